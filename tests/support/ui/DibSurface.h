@@ -1,0 +1,46 @@
+#pragma once
+// A 32-bit top-down DIB section selected into a memory device context: the surface tests paint controls on and read
+// pixels from.
+
+#include "vcl/graphics/Colors.h"
+#include "vcl/system/WinTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vcl {
+class TWinControl;
+} // namespace vcl
+
+namespace ui_test {
+
+class TDibSurface {
+public:
+    TDibSurface(int width, int height);
+    ~TDibSurface();
+    TDibSurface(const TDibSurface&) = delete;
+    TDibSurface& operator=(const TDibSurface&) = delete;
+
+    HDC DC() const { return FDC; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Every pixel takes color (an RGB colour, or a system colour).
+    void Fill(vcl::TColor color);
+    // The colour of a pixel as an RGB colour (0x00BBGGRR, comparable with ColorToRGB).
+    vcl::TColor Pixel(int x, int y) const;
+    // Every pixel, row by row.
+    std::vector<uint32_t> Pixels() const;
+
+private:
+    int FWidth;
+    int FHeight;
+    HDC FDC = nullptr;
+    void* FBitmap = nullptr;
+    void* FOldBitmap = nullptr;
+    uint32_t* FBits = nullptr;
+};
+
+// The control and its children painted on a surface of its size that was first filled with background.
+void PaintControl(vcl::TWinControl& control, TDibSurface& surface, vcl::TColor background = vcl::clFuchsia);
+
+} // namespace ui_test
