@@ -1,0 +1,60 @@
+// The password form, built in code.
+
+#include "upgrade/auUpdaterPasswordForm.h"
+
+#include "rtl/text/Format.h"
+#include "upgrade/auFormPresenter.h"
+#include "upgrade/auHTTP.h"
+#include "vcl/extctrls/Image.h"
+#include "vcl/extctrls/Panel.h"
+#include "vcl/forms/Application.h"
+#include "vcl/stdctrls/Button.h"
+#include "vcl/stdctrls/Edit.h"
+#include "vcl/stdctrls/Label.h"
+
+#include <memory>
+
+namespace au {
+
+TauUpdaterPasswordForm::TauUpdaterPasswordForm(rtl::TComponent* owner) : vcl::TForm(owner) {
+    PrepareUpdaterDialog(*this, 297, 141);
+    Label1 = AddFormControl<vcl::TLabel>(*this, *this, u"Label1", 45, 5);
+    Label1->SetWordWrap(true);
+    Image1 = AddFormControl<vcl::TImage>(*this, *this, u"Image1", 7, 5, 32, 32);
+    BottomPanel = AddFormControl<vcl::TPanel>(*this, *this, u"BottomPanel", 0, 43, 297, 98);
+    BottomPanel->SetAlign(vcl::alBottom);
+    BottomPanel->SetBevelOuter(vcl::bvNone);
+    UsernameLab = AddFormControl<vcl::TLabel>(*this, *BottomPanel, u"UsernameLab", 45, 14);
+    PasswordLab = AddFormControl<vcl::TLabel>(*this, *BottomPanel, u"PasswordLab", 45, 38);
+    UsernameEdit = AddFormControl<vcl::TEdit>(*this, *BottomPanel, u"UsernameEdit", 122, 10, 157, 22);
+    PasswordEdit = AddFormControl<vcl::TEdit>(*this, *BottomPanel, u"PasswordEdit", 122, 34, 157, 22);
+    PasswordEdit->SetPasswordChar(u'*');
+    OKBtn = AddFormControl<vcl::TButton>(*this, *BottomPanel, u"OKBtn", 114, 68, 75, 23);
+    OKBtn->SetDefault(true);
+    OKBtn->SetModalResult(vcl::mrOk);
+    CancelBtn = AddFormControl<vcl::TButton>(*this, *BottomPanel, u"CancelBtn", 204, 68, 75, 23);
+    CancelBtn->SetCancel(true);
+    CancelBtn->SetModalResult(vcl::mrCancel);
+}
+
+bool AskUpgradePassword(TauLoginComponent& login, const UnicodeString& fileName, TauUpdaterLanguage language) {
+    const std::unique_ptr<TauUpdaterPasswordForm, rtl::TComponentDeleter> form(
+        new TauUpdaterPasswordForm(&vcl::Application()));
+    const auto text = [language](TauUpdaterText role) { return UpdaterText(role, language); };
+    form->SetCaption(text(TauUpdaterText::PasswordCaption));
+    form->UsernameLab->SetCaption(text(TauUpdaterText::UserNameLabel));
+    form->UsernameEdit->SetText(login.HTTPUsername());
+    form->PasswordLab->SetCaption(text(TauUpdaterText::PasswordLabel));
+    form->OKBtn->SetCaption(text(TauUpdaterText::OKButton));
+    form->CancelBtn->SetCaption(text(TauUpdaterText::CancelButton));
+    FitUpdaterDialogToText(*form, *form->Label1, *form->BottomPanel,
+                           rtl::Format(text(TauUpdaterText::PasswordRequest), {fileName}));
+    if (UpdaterFormPresenter().ShowModal(*form) != vcl::mrOk) {
+        return false;
+    }
+    login.SetHTTPUsername(form->UsernameEdit->Text());
+    login.SetHTTPPassword(form->PasswordEdit->Text());
+    return true;
+}
+
+} // namespace au
