@@ -55,6 +55,29 @@ bool MovesNativeScrollBars(uint32_t message) {
     }
 }
 
+// The messages that change the items a prefix search compares.
+bool ChangesSearchedItems(uint32_t message) {
+    switch (message) {
+    case WM_CREATE:
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETITEMDATA:
+    case LB_SETCOUNT:
+    case LB_DIR:
+    case LB_ADDFILE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when text begins with prefix: a longer text cannot match an item its prefix did not.
+bool ExtendsPrefix(const std::wstring& text, const std::wstring& prefix) {
+    return !prefix.empty() && text.starts_with(prefix);
+}
+
 } // namespace
 
 size_t LastAnsiCharLength(std::string_view text) {
@@ -179,10 +202,16 @@ void TuiCustomInnerListBox::ProcessAutoCompleteKey(char16_t& key) {
         return;
     }
     const std::wstring prefix = WideFromAnsi(FAutoCompleteFilter);
-    const auto found = static_cast<int32_t>(
-        SendMessageW(Handle(), LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix.c_str())));
-    if (found != LB_ERR) {
-        SelectFoundItem(found);
+    // Under Wine a search of a long list costs a millisecond or more: a prefix that found nothing is not searched
+    // again, nor anything typed after it, until the items change.
+    if (!ExtendsPrefix(prefix, FUnmatchedPrefix)) {
+        const auto found = static_cast<int32_t>(
+            SendMessageW(Handle(), LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix.c_str())));
+        if (found != LB_ERR) {
+            SelectFoundItem(found);
+        } else {
+            FUnmatchedPrefix = prefix;
+        }
     }
     if (key != VK_BACK && key != VK_RETURN && key != VK_ESCAPE) {
         key = 0;
@@ -559,6 +588,9 @@ void TuiCustomInnerListBox::Dispatch(vcl::TMessage& message) {
         return;
     default:
         break;
+    }
+    if (ChangesSearchedItems(message.Msg)) {
+        FUnmatchedPrefix.clear();
     }
     TListBox::Dispatch(message);
     if (MovesNativeScrollBars(message.Msg)) {

@@ -99,6 +99,7 @@ private:
     TuiScrollBar* FVScrollBar = nullptr; // owned as a component, watched
     std::unique_ptr<TuiLookAndFeel> FLookAndFeel;
     std::string FAutoCompleteFilter;
+    std::wstring FUnmatchedPrefix; // the last prefix no item began with, while the items stay as they were
     uint64_t FPrevKeyPressTime = 0;
     int32_t FScrollBarsLockCount = 0;
     bool FScrollBarsCalculating = false;

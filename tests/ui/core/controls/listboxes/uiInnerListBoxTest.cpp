@@ -17,6 +17,7 @@
 #include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,34 @@ TEST_F(InnerListBoxTest, AnUnknownPrefixKeepsTheSelectionAndEatsTheKey) {
     EXPECT_EQ(ListBox->Type(u'q'), 0);
     EXPECT_EQ(ListBox->ItemIndex(), 3);
     EXPECT_EQ(Clicks, 0);
+}
+
+// A prefix that found nothing is remembered to spare the search; any change of the items makes it searchable again.
+TEST_F(InnerListBoxTest, APrefixThatFoundNothingIsFoundOnceTheItemsChange) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TTypedListBox&)> Change;
+        int32_t Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"added", [](TTypedListBox& list) { list.Items().Add(u"quince"); }, 8},
+        {"inserted", [](TTypedListBox& list) { list.Items().Insert(0, u"Quark"); }, 0},
+        {"replaced", [](TTypedListBox& list) { list.Items().Put(4, u"quail"); }, 4},
+        {"all anew", [](TTypedListBox& list) { list.Items().SetText(u"pear\r\nquiet"); }, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        TypeAfter(1000, u'q');
+        TypeAfter(10, u'u');
+        EXPECT_EQ(ListBox->ItemIndex(), 3);
+        c.Change(*ListBox);
+        ListBox->SetItemIndex(3);
+        TypeAfter(1000, u'q');
+        EXPECT_EQ(ListBox->ItemIndex(), c.Expected);
+        TypeAfter(10, u'u');
+        EXPECT_EQ(ListBox->ItemIndex(), c.Expected);
+    }
 }
 
 TEST_F(InnerListBoxTest, BackspaceTakesADoubleByteCharacterBackWholeAndAnEmptiedFilterSelectsTheFirstItem) {

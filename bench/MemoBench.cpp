@@ -1,0 +1,161 @@
+// The memo beside the platform's: 20,000 lines of Chinese text set as the value of our TuiMemo and as the text of a
+// plain multi-line EDIT window, each of the same size on a window of its own, then read page by page as a user does:
+// Page Down pressed in the focused text, the window repainted after each page, until the last line shows. Both receive
+// the same messages; the times cover their handling and painting. Best of three runs. A timing, never a test: it
+// asserts nothing and prints a table.
+
+#include "bench/WindowsBenchSupport.h"
+#include "rtl/WindowsApi.h"
+#include "rtl/variants/Variant.h"
+#include "ui/core/uiCoreUnits.h"
+#include "ui/editors/framework/uiEditFrameworkUnit.h"
+#include "ui/editors/text/memo/uiMemo.h"
+#include "vcl/forms/Form.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int LineCount = 20000;
+constexpr int Width = 560;
+constexpr int Height = 420;
+constexpr int Runs = 3;
+// Far more presses than the text has pages: the reading stops at the last line.
+constexpr int MaxPages = LineCount;
+
+struct TTimes {
+    double SetText = 1e300;
+    double Pages = 1e300;
+    int PageCount = 0;
+    void KeepBest(const TTimes& run) {
+        SetText = std::min(SetText, run.SetText);
+        Pages = std::min(Pages, run.Pages);
+        PageCount = run.PageCount;
+    }
+};
+
+// Lines of unequal lengths, as a sales list's descriptions are.
+std::u16string ChineseLines() {
+    static const char16_t* const Words[] = {u"销售清单", u"含税金额", u"商品名称", u"规格型号", u"计量单位"};
+    std::u16string text;
+    for (int line = 0; line < LineCount; ++line) {
+        if (line > 0) {
+            text += u"\r\n";
+        }
+        text += u"第";
+        for (const char ch : std::to_string(line + 1)) {
+            text += static_cast<char16_t>(ch);
+        }
+        text += u"行";
+        for (int word = 0; word <= line % 5; ++word) {
+            text += u' ';
+            text += Words[(line + word) % 5];
+        }
+    }
+    return text;
+}
+
+// Presses Page Down in the text window until its first visible line stops moving; answers the pages read.
+int ReadPageByPage(HWND text, HWND window) {
+    int pages = 0;
+    LRESULT first = SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0);
+    while (pages < MaxPages) {
+        SendMessageW(text, WM_KEYDOWN, VK_NEXT, 1);
+        SendMessageW(text, WM_KEYUP, VK_NEXT, 0xC0000001);
+        bench::PumpMessages();
+        UpdateWindow(window);
+        const LRESULT now = SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0);
+        if (now == first) {
+            break;
+        }
+        first = now;
+        ++pages;
+    }
+    return pages;
+}
+
+TTimes RunMemo(const std::u16string& text) {
+    std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
+    form->SetPosition(vcl::poDesigned);
+    form->SetBounds(0, 0, Width + 16, Height + 40);
+    form->SetClientWidth(Width);
+    form->SetClientHeight(Height);
+    auto* memo = new ui::TuiMemo(form.get());
+    memo->SetParent(form.get());
+    memo->MemoProperties().SetScrollBars(vcl::ssVertical);
+    memo->SetBounds(0, 0, Width, Height);
+    form->Show();
+    bench::PumpMessages();
+    UpdateWindow(form->Handle());
+    TTimes times;
+    const bench::Clock::time_point start = bench::Clock::now();
+    memo->SetEditValue(rtl::Variant(text));
+    bench::PumpMessages();
+    UpdateWindow(form->Handle());
+    times.SetText = bench::MillisecondsSince(start);
+    memo->InnerMemo().SetFocus();
+    bench::PumpMessages();
+    const bench::Clock::time_point reading = bench::Clock::now();
+    times.PageCount = ReadPageByPage(memo->InnerMemo().Handle(), form->Handle());
+    times.Pages = bench::MillisecondsSince(reading);
+    return times;
+}
+
+TTimes RunEdit(const std::u16string& text) {
+    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0,
+                                  Width + 16, Height + 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0,
+                                0, Width, Height, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    bench::PumpMessages();
+    UpdateWindow(window);
+    TTimes times;
+    const bench::Clock::time_point start = bench::Clock::now();
+    SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text.c_str()));
+    bench::PumpMessages();
+    UpdateWindow(window);
+    times.SetText = bench::MillisecondsSince(start);
+    SetFocus(edit);
+    bench::PumpMessages();
+    const bench::Clock::time_point reading = bench::Clock::now();
+    times.PageCount = ReadPageByPage(edit, window);
+    times.Pages = bench::MillisecondsSince(reading);
+    DestroyWindow(window);
+    return times;
+}
+
+void PrintRow(const char* name, const TTimes& times) {
+    std::printf("%-30s %9.1f ms %9.1f ms %8d %9.3f ms\n", name, times.SetText, times.Pages, times.PageCount,
+                times.Pages / std::max(times.PageCount, 1));
+}
+
+} // namespace
+
+int main() {
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&init);
+    ui::InitializeUICore();
+    ui::InitializeEditFrameworkUnit();
+    const std::u16string text = ChineseLines();
+    TTimes ours;
+    TTimes platform;
+    for (int run = 0; run < Runs; ++run) {
+        ours.KeepBest(RunMemo(text));
+        platform.KeepBest(RunEdit(text));
+    }
+    std::printf("%d Chinese lines set and read page by page, best of %d runs\n", LineCount, Runs);
+    std::printf("%-30s %12s %12s %8s %12s\n", "", "set text", "pages", "pages", "per page");
+    PrintRow("TuiMemo", ours);
+    PrintRow("multi-line EDIT window", platform);
+    // Per page: the two fonts need not fit the same number of lines on a page.
+    std::printf("%-30s %12.2f %12s %8s %12.2f\n", "ratio", ours.SetText / platform.SetText, "", "",
+                (ours.Pages / std::max(ours.PageCount, 1)) / (platform.Pages / std::max(platform.PageCount, 1)));
+    ui::FinalizeEditFrameworkUnit();
+    ui::FinalizeUICore();
+    return 0;
+}
