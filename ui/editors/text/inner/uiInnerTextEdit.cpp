@@ -378,6 +378,15 @@ void TuiCustomInnerTextEdit::Dispatch(vcl::TMessage& message) {
     case WM_SIZE:
         TCustomEdit::Dispatch(message);
         return ApplyMargins();
+    case WM_SETTEXT:
+        // A multi-line EDIT announces no change for a text set whole.
+        ++FTextChanges;
+        return TCustomEdit::Dispatch(message);
+    case vcl::CN_COMMAND:
+        if (HIWORD(message.WParam) == EN_CHANGE) {
+            ++FTextChanges;
+        }
+        return TCustomEdit::Dispatch(message);
     default:
         return TCustomEdit::Dispatch(message);
     }
@@ -473,19 +482,19 @@ void TuiCustomInnerTextEdit::WMKeyDown(vcl::TMessage& message) {
         return;
     }
     TuiCustomInnerTextEditPrevState state;
-    SaveInnerTextEditState(Handle(), true, state);
+    SaveInnerTextEditState(Handle(), FTextChanges, state);
     FKeyConsumed = false;
     TCustomEdit::Dispatch(message);
     auto key = static_cast<uint16_t>(message.WParam);
     if (key != 0 && !FKeyConsumed && PassesKeyToHost(key) && HandleAllocated() &&
-        !InnerTextEditStateChanged(Handle(), state)) {
+        !InnerTextEditStateChanged(Handle(), FTextChanges, state)) {
         FHost.AfterInnerKeyDown(key, shift);
     }
 }
 
 void TuiCustomInnerTextEdit::WMChar(vcl::TMessage& message) {
     TuiCustomInnerTextEditPrevState state;
-    SaveInnerTextEditState(Handle(), true, state);
+    SaveInnerTextEditState(Handle(), FTextChanges, state);
     FKeyConsumed = false;
     TCustomEdit::Dispatch(message);
     if (ImeCharsPending() && --FPendingImeChars == 0 && FHost.CompletionActive()) {
@@ -493,7 +502,7 @@ void TuiCustomInnerTextEdit::WMChar(vcl::TMessage& message) {
         SetSelLength(FSavedSelLength);
     }
     FHost.ClearLookupUpdating();
-    if (!FKeyConsumed && InnerTextEditStateChanged(HandleAllocated() ? Handle() : nullptr, state)) {
+    if (!FKeyConsumed && InnerTextEditStateChanged(HandleAllocated() ? Handle() : nullptr, FTextChanges, state)) {
         FHost.SetCompletionActive(false);
     }
 }

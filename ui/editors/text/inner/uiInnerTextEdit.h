@@ -134,6 +134,8 @@ private:
     // The lead byte of a double-byte character whose trail byte is still to come.
     char FLeadByte = '\0';
     bool FKeyConsumed = false;
+    // The text changes the window announced (and the texts set whole), which tell whether a key changed the text.
+    uint32_t FTextChanges = 0;
     bool FConstructing = true;
     bool FRestoringWindowText = false;
     int32_t FBoundsLockCount = 0;

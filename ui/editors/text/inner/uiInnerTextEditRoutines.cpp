@@ -27,16 +27,6 @@ int32_t CharacterX(HWND edit, int32_t index) {
     return static_cast<int16_t>(LOWORD(position));
 }
 
-rtl::UnicodeString EditText(HWND edit) {
-    rtl::UnicodeString text(static_cast<size_t>(std::max(GetWindowTextLengthW(edit), 0)), u'\0');
-    if (!text.empty()) {
-        const int copied =
-            GetWindowTextW(edit, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()) + 1);
-        text.resize(static_cast<size_t>(std::max(copied, 0)));
-    }
-    return text;
-}
-
 } // namespace
 
 // The caret of an EDIT always stands at one end of its selection: the end whose character lies at the caret's x.
@@ -56,16 +46,15 @@ int32_t GetCaretCharIndex(HWND edit) {
     return selection.End;
 }
 
-void SaveInnerTextEditState(HWND edit, bool saveText, TuiCustomInnerTextEditPrevState& state) {
+void SaveInnerTextEditState(HWND edit, uint32_t textChanges, TuiCustomInnerTextEditPrevState& state) {
     state.Saved = true;
-    state.TextSaved = saveText;
-    state.SavedText = saveText && edit != nullptr ? EditText(edit) : rtl::UnicodeString();
+    state.TextChanges = textChanges;
     const TEditSelection selection = edit != nullptr ? EditSelection(edit) : TEditSelection{};
     state.SavedSelStart = selection.Start;
     state.SavedSelLength = selection.End - selection.Start;
 }
 
-bool InnerTextEditStateChanged(HWND edit, const TuiCustomInnerTextEditPrevState& state) {
+bool InnerTextEditStateChanged(HWND edit, uint32_t textChanges, const TuiCustomInnerTextEditPrevState& state) {
     if (edit == nullptr || !IsWindow(edit)) {
         return true;
     }
@@ -73,7 +62,7 @@ bool InnerTextEditStateChanged(HWND edit, const TuiCustomInnerTextEditPrevState&
     if (selection.Start != state.SavedSelStart || selection.End - selection.Start != state.SavedSelLength) {
         return true;
     }
-    return state.TextSaved && EditText(edit) != state.SavedText;
+    return textChanges != state.TextChanges;
 }
 
 bool ReadClipboardText(rtl::UnicodeString& text) {

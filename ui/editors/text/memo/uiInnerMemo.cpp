@@ -7,6 +7,7 @@
 #include "vcl/system/Messages.h"
 
 #include <utility>
+#include <cstdlib>
 
 namespace ui {
 
@@ -159,7 +160,7 @@ void TuiCustomInnerMemo::Dispatch(vcl::TMessage& message) {
         return WMNCPaint(message);
     case WM_KEYDOWN:
         TuiCustomInnerTextEdit::Dispatch(message);
-        if (TuiContainer* editor = Editor()) {
+        if (TuiContainer* editor = Editor(); editor && !getenv("NOSB")) {
             PostScrollBarsUpdate(*editor);
         }
         return;

@@ -49,22 +49,15 @@ TEST_F(InnerTextEditRoutinesTest, TheSavedStateTellsWhatAKeyChanged) {
     Edit->SetText(u"abc");
     Select(1, 2);
     ui::TuiCustomInnerTextEditPrevState state;
-    ui::SaveInnerTextEditState(Window(), true, state);
-    EXPECT_EQ(state.SavedText, u"abc");
+    ui::SaveInnerTextEditState(Window(), 7, state);
     EXPECT_EQ(state.SavedSelStart, 1);
     EXPECT_EQ(state.SavedSelLength, 1);
-    EXPECT_FALSE(ui::InnerTextEditStateChanged(Window(), state));
+    EXPECT_FALSE(ui::InnerTextEditStateChanged(Window(), 7, state));
     Select(0, 2);
-    EXPECT_TRUE(ui::InnerTextEditStateChanged(Window(), state));
+    EXPECT_TRUE(ui::InnerTextEditStateChanged(Window(), 7, state));
     Select(1, 2);
-    Edit->SetText(u"abd");
-    Select(1, 2);
-    EXPECT_TRUE(ui::InnerTextEditStateChanged(Window(), state));
-    ui::SaveInnerTextEditState(Window(), false, state);
-    Edit->SetText(u"xyz");
-    Select(1, 2);
-    EXPECT_FALSE(ui::InnerTextEditStateChanged(Window(), state)) << "only the selection was saved";
-    EXPECT_TRUE(ui::InnerTextEditStateChanged(nullptr, state));
+    EXPECT_TRUE(ui::InnerTextEditStateChanged(Window(), 8, state)) << "the text changed, the selection did not";
+    EXPECT_TRUE(ui::InnerTextEditStateChanged(nullptr, 7, state));
 }
 
 } // namespace

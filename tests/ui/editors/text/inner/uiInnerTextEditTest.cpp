@@ -249,6 +249,12 @@ TEST_F(InnerTextEditTest, AKeyThatChangesNothingGoesToTheEditorAfterwards) {
     SendMessageW(Window(), WM_KEYDOWN, VK_RIGHT, 1);
     EXPECT_EQ(Host->KeysDown, (std::vector<uint16_t>{VK_LEFT, VK_RIGHT}));
     EXPECT_EQ(Host->KeysAfter, (std::vector<uint16_t>{VK_LEFT}));
+
+    // Delete changes the text and leaves the caret where it was: the key was the window's.
+    Inner().SetSelStart(0);
+    SendMessageW(Window(), WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ(Inner().Text(), u"b");
+    EXPECT_EQ(Host->KeysAfter, (std::vector<uint16_t>{VK_LEFT}));
 }
 
 TEST_F(InnerTextEditTest, AKeyThePopupReservesGoesToItsList) {
