@@ -40,6 +40,9 @@ inline constexpr char16_t SSTStringType[] = u"STT: Unhandled string type in Read
 inline constexpr char16_t SSTSplitCharacter[] =
     u"SST string is damaged: a UTF-16 character is split between two records";
 inline constexpr char16_t CRNMissing[] = u"CRN record missing";
+inline constexpr char16_t CRNWithoutSupBook[] = u"No SUPBOOK for CRN";
+inline constexpr char16_t InvalidSupBookSheet[] = u"Invalid SUPBOOK Sheet Index";
+inline constexpr char16_t RecordWithoutSupBook[] = u"Record %.4X comes before any SUPBOOK record";
 
 // Cell records and formulas.
 inline constexpr char16_t SharedFormulaFixup[] = u"Fixup error in shared formula at C=%d,R=%d (%s)";
