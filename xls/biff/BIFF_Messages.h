@@ -62,6 +62,8 @@ inline constexpr char16_t FunctionArgumentsMissing[] = u"Function arguments miss
 inline constexpr char16_t TokenPastEnd[] = u"Formula token %.2X needs %d bytes, but only %d are left";
 inline constexpr char16_t ArrayDataMissing[] = u"Formula array constant needs %d bytes of data, but only %d are left";
 inline constexpr char16_t BadArrayElement[] = u"Bad element ID#%d in array";
+inline constexpr char16_t UnknownDefinedName[] =
+    u"The formula refers to defined name %d, which the workbook does not have";
 inline constexpr char16_t UnknownExternSheet[] =
     u"The formula refers to external sheet entry %d or external name %d, which the file does not have";
 

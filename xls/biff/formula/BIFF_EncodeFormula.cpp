@@ -311,7 +311,9 @@ private:
 
     // 'C:\dir\[book.xls]Sheet'!A1, 'C:\dir\book.xls'!Name or 'My Sheet'!A1.
     void ScanQuoted() {
-        if (LastIs(TKind::Name)) {
+        // The apostrophe that closes a file-and-sheet text; its sheet may read as a cell (S1) until its "!".
+        const bool afterFile = FTokens.size() >= 2 && FTokens[FTokens.size() - 2].Kind == TKind::File;
+        if (LastIs(TKind::Name) || (afterFile && (LastIs(TKind::Cell) || LastIs(TKind::Area)))) {
             ++FPos;
             return;
         }

@@ -44,7 +44,6 @@ constexpr char16_t LastSpecial = 0x08;
 constexpr char16_t XlnmPrefix[] = u"_xlnm.";
 constexpr char16_t NameIsEmpty[] = u"Name is empty";
 constexpr char16_t NameExists[] = u"There is allready an area named ";
-constexpr char16_t UnknownDefinedName[] = u"The formula refers to defined name %d, which the workbook does not have";
 
 // The path of a VirtualPath: a leading encoding character 0x01 or 0x02 is dropped, then 0x01 and a drive letter give
 // "C:\" (0x01 and "@" a UNC start "\\"), 0x02 and 0x03 give directory, 0x04 "..\"; 0x05 to 0x08 name folders of the
@@ -398,7 +397,7 @@ TInternalName& TInternalNames::Add() {
 
 TInternalName& TInternalNames::GetItem(int32_t index) const {
     if (index < 0 || index >= Count()) {
-        throw EBIFFError(rtl::Format(UnknownDefinedName, {index + 1}));
+        throw EBIFFError(rtl::Format(BIFFMessages::UnknownDefinedName, {index + 1}));
     }
     return *FNames[static_cast<size_t>(index)];
 }

@@ -190,6 +190,8 @@ public:
     uint16_t SheetIndex() const { return FSheetIndex; }
     void SetSheetIndex(uint16_t index) { FSheetIndex = index; }
     const TStoredString& StoredName() const { return FName; }
+    // A built-in name is stored as the one character of its number.
+    void SetStoredName(TStoredString name) { FName = std::move(name); }
     uint16_t Options() const { return FOptions; }
     const std::vector<uint8_t>& Definition() const { return FDefinition; }
     void SetDefinition(std::vector<uint8_t> definition) { FDefinition = std::move(definition); }
