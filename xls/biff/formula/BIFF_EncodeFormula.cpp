@@ -7,6 +7,7 @@
 #include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/formula/functions/BIFF_ExcelFunc.h"
 #include "xls/core/formula/functions/XLSFunctionTables.h"
+#include "xls/core/formula/tokens/XLSPtgs.h"
 
 #include <algorithm>
 #include <array>
@@ -61,30 +62,11 @@ struct TToken {
     rtl::UnicodeString Text;
 };
 
-// Token ids (MS-XLS 2.5.198) without their class bits, and the class bits.
-constexpr uint8_t PtgGt = 0x0D;
-constexpr uint8_t PtgGe = 0x0C;
-constexpr uint8_t PtgLt = 0x09;
-constexpr uint8_t PtgLe = 0x0A;
-constexpr uint8_t PtgEq = 0x0B;
-constexpr uint8_t PtgNe = 0x0E;
-constexpr uint8_t PtgConcat = 0x08;
-constexpr uint8_t PtgAdd = 0x03;
-constexpr uint8_t PtgSub = 0x04;
-constexpr uint8_t PtgMul = 0x05;
-constexpr uint8_t PtgDiv = 0x06;
-constexpr uint8_t PtgPower = 0x07;
-constexpr uint8_t PtgUplus = 0x12;
-constexpr uint8_t PtgUminus = 0x13;
-constexpr uint8_t PtgPercent = 0x14;
-constexpr uint8_t PtgParen = 0x15;
+// Token ids (MS-XLS 2.5.198) beside the operators and constants of XLSPtgs.h; the class bits.
 constexpr uint8_t PtgMissArg = 0x16;
 constexpr uint8_t PtgStr = 0x17;
 constexpr uint8_t PtgAttr = 0x19;
-constexpr uint8_t PtgErr = 0x1C;
-constexpr uint8_t PtgBool = 0x1D;
 constexpr uint8_t PtgInt = 0x1E;
-constexpr uint8_t PtgNum = 0x1F;
 constexpr uint8_t PtgFuncValue = 0x41;
 constexpr uint8_t PtgFuncVarValue = 0x42;
 // Reference-family ids take the operand class in bits 5-6.
@@ -95,7 +77,6 @@ constexpr uint8_t PtgNameX = 0x19;
 constexpr uint8_t PtgRef3d = 0x1A;
 constexpr uint8_t PtgArea3d = 0x1B;
 
-constexpr uint8_t ClassReference = 0x20;
 constexpr uint8_t ClassValue = 0x40;
 
 // PtgAttrSpace: where the spaces stood.
@@ -111,7 +92,6 @@ constexpr int32_t MaxArguments = 127;
 constexpr uint16_t ColRelative = 0x4000;
 constexpr uint16_t RowRelative = 0x8000;
 
-constexpr int32_t MaxColumnIndex = 255;
 constexpr int32_t MaxRowNumber = 65536;
 constexpr int32_t MinFilePathLength = 7;
 

@@ -21,12 +21,11 @@ using TSheetIndexEvent = std::function<int32_t(rtl::UnicodeStringView name, int3
 // The name of the sheet at index.
 using TSheetNameEvent = std::function<rtl::UnicodeString(int32_t index)>;
 
-// Operand classes and buffer sizes the callers encode with.
+// Operand classes the callers encode with (value for conditional formats and chart series, reference for data
+// validations), and the buffer a conditional format's formula gets.
 inline constexpr uint8_t FormulaClassValue = 0x00;
 inline constexpr uint8_t FormulaClassReference = 0x20;
 inline constexpr int32_t CondFmtFormulaSize = 1024;
-inline constexpr int32_t ValidationFormulaSize = 512;
-inline constexpr int32_t ChartFormulaSize = 8224;
 
 class TFormulaHandler {
 public:
