@@ -85,6 +85,9 @@ constexpr uint8_t SpaceBeforeToken = 0;
 constexpr uint8_t SpaceBeforeOpen = 2;
 constexpr uint8_t MaxSpaces = 255;
 
+// How deep operands may nest in parentheses and function calls.
+constexpr int32_t MaxNesting = 64;
+
 // PtgFuncVar keeps its argument count in 7 bits.
 constexpr int32_t MaxArguments = 127;
 
@@ -574,6 +577,15 @@ private:
     }
 
     void Primary() {
+        // Each operand nested in parentheses or function arguments takes stack: a hostile text must not exhaust it.
+        if (++FDepth > MaxNesting) {
+            throw EBIFFError(ErrorInFormula);
+        }
+        Nested();
+        --FDepth;
+    }
+
+    void Nested() {
         PushSpaces();
         if (AtEnd()) {
             throw EBIFFError(ErrorInFormula);
@@ -854,6 +866,7 @@ private:
     size_t FWritten = 0;
     size_t FPos = 0;
     uint8_t FClass = ClassValue;
+    int32_t FDepth = 0;
     std::vector<TSpaces> FSpaces;
 };
 

@@ -176,6 +176,11 @@ TEST(TEncodeFormula, TextLeftOverOrUnreadableFails) {
         EXPECT_EQ(MessageOf([&] { Encode(encoder, text); }), "Error in formula");
     }
     EXPECT_EQ(MessageOf([&] { Encode(encoder, u".5"); }), "Illegal use of decimal separator");
+    // Nesting is bounded: a text of thousands of parentheses fails rather than exhausting the stack.
+    const auto nested = [](size_t depth) { return std::u16string(depth, u'(') + u"1" + std::u16string(depth, u')'); };
+    EXPECT_EQ(Encode(encoder, nested(63)).size(), 3u + 63u);
+    EXPECT_EQ(MessageOf([&] { Encode(encoder, nested(64)); }), "Error in formula");
+    EXPECT_EQ(MessageOf([&] { Encode(encoder, nested(100000)); }), "Error in formula");
     const std::u16string tooLong = u"\"" + std::u16string(256, u'x') + u"\"";
     EXPECT_NE(MessageOf([&] { Encode(encoder, tooLong); }).find("Strings can have max 255 characthers"),
               std::string::npos);

@@ -9,6 +9,7 @@
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -107,7 +108,7 @@ TEST(TFormulaHandler, ClearingEmptiesTheLists) {
 // Spaces are not shown, so a text with spaces reaches its tokens without them after one round.
 TEST(TFormulaHandler, EncodedTextsDecodeAndEncodeAgain) {
     THandlerModel model;
-    std::ifstream cases(rtl::UnicodeToUtf8(test_support::DataPath("formula/tokenizer-cases.txt")));
+    std::ifstream cases(std::filesystem::path(test_support::DataPath("formula/tokenizer-cases.txt")));
     ASSERT_TRUE(cases.is_open());
     int32_t encoded = 0;
     for (std::string line; std::getline(cases, line);) {
