@@ -113,7 +113,7 @@ void TXLSWorkbook::Clear() {
 void TXLSWorkbook::SetBIFFDocument(std::unique_ptr<TXLSBIFFDocument> document) {
     DropBIFFDocument();
     FBIFFDocument = std::move(document);
-    FManager->SetExternalNames(FBIFFDocument->GetInternalNames());
+    FManager->SetExternalNames(FBIFFDocument->GetExternalNames());
 }
 
 void TXLSWorkbook::DropBIFFDocument() {

@@ -40,6 +40,9 @@ inline constexpr char16_t SSTStringType[] = u"STT: Unhandled string type in Read
 inline constexpr char16_t SSTSplitCharacter[] =
     u"SST string is damaged: a UTF-16 character is split between two records";
 inline constexpr char16_t CRNMissing[] = u"CRN record missing";
+inline constexpr char16_t CRNWithoutSupBook[] = u"No SUPBOOK for CRN";
+inline constexpr char16_t InvalidSupBookSheet[] = u"Invalid SUPBOOK Sheet Index";
+inline constexpr char16_t RecordWithoutSupBook[] = u"Record %.4X comes before any SUPBOOK record";
 
 // Cell records and formulas.
 inline constexpr char16_t SharedFormulaFixup[] = u"Fixup error in shared formula at C=%d,R=%d (%s)";
@@ -59,6 +62,8 @@ inline constexpr char16_t FunctionArgumentsMissing[] = u"Function arguments miss
 inline constexpr char16_t TokenPastEnd[] = u"Formula token %.2X needs %d bytes, but only %d are left";
 inline constexpr char16_t ArrayDataMissing[] = u"Formula array constant needs %d bytes of data, but only %d are left";
 inline constexpr char16_t BadArrayElement[] = u"Bad element ID#%d in array";
+inline constexpr char16_t UnknownDefinedName[] =
+    u"The formula refers to defined name %d, which the workbook does not have";
 inline constexpr char16_t UnknownExternSheet[] =
     u"The formula refers to external sheet entry %d or external name %d, which the file does not have";
 

@@ -1,18 +1,51 @@
 #include "xls/biff/workbook/BIFF5.h"
 
+#include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Limits.h"
+#include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/vba/BIFF_VBA.h"
 #include "xls/biff/workbook/BIFF_Read.h"
+#include "xls/core/base/Xc12Utils5.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 namespace xls {
 
-TBIFF5::TBIFF5(TXc12Manager& manager) : FManager(manager) {
+TBIFF5::TBIFF5(TXc12Manager& manager)
+    : FManager(manager),
+      FFormulaHandler(std::make_unique<TFormulaHandler>(
+          manager, [this](rtl::UnicodeStringView name, int32_t& count) { return DoGetSheetIndex(name, count); },
+          [this](int32_t index) { return DoGetSheetName(index); })) {
     Clear();
     SetVersion(xvExcel97);
     FManager.Palette().Reset();
 }
 
 TBIFF5::~TBIFF5() = default;
+
+TBIFFExternalNames& TBIFF5::GetExternalNames() const {
+    return FFormulaHandler->ExternalNames();
+}
+
+TInternalNames& TBIFF5::GetInternalNames() const {
+    return FFormulaHandler->InternalNames();
+}
+
+int32_t TBIFF5::DoGetSheetIndex(rtl::UnicodeStringView name, int32_t& sheetCount) const {
+    const TXc12DataWorksheets& sheets = FManager.Worksheets();
+    sheetCount = sheets.Count();
+    for (int32_t i = 0; i < sheets.Count(); ++i) {
+        if (rtl::WideCompareText(sheets.GetItem(i)->GetName(), name) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+rtl::UnicodeString TBIFF5::DoGetSheetName(int32_t index) const {
+    const TXc12DataWorksheets& sheets = FManager.Worksheets();
+    return index >= 0 && index < sheets.Count() ? sheets.GetItem(index)->GetName()
+                                                : rtl::UnicodeString(XLSErrorTexts[XLSErrorIndexRef]);
+}
 
 void TBIFF5::SetKeepVBA(bool keep) {
     if (!keep) {
@@ -40,6 +73,7 @@ void TBIFF5::Clear() {
     FPasswordInUse.clear();
     FAborted = false;
     FLastReadVersion = xvNone;
+    FFormulaHandler->Clear();
 }
 
 void TBIFF5::LoadFromFile() {

@@ -27,6 +27,9 @@ using TBIFFProgressEvent = std::function<void(int32_t percent)>;
 using TBIFFAfterReadEvent = std::function<void(class TBIFF5& sender)>;
 
 class TXLSVBA;
+class TFormulaHandler;
+class TBIFFExternalNames;
+class TInternalNames;
 
 // The BIFF workbook object of one read.
 class TBIFF5 {
@@ -64,6 +67,11 @@ public:
     const TRecordStorageGlobals& Globals() const { return FGlobals; }
     TStyles& Styles() { return FStyles; }
     TExtraObjects& ExtraObjects() { return FExtraObjects; }
+    // The formula service of the workbook's conditional formats, validations and chart series; its lists fill as
+    // the file is read.
+    TFormulaHandler& FormulaHandler() const { return *FFormulaHandler; }
+    TBIFFExternalNames& GetExternalNames() const;
+    TInternalNames& GetInternalNames() const;
     // True reads the VBA project of the files read from now on into a VBA holder (created here); false frees it.
     void SetKeepVBA(bool keep);
     bool KeepVBA() const { return FVBA != nullptr; }
@@ -88,6 +96,11 @@ public:
     void SetOnAfterRead(TBIFFAfterReadEvent handler) { FOnAfterRead = std::move(handler); }
 
 private:
+    // The formula handler's questions: a sheet by name (or -1) with the sheet count, the name of a sheet ("#REF!" for
+    // one the workbook lacks).
+    int32_t DoGetSheetIndex(rtl::UnicodeStringView name, int32_t& sheetCount) const;
+    rtl::UnicodeString DoGetSheetName(int32_t index) const;
+
     TXc12Manager& FManager;
     rtl::UnicodeString FFilename;
     TExcelVersion FVersion = xvExcel97;
@@ -104,6 +117,7 @@ private:
     bool FAborted = false;
     TBIFFProgressEvent FOnProgress;
     TBIFFAfterReadEvent FOnAfterRead;
+    std::unique_ptr<TFormulaHandler> FFormulaHandler;
 };
 
 } // namespace xls

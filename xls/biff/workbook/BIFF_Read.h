@@ -110,6 +110,10 @@ private:
     void ReadWindow1();
     void ReadBookBool();
     void ReadName();
+    // External references, handed to the formula handler's table in the workbook globals.
+    void ReadSupBook();
+    void ReadExternName();
+    void ReadExternSheet();
     void ReadXct();
     void ReadSst();
     void ReadMsoDrawingGroup();
@@ -125,8 +129,8 @@ private:
     void ReadBackup();
     void ReadRefreshAll();
     void ReadWindowProtect();
-    // Appends the record read next, which must follow the current one, raw to the current storage.
-    void KeepNextRaw();
+    // Appends the record read next, which must follow the current one, raw to the current storage; gives its body.
+    std::vector<uint8_t> KeepNextRaw();
 
     // Decryption (BIFF_ReadFilePass.cpp).
     void ReadFilePass();

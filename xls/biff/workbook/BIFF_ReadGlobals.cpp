@@ -5,6 +5,7 @@
 #include "rtl/text/Format.h"
 #include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/biff/workbook/BIFF_Read.h"
@@ -19,6 +20,9 @@
 namespace xls {
 
 namespace {
+
+// XCT (MS-XLS 2.4.352): the count of CRN records that follow, then the SUPBOOK's sheet they cache.
+constexpr int32_t XctSheetIndex = 2;
 
 // BOUNDSHEET (MS-XLS 2.4.28): visibility, sheet type (bit 1 set for chart sheets and VB modules) and name.
 constexpr int32_t BoundSheetVisibility = 4;
@@ -245,8 +249,29 @@ void TXLSReadBIFF::ReadName() {
     }
 }
 
+void TXLSReadBIFF::ReadSupBook() {
+    if (FSubstream == TSubstream::Globals) {
+        FBIFF.GetExternalNames().AddSupBook(FBody);
+    }
+}
+
+void TXLSReadBIFF::ReadExternName() {
+    if (FSubstream == TSubstream::Globals) {
+        FBIFF.GetExternalNames().AddExternName(FBody);
+    }
+}
+
+void TXLSReadBIFF::ReadExternSheet() {
+    if (FSubstream == TSubstream::Globals) {
+        FBIFF.GetExternalNames().ReadExternSheet(FBody);
+    }
+}
+
 void TXLSReadBIFF::ReadXct() {
     FCurrentStorage->Add(FHeader.RecID, FBody);
+    // The cached cells of a BIFF8 workbook's external sheet go to the sheet of the last SUPBOOK.
+    const bool cache = FVersion >= xvExcel97 && FSubstream == TSubstream::Globals;
+    const int32_t sheet = static_cast<int16_t>(Body().Word(XctSheetIndex));
     const int32_t count = Body().Word(0);
     for (int32_t i = 0; i < count; ++i) {
         if (FStream.Size() - FStream.Position() < 4) {
@@ -255,7 +280,10 @@ void TXLSReadBIFF::ReadXct() {
         if (FStream.PeekRecordId() != BIFFRecordCrn) {
             break;
         }
-        KeepNextRaw();
+        const std::vector<uint8_t> crn = KeepNextRaw();
+        if (cache) {
+            FBIFF.GetExternalNames().AddCRN(sheet, crn);
+        }
     }
 }
 
@@ -275,12 +303,13 @@ void TXLSReadBIFF::ReadMsoDrawingGroup() {
     }
 }
 
-void TXLSReadBIFF::KeepNextRaw() {
+std::vector<uint8_t> TXLSReadBIFF::KeepNextRaw() {
     TBIFFHeader header;
     FStream.ReadHeader(header);
     std::vector<uint8_t> body;
     ReadBody(header, body);
     FCurrentStorage->Add(header.RecID, body);
+    return body;
 }
 
 void TXLSReadBIFF::ReadPassword() {

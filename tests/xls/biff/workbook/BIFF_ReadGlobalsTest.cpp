@@ -275,7 +275,9 @@ TEST(TXLSReadBIFF, ExternalReferencesStayRawWithTheirCrnRecords) {
     const TBytes xct = Record(BIFFRecordXct, Concat({Word(2), Word(0)}));
     const TBytes crn = Record(BIFFRecordCrn, {0, 0, 0, 0});
     TBIFFModel model;
-    model.ReadWorkbook8(test::Workbook8WithSheet({Record(BIFFRecordSupBook, Word(1)), xct, crn, crn}));
+    // Another workbook "b" with its one sheet "S", whose cells the CRN records cache.
+    const TBytes otherBook = Concat({Word(1), Word(1), {0, 'b'}, Word(1), {0, 'S'}});
+    model.ReadWorkbook8(test::Workbook8WithSheet({Record(BIFFRecordSupBook, otherBook), xct, crn, crn}));
     const std::vector<uint16_t> ids = StoredIds(model.Biff.Globals());
     const auto supBook = std::find(ids.begin(), ids.end(), BIFFRecordSupBook);
     ASSERT_NE(supBook, ids.end());
@@ -283,10 +285,11 @@ TEST(TXLSReadBIFF, ExternalReferencesStayRawWithTheirCrnRecords) {
         std::vector<uint16_t>(supBook - 1, supBook + 4),
         (std::vector<uint16_t>{BIFFMarkerExternals, BIFFRecordSupBook, BIFFRecordXct, BIFFRecordCrn, BIFFRecordCrn}));
     TBIFFModel cut;
-    EXPECT_NE(MessageOf([&] {
-                  cut.ReadWorkbook8(Concat({test::BOF8(SubstreamGlobals), xct, crn}));
-              }).find("CRN record missing"),
-              std::string::npos);
+    EXPECT_NE(
+        MessageOf([&] {
+            cut.ReadWorkbook8(Concat({test::BOF8(SubstreamGlobals), Record(BIFFRecordSupBook, otherBook), xct, crn}));
+        }).find("CRN record missing"),
+        std::string::npos);
 }
 
 TEST(TXLSReadBIFF, FileSharingAndStylesAreKeptForTheWorkbookObject) {

@@ -68,7 +68,7 @@ public:
     // Handed on to the BIFF record reader.
     virtual void SetReaderFlag(bool flag) = 0;
     // The document's table of external names; it lives as long as the document.
-    virtual TExternalNames* GetInternalNames() = 0;
+    virtual TExternalNames* GetExternalNames() = 0;
     virtual void LoadFromFile() = 0;
     // Reads from the stream's position.
     virtual void LoadFromStream(rtl::TStream& stream) = 0;
