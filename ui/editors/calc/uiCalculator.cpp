@@ -80,10 +80,13 @@ void TuiCustomCalculator::CreateParams(vcl::TCreateParams& params) {
     }
 }
 
-// Every resize works the metrics out again and then holds the client to the keypad's size; the keypad's own size
-// gives the same metrics, so the second resize settles.
 void TuiCustomCalculator::Resize() {
     TuiControl::Resize();
+    FitToKeypad();
+}
+
+// The keypad's own size gives the same metrics again, so the resize that holding the client causes settles.
+void TuiCustomCalculator::FitToKeypad() {
     if (FResizing) {
         return;
     }

@@ -42,6 +42,9 @@ public:
     bool ShowFocusRect() const { return FShowFocusRect; }
     void SetShowFocusRect(bool value);
 
+    // Works the metrics out for the client size (or the font) and holds the client to the keypad's size; every
+    // resize does it.
+    void FitToKeypad();
     const TuiCalcMetrics& Metrics() const { return FMetrics; }
     const TuiCalcButton& Button(TuiCalcButtonKind kind) const { return FButtons[kind]; }
     // The first button whose rectangle holds the client point; cbkNone for none.

@@ -52,8 +52,7 @@ void TuiCustomCalculator::PaintButton(TuiCanvas& canvas, TuiCalcButtonKind kind)
     canvas.Font().SetColor(painter.CalculatorTextColor(kind));
     canvas.Brush().SetStyle(vcl::bsClear);
     canvas.DrawText(CalcButtonCaption(kind, rtl::FormatSettings().DecimalSeparator),
-                    vcl::OffsetRect(bounds, shift, shift), CenteredText,
-                    state != uibsDisabled);
+                    vcl::OffsetRect(bounds, shift, shift), CenteredText, state != uibsDisabled);
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/calc/CalcTestSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/core/painters/uiLookAndFeels.h"
@@ -32,9 +33,7 @@ public:
     void SetDisplayText(const rtl::UnicodeString& text) override { Display = text; }
 };
 
-vcl::TPoint CentreOf(const vcl::TRect& rect) {
-    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
-}
+using ui_test::CentreOf;
 
 class CalculatorTest : public testing::Test {
 protected:
@@ -119,8 +118,8 @@ TEST_F(CalculatorTest, KeysPressTheirButtons) {
         const char16_t* Expected;
     };
     const TCase cases[] = {
-        {u"2+3", VK_RETURN, {}, u"5"},   {u"12", VK_ESCAPE, {}, u"0"}, {u"2+12", VK_DELETE, {}, u"0"},
-        {u"12", VK_F9, {}, u"-12"},      {u"4", 'R', {}, u"0.25"},     {u"12", 'C', {}, u"0"},
+        {u"2+3", VK_RETURN, {}, u"5"},     {u"12", VK_ESCAPE, {}, u"0"}, {u"2+12", VK_DELETE, {}, u"0"},
+        {u"12", VK_F9, {}, u"-12"},        {u"4", 'R', {}, u"0.25"},     {u"12", 'C', {}, u"0"},
         {u"7", 'V', {vcl::ssShift}, u"7"},
     };
     for (const TCase& test : cases) {
