@@ -195,8 +195,7 @@ void TuiCustomCalcEdit::DoEditKeyPress(char16_t& key) {
     TuiCustomPopupEdit::DoEditKeyPress(key);
 }
 
-void TuiCustomCalcEdit::ValidateDisplayValue(rtl::Variant& displayValue, rtl::UnicodeString& errorText,
-                                             bool& error) {
+void TuiCustomCalcEdit::ValidateDisplayValue(rtl::Variant& displayValue, rtl::UnicodeString& errorText, bool& error) {
     error = false;
     TuiCustomPopupEdit::ValidateDisplayValue(displayValue, errorText, error);
 }

@@ -14,9 +14,9 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/calc/CalcTestSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "ui/core/objects/uiClassRegistries.h"
 #include "ui/editors/calc/uiFilterCalcEditHelper.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
-#include "ui/core/objects/uiClassRegistries.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "vcl/services/Clipboard.h"
 
@@ -36,7 +36,8 @@ protected:
         rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
         Form = ui_test::ShowNewTestForm(400, 300);
         Edit = ui_test::PlaceOnForm<TuiCalcEdit>(*Form, 10, 10, 121, 21);
-        Edit->SetOnClosePopup([this](TuiCustomDropDownEdit&, TuiPopupCloseReason reason) { Reasons.push_back(reason); });
+        Edit->SetOnClosePopup(
+            [this](TuiCustomDropDownEdit&, TuiPopupCloseReason reason) { Reasons.push_back(reason); });
         Properties().SetOnChange([this](rtl::TObject*) { ++Changes; });
         ui_test::ProcessPendingMessages();
     }
@@ -113,12 +114,9 @@ TEST_F(CalcEditTest, ValuesShowInTheFormTheOptionsAsk) {
         const char16_t* Expected;
     };
     const TCase cases[] = {
-        {true, false, 15, 1500, u"1.5E+3"},
-        {false, true, 15, 1234567, u"1,234,567"},
-        {true, true, 15, 1234567, u"1.234567E+6"},
-        {false, false, 20, 1.0 / 3, u"0.333333333333333"},
-        {false, false, 3, 1.0 / 3, u"0.333"},
-        {false, false, 15, 0, u"0"},
+        {true, false, 15, 1500, u"1.5E+3"},        {false, true, 15, 1234567, u"1,234,567"},
+        {true, true, 15, 1234567, u"1.234567E+6"}, {false, false, 20, 1.0 / 3, u"0.333333333333333"},
+        {false, false, 3, 1.0 / 3, u"0.333"},      {false, false, 15, 0, u"0"},
     };
     for (const TCase& test : cases) {
         Properties().SetScientificFormat(test.Scientific);
@@ -242,8 +240,8 @@ TEST(CalcEditProperties, EditValuesAreNumbersOrBlankOrNumberTexts) {
         bool Valid;
     };
     const TCase cases[] = {
-        {rtl::Variant(1.5), true},           {rtl::Variant(int32_t{3}), true}, {rtl::Variant::Null(), true},
-        {rtl::Variant(u""), true},           {rtl::Variant(u"2.5E3"), true},   {rtl::Variant(u"abc"), false},
+        {rtl::Variant(1.5), true}, {rtl::Variant(int32_t{3}), true}, {rtl::Variant::Null(), true},
+        {rtl::Variant(u""), true}, {rtl::Variant(u"2.5E3"), true},   {rtl::Variant(u"abc"), false},
     };
     for (const TCase& test : cases) {
         rtl::Variant value = test.Value;

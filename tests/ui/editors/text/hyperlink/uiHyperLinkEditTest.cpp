@@ -10,11 +10,10 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
-
 #include "vcl/forms/Screen.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
