@@ -10,11 +10,13 @@
 //   gridcells      a grid whose cells custom-draw handlers change
 //   navigator      the navigator bar
 //   calendar       the month calendar in its two kinds
+//   calculator     the calculator keypad
 //   memoimage      the memo and the image editor
 //   listboxes      the styled list box and the check list box
 
 #include "rtl/WindowsApi.h"
 #include "tests/tools/ButtonGallery.h"
+#include "tests/tools/CalculatorGallery.h"
 #include "tests/tools/CalendarGallery.h"
 #include "tests/tools/FilterControlGallery.h"
 #include "tests/tools/GridCellsGallery.h"
@@ -130,6 +132,11 @@ LRESULT CALLBACK GalleryWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 int main(int argc, char** argv) {
     const std::string page = argc > 1 ? argv[1] : "";
     ui::InitializeUICore();
+    if (page == "calculator") {
+        const int result = RunCalculatorGallery();
+        ui::FinalizeUICore();
+        return result;
+    }
     if (page == "buttons" || page == "spin" || page == "calendar") {
         ui::InitializeEditFrameworkUnit();
         const int result = page == "spin"       ? RunSpinGallery()

@@ -3,6 +3,7 @@
 #include "rtl/core/ClassRegistry.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/buttonedit/uiButtonEdit.h"
+#include "ui/editors/calc/uiCalcEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/dropdown/edit/uiPopupEdit.h"
@@ -45,6 +46,7 @@ const std::initializer_list<const rtl::TMetaclass*> repositoryClasses = {
     &TuiEditRepositoryImageItem::StaticClass(),
     &TuiEditRepositoryMRUItem::StaticClass(),
     &TuiEditRepositoryHyperLinkItem::StaticClass(),
+    &TuiEditRepositoryCalcItem::StaticClass(),
 };
 
 // The value types with an editor of their own, and its item class.

@@ -58,7 +58,8 @@ TEST_F(DefaultEditors, TheRepositoryAndItsItemClassesAreFoundByName) {
     for (const char16_t* name :
          {u"TuiEditRepository", u"TuiEditRepositoryItem", u"TuiEditRepositoryCheckBoxItem",
           u"TuiEditRepositoryMaskItem", u"TuiEditRepositoryComboBoxItem", u"TuiEditRepositoryPopupItem",
-          u"TuiEditRepositoryCurrencyItem", u"TuiEditRepositoryMRUItem", u"TuiEditRepositoryHyperLinkItem"}) {
+          u"TuiEditRepositoryCurrencyItem", u"TuiEditRepositoryMRUItem", u"TuiEditRepositoryHyperLinkItem",
+          u"TuiEditRepositoryCalcItem"}) {
         EXPECT_NE(rtl::GetClass(name), nullptr) << rtl::UnicodeString(name).size();
     }
 }

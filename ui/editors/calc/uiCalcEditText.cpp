@@ -11,8 +11,6 @@ namespace ui {
 
 namespace {
 
-constexpr int32_t CalcEditDefaultPrecision = 15;
-
 // The mantissa loses its trailing zeros, then a separator left at its end.
 rtl::UnicodeString WithoutTrailingZeros(rtl::UnicodeString mantissa, char16_t decimalSeparator) {
     while (!mantissa.empty() && mantissa.back() == u'0') {
@@ -34,7 +32,7 @@ bool IsCalcEditValueInRange(long double value) {
 rtl::UnicodeString CalcEditValueText(long double value, int32_t precision, bool scientific, bool thousands,
                                      const rtl::TFormatSettings& settings) {
     if (precision == 0) {
-        precision = CalcEditDefaultPrecision;
+        precision = CalcEditMaxPrecision;
     }
     if (!scientific) {
         rtl::UnicodeString text = CalcDisplayText(value, precision, settings);

@@ -17,6 +17,9 @@ namespace ui {
 inline constexpr long double CalcEditSmallestMagnitude = 5.0E-324L;
 inline constexpr long double CalcEditLargestMagnitude = 1.7E308L;
 
+// The most significant digits the editor shows; a precision of 0 shows this many.
+inline constexpr int32_t CalcEditMaxPrecision = 15;
+
 // 0, or a magnitude within CalcEditSmallestMagnitude .. CalcEditLargestMagnitude.
 bool IsCalcEditValueInRange(long double value);
 

@@ -139,6 +139,18 @@ void TuiCustomMRUEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
     TuiCustomComboBox::DoEditKeyDown(key, shift);
 }
 
+void TuiCustomMRUEdit::ApplyPopupSelection() {
+    TuiCustomComboBox::ApplyPopupSelection();
+    if (TryBeginEdit()) {
+        ApplyHistoryText(Text());
+    }
+}
+
+void TuiCustomMRUEdit::ChangeDisplayValue(const rtl::Variant& value) {
+    ApplyHistoryText(GetDisplayText());
+    TuiCustomComboBox::ChangeDisplayValue(value);
+}
+
 void InitializeMRUEditUnit() {
     if (MRUEditUnitStarts()++ != 0) {
         return;

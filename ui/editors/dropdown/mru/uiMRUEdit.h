@@ -74,6 +74,10 @@ protected:
     virtual void ApplyHistoryText(const rtl::UnicodeString& text);
     // Enter commits the typed text to the history, unless it takes a highlighted item of the open list.
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
+    // An item taken from the open list goes to the top of the history.
+    void ApplyPopupSelection() override;
+    // The text being committed as the display value goes to the history.
+    void ChangeDisplayValue(const rtl::Variant& value) override;
 };
 
 class TuiMRUEdit : public TuiCustomMRUEdit {

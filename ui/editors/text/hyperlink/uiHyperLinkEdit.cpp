@@ -3,9 +3,13 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
+#include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
+#include "ui/editors/text/inner/uiInnerTextEdit.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
+#include "vcl/forms/Screen.h"
 #include "vcl/menus/Menus.h"
 #include "vcl/services/ShellLauncher.h"
 
@@ -28,6 +32,24 @@ rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl:
     return rtl::Trim(prefix + link);
 }
 
+vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiLookAndFeelPainterClass skinPainter) {
+    return skinPainter != nullptr && linkColor == vcl::clBlue ? skinPainter->HyperLinkTextColor() : linkColor;
+}
+
+vcl::TColor TuiHyperLinkEditViewInfo::LinkColorInForce() const {
+    const auto* properties = dynamic_cast<const TuiCustomHyperLinkEditProperties*>(Properties);
+    return HyperLinkColorInForce(properties != nullptr ? properties->LinkColor() : vcl::clBlue, SkinPainter);
+}
+
+void TuiHyperLinkEditViewInfo::AdjustTextParams(TuiCanvas& canvas) {
+    vcl::TFontStyles style = canvas.Font().Style();
+    style.Include(vcl::fsUnderline);
+    canvas.Font().SetStyle(style);
+    if (!SelectionBarVisible) {
+        canvas.Font().SetColor(LinkColorInForce());
+    }
+}
+
 TuiCustomHyperLinkEditProperties::TuiCustomHyperLinkEditProperties(rtl::TPersistent* owner)
     : TuiCustomTextEditProperties(owner), FPrefix(LoadResStringText(suiSHyperLinkPrefix)) {
     BeginUpdate();
@@ -46,6 +68,7 @@ void TuiCustomHyperLinkEditProperties::Assign(const rtl::TPersistent* source) {
     try {
         TuiCustomTextEditProperties::Assign(source);
         SetLinkColor(link->FLinkColor);
+        SetSingleClick(link->FSingleClick);
         FPrefix = link->FPrefix;
         FStartKey = link->FStartKey;
         FUsePrefix = link->FUsePrefix;
@@ -63,6 +86,14 @@ rtl::UnicodeString TuiCustomHyperLinkEditProperties::AddPrefix(const rtl::Unicod
 
 const rtl::TMetaclass& TuiCustomHyperLinkEditProperties::GetContainerClass() const {
     return TuiHyperLinkEdit::StaticClass();
+}
+
+uint32_t TuiCustomHyperLinkEditProperties::GetCapabilities() const {
+    return TuiCustomTextEditProperties::GetCapabilities() | (FSingleClick ? 1u : 0u);
+}
+
+std::unique_ptr<TuiCustomEditViewInfo> TuiCustomHyperLinkEditProperties::CreateViewInfo() const {
+    return std::make_unique<TuiHyperLinkEditViewInfo>();
 }
 
 void TuiCustomHyperLinkEdit::StartLink() {
@@ -97,9 +128,64 @@ void TuiCustomHyperLinkEdit::StartLink() {
 
 void TuiCustomHyperLinkEdit::InnerClick(bool doubleClick) {
     TuiCustomTextEdit::InnerClick(doubleClick);
-    if (doubleClick) {
+    const bool singleClick = GetHyperLinkProperties().SingleClick();
+    if (doubleClick ? !singleClick : singleClick && SelLength() == 0) {
         StartLink();
     }
+}
+
+void TuiCustomHyperLinkEdit::SelectAll() {
+    if (IsInplace() && GetHyperLinkProperties().SingleClick()) {
+        return;
+    }
+    TuiCustomTextEdit::SelectAll();
+}
+
+vcl::TColor TuiCustomHyperLinkEdit::LinkColorInForce() {
+    TuiEditStyle& style = ActiveEditStyle();
+    if (style.IsStyleValueAssigned(csvTextColor)) {
+        return style.TextColor();
+    }
+    return HyperLinkColorInForce(GetHyperLinkProperties().LinkColor(), style.LookAndFeel().SkinPainter());
+}
+
+void TuiCustomHyperLinkEdit::ApplyStyleToInnerControl() {
+    TuiCustomTextEdit::ApplyStyleToInnerControl();
+    vcl::TFont& font = InnerEdit().Font();
+    vcl::TFontStyles style = font.Style();
+    style.Include(vcl::fsUnderline);
+    font.SetStyle(style);
+    font.SetColor(LinkColorInForce());
+}
+
+void TuiCustomHyperLinkEdit::PropertiesChanged(TuiCustomEditProperties* properties) {
+    TuiCustomTextEdit::PropertiesChanged(properties);
+    ApplyStyleToInnerControl();
+}
+
+void TuiCustomHyperLinkEdit::ShowCursor(vcl::TCursor cursor) {
+    InnerEdit().SetCursor(cursor);
+    SetCursor(cursor);
+    vcl::Screen().SetCursor(cursor);
+}
+
+void TuiCustomHyperLinkEdit::MouseEnter(vcl::TControl* control) {
+    TuiCustomTextEdit::MouseEnter(control);
+    if (FHandShown || !GetHyperLinkProperties().SingleClick() || Cursor() != vcl::crDefault) {
+        return;
+    }
+    FSavedCursor = Cursor();
+    FHandShown = true;
+    ShowCursor(vcl::crHandPoint);
+}
+
+void TuiCustomHyperLinkEdit::MouseLeave(vcl::TControl* control) {
+    TuiCustomTextEdit::MouseLeave(control);
+    if (!FHandShown) {
+        return;
+    }
+    FHandShown = false;
+    ShowCursor(FSavedCursor);
 }
 
 void TuiCustomHyperLinkEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {

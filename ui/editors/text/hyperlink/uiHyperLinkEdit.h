@@ -1,13 +1,16 @@
 #pragma once
-// The hyperlink editor: a text editor whose text is a link. A text that lacks the prefix ("http://" unless set) gets it
-// when committed (upAlways) or only when opened (upOnlyOnExecute); the link is opened through the shell launcher in
-// UTF-16 (verb "OPEN", maximized) by a double click, or by the start key (Ctrl+Enter unless set), unless an
-// OnStartClick handler takes the start over.
+// The hyperlink editor: a text editor whose text is a link, drawn underlined in the link colour. A text that lacks the
+// prefix ("http://" unless set) gets it when committed (upAlways) or only when opened (upOnlyOnExecute); the link is
+// opened through the shell launcher in UTF-16 (verb "OPEN", maximized) by a double click (with SingleClick by a click,
+// the hand cursor showing over the editor), or by the start key (Ctrl+Enter unless set), unless an OnStartClick
+// handler takes the start over.
 
 #include "rtl/core/Events.h"
+#include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
+#include "ui/editors/text/textedit/uiTextEditViewInfo.h"
 #include "vcl/graphics/Colors.h"
 
 #include <cstdint>
@@ -18,6 +21,17 @@ enum TuiHyperLinkEditUsePrefix : uint8_t { upAlways, upOnlyOnExecute, upNever };
 
 // The text trimmed and, when prefix is not empty and the text does not begin with it (case-sensitive), prefixed.
 rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix);
+
+// The colour a link shows in: linkColor, but a skin's hyperlink colour in place of the default blue.
+vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiLookAndFeelPainterClass skinPainter);
+
+// Paints the text of a link cell underlined in the link colour.
+class TuiHyperLinkEditViewInfo : public TuiCustomTextEditViewInfo {
+    RTL_DECLARE_CLASS(TuiHyperLinkEditViewInfo, TuiCustomTextEditViewInfo)
+public:
+    virtual vcl::TColor LinkColorInForce() const;
+    void AdjustTextParams(TuiCanvas& canvas) override;
+};
 
 class TuiCustomHyperLinkEditProperties : public TuiCustomTextEditProperties {
     RTL_DECLARE_CLASS(TuiCustomHyperLinkEditProperties, TuiCustomTextEditProperties)
@@ -35,6 +49,9 @@ public:
     void SetAutoComplete(bool value) { FUsePrefix = value ? upAlways : upNever; }
     vcl::TColor LinkColor() const { return FLinkColor; }
     void SetLinkColor(vcl::TColor value) { SetAndNotify(FLinkColor, value); }
+    // A single click opens the link.
+    bool SingleClick() const { return FSingleClick; }
+    void SetSingleClick(bool value) { SetAndNotify(FSingleClick, value); }
     const rtl::UnicodeString& Prefix() const { return FPrefix; }
     void SetPrefix(const rtl::UnicodeString& value) { FPrefix = value; }
     uint16_t StartKey() const { return FStartKey; }
@@ -46,9 +63,13 @@ public:
     void SetOnStartClick(rtl::TNotifyEvent handler) { FOnStartClick = std::move(handler); }
 
     const rtl::TMetaclass& GetContainerClass() const override;
+    // The text editor's, and with SingleClick the cell is hot-tracked (value 1).
+    uint32_t GetCapabilities() const override;
+    std::unique_ptr<TuiCustomEditViewInfo> CreateViewInfo() const override;
 
 private:
     vcl::TColor FLinkColor = vcl::clBlue;
+    bool FSingleClick = false;
     rtl::UnicodeString FPrefix;
     uint16_t FStartKey = 16397; // Ctrl+Enter
     TuiHyperLinkEditUsePrefix FUsePrefix = upAlways;
@@ -76,16 +97,36 @@ public:
     // trimmed text, prefixed unless UsePrefix is upNever, opened by the shell when not empty.
     virtual void StartLink();
 
+    // A double click opens the link; with SingleClick a click that selected no text does.
     void InnerClick(bool doubleClick) override;
+    // An in-place editor with SingleClick selects nothing, so that a click opens the link.
+    void SelectAll() override;
+    // The link colour in force (the style's own text colour when it has one).
+    vcl::TColor LinkColorInForce();
+    // The control's cursor saved while the hand shows; crDefault when none is saved.
+    vcl::TCursor SavedCursor() const { return FSavedCursor; }
 
 protected:
     TuiCustomHyperLinkEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
         : TuiCustomTextEdit(owner, propertiesClass) {}
 
+    // The inner edit shows the text underlined in the link colour.
+    void ApplyStyleToInnerControl() override;
+    void PropertiesChanged(TuiCustomEditProperties* properties) override;
+    // With SingleClick the hand cursor shows over the editor while the control's cursor is the default one.
+    void MouseEnter(vcl::TControl* control) override;
+    void MouseLeave(vcl::TControl* control) override;
+
     // The start key opens the link and is consumed.
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
     // With upAlways the committed text gets the prefix.
     void ValidateDisplayValue(rtl::Variant& displayValue, rtl::UnicodeString& errorText, bool& error) override;
+
+private:
+    void ShowCursor(vcl::TCursor cursor);
+
+    vcl::TCursor FSavedCursor = vcl::crDefault;
+    bool FHandShown = false;
 };
 
 class TuiHyperLinkEdit : public TuiCustomHyperLinkEdit {

@@ -4,6 +4,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/buttons/uiEditButtons.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
@@ -156,6 +157,30 @@ TEST_F(MRUEditFormTest, EnterPutsTheTypedTextOnTopOfTheHistory) {
     ui_test::ProcessPendingMessages();
     EXPECT_EQ((std::vector<rtl::UnicodeString>{u"new", u"old"}), History(Edit->MRUEditProperties()));
     EXPECT_EQ((std::vector<rtl::UnicodeString>{u"new"}), Announced);
+}
+
+TEST_F(MRUEditFormTest, AnItemTakenFromTheListGoesToTheTop) {
+    Edit->MRUEditProperties().LookupItems().Add(u"older");
+    Edit->SetDroppedDown(true);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+    ui_test::PressKey(VK_DOWN, {});
+    ui_test::PressKey(VK_DOWN, {});
+    ui_test::PressKey(VK_RETURN, {});
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_EQ(u"older", Edit->Text());
+    EXPECT_EQ((std::vector<rtl::UnicodeString>{u"older", u"old"}), History(Edit->MRUEditProperties()));
+    EXPECT_TRUE(Announced.empty());
+}
+
+TEST_F(MRUEditFormTest, ATextCommittedByLeavingTheEditorGoesToTheHistory) {
+    ui_test::TypeText(u"typed");
+    ui_test::ProcessPendingMessages();
+    ui_test::PlaceFocusTaker(*Form)->SetFocus();
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ((std::vector<rtl::UnicodeString>{u"typed", u"old"}), History(Edit->MRUEditProperties()));
+    EXPECT_EQ((std::vector<rtl::UnicodeString>{u"typed"}), Announced);
 }
 
 TEST_F(MRUEditFormTest, TheEllipsisButtonFiresButtonClickWithItsIndex) {

@@ -1,15 +1,20 @@
 #include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
+#include "vcl/forms/Screen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -125,6 +130,111 @@ TEST_F(HyperLinkEditFormTest, AStartHandlerReplacesTheLaunchAndAnEmptyTextLaunch
     DoubleClickText();
     EXPECT_EQ(1, started);
     EXPECT_TRUE(Launches.Launched.empty());
+}
+
+TEST_F(HyperLinkEditFormTest, WithSingleClickAClickOpensTheLinkButNotOneEndingASelection) {
+    Edit->HyperLinkEditProperties().SetSingleClick(true);
+    EXPECT_EQ(1u, Edit->HyperLinkEditProperties().GetCapabilities() & 1u);
+    TypeAndLeave(u"example.com");
+    ui_test::Click(Edit->InnerEdit(), {5, 5});
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(1u, Launches.Launched.size());
+    EXPECT_EQ(u"http://example.com", Launches.Launched[0].File);
+
+    ui_test::MouseDown(Edit->InnerEdit(), vcl::mbLeft, {3, 5});
+    ui_test::MouseMove(Edit->InnerEdit(), {120, 5}, {vcl::ssLeft});
+    ui_test::MouseUp(Edit->InnerEdit(), vcl::mbLeft, {120, 5});
+    ui_test::ProcessPendingMessages();
+    EXPECT_GT(Edit->SelLength(), 0);
+    EXPECT_EQ(1u, Launches.Launched.size()) << "a click that ends a drag selection opens nothing";
+
+    Edit->HyperLinkEditProperties().SetSingleClick(false);
+    ui_test::Click(Edit->InnerEdit(), {5, 5});
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(1u, Launches.Launched.size()) << "without SingleClick a click opens nothing";
+}
+
+TEST_F(HyperLinkEditFormTest, WithSingleClickTheHandShowsWhileThePointerIsOverTheEditor) {
+    Edit->HyperLinkEditProperties().SetSingleClick(true);
+    ui_test::MouseMove(*Other, {5, 5});
+    ui_test::MouseMove(Edit->InnerEdit(), {5, 5});
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(vcl::crHandPoint, Edit->Cursor());
+    EXPECT_EQ(vcl::crHandPoint, Edit->InnerEdit().Cursor());
+    EXPECT_EQ(vcl::crHandPoint, vcl::Screen().Cursor());
+    ui_test::MouseMove(*Other, {5, 5});
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(vcl::crDefault, Edit->Cursor()) << "leaving gives the old cursor back";
+    EXPECT_EQ(vcl::crDefault, Edit->InnerEdit().Cursor());
+
+    Edit->SetCursor(vcl::crCross);
+    ui_test::MouseMove(Edit->InnerEdit(), {5, 5});
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(vcl::crCross, Edit->Cursor()) << "a cursor of the program's own stays";
+    ui_test::MouseMove(*Other, {5, 5});
+}
+
+// The number of pixels of a row that are clearly blue.
+int32_t BluePixelsInRow(const ui_test::TDibSurface& surface, int32_t y) {
+    int32_t count = 0;
+    for (int32_t x = 0; x < surface.Width(); ++x) {
+        const uint32_t pixel = surface.Pixel(x, y);
+        const int32_t red = static_cast<int32_t>(pixel & 0xFF);
+        const int32_t blue = static_cast<int32_t>((pixel >> 16) & 0xFF);
+        count += blue - red > 100 ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(HyperLinkEditFormTest, TheLinkShowsUnderlinedInTheLinkColour) {
+    TypeAndLeave(u"example.com");
+    const vcl::TFont& font = Edit->InnerEdit().Font();
+    EXPECT_EQ(vcl::clBlue, font.Color());
+    EXPECT_TRUE(font.Style().Contains(vcl::fsUnderline));
+    ui_test::TDibSurface surface(Edit->InnerEdit().Width(), Edit->InnerEdit().Height());
+    ui_test::PaintControl(Edit->InnerEdit(), surface);
+    int32_t widest = 0;
+    int32_t textRows = 0;
+    for (int32_t y = 0; y < surface.Height(); ++y) {
+        const int32_t blue = BluePixelsInRow(surface, y);
+        widest = std::max(widest, blue);
+        textRows += blue > 0 ? 1 : 0;
+    }
+    EXPECT_GT(textRows, 3) << "the text is blue";
+    EXPECT_GT(widest, 40) << "an underline row runs under the text";
+
+    Edit->HyperLinkEditProperties().SetLinkColor(vcl::clRed);
+    EXPECT_EQ(vcl::clRed, Edit->InnerEdit().Font().Color()) << "the link colour follows the properties";
+}
+
+TEST_F(HyperLinkEditFormTest, UnderASkinTheDefaultBlueIsTheSkinsLinkColour) {
+    ui::TuiLookAndFeel& lookAndFeel = Edit->ActiveEditStyle().LookAndFeel();
+    lookAndFeel.SetKind(ui::lfUltraFlat);
+    lookAndFeel.SetNativeStyle(false);
+    lookAndFeel.SetSkinName(u"Office2007Blue");
+    ASSERT_NE(nullptr, lookAndFeel.SkinPainter());
+    Edit->HyperLinkEditProperties().Changed();
+    EXPECT_EQ(lookAndFeel.SkinPainter()->HyperLinkTextColor(), Edit->LinkColorInForce());
+    EXPECT_EQ(Edit->LinkColorInForce(), Edit->InnerEdit().Font().Color());
+    EXPECT_EQ(vcl::clRed, ui::HyperLinkColorInForce(vcl::clRed, lookAndFeel.SkinPainter()))
+        << "a colour of the program's own stays";
+}
+
+TEST(uiHyperLinkEditViewInfo, CellTextsAreUnderlinedInTheLinkColour) {
+    ui::TuiHyperLinkEditProperties properties(nullptr);
+    properties.SetLinkColor(vcl::clGreen);
+    const std::unique_ptr<ui::TuiCustomEditViewInfo> viewInfo = properties.CreateViewInfo();
+    viewInfo->Properties = &properties;
+    ui_test::TDibSurface surface(10, 10);
+    vcl::TCanvas frame;
+    frame.SetHandle(surface.DC());
+    {
+        ui::TuiCanvas canvas(frame);
+        viewInfo->AdjustTextParams(canvas);
+        EXPECT_EQ(vcl::clGreen, canvas.Font().Color());
+        EXPECT_TRUE(canvas.Font().Style().Contains(vcl::fsUnderline));
+    }
+    frame.SetHandle(nullptr);
 }
 
 TEST(HyperLinkEditUnit, StartUpRegistersTheDescriptionAndTheTextFilterHelper) {
