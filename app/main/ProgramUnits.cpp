@@ -1,6 +1,7 @@
 #include "app/main/ProgramUnits.h"
 
 #include "ui/core/uiCoreUnits.h"
+#include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
@@ -32,6 +33,7 @@ void InitializeProgramUnits() {
     ui::InitializeMaskEditUnit();
     ui::InitializeDropDownEditUnit();
     ui::InitializeMRUEditUnit();
+    ui::InitializeDateEditUnit();
     ui::InitializeLabelUnit();
     ui::InitializeCheckBoxUnit();
     ui::InitializeMemoUnit();
@@ -53,6 +55,7 @@ void FinalizeProgramUnits() {
     ui::FinalizeMemoUnit();
     ui::FinalizeCheckBoxUnit();
     ui::FinalizeLabelUnit();
+    ui::FinalizeDateEditUnit();
     ui::FinalizeMRUEditUnit();
     ui::FinalizeDropDownEditUnit();
     ui::FinalizeMaskEditUnit();
