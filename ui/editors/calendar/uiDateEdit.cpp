@@ -222,9 +222,7 @@ void TuiCustomDateEdit::ValidateDisplayValue(rtl::Variant& displayValue, rtl::Un
     errorText = LoadResStringText(uiSDateError);
     rtl::TDateTime date = NullDate;
     const auto hasText = [&] { return !properties.IsEmptyDateText(rtl::VarToStr(displayValue)); };
-    const auto readText = [&] {
-        error = hasText() && !TryTextToDate(rtl::VarToStr(displayValue), date);
-    };
+    const auto readText = [&] { error = hasText() && !TryTextToDate(rtl::VarToStr(displayValue), date); };
     bool handled = false;
     try {
         readText();
@@ -405,8 +403,8 @@ const rtl::TMetaclass* TuiFilterDateEditHelper::FilterEditClass() const {
     return &TuiDateEdit::StaticClass();
 }
 
-TuiFilterControlOperators TuiFilterDateEditHelper::GetSupportedOperators(TuiCustomEditProperties&,
-                                                                         const TuiValueType*, bool extended) const {
+TuiFilterControlOperators TuiFilterDateEditHelper::GetSupportedOperators(TuiCustomEditProperties&, const TuiValueType*,
+                                                                         bool extended) const {
     TuiFilterControlOperators operators = NumericFilterControlOperators(false);
     if (extended) {
         operators |= FilterControlOperatorRange(FirstExtendedDateOperator, LastExtendedDateOperator);

@@ -46,13 +46,12 @@ protected:
         Other = ui_test::PlaceFocusTaker(*Form);
         Edit = ui_test::PlaceOnForm<TuiDateEdit>(*Form, 10, 10, 200, 21);
         Properties().SetOnEditValueChanged([this](rtl::TObject*) { ++Changes; });
-        Edit->SetOnClosePopup([this](ui::TuiCustomDropDownEdit&, ui::TuiPopupCloseReason reason) {
-            Reasons.push_back(reason);
-        });
+        Edit->SetOnClosePopup(
+            [this](ui::TuiCustomDropDownEdit&, ui::TuiPopupCloseReason reason) { Reasons.push_back(reason); });
         ui_test::ProcessPendingMessages();
     }
     void TearDown() override {
-            ReleaseCapture();
+        ReleaseCapture();
         Form.reset();
         ui::FinalizeDateEditUnit();
     }
