@@ -9,6 +9,9 @@
 //   the least a program showing the texts must keep), counted by this program's allocation functions.
 // The grid runs a second time with a view OnCustomDrawCell that sets the brush colour and leaves the painting to the
 // cells' editors, as a program colouring cells does; its page scroll is compared with the plain grid's.
+// Then a 15th column of dates: in one grid DateTime values shown through the date editor, in another the same dates
+// as the GetDateFormatW texts the list view shows beside them; the date editor's page scroll is compared with the
+// texts' (the goal: within 1.2 times).
 // A timing, never a test: it asserts nothing and prints a table.
 
 #include "bench/HeapCounter.h"
@@ -18,7 +21,9 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/uiCoreUnits.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
+#include "ui/editors/uiDefaultEditors.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -43,6 +48,30 @@ constexpr int WindowWidth = 914;
 constexpr int WindowHeight = 364;
 constexpr int ScrolledPages = 50;
 constexpr int Runs = 3;
+constexpr int DateColumn = ColumnCount;
+// A spread of dates from 1 January 2020.
+constexpr double FirstDate = 43831;
+constexpr int DateSpread = 3000;
+
+enum class TDateColumn { None, AsText, ThroughDateEditor };
+
+double RecordDate(int record) {
+    return FirstDate + record % DateSpread;
+}
+
+// The date as the list view shows it: the user's short date format.
+std::u16string DateText(int record) {
+    SYSTEMTIME time{};
+    FILETIME file{};
+    // Days since 30 December 1899 to 100-nanosecond units since 1 January 1601.
+    const auto ticks = static_cast<uint64_t>((RecordDate(record) + 109205.0) * 864000000000.0);
+    file.dwLowDateTime = static_cast<DWORD>(ticks);
+    file.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    FileTimeToSystemTime(&file, &time);
+    wchar_t text[64] = {};
+    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &time, nullptr, text, 64);
+    return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
 
 using bench::Clock;
 using bench::MillisecondsSince;
@@ -65,6 +94,8 @@ std::u16string Digits(uint64_t value) {
 std::u16string CellText(int record, int column) {
     const uint64_t mix = static_cast<uint64_t>(record) * 2654435761u + static_cast<uint64_t>(column) * 40503u;
     switch (column) {
+    case DateColumn:
+        return DateText(record);
     case 0:
         return Digits(record + 1);
     case 1:
@@ -105,7 +136,7 @@ struct TFigures {
     }
 };
 
-void RunGrid(TFigures& figures, bool customDrawn) {
+void RunGrid(TFigures& figures, bool customDrawn, TDateColumn dates = TDateColumn::None) {
     std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
     form->SetPosition(vcl::poDesigned);
     form->SetBounds(0, 0, WindowWidth + 16, WindowHeight + 40);
@@ -126,6 +157,16 @@ void RunGrid(TFigures& figures, bool customDrawn) {
         view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiStringValueType::Instance());
         column->SetCaption(caption);
     }
+    if (dates != TDateColumn::None) {
+        ui::TuiGridColumn* column = view->CreateColumn();
+        // DateTime values take the date editor as their default editor.
+        const ui::TuiValueType* valueType = &ui::TuiStringValueType::Instance();
+        if (dates == TDateColumn::ThroughDateEditor) {
+            valueType = &ui::TuiDateTimeValueType::Instance();
+        }
+        view->DataController().ChangeValueTypeClass(column->Index(), valueType);
+        column->SetCaption(u"日期");
+    }
     form->Show();
     bench::PumpMessages();
 
@@ -137,7 +178,13 @@ void RunGrid(TFigures& figures, bool customDrawn) {
         for (int column = 0; column < ColumnCount; ++column) {
             data.SetValue(record, column, rtl::Variant(CellText(record, column).c_str()));
         }
+        if (dates == TDateColumn::ThroughDateEditor) {
+            data.SetValue(record, DateColumn, rtl::Variant::FromDateTime(RecordDate(record)));
+        } else if (dates == TDateColumn::AsText) {
+            data.SetValue(record, DateColumn, rtl::Variant(DateText(record).c_str()));
+        }
     }
+
     const Clock::time_point endUpdate = Clock::now();
     view->EndUpdate();
     bench::PumpMessages();
@@ -158,10 +205,11 @@ void RunGrid(TFigures& figures, bool customDrawn) {
 struct TTextStore {
     std::u16string Characters;
     std::vector<uint32_t> Starts;
+    int Columns = ColumnCount;
     void Fill() {
-        Starts.reserve(static_cast<size_t>(RecordCount) * ColumnCount + 1);
+        Starts.reserve(static_cast<size_t>(RecordCount) * Columns + 1);
         for (int record = 0; record < RecordCount; ++record) {
-            for (int column = 0; column < ColumnCount; ++column) {
+            for (int column = 0; column < Columns; ++column) {
                 Starts.push_back(static_cast<uint32_t>(Characters.size()));
                 Characters += CellText(record, column);
             }
@@ -170,7 +218,7 @@ struct TTextStore {
         Characters.shrink_to_fit();
     }
     std::u16string_view Text(int record, int column) const {
-        const size_t cell = static_cast<size_t>(record) * ColumnCount + column;
+        const size_t cell = static_cast<size_t>(record) * Columns + column;
         return std::u16string_view(Characters).substr(Starts[cell], Starts[cell + 1] - Starts[cell]);
     }
 };
@@ -194,7 +242,7 @@ LRESULT CALLBACK ListHostProcedure(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void RunListView(TFigures& figures) {
+void RunListView(TFigures& figures, bool withDates = false) {
     static bool registered = false;
     if (!registered) {
         WNDCLASSW windowClass{};
@@ -206,6 +254,7 @@ void RunListView(TFigures& figures) {
     }
     const int64_t bytesBefore = bench::LiveHeapBytes();
     TTextStore store;
+    store.Columns = withDates ? ColumnCount + 1 : ColumnCount;
     store.Fill();
     ListTexts = &store;
     HWND host =
@@ -213,11 +262,12 @@ void RunListView(TFigures& figures) {
                         WindowHeight + 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0,
                                 WindowWidth, WindowHeight, host, nullptr, GetModuleHandleW(nullptr), nullptr);
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < store.Columns; ++column) {
         LVCOLUMNW description{};
         description.mask = LVCF_TEXT | LVCF_WIDTH;
         description.cx = 64;
-        description.pszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(Captions[column]));
+        const char16_t* caption = column == DateColumn ? u"日期" : Captions[column];
+        description.pszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(caption));
         SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&description));
     }
     bench::PumpMessages();
@@ -248,13 +298,20 @@ int main() {
     ui::InitializeUICore();
     ui::InitializeEditFrameworkUnit();
     ui::InitializeGridUnit();
+    ui::InitializeDefaultEditorsUnit();
     TFigures grid;
     TFigures customDrawn;
     TFigures list;
+    TFigures dateTexts;
+    TFigures dateEditor;
+    TFigures dateList;
     for (int run = 0; run < Runs; ++run) {
         RunGrid(grid, false);
         RunGrid(customDrawn, true);
         RunListView(list);
+        RunGrid(dateTexts, false, TDateColumn::AsText);
+        RunGrid(dateEditor, false, TDateColumn::ThroughDateEditor);
+        RunListView(dateList, true);
     }
     std::printf("%d records of %d texts in a %d x %d window, best of %d runs\n", RecordCount, ColumnCount, WindowWidth,
                 WindowHeight, Runs);
@@ -268,6 +325,14 @@ int main() {
                 list.ScrollPage, list.BytesPerRecord);
     std::printf("%-32s %14.1f %14.1f %18.1f\n", "ratio", grid.FirstPaint / list.FirstPaint,
                 grid.ScrollPage / list.ScrollPage, grid.BytesPerRecord / list.BytesPerRecord);
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, dates as texts", dateTexts.FirstPaint,
+                dateTexts.ScrollPage, dateTexts.BytesPerRecord);
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, dates in the date editor", dateEditor.FirstPaint,
+                dateEditor.ScrollPage, dateEditor.BytesPerRecord);
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "list view with the date texts", dateList.FirstPaint,
+                dateList.ScrollPage, dateList.BytesPerRecord);
+    std::printf("%-32s %14.2f\n", "date editor / texts, scroll", dateEditor.ScrollPage / dateTexts.ScrollPage);
+    ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeGridUnit();
     ui::FinalizeEditFrameworkUnit();
     ui::FinalizeUICore();

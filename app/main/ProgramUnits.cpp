@@ -2,6 +2,7 @@
 
 #include "ui/core/uiCoreUnits.h"
 #include "ui/editors/calc/uiCalcEdit.h"
+#include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
@@ -34,6 +35,7 @@ void InitializeProgramUnits() {
     ui::InitializeDropDownEditUnit();
     ui::InitializeMRUEditUnit();
     ui::InitializeCalcEditUnit();
+    ui::InitializeDateEditUnit();
     ui::InitializeLabelUnit();
     ui::InitializeCheckBoxUnit();
     ui::InitializeMemoUnit();
@@ -56,6 +58,7 @@ void FinalizeProgramUnits() {
     ui::FinalizeCheckBoxUnit();
     ui::FinalizeLabelUnit();
     ui::FinalizeCalcEditUnit();
+    ui::FinalizeDateEditUnit();
     ui::FinalizeMRUEditUnit();
     ui::FinalizeDropDownEditUnit();
     ui::FinalizeMaskEditUnit();

@@ -4,6 +4,7 @@
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/buttonedit/uiButtonEdit.h"
 #include "ui/editors/calc/uiCalcEdit.h"
+#include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/dropdown/edit/uiPopupEdit.h"
@@ -47,6 +48,7 @@ const std::initializer_list<const rtl::TMetaclass*> repositoryClasses = {
     &TuiEditRepositoryMRUItem::StaticClass(),
     &TuiEditRepositoryHyperLinkItem::StaticClass(),
     &TuiEditRepositoryCalcItem::StaticClass(),
+    &TuiEditRepositoryDateItem::StaticClass(),
 };
 
 // The value types with an editor of their own, and its item class.
@@ -54,6 +56,8 @@ const std::pair<const TuiValueType*, const rtl::TMetaclass*> typedDefaultEditors
     {&TuiBooleanValueType::Instance(), &TuiEditRepositoryCheckBoxItem::StaticClass()},
     {&TuiCurrencyValueType::Instance(), &TuiEditRepositoryCurrencyItem::StaticClass()},
     {&TuiFMTBcdValueType::Instance(), &TuiEditRepositoryCurrencyItem::StaticClass()},
+    {&TuiDateTimeValueType::Instance(), &TuiEditRepositoryDateItem::StaticClass()},
+    {&TuiSQLTimeStampValueType::Instance(), &TuiEditRepositoryDateItem::StaticClass()},
 };
 
 } // namespace

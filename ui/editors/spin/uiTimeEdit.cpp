@@ -231,9 +231,14 @@ bool TuiCustomTimeEdit::Spin(int32_t direction) {
 bool TuiCustomTimeEdit::AcceptsMaskChar(char16_t& character, int32_t position) {
     TuiCustomTimeEditProperties& properties = GetTimeProperties();
     const int32_t index = position - 1;
-    const rtl::UnicodeString text = GetDisplayText();
     const TuiTimeEditPart part = properties.GetTimePart(index);
-    const int32_t partStart = TimePartStart(part, properties.TimeFormat());
+    return AcceptTimeChar(*this, part, TimePartStart(part, properties.TimeFormat()), properties.Use24HourFormat(),
+                          index, character);
+}
+
+bool AcceptTimeChar(TuiCustomMaskEdit& edit, TuiTimeEditPart part, int32_t partStart, bool use24Hours, int32_t index,
+                    char16_t& character) {
+    const rtl::UnicodeString text = edit.GetDisplayText();
     TuiTimeTyping typing;
     if (part == tepDesignator) {
         typing = TypeTimeDesignator(text, index, partStart, TuiCustomTimeEditProperties::AmDesignator(),
@@ -241,21 +246,21 @@ bool TuiCustomTimeEdit::AcceptsMaskChar(char16_t& character, int32_t position) {
     } else {
         int32_t minimum = 0;
         int32_t maximum = 0;
-        TimePartLimits(part, properties.Use24HourFormat(), minimum, maximum);
+        TimePartLimits(part, use24Hours, minimum, maximum);
         typing = TypeTimeDigit(text, index, partStart, minimum, maximum, character);
     }
     switch (typing.Kind) {
     case TuiTimeTyping::ttAccept:
         if (!typing.Text.empty() && typing.Text != text) {
-            SetDisplayValue(typing.Text);
-            SetSelStart(index);
+            edit.SetDisplayValue(typing.Text);
+            edit.SetSelStart(index);
         }
         character = typing.Character;
         return true;
     case TuiTimeTyping::ttRewrite:
-        SetDisplayValue(typing.Text);
-        SetSelStart(typing.Caret);
-        Mode().PressRight();
+        edit.SetDisplayValue(typing.Text);
+        edit.SetSelStart(typing.Caret);
+        edit.Mode().PressRight();
         return false;
     case TuiTimeTyping::ttRefuse:
         break;

@@ -68,6 +68,11 @@ public:
     TuiTimeEditProperties& TimeEditProperties() const { return static_cast<TuiTimeEditProperties&>(Properties()); }
 };
 
+// A character typed at the 0-based index of a masked editor's time part (part, starting at partStart), corrected and
+// applied by the time editor's rules; the answer and the character as IuiMaskEditModeSite::AcceptsMaskChar gives them.
+bool AcceptTimeChar(TuiCustomMaskEdit& edit, TuiTimeEditPart part, int32_t partStart, bool use24Hours, int32_t index,
+                    char16_t& character);
+
 // The repository item of the time editor.
 class TuiEditRepositoryTimeItem : public TuiEditRepositoryItem {
     RTL_DECLARE_CLASS(TuiEditRepositoryTimeItem, TuiEditRepositoryItem)

@@ -201,6 +201,17 @@ TEST_F(CalendarTest, PaintsTheHeaderTodayAndTheChosenDayInThePaintersColoursTwic
     EXPECT_EQ(first.Pixels(), Painted()->Pixels());
 }
 
+TEST_F(CalendarTest, TheOffice11LookFillsTheChosenDayVisibly) {
+    Calendar->LookAndFeel().SetKind(ui::lfOffice11);
+    Calendar->LookAndFeel().SetNativeStyle(false);
+    Choose(Day(2026, 6, 12));
+    ASSERT_EQ(Calendar->CellDate(4, 2), Day(2026, 6, 12));
+    const auto painted = Painted();
+    const vcl::TColor chosen = CellFill(*painted, 4, 2);
+    EXPECT_EQ(chosen, vcl::ColorToRGB(Painter().CalendarSelectedDayColor()));
+    EXPECT_NE(chosen, CellFill(*painted, 3, 3)) << "the chosen day stands out from the other days";
+}
+
 TEST_F(CalendarTest, ThePressOnTheMonthCaptionOpensTheListWithTheShownMonthInTheMiddle) {
     Choose(Day(2024, 4, 10));
     ui_test::MouseDown(*Calendar, vcl::mbLeft, CentreOf(Calendar->MonthCaptionRect()), {vcl::ssLeft});

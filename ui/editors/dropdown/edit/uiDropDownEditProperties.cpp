@@ -9,7 +9,11 @@
 namespace ui {
 
 TuiCustomDropDownEditProperties::TuiCustomDropDownEditProperties(rtl::TPersistent* owner)
-    : TuiCustomMaskEditProperties(owner) {
+    : TuiCustomDropDownEditProperties(owner, TuiTextEditPropertiesValues::StaticClass()) {}
+
+TuiCustomDropDownEditProperties::TuiCustomDropDownEditProperties(rtl::TPersistent* owner,
+                                                                 const rtl::TMetaclass& assignedValuesClass)
+    : TuiCustomMaskEditProperties(owner, assignedValuesClass) {
     BeginUpdate();
     Buttons().Clear();
     Buttons().Add().SetKind(bkDown);

@@ -100,6 +100,8 @@ public:
                                                           bool extraFlag = false) override;
 
 protected:
+    // Descendants with more assigned-value flags pass their values class.
+    TuiCustomDropDownEditProperties(rtl::TPersistent* owner, const rtl::TMetaclass& assignedValuesClass);
     // The button's kind follows its glyph before the change goes out.
     void DoChanged() override;
 

@@ -8,7 +8,12 @@
 namespace ui {
 
 TuiCustomPopupEditProperties::TuiCustomPopupEditProperties(rtl::TPersistent* owner)
-    : TuiCustomDropDownEditProperties(owner), FControlWatcher(std::make_unique<TuiFreeNotificator>(nullptr)) {
+    : TuiCustomPopupEditProperties(owner, TuiTextEditPropertiesValues::StaticClass()) {}
+
+TuiCustomPopupEditProperties::TuiCustomPopupEditProperties(rtl::TPersistent* owner,
+                                                           const rtl::TMetaclass& assignedValuesClass)
+    : TuiCustomDropDownEditProperties(owner, assignedValuesClass),
+      FControlWatcher(std::make_unique<TuiFreeNotificator>(nullptr)) {
     FControlWatcher->SetOnFreeNotification([this](rtl::TComponent* component) {
         if (component == FPopupControl) {
             FPopupControl = nullptr;

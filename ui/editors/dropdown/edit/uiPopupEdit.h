@@ -31,6 +31,10 @@ public:
     bool IsPopupEditor() const override { return false; }
     bool PopupCapturesFocus() const override { return true; }
 
+protected:
+    // Descendants with more assigned-value flags pass their values class.
+    TuiCustomPopupEditProperties(rtl::TPersistent* owner, const rtl::TMetaclass& assignedValuesClass);
+
 private:
     vcl::TControl* FPopupControl = nullptr; // not owned
     std::unique_ptr<TuiFreeNotificator> FControlWatcher;

@@ -269,6 +269,8 @@ protected:
     void LockEditingEvent(bool lock);
     bool UserEditInProgress() const { return FUserEditInProgress; }
     void SetUserEditInProgress(bool value) { FUserEditInProgress = value; }
+    // The entered text is being validated.
+    bool IsValidating() const { return FValidating; }
     int32_t NotificationLockCount() const { return FNotificationLockCount; }
     vcl::TPoint Anchor() const { return {FAnchorX, FAnchorY}; }
 
