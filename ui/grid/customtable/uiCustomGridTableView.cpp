@@ -443,6 +443,11 @@ void TuiCustomGridTableView::DataChanged() {
     PostChange(std::make_unique<TuiGridDataChange>(this));
 }
 
+bool TuiCustomGridTableView::HasFocus() const {
+    const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(ExistingController());
+    return TuiCustomGridView::HasFocus() || (controller != nullptr && controller->IsPopupShown());
+}
+
 TuiCustomGridTableController* TuiCustomGridTableView::EditingTableController() {
     if (!HasController()) {
         return nullptr;

@@ -66,6 +66,8 @@ public:
 
     TuiGridDataController& DataController() const;
     TuiCustomGridTableViewData& ViewData();
+    // Also while a popup of the controller holds the focus.
+    bool HasFocus() const override;
 
     // The option objects, made on first use through their Create... operations.
     TuiCustomGridTableOptionsBehavior& OptionsBehavior();

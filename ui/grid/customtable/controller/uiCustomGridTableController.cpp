@@ -7,6 +7,7 @@
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
+#include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
 #include "ui/grid/customtable/uiGridStrs.h"
@@ -30,7 +31,30 @@ vcl::TShiftState SelectionModifiers(vcl::TShiftState shift) {
 TuiCustomGridTableController::TuiCustomGridTableController(TuiCustomGridTableView& gridView)
     : TuiCustomGridController(gridView) {}
 
-TuiCustomGridTableController::~TuiCustomGridTableController() = default;
+TuiCustomGridTableController::~TuiCustomGridTableController() {
+    delete ExistingFilterPopup();
+}
+
+TuiGridFilterPopup* TuiCustomGridTableController::ExistingFilterPopup() const {
+    return FFilterPopupLink && FFilterPopupLink->Alive() ? FFilterPopup : nullptr;
+}
+
+TuiGridFilterPopup& TuiCustomGridTableController::FilterPopup() {
+    if (ExistingFilterPopup() == nullptr) {
+        FFilterPopup = CreateFilterPopup();
+        FFilterPopupLink.emplace(FFilterPopup);
+    }
+    return *FFilterPopup;
+}
+
+TuiGridFilterPopup* TuiCustomGridTableController::CreateFilterPopup() {
+    return new TuiGridFilterPopup(TableView());
+}
+
+bool TuiCustomGridTableController::IsPopupShown() const {
+    const TuiGridFilterPopup* popup = ExistingFilterPopup();
+    return popup != nullptr && popup->IsShown();
+}
 
 TuiGridEditingController& TuiCustomGridTableController::EditingController() {
     if (!FEditingController) {
@@ -107,6 +131,9 @@ void TuiCustomGridTableController::ReviewEditor() {
 }
 
 void TuiCustomGridTableController::ItemRemoved(TuiCustomGridTableItem* item) {
+    if (TuiGridFilterPopup* popup = ExistingFilterPopup()) {
+        popup->ItemRemoved(item);
+    }
     if (FEditingController) {
         FEditingController->ItemRemoved(item);
     }

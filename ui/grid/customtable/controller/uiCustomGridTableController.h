@@ -7,9 +7,11 @@
 
 #include "ui/grid/customtable/controller/uiGridIncSearch.h"
 #include "ui/grid/view/uiGridController.h"
+#include "vcl/controls/Control.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -18,6 +20,7 @@ class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
 class TuiGridDataController;
 class TuiGridEditingController;
+class TuiGridFilterPopup;
 
 class TuiCustomGridTableController : public TuiCustomGridController {
 public:
@@ -31,6 +34,12 @@ public:
     // Made on first use.
     TuiGridEditingController& EditingController();
     bool HasEditingController() const { return FEditingController != nullptr; }
+    // The items' filter drop-down, made on first use and kept until the controller goes.
+    TuiGridFilterPopup& FilterPopup();
+    // A popup of the controller shows: the view keeps its focused look while the popup holds the focus.
+    bool IsPopupShown() const;
+    // The filter drop-down when it was made and still lives.
+    TuiGridFilterPopup* ExistingFilterPopup() const;
     // The editor closes (accepting) when the focused record changed and the editing controller asks for it.
     void FocusedRecordChanged();
     // With AlwaysShowEditor the focused item's editor is shown (over the focused record) while the grid has the focus.
@@ -94,6 +103,8 @@ public:
 
 protected:
     virtual std::unique_ptr<TuiGridEditingController> CreateEditingController();
+    // A popup owned by the view's site as a component.
+    virtual TuiGridFilterPopup* CreateFilterPopup();
     // The top record is clamped again to the records the view now has.
     void CheckCoordinates() override;
     // Whether Ctrl toggles a pressed row and Shift+Ctrl adds a range to the selection.
@@ -118,6 +129,8 @@ private:
 
     TuiCustomGridTableItem* FFocusedItem = nullptr; // not owned
     std::unique_ptr<TuiGridEditingController> FEditingController;
+    TuiGridFilterPopup* FFilterPopup = nullptr; // owned by the site, freed here while it lives
+    std::optional<vcl::TControlLink> FFilterPopupLink;
     bool FEnterFromEditor = false;
     int32_t FTopRecordIndex = 0;
     int32_t FDeferredUnselectRow = -1;

@@ -99,6 +99,10 @@ public:
     // alone sorts, ascending first, then the other way at each click. Under GroupBySorting the first sorted column is
     // also the one grouped column.
     void SortByHeaderClick(TuiGridColumn& column, vcl::TShiftState shift);
+    // The column's filter drop-down shows: its header and filter button show pressed.
+    bool IsFilterPopupShownFor(const TuiGridColumn& column) const;
+    // Where the column's header lies now; empty while it is not shown.
+    vcl::TRect ColumnHeaderBounds(const TuiGridColumn& column) const;
 
 protected:
     std::unique_ptr<TuiGridEditingController> CreateEditingController() override;
@@ -119,6 +123,9 @@ private:
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
     void ClickFilterBar(vcl::TPoint point);
+    // A press on the column's filter button drops its filter popup down below the header, unless the press is the
+    // one that just closed it there: whether the press was on the button.
+    bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
     TuiGridPlacementSpot SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const;

@@ -14,6 +14,7 @@
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
+#include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridDragScrolling.h"
@@ -398,6 +399,9 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         }
         break;
     case TuiGridPlacementSpotKind::ColumnHeader:
+        if (button == vcl::mbLeft && PressFilterButton(*columns.at(spot.Column), vcl::Point(x, y))) {
+            break;
+        }
         if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
             SetPressedColumn(columns.at(spot.Column));
             columns.at(spot.Column)->DoHeaderClick();
@@ -431,6 +435,35 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     case TuiGridPlacementSpotKind::SpecialRowCell:
         break;
     }
+}
+
+bool TuiGridTableController::PressFilterButton(TuiGridColumn& column, vcl::TPoint point) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    const int32_t visibleIndex = column.VisibleIndex();
+    if (viewInfo == nullptr || visibleIndex >= viewInfo->ColumnHeaderCount()) {
+        return false;
+    }
+    const TuiGridColumnHeaderViewInfo& header = viewInfo->ColumnHeaders(visibleIndex);
+    if (!header.HasFilterButton() || !header.FilterButtonBounds().Contains(point)) {
+        return false;
+    }
+    TuiGridFilterPopup& popup = FilterPopup();
+    if (!popup.ClosedByCurrentPress() || popup.Item() != &column) {
+        popup.DropDown(column, [this, &column] { return ColumnHeaderBounds(column); });
+    }
+    return true;
+}
+
+vcl::TRect TuiGridTableController::ColumnHeaderBounds(const TuiGridColumn& column) const {
+    const std::vector<vcl::TRect> headers = Placement().ColumnHeaders;
+    const int32_t visibleIndex = column.VisibleIndex();
+    return visibleIndex >= 0 && visibleIndex < static_cast<int32_t>(headers.size()) ? headers[visibleIndex]
+                                                                                    : vcl::TRect{};
+}
+
+bool TuiGridTableController::IsFilterPopupShownFor(const TuiGridColumn& column) const {
+    const TuiGridFilterPopup* popup = ExistingFilterPopup();
+    return popup != nullptr && popup->IsShown() && popup->Item() == &column;
 }
 
 // The close button clears the view's filter, the activate button switches it on or off.
