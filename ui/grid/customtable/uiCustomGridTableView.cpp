@@ -568,6 +568,10 @@ void TuiCustomGridTableView::SetOnFilterCustomization(TuiGridFilterCustomization
     SetGridEventHandler(FOnFilterCustomization, std::move(handler), [this] { Changed(0); });
 }
 
+void TuiCustomGridTableView::SetOnFilterControlDialogShow(rtl::TNotifyEvent handler) {
+    SetGridEventHandler(FOnFilterControlDialogShow, std::move(handler), [this] { Changed(0); });
+}
+
 void TuiCustomGridTableView::SetOnInitFilteringDateRanges(TuiGridInitDateRangesEvent handler) {
     SetGridEventHandler(FOnInitFilteringDateRanges, std::move(handler), [this] { Changed(0); });
 }

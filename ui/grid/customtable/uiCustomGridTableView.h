@@ -7,7 +7,9 @@
 // assignment) are collected as (index, item) pairs and applied in index order when the outermost assignment ends, so
 // the order in which items were read does not matter and a huge stored index costs no memory.
 
+#include "rtl/core/Events.h"
 #include "rtl/text/StringTypes.h"
+#include "ui/editors/filtercontrol/uiFilterControlLink.h"
 #include "ui/grid/common/uiNavigatorNotifier.h"
 #include "ui/grid/customtable/controller/uiGridEditingEvents.h"
 #include "ui/grid/customtable/filtering/uiGridInitDateRangesEvent.h"
@@ -58,11 +60,28 @@ using TuiGridFilterDialogShowEvent =
 // Sender, whether the handler customized the whole filter itself.
 using TuiGridFilterCustomizationEvent = std::function<void(TuiCustomGridTableView& sender, bool& done)>;
 
-class TuiCustomGridTableView : public TuiCustomGridView {
+class TuiCustomGridTableView : public TuiCustomGridView, public IuiFilterControl {
     RTL_DECLARE_CLASS(TuiCustomGridTableView, TuiCustomGridView)
 public:
     explicit TuiCustomGridTableView(rtl::TComponent* owner);
     ~TuiCustomGridTableView() override;
+
+    // The filter builder lists the filterable items (those whose options allow filtering) and edits the data
+    // controller's filter; an item's caption there is its AlternateCaption, else its Caption.
+    bool QueryInterface(const rtl::TGUID& iid, void** object) override;
+    int32_t AddRef() override { return -1; }
+    int32_t Release() override { return -1; }
+    rtl::UnicodeString ItemCaption(int32_t index) override;
+    int32_t ItemCount() override;
+    TuiFilterCriteria* FilterCriteria() override;
+    rtl::TObject* ItemLinkAt(int32_t index) override;
+    int32_t ItemIDAt(int32_t index) override;
+    rtl::UnicodeString ItemNameAt(int32_t index) override;
+    rtl::UnicodeString ItemFieldName(int32_t index) override;
+    TuiCustomEditProperties* ItemProperties(int32_t index) override;
+    const TuiValueType* ItemValueType(int32_t index) override;
+    // The items that may be filtered, in index order.
+    std::vector<TuiCustomGridTableItem*> FilterableItems() const;
 
     TuiGridDataController& DataController() const;
     TuiCustomGridTableViewData& ViewData();
@@ -163,6 +182,9 @@ public:
     // The filter dialogs' events; each setter stores the handler and repaints.
     void SetOnFilterDialogShow(TuiGridFilterDialogShowEvent handler);
     void SetOnFilterCustomization(TuiGridFilterCustomizationEvent handler);
+    // The filter builder of the whole filter shows.
+    void SetOnFilterControlDialogShow(rtl::TNotifyEvent handler);
+    const rtl::TNotifyEvent& OnFilterControlDialogShow() const { return FOnFilterControlDialogShow; }
     // The view's handlers of the items' date ranges, run after each set-up before the item's own.
     void SetOnInitFilteringDateRanges(TuiGridInitDateRangesEvent handler);
     void SetOnInitGroupingDateRanges(TuiGridInitDateRangesEvent handler);
@@ -280,6 +302,7 @@ private:
     TuiGridPartCustomDrawBackgroundEvent FOnCustomDrawPartBackground;
     TuiGridFilterDialogShowEvent FOnFilterDialogShow;
     TuiGridFilterCustomizationEvent FOnFilterCustomization;
+    rtl::TNotifyEvent FOnFilterControlDialogShow;
     TuiGridInitDateRangesEvent FOnInitFilteringDateRanges;
     TuiGridInitDateRangesEvent FOnInitGroupingDateRanges;
 };

@@ -466,7 +466,8 @@ bool TuiGridTableController::IsFilterPopupShownFor(const TuiGridColumn& column) 
     return popup != nullptr && popup->IsShown() && popup->Item() == &column;
 }
 
-// The close button clears the view's filter, the activate button switches it on or off.
+// The close button clears the view's filter, the activate button switches it on or off, the customize button opens
+// the filter's customization for the whole view.
 void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
     const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
     if (viewInfo == nullptr) {
@@ -478,6 +479,8 @@ void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
         filter.ClearConditions();
     } else if (bar.ButtonBounds(fbbActivate).Contains(point)) {
         filter.SetActive(!filter.Active());
+    } else if (bar.ButtonBounds(fbbCustomize).Contains(point)) {
+        GridTableView().Filtering().CustomizeFilter(nullptr);
     }
 }
 

@@ -1,0 +1,110 @@
+// The filter bar's Customize... button as a user presses it: a handler of OnFilterCustomization that is done ends it,
+// otherwise the filter builder opens over the whole view (the view lists its filterable items to it) in the grid's
+// look and font, and what OK leaves becomes the active filter and a recent one.
+
+#include "tests/support/ui/ScriptedDialogs.h"
+#include "tests/ui/editors/filterdialog/ScriptedFilterBuilder.h"
+#include "tests/ui/grid/tableview/FruitGridSupport.h"
+#include "ui/core/painters/uiLookAndFeels.h"
+#include "ui/editors/choice/uiButton.h"
+#include "ui/editors/filter/uiFilterControlOperators.h"
+#include "ui/editors/filtercontrol/uiFilterControl.h"
+#include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
+#include "ui/grid/customtable/items/uiGridItemDataBinding.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+class GridFilterBarInputTest : public FruitGridTest {
+protected:
+    void SetUp() override {
+        FruitGridTest::SetUp();
+        View->FilterBox().SetVisible(fvAlways);
+        ui_test::ProcessPendingMessages();
+    }
+    void PressCustomize() {
+        const vcl::TRect button =
+            static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).FilterBar().ButtonBounds(fbbCustomize);
+        ASSERT_FALSE(button.IsEmpty());
+        ui_test::Click(View->Site(), vcl::Point((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2));
+        ui_test::ProcessPendingMessages();
+    }
+};
+
+TEST_F(GridFilterBarInputTest, AnOnFilterCustomizationHandlerThatIsDoneEndsCustomize) {
+    ui_test::TScriptedFilterBuilder builders({});
+    int customizations = 0;
+    View->SetOnFilterCustomization([&](TuiCustomGridTableView&, bool& done) {
+        ++customizations;
+        done = true;
+    });
+    PressCustomize();
+    EXPECT_EQ(customizations, 1);
+    EXPECT_EQ(builders.Shown, 0);
+}
+
+TEST_F(GridFilterBarInputTest, WithoutAHandlerTheBuilderOpensInTheGridsLookAndOKActivatesItsFilter) {
+    Grid->LookAndFeel().SetKind(lfFlat);
+    Grid->Font().SetName(u"Tahoma");
+    Grid->Font().SetSize(11);
+    int shows = 0;
+    View->SetOnFilterControlDialogShow([&](rtl::TObject*) { ++shows; });
+    bool flatButtons = false;
+    rtl::UnicodeString fontName;
+    int32_t fontSize = 0;
+    ui_test::TScriptedFilterBuilder builders({[&](TfmFilterControlDialog& dialog) {
+        flatButtons = dialog.btOk->LookAndFeel().Kind() == lfFlat;
+        fontName = dialog.Font().Name();
+        fontSize = dialog.Font().Size();
+        TuiFilterControl& control = dialog.FilterControl();
+        TuiConditionViewInfo& condition = control.AddConditionRow(control.Root());
+        control.SetConditionItem(condition, 0);
+        control.SetConditionOperator(condition, fcopEqual);
+        control.SetConditionValue(condition, 0, rtl::Variant(u"Cherry"), u"Cherry");
+        ui_test::ClickDialogButton(*dialog.btOk);
+    }});
+    Data().Filter().SetActive(false);
+    PressCustomize();
+    EXPECT_EQ(builders.Shown, 1);
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(flatButtons);
+    EXPECT_EQ(fontName, u"Tahoma");
+    EXPECT_EQ(fontSize, 11);
+    EXPECT_TRUE(Data().Filter().Active());
+    EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Cherry"}));
+    EXPECT_EQ(Data().GetRowCount(), 1);
+    EXPECT_EQ(RecentFilterCount(), 1);
+}
+
+TEST_F(GridFilterBarInputTest, ACancelledBuilderLeavesTheFilterAndTheRecentFilters) {
+    ui_test::TScriptedFilterBuilder builders(
+        {[](TfmFilterControlDialog& dialog) { ui_test::ClickDialogButton(*dialog.btCancel); }});
+    PressCustomize();
+    EXPECT_EQ(builders.Shown, 1);
+    EXPECT_TRUE(FilteredValues().empty());
+    EXPECT_EQ(RecentFilterCount(), 0);
+}
+
+TEST_F(GridFilterBarInputTest, TheViewListsItsFilterableItemsToTheBuilder) {
+    View->Columns(1)->SetAlternateCaption(u"No.");
+    TuiGridColumn* notes = View->CreateColumn();
+    notes->SetCaption(u"Notes");
+    notes->Options().SetFiltering(false);
+    Fruit().SetName(u"colFruit");
+    IuiFilterControl& link = *View;
+    ASSERT_EQ(link.ItemCount(), 2) << "the column that may not be filtered is left out";
+    EXPECT_EQ(link.ItemCaption(0), u"Fruit");
+    EXPECT_EQ(link.ItemCaption(1), u"No.") << "the alternate caption first";
+    EXPECT_EQ(link.ItemLinkAt(1), View->Columns(1));
+    EXPECT_EQ(link.ItemIDAt(1), View->Columns(1)->ID());
+    EXPECT_EQ(link.ItemNameAt(0), u"colFruit");
+    EXPECT_EQ(link.ItemValueType(0), &TuiStringValueType::Instance());
+    EXPECT_EQ(link.FilterCriteria(), &Data().Filter());
+    EXPECT_TRUE(rtl::Supports<IuiFilterControl>(View));
+}
+
+} // namespace
+} // namespace ui
