@@ -7,6 +7,7 @@
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
+#include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
@@ -26,34 +27,54 @@ vcl::TShiftState SelectionModifiers(vcl::TShiftState shift) {
     return shift * vcl::TShiftState{vcl::ssShift, vcl::ssAlt, vcl::ssCtrl};
 }
 
+template <class TPopup, class TOwned, class TCreate>
+TPopup& PopupMadeOnFirstUse(TOwned& owned, TCreate create) {
+    if (owned.Alive() == nullptr) {
+        owned.Popup = create();
+        owned.Link.emplace(owned.Popup);
+    }
+    return *owned.Popup;
+}
+
 } // namespace
 
 TuiCustomGridTableController::TuiCustomGridTableController(TuiCustomGridTableView& gridView)
     : TuiCustomGridController(gridView) {}
 
 TuiCustomGridTableController::~TuiCustomGridTableController() {
-    delete ExistingFilterPopup();
+    delete FFilterPopup.Alive();
+    delete FFilterMRUItemsPopup.Alive();
 }
 
 TuiGridFilterPopup* TuiCustomGridTableController::ExistingFilterPopup() const {
-    return FFilterPopupLink && FFilterPopupLink->Alive() ? FFilterPopup : nullptr;
+    return FFilterPopup.Alive();
 }
 
 TuiGridFilterPopup& TuiCustomGridTableController::FilterPopup() {
-    if (ExistingFilterPopup() == nullptr) {
-        FFilterPopup = CreateFilterPopup();
-        FFilterPopupLink.emplace(FFilterPopup);
-    }
-    return *FFilterPopup;
+    return PopupMadeOnFirstUse<TuiGridFilterPopup>(FFilterPopup, [this] { return CreateFilterPopup(); });
 }
 
 TuiGridFilterPopup* TuiCustomGridTableController::CreateFilterPopup() {
     return new TuiGridFilterPopup(TableView());
 }
 
+TuiGridFilterMRUItemsPopup* TuiCustomGridTableController::ExistingFilterMRUItemsPopup() const {
+    return FFilterMRUItemsPopup.Alive();
+}
+
+TuiGridFilterMRUItemsPopup& TuiCustomGridTableController::FilterMRUItemsPopup() {
+    return PopupMadeOnFirstUse<TuiGridFilterMRUItemsPopup>(FFilterMRUItemsPopup,
+                                                           [this] { return CreateFilterMRUItemsPopup(); });
+}
+
+TuiGridFilterMRUItemsPopup* TuiCustomGridTableController::CreateFilterMRUItemsPopup() {
+    return new TuiGridFilterMRUItemsPopup(TableView());
+}
+
 bool TuiCustomGridTableController::IsPopupShown() const {
-    const TuiGridFilterPopup* popup = ExistingFilterPopup();
-    return popup != nullptr && popup->IsShown();
+    const TuiCustomGridPopup* popups[] = {FFilterPopup.Alive(), FFilterMRUItemsPopup.Alive()};
+    return std::any_of(std::begin(popups), std::end(popups),
+                       [](const TuiCustomGridPopup* popup) { return popup != nullptr && popup->IsShown(); });
 }
 
 TuiGridEditingController& TuiCustomGridTableController::EditingController() {

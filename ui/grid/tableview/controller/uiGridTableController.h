@@ -101,6 +101,8 @@ public:
     void SortByHeaderClick(TuiGridColumn& column, vcl::TShiftState shift);
     // The column's filter drop-down shows: its header and filter button show pressed.
     bool IsFilterPopupShownFor(const TuiGridColumn& column) const;
+    // The filter bar's recent filters show: its drop-down button shows pressed.
+    bool IsFilterMRUItemsPopupShown() const;
     // Where the column's header lies now; empty while it is not shown.
     vcl::TRect ColumnHeaderBounds(const TuiGridColumn& column) const;
 
@@ -123,6 +125,8 @@ private:
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
     void ClickFilterBar(vcl::TPoint point);
+    // Unless the press being handled just closed it.
+    void DropDownFilterMRUItems();
     // A press on the column's filter button drops its filter popup down below the header, unless the press is the
     // one that just closed it there: whether the press was on the button.
     bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);

@@ -14,6 +14,7 @@
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
+#include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
@@ -467,7 +468,8 @@ bool TuiGridTableController::IsFilterPopupShownFor(const TuiGridColumn& column) 
 }
 
 // The close button clears the view's filter, the activate button switches it on or off, the customize button opens
-// the filter's customization for the whole view.
+// the filter's customization for the whole view; the drop-down button, or the filter text while it has one, drops the
+// recent filters down.
 void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
     const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
     if (viewInfo == nullptr) {
@@ -481,7 +483,33 @@ void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
         filter.SetActive(!filter.Active());
     } else if (bar.ButtonBounds(fbbCustomize).Contains(point)) {
         GridTableView().Filtering().CustomizeFilter(nullptr);
+    } else if (bar.ButtonVisible(fbbDropDown) &&
+               (bar.ButtonBounds(fbbDropDown).Contains(point) || bar.TextBounds().Contains(point))) {
+        DropDownFilterMRUItems();
     }
+}
+
+// The list's text lines up with the bar's filter text.
+void TuiGridTableController::DropDownFilterMRUItems() {
+    TuiGridFilterMRUItemsPopup& popup = FilterMRUItemsPopup();
+    if (popup.ClosedByCurrentPress()) {
+        return;
+    }
+    popup.DropDown([this, &popup] {
+        const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+        if (viewInfo == nullptr) {
+            return vcl::TRect{};
+        }
+        const TuiGridFilterBarViewInfo& bar = viewInfo->FilterBar();
+        vcl::TRect bounds = bar.ButtonBounds(fbbDropDown);
+        bounds.Left = bar.TextBounds().Left - popup.TextOffset();
+        return bounds;
+    });
+}
+
+bool TuiGridTableController::IsFilterMRUItemsPopupShown() const {
+    const TuiGridFilterMRUItemsPopup* popup = ExistingFilterMRUItemsPopup();
+    return popup != nullptr && popup->IsShown();
 }
 
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {

@@ -6,6 +6,7 @@
 #include "ui/editors/framework/view/uiEditViewInfo.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridGroupByBoxPlacement.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridLineCollection.h"
@@ -169,7 +170,9 @@ void TuiGridTablePainter::DrawFilterBar(const vcl::TRect& band) {
                             uibsNormal, true, vcl::clDefault, vcl::clDefault, false, false);
     }
     if (bar.ButtonVisible(fbbDropDown)) {
-        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown), uibsNormal, bar.FilterActive());
+        const bool dropped = viewInfo.TableView().Controller().IsFilterMRUItemsPopupShown();
+        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown), dropped ? uibsPressed : uibsNormal,
+                                    bar.FilterActive());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/editors/filtercontrol/uiFilterControl.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
+#include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,27 @@ protected:
         ASSERT_FALSE(button.IsEmpty());
         ui_test::Click(View->Site(), vcl::Point((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2));
         ui_test::ProcessPendingMessages();
+    }
+    TuiGridFilterBarViewInfo& Bar() { return static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).FilterBar(); }
+    // The view filtered by each fruit in turn, each filter kept among the recent ones.
+    void FilterInTurn(std::initializer_list<const char16_t*> fruits) {
+        for (const char16_t* fruit : fruits) {
+            Data().Filter().ClearConditions();
+            Data().Filter().AddItem(nullptr, &Fruit(), fokEqual, rtl::Variant(fruit), fruit);
+            View->Filtering().AddFilterToMRU();
+        }
+        ui_test::ProcessPendingMessages();
+    }
+    TuiGridFilterMRUItemsPopup& RecentPopup() { return View->Controller().FilterMRUItemsPopup(); }
+    std::vector<std::u16string> RecentLines() {
+        std::vector<std::u16string> lines;
+        for (int32_t i = 0; i < RecentPopup().ListBox().Count(); ++i) {
+            lines.push_back(RecentPopup().ListBox().Items().Get(i));
+        }
+        return lines;
+    }
+    static vcl::TPoint Centre(const vcl::TRect& rect) {
+        return vcl::Point((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
     }
 };
 
@@ -104,6 +126,53 @@ TEST_F(GridFilterBarInputTest, TheViewListsItsFilterableItemsToTheBuilder) {
     EXPECT_EQ(link.ItemValueType(0), &TuiStringValueType::Instance());
     EXPECT_EQ(link.FilterCriteria(), &Data().Filter());
     EXPECT_TRUE(rtl::Supports<IuiFilterControl>(View));
+}
+
+TEST_F(GridFilterBarInputTest, TheDropDownButtonListsTheOtherRecentFiltersWithTheirTextUnderTheBarsText) {
+    FilterInTurn({u"Apple", u"Cherry", u"Banana"});
+    const TuiGridFilterMRUItems& recent = View->Filtering().MRUItems();
+    ASSERT_EQ(recent.VisibleItemCount(), 2);
+    ASSERT_TRUE(Bar().ButtonVisible(fbbDropDown));
+    ui_test::Click(View->Site(), Centre(Bar().ButtonBounds(fbbDropDown)));
+    ASSERT_TRUE(RecentPopup().IsShown());
+    EXPECT_EQ(RecentLines(),
+              (std::vector<std::u16string>{recent.VisibleItem(0).Caption(), recent.VisibleItem(1).Caption()}));
+    EXPECT_NE(RecentLines()[0].find(u"Cherry"), std::u16string::npos) << "the most recent first";
+    const vcl::TPoint text = View->Site().ClientToScreen(vcl::Point(Bar().TextBounds().Left, 0));
+    EXPECT_EQ(RecentPopup().Left() + RecentPopup().TextOffset(), text.X);
+    EXPECT_TRUE(View->Controller().IsFilterMRUItemsPopupShown());
+
+    const vcl::TRect line = RecentPopup().ListBox().GetItemRectInContainer(1);
+    TuiInnerListBox& inner = RecentPopup().ListBox().InnerListBox();
+    const vcl::TPoint onLine = inner.ScreenToClient(RecentPopup().ListBox().ClientToScreen(Centre(line)));
+    ui_test::MouseMove(inner, onLine);
+    ui_test::Click(inner, onLine);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(RecentPopup().IsShown());
+    EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Apple"}));
+    EXPECT_EQ(Data().GetRowCount(), 3);
+    EXPECT_EQ(recent.Item(0).Caption(), Data().Filter().GetFilterCaption()) << "the chosen filter moves to the front";
+}
+
+TEST_F(GridFilterBarInputTest, PressingTheFilterTextDropsTheRecentFiltersDownAndASecondPressTakesThemAway) {
+    View->FilterBox().SetMRUItemsListDropDownCount(1);
+    FilterInTurn({u"Apple", u"Cherry", u"Banana"});
+    const vcl::TPoint onText = vcl::Point(Bar().TextBounds().Left + 3, Centre(Bar().TextBounds()).Y);
+    ui_test::Click(View->Site(), onText);
+    ASSERT_TRUE(RecentPopup().IsShown());
+    EXPECT_EQ(RecentPopup().ListBox().ClientHeight(), RecentPopup().ListBox().ItemHeight())
+        << "MRUItemsListDropDownCount lines";
+    ui_test::Click(View->Site(), onText);
+    EXPECT_FALSE(RecentPopup().IsShown());
+    EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Banana"}));
+}
+
+TEST_F(GridFilterBarInputTest, WithoutMRUItemsListTheBarHasNoDropDownAndItsTextDropsNothing) {
+    View->Filtering().SetMRUItemsList(false);
+    FilterInTurn({u"Apple", u"Cherry"});
+    EXPECT_FALSE(Bar().ButtonVisible(fbbDropDown));
+    ui_test::Click(View->Site(), Centre(Bar().TextBounds()));
+    EXPECT_EQ(View->Controller().ExistingFilterMRUItemsPopup(), nullptr);
 }
 
 } // namespace
