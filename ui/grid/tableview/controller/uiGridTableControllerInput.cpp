@@ -605,7 +605,25 @@ void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_
         FPullFocusing->MouseMove(vcl::Point(x, y));
         return;
     }
+    TrackFilterBarText(vcl::Point(x, y));
     CheckCellHint(vcl::Point(x, y));
+}
+
+void TuiGridTableController::MouseLeave() {
+    TrackFilterBarText(vcl::Point(-1, -1));
+}
+
+void TuiGridTableController::TrackFilterBarText(vcl::TPoint point) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    if (viewInfo == nullptr) {
+        return;
+    }
+    const TuiGridFilterBarViewInfo& bar = viewInfo->FilterBar();
+    const bool hot = bar.ButtonVisible(fbbDropDown) && bar.TextBounds().Contains(point);
+    if (hot != FFilterBarTextHot) {
+        FFilterBarTextHot = hot;
+        GridView().InvalidateRect(bar.TextBounds());
+    }
 }
 
 // A cell that offers hints checked its hint as the pointer moved over it; elsewhere no hint shows.

@@ -2,16 +2,20 @@
 // otherwise the filter builder opens over the whole view (the view lists its filterable items to it) in the grid's
 // look and font, and what OK leaves becomes the active filter and a recent one.
 
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/ScriptedDialogs.h"
 #include "tests/ui/editors/filterdialog/ScriptedFilterBuilder.h"
 #include "tests/ui/grid/tableview/FruitGridSupport.h"
 #include "ui/core/painters/uiLookAndFeels.h"
+#include "ui/core/styles/uiStyles.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/filter/uiFilterControlOperators.h"
 #include "ui/editors/filtercontrol/uiFilterControl.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
+#include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
+#include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +54,21 @@ protected:
             lines.push_back(RecentPopup().ListBox().Items().Get(i));
         }
         return lines;
+    }
+    // What the display shows of the bar's text, after the pending paints.
+    std::vector<vcl::TColor> TextPixels() {
+        ui_test::ProcessPendingMessages();
+        View->Site().Update();
+        const vcl::TRect text = Bar().TextBounds();
+        ui_test::TDibSurface surface(View->Site().ClientWidth(), View->Site().ClientHeight());
+        ui_test::CopyWindowPixels(View->Site().WindowHandle(), surface);
+        std::vector<vcl::TColor> pixels;
+        for (int32_t y = text.Top; y < text.Bottom; ++y) {
+            for (int32_t x = text.Left; x < text.Right; ++x) {
+                pixels.push_back(surface.Pixel(x, y));
+            }
+        }
+        return pixels;
     }
     static vcl::TPoint Centre(const vcl::TRect& rect) {
         return vcl::Point((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
@@ -167,9 +186,43 @@ TEST_F(GridFilterBarInputTest, PressingTheFilterTextDropsTheRecentFiltersDownAnd
     EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Banana"}));
 }
 
+TEST_F(GridFilterBarInputTest, ThePointerOverTheFilterTextUnderlinesItUntilItLeaves) {
+    FilterInTurn({u"Apple", u"Cherry"});
+    const vcl::TRect text = Bar().TextBounds();
+    ui_test::MouseMove(View->Site(), vcl::Point(text.Left - 1, text.Bottom + 20));
+    const std::vector<vcl::TColor> plain = TextPixels();
+    ui_test::MouseMove(View->Site(), vcl::Point(text.Left + 3, Centre(text).Y));
+    EXPECT_TRUE(View->Controller().IsFilterBarTextHot());
+    const std::vector<vcl::TColor> hot = TextPixels();
+    EXPECT_NE(hot, plain) << "the text is underlined";
+    EXPECT_EQ(TextPixels(), hot) << "painting again gives the same pixels";
+    ui_test::MouseMove(View->Site(), vcl::Point(text.Left - 1, text.Bottom + 20));
+    EXPECT_FALSE(View->Controller().IsFilterBarTextHot());
+    EXPECT_EQ(TextPixels(), plain);
+}
+
+TEST_F(GridFilterBarInputTest, AnUnderlinedFilterTextStaysAsItIsUnderThePointer) {
+    auto* style = new TuiStyle(Form.get());
+    vcl::TFont font;
+    font.Assign(&Grid->Font());
+    font.SetStyle(vcl::TFontStyles{vcl::fsUnderline});
+    style->SetFont(font);
+    View->Styles().SetStyle(TuiCustomGridTableViewStyles::vsFilterBox, style);
+    FilterInTurn({u"Apple", u"Cherry"});
+    const vcl::TRect text = Bar().TextBounds();
+    ui_test::MouseMove(View->Site(), vcl::Point(text.Left - 1, text.Bottom + 20));
+    const std::vector<vcl::TColor> away = TextPixels();
+    ui_test::MouseMove(View->Site(), vcl::Point(text.Left + 3, Centre(text).Y));
+    ASSERT_TRUE(View->Controller().IsFilterBarTextHot());
+    EXPECT_EQ(TextPixels(), away);
+}
+
 TEST_F(GridFilterBarInputTest, WithoutMRUItemsListTheBarHasNoDropDownAndItsTextDropsNothing) {
     View->Filtering().SetMRUItemsList(false);
     FilterInTurn({u"Apple", u"Cherry"});
+    const vcl::TRect text = Bar().TextBounds();
+    ui_test::MouseMove(View->Site(), vcl::Point(text.Left + 3, Centre(text).Y));
+    EXPECT_FALSE(View->Controller().IsFilterBarTextHot());
     EXPECT_FALSE(Bar().ButtonVisible(fbbDropDown));
     ui_test::Click(View->Site(), Centre(Bar().TextBounds()));
     EXPECT_EQ(View->Controller().ExistingFilterMRUItemsPopup(), nullptr);
