@@ -17,6 +17,7 @@
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/customtable/uiGridEventSetter.h"
+#include "ui/grid/customtable/uiGridTableViewFilterLink.h"
 
 #include <algorithm>
 
@@ -441,6 +442,16 @@ void TuiCustomGridTableView::ApplyAssignedIndexes() {
 
 void TuiCustomGridTableView::DataChanged() {
     PostChange(std::make_unique<TuiGridDataChange>(this));
+}
+
+bool TuiCustomGridTableView::QueryInterface(const rtl::TGUID& iid, void** object) {
+    if (iid == IuiFilterControl::IID) {
+        if (!FFilterLink) {
+            FFilterLink = std::make_unique<TuiGridTableViewFilterLink>(*this);
+        }
+        return FFilterLink->QueryInterface(iid, object);
+    }
+    return TuiCustomGridView::QueryInterface(iid, object);
 }
 
 bool TuiCustomGridTableView::HasFocus() const {

@@ -9,7 +9,6 @@
 
 #include "rtl/core/Events.h"
 #include "rtl/text/StringTypes.h"
-#include "ui/editors/filtercontrol/uiFilterControlLink.h"
 #include "ui/grid/common/uiNavigatorNotifier.h"
 #include "ui/grid/customtable/controller/uiGridEditingEvents.h"
 #include "ui/grid/customtable/filtering/uiGridInitDateRangesEvent.h"
@@ -39,6 +38,7 @@ class TuiCustomGridTableViewStyles;
 class TuiGridFilterBox;
 class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
+class TuiGridTableViewFilterLink;
 class TuiCustomGridTableViewData;
 class TuiGridDataController;
 class TuiSelectionChangedInfo;
@@ -60,27 +60,15 @@ using TuiGridFilterDialogShowEvent =
 // Sender, whether the handler customized the whole filter itself.
 using TuiGridFilterCustomizationEvent = std::function<void(TuiCustomGridTableView& sender, bool& done)>;
 
-class TuiCustomGridTableView : public TuiCustomGridView, public IuiFilterControl {
+class TuiCustomGridTableView : public TuiCustomGridView {
     RTL_DECLARE_CLASS(TuiCustomGridTableView, TuiCustomGridView)
 public:
     explicit TuiCustomGridTableView(rtl::TComponent* owner);
     ~TuiCustomGridTableView() override;
 
-    // The filter builder lists the filterable items (those whose options allow filtering) and edits the data
-    // controller's filter; an item's caption there is its AlternateCaption, else its Caption.
+    // The filter builder's link is a companion object (the interface's item queries would hide the view's own): it
+    // lists the filterable items and edits the data controller's filter.
     bool QueryInterface(const rtl::TGUID& iid, void** object) override;
-    int32_t AddRef() override { return -1; }
-    int32_t Release() override { return -1; }
-    rtl::UnicodeString ItemCaption(int32_t index) override;
-    int32_t ItemCount() override;
-    TuiFilterCriteria* FilterCriteria() override;
-    rtl::TObject* ItemLinkAt(int32_t index) override;
-    int32_t ItemIDAt(int32_t index) override;
-    rtl::UnicodeString ItemNameAt(int32_t index) override;
-    rtl::UnicodeString ItemFieldName(int32_t index) override;
-    TuiCustomEditProperties* ItemProperties(int32_t index) override;
-    const TuiValueType* ItemValueType(int32_t index) override;
-    // The items that may be filtered, in index order.
     std::vector<TuiCustomGridTableItem*> FilterableItems() const;
 
     TuiGridDataController& DataController() const;
@@ -303,6 +291,7 @@ private:
     TuiGridFilterDialogShowEvent FOnFilterDialogShow;
     TuiGridFilterCustomizationEvent FOnFilterCustomization;
     rtl::TNotifyEvent FOnFilterControlDialogShow;
+    std::unique_ptr<TuiGridTableViewFilterLink> FFilterLink;
     TuiGridInitDateRangesEvent FOnInitFilteringDateRanges;
     TuiGridInitDateRangesEvent FOnInitGroupingDateRanges;
 };

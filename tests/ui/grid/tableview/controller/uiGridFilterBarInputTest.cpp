@@ -135,7 +135,9 @@ TEST_F(GridFilterBarInputTest, TheViewListsItsFilterableItemsToTheBuilder) {
     notes->SetCaption(u"Notes");
     notes->Options().SetFiltering(false);
     Fruit().SetName(u"colFruit");
-    IuiFilterControl& link = *View;
+    const rtl::TInterfacePtr<IuiFilterControl> supported = rtl::Supports<IuiFilterControl>(View);
+    ASSERT_TRUE(supported);
+    IuiFilterControl& link = *supported;
     ASSERT_EQ(link.ItemCount(), 2) << "the column that may not be filtered is left out";
     EXPECT_EQ(link.ItemCaption(0), u"Fruit");
     EXPECT_EQ(link.ItemCaption(1), u"No.") << "the alternate caption first";
@@ -144,7 +146,7 @@ TEST_F(GridFilterBarInputTest, TheViewListsItsFilterableItemsToTheBuilder) {
     EXPECT_EQ(link.ItemNameAt(0), u"colFruit");
     EXPECT_EQ(link.ItemValueType(0), &TuiStringValueType::Instance());
     EXPECT_EQ(link.FilterCriteria(), &Data().Filter());
-    EXPECT_TRUE(rtl::Supports<IuiFilterControl>(View));
+    EXPECT_EQ(View->ItemCount(), 3) << "the view's own count stays that of all its items";
 }
 
 TEST_F(GridFilterBarInputTest, TheDropDownButtonListsTheOtherRecentFiltersWithTheirTextUnderTheBarsText) {
