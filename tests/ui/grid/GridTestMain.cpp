@@ -8,6 +8,8 @@
 
 #ifdef _WIN32
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/filter/uiFilterControlStrs.h"
+#include "ui/editors/filtercontrol/uiFilterControl.h"
 #include "ui/editors/text/currency/uiCurrencyEdit.h"
 #include "ui/editors/text/label/uiLabel.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
@@ -28,11 +30,15 @@ int main(int argc, char** argv) {
     ui::InitializeCheckBoxUnit();
     ui::InitializeDefaultEditorsUnit();
     ui::InitializePageControlUnit();
+    ui::InitializeFilterControlStrsUnit();
+    ui::InitializeFilterControlUnit();
 #endif
     ui::InitializeGridUnit();
     const int result = RUN_ALL_TESTS();
     ui::FinalizeGridUnit();
 #ifdef _WIN32
+    ui::FinalizeFilterControlUnit();
+    ui::FinalizeFilterControlStrsUnit();
     ui::FinalizePageControlUnit();
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeCheckBoxUnit();

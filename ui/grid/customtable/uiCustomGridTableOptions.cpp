@@ -3,6 +3,7 @@
 #include "rtl/core/Exceptions.h"
 #include "ui/data/controller/filtering/uiDataControllerSearch.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
+#include "ui/editors/filterdialog/uiFilterControlDialog.h"
 #include "ui/editors/filterdialog/uiFilterDialog.h"
 #include "ui/editors/filterdialog/uiFilterDialogFit.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -289,7 +290,9 @@ void TuiCustomGridTableFiltering::CustomizeFilter(TuiCustomGridTableItem* item) 
     }
     TuiDataFilterCriteria& filter = view.DataController().Filter();
     if (item == nullptr || NeedsFilterBuilder(filter)) {
-        view.DoFilterCustomization();
+        if (!view.DoFilterCustomization()) {
+            ShowFilterBuilder();
+        }
         return;
     }
     TuiCustomEditProperties* properties = item->GetProperties();
@@ -299,6 +302,22 @@ void TuiCustomGridTableFiltering::CustomizeFilter(TuiCustomGridTableItem* item) 
     TuiCustomGrid* grid = view.Grid();
     if (ShowCustomFilterDialog(filter, item, *properties, item->FilterCaption(), item->DataBinding().ValueTypeClass(),
                                grid ? &grid->LookAndFeel() : nullptr, grid ? &grid->Font() : nullptr)) {
+        filter.SetActive(true);
+        AddFilterToMRU();
+    }
+}
+
+// The builder edits the view's whole filter in the grid's look and font; what OK leaves activates and is kept among
+// the recent filters.
+void TuiCustomGridTableFiltering::ShowFilterBuilder() {
+    TuiCustomGridTableView& view = TableView();
+    TuiCustomGrid* grid = view.Grid();
+    if (!ShowFilterBuilderDialog(&view, grid ? &grid->LookAndFeel() : nullptr, vcl::clDefault, {},
+                                 view.OnFilterControlDialogShow(), {}, grid ? &grid->Font() : nullptr)) {
+        return;
+    }
+    TuiDataFilterCriteria& filter = view.DataController().Filter();
+    if (!filter.HasNoConditions()) {
         filter.SetActive(true);
         AddFilterToMRU();
     }

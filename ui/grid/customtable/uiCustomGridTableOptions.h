@@ -167,9 +167,11 @@ public:
     void AddFilterToMRU(const TuiFilterCriteria* filter = nullptr);
     // The user asks to customize the item's conditions (nullptr: the whole filter). Unless OnFilterDialogShow takes
     // over, a filter the custom filter dialog can show opens it for the item; what it applies becomes active and
-    // joins the recently used filters. Another filter, or the whole filter, is left to OnFilterCustomization: the
-    // filter builder is not there.
+    // joins the recently used filters. Another filter, or the whole filter, goes to OnFilterCustomization, else to the
+    // filter builder.
     void CustomizeFilter(TuiCustomGridTableItem* item);
+    // The filter builder over the view's whole filter (OnFilterControlDialogShow when it shows).
+    void ShowFilterBuilder();
     // The data controller's filter changed.
     void CurrentFilterChanged();
 

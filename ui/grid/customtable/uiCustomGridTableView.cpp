@@ -17,6 +17,7 @@
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/customtable/uiGridEventSetter.h"
+#include "ui/grid/customtable/uiGridTableViewFilterLink.h"
 
 #include <algorithm>
 
@@ -443,6 +444,21 @@ void TuiCustomGridTableView::DataChanged() {
     PostChange(std::make_unique<TuiGridDataChange>(this));
 }
 
+bool TuiCustomGridTableView::QueryInterface(const rtl::TGUID& iid, void** object) {
+    if (iid == IuiFilterControl::IID) {
+        if (!FFilterLink) {
+            FFilterLink = std::make_unique<TuiGridTableViewFilterLink>(*this);
+        }
+        return FFilterLink->QueryInterface(iid, object);
+    }
+    return TuiCustomGridView::QueryInterface(iid, object);
+}
+
+bool TuiCustomGridTableView::HasFocus() const {
+    const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(ExistingController());
+    return TuiCustomGridView::HasFocus() || (controller != nullptr && controller->IsPopupShown());
+}
+
 TuiCustomGridTableController* TuiCustomGridTableView::EditingTableController() {
     if (!HasController()) {
         return nullptr;
@@ -561,6 +577,10 @@ void TuiCustomGridTableView::SetOnFilterDialogShow(TuiGridFilterDialogShowEvent 
 
 void TuiCustomGridTableView::SetOnFilterCustomization(TuiGridFilterCustomizationEvent handler) {
     SetGridEventHandler(FOnFilterCustomization, std::move(handler), [this] { Changed(0); });
+}
+
+void TuiCustomGridTableView::SetOnFilterControlDialogShow(rtl::TNotifyEvent handler) {
+    SetGridEventHandler(FOnFilterControlDialogShow, std::move(handler), [this] { Changed(0); });
 }
 
 void TuiCustomGridTableView::SetOnInitFilteringDateRanges(TuiGridInitDateRangesEvent handler) {

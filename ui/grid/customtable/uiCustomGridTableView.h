@@ -7,6 +7,7 @@
 // assignment) are collected as (index, item) pairs and applied in index order when the outermost assignment ends, so
 // the order in which items were read does not matter and a huge stored index costs no memory.
 
+#include "rtl/core/Events.h"
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/common/uiNavigatorNotifier.h"
 #include "ui/grid/customtable/controller/uiGridEditingEvents.h"
@@ -37,6 +38,7 @@ class TuiCustomGridTableViewStyles;
 class TuiGridFilterBox;
 class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
+class TuiGridTableViewFilterLink;
 class TuiCustomGridTableViewData;
 class TuiGridDataController;
 class TuiSelectionChangedInfo;
@@ -64,8 +66,15 @@ public:
     explicit TuiCustomGridTableView(rtl::TComponent* owner);
     ~TuiCustomGridTableView() override;
 
+    // The filter builder's link is a companion object (the interface's item queries would hide the view's own): it
+    // lists the filterable items and edits the data controller's filter.
+    bool QueryInterface(const rtl::TGUID& iid, void** object) override;
+    std::vector<TuiCustomGridTableItem*> FilterableItems() const;
+
     TuiGridDataController& DataController() const;
     TuiCustomGridTableViewData& ViewData();
+    // Also while a popup of the controller holds the focus.
+    bool HasFocus() const override;
 
     // The option objects, made on first use through their Create... operations.
     TuiCustomGridTableOptionsBehavior& OptionsBehavior();
@@ -161,6 +170,9 @@ public:
     // The filter dialogs' events; each setter stores the handler and repaints.
     void SetOnFilterDialogShow(TuiGridFilterDialogShowEvent handler);
     void SetOnFilterCustomization(TuiGridFilterCustomizationEvent handler);
+    // The filter builder of the whole filter shows.
+    void SetOnFilterControlDialogShow(rtl::TNotifyEvent handler);
+    const rtl::TNotifyEvent& OnFilterControlDialogShow() const { return FOnFilterControlDialogShow; }
     // The view's handlers of the items' date ranges, run after each set-up before the item's own.
     void SetOnInitFilteringDateRanges(TuiGridInitDateRangesEvent handler);
     void SetOnInitGroupingDateRanges(TuiGridInitDateRangesEvent handler);
@@ -278,6 +290,8 @@ private:
     TuiGridPartCustomDrawBackgroundEvent FOnCustomDrawPartBackground;
     TuiGridFilterDialogShowEvent FOnFilterDialogShow;
     TuiGridFilterCustomizationEvent FOnFilterCustomization;
+    rtl::TNotifyEvent FOnFilterControlDialogShow;
+    std::unique_ptr<TuiGridTableViewFilterLink> FFilterLink;
     TuiGridInitDateRangesEvent FOnInitFilteringDateRanges;
     TuiGridInitDateRangesEvent FOnInitGroupingDateRanges;
 };

@@ -63,6 +63,8 @@ public:
     // The handlers, made on first use through the Create... operations.
     TuiCustomGridController& Controller();
     bool HasController() const { return FController != nullptr; }
+    // The controller when it was made; nullptr before.
+    const TuiCustomGridController* ExistingController() const { return FController.get(); }
     TuiCustomGridPainter& Painter();
     TuiCustomGridViewInfo& ViewInfo();
     const TuiCustomGridViewInfo& ViewInfo() const;
@@ -107,7 +109,7 @@ public:
     // Called by the grid when the view gains or loses the focus: its controller takes or gives it up.
     virtual void FocusChanged(bool focused);
     // The grid holds the keyboard focus.
-    bool HasFocus() const;
+    virtual bool HasFocus() const;
     // Visible, attached to a grid, not calculating.
     virtual bool CanUpdateLayout() const;
     bool IsVisible() const;

@@ -33,6 +33,8 @@ public:
     virtual void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
+    // The pointer left the site. Nothing in the base.
+    virtual void MouseLeave() {}
     // A drag of the framework is over the site at point. Nothing in the base.
     virtual void DragOver(vcl::TPoint /*point*/, vcl::TDragState /*state*/) {}
     // The drag a left press at point starts on the site (sizing, moving), or nullptr for none.

@@ -120,6 +120,13 @@ void TuiGridSite::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
     }
 }
 
+void TuiGridSite::MouseLeave(vcl::TControl* control) {
+    TuiControl::MouseLeave(control);
+    if (HandleAllocated()) {
+        GridView().Controller().MouseLeave();
+    }
+}
+
 void TuiGridSite::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     if (DragAndDropState() != ddsNone) {
         TuiControl::MouseUp(button, shift, x, y);

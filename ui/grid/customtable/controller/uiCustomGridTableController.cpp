@@ -7,6 +7,8 @@
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
+#include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
+#include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
 #include "ui/grid/customtable/uiGridStrs.h"
@@ -25,12 +27,55 @@ vcl::TShiftState SelectionModifiers(vcl::TShiftState shift) {
     return shift * vcl::TShiftState{vcl::ssShift, vcl::ssAlt, vcl::ssCtrl};
 }
 
+template <class TPopup, class TOwned, class TCreate>
+TPopup& PopupMadeOnFirstUse(TOwned& owned, TCreate create) {
+    if (owned.Alive() == nullptr) {
+        owned.Popup = create();
+        owned.Link.emplace(owned.Popup);
+    }
+    return *owned.Popup;
+}
+
 } // namespace
 
 TuiCustomGridTableController::TuiCustomGridTableController(TuiCustomGridTableView& gridView)
     : TuiCustomGridController(gridView) {}
 
-TuiCustomGridTableController::~TuiCustomGridTableController() = default;
+TuiCustomGridTableController::~TuiCustomGridTableController() {
+    delete FFilterPopup.Alive();
+    delete FFilterMRUItemsPopup.Alive();
+}
+
+TuiGridFilterPopup* TuiCustomGridTableController::ExistingFilterPopup() const {
+    return FFilterPopup.Alive();
+}
+
+TuiGridFilterPopup& TuiCustomGridTableController::FilterPopup() {
+    return PopupMadeOnFirstUse<TuiGridFilterPopup>(FFilterPopup, [this] { return CreateFilterPopup(); });
+}
+
+TuiGridFilterPopup* TuiCustomGridTableController::CreateFilterPopup() {
+    return new TuiGridFilterPopup(TableView());
+}
+
+TuiGridFilterMRUItemsPopup* TuiCustomGridTableController::ExistingFilterMRUItemsPopup() const {
+    return FFilterMRUItemsPopup.Alive();
+}
+
+TuiGridFilterMRUItemsPopup& TuiCustomGridTableController::FilterMRUItemsPopup() {
+    return PopupMadeOnFirstUse<TuiGridFilterMRUItemsPopup>(FFilterMRUItemsPopup,
+                                                           [this] { return CreateFilterMRUItemsPopup(); });
+}
+
+TuiGridFilterMRUItemsPopup* TuiCustomGridTableController::CreateFilterMRUItemsPopup() {
+    return new TuiGridFilterMRUItemsPopup(TableView());
+}
+
+bool TuiCustomGridTableController::IsPopupShown() const {
+    const TuiCustomGridPopup* popups[] = {FFilterPopup.Alive(), FFilterMRUItemsPopup.Alive()};
+    return std::any_of(std::begin(popups), std::end(popups),
+                       [](const TuiCustomGridPopup* popup) { return popup != nullptr && popup->IsShown(); });
+}
 
 TuiGridEditingController& TuiCustomGridTableController::EditingController() {
     if (!FEditingController) {
@@ -107,6 +152,9 @@ void TuiCustomGridTableController::ReviewEditor() {
 }
 
 void TuiCustomGridTableController::ItemRemoved(TuiCustomGridTableItem* item) {
+    if (TuiGridFilterPopup* popup = ExistingFilterPopup()) {
+        popup->ItemRemoved(item);
+    }
     if (FEditingController) {
         FEditingController->ItemRemoved(item);
     }

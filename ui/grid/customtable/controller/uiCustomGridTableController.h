@@ -7,9 +7,11 @@
 
 #include "ui/grid/customtable/controller/uiGridIncSearch.h"
 #include "ui/grid/view/uiGridController.h"
+#include "vcl/controls/Control.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -18,6 +20,8 @@ class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
 class TuiGridDataController;
 class TuiGridEditingController;
+class TuiGridFilterMRUItemsPopup;
+class TuiGridFilterPopup;
 
 class TuiCustomGridTableController : public TuiCustomGridController {
 public:
@@ -31,6 +35,15 @@ public:
     // Made on first use.
     TuiGridEditingController& EditingController();
     bool HasEditingController() const { return FEditingController != nullptr; }
+    // The items' filter drop-down, made on first use and kept until the controller goes.
+    TuiGridFilterPopup& FilterPopup();
+    // A popup of the controller shows: the view keeps its focused look while the popup holds the focus.
+    bool IsPopupShown() const;
+    // The filter drop-down when it was made and still lives.
+    TuiGridFilterPopup* ExistingFilterPopup() const;
+    // The filter bar's drop-down of recent filters, made on first use and kept until the controller goes.
+    TuiGridFilterMRUItemsPopup& FilterMRUItemsPopup();
+    TuiGridFilterMRUItemsPopup* ExistingFilterMRUItemsPopup() const;
     // The editor closes (accepting) when the focused record changed and the editing controller asks for it.
     void FocusedRecordChanged();
     // With AlwaysShowEditor the focused item's editor is shown (over the focused record) while the grid has the focus.
@@ -94,6 +107,9 @@ public:
 
 protected:
     virtual std::unique_ptr<TuiGridEditingController> CreateEditingController();
+    // A popup owned by the view's site as a component.
+    virtual TuiGridFilterPopup* CreateFilterPopup();
+    virtual TuiGridFilterMRUItemsPopup* CreateFilterMRUItemsPopup();
     // The top record is clamped again to the records the view now has.
     void CheckCoordinates() override;
     // Whether Ctrl toggles a pressed row and Shift+Ctrl adds a range to the selection.
@@ -118,6 +134,15 @@ private:
 
     TuiCustomGridTableItem* FFocusedItem = nullptr; // not owned
     std::unique_ptr<TuiGridEditingController> FEditingController;
+    // A popup owned by the site as a component, freed here while it lives.
+    template <class TPopup>
+    struct TOwnedPopup {
+        TPopup* Popup = nullptr;
+        std::optional<vcl::TControlLink> Link;
+        TPopup* Alive() const { return Link && Link->Alive() ? Popup : nullptr; }
+    };
+    TOwnedPopup<TuiGridFilterPopup> FFilterPopup;
+    TOwnedPopup<TuiGridFilterMRUItemsPopup> FFilterMRUItemsPopup;
     bool FEnterFromEditor = false;
     int32_t FTopRecordIndex = 0;
     int32_t FDeferredUnselectRow = -1;

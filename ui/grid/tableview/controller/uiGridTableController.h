@@ -68,6 +68,7 @@ public:
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     // With CellHints a data cell whose text it cuts shows the whole text in a hint over it.
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
+    void MouseLeave() override;
     vcl::TCursor GetCursor(int32_t x, int32_t y) const override;
     // Near the rows area's edges a drag scrolls the view.
     void DragOver(vcl::TPoint point, vcl::TDragState state) override;
@@ -99,6 +100,14 @@ public:
     // alone sorts, ascending first, then the other way at each click. Under GroupBySorting the first sorted column is
     // also the one grouped column.
     void SortByHeaderClick(TuiGridColumn& column, vcl::TShiftState shift);
+    // The column's filter drop-down shows: its header and filter button show pressed.
+    bool IsFilterPopupShownFor(const TuiGridColumn& column) const;
+    // The filter bar's recent filters show: its drop-down button shows pressed.
+    bool IsFilterMRUItemsPopupShown() const;
+    // The pointer is over the filter bar's text while the text drops the recent filters down.
+    bool IsFilterBarTextHot() const { return FFilterBarTextHot; }
+    // Where the column's header lies now; empty while it is not shown.
+    vcl::TRect ColumnHeaderBounds(const TuiGridColumn& column) const;
 
 protected:
     std::unique_ptr<TuiGridEditingController> CreateEditingController() override;
@@ -119,6 +128,13 @@ private:
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
     void ClickFilterBar(vcl::TPoint point);
+    // Unless the press being handled just closed it.
+    void DropDownFilterMRUItems();
+    // Follows the pointer over the filter bar's text; a change repaints the text.
+    void TrackFilterBarText(vcl::TPoint point);
+    // A press on the column's filter button drops its filter popup down below the header, unless the press is the
+    // one that just closed it there: whether the press was on the button.
+    bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
     TuiGridPlacementSpot SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const;
@@ -154,6 +170,7 @@ private:
     void EditorFollowsLayout();
 
     int32_t FLeftPos = 0;
+    bool FFilterBarTextHot = false;
     TuiGridColumn* FPressedColumn = nullptr;       // not owned
     TuiGridColumn* FCellSelectionAnchor = nullptr; // not owned
     std::vector<TuiGridColumn*> FSelectedColumns;  // not owned

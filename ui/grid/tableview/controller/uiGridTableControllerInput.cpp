@@ -14,6 +14,8 @@
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
+#include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
+#include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridDragScrolling.h"
@@ -398,6 +400,9 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         }
         break;
     case TuiGridPlacementSpotKind::ColumnHeader:
+        if (button == vcl::mbLeft && PressFilterButton(*columns.at(spot.Column), vcl::Point(x, y))) {
+            break;
+        }
         if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
             SetPressedColumn(columns.at(spot.Column));
             columns.at(spot.Column)->DoHeaderClick();
@@ -433,7 +438,38 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     }
 }
 
-// The close button clears the view's filter, the activate button switches it on or off.
+bool TuiGridTableController::PressFilterButton(TuiGridColumn& column, vcl::TPoint point) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    const int32_t visibleIndex = column.VisibleIndex();
+    if (viewInfo == nullptr || visibleIndex >= viewInfo->ColumnHeaderCount()) {
+        return false;
+    }
+    const TuiGridColumnHeaderViewInfo& header = viewInfo->ColumnHeaders(visibleIndex);
+    if (!header.HasFilterButton() || !header.FilterButtonBounds().Contains(point)) {
+        return false;
+    }
+    TuiGridFilterPopup& popup = FilterPopup();
+    if (!popup.ClosedByCurrentPress() || popup.Item() != &column) {
+        popup.DropDown(column, [this, &column] { return ColumnHeaderBounds(column); });
+    }
+    return true;
+}
+
+vcl::TRect TuiGridTableController::ColumnHeaderBounds(const TuiGridColumn& column) const {
+    const std::vector<vcl::TRect> headers = Placement().ColumnHeaders;
+    const int32_t visibleIndex = column.VisibleIndex();
+    return visibleIndex >= 0 && visibleIndex < static_cast<int32_t>(headers.size()) ? headers[visibleIndex]
+                                                                                    : vcl::TRect{};
+}
+
+bool TuiGridTableController::IsFilterPopupShownFor(const TuiGridColumn& column) const {
+    const TuiGridFilterPopup* popup = ExistingFilterPopup();
+    return popup != nullptr && popup->IsShown() && popup->Item() == &column;
+}
+
+// The close button clears the view's filter, the activate button switches it on or off, the customize button opens
+// the filter's customization for the whole view; the drop-down button, or the filter text while it has one, drops the
+// recent filters down.
 void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
     const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
     if (viewInfo == nullptr) {
@@ -445,7 +481,35 @@ void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
         filter.ClearConditions();
     } else if (bar.ButtonBounds(fbbActivate).Contains(point)) {
         filter.SetActive(!filter.Active());
+    } else if (bar.ButtonBounds(fbbCustomize).Contains(point)) {
+        GridTableView().Filtering().CustomizeFilter(nullptr);
+    } else if (bar.ButtonVisible(fbbDropDown) &&
+               (bar.ButtonBounds(fbbDropDown).Contains(point) || bar.TextBounds().Contains(point))) {
+        DropDownFilterMRUItems();
     }
+}
+
+// The list's text lines up with the bar's filter text.
+void TuiGridTableController::DropDownFilterMRUItems() {
+    TuiGridFilterMRUItemsPopup& popup = FilterMRUItemsPopup();
+    if (popup.ClosedByCurrentPress()) {
+        return;
+    }
+    popup.DropDown([this, &popup] {
+        const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+        if (viewInfo == nullptr) {
+            return vcl::TRect{};
+        }
+        const TuiGridFilterBarViewInfo& bar = viewInfo->FilterBar();
+        vcl::TRect bounds = bar.ButtonBounds(fbbDropDown);
+        bounds.Left = bar.TextBounds().Left - popup.TextOffset();
+        return bounds;
+    });
+}
+
+bool TuiGridTableController::IsFilterMRUItemsPopupShown() const {
+    const TuiGridFilterMRUItemsPopup* popup = ExistingFilterMRUItemsPopup();
+    return popup != nullptr && popup->IsShown();
 }
 
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
@@ -541,7 +605,25 @@ void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_
         FPullFocusing->MouseMove(vcl::Point(x, y));
         return;
     }
+    TrackFilterBarText(vcl::Point(x, y));
     CheckCellHint(vcl::Point(x, y));
+}
+
+void TuiGridTableController::MouseLeave() {
+    TrackFilterBarText(vcl::Point(-1, -1));
+}
+
+void TuiGridTableController::TrackFilterBarText(vcl::TPoint point) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    if (viewInfo == nullptr) {
+        return;
+    }
+    const TuiGridFilterBarViewInfo& bar = viewInfo->FilterBar();
+    const bool hot = bar.ButtonVisible(fbbDropDown) && bar.TextBounds().Contains(point);
+    if (hot != FFilterBarTextHot) {
+        FFilterBarTextHot = hot;
+        GridView().InvalidateRect(bar.TextBounds());
+    }
 }
 
 // A cell that offers hints checked its hint as the pointer moved over it; elsewhere no hint shows.

@@ -6,6 +6,7 @@
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
@@ -219,11 +220,18 @@ bool TuiGridColumnHeaderViewInfo::CanShowFilterButton() const {
 }
 
 bool TuiGridColumnHeaderViewInfo::ShowsFilterButton() const {
-    return CanShowFilterButton() &&
-           (FTableViewInfo.TableView().OptionsView().ShowColumnFilterButtons() == sfbAlways || State() != cmsNormal);
+    return CanShowFilterButton() && (FTableViewInfo.TableView().OptionsView().ShowColumnFilterButtons() == sfbAlways ||
+                                     State() != cmsNormal || IsFilterPopupShown());
+}
+
+bool TuiGridColumnHeaderViewInfo::IsFilterPopupShown() const {
+    return FTableViewInfo.TableView().Controller().IsFilterPopupShownFor(FColumn);
 }
 
 TuiButtonState TuiGridColumnHeaderViewInfo::FilterButtonState() const {
+    if (IsFilterPopupShown()) {
+        return uibsPressed;
+    }
     return FFilterButtonHot ? uibsHot : uibsNormal;
 }
 
@@ -262,7 +270,7 @@ bool TuiGridColumnHeaderViewInfo::SortedAscending() const {
 }
 
 bool TuiGridColumnHeaderViewInfo::IsShownPressed() const {
-    return State() == cmsPressed || FTableViewInfo.PressedColumn() == &FColumn;
+    return State() == cmsPressed || FTableViewInfo.PressedColumn() == &FColumn || IsFilterPopupShown();
 }
 
 vcl::TRect TuiGridColumnHeaderViewInfo::SizingEdgeBounds() const {

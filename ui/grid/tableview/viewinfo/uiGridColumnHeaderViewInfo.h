@@ -49,8 +49,10 @@ public:
     bool HasFilterButton() const { return !FFilterButtonBounds.IsEmpty(); }
     const vcl::TRect& FilterButtonBounds() const { return FFilterButtonBounds; }
     bool IsFiltered() const;
-    // The button's own look: hot while the pointer is over it.
+    // The button's own look: pressed while the column's filter drop-down shows, else hot while the pointer is over it.
     TuiButtonState FilterButtonState() const;
+    // The column's filter drop-down shows: header and button show pressed, also in a layout made while it shows.
+    bool IsFilterPopupShown() const;
     // The column's HeaderGlyph beside the caption.
     bool HasGlyph() const;
     const vcl::TRect& GlyphBounds() const { return FGlyphBounds; }
@@ -62,7 +64,7 @@ public:
     bool IsCaptionCut() const;
     // The width the header needs to show its whole caption beside its areas.
     int32_t BestFitWidth() const;
-    // Pressed by the mouse, or the column the table controller holds pressed.
+    // Pressed by the mouse, the column the table controller holds pressed, or the one whose filter drop-down shows.
     bool IsShownPressed() const;
     vcl::TRect SizingEdgeBounds() const;
     bool HasSizingEdge() const;

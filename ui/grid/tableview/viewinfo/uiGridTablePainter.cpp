@@ -6,6 +6,7 @@
 #include "ui/editors/framework/view/uiEditViewInfo.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridGroupByBoxPlacement.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridLineCollection.h"
@@ -157,6 +158,15 @@ void TuiGridTablePainter::DrawFilterBar(const vcl::TRect& band) {
     if (!bar.CustomDrawBackground(Canvas())) {
         painter.PaintFilterBoxBackground(Canvas(), band, false, params.Color, nullptr);
     }
+    // The text that drops the recent filters down is underlined under the pointer and while they show.
+    const TuiGridTableController& controller = viewInfo.TableView().Controller();
+    vcl::TFont underlined;
+    if ((controller.IsFilterBarTextHot() || controller.IsFilterMRUItemsPopupShown()) && params.Font != nullptr &&
+        !params.Font->Style().Contains(vcl::fsUnderline)) {
+        underlined.Assign(params.Font);
+        underlined.SetStyle(params.Font->Style() + vcl::TFontStyles{vcl::fsUnderline});
+        params.Font = &underlined;
+    }
     DrawBandText(bar.Text(), bar.TextBounds(), FilterBarTextFlags, params);
     if (bar.ButtonVisible(fbbClose)) {
         painter.PaintFilterCloseBox(Canvas(), bar.ButtonBounds(fbbClose), uibsNormal);
@@ -169,7 +179,9 @@ void TuiGridTablePainter::DrawFilterBar(const vcl::TRect& band) {
                             uibsNormal, true, vcl::clDefault, vcl::clDefault, false, false);
     }
     if (bar.ButtonVisible(fbbDropDown)) {
-        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown), uibsNormal, bar.FilterActive());
+        const bool dropped = controller.IsFilterMRUItemsPopupShown();
+        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown), dropped ? uibsPressed : uibsNormal,
+                                    bar.FilterActive());
     }
 }
 
