@@ -502,7 +502,8 @@ void TuiGridTablePainter::DrawFooter(const vcl::TRect& /*shown*/) {
             continue;
         }
         styles.GetFooterCellParams(nullptr, cell.Column, -1, cell.SummaryItem, params);
-        const TuiTextLayout layout{cell.Column->FooterAlignmentHorz(), cell.Column->HeaderAlignmentVert(), false, true};
+        const TuiTextLayout layout{cell.Column->FooterAlignmentHorz(), cell.Column->HeaderAlignmentVert(),
+                                   footer.MultiLineCells(), true};
         painter.PaintFooterCell(Canvas(), cell.Bounds, layout, cell.Text, params.Font, params.TextColor, params.Color,
                                 background);
     }

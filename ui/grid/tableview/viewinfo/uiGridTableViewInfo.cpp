@@ -279,7 +279,7 @@ void TuiGridTableViewInfo::Calculate() {
     CalculateRecordHeights();
     FLaidOutLeftPos = LeftPos();
     FLaidOutTopRecordIndex = ClampedTopRecordIndex();
-    FFooterHeight = FFooter->CalculateHeight(FVisibleColumns);
+    FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
     FGroupByBoxHeight = FGroupByBox->CalculateHeight();
     FFilterBarHeight = FFilterBar->MeasureHeight();
     MeasureRecordHeightsFrom(FLaidOutTopRecordIndex, PlaceTableBands(Measures()).RowsAreaBounds.Height());
