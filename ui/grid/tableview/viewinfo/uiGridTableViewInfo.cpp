@@ -652,7 +652,9 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
         return *footer;
     }
     const bool sizable = TableView().OptionsCustomize().ColumnHorzSizing();
-    const TuiGridPlacementSpot spot = LocateInTablePlacement(FPlacement, point, sizable, FIndicator->RowsSizable());
+    TuiGridTableView& view = TableView();
+    const TuiGridPlacementSpot spot =
+        LocateInTablePlacement(FPlacement, point, sizable, [&view](int record) { return view.CanSizeRow(record); });
     if (inIndicator) {
         return FIndicator->HitTest(spot, point);
     }
