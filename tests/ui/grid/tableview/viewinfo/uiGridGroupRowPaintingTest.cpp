@@ -28,11 +28,10 @@ protected:
         Fill(6);
         View->BeginUpdate();
         for (int record = 0; record < 6; ++record) {
-            View->DataController().SetValue(record, 2, rtl::Variant(record / 3));
             View->DataController().SetValue(record, 0, rtl::Variant(rtl::UnicodeString(record % 2 ? u"B" : u"A")));
         }
         View->EndUpdate();
-        View->Columns(2)->SetGroupIndex(0);
+        GroupByThrees();
     }
 
     TuiCustomGridRow* Row(int32_t index) const {

@@ -29,12 +29,7 @@ protected:
     void SetUp() override {
         GridTableLayoutTest::SetUp();
         Fill(6);
-        View->BeginUpdate();
-        for (int record = 0; record < 6; ++record) {
-            View->DataController().SetValue(record, 2, rtl::Variant(record / 3));
-        }
-        View->EndUpdate();
-        View->Columns(2)->SetGroupIndex(0);
+        GroupByThrees();
     }
 
     TuiGridTableSummaryItem& AddGroupItem(int32_t column, TuiSummaryKind kind) {
