@@ -4,16 +4,19 @@
 // as ratios to the same work on a vector of structs (filled, then std::stable_sort), the best a caller could do by
 // hand. Heap bytes are those the operation leaves allocated (the load) or the peak it adds (sort, group), counted by
 // the global allocation functions of this program. The same rows kept in a vector behind a custom record source are
-// loaded as handles (provider mode) and sorted by a text compared where it lies in the source.
+// loaded as handles (provider mode) and sorted by a text compared where it lies in the source. Grouped by a text with
+// its groups ordered by a Sum summary, the work is set against grouping alone.
 
 #include "bench/HeapCounter.h"
 #include "rtl/text/CodePages.h"
 #include "ui/data/controller/provider/uiCustomRecordSource.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
+#include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/controller/uiDataController.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/grid/common/uiGridSortingBySummaryEngine.h"
 
 #include <algorithm>
 #include <array>
@@ -97,6 +100,10 @@ public:
         }
     }
     rtl::TObject* GetItem(int32_t index) const override { return FItems.at(static_cast<size_t>(index)).get(); }
+    // As a grid's controller: groups follow a sorted group summary.
+    const rtl::TMetaclass* GetSortingBySummaryEngineClass() const override {
+        return &ui::TuiGridSortingBySummaryEngine::StaticClass();
+    }
 
 private:
     static ui::TuiValueTypeClass ValueTypeOf(int32_t item) {
@@ -357,6 +364,45 @@ void BM_GroupByText(benchmark::State& state) {
         [](TBenchController& c) { c.Groups().ClearGrouping(); }, peer);
 }
 BENCHMARK(BM_GroupByText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void GroupByText(TBenchController& controller) {
+    controller.Groups().ChangeItemGroupIndex(GroupText, 0);
+}
+
+void ClearGrouping(TBenchController& controller) {
+    controller.Groups().ClearGrouping();
+}
+
+// The controller's own grouping by the text, the best of three; the ungrouping is not counted.
+TCost GroupingAlone() {
+    TBenchController controller;
+    Load(controller, SourceRows());
+    TCost best;
+    for (int run = 0; run < 3; ++run) {
+        const int64_t live = bench::LiveHeapBytes();
+        bench::ResetPeakHeapBytes();
+        const auto start = std::chrono::steady_clock::now();
+        GroupByText(controller);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best.Seconds = std::min(best.Seconds, elapsed.count());
+        best.Bytes = static_cast<double>(bench::PeakHeapBytes() - live);
+        ClearGrouping(controller);
+    }
+    return best;
+}
+
+// Grouped by the text with the groups ordered by a Sum of an amount, against grouping alone.
+void BM_GroupByTextSortedBySum(benchmark::State& state) {
+    static const TCost peer = GroupingAlone();
+    TBenchController controller;
+    Load(controller, SourceRows());
+    ui::TuiDataSummaryItem& sum =
+        controller.Summary().DefaultGroupSummaryItems().AddItemForItem(FirstCurrency, ui::spGroup);
+    sum.SetKind(ui::skSum);
+    sum.SetSorted(true);
+    RunChange(state, controller, GroupByText, ClearGrouping, peer);
+}
+BENCHMARK(BM_GroupByTextSortedBySum)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

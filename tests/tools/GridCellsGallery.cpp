@@ -1,13 +1,15 @@
 // The grid cells page of the painter gallery: a table view of sales lines whose cells custom drawing changes, to look
 // at what the handlers do in a live grid: the view's handler bands every other record, the quantity column's paints a
 // bar as long as the quantity, the amount column's shows negative amounts in red, the group rows of the unit are
-// drawn in white on teal, and the indicator marks every third row. A click on a cell shows its text in the caption.
+// drawn in white on teal with their sums of the amounts right-aligned under the amount column and their record counts
+// after the caption, and the indicator marks every third row. A click on a cell shows its text in the caption.
 
 #include "tests/tools/GridCellsGallery.h"
 
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
@@ -18,6 +20,7 @@
 #include "ui/grid/customtable/viewinfo/uiGridTableCellViewInfo.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/uiGridTableSummaryItem.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/uiGridUnit.h"
 #include "vcl/forms/Application.h"
@@ -50,6 +53,17 @@ void FillGridCellsView(ui::TuiGridTableView& view) {
         data.SetValue(record, 3, rtl::Variant(record % 5 == 0 ? -record * 10 : record * 25));
     }
     view.EndUpdate();
+}
+
+// The amounts' sums under their column, the counts in the group rows' text.
+void AddGroupSummaries(ui::TuiGridTableView& view) {
+    ui::TuiDataGroupSummaryItems& items = view.DataController().Summary().DefaultGroupSummaryItems();
+    auto& sum = static_cast<ui::TuiGridTableSummaryItem&>(items.AddItem());
+    sum.SetColumn(view.Columns(3));
+    sum.SetKind(ui::skSum);
+    items.AddItem().SetKind(ui::skCount);
+    view.Columns(3)->SetGroupSummaryAlignment(vcl::taRightJustify);
+    view.OptionsView().SetGroupSummaryLayout(ui::gslAlignWithColumns);
 }
 
 void DrawGridCellsHandlers(ui::TuiGridTableView& view) {
@@ -107,6 +121,7 @@ int ShowGridCellsGallery() {
     view->OptionsView().SetIndicator(true);
     FillGridCellsView(*view);
     view->Columns(1)->SetGroupIndex(0);
+    AddGroupSummaries(*view);
     // From the last group up, so that the rows above keep their indexes.
     for (int32_t row = view->DataController().GetRowCount() - 1; row >= 0; --row) {
         view->ViewData().GetRecordAt(row)->SetExpanded(true);

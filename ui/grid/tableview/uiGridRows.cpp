@@ -5,7 +5,6 @@
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
-#include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -152,15 +151,6 @@ rtl::UnicodeString TuiGridGroupRow::GetDisplayCaption() const {
         caption += rtl::AnsiToUnicode(DataController().GetRowDisplayText(RowInfo(), column->Index()));
     }
     return caption;
-}
-
-rtl::UnicodeString TuiGridGroupRow::GetDisplayTextWithSummary() const {
-    rtl::UnicodeString text = GetDisplayCaption();
-    const rtl::UnicodeString summary = DataController().Summary().GetGroupSummaryDisplayText(Index());
-    if (!summary.empty()) {
-        text += u" " + summary;
-    }
-    return text;
 }
 
 void TuiGridGroupRow::DoCollapse(bool recurse) {

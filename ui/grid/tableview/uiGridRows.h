@@ -102,8 +102,6 @@ public:
     TuiGridColumn* GroupedColumn() const;
     // The grouped column's alternate caption (or caption), " : " when that is not empty, then the group's text.
     virtual rtl::UnicodeString GetDisplayCaption() const;
-    // The caption, then " " and the group summary text when there is one.
-    virtual rtl::UnicodeString GetDisplayTextWithSummary() const;
 
 protected:
     void DoCollapse(bool recurse) override;

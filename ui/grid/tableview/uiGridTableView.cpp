@@ -320,6 +320,11 @@ bool TuiGridTableView::CanCellMerging() {
     return FCellMergingAllowed && !Preview().Active() && OptionsView().RowSeparatorWidth() == 0;
 }
 
+bool TuiGridTableView::CanSizeRow(int32_t rowIndex) {
+    const TuiCustomGridRecord* record = ViewData().GetRecordAt(rowIndex);
+    return record && !record->GetIsData() ? OptionsCustomize().GroupRowSizing() : OptionsCustomize().DataRowSizing();
+}
+
 bool TuiGridTableView::IsMaster() const {
     return Level() && Level()->Count() > 0;
 }

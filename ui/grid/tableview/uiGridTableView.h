@@ -65,6 +65,9 @@ public:
     virtual int32_t MinGroupRowHeight() { return 0; }
     // The view's level has detail levels.
     bool IsMaster() const;
+    // The user may size the row of the view data: a group row with OptionsCustomize.GroupRowSizing, any other with
+    // DataRowSizing.
+    bool CanSizeRow(int32_t rowIndex);
     // Whether the laid-out rows may be shifted by a horizontal scroll instead of laid out again: not while the
     // grid's changes are locked, nor in a master view with grouped columns.
     virtual bool CanOffsetHorizontally() const;

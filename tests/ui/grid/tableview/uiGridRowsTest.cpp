@@ -2,8 +2,6 @@
 
 #include "rtl/WindowsApi.h"
 #include "tests/ui/grid/GridTestSupport.h"
-#include "ui/data/controller/summary/uiDataSummary.h"
-#include "ui/data/controller/summary/uiDataSummaryItems.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -98,22 +96,13 @@ TEST_F(GridRowsTest, WithGroupsAlwaysExpandedNoKeyDoesAnythingAndDataRowsPassThe
     }
 }
 
-TEST_F(GridRowsTest, AGroupRowShowsTheCaptionTheGroupTextAndItsSummary) {
+TEST_F(GridRowsTest, AGroupRowShowsTheCaptionAndTheGroupText) {
     Group();
     auto* east = dynamic_cast<TuiGridGroupRow*>(Row(0));
     ASSERT_NE(east, nullptr);
     EXPECT_EQ(east->GetDisplayCaption(), u"Region : East");
-    EXPECT_EQ(east->GetDisplayTextWithSummary(), u"Region : East");
     View->Columns(0)->SetAlternateCaption(u"Area");
     EXPECT_EQ(east->GetDisplayCaption(), u"Area : East");
-
-    TuiDataSummaryItem& count = View->DataController().Summary().DefaultGroupSummaryItems().AddItem();
-    count.SetKind(skCount);
-    auto* grouped = dynamic_cast<TuiGridGroupRow*>(Row(0));
-    ASSERT_NE(grouped, nullptr);
-    const rtl::UnicodeString summary = View->DataController().Summary().GetGroupSummaryDisplayText(0);
-    ASSERT_FALSE(summary.empty());
-    EXPECT_EQ(grouped->GetDisplayTextWithSummary(), u"Area : East " + summary);
 }
 
 TEST_F(GridRowsTest, DataRowsOfAViewWithDetailLevelsAreMasterRows) {

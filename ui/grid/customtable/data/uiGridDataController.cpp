@@ -6,6 +6,7 @@
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/values/uiVariants.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
+#include "ui/grid/common/uiGridSortingBySummaryEngine.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
@@ -77,6 +78,10 @@ const rtl::TMetaclass& TuiGridDataController::GetSummaryItemClass() const {
 
 const rtl::TMetaclass& TuiGridDataController::GetSummaryGroupItemLinkClass() const {
     return FGridView.GetSummaryGroupItemLinkClass();
+}
+
+const rtl::TMetaclass* TuiGridDataController::GetSortingBySummaryEngineClass() const {
+    return &TuiGridSortingBySummaryEngine::StaticClass();
 }
 
 rtl::TObject* TuiGridDataController::GetItem(int32_t index) const {

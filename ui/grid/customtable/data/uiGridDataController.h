@@ -25,6 +25,8 @@ public:
     // The view's answers.
     const rtl::TMetaclass& GetSummaryItemClass() const override;
     const rtl::TMetaclass& GetSummaryGroupItemLinkClass() const override;
+    // Groups sorted by a summary are ordered by TuiGridSortingBySummaryEngine.
+    const rtl::TMetaclass* GetSortingBySummaryEngineClass() const override;
     rtl::TObject* GetItem(int32_t index) const override;
     // The table item's ID; -1 for any other object.
     int32_t GetItemID(rtl::TObject* item) const override;

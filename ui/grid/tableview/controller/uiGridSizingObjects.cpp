@@ -93,12 +93,13 @@ void TuiGridColumnHorzSizingObject::EndDragAndDrop(bool accepted) {
 }
 
 TuiGridRowSizingObject::TuiGridRowSizingObject(TuiGridTableController& controller, const vcl::TRect& rowBounds,
-                                               vcl::TPoint sourcePoint, int32_t nonCellHeight)
+                                               vcl::TPoint sourcePoint, int32_t nonCellHeight, bool groupRow)
     : TuiCustomGridSizingObject(controller.GridView().Site(), sourcePoint, rowBounds.Height(), false),
-      FController(controller), FRowBounds(rowBounds), FNonCellHeight(std::max(nonCellHeight, 0)) {}
+      FController(controller), FRowBounds(rowBounds), FNonCellHeight(std::max(nonCellHeight, 0)), FGroupRow(groupRow) {}
 
 int32_t TuiGridRowSizingObject::ClampSize(int32_t size) const {
-    return std::max({size, 1, FController.GridTableView().MinDataRowHeight()});
+    TuiGridTableView& view = FController.GridTableView();
+    return std::max({size, 1, FGroupRow ? view.MinGroupRowHeight() : view.MinDataRowHeight()});
 }
 
 vcl::TRect TuiGridRowSizingObject::SizingLineBounds() const {
@@ -109,7 +110,7 @@ vcl::TRect TuiGridRowSizingObject::SizingLineBounds() const {
 void TuiGridRowSizingObject::EndDragAndDrop(bool accepted) {
     TuiCustomGridSizingObject::EndDragAndDrop(accepted);
     if (accepted && CurrentSize() != StartSize()) {
-        FController.SizeDataRows(ClampSize(CurrentSize() - FNonCellHeight));
+        FController.SizeRows(ClampSize(CurrentSize() - FNonCellHeight), FGroupRow);
     }
 }
 

@@ -78,9 +78,9 @@ private:
 class TuiGridRowSizingObject : public TuiCustomGridSizingObject {
 public:
     // nonCellHeight: what the row has besides its cells (its preview, separator and closing line), which the stored
-    // height leaves out.
+    // height leaves out. A group row's height becomes the view's GroupRowHeight, any other's its DataRowHeight.
     TuiGridRowSizingObject(TuiGridTableController& controller, const vcl::TRect& rowBounds, vcl::TPoint sourcePoint,
-                           int32_t nonCellHeight = 0);
+                           int32_t nonCellHeight = 0, bool groupRow = false);
 
     // Across the client area, 1 pixel high, at the row's top plus the current height.
     vcl::TRect SizingLineBounds() const override;
@@ -94,6 +94,7 @@ private:
     TuiGridTableController& FController;
     vcl::TRect FRowBounds;
     int32_t FNonCellHeight;
+    bool FGroupRow;
 };
 
 } // namespace ui

@@ -137,8 +137,9 @@ TuiGridPlacementSpot TuiGridTableController::SpotAt(vcl::TPoint point) const {
 }
 
 TuiGridPlacementSpot TuiGridTableController::SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const {
-    TuiGridTableOptionsCustomize& customize = GridTableView().OptionsCustomize();
-    return LocateInTablePlacement(placement, point, customize.ColumnHorzSizing(), customize.DataRowSizing());
+    TuiGridTableView& view = GridTableView();
+    return LocateInTablePlacement(placement, point, view.OptionsCustomize().ColumnHorzSizing(),
+                                  [&view](int record) { return view.CanSizeRow(record); });
 }
 
 int32_t TuiGridTableController::PageVisibleRecordCount(int32_t first, bool downward) {

@@ -79,6 +79,8 @@ public:
     // The data rows take a height a sizing gave them: 0, which a double click on a row's sizing edge asks for, is the
     // automatic height and stays 0; a dragged height comes clamped by its sizing object.
     void SizeDataRows(int32_t height);
+    // The group rows' height with groupRows, else the data rows'.
+    void SizeRows(int32_t height, bool groupRows);
     // A press on a header's sizing edge sizes its column; a header dragged off its press moves its column.
     std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject(vcl::TPoint point) override;
     void HandleGridKey(uint16_t& key, vcl::TShiftState shift) override;
@@ -138,6 +140,7 @@ private:
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
     TuiGridPlacementSpot SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const;
+    bool IsGroupRow(int32_t rowIndex) const;
     std::vector<TuiGridColumn*> VisibleColumnList() const;
     bool CanSortColumn(TuiGridColumn& column) const;
     bool CanGroupColumn(TuiGridColumn& column) const;

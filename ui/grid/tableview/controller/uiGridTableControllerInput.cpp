@@ -420,7 +420,7 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     case TuiGridPlacementSpotKind::RowSizingEdge:
         // Back to the rows' automatic height.
         if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
-            SizeDataRows(0);
+            SizeRows(0, IsGroupRow(spot.RecordIndex));
         }
         break;
     case TuiGridPlacementSpotKind::None:
@@ -567,6 +567,19 @@ void TuiGridTableController::SizeDataRows(int32_t height) {
     GridTableView().OptionsView().SetDataRowHeight(height);
 }
 
+void TuiGridTableController::SizeRows(int32_t height, bool groupRows) {
+    if (groupRows) {
+        GridTableView().OptionsView().SetGroupRowHeight(height);
+    } else {
+        SizeDataRows(height);
+    }
+}
+
+bool TuiGridTableController::IsGroupRow(int32_t rowIndex) const {
+    const TuiCustomGridRecord* record = GridTableView().ViewData().GetRecordAt(rowIndex);
+    return record && !record->GetIsData();
+}
+
 std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropObject(vcl::TPoint point) {
     const TuiGridTablePlacement placement = Placement();
     const TuiGridPlacementSpot spot = SpotIn(placement, point);
@@ -582,7 +595,13 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropO
         const TuiGridRowPlacement* row = PlacedRow(placement, spot.RecordIndex);
         const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
         const int32_t nonCellHeight = viewInfo ? viewInfo->RowNonCellHeight(spot.RecordIndex) : 0;
-        return row ? std::make_unique<TuiGridRowSizingObject>(*this, row->Bounds, point, nonCellHeight) : nullptr;
+        // The placement here gives every row the data rows' height; the laid-out row has its own.
+        const TuiGridDataRowViewInfo* laidOut = viewInfo ? viewInfo->RowOfRecord(spot.RecordIndex) : nullptr;
+        if (!row) {
+            return nullptr;
+        }
+        return std::make_unique<TuiGridRowSizingObject>(*this, laidOut ? laidOut->Bounds() : row->Bounds, point,
+                                                        nonCellHeight, IsGroupRow(spot.RecordIndex));
     }
     if (spot.Kind != TuiGridPlacementSpotKind::ColumnHeaderSizingEdge) {
         return nullptr;

@@ -202,6 +202,15 @@ int OffsetTablePlacement(TuiGridTablePlacement& placement, const TuiGridTableMea
 }
 
 TuiGridPlacementSpot LocateInTablePlacement(const TuiGridTablePlacement& placement, vcl::TPoint point,
+                                            bool columnsSizable, const std::function<bool(int record)>& rowSizable) {
+    const TuiGridPlacementSpot spot = LocateInTablePlacement(placement, point, columnsSizable, true);
+    if (spot.Kind == TuiGridPlacementSpotKind::RowSizingEdge && !rowSizable(spot.RecordIndex)) {
+        return LocateInTablePlacement(placement, point, columnsSizable, false);
+    }
+    return spot;
+}
+
+TuiGridPlacementSpot LocateInTablePlacement(const TuiGridTablePlacement& placement, vcl::TPoint point,
                                             bool columnsSizable, bool rowsSizable) {
     using enum TuiGridPlacementSpotKind;
     if (placement.GroupByBoxBounds.Contains(point)) {

@@ -8,6 +8,7 @@
 #include "vcl/system/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -101,6 +102,10 @@ struct TuiGridPlacementSpot {
 // nothing.
 TuiGridPlacementSpot LocateInTablePlacement(const TuiGridTablePlacement& placement, vcl::TPoint point,
                                             bool columnsSizable, bool rowsSizable = false);
+// The same where each record says whether its row can be sized: a row that cannot has no sizing edge, and the point
+// lies on whatever is there without one.
+TuiGridPlacementSpot LocateInTablePlacement(const TuiGridTablePlacement& placement, vcl::TPoint point,
+                                            bool columnsSizable, const std::function<bool(int record)>& rowSizable);
 
 // The content right of the indicator and between the top and bottom parts within the client bounds: what scrolls
 // sideways.

@@ -11,6 +11,8 @@
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupSummaryCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -44,6 +46,7 @@ void TuiGridDataRowViewInfo::CalculateRow(const TuiGridRowPlacement& placement) 
     CalculateInRect(placement.Bounds);
     FCells.clear();
     FPreview.reset();
+    FGroupSummaries.reset();
     FGroupCell.reset();
     FGroupCellBounds = {};
     FExpandButtonBounds = {};
@@ -116,6 +119,8 @@ void TuiGridDataRowViewInfo::CalculateGroupCell(const TuiGridGroupRow& groupRow)
     }
     FGroupCell = std::make_unique<TuiGridGroupCellViewInfo>(*this);
     FGroupCell->CalculateInRect(FGroupCellBounds);
+    FGroupSummaries = std::make_unique<TuiGridGroupRowSummaries>(*this);
+    FGroupSummaries->Calculate();
 }
 
 // An Office 2003 group row shows its button and caption in its lower half, above its separator.
@@ -180,6 +185,9 @@ void TuiGridDataRowViewInfo::OffsetRow(int32_t dx, int32_t dy) {
     if (FGroupCell) {
         FGroupCell->CalculateInRect(FGroupCellBounds);
     }
+    if (FGroupSummaries) {
+        FGroupSummaries->Offset(dx, dy);
+    }
     if (!FExpandButtonBounds.IsEmpty()) {
         FExpandButtonBounds = vcl::OffsetRect(FExpandButtonBounds, dx, dy);
     }
@@ -203,6 +211,13 @@ bool TuiGridDataRowViewInfo::HasRecordFocusRect() const {
 
 TuiCustomGridHitTest* TuiGridDataRowViewInfo::CreateHitTest(vcl::TPoint point) {
     const bool inIndents = point.X < IndentsRight(IndentCount());
+    if (TuiGridGroupSummaryCellViewInfo* summary = FGroupSummaries ? FGroupSummaries->CellAt(point) : nullptr) {
+        auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridGroupSummaryHitTest>(point);
+        hitTest.SetGridView(&FTableViewInfo.GridView());
+        hitTest.SetGridRecord(GridRecord());
+        hitTest.SetSummaryItem(&summary->SummaryItem());
+        return &hitTest;
+    }
     auto& hitTest = FExpandButtonBounds.Contains(point)
                         ? TuiCustomGridHitTest::Instance<TuiGridExpandButtonHitTest>(point)
                     : inIndents ? TuiCustomGridHitTest::Instance<TuiGridRowLevelIndentHitTest>(point)

@@ -1,9 +1,9 @@
 #pragma once
 // TuiGridDataRowViewInfo: one laid-out row: the record it shows, its bounds in the rows area and one data cell per
 // visible column, right of the view's level indents; a master row has its expand button in its last indent. A group
-// row has no cells: one group cell right of its outer levels' indents shows its caption and summary text, with the
-// expand button in the cell's first indent when the row can expand. A row scrolled by whole records keeps its cells
-// and moves with them.
+// row has no cells: one group cell right of its outer levels' indents shows its caption, with the expand button in
+// the cell's first indent when the row can expand, and its summaries as cells after the caption or under their columns.
+// A row scrolled by whole records keeps its cells and moves with them.
 
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
 #include "ui/grid/tableview/layout/uiGridLevelIndents.h"
@@ -18,6 +18,7 @@ class TuiCustomGridRecord;
 class TuiGridGroupRow;
 class TuiGridDataCellViewInfo;
 class TuiGridGroupCellViewInfo;
+class TuiGridGroupRowSummaries;
 class TuiGridPreviewCellViewInfo;
 class TuiGridTableViewInfo;
 struct TuiGridRowPlacement;
@@ -43,6 +44,8 @@ public:
     const vcl::TRect& GroupCellBounds() const { return FGroupCellBounds; }
     // Its view info; nullptr for a data row.
     TuiGridGroupCellViewInfo* GroupCell() const { return FGroupCell.get(); }
+    // A group row's summary cells; nullptr for a data row.
+    TuiGridGroupRowSummaries* GroupSummaries() const { return FGroupSummaries.get(); }
     // Where the group caption is written: the group cell inside its margins, right of the expand button's indent
     // when the row can expand.
     vcl::TRect GroupTextBounds() const;
@@ -74,6 +77,7 @@ private:
     std::vector<std::unique_ptr<TuiGridDataCellViewInfo>> FCells;
     std::unique_ptr<TuiGridPreviewCellViewInfo> FPreview;
     std::unique_ptr<TuiGridGroupCellViewInfo> FGroupCell;
+    std::unique_ptr<TuiGridGroupRowSummaries> FGroupSummaries;
     vcl::TRect FGroupCellBounds;
     vcl::TRect FExpandButtonBounds;
 

@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
@@ -42,7 +43,8 @@ void TuiGridFooterViewInfo::Clear() {
     FMeasures = {};
 }
 
-int32_t TuiGridFooterViewInfo::CalculateHeight(std::span<TuiGridColumn* const> visibleColumns) {
+int32_t TuiGridFooterViewInfo::CalculateHeight(std::span<TuiGridColumn* const> visibleColumns,
+                                               std::span<const int32_t> headerWidths) {
     Clear();
     FColumns.assign(visibleColumns.begin(), visibleColumns.end());
     if (!Visible()) {
@@ -53,8 +55,9 @@ int32_t TuiGridFooterViewInfo::CalculateHeight(std::span<TuiGridColumn* const> v
     FMeasures.FrameWidth = painter.FooterFrameWidth();
     FMeasures.SeparatorWidth = painter.FooterSeparatorWidth();
     FMeasures.CellSpacing = painter.FooterCellSpacing();
-    FMeasures.ItemHeight = MeasureItemHeight() + 2 * FMeasures.CellSpacing;
     FRowCount = FooterRowCount(CellColumns());
+    FMultiLineCells = FTableViewInfo.TableView().OptionsView().FooterAutoHeight() && FRowCount == 1;
+    FMeasures.ItemHeight = MeasureItemHeight(headerWidths) + 2 * FMeasures.CellSpacing;
     return FooterBandHeight(FMeasures, FRowCount);
 }
 
@@ -99,8 +102,9 @@ void TuiGridFooterViewInfo::ProduceText(TuiGridFooterCell& cell, int32_t itemInd
     }
 }
 
-// The tallest line of the cells' fonts, or of the band's font without cells, within the cell frame.
-int32_t TuiGridFooterViewInfo::MeasureItemHeight() const {
+// The tallest line of the cells' fonts, or of the band's font without cells, within the cell frame; with multi-line
+// cells the tallest of their wrapped texts.
+int32_t TuiGridFooterViewInfo::MeasureItemHeight(std::span<const int32_t> headerWidths) const {
     TuiGridTableViewStyles& styles = FTableViewInfo.TableView().Styles();
     TuiDrawParams params;
     int32_t textHeight = 0;
@@ -111,9 +115,36 @@ int32_t TuiGridFooterViewInfo::MeasureItemHeight() const {
     for (const TuiGridFooterCell& cell : FCells) {
         styles.GetFooterCellParams(nullptr, cell.Column, -1, cell.SummaryItem, params);
         textHeight = std::max(textHeight, FTableViewInfo.MeasureText(FooterMeasuredText, params.Font).cy);
+        if (FMultiLineCells && static_cast<size_t>(cell.ColumnIndex) < headerWidths.size()) {
+            const int32_t headerWidth = headerWidths[static_cast<size_t>(cell.ColumnIndex)];
+            textHeight = std::max(textHeight, WrappedTextHeight(cell, headerWidth, params.Font));
+        }
     }
     const int32_t cellFrame = FTableViewInfo.GridView().LookAndFeelPainter()->FooterCellFrameWidth();
     return textHeight + FooterTextMargins + 2 * cellFrame;
+}
+
+// The cell lies within the band's frame at the band's ends and keeps its spacing on both sides.
+int32_t TuiGridFooterViewInfo::WrappedTextHeight(const TuiGridFooterCell& cell, int32_t headerWidth,
+                                                 vcl::TFont* font) const {
+    if (cell.Text.empty()) {
+        return 0;
+    }
+    const bool first = cell.ColumnIndex == 0;
+    const bool last = static_cast<size_t>(cell.ColumnIndex) + 1 == FColumns.size();
+    const int32_t cellWidth = headerWidth - (first ? FMeasures.FrameWidth : 0) - (last ? FMeasures.FrameWidth : 0) -
+                              2 * FMeasures.CellSpacing;
+    const TuiCustomLookAndFeelPainter& painter = *FTableViewInfo.GridView().LookAndFeelPainter();
+    const vcl::TRect textArea = painter.FooterCellTextRect({0, 0, std::max(cellWidth, 0), 0});
+    TuiCanvas& canvas = FTableViewInfo.MeasuringCanvas();
+    canvas.PushState();
+    if (font) {
+        canvas.SetFont(*font);
+    }
+    vcl::TRect rect{0, 0, std::max(textArea.Width(), 1), 0};
+    canvas.MeasureTextRect(cell.Text, rect, tfWordBreak);
+    canvas.PopState();
+    return rect.Height();
 }
 
 void TuiGridFooterViewInfo::Calculate(const vcl::TRect& bounds, std::span<const vcl::TRect> columnHeaders) {

@@ -2,7 +2,8 @@
 // TuiGridFooterViewInfo: the footer band at the bottom of a table view. It shows the data controller's footer
 // summaries under their columns (one per column, or stacked rows of them with FooterMultiSummaries), below a
 // separator and within the look-and-feel painter's footer frame, scrolls sideways with the headers, and answers the
-// footer hit tests: a cell names its summary item, an empty slot its column alone. A hidden footer is 0 high.
+// footer hit tests: a cell names its summary item, an empty slot its column alone. A hidden footer is 0 high. With
+// FooterAutoHeight a band of one row wraps its texts and grows to the tallest.
 
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/tableview/layout/uiGridFooterPlacement.h"
@@ -10,6 +11,10 @@
 #include <memory>
 #include <span>
 #include <vector>
+
+namespace vcl {
+class TFont;
+} // namespace vcl
 
 namespace ui {
 
@@ -40,8 +45,9 @@ public:
     // Forgets the cells and the columns they refer to.
     void Clear();
     // Takes the summary items shown under the visible columns, produces their texts and measures the band: 0 when
-    // hidden.
-    int32_t CalculateHeight(std::span<TuiGridColumn* const> visibleColumns);
+    // hidden. headerWidths are the visible columns' header widths: a band of one row with FooterAutoHeight grows to
+    // the lines its texts take at those widths.
+    int32_t CalculateHeight(std::span<TuiGridColumn* const> visibleColumns, std::span<const int32_t> headerWidths);
     // Places the band and its cells under the column headers.
     void Calculate(const vcl::TRect& bounds, std::span<const vcl::TRect> columnHeaders);
     void Offset(int32_t dx);
@@ -52,6 +58,8 @@ public:
     vcl::TRect BordersBounds() const;
     int32_t RowCount() const { return FRowCount; }
     int32_t ItemHeight() const { return FMeasures.ItemHeight; }
+    // The cells wrap their texts into lines.
+    bool MultiLineCells() const { return FMultiLineCells; }
     int32_t CellCount() const { return static_cast<int32_t>(FCells.size()); }
     const TuiGridFooterCell& Cells(int32_t index) const { return FCells.at(static_cast<size_t>(index)); }
 
@@ -61,7 +69,9 @@ public:
 private:
     std::vector<int> CellColumns() const;
     void ChooseCells(std::span<TuiGridColumn* const> visibleColumns);
-    int32_t MeasureItemHeight() const;
+    int32_t MeasureItemHeight(std::span<const int32_t> headerWidths) const;
+    // The height of a cell's text wrapped within the text area of a cell under a header of headerWidth.
+    int32_t WrappedTextHeight(const TuiGridFooterCell& cell, int32_t headerWidth, vcl::TFont* font) const;
     // The summary's text of an item; an exception goes to the application's handler and leaves the text as it was.
     void ProduceText(TuiGridFooterCell& cell, int32_t itemIndex) const;
     TuiCustomGridHitTest& CellHitTest(vcl::TPoint point, int32_t columnIndex, TuiDataSummaryItem* item) const;
@@ -72,6 +82,7 @@ private:
     std::vector<vcl::TRect> FColumnHeaders;
     TuiGridFooterMeasures FMeasures;
     int32_t FRowCount = 0;
+    bool FMultiLineCells = false;
     vcl::TRect FBounds;
 };
 

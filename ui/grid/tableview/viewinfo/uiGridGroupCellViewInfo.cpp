@@ -21,7 +21,7 @@ vcl::TRect TuiGridGroupCellViewInfo::GetTextAreaBounds() const {
 
 rtl::UnicodeString TuiGridGroupCellViewInfo::GetText() const {
     const TuiGridGroupRow* groupRow = FRow.GroupRow();
-    return groupRow ? groupRow->GetDisplayTextWithSummary() : rtl::UnicodeString();
+    return groupRow ? groupRow->GetDisplayCaption() : rtl::UnicodeString();
 }
 
 void TuiGridGroupCellViewInfo::GetViewParams(TuiDrawParams& params) const {

@@ -1,7 +1,7 @@
 #pragma once
-// TuiGridGroupCellViewInfo: the cell of a group row, right of its outer levels' indents: the group's caption with its
-// summary text in the group colours of its level. The view's OnCustomDrawGroupCell may paint it, or change the colours
-// and font it is painted in.
+// TuiGridGroupCellViewInfo: the cell of a group row, right of its outer levels' indents: the group's caption in the
+// group colours of its level; the row's summary cells lie over it. The view's OnCustomDrawGroupCell may paint it, or
+// change the colours and font it is painted in.
 
 #include "ui/grid/customtable/viewinfo/uiGridTableCellViewInfo.h"
 

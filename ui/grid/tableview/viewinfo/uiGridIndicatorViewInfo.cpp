@@ -90,10 +90,6 @@ TuiGridIndicatorKind TuiGridIndicatorViewInfo::RowKind(const TuiGridDataRowViewI
     return IndicatorKindOf(state);
 }
 
-bool TuiGridIndicatorViewInfo::RowsSizable() const {
-    return FTableViewInfo.TableView().OptionsCustomize().DataRowSizing();
-}
-
 TuiCustomGridHitTest& TuiGridIndicatorViewInfo::HitTest(const TuiGridPlacementSpot& spot, vcl::TPoint point) const {
     TuiCustomGridView& view = FTableViewInfo.GridView();
     TuiGridDataRowViewInfo* row = FTableViewInfo.RowOfRecord(spot.RecordIndex);

@@ -43,8 +43,6 @@ public:
     vcl::TRect FooterItemBounds() const;
     vcl::TRect RowItemBounds(const TuiGridDataRowViewInfo& row) const;
     TuiGridIndicatorKind RowKind(const TuiGridDataRowViewInfo& row) const;
-    // A drag on a row's bottom edge in the indicator sizes the data rows.
-    bool RowsSizable() const;
 
     // The hit test of a spot of the indicator.
     TuiCustomGridHitTest& HitTest(const TuiGridPlacementSpot& spot, vcl::TPoint point) const;

@@ -19,6 +19,13 @@ void TuiGridFooterCellHitTest::Assign(const TuiCustomGridHitTest* source) {
     }
 }
 
+void TuiGridGroupSummaryHitTest::Assign(const TuiCustomGridHitTest* source) {
+    TuiGridRecordHitTest::Assign(source);
+    if (const auto* summary = dynamic_cast<const TuiGridGroupSummaryHitTest*>(source)) {
+        FSummaryItem = summary->FSummaryItem;
+    }
+}
+
 vcl::TCursor TuiGridColumnHeaderHorzSizingEdgeHitTest::Cursor() const {
     return crGridHorzSize;
 }

@@ -2,8 +2,9 @@
 // The hit tests of a table view's group-by box (201), of its header band: a column header (code 202) and a column
 // header's sizing edge (203) and filter button (204); of its footer band: the band (205) and a footer cell (206) naming
 // its summary item; of its indicator: a row's item (209), a row's sizing edge (210), the indicator (211) and its header
-// item (212). A column hit test names its column and the container it lies in, so that the controllers can press, move,
-// sort and size columns from it.
+// item (212); the header band outside its column headers (214) and a group row's summary cell (215). A column hit test
+// names its column and the container it lies in, so that the controllers can press, move, sort and size columns from
+// it.
 
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/customtable/data/uiGridRecordHitTests.h"
@@ -111,6 +112,24 @@ class TuiGridRowLevelIndentHitTest : public TuiGridRecordHitTest {
 public:
     int32_t GetHitTestCode() const override { return 213; }
     bool AllowsRecordSelection() const override { return false; }
+};
+
+// The header band where no column header lies.
+class TuiGridHeaderHitTest : public TuiCustomGridViewHitTest {
+public:
+    int32_t GetHitTestCode() const override { return 214; }
+};
+
+// A group row's summary cell: the row, acted on as a whole, and the summary item shown there.
+class TuiGridGroupSummaryHitTest : public TuiGridRecordHitTest {
+public:
+    void Assign(const TuiCustomGridHitTest* source) override;
+    int32_t GetHitTestCode() const override { return 215; }
+    TuiDataSummaryItem* SummaryItem() const { return FSummaryItem; }
+    void SetSummaryItem(TuiDataSummaryItem* value) { FSummaryItem = value; }
+
+private:
+    TuiDataSummaryItem* FSummaryItem = nullptr; // not owned
 };
 
 // The preview of a data row: its record and the preview column.

@@ -23,6 +23,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
@@ -436,6 +437,9 @@ void TuiGridTablePainter::DrawGroupRow(const TuiGridDataRowViewInfo& row, TuiGri
         throw;
     }
     cell.RestoreParams(saved);
+    if (TuiGridGroupRowSummaries* summaries = row.GroupSummaries()) {
+        summaries->Paint(Canvas());
+    }
     Canvas().FillRectColor(separator, viewInfo.GridView().LookAndFeelPainter()->Office11GroupSeparatorColor());
 }
 
@@ -510,7 +514,8 @@ void TuiGridTablePainter::DrawFooter(const vcl::TRect& /*shown*/) {
             continue;
         }
         styles.GetFooterCellParams(nullptr, cell.Column, -1, cell.SummaryItem, params);
-        const TuiTextLayout layout{cell.Column->FooterAlignmentHorz(), cell.Column->HeaderAlignmentVert(), false, true};
+        const TuiTextLayout layout{cell.Column->FooterAlignmentHorz(), cell.Column->HeaderAlignmentVert(),
+                                   footer.MultiLineCells(), true};
         painter.PaintFooterCell(Canvas(), cell.Bounds, layout, cell.Text, params.Font, params.TextColor, params.Color,
                                 background);
     }

@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/graphics/uiSharedCanvases.h"
@@ -31,9 +32,11 @@
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "vcl/system/ExceptionHook.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -260,6 +263,7 @@ TuiBorders TuiGridTableViewInfo::CellBordersForGridLines(bool isLastColumn) cons
 }
 
 void TuiGridTableViewInfo::Calculate() {
+    FSummaryErrorCaught = false;
     FVisibleColumns.clear();
     TuiGridTableView& view = TableView();
     for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
@@ -275,7 +279,7 @@ void TuiGridTableViewInfo::Calculate() {
     CalculateRecordHeights();
     FLaidOutLeftPos = LeftPos();
     FLaidOutTopRecordIndex = ClampedTopRecordIndex();
-    FFooterHeight = FFooter->CalculateHeight(FVisibleColumns);
+    FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
     FGroupByBoxHeight = FGroupByBox->CalculateHeight();
     FFilterBarHeight = FFilterBar->MeasureHeight();
     MeasureRecordHeightsFrom(FLaidOutTopRecordIndex, PlaceTableBands(Measures()).RowsAreaBounds.Height());
@@ -602,6 +606,39 @@ vcl::TRect TuiGridTableViewInfo::NoDataTextBounds() const {
     return bounds;
 }
 
+// The header band reaches right over the rest of the client where the column headers end.
+bool TuiGridTableViewInfo::InHeaderBand(vcl::TPoint point) const {
+    const vcl::TRect& band = FPlacement.HeaderBounds;
+    return point.Y >= band.Top && point.Y < band.Bottom && point.X >= band.Left && point.X < ClientBounds().Right;
+}
+
+void TuiGridTableViewInfo::SummaryTextFailed(std::exception_ptr error) {
+    if (FSummaryErrorCaught) {
+        return;
+    }
+    FSummaryErrorCaught = true;
+    FSummaryError = std::move(error);
+    if (!FSummaryErrorTimer) {
+        FSummaryErrorTimer = std::make_unique<TuiTimer>(nullptr);
+        FSummaryErrorTimer->SetInterval(1);
+        FSummaryErrorTimer->SetOnTimer([this](rtl::TObject*) { ReportSummaryError(); });
+    }
+    FSummaryErrorTimer->SetEnabled(true);
+}
+
+void TuiGridTableViewInfo::ReportSummaryError() {
+    FSummaryErrorTimer->SetEnabled(false);
+    const std::exception_ptr error = std::exchange(FSummaryError, nullptr);
+    if (!error) {
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        vcl::HandleCurrentException(&GridView());
+    }
+}
+
 TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     if (TuiCustomGridHitTest* box = FGroupByBox->HitTestAt(point)) {
         return *box;
@@ -615,7 +652,9 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
         return *footer;
     }
     const bool sizable = TableView().OptionsCustomize().ColumnHorzSizing();
-    const TuiGridPlacementSpot spot = LocateInTablePlacement(FPlacement, point, sizable, FIndicator->RowsSizable());
+    TuiGridTableView& view = TableView();
+    const TuiGridPlacementSpot spot =
+        LocateInTablePlacement(FPlacement, point, sizable, [&view](int record) { return view.CanSizeRow(record); });
     if (inIndicator) {
         return FIndicator->HitTest(spot, point);
     }
@@ -653,6 +692,11 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     case TuiGridPlacementSpotKind::GroupByBox:
     case TuiGridPlacementSpotKind::FilterBar:
         break;
+    }
+    if (!hitTest && InHeaderBand(point)) {
+        auto& header = TuiCustomGridHitTest::Instance<TuiGridHeaderHitTest>(point);
+        header.SetGridView(&GridView());
+        return header;
     }
     return hitTest ? *hitTest : TuiCustomGridViewInfo::GetHitTest(point);
 }

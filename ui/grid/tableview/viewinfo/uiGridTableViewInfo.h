@@ -10,6 +10,7 @@
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
 #include "ui/grid/view/uiGridViewInfo.h"
 
+#include <exception>
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,6 +29,7 @@ class TuiGridGroupByBoxViewInfo;
 class TuiGridIndicatorViewInfo;
 class TuiGridNewItemRowViewInfo;
 class TuiGridTableView;
+class TuiTimer;
 
 class TuiGridTableViewInfo : public TuiCustomGridViewInfo {
 public:
@@ -142,6 +144,11 @@ public:
 
     TuiCustomGridHitTest& GetHitTest(vcl::TPoint point) override;
 
+    // A group summary's text could not be made. The first such error of a layout goes to the application's error
+    // handler once the message loop is back, after painting: a box opened inside a layout or a paint would run a
+    // message loop that paints the view again, and each paint would open another.
+    void SummaryTextFailed(std::exception_ptr error);
+
     // A column of the layout is going away: the layout's view infos, which refer to it, go at once, so that nothing
     // paints or hit-tests through it before the view is laid out again.
     void ItemRemoving(const TuiCustomGridTableItem* item);
@@ -180,6 +187,8 @@ private:
     void CalculateCellMerging();
     void MergeCellsBelow(size_t position, int32_t column);
     int32_t ClampedTopRecordIndex() const;
+    void ReportSummaryError();
+    bool InHeaderBand(vcl::TPoint point) const;
 
     std::vector<int32_t> FColumnWidths;
     std::vector<int32_t> FRecordHeights;
@@ -207,6 +216,11 @@ private:
     // The top record and left position of the present layout.
     int32_t FLaidOutTopRecordIndex = 0;
     int32_t FLaidOutLeftPos = 0;
+    // The summary error of this layout, and the timer that reports it; kept once made, as freeing a timer inside
+    // its own tick would free the running handler.
+    bool FSummaryErrorCaught = false;
+    std::exception_ptr FSummaryError;
+    std::unique_ptr<TuiTimer> FSummaryErrorTimer;
 };
 
 } // namespace ui

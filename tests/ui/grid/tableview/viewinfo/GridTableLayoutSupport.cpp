@@ -53,6 +53,15 @@ void GridTableLayoutTest::Fill(int records) {
     View->EndUpdate();
 }
 
+void GridTableLayoutTest::GroupByThrees() {
+    View->BeginUpdate();
+    for (int record = 0; record < View->DataController().GetRecordCount(); ++record) {
+        View->DataController().SetValue(record, 2, rtl::Variant(record / 3));
+    }
+    View->EndUpdate();
+    View->Columns(2)->SetGroupIndex(0);
+}
+
 ui::TuiGridTableViewInfo& GridTableLayoutTest::Layout(const vcl::TRect& bounds) {
     auto& viewInfo = static_cast<ui::TuiGridTableViewInfo&>(View->ViewInfo());
     viewInfo.CalculateInBounds(bounds);

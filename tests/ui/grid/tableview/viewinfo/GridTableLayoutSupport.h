@@ -35,6 +35,8 @@ protected:
     void SetUp() override;
     // Three columns (text, currency, integer) and records rows of distinct values.
     void Fill(int records);
+    // The "No" column holds 0, 0, 0, 1, 1, 1, ... and groups the records.
+    void GroupByThrees();
     ui::TuiGridTableViewInfo& Layout(const vcl::TRect& bounds = DefaultBounds);
     // The table controller scrolls the view to a top record (a left position).
     void ScrollTo(int top);

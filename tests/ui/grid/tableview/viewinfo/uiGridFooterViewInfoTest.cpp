@@ -244,5 +244,30 @@ TEST_F(GridFooterViewInfoTest, ACellLooksAsTheFooterCellPaintedAloneWithItsTextA
     }
 }
 
+TEST_F(GridFooterViewInfoTest, FooterAutoHeightGrowsAOneRowBandToATwoLineTextButNotATwoRowBand) {
+    Fill(4);
+    View->OptionsView().SetFooter(true);
+    TuiGridTableSummaryItem& sum = AddFooterItem(1, skSum);
+    sum.SetOnGetText(
+        [](TuiDataSummaryItem&, const rtl::Variant&, bool, rtl::UnicodeString& text) { text = u"first\r\nsecond"; });
+    const int32_t oneLine = Layout().Footer().ItemHeight();
+    View->OptionsView().SetFooterAutoHeight(true);
+    const TuiGridFooterViewInfo& grown = Layout().Footer();
+    EXPECT_TRUE(grown.MultiLineCells());
+    EXPECT_EQ(grown.RowCount(), 1);
+    TuiDrawParams params;
+    View->Styles().GetFooterCellParams(nullptr, View->Columns(1), -1, &sum, params);
+    const int32_t lineHeight = Layout().MeasureText(u"Qq", params.Font).cy;
+    EXPECT_EQ(grown.ItemHeight(), oneLine + lineHeight) << "one more line";
+    EXPECT_EQ(Paint()->Surface.Pixels(), Paint()->Surface.Pixels());
+
+    View->OptionsView().SetFooterMultiSummaries(true);
+    AddFooterItem(1, skCount);
+    const TuiGridFooterViewInfo& twoRows = Layout().Footer();
+    EXPECT_EQ(twoRows.RowCount(), 2);
+    EXPECT_FALSE(twoRows.MultiLineCells());
+    EXPECT_EQ(twoRows.ItemHeight(), oneLine);
+}
+
 } // namespace
 } // namespace ui

@@ -1,14 +1,17 @@
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
-#include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
+#include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/data/uiGridRecordHitTests.h"
+#include "ui/grid/tableview/controller/uiGridSizingObjects.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,11 +28,10 @@ protected:
         Fill(6);
         View->BeginUpdate();
         for (int record = 0; record < 6; ++record) {
-            View->DataController().SetValue(record, 2, rtl::Variant(record / 3));
             View->DataController().SetValue(record, 0, rtl::Variant(rtl::UnicodeString(record % 2 ? u"B" : u"A")));
         }
         View->EndUpdate();
-        View->Columns(2)->SetGroupIndex(0);
+        GroupByThrees();
     }
 
     TuiCustomGridRow* Row(int32_t index) const {
@@ -172,6 +174,35 @@ TEST_F(GridGroupRowPaintingTest, AnInnerGroupRowStandsRightOfItsLevelIndentPaint
     const auto painted = Paint();
     EXPECT_EQ(painted->Surface.Pixel(inner.Bounds().Left + 2, inner.Bounds().Top + 2), GroupColor(0));
     EXPECT_EQ(painted->Surface.Pixels(), Paint()->Surface.Pixels());
+}
+
+TEST_F(GridGroupRowPaintingTest, WithGroupRowSizingAGroupRowsEdgeIsDraggedToTheGroupRowHeightLessItsExtraPart) {
+    Row(0)->SetExpanded(true);
+    View->OptionsView().SetIndicator(true);
+    View->OptionsView().SetRowSeparatorWidth(2);
+    View->OptionsCustomize().SetGroupRowSizing(true);
+    TuiGridTableViewInfo& viewInfo = Layout();
+    const vcl::TRect& indicator = viewInfo.Placement().IndicatorBounds;
+    const TuiGridDataRowViewInfo& group = viewInfo.Rows(0);
+    const vcl::TPoint groupEdge{(indicator.Left + indicator.Right) / 2, group.Bounds().Bottom};
+    const vcl::TPoint dataEdge{groupEdge.X, viewInfo.Rows(1).Bounds().Bottom};
+    EXPECT_EQ(viewInfo.GetHitTest(groupEdge).GetHitTestCode(), 210);
+    EXPECT_EQ(viewInfo.GetHitTest(dataEdge).GetHitTestCode(), 209) << "data rows stay unsized";
+    EXPECT_EQ(View->Controller().CreateDragAndDropObject(dataEdge), nullptr);
+
+    const int32_t extra = viewInfo.RowNonCellHeight(group.RowIndex());
+    EXPECT_GE(extra, 2);
+    const int32_t expected = group.Bounds().Height() + 10 - extra;
+    std::unique_ptr<TuiDragAndDropObject> drag = View->Controller().CreateDragAndDropObject(groupEdge);
+    auto* sizing = dynamic_cast<TuiGridRowSizingObject*>(drag.get());
+    ASSERT_NE(sizing, nullptr);
+    bool accepted = false;
+    sizing->DragAndDrop({groupEdge.X, groupEdge.Y + 10}, accepted);
+    ASSERT_TRUE(accepted);
+    sizing->EndDragAndDrop(true);
+    EXPECT_EQ(View->OptionsView().GroupRowHeight(), expected);
+    EXPECT_EQ(View->OptionsView().DataRowHeight(), 0);
+    EXPECT_EQ(Layout().Rows(0).Bounds().Height(), expected + extra);
 }
 
 } // namespace
