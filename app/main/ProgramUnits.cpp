@@ -2,6 +2,7 @@
 
 #include "ui/core/uiCoreUnits.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
 #include "ui/editors/filter/uiFilterControlStrs.h"
@@ -34,6 +35,7 @@ void InitializeProgramUnits() {
     ui::InitializeMRUEditUnit();
     ui::InitializeLabelUnit();
     ui::InitializeCheckBoxUnit();
+    ui::InitializeRadioGroupUnit();
     ui::InitializeMemoUnit();
     ui::InitializeImageUnit();
     ui::InitializeDefaultEditorsUnit();
@@ -51,6 +53,7 @@ void FinalizeProgramUnits() {
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeImageUnit();
     ui::FinalizeMemoUnit();
+    ui::FinalizeRadioGroupUnit();
     ui::FinalizeCheckBoxUnit();
     ui::FinalizeLabelUnit();
     ui::FinalizeMRUEditUnit();

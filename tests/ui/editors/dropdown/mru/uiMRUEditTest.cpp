@@ -4,6 +4,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/buttons/uiEditButtons.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
