@@ -4,6 +4,7 @@
 #include "ui/editors/calc/uiCalcEdit.h"
 #include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
 #include "ui/editors/filter/uiFilterControlStrs.h"
@@ -38,6 +39,7 @@ void InitializeProgramUnits() {
     ui::InitializeDateEditUnit();
     ui::InitializeLabelUnit();
     ui::InitializeCheckBoxUnit();
+    ui::InitializeRadioGroupUnit();
     ui::InitializeMemoUnit();
     ui::InitializeImageUnit();
     ui::InitializeDefaultEditorsUnit();
@@ -55,6 +57,7 @@ void FinalizeProgramUnits() {
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeImageUnit();
     ui::FinalizeMemoUnit();
+    ui::FinalizeRadioGroupUnit();
     ui::FinalizeCheckBoxUnit();
     ui::FinalizeLabelUnit();
     ui::FinalizeCalcEditUnit();

@@ -1,7 +1,7 @@
 // The button page of the painter gallery: a form with the push button in every look and skin, a column each, and
 // its kinds and states in rows, so the looks of the button can be compared side by side and tried with the mouse;
 // under them the group box in each look: captioned with an ultra-flat frame, and as a panel; and under those the check
-// box in each look, checked and grayed (it steps through grayed when clicked).
+// box in each look, checked and grayed (it steps through grayed when clicked), and the radio button, checked and not.
 
 #include "tests/tools/ButtonGallery.h"
 
@@ -9,6 +9,8 @@
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/choice/uiGroupBox.h"
+#include "ui/editors/choice/uiRadioButton.h"
+#include "vcl/extctrls/Panel.h"
 #include "vcl/forms/Application.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Canvas.h"
@@ -113,6 +115,23 @@ void AddCheckBoxes(vcl::TForm& form, const gallery::TGalleryLook& look, int32_t 
     }
 }
 
+// A checked and an unchecked radio button in the look of the column, on a panel of their own so that each column is
+// a group.
+void AddRadioButtons(vcl::TForm& form, const gallery::TGalleryLook& look, int32_t left, int32_t top) {
+    auto* group = new vcl::TPanel(&form);
+    group->SetParent(&form);
+    group->SetBevelOuter(vcl::bvNone);
+    group->SetBounds(left, top, ButtonWidth, 2 * CheckBoxHeight + CellGap);
+    for (int32_t row = 0; row < 2; ++row) {
+        auto* button = new ui::TuiRadioButton(&form);
+        button->SetParent(group);
+        button->SetBounds(0, row * (CheckBoxHeight + CellGap), ButtonWidth, CheckBoxHeight);
+        gallery::ApplyGalleryLook(button->LookAndFeel(), look);
+        button->SetCaption(row == 0 ? u"含税金额" : u"不含税金额");
+        button->SetChecked(row == 0);
+    }
+}
+
 void FillGallery(vcl::TForm& form) {
     auto* menu = new vcl::TPopupMenu(&form);
     auto* item = new vcl::TMenuItem(menu);
@@ -134,6 +153,7 @@ void FillGallery(vcl::TForm& form) {
         const int32_t groupBoxesTop = 32 + rows * (ButtonHeight + CellGap);
         AddGroupBoxes(form, look, left, groupBoxesTop);
         AddCheckBoxes(form, look, left, groupBoxesTop + 2 * (GroupBoxHeight + CellGap));
+        AddRadioButtons(form, look, left, groupBoxesTop + 2 * (GroupBoxHeight + CellGap + CheckBoxHeight + CellGap));
         ++column;
     }
     for (int32_t row = 0; row < rows; ++row) {
@@ -145,7 +165,10 @@ void FillGallery(vcl::TForm& form) {
     const int32_t checkBoxesTop = 32 + rows * (ButtonHeight + CellGap) + 2 * (GroupBoxHeight + CellGap);
     AddLabel(form, u"check box", 8, checkBoxesTop);
     AddLabel(form, u"grayed", 8, checkBoxesTop + CheckBoxHeight + CellGap);
-    form.SetClientHeight(checkBoxesTop + 2 * (CheckBoxHeight + CellGap) + CellGap);
+    const int32_t radioButtonsTop = checkBoxesTop + 2 * (CheckBoxHeight + CellGap);
+    AddLabel(form, u"radio button", 8, radioButtonsTop);
+    AddLabel(form, u"unchecked", 8, radioButtonsTop + CheckBoxHeight + CellGap);
+    form.SetClientHeight(radioButtonsTop + 2 * (CheckBoxHeight + CellGap) + CellGap);
 }
 
 } // namespace

@@ -73,8 +73,8 @@ vcl::TColor MixColors(vcl::TColor first, vcl::TColor second) {
 
 } // namespace
 
-TuiCustomGroupBox::TuiCustomGroupBox(rtl::TComponent* owner)
-    : TuiCustomEdit(owner), FPanelStyle(std::make_unique<TuiPanelStyle>()) {
+TuiCustomGroupBox::TuiCustomGroupBox(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
+    : TuiCustomEdit(owner, propertiesClass), FPanelStyle(std::make_unique<TuiPanelStyle>()) {
     FPanelStyle->SetOnLayoutChanged([this](bool onlyWhileActive, bool onlyInOffice11) {
         const bool office11 = EditStyle(essNormal).LookAndFeel().Kind() == lfOffice11;
         if ((!onlyWhileActive || IsPanel()) && (!onlyInOffice11 || office11)) {
@@ -364,21 +364,16 @@ void TuiCustomGroupBox::Paint() {
             return;
         }
     }
-    TuiCanvas& canvas = UICanvas();
-    const TuiGroupBoxLayout layout = CalculateLayout(canvas);
-    canvas.PushClipRegion();
-    try {
-        PaintBackground(canvas, layout);
-        DrawCaption(canvas, layout);
-        if (!IsPanel() && !layout.CaptionRect.IsEmpty()) {
-            canvas.ExcludeClipArea(layout.CaptionRect);
-        }
-        PaintFrame(canvas, layout);
-    } catch (...) {
-        canvas.PopClipRegion();
-        throw;
+    if (IsPaintCopy()) {
+        return TuiCustomEdit::Paint();
     }
-    canvas.PopClipRegion();
+    // Laid out anew for every paint: a resize that repaints only what it uncovered must not meet an old layout.
+    TuiCanvas& canvas = UICanvas();
+    CalculateViewInfoAt(canvas, {-1, -1})->Paint(canvas);
+}
+
+bool TuiCustomGroupBox::NeedsRedrawOnResize() const {
+    return FRedrawOnResize && (IsNativeStyle() || HasSkin() || AreVisualStylesActive());
 }
 
 void TuiCustomGroupBox::PaintBackground(TuiCanvas& canvas, const TuiGroupBoxLayout& layout) {

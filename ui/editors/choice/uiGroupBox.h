@@ -5,6 +5,7 @@
 // caption band reaches past the client area into the window's non-client area, which the box paints itself.
 
 #include "ui/editors/choice/uiGroupBoxLayout.h"
+#include "ui/editors/choice/uiGroupBoxProperties.h"
 #include "ui/editors/choice/uiPanelStyle.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 
@@ -13,7 +14,7 @@
 
 namespace ui {
 
-class TuiCustomGroupBox;
+class TuiGroupBoxViewInfo;
 
 class TuiCustomGroupBox : public TuiCustomEdit {
     RTL_DECLARE_CLASS(TuiCustomGroupBox, TuiCustomEdit)
@@ -25,8 +26,10 @@ public:
     using TMeasureCaptionHeightEvent =
         std::function<void(TuiCustomGroupBox* sender, TuiLookAndFeelPainterClass painter, int32_t& captionHeight)>;
 
-    explicit TuiCustomGroupBox(rtl::TComponent* owner);
+    explicit TuiCustomGroupBox(rtl::TComponent* owner)
+        : TuiCustomGroupBox(owner, TuiCustomGroupBoxProperties::StaticClass()) {}
     ~TuiCustomGroupBox() override;
+    const rtl::TMetaclass& GetPropertiesClass() const override { return TuiCustomGroupBoxProperties::StaticClass(); }
     void Dispatch(vcl::TMessage& message) override;
     void WndProc(vcl::TMessage& message) override;
 
@@ -37,6 +40,14 @@ public:
     void SetPanelStyle(const TuiPanelStyle& value) { FPanelStyle->Assign(&value); }
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
+    // Kept for the stored property; the box paints no caption background of this colour.
+    vcl::TColor CaptionBkColor() const { return FCaptionBkColor; }
+    void SetCaptionBkColor(vcl::TColor value) { FCaptionBkColor = value; }
+    // A resize repaints the whole box (where its look draws the frame by the box's size): native, skinned or
+    // visual-styled boxes.
+    bool RedrawOnResize() const { return FRedrawOnResize; }
+    void SetRedrawOnResize(bool value) { FRedrawOnResize = value; }
+    bool NeedsRedrawOnResize() const override;
     // True while the caption's accelerator selects the first child.
     bool IsAcceleratorSelecting() const { return FAcceleratorSelecting; }
     void SetOnCustomDraw(TCustomDrawEvent handler) { FOnCustomDraw = std::move(handler); }
@@ -67,6 +78,9 @@ public:
     void PaintNonClientCaption(HDC windowDC);
 
 protected:
+    TuiCustomGroupBox(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass);
+
+    // OnCustomDraw, then the picture of the box's view info, laid out for the box as it is now.
     void Paint() override;
     void AdjustClientRect(vcl::TRect& rect) override;
     // Its children keep their own tab order and alignment.
@@ -91,6 +105,9 @@ protected:
     bool DoCustomDrawContentBackground(TuiCanvas& canvas, const vcl::TRect& rect);
 
 private:
+    // The view info orders the painting steps; each step's drawing is the box's.
+    friend class TuiGroupBoxViewInfo;
+
     uint32_t CaptionTextFlags() const;
     vcl::TSize CaptionTextSize(TuiCanvas& canvas) const;
     void PrepareCaptionFont(TuiCanvas& canvas) const;
@@ -118,6 +135,8 @@ private:
     TuiCaptionAlignment FAlignment = alTopLeft;
     bool FTransparent = false;
     bool FAcceleratorSelecting = false;
+    bool FRedrawOnResize = true;
+    vcl::TColor FCaptionBkColor = vcl::clBlack;
     std::unique_ptr<TuiPanelStyle> FPanelStyle;
     TCustomDrawEvent FOnCustomDraw;
     TCustomDrawElementEvent FOnCustomDrawCaption;

@@ -8,6 +8,7 @@
 #include "ui/data/values/uiValueType.h"
 #include "ui/data/values/uiVariants.h"
 #include "ui/editors/choice/uiButton.h"
+#include "ui/editors/choice/uiRadioButton.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxProperties.h"
 #include "ui/editors/filter/uiFilterControlOperators.h"
@@ -20,7 +21,6 @@
 #include "vcl/forms/FormLoader.h"
 #include "vcl/graphics/Font.h"
 #include "vcl/stdctrls/Label.h"
-#include "vcl/stdctrls/RadioButton.h"
 
 #include <algorithm>
 
@@ -70,10 +70,11 @@ vcl::TComponentEntry<TuiFilterDialog> DialogButton(rtl::UnicodeStringView name, 
 }
 
 vcl::TComponentEntry<TuiFilterDialog>
-OperationButton(rtl::UnicodeStringView name, vcl::TRadioButton* TuiFilterDialog::*field, int32_t left, int32_t width) {
-    return vcl::Component<vcl::TRadioButton>(
-        name, u"", field,
-        [left, width](TuiFilterDialog&, vcl::TRadioButton& button) { button.SetBounds(left, 74, width, 17); });
+OperationButton(rtl::UnicodeStringView name, TuiRadioButton* TuiFilterDialog::*field, int32_t left, int32_t width) {
+    return vcl::Component<TuiRadioButton>(name, u"", field, [left, width](TuiFilterDialog&, TuiRadioButton& button) {
+        button.SetBounds(left, 74, width, 17);
+        button.SetTransparent(true);
+    });
 }
 
 class TModalFilterDialogPresenter : public IuiFilterDialogPresenter {
@@ -220,6 +221,8 @@ void TuiFilterDialog::SetDialogLookAndFeel(TuiLookAndFeel& lookAndFeel) {
         row.Operators->Style().LookAndFeel().SetMaster(&lookAndFeel);
         row.ValueEdit->Style().LookAndFeel().SetMaster(&lookAndFeel);
     }
+    rbAnd->LookAndFeel().SetMaster(&lookAndFeel);
+    rbOr->LookAndFeel().SetMaster(&lookAndFeel);
     btnOK->LookAndFeel().SetMaster(&lookAndFeel);
     btnCancel->LookAndFeel().SetMaster(&lookAndFeel);
 }

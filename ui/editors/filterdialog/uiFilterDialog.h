@@ -19,7 +19,6 @@ namespace vcl {
 class TBevel;
 class TFont;
 class TLabel;
-class TRadioButton;
 } // namespace vcl
 
 namespace ui {
@@ -28,6 +27,7 @@ class TuiButton;
 class TuiComboBox;
 class TuiCustomEdit;
 class TuiCustomEditProperties;
+class TuiRadioButton;
 class TuiFilterCriteria;
 class TuiFilterCriteriaItem;
 class TuiFilterCriteriaItemList;
@@ -58,8 +58,8 @@ public:
     int32_t RowOperator(int32_t row) const;
     // Chooses an operator in a row as the user does; False when the row does not offer it.
     bool ChooseRowOperator(int32_t row, int32_t number);
-    vcl::TRadioButton& AndButton() const { return *rbAnd; }
-    vcl::TRadioButton& OrButton() const { return *rbOr; }
+    TuiRadioButton& AndButton() const { return *rbAnd; }
+    TuiRadioButton& OrButton() const { return *rbOr; }
     TuiButton& OKButton() const { return *btnOK; }
     TuiButton& CancelButton() const { return *btnCancel; }
     // The two wildcard hints, shown while a row tests "like" or "not like".
@@ -72,8 +72,8 @@ public:
     vcl::TBevel* bvlLine = nullptr;
     TuiComboBox* cbOperator1 = nullptr;
     vcl::TLabel* lblEdit1PlaceHolder = nullptr;
-    vcl::TRadioButton* rbAnd = nullptr;
-    vcl::TRadioButton* rbOr = nullptr;
+    TuiRadioButton* rbAnd = nullptr;
+    TuiRadioButton* rbOr = nullptr;
     TuiComboBox* cbOperator2 = nullptr;
     vcl::TLabel* lblEdit2PlaceHolder = nullptr;
     vcl::TLabel* lblSingle = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/data/dates/uiDateUtils.h"
+#include "ui/editors/calendar/uiCalendarDays.h"
 #include "ui/editors/calendar/uiClock.h"
 #include "ui/editors/calendar/uiMonthListBox.h"
 #include "ui/editors/choice/uiButton.h"

@@ -11,6 +11,7 @@
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/choice/uiButton.h"
+#include "ui/editors/choice/uiRadioButton.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/filter/uiFilterControlOperators.h"
 #include "ui/editors/filterdialog/uiFilterDialogFit.h"
@@ -247,6 +248,12 @@ TEST_F(FilterDialogTest, TheEditorsAndButtonsFollowTheLookAndFeelGivenAndTheDial
     }
     EXPECT_EQ(dialog.OKButton().LookAndFeel().Kind(), ui::lfOffice11);
     EXPECT_EQ(dialog.CancelButton().LookAndFeel().Kind(), ui::lfOffice11);
+    for (const ui::TuiRadioButton* button : {dialog.rbAnd, dialog.rbOr}) {
+        EXPECT_EQ(button->LookAndFeel().Kind(), ui::lfOffice11);
+        EXPECT_TRUE(button->Transparent()) << "the dialog shows through";
+    }
+    EXPECT_TRUE(dialog.AndButton().Checked());
+    EXPECT_FALSE(dialog.OrButton().Checked());
     EXPECT_EQ(dialog.Font().Name(), u"SimSun");
     EXPECT_EQ(dialog.Font().Size(), 11);
     EXPECT_EQ(dialog.lblColumnCaption->Caption(), u"Customer ");

@@ -126,8 +126,10 @@ TuiCustomEditProperties::~TuiCustomEditProperties() {
 }
 
 std::unique_ptr<TuiCustomEditProperties> TuiCustomEditProperties::CreateEmptyCopy() const {
-    return std::unique_ptr<TuiCustomEditProperties>(
+    std::unique_ptr<TuiCustomEditProperties> copy(
         static_cast<TuiCustomEditProperties*>(ClassType().CreateInstance(nullptr)));
+    FillEmptyCopy(*copy);
+    return copy;
 }
 
 void TuiCustomEditProperties::Assign(const rtl::TPersistent* source) {

@@ -148,8 +148,10 @@ public:
 
     // From other properties, inside one update (see the source); else the conversion error.
     void Assign(const rtl::TPersistent* source) override;
-    // A new object of the same class, without owner.
+    // A new object of the same class, without owner, filled by FillEmptyCopy.
     std::unique_ptr<TuiCustomEditProperties> CreateEmptyCopy() const;
+    // What a new copy shows a designer; nothing here.
+    virtual void FillEmptyCopy(TuiCustomEditProperties&) const {}
 
     // The change protocol: changes inside BeginUpdate/EndUpdate, under the change lock or while the owner is being
     // destroyed are remembered as pending; the outermost EndUpdate(true) delivers a pending change once.

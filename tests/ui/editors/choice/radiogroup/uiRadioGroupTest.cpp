@@ -1,0 +1,304 @@
+// The button group through the radio group: columns and the items' places, one button per item following the items,
+// the arrow keys between them; and the radio group's values: items selected by value or caption, the default value
+// and caption, ItemIndex, the change notice, ImmediatePost, items that arrive inside an update, and its start-up.
+
+#include "ui/editors/choice/radiogroup/uiRadioGroup.h"
+
+#include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/MessagePump.h"
+#include "tests/support/ui/SyntheticInput.h"
+#include "tests/support/ui/TestForms.h"
+#include "ui/core/objects/uiClassRegistries.h"
+#include "ui/editors/choice/radiogroup/uiFilterRadioGroupHelper.h"
+#include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
+#include "ui/editors/dropdown/combobox/uiComboBox.h"
+#include "ui/editors/filter/uiFilterEditHelper.h"
+#include "ui/editors/framework/properties/uiEditStyle.h"
+#include "vcl/system/Win32.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace ui {
+namespace {
+
+void AddItems(TuiCustomButtonGroupProperties& properties, std::initializer_list<const char16_t*> captions) {
+    for (const char16_t* caption : captions) {
+        static_cast<TuiButtonGroupItem*>(properties.Items().Add())->SetCaption(caption);
+    }
+}
+
+TEST(uiButtonGroupProperties, ColumnsBelowOneReadOneAndTheColumnsBalance) {
+    TuiCustomButtonGroupProperties properties(nullptr);
+    for (const int32_t columns : {0, -3}) {
+        properties.SetColumns(columns);
+        EXPECT_EQ(properties.Columns(), 1);
+    }
+    AddItems(properties, {u"a", u"b", u"c", u"d"});
+    properties.SetColumns(3);
+    EXPECT_EQ(properties.GetColumnCount(), 2) << "4 items in 3 columns take 2 columns of 2";
+    EXPECT_EQ(properties.GetRowCount(), 2);
+    properties.SetColumns(9);
+    EXPECT_EQ(properties.GetColumnCount(), 4) << "one row of 4";
+
+    TuiCustomRadioGroupProperties radio(nullptr);
+    AddItems(radio, {u"a", u"b", u"c", u"d"});
+    radio.SetColumns(3);
+    EXPECT_EQ(radio.GetColumnCount(), 3) << "the radio group does not balance: 2, 2 and 0 items";
+    EXPECT_EQ(radio.GetRowCount(), 2);
+}
+
+TEST(uiButtonGroupProperties, CapabilitiesAndTheEmptyCopy) {
+    TuiCustomButtonGroupProperties properties(nullptr);
+    EXPECT_EQ(properties.GetCapabilities(), 0x58Fu);
+    AddItems(properties, {u"a"});
+    EXPECT_EQ(properties.GetCapabilities(), 0x5AFu);
+    const std::unique_ptr<TuiCustomEditProperties> copy = properties.CreateEmptyCopy();
+    const auto& group = static_cast<const TuiCustomButtonGroupProperties&>(*copy);
+    ASSERT_EQ(group.Items().Count(), 3);
+    EXPECT_EQ(group.Items().GetItem(0)->Caption(), u"A");
+    EXPECT_EQ(group.Items().GetItem(1)->Caption(), u"B");
+    EXPECT_EQ(group.Items().GetItem(2)->Caption(), u"C");
+    EXPECT_EQ(group.Columns(), 3);
+    TuiRadioGroupProperties radio(nullptr);
+    EXPECT_EQ(radio.GetCapabilities(), 0x58Fu | 0x210u);
+}
+
+TEST(uiButtonGroupViewData, ItemsFillAColumnFirstAndTheSpareHeightGoesHalfAbove) {
+    TuiRadioGroupProperties properties(nullptr);
+    AddItems(properties, {u"0", u"1", u"2", u"3", u"4"});
+    properties.SetColumns(2);
+    TuiEditStyle style(nullptr, false);
+    TuiCustomRadioGroupViewData data(properties, style, false);
+    // 23 pixels for 3 rows: rows of 7, and 2 spare, 1 above the first row.
+    const std::vector<vcl::TRect> items = data.CalculateItemBounds({0, 0, 100, 23}, {});
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0], (vcl::TRect{6, 1, 53, 8}));
+    EXPECT_EQ(items[2], (vcl::TRect{6, 15, 53, 22})) << "items 0 to 2 in the first column";
+    EXPECT_EQ(items[3], (vcl::TRect{53, 1, 100, 8}));
+    EXPECT_EQ(items[4], (vcl::TRect{53, 8, 100, 15}));
+}
+
+class uiRadioGroupTest : public testing::Test {
+protected:
+    ui_test::TFormPtr<vcl::TForm> Form = ui_test::ShowNewTestForm(320, 240);
+    TuiRadioGroup* Group = nullptr;
+
+    void SetUp() override {
+        Group = new TuiRadioGroup(Form.get());
+        Group->SetParent(Form.get());
+        Group->SetBounds(10, 10, 200, 150);
+        Group->SetCaption(u"Kind");
+        ui_test::ProcessPendingMessages();
+    }
+    TuiRadioGroupProperties& Properties() { return Group->Properties(); }
+    TuiRadioGroupItem& Item(int32_t index) { return *Properties().GetRadioItem(index); }
+    void Add(std::initializer_list<const char16_t*> captions) { AddItems(Properties(), captions); }
+    std::vector<vcl::TWinControl*> ButtonList() {
+        std::vector<vcl::TWinControl*> buttons;
+        for (int32_t i = 0; i < Group->ButtonCount(); ++i) {
+            buttons.push_back(&Group->Buttons(i));
+        }
+        return buttons;
+    }
+    // The item the arrow key moves the focus to from the focused item.
+    int32_t MoveFrom(int32_t from, uint16_t key) {
+        Group->Buttons(from).SetFocus();
+        ui_test::ProcessPendingMessages();
+        uint16_t pressed = key;
+        Group->Buttons(from).OnKeyDown()(&Group->Buttons(from), pressed, {});
+        ui_test::ProcessPendingMessages();
+        return Group->FocusedButtonIndex();
+    }
+};
+
+TEST_F(uiRadioGroupTest, ANewGroupIs185By105) {
+    TuiRadioGroup fresh(nullptr);
+    EXPECT_EQ(fresh.Width(), 185);
+    EXPECT_EQ(fresh.Height(), 105);
+    EXPECT_TRUE(fresh.TabStop());
+    EXPECT_EQ(fresh.ItemIndex(), -1);
+}
+
+TEST_F(uiRadioGroupTest, TheButtonsFollowTheItemsOneByOne) {
+    Add({u"a", u"b", u"c"});
+    ASSERT_EQ(Group->ButtonCount(), 3);
+    const std::vector<vcl::TWinControl*> before = ButtonList();
+    Add({u"d"});
+    std::vector<vcl::TWinControl*> after = ButtonList();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(std::vector<vcl::TWinControl*>(after.begin(), after.begin() + 3), before) << "one appended";
+    vcl::TWinControl* appended = after[3];
+    Properties().Items().Delete(1);
+    EXPECT_EQ(ButtonList(), (std::vector<vcl::TWinControl*>{before[0], before[2], appended}))
+        << "exactly button 1 freed";
+    EXPECT_EQ(Group->RadioButtons(1).Caption(), u"c");
+}
+
+TEST_F(uiRadioGroupTest, ButtonsLieOverTheirItemsInColumns) {
+    Add({u"0", u"1", u"2", u"3", u"4"});
+    Properties().SetColumns(2);
+    const std::vector<vcl::TRect> items = Group->CalculateItemBounds();
+    ASSERT_EQ(items.size(), 5u);
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(Group->Buttons(i).BoundsRect(), items[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(items[1].Left, items[0].Left);
+    EXPECT_EQ(items[2].Left, items[0].Left);
+    EXPECT_GT(items[3].Left, items[0].Left);
+    EXPECT_EQ(items[3].Top, items[0].Top);
+    EXPECT_GE(items[0].Top, Group->ClientMargins(Group->UICanvas()).Top) << "below the caption";
+}
+
+TEST_F(uiRadioGroupTest, ArrowKeysMoveBetweenNeighboursAndStopAtADisabledItem) {
+    Add({u"0", u"1", u"2", u"3", u"4"});
+    Properties().SetColumns(2);
+    EXPECT_EQ(MoveFrom(0, VK_DOWN), 1);
+    EXPECT_EQ(MoveFrom(0, VK_RIGHT), 3);
+    EXPECT_EQ(MoveFrom(3, VK_LEFT), 0);
+    EXPECT_EQ(MoveFrom(1, VK_UP), 0);
+    EXPECT_EQ(MoveFrom(2, VK_RIGHT), 2) << "no item right of item 2";
+    EXPECT_EQ(MoveFrom(4, VK_DOWN), 4) << "item 4 ends its column";
+    Item(1).SetEnabled(false);
+    EXPECT_FALSE(Group->Buttons(1).Enabled()) << "in an enabled group";
+    EXPECT_TRUE(Group->Enabled());
+    EXPECT_EQ(MoveFrom(0, VK_DOWN), 0) << "stopped at the disabled item";
+}
+
+TEST_F(uiRadioGroupTest, ASkinnedCaptionedGroupKeepsItsCaptionInTheClientArea) {
+    Group->EditStyle(essNormal).LookAndFeel().SetSkinName(u"Office2007Blue");
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Group->HasSkin());
+    EXPECT_FALSE(Group->HasNonClientCaption());
+    EXPECT_EQ(Group->NonClientMargins(), vcl::TRect{});
+}
+
+TEST_F(uiRadioGroupTest, AnItemWithoutValueIsSelectedByItsCaptionAndYieldsIt) {
+    Add({u"Apple", u"Pear"});
+    Group->SetEditValue(rtl::Variant(u"pear"));
+    EXPECT_EQ(Group->ItemIndex(), -1) << "letter case counts";
+    Group->SetEditValue(rtl::Variant(u"Pear"));
+    EXPECT_EQ(Group->ItemIndex(), 1);
+    EXPECT_TRUE(Group->RadioButtons(1).Checked());
+    Group->SetItemIndex(0);
+    EXPECT_EQ(rtl::VarToStr(Group->EditValue()), u"Apple");
+    EXPECT_EQ(Group->GetDisplayText(), u"Apple");
+}
+
+TEST_F(uiRadioGroupTest, OfEqualValuesTheFirstIsCheckedAndNoMatchShowsTheDefaultCaption) {
+    Add({u"a", u"b", u"c"});
+    Item(1).SetValue(rtl::Variant(int32_t{7}));
+    Item(2).SetValue(rtl::Variant(int32_t{7}));
+    Properties().SetDefaultCaption(u"(none)");
+    Group->SetEditValue(rtl::Variant(int32_t{7}));
+    EXPECT_EQ(Group->ItemIndex(), 1);
+    EXPECT_FALSE(Group->RadioButtons(2).Checked());
+    Group->SetEditValue(rtl::Variant(int32_t{8}));
+    EXPECT_EQ(Group->ItemIndex(), -1);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Group->RadioButtons(i).Checked()) << i;
+    }
+    EXPECT_EQ(Group->GetDisplayText(), u"(none)");
+}
+
+TEST_F(uiRadioGroupTest, ItemIndexIsClampedAndMinusOneGivesTheDefaultValue) {
+    Add({u"a", u"b", u"c"});
+    Properties().SetDefaultValue(rtl::Variant(int32_t{42}));
+    Group->SetItemIndex(7);
+    EXPECT_EQ(Group->ItemIndex(), 2);
+    Group->SetItemIndex(-1);
+    EXPECT_EQ(Group->ItemIndex(), -1);
+    EXPECT_EQ(rtl::VarToStr(Group->EditValue()), u"42");
+}
+
+TEST_F(uiRadioGroupTest, SettingItemIndexFiresTheChangeNotice) {
+    Add({u"a", u"b"});
+    int changes = 0;
+    Properties().SetOnChange([&](rtl::TObject*) { ++changes; });
+    Group->SetItemIndex(1);
+    EXPECT_EQ(changes, 1);
+    Group->SetItemIndex(1);
+    EXPECT_EQ(changes, 1) << "the same item again";
+}
+
+TEST_F(uiRadioGroupTest, AValueNamingAnItemAddedInsideAnUpdateChecksItAtItsEnd) {
+    Properties().BeginUpdate();
+    Add({u"a", u"b", u"c"});
+    Group->SetEditValue(rtl::Variant(u"c"));
+    EXPECT_EQ(Group->ButtonCount(), 0) << "the buttons wait for the update";
+    Properties().EndUpdate();
+    ASSERT_EQ(Group->ButtonCount(), 3);
+    EXPECT_TRUE(Group->RadioButtons(2).Checked());
+    EXPECT_EQ(Group->ItemIndex(), 2);
+}
+
+// A posted value leaves nothing pending; without ImmediatePost the click's value waits for the post.
+TEST_F(uiRadioGroupTest, AClickWithImmediatePostOnAFocusedGroupPostsAtOnce) {
+    Add({u"a", u"b", u"c"});
+    int clicks = 0;
+    Group->SetOnClick([&](rtl::TObject*) { ++clicks; });
+    Group->RadioButtons(0).SetFocus();
+    ui_test::ProcessPendingMessages();
+    for (const bool immediate : {false, true}) {
+        Properties().SetImmediatePost(immediate);
+        clicks = 0;
+        vcl::TWinControl& button = Group->Buttons(immediate ? 2 : 1);
+        ui_test::Click(button, {button.Width() / 2, button.Height() / 2});
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Group->ItemIndex(), immediate ? 2 : 1);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(Group->IsPostPending(), !immediate) << immediate;
+    }
+}
+
+TEST(uiFilterRadioGroupHelper, AConditionIsPickedFromTheCaptionsAndNoItemGivesTheDefault) {
+    TuiRadioGroupProperties column(nullptr);
+    AddItems(column, {u"现金", u"转账"});
+    column.GetRadioItem(1)->SetValue(rtl::Variant(int32_t{2}));
+    column.SetDefaultValue(rtl::Variant(int32_t{0}));
+    column.SetDefaultCaption(u"未知");
+    const TuiFilterRadioGroupHelper& helper = TuiFilterRadioGroupHelper::Instance();
+    EXPECT_TRUE(helper.FilterByDisplayText());
+    EXPECT_EQ(helper.GetSupportedOperators(column, nullptr, false).to_ulong(), 1542u);
+    EXPECT_EQ(helper.GetSupportedOperators(column, nullptr, true).to_ulong(), 1542u | 0x6000u);
+    TuiFilterEditPtr editor = CreateFilterEdit(helper, column);
+    ASSERT_NE(editor, nullptr);
+    auto& combo = static_cast<TuiComboBoxProperties&>(editor->GetEffectiveProperties());
+    ASSERT_EQ(combo.Items().Count(), 2);
+    EXPECT_EQ(combo.Items().Get(0), u"现金");
+    EXPECT_EQ(combo.Items().Get(1), u"转账");
+    EXPECT_EQ(combo.DropDownListStyle(), lsFixedList);
+    EXPECT_EQ(combo.DefaultValuesProvider(), nullptr);
+
+    const struct {
+        rtl::Variant Value;
+        const char16_t* Expected;
+        const char16_t* Text;
+    } cases[] = {{rtl::Variant(u"现金"), u"现金", u"现金"},
+                 {rtl::Variant(int32_t{2}), u"2", u"转账"},
+                 {rtl::Variant(u"other"), u"0", u"未知"}};
+    for (const auto& c : cases) {
+        helper.ApplyFilterValue(*editor, column, c.Value);
+        rtl::UnicodeString text;
+        rtl::Variant value;
+        helper.GetFilterValue(*editor, column, text, value);
+        EXPECT_EQ(text, c.Text);
+        EXPECT_EQ(rtl::VarToStr(value), c.Expected);
+    }
+}
+
+TEST(uiRadioGroupUnit, StartUpRegistersTheRadioGroupProperties) {
+    InitializeRadioGroupUnit();
+    TuiRegisteredClasses& registry = GetEditPropertiesRegistry();
+    const int32_t index = registry.IndexOfClass(&TuiRadioGroupProperties::StaticClass());
+    ASSERT_NE(index, -1);
+    EXPECT_EQ(registry.GetDescriptionText(index), u"RadioGroup");
+    EXPECT_EQ(GetFilterEditsController().HelperForProperties(TuiRadioGroupProperties::StaticClass()),
+              &TuiFilterRadioGroupHelper::Instance());
+    FinalizeRadioGroupUnit();
+    EXPECT_EQ(registry.IndexOfClass(&TuiRadioGroupProperties::StaticClass()), -1);
+}
+
+} // namespace
+} // namespace ui

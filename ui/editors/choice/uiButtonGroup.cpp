@@ -1,0 +1,214 @@
+#include "ui/editors/choice/uiButtonGroup.h"
+
+#include "ui/core/graphics/uiSharedCanvases.h"
+#include "ui/editors/choice/uiButtonGroupViewData.h"
+#include "vcl/system/Messages.h"
+#include "vcl/system/Win32.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TuiCustomButtonGroup::TuiCustomButtonGroup(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
+    : TuiCustomGroupBox(owner, propertiesClass) {
+    SetAutoSize(false);
+    SetTabStop(true);
+}
+
+TuiCustomButtonGroup::~TuiCustomButtonGroup() {
+    FFreeingButtons = true;
+    while (!FButtons.empty()) {
+        FreeButton(ButtonCount() - 1);
+    }
+}
+
+bool TuiCustomButtonGroup::CanSynchronize() const {
+    const auto state = ComponentState();
+    return !state.Contains(rtl::TComponentState::csLoading) && !state.Contains(rtl::TComponentState::csReading) &&
+           !state.Contains(rtl::TComponentState::csDestroying);
+}
+
+std::vector<vcl::TRect> TuiCustomButtonGroup::CalculateItemBounds() {
+    TuiScreenCanvas* canvas = GetSharedScreenCanvas();
+    if (canvas == nullptr) {
+        return {};
+    }
+    const std::unique_ptr<TuiCustomEditViewInfo> viewInfo = CalculateViewInfoAt(*canvas, {-1, -1});
+    const auto* group = dynamic_cast<const TuiButtonGroupViewInfo*>(viewInfo.get());
+    return group != nullptr ? group->ItemBounds : std::vector<vcl::TRect>{};
+}
+
+int32_t TuiCustomButtonGroup::FocusedButtonIndex() const {
+    for (int32_t i = 0; i < ButtonCount(); ++i) {
+        if (FButtons[static_cast<size_t>(i)]->Focused()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TuiCustomButtonGroup::InitializeButton(vcl::TWinControl& button) {
+    button.SetParentShowHint(false);
+    button.SetParent(this);
+    button.SetOnKeyDown([this](rtl::TObject*, uint16_t& key, vcl::TShiftState shift) { DoEditKeyDown(key, shift); });
+}
+
+void TuiCustomButtonGroup::AppendButton() {
+    vcl::TWinControl* button = CreateButton();
+    FButtons.push_back(button);
+    InitializeButton(*button);
+}
+
+void TuiCustomButtonGroup::FreeButton(int32_t index) {
+    vcl::TWinControl* button = FButtons.at(static_cast<size_t>(index));
+    FButtons.erase(FButtons.begin() + index);
+    delete button;
+}
+
+// A notice names one item only while its change runs; an item added or deleted under a lock, or a notice naming a
+// button the group does not have, is caught up by matching the counts.
+void TuiCustomButtonGroup::SetButtonCount(int32_t count) {
+    const TuiButtonGroupItems& items = ActiveProperties().Items();
+    if (items.IsItemNotificationInProgress()) {
+        if (items.ChangedItemOperation() == bgioAdd && ButtonCount() < items.Count()) {
+            AppendButton();
+            return;
+        }
+        const int32_t index = items.ChangedItemIndex();
+        if (items.ChangedItemOperation() == bgioDelete && index >= 0 && index < ButtonCount() &&
+            ButtonCount() == items.Count()) {
+            FreeButton(index);
+            return;
+        }
+        if (items.ChangedItemOperation() == bgioChange) {
+            return;
+        }
+    }
+    if (count == ButtonCount()) {
+        return;
+    }
+    DisableAlign();
+    try {
+        while (ButtonCount() > count) {
+            FreeButton(ButtonCount() - 1);
+        }
+        while (ButtonCount() < count) {
+            AppendButton();
+        }
+    } catch (...) {
+        EnableAlign();
+        throw;
+    }
+    EnableAlign();
+}
+
+void TuiCustomButtonGroup::SynchronizeButtons() {
+    TuiCustomButtonGroupProperties& properties = ActiveProperties();
+    SetButtonCount(properties.Items().Count());
+    const int32_t count = std::min(ButtonCount(), properties.Items().Count());
+    for (int32_t i = 0; i < count; ++i) {
+        vcl::TWinControl& button = Buttons(i);
+        button.SetEnabled(Enabled() && properties.Items().GetItem(i)->Enabled());
+        button.SetCursor(Cursor());
+    }
+    UpdateButtonsColor();
+    UpdateButtonsBounds();
+    UpdateContainerHotState(false);
+}
+
+void TuiCustomButtonGroup::UpdateButtonsColor() {
+    const vcl::TColor color = ActiveEditStyle().Color();
+    for (vcl::TWinControl* button : FButtons) {
+        button->SetColor(color);
+    }
+}
+
+void TuiCustomButtonGroup::UpdateButtonsBounds() {
+    const std::vector<vcl::TRect> bounds = CalculateItemBounds();
+    const size_t count = std::min(bounds.size(), FButtons.size());
+    for (size_t i = 0; i < count; ++i) {
+        const vcl::TRect& rect = bounds[i];
+        FButtons[i]->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+    }
+}
+
+void TuiCustomButtonGroup::PropertiesChanged(TuiCustomEditProperties* properties) {
+    TuiCustomGroupBox::PropertiesChanged(properties);
+    if (CanSynchronize()) {
+        SynchronizeButtons();
+    }
+}
+
+void TuiCustomButtonGroup::Loaded() {
+    TuiCustomGroupBox::Loaded();
+    SynchronizeButtons();
+}
+
+void TuiCustomButtonGroup::CreateWnd() {
+    TuiCustomGroupBox::CreateWnd();
+    SynchronizeButtons();
+}
+
+void TuiCustomButtonGroup::Resize() {
+    TuiCustomGroupBox::Resize();
+    if (CanSynchronize()) {
+        UpdateButtonsBounds();
+    }
+}
+
+void TuiCustomButtonGroup::ContainerStyleChanged() {
+    TuiCustomGroupBox::ContainerStyleChanged();
+    if (CanSynchronize()) {
+        SynchronizeButtons();
+    }
+}
+
+void TuiCustomButtonGroup::Notification(rtl::TComponent* component, rtl::TOperation operation) {
+    TuiCustomGroupBox::Notification(component, operation);
+    if (operation == rtl::TOperation::opRemove && !FFreeingButtons) {
+        std::erase(FButtons, component);
+    }
+}
+
+void TuiCustomButtonGroup::Dispatch(vcl::TMessage& message) {
+    TuiCustomGroupBox::Dispatch(message);
+    if ((message.Msg == vcl::CM_ENABLEDCHANGED || message.Msg == vcl::CM_CURSORCHANGED) && CanSynchronize()) {
+        SynchronizeButtons();
+    }
+}
+
+int32_t TuiCustomButtonGroup::NeighbourOf(int32_t focused, uint16_t key) {
+    const TuiCustomButtonGroupProperties& properties = ActiveProperties();
+    const int32_t count = std::min(ButtonCount(), properties.Items().Count());
+    const int32_t rows = properties.GetRowCount();
+    const int32_t column = focused / rows;
+    const int32_t row = focused % rows;
+    const int32_t inColumn = std::min(rows, count - column * rows);
+    switch (key) {
+    case VK_LEFT:
+        return column > 0 ? focused - rows : -1;
+    case VK_UP:
+        return row > 0 ? focused - 1 : -1;
+    case VK_RIGHT:
+        return focused + rows < count ? focused + rows : -1;
+    case VK_DOWN:
+        return row < inColumn - 1 ? focused + 1 : -1;
+    default:
+        return -1;
+    }
+}
+
+void TuiCustomButtonGroup::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
+    const int32_t focused = FocusedButtonIndex();
+    if (focused < 0) {
+        return;
+    }
+    const int32_t target = NeighbourOf(focused, key);
+    if (target >= 0 && Buttons(target).Enabled()) {
+        Buttons(target).SetFocus();
+        key = 0;
+    }
+    TuiCustomGroupBox::DoEditKeyDown(key, shift);
+}
+
+} // namespace ui

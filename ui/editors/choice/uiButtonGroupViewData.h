@@ -1,0 +1,52 @@
+#pragma once
+// TuiButtonGroupViewData and TuiButtonGroupViewInfo: where a button group's items lie. The items fill the client area
+// (the box less border and caption) in columns of equal width and rows of equal height, a column filled from top to
+// bottom before the next one begins; the height that does not divide goes half above the first row. Descendants give
+// the metrics of their kind of item.
+
+#include "ui/editors/choice/uiGroupBoxViewData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+class TuiCustomButtonGroupProperties;
+
+// The measures of a group's items (the ones a layout for a width needs too are filled only when asked for).
+struct TuiButtonGroupItemMetrics {
+    int32_t CaptionWidthReduction = 0;
+    int32_t SizeWidthCorrection = 0;
+    int32_t ItemSpacingWidth = 0;
+    int32_t GroupExtraWidth = 0;
+    int32_t LeftOffset = 0;
+    int32_t BoundsWidthCorrection = 0;
+    int32_t ColumnSpacing = 0;
+    int32_t GlyphWidth = 0;
+    int32_t GlyphHeight = 0;
+};
+
+class TuiButtonGroupViewInfo : public TuiGroupBoxViewInfo {
+    RTL_DECLARE_CLASS(TuiButtonGroupViewInfo, TuiGroupBoxViewInfo)
+public:
+    void Offset(int32_t dx, int32_t dy) override;
+
+    // The items' rectangles, by item index.
+    std::vector<vcl::TRect> ItemBounds;
+};
+
+class TuiButtonGroupViewData : public TuiGroupBoxViewData {
+    RTL_DECLARE_CLASS(TuiButtonGroupViewData, TuiGroupBoxViewData)
+public:
+    using TuiGroupBoxViewData::TuiGroupBoxViewData;
+
+    void Calculate(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed, TuiCustomEditViewInfo& viewInfo,
+                   vcl::TShiftState shift, std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) override;
+    // The items' rectangles in bounds whose client margins are margins.
+    std::vector<vcl::TRect> CalculateItemBounds(const vcl::TRect& bounds, const vcl::TRect& margins) const;
+    // The item measures; with forWidth also those a layout for a given width needs.
+    virtual TuiButtonGroupItemMetrics GetItemMetrics(bool forWidth) const;
+    TuiCustomButtonGroupProperties& GroupProperties() const;
+};
+
+} // namespace ui
