@@ -11,6 +11,11 @@
 
 namespace ui_test {
 
+// Where a click on rect lands.
+inline vcl::TPoint CentreOf(const vcl::TRect& rect) {
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+}
+
 // Moves the pointer to point (client coordinates of control).
 void MouseMove(vcl::TControl& control, vcl::TPoint point, vcl::TShiftState shift = {});
 void MouseDown(vcl::TControl& control, vcl::TMouseButton button, vcl::TPoint point, vcl::TShiftState shift = {});

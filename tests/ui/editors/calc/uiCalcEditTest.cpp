@@ -12,7 +12,6 @@
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
-#include "tests/ui/editors/calc/CalcTestSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/objects/uiClassRegistries.h"
 #include "ui/editors/calc/uiFilterCalcEditHelper.h"

@@ -31,9 +31,7 @@ rtl::TDateTime Day(int32_t year, int32_t month, int32_t day) {
     return rtl::EncodeDate(year, month, day);
 }
 
-vcl::TPoint CentreOf(const vcl::TRect& rect) {
-    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
-}
+using ui_test::CentreOf;
 
 class CalendarTest : public testing::Test {
 protected:
