@@ -159,6 +159,8 @@ private:
             Need(line, 2);
             (keyword == "document-declare" ? FTable.DocumentDeclarations : FTable.DocumentPrivateDeclarations)
                 .push_back(line.Rest);
+        } else if (keyword == "document-base") {
+            FTable.DocumentBase = Value(line);
         } else if (keyword == "writes") {
             FTable.Writes = true;
         } else if (keyword == "assign-attributes") {
@@ -519,8 +521,9 @@ void TReader::CheckUnit() const {
         }
     }
     if (FTable.Document.empty()) {
-        if (!FTable.DocumentDeclarations.empty() || !FTable.DocumentPrivateDeclarations.empty()) {
-            Fail(1, "only a table with a document declares members of it");
+        if (!FTable.DocumentDeclarations.empty() || !FTable.DocumentPrivateDeclarations.empty() ||
+            !FTable.DocumentBase.empty()) {
+            Fail(1, "only a table with a document declares members or bases of it");
         }
         return;
     }
