@@ -2,6 +2,7 @@
 // object choices with nested group shapes, connectors and pictures, graphic frames whose data is not a chart, the
 // root's namespace declarations, reports of unknown content, and the operations that build a picture.
 
+#include "tests/xls/drawing/DrawingPartText.h"
 #include "tests/xls/drawing/DrawingTestSupport.h"
 #include "xls/drawing/xpgParseDrawing.h"
 
@@ -32,20 +33,6 @@ public:
     TXPGDocXLSXDrawing Doc;
     std::vector<std::string> Log;
 };
-
-std::string TwoCellAnchor(std::string_view inside, std::string_view attributes = {}) {
-    return "<xdr:twoCellAnchor" + std::string(attributes) +
-           "><xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row><xdr:rowOff>0</xdr:rowOff>"
-           "</xdr:from><xdr:to><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>4</xdr:row>"
-           "<xdr:rowOff>0</xdr:rowOff></xdr:to>" +
-           std::string(inside) + "</xdr:twoCellAnchor>";
-}
-
-std::string OneCellAnchor(std::string_view inside) {
-    return R"(<xdr:oneCellAnchor><xdr:from><xdr:col>5</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>6</xdr:row>)"
-           R"(<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx="100" cy="200"/>)" +
-           std::string(inside) + "<xdr:clientData/></xdr:oneCellAnchor>";
-}
 
 std::string AbsoluteAnchor(std::string_view inside) {
     return R"(<xdr:absoluteAnchor><xdr:pos x="10" y="20"/><xdr:ext cx="30" cy="40"/>)" + std::string(inside) +

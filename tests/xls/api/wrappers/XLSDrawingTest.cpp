@@ -5,6 +5,7 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/io/FileUtils.h"
 #include "tests/xls/api/XLSApiTestSupport.h"
+#include "tests/xls/drawing/DrawingPartText.h"
 #include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
@@ -30,18 +31,12 @@ std::string DrawingPart(std::string_view body) {
     return "<xdr:wsDr" + std::string(Bindings) + ">" + std::string(body) + "</xdr:wsDr>";
 }
 
+// A two-cell anchor holding object, with its client data.
 std::string TwoCellAnchor(std::string_view object) {
-    return "<xdr:twoCellAnchor><xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row>"
-           "<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff>"
-           "<xdr:row>4</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>" +
-           std::string(object) + "<xdr:clientData/></xdr:twoCellAnchor>";
+    return drawing_test::TwoCellAnchor(std::string(object) + "<xdr:clientData/>");
 }
 
-std::string OneCellAnchor(std::string_view object) {
-    return R"(<xdr:oneCellAnchor><xdr:from><xdr:col>5</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>6</xdr:row>)"
-           R"(<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx="100" cy="200"/>)" +
-           std::string(object) + "<xdr:clientData/></xdr:oneCellAnchor>";
-}
+using drawing_test::OneCellAnchor;
 
 std::string Shape(std::string_view cNvPr, std::string_view inside = {}, std::string_view cNvSpPr = {}) {
     return "<xdr:sp><xdr:nvSpPr><xdr:cNvPr " + std::string(cNvPr) + "/><xdr:cNvSpPr " + std::string(cNvSpPr) +
