@@ -523,7 +523,7 @@ void TReader::CheckUnit() const {
     if (FTable.Document.empty()) {
         if (!FTable.DocumentDeclarations.empty() || !FTable.DocumentPrivateDeclarations.empty() ||
             !FTable.DocumentBase.empty()) {
-            Fail(1, "only a table with a document declares members or bases of it");
+            Fail(1, "only a table with a document declares members of it");
         }
         return;
     }
