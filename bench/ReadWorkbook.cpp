@@ -10,6 +10,11 @@
 //   --checksum         the cell count and a 64-bit FNV-1a hash of the cell lines instead of the cells, so that a
 //                      read of millions of cells can be compared with an earlier one
 //   --names            before the cells, one line #sheet<TAB>index<TAB>name per sheet
+//   --drawings         the drawing objects instead of the cells, one line per object:
+//                      sheet<TAB>kind<TAB>anchor<TAB>name<TAB>details, where the anchor is "C,CO R,RO - C,CO R,RO"
+//                      (two cells: column, offset, row, offset), "C,CO R,RO ext CX CY" (one cell) or "at X Y ext CX CY"
+//                      (absolute; EMU), "-" for a value not given, and the details are a chart's kinds with their
+//                      series counts ("barChart 4") or an image's stored name
 //   --password TEXT    the password of an encrypted workbook, given as a password handler gives it
 //
 // Exits 0 on success, 1 with the error message on standard error when the file cannot be read, 2 on a wrong
@@ -20,6 +25,8 @@
 #include "rtl/text/CodePages.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/core/model/package/Xc12GraphicManager.h"
+#include "xls/drawing/xpgParseDrawing.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -93,6 +101,63 @@ void PrintNames(xls::TXLSSpreadsheet& book) {
     }
 }
 
+// A marker as "col,colOff row,rowOff".
+std::string MarkerText(const xls::xpgParseDrawing::TCT_Marker_Pos* marker) {
+    if (marker == nullptr) {
+        return "-";
+    }
+    const auto value = [](int32_t number) {
+        return number == xls::xpgParseDrawing::TCT_Marker_Pos::MarkerUnset ? std::string("-") : std::to_string(number);
+    };
+    return value(marker->GetCol()) + ',' + value(marker->GetColOff()) + ' ' + value(marker->GetRow()) + ',' +
+           value(marker->GetRowOff());
+}
+
+std::string AnchorText(const xls::TXLSDrawingAnchor& anchor) {
+    const std::string extent = anchor.GetExt() == nullptr ? " ext -"
+                                                          : " ext " + std::to_string(anchor.GetExt()->GetCx()) + ' ' +
+                                                                std::to_string(anchor.GetExt()->GetCy());
+    switch (anchor.GetKind()) {
+    case xls::TXLSDrawingAnchorKind::TwoCell:
+        return MarkerText(anchor.GetFrom()) + " - " + MarkerText(anchor.GetTo());
+    case xls::TXLSDrawingAnchorKind::OneCell:
+        return MarkerText(anchor.GetFrom()) + extent;
+    default:
+        return anchor.GetPos() == nullptr ? "at -" + extent
+                                          : "at " + std::to_string(anchor.GetPos()->GetX()) + ' ' +
+                                                std::to_string(anchor.GetPos()->GetY()) + extent;
+    }
+}
+
+template <class T>
+void PrintDrawingObjects(int32_t index, const char* kind, const xls::TXLSDrawingObjects<T>& objects) {
+    for (int32_t i = 0; i < objects.Count(); ++i) {
+        const T& object = objects.GetItem(i);
+        std::string details;
+        if constexpr (std::is_same_v<T, xls::TXLSDrawingChart>) {
+            for (const xls::TXLSChartKind& chartKind : object.GetKinds()) {
+                details += (details.empty() ? "" : ", ") + Escaped(chartKind.Name) + ' ' +
+                           std::to_string(chartKind.SeriesCount);
+            }
+        } else if constexpr (std::is_same_v<T, xls::TXLSDrawingImage>) {
+            details = object.GetImage() != nullptr ? Escaped(object.GetImage()->Name()) : "-";
+        }
+        std::printf("%d\t%s\t%s\t%s\t%s\n", index, kind, AnchorText(object.GetAnchor()).c_str(),
+                    Escaped(object.GetName()).c_str(), details.c_str());
+    }
+}
+
+void PrintDrawings(xls::TXLSSpreadsheet& book) {
+    for (int32_t index = 0; index < book.GetSheetCount(); ++index) {
+        const xls::TXLSDrawing& drawing = book.GetSheet(index)->GetDrawing();
+        PrintDrawingObjects(index, "image", drawing.GetImages());
+        PrintDrawingObjects(index, "shape", drawing.GetShapes());
+        PrintDrawingObjects(index, "wordart", drawing.GetWordArts());
+        PrintDrawingObjects(index, "textbox", drawing.GetTextBoxes());
+        PrintDrawingObjects(index, "chart", drawing.GetCharts());
+    }
+}
+
 void PrintSummary(xls::TXLSSpreadsheet& book, std::chrono::steady_clock::time_point start) {
     int64_t cells = 0;
     double checksum = 0; // keeps the visit from being optimised away
@@ -112,6 +177,7 @@ struct TOptions {
     bool Summary = false;
     bool Checksum = false;
     bool Names = false;
+    bool Drawings = false;
     std::optional<std::string> Password;
     std::string File;
 };
@@ -128,6 +194,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
             options.Checksum = true;
         } else if (option == "--names") {
             options.Names = true;
+        } else if (option == "--drawings") {
+            options.Drawings = true;
         } else if (option == "--password" && arg + 1 < argc - 1) {
             options.Password = argv[++arg];
         } else {
@@ -146,7 +214,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<TOptions> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: read_workbook [--summary | --checksum] [--names] [--password TEXT] FILE\n");
+        std::fprintf(stderr,
+                     "usage: read_workbook [--summary | --checksum | --drawings] [--names] [--password TEXT] FILE\n");
         return 2;
     }
     try {
@@ -165,6 +234,8 @@ int main(int argc, char** argv) {
             PrintSummary(book, start);
         } else if (options->Checksum) {
             PrintChecksum(book);
+        } else if (options->Drawings) {
+            PrintDrawings(book);
         } else {
             PrintCells(book);
         }

@@ -1,8 +1,9 @@
 #pragma once
 // The read of a workbook as the import does it, shared by the workbook fuzz targets: the component reads the input,
 // then every stored cell is visited and formula cells are asked for their formula text too (a damaged or circular
-// formula may raise, nothing may crash). One component serves every input: making it costs more than most reads,
-// and a read that fails leaves it empty and ready for the next, as the import relies on.
+// formula may raise, nothing may crash), and every chart of the sheets' drawings is asked for its kinds. One component
+// serves every input: making it costs more than most reads, and a read that fails leaves it empty and ready for the
+// next, as the import relies on.
 
 #include "WorkbookVisit.h"
 #include "rtl/core/Exceptions.h"
@@ -32,6 +33,10 @@ inline void ReadAndVisitWorkbook(rtl::TStream& input) {
                 }
             }
         });
+        const xls::TXLSDrawingObjects<xls::TXLSDrawingChart>& charts = sheet.GetDrawing().GetCharts();
+        for (int32_t i = 0; i < charts.Count(); ++i) {
+            static_cast<void>(charts.GetItem(i).GetKinds());
+        }
     }
 }
 

@@ -738,7 +738,9 @@ void THeader::Document() {
     const TClass& root = FTable.Root();
     FCode.Line("// The document of a part: its root, filled by LoadFromStream" +
                std::string(FTable.Writes ? " and written by SaveToStream." : "."));
-    FCode.Line("class " + FTable.Document + " : public TXpgSchemeDocument<TUnit, " + CppName(root.Name) + "> {");
+    const std::string base = FTable.DocumentBase.empty() ? "" : ", public " + FTable.DocumentBase;
+    FCode.Line("class " + FTable.Document + " : public TXpgSchemeDocument<TUnit, " + CppName(root.Name) + ">" + base +
+               " {");
     const std::vector<const TMember*> callbacks = DocumentCallbacks(FTable);
     if (!FTable.Accessors.empty() || !callbacks.empty() || !FTable.DocumentDeclarations.empty()) {
         FCode.Line("public:");

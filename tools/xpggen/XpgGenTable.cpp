@@ -159,6 +159,8 @@ private:
             Need(line, 2);
             (keyword == "document-declare" ? FTable.DocumentDeclarations : FTable.DocumentPrivateDeclarations)
                 .push_back(line.Rest);
+        } else if (keyword == "document-base") {
+            FTable.DocumentBase = Value(line);
         } else if (keyword == "writes") {
             FTable.Writes = true;
         } else if (keyword == "assign-attributes") {
@@ -519,7 +521,8 @@ void TReader::CheckUnit() const {
         }
     }
     if (FTable.Document.empty()) {
-        if (!FTable.DocumentDeclarations.empty() || !FTable.DocumentPrivateDeclarations.empty()) {
+        if (!FTable.DocumentDeclarations.empty() || !FTable.DocumentPrivateDeclarations.empty() ||
+            !FTable.DocumentBase.empty()) {
             Fail(1, "only a table with a document declares members of it");
         }
         return;

@@ -12,6 +12,8 @@
 //   document-declare <C++ declaration> a public declaration added to the document class, written by hand where it
 //                                      needs a body (repeatable)
 //   document-private <C++ declaration> a private declaration added to the document class (repeatable)
+//   document-base <class>              a further public base class of the document (an interface of the model that
+//                                      the document implements; its header comes with an include line)
 //   writes                             the unit writes its documents back
 //   assign-attributes every-tag|tags-with-attributes   (default tags-with-attributes)
 //   presence any-flag|occurred                         what Assigned() tests (default occurred)
@@ -212,6 +214,7 @@ struct TTable {
     std::vector<std::string> Accessors;
     std::vector<std::string> DocumentDeclarations;
     std::vector<std::string> DocumentPrivateDeclarations;
+    std::string DocumentBase;
     bool Writes = false;
     bool AssignEveryTag = false;
     bool PresenceAnyFlag = false;

@@ -14,6 +14,7 @@
 #include "xls/core/model/workbook/XLSBIFFServices.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 #include "xls/core/zip/DeflateStreams.h"
+#include "xls/drawing/xpgParseDrawing.h"
 #include "xls/xlsx/XLSReadXLSX.h"
 
 #include <algorithm>
@@ -29,6 +30,13 @@ constexpr int32_t MaxClearSheets = 255;
 bool IsBIFFFileName(rtl::UnicodeStringView fileName) {
     const rtl::UnicodeString extension = rtl::LowerCase(rtl::ExtractFileExt(fileName));
     return extension == u".xls" || extension == u".xlm";
+}
+
+// A sheet's drawing document on the workbook's picture store, handed out as its model interface (the document has
+// two object bases, and the model knows it by that one).
+std::unique_ptr<rtl::TObject> CreateDrawingDocument(TXc12GraphicManager& store) {
+    std::unique_ptr<TXc12DrawingDocument> document = std::make_unique<xpgParseDrawing::TXPGDocXLSXDrawing>(&store);
+    return document;
 }
 
 } // namespace
@@ -63,6 +71,8 @@ std::unique_ptr<rtl::TObject> TXLSClassFactoryImpl::CreateObject(int32_t kind, r
         return std::make_unique<TXLSConditionalFormat>();
     case xckConditionalFormats:
         return std::make_unique<TXLSConditionalFormats>(this);
+    case xckDrawingDocument:
+        return CreateDrawingDocument(FComponent.GetManager()->GraphicManager());
     default:
         return nullptr;
     }
@@ -172,6 +182,9 @@ void TXLSSpreadsheet::BeforeRead() {
 void TXLSSpreadsheet::AfterRead() {
     RebuildSheets();
     FManager->AfterRead();
+    for (int32_t i = 0; i < GetSheetCount(); ++i) {
+        GetSheet(i)->AfterRead();
+    }
 }
 
 TExcelVersion TXLSSpreadsheet::GetVersion() const {

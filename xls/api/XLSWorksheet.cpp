@@ -11,6 +11,7 @@
 #include "xls/core/model/workbook/Xc12DataXLinks5.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
+#include "xls/drawing/xpgParseDrawing.h"
 
 namespace xls {
 
@@ -66,7 +67,8 @@ TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* ma
       FColumns(manager->StyleSheet(), dataWorksheet->GetColumns()), FComments(dataWorksheet->GetComments()),
       FSelectedAreas(*FView),
       FPrintSettings(*dataWorksheet, dynamic_cast<TXLSNames*>(&manager->Workbook().GetDefinedNames())),
-      FPane(FView->GetPane()), FProtection(dataWorksheet->GetSheetProtection()) {
+      FPane(FView->GetPane()), FProtection(dataWorksheet->GetSheetProtection()),
+      FDrawing(dynamic_cast<xpgParseDrawing::TXPGDocXLSXDrawing*>(dataWorksheet->GetDrawing())) {
     // A change of a column's format may move the notes anchored to it.
     FColumns.SetOnChange([this](int32_t, int32_t) { FComments.Refresh(); });
     if (FPrintSettings.GetPaperSize() == TXc12PageSetup::PaperSizeNotSet) {
@@ -75,6 +77,10 @@ TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* ma
 }
 
 TXLSWorksheet::~TXLSWorksheet() = default;
+
+void TXLSWorksheet::AfterRead() {
+    FDrawing.AfterRead();
+}
 
 void TXLSWorksheet::CalcDimensions() {
     FCells->CalcDimension();

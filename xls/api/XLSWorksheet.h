@@ -5,6 +5,7 @@
 #include "rtl/core/Metaclass.h"
 #include "rtl/text/StringTypes.h"
 #include "xls/api/wrappers/XLSComments.h"
+#include "xls/api/wrappers/XLSDrawing.h"
 #include "xls/api/wrappers/XLSRowsColumns.h"
 #include "xls/api/wrappers/XLSSheetSettings.h"
 #include "xls/core/cells/XLSCellMMU.h"
@@ -29,8 +30,8 @@ class TXc12SheetView;
 inline constexpr char16_t XLSCellMissingOrWrongType[] = u"Cell is missing/is of wrong type";
 
 // One model worksheet as the facade offers it; its index is the sheet's position in the workbook. It owns the
-// wrappers of the sheet's rows, columns, cells, comments and settings; the sheet's merged cells, hyperlinks,
-// validations, conditional formats and autofilter are the model's own objects of the facade's classes.
+// wrappers of the sheet's rows, columns, cells, comments, drawing objects and settings; the sheet's merged cells,
+// hyperlinks, validations, conditional formats and autofilter are the model's own objects of the facade's classes.
 class TXLSWorksheet : public TIndexObject {
 public:
     // No reference is owned; all must outlive the wrapper. A page setup without a paper size takes the model's
@@ -78,6 +79,10 @@ public:
     TXLSPrintSettings& GetPrintSettings() { return FPrintSettings; }
     TXLSPane& GetPane() { return FPane; }
     TXLSSheetProtection& GetProtection() { return FProtection; }
+    // The sheet's drawing objects, listed by AfterRead.
+    TXLSDrawing& GetDrawing() { return FDrawing; }
+    // What the wrapper gathers once a read has filled the model: the drawing objects.
+    void AfterRead();
     // The sheet's objects of the facade's classes; nullptr where the model was made without the component's class
     // factory.
     TXLSHyperlinks* GetHyperlinks() const;
@@ -106,6 +111,7 @@ private:
     TXLSPrintSettings FPrintSettings;
     TXLSPane FPane;
     TXLSSheetProtection FProtection;
+    TXLSDrawing FDrawing;
 };
 
 } // namespace xls

@@ -218,23 +218,39 @@ void TXLSReadXLSX::ReadPrinterSettings(const TCT_PageSetup& element) {
 }
 
 // Without a drawing model (the class factory made no drawing document) the drawing part and its images are not
-// opened: they stay with the package's unread parts, whole.
+// opened: they stay with the package's unread parts, whole. The drawing's pictures find their images, and its charts
+// their parts, through the picture store's package while the drawing part is the package's current drawing; what
+// the drawing leaves out is a warning naming the sheet's drawing: unknown content 2001, a chart that does not read
+// 2007.
 void TXLSReadXLSX::ReadDrawing(const rtl::UnicodeString& id) {
     TXc12DrawingDocument* drawing = FCurrentWorksheet->GetDrawing();
     if (drawing == nullptr) {
         return;
     }
     TOPC_XLSX& package = FManager.FileData().GetPackage();
-    ReadOptionalPart(SheetPartName(*FCurrentWorksheet, u"drawing", id), [&] {
+    TXc12GraphicManager& store = FManager.GraphicManager();
+    const rtl::UnicodeString part = SheetPartName(*FCurrentWorksheet, u"drawing", id);
+    const auto close = [&] {
+        store.SetPackage(nullptr);
+        package.CloseDrawing();
+    };
+    ReadOptionalPart(part, [&] {
         try {
             const std::unique_ptr<rtl::TStream> stream = package.OpenDrawing(rtl::UnicodeToAnsi(id));
+            store.SetPackage(&package);
             ReadDrawingImages();
-            drawing->LoadFromStream(*stream);
+            drawing->LoadFromStream(
+                *stream, [&](TXc12DrawingDocument::TWarningKind kind, rtl::UnicodeStringView message) {
+                    FManager.Errors()->ReportWarning(part + u": " + rtl::UnicodeString(message),
+                                                     kind == TXc12DrawingDocument::TWarningKind::ChartLeftOut
+                                                         ? XLSWarningPartNotRead
+                                                         : XLSWarningXMLRead);
+                });
         } catch (...) {
-            package.CloseDrawing();
+            close();
             throw;
         }
-        package.CloseDrawing();
+        close();
     });
 }
 

@@ -469,25 +469,34 @@ TEST(XLSReadXLSXParts, HyperlinksTakeTheirTargets) {
     EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSErrorInvalidCellReference});
 }
 
-// A drawing document that keeps the bytes it is given.
+// A drawing document that keeps the bytes it is given, notes whether the picture store had the package and its
+// drawing part open while it read, and reports one warning.
 class TRecordingDrawing : public TXc12DrawingDocument {
 public:
-    void LoadFromStream(rtl::TStream& stream) override {
+    explicit TRecordingDrawing(const TXc12GraphicManager* store) : FStore(store) {}
+    void LoadFromStream(rtl::TStream& stream, const TWarningHandler& warning) override {
         rtl::TStringStream bytes;
         bytes.CopyFrom(stream, 0);
         Loaded = bytes.DataString();
+        PackageOpen = FStore->GetPackage() != nullptr && FStore->GetPackage()->GetCurrentDrawing() != nullptr;
+        warning(TWarningKind::ChartLeftOut, u"chart rId9: left out");
     }
     std::string Loaded;
+    bool PackageOpen = false;
+
+private:
+    const TXc12GraphicManager* FStore; // not owned
 };
 
 class TDrawingFactory : public model_test::TPlainModelFactory {
 public:
     std::unique_ptr<rtl::TObject> CreateObject(int32_t kind, rtl::TObject* owner) override {
         if (kind == xckDrawingDocument) {
-            return std::make_unique<TRecordingDrawing>();
+            return std::make_unique<TRecordingDrawing>(Store);
         }
         return TPlainModelFactory::CreateObject(kind, owner);
     }
+    const TXc12GraphicManager* Store = nullptr; // not owned
 };
 
 TEST(XLSReadXLSXParts, DrawingsGoToTheDrawingDocumentAndTheirImagesToThePictureStore) {
@@ -499,14 +508,21 @@ TEST(XLSReadXLSXParts, DrawingsGoToTheDrawingDocumentAndTheirImagesToThePictureS
     package.Parts["xl/media/image1.png"] = std::string("\x89PNG\r\n\x1a\n", 8) + "rest";
     TXLSErrorManager errors;
     TDrawingFactory factory;
+    errors.SetSaveToList(true);
     TXc12Manager manager(&factory, &errors);
     manager.CreateParts();
+    factory.Store = &manager.GraphicManager();
     TXLSFormulaHandler handler(manager);
     rtl::TStringStream stream(package.Zip());
     TXLSReadXLSX(manager, handler).LoadFromStream(stream);
     auto* drawing = dynamic_cast<TRecordingDrawing*>(manager.Worksheets().GetItem(0)->GetDrawing());
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->Loaded, "<xdr:wsDr/>");
+    EXPECT_TRUE(drawing->PackageOpen);
+    EXPECT_EQ(manager.GraphicManager().GetPackage(), nullptr);
+    ASSERT_EQ(errors.Messages().size(), 1U);
+    EXPECT_EQ(errors.Messages()[0].Number, XLSWarningPartNotRead);
+    EXPECT_NE(Utf8(errors.Messages()[0].Text).find("Sheet1: drawing rIdD: chart rId9: left out"), std::string::npos);
     TXc12GraphicImages& images = manager.GraphicManager().Images();
     ASSERT_EQ(images.Count(), 1);
     EXPECT_NE(images.FindByRelId(u"xl/drawings/drawing1.xml", u"rIdI"), nullptr);

@@ -45,4 +45,9 @@ inline constexpr int32_t XpgMaxElementDepth = 1024;
 // deeper chain of relationships is hostile and would only make each part's path longer to resolve.
 inline constexpr int32_t OPCMaxRelationshipDepth = 32;
 
+// Drawings. Every graphic frame that names a chart reads the chart part and its style parts, so a drawing of many
+// frames naming one large chart would read it again for each; the chart and style bytes that one drawing reads
+// together stop here (real drawings read a few megabytes), and the charts beyond are reported and left unread.
+inline constexpr int64_t MaxDrawingChartBytes = int64_t{256} << 20;
+
 } // namespace xls

@@ -64,7 +64,7 @@ protected:
 // Loads nothing: the drawing model is not the worksheet's business.
 class TStandInDrawing : public TXc12DrawingDocument {
 public:
-    void LoadFromStream(rtl::TStream&) override {}
+    void LoadFromStream(rtl::TStream&, const TWarningHandler&) override {}
 };
 
 class TTestFactory : public TXLSClassFactory {

@@ -1,0 +1,389 @@
+// The sheet's drawing objects: how the facade sorts a drawing's anchors into images, shapes, word art, text boxes
+// and charts, the next free shape id, the charts the reader opens through the package (with their style parts, and
+// the warnings of those it leaves out), and real workbooks with pictures and charts in every kind of anchor.
+
+#include "rtl/core/Exceptions.h"
+#include "rtl/io/FileUtils.h"
+#include "tests/xls/api/XLSApiTestSupport.h"
+#include "tests/xls/drawing/DrawingPartText.h"
+#include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
+#include "xls/api/XLSWorksheet.h"
+#include "xls/core/model/package/Xc12GraphicManager.h"
+#include "xls/drawing/xpgParseDrawing.h"
+
+#include <gtest/gtest.h>
+
+namespace xls {
+namespace {
+
+using namespace api_test;
+using namespace xpgParseDrawing;
+using test_support::Utf8;
+using xlsx_test::TPackage;
+
+constexpr std::string_view Bindings =
+    R"( xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing")"
+    R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main")"
+    R"( xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart")"
+    R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+
+std::string DrawingPart(std::string_view body) {
+    return "<xdr:wsDr" + std::string(Bindings) + ">" + std::string(body) + "</xdr:wsDr>";
+}
+
+// A two-cell anchor holding object, with its client data.
+std::string TwoCellAnchor(std::string_view object) {
+    return drawing_test::TwoCellAnchor(std::string(object) + "<xdr:clientData/>");
+}
+
+using drawing_test::OneCellAnchor;
+
+std::string Shape(std::string_view cNvPr, std::string_view inside = {}, std::string_view cNvSpPr = {}) {
+    return "<xdr:sp><xdr:nvSpPr><xdr:cNvPr " + std::string(cNvPr) + "/><xdr:cNvSpPr " + std::string(cNvSpPr) +
+           "/></xdr:nvSpPr>" + std::string(inside) + "</xdr:sp>";
+}
+
+std::string Frame(std::string_view name, std::string_view relId) {
+    return R"(<xdr:graphicFrame macro=""><xdr:nvGraphicFramePr><xdr:cNvPr id="9" name=")" + std::string(name) +
+           R"("/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><a:graphic><a:graphicData )"
+           R"(uri="http://schemas.openxmlformats.org/drawingml/2006/chart">)" +
+           (relId.empty() ? std::string() : R"(<c:chart r:id=")" + std::string(relId) + R"("/>)") +
+           "</a:graphicData></a:graphic></xdr:graphicFrame>";
+}
+
+constexpr std::string_view PresetShapeProperties = R"(<xdr:spPr><a:prstGeom prst="rect"/></xdr:spPr>)";
+
+// A drawing document read from a drawing part, and its objects as the facade lists them.
+struct TListed {
+    explicit TListed(std::string_view body) {
+        rtl::TStringStream stream(DrawingPart(body));
+        Doc.LoadFromStream(stream, [](TXc12DrawingDocument::TWarningKind, rtl::UnicodeStringView) {});
+        Drawing.AfterRead();
+    }
+    TXPGDocXLSXDrawing Doc;
+    TXLSDrawing Drawing{&Doc};
+};
+
+TEST(XLSDrawing, TheNextShapeIdIsTheLargestIdOfShapesGroupsAndPictures) {
+    TListed ids(
+        TwoCellAnchor(Shape(R"(id="2" name="a")")) + OneCellAnchor(Shape(R"(id="1500" name="b")")) +
+        "<xdr:absoluteAnchor>" +
+        R"(<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id="7" name="g"/><xdr:cNvGrpSpPr/></xdr:nvGrpSpPr></xdr:grpSp>)" +
+        "</xdr:absoluteAnchor>" + TwoCellAnchor(Frame("frames count for nothing", "")));
+    EXPECT_EQ(ids.Drawing.GetNextShapeId(), 1500);
+    // An id not given leaves the start, whatever the start value of an unset integer is.
+    TListed unset(TwoCellAnchor(Shape(R"(name="no id")")));
+    EXPECT_EQ(unset.Drawing.GetNextShapeId(), TXLSDrawing::FirstShapeId);
+}
+
+TEST(XLSDrawing, TwoCellAnchorsAreSortedByWhatTheyHold) {
+    TListed listed(TwoCellAnchor(Shape(R"(id="2" name="Text 1")", "", R"(txBox="1")")) +
+                   TwoCellAnchor(Shape(R"(id="3" name="Rectangle 2")", PresetShapeProperties)) +
+                   TwoCellAnchor(Shape(R"(id="4" name="Free form")")) + TwoCellAnchor(Frame("Table 1", "")) +
+                   TwoCellAnchor(R"(<xdr:pic><xdr:nvPicPr><xdr:cNvPr id="5" name="No fill"/><xdr:cNvPicPr/>)"
+                                 R"(</xdr:nvPicPr></xdr:pic>)"));
+    const TXLSDrawing& drawing = listed.Drawing;
+    ASSERT_EQ(drawing.GetTextBoxes().Count(), 1);
+    EXPECT_EQ(Utf8(drawing.GetTextBoxes().GetItem(0).GetName()), "Text 1");
+    ASSERT_EQ(drawing.GetShapes().Count(), 1);
+    EXPECT_EQ(Utf8(drawing.GetShapes().GetItem(0).GetName()), "Rectangle 2");
+    EXPECT_EQ(drawing.GetShapes().GetItem(0).GetAnchor().GetTo()->GetRow(), 4);
+    EXPECT_EQ(drawing.GetImages().Count(), 0);
+    EXPECT_EQ(drawing.GetCharts().Count(), 0);
+    EXPECT_EQ(drawing.GetWordArts().Count(), 0);
+}
+
+TEST(XLSDrawing, AOneCellShapeWithATextSceneIsWordArt) {
+    const std::string scene = R"(<xdr:txBody><a:bodyPr><a:scene3d><a:camera prst="orthographicFront"/>)"
+                              R"(<a:lightRig rig="threePt" dir="t"/></a:scene3d></a:bodyPr></xdr:txBody>)";
+    TListed listed(OneCellAnchor(Shape(R"(id="2" name="WordArt 1")", scene)) +
+                   OneCellAnchor(Shape(R"(id="3" name="Plain")", R"(<xdr:txBody><a:bodyPr/></xdr:txBody>)")) +
+                   TwoCellAnchor(Shape(R"(id="4" name="Two cells")", scene)));
+    ASSERT_EQ(listed.Drawing.GetWordArts().Count(), 1);
+    const TXLSDrawingWordArt& art = listed.Drawing.GetWordArts().GetItem(0);
+    EXPECT_EQ(Utf8(art.GetName()), "WordArt 1");
+    EXPECT_EQ(art.GetAnchor().GetKind(), TXLSDrawingAnchorKind::OneCell);
+    EXPECT_EQ(art.GetAnchor().GetExt()->GetCx(), 100);
+}
+
+TEST(XLSDrawing, ABuiltPictureIsListedAsAnImage) {
+    TXLSErrorManager errors;
+    TXc12GraphicManager store(&errors);
+    rtl::TStringStream png(std::string("\x89PNG\r\n\x1a\n", 8) + "rest");
+    TXc12GraphicImage* image = store.Images().AddFromStream(png, xgitPNG);
+    TXPGDocXLSXDrawing doc(&store);
+    TCT_TwoCellAnchor& anchor = doc.GetWsDr().GetAnchors().GetTwoCellAnchors().Add();
+    anchor.GetFrom().SetCol(2);
+    TCT_Picture& picture = anchor.GetObjects().CreatePic();
+    picture.Clear();
+    picture.CreateNvPicPr().CreateCNvPr().SetName(u"Picture 1");
+    picture.GetNvPicPr()->CreateCNvPicPr().CreatePicLocks().SetNoChangeAspect(true);
+    picture.CreateBlipFill().CreateBlip();
+    picture.GetBlipFill()->GetBlip()->SetPicture(image);
+    picture.GetBlipFill()->GetFillMode().CreateStretch();
+    picture.CreateSpPr().GetGeometry().CreatePrstGeom().SetPrst(4);
+    TXLSDrawing drawing(&doc);
+    drawing.AfterRead();
+    ASSERT_EQ(drawing.GetImages().Count(), 1);
+    EXPECT_EQ(drawing.GetImages().GetItem(0).GetImage(), image);
+    EXPECT_EQ(Utf8(drawing.GetImages().GetItem(0).GetName()), "Picture 1");
+    EXPECT_EQ(drawing.GetImages().GetItem(0).GetAnchor().GetFrom()->GetCol(), 2);
+    EXPECT_THROW(drawing.GetImages().GetItem(1), rtl::EListError);
+}
+
+// Packages whose one sheet has the drawing given, with charts, style parts and an image it may relate.
+class TChartPackage {
+public:
+    explicit TChartPackage(std::string_view drawing) {
+        Package = TPackage::WithSheets({{"Sheet1", ""}});
+        Package.SetWorksheet(1, R"(<sheetData/><drawing r:id="rIdD"/>)");
+        Package.Parts["xl/worksheets/_rels/sheet1.xml.rels"] =
+            TPackage::Relationships(TPackage::Relationship("rIdD", "drawing", "../drawings/drawing1.xml"));
+        Package.Parts["xl/drawings/drawing1.xml"] = DrawingPart(drawing);
+        Package.Parts["xl/drawings/_rels/drawing1.xml.rels"] =
+            TPackage::Relationships(TPackage::Relationship("rIdC1", "chart", "../charts/chart1.xml") +
+                                    TPackage::Relationship("rIdC2", "chart", "../charts/chart2.xml") +
+                                    TPackage::Relationship("rIdI", "image", "../media/image1.png"));
+        Package.Parts["xl/charts/chart1.xml"] = Chart;
+        Package.Parts["xl/charts/chart2.xml"] = Chart;
+        Package.Parts["xl/charts/_rels/chart1.xml.rels"] = TPackage::Relationships(
+            R"(<Relationship Id="rId1" Type="http://schemas.microsoft.com/office/2011/relationships/chartStyle")"
+            R"( Target="style1.xml"/><Relationship Id="rId2")"
+            R"( Type="http://schemas.microsoft.com/office/2011/relationships/chartColorStyle" Target="colors1.xml"/>)");
+        Package.Parts["xl/charts/style1.xml"] =
+            R"(<cs:chartStyle xmlns:cs="http://schemas.microsoft.com/office/drawing/2012/chartStyle" id="201"/>)";
+        Package.Parts["xl/charts/colors1.xml"] =
+            R"(<cs:colorStyle xmlns:cs="http://schemas.microsoft.com/office/drawing/2012/chartStyle" meth="cycle"/>)";
+        Package.Parts["xl/media/image1.png"] = std::string("\x89PNG\r\n\x1a\n", 8) + "rest";
+    }
+
+    // Reads the package through the component, keeping its warnings.
+    void Read(TXLSSpreadsheet& book) const {
+        book.GetErrors().SetSaveToList(true);
+        rtl::TStringStream stream(Package.Zip());
+        book.LoadFromStream(stream, true);
+    }
+
+    static constexpr std::string_view Chart =
+        R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart><c:plotArea>)"
+        R"(<c:barChart><c:ser><c:idx val="0"/></c:ser><c:ser><c:idx val="1"/></c:ser></c:barChart>)"
+        R"(<c:lineChart><c:ser><c:idx val="2"/></c:ser></c:lineChart></c:plotArea></c:chart></c:chartSpace>)";
+
+    TPackage Package;
+};
+
+std::vector<std::string> WarningTexts(const TXLSErrorManager& errors, int32_t number) {
+    std::vector<std::string> texts;
+    for (const TXLSErrorMessage& message : errors.Messages()) {
+        if (message.Number == number) {
+            texts.push_back(Utf8(message.Text));
+        }
+    }
+    return texts;
+}
+
+TEST(XLSDrawingCharts, AFrameReadsItsChartWithTheStylePartsItRelates) {
+    auto book = NewSpreadsheet();
+    TChartPackage(TwoCellAnchor(Frame("Chart 1", "rIdC1")) + TwoCellAnchor(Frame("Chart 2", "rIdC2"))).Read(*book);
+    const TXLSDrawingObjects<TXLSDrawingChart>& charts = book->GetSheet(0)->GetDrawing().GetCharts();
+    ASSERT_EQ(charts.Count(), 2);
+    const TXLSDrawingChart& styled = charts.GetItem(0);
+    EXPECT_EQ(Utf8(styled.GetName()), "Chart 1");
+    ASSERT_NE(styled.GetChart().GetStyleDOM(), nullptr);
+    EXPECT_EQ(Utf8(styled.GetChart().GetStyleDOM()->Root().GetChild(0).Attributes().GetStrValue(u"id")), "201");
+    ASSERT_NE(styled.GetChart().GetColorStyleDOM(), nullptr);
+    const std::vector<TXLSChartKind> kinds = styled.GetKinds();
+    ASSERT_EQ(kinds.size(), 2U);
+    EXPECT_EQ(Utf8(kinds[0].Name), "lineChart");
+    EXPECT_EQ(kinds[0].SeriesCount, 1);
+    EXPECT_EQ(Utf8(kinds[1].Name), "barChart");
+    EXPECT_EQ(kinds[1].SeriesCount, 2);
+    EXPECT_EQ(charts.GetItem(1).GetChart().GetStyleDOM(), nullptr);
+    EXPECT_EQ(charts.GetItem(1).GetChart().GetColorStyleDOM(), nullptr);
+    EXPECT_EQ(WarningTexts(book->GetErrors(), XLSWarningPartNotRead), std::vector<std::string>{});
+}
+
+TEST(XLSDrawingCharts, AChartThatDoesNotReadCostsOnlyItself) {
+    auto book = NewSpreadsheet();
+    TChartPackage package(TwoCellAnchor(Frame("Missing", "rIdNone")) + TwoCellAnchor(Frame("Image", "rIdI")) +
+                          TwoCellAnchor(Frame("Broken", "rIdC2")) + TwoCellAnchor(Frame("Good", "rIdC1")));
+    package.Package.Parts["xl/charts/chart2.xml"] = "<c:chartSpace";
+    package.Read(*book);
+    const TXLSDrawingObjects<TXLSDrawingChart>& charts = book->GetSheet(0)->GetDrawing().GetCharts();
+    ASSERT_EQ(charts.Count(), 1);
+    EXPECT_EQ(Utf8(charts.GetItem(0).GetName()), "Good");
+    const std::vector<std::string> warnings = WarningTexts(book->GetErrors(), XLSWarningPartNotRead);
+    ASSERT_EQ(warnings.size(), 3U);
+    EXPECT_NE(warnings[0].find("Sheet1: drawing rIdD: chart rIdNone: Can not find Chart in OPC"), std::string::npos);
+    EXPECT_NE(warnings[1].find("chart rIdI: OPC Item is not of excpected type"), std::string::npos);
+    EXPECT_NE(warnings[2].find("chart rIdC2: "), std::string::npos);
+    TXPGDocXLSXDrawing& doc = *book->GetSheet(0)->GetDrawing().GetDocument();
+    EXPECT_FALSE(doc.GetWsDr().GetAnchors().GetTwoCellAnchors().GetItem(0).GetObjects().GetGraphicFrame()->HasChart());
+}
+
+// A model whose sheets' drawings read charts up to a byte limit of the test's.
+class TLimitedFactory : public model_test::TPlainModelFactory {
+public:
+    std::unique_ptr<rtl::TObject> CreateObject(int32_t kind, rtl::TObject* owner) override {
+        if (kind != xckDrawingDocument) {
+            return TPlainModelFactory::CreateObject(kind, owner);
+        }
+        auto document = std::make_unique<TXPGDocXLSXDrawing>(Store);
+        document->SetChartByteLimit(Limit);
+        std::unique_ptr<TXc12DrawingDocument> drawing = std::move(document);
+        return drawing;
+    }
+    TXc12GraphicManager* Store = nullptr; // not owned
+    int64_t Limit = 0;
+};
+
+TEST(XLSDrawingCharts, TheChartBytesOfADrawingStopAtTheLimit) {
+    EXPECT_EQ(TXPGDocXLSXDrawing().GetChartByteLimit(), MaxDrawingChartBytes);
+    const TChartPackage package(TwoCellAnchor(Frame("First", "rIdC2")) + TwoCellAnchor(Frame("Again", "rIdC2")));
+    const int64_t twice = 2 * static_cast<int64_t>(TChartPackage::Chart.size());
+    for (const int64_t limit : {twice, twice - 1}) {
+        SCOPED_TRACE(limit);
+        TXLSErrorManager errors;
+        errors.SetSaveToList(true);
+        TLimitedFactory factory;
+        TXc12Manager manager(&factory, &errors);
+        manager.CreateParts();
+        factory.Store = &manager.GraphicManager();
+        factory.Limit = limit;
+        TXLSFormulaHandler handler(manager);
+        rtl::TStringStream stream(package.Package.Zip());
+        TXLSReadXLSX(manager, handler).LoadFromStream(stream);
+        auto& doc = dynamic_cast<TXPGDocXLSXDrawing&>(*manager.Worksheets().GetItem(0)->GetDrawing());
+        const TCT_TwoCellAnchorXpgList& anchors = doc.GetWsDr().GetAnchors().GetTwoCellAnchors();
+        EXPECT_TRUE(anchors.GetItem(0).GetObjects().GetGraphicFrame()->HasChart());
+        EXPECT_EQ(anchors.GetItem(1).GetObjects().GetGraphicFrame()->HasChart(), limit == twice);
+        EXPECT_EQ(WarningTexts(errors, XLSWarningPartNotRead).size(), limit == twice ? 0U : 1U);
+    }
+}
+
+TEST(XLSDrawingCharts, ASecondReadListsOnlyTheNewWorkbooksObjects) {
+    auto book = NewSpreadsheet();
+    TChartPackage(TwoCellAnchor(Frame("Chart 1", "rIdC1")) +
+                  TwoCellAnchor(Shape(R"(id="2" name="t")", "", "txBox=\"1\"")))
+        .Read(*book);
+    TChartPackage(OneCellAnchor(Frame("Chart 9", "rIdC2"))).Read(*book);
+    const TXLSDrawing& drawing = book->GetSheet(0)->GetDrawing();
+    ASSERT_EQ(drawing.GetCharts().Count(), 1);
+    EXPECT_EQ(Utf8(drawing.GetCharts().GetItem(0).GetName()), "Chart 9");
+    EXPECT_EQ(drawing.GetCharts().GetItem(0).GetAnchor().GetKind(), TXLSDrawingAnchorKind::OneCell);
+    EXPECT_EQ(drawing.GetTextBoxes().Count(), 0);
+}
+
+// The objects a workbook's sheets list, one text per object: sheet, kind and name.
+std::vector<std::string> Listed(TXLSSpreadsheet& book) {
+    std::vector<std::string> listed;
+    const auto add = [&](int32_t sheet, const char* kind, const auto& objects) {
+        for (int32_t i = 0; i < objects.Count(); ++i) {
+            listed.push_back(std::to_string(sheet) + " " + kind + " " + Utf8(objects.GetItem(i).GetName()));
+        }
+    };
+    for (int32_t i = 0; i < book.GetSheetCount(); ++i) {
+        const TXLSDrawing& drawing = book.GetSheet(i)->GetDrawing();
+        add(i, "image", drawing.GetImages());
+        add(i, "chart", drawing.GetCharts());
+        add(i, "shape", drawing.GetShapes());
+        add(i, "textbox", drawing.GetTextBoxes());
+        add(i, "wordart", drawing.GetWordArts());
+    }
+    return listed;
+}
+
+TEST(XLSDrawingFiles, OpenpyxlPicturesAndChartsInEveryKindOfAnchor) {
+    auto book = NewSpreadsheet();
+    book->LoadFromFile(test_support::DataPath("drawing/openpyxl-drawings.xlsx"));
+    EXPECT_EQ(Listed(*book), (std::vector<std::string>{"0 image Image 4", "0 image Image 3", "0 chart Chart 1",
+                                                       "0 chart Chart 2", "1 chart Chart 1"}));
+    const TXLSDrawing& drawing = book->GetSheet(0)->GetDrawing();
+    const TXLSDrawingImage& framed = drawing.GetImages().GetItem(0);
+    EXPECT_EQ(framed.GetAnchor().GetKind(), TXLSDrawingAnchorKind::TwoCell);
+    EXPECT_EQ(framed.GetAnchor().GetFrom()->GetColOff(), 9525);
+    ASSERT_NE(framed.GetImage(), nullptr);
+    EXPECT_EQ(framed.GetImage()->ImageType(), xgitPNG);
+    const TXLSDrawingImage& oneCell = drawing.GetImages().GetItem(1);
+    EXPECT_EQ(oneCell.GetAnchor().GetKind(), TXLSDrawingAnchorKind::OneCell);
+    EXPECT_EQ(oneCell.GetAnchor().GetFrom()->GetCol(), 4);
+    ASSERT_NE(oneCell.GetImage(), nullptr);
+    EXPECT_EQ(drawing.GetCharts().GetItem(0).GetAnchor().GetKind(), TXLSDrawingAnchorKind::OneCell);
+    EXPECT_EQ(drawing.GetCharts().GetItem(0).GetKinds().at(0).SeriesCount, 2);
+    const TXLSDrawingAnchor& absolute = drawing.GetCharts().GetItem(1).GetAnchor();
+    EXPECT_EQ(absolute.GetKind(), TXLSDrawingAnchorKind::Absolute);
+    EXPECT_EQ(absolute.GetPos()->GetX(), 1270000);
+    EXPECT_EQ(absolute.GetExt()->GetCy(), 2160000);
+    EXPECT_EQ(Utf8(book->GetSheet(1)->GetDrawing().GetCharts().GetItem(0).GetKinds().at(0).Name), "pieChart");
+}
+
+rtl::UnicodeString CorpusFile(std::u16string_view name) {
+    return test_support::CorpusDir() + u"/calamine/tests/" + rtl::UnicodeString(name);
+}
+
+TEST(XLSDrawingFiles, EachSheetOfThePictureWorkbookShowsItsImage) {
+    if (!rtl::FileExists(CorpusFile(u"picture.xlsx"))) {
+        GTEST_SKIP() << "no corpus";
+    }
+    auto book = NewSpreadsheet();
+    book->LoadFromFile(CorpusFile(u"picture.xlsx"));
+    ASSERT_EQ(book->GetSheetCount(), 2);
+    const TXc12GraphicImageType types[] = {xgitJPEG, xgitPNG};
+    for (int32_t i = 0; i < 2; ++i) {
+        const TXLSDrawing& drawing = book->GetSheet(i)->GetDrawing();
+        ASSERT_EQ(drawing.GetImages().Count(), 1);
+        const TXc12GraphicImage* image = drawing.GetImages().GetItem(0).GetImage();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->ImageType(), types[i]);
+    }
+    const TXLSDrawingAnchor& anchor = book->GetSheet(0)->GetDrawing().GetImages().GetItem(0).GetAnchor();
+    EXPECT_EQ(anchor.GetFrom()->GetCol(), 0);
+    EXPECT_EQ(anchor.GetFrom()->GetRow(), 0);
+    EXPECT_EQ(anchor.GetTo()->GetCol(), 7);
+    EXPECT_EQ(anchor.GetTo()->GetColOff(), 579120);
+    EXPECT_EQ(anchor.GetTo()->GetRow(), 29);
+    EXPECT_EQ(anchor.GetTo()->GetRowOff(), 45720);
+}
+
+TEST(XLSDrawingFiles, ChartSheetsListTheirChartsWithDocuments) {
+    const struct {
+        std::u16string_view File;
+        int32_t Sheet;
+        const char* Kind;
+    } cases[] = {{u"issue438.xlsx", 1, "pieChart"}, {u"any_sheets.xlsx", 3, "barChart"}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(Utf8(rtl::UnicodeString(item.File)));
+        if (!rtl::FileExists(CorpusFile(item.File))) {
+            GTEST_SKIP() << "no corpus";
+        }
+        auto book = NewSpreadsheet();
+        book->LoadFromFile(CorpusFile(item.File));
+        const TXLSDrawingObjects<TXLSDrawingChart>& charts = book->GetSheet(item.Sheet)->GetDrawing().GetCharts();
+        ASSERT_EQ(charts.Count(), 1);
+        EXPECT_EQ(charts.GetItem(0).GetAnchor().GetKind(), TXLSDrawingAnchorKind::Absolute);
+        EXPECT_EQ(Utf8(charts.GetItem(0).GetKinds().at(0).Name), item.Kind);
+    }
+}
+
+// No corpus package leaves a drawing or a chart out.
+TEST(XLSDrawingFiles, CorpusDrawingsReadWhole) {
+    if (!test_support::HasCorpus()) {
+        GTEST_SKIP() << "no corpus";
+    }
+    for (const rtl::UnicodeString& file : test_support::CorpusFiles({u".xlsx", u".xlsm"})) {
+        SCOPED_TRACE(Utf8(file));
+        auto book = NewSpreadsheet();
+        book->GetErrors().SetSaveToList(true);
+        try {
+            book->LoadFromFile(file);
+        } catch (const rtl::Exception&) {
+            continue; // the packages the component refuses, which its own test lists
+        }
+        for (const std::string& warning : WarningTexts(book->GetErrors(), XLSWarningPartNotRead)) {
+            EXPECT_EQ(warning.find("drawing"), std::string::npos) << warning;
+        }
+    }
+}
+
+} // namespace
+} // namespace xls

@@ -1,0 +1,211 @@
+#include "xls/api/wrappers/XLSDrawing.h"
+
+#include "xls/drawing/xpgParseDrawing.h"
+
+#include <algorithm>
+
+namespace xls {
+
+using namespace xpgParseDrawing;
+using xpgParseDrawingCommon::TCT_Shape;
+
+namespace {
+
+// What the drawing classes keep for an integer attribute that was not given.
+constexpr int32_t UnsetId = 0x7FFFFFF0;
+
+// The non-visual properties' id and name of whatever holds them; nullptr when absent.
+template <class T>
+const TCT_NonVisualDrawingProps* DrawingProps(const T* nonVisual) {
+    return nonVisual != nullptr ? nonVisual->GetCNvPr() : nullptr;
+}
+
+const TCT_NonVisualDrawingProps* ShapeProps(const TCT_Shape* shape) {
+    return shape != nullptr ? DrawingProps(shape->GetNvSpPr()) : nullptr;
+}
+
+rtl::UnicodeString NameOf(const TCT_NonVisualDrawingProps* props) {
+    return props != nullptr ? props->GetName() : rtl::UnicodeString();
+}
+
+// The id that a shape, else a group shape, else a picture of the objects carries (graphic frames and connectors take
+// no part); nullptr when the first of them present has no non-visual properties.
+const TCT_NonVisualDrawingProps* IdHolder(const TEG_ObjectChoices& objects) {
+    if (objects.GetSp() != nullptr) {
+        return ShapeProps(objects.GetSp());
+    }
+    if (objects.GetGrpSp() != nullptr) {
+        return DrawingProps(objects.GetGrpSp()->GetNvGrpSpPr());
+    }
+    if (objects.GetPic() != nullptr) {
+        return DrawingProps(objects.GetPic()->GetNvPicPr());
+    }
+    return nullptr;
+}
+
+bool IsTextBox(const TCT_Shape* shape) {
+    const xpgParseDrawingCommon::TCT_ShapeNonVisual* nonVisual = shape != nullptr ? shape->GetNvSpPr() : nullptr;
+    return nonVisual != nullptr && nonVisual->GetCNvSpPr() != nullptr && nonVisual->GetCNvSpPr()->GetTxBox();
+}
+
+bool HasPresetGeometry(const TCT_Shape* shape) {
+    return shape != nullptr && shape->GetSpPr() != nullptr && shape->GetSpPr()->GetGeometry().GetPrstGeom() != nullptr;
+}
+
+bool HasTextScene(const TCT_Shape* shape) {
+    const xpgParseDrawingCommon::TCT_TextBody* text = shape != nullptr ? shape->GetTxBody() : nullptr;
+    return text != nullptr && text->GetBodyPr() != nullptr && text->GetBodyPr()->GetScene3d() != nullptr;
+}
+
+// Adds one entry per group of a list of chart-kind groups; a kind's series sit in its shared settings or in itself.
+template <class TList>
+void AddKinds(std::vector<TXLSChartKind>& kinds, const char16_t* name, const TList& list) {
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const auto& group = list.GetItem(i);
+        int32_t series = 0;
+        if constexpr (requires { group.GetSers(); }) {
+            series = group.GetSers().Count();
+        } else {
+            series = group.GetShared().GetSers().Count();
+        }
+        kinds.push_back({name, series});
+    }
+}
+
+} // namespace
+
+TXLSDrawingAnchor::TXLSDrawingAnchor(const TCT_TwoCellAnchor& anchor)
+    : FKind(TXLSDrawingAnchorKind::TwoCell), FFrom(&anchor.GetFrom()), FTo(&anchor.GetTo()) {}
+
+TXLSDrawingAnchor::TXLSDrawingAnchor(const TCT_OneCellAnchor& anchor)
+    : FKind(TXLSDrawingAnchorKind::OneCell), FFrom(anchor.GetFrom()), FExt(anchor.GetExt()) {}
+
+TXLSDrawingAnchor::TXLSDrawingAnchor(const TCT_AbsoluteAnchor& anchor)
+    : FKind(TXLSDrawingAnchorKind::Absolute), FPos(anchor.GetPos()), FExt(anchor.GetExt()) {}
+
+TXLSDrawingImage::TXLSDrawingImage(const TXLSDrawingAnchor& anchor, const TCT_Picture& picture)
+    : TXLSDrawingObject(anchor, NameOf(DrawingProps(picture.GetNvPicPr()))), FPicture(picture) {}
+
+TXc12GraphicImage* TXLSDrawingImage::GetImage() const {
+    return FPicture.GetBlipFill()->GetBlip()->GetPicture();
+}
+
+std::vector<TXLSChartKind> TXLSDrawingChart::GetKinds() const {
+    std::vector<TXLSChartKind> kinds;
+    const xpgParseChart::TCT_Chart* chart = FChart.GetChartSpace().GetChart();
+    const xpgParseChart::TCT_PlotArea* area = chart != nullptr ? chart->GetPlotArea() : nullptr;
+    if (area == nullptr) {
+        return kinds;
+    }
+    AddKinds(kinds, u"areaChart", area->GetAreaCharts());
+    AddKinds(kinds, u"area3DChart", area->GetArea3DCharts());
+    AddKinds(kinds, u"lineChart", area->GetLineCharts());
+    AddKinds(kinds, u"line3DChart", area->GetLine3DCharts());
+    AddKinds(kinds, u"stockChart", area->GetStockCharts());
+    AddKinds(kinds, u"radarChart", area->GetRadarCharts());
+    AddKinds(kinds, u"scatterChart", area->GetScatterCharts());
+    AddKinds(kinds, u"pieChart", area->GetPieCharts());
+    AddKinds(kinds, u"pie3DChart", area->GetPie3DCharts());
+    AddKinds(kinds, u"doughnutChart", area->GetDoughnutCharts());
+    AddKinds(kinds, u"barChart", area->GetBarCharts());
+    AddKinds(kinds, u"bar3DChart", area->GetBar3DCharts());
+    AddKinds(kinds, u"ofPieChart", area->GetOfPieCharts());
+    AddKinds(kinds, u"surfaceChart", area->GetSurfaceCharts());
+    AddKinds(kinds, u"surface3DChart", area->GetSurface3DCharts());
+    AddKinds(kinds, u"bubbleChart", area->GetBubbleCharts());
+    return kinds;
+}
+
+TXLSDrawingShape::TXLSDrawingShape(const TXLSDrawingAnchor& anchor, const TCT_Shape& shape)
+    : TXLSDrawingObject(anchor, NameOf(ShapeProps(&shape))), FShape(shape) {}
+
+void TXLSDrawing::Clear() {
+    FNextShapeId = FirstShapeId;
+    FImages.Clear();
+    FShapes.Clear();
+    FWordArts.Clear();
+    FTextBoxes.Clear();
+    FCharts.Clear();
+}
+
+void TXLSDrawing::AfterRead() {
+    Clear();
+    if (FDocument == nullptr) {
+        return;
+    }
+    const TEG_Anchor& anchors = FDocument->GetWsDr().GetAnchors();
+    for (int32_t i = 0; i < anchors.GetTwoCellAnchors().Count(); ++i) {
+        const TCT_TwoCellAnchor& anchor = anchors.GetTwoCellAnchors().GetItem(i);
+        CollectTwoCell(TXLSDrawingAnchor(anchor), anchor.GetObjects());
+    }
+    for (int32_t i = 0; i < anchors.GetOneCellAnchors().Count(); ++i) {
+        const TCT_OneCellAnchor& anchor = anchors.GetOneCellAnchors().GetItem(i);
+        CollectOneCell(TXLSDrawingAnchor(anchor), anchor.GetObjects());
+    }
+    for (int32_t i = 0; i < anchors.GetAbsoluteAnchors().Count(); ++i) {
+        const TCT_AbsoluteAnchor& anchor = anchors.GetAbsoluteAnchors().GetItem(i);
+        RaiseNextShapeId(anchor.GetObjects());
+        CollectImageOrChart(TXLSDrawingAnchor(anchor), anchor.GetObjects());
+    }
+}
+
+// An id left unset (the element had none) raises nothing.
+void TXLSDrawing::RaiseNextShapeId(const TEG_ObjectChoices& objects) {
+    const TCT_NonVisualDrawingProps* props = IdHolder(objects);
+    if (props != nullptr && props->GetId() != UnsetId) {
+        FNextShapeId = std::max(FNextShapeId, props->GetId());
+    }
+}
+
+// First match wins: a picture, a text box, a chart, a shape with a preset geometry; anything else is not listed.
+void TXLSDrawing::CollectTwoCell(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    RaiseNextShapeId(objects);
+    if (CollectImage(anchor, objects)) {
+        return;
+    }
+    if (IsTextBox(objects.GetSp())) {
+        FTextBoxes.Add(std::make_unique<TXLSDrawingTextBox>(anchor, *objects.GetSp()));
+        return;
+    }
+    if (CollectChart(anchor, objects)) {
+        return;
+    }
+    if (HasPresetGeometry(objects.GetSp())) {
+        FShapes.Add(std::make_unique<TXLSDrawingShape>(anchor, *objects.GetSp()));
+    }
+}
+
+// Word art, then the pictures and charts that writers anchor to one cell.
+void TXLSDrawing::CollectOneCell(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    RaiseNextShapeId(objects);
+    if (HasTextScene(objects.GetSp())) {
+        FWordArts.Add(std::make_unique<TXLSDrawingWordArt>(anchor, *objects.GetSp()));
+        return;
+    }
+    CollectImageOrChart(anchor, objects);
+}
+
+bool TXLSDrawing::CollectImageOrChart(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    return CollectImage(anchor, objects) || CollectChart(anchor, objects);
+}
+
+bool TXLSDrawing::CollectImage(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    const TCT_Picture* picture = objects.GetPic();
+    if (picture == nullptr || picture->GetBlipFill() == nullptr || picture->GetBlipFill()->GetBlip() == nullptr) {
+        return false;
+    }
+    FImages.Add(std::make_unique<TXLSDrawingImage>(anchor, *picture));
+    return true;
+}
+
+bool TXLSDrawing::CollectChart(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    const TCT_GraphicalObjectFrame* frame = objects.GetGraphicFrame();
+    if (frame == nullptr || !frame->HasChart()) {
+        return false;
+    }
+    FCharts.Add(std::make_unique<TXLSDrawingChart>(anchor, NameOf(DrawingProps(frame->GetNvGraphicFramePr())),
+                                                   *frame->GetChart()));
+    return true;
+}
+
+} // namespace xls

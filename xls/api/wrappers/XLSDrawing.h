@@ -1,0 +1,198 @@
+#pragma once
+// The drawing objects of one sheet as the facade lists them: after a read the sheet's drawing part is sorted into
+// pictures, shapes, word art, text boxes and charts, each with the anchor that places it. The objects refer to the
+// elements of the drawing document, which the sheet owns; they live until the next read.
+
+#include "rtl/core/Exceptions.h"
+#include "rtl/core/Object.h"
+#include "rtl/text/StringTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace xls {
+
+class TXc12GraphicImage;
+
+namespace xpgParseChart {
+class TXPGDocXLSXChart;
+} // namespace xpgParseChart
+
+namespace xpgParseDrawingCommon {
+class TCT_Point2D;
+class TCT_PositiveSize2D;
+class TCT_Shape;
+} // namespace xpgParseDrawingCommon
+
+namespace xpgParseDrawing {
+class TCT_AbsoluteAnchor;
+class TCT_Marker_Pos;
+class TCT_OneCellAnchor;
+class TCT_Picture;
+class TCT_TwoCellAnchor;
+class TEG_ObjectChoices;
+class TXPGDocXLSXDrawing;
+} // namespace xpgParseDrawing
+
+// The kinds of anchor: between two cells, at one cell with an extent, at a position with an extent.
+enum class TXLSDrawingAnchorKind { TwoCell, OneCell, Absolute };
+
+// Where a drawing object sits: the markers, position and extent its anchor element gives (each nullptr where the
+// anchor's kind has none or the element lacks it).
+class TXLSDrawingAnchor {
+public:
+    explicit TXLSDrawingAnchor(const xpgParseDrawing::TCT_TwoCellAnchor& anchor);
+    explicit TXLSDrawingAnchor(const xpgParseDrawing::TCT_OneCellAnchor& anchor);
+    explicit TXLSDrawingAnchor(const xpgParseDrawing::TCT_AbsoluteAnchor& anchor);
+
+    TXLSDrawingAnchorKind GetKind() const { return FKind; }
+    // The top-left cell marker (two-cell and one-cell anchors).
+    const xpgParseDrawing::TCT_Marker_Pos* GetFrom() const { return FFrom; }
+    // The bottom-right cell marker (two-cell anchors).
+    const xpgParseDrawing::TCT_Marker_Pos* GetTo() const { return FTo; }
+    // The position in EMU (absolute anchors).
+    const xpgParseDrawingCommon::TCT_Point2D* GetPos() const { return FPos; }
+    // The extent in EMU (one-cell and absolute anchors).
+    const xpgParseDrawingCommon::TCT_PositiveSize2D* GetExt() const { return FExt; }
+
+private:
+    TXLSDrawingAnchorKind FKind;
+    const xpgParseDrawing::TCT_Marker_Pos* FFrom = nullptr;          // not owned
+    const xpgParseDrawing::TCT_Marker_Pos* FTo = nullptr;            // not owned
+    const xpgParseDrawingCommon::TCT_Point2D* FPos = nullptr;        // not owned
+    const xpgParseDrawingCommon::TCT_PositiveSize2D* FExt = nullptr; // not owned
+};
+
+// One listed object of a sheet's drawing: its anchor and its name (the name of its non-visual properties).
+class TXLSDrawingObject : public rtl::TObject {
+public:
+    TXLSDrawingObject(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name)
+        : FAnchor(anchor), FName(std::move(name)) {}
+
+    const TXLSDrawingAnchor& GetAnchor() const { return FAnchor; }
+    const rtl::UnicodeString& GetName() const { return FName; }
+
+private:
+    TXLSDrawingAnchor FAnchor;
+    rtl::UnicodeString FName;
+};
+
+// A picture whose fill has a picture: its element and the stored image it shows (nullptr when the store has none).
+class TXLSDrawingImage : public TXLSDrawingObject {
+public:
+    TXLSDrawingImage(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TCT_Picture& picture);
+
+    const xpgParseDrawing::TCT_Picture& GetPicture() const { return FPicture; }
+    TXc12GraphicImage* GetImage() const;
+
+private:
+    const xpgParseDrawing::TCT_Picture& FPicture;
+};
+
+// A shape with a preset geometry, and the base of text boxes and word art: its element.
+class TXLSDrawingShape : public TXLSDrawingObject {
+public:
+    TXLSDrawingShape(const TXLSDrawingAnchor& anchor, const xpgParseDrawingCommon::TCT_Shape& shape);
+
+    const xpgParseDrawingCommon::TCT_Shape& GetShape() const { return FShape; }
+
+private:
+    const xpgParseDrawingCommon::TCT_Shape& FShape;
+};
+
+// A shape marked as a text box.
+class TXLSDrawingTextBox : public TXLSDrawingShape {
+public:
+    using TXLSDrawingShape::TXLSDrawingShape;
+};
+
+// A one-cell-anchored shape whose text has a 3-D scene.
+class TXLSDrawingWordArt : public TXLSDrawingShape {
+public:
+    using TXLSDrawingShape::TXLSDrawingShape;
+};
+
+// One chart kind of a chart's plot area (a bar chart, a line chart ...): its element name without the prefix and the
+// number of its series.
+struct TXLSChartKind {
+    rtl::UnicodeString Name;
+    int32_t SeriesCount = 0;
+};
+
+// A graphic frame's chart, named after the frame: the chart document read for it.
+class TXLSDrawingChart : public TXLSDrawingObject {
+public:
+    TXLSDrawingChart(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name, xpgParseChart::TXPGDocXLSXChart& chart)
+        : TXLSDrawingObject(anchor, std::move(name)), FChart(chart) {}
+
+    xpgParseChart::TXPGDocXLSXChart& GetChart() const { return FChart; }
+    // The chart kinds of the plot area in the schema's order, each group of a kind once ("barChart" twice for a bar
+    // chart over another); empty for a chart without a plot area.
+    std::vector<TXLSChartKind> GetKinds() const;
+
+private:
+    xpgParseChart::TXPGDocXLSXChart& FChart; // not owned: the frame's
+};
+
+// An owning list of drawing objects of one class, in the order of the drawing.
+template <class T>
+class TXLSDrawingObjects {
+public:
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    // An index outside 0..Count()-1 raises rtl::EListError.
+    T& GetItem(int32_t index) const {
+        if (index < 0 || index >= Count()) {
+            throw rtl::EListError(u"Drawing object index out of bounds");
+        }
+        return *FItems[static_cast<size_t>(index)];
+    }
+    T& Add(std::unique_ptr<T> item) { return *FItems.emplace_back(std::move(item)); }
+    void Clear() { FItems.clear(); }
+
+private:
+    std::vector<std::unique_ptr<T>> FItems;
+};
+
+// The drawing objects of one sheet, over the sheet's drawing document.
+class TXLSDrawing : public rtl::TObject {
+public:
+    // The first shape id a drawing without larger ids offers.
+    static constexpr int32_t FirstShapeId = 1000;
+
+    // document is not owned and may be nullptr (a model made without the component's class factory): then every list
+    // stays empty.
+    explicit TXLSDrawing(xpgParseDrawing::TXPGDocXLSXDrawing* document) : FDocument(document) {}
+
+    // Sorts the drawing's anchored objects into the lists, replacing what they held, and raises the next free shape
+    // id to the largest id of the anchors' shapes, group shapes and pictures.
+    void AfterRead();
+
+    xpgParseDrawing::TXPGDocXLSXDrawing* GetDocument() const { return FDocument; }
+    int32_t GetNextShapeId() const { return FNextShapeId; }
+    const TXLSDrawingObjects<TXLSDrawingImage>& GetImages() const { return FImages; }
+    const TXLSDrawingObjects<TXLSDrawingShape>& GetShapes() const { return FShapes; }
+    const TXLSDrawingObjects<TXLSDrawingWordArt>& GetWordArts() const { return FWordArts; }
+    const TXLSDrawingObjects<TXLSDrawingTextBox>& GetTextBoxes() const { return FTextBoxes; }
+    const TXLSDrawingObjects<TXLSDrawingChart>& GetCharts() const { return FCharts; }
+
+private:
+    void Clear();
+    void RaiseNextShapeId(const xpgParseDrawing::TEG_ObjectChoices& objects);
+    void CollectTwoCell(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    void CollectOneCell(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    // Lists a picture with a picture fill, else a frame's chart; false when the objects hold neither.
+    bool CollectImageOrChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    bool CollectImage(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    bool CollectChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+
+    xpgParseDrawing::TXPGDocXLSXDrawing* FDocument; // not owned
+    int32_t FNextShapeId = FirstShapeId;
+    TXLSDrawingObjects<TXLSDrawingImage> FImages;
+    TXLSDrawingObjects<TXLSDrawingShape> FShapes;
+    TXLSDrawingObjects<TXLSDrawingWordArt> FWordArts;
+    TXLSDrawingObjects<TXLSDrawingTextBox> FTextBoxes;
+    TXLSDrawingObjects<TXLSDrawingChart> FCharts;
+};
+
+} // namespace xls
