@@ -2,6 +2,8 @@
 
 #include "ui/core/uiCoreUnits.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/dropdown/blob/uiBlobEdit.h"
+#include "ui/editors/dropdown/imagecombobox/uiImageComboBox.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
 #include "ui/editors/filter/uiFilterControlStrs.h"
@@ -32,6 +34,8 @@ void InitializeProgramUnits() {
     ui::InitializeMaskEditUnit();
     ui::InitializeDropDownEditUnit();
     ui::InitializeMRUEditUnit();
+    ui::InitializeImageComboBoxUnit();
+    ui::InitializeBlobEditUnit();
     ui::InitializeLabelUnit();
     ui::InitializeCheckBoxUnit();
     ui::InitializeMemoUnit();
@@ -53,6 +57,8 @@ void FinalizeProgramUnits() {
     ui::FinalizeMemoUnit();
     ui::FinalizeCheckBoxUnit();
     ui::FinalizeLabelUnit();
+    ui::FinalizeBlobEditUnit();
+    ui::FinalizeImageComboBoxUnit();
     ui::FinalizeMRUEditUnit();
     ui::FinalizeDropDownEditUnit();
     ui::FinalizeMaskEditUnit();

@@ -4,8 +4,10 @@
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/buttonedit/uiButtonEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/dropdown/blob/uiBlobEdit.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/dropdown/edit/uiPopupEdit.h"
+#include "ui/editors/dropdown/imagecombobox/uiImageComboBox.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/image/uiImage.h"
@@ -45,6 +47,8 @@ const std::initializer_list<const rtl::TMetaclass*> repositoryClasses = {
     &TuiEditRepositoryImageItem::StaticClass(),
     &TuiEditRepositoryMRUItem::StaticClass(),
     &TuiEditRepositoryHyperLinkItem::StaticClass(),
+    &TuiEditRepositoryImageComboBoxItem::StaticClass(),
+    &TuiEditRepositoryBlobItem::StaticClass(),
 };
 
 // The value types with an editor of their own, and its item class.

@@ -2,6 +2,7 @@
 // buttons, its layout and its painting, on a form under the test locale (Monday first) with the clock stopped.
 
 #include "ui/editors/calendar/uiCalendar.h"
+#include "ui/editors/calendar/uiCalendarDays.h"
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/DibSurface.h"
