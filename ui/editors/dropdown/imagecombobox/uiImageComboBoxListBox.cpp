@@ -109,7 +109,18 @@ int32_t TuiImageComboBoxListBox::GetItemsHeight(int32_t count) {
         FTextWidth -= GetSystemMetrics(SM_CXVSCROLL);
         height = SumItemHeights(count);
     }
+    ApplyItemHeights();
     return height;
+}
+
+// The rows were measured when they were added, before the width they wrap in was known.
+void TuiImageComboBoxListBox::ApplyItemHeights() {
+    if (!HandleAllocated()) {
+        return;
+    }
+    for (int32_t i = 0; i < Items().Count(); ++i) {
+        SendMessageW(Handle(), LB_SETITEMHEIGHT, static_cast<WPARAM>(i), GetItemHeight(i));
+    }
 }
 
 int32_t TuiImageComboBoxListBox::GetItemWidth(int32_t index) {

@@ -45,6 +45,7 @@ protected:
 private:
     TuiCustomImageComboBoxProperties* Properties() const;
     int32_t SumItemHeights(int32_t count);
+    void ApplyItemHeights();
 
     // The width the descriptions wrap in (0: the list's own).
     int32_t FTextWidth = 0;

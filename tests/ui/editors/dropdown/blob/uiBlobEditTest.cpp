@@ -40,18 +40,22 @@ protected:
         Edit->SetDroppedDown(true);
         ui_test::ProcessPendingMessages();
     }
-    static void Press(uint16_t key, vcl::TShiftState shift = {}) {
-        ui_test::PressKey(key, shift);
+    // The popup window's modal loop is off in tests: a modal result that a key or a button sets closes it as the
+    // loop would.
+    void CloseAsTheLoopWould() {
         ui_test::ProcessPendingMessages();
-    }
-    // The popup window's modal loop is off in tests: a button's modal result closes it as the loop would.
-    void ClickPopupButton(ui::TuiButton& button) {
-        ui_test::Click(button, {4, 4});
-        ui_test::ProcessPendingMessages();
-        if (Edit->DroppedDown()) {
+        if (Edit->DroppedDown() && Edit->PopupWindow()->ModalResult() != vcl::mrNone) {
             Edit->PopupWindow()->CloseOnRequest();
             ui_test::ProcessPendingMessages();
         }
+    }
+    void Press(uint16_t key, vcl::TShiftState shift = {}) {
+        ui_test::PressKey(key, shift);
+        CloseAsTheLoopWould();
+    }
+    void ClickPopupButton(ui::TuiButton& button) {
+        ui_test::Click(button, {4, 4});
+        CloseAsTheLoopWould();
     }
     void TypeIntoMemo(const char16_t* text) {
         ui::TuiPopupMemo* memo = Edit->PopupMemo();
