@@ -8,7 +8,9 @@
 // - the heap bytes per record: what filling and painting the view left allocated (for the list view, its text store,
 //   the least a program showing the texts must keep), counted by this program's allocation functions.
 // The grid runs a second time with a view OnCustomDrawCell that sets the brush colour and leaves the painting to the
-// cells' editors, as a program colouring cells does; its page scroll is compared with the plain grid's.
+// cells' editors, as a program colouring cells does; its page scroll is compared with the plain grid's. Two more runs
+// add a column of a kind code 0 to 7: shown as plain text, then by an image combo box with the BLOB editor's eight
+// icons from a small-image list; the second one's page scroll is compared with the first one's.
 // A timing, never a test: it asserts nothing and prints a table.
 
 #include "bench/HeapCounter.h"
@@ -18,6 +20,9 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/uiCoreUnits.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/editors/dropdown/blob/uiBlobEditProperties.h"
+#include "ui/editors/dropdown/imagecombobox/uiImageComboBoxProperties.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -105,7 +110,27 @@ struct TFigures {
     }
 };
 
-void RunGrid(TFigures& figures, bool customDrawn) {
+// The grid's runs: plain, custom drawn, and with a kind column shown as text or as images.
+enum class TGridRun { Plain, CustomDrawn, KindAsText, KindAsImages };
+
+constexpr int KindCount = 8;
+
+// The kind column's editor: an image combo box of the eight icons, one item per kind.
+void ShowKindsAsImages(ui::TuiGridColumn& column) {
+    column.SetPropertiesClass(&ui::TuiImageComboBoxProperties::StaticClass());
+    auto& properties = static_cast<ui::TuiImageComboBoxProperties&>(*column.Properties());
+    properties.SetImages(&ui::BlobImages());
+    for (int kind = 0; kind < KindCount; ++kind) {
+        ui::TuiImageComboBoxItem& item = properties.Items().Add();
+        item.SetValue(rtl::Variant(kind));
+        item.SetImageIndex(kind);
+        item.SetDescription(rtl::UnicodeString(u"Kind ") + static_cast<char16_t>(u'0' + kind));
+    }
+}
+
+void RunGrid(TFigures& figures, TGridRun run) {
+    const bool customDrawn = run == TGridRun::CustomDrawn;
+    const bool kindColumn = run == TGridRun::KindAsText || run == TGridRun::KindAsImages;
     std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
     form->SetPosition(vcl::poDesigned);
     form->SetBounds(0, 0, WindowWidth + 16, WindowHeight + 40);
@@ -126,6 +151,14 @@ void RunGrid(TFigures& figures, bool customDrawn) {
         view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiStringValueType::Instance());
         column->SetCaption(caption);
     }
+    if (kindColumn) {
+        ui::TuiGridColumn* column = view->CreateColumn();
+        view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiIntegerValueType::Instance());
+        column->SetCaption(u"Kind");
+        if (run == TGridRun::KindAsImages) {
+            ShowKindsAsImages(*column);
+        }
+    }
     form->Show();
     bench::PumpMessages();
 
@@ -136,6 +169,9 @@ void RunGrid(TFigures& figures, bool customDrawn) {
     for (int record = 0; record < RecordCount; ++record) {
         for (int column = 0; column < ColumnCount; ++column) {
             data.SetValue(record, column, rtl::Variant(CellText(record, column).c_str()));
+        }
+        if (kindColumn) {
+            data.SetValue(record, ColumnCount, rtl::Variant(record % KindCount));
         }
     }
     const Clock::time_point endUpdate = Clock::now();
@@ -250,10 +286,14 @@ int main() {
     ui::InitializeGridUnit();
     TFigures grid;
     TFigures customDrawn;
+    TFigures kindAsText;
+    TFigures kindAsImages;
     TFigures list;
     for (int run = 0; run < Runs; ++run) {
-        RunGrid(grid, false);
-        RunGrid(customDrawn, true);
+        RunGrid(grid, TGridRun::Plain);
+        RunGrid(customDrawn, TGridRun::CustomDrawn);
+        RunGrid(kindAsText, TGridRun::KindAsText);
+        RunGrid(kindAsImages, TGridRun::KindAsImages);
         RunListView(list);
     }
     std::printf("%d records of %d texts in a %d x %d window, best of %d runs\n", RecordCount, ColumnCount, WindowWidth,
@@ -264,6 +304,11 @@ int main() {
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid with OnCustomDrawCell", customDrawn.FirstPaint,
                 customDrawn.ScrollPage, customDrawn.BytesPerRecord);
     std::printf("%-32s %14.2f\n", "custom drawn / plain, scroll", customDrawn.ScrollPage / grid.ScrollPage);
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, kind column as text", kindAsText.FirstPaint,
+                kindAsText.ScrollPage, kindAsText.BytesPerRecord);
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, kind column as images", kindAsImages.FirstPaint,
+                kindAsImages.ScrollPage, kindAsImages.BytesPerRecord);
+    std::printf("%-32s %14.2f\n", "images / text, scroll", kindAsImages.ScrollPage / kindAsText.ScrollPage);
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "comctl32 list view (owner data)", list.FirstPaint,
                 list.ScrollPage, list.BytesPerRecord);
     std::printf("%-32s %14.1f %14.1f %18.1f\n", "ratio", grid.FirstPaint / list.FirstPaint,

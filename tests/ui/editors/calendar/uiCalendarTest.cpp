@@ -2,7 +2,6 @@
 // buttons, its layout and its painting, on a form under the test locale (Monday first) with the clock stopped.
 
 #include "ui/editors/calendar/uiCalendar.h"
-#include "ui/editors/calendar/uiCalendarDays.h"
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/DibSurface.h"
@@ -15,6 +14,7 @@
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/data/dates/uiDateUtils.h"
+#include "ui/editors/calendar/uiCalendarDays.h"
 #include "ui/editors/calendar/uiClock.h"
 #include "ui/editors/calendar/uiMonthListBox.h"
 #include "ui/editors/choice/uiButton.h"

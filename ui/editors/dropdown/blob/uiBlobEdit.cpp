@@ -41,8 +41,8 @@ int32_t BlobPopupCloseKey(uint16_t& key, vcl::TShiftState shift, bool enterClose
 // A closing key leaves no character behind in the memo.
 void TuiPopupMemo::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     if (BlobEdit != nullptr) {
-        const int32_t result =
-            BlobPopupCloseKey(key, shift, !ActiveProperties().WantReturns(), BlobEdit->GetBlobProperties().AlwaysSaveData());
+        const int32_t result = BlobPopupCloseKey(key, shift, !ActiveProperties().WantReturns(),
+                                                 BlobEdit->GetBlobProperties().AlwaysSaveData());
         if (result != NoClose) {
             if (InnerEdit().HandleAllocated()) {
                 DiscardPendingMessages(InnerEdit().Handle(), WM_CHAR, WM_CHAR, true);
@@ -55,9 +55,9 @@ void TuiPopupMemo::KeyDown(uint16_t& key, vcl::TShiftState shift) {
 }
 
 void TuiPopupImage::KeyDown(uint16_t& key, vcl::TShiftState shift) {
-    const int32_t result =
-        BlobEdit != nullptr ? BlobPopupCloseKey(key, shift, true, BlobEdit->GetBlobProperties().AlwaysSaveData())
-                            : NoClose;
+    const int32_t result = BlobEdit != nullptr
+                               ? BlobPopupCloseKey(key, shift, true, BlobEdit->GetBlobProperties().AlwaysSaveData())
+                               : NoClose;
     TuiImage::KeyDown(key, shift);
     if (result != NoClose) {
         BlobEdit->RequestPopupClose(result);
@@ -275,8 +275,8 @@ void TuiCustomBlobEdit::PreparePopup() {
     }
     const bool bottom = view.GripCorner == epgcBottomLeft || view.GripCorner == epgcBottomRight;
     const int32_t top = bottom ? grip.Bottom - a - (panel - a) / 2 + 2 : grip.Top + (panel - a) / 2 - 2;
-    const vcl::TAnchors anchors = bottom ? vcl::TAnchors{vcl::akRight, vcl::akBottom}
-                                         : vcl::TAnchors{vcl::akTop, vcl::akRight};
+    const vcl::TAnchors anchors =
+        bottom ? vcl::TAnchors{vcl::akRight, vcl::akBottom} : vcl::TAnchors{vcl::akTop, vcl::akRight};
     FCancelButton->SetBounds(windowWidth - margin, top, w, a);
     FCancelButton->SetAnchors(anchors);
     if (FOkButton != nullptr) {

@@ -100,8 +100,7 @@ private:
     // A pane of the class, made once and reused while the kind stays.
     TuiCustomEdit& CreatePopupControl(const rtl::TMetaclass& controlClass);
     void CreatePopupButtons();
-    TuiButton& CreatePopupButton(TuiButton*& button, const rtl::UnicodeString& caption, int32_t width,
-                                 int32_t height);
+    TuiButton& CreatePopupButton(TuiButton*& button, const rtl::UnicodeString& caption, int32_t width, int32_t height);
     bool IsReadOnlyForPopup();
     void PopupControlChanged();
     void AcceptPopupValue();

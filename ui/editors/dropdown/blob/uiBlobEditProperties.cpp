@@ -160,8 +160,8 @@ void TuiCustomBlobEditProperties::ResolveAutoBlobKind() {
 
 bool TuiCustomBlobEditProperties::AreDisplayValuesEqual(const rtl::Variant& value1, const rtl::Variant& value2) {
     ResolveAutoBlobKind();
-    return FBlobPaintStyle == TuiBlobPaintStyle::bpsText && FBlobEditKind == bekMemo && rtl::VarIsStr(value1) && rtl::VarIsStr(value2) &&
-           TextsMatch(VariantToWideString(value1), VariantToWideString(value2), true);
+    return FBlobPaintStyle == TuiBlobPaintStyle::bpsText && FBlobEditKind == bekMemo && rtl::VarIsStr(value1) &&
+           rtl::VarIsStr(value2) && TextsMatch(VariantToWideString(value1), VariantToWideString(value2), true);
 }
 
 rtl::UnicodeString TuiCustomBlobEditProperties::GetDisplayText(const rtl::Variant& editValue, bool fullText, bool) {
@@ -198,7 +198,7 @@ bool TuiCustomBlobEditProperties::CanShowDataDisplayText(bool) {
 }
 
 std::unique_ptr<TuiCustomEditViewData> TuiCustomBlobEditProperties::CreateViewData(TuiCustomEditStyle& style,
-                                                                                  bool isInplace, bool extraFlag) {
+                                                                                   bool isInplace, bool extraFlag) {
     auto viewData = std::make_unique<TuiBlobEditViewData>(*this, style, isInplace);
     viewData->ExtraFlag = extraFlag;
     return viewData;

@@ -148,8 +148,7 @@ public:
 
 // The text value shows as in a cell: fullText gives a memo's whole text; otherwise by the paint style a fixed word,
 // the first line of a memo, or nothing.
-rtl::UnicodeString GetBlobText(const rtl::Variant& value, const TuiCustomBlobEditProperties& properties,
-                               bool fullText);
+rtl::UnicodeString GetBlobText(const rtl::Variant& value, const TuiCustomBlobEditProperties& properties, bool fullText);
 
 // The icons of the kinds, each without data and then with it: BLOB 0, memo 2, picture 4, OLE 6. Made at the unit's
 // start-up, freed at its shut-down.

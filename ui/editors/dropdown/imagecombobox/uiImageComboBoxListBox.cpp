@@ -67,8 +67,8 @@ int32_t TuiImageComboBoxListBox::GetItemHeight(int32_t index) {
         const rtl::UnicodeString text =
             index >= 0 && index < properties->Items().Count() ? properties->Items().Items(index).Description() : u"";
         vcl::TRect rect{0, 0, textWidth, 0};
-        height = std::max(imageHeight, DrawDescription(Canvas(), text, rect, MultiLineFlags | DT_CALCRECT) +
-                                           RowPadding);
+        height =
+            std::max(imageHeight, DrawDescription(Canvas(), text, rect, MultiLineFlags | DT_CALCRECT) + RowPadding);
     } else {
         height = std::max(Canvas().TextHeight(u"Wg") + RowPadding, imageHeight);
     }
@@ -171,8 +171,8 @@ bool TuiImageComboBoxListBox::DoDrawItem(int32_t index, const vcl::TRect& rect, 
         (right ? textRect.Right : textRect.Left) = right ? column.Left : column.Right;
     }
     const int oldMode = SetBkMode(canvas.Handle(), TRANSPARENT);
-    DrawDescription(canvas, item.Description(), textRect, properties->MultiLineText() ? MultiLineFlags
-                                                                                       : SingleLineFlags);
+    DrawDescription(canvas, item.Description(), textRect,
+                    properties->MultiLineText() ? MultiLineFlags : SingleLineFlags);
     SetBkMode(canvas.Handle(), oldMode);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "ui/editors/dropdown/blob/uiBlobEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/io/Streams.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -13,7 +14,6 @@
 #include "ui/core/graphics/uiDCServices.h"
 #include "vcl/graphics/images/Bitmap.h"
 #include "vcl/graphics/images/Picture.h"
-#include "rtl/io/Streams.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +105,11 @@ TEST_F(BlobEditFormTest, EscapeDiscardsAndTheToggleKeysKeepOnlyWithAlwaysSaveDat
         bool Kept;
     };
     const TCase cases[] = {
-        {VK_ESCAPE, {}, true, false},           {VK_F4, {}, true, true},   {VK_F4, {}, false, false},
-        {VK_UP, {vcl::ssAlt}, true, true},      {VK_DOWN, {vcl::ssAlt}, false, false},
+        {VK_ESCAPE, {}, true, false},
+        {VK_F4, {}, true, true},
+        {VK_F4, {}, false, false},
+        {VK_UP, {vcl::ssAlt}, true, true},
+        {VK_DOWN, {vcl::ssAlt}, false, false},
     };
     for (const TCase& c : cases) {
         Edit->SetEditValue(rtl::Variant(u"old"));

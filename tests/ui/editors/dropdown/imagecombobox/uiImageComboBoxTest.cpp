@@ -245,7 +245,8 @@ TEST_F(ImageComboBoxFormTest, RowsAreAsHighAsTheImageOrTheTextAndTheListAsWideAs
     canvas.Font().Assign(&list.Font());
     const int32_t textHeight = canvas.TextHeight(u"Wg");
     EXPECT_EQ(list.ItemRect(0).Height(), std::max(16 + 2, textHeight + 2));
-    const int32_t widest = std::max({canvas.TextWidth(u"Draft"), canvas.TextWidth(u"Issued"), canvas.TextWidth(u"Paid")});
+    const int32_t widest =
+        std::max({canvas.TextWidth(u"Draft"), canvas.TextWidth(u"Issued"), canvas.TextWidth(u"Paid")});
     EXPECT_EQ(list.GetMaxItemWidth(), widest + 16 + 8);
     EXPECT_EQ(list.ImageList(), Images.get());
 
@@ -254,7 +255,8 @@ TEST_F(ImageComboBoxFormTest, RowsAreAsHighAsTheImageOrTheTextAndTheListAsWideAs
     const vcl::TRect red = ui_test::InkBounds(surface, vcl::clRed);
     EXPECT_EQ(red.Left, 1) << "1 pixel inside the image column";
     EXPECT_EQ(red.Top + red.Bottom, list.ItemRect(0).Top + list.ItemRect(0).Bottom) << "centred in its row";
-    EXPECT_EQ(ui_test::InkBounds(surface, vcl::clLime).Top, list.ItemRect(1).Top + (list.ItemRect(1).Height() - 16) / 2);
+    EXPECT_EQ(ui_test::InkBounds(surface, vcl::clLime).Top,
+              list.ItemRect(1).Top + (list.ItemRect(1).Height() - 16) / 2);
 }
 
 TEST_F(ImageComboBoxFormTest, LargeImagesServeTheList) {

@@ -104,9 +104,9 @@ TEST(uiImageComboBoxView, WithoutDescriptionsTheImageStandsAloneInTheMiddle) {
     TCanvasSurface on(140, 22);
     const TuiImageComboBoxViewInfo& info = view.Calculate(on.Canvas, rtl::Variant(1));
     EXPECT_TRUE(info.Text.empty());
-    EXPECT_LE(std::abs((info.ImageRect.Left - info.ClientRect.Left) - (info.ClientRect.Right - info.ImageRect.Right)), 1);
-    EXPECT_EQ(view.Properties.GetDisplayText(rtl::Variant(1)), u"Red")
-        << "other controls still read the description";
+    EXPECT_LE(std::abs((info.ImageRect.Left - info.ClientRect.Left) - (info.ClientRect.Right - info.ImageRect.Right)),
+              1);
+    EXPECT_EQ(view.Properties.GetDisplayText(rtl::Variant(1)), u"Red") << "other controls still read the description";
 }
 
 TEST(uiImageComboBoxView, AnImageAsWideAsItsAreaLeavesNoText) {
@@ -130,7 +130,8 @@ TEST(uiImageComboBoxView, AnOpaqueEditorDrawsTheImageOverItsColourAndDisabledInT
     view.Style.SetColor(vcl::clYellow);
     const std::unique_ptr<TCanvasSurface> on = view.Paint(rtl::Variant(2));
     EXPECT_EQ(InkBounds(on->Surface, vcl::clLime), view.View().ImageRect);
-    EXPECT_EQ(on->Surface.Pixel(view.View().ImageRect.Left - 1, view.View().ImageRect.Top), ui_test::Rgb(vcl::clYellow));
+    EXPECT_EQ(on->Surface.Pixel(view.View().ImageRect.Left - 1, view.View().ImageRect.Top),
+              ui_test::Rgb(vcl::clYellow));
 
     view.Data->Enabled = false;
     const std::unique_ptr<TCanvasSurface> disabled = view.Paint(rtl::Variant(2));
