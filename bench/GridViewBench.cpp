@@ -11,7 +11,9 @@
 // cells' editors, as a program colouring cells does; its page scroll is compared with the plain grid's.
 // Then a 15th column of dates: in one grid DateTime values shown through the date editor, in another the same dates
 // as the GetDateFormatW texts the list view shows beside them; the date editor's page scroll is compared with the
-// texts' (the goal: within 1.2 times).
+// texts' (the goal: within 1.2 times). Two more runs add a column of a kind code 0 to 7: shown as plain text, then by
+// an image combo box with the BLOB editor's eight icons from a small-image list; the second one's page scroll is
+// compared with the first one's.
 // A timing, never a test: it asserts nothing and prints a table.
 
 #include "bench/HeapCounter.h"
@@ -22,6 +24,8 @@
 #include "ui/core/uiCoreUnits.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/editors/dropdown/blob/uiBlobEditProperties.h"
+#include "ui/editors/dropdown/imagecombobox/uiImageComboBoxProperties.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/uiDefaultEditors.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -52,8 +56,6 @@ constexpr int DateColumn = ColumnCount;
 // A spread of dates from 1 January 2020.
 constexpr double FirstDate = 43831;
 constexpr int DateSpread = 3000;
-
-enum class TDateColumn { None, AsText, ThroughDateEditor };
 
 double RecordDate(int record) {
     return FirstDate + record % DateSpread;
@@ -136,7 +138,28 @@ struct TFigures {
     }
 };
 
-void RunGrid(TFigures& figures, bool customDrawn, TDateColumn dates = TDateColumn::None) {
+// The grid's runs: plain, custom drawn, and with a 15th column of dates or of kinds, each shown two ways.
+enum class TGridRun { Plain, CustomDrawn, DatesAsText, DatesThroughEditor, KindAsText, KindAsImages };
+
+constexpr int KindCount = 8;
+
+// The kind column's editor: an image combo box of the eight icons, one item per kind.
+void ShowKindsAsImages(ui::TuiGridColumn& column) {
+    column.SetPropertiesClass(&ui::TuiImageComboBoxProperties::StaticClass());
+    auto& properties = static_cast<ui::TuiImageComboBoxProperties&>(*column.Properties());
+    properties.SetImages(&ui::BlobImages());
+    for (int kind = 0; kind < KindCount; ++kind) {
+        ui::TuiImageComboBoxItem& item = properties.Items().Add();
+        item.SetValue(rtl::Variant(kind));
+        item.SetImageIndex(kind);
+        item.SetDescription(rtl::UnicodeString(u"Kind ") + static_cast<char16_t>(u'0' + kind));
+    }
+}
+
+void RunGrid(TFigures& figures, TGridRun run) {
+    const bool customDrawn = run == TGridRun::CustomDrawn;
+    const bool dateColumn = run == TGridRun::DatesAsText || run == TGridRun::DatesThroughEditor;
+    const bool kindColumn = run == TGridRun::KindAsText || run == TGridRun::KindAsImages;
     std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
     form->SetPosition(vcl::poDesigned);
     form->SetBounds(0, 0, WindowWidth + 16, WindowHeight + 40);
@@ -157,15 +180,23 @@ void RunGrid(TFigures& figures, bool customDrawn, TDateColumn dates = TDateColum
         view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiStringValueType::Instance());
         column->SetCaption(caption);
     }
-    if (dates != TDateColumn::None) {
+    if (dateColumn) {
         ui::TuiGridColumn* column = view->CreateColumn();
         // DateTime values take the date editor as their default editor.
         const ui::TuiValueType* valueType = &ui::TuiStringValueType::Instance();
-        if (dates == TDateColumn::ThroughDateEditor) {
+        if (run == TGridRun::DatesThroughEditor) {
             valueType = &ui::TuiDateTimeValueType::Instance();
         }
         view->DataController().ChangeValueTypeClass(column->Index(), valueType);
         column->SetCaption(u"日期");
+    }
+    if (kindColumn) {
+        ui::TuiGridColumn* column = view->CreateColumn();
+        view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiIntegerValueType::Instance());
+        column->SetCaption(u"Kind");
+        if (run == TGridRun::KindAsImages) {
+            ShowKindsAsImages(*column);
+        }
     }
     form->Show();
     bench::PumpMessages();
@@ -178,10 +209,12 @@ void RunGrid(TFigures& figures, bool customDrawn, TDateColumn dates = TDateColum
         for (int column = 0; column < ColumnCount; ++column) {
             data.SetValue(record, column, rtl::Variant(CellText(record, column).c_str()));
         }
-        if (dates == TDateColumn::ThroughDateEditor) {
+        if (run == TGridRun::DatesThroughEditor) {
             data.SetValue(record, DateColumn, rtl::Variant::FromDateTime(RecordDate(record)));
-        } else if (dates == TDateColumn::AsText) {
+        } else if (run == TGridRun::DatesAsText) {
             data.SetValue(record, DateColumn, rtl::Variant(DateText(record).c_str()));
+        } else if (kindColumn) {
+            data.SetValue(record, ColumnCount, rtl::Variant(record % KindCount));
         }
     }
 
@@ -301,16 +334,20 @@ int main() {
     ui::InitializeDefaultEditorsUnit();
     TFigures grid;
     TFigures customDrawn;
+    TFigures kindAsText;
+    TFigures kindAsImages;
     TFigures list;
     TFigures dateTexts;
     TFigures dateEditor;
     TFigures dateList;
     for (int run = 0; run < Runs; ++run) {
-        RunGrid(grid, false);
-        RunGrid(customDrawn, true);
+        RunGrid(grid, TGridRun::Plain);
+        RunGrid(customDrawn, TGridRun::CustomDrawn);
+        RunGrid(kindAsText, TGridRun::KindAsText);
+        RunGrid(kindAsImages, TGridRun::KindAsImages);
         RunListView(list);
-        RunGrid(dateTexts, false, TDateColumn::AsText);
-        RunGrid(dateEditor, false, TDateColumn::ThroughDateEditor);
+        RunGrid(dateTexts, TGridRun::DatesAsText);
+        RunGrid(dateEditor, TGridRun::DatesThroughEditor);
         RunListView(dateList, true);
     }
     std::printf("%d records of %d texts in a %d x %d window, best of %d runs\n", RecordCount, ColumnCount, WindowWidth,
@@ -325,6 +362,11 @@ int main() {
                 list.ScrollPage, list.BytesPerRecord);
     std::printf("%-32s %14.1f %14.1f %18.1f\n", "ratio", grid.FirstPaint / list.FirstPaint,
                 grid.ScrollPage / list.ScrollPage, grid.BytesPerRecord / list.BytesPerRecord);
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, kind column as text", kindAsText.FirstPaint,
+                kindAsText.ScrollPage, kindAsText.BytesPerRecord);
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, kind column as images", kindAsImages.FirstPaint,
+                kindAsImages.ScrollPage, kindAsImages.BytesPerRecord);
+    std::printf("%-32s %14.2f\n", "images / text, scroll", kindAsImages.ScrollPage / kindAsText.ScrollPage);
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, dates as texts", dateTexts.FirstPaint,
                 dateTexts.ScrollPage, dateTexts.BytesPerRecord);
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, dates in the date editor", dateEditor.FirstPaint,

@@ -5,6 +5,8 @@
 #include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 #include "ui/editors/choice/radiogroup/uiRadioGroup.h"
+#include "ui/editors/dropdown/blob/uiBlobEdit.h"
+#include "ui/editors/dropdown/imagecombobox/uiImageComboBox.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
 #include "ui/editors/filter/uiFilterControlStrs.h"
@@ -37,6 +39,8 @@ void InitializeProgramUnits() {
     ui::InitializeMRUEditUnit();
     ui::InitializeCalcEditUnit();
     ui::InitializeDateEditUnit();
+    ui::InitializeImageComboBoxUnit();
+    ui::InitializeBlobEditUnit();
     ui::InitializeLabelUnit();
     ui::InitializeCheckBoxUnit();
     ui::InitializeRadioGroupUnit();
@@ -60,8 +64,10 @@ void FinalizeProgramUnits() {
     ui::FinalizeRadioGroupUnit();
     ui::FinalizeCheckBoxUnit();
     ui::FinalizeLabelUnit();
-    ui::FinalizeCalcEditUnit();
+    ui::FinalizeBlobEditUnit();
+    ui::FinalizeImageComboBoxUnit();
     ui::FinalizeDateEditUnit();
+    ui::FinalizeCalcEditUnit();
     ui::FinalizeMRUEditUnit();
     ui::FinalizeDropDownEditUnit();
     ui::FinalizeMaskEditUnit();

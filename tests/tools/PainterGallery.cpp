@@ -13,6 +13,7 @@
 //   calculator     the calculator keypad
 //   memoimage      the memo and the image editor
 //   listboxes      the styled list box and the check list box
+//   images         the image combo box and the BLOB editor
 
 #include "rtl/WindowsApi.h"
 #include "tests/tools/ButtonGallery.h"
@@ -20,6 +21,7 @@
 #include "tests/tools/CalendarGallery.h"
 #include "tests/tools/FilterControlGallery.h"
 #include "tests/tools/GridCellsGallery.h"
+#include "tests/tools/ImageEditorsGallery.h"
 #include "tests/tools/ListBoxGallery.h"
 #include "tests/tools/MemoImageGallery.h"
 #include "tests/tools/NavigatorGallery.h"
@@ -29,6 +31,7 @@
 #include "tests/ui/core/painters/PainterOperations.h"
 #include "ui/core/graphics/uiBitmaps.h"
 #include "ui/core/uiCoreUnits.h"
+#include "ui/editors/dropdown/blob/uiBlobEditProperties.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/image/uiImage.h"
 #include "ui/pagecontrol/skins/uxPCSkinsUnit.h"
@@ -156,6 +159,15 @@ int main(int argc, char** argv) {
         ui::InitializeImageUnit();
         const int result = RunMemoImageGallery();
         ui::FinalizeImageUnit();
+        ui::FinalizeEditFrameworkUnit();
+        ui::FinalizeUICore();
+        return result;
+    }
+    if (page == "images") {
+        ui::InitializeEditFrameworkUnit();
+        ui::InitializeBlobEditUnit();
+        const int result = RunImageEditorsGallery();
+        ui::FinalizeBlobEditUnit();
         ui::FinalizeEditFrameworkUnit();
         ui::FinalizeUICore();
         return result;

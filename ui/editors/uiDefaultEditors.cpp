@@ -6,8 +6,10 @@
 #include "ui/editors/calc/uiCalcEdit.h"
 #include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/dropdown/blob/uiBlobEdit.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/dropdown/edit/uiPopupEdit.h"
+#include "ui/editors/dropdown/imagecombobox/uiImageComboBox.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/image/uiImage.h"
@@ -49,6 +51,8 @@ const std::initializer_list<const rtl::TMetaclass*> repositoryClasses = {
     &TuiEditRepositoryHyperLinkItem::StaticClass(),
     &TuiEditRepositoryCalcItem::StaticClass(),
     &TuiEditRepositoryDateItem::StaticClass(),
+    &TuiEditRepositoryImageComboBoxItem::StaticClass(),
+    &TuiEditRepositoryBlobItem::StaticClass(),
 };
 
 // The value types with an editor of their own, and its item class.

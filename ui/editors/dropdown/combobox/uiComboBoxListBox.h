@@ -26,7 +26,7 @@ public:
     // Rows of their own heights when the combo box measures its items.
     void UpdateItemMetrics() override;
     // The sum of the first count items' heights.
-    int32_t GetItemsHeight(int32_t count);
+    virtual int32_t GetItemsHeight(int32_t count);
 
 protected:
     bool DoDrawItem(int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state) override;

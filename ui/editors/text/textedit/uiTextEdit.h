@@ -132,6 +132,8 @@ protected:
     bool LocateAndComplete(rtl::UnicodeString& text);
     // The lookup's current item became the value (its select-item handler).
     void ApplyLookupKey();
+    // The edit value that choosing the lookup item at index gives: its text here.
+    virtual rtl::Variant LookupItemToValue(int32_t index);
     void ResetLookupState();
     bool LookupUpdating() const { return FLookupUpdating; }
 

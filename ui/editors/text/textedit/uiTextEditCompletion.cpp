@@ -71,7 +71,7 @@ void TuiCustomTextEdit::SetItemIndex(int32_t index) {
     {
         const auto settingIndex = RaiseForScope(FSettingItemIndex);
         FLookupData->SetCurrentKey(rtl::Variant(index));
-        const rtl::Variant value(FLookupData->GetItemDisplayText(FLookupData->GetCurrentKey()));
+        const rtl::Variant value = LookupItemToValue(FLookupData->CurrentKey());
         if (!rtl::VarSameValue(value, EditValue())) {
             const auto updating = RaiseForScope(FLookupUpdating);
             SetEditValue(value);
@@ -88,7 +88,7 @@ void TuiCustomTextEdit::ApplyLookupKey() {
     if (FSettingItemIndex) {
         return;
     }
-    const rtl::Variant value(FLookupData->GetItemDisplayText(FLookupData->GetCurrentKey()));
+    const rtl::Variant value = LookupItemToValue(FLookupData->CurrentKey());
     const bool changed = !rtl::VarSameValue(value, EditValue());
     if (changed && !TryBeginEdit()) {
         return;
@@ -103,6 +103,10 @@ void TuiCustomTextEdit::ApplyLookupKey() {
         SetChangedByUser(true);
     }
     SelectAll();
+}
+
+rtl::Variant TuiCustomTextEdit::LookupItemToValue(int32_t index) {
+    return rtl::Variant(FLookupData->GetItemDisplayText(rtl::Variant(index)));
 }
 
 void TuiCustomTextEdit::ResetLookupState() {
