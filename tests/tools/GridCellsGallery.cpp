@@ -13,6 +13,7 @@
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
+#include "ui/editors/uiDefaultEditors.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -107,6 +108,7 @@ void DrawGridCellsHandlers(ui::TuiGridTableView& view) {
 int ShowGridCellsGallery() {
     ui::InitializeEditFrameworkUnit();
     ui::InitializeTextEditUnit();
+    ui::InitializeDefaultEditorsUnit();
     ui::InitializeGridUnit();
     vcl::Application().Initialize();
     auto* form = vcl::Application().CreateForm<vcl::TForm>();
@@ -132,6 +134,7 @@ int ShowGridCellsGallery() {
                                 bool&) { form->SetCaption(rtl::VarToStr(cell->CellDisplayValue())); });
     vcl::Application().Run();
     ui::FinalizeGridUnit();
+    ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeTextEditUnit();
     ui::FinalizeEditFrameworkUnit();
     return 0;
