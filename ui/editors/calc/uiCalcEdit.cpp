@@ -12,8 +12,6 @@
 #include "ui/editors/text/inner/uiInnerTextEdit.h"
 #include "vcl/services/Beeper.h"
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -170,15 +168,8 @@ bool TuiCustomCalcEdit::IsValidChar(char16_t ch) {
     if (!IsCalcEditNumberChar(ch, settings)) {
         return false;
     }
-    const rtl::UnicodeString current = GetDisplayText();
-    const int32_t start = std::clamp(SelStart(), 0, static_cast<int32_t>(current.size()));
-    const int32_t length = std::clamp(SelLength(), 0, static_cast<int32_t>(current.size()) - start);
-    const rtl::UnicodeString before = current.substr(0, start);
-    const rtl::UnicodeString after = current.substr(start + length);
-    if (ch == u'-' && before.empty() && after.empty()) {
-        return true;
-    }
-    return IsAcceptableCalcEditText(before + ch + after, settings);
+    const rtl::UnicodeString typed = TextTypedOverSelection(ch);
+    return typed == u"-" || IsAcceptableCalcEditText(typed, settings);
 }
 
 void TuiCustomCalcEdit::DoEditKeyPress(char16_t& key) {

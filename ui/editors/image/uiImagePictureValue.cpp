@@ -82,6 +82,20 @@ vcl::TGraphicClass DefaultGraphicClass() {
     return classes.empty() ? nullptr : classes.front();
 }
 
+rtl::UnicodeString GraphicClassNameOf(vcl::TGraphicClass graphicClass) {
+    return graphicClass != nullptr ? rtl::UnicodeString(graphicClass->ClassName()) : rtl::UnicodeString();
+}
+
+std::optional<vcl::TGraphicClass> GraphicClassOfName(rtl::UnicodeStringView name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    if (vcl::TGraphicClass graphicClass = FindGraphicClass(name)) {
+        return graphicClass;
+    }
+    return std::nullopt;
+}
+
 void LoadPictureFromValue(vcl::TPicture& picture, vcl::TGraphicClass graphicClass, const rtl::Variant& value) {
     std::string_view bytes;
     if (!PictureBytes(value, bytes) || bytes.size() < MinPictureValueSize) {

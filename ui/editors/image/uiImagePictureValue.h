@@ -9,6 +9,7 @@
 #include "vcl/graphics/images/Graphic.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -28,6 +29,11 @@ void FreeGraphicClassList();
 vcl::TGraphicClass FindGraphicClass(rtl::UnicodeStringView name);
 // The first class of the list (the bitmap's); nullptr when the list is empty.
 vcl::TGraphicClass DefaultGraphicClass();
+// The name a graphic class property shows and stores; empty for none.
+rtl::UnicodeString GraphicClassNameOf(vcl::TGraphicClass graphicClass);
+// The class a stored name sets: none (nullptr) for an empty name, else the list's class of that name; nullopt for a
+// name the list does not know, which changes nothing (a form may name a class this program lacks).
+std::optional<vcl::TGraphicClass> GraphicClassOfName(rtl::UnicodeStringView name);
 
 // Reads the picture from the value with graphicClass (the picture's bitmap reads it when nullptr); a value that is no
 // byte string or byte array, holds fewer than MinPictureValueSize bytes or that the class cannot read clears it.

@@ -5,6 +5,8 @@
 #include "ui/editors/image/uiImageViewInfo.h"
 #include "vcl/graphics/images/Bitmap.h"
 
+#include <optional>
+
 namespace ui {
 
 namespace {
@@ -82,15 +84,12 @@ void TuiCustomImageProperties::Assign(const rtl::TPersistent* source) {
 }
 
 rtl::UnicodeString TuiCustomImageProperties::GraphicClassName() const {
-    return FGraphicClass != nullptr ? rtl::UnicodeString(FGraphicClass->ClassName()) : rtl::UnicodeString();
+    return GraphicClassNameOf(FGraphicClass);
 }
 
 void TuiCustomImageProperties::SetGraphicClassName(rtl::UnicodeStringView value) {
-    if (value.empty()) {
-        return SetGraphicClass(nullptr);
-    }
-    if (vcl::TGraphicClass graphicClass = FindGraphicClass(value)) {
-        SetGraphicClass(graphicClass);
+    if (const std::optional<vcl::TGraphicClass> graphicClass = GraphicClassOfName(value)) {
+        SetGraphicClass(*graphicClass);
     }
 }
 
@@ -106,12 +105,18 @@ vcl::TGraphicClass TuiCustomImageProperties::GetDefaultGraphicClass() const {
 
 vcl::TGraphicClass TuiCustomImageProperties::GetGraphicClass(rtl::TObject* item, int32_t recordIndex,
                                                              bool pastingFromClipboard) {
-    vcl::TGraphicClass graphicClass = FGraphicClass;
+    return ResolveGraphicClass(FGraphicClass, pastingFromClipboard, FOnGetGraphicClass, item, recordIndex);
+}
+
+vcl::TGraphicClass ResolveGraphicClass(vcl::TGraphicClass setClass, bool pastingFromClipboard,
+                                       const TuiCustomImageProperties::TGraphicClassEvent& handler, rtl::TObject* item,
+                                       int32_t recordIndex) {
+    vcl::TGraphicClass graphicClass = setClass;
     if (graphicClass == nullptr && pastingFromClipboard) {
         graphicClass = &vcl::TBitmap::StaticClass();
     }
-    if (FOnGetGraphicClass) {
-        FOnGetGraphicClass(item, recordIndex, pastingFromClipboard, graphicClass);
+    if (handler) {
+        handler(item, recordIndex, pastingFromClipboard, graphicClass);
     }
     return graphicClass;
 }

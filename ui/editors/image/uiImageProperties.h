@@ -142,6 +142,12 @@ private:
     TGraphicClassEvent FOnGetGraphicClass;
 };
 
+// The class a picture value is read with, for the editors that read pictures: the set class, else the bitmap when
+// pasting (the clipboard's pictures are bitmaps), else none; then handler, when there is one, may change it.
+vcl::TGraphicClass ResolveGraphicClass(vcl::TGraphicClass setClass, bool pastingFromClipboard,
+                                       const TuiCustomImageProperties::TGraphicClassEvent& handler, rtl::TObject* item,
+                                       int32_t recordIndex);
+
 // The properties of the image editor and of its repository item.
 class TuiImageProperties : public TuiCustomImageProperties {
     RTL_DECLARE_CLASS(TuiImageProperties, TuiCustomImageProperties)

@@ -104,6 +104,23 @@ TEST_F(CalcEditTest, TypingTakesOnlyTheCharactersOfANumberThatFitsADouble) {
     EXPECT_EQ(beeps, Beeps.Beeps.size()) << "without BeepOnError the character goes silently";
 }
 
+// A character is judged by the text it makes once it replaces the selection, not by the text beside the caret.
+TEST_F(CalcEditTest, ATypedCharacterIsJudgedWithTheSelectionReplaced) {
+    const ui_test::TTypingOverSelection cases[] = {
+        {u"1E308", 2, 3, u"5", u"1E5"},                              // "1E5308" would be beyond a double
+        {u"1E308", 5, 0, u"5", u"1E308"}, {u"12", 0, 2, u"-", u"-"}, // a lone minus over the whole text
+        {u"12", 1, 1, u"-", u"12"},       {u"12", 0, 1, u"-", u"-2"},
+    };
+    Focus();
+    for (const ui_test::TTypingOverSelection& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Edit->InnerEdit().SetInnerText(c.Text);
+        Edit->Select(c.Start, c.Length);
+        Type(c.Typed);
+        EXPECT_EQ(c.Shown, Edit->GetDisplayText());
+    }
+}
+
 TEST_F(CalcEditTest, ValuesShowInTheFormTheOptionsAsk) {
     struct TCase {
         bool Scientific;

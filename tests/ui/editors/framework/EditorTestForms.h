@@ -23,4 +23,13 @@ inline vcl::TEdit* PlaceFocusTaker(vcl::TForm& form) {
     return PlaceOnForm<vcl::TEdit>(form, 250, 10, 100, 24);
 }
 
+// A text editor's case of typing over a selection: Typed typed over the selection (Start, Length) of Text leaves Shown.
+struct TTypingOverSelection {
+    const char16_t* Text;
+    int32_t Start;
+    int32_t Length;
+    const char16_t* Typed;
+    const char16_t* Shown;
+};
+
 } // namespace ui_test

@@ -183,6 +183,20 @@ TEST(ImageProperties, ClassNamesDisplayTextAndThePastingClass) {
     EXPECT_EQ(properties.GetGraphicClass(nullptr, -1, false), nullptr);
     EXPECT_EQ(properties.GetGraphicClass(nullptr, -1, true), &vcl::TBitmap::StaticClass());
 
+    // The handler has the last word, also over a set class.
+    std::vector<vcl::TGraphicClass> asked;
+    properties.SetOnGetGraphicClass([&](rtl::TObject*, int32_t recordIndex, bool, vcl::TGraphicClass& graphicClass) {
+        EXPECT_EQ(recordIndex, 7);
+        asked.push_back(graphicClass);
+        graphicClass = &vcl::TMetafile::StaticClass();
+    });
+    properties.SetGraphicClass(&vcl::TJPEGImage::StaticClass());
+    EXPECT_EQ(properties.GetGraphicClass(nullptr, 7, false), &vcl::TMetafile::StaticClass());
+    properties.SetGraphicClass(nullptr);
+    EXPECT_EQ(properties.GetGraphicClass(nullptr, 7, true), &vcl::TMetafile::StaticClass());
+    const std::vector<vcl::TGraphicClass> offered = {&vcl::TJPEGImage::StaticClass(), &vcl::TBitmap::StaticClass()};
+    EXPECT_EQ(asked, offered);
+
     properties.SetCaption(u"(photo)");
     EXPECT_EQ(properties.GetDisplayText(rtl::Variant::Null()), u"");
     EXPECT_EQ(properties.GetDisplayText(BytesValue(BitmapBytes(2, 2, vcl::clRed))), u"(photo)");

@@ -61,21 +61,12 @@ void TuiCustomCheckBox::Toggle() {
     const TuiCheckBoxState state = State();
     const TuiCheckBoxState toggled =
         state == cbsUnchecked && ActiveProperties().AllowGrayed() ? cbsGrayed : next[state];
-    LockChangeEvents(true);
-    const bool wasInProgress = UserEditInProgress();
-    SetUserEditInProgress(true);
-    try {
+    RunUserChange([this, toggled] {
         SetState(toggled);
         if (ActiveProperties().ImmediatePost() && IsPostPending() && ValidateEnteredText(true)) {
             CommitValue(false);
         }
-    } catch (...) {
-        SetUserEditInProgress(wasInProgress);
-        LockChangeEvents(false);
-        throw;
-    }
-    SetUserEditInProgress(wasInProgress);
-    LockChangeEvents(false);
+    });
 }
 
 // A State given while the form loads applies now; an unbound box without one starts unchecked. Nothing fires.

@@ -140,23 +140,14 @@ void TuiCustomRadioGroup::ButtonChecked(TuiCustomRadioGroupButton& button) {
         FStoredItemIndex = index;
         return;
     }
-    LockChangeEvents(true);
-    const bool wasInProgress = UserEditInProgress();
-    SetUserEditInProgress(true);
-    try {
+    RunUserChange([this, index] {
         AssignEditValue(ActiveProperties().GetEditValueOfItem(index));
         Click();
         const bool focused = Focused() || FocusedButtonIndex() >= 0;
         if (focused && ActiveProperties().ImmediatePost() && IsPostPending() && ValidateEnteredText(true)) {
             CommitValue(false);
         }
-    } catch (...) {
-        SetUserEditInProgress(wasInProgress);
-        LockChangeEvents(false);
-        throw;
-    }
-    SetUserEditInProgress(wasInProgress);
-    LockChangeEvents(false);
+    });
 }
 
 // The buttons show the items' captions and the edit value, also for items that came while the buttons could not.

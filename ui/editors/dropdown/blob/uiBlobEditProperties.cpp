@@ -11,6 +11,7 @@
 #include "vcl/imagelists/ImageList.h"
 
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -108,34 +109,26 @@ void TuiCustomBlobEditProperties::SetBlobEditKind(TuiBlobEditKind value) {
 }
 
 rtl::UnicodeString TuiCustomBlobEditProperties::PictureGraphicClassName() const {
-    return FPictureGraphicClass != nullptr ? rtl::UnicodeString(FPictureGraphicClass->ClassName())
-                                           : rtl::UnicodeString();
+    return GraphicClassNameOf(FPictureGraphicClass);
 }
 
 void TuiCustomBlobEditProperties::SetPictureGraphicClassName(rtl::UnicodeStringView value) {
-    if (value.empty()) {
-        return SetPictureGraphicClass(nullptr);
-    }
-    if (vcl::TGraphicClass graphicClass = FindGraphicClass(value)) {
-        SetPictureGraphicClass(graphicClass);
+    if (const std::optional<vcl::TGraphicClass> graphicClass = GraphicClassOfName(value)) {
+        SetPictureGraphicClass(*graphicClass);
     }
 }
 
 vcl::TGraphicClass TuiCustomBlobEditProperties::GetDefaultPictureGraphicClass() const {
-    const std::vector<vcl::TGraphicClass>& classes = GraphicClassList();
-    return classes.empty() ? nullptr : classes.front();
+    return DefaultGraphicClass();
 }
 
 vcl::TGraphicClass TuiCustomBlobEditProperties::GetGraphicClass(rtl::TObject* item, int32_t recordIndex,
                                                                 bool pastingFromClipboard) {
+    // A set class is final here: OnGetGraphicClass is asked only without one (the image editor asks it always).
     if (FPictureGraphicClass != nullptr) {
         return FPictureGraphicClass;
     }
-    vcl::TGraphicClass graphicClass = pastingFromClipboard ? &vcl::TBitmap::StaticClass() : nullptr;
-    if (FOnGetGraphicClass) {
-        FOnGetGraphicClass(item, recordIndex, pastingFromClipboard, graphicClass);
-    }
-    return graphicClass;
+    return ResolveGraphicClass(nullptr, pastingFromClipboard, FOnGetGraphicClass, item, recordIndex);
 }
 
 // The resolved kind stays; the change it makes is no change of the description.

@@ -565,6 +565,15 @@ void TuiCustomEdit::RevertValue() {
         [&] { LockChangeEvents(false); });
 }
 
+void TuiCustomEdit::RunUserChange(const std::function<void()>& action) {
+    LockChangeEvents(true);
+    const bool wasInProgress = std::exchange(FUserEditInProgress, true);
+    WithRestore(action, [&] {
+        FUserEditInProgress = wasInProgress;
+        LockChangeEvents(false);
+    });
+}
+
 // Entering and leaving.
 
 void TuiCustomEdit::EnterEditing() {

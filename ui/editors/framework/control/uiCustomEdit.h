@@ -269,6 +269,9 @@ protected:
     void LockEditingEvent(bool lock);
     bool UserEditInProgress() const { return FUserEditInProgress; }
     void SetUserEditInProgress(bool value) { FUserEditInProgress = value; }
+    // Runs action as the user's change (so that it asks the editing permission), with the change events it causes
+    // held and fired once after it, also when it throws.
+    void RunUserChange(const std::function<void()>& action);
     // The entered text is being validated.
     bool IsValidating() const { return FValidating; }
     int32_t NotificationLockCount() const { return FNotificationLockCount; }

@@ -175,19 +175,11 @@ bool TuiCustomEdit::HandleClearKey(uint16_t& key, vcl::TShiftState shift) {
     if (clearKey == 0 || vcl::ShortCut(key, shift) != clearKey) {
         return false;
     }
-    LockChangeEvents(true);
-    const bool wasInProgress = std::exchange(FUserEditInProgress, true);
-    try {
+    RunUserChange([this] {
         AssignEditValue(GetClearValue());
         PostWithImmediatePost();
         FValueValidated = true;
-    } catch (...) {
-        FUserEditInProgress = wasInProgress;
-        LockChangeEvents(false);
-        throw;
-    }
-    FUserEditInProgress = wasInProgress;
-    LockChangeEvents(false);
+    });
     key = 0;
     return true;
 }

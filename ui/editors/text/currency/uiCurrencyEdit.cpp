@@ -8,8 +8,6 @@
 #include "ui/editors/text/numbers/uiTextEditNumberText.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -131,14 +129,8 @@ bool TuiCustomCurrencyEdit::IsValidChar(char16_t ch) {
     if (hasEditFormat && !ParseCurrencyText(current, number, rtl::FormatSettings())) {
         return true;
     }
-    const int32_t start = std::clamp(SelStart(), 0, static_cast<int32_t>(current.size()));
-    const int32_t length = std::clamp(SelLength(), 0, static_cast<int32_t>(current.size()) - start);
-    const rtl::UnicodeString before = current.substr(0, start);
-    const rtl::UnicodeString after = current.substr(start + length);
-    if (ch == u'-' && before.empty() && after.empty()) {
-        return true;
-    }
-    return IsAcceptableNumberText(before + ch + after);
+    const rtl::UnicodeString typed = TextTypedOverSelection(ch);
+    return typed == u"-" || IsAcceptableNumberText(typed);
 }
 
 void TuiCustomCurrencyEdit::KeyPress(char16_t& key) {

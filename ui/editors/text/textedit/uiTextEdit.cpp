@@ -289,6 +289,13 @@ int32_t TuiCustomTextEdit::SelLength() {
     return ShowsOwnSelection() ? FInnerEdit->InnerSelLength() : 0;
 }
 
+rtl::UnicodeString TuiCustomTextEdit::TextTypedOverSelection(char16_t ch) {
+    const rtl::UnicodeString current = GetDisplayText();
+    const int32_t start = std::clamp(SelStart(), 0, static_cast<int32_t>(current.size()));
+    const int32_t length = std::clamp(SelLength(), 0, static_cast<int32_t>(current.size()) - start);
+    return current.substr(0, start) + ch + current.substr(start + length);
+}
+
 void TuiCustomTextEdit::SetSelStart(int32_t value) {
     if (EditingStyle() != tesLocked) {
         FInnerEdit->SetInnerSelStart(value);

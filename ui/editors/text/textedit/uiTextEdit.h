@@ -152,6 +152,9 @@ protected:
     virtual void HandleFormatChange();
     // Raises or lowers the user-edit flag for the action, then restores it.
     void RunWithUserEdit(bool userEdit, const std::function<void()>& action);
+    // The display text as typing ch would leave it: ch in place of the selection (kept inside the text). Numeric
+    // editors judge a character by the text it makes.
+    rtl::UnicodeString TextTypedOverSelection(char16_t ch);
 
     // TuiTextEditLookupOwner
     TuiCustomTextEditProperties& LookupProperties() override { return GetTextProperties(); }

@@ -10,9 +10,12 @@
 #include "ui/editors/dropdown/blob/uiBlobEditViewInfo.h"
 #include "ui/editors/framework/buttons/uiEditButtons.h"
 #include "vcl/graphics/images/Bitmap.h"
+#include "vcl/graphics/images/JpegImage.h"
 #include "vcl/imagelists/ImageList.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -179,6 +182,23 @@ TEST(uiBlobEditProperties, AnUnknownGraphicClassNameKeepsTheClassAndAnEmptyOneSe
     EXPECT_EQ(properties.PictureGraphicClass(), nullptr);
     EXPECT_EQ(properties.GetGraphicClass(nullptr, -1, true), &vcl::TBitmap::StaticClass()) << "pasting";
     EXPECT_EQ(properties.GetGraphicClass(nullptr, -1, false), nullptr);
+}
+
+TEST(uiBlobEditProperties, OnGetGraphicClassIsAskedOnlyWithoutASetClass) {
+    TuiBlobEditProperties properties(nullptr);
+    std::vector<vcl::TGraphicClass> asked;
+    properties.SetOnGetGraphicClass([&asked](rtl::TObject*, int32_t, bool, vcl::TGraphicClass& graphicClass) {
+        asked.push_back(std::exchange(graphicClass, &vcl::TJPEGImage::StaticClass()));
+    });
+    properties.SetPictureGraphicClass(&vcl::TBitmap::StaticClass());
+    EXPECT_EQ(properties.GetGraphicClass(nullptr, -1, false), &vcl::TBitmap::StaticClass());
+    EXPECT_TRUE(asked.empty());
+    properties.SetPictureGraphicClass(nullptr);
+    for (const bool pasting : {true, false}) {
+        EXPECT_EQ(properties.GetGraphicClass(nullptr, -1, pasting), &vcl::TJPEGImage::StaticClass()) << pasting;
+    }
+    const std::vector<vcl::TGraphicClass> offered = {&vcl::TBitmap::StaticClass(), nullptr};
+    EXPECT_EQ(asked, offered) << "the pasting bitmap, then none";
 }
 
 TEST(uiBlobEditProperties, TheDefaultsAndACopy) {

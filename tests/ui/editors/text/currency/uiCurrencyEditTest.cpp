@@ -93,6 +93,25 @@ TEST_F(CurrencyEditTest, ACaretAmongTheDecimalsCountsTheWholeTextAndAssignedDeci
     EXPECT_EQ(beeps.Beeps.size(), 1u);
 }
 
+TEST_F(CurrencyEditTest, ATypedCharacterIsJudgedWithTheSelectionReplaced) {
+    const ui_test::TTypingOverSelection cases[] = {
+        {u"12.34", 3, 2, u"5", u"12.5"}, // the replaced decimals leave room for one
+        {u"12.34", 5, 0, u"5", u"12.34"},
+        {u"12.34", 0, 5, u"-", u"-"}, // a lone minus over the whole text
+        {u"12.34", 2, 1, u"-", u"12.34"},
+    };
+    Focus();
+    ui_test::TRecordedBeeps beeps;
+    for (const ui_test::TTypingOverSelection& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Edit->InnerEdit().SetInnerText(c.Text);
+        Edit->Select(c.Start, c.Length);
+        Type(c.Typed);
+        EXPECT_EQ(Edit->GetDisplayText(), c.Shown);
+    }
+    EXPECT_EQ(beeps.Beeps.size(), 2u) << "one for each refused character";
+}
+
 // Grouped thousands are laid out while the user types: typed separators are not needed and land where they belong.
 TEST_F(CurrencyEditTest, ACommaIsTheThousandSeparatorOnlyWhenItIsUsed) {
     Properties().SetUseThousandSeparator(true);
