@@ -1,6 +1,7 @@
 #include "tools/artgen/TextureArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -124,6 +125,20 @@ private:
             }
         }
     }
+    // Clears what lies outside the circle that fits the frame and draws its outline, a pixel wide, in color.
+    void Disc(uint32_t color) {
+        const double radius = std::min(FWidth, FHeight) / 2.0;
+        const double centreX = FWidth / 2.0;
+        const double centreY = FHeight / 2.0;
+        Each([&](int32_t x, int32_t y) {
+            const double distance = std::hypot(x + 0.5 - centreX, y + 0.5 - centreY);
+            if (distance > radius) {
+                Set(x, y, 0);
+            } else if (distance > radius - 1.0) {
+                Set(x, y, color);
+            }
+        });
+    }
     void Ring(int32_t inset, uint32_t color) {
         Each([&](int32_t x, int32_t y) {
             const bool inside = x >= inset && y >= inset && x < FWidth - inset && y < FHeight - inset;
@@ -158,6 +173,8 @@ private:
             });
         } else if (operation == "border" || operation == "inset") {
             Ring(operation == "border" ? 0 : 1, Color(words, operation));
+        } else if (operation == "disc") {
+            Disc(Color(words, operation));
         } else if (operation == "round") {
             for (const auto& [x, y] : {std::pair{0, 0}, {FWidth - 1, 0}, {0, FHeight - 1}, {FWidth - 1, FHeight - 1}}) {
                 Set(x, y, 0);

@@ -8,9 +8,9 @@
 //
 // A frame's operations run in order over the frame, colours being RRGGBB (opaque) or AARRGGBB: fill C, vgradient C1
 // C2 (top to bottom), hgradient C1 C2 (left to right), gloss C1 C2 C3 C4 (upper half C1 to C2, lower half C3 to C4),
-// border C (the outer ring), inset C (the ring inside it), round (the four corner pixels cleared), clear (every pixel
-// transparent), glyph NAME C (check, arrowup, arrowdown, arrowleft, arrowright, cross, plus, minus, dot, grip, line,
-// centred).
+// border C (the outer ring), inset C (the ring inside it), round (the four corner pixels cleared), disc C (all but the
+// largest circle that fits cleared, its outline in C), clear (every pixel transparent), glyph NAME C (check, arrowup,
+// arrowdown, arrowleft, arrowright, cross, plus, minus, dot, grip, line, centred).
 
 #include "tools/support/PngWriter.h"
 
