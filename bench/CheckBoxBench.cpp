@@ -72,11 +72,7 @@ double HoverAndToggle(const std::vector<HWND>& boxes, HWND window) {
 }
 
 double RunCheckBoxes(int& checked) {
-    std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
-    form->SetPosition(vcl::poDesigned);
-    form->SetBounds(0, 0, ClientWidth() + 16, ClientHeight() + 40);
-    form->SetClientWidth(ClientWidth());
-    form->SetClientHeight(ClientHeight());
+    const bench::TFormPtr form = bench::NewBenchForm(ClientWidth(), ClientHeight());
     std::vector<ui::TuiCheckBox*> boxes;
     for (int index = 0; index < BoxCount; ++index) {
         auto* box = new ui::TuiCheckBox(form.get());

@@ -75,11 +75,7 @@ double ToggleRows(HWND list, const TSelect& select) {
 
 TTimes RunCheckListBox() {
     TTimes times;
-    std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
-    form->SetPosition(vcl::poDesigned);
-    form->SetBounds(0, 0, ListWidth + 16, ListHeight + 40);
-    form->SetClientWidth(ListWidth);
-    form->SetClientHeight(ListHeight);
+    const bench::TFormPtr form = bench::NewBenchForm(ListWidth, ListHeight);
     auto* list = new ui::TuiCheckListBox(form.get());
     list->SetParent(form.get());
     list->SetBounds(0, 0, ListWidth, ListHeight);

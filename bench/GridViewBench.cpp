@@ -160,11 +160,7 @@ void RunGrid(TFigures& figures, TGridRun run) {
     const bool customDrawn = run == TGridRun::CustomDrawn;
     const bool dateColumn = run == TGridRun::DatesAsText || run == TGridRun::DatesThroughEditor;
     const bool kindColumn = run == TGridRun::KindAsText || run == TGridRun::KindAsImages;
-    std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
-    form->SetPosition(vcl::poDesigned);
-    form->SetBounds(0, 0, WindowWidth + 16, WindowHeight + 40);
-    form->SetClientWidth(WindowWidth);
-    form->SetClientHeight(WindowHeight);
+    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
     auto* grid = new ui::TuiGrid(form.get());
     grid->SetParent(form.get());
     grid->SetBounds(0, 0, WindowWidth, WindowHeight);

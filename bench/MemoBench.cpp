@@ -79,11 +79,7 @@ int ReadPageByPage(HWND text, HWND window) {
 }
 
 TTimes RunMemo(const std::u16string& text) {
-    std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
-    form->SetPosition(vcl::poDesigned);
-    form->SetBounds(0, 0, Width + 16, Height + 40);
-    form->SetClientWidth(Width);
-    form->SetClientHeight(Height);
+    const bench::TFormPtr form = bench::NewBenchForm(Width, Height);
     auto* memo = new ui::TuiMemo(form.get());
     memo->SetParent(form.get());
     memo->MemoProperties().SetScrollBars(vcl::ssVertical);

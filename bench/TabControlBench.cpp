@@ -85,11 +85,7 @@ double TimeResizes(TResize resize, TPaint paint) {
 }
 
 void RunTabControl(TFigures& figures) {
-    std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
-    form->SetPosition(vcl::poDesigned);
-    form->SetBounds(0, 0, WindowWidth + 16, WindowHeight + 40);
-    form->SetClientWidth(WindowWidth);
-    form->SetClientHeight(WindowHeight);
+    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
     auto* control = new ui::TuiTabControl(form.get());
     control->SetParent(form.get());
     control->SetBounds(0, 0, WindowWidth, WindowHeight);
