@@ -10,6 +10,7 @@
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,12 @@ public:
     // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
     // whether the focus moved.
     bool FocusSpecialRowDown();
+    // Runs apply, which writes a filter row value into the view's filter, with the applying flag set: the rows it
+    // filters away move the focused data row, not the focus out of the filter row and its editor.
+    void ApplyFilterRowValue(const std::function<void()>& apply);
+    bool IsApplyingFilterRowValue() const { return FApplyingFilterRowValue; }
+    // Ignored while the focused filter row applies a value.
+    void FocusedRecordChanged() override;
 
     // A header click: Ctrl removes the column's sorting; Shift adds the column to the sorting; otherwise the column
     // alone sorts, ascending first, then the other way at each click. Under GroupBySorting the first sorted column is
@@ -174,6 +181,7 @@ private:
 
     int32_t FLeftPos = 0;
     bool FFilterBarTextHot = false;
+    bool FApplyingFilterRowValue = false;
     TuiGridColumn* FPressedColumn = nullptr;       // not owned
     TuiGridColumn* FCellSelectionAnchor = nullptr; // not owned
     std::vector<TuiGridColumn*> FSelectedColumns;  // not owned

@@ -160,6 +160,19 @@ bool TuiGridTableController::FocusSpecialRowDown() {
     return false;
 }
 
+void TuiGridTableController::ApplyFilterRowValue(const std::function<void()>& apply) {
+    const TuiGridFlagScope applying(FApplyingFilterRowValue);
+    apply();
+}
+
+void TuiGridTableController::FocusedRecordChanged() {
+    const TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
+    if (FApplyingFilterRowValue && filterRow != nullptr && filterRow->GetSelected()) {
+        return;
+    }
+    TuiCustomGridTableController::FocusedRecordChanged();
+}
+
 void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift) {
     TuiCustomGridTableItem* prevFocusedItem = FocusedItem();
     const bool extend = shift.Contains(vcl::ssShift);
