@@ -14,6 +14,9 @@
 // texts' (the goal: within 1.2 times). Two more runs add a column of a kind code 0 to 7: shown as plain text, then by
 // an image combo box with the BLOB editor's eight icons from a small-image list; the second one's page scroll is
 // compared with the first one's.
+// Last, a column of model texts (thousands distinct among the 200,000 records): the time from a press on its header's
+// filter button to the painted drop-down of its values, beside a sorted user32 list box made, filled with the same
+// lines and painted (the goal: within 3 times).
 // A timing, never a test: it asserts nothing and prints a table.
 
 #include "bench/HeapCounter.h"
@@ -31,8 +34,14 @@
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/popups/uiGridFilterPopup.h"
+#include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/forms/Form.h"
@@ -156,16 +165,22 @@ void ShowKindsAsImages(ui::TuiGridColumn& column) {
     }
 }
 
+// A table view in a grid that fills the form.
+ui::TuiGridTableView* NewGridView(vcl::TForm& form) {
+    auto* grid = new ui::TuiGrid(&form);
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, WindowWidth, WindowHeight);
+    auto* view = new ui::TuiGridTableView(&form);
+    grid->Levels().Add().SetGridView(view);
+    return view;
+}
+
 void RunGrid(TFigures& figures, TGridRun run) {
     const bool customDrawn = run == TGridRun::CustomDrawn;
     const bool dateColumn = run == TGridRun::DatesAsText || run == TGridRun::DatesThroughEditor;
     const bool kindColumn = run == TGridRun::KindAsText || run == TGridRun::KindAsImages;
     const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
-    auto* grid = new ui::TuiGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetBounds(0, 0, WindowWidth, WindowHeight);
-    auto* view = new ui::TuiGridTableView(form.get());
-    grid->Levels().Add().SetGridView(view);
+    ui::TuiGridTableView* view = NewGridView(*form);
     if (customDrawn) {
         view->SetOnCustomDrawCell([](ui::TuiCustomGridTableView&, ui::TuiCanvas& canvas,
                                      ui::TuiGridTableDataCellViewInfo*,
@@ -319,6 +334,75 @@ void RunListView(TFigures& figures, bool withDates = false) {
     ListTexts = nullptr;
 }
 
+// The filter drop-down's column: thousands of distinct models.
+std::u16string ModelText(int record) {
+    const uint64_t mix = static_cast<uint64_t>(record) * 2654435761u;
+    return u"型号-" + Digits(mix % 5000 + 1000);
+}
+
+// The drop-down of the model column's values, from the press on the filter button to its paint: the time, and the
+// lines it shows in lines.
+double RunFilterDropDown(std::vector<std::u16string>& lines) {
+    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
+    ui::TuiGridTableView* view = NewGridView(*form);
+    view->OptionsView().SetShowColumnFilterButtons(ui::sfbAlways);
+    ui::TuiGridColumn* column = view->CreateColumn();
+    view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiStringValueType::Instance());
+    column->SetCaption(Captions[2]);
+    column->SetWidth(200);
+    form->Show();
+    view->BeginUpdate();
+    view->DataController().SetRecordCount(RecordCount);
+    for (int record = 0; record < RecordCount; ++record) {
+        view->DataController().SetValue(record, 0, rtl::Variant(ModelText(record).c_str()));
+    }
+    view->EndUpdate();
+    bench::PumpMessages();
+    UpdateWindow(view->Site().Handle());
+
+    const vcl::TRect button =
+        static_cast<ui::TuiGridTableViewInfo&>(view->ViewInfo()).ColumnHeaders(0).FilterButtonBounds();
+    const LPARAM point = MAKELPARAM((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+    const Clock::time_point press = Clock::now();
+    SendMessageW(view->Site().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(view->Site().Handle(), WM_LBUTTONUP, 0, point);
+    bench::PumpMessages();
+    ui::TuiGridFilterPopup* popup = view->Controller().ExistingFilterPopup();
+    if (popup == nullptr || !popup->IsShown()) {
+        std::printf("the filter drop-down did not open\n");
+        return 0;
+    }
+    UpdateWindow(popup->ListBox().Handle());
+    const double elapsed = MillisecondsSince(press);
+    lines.clear();
+    for (int32_t i = 0; i < popup->ListBox().Count(); ++i) {
+        lines.emplace_back(popup->ListBox().Items().Get(i).c_str());
+    }
+    popup->CloseUp();
+    bench::PumpMessages();
+    return elapsed;
+}
+
+// A sorted user32 list box of the lines in a popup window as large as the drop-down: made, filled and painted.
+double RunSortedListBox(const std::vector<std::u16string>& lines) {
+    const Clock::time_point start = Clock::now();
+    HWND list = CreateWindowExW(WS_EX_TOOLWINDOW, L"LISTBOX", L"",
+                                WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_SORT | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, 0,
+                                0, 200, 15 * 16, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    for (const std::u16string& line : lines) {
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    ShowWindow(list, SW_SHOWNOACTIVATE);
+    bench::PumpMessages();
+    UpdateWindow(list);
+    const double elapsed = MillisecondsSince(start);
+    DestroyWindow(list);
+    bench::PumpMessages();
+    return elapsed;
+}
+
 } // namespace
 
 int main() {
@@ -370,6 +454,16 @@ int main() {
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "list view with the date texts", dateList.FirstPaint,
                 dateList.ScrollPage, dateList.BytesPerRecord);
     std::printf("%-32s %14.2f\n", "date editor / texts, scroll", dateEditor.ScrollPage / dateTexts.ScrollPage);
+    std::vector<std::u16string> dropDownLines;
+    double dropDown = 1e300;
+    double listBox = 1e300;
+    for (int run = 0; run < Runs; ++run) {
+        dropDown = std::min(dropDown, RunFilterDropDown(dropDownLines));
+        listBox = std::min(listBox, RunSortedListBox(dropDownLines));
+    }
+    std::printf("%-32s %11.1f ms %zu lines\n", "grid, filter drop-down", dropDown, dropDownLines.size());
+    std::printf("%-32s %11.1f ms\n", "sorted user32 list box", listBox);
+    std::printf("%-32s %14.2f\n", "drop-down / list box", dropDown / listBox);
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeGridUnit();
     ui::FinalizeEditFrameworkUnit();

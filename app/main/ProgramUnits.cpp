@@ -10,6 +10,7 @@
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
 #include "ui/editors/filter/uiFilterControlStrs.h"
+#include "ui/editors/filtercontrol/uiFilterControl.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/image/uiImage.h"
 #include "ui/editors/mask/editor/uiMaskEdit.h"
@@ -47,6 +48,7 @@ void InitializeProgramUnits() {
     ui::InitializeMemoUnit();
     ui::InitializeImageUnit();
     ui::InitializeDefaultEditorsUnit();
+    ui::InitializeFilterControlUnit();
     ui::InitializeStatusBarUnit();
     ui::InitializePageControlUnit();
     ui::InitializePageControlSkinsUnit();
@@ -58,6 +60,7 @@ void FinalizeProgramUnits() {
     ui::FinalizePageControlSkinsUnit();
     ui::FinalizePageControlUnit();
     ui::FinalizeStatusBarUnit();
+    ui::FinalizeFilterControlUnit();
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeImageUnit();
     ui::FinalizeMemoUnit();

@@ -13,11 +13,19 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
+#include "tests/ui/editors/filterdialog/ScriptedFilterBuilder.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
+#include "ui/editors/filter/uiFilterControlOperators.h"
+#include "ui/editors/filtercontrol/uiFilterControl.h"
+#include "ui/editors/filtercontrol/uiFilterControlLink.h"
+#include "ui/editors/filtercontrol/uiFilterControlRows.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "vcl/forms/MessageBoxSeam.h"
@@ -313,6 +321,39 @@ TEST_F(MainFormTest, AnImportFillsTheGridTheTotalsAndTheCaptionsAndAnExportWrite
     EXPECT_EQ(dialogs.Shown[1].InitialDir, Desktop);
     EXPECT_EQ(form.Edit_XMLFilename->Text(), output);
     EXPECT_TRUE(rtl::FileExists(output));
+}
+
+// The grid's filter builder, as the filter bar's Customize... opens it: over the grid's columns, painted with its
+// level lines, and what OK leaves filters the grid.
+TEST_F(MainFormTest, TheGridsFilterBuilderOpensOverItsColumnsAndFiltersItsRecords) {
+    app::TmainForm& form = ShowForm();
+    ui::TuiGridTableView& view = *form.uiGrid1TableView1;
+    view.DataController().SetRecordCount(2);
+    view.DataController().SetValue(0, app::iiTaxCode, rtl::Variant(u"A1"));
+    view.DataController().SetValue(1, app::iiTaxCode, rtl::Variant(u"B2"));
+    const rtl::TInterfacePtr<ui::IuiFilterControl> link = rtl::Supports<ui::IuiFilterControl>(&view);
+    ASSERT_TRUE(link);
+    int32_t taxCode = -1;
+    for (int32_t i = 0; i < link->ItemCount(); ++i) {
+        taxCode = link->ItemLinkAt(i) == view.Columns(app::iiTaxCode) ? i : taxCode;
+    }
+    ASSERT_GE(taxCode, 0) << "the builder offers the tax codes";
+    rtl::UnicodeString itemText;
+    ui_test::TScriptedFilterBuilder builders({[&](ui::TfmFilterControlDialog& dialog) {
+        ui::TuiFilterControl& control = dialog.FilterControl();
+        ui::TuiConditionViewInfo& condition = control.AddConditionRow(control.Root());
+        control.SetConditionItem(condition, taxCode);
+        itemText = condition.ItemText();
+        control.SetConditionOperator(condition, ui::fcopEqual);
+        control.SetConditionValue(condition, 0, rtl::Variant(u"B2"), u"B2");
+        control.Repaint();
+        ui_test::ClickDialogButton(*dialog.btOk);
+    }});
+    view.Filtering().CustomizeFilter(nullptr);
+    EXPECT_EQ(builders.Shown, 1);
+    EXPECT_EQ(itemText, view.Columns(app::iiTaxCode)->Caption());
+    EXPECT_TRUE(view.DataController().Filter().Active());
+    EXPECT_EQ(view.DataController().GetRowCount(), 1);
 }
 
 TEST_F(MainFormTest, AnExportWithoutRecordsAsksForAnImportFirst) {

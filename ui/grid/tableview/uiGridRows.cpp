@@ -10,6 +10,7 @@
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
@@ -79,7 +80,7 @@ void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {
     TuiGridColumn& column = ColumnOf(itemIndex);
     TuiGridItemDataBinding& binding = column.DataBinding();
     if (value.IsNull() || (rtl::VarIsStr(value) && rtl::VarToStr(value).empty())) {
-        binding.SetFiltered(false);
+        TableView().Controller().ApplyFilterRowValue([&] { binding.SetFiltered(false); });
         return;
     }
     TuiDataFilterCriteria* filter = binding.Filter();
@@ -93,9 +94,11 @@ void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {
                text.find(filter->UnderscoreWildcard()) != rtl::UnicodeString::npos;
     }
     const rtl::UnicodeString displayText = column.ValueDisplayText(value);
-    TuiFilterCriteriaChangesLock lock(*filter);
-    filter->SetActive(true);
-    binding.AddFilterCondition(nullptr, like ? fokLike : fokEqual, true, displayText, value);
+    TableView().Controller().ApplyFilterRowValue([&] {
+        TuiFilterCriteriaChangesLock lock(*filter);
+        filter->SetActive(true);
+        binding.AddFilterCondition(nullptr, like ? fokLike : fokEqual, true, displayText, value);
+    });
 }
 
 bool TuiGridMasterDataRow::GetExpandable() const {

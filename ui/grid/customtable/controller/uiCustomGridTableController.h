@@ -45,7 +45,7 @@ public:
     TuiGridFilterMRUItemsPopup& FilterMRUItemsPopup();
     TuiGridFilterMRUItemsPopup* ExistingFilterMRUItemsPopup() const;
     // The editor closes (accepting) when the focused record changed and the editing controller asks for it.
-    void FocusedRecordChanged();
+    virtual void FocusedRecordChanged();
     // With AlwaysShowEditor the focused item's editor is shown (over the focused record) while the grid has the focus.
     void ReviewEditor();
     // Enter in the editor after it closed: the grid's Enter, as a key the focused record does not see.

@@ -22,19 +22,6 @@ namespace {
 // Where an editor waits while its cell is scrolled out of sight.
 constexpr int32_t EditorOutOfSightLeft = 30000;
 
-// Sets flag for a scope, however it ends.
-class TEditingFlagScope {
-public:
-    explicit TEditingFlagScope(bool& flag) : FFlag(flag), FSaved(flag) { FFlag = true; }
-    TEditingFlagScope(const TEditingFlagScope&) = delete;
-    TEditingFlagScope& operator=(const TEditingFlagScope&) = delete;
-    ~TEditingFlagScope() { FFlag = FSaved; }
-
-private:
-    bool& FFlag;
-    bool FSaved;
-};
-
 bool IsModifierKey(uint16_t key) {
     return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU;
 }
@@ -92,7 +79,7 @@ bool TuiGridEditingController::AcceptEditedItem(TuiCustomGridTableItem& item) {
         return false;
     }
     {
-        TEditingFlagScope setting(FSettingEditedItem);
+        TuiGridFlagScope setting(FSettingEditedItem);
         FController.SetFocusedItem(&item);
     }
     return FController.FocusedItem() == &item;
@@ -114,7 +101,7 @@ bool TuiGridEditingController::PrepareEditor(TuiCustomGridTableItem* item, bool 
     if (!SiteOrEditorFocused()) {
         return false;
     }
-    TEditingFlagScope preparing(FPreparing);
+    TuiGridFlagScope preparing(FPreparing);
     if (item != FEditedItem) {
         if (!AcceptEditedItem(*item)) {
             return false;
@@ -171,7 +158,7 @@ void TuiGridEditingController::AssignEditorHandlers(TuiCustomEdit& edit) {
     edit.SetPostHandler([this](rtl::TObject*) { StoreEditorValue(); });
     // Asking whether the value may change begins the record's edit; the data it changes must not reload the editor.
     edit.SetOnEditing([this](rtl::TObject*, bool& canEdit) {
-        TEditingFlagScope initiating(FInitiating);
+        TuiGridFlagScope initiating(FInitiating);
         canEdit = FEditedItem != nullptr && CanModifyEditedItem();
     });
     edit.Properties().SetOnChange([this](rtl::TObject*) { EditChanged(); });
@@ -233,7 +220,7 @@ void TuiGridEditingController::CloseEditor(bool accept) {
     if (FHiding || FEditedItem == nullptr) {
         return;
     }
-    TEditingFlagScope hiding(FHiding);
+    TuiGridFlagScope hiding(FHiding);
     if (accept && FEdit != nullptr) {
         if (!FEdit->Deactivate()) {
             throw rtl::EAbort(u"");

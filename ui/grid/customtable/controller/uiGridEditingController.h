@@ -22,6 +22,19 @@ class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
 class TuiTimer;
 
+// Sets a flag for a scope and gives it back its value after, however the scope ends.
+class TuiGridFlagScope {
+public:
+    explicit TuiGridFlagScope(bool& flag) : FFlag(flag), FSaved(flag) { FFlag = true; }
+    TuiGridFlagScope(const TuiGridFlagScope&) = delete;
+    TuiGridFlagScope& operator=(const TuiGridFlagScope&) = delete;
+    ~TuiGridFlagScope() { FFlag = FSaved; }
+
+private:
+    bool& FFlag;
+    bool FSaved;
+};
+
 class TuiGridEditingController {
 public:
     explicit TuiGridEditingController(TuiCustomGridTableController& controller);
@@ -102,13 +115,18 @@ protected:
     virtual void StoreEditorValue();
     // The data controller posts what its editors wrote.
     virtual void PostEditingData();
+    // The editor of the edited item was taken from the list: it takes its place, value and handlers.
+    virtual void InitEditor();
+    // The editor's keys: Enter closes it accepting, Esc without.
+    virtual void EditKeyDown(uint16_t& key, vcl::TShiftState shift);
+    // The saved handler, then the view's OnEditValueChanged.
+    virtual void EditValueChanged();
 
 private:
     bool PrepareEditor(TuiCustomGridTableItem* item, bool byMouse);
     bool AcceptEditedItem(TuiCustomGridTableItem& item);
     bool DoEditing(TuiCustomGridTableItem& item);
     void CreateEditor(TuiCustomGridTableItem& item);
-    void InitEditor();
     void FinishEditor();
     void AssignEditorHandlers(TuiCustomEdit& edit);
     void RemoveEditorHandlers(TuiCustomEdit& edit);
@@ -119,11 +137,9 @@ private:
     bool SiteOrEditorFocused() const;
     TuiCustomEditData*& EditDataOf(const TuiCustomEdit& edit) { return FEditData[&edit]; }
 
-    void EditKeyDown(uint16_t& key, vcl::TShiftState shift);
     void EditAfterKeyDown(uint16_t& key, vcl::TShiftState shift);
     void EditExit();
     void EditChanged();
-    void EditValueChanged();
 
     TuiCustomGridTableController& FController;
     TuiInplaceEditList FEditList;

@@ -144,6 +144,16 @@ rtl::Variant TuiGridDataController::GetFilterValue(int32_t recordIndex, const Tu
     return value;
 }
 
+rtl::AnsiString TuiGridDataController::GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) {
+    TuiCustomGridTableItem* item = TableItem(itemIndex);
+    rtl::AnsiString text;
+    if (item && item->IgnoresTimeForFiltering() &&
+        FGridView.ViewData().GetConvertedDisplayText(recordIndex, itemIndex, 2, true, text)) {
+        return text;
+    }
+    return TuiDataController::GetDisplayTextForFilter(recordIndex, itemIndex);
+}
+
 void TuiGridDataController::BeginUpdate() {
     FGridView.BeginUpdate();
     TuiDataController::BeginUpdate();

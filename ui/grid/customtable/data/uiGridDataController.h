@@ -38,6 +38,8 @@ public:
                               const TuiSortingFieldEntry& entry) override;
     // The date alone for an item that ignores the time when filtering.
     rtl::Variant GetFilterValue(int32_t recordIndex, const TuiCustomDataField& field) override;
+    // The date alone in the item's display, for an item that ignores the time when filtering.
+    rtl::AnsiString GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) override;
     void BeginUpdate() override;
     void EndUpdate() override;
     // The item sets up its editor again for the new value type.

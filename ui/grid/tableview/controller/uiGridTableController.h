@@ -6,11 +6,15 @@
 // under the pointer in the view's placement, worked out from the site's client area, the columns' widths and the
 // rows' heights as the view's layout measured them; scrolling moves the view's pixels through its painter.
 
+#include "ui/core/painters/uiPainterTypes.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -97,6 +101,12 @@ public:
     // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
     // whether the focus moved.
     bool FocusSpecialRowDown();
+    // Runs apply, which writes a filter row value into the view's filter, with the applying flag set: the rows it
+    // filters away move the focused data row, not the focus out of the filter row and its editor.
+    void ApplyFilterRowValue(const std::function<void()>& apply);
+    bool IsApplyingFilterRowValue() const { return FApplyingFilterRowValue; }
+    // Ignored while the focused filter row applies a value.
+    void FocusedRecordChanged() override;
 
     // A header click: Ctrl removes the column's sorting; Shift adds the column to the sorting; otherwise the column
     // alone sorts, ascending first, then the other way at each click. Under GroupBySorting the first sorted column is
@@ -108,6 +118,9 @@ public:
     bool IsFilterMRUItemsPopupShown() const;
     // The pointer is over the filter bar's text while the text drops the recent filters down.
     bool IsFilterBarTextHot() const { return FFilterBarTextHot; }
+    // How a filter bar button shows: hot under the pointer; pressed while the button that took the press has the
+    // pointer over it (the drop-down while the recent filters show); else normal.
+    TuiButtonState FilterBarButtonState(TuiGridFilterBarButtonKind kind) const;
     // Where the column's header lies now; empty while it is not shown.
     vcl::TRect ColumnHeaderBounds(const TuiGridColumn& column) const;
 
@@ -132,8 +145,12 @@ private:
     void ClickFilterBar(vcl::TPoint point);
     // Unless the press being handled just closed it.
     void DropDownFilterMRUItems();
-    // Follows the pointer over the filter bar's text; a change repaints the text.
-    void TrackFilterBarText(vcl::TPoint point);
+    // Follows the pointer over the filter bar's text and buttons; a change repaints the text, resp. the buttons.
+    void TrackFilterBar(vcl::TPoint point);
+    // A press on the close, activate or customize button presses it; its release over the button clicks it.
+    bool PressFilterBarButton(vcl::TPoint point);
+    void ReleaseFilterBarButton(vcl::TPoint point);
+    void InvalidateFilterBarButton(std::optional<TuiGridFilterBarButtonKind> kind);
     // A press on the column's filter button drops its filter popup down below the header, unless the press is the
     // one that just closed it there: whether the press was on the button.
     bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);
@@ -174,6 +191,9 @@ private:
 
     int32_t FLeftPos = 0;
     bool FFilterBarTextHot = false;
+    std::optional<TuiGridFilterBarButtonKind> FFilterBarHotButton;
+    std::optional<TuiGridFilterBarButtonKind> FFilterBarPressedButton;
+    bool FApplyingFilterRowValue = false;
     TuiGridColumn* FPressedColumn = nullptr;       // not owned
     TuiGridColumn* FCellSelectionAnchor = nullptr; // not owned
     std::vector<TuiGridColumn*> FSelectedColumns;  // not owned

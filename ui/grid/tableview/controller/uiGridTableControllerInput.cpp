@@ -39,6 +39,7 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -158,6 +159,19 @@ bool TuiGridTableController::FocusSpecialRowDown() {
         return FocusRowAt(TopRecordIndex()) && DataController().GetFocusedRowIndex() == TopRecordIndex();
     }
     return false;
+}
+
+void TuiGridTableController::ApplyFilterRowValue(const std::function<void()>& apply) {
+    const TuiGridFlagScope applying(FApplyingFilterRowValue);
+    apply();
+}
+
+void TuiGridTableController::FocusedRecordChanged() {
+    const TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
+    if (FApplyingFilterRowValue && filterRow != nullptr && filterRow->GetSelected()) {
+        return;
+    }
+    TuiCustomGridTableController::FocusedRecordChanged();
 }
 
 void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift) {
@@ -427,7 +441,7 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     case TuiGridPlacementSpotKind::Indicator:
     case TuiGridPlacementSpotKind::IndicatorHeader:
     case TuiGridPlacementSpotKind::FilterBar:
-        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
+        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble) && !PressFilterBarButton(vcl::Point(x, y))) {
             ClickFilterBar(vcl::Point(x, y));
         }
         break;
@@ -465,6 +479,50 @@ vcl::TRect TuiGridTableController::ColumnHeaderBounds(const TuiGridColumn& colum
 bool TuiGridTableController::IsFilterPopupShownFor(const TuiGridColumn& column) const {
     const TuiGridFilterPopup* popup = ExistingFilterPopup();
     return popup != nullptr && popup->IsShown() && popup->Item() == &column;
+}
+
+bool TuiGridTableController::PressFilterBarButton(vcl::TPoint point) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    if (viewInfo == nullptr) {
+        return false;
+    }
+    for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize}) {
+        if (viewInfo->FilterBar().ButtonBounds(kind).Contains(point)) {
+            FFilterBarPressedButton = kind;
+            InvalidateFilterBarButton(kind);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TuiGridTableController::ReleaseFilterBarButton(vcl::TPoint point) {
+    const std::optional<TuiGridFilterBarButtonKind> pressed = std::exchange(FFilterBarPressedButton, std::nullopt);
+    if (!pressed) {
+        return;
+    }
+    InvalidateFilterBarButton(pressed);
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    if (viewInfo != nullptr && viewInfo->FilterBar().ButtonBounds(*pressed).Contains(point)) {
+        ClickFilterBar(point);
+    }
+}
+
+TuiButtonState TuiGridTableController::FilterBarButtonState(TuiGridFilterBarButtonKind kind) const {
+    if (kind == fbbDropDown && IsFilterMRUItemsPopupShown()) {
+        return uibsPressed;
+    }
+    if (FFilterBarHotButton != kind) {
+        return uibsNormal;
+    }
+    return FFilterBarPressedButton == kind ? uibsPressed : FFilterBarPressedButton ? uibsNormal : uibsHot;
+}
+
+void TuiGridTableController::InvalidateFilterBarButton(std::optional<TuiGridFilterBarButtonKind> kind) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    if (kind && viewInfo != nullptr) {
+        GridView().InvalidateRect(viewInfo->FilterBar().ButtonBounds(*kind));
+    }
 }
 
 // The close button clears the view's filter, the activate button switches it on or off, the customize button opens
@@ -515,6 +573,7 @@ bool TuiGridTableController::IsFilterMRUItemsPopupShown() const {
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     TuiCustomGridTableController::MouseUp(button, shift, x, y);
     FPullFocusing->Stop();
+    ReleaseFilterBarButton(vcl::Point(x, y));
     TuiGridColumn* pressedColumn = FPressedColumn;
     SetPressedColumn(nullptr);
     if (FPressedRow >= 0) {
@@ -624,15 +683,15 @@ void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_
         FPullFocusing->MouseMove(vcl::Point(x, y));
         return;
     }
-    TrackFilterBarText(vcl::Point(x, y));
+    TrackFilterBar(vcl::Point(x, y));
     CheckCellHint(vcl::Point(x, y));
 }
 
 void TuiGridTableController::MouseLeave() {
-    TrackFilterBarText(vcl::Point(-1, -1));
+    TrackFilterBar(vcl::Point(-1, -1));
 }
 
-void TuiGridTableController::TrackFilterBarText(vcl::TPoint point) {
+void TuiGridTableController::TrackFilterBar(vcl::TPoint point) {
     const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
     if (viewInfo == nullptr) {
         return;
@@ -642,6 +701,14 @@ void TuiGridTableController::TrackFilterBarText(vcl::TPoint point) {
     if (hot != FFilterBarTextHot) {
         FFilterBarTextHot = hot;
         GridView().InvalidateRect(bar.TextBounds());
+    }
+    std::optional<TuiGridFilterBarButtonKind> hotButton;
+    for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize, fbbDropDown}) {
+        hotButton = bar.ButtonBounds(kind).Contains(point) ? std::optional(kind) : hotButton;
+    }
+    if (hotButton != FFilterBarHotButton) {
+        InvalidateFilterBarButton(std::exchange(FFilterBarHotButton, hotButton));
+        InvalidateFilterBarButton(hotButton);
     }
 }
 

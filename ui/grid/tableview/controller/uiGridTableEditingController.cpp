@@ -1,11 +1,25 @@
 #include "ui/grid/tableview/controller/uiGridTableEditingController.h"
 
+#include "rtl/WindowsApi.h"
+#include "rtl/text/StringList.h"
+#include "rtl/variants/VariantConversions.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
+#include "ui/editors/filter/uiFilterControlOperators.h"
+#include "ui/editors/filter/uiFilterEditHelper.h"
+#include "ui/editors/framework/control/uiEditDataBinding.h"
+#include "ui/editors/text/textedit/uiTextEdit.h"
+#include "ui/editors/text/textedit/uiTextEditProperties.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/filtering/uiGridFilterValueList.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
+#include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridRows.h"
+#include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
@@ -14,6 +28,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 
@@ -95,21 +110,95 @@ bool TuiGridTableEditingController::CanEditItem(TuiCustomGridTableItem& item) {
     return item.Visible() && item.Options().Filtering() && TableView().OptionsCustomize().ItemFiltering();
 }
 
+bool TuiGridTableEditingController::AppliesImmediately() const {
+    return FocusedFilterRow() != nullptr && GridTableView().FilterRow().ApplyChanges() == fracImmediately;
+}
+
+bool TuiGridTableEditingController::FiltersByLike(TuiCustomGridTableItem& item, TuiCustomEditProperties& properties) {
+    const TuiCustomFilterEditHelper* helper = GetFilterEditsController().HelperForProperties(properties.ClassType());
+    return helper != nullptr &&
+           helper->GetSupportedOperators(properties, item.DataBinding().ValueTypeClass(), false).test(fcopLike);
+}
+
 rtl::Variant TuiGridTableEditingController::ReadEditValue(TuiCustomGridTableItem& item,
                                                           TuiCustomEditProperties& properties) {
-    if (TuiGridFilterRow* filterRow = FocusedFilterRow()) {
-        return filterRow->GetValue(item.Index());
+    TuiGridFilterRow* filterRow = FocusedFilterRow();
+    if (filterRow == nullptr) {
+        return TuiGridEditingController::ReadEditValue(item, properties);
     }
-    return TuiGridEditingController::ReadEditValue(item, properties);
+    const rtl::Variant value = filterRow->GetValue(item.Index());
+    if (!AppliesImmediately() || !rtl::VarIsStr(value) || !FiltersByLike(item, properties)) {
+        return value;
+    }
+    // The editor shows the prefix the user typed, without the wildcard typing added.
+    rtl::UnicodeString text = rtl::VarToStr(value);
+    const TuiDataFilterCriteria* filter = item.DataBinding().Filter();
+    if (filter != nullptr && !text.empty() && text.back() == filter->PercentWildcard()) {
+        text.pop_back();
+    }
+    return rtl::Variant(text);
 }
 
 void TuiGridTableEditingController::WriteEditValue(TuiCustomGridTableItem& item, TuiCustomEditProperties& properties,
                                                    const rtl::Variant& value) {
-    if (TuiGridFilterRow* filterRow = FocusedFilterRow()) {
-        filterRow->SetValue(item.Index(), value);
+    TuiGridFilterRow* filterRow = FocusedFilterRow();
+    if (filterRow == nullptr) {
+        TuiGridEditingController::WriteEditValue(item, properties, value);
         return;
     }
-    TuiGridEditingController::WriteEditValue(item, properties, value);
+    rtl::Variant condition = value;
+    const TuiDataFilterCriteria* filter = item.DataBinding().Filter();
+    if (filter != nullptr && AppliesImmediately() && rtl::VarIsStr(value) && FiltersByLike(item, properties)) {
+        // Typed text filters as a prefix while it is typed.
+        const rtl::UnicodeString text = rtl::VarToStr(value);
+        if (!text.empty() && text.back() != filter->PercentWildcard()) {
+            condition = rtl::Variant(text + filter->PercentWildcard());
+        }
+    }
+    filterRow->SetValue(item.Index(), condition);
+    if (!FApplyingImmediately) {
+        GridTableView().Filtering().AddFilterToMRU();
+    }
+}
+
+void TuiGridTableEditingController::InitEditor() {
+    if (FocusedFilterRow() != nullptr && Edit() != nullptr) {
+        Edit()->Properties().SetReadOnly(false);
+        if (GridTableView().FilterRow().ApplyChanges() == fracOnCellExit) {
+            FillLookupItemsWithFilterValues(*Edit());
+        }
+    }
+    TuiGridEditingController::InitEditor();
+}
+
+void TuiGridTableEditingController::FillLookupItemsWithFilterValues(TuiCustomEdit& edit) {
+    auto* textEdit = dynamic_cast<TuiCustomTextEdit*>(&edit);
+    if (textEdit == nullptr || textEdit->RepositoryItem() != nullptr || EditedItem() == nullptr) {
+        return;
+    }
+    const std::unique_ptr<TuiGridFilterValueList> values = TableView().ViewData().CreateFilterValueList();
+    EditedItem()->DataBinding().GetFilterValues(*values, true, false, false);
+    rtl::TStringList texts;
+    for (int32_t i = 0; i < values->GetCount(); ++i) {
+        texts.Add(values->GetItem(i).DisplayText);
+    }
+    textEdit->GetOwnTextProperties().SetLookupItems(texts);
+}
+
+void TuiGridTableEditingController::EditKeyDown(uint16_t& key, vcl::TShiftState shift) {
+    if (key == VK_ESCAPE && Edit() != nullptr && AppliesImmediately()) {
+        Edit()->DataBinding().Reset();
+    }
+    TuiGridEditingController::EditKeyDown(key, shift);
+}
+
+void TuiGridTableEditingController::EditValueChanged() {
+    TuiGridEditingController::EditValueChanged();
+    if (FApplyingImmediately || Edit() == nullptr || EditedItem() == nullptr || !AppliesImmediately()) {
+        return;
+    }
+    const TuiGridFlagScope immediate(FApplyingImmediately);
+    WriteEditValue(*EditedItem(), Edit()->Properties(), Edit()->GetCurrentEditValue());
 }
 
 bool TuiGridTableEditingController::CanModifyEditedItem() {

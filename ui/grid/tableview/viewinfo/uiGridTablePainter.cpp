@@ -170,19 +170,20 @@ void TuiGridTablePainter::DrawFilterBar(const vcl::TRect& band) {
     }
     DrawBandText(bar.Text(), bar.TextBounds(), FilterBarTextFlags, params);
     if (bar.ButtonVisible(fbbClose)) {
-        painter.PaintFilterCloseBox(Canvas(), bar.ButtonBounds(fbbClose), uibsNormal);
+        painter.PaintFilterCloseBox(Canvas(), bar.ButtonBounds(fbbClose), controller.FilterBarButtonState(fbbClose));
     }
     if (bar.ButtonVisible(fbbActivate)) {
-        painter.PaintFilterActivateBox(Canvas(), bar.ButtonBounds(fbbActivate), uibsNormal, bar.FilterActive());
+        painter.PaintFilterActivateBox(Canvas(), bar.ButtonBounds(fbbActivate),
+                                       controller.FilterBarButtonState(fbbActivate), bar.FilterActive());
     }
     if (bar.ButtonVisible(fbbCustomize)) {
         painter.PaintButton(Canvas(), bar.ButtonBounds(fbbCustomize), TuiGridFilterBarViewInfo::CustomizeCaption(),
-                            uibsNormal, true, vcl::clDefault, vcl::clDefault, false, false);
+                            controller.FilterBarButtonState(fbbCustomize), true, vcl::clDefault, vcl::clDefault, false,
+                            false);
     }
     if (bar.ButtonVisible(fbbDropDown)) {
-        const bool dropped = controller.IsFilterMRUItemsPopupShown();
-        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown), dropped ? uibsPressed : uibsNormal,
-                                    bar.FilterActive());
+        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown),
+                                    controller.FilterBarButtonState(fbbDropDown), bar.FilterActive());
     }
 }
 

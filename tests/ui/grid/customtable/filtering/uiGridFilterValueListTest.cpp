@@ -7,17 +7,21 @@
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/filtering/uiGridDateRanges.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
+#include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -118,6 +122,40 @@ TEST_F(GridFilterValueListTest, OnlyADateTimeItemWithDateFiltersGetsDateEntries)
     Item->DataBinding().SetValueTypeClass(&TuiStringValueType::Instance());
     const auto text = LoadList({dtfRelativeDays, dtfYears});
     EXPECT_EQ(text->IndexOfKind(fviDate), -1);
+}
+
+TEST_F(GridFilterValueListTest, IgnoringTheTimeTwoTimesOfOneDayAreOneEntryShownWithoutTime) {
+    const rtl::TDateTime day = rtl::EncodeDate(2026, 4, 9);
+    Data().SetValue(1, 0, rtl::Variant::FromDateTime(day + 0.25));
+    Data().SetValue(4, 0, rtl::Variant::FromDateTime(day + 0.75));
+    const auto valuesOf = [&] {
+        std::vector<std::u16string> texts;
+        const auto list = LoadList({});
+        for (int32_t i = list->IndexOfFirstValue(); i >= 0 && i < list->GetCount(); ++i) {
+            if (list->GetItem(i).Kind == fviValue) {
+                texts.push_back(list->GetItem(i).DisplayText.c_str());
+            }
+        }
+        return texts;
+    };
+    ASSERT_NE(Item->GetProperties(), nullptr);
+    const std::u16string dayText = Item->GetProperties()->GetDisplayText(rtl::Variant::FromDateTime(day), true);
+    const std::vector<std::u16string> withTimes = valuesOf();
+    ASSERT_EQ(withTimes.size(), 4u) << "each time its own entry";
+    EXPECT_EQ(std::count(withTimes.begin(), withTimes.end(), dayText), 0) << "both show their time";
+    EXPECT_EQ(std::count_if(withTimes.begin(), withTimes.end(),
+                            [](const std::u16string& text) { return text.find(u':') != std::u16string::npos; }),
+              2);
+
+    View->DateTimeHandling().SetIgnoreTimeForFiltering(true);
+    const std::vector<std::u16string> ignoring = valuesOf();
+    ASSERT_EQ(ignoring.size(), 3u) << "the three days";
+    EXPECT_EQ(std::count(ignoring.begin(), ignoring.end(), dayText), 1) << "the day, shown without its time";
+    EXPECT_TRUE(std::none_of(ignoring.begin(), ignoring.end(),
+                             [](const std::u16string& text) { return text.find(u':') != std::u16string::npos; }));
+
+    Item->Options().SetIgnoreTimeForFiltering(false);
+    EXPECT_EQ(valuesOf().size(), 4u) << "the item's own option too";
 }
 
 TEST_F(GridFilterValueListTest, DateConditionsStandForTheirPeriodOrRangeEntry) {

@@ -19,6 +19,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -55,21 +56,21 @@ protected:
         }
         return lines;
     }
-    // What the display shows of the bar's text, after the pending paints.
-    std::vector<vcl::TColor> TextPixels() {
+    // What the display shows of an area of the site, after the pending paints.
+    std::vector<vcl::TColor> AreaPixels(const vcl::TRect& area) {
         ui_test::ProcessPendingMessages();
         View->Site().Update();
-        const vcl::TRect text = Bar().TextBounds();
         ui_test::TDibSurface surface(View->Site().ClientWidth(), View->Site().ClientHeight());
         ui_test::CopyWindowPixels(View->Site().WindowHandle(), surface);
         std::vector<vcl::TColor> pixels;
-        for (int32_t y = text.Top; y < text.Bottom; ++y) {
-            for (int32_t x = text.Left; x < text.Right; ++x) {
+        for (int32_t y = area.Top; y < area.Bottom; ++y) {
+            for (int32_t x = area.Left; x < area.Right; ++x) {
                 pixels.push_back(surface.Pixel(x, y));
             }
         }
         return pixels;
     }
+    std::vector<vcl::TColor> TextPixels() { return AreaPixels(Bar().TextBounds()); }
     static vcl::TPoint Centre(const vcl::TRect& rect) {
         return vcl::Point((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
     }
@@ -217,6 +218,51 @@ TEST_F(GridFilterBarInputTest, AnUnderlinedFilterTextStaysAsItIsUnderThePointer)
     ui_test::MouseMove(View->Site(), vcl::Point(text.Left + 3, Centre(text).Y));
     ASSERT_TRUE(View->Controller().IsFilterBarTextHot());
     EXPECT_EQ(TextPixels(), away);
+}
+
+TEST_F(GridFilterBarInputTest, EachButtonIsHotUnderThePointerPressedWhileHeldAndClicksOnlyWhenReleasedOverIt) {
+    Grid->LookAndFeel().SetKind(lfOffice11);
+    int customizations = 0;
+    View->SetOnFilterCustomization([&](TuiCustomGridTableView&, bool& done) {
+        ++customizations;
+        done = true;
+    });
+    // What each button's click changes.
+    const auto state = [&] {
+        return std::tuple(Data().Filter().HasNoConditions(), Data().Filter().Active(), customizations);
+    };
+    for (const TuiGridFilterBarButtonKind kind : {fbbCustomize, fbbActivate, fbbClose}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        FilterInTurn({u"Apple"});
+        Data().Filter().SetActive(true);
+        ui_test::ProcessPendingMessages();
+        const vcl::TRect button = Bar().ButtonBounds(kind);
+        ASSERT_FALSE(button.IsEmpty());
+        const vcl::TPoint away = vcl::Point(button.Left, button.Bottom + 30);
+        ui_test::MouseMove(View->Site(), away);
+        const std::vector<vcl::TColor> normal = AreaPixels(button);
+        ui_test::MouseMove(View->Site(), Centre(button));
+        EXPECT_EQ(View->Controller().FilterBarButtonState(kind), uibsHot);
+        const std::vector<vcl::TColor> hot = AreaPixels(button);
+        EXPECT_NE(hot, normal) << "the button under the pointer turns hot";
+        EXPECT_EQ(AreaPixels(button), hot) << "painting again gives the same pixels";
+
+        const auto before = state();
+        ui_test::MouseDown(View->Site(), vcl::mbLeft, Centre(button));
+        EXPECT_EQ(View->Controller().FilterBarButtonState(kind), uibsPressed);
+        EXPECT_NE(AreaPixels(button), hot) << "held, it shows pressed";
+        EXPECT_EQ(state(), before) << "a press alone clicks nothing";
+        ui_test::MouseMove(View->Site(), away, vcl::TShiftState{vcl::ssLeft});
+        EXPECT_EQ(AreaPixels(button), normal) << "the pointer left the held button";
+        ui_test::MouseUp(View->Site(), vcl::mbLeft, away);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(state(), before) << "released away from it, the button clicks nothing";
+
+        ui_test::Click(View->Site(), Centre(button));
+        ui_test::ProcessPendingMessages();
+        EXPECT_NE(state(), before) << "released over it, the button clicks";
+    }
+    EXPECT_EQ(customizations, 1);
 }
 
 TEST_F(GridFilterBarInputTest, WithoutMRUItemsListTheBarHasNoDropDownAndItsTextDropsNothing) {

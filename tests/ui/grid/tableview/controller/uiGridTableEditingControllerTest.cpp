@@ -12,11 +12,15 @@
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/graphics/uiDrawParams.h"
+#include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/filtering/uiGridFilterMRU.h"
+#include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
@@ -454,6 +458,101 @@ TEST_F(GridSpecialRowEditingTest, TheFilterRowShowsTheConditionsValueInItsColumn
     EXPECT_EQ(inkIn(cellOf(0)), 0);
     EXPECT_EQ(inkIn(cellOf(2)), 0);
     EXPECT_TRUE(ui_test::SameArea(first->Surface, second->Surface, client)) << "painting twice gives the same pixels";
+}
+
+// The filter row's two ways of applying what is typed: at once, each text a prefix filtered by LIKE; or when the
+// cell is left, with the column's values completing the text.
+class GridFilterRowApplyTest : public GridSpecialRowEditingTest {
+protected:
+    void FocusFilterRow(TuiGridFilterRowApplyChangesMode mode) {
+        View->FilterRow().SetApplyChanges(mode);
+        ui_test::PressKey(VK_UP);
+        ui_test::PressKey(VK_UP);
+        ASSERT_TRUE(FilterRow().GetSelected());
+    }
+    std::u16string ShownText() { return rtl::VarToStr(Editing().Edit()->GetCurrentEditValue()).c_str(); }
+    const TuiFilterCriteriaItem* Condition() { return Column(1).DataBinding().FilterCriteriaItem(); }
+    int32_t RecentFilterCount() { return View->Filtering().MRUItems().GetCount(); }
+};
+
+TEST_F(GridFilterRowApplyTest, ImmediatelyEachTypedCharacterFiltersByTheTextAsALikePrefix) {
+    FocusFilterRow(fracImmediately);
+    TypeCharacters(u"r1");
+    ui_test::ProcessPendingMessages();
+    ASSERT_NE(Editing().Edit(), nullptr) << "the editor stays open while the rows change under it";
+    EXPECT_TRUE(FilterRow().GetSelected());
+    EXPECT_EQ(Data().GetRowCount(), 11) << "r1 and r10 to r19";
+    ASSERT_NE(Condition(), nullptr);
+    EXPECT_EQ(Condition()->OperatorKind(), fokLike);
+    EXPECT_EQ(rtl::VarToStr(Condition()->Value()), u"r1%");
+    EXPECT_EQ(ShownText(), u"r1") << "the editor shows what was typed";
+    EXPECT_EQ(RecentFilterCount(), 0) << "typing keeps no recent filter";
+
+    TypeCharacters(u"2");
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Data().GetRowCount(), 1);
+    ui_test::PressKey(VK_RETURN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(RecentFilterCount(), 1) << "the filter the cell leaves is kept";
+    EXPECT_EQ(rtl::VarToStr(Condition()->Value()), u"r12%");
+
+    ui_test::PressKey(VK_F2);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    EXPECT_EQ(rtl::VarToStr(Editing().Edit()->EditValue()), u"r12") << "the editor shows the prefix again";
+}
+
+TEST_F(GridFilterRowApplyTest, ImmediatelyATypedWildcardIsKeptAndClearingTheCellRemovesTheCondition) {
+    FocusFilterRow(fracImmediately);
+    TypeCharacters(u"r%9");
+    ui_test::ProcessPendingMessages();
+    ASSERT_NE(Condition(), nullptr);
+    EXPECT_EQ(rtl::VarToStr(Condition()->Value()), u"r%9%");
+    EXPECT_EQ(Data().GetRowCount(), 5) << "r9, r19, r29, r39 and r49";
+    ui_test::PressKey(VK_BACK);
+    ui_test::PressKey(VK_BACK);
+    ui_test::PressKey(VK_BACK);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Condition(), nullptr);
+    EXPECT_EQ(Data().GetRowCount(), RecordCount);
+}
+
+TEST_F(GridFilterRowApplyTest, ImmediatelyEscapePutsBackTheFilterTheCellStartedWith) {
+    FilterRow().SetValue(1, rtl::Variant(u"r7c1"));
+    FocusFilterRow(fracImmediately);
+    ASSERT_EQ(Data().GetRowCount(), 1);
+    TypeCharacters(u"r1");
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(Data().GetRowCount(), 11);
+    ui_test::PressKey(VK_ESCAPE);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editing().Edit(), nullptr);
+    EXPECT_EQ(Data().GetRowCount(), 1) << "the rows of the value the cell held";
+    ASSERT_NE(Condition(), nullptr);
+    EXPECT_EQ(rtl::VarToStr(Condition()->Value()).substr(0, 4), u"r7c1");
+    EXPECT_EQ(RecentFilterCount(), 0);
+}
+
+TEST_F(GridFilterRowApplyTest, OnCellExitTypedTextCompletesFromTheColumnsValuesAndFiltersWhenTheCellIsLeft) {
+    FocusFilterRow(fracOnCellExit);
+    TypeCharacters(u"r4");
+    ASSERT_NE(Editing().Edit(), nullptr);
+    EXPECT_EQ(ShownText(), u"r40c1") << "the first of the column's values in their order that starts so";
+    EXPECT_EQ(Data().GetRowCount(), RecordCount) << "nothing filters before the cell is left";
+    ui_test::PressKey(VK_RETURN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Data().GetRowCount(), 1);
+    ASSERT_NE(Condition(), nullptr);
+    EXPECT_EQ(Condition()->OperatorKind(), fokEqual);
+    EXPECT_EQ(RecentFilterCount(), 1);
+
+    ui_test::PressKey(VK_DOWN);
+    ui_test::PressKey(VK_DOWN);
+    ASSERT_FALSE(FilterRow().GetSelected());
+    ui_test::PressKey(VK_RETURN);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    auto* text = dynamic_cast<TuiCustomTextEdit*>(Editing().Edit());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetTextProperties().LookupItems().Count(), 0) << "a data cell's editor completes nothing";
 }
 
 TEST_F(GridSpecialRowEditingTest, AValueTypedInTheNewItemRowIsAppendedAsARecordWhenTheRowIsLeft) {
