@@ -24,6 +24,8 @@ format:
 
 SALES_LIST := build/bench-data/sales-200k.xlsx
 SALES_LIST_XLS := build/bench-data/sales-200k.xls
+# The same lines in the import template's columns, as a user fills it in: the import benchmark's lists.
+IMPORT_LISTS := build/bench-data/import-3k.xlsx build/bench-data/import-200k.xlsx
 
 $(SALES_LIST):
 	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
@@ -35,16 +37,23 @@ $(SALES_LIST_XLS):
 	mkdir -p $(dir $@)
 	/usr/bin/python3 bench/sales/make_sales_list.py $@
 
-bench: $(SALES_LIST) $(SALES_LIST_XLS)
+build/bench-data/import-3k.xlsx build/bench-data/import-200k.xlsx:
+	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
+	mkdir -p $(dir $@)
+	/usr/bin/python3 bench/sales/make_sales_list.py --import $@ $(if $(findstring 3k,$@),3000,200000)
+
+bench: $(SALES_LIST) $(SALES_LIST_XLS) $(IMPORT_LISTS)
 	cmake --preset native && cmake --build --preset native
 	ctest --preset native -R read_workbook_keeps_cells
 	for program in build/native/bench/*_bench; do $$program; done
-	cmake --preset windows && cmake --build --preset windows --target ui_grid_view_bench ui_tab_control_bench ui_check_box_bench ui_check_list_box_bench ui_memo_bench
+	cmake --preset windows && cmake --build --preset windows --target ui_grid_view_bench ui_tab_control_bench ui_check_box_bench ui_check_list_box_bench ui_memo_bench app_import_bench
 	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/bench/ui_grid_view_bench.exe
 	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/bench/ui_tab_control_bench.exe
 	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/bench/ui_check_box_bench.exe
 	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/bench/ui_check_list_box_bench.exe
 	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/bench/ui_memo_bench.exe
+	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/bench/app_import_bench.exe \
+		$(foreach list,$(IMPORT_LISTS),Z:$(CURDIR)/$(list))
 
 compare: $(SALES_LIST) $(SALES_LIST_XLS)
 	scripts/install-bench-peers.sh

@@ -14,6 +14,7 @@ shift 2
 
 readonly session_file=$prefix.session
 readonly log_file=$prefix.log
+readonly xresources_file=$prefix.xresources
 # Bump when the prefix settings below change, so existing prefixes are made anew.
 readonly prefix_version=1
 
@@ -24,6 +25,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
 # Wine takes the ANSI code page from the Unix locale: zh_CN.UTF-8 gives GetACP() == 936.
 export LC_ALL=zh_CN.UTF-8
+# Xlib keeps a display's resource database only when it finds one (~/.Xdefaults, the RESOURCE_MANAGER property or the
+# XENVIRONMENT file); without it, it opens those files again at every query, and Wine's X11 driver queries the font
+# settings whenever a font is selected into a device context. An empty database of our own is read once.
+export XENVIRONMENT=${XENVIRONMENT:-$xresources_file}
 
 die() {
     echo "wine-run.sh: $*" | tee -a "$log_file" >&2
@@ -125,6 +130,7 @@ start_xvfb() {
 
 start_session() {
     ensure_prefix
+    [[ -f $xresources_file ]] || echo '! No X resources: the database exists so that Xlib reads it only once' >"$xresources_file"
     if [[ -z "${DISPLAY:-}" ]]; then
         start_xvfb
     else

@@ -4,6 +4,9 @@
 Usage: make_sales_list.py OUTPUT.xlsx [ROWS]   (default 200000 data rows)
        make_sales_list.py OUTPUT.xls [ROWS]    the same rows as an Excel 97-2003 workbook, in sheets of 50,000 rows
                                                each (a BIFF8 sheet holds 65,536): 4 sheets by default
+       make_sales_list.py --import OUTPUT.xlsx [ROWS]
+                                               the same lines in the columns of the program's import template (one
+                                               sheet), as a user fills it in to import them
 
 Columns: order number (mostly unique text), order date, customer (Chinese, from a pool), product name (Chinese, from a
 pool), product code (19-digit text), size and model, unit, quantity, unit price, amount, tax rate, tax amount, remark.
@@ -27,6 +30,10 @@ GOODS = ["笔记本电脑", "激光打印机", "办公椅", "不锈钢保温杯"
          "空气净化器", "电饭煲", "羽绒服", "运动鞋", "绿茶", "矿泉水", "复印纸", "墨盒", "投影仪", "路由器"]
 UNITS = ["台", "个", "件", "箱", "瓶", "包", "双", "套"]
 RATES = [0.13, 0.09, 0.06, 0.03]
+# The import template's columns: product name, model, unit, quantity, unit price, amount, rate, tax code, own code,
+# preferential policy, zero-rate flag, policy description, deduction.
+IMPORT_HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单价", "金额", "税率", "税收分类编码", "企业自编码",
+                 "是否使用优惠政策", "零税率标识", "优惠政策说明", "差额税计算扣除额"]
 
 
 def pools(rng):
@@ -65,6 +72,19 @@ def write_xlsx(output, count, rng):
     workbook.close()
 
 
+def write_import_xlsx(output, count, rng):
+    import xlsxwriter
+    workbook = xlsxwriter.Workbook(output)
+    sheet = workbook.add_worksheet("开票清单")
+    sheet.write_row(0, 0, IMPORT_HEADER)
+    for index, row in enumerate(rows(count, rng), start=1):
+        order, _, _, product, code, model, unit, quantity, price, amount, rate, _, _ = row
+        sheet.write_row(index, 0, [product, model, unit, quantity, price, amount, rate])
+        sheet.write_string(index, 7, code)
+        sheet.write_string(index, 8, order)
+    workbook.close()
+
+
 def write_xls(output, count, rng):
     import xlwt
     workbook = xlwt.Workbook(encoding="utf-8")
@@ -87,10 +107,16 @@ def write_xls(output, count, rng):
 
 
 def main():
-    output = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 200000
+    arguments = sys.argv[1:]
+    import_layout = arguments[:1] == ["--import"]
+    if import_layout:
+        arguments = arguments[1:]
+    output = arguments[0]
+    count = int(arguments[1]) if len(arguments) > 1 else 200000
     rng = random.Random(20261210)
-    if output.lower().endswith(".xls"):
+    if import_layout:
+        write_import_xlsx(output, count, rng)
+    elif output.lower().endswith(".xls"):
         write_xls(output, count, rng)
     else:
         write_xlsx(output, count, rng)

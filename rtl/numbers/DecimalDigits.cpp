@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace rtl::detail {
 
@@ -140,6 +141,9 @@ void Normalise(TDecimal& decimal) {
 // Correctly rounded digits, halves away from zero as people round money and measurements; printf would round
 // halves to even.
 TDecimal TFloatDigits::Rounded(TRounding rounding, int count) const {
+    if (std::optional<TDecimal> shortest = ShortestWithin(rounding, count)) {
+        return std::move(*shortest);
+    }
     TDecimal decimal = Printed(FMagnitude, rounding, count);
     const int unit = UnitOf(decimal, rounding, count);
     if (FMagnitude == 0 || !IsHalfway(FMagnitude, unit)) {
@@ -148,6 +152,27 @@ TDecimal TFloatDigits::Rounded(TRounding rounding, int count) const {
     // A halfway value has exactly one digit more than the rounding keeps.
     const TDecimal longer = Printed(FMagnitude, rounding, count + 1);
     return TruncatedPlusOne(longer, longer.Exponent - unit);
+}
+
+// A double's shortest digits are its rounding whenever they end at or above the rounding's unit and the rounding keeps
+// at most 15 digits: the double then lies within half a unit in the last place (a relative 1.2e-16) of those digits,
+// far nearer than half the rounding's unit (at least a relative 5e-16), so no other result and no halfway case is
+// possible. That holds for the common values (amounts, rates, quantities) and spares printf's long arithmetic.
+std::optional<TDecimal> TFloatDigits::ShortestWithin(TRounding rounding, int count) const {
+    constexpr int MostDigitsKept = 15;
+    const auto asDouble = static_cast<double>(FMagnitude);
+    // Subnormal doubles carry fewer digits than the argument needs.
+    if (!std::isfinite(asDouble) || asDouble < std::numeric_limits<double>::min() ||
+        static_cast<long double>(asDouble) != FMagnitude) {
+        return std::nullopt;
+    }
+    TDecimal shortest = ShortestOf(asDouble);
+    const int unit = UnitOf(shortest, rounding, count);
+    const int lastDigitPlace = shortest.Exponent - static_cast<int>(shortest.Digits.size());
+    if (lastDigitPlace < unit || shortest.Exponent - unit > MostDigitsKept) {
+        return std::nullopt;
+    }
+    return shortest;
 }
 
 TDecimal TExactDigits::Rounded(TRounding rounding, int count) const {

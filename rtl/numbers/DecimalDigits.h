@@ -7,6 +7,7 @@
 #include "rtl/text/StringTypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,9 @@ public:
     int MaxDecimals() const override { return 18; }
 
 private:
+    // The rounding from the shortest digits of a double, when they are it; nullopt otherwise.
+    std::optional<TDecimal> ShortestWithin(TRounding rounding, int count) const;
+
     long double FMagnitude;
 };
 

@@ -88,7 +88,7 @@ void TuiWideStringValueType::VariantToBuffer(TuiValueSlots& slots, uint8_t* buff
     rtl::UnicodeString text = rtl::VarToStr(value);
     ReleaseValueBuffer(slots, buffer);
     if (!text.empty()) {
-        WriteHandle(buffer, slots.WideTexts().Add(std::make_unique<rtl::UnicodeString>(std::move(text))));
+        WriteHandle(buffer, slots.WideTexts().Add(std::move(text)));
     }
 }
 
@@ -133,7 +133,7 @@ void TuiVariantValueType::VariantToBuffer(TuiValueSlots& slots, uint8_t* buffer,
         *stored = value;
         return;
     }
-    WriteHandle(buffer, slots.Variants().Add(std::make_unique<rtl::Variant>(value)));
+    WriteHandle(buffer, slots.Variants().Add(value));
 }
 
 void TuiVariantValueType::ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const {

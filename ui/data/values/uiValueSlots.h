@@ -14,22 +14,48 @@
 
 namespace ui {
 
-// Values of one kind by handle. A removed value's handle is given out again; each value keeps its address while it
-// lives.
+// Values of one kind by handle, kept in place: a storage of 200,000 records of eight texts would otherwise make
+// 1.6 million heap blocks. Values live in chunks that never move, so each keeps its address while it lives; a removed
+// value's handle is given out again.
 template <typename T>
 class TuiSlotList {
 public:
-    // A handle from 1 to 2^31 - 1 for the value, now owned by the list.
-    uint32_t Add(std::unique_ptr<T> value);
+    TuiSlotList();
+    ~TuiSlotList();
+    TuiSlotList(const TuiSlotList&) = delete;
+    TuiSlotList& operator=(const TuiSlotList&) = delete;
+
+    // A handle from 1 to 2^31 - 1 for the value.
+    uint32_t Add(T value);
     // The value of a handle; nullptr for 0 and for handles that hold nothing.
     T* Find(uint32_t handle) const;
     // Frees the value; nothing for 0 and for handles that hold nothing.
     void Remove(uint32_t handle);
     // The values alive.
+    int32_t Count() const { return static_cast<int32_t>(FUsed - FFree.size()); }
+
+private:
+    struct TChunk;
+
+    std::vector<std::unique_ptr<TChunk>> FChunks;
+    uint32_t FUsed = 0; // handles given out so far
+    std::vector<uint32_t> FFree;
+};
+
+// Objects by handle, each its own heap object of any class derived from TObject.
+class TuiObjectSlotList {
+public:
+    // A handle from 1 to 2^31 - 1 for the object, now owned by the list.
+    uint32_t Add(std::unique_ptr<rtl::TObject> object);
+    // The object of a handle; nullptr for 0 and for handles that hold nothing.
+    rtl::TObject* Find(uint32_t handle) const;
+    // Frees the object; nothing for 0 and for handles that hold nothing.
+    void Remove(uint32_t handle);
+    // The objects alive.
     int32_t Count() const { return static_cast<int32_t>(FEntries.size() - FFree.size()); }
 
 private:
-    std::vector<std::unique_ptr<T>> FEntries;
+    std::vector<std::unique_ptr<rtl::TObject>> FEntries;
     std::vector<uint32_t> FFree;
 };
 
@@ -43,8 +69,8 @@ public:
     TuiSlotList<rtl::Variant>& Variants() { return FVariants; }
     const TuiSlotList<rtl::Variant>& Variants() const { return FVariants; }
     // The objects of Object values, owned by the storage.
-    TuiSlotList<rtl::TObject>& Objects() { return FObjects; }
-    const TuiSlotList<rtl::TObject>& Objects() const { return FObjects; }
+    TuiObjectSlotList& Objects() { return FObjects; }
+    const TuiObjectSlotList& Objects() const { return FObjects; }
 
     // The values alive in all tables.
     int32_t Count() const { return FTexts.Count() + FWideTexts.Count() + FVariants.Count() + FObjects.Count(); }
@@ -53,12 +79,11 @@ private:
     TuiSlotList<rtl::AnsiString> FTexts;
     TuiSlotList<rtl::UnicodeString> FWideTexts;
     TuiSlotList<rtl::Variant> FVariants;
-    TuiSlotList<rtl::TObject> FObjects;
+    TuiObjectSlotList FObjects;
 };
 
 extern template class TuiSlotList<rtl::AnsiString>;
 extern template class TuiSlotList<rtl::UnicodeString>;
 extern template class TuiSlotList<rtl::Variant>;
-extern template class TuiSlotList<rtl::TObject>;
 
 } // namespace ui

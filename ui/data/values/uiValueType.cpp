@@ -79,7 +79,7 @@ void TuiValueType::StoreTextSlot(TuiValueSlots& slots, uint8_t* slot, const rtl:
         *stored = text;
         return;
     }
-    WriteHandle(slot, slots.Texts().Add(std::make_unique<rtl::AnsiString>(text)));
+    WriteHandle(slot, slots.Texts().Add(text));
 }
 
 void TuiValueType::ReleaseTextSlot(TuiValueSlots& slots, uint8_t* slot) {

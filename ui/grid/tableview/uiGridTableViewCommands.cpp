@@ -52,14 +52,21 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
     TuiGridDataController& dataController = DataController();
     const TuiGridBestFitRows rows = BestFitRows(dataController.GetRowCount(), Controller().TopRecordIndex(),
                                                 OptionsBehavior().BestFitMaxRecordCount());
+    TuiBestFitTextWidths widths(
+        [&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); });
     int32_t widestCell = 0;
     for (int32_t row = rows.First; row <= rows.Last; ++row) {
-        rtl::UnicodeString text =
-            rtl::AnsiToUnicode(dataController.GetRowDisplayText(dataController.GetRowInfo(row), item.Index()));
+        rtl::AnsiString displayText = dataController.GetRowDisplayText(dataController.GetRowInfo(row), item.Index());
+        int32_t width;
         if (item.HasGetDisplayTextHandler()) {
+            // The handler may give each record its own text.
+            rtl::UnicodeString text = rtl::AnsiToUnicode(displayText);
             item.DoGetDisplayText(ViewData().GetRecordAt(row), text);
+            width = canvas.GetTextWidth(text);
+        } else {
+            width = widths.Width(std::move(displayText));
         }
-        widestCell = std::max(widestCell, CellBestFitWidth(canvas.GetTextWidth(text)));
+        widestCell = std::max(widestCell, CellBestFitWidth(width));
     }
     return ColumnBestFitWidth(headerWidth, widestCell, item.BestFitMaxWidth());
 }

@@ -294,5 +294,31 @@ TEST(uiValueTypes, ObjectValuesOwnTheirObject) {
     EXPECT_EQ(cell.Slots.Objects().Find(handle), nullptr);
 }
 
+TEST(uiValueTypes, SlotListKeepsValuesInPlaceAndGivesFreedHandlesAgain) {
+    TuiSlotList<rtl::AnsiString> texts;
+    const uint32_t first = texts.Add("first");
+    const rtl::AnsiString* firstValue = texts.Find(first);
+    // Past one chunk of values: the first one stays where it was.
+    std::vector<uint32_t> handles;
+    for (int index = 0; index < 3000; ++index) {
+        handles.push_back(texts.Add(std::to_string(index)));
+    }
+    EXPECT_EQ(texts.Find(first), firstValue);
+    EXPECT_EQ(*texts.Find(handles[2500]), "2500");
+    EXPECT_EQ(texts.Count(), 3001);
+
+    texts.Remove(handles[1500]);
+    texts.Remove(handles[1500]); // a second removal does nothing
+    EXPECT_EQ(texts.Find(handles[1500]), nullptr);
+    EXPECT_EQ(texts.Count(), 3000);
+    EXPECT_EQ(texts.Add("again"), handles[1500]);
+    EXPECT_EQ(*texts.Find(handles[1500]), "again");
+
+    EXPECT_EQ(texts.Find(0), nullptr);
+    EXPECT_EQ(texts.Find(handles.back() + 1), nullptr);
+    texts.Remove(0);
+    EXPECT_EQ(texts.Count(), 3001);
+}
+
 } // namespace
 } // namespace ui

@@ -22,4 +22,12 @@ TuiGridBestFitRows BestFitRows(int32_t rowCount, int32_t topRowIndex, int32_t ma
     return {first, static_cast<int32_t>(last)};
 }
 
+int32_t TuiBestFitTextWidths::Width(rtl::AnsiString text) {
+    const auto [place, added] = FWidths.try_emplace(std::move(text), 0);
+    if (added) {
+        place->second = FMeasure(place->first);
+    }
+    return place->second;
+}
+
 } // namespace ui

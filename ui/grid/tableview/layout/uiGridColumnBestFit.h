@@ -2,7 +2,11 @@
 // The arithmetic of a column's best fit, which needs no window: the width a cell's text needs and the width the
 // column takes from its header's and its widest cell's.
 
+#include "rtl/text/StringTypes.h"
+
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 namespace ui {
 
@@ -19,5 +23,21 @@ struct TuiGridBestFitRows {
     int32_t Last = -1;
 };
 TuiGridBestFitRows BestFitRows(int32_t rowCount, int32_t topRowIndex, int32_t maxRecordCount);
+
+// The widths of a column's display texts (ANSI, as the data controller keeps them) for one best fit. Texts repeat
+// down a column (units, rates, names from a short list) and measuring is the costly part, so each distinct text is
+// measured once.
+class TuiBestFitTextWidths {
+public:
+    using TMeasure = std::function<int32_t(const rtl::AnsiString&)>;
+
+    explicit TuiBestFitTextWidths(TMeasure measure) : FMeasure(std::move(measure)) {}
+
+    int32_t Width(rtl::AnsiString text);
+
+private:
+    TMeasure FMeasure;
+    std::unordered_map<rtl::AnsiString, int32_t> FWidths;
+};
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/grid/tableview/layout/uiGridColumnBestFit.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +39,20 @@ TEST(GridColumnBestFit, MeasuredRowsAreAllOrAtMostTheCountFromTheTop) {
         EXPECT_EQ(rows.First, c.First) << c.RowCount << " " << c.Top << " " << c.MaxCount;
         EXPECT_EQ(rows.Last, c.Last) << c.RowCount << " " << c.Top << " " << c.MaxCount;
     }
+}
+
+TEST(GridColumnBestFit, EachDistinctTextIsMeasuredOnce) {
+    std::vector<rtl::AnsiString> measured;
+    TuiBestFitTextWidths widths([&measured](const rtl::AnsiString& text) {
+        measured.push_back(text);
+        return static_cast<int32_t>(text.size()) * 7;
+    });
+    EXPECT_EQ(widths.Width("units"), 35);
+    EXPECT_EQ(widths.Width("box"), 21);
+    EXPECT_EQ(widths.Width("units"), 35);
+    EXPECT_EQ(widths.Width(""), 0);
+    EXPECT_EQ(widths.Width(""), 0);
+    EXPECT_EQ(measured, (std::vector<rtl::AnsiString>{"units", "box", ""}));
 }
 
 } // namespace

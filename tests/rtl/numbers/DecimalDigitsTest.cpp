@@ -1,0 +1,79 @@
+// The digits of binary floating-point values rounded as people round: checked against the exact decimal value of each
+// rounded, over values of every magnitude, the short ones (amounts, rates) and the long ones.
+
+#include "rtl/numbers/DecimalDigits.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+using rtl::detail::TDecimal;
+using rtl::detail::TFloatDigits;
+using rtl::detail::TRounding;
+
+// The exact decimal value of a double (printf prints every digit when asked for enough), rounded at the count.
+TDecimal ExactlyRounded(double value, TRounding rounding, int count) {
+    std::string buffer(1200, '\0');
+    buffer.resize(static_cast<size_t>(std::snprintf(buffer.data(), buffer.size(), "%.1100e", value)));
+    TDecimal exact;
+    const size_t e = buffer.find('e');
+    for (size_t i = 0; i < e; ++i) {
+        if (buffer[i] >= '0' && buffer[i] <= '9') {
+            exact.Digits += buffer[i];
+        }
+    }
+    exact.Exponent = 1 + std::atoi(buffer.c_str() + e + 1);
+    rtl::detail::Normalise(exact);
+    return rtl::detail::RoundDecimal(exact, rounding, count);
+}
+
+TEST(DecimalDigits, FloatDigitsAreTheExactValueRounded) {
+    std::mt19937_64 random(20261212);
+    std::uniform_int_distribution<int64_t> cents(1, 99999999999);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 1000; ++i) {
+        // Short decimals (a sales list's amounts) and full-length doubles of any magnitude.
+        const double value = i % 2 == 0 ? static_cast<double>(cents(random)) / 100
+                                         : mantissa(random) * std::pow(10.0, exponent(random));
+        for (const auto& [rounding, count] : {std::pair{TRounding::Significant, 15}, std::pair{TRounding::Significant, 7},
+                                              std::pair{TRounding::Decimals, 2}, std::pair{TRounding::Decimals, 4}}) {
+            const TDecimal rounded = TFloatDigits(value).Rounded(rounding, count);
+            const TDecimal expected = ExactlyRounded(value, rounding, count);
+            EXPECT_EQ(rounded.Digits, expected.Digits) << value << " " << count;
+            EXPECT_EQ(rounded.Exponent, expected.Exponent) << value << " " << count;
+        }
+    }
+}
+
+TEST(DecimalDigits, ShortAndExtremeValues) {
+    struct TCase {
+        long double Value;
+        TRounding Rounding;
+        int Count;
+        const char* Digits;
+        int Exponent;
+    };
+    const TCase cases[] = {
+        {0.1L, TRounding::Significant, 15, "1", 0},
+        {0.13, TRounding::Significant, 15, "13", 0},
+        {123.45, TRounding::Decimals, 2, "12345", 3},
+        {2.5, TRounding::Decimals, 0, "3", 1},                          // a half goes away from zero
+        {5e-324, TRounding::Significant, 15, "494065645841247", -323}, // subnormal: its exact digits
+        {0.1L, TRounding::Significant, 18, "1", 0},                     // an extended value: its own digits
+        {1e300, TRounding::Significant, 15, "1", 301},
+    };
+    for (const TCase& c : cases) {
+        const TDecimal rounded = TFloatDigits(c.Value).Rounded(c.Rounding, c.Count);
+        EXPECT_EQ(rounded.Digits, c.Digits) << static_cast<double>(c.Value);
+        EXPECT_EQ(rounded.Exponent, c.Exponent) << static_cast<double>(c.Value);
+    }
+}
+
+} // namespace
