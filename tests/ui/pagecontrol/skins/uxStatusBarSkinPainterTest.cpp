@@ -6,17 +6,15 @@
 #include "ui/pagecontrol/skins/uxStatusBarSkinPainter.h"
 
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
+#include "tests/ui/pagecontrol/skins/PCSkinTestSupport.h"
 #include "tests/ui/pagecontrol/statusbar/StatusBarTestSupport.h"
-#include "ui/core/painters/uiPainterRegistry.h"
 #include "ui/core/skins/elements/uxSkinElements.h"
-#include "ui/core/skins/painter/uxSkinsLookAndFeelPainter.h"
 #include "ui/pagecontrol/skins/uxPCSkinData.h"
 #include "ui/pagecontrol/skins/uxPCSkinsUnit.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <string>
 #include <utility>
 
 namespace ui {
@@ -25,30 +23,10 @@ namespace {
 constexpr vcl::TColor BlueDisabledText = static_cast<vcl::TColor>(0x8D8D8D);
 constexpr vcl::TColor Red = static_cast<vcl::TColor>(0x0000FF);
 
-class TPartialSkinPainter final : public TuxSkinLookAndFeelPainter {};
-
-// "Partial": a copy of "Blue" registered for the test's life with some of its elements renamed away, so that the
-// skin info stands its red cross in for them.
-class TPartialSkin {
-public:
-    TPartialSkin(std::initializer_list<std::pair<const char*, const char*>> missing) {
-        TuiLookAndFeelPainterClass blue = nullptr;
-        rtl::TObject* data = nullptr;
-        EXPECT_TRUE(ExtendedStylePainters()->FindPainter(u"Blue", blue));
-        EXPECT_TRUE(ExtendedStylePainters()->DataOfPainter(blue, data));
-        std::unique_ptr<TuxSkin> skin = dynamic_cast<TuxSkinInfo&>(*data).Skin()->CloneSkin();
-        for (const auto& [group, name] : missing) {
-            skin->GetGroupByName(group)->GetElementByName(name)->SetName(std::string(name) + "Gone");
-        }
-        std::unique_ptr<rtl::TObject> info = std::make_unique<TuxSkinLookAndFeelPainterInfo>(std::move(skin));
-        EXPECT_TRUE(ExtendedStylePainters()->Register(u"Partial", &FPainter, info));
-    }
-    ~TPartialSkin() { ExtendedStylePainters()->Unregister(u"Partial"); }
-    TPartialSkin(const TPartialSkin&) = delete;
-    TPartialSkin& operator=(const TPartialSkin&) = delete;
-
-private:
-    TPartialSkinPainter FPainter;
+// "Partial": a copy of "Blue" without the elements given, so that the skin info stands its red cross in for them.
+struct TPartialSkin : ui_test::TEditedBlueSkin {
+    TPartialSkin(std::initializer_list<std::pair<const char*, const char*>> missing)
+        : TEditedBlueSkin(u"Partial", [missing](TuxSkin& skin) { ui_test::RemoveSkinElements(skin, missing); }) {}
 };
 
 // A bar 300 wide with one panel in a skin ("Blue" unless told), drawn by the look and feel.
