@@ -42,6 +42,7 @@ void SetFlatSkinImages(ui::TuxSkinElement& element, int32_t frameWidth, int32_t 
     element.SetImageCount(static_cast<int32_t>(frameColors.size()) / stateCount);
     rtl::TStringStream stream(FlatFramesPng(frameWidth, height, frameColors));
     element.Image().LoadTexture(stream);
+    element.Glyph().Clear();
 }
 
 } // namespace ui_test

@@ -31,7 +31,7 @@ private:
 // The elements (group, name) renamed away, so that the skin info stands its red cross in for them.
 void RemoveSkinElements(ui::TuxSkin& skin, std::initializer_list<std::pair<const char*, const char*>> elements);
 // The element's image made of flat frames (0xAARRGGBB), each frameWidth x height: one image per frame with the state
-// normal, or with the states given, one frame per state of each image.
+// normal, or with the states given, one frame per state of each image; the element's glyph is taken away.
 void SetFlatSkinImages(ui::TuxSkinElement& element, int32_t frameWidth, int32_t height,
                        const std::vector<uint32_t>& frameColors, ui::TuxSkinElementStates states = {ui::esNormal});
 

@@ -10,6 +10,7 @@
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 #include "ui/core/skins/elements/uxSkinElements.h"
 #include "ui/core/skins/objects/uxSkinProperties.h"
+#include "ui/pagecontrol/skins/uxPCSkinData.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -159,6 +160,24 @@ TEST(uiPCSkinPainter, EachTabStateShowsItsHeaderImage) {
         EXPECT_EQ(tabs.Painter().TabHeaderImageIndex(c.Tab), c.Image) << c.Tab;
         const vcl::TPoint at = tabs.Corner(c.Tab);
         EXPECT_EQ(surface->Pixel(at.X, at.Y), images[c.Image]) << "tab " << c.Tab;
+    }
+}
+
+TEST(uiPCSkinPainter, TheBuiltInSkinsGiveEachTabStateAHeaderOfItsOwn) {
+    for (const char16_t* name : {u"Blue", u"Office2007Blue", u"UserSkin"}) {
+        TSkinnedTabs tabs(name, 1);
+        TuxSkinElement* header = PresentSkinElement(SkinInfoOf(tabs.Control.LookAndFeel()), seiPageControlTabHeader);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->ImageCount(), 4);
+        std::vector<vcl::TColor> faces;
+        for (int32_t image = 0; image < 4; ++image) {
+            ui_test::TDibSurface surface(40, 20);
+            header->Draw(surface.DC(), {0, 0, 40, 20}, image, esNormal);
+            faces.push_back(surface.Pixel(20, 16));
+            for (int32_t earlier = 0; earlier < image; ++earlier) {
+                EXPECT_NE(faces[static_cast<size_t>(earlier)], faces.back()) << image << " like " << earlier;
+            }
+        }
     }
 }
 
