@@ -12,6 +12,7 @@
 #include "ui/pagecontrol/skins/uxPCSkinData.h"
 #include "ui/pagecontrol/skins/uxPCSkinsUnit.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarTextPanelStyle.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -111,6 +112,45 @@ TEST(uxStatusBarSkinPainter, BevelledPanelsAreLinkStaticAndUnbevelledOnesKeepThe
     }
     EXPECT_EQ(blue.Painter().GetPanelContentMargins(&blue.Bar.Panels().Item(0), true), offsets);
     EXPECT_EQ(blue.Painter().GetPanelContentMargins(&blue.Bar.Panels().Item(0), false), (vcl::TRect{}));
+}
+
+TEST(uxStatusBarSkinPainter, SeparatorsAndPanelBackgroundsAreNeverDrawnUnderASkin) {
+    TPartialSkin partial({{"Bars", "StatusBar"}});
+    for (const char16_t* skin : {u"Blue", u"Partial"}) {
+        TBlueBar bar(skin);
+        ui_test::TCanvasOnSurface target(100, 30);
+        bar.Painter().DrawPanelSeparator(bar.Bar, target.Canvas, {40, 0, 45, 30});
+        bar.Painter().DrawPanelBackground(bar.Bar, &bar.Bar.Panels().Item(0), {0, 0, 100, 30}, target.Canvas);
+        EXPECT_TRUE(ui_test::AllPixelsAre(target.Surface, {0, 0, 100, 30}, vcl::clWhite)) << "nothing drawn";
+    }
+}
+
+// The skin's grip in the corner, over the last panel, whose right-aligned text still keeps 16 pixels clear of it.
+TEST(uxStatusBarSkinPainter, TheSkinsGripShowsOverTheLastPanelWhoseTextKeepsClearOfIt) {
+    TBlueBar blue;
+    blue.Bar.SetSizeGrip(true);
+    TuxStatusBarPanel& panel = blue.Bar.Panels().Item(0);
+    panel.SetWidth(300);
+    static_cast<TuxStatusBarTextPanelStyle&>(*panel.PanelStyle()).SetAlignment(vcl::taRightJustify);
+    panel.SetText(u"MMMMMMMMMM");
+    ASSERT_TRUE(blue.Bar.IsSizeGripVisible());
+    const auto surface = ui_test::PaintStatusBar(blue.Bar);
+    const int width = surface->Width();
+    const int height = surface->Height();
+    int grip = 0;
+    int text = 0;
+    for (int y = height - 16; y < height; ++y) {
+        for (int x = width - 16; x < width; ++x) {
+            grip += surface->Pixel(x, y) == static_cast<vcl::TColor>(0x8B4215) ? 1 : 0;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = width - 16; x < width; ++x) {
+            text += surface->Pixel(x, y) == ui_test::Rgb(vcl::clWindowText) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(grip, 0) << "the skin's grip shows over the panel";
+    EXPECT_EQ(text, 0) << "the caption keeps clear of the grip";
 }
 
 // Two panels and the grip painted twice alike, every pixel painted and none of them the stand-in's red.
