@@ -426,10 +426,7 @@ void TuiPCSkinPainter::CalcNavigatorArea(TuiPCNavigatorButtons buttons, TuiPCTab
     position.ExtendedTabsRect = area;
     position.TabsRect = tabs;
     position.LineLength = end - start - 2 * along;
-    const bool nearSide = info.TabPosition() == tpTop || info.TabPosition() == tpLeft;
-    position.FrontRowBoundaryCorrection = nearSide ? 1 : 0;
-    position.BackRowBoundaryCorrection = nearSide ? 0 : -1;
-    position.RowOverlap = 0;
+    SetRowBoundaryCorrections(position);
     CalcNavigatorButtonPositions(buttons);
 }
 

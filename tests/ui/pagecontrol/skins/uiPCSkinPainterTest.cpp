@@ -5,7 +5,6 @@
 
 #include "ui/pagecontrol/skins/uiPCSkinPainter.h"
 
-#include "rtl/WindowsApi.h"
 #include "tests/ui/pagecontrol/skins/PCSkinTestSupport.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 #include "ui/core/skins/elements/uxSkinElements.h"
@@ -49,15 +48,10 @@ struct TSkinnedTabs {
         const vcl::TRect rect = Tab(index).GetVisibleRect();
         return {rect.Left + 2, rect.Top + 2};
     }
-    void Hover(int32_t index) {
-        const vcl::TPoint centre = ui_test::TabCenter(Control, index);
-        Control.Perform(WM_MOUSEMOVE, 0, MAKELPARAM(centre.X, centre.Y));
-        ASSERT_TRUE(Tab(index).IsHotTracked());
-    }
+    void Hover(int32_t index) { ui_test::HoverTab(Control, index); }
     // Painted twice alike, without the red cross of a missing element anywhere.
     std::unique_ptr<ui_test::TDibSurface> Paint() {
-        auto surface = ui_test::PaintTabControl(Control);
-        EXPECT_EQ(ui_test::PaintTabControl(Control)->Pixels(), surface->Pixels()) << "painting twice";
+        auto surface = ui_test::PaintTabControlTwice(Control);
         for (int y = 0; y < surface->Height(); ++y) {
             for (int x = 0; x < surface->Width(); ++x) {
                 if (surface->Pixel(x, y) == StandInRed) {
