@@ -297,6 +297,21 @@ TEST(uiPCSkinPainter, ThePageFrameFollowsHideTabsAndShowFrame) {
     }
 }
 
+// A page of a page control shows the page frame under it, placed as on the control.
+TEST(uiPCSkinPainter, APageShowsTheFrameUnderIt) {
+    ui_test::TEditedBlueSkin skin(u"Pane", [](TuxSkin& edited) {
+        TuxSkinElement* pane = edited.GetGroupByName("PageControl")->GetElementByName("TabPane");
+        ASSERT_NE(pane, nullptr);
+        ui_test::SetFlatSkinImages(*pane, 8, 8, {Argb(vcl::clLime)});
+    });
+    ui_test::TPageControlForm host = ui_test::ShowPageControlForm(300, 160, {u"One", u"Two"});
+    host.Control->LookAndFeel().SetSkinName(u"Pane");
+    TuiTabSheet& page = *host.Pages[0];
+    ui_test::TDibSurface surface(page.Width(), page.Height());
+    ui_test::PaintControl(page, surface);
+    EXPECT_EQ(surface.Pixel(page.Width() / 2, page.Height() / 2), vcl::clLime);
+}
+
 TEST(uiPCSkinPainter, WithEveryIntegerAtZeroOnlyInactiveTabsReachIntoThePage) {
     ui_test::TEditedBlueSkin skin(u"Level", [](TuxSkin& edited) {
         TuxSkinControlGroup& group = *edited.GetGroupByName("PageControl");
