@@ -207,7 +207,9 @@ int main(int argc, char** argv) {
     }
     if (page == "tabs") {
         ui::InitializePageControlUnit();
+        ui::InitializePageControlSkinsUnit();
         const int result = gallery::ShowTabsGallery();
+        ui::FinalizePageControlSkinsUnit();
         ui::FinalizePageControlUnit();
         ui::FinalizeUICore();
         return result;

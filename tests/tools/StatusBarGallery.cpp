@@ -46,12 +46,15 @@ int ShowStatusBarGallery() {
         ui::TuxStatusBarPaintStyle PaintStyle;
         const char16_t* Skin;
     };
-    const TLook looks[] = {
-        {u"Standard", ui::stpsStandard, u""},       {u"Flat", ui::stpsFlat, u""},
-        {u"Office 2003", ui::stpsOffice11, u""},    {u"Themed", ui::stpsXP, u""},
-        {u"Blue", ui::stpsUseLookAndFeel, u"Blue"}, {u"Office2007Blue", ui::stpsUseLookAndFeel, u"Office2007Blue"}};
+    const TLook looks[] = {{u"Standard", ui::stpsStandard, u""},
+                           {u"Flat", ui::stpsFlat, u""},
+                           {u"Office 2003", ui::stpsOffice11, u""},
+                           {u"Themed", ui::stpsXP, u""},
+                           {u"Blue", ui::stpsUseLookAndFeel, u"Blue"},
+                           {u"Office2007Blue", ui::stpsUseLookAndFeel, u"Office2007Blue"},
+                           {u"UserSkin", ui::stpsUseLookAndFeel, u"UserSkin"}};
     std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
-    form->SetCaption(u"Painter gallery, status bars");
+    form->SetCaption(u"Painter gallery, status bars: four looks and the three built-in skins");
     form->SetClientWidth(GalleryWidth);
     form->SetClientHeight(BarSpacing * static_cast<int32_t>(std::size(looks)));
     int32_t top = 0;

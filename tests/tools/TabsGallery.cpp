@@ -21,6 +21,8 @@ constexpr int32_t Spacing = 8;
 struct TTabsGalleryStyle {
     ui::TuiPCStyleID Style;
     bool NativeStyle;
+    // The skin that chooses the style itself, or none.
+    const char16_t* Skin = u"";
 };
 
 void AddTabs(ui::TuiTabControl& control) {
@@ -33,11 +35,12 @@ void AddTabs(ui::TuiTabControl& control) {
     control.SetTabIndex(1);
 }
 
-// A page control of the default look with three pages, each holding an edit, and its go-dialog button.
-void AddPageControl(vcl::TForm& form, int32_t top) {
+// A page control of the default look or of a skin with three pages, each holding an edit, and its go-dialog button.
+void AddPageControl(vcl::TForm& form, int32_t left, int32_t top, const char16_t* skin) {
     auto* control = new ui::TuiPageControl(&form);
-    control->SetBounds(Spacing, top, 2 * CellWidth + Spacing, CellHeight);
+    control->SetBounds(left, top, 2 * CellWidth + Spacing, CellHeight);
     control->SetParent(&form);
+    control->LookAndFeel().SetSkinName(skin);
     control->SetOptions(ui::uiPCDefaultOptions + ui::TuiPCOptions{ui::pcoGoDialog});
     for (const char16_t* caption : {u"购买方", u"&Lines", u"Totals"}) {
         auto* page = new ui::TuiTabSheet(&form);
@@ -53,14 +56,27 @@ void AddPageControl(vcl::TForm& form, int32_t top) {
 } // namespace
 
 int ShowTabsGallery() {
-    const TTabsGalleryStyle looks[] = {{1, false}, {1, true},  {7, false}, {2, false}, {3, false},
-                                       {5, false}, {6, false}, {8, false}, {9, false}, {10, false}};
+    const TTabsGalleryStyle looks[] = {{1, false},
+                                       {1, true},
+                                       {7, false},
+                                       {2, false},
+                                       {3, false},
+                                       {5, false},
+                                       {6, false},
+                                       {8, false},
+                                       {9, false},
+                                       {10, false},
+                                       {0, false, u"Blue"},
+                                       {0, false, u"Office2007Blue"},
+                                       {0, false, u"UserSkin"}};
     const ui::TuiTabPosition sides[] = {ui::tpTop, ui::tpBottom, ui::tpLeft, ui::tpRight};
     std::unique_ptr<vcl::TForm, rtl::TComponentDeleter> form(new vcl::TForm(nullptr));
-    form->SetCaption(u"Painter gallery, tabs: Tabs, Tabs themed, Flat, Buttons, FlatButtons, ExtraFlat, UltraFlat, "
-                     u"Office11, Slanted, OneNote; single line, then multi-line; a page control");
+    form->SetCaption(
+        u"Painter gallery, tabs: Tabs, Tabs themed, Flat, Buttons, FlatButtons, ExtraFlat, UltraFlat, "
+        u"Office11, Slanted, OneNote, the skins Blue, Office2007Blue and UserSkin; single line, then multi-line; "
+        u"page controls plain and in Blue");
     form->SetClientWidth(8 * (CellWidth + Spacing) + Spacing);
-    // A row per look, then the page control.
+    // A row per look, then the page controls.
     form->SetClientHeight(static_cast<int32_t>(std::size(looks) + 1) * (CellHeight + Spacing) + Spacing);
     int32_t top = Spacing;
     for (const TTabsGalleryStyle& look : looks) {
@@ -72,6 +88,7 @@ int ShowTabsGallery() {
                 control->SetParent(form.get());
                 control->LookAndFeel().SetKind(ui::lfStandard);
                 control->LookAndFeel().SetNativeStyle(look.NativeStyle);
+                control->LookAndFeel().SetSkinName(look.Skin);
                 control->SetStyle(look.Style);
                 control->SetTabPosition(side);
                 control->SetMultiLine(multiLine);
@@ -83,7 +100,8 @@ int ShowTabsGallery() {
         }
         top += CellHeight + Spacing;
     }
-    AddPageControl(*form, top);
+    AddPageControl(*form, Spacing, top, u"");
+    AddPageControl(*form, 2 * (CellWidth + Spacing) + Spacing, top, u"Blue");
     return ShowUntilClosed(*form);
 }
 

@@ -160,6 +160,8 @@ public:
     virtual int32_t PressedCaptionShift() const;
     // color, or the look's glyph colour for clDefault.
     virtual vcl::TColor ButtonGlyphColor(TuiButtonState state, vcl::TColor color) const;
+    // The same for the face of a tool button (a flat speed button); ButtonGlyphColor here.
+    virtual vcl::TColor ToolButtonGlyphColor(TuiButtonState state, vcl::TColor color) const;
     virtual TuiButtonState ButtonGlyphState(TuiButtonState state) const;
     // clDefault face and text colours take the look's; toolButton serves the native look.
     virtual void PaintButton(TuiCanvas& canvas, const vcl::TRect& rect, rtl::UnicodeStringView caption,

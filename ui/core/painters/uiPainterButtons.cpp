@@ -102,6 +102,10 @@ vcl::TColor TuiCustomLookAndFeelPainter::ButtonGlyphColor(TuiButtonState state, 
     return state == uibsDisabled ? vcl::clBtnShadow : OrDefault(color, vcl::clBtnText);
 }
 
+vcl::TColor TuiCustomLookAndFeelPainter::ToolButtonGlyphColor(TuiButtonState state, vcl::TColor color) const {
+    return ButtonGlyphColor(state, color);
+}
+
 TuiButtonState TuiCustomLookAndFeelPainter::ButtonGlyphState(TuiButtonState state) const {
     return state;
 }

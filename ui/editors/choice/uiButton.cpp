@@ -325,6 +325,10 @@ TuiLookAndFeelPainterClass TuiCustomButton::GetPainterClass() const {
     return &TuiStandardLookAndFeelPainter::Instance();
 }
 
+bool TuiCustomButton::HasToolButtonFace() const {
+    return !FSpeedButtonOptions->CanBeFocused() && (FSpeedButtonOptions->Flat() || FSpeedButtonOptions->Transparent());
+}
+
 bool TuiCustomButton::IsSpeedButton() const {
     return !(FSpeedButtonOptions->CanBeFocused() && FSpeedButtonOptions->GroupIndex() == 0);
 }
@@ -680,7 +684,9 @@ vcl::TColor TuiCustomButton::GetDrawParams(TuiCanvas& canvas, TuiButtonState sta
     vcl::TColor face = FColors->GetColor(state);
     vcl::TColor text = FColors->GetTextColor(state);
     if (text == vcl::clDefault) {
-        text = GetPainterClass()->ButtonGlyphColor(state, canvas.Font().Color());
+        const TuiLookAndFeelPainterClass painter = GetPainterClass();
+        text = HasToolButtonFace() ? painter->ToolButtonGlyphColor(state, canvas.Font().Color())
+                                   : painter->ButtonGlyphColor(state, canvas.Font().Color());
     }
     canvas.Font().SetColor(text);
     if (FOnGetDrawParams) {
@@ -760,7 +766,7 @@ void TuiCustomButton::DrawBackground(TuiCanvas& canvas, const vcl::TRect& rect, 
     const TuiLookAndFeelPainterClass painter = GetPainterClass();
     const TuiSpeedButtonOptions& options = *FSpeedButtonOptions;
     const vcl::TColor textColor = canvas.Font().Color();
-    if (options.CanBeFocused() || !(options.Flat() || options.Transparent())) {
+    if (!HasToolButtonFace()) {
         painter->PaintButton(canvas, rect, u"", state, true, faceColor, textColor, WordWrap(), false);
         return;
     }

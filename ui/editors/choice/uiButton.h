@@ -202,6 +202,8 @@ protected:
     bool CanResize(int32_t& newWidth, int32_t& newHeight) override;
     // The face colour of state; the canvas font takes the button's font in the state's text colour.
     vcl::TColor GetDrawParams(TuiCanvas& canvas, TuiButtonState state);
+    // A flat or transparent button that takes no focus wears the face of a tool button.
+    bool HasToolButtonFace() const;
     // The whole button on canvas, as the state flags say.
     virtual void Paint(TuiCanvas& canvas);
 

@@ -200,6 +200,10 @@ int32_t TuiPCStandardPainter::GetTabContentHeight() {
     return height;
 }
 
+bool TuiPCStandardPainter::ShowsParentBackground() {
+    return IsNativePainting() && Control().ParentBackground();
+}
+
 vcl::TColor TuiPCStandardPainter::GetTabsBackgroundColor() {
     return ParentInfo().Color();
 }
@@ -424,7 +428,7 @@ void TuiPCStandardPainter::Paint() {
     TuiPCCustomPainter::Paint();
     TuiCanvas& canvas = ParentInfo().Canvas();
     const vcl::TRect client{0, 0, ParentInfo().Width(), ParentInfo().Height()};
-    if (IsNativePainting() && Control().ParentBackground()) {
+    if (ShowsParentBackground()) {
         DrawTransparentControlBackground(Control(), canvas, client, true);
     } else {
         canvas.Brush().SetStyle(vcl::bsSolid);

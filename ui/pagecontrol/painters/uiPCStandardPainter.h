@@ -94,6 +94,9 @@ public:
     virtual int32_t GetMinTabHeight();
     virtual int32_t GetTabMinWidthPart() { return 42; }
     virtual vcl::TColor GetTabsBackgroundColor();
+    // The tabs' area shows what the parent paints under the control (themed over a parent background), not
+    // GetTabsBackgroundColor.
+    virtual bool ShowsParentBackground();
     virtual int32_t GetMinFrameSize() { return 2 * GetFrameWidth(); }
     // -1: no particular tab.
     virtual int32_t GetImageAreaWidth(int32_t visibleIndex);

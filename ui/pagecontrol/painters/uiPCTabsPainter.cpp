@@ -229,11 +229,15 @@ void TuiPCTabsPainter::CalcNavigatorArea(TuiPCNavigatorButtons buttons, TuiPCTab
     }
     position.TabsRect = tabs;
     position.LineLength = end - start - 4;
-    const bool nearSide = info.TabPosition() == tpTop || info.TabPosition() == tpLeft;
+    SetRowBoundaryCorrections(position);
+    CalcNavigatorButtonPositions(buttons);
+}
+
+void TuiPCTabsPainter::SetRowBoundaryCorrections(TuiPCTabsPosition& position) const {
+    const bool nearSide = ParentInfo().TabPosition() == tpTop || ParentInfo().TabPosition() == tpLeft;
     position.FrontRowBoundaryCorrection = nearSide ? 1 : 0;
     position.BackRowBoundaryCorrection = nearSide ? 0 : -1;
     position.RowOverlap = 0;
-    CalcNavigatorButtonPositions(buttons);
 }
 
 // Notices.

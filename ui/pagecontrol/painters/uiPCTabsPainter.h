@@ -80,6 +80,8 @@ protected:
     vcl::TColor TabBodyColor(int32_t visibleIndex);
     // The tab's full rectangle; the active one grown by 1 toward the page.
     vcl::TRect NativeTabRect(const TuiTab& tab) const;
+    // The rows' edges toward the page moved by one on the near sides and the far sides' rows by one back; no overlap.
+    void SetRowBoundaryCorrections(TuiPCTabsPosition& position) const;
 
 private:
     void DrawNativeTabBody(TuiTab& tab, int32_t visibleIndex);

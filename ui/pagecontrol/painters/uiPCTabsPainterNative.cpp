@@ -102,7 +102,7 @@ void TuiPCTabsPainter::DrawNativeTabBody(TuiTab& tab, int32_t visibleIndex) {
 }
 
 void TuiPCTabsPainter::FillTabBitmapBackground(TuiBitmap32& bitmap, const vcl::TRect& rect, TuiTab& /*tab*/) {
-    if (IsNativePainting() && Control().ParentBackground()) {
+    if (ShowsParentBackground()) {
         DrawTransparentControlBackgroundAt(Control(), bitmap.Canvas(), rect, {-rect.Left, -rect.Top}, true);
         return;
     }

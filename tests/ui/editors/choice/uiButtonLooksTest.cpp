@@ -97,6 +97,24 @@ TEST_F(uiButtonLooks, AFlatSpeedButtonInTheNativeLookShowsItsParentWhereTheTheme
     EXPECT_EQ(normal->Pixel(Button->Width() / 2, Button->Height() / 2), Rgb(vcl::clAqua));
 }
 
+// A flat speed button that is down wears the tool-bar theme's pressed face, so its caption takes the tool-bar
+// theme's text colour, not the pressed push button's (light, which vanished on that face), in the native look and in
+// the Office11 look, which draws buttons natively.
+TEST_F(uiButtonLooks, ADownFlatSpeedButtonKeepsItsCaptionOnTheThemedToolFace) {
+    Button->SetGroupIndex(1);
+    Button->SetCanBeFocused(false);
+    Button->SpeedButtonOptions().SetFlat(true);
+    Button->SetDown(true);
+    for (const bool native : {true, false}) {
+        Button->LookAndFeel().SetNativeStyle(native);
+        Button->LookAndFeel().SetKind(native ? lfStandard : lfOffice11);
+        const auto down = Paint();
+        Button->SetCaption(u"");
+        EXPECT_NE(Paint()->Pixels(), down->Pixels()) << "the caption shows, native " << native;
+        Button->SetCaption(u"OK");
+    }
+}
+
 // The main window's command button: ultra-flat, not native, skin "Blue", a two-image glyph and a long hint.
 TEST_F(uiButtonLooks, TheMainWindowButtonPaintsThroughTheSkinAndShowsItsHintWhole) {
     Button->SetCaption(u"生成开票文件");

@@ -48,16 +48,10 @@ struct TPolygonTabs {
 
     void Hover(int32_t index) {
         Control.SetHotTrack(true);
-        const vcl::TPoint centre = ui_test::TabCenter(Control, index);
-        Control.Perform(WM_MOUSEMOVE, 0, MAKELPARAM(centre.X, centre.Y));
-        ASSERT_TRUE(Tab(index).IsHotTracked());
+        ui_test::HoverTab(Control, index);
     }
 
-    std::unique_ptr<ui_test::TDibSurface> Paint() {
-        auto surface = ui_test::PaintTabControl(Control);
-        EXPECT_EQ(ui_test::PaintTabControl(Control)->Pixels(), surface->Pixels()) << "painting twice";
-        return surface;
-    }
+    std::unique_ptr<ui_test::TDibSurface> Paint() { return ui_test::PaintTabControlTwice(Control); }
 };
 
 // A gradient changes a little from row to row: a colour within 5 of each channel.

@@ -6,17 +6,16 @@
 #include "ui/pagecontrol/skins/uxStatusBarSkinPainter.h"
 
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
+#include "tests/ui/pagecontrol/skins/PCSkinTestSupport.h"
 #include "tests/ui/pagecontrol/statusbar/StatusBarTestSupport.h"
-#include "ui/core/painters/uiPainterRegistry.h"
 #include "ui/core/skins/elements/uxSkinElements.h"
-#include "ui/core/skins/painter/uxSkinsLookAndFeelPainter.h"
 #include "ui/pagecontrol/skins/uxPCSkinData.h"
 #include "ui/pagecontrol/skins/uxPCSkinsUnit.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarTextPanelStyle.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <string>
 #include <utility>
 
 namespace ui {
@@ -25,30 +24,10 @@ namespace {
 constexpr vcl::TColor BlueDisabledText = static_cast<vcl::TColor>(0x8D8D8D);
 constexpr vcl::TColor Red = static_cast<vcl::TColor>(0x0000FF);
 
-class TPartialSkinPainter final : public TuxSkinLookAndFeelPainter {};
-
-// "Partial": a copy of "Blue" registered for the test's life with some of its elements renamed away, so that the
-// skin info stands its red cross in for them.
-class TPartialSkin {
-public:
-    TPartialSkin(std::initializer_list<std::pair<const char*, const char*>> missing) {
-        TuiLookAndFeelPainterClass blue = nullptr;
-        rtl::TObject* data = nullptr;
-        EXPECT_TRUE(ExtendedStylePainters()->FindPainter(u"Blue", blue));
-        EXPECT_TRUE(ExtendedStylePainters()->DataOfPainter(blue, data));
-        std::unique_ptr<TuxSkin> skin = dynamic_cast<TuxSkinInfo&>(*data).Skin()->CloneSkin();
-        for (const auto& [group, name] : missing) {
-            skin->GetGroupByName(group)->GetElementByName(name)->SetName(std::string(name) + "Gone");
-        }
-        std::unique_ptr<rtl::TObject> info = std::make_unique<TuxSkinLookAndFeelPainterInfo>(std::move(skin));
-        EXPECT_TRUE(ExtendedStylePainters()->Register(u"Partial", &FPainter, info));
-    }
-    ~TPartialSkin() { ExtendedStylePainters()->Unregister(u"Partial"); }
-    TPartialSkin(const TPartialSkin&) = delete;
-    TPartialSkin& operator=(const TPartialSkin&) = delete;
-
-private:
-    TPartialSkinPainter FPainter;
+// "Partial": a copy of "Blue" without the elements given, so that the skin info stands its red cross in for them.
+struct TPartialSkin : ui_test::TEditedBlueSkin {
+    TPartialSkin(std::initializer_list<std::pair<const char*, const char*>> missing)
+        : TEditedBlueSkin(u"Partial", [missing](TuxSkin& skin) { ui_test::RemoveSkinElements(skin, missing); }) {}
 };
 
 // A bar 300 wide with one panel in a skin ("Blue" unless told), drawn by the look and feel.
@@ -133,6 +112,45 @@ TEST(uxStatusBarSkinPainter, BevelledPanelsAreLinkStaticAndUnbevelledOnesKeepThe
     }
     EXPECT_EQ(blue.Painter().GetPanelContentMargins(&blue.Bar.Panels().Item(0), true), offsets);
     EXPECT_EQ(blue.Painter().GetPanelContentMargins(&blue.Bar.Panels().Item(0), false), (vcl::TRect{}));
+}
+
+TEST(uxStatusBarSkinPainter, SeparatorsAndPanelBackgroundsAreNeverDrawnUnderASkin) {
+    TPartialSkin partial({{"Bars", "StatusBar"}});
+    for (const char16_t* skin : {u"Blue", u"Partial"}) {
+        TBlueBar bar(skin);
+        ui_test::TCanvasOnSurface target(100, 30);
+        bar.Painter().DrawPanelSeparator(bar.Bar, target.Canvas, {40, 0, 45, 30});
+        bar.Painter().DrawPanelBackground(bar.Bar, &bar.Bar.Panels().Item(0), {0, 0, 100, 30}, target.Canvas);
+        EXPECT_TRUE(ui_test::AllPixelsAre(target.Surface, {0, 0, 100, 30}, vcl::clWhite)) << "nothing drawn";
+    }
+}
+
+// The skin's grip in the corner, over the last panel, whose right-aligned text still keeps 16 pixels clear of it.
+TEST(uxStatusBarSkinPainter, TheSkinsGripShowsOverTheLastPanelWhoseTextKeepsClearOfIt) {
+    TBlueBar blue;
+    blue.Bar.SetSizeGrip(true);
+    TuxStatusBarPanel& panel = blue.Bar.Panels().Item(0);
+    panel.SetWidth(300);
+    static_cast<TuxStatusBarTextPanelStyle&>(*panel.PanelStyle()).SetAlignment(vcl::taRightJustify);
+    panel.SetText(u"MMMMMMMMMM");
+    ASSERT_TRUE(blue.Bar.IsSizeGripVisible());
+    const auto surface = ui_test::PaintStatusBar(blue.Bar);
+    const int width = surface->Width();
+    const int height = surface->Height();
+    int grip = 0;
+    int text = 0;
+    for (int y = height - 16; y < height; ++y) {
+        for (int x = width - 16; x < width; ++x) {
+            grip += surface->Pixel(x, y) == static_cast<vcl::TColor>(0x8B4215) ? 1 : 0;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = width - 16; x < width; ++x) {
+            text += surface->Pixel(x, y) == ui_test::Rgb(vcl::clWindowText) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(grip, 0) << "the skin's grip shows over the panel";
+    EXPECT_EQ(text, 0) << "the caption keeps clear of the grip";
 }
 
 // Two panels and the grip painted twice alike, every pixel painted and none of them the stand-in's red.

@@ -1,7 +1,9 @@
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 
+#include "rtl/WindowsApi.h"
 #include "tests/support/ui/MessagePump.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace ui_test {
@@ -36,6 +38,18 @@ std::unique_ptr<TDibSurface> PaintTabControl(ui::TuiCustomTabControl& control) {
     auto surface = std::make_unique<TDibSurface>(control.Width(), control.Height());
     PaintControl(control, *surface);
     return surface;
+}
+
+std::unique_ptr<TDibSurface> PaintTabControlTwice(ui::TuiCustomTabControl& control) {
+    auto surface = PaintTabControl(control);
+    EXPECT_EQ(PaintTabControl(control)->Pixels(), surface->Pixels()) << "painting twice";
+    return surface;
+}
+
+void HoverTab(ui::TuiCustomTabControl& control, int visibleIndex) {
+    const vcl::TPoint centre = TabCenter(control, visibleIndex);
+    control.Perform(WM_MOUSEMOVE, 0, MAKELPARAM(centre.X, centre.Y));
+    ASSERT_TRUE(control.VisibleTabs().Tab(visibleIndex).IsHotTracked());
 }
 
 vcl::TPoint TabCenter(const ui::TuiCustomTabControl& control, int visibleIndex) {

@@ -28,6 +28,10 @@ void AddTabs(ui::TuiTabControl& control, std::initializer_list<const char16_t*> 
 void AddNumberedTabs(ui::TuiTabControl& control, int count);
 // The control painted on a surface of its size, first filled with fuchsia.
 std::unique_ptr<TDibSurface> PaintTabControl(ui::TuiCustomTabControl& control);
+// The same, painted twice with the same pixels (a failure otherwise).
+std::unique_ptr<TDibSurface> PaintTabControlTwice(ui::TuiCustomTabControl& control);
+// The mouse moved over the visible tab's centre, which is then hot (a fatal failure otherwise).
+void HoverTab(ui::TuiCustomTabControl& control, int visibleIndex);
 // The centre of the visible tab's rectangle.
 vcl::TPoint TabCenter(const ui::TuiCustomTabControl& control, int visibleIndex);
 

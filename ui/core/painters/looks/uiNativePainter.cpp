@@ -179,6 +179,13 @@ vcl::TColor TuiWinXPLookAndFeelPainter::ButtonGlyphColor(TuiButtonState state, v
     return text ? *text : TuiStandardLookAndFeelPainter::ButtonGlyphColor(state, color);
 }
 
+vcl::TColor TuiWinXPLookAndFeelPainter::ToolButtonGlyphColor(TuiButtonState state, vcl::TColor color) const {
+    HTHEME theme = NativeTheme(totToolBar);
+    const std::optional<vcl::TColor> text =
+        theme ? NativeColor(theme, 1, PushButtonThemeState(state), uxPropertyTextColor) : std::nullopt;
+    return text ? *text : ButtonGlyphColor(state, color);
+}
+
 int32_t TuiWinXPLookAndFeelPainter::ButtonCaptionIndent() const {
     return 2;
 }

@@ -30,6 +30,8 @@ public:
     vcl::TRect FocusRectOfButton(TuiCanvas& canvas, const vcl::TRect& rect) const override;
     vcl::TRect ButtonGroupFrameWidths(int32_t buttonCount, int32_t buttonIndex) const override;
     vcl::TColor ButtonGlyphColor(TuiButtonState state, vcl::TColor color) const override;
+    // From the toolbar theme, whose faces tool buttons wear: a pressed push button's light text would vanish on them.
+    vcl::TColor ToolButtonGlyphColor(TuiButtonState state, vcl::TColor color) const override;
     int32_t ButtonCaptionIndent() const override;
     int32_t PressedCaptionShift() const override;
     void PaintButton(TuiCanvas& canvas, const vcl::TRect& rect, rtl::UnicodeStringView caption, TuiButtonState state,
