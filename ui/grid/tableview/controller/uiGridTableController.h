@@ -108,6 +108,8 @@ public:
     bool IsFilterMRUItemsPopupShown() const;
     // The pointer is over the filter bar's text while the text drops the recent filters down.
     bool IsFilterBarTextHot() const { return FFilterBarTextHot; }
+    // The view's ColumnGrouping and the column's own Grouping option.
+    bool CanGroupColumn(TuiGridColumn& column) const;
     // Where the column's header lies now; empty while it is not shown.
     vcl::TRect ColumnHeaderBounds(const TuiGridColumn& column) const;
 
@@ -120,6 +122,9 @@ protected:
     // Under cell multi-selection Ctrl acts as a plain click and Shift+Ctrl as Shift.
     bool CtrlTogglesSelection() const override { return !IsCellMultiSelect(); }
     void MakeItemVisible(TuiCustomGridTableItem* item) override;
+    TuiCustomGridCustomizationForm* CreateCustomizationForm() override;
+    // The form starts no higher than the header's bottom.
+    void AdjustCustomizationFormBounds(vcl::TRect& bounds) const override;
 
 private:
     friend class TuiGridPullFocusing;
@@ -129,6 +134,7 @@ private:
 
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
+    std::unique_ptr<TuiDragAndDropObject> CreateGroupedHeaderMovingObject(vcl::TPoint point);
     void ClickFilterBar(vcl::TPoint point);
     // Unless the press being handled just closed it.
     void DropDownFilterMRUItems();
@@ -143,7 +149,6 @@ private:
     bool IsGroupRow(int32_t rowIndex) const;
     std::vector<TuiGridColumn*> VisibleColumnList() const;
     bool CanSortColumn(TuiGridColumn& column) const;
-    bool CanGroupColumn(TuiGridColumn& column) const;
     bool CanMoveColumn(TuiGridColumn& column) const;
     void ChangeSortingByHeaderClick(TuiGridColumn& column, vcl::TShiftState shift);
     void GroupByFirstSortedColumn(const TuiGridColumn* onlyColumn);

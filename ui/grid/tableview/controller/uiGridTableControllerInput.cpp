@@ -32,6 +32,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridHintHelper.h"
@@ -591,6 +592,9 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropO
         HideHint();
         return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point);
     }
+    if (spot.Kind == TuiGridPlacementSpotKind::GroupByBox) {
+        return CreateGroupedHeaderMovingObject(point);
+    }
     if (spot.Kind == TuiGridPlacementSpotKind::RowSizingEdge) {
         const TuiGridRowPlacement* row = PlacedRow(placement, spot.RecordIndex);
         const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
@@ -612,6 +616,19 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropO
     }
     return std::make_unique<TuiGridColumnHorzSizingObject>(*this, *column, placement.ColumnHeaders.at(spot.Column),
                                                            point);
+}
+
+// A grouped column's header in the group-by box moves it out of the grouping or to another grouping place.
+std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateGroupedHeaderMovingObject(vcl::TPoint point) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    auto* hitTest =
+        viewInfo ? dynamic_cast<TuiCustomGridColumnHitTest*>(viewInfo->GroupByBox().HitTestAt(point)) : nullptr;
+    TuiGridColumn* column = hitTest ? hitTest->Column() : nullptr;
+    if (!column || !CanGroupColumn(*column)) {
+        return nullptr;
+    }
+    HideHint();
+    return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point, ckGroupByBox);
 }
 
 void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
