@@ -8,6 +8,7 @@
 #include "ui/grid/tableview/controller/uiGridDragScrolling.h"
 #include "ui/grid/tableview/controller/uiGridPullFocusing.h"
 #include "ui/grid/tableview/controller/uiGridTableEditingController.h"
+#include "ui/grid/tableview/customization/uiGridColumnsCustomizationPopup.h"
 #include "ui/grid/tableview/customization/uiGridTableCustomizationForm.h"
 #include "ui/grid/tableview/layout/uiGridTableMetrics.h"
 #include "ui/grid/tableview/uiGridColumn.h"
@@ -40,6 +41,10 @@ TuiGridTableController::~TuiGridTableController() = default;
 
 TuiGridTableView& TuiGridTableController::GridTableView() const {
     return static_cast<TuiGridTableView&>(TableView());
+}
+
+TuiCustomGridItemsCustomizationPopup* TuiGridTableController::CreateItemsCustomizationPopup() {
+    return new TuiGridColumnsCustomizationPopup(GridTableView());
 }
 
 TuiCustomGridCustomizationForm* TuiGridTableController::CreateCustomizationForm() {

@@ -108,6 +108,10 @@ public:
     bool IsFilterMRUItemsPopupShown() const;
     // The pointer is over the filter bar's text while the text drops the recent filters down.
     bool IsFilterBarTextHot() const { return FFilterBarTextHot; }
+    // The pointer is over the indicator's header item, which drops the quick customization down.
+    bool IsIndicatorHeaderHot() const { return FIndicatorHeaderHot; }
+    // The quick customization drop-down shows under the indicator's header item.
+    bool IsColumnsCustomizationPopupShown() const;
     // The view's ColumnGrouping and the column's own Grouping option.
     bool CanGroupColumn(TuiGridColumn& column) const;
     // Where the column's header lies now; empty while it is not shown.
@@ -123,6 +127,7 @@ protected:
     bool CtrlTogglesSelection() const override { return !IsCellMultiSelect(); }
     void MakeItemVisible(TuiCustomGridTableItem* item) override;
     TuiCustomGridCustomizationForm* CreateCustomizationForm() override;
+    TuiCustomGridItemsCustomizationPopup* CreateItemsCustomizationPopup() override;
     // The form starts no higher than the header's bottom.
     void AdjustCustomizationFormBounds(vcl::TRect& bounds) const override;
 
@@ -136,6 +141,14 @@ private:
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
     std::unique_ptr<TuiDragAndDropObject> CreateGroupedHeaderMovingObject(vcl::TPoint point);
     void ClickFilterBar(vcl::TPoint point);
+    // Beside the header band while ColumnsQuickCustomization is on; empty otherwise.
+    vcl::TRect IndicatorHeaderBounds() const;
+    // Unless the press being handled just closed it.
+    void DropDownColumnsCustomization();
+    // Follows the pointer over the indicator's header item; a change repaints it.
+    void TrackIndicatorHeader(vcl::TPoint point);
+    // Over the indicator's header item its hint shows below it, whole, on one line: whether the point is there.
+    bool CheckIndicatorHeaderHint(vcl::TPoint point);
     // Unless the press being handled just closed it.
     void DropDownFilterMRUItems();
     // Follows the pointer over the filter bar's text; a change repaints the text.
@@ -179,6 +192,7 @@ private:
 
     int32_t FLeftPos = 0;
     bool FFilterBarTextHot = false;
+    bool FIndicatorHeaderHot = false;
     TuiGridColumn* FPressedColumn = nullptr;       // not owned
     TuiGridColumn* FCellSelectionAnchor = nullptr; // not owned
     std::vector<TuiGridColumn*> FSelectedColumns;  // not owned

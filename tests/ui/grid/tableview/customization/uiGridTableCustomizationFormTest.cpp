@@ -424,6 +424,20 @@ TEST_F(GridGroupByBoxDropTest, AGroupedHeaderDraggedToTheHeaderIsUngroupedAndSho
     EXPECT_EQ(moves, 1);
 }
 
+TEST_F(GridGroupByBoxDropTest, GroupedHeadersTurnHotUnderThePointer) {
+    View->Columns(1)->SetGroupIndex(0);
+    ui_test::ProcessPendingMessages();
+    TuiGridGroupByBoxViewInfo& box = static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).GroupByBox();
+    ASSERT_EQ(box.HeaderCount(), 1);
+    const vcl::TPoint caption(GroupedHeader(0).Left + 4, ui_test::CentreOf(GroupedHeader(0)).Y);
+    ui_test::MouseMove(Site(), caption);
+    EXPECT_EQ(box.Headers(0).State(), cmsHot);
+    // Leaving the header is noticed by the mouse tracking's timer.
+    ui_test::MouseMove(Site(), vcl::Point(Box().Right - 5, Box().Bottom - 3));
+    ui_test::PumpMessages(200);
+    EXPECT_EQ(box.Headers(0).State(), cmsNormal);
+}
+
 TEST(GridGroupByBoxDropZone, AColumnGoesBeforeTheGroupedHeaderWhoseMiddleLiesRightOfThePointer) {
     const vcl::TRect box = vcl::Rect(0, 0, 300, 50);
     const std::vector<vcl::TRect> headers = {vcl::Rect(6, 8, 66, 28), vcl::Rect(70, 18, 130, 38)};
