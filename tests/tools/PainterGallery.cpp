@@ -8,6 +8,7 @@
 //   tabs           the tab control in each painter style on its four sides, with a page control
 //   spin           the spin editor's button arrangements
 //   gridcells      a grid whose cells custom-draw handlers change
+//   customization  a grid with its hidden columns' list, and its customization form and popup
 //   navigator      the navigator bar
 //   calendar       the month calendar in its two kinds
 //   calculator     the calculator keypad
@@ -21,6 +22,7 @@
 #include "tests/tools/CalendarGallery.h"
 #include "tests/tools/FilterControlGallery.h"
 #include "tests/tools/GridCellsGallery.h"
+#include "tests/tools/GridCustomizationGallery.h"
 #include "tests/tools/ImageEditorsGallery.h"
 #include "tests/tools/ListBoxGallery.h"
 #include "tests/tools/MemoImageGallery.h"
@@ -151,6 +153,11 @@ int main(int argc, char** argv) {
     }
     if (page == "gridcells") {
         const int result = gallery::ShowGridCellsGallery();
+        ui::FinalizeUICore();
+        return result;
+    }
+    if (page == "customization") {
+        const int result = gallery::ShowGridCustomizationGallery();
         ui::FinalizeUICore();
         return result;
     }
