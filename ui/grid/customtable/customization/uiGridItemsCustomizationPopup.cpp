@@ -10,6 +10,7 @@
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
+#include "vcl/system/Messages.h"
 
 #include <algorithm>
 
@@ -24,11 +25,6 @@ constexpr int32_t InsertionArrowGap = 1;
 // Between the columns of a list spread over several.
 constexpr int32_t ColumnSpacing = 10;
 
-vcl::TPoint PointOf(const vcl::TMessage& message) {
-    return vcl::Point(static_cast<int16_t>(message.LParam & 0xFFFF),
-                      static_cast<int16_t>((message.LParam >> 16) & 0xFFFF));
-}
-
 } // namespace
 
 int32_t CustomizationPopupColumnsToFit(int32_t entryCount, int32_t rowHeight, int32_t availableHeight) {
@@ -42,10 +38,10 @@ int32_t CustomizationPopupColumnsToFit(int32_t entryCount, int32_t rowHeight, in
 void TuiGridCustomizationInnerCheckListBox::WndProc(vcl::TMessage& message) {
     switch (message.Msg) {
     case WM_LBUTTONDOWN:
-        Press(PointOf(message));
+        Press(vcl::MessagePoint(message.LParam));
         break;
     case WM_MOUSEMOVE:
-        if (TrackDrag(PointOf(message))) {
+        if (TrackDrag(vcl::MessagePoint(message.LParam))) {
             return;
         }
         break;
