@@ -1,6 +1,5 @@
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 
-#include "rtl/WindowsApi.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/customization/uiGridTableCustomizationForm.h"
 #include "ui/grid/tableview/layout/uiGridGroupByBoxPlacement.h"
@@ -204,12 +203,9 @@ void TuiGridColumnHeaderMovingObject::FindDestination(vcl::TPoint point, TuiGrid
                                                       int32_t& zone) const {
     zone = -1;
     kind = ckNone;
-    if (TuiCustomGridCustomizationForm* form = FController.CustomizationForm()) {
-        if (form->HandleAllocated() && IsWindowVisible(form->WindowHandle()) &&
-            form->BoundsRect().Contains(Site().ClientToScreen(point))) {
-            kind = ckCustomizationForm;
-            return;
-        }
+    if (FController.GridView().ViewInfo().CustomizationFormHitTestAt(point)) {
+        kind = ckCustomizationForm;
+        return;
     }
     const TuiGridTablePlacement placement = FController.Placement();
     zone = GroupByBoxDropZoneAt(placement.GroupByBoxBounds, GroupedHeaderBounds(FController.GridTableView()), point);

@@ -328,6 +328,15 @@ TEST_F(GridCustomizationTest, AHeaderDroppedOnTheFormHidesItUnlessItCannotBeHidd
     EXPECT_EQ(moves, 2);
 }
 
+TEST_F(GridCustomizationTest, TheViewsHitTestOverTheFormIsTheFormsWhileItShows) {
+    TuiGridTableCustomizationForm* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(View->ViewInfo().GetHitTest(OverForm(*form)).GetHitTestCode(), 2);
+    EXPECT_EQ(View->ViewInfo().GetHitTest(HeaderCentre(0)).GetHitTestCode(), 202);
+    ShowWindow(form->WindowHandle(), SW_HIDE);
+    EXPECT_NE(View->ViewInfo().GetHitTest(OverForm(*form)).GetHitTestCode(), 2) << "a hidden form is no place";
+}
+
 TEST_F(GridCustomizationTest, AHeaderDraggedFromTheHeaderSwitchesTheFormToItsPage) {
     TuiGridTableCustomizationForm* form = OpenForm();
     ASSERT_NE(form, nullptr);
