@@ -3,6 +3,7 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/core/system/uxResourceStrings.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/uiGridStrs.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
@@ -21,10 +22,26 @@ constexpr int32_t EntryTextIndent = 2;
 } // namespace
 
 TuiGridTableItemsListBox::TuiGridTableItemsListBox(rtl::TComponent* owner, TuiCustomGridTableView& gridView)
-    : TuiCustomGridTableItemsListBox(owner, gridView) {}
+    : TuiCustomGridTableItemsListBox(owner, gridView) {
+    if (TuiCustomGrid* grid = gridView.Grid()) {
+        Style().LookAndFeel().SetMaster(&grid->LookAndFeel());
+    }
+}
 
 void TuiGridTableItemsListBox::CreateWnd() {
     TuiCustomGridTableItemsListBox::CreateWnd();
+    ApplyLook();
+}
+
+void TuiGridTableItemsListBox::LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed) {
+    TuiCustomGridTableItemsListBox::LookAndFeelChanged(sender, changed);
+    if (HandleAllocated()) {
+        ApplyLook();
+        InnerListBox().Invalidate();
+    }
+}
+
+void TuiGridTableItemsListBox::ApplyLook() {
     Style().SetColor(GridView().LookAndFeelPainter()->CalculatorFaceColor());
     ApplyLineHeight();
 }

@@ -24,6 +24,11 @@ protected:
     virtual bool DrawEntryBackground(TuiCanvas& canvas, const vcl::TRect& rect) = 0;
     virtual bool UsesEndEllipsis() const = 0;
     void CreateWnd() override;
+    // The grid's look changed: the face colour and the entries' height follow.
+    void LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed) override;
+
+private:
+    void ApplyLook();
 };
 
 class TuiGridTableColumnsListBox : public TuiGridTableItemsListBox {

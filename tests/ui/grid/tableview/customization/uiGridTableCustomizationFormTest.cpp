@@ -6,6 +6,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -236,6 +237,21 @@ TEST_F(GridCustomizationTest, EntriesAreDrawnAsHeadersOnTheFaceColourTheSelected
         EXPECT_EQ(plain.Pixel(x, list.ItemHeight() + 2), selected.Pixel(x, list.ItemHeight() + 2))
             << "the other entry stays as it was at " << x;
     }
+}
+
+TEST_F(GridCustomizationTest, TheListFollowsTheGridsLook) {
+    View->Columns(1)->SetVisible(false);
+    TuiGridTableCustomizationForm* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    Grid->LookAndFeel().SetSkinName(u"Blue");
+    ui_test::ProcessPendingMessages();
+    const TuiCustomLookAndFeelPainter& painter = *View->LookAndFeelPainter();
+    ASSERT_NE(vcl::ColorToRGB(painter.CalculatorFaceColor()), vcl::ColorToRGB(vcl::clBtnFace)) << "the skin's face";
+    TuiGridTableColumnsListBox& list = form->ColumnsListBox();
+    EXPECT_EQ(vcl::ColorToRGB(list.Style().Color()), vcl::ColorToRGB(painter.CalculatorFaceColor()));
+    TuiCanvas& canvas = list.InnerListBox().InnerCanvas();
+    canvas.SetFont(list.Font());
+    EXPECT_EQ(list.ItemHeight(), 2 * (painter.HeaderFrameWidth() + 2) + canvas.GetTextHeight(u"Qq"));
 }
 
 TEST_F(GridCustomizationTest, AHeaderBitmapShowsBehindAnEntrysText) {
