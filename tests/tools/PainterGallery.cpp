@@ -9,6 +9,7 @@
 //   spin           the spin editor's button arrangements
 //   gridcells      a grid whose cells custom-draw handlers change
 //   grid           the grid's filter bar, filter row and column filter buttons
+//   customization  a grid with its hidden columns' list, and its customization form and popup
 //   navigator      the navigator bar
 //   calendar       the month calendar in its two kinds
 //   calculator     the calculator keypad
@@ -23,6 +24,7 @@
 #include "tests/tools/FilterControlGallery.h"
 #include "tests/tools/GridCellsGallery.h"
 #include "tests/tools/GridFilteringGallery.h"
+#include "tests/tools/GridCustomizationGallery.h"
 #include "tests/tools/ImageEditorsGallery.h"
 #include "tests/tools/ListBoxGallery.h"
 #include "tests/tools/MemoImageGallery.h"
@@ -158,6 +160,11 @@ int main(int argc, char** argv) {
     }
     if (page == "grid") {
         const int result = gallery::ShowGridFilteringGallery();
+        ui::FinalizeUICore();
+        return result;
+    }
+    if (page == "customization") {
+        const int result = gallery::ShowGridCustomizationGallery();
         ui::FinalizeUICore();
         return result;
     }

@@ -74,6 +74,12 @@ public:
     int32_t GetHitTestCode() const override { return 0; }
 };
 
+// Over the view's customization form, which floats above the site.
+class TuiGridCustomizationFormHitTest : public TuiCustomGridViewHitTest {
+public:
+    int32_t GetHitTestCode() const override { return 2; }
+};
+
 // The shared instances live from the grid unit's start-up to its shut-down.
 void StartGridHitTests();
 void FinishGridHitTests();

@@ -284,6 +284,8 @@ void TuiCustomGridTableView::ChangeItemVisible(TuiCustomGridTableItem* item, boo
     item->VisibleChanged();
     RefreshVisibleItemsList();
     SizeChanged(false, false);
+    // The customization form lists the hidden items.
+    RefreshCustomizationForm();
 }
 
 void TuiCustomGridTableView::ReindexItems() {

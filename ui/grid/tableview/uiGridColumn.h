@@ -86,7 +86,7 @@ public:
     bool IsPreview() const;
     bool IsShown() const override;
     bool IsVisibleStored() const { return !IsPreview(); }
-    bool EffectiveVisibleForCustomization() const { return VisibleForCustomization() && !IsPreview(); }
+    bool EffectiveVisibleForCustomization() const override { return VisibleForCustomization() && !IsPreview(); }
 
     // The own option and the view's permission.
     virtual bool CanCellMerging();

@@ -229,6 +229,22 @@ void TuiCustomGridView::EndUpdate() {
     if (TuiCustomGrid* grid = Grid()) {
         grid->EndUpdate();
     }
+    if (FUpdateLockCount == 0 && FCustomizationFormRefreshPending) {
+        RefreshCustomizationForm();
+    }
+}
+
+void TuiCustomGridView::RefreshCustomizationForm() {
+    FCustomizationFormRefreshPending = IsUpdateLocked();
+    if (!FCustomizationFormRefreshPending && FController) {
+        FController->RefreshCustomizationForm();
+    }
+}
+
+void TuiCustomGridView::DoCustomization() {
+    if (FOnCustomization) {
+        FOnCustomization(this);
+    }
 }
 
 void TuiCustomGridView::CancelUpdate() {
@@ -313,6 +329,7 @@ void TuiCustomGridView::Changed(int32_t kind) {
         } else if (kind == 2) {
             SizeChanged(false, false);
         }
+        RefreshCustomizationForm();
     } catch (...) {
         EndUpdate();
         throw;

@@ -99,8 +99,15 @@ public:
     void Invalidate();
     // Nothing for an empty rectangle.
     void InvalidateRect(const vcl::TRect& rect);
-    // 0 repaint, 1 layout, 2 size; nothing while the data controller's provider holds its changes.
+    // 0 repaint, 1 layout, 2 size; nothing while the data controller's provider holds its changes. Every change
+    // refreshes an open customization form.
     void Changed(int32_t kind);
+    // An open customization form refills its lists: at once, or once at the end of the outermost update.
+    void RefreshCustomizationForm();
+    // Fired each time the customization form opens or closes.
+    const rtl::TNotifyEvent& OnCustomization() const { return FOnCustomization; }
+    void SetOnCustomization(rtl::TNotifyEvent handler) { FOnCustomization = std::move(handler); }
+    void DoCustomization();
 
     bool IsFocused() const;
     void SetFocused(bool value);
@@ -210,6 +217,8 @@ private:
     std::vector<TuiGridListenerLink*> FListenerLinks;
     // Each lock holds one info lock of the data controller too.
     int32_t FUpdateLockCount = 0;
+    bool FCustomizationFormRefreshPending = false;
+    rtl::TNotifyEvent FOnCustomization;
 };
 
 } // namespace ui

@@ -5,15 +5,78 @@
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridChanges.h"
+#include "ui/grid/view/uiGridCustomizationForm.h"
 #include "ui/grid/view/uiGridHintHelper.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewInfo.h"
+
+#include <utility>
 
 namespace ui {
 
 TuiCustomGridController::TuiCustomGridController(TuiCustomGridView& gridView) : TuiGridViewHandler(gridView) {}
 
-TuiCustomGridController::~TuiCustomGridController() = default;
+TuiCustomGridController::~TuiCustomGridController() {
+    if (TuiCustomGridCustomizationForm* form = std::exchange(FCustomizationForm, nullptr)) {
+        rtl::TComponent::Free(form);
+    }
+}
+
+void TuiCustomGridController::SetCustomization(bool value) {
+    if (value == FCustomization) {
+        return;
+    }
+    if (value && (GridView().IsPattern() || !GridView().Site().HandleAllocated())) {
+        return;
+    }
+    FCustomization = value;
+    CustomizationChanged();
+}
+
+void TuiCustomGridController::CustomizationChanged() {
+    if (FCustomization) {
+        FCustomizationForm = CreateCustomizationForm();
+        FCustomizationForm->Init();
+        FCustomizationForm->SetBoundsRect(GetCustomizationFormBounds());
+        FCustomizationForm->Show();
+    } else if (TuiCustomGridCustomizationForm* form = std::exchange(FCustomizationForm, nullptr)) {
+        FCustomizationFormBounds = form->BoundsRect();
+        rtl::TComponent::Free(form);
+    }
+    GridView().DoCustomization();
+}
+
+void TuiCustomGridController::CustomizationFormClosed(TuiCustomGridCustomizationForm& form) {
+    if (&form != FCustomizationForm) {
+        return;
+    }
+    FCustomizationFormBounds = form.BoundsRect();
+    FCustomizationForm = nullptr;
+    FCustomization = false;
+    CustomizationChanged();
+}
+
+TuiCustomGridCustomizationForm* TuiCustomGridController::CreateCustomizationForm() {
+    return new TuiCustomGridCustomizationForm(*this);
+}
+
+vcl::TRect TuiCustomGridController::GetCustomizationFormBounds() const {
+    if (!FCustomizationFormBounds.IsEmpty()) {
+        return FCustomizationFormBounds;
+    }
+    const TuiGridSite& site = GridView().Site();
+    const vcl::TPoint corner = site.ClientToScreen(vcl::Point(site.ClientWidth(), site.ClientHeight()));
+    vcl::TRect bounds = vcl::Rect(corner.X - GetCustomizationFormDefaultWidth(),
+                                  corner.Y - GetCustomizationFormDefaultHeight(), corner.X, corner.Y);
+    AdjustCustomizationFormBounds(bounds);
+    return bounds;
+}
+
+void TuiCustomGridController::RefreshCustomizationForm() {
+    if (FCustomizationForm) {
+        FCustomizationForm->RefreshData();
+    }
+}
 
 TuiGridHintHelper& TuiCustomGridController::HintHelper() {
     if (!FHintHelper) {

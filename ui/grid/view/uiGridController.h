@@ -18,6 +18,7 @@ class TFont;
 namespace ui {
 
 class TuiCustomGridCellViewInfo;
+class TuiCustomGridCustomizationForm;
 class TuiCustomGridHitTest;
 class TuiDragAndDropObject;
 class TuiGridHintHelper;
@@ -72,16 +73,41 @@ public:
     // The grid's focus changed: the view info hears of it.
     virtual void ControlFocusChanged();
 
+    // The floating customization form shows while this is on. Turning it on does nothing for a pattern view or before
+    // the site has a window; turning it off always works. Each change fires the view's OnCustomization.
+    bool Customization() const { return FCustomization; }
+    void SetCustomization(bool value);
+    // nullptr while customization is off.
+    TuiCustomGridCustomizationForm* CustomizationForm() const { return FCustomizationForm; }
+    // Where the form opens (screen): where it was when it last closed, else its default size with its bottom-right
+    // corner at the site's bottom-right client corner.
+    vcl::TRect GetCustomizationFormBounds() const;
+    // An open form refills its lists.
+    virtual void RefreshCustomizationForm();
+    // The form closed or is being freed: customization is off.
+    void CustomizationFormClosed(TuiCustomGridCustomizationForm& form);
+
 protected:
     // Nothing in the base.
     virtual void CheckCoordinates() {}
+    // The form of this view's kind, not yet shown.
+    virtual TuiCustomGridCustomizationForm* CreateCustomizationForm();
+    // A descendant keeps the form's first place clear of parts of the view. Nothing in the base.
+    virtual void AdjustCustomizationFormBounds(vcl::TRect& /*bounds*/) const {}
+    virtual int32_t GetCustomizationFormDefaultWidth() const { return 180; }
+    virtual int32_t GetCustomizationFormDefaultHeight() const { return 300; }
 
 private:
+    void CustomizationChanged();
+
     std::unique_ptr<TuiGridHintHelper> FHintHelper;
     const TuiCustomGridCellViewInfo* FHintCell = nullptr; // not owned
     bool FIsCheckingCoordinates = false;
     bool FIsDblClick = false;
     bool FIsFocusing = false;
+    bool FCustomization = false;
+    TuiCustomGridCustomizationForm* FCustomizationForm = nullptr; // owned; frees itself when the user closes it
+    vcl::TRect FCustomizationFormBounds;
 };
 
 } // namespace ui

@@ -40,6 +40,10 @@ void TuiCustomGridMovingObject::InitDragImage() {
     if (bounds.IsEmpty()) {
         return;
     }
+    if (ComesFromCustomizationForm()) {
+        DrawDragImage(FDragImage->ImageCanvas(), vcl::Rect(0, 0, bounds.Width(), bounds.Height()));
+        return;
+    }
     const HDC image = FDragImage->ImageCanvas().Handle();
     POINT previous{};
     SetWindowOrgEx(image, bounds.Left, bounds.Top, &previous);

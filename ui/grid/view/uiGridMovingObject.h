@@ -40,8 +40,11 @@ protected:
     virtual vcl::TRect ArrowAreaBounds(TuiArrowPlace place) const = 0;
     // The arrows stay inside it: the view's client bounds.
     virtual vcl::TRect ArrowsClientRect() const;
-    // The element where the drag began (the site's client coordinates); its pixels make the drag image.
+    // The element where the drag began (the site's client coordinates); the view's pixels there make the drag image
+    // unless the element comes from the customization form, which draws its entry with DrawDragImage.
     virtual vcl::TRect SourceItemBounds() const = 0;
+    virtual bool ComesFromCustomizationForm() const { return false; }
+    virtual void DrawDragImage(TuiCanvas& /*canvas*/, const vcl::TRect& /*rect*/) {}
 
 private:
     void InitDragImage();

@@ -163,6 +163,12 @@ bool TuiGridSite::StartDragAndDrop(vcl::TPoint point) {
     return FStartingDragAndDropObject != nullptr;
 }
 
+void TuiGridSite::BeginDragAndDropOf(std::unique_ptr<TuiDragAndDropObject> object) {
+    FinishDragAndDrop(false);
+    FStartingDragAndDropObject = std::move(object);
+    BeginDragAndDrop();
+}
+
 std::unique_ptr<TuiDragAndDropObject> TuiGridSite::CreateDragAndDropObject() {
     if (FStartingDragAndDropObject) {
         return std::move(FStartingDragAndDropObject);

@@ -17,6 +17,8 @@ class TuiTimer;
 class TuiGridSite : public TuiControl {
     RTL_DECLARE_CLASS(TuiGridSite, TuiControl)
 public:
+    // Begins object's drag at once: a drag that began elsewhere (on a customization list) goes on over the site.
+    void BeginDragAndDropOf(std::unique_ptr<TuiDragAndDropObject> object);
     explicit TuiGridSite(TuiCustomGridViewInfo& viewInfo);
     ~TuiGridSite() override;
 

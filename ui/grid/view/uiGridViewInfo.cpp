@@ -9,6 +9,7 @@
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridController.h"
+#include "ui/grid/view/uiGridCustomizationForm.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewStyles.h"
 
@@ -212,7 +213,24 @@ vcl::TColor TuiCustomGridViewInfo::GetBackgroundColor() const {
     return params.Color;
 }
 
+TuiCustomGridHitTest* TuiCustomGridViewInfo::CustomizationFormHitTestAt(vcl::TPoint point) {
+    const TuiCustomGridController* controller = GridView().ExistingController();
+    const TuiCustomGridCustomizationForm* form = controller ? controller->CustomizationForm() : nullptr;
+    const TuiGridSite& site = GridView().Site();
+    if (!form || !form->HandleAllocated() || !IsWindowVisible(form->WindowHandle()) || !site.HandleAllocated() ||
+        !form->BoundsRect().Contains(site.ClientToScreen(point))) {
+        return nullptr;
+    }
+    auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridCustomizationFormHitTest>(point);
+    hitTest.SetViewInfo(nullptr);
+    hitTest.SetGridView(&GridView());
+    return &hitTest;
+}
+
 TuiCustomGridHitTest& TuiCustomGridViewInfo::GetHitTest(vcl::TPoint point) {
+    if (TuiCustomGridHitTest* form = CustomizationFormHitTestAt(point)) {
+        return *form;
+    }
     auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridViewNoneHitTest>(point);
     hitTest.SetViewInfo(nullptr);
     hitTest.SetGridView(&GridView());

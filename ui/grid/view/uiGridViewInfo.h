@@ -78,6 +78,9 @@ public:
     virtual vcl::TColor GetBackgroundColor() const;
     // The none hit test of the view where no cell lies.
     virtual TuiCustomGridHitTest& GetHitTest(vcl::TPoint point);
+    // The customization form's hit test when the form shows over point (the site's client coordinates), which a
+    // view's hit test answers before anything of the view; nullptr elsewhere.
+    TuiCustomGridHitTest* CustomizationFormHitTestAt(vcl::TPoint point);
     // The site may lose its parent (it does not hold the focus, nor does a view inside it).
     virtual bool CanHideSite() const;
 

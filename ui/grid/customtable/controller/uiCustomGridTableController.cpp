@@ -4,6 +4,7 @@
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"
+#include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
@@ -44,6 +45,20 @@ TuiCustomGridTableController::TuiCustomGridTableController(TuiCustomGridTableVie
 TuiCustomGridTableController::~TuiCustomGridTableController() {
     delete FFilterPopup.Alive();
     delete FFilterMRUItemsPopup.Alive();
+    delete FItemsCustomizationPopup.Alive();
+}
+
+TuiCustomGridItemsCustomizationPopup* TuiCustomGridTableController::ExistingItemsCustomizationPopup() const {
+    return FItemsCustomizationPopup.Alive();
+}
+
+TuiCustomGridItemsCustomizationPopup& TuiCustomGridTableController::ItemsCustomizationPopup() {
+    return PopupMadeOnFirstUse<TuiCustomGridItemsCustomizationPopup>(
+        FItemsCustomizationPopup, [this] { return CreateItemsCustomizationPopup(); });
+}
+
+TuiCustomGridItemsCustomizationPopup* TuiCustomGridTableController::CreateItemsCustomizationPopup() {
+    return new TuiCustomGridItemsCustomizationPopup(TableView());
 }
 
 TuiGridFilterPopup* TuiCustomGridTableController::ExistingFilterPopup() const {
@@ -72,7 +87,8 @@ TuiGridFilterMRUItemsPopup* TuiCustomGridTableController::CreateFilterMRUItemsPo
 }
 
 bool TuiCustomGridTableController::IsPopupShown() const {
-    const TuiCustomGridPopup* popups[] = {FFilterPopup.Alive(), FFilterMRUItemsPopup.Alive()};
+    const TuiCustomGridPopup* popups[] = {FFilterPopup.Alive(), FFilterMRUItemsPopup.Alive(),
+                                          FItemsCustomizationPopup.Alive()};
     return std::any_of(std::begin(popups), std::end(popups),
                        [](const TuiCustomGridPopup* popup) { return popup != nullptr && popup->IsShown(); });
 }

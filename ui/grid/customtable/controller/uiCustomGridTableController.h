@@ -20,6 +20,7 @@ class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
 class TuiGridDataController;
 class TuiGridEditingController;
+class TuiCustomGridItemsCustomizationPopup;
 class TuiGridFilterMRUItemsPopup;
 class TuiGridFilterPopup;
 
@@ -44,6 +45,9 @@ public:
     // The filter bar's drop-down of recent filters, made on first use and kept until the controller goes.
     TuiGridFilterMRUItemsPopup& FilterMRUItemsPopup();
     TuiGridFilterMRUItemsPopup* ExistingFilterMRUItemsPopup() const;
+    // The items' quick customization drop-down, made on first use and kept until the controller goes.
+    TuiCustomGridItemsCustomizationPopup& ItemsCustomizationPopup();
+    TuiCustomGridItemsCustomizationPopup* ExistingItemsCustomizationPopup() const;
     // The editor closes (accepting) when the focused record changed and the editing controller asks for it.
     virtual void FocusedRecordChanged();
     // With AlwaysShowEditor the focused item's editor is shown (over the focused record) while the grid has the focus.
@@ -110,6 +114,7 @@ protected:
     // A popup owned by the view's site as a component.
     virtual TuiGridFilterPopup* CreateFilterPopup();
     virtual TuiGridFilterMRUItemsPopup* CreateFilterMRUItemsPopup();
+    virtual TuiCustomGridItemsCustomizationPopup* CreateItemsCustomizationPopup();
     // The top record is clamped again to the records the view now has.
     void CheckCoordinates() override;
     // Whether Ctrl toggles a pressed row and Shift+Ctrl adds a range to the selection.
@@ -143,6 +148,7 @@ private:
     };
     TOwnedPopup<TuiGridFilterPopup> FFilterPopup;
     TOwnedPopup<TuiGridFilterMRUItemsPopup> FFilterMRUItemsPopup;
+    TOwnedPopup<TuiCustomGridItemsCustomizationPopup> FItemsCustomizationPopup;
     bool FEnterFromEditor = false;
     int32_t FTopRecordIndex = 0;
     int32_t FDeferredUnselectRow = -1;

@@ -99,6 +99,8 @@ public:
     void SetVisible(bool value);
     bool VisibleForCustomization() const { return FVisibleForCustomization; }
     void SetVisibleForCustomization(bool value);
+    // Whether the customization lists offer the item.
+    virtual bool EffectiveVisibleForCustomization() const { return VisibleForCustomization(); }
     // Reading an old form: "Hidden" is the negation of VisibleForCustomization.
     void ReadHidden(bool hidden) { SetVisibleForCustomization(!hidden); }
     virtual bool IsShown() const { return Visible(); }

@@ -1,13 +1,17 @@
 #pragma once
-// TuiGridColumnHeaderMovingObject: the drag that moves a column by its header. Over the header band (grown by 15
-// pixels above and below) the column would go before the header whose horizontal middle lies right of the pointer,
-// or after the last; arrows above and below that edge show it. A place that changes nothing (the column's own edges)
-// shows no arrows and drops nothing. Dropped outside, the column hides when ColumnHiding allows it; elsewhere the drop
-// is refused. A move or hiding is reported once through OnColumnPosChanged.
+// TuiGridColumnHeaderMovingObject: the drag that moves a column by its header, by its header in the group-by box or
+// by its entry in the customization form. Over the customization form the column would be hidden; over the group-by
+// box it would be grouped before the grouped header whose horizontal middle lies right of the pointer (or after the
+// last); over the header band (grown by 15 pixels above and below) it would go before the header whose middle lies
+// right of the pointer, or after the last. Arrows show the place; a place that changes nothing (the column's own
+// edges) shows none and drops nothing. Dropped elsewhere, a header hides when ColumnHiding allows it or the form is
+// open, and a grouped header is ungrouped. A change is reported once through OnColumnPosChanged.
 
+#include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/view/uiGridMovingObject.h"
 
 #include <cstdint>
+#include <span>
 
 namespace ui {
 
@@ -18,15 +22,22 @@ struct TuiGridTablePlacement;
 // The visible index before which a column dropped at point goes (the count of headers after the last one), or -1
 // outside the header band's drop area.
 int32_t HeaderDropZoneAt(const TuiGridTablePlacement& placement, const vcl::TRect& clientBounds, vcl::TPoint point);
+// The grouping index before which a column dropped at point is grouped (the count after the last grouped header), or
+// -1 outside the group-by box.
+int32_t GroupByBoxDropZoneAt(const vcl::TRect& box, std::span<const vcl::TRect> headers, vcl::TPoint point);
 
 class TuiGridColumnHeaderMovingObject : public TuiCustomGridMovingObject {
 public:
-    TuiGridColumnHeaderMovingObject(TuiGridTableController& controller, TuiGridColumn& column, vcl::TPoint sourcePoint);
+    // sourceKind: where the drag began (the header, the group-by box or the customization form).
+    TuiGridColumnHeaderMovingObject(TuiGridTableController& controller, TuiGridColumn& column, vcl::TPoint sourcePoint,
+                                    TuiGridColumnContainerKind sourceKind = ckHeader);
 
     TuiGridColumn& Column() const { return FColumn; }
-    // -1 outside the header.
+    TuiGridColumnContainerKind SourceKind() const { return FSourceKind; }
+    TuiGridColumnContainerKind DestinationKind() const { return FDestinationKind; }
+    // The index the column would take in the destination; -1 outside the header and the group-by box.
     int32_t DestinationZone() const { return FZone; }
-    // Dropped in the header, the column changes place: not at its own left or right edge.
+    // Dropped in the header or the group-by box, the column changes place: not at its own left or right edge.
     bool IsPositionChanged() const;
 
     void BeginDragAndDrop() override;
@@ -38,14 +49,26 @@ protected:
     bool ShowsArrows() const override;
     vcl::TRect ArrowAreaBounds(TuiArrowPlace place) const override;
     vcl::TRect SourceItemBounds() const override;
+    bool ComesFromCustomizationForm() const override { return FSourceKind == ckCustomizationForm; }
+    void DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) override;
 
 private:
-    bool CanDropInHeader() const;
+    bool IsCustomizationFormShown() const;
+    bool CanDropHere() const;
+    bool CanGroup() const;
+    // The kind and zone under point, before the checks.
+    void FindDestination(vcl::TPoint point, TuiGridColumnContainerKind& kind, int32_t& zone) const;
     // The column's item index that puts it at the zone.
     int32_t IndexForZone() const;
+    vcl::TRect GroupByBoxArrowArea() const;
+    vcl::TRect HeaderArrowArea() const;
+    // The drop's change to the view: whether the column moved, showed, hid or changed its grouping.
+    bool ApplyDrop();
 
     TuiGridTableController& FController;
     TuiGridColumn& FColumn; // not owned
+    TuiGridColumnContainerKind FSourceKind;
+    TuiGridColumnContainerKind FDestinationKind = ckNone;
     int32_t FZone = -1;
 };
 

@@ -8,6 +8,8 @@
 #include "ui/grid/tableview/controller/uiGridDragScrolling.h"
 #include "ui/grid/tableview/controller/uiGridPullFocusing.h"
 #include "ui/grid/tableview/controller/uiGridTableEditingController.h"
+#include "ui/grid/tableview/customization/uiGridColumnsCustomizationPopup.h"
+#include "ui/grid/tableview/customization/uiGridTableCustomizationForm.h"
 #include "ui/grid/tableview/layout/uiGridTableMetrics.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
@@ -39,6 +41,22 @@ TuiGridTableController::~TuiGridTableController() = default;
 
 TuiGridTableView& TuiGridTableController::GridTableView() const {
     return static_cast<TuiGridTableView&>(TableView());
+}
+
+TuiCustomGridItemsCustomizationPopup* TuiGridTableController::CreateItemsCustomizationPopup() {
+    return new TuiGridColumnsCustomizationPopup(GridTableView());
+}
+
+TuiCustomGridCustomizationForm* TuiGridTableController::CreateCustomizationForm() {
+    return new TuiGridTableCustomizationForm(*this);
+}
+
+void TuiGridTableController::AdjustCustomizationFormBounds(vcl::TRect& bounds) const {
+    const TuiGridTablePlacement placement = Placement();
+    const int32_t headerBottom = GridView().Site().ClientToScreen(vcl::Point(0, placement.HeaderBounds.Bottom)).Y;
+    if (bounds.Top < headerBottom) {
+        bounds = vcl::Bounds(bounds.Left, headerBottom, bounds.Width(), bounds.Height());
+    }
 }
 
 bool TuiGridTableController::IsCellMultiSelect() const {

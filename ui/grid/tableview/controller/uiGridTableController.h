@@ -121,6 +121,12 @@ public:
     // How a filter bar button shows: hot under the pointer; pressed while the button that took the press has the
     // pointer over it (the drop-down while the recent filters show); else normal.
     TuiButtonState FilterBarButtonState(TuiGridFilterBarButtonKind kind) const;
+    // The pointer is over the indicator's header item, which drops the quick customization down.
+    bool IsIndicatorHeaderHot() const { return FIndicatorHeaderHot; }
+    // The quick customization drop-down shows under the indicator's header item.
+    bool IsColumnsCustomizationPopupShown() const;
+    // The view's ColumnGrouping and the column's own Grouping option.
+    bool CanGroupColumn(TuiGridColumn& column) const;
     // Where the column's header lies now; empty while it is not shown.
     vcl::TRect ColumnHeaderBounds(const TuiGridColumn& column) const;
 
@@ -133,6 +139,10 @@ protected:
     // Under cell multi-selection Ctrl acts as a plain click and Shift+Ctrl as Shift.
     bool CtrlTogglesSelection() const override { return !IsCellMultiSelect(); }
     void MakeItemVisible(TuiCustomGridTableItem* item) override;
+    TuiCustomGridCustomizationForm* CreateCustomizationForm() override;
+    TuiCustomGridItemsCustomizationPopup* CreateItemsCustomizationPopup() override;
+    // The form starts no higher than the header's bottom.
+    void AdjustCustomizationFormBounds(vcl::TRect& bounds) const override;
 
 private:
     friend class TuiGridPullFocusing;
@@ -142,7 +152,16 @@ private:
 
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
+    std::unique_ptr<TuiDragAndDropObject> CreateGroupedHeaderMovingObject(vcl::TPoint point);
     void ClickFilterBar(vcl::TPoint point);
+    // Beside the header band while ColumnsQuickCustomization is on; empty otherwise.
+    vcl::TRect IndicatorHeaderBounds() const;
+    // Unless the press being handled just closed it.
+    void DropDownColumnsCustomization();
+    // Follows the pointer over the indicator's header item; a change repaints it.
+    void TrackIndicatorHeader(vcl::TPoint point);
+    // Over the indicator's header item its hint shows below it, whole, on one line: whether the point is there.
+    bool CheckIndicatorHeaderHint(vcl::TPoint point);
     // Unless the press being handled just closed it.
     void DropDownFilterMRUItems();
     // Follows the pointer over the filter bar's text and buttons; a change repaints the text, resp. the buttons.
@@ -160,7 +179,6 @@ private:
     bool IsGroupRow(int32_t rowIndex) const;
     std::vector<TuiGridColumn*> VisibleColumnList() const;
     bool CanSortColumn(TuiGridColumn& column) const;
-    bool CanGroupColumn(TuiGridColumn& column) const;
     bool CanMoveColumn(TuiGridColumn& column) const;
     void ChangeSortingByHeaderClick(TuiGridColumn& column, vcl::TShiftState shift);
     void GroupByFirstSortedColumn(const TuiGridColumn* onlyColumn);
@@ -194,6 +212,7 @@ private:
     std::optional<TuiGridFilterBarButtonKind> FFilterBarHotButton;
     std::optional<TuiGridFilterBarButtonKind> FFilterBarPressedButton;
     bool FApplyingFilterRowValue = false;
+    bool FIndicatorHeaderHot = false;
     TuiGridColumn* FPressedColumn = nullptr;       // not owned
     TuiGridColumn* FCellSelectionAnchor = nullptr; // not owned
     std::vector<TuiGridColumn*> FSelectedColumns;  // not owned

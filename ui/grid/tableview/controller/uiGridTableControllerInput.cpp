@@ -6,17 +6,20 @@
 #include "ui/core/controls/services/uiSystemControllers.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
+#include "ui/core/system/uxResourceStrings.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
+#include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 #include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/customtable/uiGridStrs.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridDragScrolling.h"
 #include "ui/grid/tableview/controller/uiGridPullFocusing.h"
@@ -32,6 +35,8 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridHintHelper.h"
@@ -437,9 +442,13 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
             SizeRows(0, IsGroupRow(spot.RecordIndex));
         }
         break;
+    case TuiGridPlacementSpotKind::IndicatorHeader:
+        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble) && !IndicatorHeaderBounds().IsEmpty()) {
+            DropDownColumnsCustomization();
+        }
+        break;
     case TuiGridPlacementSpotKind::None:
     case TuiGridPlacementSpotKind::Indicator:
-    case TuiGridPlacementSpotKind::IndicatorHeader:
     case TuiGridPlacementSpotKind::FilterBar:
         if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble) && !PressFilterBarButton(vcl::Point(x, y))) {
             ClickFilterBar(vcl::Point(x, y));
@@ -650,6 +659,9 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropO
         HideHint();
         return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point);
     }
+    if (spot.Kind == TuiGridPlacementSpotKind::GroupByBox) {
+        return CreateGroupedHeaderMovingObject(point);
+    }
     if (spot.Kind == TuiGridPlacementSpotKind::RowSizingEdge) {
         const TuiGridRowPlacement* row = PlacedRow(placement, spot.RecordIndex);
         const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
@@ -673,6 +685,19 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropO
                                                            point);
 }
 
+// A grouped column's header in the group-by box moves it out of the grouping or to another grouping place.
+std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateGroupedHeaderMovingObject(vcl::TPoint point) {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    auto* hitTest =
+        viewInfo ? dynamic_cast<TuiCustomGridColumnHitTest*>(viewInfo->GroupByBox().HitTestAt(point)) : nullptr;
+    TuiGridColumn* column = hitTest ? hitTest->Column() : nullptr;
+    if (!column || !CanGroupColumn(*column)) {
+        return nullptr;
+    }
+    HideHint();
+    return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point, ckGroupByBox);
+}
+
 void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
     TuiCustomGridTableController::MouseMove(shift, x, y);
     // The site holds the mouse while the button is down; without it the press is over.
@@ -684,11 +709,55 @@ void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_
         return;
     }
     TrackFilterBar(vcl::Point(x, y));
+    TrackIndicatorHeader(vcl::Point(x, y));
     CheckCellHint(vcl::Point(x, y));
 }
 
 void TuiGridTableController::MouseLeave() {
     TrackFilterBar(vcl::Point(-1, -1));
+    TrackIndicatorHeader(vcl::Point(-1, -1));
+}
+
+vcl::TRect TuiGridTableController::IndicatorHeaderBounds() const {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    if (viewInfo == nullptr || !GridTableView().OptionsCustomize().ColumnsQuickCustomization()) {
+        return {};
+    }
+    return viewInfo->Indicator().HeaderItemBounds();
+}
+
+void TuiGridTableController::DropDownColumnsCustomization() {
+    TuiCustomGridItemsCustomizationPopup& popup = ItemsCustomizationPopup();
+    if (!popup.ClosedByCurrentPress()) {
+        popup.DropDown([this] { return IndicatorHeaderBounds(); });
+    }
+}
+
+bool TuiGridTableController::IsColumnsCustomizationPopupShown() const {
+    const TuiCustomGridItemsCustomizationPopup* popup = ExistingItemsCustomizationPopup();
+    return popup != nullptr && popup->IsShown();
+}
+
+void TuiGridTableController::TrackIndicatorHeader(vcl::TPoint point) {
+    const vcl::TRect bounds = IndicatorHeaderBounds();
+    const bool hot = bounds.Contains(point);
+    if (hot != FIndicatorHeaderHot) {
+        FIndicatorHeaderHot = hot;
+        GridView().InvalidateRect(bounds);
+    }
+}
+
+bool TuiGridTableController::CheckIndicatorHeaderHint(vcl::TPoint point) {
+    const vcl::TRect bounds = IndicatorHeaderBounds();
+    if (!bounds.Contains(point)) {
+        return false;
+    }
+    vcl::TRect textBounds = bounds;
+    textBounds.Top += bounds.Height() + 5;
+    textBounds.Bottom += bounds.Height() + 5;
+    ShowHint(bounds, textBounds, nullptr, GridView().ViewInfo().Canvas().Font(), false,
+             LoadResStringText(suiGridColumnsQuickCustomizationHint));
+    return true;
 }
 
 void TuiGridTableController::TrackFilterBar(vcl::TPoint point) {
@@ -714,7 +783,7 @@ void TuiGridTableController::TrackFilterBar(vcl::TPoint point) {
 
 // A cell that offers hints checked its hint as the pointer moved over it; elsewhere no hint shows.
 void TuiGridTableController::CheckCellHint(vcl::TPoint point) {
-    if (CheckColumnHeaderHint(point)) {
+    if (CheckIndicatorHeaderHint(point) || CheckColumnHeaderHint(point)) {
         return;
     }
     const auto* cell = dynamic_cast<TuiCustomGridViewCellViewInfo*>(GridView().ViewInfo().GetHitTest(point).ViewInfo());

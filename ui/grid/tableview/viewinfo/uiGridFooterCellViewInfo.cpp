@@ -4,6 +4,7 @@
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
+#include "ui/grid/view/uiCustomGridView.h"
 
 #include <utility>
 

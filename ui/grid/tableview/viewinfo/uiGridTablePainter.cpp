@@ -247,13 +247,20 @@ void TuiGridTablePainter::DrawIndicatorItem(TuiGridIndicatorItemViewInfo&& item,
 
 void TuiGridTablePainter::DrawIndicatorHeaderItem(const vcl::TRect& item, const TuiDrawParams& params) {
     const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
+    TuiGridTableController& controller = TableViewInfo().TableView().Controller();
+    // Pressed while its drop-down shows, hot under the pointer.
+    const bool pressed = controller.IsColumnsCustomizationPopupShown();
+    const TuiButtonState state = pressed ? uibsPressed : controller.IsIndicatorHeaderHot() ? uibsHot : uibsNormal;
     TuiBorders neighbours;
     neighbours.Include(bRight);
-    painter.PaintHeaderCell(Canvas(), item, item, neighbours, uiAllBorders, uibsNormal, {}, {}, nullptr, vcl::clNone,
+    painter.PaintHeaderCell(Canvas(), item, item, neighbours, uiAllBorders, state, {}, {}, nullptr, vcl::clNone,
                             params.Color, BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbHeader)), false,
                             false);
     if (TableViewInfo().TableView().OptionsCustomize().ColumnsQuickCustomization()) {
         painter.PaintIndicatorCustomizeMark(Canvas(), item, params.TextColor);
+    }
+    if (pressed) {
+        painter.PaintPressedHeader(Canvas(), item);
     }
 }
 

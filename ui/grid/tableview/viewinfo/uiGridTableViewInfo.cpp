@@ -640,6 +640,9 @@ void TuiGridTableViewInfo::ReportSummaryError() {
 }
 
 TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
+    if (TuiCustomGridHitTest* form = CustomizationFormHitTestAt(point)) {
+        return *form;
+    }
     if (TuiCustomGridHitTest* box = FGroupByBox->HitTestAt(point)) {
         return *box;
     }

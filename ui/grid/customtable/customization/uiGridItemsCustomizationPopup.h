@@ -1,0 +1,118 @@
+#pragma once
+// The items customization popup: a drop-down check list of a table view's items offered for customization, in item
+// index order, each ticked while visible. Ticking shows or hides the item at once and keeps the entry; where
+// reordering is allowed, the selected entries are dragged to another place of the list, shown by two arrows at the
+// ends of the line between entries, and their items move there in list order. The list shows at most the view's
+// drop-down count of rows with a scroll bar; too tall for the screen, it spreads over columns.
+
+#include "ui/editors/choice/checklistbox/uiCheckListBox.h"
+#include "ui/grid/view/uiGridPopup.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class TuiCustomGridTableItem;
+class TuiCustomGridTableView;
+
+// The columns a list of entryCount rows of rowHeight needs to fit availableHeight: one more at a time, and never
+// more than one entry per column, however little room there is.
+int32_t CustomizationPopupColumnsToFit(int32_t entryCount, int32_t rowHeight, int32_t availableHeight);
+
+// The popup's inner list: it tells a click from a drag of the selected entries and draws the insertion arrows.
+class TuiGridCustomizationInnerCheckListBox : public TuiCustomInnerCheckListBox {
+    RTL_DECLARE_CLASS(TuiGridCustomizationInnerCheckListBox, TuiCustomInnerCheckListBox)
+public:
+    using TDropEvent = std::function<void(int32_t dropIndex)>;
+
+    explicit TuiGridCustomizationInnerCheckListBox(rtl::TComponent* owner) : TuiCustomInnerCheckListBox(owner) {}
+
+    bool Reordering() const { return FReordering; }
+    void SetReordering(bool value) { FReordering = value; }
+    bool IsDragging() const { return FDragging; }
+    // The entry before which a drop at point (client coordinates) inserts: the entry under it, the next one below its
+    // middle, the count below the last entry; -1 outside the list.
+    int32_t DropIndexAt(vcl::TPoint point);
+    // The insertion place shown while dragging; -1 for none.
+    int32_t DropIndex() const { return FDropIndex; }
+    // The two arrows' boxes at the ends of the line before entry dropIndex, pointing at each other.
+    std::array<vcl::TRect, 2> InsertionArrowBoxes(int32_t dropIndex);
+    void SetOnDrop(TDropEvent handler) { FOnDrop = std::move(handler); }
+    void SetOnEscape(rtl::TNotifyEvent handler) { FOnEscape = std::move(handler); }
+    void WndProc(vcl::TMessage& message) override;
+
+protected:
+    // Esc cancels a drag, else closes the popup.
+    void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
+
+private:
+    void Press(vcl::TPoint point);
+    // Whether the move belongs to a drag of entries.
+    bool TrackDrag(vcl::TPoint point);
+    void StartDrag();
+    void Drop();
+    void SetDropIndex(int32_t value);
+    void InvalidateInsertion(int32_t dropIndex);
+    void PaintInsertion();
+    void CancelDrag();
+
+    bool FReordering = false;
+    bool FDragging = false;
+    int32_t FPressIndex = -1;
+    vcl::TPoint FPressPoint;
+    int32_t FDropIndex = -1;
+    // The selection when the press came, which a drag of a selected entry keeps.
+    std::vector<int32_t> FSelectionAtPress;
+    TDropEvent FOnDrop;
+    rtl::TNotifyEvent FOnEscape;
+};
+
+class TuiGridCustomizationCheckListBox : public TuiCustomCheckListBox {
+    RTL_DECLARE_CLASS(TuiGridCustomizationCheckListBox, TuiCustomCheckListBox)
+public:
+    explicit TuiGridCustomizationCheckListBox(rtl::TComponent* owner);
+
+    TuiGridCustomizationInnerCheckListBox& InnerList() const;
+};
+
+class TuiCustomGridItemsCustomizationPopup : public TuiCustomGridPopup {
+    RTL_DECLARE_CLASS(TuiCustomGridItemsCustomizationPopup, TuiCustomGridPopup)
+public:
+    using TOwnerBoundsQuery = std::function<vcl::TRect()>;
+
+    explicit TuiCustomGridItemsCustomizationPopup(TuiCustomGridTableView& gridView);
+
+    TuiCustomGridTableView& TableView() const;
+    TuiGridCustomizationCheckListBox& CheckListBox() const { return *FCheckListBox; }
+    void DropDown(TOwnerBoundsQuery ownerBounds);
+    // The rows shown in one column.
+    int32_t VisibleRowCount() const { return FVisibleRowCount; }
+    // The selected entries' items move before the entry at dropIndex (past the last: after it), in list order.
+    void DropSelectedEntries(int32_t dropIndex);
+
+protected:
+    vcl::TRect GetOwnerBounds() const override;
+    // The list is filled and sized for the screen.
+    void InitPopup() override;
+    // The view's drop-down count and reordering rule.
+    virtual int32_t MaxDropDownCount() const;
+    virtual bool ReorderingAllowed() const;
+    // The item changed through the popup.
+    virtual void ItemChanged(TuiCustomGridTableItem& item) { (void)item; }
+    void FireClosedEvent() override;
+
+private:
+    void FillList();
+    void CalculateListSize();
+    void CheckClicked(int32_t index, bool checked);
+    TuiCustomGridTableItem* EntryItem(int32_t index) const;
+
+    TOwnerBoundsQuery FOwnerBounds;
+    TuiGridCustomizationCheckListBox* FCheckListBox; // owned as a component
+    int32_t FVisibleRowCount = 0;
+};
+
+} // namespace ui
