@@ -7,7 +7,7 @@
 #include "tests/tools/GridCustomizationGallery.h"
 
 #include "tests/tools/GalleryLooks.h"
-#include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/uiDefaultEditors.h"
