@@ -1,3 +1,4 @@
+#include "rtl/variants/VariantConversions.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
@@ -188,6 +189,30 @@ TEST_F(GridGroupFootersTest, GroupFooterMultiSummariesStacksTheSummariesOfAColum
         EXPECT_EQ(footer.Bounds().Height(),
                   2 * View->LookAndFeelPainter()->FooterFrameWidth() + footer.RowCount() * footer.ItemHeight());
     }
+}
+
+// A group footer's text is its group's own: only the footers whose text takes two lines grow.
+TEST_F(GridGroupFootersTest, FooterAutoHeightGrowsTheGroupFootersWhoseTextTakesTwoLines) {
+    Sum->SetOnGetText([](TuiDataSummaryItem&, const rtl::Variant& value, bool, rtl::UnicodeString& text) {
+        text = value.IsNull() || rtl::VarToDouble(value) < 1000 ? u"small" : u"large\r\nsum";
+    });
+    const auto footerOf = [](const TuiGridTableViewInfo& viewInfo, int32_t row, int32_t index) -> const auto& {
+        return FootersOf(viewInfo.Rows(row)).Footers(index);
+    };
+    const int32_t oneLine = footerOf(TallLayout(), LastRowOfA, 0).Bounds().Height();
+    View->OptionsView().SetFooterAutoHeight(true);
+    const TuiGridTableViewInfo& viewInfo = TallLayout();
+    ui_test::ExpectLayoutInvariants(viewInfo);
+    const TuiGridRowFooterViewInfo& noZero = footerOf(viewInfo, FirstRecordRow + 2, 0);
+    ASSERT_EQ(noZero.Cells(0).Text, u"small") << "125 + 250";
+    EXPECT_TRUE(noZero.MultiLineCells());
+    EXPECT_EQ(noZero.Bounds().Height(), oneLine);
+    const TuiGridRowFooterViewInfo& groupA = footerOf(viewInfo, LastRowOfA, 1);
+    ASSERT_EQ(groupA.Cells(0).Text, u"large\r\nsum");
+    TuiDrawParams params;
+    groupA.GetCellParams(groupA.Cells(0), params);
+    EXPECT_EQ(groupA.Bounds().Height(), oneLine + viewInfo.MeasureText(u"Qq", params.Font).cy) << "one more line";
+    EXPECT_EQ(Paint(TallBounds)->Surface.Pixels(), Paint(TallBounds)->Surface.Pixels());
 }
 
 TEST_F(GridGroupFootersTest, HitTestsNameTheGroupFooterItsCellsAndTheirColumns) {
