@@ -208,6 +208,8 @@ public:
     void SetOnGetStoredPropertyValue(TuiGridViewGetStoredPropertyValueEvent handler);
     void SetOnSetStoredPropertyValue(TuiGridViewSetStoredPropertyValueEvent handler);
     void SetOnInitStoredObject(TuiGridInitStoredObjectEvent handler) { FOnInitStoredObject = std::move(handler); }
+    // The three stored-property events and the init event of source, for a copy of its layout.
+    void AssignStoredEvents(const TuiCustomGridView& source);
 
 protected:
     using TDataControllerMaker = std::unique_ptr<TuiCustomDataController> (*)(TuiCustomGridView& gridView);

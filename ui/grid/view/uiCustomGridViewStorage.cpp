@@ -73,6 +73,13 @@ void TuiCustomGridView::DoInitStoredObject(rtl::TObject* object) {
     }
 }
 
+void TuiCustomGridView::AssignStoredEvents(const TuiCustomGridView& source) {
+    SetOnGetStoredProperties(source.FOnGetStoredProperties);
+    SetOnGetStoredPropertyValue(source.FOnGetStoredPropertyValue);
+    SetOnSetStoredPropertyValue(source.FOnSetStoredPropertyValue);
+    FOnInitStoredObject = source.FOnInitStoredObject;
+}
+
 void TuiCustomGridView::SetOnGetStoredProperties(TuiGridViewGetStoredPropertiesEvent handler) {
     FOnGetStoredProperties = std::move(handler);
     Changed(0);
