@@ -73,38 +73,34 @@ public:
     }
 
 private:
+    // The children with stored properties: the items, the summary items and the summary groups' links.
+    template <class TVisit>
+    static void VisitStoredChild(rtl::TObject& object, TVisit&& visit) {
+        if (auto* item = dynamic_cast<TuiCustomGridTableItem*>(&object)) {
+            visit(*item);
+        } else if (auto* summaryItem = dynamic_cast<TuiGridTableSummaryItem*>(&object)) {
+            visit(*summaryItem);
+        } else if (auto* link = dynamic_cast<TuiGridTableSummaryGroupItemLink*>(&object)) {
+            visit(*link);
+        }
+    }
+
     static TStoredObject SaveChild(rtl::TObject& object) {
         TStoredObject stored{rtl::UnicodeString(object.ClassName()), {}, {}};
-        std::vector<rtl::UnicodeString> names;
-        if (auto* item = dynamic_cast<TuiCustomGridTableItem*>(&object)) {
-            item->GetStoredProperties(names);
-        } else if (auto* summaryItem = dynamic_cast<TuiGridTableSummaryItem*>(&object)) {
-            summaryItem->GetStoredProperties(names);
-        } else if (auto* link = dynamic_cast<TuiGridTableSummaryGroupItemLink*>(&object)) {
-            link->GetStoredProperties(names);
-        }
-        for (const rtl::UnicodeString& name : names) {
-            rtl::Variant value;
-            if (auto* item = dynamic_cast<TuiCustomGridTableItem*>(&object)) {
-                item->GetStoredPropertyValue(name, value);
-            } else if (auto* summaryItem = dynamic_cast<TuiGridTableSummaryItem*>(&object)) {
-                summaryItem->GetStoredPropertyValue(name, value);
-            } else if (auto* link = dynamic_cast<TuiGridTableSummaryGroupItemLink*>(&object)) {
-                link->GetStoredPropertyValue(name, value);
+        VisitStoredChild(object, [&](auto& child) {
+            std::vector<rtl::UnicodeString> names;
+            child.GetStoredProperties(names);
+            for (const rtl::UnicodeString& name : names) {
+                rtl::Variant value;
+                child.GetStoredPropertyValue(name, value);
+                stored.Properties.emplace_back(name, value);
             }
-            stored.Properties.emplace_back(name, value);
-        }
+        });
         return stored;
     }
 
     static void SetChildValue(rtl::TObject& object, const rtl::UnicodeString& name, const rtl::Variant& value) {
-        if (auto* item = dynamic_cast<TuiCustomGridTableItem*>(&object)) {
-            item->SetStoredPropertyValue(name, value);
-        } else if (auto* summaryItem = dynamic_cast<TuiGridTableSummaryItem*>(&object)) {
-            summaryItem->SetStoredPropertyValue(name, value);
-        } else if (auto* link = dynamic_cast<TuiGridTableSummaryGroupItemLink*>(&object)) {
-            link->SetStoredPropertyValue(name, value);
-        }
+        VisitStoredChild(object, [&](auto& child) { child.SetStoredPropertyValue(name, value); });
     }
 
     static rtl::TObject* FindChild(TuiCustomGridView& view, const rtl::UnicodeString& name) {
