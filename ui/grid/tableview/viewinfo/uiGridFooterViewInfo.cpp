@@ -186,6 +186,16 @@ void TuiGridFooterViewInfo::Offset(int32_t dx, int32_t dy) {
     }
 }
 
+int32_t TuiGridFooterViewInfo::BestFitWidth(const TuiGridColumn& column) const {
+    int32_t width = 0;
+    for (const TuiGridFooterCell& cell : FCells) {
+        if (cell.Column == &column) {
+            width = std::max(width, cell.ViewInfo->BestFitWidth() + 2 * FMeasures.CellSpacing);
+        }
+    }
+    return width;
+}
+
 vcl::TRect TuiGridFooterViewInfo::SeparatorBounds() const {
     return {FBounds.Left, FBounds.Top, FBounds.Right, std::min(FBounds.Bottom, FBounds.Top + FMeasures.SeparatorWidth)};
 }

@@ -70,6 +70,10 @@ public:
     int32_t CellCount() const { return static_cast<int32_t>(FCells.size()); }
     const TuiGridFooterCell& Cells(int32_t index) const { return FCells.at(static_cast<size_t>(index)); }
 
+    // The widest of the column's cells would be shown whole at (0 without one): its text in a header's frame and
+    // the cell spacing on both sides.
+    int32_t BestFitWidth(const TuiGridColumn& column) const;
+
     // The cell under point, else the column slot under it, else the band; nullptr outside the band.
     TuiCustomGridHitTest* HitTestAt(vcl::TPoint point) const;
 

@@ -2,6 +2,8 @@
 
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 
+#include <algorithm>
+
 namespace ui {
 
 TuiGridRowFootersViewInfo::TuiGridRowFootersViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex,
@@ -35,6 +37,14 @@ int32_t TuiGridRowFootersViewInfo::IndentBottom(int32_t indentIndex, int32_t row
         }
     }
     return rowBottom;
+}
+
+int32_t TuiGridRowFootersViewInfo::BestFitWidth(const TuiGridColumn& column) const {
+    int32_t width = 0;
+    for (const auto& footer : FFooters) {
+        width = std::max(width, footer->BestFitWidth(column));
+    }
+    return width;
 }
 
 TuiCustomGridHitTest* TuiGridRowFootersViewInfo::HitTestAt(vcl::TPoint point) const {

@@ -12,6 +12,7 @@
 namespace ui {
 
 class TuiCustomGridHitTest;
+class TuiGridColumn;
 class TuiGridRowFooterViewInfo;
 class TuiGridTableViewInfo;
 
@@ -34,6 +35,8 @@ public:
     // Where the level indent at indentIndex ends: the top of the first footer starting left of it, else rowBottom.
     int32_t IndentBottom(int32_t indentIndex, int32_t rowBottom) const;
     TuiCustomGridHitTest* HitTestAt(vcl::TPoint point) const;
+    // The widest of the column's cells in the footers (0 without one).
+    int32_t BestFitWidth(const TuiGridColumn& column) const;
 
 private:
     std::vector<std::unique_ptr<TuiGridRowFooterViewInfo>> FFooters;

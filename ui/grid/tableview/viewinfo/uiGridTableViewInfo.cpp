@@ -206,6 +206,14 @@ bool TuiGridTableViewInfo::ClosesGroup(int32_t rowIndex, int32_t level) const {
     return rowIndex + 1 >= controller.GetRowCount() || controller.GetRowInfo(rowIndex + 1).Level <= level;
 }
 
+int32_t TuiGridTableViewInfo::FootersBestFitWidth(const TuiGridColumn& column) const {
+    int32_t width = FFooter->BestFitWidth(column);
+    for (const auto& row : FRows) {
+        width = std::max(width, row->Footers() ? row->Footers()->BestFitWidth(column) : 0);
+    }
+    return width;
+}
+
 std::vector<TuiGridRowFooterLevel> TuiGridTableViewInfo::RowFooterLevels(int32_t rowIndex) const {
     const TuiGridGroupFootersMode mode = TableView().OptionsView().GroupFooters();
     const TuiCustomDataController& controller = GridView().DataController();

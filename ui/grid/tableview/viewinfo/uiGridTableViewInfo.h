@@ -109,6 +109,8 @@ public:
     static constexpr int32_t Office11GroupSeparatorWidth = 2;
     // The row closes its group of a level: no row of that group follows it.
     bool ClosesGroup(int32_t rowIndex, int32_t level) const;
+    // The widest of a column's summaries in the footer and in the laid-out rows' group footers (0 without one).
+    int32_t FootersBestFitWidth(const TuiGridColumn& column) const;
     // The group footers a row shows by GroupFooters and its grouped columns' options, innermost first.
     std::vector<TuiGridRowFooterLevel> RowFooterLevels(int32_t rowIndex) const;
     // The strip under each row in the separator colour (0: none); an Office 2003 group row has none, its own

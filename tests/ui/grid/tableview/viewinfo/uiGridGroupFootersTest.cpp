@@ -215,6 +215,20 @@ TEST_F(GridGroupFootersTest, FooterAutoHeightGrowsTheGroupFootersWhoseTextTakesT
     EXPECT_EQ(Paint(TallBounds)->Surface.Pixels(), Paint(TallBounds)->Surface.Pixels());
 }
 
+TEST_F(GridGroupFootersTest, ABestFitColumnShowsItsGroupFootersSummariesWhole) {
+    Sum->SetOnGetText([](TuiDataSummaryItem&, const rtl::Variant&, bool, rtl::UnicodeString& text) {
+        text = u"a summary text far wider than any amount";
+    });
+    TuiGridTableViewInfo& viewInfo = TallLayout();
+    const TuiGridFooterCell& cell = FootersOf(viewInfo.Rows(LastRowOfA)).Footers(0).Cells(0);
+    ASSERT_EQ(cell.Column, View->Columns(1));
+    const int32_t textWidth = viewInfo.MeasureText(cell.Text, nullptr).cx;
+    ASSERT_GT(textWidth, View->Columns(1)->Width());
+    View->ApplyBestFit(View->Columns(1), false, false);
+    EXPECT_GE(View->Columns(1)->Width(), textWidth);
+    EXPECT_EQ(View->Columns(1)->Width(), viewInfo.FootersBestFitWidth(*View->Columns(1)));
+}
+
 TEST_F(GridGroupFootersTest, HitTestsNameTheGroupFooterItsCellsAndTheirColumns) {
     TuiGridTableViewInfo& viewInfo = TallLayout();
     const TuiGridRowFooterViewInfo& footer = FootersOf(viewInfo.Rows(LastRowOfA)).Footers(0);
