@@ -35,13 +35,7 @@ class TTestStore {
 public:
     static TStoredObject Save(TuiCustomGridView& view) {
         TStoredObject stored{rtl::UnicodeString(view.ClassName()), {}, {}};
-        std::vector<rtl::UnicodeString> names;
-        view.GetStoredProperties(names);
-        for (const rtl::UnicodeString& name : names) {
-            rtl::Variant value;
-            view.GetStoredPropertyValue(name, value);
-            stored.Properties.emplace_back(name, value);
-        }
+        SaveProperties(view, stored);
         std::vector<TuiGridStoredChild> children;
         view.GetStoredChildren(children);
         for (const TuiGridStoredChild& child : children) {
@@ -87,16 +81,19 @@ private:
 
     static TStoredObject SaveChild(rtl::TObject& object) {
         TStoredObject stored{rtl::UnicodeString(object.ClassName()), {}, {}};
-        VisitStoredChild(object, [&](auto& child) {
-            std::vector<rtl::UnicodeString> names;
-            child.GetStoredProperties(names);
-            for (const rtl::UnicodeString& name : names) {
-                rtl::Variant value;
-                child.GetStoredPropertyValue(name, value);
-                stored.Properties.emplace_back(name, value);
-            }
-        });
+        VisitStoredChild(object, [&](auto& child) { SaveProperties(child, stored); });
         return stored;
+    }
+
+    template <class TStored>
+    static void SaveProperties(TStored& object, TStoredObject& stored) {
+        std::vector<rtl::UnicodeString> names;
+        object.GetStoredProperties(names);
+        for (const rtl::UnicodeString& name : names) {
+            rtl::Variant value;
+            object.GetStoredPropertyValue(name, value);
+            stored.Properties.emplace_back(name, value);
+        }
     }
 
     static void SetChildValue(rtl::TObject& object, const rtl::UnicodeString& name, const rtl::Variant& value) {
