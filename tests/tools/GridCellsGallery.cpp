@@ -2,13 +2,16 @@
 // at what the handlers do in a live grid: the view's handler bands every other record, the quantity column's paints a
 // bar as long as the quantity, the amount column's shows negative amounts in red, the group rows of the unit are
 // drawn in white on teal with their sums of the amounts right-aligned under the amount column and their record counts
-// after the caption, and the indicator marks every third row. A click on a cell shows its text in the caption.
+// after the caption, each group closed by a footer with the sum and the largest of the quantities, and the indicator
+// marks every third row. A click on a cell shows its text in the caption. A look's name ("flat", "ultraflat",
+// "office11", "standard") or a skin's ("Blue") shows the grid in that look.
 
 #include "tests/tools/GridCellsGallery.h"
 
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
@@ -26,6 +29,8 @@
 #include "ui/grid/uiGridUnit.h"
 #include "vcl/forms/Application.h"
 #include "vcl/forms/Form.h"
+
+#include <utility>
 
 namespace gallery {
 
@@ -65,6 +70,31 @@ void AddGroupSummaries(ui::TuiGridTableView& view) {
     items.AddItem().SetKind(ui::skCount);
     view.Columns(3)->SetGroupSummaryAlignment(vcl::taRightJustify);
     view.OptionsView().SetGroupSummaryLayout(ui::gslAlignWithColumns);
+    for (const ui::TuiSummaryKind kind : {ui::skSum, ui::skMax}) {
+        auto& footer = static_cast<ui::TuiGridTableSummaryItem&>(items.AddItem());
+        footer.SetColumn(view.Columns(2));
+        footer.SetKind(kind);
+        footer.SetPosition(ui::spFooter);
+    }
+    view.OptionsView().SetGroupFooters(ui::gfVisibleWhenExpanded);
+    view.OptionsView().SetGroupFooterMultiSummaries(true);
+}
+
+void ApplyGalleryLook(ui::TuiLookAndFeel& lookAndFeel, const std::string& look) {
+    const std::pair<const char*, ui::TuiLookAndFeelKind> kinds[] = {{"flat", ui::lfFlat},
+                                                                    {"ultraflat", ui::lfUltraFlat},
+                                                                    {"office11", ui::lfOffice11},
+                                                                    {"standard", ui::lfStandard}};
+    for (const auto& [name, kind] : kinds) {
+        if (look == name) {
+            lookAndFeel.SetNativeStyle(false);
+            lookAndFeel.SetKind(kind);
+            return;
+        }
+    }
+    if (!look.empty()) {
+        lookAndFeel.SetSkinName(rtl::UnicodeString(look.begin(), look.end()));
+    }
 }
 
 void DrawGridCellsHandlers(ui::TuiGridTableView& view) {
@@ -105,7 +135,7 @@ void DrawGridCellsHandlers(ui::TuiGridTableView& view) {
 
 } // namespace
 
-int ShowGridCellsGallery() {
+int ShowGridCellsGallery(const std::string& look) {
     ui::InitializeEditFrameworkUnit();
     ui::InitializeTextEditUnit();
     ui::InitializeDefaultEditorsUnit();
@@ -118,6 +148,7 @@ int ShowGridCellsGallery() {
     auto* grid = new ui::TuiGrid(form);
     grid->SetParent(form);
     grid->SetAlign(vcl::alClient);
+    ApplyGalleryLook(grid->LookAndFeel(), look);
     auto* view = new ui::TuiGridTableView(form);
     grid->Levels().Add().SetGridView(view);
     view->OptionsView().SetIndicator(true);

@@ -7,9 +7,9 @@
 //   filtercontrol  the filter control
 //   tabs           the tab control in each painter style on its four sides, with a page control
 //   spin           the spin editor's button arrangements
-//   gridcells      a grid whose cells custom-draw handlers change
 //   grid           the grid's filter bar, filter row and column filter buttons
 //   customization  a grid with its hidden columns' list, and its customization form and popup
+//   gridcells      a grid whose cells custom-draw handlers change (a look or skin name may follow)
 //   navigator      the navigator bar
 //   calendar       the month calendar in its two kinds
 //   calculator     the calculator keypad
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         return result;
     }
     if (page == "gridcells") {
-        const int result = gallery::ShowGridCellsGallery();
+        const int result = gallery::ShowGridCellsGallery(argc > 2 ? argv[2] : "");
         ui::FinalizeUICore();
         return result;
     }

@@ -371,6 +371,7 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     SetOnFilterCustomization(source.FOnFilterCustomization);
     SetOnInitFilteringDateRanges(source.FOnInitFilteringDateRanges);
     SetOnInitGroupingDateRanges(source.FOnInitGroupingDateRanges);
+    AssignStoredEvents(source);
 }
 
 void TuiCustomGridTableView::AssignItems(const std::function<void()>& assign) {

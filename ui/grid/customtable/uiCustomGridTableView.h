@@ -8,6 +8,7 @@
 // the order in which items were read does not matter and a huge stored index costs no memory.
 
 #include "rtl/core/Events.h"
+#include "rtl/core/SmallSet.h"
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/common/uiNavigatorNotifier.h"
 #include "ui/grid/customtable/controller/uiGridEditingEvents.h"
@@ -51,6 +52,9 @@ using TuiGridFocusedRecordChangedEvent =
     std::function<void(TuiCustomGridTableView& sender, TuiCustomGridRecord* prevFocusedRecord,
                        TuiCustomGridRecord* focusedRecord, bool newItemRecordFocusingChanged)>;
 using TuiGridCustomTableViewEvent = std::function<void(TuiCustomGridTableView& sender)>;
+// What a view's stored layout holds besides its items: the filter with its recent filters, the summaries.
+enum TuiGridStorageOption : uint8_t { gsoUseFilter, gsoUseSummary };
+using TuiGridStorageOptions = rtl::TSmallSet<TuiGridStorageOption>;
 // Sender, the canvas, the part whose background is painted, whether the handler painted it.
 using TuiGridPartCustomDrawBackgroundEvent = std::function<void(TuiCustomGridTableView& sender, TuiCanvas& canvas,
                                                                 TuiCustomGridPartViewInfo* viewInfo, bool& done)>;
@@ -158,6 +162,26 @@ public:
     virtual const rtl::TMetaclass& GetSummaryItemClass() const;
     virtual const rtl::TMetaclass& GetSummaryGroupItemLinkClass() const;
 
+    // The stored layout adds to the view's: with gsoUseFilter "FilterActive", "Filter" and, while the recent filters
+    // are listed, "FilterMRUItem" n from the highest n down (criteria streams as hex texts); every item as a child
+    // under its stored name, and with gsoUseSummary the summary items, groups and links ("FooterSummaryItem" i,
+    // "DefaultGroupSummaryItem" i, "SummaryGroup" i, "SummaryGroup" i "_Item" j, "SummaryGroup" i "_Link" j).
+    // Between BeforeRestoring and AfterRestoring the items' positions, groupings and sortings are collected and the
+    // filter's parts kept, then applied together; a value that fails to convert ends the restoring at once.
+    TuiGridStorageOptions StorageOptions() const { return FStorageOptions; }
+    void SetStorageOptions(TuiGridStorageOptions value) { FStorageOptions = value; }
+    bool IsRestoring() const { return FPendingFilter != nullptr; }
+    void GetStoredProperties(std::vector<rtl::UnicodeString>& names) override;
+    void GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::Variant& value) override;
+    void SetStoredPropertyValue(rtl::UnicodeStringView name, const rtl::Variant& value) override;
+    rtl::TObject* CreateStoredChild(rtl::UnicodeStringView className, rtl::UnicodeStringView name) override;
+    // A made item stored by ID takes that ID when no other item holds it (later names of the layout find it by
+    // ID); one stored by name takes the name.
+    void StoredChildCreated(rtl::TObject* object, rtl::UnicodeStringView name) override;
+    void GetStoredChildren(std::vector<TuiGridStoredChild>& children) override;
+    void BeforeRestoring() override;
+    void AfterRestoring() override;
+
     // The record events; each setter stores the handler and repaints.
     void SetOnCanFocusRecord(TuiGridAllowRecordOperationEvent handler);
     void SetOnCanSelectRecord(TuiGridAllowRecordOperationEvent handler);
@@ -218,6 +242,8 @@ public:
 protected:
     // An item of the view's class; owner owns it.
     virtual TuiCustomGridTableItem* NewItem(rtl::TComponent* owner) = 0;
+    // The class of the items NewItem makes, by which a stored layout names them.
+    virtual const rtl::TMetaclass& GetItemClass() const;
     virtual std::unique_ptr<TuiCustomGridTableViewData> CreateViewData();
     // The items copying lists: the visible ones in visible order.
     virtual void GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& items, bool copyAll);
@@ -253,8 +279,28 @@ protected:
     // The navigators follow a change of the data.
     virtual void UpdateFilterBar();
 
+protected:
+    // Puts the filter parts a restored layout gave in place: the active switch, the criteria, the recent filters in
+    // the order received.
+    virtual void ApplyPendingFilter();
+
 private:
+    // The filter parts a restored layout gave, each with whether it came.
+    struct TPendingFilter {
+        bool HasActive = false;
+        bool Active = false;
+        bool HasData = false;
+        rtl::AnsiString Data;
+        std::vector<rtl::AnsiString> MRUTexts;
+    };
     using TCollectedIndexes = std::vector<std::pair<int32_t, TuiCustomGridTableItem*>>;
+    bool StoresFilter() const { return FStorageOptions.Contains(gsoUseFilter); }
+    bool StoresSummary() const { return FStorageOptions.Contains(gsoUseSummary); }
+    void SetStoredFilterValue(rtl::UnicodeStringView name, const rtl::Variant& value);
+    rtl::TObject* CreateStoredSummaryChild(rtl::UnicodeStringView name);
+    void GetStoredSummaryChildren(std::vector<TuiGridStoredChild>& children);
+    // Applies the collected item settings and drops the pending filter parts.
+    void EndRestoring();
     void ReindexItems();
     void RefreshVisibleItemsList();
     void ReleaseID(const TuiCustomGridTableItem& item);
@@ -294,6 +340,8 @@ private:
     std::unique_ptr<TuiGridTableViewFilterLink> FFilterLink;
     TuiGridInitDateRangesEvent FOnInitFilteringDateRanges;
     TuiGridInitDateRangesEvent FOnInitGroupingDateRanges;
+    TuiGridStorageOptions FStorageOptions{gsoUseFilter, gsoUseSummary};
+    std::unique_ptr<TPendingFilter> FPendingFilter; // between BeforeRestoring and AfterRestoring
 };
 
 } // namespace ui

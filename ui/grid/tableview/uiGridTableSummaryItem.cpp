@@ -10,6 +10,11 @@ namespace ui {
 namespace {
 
 constexpr char16_t StoredColumnName[] = u"Column";
+// An item's own settings, which a restored layout gives back with its column.
+constexpr char16_t StoredKindName[] = u"Kind";
+constexpr char16_t StoredPositionName[] = u"Position";
+constexpr char16_t StoredFormatName[] = u"Format";
+constexpr char16_t StoredSortedName[] = u"Sorted";
 
 TuiGridColumn* LinkedColumn(const TuiCustomDataSummaryItem& item) {
     return dynamic_cast<TuiGridColumn*>(item.GetLinkedItem());
@@ -81,15 +86,38 @@ void TuiGridTableSummaryItem::ReportViewChanged() {
 }
 
 void TuiGridTableSummaryItem::GetStoredProperties(std::vector<rtl::UnicodeString>& names) const {
-    names.emplace_back(StoredColumnName);
+    for (const char16_t* name :
+         {StoredColumnName, StoredKindName, StoredPositionName, StoredFormatName, StoredSortedName}) {
+        names.emplace_back(name);
+    }
 }
 
 void TuiGridTableSummaryItem::GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::Variant& value) const {
-    GetStoredColumn(*this, name, value);
+    if (name == StoredKindName) {
+        value = static_cast<int32_t>(Kind());
+    } else if (name == StoredPositionName) {
+        value = static_cast<int32_t>(Position());
+    } else if (name == StoredFormatName) {
+        value = Format();
+    } else if (name == StoredSortedName) {
+        value = Sorted();
+    } else {
+        GetStoredColumn(*this, name, value);
+    }
 }
 
 void TuiGridTableSummaryItem::SetStoredPropertyValue(rtl::UnicodeStringView name, const rtl::Variant& value) {
-    SetStoredColumn(*this, name, value);
+    if (name == StoredKindName) {
+        SetKind(static_cast<TuiSummaryKind>(StoredEnumValue(value, skAverage + 1, name)));
+    } else if (name == StoredPositionName) {
+        SetPosition(static_cast<TuiSummaryPosition>(StoredEnumValue(value, spFooter + 1, name)));
+    } else if (name == StoredFormatName) {
+        SetFormat(rtl::VarToStr(value));
+    } else if (name == StoredSortedName) {
+        SetSorted(rtl::VarToBoolean(value));
+    } else {
+        SetStoredColumn(*this, name, value);
+    }
 }
 
 TuiGridColumn* TuiGridTableSummaryGroupItemLink::Column() const {

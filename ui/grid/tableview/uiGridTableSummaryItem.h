@@ -31,7 +31,8 @@ public:
     bool VisibleForCustomization() const { return FVisibleForCustomization; }
     void SetVisibleForCustomization(bool value);
 
-    // The stored layout: no object name, one property, "Column".
+    // The stored layout: no object name; "Column", "Kind", "Position" (ordinals), "Format" and "Sorted". A value
+    // outside its range or of the wrong kind raises EConvertError.
     rtl::UnicodeString GetStoredObjectName() const { return {}; }
     void GetStoredProperties(std::vector<rtl::UnicodeString>& names) const;
     void GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::Variant& value) const;

@@ -103,6 +103,10 @@ const rtl::TMetaclass& TuiGridTableView::GetSummaryGroupItemLinkClass() const {
     return TuiGridTableSummaryGroupItemLink::StaticClass();
 }
 
+const rtl::TMetaclass& TuiGridTableView::GetItemClass() const {
+    return TuiGridColumn::StaticClass();
+}
+
 TuiCustomGridTableItem* TuiGridTableView::NewItem(rtl::TComponent* owner) {
     return new TuiGridColumn(owner);
 }
@@ -344,6 +348,7 @@ void TuiGridTableView::GetStoredProperties(std::vector<rtl::UnicodeString>& name
     for (const char16_t* name : {u"Footer", u"GroupByBox", u"GroupFooters", u"NewItemRow"}) {
         names.emplace_back(name);
     }
+    TuiCustomGridTableView::GetStoredProperties(names);
 }
 
 void TuiGridTableView::GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::Variant& value) {
@@ -355,6 +360,8 @@ void TuiGridTableView::GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::
         value = static_cast<int32_t>(OptionsView().GroupFooters());
     } else if (name == u"NewItemRow") {
         value = NewItemRow().Visible();
+    } else {
+        TuiCustomGridTableView::GetStoredPropertyValue(name, value);
     }
 }
 
@@ -367,6 +374,8 @@ void TuiGridTableView::SetStoredPropertyValue(rtl::UnicodeStringView name, const
         OptionsView().SetGroupFooters(StoredGroupFootersMode(value));
     } else if (name == u"NewItemRow") {
         NewItemRow().SetVisible(rtl::VarToBoolean(value));
+    } else {
+        TuiCustomGridTableView::SetStoredPropertyValue(name, value);
     }
 }
 

@@ -109,10 +109,11 @@ public:
                                  int32_t& height);
 
     // The stored layout: "Footer", "GroupByBox", "GroupFooters" (an ordinal, or a Boolean text of an older layout)
-    // and "NewItemRow". A value outside its range or of the wrong kind raises EConvertError.
-    virtual void GetStoredProperties(std::vector<rtl::UnicodeString>& names);
-    virtual void GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::Variant& value);
-    virtual void SetStoredPropertyValue(rtl::UnicodeStringView name, const rtl::Variant& value);
+    // and "NewItemRow" ahead of the inherited names. A value outside its range or of the wrong kind raises
+    // EConvertError.
+    void GetStoredProperties(std::vector<rtl::UnicodeString>& names) override;
+    void GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::Variant& value) override;
+    void SetStoredPropertyValue(rtl::UnicodeStringView name, const rtl::Variant& value) override;
 
     TuiGridTableController& Controller();
     // ColumnHorzSizing of the view and of the column.
@@ -127,6 +128,7 @@ protected:
     void ItemBestFitApplied(TuiCustomGridTableItem& item, bool fireEvents) override;
     void ItemRemoving(TuiCustomGridTableItem* item) override;
     TuiCustomGridTableItem* NewItem(rtl::TComponent* owner) override;
+    const rtl::TMetaclass& GetItemClass() const override;
     std::unique_ptr<TuiCustomGridTableViewData> CreateViewData() override;
     std::unique_ptr<TuiCustomGridPainter> CreatePainter() override;
     std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo() override;

@@ -68,7 +68,9 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
         }
         widestCell = std::max(widestCell, CellBestFitWidth(width));
     }
-    return ColumnBestFitWidth(headerWidth, widestCell, item.BestFitMaxWidth());
+    // The footers' summaries want to be read whole too.
+    const int32_t footersWidth = tableViewInfo.FootersBestFitWidth(static_cast<TuiGridColumn&>(item));
+    return ColumnBestFitWidth(std::max(headerWidth, footersWidth), widestCell, item.BestFitMaxWidth());
 }
 
 bool TuiGridTableView::CanItemHorzSize(TuiCustomGridTableItem& item) {

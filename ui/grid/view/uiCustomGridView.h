@@ -8,9 +8,14 @@
 #include "vcl/system/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+namespace rtl {
+class Variant;
+} // namespace rtl
 
 namespace ui {
 
@@ -33,6 +38,20 @@ class TuiCustomLookAndFeelPainter;
 class TuiGridLevel;
 class TuiUpdateControlInfo;
 class TuiCustomGridView;
+
+using TuiGridViewGetStoredPropertiesEvent =
+    std::function<void(TuiCustomGridView& sender, std::vector<rtl::UnicodeString>& names)>;
+using TuiGridViewGetStoredPropertyValueEvent =
+    std::function<void(TuiCustomGridView& sender, rtl::UnicodeStringView name, rtl::Variant& value)>;
+using TuiGridViewSetStoredPropertyValueEvent =
+    std::function<void(TuiCustomGridView& sender, rtl::UnicodeStringView name, const rtl::Variant& value)>;
+using TuiGridInitStoredObjectEvent = std::function<void(TuiCustomGridView& sender, rtl::TObject* object)>;
+
+// A child object of a view's stored layout under the name the layout knows it by.
+struct TuiGridStoredChild {
+    rtl::UnicodeString Name;
+    rtl::TObject* Object = nullptr; // not owned
+};
 
 // A weak link to a view: code that may free the view while it runs holds one and tests it afterwards.
 class TuiGridListenerLink {
@@ -171,6 +190,34 @@ public:
     // The drag mode, the context menu and every site event of source.
     void AssignSiteSettings(const TuiCustomGridView& source);
 
+    // The stored layout, which a store-and-restore service saves as named property values and child objects and
+    // restores between BeforeRestoring and AfterRestoring. The view stores under its storing name, else its name; it
+    // lists "Version" (1) and what OnGetStoredProperties adds; the stored-property events see every other name.
+    const rtl::UnicodeString& StoringName() const { return FStoringName; }
+    void SetStoringName(rtl::UnicodeStringView value) { FStoringName = value; }
+    rtl::UnicodeString GetStoredObjectName() const;
+    // The "Version" the last restored layout gave (0 before any).
+    int32_t StoredVersion() const { return FStoredVersion; }
+    virtual void GetStoredProperties(std::vector<rtl::UnicodeString>& names);
+    virtual void GetStoredPropertyValue(rtl::UnicodeStringView name, rtl::Variant& value);
+    virtual void SetStoredPropertyValue(rtl::UnicodeStringView name, const rtl::Variant& value);
+    // A new child of a stored class under name, owned by whatever owns such children, or nullptr when the view makes
+    // none of them.
+    virtual rtl::TObject* CreateStoredChild(rtl::UnicodeStringView className, rtl::UnicodeStringView name);
+    // A created component takes the name unless the view stores under a storing name; OnInitStoredObject follows.
+    virtual void StoredChildCreated(rtl::TObject* object, rtl::UnicodeStringView name);
+    // Frees a child the restored layout no longer holds.
+    virtual void DeleteStoredChild(rtl::UnicodeStringView name, rtl::TObject* object);
+    virtual void GetStoredChildren(std::vector<TuiGridStoredChild>& children);
+    virtual void BeforeRestoring() {}
+    virtual void AfterRestoring();
+    void SetOnGetStoredProperties(TuiGridViewGetStoredPropertiesEvent handler);
+    void SetOnGetStoredPropertyValue(TuiGridViewGetStoredPropertyValueEvent handler);
+    void SetOnSetStoredPropertyValue(TuiGridViewSetStoredPropertyValueEvent handler);
+    void SetOnInitStoredObject(TuiGridInitStoredObjectEvent handler) { FOnInitStoredObject = std::move(handler); }
+    // The three stored-property events and the init event of source, for a copy of its layout.
+    void AssignStoredEvents(const TuiCustomGridView& source);
+
 protected:
     using TDataControllerMaker = std::unique_ptr<TuiCustomDataController> (*)(TuiCustomGridView& gridView);
     // A view whose data controller is of a class of its own: make builds it with the view as its owner.
@@ -190,6 +237,9 @@ protected:
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
     // A notice of the data controller.
     virtual void DataChanged(TuiUpdateControlInfo& info);
+    // The last step of AfterRestoring.
+    virtual void RestoringFinished() {}
+    void DoInitStoredObject(rtl::TObject* object);
 
 private:
     friend class TuiGridListenerLink;
@@ -219,6 +269,12 @@ private:
     int32_t FUpdateLockCount = 0;
     bool FCustomizationFormRefreshPending = false;
     rtl::TNotifyEvent FOnCustomization;
+    rtl::UnicodeString FStoringName;
+    int32_t FStoredVersion = 0;
+    TuiGridViewGetStoredPropertiesEvent FOnGetStoredProperties;
+    TuiGridViewGetStoredPropertyValueEvent FOnGetStoredPropertyValue;
+    TuiGridViewSetStoredPropertyValueEvent FOnSetStoredPropertyValue;
+    TuiGridInitStoredObjectEvent FOnInitStoredObject;
 };
 
 } // namespace ui

@@ -435,6 +435,8 @@ TEST_F(CustomGridTableViewTest, AssigningTheLayoutTakesItemsDateHandlingFilterin
     View->Filtering().SetItemMRUItemsListCount(9);
     int asked = 0;
     View->SetOnCanFocusRecord([&](TuiCustomGridTableView&, TuiCustomGridRecord*, bool&) { ++asked; });
+    View->SetOnGetStoredProperties(
+        [](TuiCustomGridView&, std::vector<rtl::UnicodeString>& names) { names.emplace_back(u"Mine"); });
     auto* target = new TTestTableView(Form.get());
     Grid->Levels().Add().SetGridView(target);
     target->AssignLayout(*View);
@@ -447,6 +449,9 @@ TEST_F(CustomGridTableViewTest, AssigningTheLayoutTakesItemsDateHandlingFilterin
     target->DataController().SetRecordCount(1);
     target->DoCanFocusRecord(target->ViewData().GetRecordAt(0));
     EXPECT_EQ(asked, 1);
+    std::vector<rtl::UnicodeString> names;
+    target->GetStoredProperties(names);
+    EXPECT_EQ(names.back(), u"Mine") << "the stored-property events come along";
 }
 
 // The "Data" property of a form: the int32 length, then the data-controller stream.

@@ -48,7 +48,7 @@ TEST_F(GridTableSummaryItemTest, AnItemStoresItsColumnByStoredNameAndRestoresIt)
     auto& item = static_cast<TuiGridTableSummaryItem&>(Footer().AddItem());
     std::vector<rtl::UnicodeString> names;
     item.GetStoredProperties(names);
-    EXPECT_EQ(names, std::vector<rtl::UnicodeString>{u"Column"});
+    EXPECT_EQ(names, (std::vector<rtl::UnicodeString>{u"Column", u"Kind", u"Position", u"Format", u"Sorted"}));
     EXPECT_TRUE(item.GetStoredObjectName().empty());
     rtl::Variant value;
     item.GetStoredPropertyValue(u"Column", value);

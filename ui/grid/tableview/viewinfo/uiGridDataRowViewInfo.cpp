@@ -14,6 +14,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupSummaryCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -50,6 +51,7 @@ void TuiGridDataRowViewInfo::CalculateRow(const TuiGridRowPlacement& placement) 
     FGroupCell.reset();
     FGroupCellBounds = {};
     FExpandButtonBounds = {};
+    CalculateFooters();
     if (const TuiGridGroupRow* groupRow = GroupRow()) {
         CalculateGroupCell(*groupRow);
         return;
@@ -64,6 +66,24 @@ void TuiGridDataRowViewInfo::CalculateRow(const TuiGridRowPlacement& placement) 
         FCells.push_back(std::move(cell));
     }
     CalculateMasterExpandButton();
+}
+
+// The footers follow the record's group state, so they are made anew with the row.
+void TuiGridDataRowViewInfo::CalculateFooters() {
+    FFooters.reset();
+    const std::vector<TuiGridRowFooterLevel> levels = FTableViewInfo.RowFooterLevels(FRowIndex);
+    if (levels.empty()) {
+        return;
+    }
+    FFooters = std::make_unique<TuiGridRowFootersViewInfo>(FTableViewInfo, FRowIndex, levels);
+    const vcl::TRect body = BodyBounds();
+    FFooters->Calculate(body.Left, body.Bottom, body.Right);
+}
+
+vcl::TRect TuiGridDataRowViewInfo::BodyBounds() const {
+    vcl::TRect bounds = Bounds();
+    bounds.Bottom = std::max(bounds.Bottom - (FFooters ? FFooters->Height() : 0), bounds.Top);
+    return bounds;
 }
 
 std::pair<int32_t, int32_t> TuiGridDataRowViewInfo::CalculatePreview() {
@@ -90,7 +110,7 @@ void TuiGridDataRowViewInfo::CalculateMasterExpandButton() {
         return;
     }
     const int32_t indentLeft = IndentsRight(levelCount - 1);
-    FExpandButtonBounds = ExpandButtonInIndent(Bounds(), indentLeft, FTableViewInfo.ExpandButtonSize());
+    FExpandButtonBounds = ExpandButtonInIndent(BodyBounds(), indentLeft, FTableViewInfo.ExpandButtonSize());
 }
 
 int32_t TuiGridDataRowViewInfo::IndentsRight(int32_t indentCount) const {
@@ -102,11 +122,17 @@ int32_t TuiGridDataRowViewInfo::IndentCount() const {
     return groupRow ? groupRow->Level() : FTableViewInfo.LevelCount();
 }
 
+// An indent beside the footers reaches down to the first footer that starts left of it.
 TuiGridLevelIndentRects TuiGridDataRowViewInfo::LevelIndent(int32_t level) const {
-    vcl::TRect bounds = Bounds();
+    vcl::TRect bounds = BodyBounds();
     bounds.Bottom -= FTableViewInfo.HasClosingLine(FRowIndex) ? TuiGridTableViewInfo::GridLineWidth : 0;
+    const bool besideFooters = FFooters && FFooters->IndentBottom(level, Bounds().Bottom) > bounds.Bottom;
+    if (besideFooters) {
+        bounds.Bottom = FFooters->IndentBottom(level, Bounds().Bottom);
+    }
     return LevelIndentRects(bounds, level, FTableViewInfo.LevelIndent(), FTableViewInfo.GridLines(),
-                            FTableViewInfo.ClosesGroup(FRowIndex, level), FTableViewInfo.RowSeparatorWidth(FRowIndex));
+                            FTableViewInfo.ClosesGroup(FRowIndex, level),
+                            besideFooters ? 0 : FTableViewInfo.RowSeparatorWidth(FRowIndex));
 }
 
 void TuiGridDataRowViewInfo::CalculateGroupCell(const TuiGridGroupRow& groupRow) {
@@ -134,7 +160,8 @@ vcl::TRect TuiGridDataRowViewInfo::GroupContentBounds() const {
 }
 
 int32_t TuiGridDataRowViewInfo::ContentBottom() const {
-    return std::max(Bounds().Bottom - FTableViewInfo.RowBottomHeight(FRowIndex), Bounds().Top);
+    const vcl::TRect body = BodyBounds();
+    return std::max(body.Bottom - FTableViewInfo.RowBottomHeight(FRowIndex), body.Top);
 }
 
 vcl::TRect TuiGridDataRowViewInfo::SeparatorBounds() const {
@@ -147,7 +174,7 @@ vcl::TRect TuiGridDataRowViewInfo::SeparatorBounds() const {
     while (closed < indentCount && FTableViewInfo.ClosesGroup(FRowIndex, indentCount - 1 - closed)) {
         ++closed;
     }
-    const vcl::TRect& bounds = Bounds();
+    const vcl::TRect bounds = BodyBounds();
     return {IndentsRight(indentCount - closed), ContentBottom(), bounds.Right,
             std::min(ContentBottom() + width, bounds.Bottom)};
 }
@@ -156,7 +183,7 @@ vcl::TRect TuiGridDataRowViewInfo::ClosingLineBounds() const {
     if (!FTableViewInfo.HasClosingLine(FRowIndex)) {
         return {};
     }
-    const vcl::TRect& bounds = Bounds();
+    const vcl::TRect bounds = BodyBounds();
     return {bounds.Left, bounds.Bottom - TuiGridTableViewInfo::GridLineWidth, bounds.Right, bounds.Bottom};
 }
 
@@ -196,6 +223,9 @@ void TuiGridDataRowViewInfo::OffsetRow(int32_t dx, int32_t dy) {
     }
     if (FPreview) {
         FPreview->OffsetCell(dx, dy);
+    }
+    if (FFooters) {
+        FFooters->Offset(dx, dy);
     }
 }
 

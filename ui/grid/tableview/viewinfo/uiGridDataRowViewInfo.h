@@ -3,6 +3,7 @@
 // visible column, right of the view's level indents; a master row has its expand button in its last indent. A group
 // row has no cells: one group cell right of its outer levels' indents shows its caption, with the expand button in
 // the cell's first indent when the row can expand, and its summaries as cells after the caption or under their columns.
+// The group footers the row shows lie at its bottom, below its body.
 // A row scrolled by whole records keeps its cells and moves with them.
 
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
@@ -20,6 +21,7 @@ class TuiGridDataCellViewInfo;
 class TuiGridGroupCellViewInfo;
 class TuiGridGroupRowSummaries;
 class TuiGridPreviewCellViewInfo;
+class TuiGridRowFootersViewInfo;
 class TuiGridTableViewInfo;
 struct TuiGridRowPlacement;
 
@@ -49,6 +51,10 @@ public:
     // Where the group caption is written: the group cell inside its margins, right of the expand button's indent
     // when the row can expand.
     vcl::TRect GroupTextBounds() const;
+    // The group footers under the row, or nullptr.
+    TuiGridRowFootersViewInfo* Footers() const { return FFooters.get(); }
+    // The row above its footers: its cells or group cell, preview, separator and closing line.
+    vcl::TRect BodyBounds() const;
     // The preview across the row above or below its cells while the view shows one, else nullptr.
     TuiGridPreviewCellViewInfo* Preview() const { return FPreview.get(); }
     // The level indents at the row's left: a group row's outer levels, a data row's every level.
@@ -78,9 +84,11 @@ private:
     std::unique_ptr<TuiGridPreviewCellViewInfo> FPreview;
     std::unique_ptr<TuiGridGroupCellViewInfo> FGroupCell;
     std::unique_ptr<TuiGridGroupRowSummaries> FGroupSummaries;
+    std::unique_ptr<TuiGridRowFootersViewInfo> FFooters;
     vcl::TRect FGroupCellBounds;
     vcl::TRect FExpandButtonBounds;
 
+    void CalculateFooters();
     void CalculateGroupCell(const TuiGridGroupRow& groupRow);
     void CalculateMasterExpandButton();
     // Places the preview at the row's top or bottom; answers the rows of the row that its cells keep.

@@ -2,6 +2,7 @@
 
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiCustomGridView.h"
@@ -10,9 +11,10 @@
 
 namespace ui {
 
-TuiGridFooterCellViewInfo::TuiGridFooterCellViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridColumn& column,
+TuiGridFooterCellViewInfo::TuiGridFooterCellViewInfo(TuiGridFooterViewInfo& footer, TuiGridColumn& column,
                                                      TuiDataSummaryItem* summaryItem, rtl::UnicodeString text)
-    : TuiGridColumnHeaderViewInfo(tableViewInfo, column, ckFooter), FSummaryItem(summaryItem), FText(std::move(text)) {}
+    : TuiGridColumnHeaderViewInfo(footer.TableViewInfo(), column, ckFooter), FFooter(footer), FSummaryItem(summaryItem),
+      FText(std::move(text)) {}
 
 vcl::TAlignment TuiGridFooterCellViewInfo::GetAlignmentHorz() const {
     return Column().FooterAlignmentHorz();

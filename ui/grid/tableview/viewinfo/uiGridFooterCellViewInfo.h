@@ -1,18 +1,21 @@
 #pragma once
 // TuiGridFooterCellViewInfo: one summary of the footer under its column: the summary's text in the column's footer
-// alignment within the look's footer cell frame. The column's OnCustomDrawFooterCell and then the view's may paint it.
+// alignment within the look's footer cell frame. The column's OnCustomDrawFooterCell and then the view's may paint it;
+// its footer tells them whether it is the view's footer or a row's group footer.
 
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 
 namespace ui {
 
 class TuiDataSummaryItem;
+class TuiGridFooterViewInfo;
 
 class TuiGridFooterCellViewInfo : public TuiGridColumnHeaderViewInfo {
 public:
-    TuiGridFooterCellViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridColumn& column,
-                              TuiDataSummaryItem* summaryItem, rtl::UnicodeString text);
+    TuiGridFooterCellViewInfo(TuiGridFooterViewInfo& footer, TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                              rtl::UnicodeString text);
 
+    TuiGridFooterViewInfo& Footer() const { return FFooter; }
     TuiDataSummaryItem* SummaryItem() const { return FSummaryItem; }
 
 protected:
@@ -25,6 +28,7 @@ protected:
     int32_t GetBorderWidth(TuiBorder side) const override;
 
 private:
+    TuiGridFooterViewInfo& FFooter;
     TuiDataSummaryItem* FSummaryItem; // not owned
     rtl::UnicodeString FText;
 };

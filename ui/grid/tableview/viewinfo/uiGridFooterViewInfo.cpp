@@ -6,6 +6,7 @@
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableSummaryItem.h"
 #include "ui/grid/tableview/uiGridTableView.h"
@@ -13,7 +14,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
-#include "vcl/system/ExceptionHook.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ int32_t TuiGridFooterViewInfo::CalculateHeight(std::span<TuiGridColumn* const> v
     ChooseCells(visibleColumns);
     const TuiCustomLookAndFeelPainter& painter = *FTableViewInfo.GridView().LookAndFeelPainter();
     FMeasures.FrameWidth = painter.FooterFrameWidth();
-    FMeasures.SeparatorWidth = painter.FooterSeparatorWidth();
+    FMeasures.SeparatorWidth = HasSeparator() ? painter.FooterSeparatorWidth() : 0;
     FMeasures.CellSpacing = painter.FooterCellSpacing();
     FRowCount = FooterRowCount(CellColumns());
     FMultiLineCells = FTableViewInfo.TableView().OptionsView().FooterAutoHeight() && FRowCount == 1;
@@ -70,9 +70,29 @@ std::vector<int> TuiGridFooterViewInfo::CellColumns() const {
     return columns;
 }
 
+TuiDataSummaryItems& TuiGridFooterViewInfo::SummaryItemsSource() const {
+    return FTableViewInfo.TableView().DataController().Summary().FooterSummaryItems();
+}
+
+bool TuiGridFooterViewInfo::MultipleSummaries() const {
+    return FTableViewInfo.TableView().OptionsView().FooterMultiSummaries();
+}
+
+rtl::UnicodeString TuiGridFooterViewInfo::SummaryText(int32_t itemIndex) const {
+    return FTableViewInfo.TableView().DataController().Summary().GetFooterSummaryText(itemIndex);
+}
+
+void TuiGridFooterViewInfo::GetBandParams(TuiDrawParams& params) const {
+    FTableViewInfo.TableView().Styles().GetFooterParams(StyleRow(), nullptr, StyleGroupLevel(), nullptr, params);
+}
+
+void TuiGridFooterViewInfo::GetCellParams(const TuiGridFooterCell& cell, TuiDrawParams& params) const {
+    FTableViewInfo.TableView().Styles().GetFooterCellParams(StyleRow(), cell.Column, StyleGroupLevel(),
+                                                            cell.SummaryItem, params);
+}
+
 void TuiGridFooterViewInfo::ChooseCells(std::span<TuiGridColumn* const> visibleColumns) {
-    TuiGridTableView& view = FTableViewInfo.TableView();
-    TuiDataSummaryItems& items = view.DataController().Summary().FooterSummaryItems();
+    TuiDataSummaryItems& items = SummaryItemsSource();
     std::vector<int> itemColumns;
     for (int32_t i = 0; i < items.Count(); ++i) {
         TuiDataSummaryItem& item = items.GetItem(i);
@@ -82,38 +102,36 @@ void TuiGridFooterViewInfo::ChooseCells(std::span<TuiGridColumn* const> visibleC
         const bool shown = column && item.Position() == spFooter && found != visibleColumns.end();
         itemColumns.push_back(shown ? static_cast<int>(found - visibleColumns.begin()) : -1);
     }
-    for (const int index : ChooseFooterItems(itemColumns, view.OptionsView().FooterMultiSummaries())) {
+    for (const int index : ChooseFooterItems(itemColumns, MultipleSummaries())) {
         TuiGridFooterCell cell;
         cell.SummaryItem = &items.GetItem(index);
         cell.ColumnIndex = itemColumns[static_cast<size_t>(index)];
         cell.Column = visibleColumns[static_cast<size_t>(cell.ColumnIndex)];
         ProduceText(cell, index);
-        cell.ViewInfo =
-            std::make_unique<TuiGridFooterCellViewInfo>(FTableViewInfo, *cell.Column, cell.SummaryItem, cell.Text);
+        cell.ViewInfo = std::make_unique<TuiGridFooterCellViewInfo>(*this, *cell.Column, cell.SummaryItem, cell.Text);
         FCells.push_back(std::move(cell));
     }
 }
 
 void TuiGridFooterViewInfo::ProduceText(TuiGridFooterCell& cell, int32_t itemIndex) const {
     try {
-        cell.Text = FTableViewInfo.TableView().DataController().Summary().GetFooterSummaryText(itemIndex);
+        cell.Text = SummaryText(itemIndex);
     } catch (...) {
-        vcl::HandleCurrentException(nullptr);
+        FTableViewInfo.SummaryTextFailed(std::current_exception());
     }
 }
 
 // The tallest line of the cells' fonts, or of the band's font without cells, within the cell frame; with multi-line
 // cells the tallest of their wrapped texts.
 int32_t TuiGridFooterViewInfo::MeasureItemHeight(std::span<const int32_t> headerWidths) const {
-    TuiGridTableViewStyles& styles = FTableViewInfo.TableView().Styles();
     TuiDrawParams params;
     int32_t textHeight = 0;
     if (FCells.empty()) {
-        styles.GetFooterParams(nullptr, nullptr, -1, nullptr, params);
+        GetBandParams(params);
         textHeight = FTableViewInfo.MeasureText(FooterMeasuredText, params.Font).cy;
     }
     for (const TuiGridFooterCell& cell : FCells) {
-        styles.GetFooterCellParams(nullptr, cell.Column, -1, cell.SummaryItem, params);
+        GetCellParams(cell, params);
         textHeight = std::max(textHeight, FTableViewInfo.MeasureText(FooterMeasuredText, params.Font).cy);
         if (FMultiLineCells && static_cast<size_t>(cell.ColumnIndex) < headerWidths.size()) {
             const int32_t headerWidth = headerWidths[static_cast<size_t>(cell.ColumnIndex)];
@@ -157,15 +175,25 @@ void TuiGridFooterViewInfo::Calculate(const vcl::TRect& bounds, std::span<const 
     }
 }
 
-void TuiGridFooterViewInfo::Offset(int32_t dx) {
-    FBounds = vcl::OffsetRect(FBounds, dx, 0);
+void TuiGridFooterViewInfo::Offset(int32_t dx, int32_t dy) {
+    FBounds = vcl::OffsetRect(FBounds, dx, dy);
     for (vcl::TRect& header : FColumnHeaders) {
-        header = vcl::OffsetRect(header, dx, 0);
+        header = vcl::OffsetRect(header, dx, dy);
     }
     for (TuiGridFooterCell& cell : FCells) {
-        cell.Bounds = vcl::OffsetRect(cell.Bounds, dx, 0);
+        cell.Bounds = vcl::OffsetRect(cell.Bounds, dx, dy);
         cell.ViewInfo->CalculateInRect(cell.Bounds);
     }
+}
+
+int32_t TuiGridFooterViewInfo::BestFitWidth(const TuiGridColumn& column) const {
+    int32_t width = 0;
+    for (const TuiGridFooterCell& cell : FCells) {
+        if (cell.Column == &column) {
+            width = std::max(width, cell.ViewInfo->BestFitWidth() + 2 * FMeasures.CellSpacing);
+        }
+    }
+    return width;
 }
 
 vcl::TRect TuiGridFooterViewInfo::SeparatorBounds() const {
@@ -188,14 +216,22 @@ TuiCustomGridHitTest* TuiGridFooterViewInfo::HitTestAt(vcl::TPoint point) const 
     if (const int column = FooterColumnAt(FBounds, FColumnHeaders, FMeasures, point); column >= 0) {
         return &CellHitTest(point, column, nullptr);
     }
-    auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridFooterHitTest>(point);
+    TuiGridFooterHitTest& hitTest = BandHitTest(point);
     hitTest.SetGridView(&FTableViewInfo.GridView());
     return &hitTest;
 }
 
+TuiGridFooterHitTest& TuiGridFooterViewInfo::BandHitTest(vcl::TPoint point) const {
+    return TuiCustomGridHitTest::Instance<TuiGridFooterHitTest>(point);
+}
+
+TuiGridFooterCellHitTest& TuiGridFooterViewInfo::CellHitTestInstance(vcl::TPoint point) const {
+    return TuiCustomGridHitTest::Instance<TuiGridFooterCellHitTest>(point);
+}
+
 TuiCustomGridHitTest& TuiGridFooterViewInfo::CellHitTest(vcl::TPoint point, int32_t columnIndex,
                                                          TuiDataSummaryItem* item) const {
-    auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridFooterCellHitTest>(point);
+    TuiGridFooterCellHitTest& hitTest = CellHitTestInstance(point);
     hitTest.SetViewInfo(nullptr);
     hitTest.SetGridView(&FTableViewInfo.GridView());
     hitTest.SetColumn(FColumns.at(static_cast<size_t>(columnIndex)));

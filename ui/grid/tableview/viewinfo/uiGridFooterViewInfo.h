@@ -3,7 +3,8 @@
 // summaries under their columns (one per column, or stacked rows of them with FooterMultiSummaries), below a
 // separator and within the look-and-feel painter's footer frame, scrolls sideways with the headers, and answers the
 // footer hit tests: a cell names its summary item, an empty slot its column alone. A hidden footer is 0 high. With
-// FooterAutoHeight a band of one row wraps its texts and grows to the tallest.
+// FooterAutoHeight a band of one row wraps its texts and grows to the tallest. A row's group footer
+// (TuiGridRowFooterViewInfo) is such a band over other summaries.
 
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/tableview/layout/uiGridFooterPlacement.h"
@@ -19,10 +20,15 @@ class TFont;
 namespace ui {
 
 class TuiCustomGridHitTest;
+class TuiCustomGridRow;
 class TuiDataSummaryItem;
+class TuiDataSummaryItems;
 class TuiGridColumn;
+class TuiGridFooterCellHitTest;
 class TuiGridFooterCellViewInfo;
+class TuiGridFooterHitTest;
 class TuiGridTableViewInfo;
+struct TuiDrawParams;
 
 struct TuiGridFooterCell {
     TuiDataSummaryItem* SummaryItem = nullptr; // not owned
@@ -37,11 +43,12 @@ struct TuiGridFooterCell {
 class TuiGridFooterViewInfo {
 public:
     explicit TuiGridFooterViewInfo(TuiGridTableViewInfo& tableViewInfo);
-    ~TuiGridFooterViewInfo();
+    virtual ~TuiGridFooterViewInfo();
     TuiGridFooterViewInfo(const TuiGridFooterViewInfo&) = delete;
     TuiGridFooterViewInfo& operator=(const TuiGridFooterViewInfo&) = delete;
 
-    bool Visible() const;
+    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
+    virtual bool Visible() const;
     // Forgets the cells and the columns they refer to.
     void Clear();
     // Takes the summary items shown under the visible columns, produces their texts and measures the band: 0 when
@@ -50,7 +57,7 @@ public:
     int32_t CalculateHeight(std::span<TuiGridColumn* const> visibleColumns, std::span<const int32_t> headerWidths);
     // Places the band and its cells under the column headers.
     void Calculate(const vcl::TRect& bounds, std::span<const vcl::TRect> columnHeaders);
-    void Offset(int32_t dx);
+    void Offset(int32_t dx, int32_t dy = 0);
 
     const vcl::TRect& Bounds() const { return FBounds; }
     // The strip at the top of the band, and the framed rest below it.
@@ -63,8 +70,29 @@ public:
     int32_t CellCount() const { return static_cast<int32_t>(FCells.size()); }
     const TuiGridFooterCell& Cells(int32_t index) const { return FCells.at(static_cast<size_t>(index)); }
 
+    // The widest of the column's cells would be shown whole at (0 without one): its text in a header's frame and
+    // the cell spacing on both sides.
+    int32_t BestFitWidth(const TuiGridColumn& column) const;
+
     // The cell under point, else the column slot under it, else the band; nullptr outside the band.
     TuiCustomGridHitTest* HitTestAt(vcl::TPoint point) const;
+
+    // The colours and fonts of the band, and of one of its cells.
+    void GetBandParams(TuiDrawParams& params) const;
+    void GetCellParams(const TuiGridFooterCell& cell, TuiDrawParams& params) const;
+
+protected:
+    // What the band shows: the view footer's summaries here.
+    virtual TuiDataSummaryItems& SummaryItemsSource() const;
+    virtual bool MultipleSummaries() const;
+    virtual bool HasSeparator() const { return true; }
+    // The text of the source's item at itemIndex; it may raise.
+    virtual rtl::UnicodeString SummaryText(int32_t itemIndex) const;
+    // The row and grouping level the summaries belong to, for the styles: none for the view footer.
+    virtual TuiCustomGridRow* StyleRow() const { return nullptr; }
+    virtual int32_t StyleGroupLevel() const { return -1; }
+    virtual TuiGridFooterHitTest& BandHitTest(vcl::TPoint point) const;
+    virtual TuiGridFooterCellHitTest& CellHitTestInstance(vcl::TPoint point) const;
 
 private:
     std::vector<int> CellColumns() const;

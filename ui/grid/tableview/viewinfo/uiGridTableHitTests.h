@@ -1,10 +1,10 @@
 #pragma once
 // The hit tests of a table view's group-by box (201), of its header band: a column header (code 202) and a column
 // header's sizing edge (203) and filter button (204); of its footer band: the band (205) and a footer cell (206) naming
-// its summary item; of its indicator: a row's item (209), a row's sizing edge (210), the indicator (211) and its header
-// item (212); the header band outside its column headers (214) and a group row's summary cell (215). A column hit test
-// names its column and the container it lies in, so that the controllers can press, move, sort and size columns from
-// it.
+// its summary item; of a row's group footer: the footer (207) and its cell (208); of its indicator: a row's item (209),
+// a row's sizing edge (210), the indicator (211) and its header item (212); the header band outside its column headers
+// (214) and a group row's summary cell (215). A column hit test names its column and the container it lies in, so that
+// the controllers can press, move, sort and size columns from it.
 
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/customtable/data/uiGridRecordHitTests.h"
@@ -75,6 +75,16 @@ public:
 
 private:
     TuiDataSummaryItem* FSummaryItem = nullptr; // not owned
+};
+
+class TuiGridGroupFooterHitTest : public TuiGridFooterHitTest {
+public:
+    int32_t GetHitTestCode() const override { return 207; }
+};
+
+class TuiGridGroupFooterCellHitTest : public TuiGridFooterCellHitTest {
+public:
+    int32_t GetHitTestCode() const override { return 208; }
 };
 
 // A row's indicator item: selects the row; with MultiSelect the pointer shows the row-selection cursor.

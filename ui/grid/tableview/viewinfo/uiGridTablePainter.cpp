@@ -28,6 +28,8 @@
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewStyles.h"
@@ -240,7 +242,7 @@ void TuiGridTablePainter::DrawIndicatorItem(TuiGridIndicatorItemViewInfo&& item,
                                    BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbIndicator)));
         break;
     case TuiGridIndicatorItemKind::Footer:
-        DrawFooterFrame(bounds, TableViewInfo().Footer().SeparatorBounds().Height());
+        DrawFooterFrame(TableViewInfo().Footer(), bounds);
         break;
     }
 }
@@ -264,16 +266,20 @@ void TuiGridTablePainter::DrawIndicatorHeaderItem(const vcl::TRect& item, const 
     }
 }
 
-// The footer's background under its separator strip and within its frame.
-void TuiGridTablePainter::DrawFooterFrame(const vcl::TRect& band, int32_t separatorHeight) {
+// A footer's background under its separator strip (when it has one) and within its frame. A skin's footer image
+// may leave pixels out: they show the footer's colour.
+void TuiGridTablePainter::DrawFooterFrame(const TuiGridFooterViewInfo& footer, const vcl::TRect& band) {
     const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
     TuiDrawParams params;
-    TableViewInfo().TableView().Styles().GetFooterParams(nullptr, nullptr, -1, nullptr, params);
+    footer.GetBandParams(params);
     params.Bitmap = Bitmap(TuiGridTableBackgroundBitmaps::bbFooter);
-    const int32_t separatorBottom = std::min(band.Bottom, band.Top + separatorHeight);
+    const int32_t separatorBottom = std::min(band.Bottom, band.Top + footer.SeparatorBounds().Height());
     const vcl::TRect framed{band.Left, separatorBottom, band.Right, band.Bottom};
+    Canvas().FillRectColor(framed, params.Color);
     painter.PaintFooterBackground(Canvas(), framed, params);
-    painter.FillFooterSeparator(Canvas(), {band.Left, band.Top, band.Right, separatorBottom});
+    if (separatorBottom > band.Top) {
+        painter.FillFooterSeparator(Canvas(), {band.Left, band.Top, band.Right, separatorBottom});
+    }
     painter.PaintFooterFrame(Canvas(), framed);
 }
 
@@ -356,6 +362,7 @@ void TuiGridTablePainter::DrawRecords() {
         const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
         DrawLevelIndents(row);
         DrawRowBottom(row);
+        DrawRowFooters(row);
         DrawGroupRow(row, lines);
         for (int32_t i = 0; i < row.CellCount(); ++i) {
             if (!row.Cells(i).IsMerged()) {
@@ -496,7 +503,7 @@ void TuiGridTablePainter::DrawRowFocusRect(const TuiGridDataRowViewInfo& row) {
     const bool hideOnExit =
         static_cast<TuiCustomGridTableOptionsSelection&>(view.OptionsSelection()).HideFocusRectOnExit();
     if (row.HasRecordFocusRect()) {
-        DrawFocusRect(row.Bounds(), hideOnExit);
+        DrawFocusRect(row.BodyBounds(), hideOnExit);
         return;
     }
     for (int32_t i = 0; i < row.CellCount(); ++i) {
@@ -509,11 +516,23 @@ void TuiGridTablePainter::DrawRowFocusRect(const TuiGridDataRowViewInfo& row) {
 // After the records: the last row may reach under the footer. Its frame follows the whole band; the clip keeps it
 // to the part shown.
 void TuiGridTablePainter::DrawFooter(const vcl::TRect& /*shown*/) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    const TuiGridFooterViewInfo& footer = viewInfo.Footer();
-    DrawFooterFrame(footer.Bounds(), footer.SeparatorBounds().Height());
+    DrawFooterBand(TableViewInfo().Footer());
+}
+
+void TuiGridTablePainter::DrawRowFooters(const TuiGridDataRowViewInfo& row) {
+    const TuiGridRowFootersViewInfo* footers = row.Footers();
+    for (int32_t i = 0; footers && i < footers->Count(); ++i) {
+        const TuiGridRowFooterViewInfo& footer = footers->Footers(i);
+        if (Canvas().RectVisible(footer.Bounds())) {
+            const TTablePainterClip clip(Canvas(), footer.Bounds());
+            DrawFooterBand(footer);
+        }
+    }
+}
+
+void TuiGridTablePainter::DrawFooterBand(const TuiGridFooterViewInfo& footer) {
+    DrawFooterFrame(footer, footer.Bounds());
     const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiGridTableViewStyles& styles = viewInfo.TableView().Styles();
     TuiDrawParams params;
     const TuiBackgroundHook background = BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbFooter));
     for (int32_t i = 0; i < footer.CellCount(); ++i) {
@@ -521,7 +540,7 @@ void TuiGridTablePainter::DrawFooter(const vcl::TRect& /*shown*/) {
         if (!Canvas().RectVisible(cell.Bounds) || CustomDrawFooterCell(*cell.ViewInfo)) {
             continue;
         }
-        styles.GetFooterCellParams(nullptr, cell.Column, -1, cell.SummaryItem, params);
+        footer.GetCellParams(cell, params);
         const TuiTextLayout layout{cell.Column->FooterAlignmentHorz(), cell.Column->HeaderAlignmentVert(),
                                    footer.MultiLineCells(), true};
         painter.PaintFooterCell(Canvas(), cell.Bounds, layout, cell.Text, params.Font, params.TextColor, params.Color,

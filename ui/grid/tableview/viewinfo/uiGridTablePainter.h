@@ -24,6 +24,7 @@ class TuiGridDataCellViewInfo;
 class TuiGridColumn;
 class TuiGridDataRowViewInfo;
 class TuiGridFooterCellViewInfo;
+class TuiGridFooterViewInfo;
 class TuiGridIndicatorItemViewInfo;
 class TuiGridTableView;
 class TuiGridGroupCellViewInfo;
@@ -78,7 +79,11 @@ private:
     void DrawRowBottom(const TuiGridDataRowViewInfo& row);
     void DrawNoDataText();
     void DrawFooter(const vcl::TRect& band);
-    void DrawFooterFrame(const vcl::TRect& band, int32_t separatorHeight);
+    // A footer band, the view's or a row's group footer: its frame, then its cells unless custom drawn.
+    void DrawFooterBand(const TuiGridFooterViewInfo& footer);
+    void DrawFooterFrame(const TuiGridFooterViewInfo& footer, const vcl::TRect& band);
+    // The group footers under a row.
+    void DrawRowFooters(const TuiGridDataRowViewInfo& row);
     void DrawIndicator(const vcl::TRect& band);
     void DrawGroupByBox(const vcl::TRect& band);
     void DrawFilterBar(const vcl::TRect& band);

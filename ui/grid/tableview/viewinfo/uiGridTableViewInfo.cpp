@@ -30,6 +30,8 @@
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/system/ExceptionHook.h"
@@ -202,6 +204,37 @@ bool TuiGridTableViewInfo::HasOffice11GroupRows() const {
 bool TuiGridTableViewInfo::ClosesGroup(int32_t rowIndex, int32_t level) const {
     const TuiCustomDataController& controller = GridView().DataController();
     return rowIndex + 1 >= controller.GetRowCount() || controller.GetRowInfo(rowIndex + 1).Level <= level;
+}
+
+int32_t TuiGridTableViewInfo::FootersBestFitWidth(const TuiGridColumn& column) const {
+    int32_t width = FFooter->BestFitWidth(column);
+    for (const auto& row : FRows) {
+        width = std::max(width, row->Footers() ? row->Footers()->BestFitWidth(column) : 0);
+    }
+    return width;
+}
+
+std::vector<TuiGridRowFooterLevel> TuiGridTableViewInfo::RowFooterLevels(int32_t rowIndex) const {
+    const TuiGridGroupFootersMode mode = TableView().OptionsView().GroupFooters();
+    const TuiCustomDataController& controller = GridView().DataController();
+    const int32_t groupingCount = controller.Groups().GroupingFieldCount();
+    if (mode == gfInvisible || groupingCount == 0) {
+        return {};
+    }
+    const TuiRowInfo info = controller.GetRowInfo(rowIndex);
+    const bool collapsedGroupRow = info.Level < groupingCount && !info.Expanded;
+    const auto showsFooters = [&](int level) {
+        if (level < 0 || level >= groupingCount) {
+            return false;
+        }
+        const int32_t itemIndex = controller.Groups().GroupingItemIndexOfLevel(level);
+        TuiGridTableView& view = TableView();
+        return itemIndex >= 0 && itemIndex < view.ItemCount() && view.Columns(itemIndex)->CanShowGroupFooters();
+    };
+    const int32_t groupIndents = groupingCount - (HasOffice11GroupRows() ? 1 : 0);
+    return ui::RowFooterLevels(
+        info.Level, mode == gfAlwaysVisible, collapsedGroupRow, groupIndents,
+        [&](int level) { return ClosesGroup(rowIndex, level); }, showsFooters);
 }
 
 int32_t TuiGridTableViewInfo::RowSeparatorWidth(int32_t rowIndex) const {
@@ -395,10 +428,41 @@ void TuiGridTableViewInfo::CalculateRecordHeights() {
     if (count > 0 && HasClosingLine(count - 1)) {
         FRecordHeights.back() += GridLineWidth;
     }
+    FGroupFooterHeights.assign(static_cast<size_t>(groupingCount), -1);
+    if (groupingCount > 0 && TableView().OptionsView().GroupFooters() != gfInvisible) {
+        for (int32_t row = 0; row < count; ++row) {
+            FRecordHeights[static_cast<size_t>(row)] += RowFootersHeight(row, false);
+        }
+    }
 }
 
 bool TuiGridTableViewInfo::MeasuresRecordHeights() const {
-    return AutoDataRowHeight() || FPreviewEditor != nullptr;
+    return AutoDataRowHeight() || FPreviewEditor != nullptr || HasMultiLineGroupFooters();
+}
+
+bool TuiGridTableViewInfo::HasMultiLineGroupFooters() const {
+    const TuiGridTableOptionsView& options = TableView().OptionsView();
+    return options.GroupFooters() != gfInvisible && options.FooterAutoHeight() &&
+           GridView().DataController().Groups().GroupingFieldCount() > 0;
+}
+
+int32_t TuiGridTableViewInfo::RowFootersHeight(int32_t rowIndex, bool measured) {
+    const std::vector<TuiGridRowFooterLevel> levels = RowFooterLevels(rowIndex);
+    if (levels.empty()) {
+        return 0;
+    }
+    if (measured) {
+        return TuiGridRowFootersViewInfo(*this, rowIndex, levels).Height();
+    }
+    int32_t height = 0;
+    for (const TuiGridRowFooterLevel& level : levels) {
+        int32_t& levelHeight = FGroupFooterHeights.at(static_cast<size_t>(level.GroupLevel));
+        if (levelHeight < 0) {
+            levelHeight = TuiGridRowFooterViewInfo(*this, rowIndex, level).CalculateFooterHeight();
+        }
+        height += levelHeight;
+    }
+    return height;
 }
 
 void TuiGridTableViewInfo::MeasureRecordHeightsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight) {
@@ -410,10 +474,13 @@ void TuiGridTableViewInfo::MeasureRecordHeightsFrom(int32_t topRecordIndex, int3
     for (size_t row = static_cast<size_t>(std::max(topRecordIndex, 0));
          row < FRecordHeightMeasured.size() && filled < rowsAreaHeight; ++row) {
         const auto rowIndex = static_cast<int32_t>(row);
-        if (!FRecordHeightMeasured[row] && controller.GetRowInfo(rowIndex).Level >= groupingCount) {
+        const bool groupRow = controller.GetRowInfo(rowIndex).Level < groupingCount;
+        if (!FRecordHeightMeasured[row] && !groupRow) {
             FPreviewHeights[row] = FPreviewEditor ? heights.PreviewHeight(rowIndex) : 0;
             FRecordHeights[row] = (autoHeight ? heights.RowHeight(rowIndex) : FDataRowHeight) + FPreviewHeights[row] +
-                                  RowBottomHeight(rowIndex);
+                                  RowBottomHeight(rowIndex) + RowFootersHeight(rowIndex, HasMultiLineGroupFooters());
+        } else if (!FRecordHeightMeasured[row] && HasMultiLineGroupFooters()) {
+            FRecordHeights[row] += RowFootersHeight(rowIndex, true) - RowFootersHeight(rowIndex, false);
         }
         FRecordHeightMeasured[row] = true;
         filled += FRecordHeights[row];
@@ -663,6 +730,9 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     }
     TuiCustomGridHitTest* hitTest = nullptr;
     TuiGridDataRowViewInfo* row = RowOfRecord(spot.RecordIndex);
+    if (TuiCustomGridHitTest* footer = row && row->Footers() ? row->Footers()->HitTestAt(point) : nullptr) {
+        return *footer;
+    }
     switch (spot.Kind) {
     case TuiGridPlacementSpotKind::ColumnHeaderSizingEdge:
     case TuiGridPlacementSpotKind::ColumnHeader:

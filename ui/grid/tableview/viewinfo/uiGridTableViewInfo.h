@@ -6,6 +6,7 @@
 // table controller's scrolling, keeping the rows still shown. The controller keeps the top record, the left position
 // and the focused and pressed columns; the layout reads them there.
 
+#include "ui/grid/tableview/layout/uiGridRowFooterLevels.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
 #include "ui/grid/view/uiGridViewInfo.h"
@@ -69,6 +70,9 @@ public:
     // The width the columns fill under ColumnAutoWidth (the content right of the indicator); -1 when they keep their
     // widths.
     static int32_t AutoWidthContentWidth(TuiGridTableView& view, int32_t contentWidth);
+    // The visible columns of the layout and their header widths, in visible order.
+    std::span<TuiGridColumn* const> VisibleColumnList() const { return FVisibleColumns; }
+    std::span<const int32_t> ColumnWidths() const { return FColumnWidths; }
     const TuiGridVisibleRows& VisibleRows() const { return FPlacement.VisibleRows; }
     int32_t ColumnHeaderCount() const { return static_cast<int32_t>(FColumnHeaders.size()); }
     TuiGridColumnHeaderViewInfo& ColumnHeaders(int32_t index) const;
@@ -105,6 +109,10 @@ public:
     static constexpr int32_t Office11GroupSeparatorWidth = 2;
     // The row closes its group of a level: no row of that group follows it.
     bool ClosesGroup(int32_t rowIndex, int32_t level) const;
+    // The widest of a column's summaries in the footer and in the laid-out rows' group footers (0 without one).
+    int32_t FootersBestFitWidth(const TuiGridColumn& column) const;
+    // The group footers a row shows by GroupFooters and its grouped columns' options, innermost first.
+    std::vector<TuiGridRowFooterLevel> RowFooterLevels(int32_t rowIndex) const;
     // The strip under each row in the separator colour (0: none); an Office 2003 group row has none, its own
     // separator takes its place.
     int32_t RowSeparatorWidth(int32_t rowIndex) const;
@@ -171,6 +179,11 @@ private:
     // height: the rows that are laid out, and no others.
     void MeasureRecordHeightsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight);
     bool MeasuresRecordHeights() const;
+    // Group footers whose cells wrap their texts: each row's are measured with its texts.
+    bool HasMultiLineGroupFooters() const;
+    // The height of a row's group footers: measured with its texts, or from the height of each level's footer
+    // measured once.
+    int32_t RowFootersHeight(int32_t rowIndex, bool measured);
     void CalculateColumnWidths();
     std::vector<int32_t> ColumnHeaderMinWidths() const;
     // Each column's Width becomes the real width of its header width.
@@ -213,6 +226,8 @@ private:
     int32_t FFooterHeight = 0;
     int32_t FDataRowHeight = 0;
     int32_t FGroupRowHeight = 0;
+    // The height of one group footer of each grouping level, measured once per layout (-1: not yet).
+    std::vector<int32_t> FGroupFooterHeights;
     // The top record and left position of the present layout.
     int32_t FLaidOutTopRecordIndex = 0;
     int32_t FLaidOutLeftPos = 0;

@@ -171,9 +171,9 @@ void ExpectLayoutInvariants(const ui::TuiGridTableViewInfo& viewInfo) {
         }
         ASSERT_EQ(row.CellCount(), viewInfo.ColumnHeaderCount());
         // A preview spans the row right of its indents above or below the cells; the row's separator and closing
-        // line lie under both.
+        // line lie under both, its group footers under them.
         int cellsTop = row.Bounds().Top;
-        int cellsBottom = row.Bounds().Bottom - viewInfo.RowBottomHeight(row.RowIndex());
+        int cellsBottom = row.BodyBounds().Bottom - viewInfo.RowBottomHeight(row.RowIndex());
         if (const ui::TuiGridPreviewCellViewInfo* preview = row.Preview()) {
             const vcl::TRect& bounds = preview->Bounds();
             EXPECT_EQ(bounds.Left, row.Bounds().Left + viewInfo.LevelIndentsWidth()) << "row " << position;

@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 
+#include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
@@ -137,7 +138,8 @@ TEST_F(GridFooterViewInfoTest, CellsShowTheSummariesTexts) {
     EXPECT_EQ(viewInfo.Footer().Cells(1).ColumnIndex, 0);
 }
 
-TEST_F(GridFooterViewInfoTest, ATextThatRaisesGoesToTheExceptionHandlerAndLeavesTheCellEmpty) {
+// A box opened inside the layout would paint the view again and open the next one.
+TEST_F(GridFooterViewInfoTest, ATextThatRaisesLeavesTheCellEmptyAndIsReportedOnceAfterTheLayout) {
     Fill(10);
     View->OptionsView().SetFooter(true);
     TuiGridTableSummaryItem& item = AddFooterItem(1, skSum);
@@ -148,10 +150,14 @@ TEST_F(GridFooterViewInfoTest, ATextThatRaisesGoesToTheExceptionHandlerAndLeaves
     const vcl::TExceptionHandler previous =
         vcl::SetExceptionHandler([&](rtl::TObject*, std::exception_ptr) { ++handled; });
     const TuiGridTableViewInfo& viewInfo = Layout();
-    vcl::SetExceptionHandler(previous);
-    EXPECT_GE(handled, 1);
+    Paint();
+    EXPECT_EQ(handled, 0) << "nothing inside the layout or the painting";
     ASSERT_EQ(viewInfo.Footer().CellCount(), 1);
     EXPECT_TRUE(viewInfo.Footer().Cells(0).Text.empty());
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return handled > 0; }));
+    ui_test::PumpMessages(30);
+    EXPECT_EQ(handled, 1);
+    vcl::SetExceptionHandler(previous);
 }
 
 TEST_F(GridFooterViewInfoTest, HitTestsNameTheCellsSummaryOrTheColumnOfAnEmptySlot) {
