@@ -12,6 +12,10 @@ void TuiGroupBoxViewInfo::PaintContent(TuiCanvas& canvas) {
     TuiCustomGroupBox* box = IsInplace ? nullptr : GroupBox();
     if (box == nullptr) {
         PaintBackground(canvas, Bounds, true, {});
+        // An active editor's own child windows show its items.
+        if (Edit == nullptr || IsPaintCopy) {
+            DrawButtons(canvas);
+        }
         return;
     }
     canvas.PushClipRegion();

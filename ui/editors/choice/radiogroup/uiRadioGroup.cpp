@@ -2,7 +2,9 @@
 
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/editors/choice/radiogroup/uiFilterRadioGroupHelper.h"
+#include "ui/editors/choice/uiButtonGroupViewData.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
+#include "ui/editors/framework/control/uiEditControlRoutines.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
 
 #include <algorithm>
@@ -168,9 +170,15 @@ void TuiCustomRadioGroup::SynchronizeButtons() {
     }
 }
 
+// The buttons draw their glyphs in the look a copy of the group draws its items in.
 void TuiCustomRadioGroup::UpdateButtonsColor() {
     TuiCustomButtonGroup::UpdateButtonsColor();
+    const auto viewData = CreateViewData();
+    const auto* groupData = dynamic_cast<const TuiButtonGroupViewData*>(viewData.get());
     for (int32_t i = 0; i < ButtonCount(); ++i) {
+        if (groupData != nullptr) {
+            RadioButtons(i).LookAndFeel().SetKind(LookAndFeelKindOfButtonStyle(groupData->GetItemButtonStyle()));
+        }
         RadioButtons(i).SetTransparent(Transparent());
     }
 }

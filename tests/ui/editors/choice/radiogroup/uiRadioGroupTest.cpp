@@ -13,6 +13,7 @@
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
+#include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
 #include "vcl/system/Win32.h"
 
@@ -250,6 +251,70 @@ TEST_F(uiRadioGroupTest, AClickWithImmediatePostOnAFocusedGroupPostsAtOnce) {
         EXPECT_EQ(clicks, 1);
         EXPECT_EQ(Group->IsPostPending(), !immediate) << immediate;
     }
+}
+
+TEST_F(uiRadioGroupTest, TheButtonsMouseAndDragEventsReachTheGroupAtItsCoordinates) {
+    Add({u"a", u"b"});
+    std::vector<vcl::TPoint> downs, ups;
+    Group->SetOnMouseDown([&](rtl::TObject* sender, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) {
+        EXPECT_EQ(sender, Group);
+        downs.push_back({x, y});
+    });
+    Group->SetOnMouseUp(
+        [&](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) { ups.push_back({x, y}); });
+    vcl::TWinControl& button = Group->Buttons(1);
+    ui_test::Click(button, {3, 4});
+    ui_test::ProcessPendingMessages();
+    const vcl::TPoint expected{button.Left() + 3, button.Top() + 4};
+    EXPECT_EQ(downs, std::vector<vcl::TPoint>{expected});
+    EXPECT_EQ(ups, std::vector<vcl::TPoint>{expected});
+
+    bool accept = false;
+    button.DragOver(nullptr, 1, 2, vcl::dsDragMove, accept);
+    EXPECT_FALSE(accept) << "a group without a drag-over handler takes no drop";
+    std::vector<vcl::TPoint> over, dropped;
+    Group->SetOnDragOver([&](rtl::TObject*, rtl::TObject*, int32_t x, int32_t y, vcl::TDragState, bool& welcome) {
+        over.push_back({x, y});
+        welcome = true;
+    });
+    Group->SetOnDragDrop([&](rtl::TObject*, rtl::TObject*, int32_t x, int32_t y) { dropped.push_back({x, y}); });
+    button.DragOver(nullptr, 1, 2, vcl::dsDragMove, accept);
+    button.DragDrop(nullptr, 1, 2);
+    EXPECT_TRUE(accept);
+    EXPECT_EQ(over, std::vector<vcl::TPoint>{(vcl::TPoint{button.Left() + 1, button.Top() + 2})});
+    EXPECT_EQ(dropped, over);
+}
+
+// A group opened in a host's cell by a click, as a grid opens its column's editor.
+TEST(uiRadioGroupInplace, AClickOnTheSecondItemOfACellActivatesTheEditorAndChecksIt) {
+    ui_test::TFormPtr<vcl::TForm> host = ui_test::ShowNewTestForm(300, 200);
+    TuiRadioGroupProperties column(nullptr);
+    AddItems(column, {u"a", u"b", u"c"});
+    TuiInplaceEditList list(host.get());
+    auto& editor = static_cast<TuiCustomRadioGroup&>(list.GetEditor(column));
+    ASSERT_TRUE(editor.IsInplace());
+    editor.SetParent(host.get());
+    constexpr int32_t cellLeft = 40, cellTop = 30;
+    editor.SetBounds(cellLeft, cellTop, 120, 60);
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(editor.ButtonCount(), 3);
+    EXPECT_EQ(editor.ItemIndex(), -1);
+    const std::vector<vcl::TRect> items = editor.CalculateItemBounds();
+    const vcl::TPoint second = ui_test::CentreOf(items[1]);
+    TuiCustomEditData* data = nullptr;
+    editor.ActivateByMouse({vcl::ssLeft}, cellLeft + second.X, cellTop + second.Y, data);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.ItemIndex(), 1);
+    EXPECT_EQ(rtl::VarToStr(editor.GetEditValue()), u"b");
+    EXPECT_EQ(editor.FocusedButtonIndex(), 1);
+    EXPECT_TRUE(editor.Deactivate());
+    // Between the items nothing is clicked.
+    TuiCustomEditData* again = nullptr;
+    editor.ActivateByMouse({vcl::ssLeft}, cellLeft, cellTop, again);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(editor.ItemIndex(), 1);
+    list.RemoveEditor(column);
 }
 
 TEST(uiFilterRadioGroupHelper, AConditionIsPickedFromTheCaptionsAndNoItemGivesTheDefault) {
