@@ -7,7 +7,7 @@
 //   filtercontrol  the filter control
 //   tabs           the tab control in each painter style on its four sides, with a page control
 //   spin           the spin editor's button arrangements
-//   gridcells      a grid whose cells custom-draw handlers change
+//   gridcells      a grid whose cells custom-draw handlers change, in the look named next (Standard first)
 //   navigator      the navigator bar
 //   calendar       the month calendar in its two kinds
 //   calculator     the calculator keypad
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         return result;
     }
     if (page == "gridcells") {
-        const int result = gallery::ShowGridCellsGallery();
+        const int result = gallery::ShowGridCellsGallery(argc > 2 ? argv[2] : "");
         ui::FinalizeUICore();
         return result;
     }
