@@ -5,6 +5,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/numbers/FormatSettings.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -54,9 +55,8 @@ public:
 template <class TEditor>
 class TEditorFormTest : public ::testing::Test {
 protected:
+    test_support::TInvariantFormatSettings InvariantSettings;
     void SetUp() override {
-        FSaved = rtl::FormatSettings();
-        rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
         Form = ShowNewTestForm(400, 200);
         Other = PlaceFocusTaker(*Form);
         Edit = PlaceOnForm<TInspectedEdit<TEditor>>(*Form, 10, 10, 200, 21);
@@ -64,7 +64,6 @@ protected:
     }
     void TearDown() override {
         Form.reset();
-        rtl::FormatSettings() = FSaved;
     }
     void Focus() {
         Edit->InnerEdit().SetFocus();
@@ -92,9 +91,6 @@ protected:
     TFormPtr<vcl::TForm> Form;
     vcl::TEdit* Other = nullptr;             // owned by the form
     TInspectedEdit<TEditor>* Edit = nullptr; // owned by the form
-
-private:
-    rtl::TFormatSettings FSaved;
 };
 
 } // namespace ui_test
