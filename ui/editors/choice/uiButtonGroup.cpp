@@ -48,11 +48,21 @@ int32_t TuiCustomButtonGroup::FocusedButtonIndex() const {
     return -1;
 }
 
-// The group's mouse and drag handlers hear of the buttons' as of its own, at the group's coordinates.
+// The group's key, mouse and drag handlers hear of the buttons' as of its own, at the group's coordinates.
 void TuiCustomButtonGroup::InitializeButton(vcl::TWinControl& button) {
     button.SetParentShowHint(false);
     button.SetParent(this);
     button.SetOnKeyDown([this](rtl::TObject*, uint16_t& key, vcl::TShiftState shift) { DoEditKeyDown(key, shift); });
+    button.SetOnKeyPress([this](rtl::TObject*, char16_t& key) {
+        if (OnKeyPress()) {
+            OnKeyPress()(this, key);
+        }
+    });
+    button.SetOnKeyUp([this](rtl::TObject*, uint16_t& key, vcl::TShiftState shift) {
+        if (OnKeyUp()) {
+            OnKeyUp()(this, key, shift);
+        }
+    });
     const auto inGroup = [&button](int32_t x, int32_t y) { return vcl::TPoint{x + button.Left(), y + button.Top()}; };
     button.SetOnMouseDown([this, inGroup](rtl::TObject*, vcl::TMouseButton pressed, vcl::TShiftState shift, int32_t x,
                                           int32_t y) {

@@ -253,8 +253,23 @@ TEST_F(uiRadioGroupTest, AClickWithImmediatePostOnAFocusedGroupPostsAtOnce) {
     }
 }
 
-TEST_F(uiRadioGroupTest, TheButtonsMouseAndDragEventsReachTheGroupAtItsCoordinates) {
+TEST_F(uiRadioGroupTest, TheButtonsKeyMouseAndDragEventsReachTheGroupAtItsCoordinates) {
     Add({u"a", u"b"});
+    std::u16string pressed;
+    std::vector<uint16_t> released;
+    Group->SetOnKeyPress([&](rtl::TObject* sender, char16_t& key) {
+        EXPECT_EQ(sender, Group);
+        pressed += key;
+    });
+    Group->SetOnKeyUp([&](rtl::TObject*, uint16_t& key, vcl::TShiftState) { released.push_back(key); });
+    Group->RadioButtons(0).SetFocus();
+    ui_test::ProcessPendingMessages();
+    ui_test::TypeText(u"x");
+    ui_test::KeyUp('X');
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(pressed, u"x");
+    EXPECT_EQ(released, std::vector<uint16_t>{'X'});
+
     std::vector<vcl::TPoint> downs, ups;
     Group->SetOnMouseDown([&](rtl::TObject* sender, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) {
         EXPECT_EQ(sender, Group);
