@@ -7,10 +7,9 @@
 
 #include "tests/tools/GridCellsGallery.h"
 
-#include "tests/tools/GalleryLooks.h"
-
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/tools/GalleryLooks.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/values/uiScalarValueTypes.h"

@@ -64,26 +64,26 @@ void TuiCustomButtonGroup::InitializeButton(vcl::TWinControl& button) {
         }
     });
     const auto inGroup = [&button](int32_t x, int32_t y) { return vcl::TPoint{x + button.Left(), y + button.Top()}; };
-    button.SetOnMouseDown([this, inGroup](rtl::TObject*, vcl::TMouseButton pressed, vcl::TShiftState shift, int32_t x,
-                                          int32_t y) {
-        if (OnMouseDown()) {
-            const vcl::TPoint point = inGroup(x, y);
-            OnMouseDown()(this, pressed, shift, point.X, point.Y);
-        }
-    });
+    button.SetOnMouseDown(
+        [this, inGroup](rtl::TObject*, vcl::TMouseButton pressed, vcl::TShiftState shift, int32_t x, int32_t y) {
+            if (OnMouseDown()) {
+                const vcl::TPoint point = inGroup(x, y);
+                OnMouseDown()(this, pressed, shift, point.X, point.Y);
+            }
+        });
     button.SetOnMouseMove([this, inGroup](rtl::TObject*, vcl::TShiftState shift, int32_t x, int32_t y) {
         if (OnMouseMove()) {
             const vcl::TPoint point = inGroup(x, y);
             OnMouseMove()(this, shift, point.X, point.Y);
         }
     });
-    button.SetOnMouseUp([this, inGroup](rtl::TObject*, vcl::TMouseButton released, vcl::TShiftState shift, int32_t x,
-                                        int32_t y) {
-        if (OnMouseUp()) {
-            const vcl::TPoint point = inGroup(x, y);
-            OnMouseUp()(this, released, shift, point.X, point.Y);
-        }
-    });
+    button.SetOnMouseUp(
+        [this, inGroup](rtl::TObject*, vcl::TMouseButton released, vcl::TShiftState shift, int32_t x, int32_t y) {
+            if (OnMouseUp()) {
+                const vcl::TPoint point = inGroup(x, y);
+                OnMouseUp()(this, released, shift, point.X, point.Y);
+            }
+        });
     button.SetOnDragOver([this, inGroup](rtl::TObject*, rtl::TObject* source, int32_t x, int32_t y,
                                          vcl::TDragState state, bool& accept) {
         const vcl::TPoint point = inGroup(x, y);

@@ -40,9 +40,7 @@ protected:
         Properties().SetOnChange([this](rtl::TObject*) { ++Changes; });
         ui_test::ProcessPendingMessages();
     }
-    void TearDown() override {
-        Form.reset();
-    }
+    void TearDown() override { Form.reset(); }
     TuiCalcEditProperties& Properties() const { return Edit->CalcEditProperties(); }
     void Focus() {
         Edit->InnerEdit().SetFocus();

@@ -263,9 +263,12 @@ TEST_F(DateEditTest, ADateButtonAndTheTimeEditorPassTheClosingKeysOnToTheCalenda
         ui::TuiPopupCloseReason Reason;
     };
     const TCase cases[] = {
-        {false, VK_ESCAPE, {}, ui::pcrCancel},        {true, VK_ESCAPE, {}, ui::pcrCancel},
-        {false, VK_DOWN, {vcl::ssAlt}, ui::pcrToggleKey}, {true, VK_UP, {vcl::ssAlt}, ui::pcrToggleKey},
-        {false, VK_F4, {}, ui::pcrToggleKey},         {true, VK_F4, {}, ui::pcrToggleKey},
+        {false, VK_ESCAPE, {}, ui::pcrCancel},
+        {true, VK_ESCAPE, {}, ui::pcrCancel},
+        {false, VK_DOWN, {vcl::ssAlt}, ui::pcrToggleKey},
+        {true, VK_UP, {vcl::ssAlt}, ui::pcrToggleKey},
+        {false, VK_F4, {}, ui::pcrToggleKey},
+        {true, VK_F4, {}, ui::pcrToggleKey},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(testing::Message() << test.Key << (test.FromTimeEditor ? " from the time editor" : ""));

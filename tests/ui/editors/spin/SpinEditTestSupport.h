@@ -62,9 +62,7 @@ protected:
         Edit = PlaceOnForm<TInspectedEdit<TEditor>>(*Form, 10, 10, 200, 21);
         ProcessPendingMessages();
     }
-    void TearDown() override {
-        Form.reset();
-    }
+    void TearDown() override { Form.reset(); }
     void Focus() {
         Edit->InnerEdit().SetFocus();
         ProcessPendingMessages();

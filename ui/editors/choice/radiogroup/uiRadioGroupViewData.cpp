@@ -46,7 +46,8 @@ void TuiCustomRadioGroupViewInfo::DrawItemGlyph(TuiCanvas& canvas, int32_t index
             DrawNativePart(theme, canvas, item.ThemePart, item.ThemeState, glyph);
         } else {
             const TuiLookAndFeelPainterClass painter =
-                SkinPainter != nullptr ? SkinPainter : LookAndFeelPainterOfKind(LookAndFeelKindOfButtonStyle(item.Style));
+                SkinPainter != nullptr ? SkinPainter
+                                       : LookAndFeelPainterOfKind(LookAndFeelKindOfButtonStyle(item.Style));
             painter->PaintRadioGlyph(canvas, glyph.Left, glyph.Top, PainterStateOf(item.State), index == CheckedIndex,
                                      false, Transparent ? vcl::clDefault : item.BackgroundColor, false);
         }
@@ -122,7 +123,8 @@ void TuiCustomRadioGroupViewData::UpdateItemThemes(TuiCustomRadioGroupViewInfo& 
         }
         item.ThemePart = themeRadioButtonPart;
         item.ThemeState = RadioItemThemeState(item.State, i == viewInfo.CheckedIndex);
-        item.PartlyTransparent = UxTheme().IsThemeBackgroundPartiallyTransparent(theme, item.ThemePart, item.ThemeState);
+        item.PartlyTransparent =
+            UxTheme().IsThemeBackgroundPartiallyTransparent(theme, item.ThemePart, item.ThemeState);
     }
 }
 

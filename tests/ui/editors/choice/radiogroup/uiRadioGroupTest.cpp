@@ -275,8 +275,9 @@ TEST_F(uiRadioGroupTest, TheButtonsKeyMouseAndDragEventsReachTheGroupAtItsCoordi
         EXPECT_EQ(sender, Group);
         downs.push_back({x, y});
     });
-    Group->SetOnMouseUp(
-        [&](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) { ups.push_back({x, y}); });
+    Group->SetOnMouseUp([&](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) {
+        ups.push_back({x, y});
+    });
     vcl::TWinControl& button = Group->Buttons(1);
     ui_test::Click(button, {3, 4});
     ui_test::ProcessPendingMessages();

@@ -2,14 +2,13 @@
 // the look (the painter's own glyph, the skin's, or the theme's BP_RADIOBUTTON in the item's state), checked for the
 // item the value selects, the caption after it; hot and pressed items follow the pointer.
 
-#include "ui/editors/choice/radiogroup/uiRadioGroup.h"
-
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "ui/core/painters/looks/uiNativeParts.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/core/themes/uxThemeManager.h"
+#include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
 #include "ui/editors/framework/control/uiEditControlRoutines.h"
 #include "vcl/system/Win32.h"
@@ -21,17 +20,6 @@ namespace ui {
 namespace {
 
 using ui_test::TCanvasSurface;
-
-// The pixels of rect, row by row.
-std::vector<vcl::TColor> PixelsIn(const ui_test::TDibSurface& surface, const vcl::TRect& rect) {
-    std::vector<vcl::TColor> pixels;
-    for (int y = rect.Top; y < rect.Bottom; ++y) {
-        for (int x = rect.Left; x < rect.Right; ++x) {
-            pixels.push_back(surface.Pixel(x, y));
-        }
-    }
-    return pixels;
-}
 
 // A radio group's description with items "A", "B" and "C" in one column, painted in a cell of 120 x 60 at (10, 5).
 struct TRadioGroupCell {
@@ -87,9 +75,9 @@ TEST(uiRadioGroupView, InACellEachItemIsAButtonOverItsRectangleWithTheValuesItem
     EXPECT_EQ(glyph.Top, 25 + (20 - glyphSize.cy) / 2) << "centred vertically";
 
     EXPECT_EQ(ui_test::Rgb(cell.On.Surface.Pixel(128, 6)), ui_test::Rgb(vcl::clYellow)) << "the style's colour";
-    const auto unchecked = PixelsIn(cell.On.Surface, cell.Glyph(0));
-    EXPECT_NE(PixelsIn(cell.On.Surface, glyph), unchecked) << "the checked glyph differs";
-    EXPECT_EQ(PixelsIn(cell.On.Surface, cell.Glyph(2)), unchecked);
+    const auto unchecked = cell.On.Surface.PixelsIn(cell.Glyph(0));
+    EXPECT_NE(cell.On.Surface.PixelsIn(glyph), unchecked) << "the checked glyph differs";
+    EXPECT_EQ(cell.On.Surface.PixelsIn(cell.Glyph(2)), unchecked);
     // The caption in the text colour starts 5 pixels past the glyph.
     const vcl::TRect row1{glyph.Right, 25, 129, 45};
     ui_test::TDibSurface captions(140, 70);
@@ -105,7 +93,7 @@ TEST(uiRadioGroupView, InACellEachItemIsAButtonOverItsRectangleWithTheValuesItem
     EXPECT_EQ(cell.On.Surface.Pixels(), first) << "painting twice gives the same pixels";
     cell.Paint(rtl::Variant(u"none"));
     EXPECT_EQ(cell.Radio().CheckedIndex, -1);
-    EXPECT_EQ(PixelsIn(cell.On.Surface, glyph), unchecked) << "a value of no item checks nothing";
+    EXPECT_EQ(cell.On.Surface.PixelsIn(glyph), unchecked) << "a value of no item checks nothing";
 }
 
 TEST(uiRadioGroupView, EveryLookDrawsTheGlyphWithItsOwnPainter) {
@@ -120,7 +108,7 @@ TEST(uiRadioGroupView, EveryLookDrawsTheGlyphWithItsOwnPainter) {
         LookAndFeelPainterOfKind(kind)->PaintRadioGlyph(expected.Canvas, glyph.Left, glyph.Top, uibsNormal, true, false,
                                                         vcl::clYellow, false);
         GdiFlush();
-        EXPECT_EQ(PixelsIn(cell.On.Surface, glyph), PixelsIn(expected.Surface, glyph));
+        EXPECT_EQ(cell.On.Surface.PixelsIn(glyph), expected.Surface.PixelsIn(glyph));
     }
 }
 
@@ -136,7 +124,7 @@ TEST(uiRadioGroupView, ASkinDrawsTheGlyphWithTheSkinsPainter) {
     expected.Canvas.FillRectColor(glyph, vcl::clYellow);
     skin->PaintRadioGlyph(expected.Canvas, glyph.Left, glyph.Top, uibsNormal, true, false, vcl::clYellow, false);
     GdiFlush();
-    EXPECT_EQ(PixelsIn(cell.On.Surface, glyph), PixelsIn(expected.Surface, glyph));
+    EXPECT_EQ(cell.On.Surface.PixelsIn(glyph), expected.Surface.PixelsIn(glyph));
 }
 
 TEST(uiRadioGroupView, ItemsAreHotUnderThePointerPressedWhileTheLeftButtonIsHeldAndDisabledWithTheirItem) {
@@ -161,8 +149,8 @@ TEST(uiRadioGroupView, ThemedItemsTakeTheRadioButtonPartInTheirStateCheckedOrNot
         TuiEditButtonVisualState State;
         int32_t Unchecked, Checked;
     };
-    for (const TCase& c : {TCase{ebvsNormal, 1, 5}, TCase{ebvsHot, 2, 6}, TCase{ebvsPressed, 3, 7},
-                           TCase{ebvsDisabled, 4, 8}}) {
+    for (const TCase& c :
+         {TCase{ebvsNormal, 1, 5}, TCase{ebvsHot, 2, 6}, TCase{ebvsPressed, 3, 7}, TCase{ebvsDisabled, 4, 8}}) {
         EXPECT_EQ(RadioItemThemeState(c.State, false), c.Unchecked);
         EXPECT_EQ(RadioItemThemeState(c.State, true), c.Checked);
     }
@@ -182,7 +170,7 @@ TEST(uiRadioGroupView, ThemedItemsTakeTheRadioButtonPartInTheirStateCheckedOrNot
     expected.Canvas.FillRectColor(cell.Info->Buttons(1).Bounds, vcl::clYellow);
     DrawNativePart(theme, expected.Canvas, 2, 5, glyph);
     GdiFlush();
-    EXPECT_EQ(PixelsIn(cell.On.Surface, glyph), PixelsIn(expected.Surface, glyph)) << "the theme's own drawing";
+    EXPECT_EQ(cell.On.Surface.PixelsIn(glyph), expected.Surface.PixelsIn(glyph)) << "the theme's own drawing";
     cell.Calculate(rtl::Variant(u"B"), {40, 30}, {vcl::ssLeft}, vcl::mbLeft);
     EXPECT_EQ(cell.Info->Buttons(1).ThemeState, 7);
     cell.Data->Enabled = false;
@@ -231,13 +219,13 @@ TEST(uiRadioGroupView, APaintCopyDrawsTheItemsTheButtonsShowOnScreen) {
         return vcl::TRect{item.Left + 1, top, item.Left + 1 + size.cx, top + size.cy};
     };
     EXPECT_EQ(info->Buttons(1).Bounds, items[1]);
-    EXPECT_NE(PixelsIn(copy.Surface, glyphAt(1)), PixelsIn(copy.Surface, glyphAt(0))) << "item 1 checked";
-    EXPECT_EQ(PixelsIn(copy.Surface, glyphAt(2)), PixelsIn(copy.Surface, glyphAt(0)));
+    EXPECT_NE(copy.Surface.PixelsIn(glyphAt(1)), copy.Surface.PixelsIn(glyphAt(0))) << "item 1 checked";
+    EXPECT_EQ(copy.Surface.PixelsIn(glyphAt(2)), copy.Surface.PixelsIn(glyphAt(0)));
     TCanvasSurface expected(200, 150);
     painter->PaintRadioGlyph(expected.Canvas, glyphAt(1).Left, glyphAt(1).Top, uibsNormal, true, false,
                              info->BackgroundColor, false);
     GdiFlush();
-    EXPECT_EQ(PixelsIn(copy.Surface, glyphAt(1)), PixelsIn(expected.Surface, glyphAt(1)))
+    EXPECT_EQ(copy.Surface.PixelsIn(glyphAt(1)), expected.Surface.PixelsIn(glyphAt(1)))
         << "one pixel right of the item's edge, in the painter of the items' button style";
 }
 

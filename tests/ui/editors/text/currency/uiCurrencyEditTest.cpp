@@ -31,9 +31,7 @@ protected:
         Edit = ui_test::PlaceOnForm<TuiCurrencyEdit>(*Form, 10, 10, 200, 21);
         ui_test::ProcessPendingMessages();
     }
-    void TearDown() override {
-        Form.reset();
-    }
+    void TearDown() override { Form.reset(); }
     void Focus() {
         Edit->InnerEdit().SetFocus();
         ui_test::ProcessPendingMessages();
