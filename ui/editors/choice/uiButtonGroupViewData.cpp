@@ -64,7 +64,9 @@ void TuiButtonGroupViewData::CalculateButtons(TuiCanvas& canvas, const vcl::TRec
     TuiCustomGroupBox* box = IsInplace() ? nullptr : group->GroupBox();
     const vcl::TRect margins = box != nullptr ? box->ClientMargins(canvas) : GetBorderExtent();
     group->ItemBounds = CalculateItemBounds(bounds, margins);
-    const int32_t count = static_cast<int32_t>(group->ItemBounds.size());
+    // A live group shows its items as child buttons; a host's cell and a paint copy draw them.
+    const bool drawsItems = viewInfo.Edit == nullptr || viewInfo.IsPaintCopy;
+    const int32_t count = drawsItems ? static_cast<int32_t>(group->ItemBounds.size()) : 0;
     viewInfo.SetButtonCount(count);
     viewInfo.ButtonCaptured = false;
     const int32_t previousPressed = keepPressed ? viewInfo.PressedIndex : -1;

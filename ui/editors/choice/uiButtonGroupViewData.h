@@ -33,7 +33,8 @@ public:
     // Where the item's glyph goes: at the left edge of its rectangle, centred vertically.
     virtual vcl::TRect GetItemGlyphRect(int32_t index) const;
 
-    // The items' rectangles, by item index; each item is also a button of the view info (Buttons), in the same place.
+    // The items' rectangles, by item index. In a host's cell and a paint copy each item is also a button of the view
+    // info (Buttons), in the same place; a live group has none, as its child buttons show the items.
     std::vector<vcl::TRect> ItemBounds;
     // The size of an item's glyph.
     vcl::TSize GlyphSize;

@@ -12,10 +12,7 @@ void TuiGroupBoxViewInfo::PaintContent(TuiCanvas& canvas) {
     TuiCustomGroupBox* box = IsInplace ? nullptr : GroupBox();
     if (box == nullptr) {
         PaintBackground(canvas, Bounds, true, {});
-        // An active editor's own child windows show its items.
-        if (Edit == nullptr || IsPaintCopy) {
-            DrawButtons(canvas);
-        }
+        DrawButtons(canvas);
         return;
     }
     canvas.PushClipRegion();

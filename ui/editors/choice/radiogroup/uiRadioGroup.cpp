@@ -6,6 +6,7 @@
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/control/uiEditControlRoutines.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
+#include "vcl/system/Messages.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ bool TuiCustomRadioGroupButton::IsInplace() const {
 
 // The group's own checks are silent; any other is the user's choice, which the group turns into its value.
 void TuiCustomRadioGroupButton::SetChecked(bool value) {
-    if (value == Checked()) {
+    if (value == Checked() || (value && FEnteringInplace)) {
         return;
     }
     SetClicksDisabled(true);
@@ -46,6 +47,21 @@ void TuiCustomRadioGroupButton::SetChecked(bool value) {
             group->ButtonChecked(*this);
         }
     }
+}
+
+void TuiCustomRadioGroupButton::Dispatch(vcl::TMessage& message) {
+    if (message.Msg != vcl::CM_ENTER || !IsInplace()) {
+        TuiRadioButton::Dispatch(message);
+        return;
+    }
+    FEnteringInplace = true;
+    try {
+        TuiRadioButton::Dispatch(message);
+    } catch (...) {
+        FEnteringInplace = false;
+        throw;
+    }
+    FEnteringInplace = false;
 }
 
 void TuiCustomRadioGroupButton::SetCheckedSilently(bool value) {
@@ -72,6 +88,17 @@ TuiCustomRadioGroup::TuiCustomRadioGroup(rtl::TComponent* owner, const rtl::TMet
 bool TuiCustomRadioGroup::IsLoading() const {
     const auto state = ComponentState();
     return state.Contains(rtl::TComponentState::csLoading) || state.Contains(rtl::TComponentState::csReading);
+}
+
+void TuiCustomRadioGroup::Activated() {
+    TuiCustomButtonGroup::Activated();
+    if (ButtonCount() == 0) {
+        return;
+    }
+    TuiCustomRadioGroupButton& button = RadioButtons(std::max(ItemIndex(), 0));
+    if (button.CanFocus()) {
+        button.SetFocus();
+    }
 }
 
 vcl::TWinControl* TuiCustomRadioGroup::CreateButton() {

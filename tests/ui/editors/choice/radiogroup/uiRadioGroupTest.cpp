@@ -333,6 +333,38 @@ TEST(uiRadioGroupInplace, AClickOnTheSecondItemOfACellActivatesTheEditorAndCheck
     list.RemoveEditor(column);
 }
 
+// Opened in a cell by a key, the checked item's button has the focus: the arrows move it and Space chooses.
+TEST(uiRadioGroupInplace, OpenedTheCheckedItemHasTheFocusWhichTheArrowsMoveWithoutChoosing) {
+    ui_test::TFormPtr<vcl::TForm> host = ui_test::ShowNewTestForm(300, 200);
+    TuiRadioGroupProperties column(nullptr);
+    AddItems(column, {u"a", u"b", u"c"});
+    TuiInplaceEditList list(host.get());
+    auto& editor = static_cast<TuiCustomRadioGroup&>(list.GetEditor(column));
+    editor.SetParent(host.get());
+    editor.SetBounds(40, 30, 120, 60);
+    ui_test::ProcessPendingMessages();
+    TuiCustomEditData* data = nullptr;
+    editor.Activate(data);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(editor.FocusedButtonIndex(), 0) << "the first item without a checked one";
+    EXPECT_EQ(editor.ItemIndex(), -1) << "the focus alone chooses nothing in a cell";
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(editor.FocusedButtonIndex(), 1);
+    EXPECT_EQ(editor.ItemIndex(), -1);
+    ui_test::PressKey(VK_SPACE);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(editor.ItemIndex(), 1);
+    EXPECT_TRUE(editor.Deactivate());
+    editor.SetItemIndex(2);
+    host->SetFocus();
+    ui_test::ProcessPendingMessages();
+    editor.Activate(data);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(editor.FocusedButtonIndex(), 2);
+    list.RemoveEditor(column);
+}
+
 TEST(uiFilterRadioGroupHelper, AConditionIsPickedFromTheCaptionsAndNoItemGivesTheDefault) {
     TuiRadioGroupProperties column(nullptr);
     AddItems(column, {u"现金", u"转账"});

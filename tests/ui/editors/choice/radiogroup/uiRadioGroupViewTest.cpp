@@ -191,6 +191,8 @@ public:
         GdiFlush();
         return info;
     }
+    // The items the group's own picture draws, besides its child buttons.
+    int32_t ItemsDrawnLive(TuiCanvas& canvas) { return CalculateViewInfoAt(canvas, {-1, -1})->ButtonCount(); }
 };
 
 TEST(uiRadioGroupView, APaintCopyDrawsTheItemsTheButtonsShowOnScreen) {
@@ -207,6 +209,7 @@ TEST(uiRadioGroupView, APaintCopyDrawsTheItemsTheButtonsShowOnScreen) {
     TCanvasSurface copy(200, 150);
     const std::unique_ptr<TuiCustomEditViewInfo> info = group->PaintAsCopy(copy.Canvas);
     EXPECT_TRUE(info->IsPaintCopy);
+    EXPECT_EQ(group->ItemsDrawnLive(copy.Canvas), 0) << "on screen the child buttons show the items";
     const std::vector<vcl::TRect> items = group->CalculateItemBounds();
     ASSERT_EQ(items.size(), 3u);
     ASSERT_EQ(info->ButtonCount(), 3);
