@@ -18,6 +18,7 @@
 #include "vcl/system/Win32.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -301,68 +302,68 @@ TEST_F(uiRadioGroupTest, TheButtonsKeyMouseAndDragEventsReachTheGroupAtItsCoordi
     EXPECT_EQ(dropped, over);
 }
 
-// A group opened in a host's cell by a click, as a grid opens its column's editor.
-TEST(uiRadioGroupInplace, AClickOnTheSecondItemOfACellActivatesTheEditorAndChecksIt) {
-    ui_test::TFormPtr<vcl::TForm> host = ui_test::ShowNewTestForm(300, 200);
-    TuiRadioGroupProperties column(nullptr);
-    AddItems(column, {u"a", u"b", u"c"});
-    TuiInplaceEditList list(host.get());
-    auto& editor = static_cast<TuiCustomRadioGroup&>(list.GetEditor(column));
-    ASSERT_TRUE(editor.IsInplace());
-    editor.SetParent(host.get());
-    constexpr int32_t cellLeft = 40, cellTop = 30;
-    editor.SetBounds(cellLeft, cellTop, 120, 60);
-    ui_test::ProcessPendingMessages();
-    ASSERT_EQ(editor.ButtonCount(), 3);
-    EXPECT_EQ(editor.ItemIndex(), -1);
-    const std::vector<vcl::TRect> items = editor.CalculateItemBounds();
+// A column's group of three items, the editor a host takes from its in-place list for a cell at (40, 30).
+class uiRadioGroupInplace : public testing::Test {
+protected:
+    static constexpr int32_t CellLeft = 40;
+    static constexpr int32_t CellTop = 30;
+    ui_test::TFormPtr<vcl::TForm> Host = ui_test::ShowNewTestForm(300, 200);
+    TuiRadioGroupProperties Column{nullptr};
+    std::unique_ptr<TuiInplaceEditList> List;
+    TuiCustomRadioGroup* Editor = nullptr;
+    TuiCustomEditData* Data = nullptr;
+
+    void SetUp() override {
+        AddItems(Column, {u"a", u"b", u"c"});
+        List = std::make_unique<TuiInplaceEditList>(Host.get());
+        Editor = &static_cast<TuiCustomRadioGroup&>(List->GetEditor(Column));
+        Editor->SetParent(Host.get());
+        Editor->SetBounds(CellLeft, CellTop, 120, 60);
+        ui_test::ProcessPendingMessages();
+    }
+    void TearDown() override { List.reset(); }
+};
+
+// As a grid opens its column's editor by a click.
+TEST_F(uiRadioGroupInplace, AClickOnTheSecondItemOfACellActivatesTheEditorAndChecksIt) {
+    ASSERT_TRUE(Editor->IsInplace());
+    ASSERT_EQ(Editor->ButtonCount(), 3);
+    EXPECT_EQ(Editor->ItemIndex(), -1);
+    const std::vector<vcl::TRect> items = Editor->CalculateItemBounds();
     const vcl::TPoint second = ui_test::CentreOf(items[1]);
-    TuiCustomEditData* data = nullptr;
-    editor.ActivateByMouse({vcl::ssLeft}, cellLeft + second.X, cellTop + second.Y, data);
+    Editor->ActivateByMouse({vcl::ssLeft}, CellLeft + second.X, CellTop + second.Y, Data);
     ui_test::ProcessPendingMessages();
-    EXPECT_TRUE(editor.Visible());
-    EXPECT_EQ(editor.ItemIndex(), 1);
-    EXPECT_EQ(rtl::VarToStr(editor.GetEditValue()), u"b");
-    EXPECT_EQ(editor.FocusedButtonIndex(), 1);
-    EXPECT_TRUE(editor.Deactivate());
+    EXPECT_TRUE(Editor->Visible());
+    EXPECT_EQ(Editor->ItemIndex(), 1);
+    EXPECT_EQ(rtl::VarToStr(Editor->GetEditValue()), u"b");
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 1);
+    EXPECT_TRUE(Editor->Deactivate());
     // Between the items nothing is clicked.
-    TuiCustomEditData* again = nullptr;
-    editor.ActivateByMouse({vcl::ssLeft}, cellLeft, cellTop, again);
+    Editor->ActivateByMouse({vcl::ssLeft}, CellLeft, CellTop, Data);
     ui_test::ProcessPendingMessages();
-    EXPECT_EQ(editor.ItemIndex(), 1);
-    list.RemoveEditor(column);
+    EXPECT_EQ(Editor->ItemIndex(), 1);
 }
 
 // Opened in a cell by a key, the checked item's button has the focus: the arrows move it and Space chooses.
-TEST(uiRadioGroupInplace, OpenedTheCheckedItemHasTheFocusWhichTheArrowsMoveWithoutChoosing) {
-    ui_test::TFormPtr<vcl::TForm> host = ui_test::ShowNewTestForm(300, 200);
-    TuiRadioGroupProperties column(nullptr);
-    AddItems(column, {u"a", u"b", u"c"});
-    TuiInplaceEditList list(host.get());
-    auto& editor = static_cast<TuiCustomRadioGroup&>(list.GetEditor(column));
-    editor.SetParent(host.get());
-    editor.SetBounds(40, 30, 120, 60);
+TEST_F(uiRadioGroupInplace, OpenedTheCheckedItemHasTheFocusWhichTheArrowsMoveWithoutChoosing) {
+    Editor->Activate(Data);
     ui_test::ProcessPendingMessages();
-    TuiCustomEditData* data = nullptr;
-    editor.Activate(data);
-    ui_test::ProcessPendingMessages();
-    EXPECT_EQ(editor.FocusedButtonIndex(), 0) << "the first item without a checked one";
-    EXPECT_EQ(editor.ItemIndex(), -1) << "the focus alone chooses nothing in a cell";
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 0) << "the first item without a checked one";
+    EXPECT_EQ(Editor->ItemIndex(), -1) << "the focus alone chooses nothing in a cell";
     ui_test::PressKey(VK_DOWN);
     ui_test::ProcessPendingMessages();
-    EXPECT_EQ(editor.FocusedButtonIndex(), 1);
-    EXPECT_EQ(editor.ItemIndex(), -1);
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 1);
+    EXPECT_EQ(Editor->ItemIndex(), -1);
     ui_test::PressKey(VK_SPACE);
     ui_test::ProcessPendingMessages();
-    EXPECT_EQ(editor.ItemIndex(), 1);
-    EXPECT_TRUE(editor.Deactivate());
-    editor.SetItemIndex(2);
-    host->SetFocus();
+    EXPECT_EQ(Editor->ItemIndex(), 1);
+    EXPECT_TRUE(Editor->Deactivate());
+    Editor->SetItemIndex(2);
+    Host->SetFocus();
     ui_test::ProcessPendingMessages();
-    editor.Activate(data);
+    Editor->Activate(Data);
     ui_test::ProcessPendingMessages();
-    EXPECT_EQ(editor.FocusedButtonIndex(), 2);
-    list.RemoveEditor(column);
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 2);
 }
 
 TEST(uiFilterRadioGroupHelper, AConditionIsPickedFromTheCaptionsAndNoItemGivesTheDefault) {
