@@ -105,4 +105,12 @@ TDecimalSeparator::~TDecimalSeparator() {
     rtl::FormatSettings().DecimalSeparator = FSaved;
 }
 
+TInvariantFormatSettings::TInvariantFormatSettings() : FSaved(rtl::FormatSettings()) {
+    rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
+}
+
+TInvariantFormatSettings::~TInvariantFormatSettings() {
+    rtl::FormatSettings() = FSaved;
+}
+
 } // namespace test_support

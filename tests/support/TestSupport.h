@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the test executables.
 
+#include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/StringTypes.h"
 
 #include <cstdint>
@@ -58,6 +59,19 @@ public:
 
 private:
     char16_t FSaved;
+};
+
+// The process format settings are the invariant ones (which a test may change further) while it lives; the settings
+// before it come back at its end.
+class TInvariantFormatSettings {
+public:
+    TInvariantFormatSettings();
+    TInvariantFormatSettings(const TInvariantFormatSettings&) = delete;
+    TInvariantFormatSettings& operator=(const TInvariantFormatSettings&) = delete;
+    ~TInvariantFormatSettings();
+
+private:
+    rtl::TFormatSettings FSaved;
 };
 
 } // namespace test_support

@@ -3,17 +3,18 @@
 // bar as long as the quantity, the amount column's shows negative amounts in red, the group rows of the unit are
 // drawn in white on teal with their sums of the amounts right-aligned under the amount column and their record counts
 // after the caption, each group closed by a footer with the sum and the largest of the quantities, and the indicator
-// marks every third row. A click on a cell shows its text in the caption. A look's name ("flat", "ultraflat",
-// "office11", "standard") or a skin's ("Blue") shows the grid in that look.
+// marks every third row; the payment column shows its value as a radio group in each cell. A click on a cell shows its
+// text in the caption. A look's or a skin's name shows the grid in that look.
 
 #include "tests/tools/GridCellsGallery.h"
 
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/tools/GalleryLooks.h"
 #include "ui/core/graphics/uiCanvas.h"
-#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/uiDefaultEditors.h"
@@ -30,7 +31,7 @@
 #include "vcl/forms/Application.h"
 #include "vcl/forms/Form.h"
 
-#include <utility>
+#include <string>
 
 namespace gallery {
 
@@ -38,18 +39,34 @@ namespace {
 
 constexpr int32_t GridCellsRecordCount = 40;
 const char16_t* const GridCellsUnits[] = {u"箱", u"个", u"支"};
+const char16_t* const GridCellsPayments[] = {u"现金", u"转账", u"刷卡"};
+
+// The payment column: a radio group of the three ways in three columns, by value.
+void ShowPaymentsAsRadioGroup(ui::TuiGridColumn& column) {
+    column.SetPropertiesClass(&ui::TuiRadioGroupProperties::StaticClass());
+    auto& properties = static_cast<ui::TuiRadioGroupProperties&>(*column.Properties());
+    properties.SetColumns(3);
+    for (int32_t way = 0; way < 3; ++way) {
+        auto* item = static_cast<ui::TuiRadioGroupItem*>(properties.Items().Add());
+        item->SetCaption(GridCellsPayments[way]);
+        item->SetValue(rtl::Variant(way));
+    }
+}
 
 void FillGridCellsView(ui::TuiGridTableView& view) {
     const ui::TuiValueTypeClass types[] = {&ui::TuiStringValueType::Instance(), &ui::TuiStringValueType::Instance(),
-                                           &ui::TuiIntegerValueType::Instance(), &ui::TuiIntegerValueType::Instance()};
-    const char16_t* captions[] = {u"商品名称", u"计量单位", u"数量", u"金额"};
+                                           &ui::TuiIntegerValueType::Instance(), &ui::TuiIntegerValueType::Instance(),
+                                           &ui::TuiIntegerValueType::Instance()};
+    const char16_t* captions[] = {u"商品名称", u"计量单位", u"数量", u"金额", u"付款方式"};
+    const int32_t widths[] = {180, 110, 110, 110, 200};
     view.BeginUpdate();
-    for (int32_t i = 0; i < 4; ++i) {
+    for (int32_t i = 0; i < 5; ++i) {
         ui::TuiGridColumn* column = view.CreateColumn();
         view.DataController().ChangeValueTypeClass(column->Index(), types[i]);
         column->SetCaption(captions[i]);
-        column->SetWidth(i == 0 ? 180 : 110);
+        column->SetWidth(widths[i]);
     }
+    ShowPaymentsAsRadioGroup(*view.Columns(4));
     ui::TuiGridDataController& data = view.DataController();
     data.SetRecordCount(GridCellsRecordCount);
     for (int32_t record = 0; record < GridCellsRecordCount; ++record) {
@@ -57,6 +74,7 @@ void FillGridCellsView(ui::TuiGridTableView& view) {
         data.SetValue(record, 1, rtl::Variant(GridCellsUnits[record % 3]));
         data.SetValue(record, 2, rtl::Variant((record * 37) % 100));
         data.SetValue(record, 3, rtl::Variant(record % 5 == 0 ? -record * 10 : record * 25));
+        data.SetValue(record, 4, rtl::Variant(record * 7 % 3));
     }
     view.EndUpdate();
 }
@@ -78,23 +96,6 @@ void AddGroupSummaries(ui::TuiGridTableView& view) {
     }
     view.OptionsView().SetGroupFooters(ui::gfVisibleWhenExpanded);
     view.OptionsView().SetGroupFooterMultiSummaries(true);
-}
-
-void ApplyGalleryLook(ui::TuiLookAndFeel& lookAndFeel, const std::string& look) {
-    const std::pair<const char*, ui::TuiLookAndFeelKind> kinds[] = {{"flat", ui::lfFlat},
-                                                                    {"ultraflat", ui::lfUltraFlat},
-                                                                    {"office11", ui::lfOffice11},
-                                                                    {"standard", ui::lfStandard}};
-    for (const auto& [name, kind] : kinds) {
-        if (look == name) {
-            lookAndFeel.SetNativeStyle(false);
-            lookAndFeel.SetKind(kind);
-            return;
-        }
-    }
-    if (!look.empty()) {
-        lookAndFeel.SetSkinName(rtl::UnicodeString(look.begin(), look.end()));
-    }
 }
 
 void DrawGridCellsHandlers(ui::TuiGridTableView& view) {
@@ -135,20 +136,24 @@ void DrawGridCellsHandlers(ui::TuiGridTableView& view) {
 
 } // namespace
 
-int ShowGridCellsGallery(const std::string& look) {
+int ShowGridCellsGallery(std::string_view lookName) {
     ui::InitializeEditFrameworkUnit();
     ui::InitializeTextEditUnit();
     ui::InitializeDefaultEditorsUnit();
     ui::InitializeGridUnit();
     vcl::Application().Initialize();
     auto* form = vcl::Application().CreateForm<vcl::TForm>();
-    form->SetCaption(u"Painter gallery, custom-drawn grid cells");
-    form->SetClientWidth(560);
+    const TGalleryLook* look = &GalleryLooks[0];
+    for (const TGalleryLook& each : GalleryLooks) {
+        look = std::u16string_view(each.Name) == std::u16string(lookName.begin(), lookName.end()) ? &each : look;
+    }
+    form->SetCaption(rtl::UnicodeString(u"Painter gallery, custom-drawn grid cells, ") + look->Name);
+    form->SetClientWidth(760);
     form->SetClientHeight(420);
     auto* grid = new ui::TuiGrid(form);
     grid->SetParent(form);
     grid->SetAlign(vcl::alClient);
-    ApplyGalleryLook(grid->LookAndFeel(), look);
+    ApplyGalleryLook(grid->LookAndFeel(), *look);
     auto* view = new ui::TuiGridTableView(form);
     grid->Levels().Add().SetGridView(view);
     view->OptionsView().SetIndicator(true);

@@ -31,6 +31,16 @@ vcl::TColor TDibSurface::Pixel(int x, int y) const {
         FSection.Pixels()[static_cast<size_t>(y) * static_cast<size_t>(FSection.Width()) + static_cast<size_t>(x)]);
 }
 
+std::vector<vcl::TColor> TDibSurface::PixelsIn(const vcl::TRect& rect) const {
+    std::vector<vcl::TColor> pixels;
+    for (int y = rect.Top; y < rect.Bottom; ++y) {
+        for (int x = rect.Left; x < rect.Right; ++x) {
+            pixels.push_back(Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
 std::vector<uint32_t> TDibSurface::Pixels() const {
     GdiFlush();
     std::vector<uint32_t> pixels(FSection.Pixels(), FSection.Pixels() + FSection.PixelCount());

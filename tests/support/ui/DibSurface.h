@@ -4,6 +4,7 @@
 
 #include "vcl/graphics/Colors.h"
 #include "vcl/graphics/DibSection.h"
+#include "vcl/system/Types.h"
 #include "vcl/system/WinTypes.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     vcl::TColor Pixel(int x, int y) const;
     // Every pixel, row by row.
     std::vector<uint32_t> Pixels() const;
+    // The pixels of rect as RGB colours, row by row.
+    std::vector<vcl::TColor> PixelsIn(const vcl::TRect& rect) const;
 
 private:
     vcl::TDibSection FSection;

@@ -1,5 +1,6 @@
 #include "ui/editors/calendar/uiDateEdit.h"
 
+#include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/data/dates/uiDateClock.h"
@@ -382,6 +383,47 @@ void TuiCustomDateEdit::CalendarDateChosen() {
         throw;
     }
     LockChangeEvents(false);
+}
+
+// TuiDateEditPopupWindow
+
+TuiDateEditPopupWindow::TuiDateEditPopupWindow(rtl::TComponent* owner) : TuiPopupEditPopupWindow(owner) {
+    SetKeyPreview(true);
+}
+
+TuiPopupCalendar* TuiDateEditPopupWindow::Calendar() const {
+    const auto* edit = dynamic_cast<const TuiCustomDateEdit*>(OwnerControl());
+    return edit != nullptr ? edit->Calendar() : nullptr;
+}
+
+bool TuiDateEditPopupWindow::IsCalendarKey(const TuiPopupCalendar& calendar, uint16_t key,
+                                           vcl::TShiftState shift) const {
+    switch (key) {
+    case VK_ESCAPE: {
+        const vcl::TWinControl* focused = ActiveControl();
+        const TuiTimeEdit& timeEdit = calendar.TimeEdit();
+        const bool inTimeEdit = focused != nullptr && (focused == &timeEdit || timeEdit.ContainsControl(focused));
+        return calendar.IsDateButton(focused) || (inTimeEdit && !timeEdit.ChangedByUser());
+    }
+    case VK_UP:
+    case VK_DOWN:
+        return shift.Contains(vcl::ssAlt);
+    case VK_F4:
+        return !shift.Contains(vcl::ssAlt);
+    default:
+        return false;
+    }
+}
+
+// A key the calendar takes is consumed, so that a focused calendar does not handle it a second time.
+void TuiDateEditPopupWindow::KeyDown(uint16_t& key, vcl::TShiftState shift) {
+    TuiPopupEditPopupWindow::KeyDown(key, shift);
+    TuiPopupCalendar* calendar = Calendar();
+    if (key == 0 || calendar == nullptr || !IsCalendarKey(*calendar, key, shift)) {
+        return;
+    }
+    calendar->HandleKey(key, shift);
+    key = 0;
 }
 
 // Registration.

@@ -94,11 +94,21 @@ public:
     TuiDateEditProperties& DateEditProperties() const { return static_cast<TuiDateEditProperties&>(Properties()); }
 };
 
-// The popup window of the date editor.
+// The popup window of the date editor. It sees the keys of the controls in the calendar first and passes on to the
+// calendar those that close the popup: Escape from a date button, or from the time editor holding no change of the
+// user's (which Escape would undo first); Alt+Up, Alt+Down and F4 from anywhere.
 class TuiDateEditPopupWindow : public TuiPopupEditPopupWindow {
     RTL_DECLARE_CLASS(TuiDateEditPopupWindow, TuiPopupEditPopupWindow)
 public:
-    explicit TuiDateEditPopupWindow(rtl::TComponent* owner) : TuiPopupEditPopupWindow(owner) {}
+    explicit TuiDateEditPopupWindow(rtl::TComponent* owner);
+
+protected:
+    void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
+
+private:
+    // The calendar of the editor the popup belongs to; nullptr before the editor made one.
+    TuiPopupCalendar* Calendar() const;
+    bool IsCalendarKey(const TuiPopupCalendar& calendar, uint16_t key, vcl::TShiftState shift) const;
 };
 
 // The repository item of the date editor.

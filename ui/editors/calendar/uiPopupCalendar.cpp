@@ -10,6 +10,10 @@ bool TuiPopupCalendar::IsEditorPopupShown() const {
     return FOwnerEdit != nullptr && FOwnerEdit->IsPopupShown();
 }
 
+bool TuiPopupCalendar::IsDateButton(const vcl::TControl* control) const {
+    return control == &TodayButton() || control == &NowButton() || control == &ClearButton() || control == &OkButton();
+}
+
 void TuiPopupCalendar::UpdateHotCaption() {
     if (IsEditorPopupShown()) {
         TuiCustomCalendar::UpdateHotCaption();

@@ -28,6 +28,10 @@ public:
     void UpdateHotCaption() override;
     // The inherited closing, then the editor is asked to close its popup.
     void ClosePopup(rtl::TObject* sender, TuiPopupCloseReason reason) override;
+    // A key its popup window passes on from a child control, handled as the calendar's own.
+    void HandleKey(uint16_t& key, vcl::TShiftState shift) { KeyDown(key, shift); }
+    // One of the date buttons.
+    bool IsDateButton(const vcl::TControl* control) const;
 
 protected:
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;

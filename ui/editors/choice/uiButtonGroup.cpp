@@ -2,6 +2,7 @@
 
 #include "ui/core/graphics/uiSharedCanvases.h"
 #include "ui/editors/choice/uiButtonGroupViewData.h"
+#include "ui/editors/framework/control/uiEditControlRoutines.h"
 #include "vcl/system/Messages.h"
 #include "vcl/system/Win32.h"
 
@@ -47,10 +48,51 @@ int32_t TuiCustomButtonGroup::FocusedButtonIndex() const {
     return -1;
 }
 
+// The group's key, mouse and drag handlers hear of the buttons' as of its own, at the group's coordinates.
 void TuiCustomButtonGroup::InitializeButton(vcl::TWinControl& button) {
     button.SetParentShowHint(false);
     button.SetParent(this);
     button.SetOnKeyDown([this](rtl::TObject*, uint16_t& key, vcl::TShiftState shift) { DoEditKeyDown(key, shift); });
+    button.SetOnKeyPress([this](rtl::TObject*, char16_t& key) {
+        if (OnKeyPress()) {
+            OnKeyPress()(this, key);
+        }
+    });
+    button.SetOnKeyUp([this](rtl::TObject*, uint16_t& key, vcl::TShiftState shift) {
+        if (OnKeyUp()) {
+            OnKeyUp()(this, key, shift);
+        }
+    });
+    const auto inGroup = [&button](int32_t x, int32_t y) { return vcl::TPoint{x + button.Left(), y + button.Top()}; };
+    button.SetOnMouseDown(
+        [this, inGroup](rtl::TObject*, vcl::TMouseButton pressed, vcl::TShiftState shift, int32_t x, int32_t y) {
+            if (OnMouseDown()) {
+                const vcl::TPoint point = inGroup(x, y);
+                OnMouseDown()(this, pressed, shift, point.X, point.Y);
+            }
+        });
+    button.SetOnMouseMove([this, inGroup](rtl::TObject*, vcl::TShiftState shift, int32_t x, int32_t y) {
+        if (OnMouseMove()) {
+            const vcl::TPoint point = inGroup(x, y);
+            OnMouseMove()(this, shift, point.X, point.Y);
+        }
+    });
+    button.SetOnMouseUp(
+        [this, inGroup](rtl::TObject*, vcl::TMouseButton released, vcl::TShiftState shift, int32_t x, int32_t y) {
+            if (OnMouseUp()) {
+                const vcl::TPoint point = inGroup(x, y);
+                OnMouseUp()(this, released, shift, point.X, point.Y);
+            }
+        });
+    button.SetOnDragOver([this, inGroup](rtl::TObject*, rtl::TObject* source, int32_t x, int32_t y,
+                                         vcl::TDragState state, bool& accept) {
+        const vcl::TPoint point = inGroup(x, y);
+        DragOver(source, point.X, point.Y, state, accept);
+    });
+    button.SetOnDragDrop([this, inGroup](rtl::TObject*, rtl::TObject* source, int32_t x, int32_t y) {
+        const vcl::TPoint point = inGroup(x, y);
+        DragDrop(source, point.X, point.Y);
+    });
 }
 
 void TuiCustomButtonGroup::AppendButton() {
@@ -174,6 +216,18 @@ void TuiCustomButtonGroup::Dispatch(vcl::TMessage& message) {
     TuiCustomGroupBox::Dispatch(message);
     if ((message.Msg == vcl::CM_ENABLEDCHANGED || message.Msg == vcl::CM_CURSORCHANGED) && CanSynchronize()) {
         SynchronizeButtons();
+    }
+}
+
+void TuiCustomButtonGroup::ReplayClick(vcl::TShiftState shift, vcl::TPoint point) {
+    const std::vector<vcl::TRect> items = CalculateItemBounds();
+    const size_t count = std::min(items.size(), FButtons.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (items[i].Contains(point)) {
+            vcl::TWinControl& button = *FButtons[i];
+            ReplayMouseClick(button, shift, {button.Width() / 2, button.Height() / 2});
+            return;
+        }
     }
 }
 

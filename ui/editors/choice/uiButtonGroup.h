@@ -53,6 +53,8 @@ protected:
     void ContainerStyleChanged() override;
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
     void Dispatch(vcl::TMessage& message) override;
+    // The click that activated the group in place goes to the button of the item under it, at the item's centre.
+    void ReplayClick(vcl::TShiftState shift, vcl::TPoint point) override;
     // The arrow keys between the items' buttons; nothing at all while no button has the focus.
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
     // The items lie under the caption, so the caption stays in the client area.

@@ -2,6 +2,9 @@
 
 #include "ui/editors/choice/uiButtonGroupProperties.h"
 #include "ui/editors/choice/uiGroupBox.h"
+#include "ui/editors/framework/properties/uiEditStyle.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -16,10 +19,44 @@ TuiCustomButtonGroupProperties& TuiButtonGroupViewData::GroupProperties() const 
     return static_cast<TuiCustomButtonGroupProperties&>(Properties());
 }
 
-void TuiButtonGroupViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
-                                       TuiCustomEditViewInfo& viewInfo, vcl::TShiftState shift,
-                                       std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) {
-    TuiGroupBoxViewData::Calculate(canvas, bounds, keepPressed, viewInfo, shift, button, mousePos);
+vcl::TRect TuiButtonGroupViewInfo::GetItemGlyphRect(int32_t index) const {
+    const vcl::TRect& bounds = Buttons(index).Bounds;
+    const int32_t top = bounds.Top + (bounds.Height() - GlyphSize.cy) / 2;
+    return {bounds.Left, top, bounds.Left + GlyphSize.cx, top + GlyphSize.cy};
+}
+
+void TuiButtonGroupViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
+    const TuiEditButtonViewInfo& item = Buttons(index);
+    if (!IsPaintCopy && !IsItemBackgroundTransparent(index)) {
+        canvas.FillRectColor(item.Bounds, item.BackgroundColor);
+    }
+    const vcl::TRect glyph = GetItemGlyphRect(index);
+    DrawItemGlyph(canvas, index, glyph);
+    DrawItemCaption(canvas, index, glyph);
+}
+
+TuiEditButtonStyle TuiButtonGroupViewData::GetItemButtonStyle() const {
+    if (IsInplace()) {
+        static constexpr TuiEditButtonStyle byKind[] = {btsFlat, bts3D, btsUltraFlat, btsOffice11};
+        return byKind[std::min<int>(Style().LookAndFeel().Kind(), 3)];
+    }
+    switch (Style().BorderStyle()) {
+    case ebsUltraFlat:
+        return btsUltraFlat;
+    case ebsOffice11:
+        return btsOffice11;
+    case ebsSingle:
+    case ebsThick:
+    case ebsFlat:
+        return btsFlat;
+    default:
+        return bts3D;
+    }
+}
+
+void TuiButtonGroupViewData::CalculateButtons(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
+                                              TuiCustomEditViewInfo& viewInfo, vcl::TShiftState shift,
+                                              std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) {
     auto* group = dynamic_cast<TuiButtonGroupViewInfo*>(&viewInfo);
     if (group == nullptr) {
         return;
@@ -27,6 +64,33 @@ void TuiButtonGroupViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& boun
     TuiCustomGroupBox* box = IsInplace() ? nullptr : group->GroupBox();
     const vcl::TRect margins = box != nullptr ? box->ClientMargins(canvas) : GetBorderExtent();
     group->ItemBounds = CalculateItemBounds(bounds, margins);
+    // A live group shows its items as child buttons; a host's cell and a paint copy draw them.
+    const bool drawsItems = viewInfo.Edit == nullptr || viewInfo.IsPaintCopy;
+    const int32_t count = drawsItems ? static_cast<int32_t>(group->ItemBounds.size()) : 0;
+    viewInfo.SetButtonCount(count);
+    viewInfo.ButtonCaptured = false;
+    const int32_t previousPressed = keepPressed ? viewInfo.PressedIndex : -1;
+    viewInfo.PressedIndex = viewInfo.HotIndex = -1;
+    const TuiCustomButtonGroupProperties& properties = GroupProperties();
+    const TuiEditButtonStyle style = GetItemButtonStyle();
+    const bool native = IsItemNativeStyle() && Style().LookAndFeel().SkinPainter() == nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        TuiEditButtonViewInfo& item = viewInfo.Buttons(i);
+        item.ButtonIndex = i;
+        item.Bounds = item.VisibleBounds = group->ItemBounds[static_cast<size_t>(i)];
+        item.Caption = item.VisibleCaption = properties.Items().GetItem(i)->Caption();
+        item.Style = style;
+        item.Native = native;
+        item.Inplace = IsInplace();
+        item.Transparent = viewInfo.Transparent;
+        item.BackgroundColor = viewInfo.BackgroundColor;
+        item.State = ButtonStateAt(viewInfo, i, shift, button, mousePos, previousPressed);
+        item.ThemePart = item.ThemeState = 0;
+    }
+}
+
+bool TuiButtonGroupViewData::IsButtonEnabled(const TuiEditButtonViewInfo& info) const {
+    return GroupProperties().Items().GetItem(info.ButtonIndex)->Enabled();
 }
 
 std::vector<vcl::TRect> TuiButtonGroupViewData::CalculateItemBounds(const vcl::TRect& bounds,

@@ -30,9 +30,23 @@ class TuiButtonGroupViewInfo : public TuiGroupBoxViewInfo {
     RTL_DECLARE_CLASS(TuiButtonGroupViewInfo, TuiGroupBoxViewInfo)
 public:
     void Offset(int32_t dx, int32_t dy) override;
+    // Where the item's glyph goes: at the left edge of its rectangle, centred vertically.
+    virtual vcl::TRect GetItemGlyphRect(int32_t index) const;
 
-    // The items' rectangles, by item index.
+    // The items' rectangles, by item index. In a host's cell and a paint copy each item is also a button of the view
+    // info (Buttons), in the same place; a live group has none, as its child buttons show the items.
     std::vector<vcl::TRect> ItemBounds;
+    // The size of an item's glyph.
+    vcl::TSize GlyphSize;
+
+protected:
+    // An item: its background (unless painted as a copy, where the group's background is already there), its glyph
+    // and its caption.
+    void DrawButton(TuiCanvas& canvas, int32_t index) override;
+    // The kind of item draws these; a group of no particular kind draws only the items' background.
+    virtual void DrawItemGlyph(TuiCanvas&, int32_t, const vcl::TRect&) {}
+    virtual void DrawItemCaption(TuiCanvas&, int32_t, const vcl::TRect&) {}
+    virtual bool IsItemBackgroundTransparent(int32_t) const { return Transparent; }
 };
 
 class TuiButtonGroupViewData : public TuiGroupBoxViewData {
@@ -40,13 +54,22 @@ class TuiButtonGroupViewData : public TuiGroupBoxViewData {
 public:
     using TuiGroupBoxViewData::TuiGroupBoxViewData;
 
-    void Calculate(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed, TuiCustomEditViewInfo& viewInfo,
-                   vcl::TShiftState shift, std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) override;
     // The items' rectangles in bounds whose client margins are margins.
     std::vector<vcl::TRect> CalculateItemBounds(const vcl::TRect& bounds, const vcl::TRect& margins) const;
     // The item measures; with forWidth also those a layout for a given width needs.
     virtual TuiButtonGroupItemMetrics GetItemMetrics(bool forWidth) const;
+    // The items are drawn by the visual styles.
+    virtual bool IsItemNativeStyle() const { return false; }
+    // The edit button style of the items: in a host's cell by the look, else by the border style.
+    TuiEditButtonStyle GetItemButtonStyle() const;
     TuiCustomButtonGroupProperties& GroupProperties() const;
+
+protected:
+    // One button view info per item, over the item's rectangle, with its caption and its state for the pointer.
+    void CalculateButtons(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
+                          TuiCustomEditViewInfo& viewInfo, vcl::TShiftState shift,
+                          std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) override;
+    bool IsButtonEnabled(const TuiEditButtonViewInfo& info) const override;
 };
 
 } // namespace ui

@@ -12,6 +12,7 @@ void TuiGroupBoxViewInfo::PaintContent(TuiCanvas& canvas) {
     TuiCustomGroupBox* box = IsInplace ? nullptr : GroupBox();
     if (box == nullptr) {
         PaintBackground(canvas, Bounds, true, {});
+        DrawButtons(canvas);
         return;
     }
     canvas.PushClipRegion();

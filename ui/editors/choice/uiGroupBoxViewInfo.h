@@ -2,7 +2,7 @@
 // TuiGroupBoxViewInfo: a group box's picture. It paints a standalone box in order: background, caption, the frame
 // with the caption left out of it, and in a paint copy the items a descendant shows as edit buttons; the drawing of
 // each step follows the box's look and is the box's. In a host's cell a box has no caption and no frame: the host's
-// background handler paints it, or the background colour fills its bounds.
+// background handler paints it, or the background colour fills its bounds, and the items are drawn over it.
 
 #include "ui/editors/choice/uiGroupBoxLayout.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"

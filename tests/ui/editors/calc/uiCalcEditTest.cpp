@@ -8,6 +8,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -30,9 +31,8 @@ using ui_test::CentreOf;
 
 class CalcEditTest : public testing::Test {
 protected:
+    test_support::TInvariantFormatSettings InvariantSettings;
     void SetUp() override {
-        FSaved = rtl::FormatSettings();
-        rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
         Form = ui_test::ShowNewTestForm(400, 300);
         Edit = ui_test::PlaceOnForm<TuiCalcEdit>(*Form, 10, 10, 121, 21);
         Edit->SetOnClosePopup(
@@ -40,10 +40,7 @@ protected:
         Properties().SetOnChange([this](rtl::TObject*) { ++Changes; });
         ui_test::ProcessPendingMessages();
     }
-    void TearDown() override {
-        Form.reset();
-        rtl::FormatSettings() = FSaved;
-    }
+    void TearDown() override { Form.reset(); }
     TuiCalcEditProperties& Properties() const { return Edit->CalcEditProperties(); }
     void Focus() {
         Edit->InnerEdit().SetFocus();
@@ -69,9 +66,6 @@ protected:
     TuiCalcEdit* Edit = nullptr; // owned by the form
     std::vector<TuiPopupCloseReason> Reasons;
     int32_t Changes = 0;
-
-private:
-    rtl::TFormatSettings FSaved;
 };
 
 TEST_F(CalcEditTest, TypingTakesOnlyTheCharactersOfANumberThatFitsADouble) {

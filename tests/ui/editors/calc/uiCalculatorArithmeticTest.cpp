@@ -1,6 +1,7 @@
 #include "ui/editors/calc/uiCalculatorArithmetic.h"
 
 #include "rtl/numbers/FormatSettings.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -64,16 +65,8 @@ private:
 
 class uiCalculatorArithmetic : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FSaved = rtl::FormatSettings();
-        rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
-    }
-    void TearDown() override { rtl::FormatSettings() = FSaved; }
-
+    test_support::TInvariantFormatSettings InvariantSettings;
     TRecordingCalculator Calc;
-
-private:
-    rtl::TFormatSettings FSaved;
 };
 
 struct TKeysCase {

@@ -6,6 +6,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/CodePages.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
@@ -36,9 +37,8 @@ using ui_test::CentreOf;
 
 class CalculatorTest : public testing::Test {
 protected:
+    test_support::TInvariantFormatSettings InvariantSettings;
     void SetUp() override {
-        FSaved = rtl::FormatSettings();
-        rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
         Form = ui_test::ShowNewTestForm(400, 300);
         Calc = ui_test::PlaceOnForm<TTestCalculator>(*Form, 10, 10, 198, 131);
         ui_test::ProcessPendingMessages();
@@ -48,7 +48,6 @@ protected:
     void TearDown() override {
         ReleaseCapture();
         Form.reset();
-        rtl::FormatSettings() = FSaved;
     }
     void Type(const char16_t* text) {
         ui_test::TypeText(text);
@@ -73,9 +72,6 @@ protected:
     ui_test::TRecordedBeeps Beeps;
     ui_test::TFormPtr<vcl::TForm> Form;
     TTestCalculator* Calc = nullptr; // owned by the form
-
-private:
-    rtl::TFormatSettings FSaved;
 };
 
 TEST_F(CalculatorTest, TheButtonsFollowTheSizeAndTheClientFollowsTheButtons) {

@@ -251,6 +251,65 @@ TEST_F(DateEditTest, ThePopupShowsTheDateAndItsKeysCloseWithTheirReasons) {
     EXPECT_DOUBLE_EQ(Edit->Date(), Day(2024, 5, 15));
 }
 
+// The popup window sees the keys of the date buttons and the time editor first and hands the closing ones on.
+TEST_F(DateEditTest, ADateButtonAndTheTimeEditorPassTheClosingKeysOnToTheCalendar) {
+    Properties().SetKind(ui::ckDateTime);
+    Properties().SetDateButtons({ui::btnClear, ui::btnNow, ui::btnToday});
+    Edit->SetDate(Day(2024, 5, 15) + At(9, 45));
+    struct TCase {
+        bool FromTimeEditor;
+        uint16_t Key;
+        vcl::TShiftState Shift;
+        ui::TuiPopupCloseReason Reason;
+    };
+    const TCase cases[] = {
+        {false, VK_ESCAPE, {}, ui::pcrCancel},
+        {true, VK_ESCAPE, {}, ui::pcrCancel},
+        {false, VK_DOWN, {vcl::ssAlt}, ui::pcrToggleKey},
+        {true, VK_UP, {vcl::ssAlt}, ui::pcrToggleKey},
+        {false, VK_F4, {}, ui::pcrToggleKey},
+        {true, VK_F4, {}, ui::pcrToggleKey},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Key << (test.FromTimeEditor ? " from the time editor" : ""));
+        Reasons.clear();
+        Open();
+        ASSERT_TRUE(Edit->DroppedDown());
+        ui::TuiPopupCalendar& calendar = *Edit->Calendar();
+        if (test.FromTimeEditor) {
+            calendar.TimeEdit().InnerEdit().SetFocus();
+        } else {
+            calendar.TodayButton().SetFocus();
+        }
+        ui_test::ProcessPendingMessages();
+        ui_test::PressKey(test.Key, test.Shift);
+        ui_test::ProcessPendingMessages();
+        EXPECT_FALSE(Edit->DroppedDown());
+        EXPECT_EQ(Reasons, std::vector<ui::TuiPopupCloseReason>{test.Reason});
+    }
+    EXPECT_DOUBLE_EQ(Edit->Date(), Day(2024, 5, 15) + At(9, 45));
+}
+
+TEST_F(DateEditTest, EscapeInTheTimeEditorUndoesTheUsersChangeBeforeItClosesThePopup) {
+    Properties().SetKind(ui::ckDateTime);
+    Edit->SetDate(Day(2024, 5, 15) + At(9, 45));
+    Open();
+    ui::TuiTimeEdit& timeEdit = Edit->Calendar()->TimeEdit();
+    timeEdit.InnerEdit().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ui_test::TypeText(u"1");
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(timeEdit.ChangedByUser());
+    ui_test::PressKey(VK_ESCAPE);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Edit->DroppedDown()) << "the time editor's own Escape";
+    EXPECT_FALSE(timeEdit.ChangedByUser());
+    ui_test::PressKey(VK_ESCAPE);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown()) << "the next Escape closes the popup";
+    EXPECT_EQ(Reasons, std::vector<ui::TuiPopupCloseReason>{ui::pcrCancel});
+}
+
 TEST_F(DateEditTest, ADateChosenInThePopupTakesTheTimeTheValueHad) {
     Edit->SetDate(Day(2024, 5, 15) + At(9, 45));
     Open();

@@ -5,6 +5,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/numbers/FormatSettings.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -54,18 +55,14 @@ public:
 template <class TEditor>
 class TEditorFormTest : public ::testing::Test {
 protected:
+    test_support::TInvariantFormatSettings InvariantSettings;
     void SetUp() override {
-        FSaved = rtl::FormatSettings();
-        rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
         Form = ShowNewTestForm(400, 200);
         Other = PlaceFocusTaker(*Form);
         Edit = PlaceOnForm<TInspectedEdit<TEditor>>(*Form, 10, 10, 200, 21);
         ProcessPendingMessages();
     }
-    void TearDown() override {
-        Form.reset();
-        rtl::FormatSettings() = FSaved;
-    }
+    void TearDown() override { Form.reset(); }
     void Focus() {
         Edit->InnerEdit().SetFocus();
         ProcessPendingMessages();
@@ -92,9 +89,6 @@ protected:
     TFormPtr<vcl::TForm> Form;
     vcl::TEdit* Other = nullptr;             // owned by the form
     TInspectedEdit<TEditor>* Edit = nullptr; // owned by the form
-
-private:
-    rtl::TFormatSettings FSaved;
 };
 
 } // namespace ui_test

@@ -2,8 +2,11 @@
 
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/editors/choice/radiogroup/uiFilterRadioGroupHelper.h"
+#include "ui/editors/choice/uiButtonGroupViewData.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
+#include "ui/editors/framework/control/uiEditControlRoutines.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
+#include "vcl/system/Messages.h"
 
 #include <algorithm>
 
@@ -28,7 +31,7 @@ bool TuiCustomRadioGroupButton::IsInplace() const {
 
 // The group's own checks are silent; any other is the user's choice, which the group turns into its value.
 void TuiCustomRadioGroupButton::SetChecked(bool value) {
-    if (value == Checked()) {
+    if (value == Checked() || (value && FEnteringInplace)) {
         return;
     }
     SetClicksDisabled(true);
@@ -44,6 +47,21 @@ void TuiCustomRadioGroupButton::SetChecked(bool value) {
             group->ButtonChecked(*this);
         }
     }
+}
+
+void TuiCustomRadioGroupButton::Dispatch(vcl::TMessage& message) {
+    if (message.Msg != vcl::CM_ENTER || !IsInplace()) {
+        TuiRadioButton::Dispatch(message);
+        return;
+    }
+    FEnteringInplace = true;
+    try {
+        TuiRadioButton::Dispatch(message);
+    } catch (...) {
+        FEnteringInplace = false;
+        throw;
+    }
+    FEnteringInplace = false;
 }
 
 void TuiCustomRadioGroupButton::SetCheckedSilently(bool value) {
@@ -70,6 +88,17 @@ TuiCustomRadioGroup::TuiCustomRadioGroup(rtl::TComponent* owner, const rtl::TMet
 bool TuiCustomRadioGroup::IsLoading() const {
     const auto state = ComponentState();
     return state.Contains(rtl::TComponentState::csLoading) || state.Contains(rtl::TComponentState::csReading);
+}
+
+void TuiCustomRadioGroup::Activated() {
+    TuiCustomButtonGroup::Activated();
+    if (ButtonCount() == 0) {
+        return;
+    }
+    TuiCustomRadioGroupButton& button = RadioButtons(std::max(ItemIndex(), 0));
+    if (button.CanFocus()) {
+        button.SetFocus();
+    }
 }
 
 vcl::TWinControl* TuiCustomRadioGroup::CreateButton() {
@@ -168,9 +197,15 @@ void TuiCustomRadioGroup::SynchronizeButtons() {
     }
 }
 
+// The buttons draw their glyphs in the look a copy of the group draws its items in.
 void TuiCustomRadioGroup::UpdateButtonsColor() {
     TuiCustomButtonGroup::UpdateButtonsColor();
+    const auto viewData = CreateViewData();
+    const auto* groupData = dynamic_cast<const TuiButtonGroupViewData*>(viewData.get());
     for (int32_t i = 0; i < ButtonCount(); ++i) {
+        if (groupData != nullptr) {
+            RadioButtons(i).LookAndFeel().SetKind(LookAndFeelKindOfButtonStyle(groupData->GetItemButtonStyle()));
+        }
         RadioButtons(i).SetTransparent(Transparent());
     }
 }

@@ -20,14 +20,17 @@ class TuiCustomRadioGroupButton : public TuiRadioButton {
 public:
     explicit TuiCustomRadioGroupButton(rtl::TComponent* owner);
 
+    // A check while the focus enters it in a host's cell is ignored: there only a click chooses the item.
     void SetChecked(bool value) override;
     // Checks or unchecks without telling the group.
     void SetCheckedSilently(bool value);
     bool IsInplace() const override;
     TuiCustomRadioGroup* Group() const;
+    void Dispatch(vcl::TMessage& message) override;
 
 private:
     bool FSilentCheck = false;
+    bool FEnteringInplace = false;
 };
 
 class TuiCustomRadioGroup : public TuiCustomButtonGroup {
@@ -59,6 +62,9 @@ public:
 protected:
     TuiCustomRadioGroup(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass);
 
+    // In a host's cell the button of the checked item (the first without one) takes the focus, so that the arrow
+    // keys move between the items at once.
+    void Activated() override;
     vcl::TWinControl* CreateButton() override;
     void SynchronizeButtons() override;
     void UpdateButtonsColor() override;

@@ -98,6 +98,10 @@ int32_t TuiCustomRadioGroupProperties::GetColumnCount() const {
     return std::max(std::min(Columns(), Items().Count()), 1);
 }
 
+std::unique_ptr<TuiCustomEditViewInfo> TuiCustomRadioGroupProperties::CreateViewInfo() const {
+    return std::make_unique<TuiCustomRadioGroupViewInfo>();
+}
+
 std::unique_ptr<TuiCustomEditViewData> TuiCustomRadioGroupProperties::CreateViewData(TuiCustomEditStyle& style,
                                                                                      bool isInplace, bool extraFlag) {
     auto viewData = std::make_unique<TuiCustomRadioGroupViewData>(*this, style, isInplace);

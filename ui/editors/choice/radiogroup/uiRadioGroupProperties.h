@@ -58,6 +58,7 @@ public:
     bool IsChangeEventFromText() const override { return true; }
     std::unique_ptr<TuiCustomEditViewData> CreateViewData(TuiCustomEditStyle& style, bool isInplace,
                                                           bool extraFlag = false) override;
+    std::unique_ptr<TuiCustomEditViewInfo> CreateViewInfo() const override;
     const rtl::TMetaclass& GetContainerClass() const override;
 
 private:

@@ -1,12 +1,131 @@
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
 
+#include "ui/core/geometry/uiGeometry.h"
+#include "ui/core/painters/looks/uiNativeParts.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/core/themes/uxThemeManager.h"
+#include "ui/editors/choice/radiogroup/uiRadioGroupProperties.h"
+#include "ui/editors/framework/control/uiEditControlRoutines.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
+#include "vcl/graphics/Font.h"
 
 namespace ui {
 
+namespace {
+
+constexpr int32_t themeRadioButtonPart = 2; // BP_RADIOBUTTON
+// Left, vertically centred, one line, "&" marking the mnemonic.
+constexpr uint16_t itemCaptionFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine | tfShowPrefix;
+
+TuiButtonState PainterStateOf(TuiEditButtonVisualState state) {
+    static constexpr TuiButtonState states[] = {uibsDisabled, uibsNormal, uibsPressed, uibsHot};
+    return states[state];
+}
+
+} // namespace
+
+int32_t RadioItemThemeState(TuiEditButtonVisualState state, bool checked) {
+    static constexpr int32_t unchecked[] = {4, 1, 3, 2};
+    return unchecked[state] + (checked ? 4 : 0);
+}
+
+// TuiCustomRadioGroupViewInfo
+
+vcl::TRect TuiCustomRadioGroupViewInfo::GetItemGlyphRect(int32_t index) const {
+    const vcl::TRect rect = TuiButtonGroupViewInfo::GetItemGlyphRect(index);
+    return IsPaintCopy && Buttons(index).ThemePart == 0 ? vcl::OffsetRect(rect, 1, 0) : rect;
+}
+
+void TuiCustomRadioGroupViewInfo::DrawItemGlyph(TuiCanvas& canvas, int32_t index, const vcl::TRect& glyph) {
+    const TuiEditButtonViewInfo& item = Buttons(index);
+    canvas.PushClipRegion();
+    try {
+        canvas.IntersectClipArea(item.Bounds);
+        const HTHEME theme = item.ThemePart != 0 ? NativeTheme(totButton) : nullptr;
+        if (theme != nullptr) {
+            DrawNativePart(theme, canvas, item.ThemePart, item.ThemeState, glyph);
+        } else {
+            const TuiLookAndFeelPainterClass painter =
+                SkinPainter != nullptr ? SkinPainter
+                                       : LookAndFeelPainterOfKind(LookAndFeelKindOfButtonStyle(item.Style));
+            painter->PaintRadioGlyph(canvas, glyph.Left, glyph.Top, PainterStateOf(item.State), index == CheckedIndex,
+                                     false, Transparent ? vcl::clDefault : item.BackgroundColor, false);
+        }
+    } catch (...) {
+        canvas.PopClipRegion();
+        throw;
+    }
+    canvas.PopClipRegion();
+}
+
+void TuiCustomRadioGroupViewInfo::DrawItemCaption(TuiCanvas& canvas, int32_t index, const vcl::TRect& glyph) {
+    const TuiEditButtonViewInfo& item = Buttons(index);
+    vcl::TRect rect = item.Bounds;
+    rect.Left = glyph.Right;
+    rect = item.ThemePart != 0 ? InflateRectSides(rect, -3, 1, 0, 1) : InflateRectSides(rect, -5, 0, -1, 0);
+    if (IsPaintCopy) {
+        rect = vcl::OffsetRect(rect, 0, -1);
+    }
+    if (Font != nullptr) {
+        canvas.SetFont(*Font);
+    }
+    canvas.Font().SetColor(TextColor);
+    canvas.Brush().SetStyle(vcl::bsClear);
+    canvas.DrawText(item.Caption, rect, itemCaptionFlags);
+}
+
+bool TuiCustomRadioGroupViewInfo::IsItemBackgroundTransparent(int32_t index) const {
+    return Transparent || (Buttons(index).ThemePart != 0 && Buttons(index).PartlyTransparent);
+}
+
+// TuiCustomRadioGroupViewData
+
 bool TuiCustomRadioGroupViewData::IsItemNativeStyle() const {
     return Style().LookAndFeel().NativeStyle() && AreVisualStylesActive({totButton});
+}
+
+TuiLookAndFeelPainterClass TuiCustomRadioGroupViewData::ItemPainter() const {
+    const TuiLookAndFeel& lookAndFeel = Style().LookAndFeel();
+    return lookAndFeel.SkinPainter() != nullptr ? lookAndFeel.SkinPainter() : lookAndFeel.ActivePainter();
+}
+
+void TuiCustomRadioGroupViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
+                                            TuiCustomEditViewInfo& viewInfo, vcl::TShiftState shift,
+                                            std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) {
+    TuiButtonGroupViewData::Calculate(canvas, bounds, keepPressed, viewInfo, shift, button, mousePos);
+    auto* radio = dynamic_cast<TuiCustomRadioGroupViewInfo*>(&viewInfo);
+    if (radio == nullptr) {
+        return;
+    }
+    radio->GlyphSize = ItemPainter()->RadioGlyphSize();
+    radio->BackgroundColor = Style().Color();
+    UpdateItemThemes(*radio);
+}
+
+void TuiCustomRadioGroupViewData::ApplyDisplayValue(TuiCanvas&, const rtl::Variant& value,
+                                                    TuiCustomEditViewInfo& viewInfo) {
+    auto* radio = dynamic_cast<TuiCustomRadioGroupViewInfo*>(&viewInfo);
+    if (radio == nullptr) {
+        return;
+    }
+    radio->CheckedIndex = static_cast<const TuiCustomRadioGroupProperties&>(Properties()).GetItemIndexOfValue(value);
+    UpdateItemThemes(*radio);
+}
+
+void TuiCustomRadioGroupViewData::UpdateItemThemes(TuiCustomRadioGroupViewInfo& viewInfo) const {
+    const HTHEME theme = NativeTheme(totButton);
+    for (int32_t i = 0; i < viewInfo.ButtonCount(); ++i) {
+        TuiEditButtonViewInfo& item = viewInfo.Buttons(i);
+        if (!item.Native || theme == nullptr) {
+            item.ThemePart = item.ThemeState = 0;
+            item.PartlyTransparent = false;
+            continue;
+        }
+        item.ThemePart = themeRadioButtonPart;
+        item.ThemeState = RadioItemThemeState(item.State, i == viewInfo.CheckedIndex);
+        item.PartlyTransparent =
+            UxTheme().IsThemeBackgroundPartiallyTransparent(theme, item.ThemePart, item.ThemeState);
+    }
 }
 
 TuiButtonGroupItemMetrics TuiCustomRadioGroupViewData::GetItemMetrics(bool forWidth) const {
@@ -18,10 +137,7 @@ TuiButtonGroupItemMetrics TuiCustomRadioGroupViewData::GetItemMetrics(bool forWi
         return metrics;
     }
     const bool native = IsItemNativeStyle();
-    const TuiLookAndFeel& lookAndFeel = Style().LookAndFeel();
-    const TuiLookAndFeelPainterClass painter =
-        lookAndFeel.SkinPainter() != nullptr ? lookAndFeel.SkinPainter() : lookAndFeel.ActivePainter();
-    const vcl::TSize glyph = painter->RadioGlyphSize();
+    const vcl::TSize glyph = ItemPainter()->RadioGlyphSize();
     metrics.CaptionWidthReduction = native ? 1 : 3;
     metrics.SizeWidthCorrection = IsInplace() ? -5 : -6;
     metrics.ItemSpacingWidth = native ? 5 : 7;

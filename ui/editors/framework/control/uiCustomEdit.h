@@ -109,6 +109,7 @@ public:
     // In-place activation (the host holds data between activations).
     void Activate(TuiCustomEditData*& data);
     void ActivateByKey(char16_t key, TuiCustomEditData*& data);
+    // Activates and replays the click at (x, y) of the parent's client area (ReplayClick).
     void ActivateByMouse(vcl::TShiftState shift, int32_t x, int32_t y, TuiCustomEditData*& data);
     // Validates (raising on an invalid entry); the host then takes the value.
     bool Deactivate();
@@ -206,6 +207,8 @@ protected:
     void AdjustSize() override;
     bool CanResize(int32_t& newWidth, int32_t& newHeight) override;
     virtual std::unique_ptr<TuiCustomEditViewData> CreateViewData();
+    // The click that activated the editor in place, at point of its client area, replayed on the editor.
+    virtual void ReplayClick(vcl::TShiftState shift, vcl::TPoint point);
     // The view info of the editor's bounds with the pointer at point (client coordinates), showing value.
     std::unique_ptr<TuiCustomEditViewInfo> CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point,
                                                                const rtl::Variant& value);

@@ -71,26 +71,12 @@ void TuiCustomEdit::ActivateByMouse(vcl::TShiftState shift, int32_t x, int32_t y
     }
     const vcl::TPoint point =
         Parent() != nullptr ? ScreenToClient(Parent()->ClientToScreen({x, y})) : vcl::TPoint{x, y};
-    if (shift.Contains(vcl::ssLeft)) {
-        SendMouseMessage(*this, WM_MOUSEMOVE, {}, point);
-        SendMouseMessage(*this, WM_LBUTTONDOWN, shift * vcl::TShiftState{vcl::ssLeft, vcl::ssShift, vcl::ssCtrl},
-                         point);
-        // The button may be up again before the editor showed (a host that opens its editor on the release): the
-        // editor holding the capture of that press gets the release too, which ends the capture and completes the
-        // click for an editor that acts on it (a check box toggles).
-        const auto capturesReleasedPress = [this] {
-            return HandleAllocated() && GetCapture() == WindowHandle() && (GetKeyState(VK_LBUTTON) & 0x8000) == 0;
-        };
-        if (capturesReleasedPress()) {
-            SendMouseMessage(*this, WM_LBUTTONUP, {}, point);
-            if (capturesReleasedPress()) {
-                ReleaseCapture();
-            }
-        }
-    } else {
-        SendMouseMessage(*this, WM_LBUTTONUP, {}, point);
-    }
+    ReplayClick(shift, point);
     FDblClickTimer->SetEnabled(true);
+}
+
+void TuiCustomEdit::ReplayClick(vcl::TShiftState shift, vcl::TPoint point) {
+    ReplayMouseClick(*this, shift, point);
 }
 
 bool TuiCustomEdit::Deactivate() {

@@ -23,15 +23,30 @@ intptr_t SendChar(vcl::TWinControl& control, char16_t ch) {
     return SendKeyMessage(control, WM_CHAR, ch);
 }
 
-TuiLookAndFeelKind GetButtonsLookAndFeelKind(TuiCustomEdit& editor) {
-    if (editor.IsInplace()) {
-        return editor.Style().LookAndFeel().Kind();
+void ReplayMouseClick(vcl::TWinControl& control, vcl::TShiftState shift, vcl::TPoint point) {
+    if (!shift.Contains(vcl::ssLeft)) {
+        SendMouseMessage(control, WM_LBUTTONUP, {}, point);
+        return;
     }
-    const TuiEditButtons& buttons = editor.GetEffectiveProperties().Buttons();
-    if (buttons.Count() == 0) {
-        return lfStandard;
+    SendMouseMessage(control, WM_MOUSEMOVE, {}, point);
+    SendMouseMessage(control, WM_LBUTTONDOWN, shift * vcl::TShiftState{vcl::ssLeft, vcl::ssShift, vcl::ssCtrl}, point);
+    // The button may be up again before the control showed (a host that opens its editor on the release): the
+    // control holding the capture of that press gets the release too, which ends the capture and completes the
+    // click for a control that acts on it (a check box toggles).
+    const auto capturesReleasedPress = [&control] {
+        return control.HandleAllocated() && GetCapture() == control.WindowHandle() &&
+               (GetKeyState(VK_LBUTTON) & 0x8000) == 0;
+    };
+    if (capturesReleasedPress()) {
+        SendMouseMessage(control, WM_LBUTTONUP, {}, point);
+        if (capturesReleasedPress()) {
+            ReleaseCapture();
+        }
     }
-    switch (editor.ActiveEditStyle().ButtonStyle()) {
+}
+
+TuiLookAndFeelKind LookAndFeelKindOfButtonStyle(TuiEditButtonStyle style) {
+    switch (style) {
     case btsFlat:
     case btsSimple:
     case btsHotFlat:
@@ -43,6 +58,17 @@ TuiLookAndFeelKind GetButtonsLookAndFeelKind(TuiCustomEdit& editor) {
     default:
         return lfStandard;
     }
+}
+
+TuiLookAndFeelKind GetButtonsLookAndFeelKind(TuiCustomEdit& editor) {
+    if (editor.IsInplace()) {
+        return editor.Style().LookAndFeel().Kind();
+    }
+    const TuiEditButtons& buttons = editor.GetEffectiveProperties().Buttons();
+    if (buttons.Count() == 0) {
+        return lfStandard;
+    }
+    return LookAndFeelKindOfButtonStyle(editor.ActiveEditStyle().ButtonStyle());
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 // opens), and the look-and-feel kind an editor's buttons imply, for hosts that draw beside them in the same look.
 
 #include "ui/core/painters/uiPainterTypes.h"
+#include "ui/editors/framework/buttons/uiEditButtons.h"
 #include "vcl/controls/ControlTypes.h"
 #include "vcl/system/Types.h"
 
@@ -25,9 +26,16 @@ intptr_t SendKeyDown(vcl::TWinControl& control, uint16_t key);
 // WM_CHAR of a character.
 intptr_t SendChar(vcl::TWinControl& control, char16_t ch);
 
+// A click replayed on the control at point: with the left button in shift a move there and a press (and the
+// release, when the button is up again before the control showed and the control holds the capture of the press);
+// otherwise a release.
+void ReplayMouseClick(vcl::TWinControl& control, vcl::TShiftState shift, vcl::TPoint point);
+
+// The look whose painter draws a button of the style: btsFlat, btsSimple and btsHotFlat lfFlat; btsUltraFlat
+// lfUltraFlat; btsOffice11 lfOffice11; the others lfStandard.
+TuiLookAndFeelKind LookAndFeelKindOfButtonStyle(TuiEditButtonStyle style);
 // The look the editor's buttons are drawn in: in place its style's kind; without buttons lfStandard; else by the first
-// button's style (btsDefault and bts3D lfStandard; btsFlat, btsSimple and btsHotFlat lfFlat; btsUltraFlat
-// lfUltraFlat; btsOffice11 lfOffice11).
+// button's style (LookAndFeelKindOfButtonStyle).
 TuiLookAndFeelKind GetButtonsLookAndFeelKind(TuiCustomEdit& editor);
 
 } // namespace ui

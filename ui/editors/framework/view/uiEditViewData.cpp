@@ -362,13 +362,16 @@ void TuiCustomEditViewData::CalculateButtonViewInfo(TuiCustomEditViewInfo& viewI
     info.BackgroundColor = viewInfo.BackgroundColor;
 }
 
+bool TuiCustomEditViewData::IsButtonEnabled(const TuiEditButtonViewInfo& info) const {
+    return FProperties->Buttons().Items(info.ButtonIndex).Enabled();
+}
+
 TuiEditButtonVisualState TuiCustomEditViewData::ButtonStateAt(TuiCustomEditViewInfo& viewInfo, int32_t slot,
                                                               vcl::TShiftState shift,
                                                               std::optional<vcl::TMouseButton> button,
                                                               vcl::TPoint mousePos, int32_t previousPressed) {
     TuiEditButtonViewInfo& info = viewInfo.Buttons(slot);
-    const TuiEditButton& item = FProperties->Buttons().Items(info.ButtonIndex);
-    if (!Enabled || !item.Enabled()) {
+    if (!Enabled || !IsButtonEnabled(info)) {
         return ebvsDisabled;
     }
     const bool down = IsButtonDown(viewInfo, slot);

@@ -91,6 +91,8 @@ protected:
     virtual void InitFromProperties();
     virtual bool CanPressButton(TuiCustomEditViewInfo&, int32_t) const { return true; }
     virtual bool IsButtonDown(TuiCustomEditViewInfo&, int32_t) const { return false; }
+    // The properties' button that the slot shows is enabled.
+    virtual bool IsButtonEnabled(const TuiEditButtonViewInfo& info) const;
     virtual bool IsButtonWidthFixed(int32_t) const { return false; }
     virtual vcl::TSize GetContentSize(TuiCanvas&, const rtl::Variant&, const TuiEditSizeRequest&) { return {0, 0}; }
     virtual void CalculateButtons(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
@@ -105,10 +107,13 @@ protected:
     // Buttons that stretch share the free width (fullWidth the buttons' room before, freeWidth what is left).
     void StretchButtons(TuiCustomEditViewInfo& viewInfo, int32_t fullWidth, int32_t freeWidth) const;
 
-private:
+    // The slot's state for the pointer at mousePos: disabled, hot, pressed (previousPressed stays pressed while the
+    // left button is held) or normal; records the hot and pressed slots in the view info.
     TuiEditButtonVisualState ButtonStateAt(TuiCustomEditViewInfo& viewInfo, int32_t slot, vcl::TShiftState shift,
                                            std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos,
                                            int32_t previousPressed);
+
+private:
     void FlagOutermostButtons(TuiCustomEditViewInfo& viewInfo) const;
     vcl::TColor BackgroundColor() const;
     vcl::TRect GetSkinBorderExtent() const;

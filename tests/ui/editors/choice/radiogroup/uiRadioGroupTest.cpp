@@ -13,10 +13,12 @@
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
+#include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
 #include "vcl/system/Win32.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,6 +252,118 @@ TEST_F(uiRadioGroupTest, AClickWithImmediatePostOnAFocusedGroupPostsAtOnce) {
         EXPECT_EQ(clicks, 1);
         EXPECT_EQ(Group->IsPostPending(), !immediate) << immediate;
     }
+}
+
+TEST_F(uiRadioGroupTest, TheButtonsKeyMouseAndDragEventsReachTheGroupAtItsCoordinates) {
+    Add({u"a", u"b"});
+    std::u16string pressed;
+    std::vector<uint16_t> released;
+    Group->SetOnKeyPress([&](rtl::TObject* sender, char16_t& key) {
+        EXPECT_EQ(sender, Group);
+        pressed += key;
+    });
+    Group->SetOnKeyUp([&](rtl::TObject*, uint16_t& key, vcl::TShiftState) { released.push_back(key); });
+    Group->RadioButtons(0).SetFocus();
+    ui_test::ProcessPendingMessages();
+    ui_test::TypeText(u"x");
+    ui_test::KeyUp('X');
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(pressed, u"x");
+    EXPECT_EQ(released, std::vector<uint16_t>{'X'});
+
+    std::vector<vcl::TPoint> downs, ups;
+    Group->SetOnMouseDown([&](rtl::TObject* sender, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) {
+        EXPECT_EQ(sender, Group);
+        downs.push_back({x, y});
+    });
+    Group->SetOnMouseUp([&](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) {
+        ups.push_back({x, y});
+    });
+    vcl::TWinControl& button = Group->Buttons(1);
+    ui_test::Click(button, {3, 4});
+    ui_test::ProcessPendingMessages();
+    const vcl::TPoint expected{button.Left() + 3, button.Top() + 4};
+    EXPECT_EQ(downs, std::vector<vcl::TPoint>{expected});
+    EXPECT_EQ(ups, std::vector<vcl::TPoint>{expected});
+
+    bool accept = false;
+    button.DragOver(nullptr, 1, 2, vcl::dsDragMove, accept);
+    EXPECT_FALSE(accept) << "a group without a drag-over handler takes no drop";
+    std::vector<vcl::TPoint> over, dropped;
+    Group->SetOnDragOver([&](rtl::TObject*, rtl::TObject*, int32_t x, int32_t y, vcl::TDragState, bool& welcome) {
+        over.push_back({x, y});
+        welcome = true;
+    });
+    Group->SetOnDragDrop([&](rtl::TObject*, rtl::TObject*, int32_t x, int32_t y) { dropped.push_back({x, y}); });
+    button.DragOver(nullptr, 1, 2, vcl::dsDragMove, accept);
+    button.DragDrop(nullptr, 1, 2);
+    EXPECT_TRUE(accept);
+    EXPECT_EQ(over, std::vector<vcl::TPoint>{(vcl::TPoint{button.Left() + 1, button.Top() + 2})});
+    EXPECT_EQ(dropped, over);
+}
+
+// A column's group of three items, the editor a host takes from its in-place list for a cell at (40, 30).
+class uiRadioGroupInplace : public testing::Test {
+protected:
+    static constexpr int32_t CellLeft = 40;
+    static constexpr int32_t CellTop = 30;
+    ui_test::TFormPtr<vcl::TForm> Host = ui_test::ShowNewTestForm(300, 200);
+    TuiRadioGroupProperties Column{nullptr};
+    std::unique_ptr<TuiInplaceEditList> List;
+    TuiCustomRadioGroup* Editor = nullptr;
+    TuiCustomEditData* Data = nullptr;
+
+    void SetUp() override {
+        AddItems(Column, {u"a", u"b", u"c"});
+        List = std::make_unique<TuiInplaceEditList>(Host.get());
+        Editor = &static_cast<TuiCustomRadioGroup&>(List->GetEditor(Column));
+        Editor->SetParent(Host.get());
+        Editor->SetBounds(CellLeft, CellTop, 120, 60);
+        ui_test::ProcessPendingMessages();
+    }
+    void TearDown() override { List.reset(); }
+};
+
+// As a grid opens its column's editor by a click.
+TEST_F(uiRadioGroupInplace, AClickOnTheSecondItemOfACellActivatesTheEditorAndChecksIt) {
+    ASSERT_TRUE(Editor->IsInplace());
+    ASSERT_EQ(Editor->ButtonCount(), 3);
+    EXPECT_EQ(Editor->ItemIndex(), -1);
+    const std::vector<vcl::TRect> items = Editor->CalculateItemBounds();
+    const vcl::TPoint second = ui_test::CentreOf(items[1]);
+    Editor->ActivateByMouse({vcl::ssLeft}, CellLeft + second.X, CellTop + second.Y, Data);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Editor->Visible());
+    EXPECT_EQ(Editor->ItemIndex(), 1);
+    EXPECT_EQ(rtl::VarToStr(Editor->GetEditValue()), u"b");
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 1);
+    EXPECT_TRUE(Editor->Deactivate());
+    // Between the items nothing is clicked.
+    Editor->ActivateByMouse({vcl::ssLeft}, CellLeft, CellTop, Data);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editor->ItemIndex(), 1);
+}
+
+// Opened in a cell by a key, the checked item's button has the focus: the arrows move it and Space chooses.
+TEST_F(uiRadioGroupInplace, OpenedTheCheckedItemHasTheFocusWhichTheArrowsMoveWithoutChoosing) {
+    Editor->Activate(Data);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 0) << "the first item without a checked one";
+    EXPECT_EQ(Editor->ItemIndex(), -1) << "the focus alone chooses nothing in a cell";
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 1);
+    EXPECT_EQ(Editor->ItemIndex(), -1);
+    ui_test::PressKey(VK_SPACE);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editor->ItemIndex(), 1);
+    EXPECT_TRUE(Editor->Deactivate());
+    Editor->SetItemIndex(2);
+    Host->SetFocus();
+    ui_test::ProcessPendingMessages();
+    Editor->Activate(Data);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editor->FocusedButtonIndex(), 2);
 }
 
 TEST(uiFilterRadioGroupHelper, AConditionIsPickedFromTheCaptionsAndNoItemGivesTheDefault) {

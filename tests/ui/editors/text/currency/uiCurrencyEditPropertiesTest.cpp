@@ -3,6 +3,7 @@
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "ui/editors/text/textedit/uiTextEditViewData.h"
 #include "ui/editors/text/textedit/uiTextEditViewInfo.h"
@@ -15,17 +16,10 @@ namespace {
 // Runs with '.' decimals, ',' thousands and two currency digits, whatever the machine's locale says.
 class CurrencyEditProperties : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FSaved = rtl::FormatSettings();
-        rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
-        rtl::FormatSettings().CurrencyDecimals = 2;
-    }
-    void TearDown() override { rtl::FormatSettings() = FSaved; }
+    test_support::TInvariantFormatSettings InvariantSettings;
+    void SetUp() override { rtl::FormatSettings().CurrencyDecimals = 2; }
 
     ui::TuiCurrencyEditProperties Properties{nullptr};
-
-private:
-    rtl::TFormatSettings FSaved;
 };
 
 TEST_F(CurrencyEditProperties, StartsNullableValidatingOnEnterWithTheLocaleDigits) {

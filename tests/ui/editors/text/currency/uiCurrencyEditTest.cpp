@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -22,19 +23,15 @@ using ui::TuiCurrencyEdit;
 // and two currency digits whatever the machine's locale says.
 class CurrencyEditTest : public ::testing::Test {
 protected:
+    test_support::TInvariantFormatSettings InvariantSettings;
     void SetUp() override {
-        FSaved = rtl::FormatSettings();
-        rtl::FormatSettings() = rtl::TFormatSettings::Invariant();
         rtl::FormatSettings().CurrencyDecimals = 2;
         Form = ui_test::ShowNewTestForm(400, 200);
         Other = ui_test::PlaceFocusTaker(*Form);
         Edit = ui_test::PlaceOnForm<TuiCurrencyEdit>(*Form, 10, 10, 200, 21);
         ui_test::ProcessPendingMessages();
     }
-    void TearDown() override {
-        Form.reset();
-        rtl::FormatSettings() = FSaved;
-    }
+    void TearDown() override { Form.reset(); }
     void Focus() {
         Edit->InnerEdit().SetFocus();
         ui_test::ProcessPendingMessages();
@@ -52,9 +49,6 @@ protected:
     ui_test::TFormPtr<vcl::TForm> Form;
     vcl::TEdit* Other = nullptr;     // owned by the form
     TuiCurrencyEdit* Edit = nullptr; // owned by the form
-
-private:
-    rtl::TFormatSettings FSaved;
 };
 
 TEST_F(CurrencyEditTest, TypingKeepsAtMostTheLocaleDecimals) {
