@@ -237,6 +237,18 @@ TEST(uiHyperLinkEditViewInfo, CellTextsAreUnderlinedInTheLinkColour) {
     frame.SetHandle(nullptr);
 }
 
+TEST(uiHyperLinkEditViewInfo, WithSingleClickTheWholeCellActsAsAButton) {
+    ui::TuiHyperLinkEditProperties properties(nullptr);
+    const std::unique_ptr<ui::TuiCustomEditViewInfo> viewInfo = properties.CreateViewInfo();
+    viewInfo->Properties = &properties;
+    EXPECT_FALSE(viewInfo->HasHotButton());
+    EXPECT_FALSE(viewInfo->IsPointOnButton({5, 5}));
+    properties.SetSingleClick(true);
+    EXPECT_TRUE(viewInfo->HasHotButton());
+    EXPECT_TRUE(viewInfo->IsPointOnButton({5, 5}));
+    EXPECT_TRUE(viewInfo->IsPointOnButton({-100, 900})) << "whatever the point";
+}
+
 TEST(HyperLinkEditUnit, StartUpRegistersTheDescriptionAndTheTextFilterHelper) {
     ui::InitializeHyperLinkEditUnit();
     ui::TuiRegisteredClasses& registry = ui::GetEditPropertiesRegistry();
