@@ -10,6 +10,7 @@
 #include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
 #include "ui/editors/image/uiImagePictureValue.h"
+#include "ui/editors/text/textedit/uiTextEditScopeExit.h"
 #include "vcl/graphics/Font.h"
 #include "vcl/graphics/images/Picture.h"
 
@@ -196,6 +197,7 @@ void TuiCustomBlobEdit::CreatePopupImage() {
     LoadPictureFromValue(picture, properties.GetGraphicClass(nullptr, -1, false), EditValue());
     image.SetPicture(picture);
     image.SetChangedSinceEnter(false);
+    image.SetOnClosePopup([this](TuiCustomImage&, TuiPopupCloseReason reason) { PopupImageClosePopup(reason); });
     properties.SetPopupAutoSize(properties.PictureAutoSize());
 }
 
@@ -335,15 +337,35 @@ void TuiCustomBlobEdit::AcceptPopupValue() {
     } else if (TuiPopupImage* image = PopupImage()) {
         TuiCustomEdit::AssignEditValue(image->GetEditValue());
         SetChangedByUser(true);
-        LockEditingEvent(true);
-        if (properties.OnAssignPicture()) {
-            properties.OnAssignPicture()(this, image->Picture());
-        }
-        LockEditingEvent(false);
+        AssignPicture(image->Picture());
         FPopupControl->SetChangedSinceEnter(false);
     }
     if (properties.ImmediatePost() && IsPostPending() && ValidateEnteredText(false)) {
         CommitValue(false);
+    }
+}
+
+// The handlers of the editor's own properties, then of its repository item's, see the picture stored.
+void TuiCustomBlobEdit::AssignPicture(vcl::TPicture& picture) {
+    LockEditingEvent(true);
+    const TuiTextEditScopeExit unlock([this] { LockEditingEvent(false); });
+    if (const auto& handler = static_cast<TuiCustomBlobEditProperties&>(Properties()).OnAssignPicture()) {
+        handler(this, picture);
+    }
+    if (TuiEditRepositoryItem* item = RepositoryItem()) {
+        if (const auto& handler = static_cast<TuiCustomBlobEditProperties&>(item->Properties()).OnAssignPicture()) {
+            handler(this, picture);
+        }
+    }
+}
+
+// A picture loaded while the popup is closed is taken at once; in the open popup it waits for OK.
+void TuiCustomBlobEdit::PopupImageClosePopup(TuiPopupCloseReason reason) {
+    if (DroppedDown()) {
+        return;
+    }
+    if (reason == pcrAccept) {
+        AcceptPopupValue();
     }
 }
 

@@ -104,6 +104,8 @@ private:
     bool IsReadOnlyForPopup();
     void PopupControlChanged();
     void AcceptPopupValue();
+    void AssignPicture(vcl::TPicture& picture);
+    void PopupImageClosePopup(TuiPopupCloseReason reason);
 
     TuiCustomEdit* FPopupControl = nullptr; // child of the popup window
     TuiButton* FOkButton = nullptr;         // child of the popup window
