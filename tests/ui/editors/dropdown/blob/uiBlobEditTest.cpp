@@ -303,6 +303,41 @@ TEST_F(BlobEditFormTest, APictureLoadedInThePaneIsStoredOnOkAndAssignedToBothHan
     std::filesystem::remove(path);
 }
 
+TEST_F(BlobEditFormTest, ThePopupTakesTheEditorsColourFontInputMethodAndLook) {
+    Edit->SetColor(vcl::clYellow);
+    Edit->Font().SetSize(14);
+    Properties().SetImeMode(ui::imOpen);
+    Properties().SetImeName(u"Pinyin");
+    Open();
+    ui::TuiPopupMemo* memo = Edit->PopupMemo();
+    ASSERT_NE(memo, nullptr);
+    ui::TuiLookAndFeel* popupLook = &Edit->PopupWindow()->Style().LookAndFeel();
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).LookAndFeel().Master(), popupLook);
+    EXPECT_EQ(Edit->CancelButton()->LookAndFeel().Master(), popupLook);
+    EXPECT_EQ(Edit->OkButton()->LookAndFeel().Master(), popupLook);
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Color(), vcl::clYellow);
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Font().Size(), 14);
+    EXPECT_EQ(memo->MemoProperties().ImeMode(), ui::imOpen);
+    EXPECT_EQ(memo->MemoProperties().ImeName(), u"Pinyin");
+
+    Edit->SetColor(vcl::clAqua);
+    Edit->Font().SetSize(16);
+    Properties().SetImeMode(ui::imClose);
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Color(), vcl::clAqua) << "the open popup follows the editor";
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Font().Size(), 16);
+    EXPECT_EQ(Edit->OkButton()->Font().Size(), 16);
+    EXPECT_EQ(Edit->CancelButton()->Font().Size(), 16);
+    EXPECT_EQ(memo->MemoProperties().ImeMode(), ui::imClose);
+    Press(VK_ESCAPE);
+
+    Properties().SetBlobEditKind(ui::bekPict);
+    Open();
+    ASSERT_NE(Edit->PopupImage(), nullptr);
+    EXPECT_EQ(Edit->PopupImage()->EditStyle(ui::essNormal).LookAndFeel().Master(), popupLook);
+    Properties().SetPictureGraphicClass(&vcl::TBitmap::StaticClass());
+    EXPECT_EQ(Edit->PopupImage()->ImageProperties().GraphicClass(), &vcl::TBitmap::StaticClass());
+}
+
 TEST_F(BlobEditFormTest, ThePictureMenuFollowsShowPicturePopupAndShowExPopupItems) {
     Properties().SetBlobEditKind(ui::bekPict);
     Properties().SetShowExPopupItems(false);
