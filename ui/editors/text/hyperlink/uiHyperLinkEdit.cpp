@@ -1,6 +1,7 @@
 #include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/io/Filer.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -91,6 +92,14 @@ void TuiCustomHyperLinkEditProperties::Assign(const rtl::TPersistent* source) {
         throw;
     }
     EndUpdate();
+}
+
+void TuiCustomHyperLinkEditProperties::DefineProperties(rtl::TFiler& filer) {
+    TuiCustomTextEditProperties::DefineProperties(filer);
+    filer.DefineProperty(
+        u"Prefix", [this](rtl::TReader& reader) { FPrefix = reader.ReadString(); },
+        [this](rtl::TWriter& writer) { writer.WriteString(FPrefix); },
+        FPrefix != LoadResStringText(suiSHyperLinkPrefix));
 }
 
 rtl::UnicodeString TuiCustomHyperLinkEditProperties::AddPrefix(const rtl::UnicodeString& text) const {

@@ -47,6 +47,8 @@ public:
 
     // From hyperlink properties, inside one update.
     void Assign(const rtl::TPersistent* source) override;
+    // "Prefix", written only when it differs from the default prefix.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     // The text with the prefix put in front where it lacks it.
     virtual rtl::UnicodeString AddPrefix(const rtl::UnicodeString& text) const;
