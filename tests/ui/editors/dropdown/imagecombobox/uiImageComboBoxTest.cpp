@@ -294,6 +294,19 @@ TEST_F(ImageComboBoxFormTest, RightToLeftTheDescriptionsRunFromTheRightEdge) {
     EXPECT_LE(TextColumns(surface, row).first, 16 + 4 + 2 + 2) << "left to right it starts after the image";
 }
 
+TEST_F(ImageComboBoxFormTest, TheListTakesTheEditorsBackgroundColourAndFont) {
+    Combo->SetColor(vcl::clYellow);
+    Combo->Font().SetSize(15);
+    Open();
+    ui::TuiImageComboBoxListBox& list = List();
+    EXPECT_EQ(list.Color(), vcl::clYellow);
+    EXPECT_EQ(list.Font().Size(), 15);
+    ui_test::TDibSurface surface(list.Width(), list.Height());
+    ui_test::PaintControl(list, surface);
+    const vcl::TRect row = list.ItemRect(1);
+    EXPECT_EQ(surface.Pixel(row.Right - 3, row.Top + 1), vcl::clYellow) << "an unselected row shows the colour";
+}
+
 TEST_F(ImageComboBoxFormTest, LargeImagesServeTheList) {
     const ui_test::TImageListPtr large = ui_test::MakeSolidImages(32, 32, {vcl::clMaroon, vcl::clGreen, vcl::clNavy});
     Combo->ImageComboBoxProperties().SetLargeImages(large.get());
