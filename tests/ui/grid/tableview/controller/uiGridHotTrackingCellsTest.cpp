@@ -5,7 +5,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
-#include "tests/ui/grid/GridTestSupport.h"
+#include "tests/ui/grid/tableview/controller/GridTableOnScreenTest.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/editors/buttonedit/uiButtonEdit.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
@@ -32,15 +32,10 @@ namespace {
 constexpr int32_t LinkColumn = 0;
 constexpr int32_t ButtonColumn = 1;
 
-class GridHotTrackingCellsTest : public ui_test::GridOnFormTest {
+class GridHotTrackingCellsTest : public ui_test::GridTableOnScreenTest {
 protected:
-    GridHotTrackingCellsTest() : GridOnFormTest(ui_test::TFormPlacement::OnScreen) {}
-
     void SetUp() override {
-        GridOnFormTest::SetUp();
-        Grid->SetBounds(0, 0, 400, 300);
-        View = new TuiGridTableView(Form.get());
-        Grid->Levels().Add().SetGridView(View);
+        GridTableOnScreenTest::SetUp();
         for (const rtl::TMetaclass* properties :
              {&TuiHyperLinkEditProperties::StaticClass(), &TuiButtonEditProperties::StaticClass()}) {
             TuiGridColumn* column = View->CreateColumn();
@@ -55,17 +50,9 @@ protected:
             Data().SetValue(record, ButtonColumn, rtl::Variant(u"text"));
         }
         View->EndUpdate();
-        ui_test::ProcessPendingMessages();
-        View->Site().SetFocus();
-        ui_test::ProcessPendingMessages();
-    }
-    void TearDown() override {
-        SetCursorPos(0, 0);
-        ui_test::ProcessPendingMessages();
+        ShowData();
     }
 
-    TuiGridDataController& Data() { return View->DataController(); }
-    TuiGridTableViewInfo& Layout() { return static_cast<TuiGridTableViewInfo&>(View->ViewInfo()); }
     TuiGridDataCellViewInfo& Cell(int32_t row, int32_t column) { return Layout().RowOfRecord(row)->Cells(column); }
     TuiGridEditingController& Editing() { return View->Controller().EditingController(); }
     TuiHyperLinkEditProperties& LinkProperties() {
@@ -82,7 +69,6 @@ protected:
     }
 
     ui_test::TRecordedShellLaunches Launches;
-    TuiGridTableView* View = nullptr;
 };
 
 TEST_F(GridHotTrackingCellsTest, WithSingleClickAClickOnALinkCellOpensTheLink) {
