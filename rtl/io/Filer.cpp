@@ -21,6 +21,7 @@ enum TValueKind : uint8_t {
     vaInt32 = 4,
     vaBinary = 10,
     vaCollection = 14,
+    vaUtf8String = 20,
 };
 
 constexpr size_t MaxNameBytes = 255;
@@ -71,12 +72,24 @@ void TWriter::DefineBinaryProperty(UnicodeStringView name, const TStreamProc&, c
         throw EWriteError(RtlMessages::StreamWriteError);
     }
     WriteName(name);
-    WriteByte(vaBinary);
-    const auto size = static_cast<uint32_t>(data.Size());
-    const uint8_t length[4] = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
-                               static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
-    FStream.WriteBuffer(length, 4);
-    FStream.WriteBuffer(data.Memory(), static_cast<int32_t>(size));
+    WriteSized(vaBinary, data.Memory(), data.Size());
+}
+
+void TWriter::WriteSized(uint8_t kind, const void* data, int64_t size) {
+    if (size > std::numeric_limits<int32_t>::max()) {
+        throw EWriteError(RtlMessages::StreamWriteError);
+    }
+    WriteByte(kind);
+    const auto length = static_cast<uint32_t>(size);
+    const uint8_t bytes[4] = {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                              static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
+    FStream.WriteBuffer(bytes, 4);
+    FStream.WriteBuffer(data, static_cast<int32_t>(length));
+}
+
+void TWriter::WriteString(UnicodeStringView value) {
+    const std::string bytes = UnicodeToUtf8(value);
+    WriteSized(vaUtf8String, bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 void TWriter::WriteInteger(int32_t value) {
@@ -150,17 +163,28 @@ void TReader::DefineBinaryProperty(UnicodeStringView name, const TStreamProc& re
         return;
     }
     FPropertyRead = true;
-    ReadValueKind(vaBinary);
+    const uint32_t size = ReadSizedKind(vaBinary);
+    TMemoryStream data;
+    data.CopyFrom(FStream, size);
+    data.SetPosition(0);
+    read(data);
+}
+
+uint32_t TReader::ReadSizedKind(uint8_t expected) {
+    ReadValueKind(expected);
     uint8_t length[4] = {};
     FStream.ReadBuffer(length, 4);
     const uint32_t size = length[0] | length[1] << 8 | length[2] << 16 | static_cast<uint32_t>(length[3]) << 24;
     if (size > FStream.Size() - FStream.Position()) {
         throw EReadError(RtlMessages::StreamReadError);
     }
-    TMemoryStream data;
-    data.CopyFrom(FStream, size);
-    data.SetPosition(0);
-    read(data);
+    return size;
+}
+
+UnicodeString TReader::ReadString() {
+    std::string bytes(ReadSizedKind(vaUtf8String), '\0');
+    FStream.ReadBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    return Utf8ToUnicode(bytes);
 }
 
 int32_t TReader::ReadInteger() {

@@ -7,8 +7,9 @@
 // The stream: a list of properties, each its name (one length byte, 1 to 255, then the UTF-8 bytes) and its value,
 // the list closed by a zero byte. A value starts with its kind: 2, 3 or 4 an integer of 1, 2 or 4 bytes; 10 binary
 // data (a 32-bit length, then the bytes); 14 a collection (each item a byte 1 and the item's property list, the items
-// closed by a zero byte). Integers are little-endian. Read as hostile input: lengths are checked against what the
-// stream holds, a name no definition reads or a value of another kind raises EReadError.
+// closed by a zero byte); 20 a string (a 32-bit length, then its UTF-8 bytes). Integers are little-endian. Read as
+// hostile input: lengths are checked against what the stream holds, a name no definition reads or a value of another
+// kind raises EReadError.
 
 #include "rtl/text/StringTypes.h"
 
@@ -66,12 +67,15 @@ public:
                               bool hasData) override;
 
     void WriteInteger(int32_t value);
+    void WriteString(UnicodeStringView value);
     // The items of collection, each with its property list.
     void WriteCollection(TCollection& collection);
 
 private:
     void WriteName(UnicodeStringView name);
     void WriteByte(uint8_t value);
+    // The kind, then the 32-bit length and the bytes.
+    void WriteSized(uint8_t kind, const void* data, int64_t size);
 };
 
 class TReader final : public TFiler {
@@ -88,6 +92,7 @@ public:
                               bool hasData) override;
 
     int32_t ReadInteger();
+    UnicodeString ReadString();
     // Empties collection and reads its items, inside one update of the collection.
     void ReadCollection(TCollection& collection);
 
@@ -95,6 +100,8 @@ private:
     uint8_t ReadByte();
     // The value's kind, which must be expected.
     void ReadValueKind(uint8_t expected);
+    // The kind, which must be expected, and the 32-bit length that follows it, checked against what the stream holds.
+    uint32_t ReadSizedKind(uint8_t expected);
 
     UnicodeString FPropertyName;
     bool FPropertyRead = false;

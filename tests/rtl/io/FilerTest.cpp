@@ -1,6 +1,6 @@
 // Property streams: a persistent's defined properties written and read back (integers of every width, binary data,
-// collections of items, properties without data left out, the ancestor seen while writing), and streams that are no
-// such data refused with EReadError.
+// strings, collections of items, properties without data left out, the ancestor seen while writing), and streams that
+// are no such data refused with EReadError.
 
 #include "rtl/io/Filer.h"
 
@@ -58,12 +58,16 @@ public:
             [this](rtl::TStream& stream) { stream.WriteBuffer(Data.data(), static_cast<int32_t>(Data.size())); },
             !Data.empty());
         filer.DefineProperty(
+            u"Text", [this](rtl::TReader& reader) { Text = reader.ReadString(); },
+            [this](rtl::TWriter& writer) { writer.WriteString(Text); }, !Text.empty());
+        filer.DefineProperty(
             u"Items", [this](rtl::TReader& reader) { reader.ReadCollection(Items); },
             [this](rtl::TWriter& writer) { writer.WriteCollection(Items); }, true);
     }
 
     std::vector<int32_t> Numbers = std::vector<int32_t>(6);
     std::string Data;
+    rtl::UnicodeString Text;
     rtl::TCollection Items{TFilerTestItem::StaticClass()};
     const rtl::TPersistent* SeenAncestor = nullptr;
 };
@@ -91,6 +95,7 @@ TEST(Filer, PropertiesWrittenReadBackTheSame) {
     TFilerTestObject written;
     written.Numbers = {0, -128, 127, -32768, 40000, INT32_MIN};
     written.Data = std::string("\0binary\xFF", 8);
+    written.Text = u"mailto: 例子 \u00FC";
     AddItem(written.Items, 7);
     AddItem(AddItem(written.Items, -9).Children, 123456);
     const TFilerTestObject ancestor;
@@ -102,6 +107,9 @@ TEST(Filer, PropertiesWrittenReadBackTheSame) {
     ReadInto(read, bytes);
     EXPECT_EQ(read.Numbers, written.Numbers);
     EXPECT_EQ(read.Data, written.Data);
+    EXPECT_EQ(read.Text, written.Text);
+    EXPECT_NE(bytes.find(std::string("\4Text\x14\x11\0\0\0mailto: ", 18)), std::string::npos)
+        << "a string is its kind, its 32-bit length and its UTF-8 bytes";
     ASSERT_EQ(read.Items.Count(), 2) << "the collection read replaces what it held";
     EXPECT_EQ(static_cast<TFilerTestItem*>(read.Items.Items(0))->Number, 7);
     const auto* second = static_cast<TFilerTestItem*>(read.Items.Items(1));
@@ -139,6 +147,13 @@ TEST(Filer, WhatIsNoPropertyDataIsRefused) {
     longerData[dataLength] = '\x7F';
     std::string wrongKind = valid;
     wrongKind[3] = '\x0A';
+    object.Text = u"abc";
+    const std::string withText = Written(object);
+    const size_t textLength = withText.find("Text") + 5;
+    std::string longerText = withText;
+    longerText[textLength] = '\x7F';
+    std::string textAsNumber = withText;
+    textAsNumber[textLength - 1] = '\2';
     std::string badItemMarker = valid;
     badItemMarker[valid.find("Items") + 6] = '\5';
     const struct {
@@ -151,6 +166,9 @@ TEST(Filer, WhatIsNoPropertyDataIsRefused) {
         {longerData, "Stream read error"},
         {wrongKind, "Invalid property value"},
         {badItemMarker, "Invalid property value"},
+        {longerText, "Stream read error"},
+        {textAsNumber, "Invalid property value"},
+        {withText.substr(0, textLength + 5), "Stream read error"},
     };
     for (const auto& c : cases) {
         TFilerTestObject read;

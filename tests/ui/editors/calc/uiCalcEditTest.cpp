@@ -15,6 +15,7 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/objects/uiClassRegistries.h"
+#include "ui/data/locale/uiFormats.h"
 #include "ui/editors/calc/uiFilterCalcEditHelper.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
@@ -216,6 +217,23 @@ TEST_F(CalcEditTest, ThePopupKeypadTakesTheEditorsSettings) {
     EXPECT_EQ(2 * Edit->Calculator().DrawingCanvas().FontHeight(Edit->Calculator().Font()),
               Edit->Calculator().Metrics().ButtonHeight)
         << "the popup's buttons follow the editor's font";
+}
+
+// The locale's formats changed: the editor shows its number, and the keypad's decimal key, in the new separator.
+TEST_F(CalcEditTest, AFormatChangeShowsTheValueAnew) {
+    Properties().SetUseThousandSeparator(true);
+    Edit->SetValue(1234.5);
+    Focus();
+    ASSERT_EQ(Edit->GetDisplayText(), u"1,234.5");
+    rtl::FormatSettings().DecimalSeparator = u',';
+    rtl::FormatSettings().ThousandSeparator = u'.';
+    ui::GetFormatController().TranslationChanged();
+    EXPECT_EQ(Edit->GetDisplayText(), u"1.234,5");
+    EXPECT_EQ(Edit->Value(), 1234.5);
+    Open();
+    Press(VK_RETURN);
+    EXPECT_EQ(Edit->Value(), 1234.5) << "the keypad read the number in the new separators";
+    EXPECT_EQ(Edit->GetDisplayText(), u"1.234,5");
 }
 
 TEST_F(CalcEditTest, AReadOnlyEditorDoesNotOpen) {

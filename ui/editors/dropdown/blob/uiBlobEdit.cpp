@@ -10,6 +10,7 @@
 #include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
 #include "ui/editors/image/uiImagePictureValue.h"
+#include "ui/editors/text/textedit/uiTextEditScopeExit.h"
 #include "vcl/graphics/Font.h"
 #include "vcl/graphics/images/Picture.h"
 
@@ -171,7 +172,55 @@ void TuiCustomBlobEdit::CreatePopupMemo() {
     properties.SetPopupAutoSize(false);
     memo.SetEditValue(rtl::Variant(rtl::VarToStr(EditValue())));
     memo.SetChangedSinceEnter(false);
-    memo.EditStyle(essNormal).Font().Assign(&Font());
+    memo.EditStyle(essNormal).LookAndFeel().SetMaster(&PopupWindow()->Style().LookAndFeel());
+    ApplyEditorToPopupMemo(memo);
+}
+
+void TuiCustomBlobEdit::ApplyEditorToPopupMemo(TuiPopupMemo& memo) {
+    TuiCustomBlobEditProperties& properties = GetBlobProperties();
+    memo.MemoProperties().SetImeMode(properties.ImeMode());
+    memo.MemoProperties().SetImeName(properties.ImeName());
+    TuiEditStyle& style = memo.EditStyle(essNormal);
+    style.Font().Assign(&EffectiveFont());
+    style.SetColor(BackgroundColor());
+}
+
+void TuiCustomBlobEdit::PropertiesChanged(TuiCustomEditProperties* properties) {
+    if (ComponentState().Contains(rtl::TComponentState::csDestroying)) {
+        return;
+    }
+    TuiCustomPopupEdit::PropertiesChanged(properties);
+    if (!DroppedDown()) {
+        return;
+    }
+    if (TuiPopupImage* image = PopupImage()) {
+        image->ImageProperties().SetGraphicClass(GetBlobProperties().PictureGraphicClass());
+    } else if (TuiPopupMemo* memo = PopupMemo()) {
+        ApplyEditorToPopupMemo(*memo);
+    }
+}
+
+void TuiCustomBlobEdit::ColorChanged() {
+    TuiCustomPopupEdit::ColorChanged();
+    TuiPopupMemo* memo = PopupMemo();
+    if (memo != nullptr && DroppedDown() && !ComponentState().Contains(rtl::TComponentState::csDestroying)) {
+        memo->EditStyle(essNormal).SetColor(BackgroundColor());
+    }
+}
+
+void TuiCustomBlobEdit::FontChanged() {
+    TuiCustomPopupEdit::FontChanged();
+    if (!DroppedDown() || ComponentState().Contains(rtl::TComponentState::csDestroying)) {
+        return;
+    }
+    if (TuiPopupMemo* memo = PopupMemo()) {
+        memo->EditStyle(essNormal).Font().Assign(&EffectiveFont());
+    }
+    for (TuiButton* button : {FOkButton, FCancelButton}) {
+        if (button != nullptr) {
+            button->Font().Assign(&EffectiveFont());
+        }
+    }
 }
 
 void TuiCustomBlobEdit::CreatePopupImage() {
@@ -196,6 +245,8 @@ void TuiCustomBlobEdit::CreatePopupImage() {
     LoadPictureFromValue(picture, properties.GetGraphicClass(nullptr, -1, false), EditValue());
     image.SetPicture(picture);
     image.SetChangedSinceEnter(false);
+    image.EditStyle(essNormal).LookAndFeel().SetMaster(&PopupWindow()->Style().LookAndFeel());
+    image.SetOnClosePopup([this](TuiCustomImage&, TuiPopupCloseReason reason) { PopupImageClosePopup(reason); });
     properties.SetPopupAutoSize(properties.PictureAutoSize());
 }
 
@@ -208,6 +259,7 @@ TuiButton& TuiCustomBlobEdit::CreatePopupButton(TuiButton*& button, const rtl::U
     if (button == nullptr) {
         button = new TuiButton(nullptr);
         FChildWatcher->WatchComponent(button);
+        button->LookAndFeel().SetMaster(&PopupWindow()->Style().LookAndFeel());
     }
     button->SetCaption(caption);
     button->SetBounds(button->Left(), button->Top(), width, height);
@@ -335,15 +387,35 @@ void TuiCustomBlobEdit::AcceptPopupValue() {
     } else if (TuiPopupImage* image = PopupImage()) {
         TuiCustomEdit::AssignEditValue(image->GetEditValue());
         SetChangedByUser(true);
-        LockEditingEvent(true);
-        if (properties.OnAssignPicture()) {
-            properties.OnAssignPicture()(this, image->Picture());
-        }
-        LockEditingEvent(false);
+        AssignPicture(image->Picture());
         FPopupControl->SetChangedSinceEnter(false);
     }
     if (properties.ImmediatePost() && IsPostPending() && ValidateEnteredText(false)) {
         CommitValue(false);
+    }
+}
+
+// The handlers of the editor's own properties, then of its repository item's, see the picture stored.
+void TuiCustomBlobEdit::AssignPicture(vcl::TPicture& picture) {
+    LockEditingEvent(true);
+    const TuiTextEditScopeExit unlock([this] { LockEditingEvent(false); });
+    if (const auto& handler = static_cast<TuiCustomBlobEditProperties&>(Properties()).OnAssignPicture()) {
+        handler(this, picture);
+    }
+    if (TuiEditRepositoryItem* item = RepositoryItem()) {
+        if (const auto& handler = static_cast<TuiCustomBlobEditProperties&>(item->Properties()).OnAssignPicture()) {
+            handler(this, picture);
+        }
+    }
+}
+
+// A picture loaded while the popup is closed is taken at once; in the open popup it waits for OK.
+void TuiCustomBlobEdit::PopupImageClosePopup(TuiPopupCloseReason reason) {
+    if (DroppedDown()) {
+        return;
+    }
+    if (reason == pcrAccept) {
+        AcceptPopupValue();
     }
 }
 

@@ -93,9 +93,18 @@ protected:
     void PopupWindowClosed() override;
     virtual void InitializePopupControl();
     virtual void DestroyPopupControls();
+    // While the popup shows, the pane follows the editor: a memo its input method (font and colour), a picture its
+    // graphic class.
+    void PropertiesChanged(TuiCustomEditProperties* properties) override;
+    // While the popup shows, a memo takes the editor's background colour.
+    void ColorChanged() override;
+    // While the popup shows, a memo and the buttons take the editor's font.
+    void FontChanged() override;
 
 private:
     void CreatePopupMemo();
+    // The memo takes the editor's input method, font and background colour.
+    void ApplyEditorToPopupMemo(TuiPopupMemo& memo);
     void CreatePopupImage();
     // A pane of the class, made once and reused while the kind stays.
     TuiCustomEdit& CreatePopupControl(const rtl::TMetaclass& controlClass);
@@ -104,6 +113,8 @@ private:
     bool IsReadOnlyForPopup();
     void PopupControlChanged();
     void AcceptPopupValue();
+    void AssignPicture(vcl::TPicture& picture);
+    void PopupImageClosePopup(TuiPopupCloseReason reason);
 
     TuiCustomEdit* FPopupControl = nullptr; // child of the popup window
     TuiButton* FOkButton = nullptr;         // child of the popup window

@@ -185,6 +185,7 @@ void TuiCustomDropDownEdit::SetupPopupWindow() {
     TuiCustomDropDownEditProperties& properties = GetDropDownProperties();
     TuiCustomEditPopupWindow& window = *FPopupWindow;
     window.SetOwnerParent(Parent());
+    window.SetBiDiMode(BiDiMode());
     window.SetDirection(properties.PopupOpenDirection() == pwdHorizontal ? pdHorizontal : pdVertical);
     window.SetAlignHorz(PopupAlignHorzOf(properties.PopupHorzAlign()));
     window.SetAlignVert(PopupAlignVertOf(properties.PopupVertAlign()));

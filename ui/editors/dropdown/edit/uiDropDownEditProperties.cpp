@@ -5,6 +5,7 @@
 #include "vcl/graphics/images/Bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -17,6 +18,7 @@ TuiCustomDropDownEditProperties::TuiCustomDropDownEditProperties(rtl::TPersisten
     BeginUpdate();
     Buttons().Clear();
     Buttons().Add().SetKind(bkDown);
+    FGlyphButtonIndex = GetDropDownButtonIndex();
     EndUpdate(false);
 }
 
@@ -29,6 +31,7 @@ void TuiCustomDropDownEditProperties::Assign(const rtl::TPersistent* source) {
     BeginUpdate();
     try {
         TuiCustomMaskEditProperties::Assign(source);
+        FGlyphButtonIndex = dropDown->FGlyphButtonIndex;
         FImmediateDropDown = dropDown->FImmediateDropDown;
         FImmediatePopup = dropDown->FImmediatePopup;
         SetKeepDropDownButtonDown(dropDown->FKeepDropDownButtonDown);
@@ -57,7 +60,7 @@ void TuiCustomDropDownEditProperties::Assign(const rtl::TPersistent* source) {
 }
 
 vcl::TBitmap* TuiCustomDropDownEditProperties::ButtonGlyph() const {
-    const int32_t index = GetDropDownButtonIndex();
+    const int32_t index = FGlyphButtonIndex;
     if (index < 0 || index >= Buttons().Count() || !Buttons().Items(index).HasGlyph()) {
         return nullptr;
     }
@@ -65,14 +68,31 @@ vcl::TBitmap* TuiCustomDropDownEditProperties::ButtonGlyph() const {
 }
 
 void TuiCustomDropDownEditProperties::SetButtonGlyph(const vcl::TBitmap* value) {
-    const int32_t index = GetDropDownButtonIndex();
-    if (index >= 0 && index < Buttons().Count()) {
-        Buttons().Items(index).SetGlyph(value);
+    if (FGlyphButtonIndex >= 0 && FGlyphButtonIndex < Buttons().Count()) {
+        Buttons().Items(FGlyphButtonIndex).SetGlyph(value);
     }
 }
 
+void TuiCustomDropDownEditProperties::SetGlyphButtonIndex(int32_t value) {
+    if (value == FGlyphButtonIndex) {
+        return;
+    }
+    BeginUpdate();
+    const int32_t old = std::exchange(FGlyphButtonIndex, value);
+    if (old >= 0 && old < Buttons().Count()) {
+        TuiEditButton& button = Buttons().Items(old);
+        const vcl::TBitmap* glyph = button.HasGlyph() ? &button.Glyph() : nullptr;
+        SetButtonGlyph(glyph);
+        button.SetGlyph(nullptr);
+        if (button.Kind() == bkGlyph) {
+            button.SetKind(GlyphlessButtonKind(old));
+        }
+    }
+    EndUpdate();
+}
+
 void TuiCustomDropDownEditProperties::ApplyGlyphButtonKind() {
-    const int32_t index = GetDropDownButtonIndex();
+    const int32_t index = FGlyphButtonIndex;
     if (index < 0 || index >= Buttons().Count()) {
         return;
     }
@@ -81,7 +101,7 @@ void TuiCustomDropDownEditProperties::ApplyGlyphButtonKind() {
     if (hasGlyph && button.Kind() != bkGlyph) {
         button.SetKind(bkGlyph);
     } else if (!hasGlyph && button.Kind() == bkGlyph) {
-        button.SetKind(bkDown);
+        button.SetKind(GlyphlessButtonKind(index));
     }
 }
 

@@ -31,9 +31,12 @@ public:
     // From drop-down properties, events included, inside one update.
     void Assign(const rtl::TPersistent* source) override;
 
-    // The drop-down button's glyph; nullptr without one. A glyph makes the button show it, none the arrow again.
+    // The glyph of the glyph button; nullptr without one. A glyph makes the button show it, none its own kind again.
     vcl::TBitmap* ButtonGlyph() const;
     void SetButtonGlyph(const vcl::TBitmap* value);
+    // The button that shows ButtonGlyph: the drop-down button unless moved. Moving it takes the glyph along.
+    int32_t GlyphButtonIndex() const { return FGlyphButtonIndex; }
+    void SetGlyphButtonIndex(int32_t value);
 
     bool ImmediateDropDown() const { return FImmediateDropDown; }
     void SetImmediateDropDown(bool value) { FImmediateDropDown = value; }
@@ -104,10 +107,13 @@ protected:
     TuiCustomDropDownEditProperties(rtl::TPersistent* owner, const rtl::TMetaclass& assignedValuesClass);
     // The button's kind follows its glyph before the change goes out.
     void DoChanged() override;
+    // The kind the button at index shows without a glyph: the drop-down arrow.
+    virtual TuiEditButtonKind GlyphlessButtonKind(int32_t /*index*/) const { return bkDown; }
 
 private:
     void ApplyGlyphButtonKind();
 
+    int32_t FGlyphButtonIndex = 0;
     bool FImmediateDropDown = true;
     bool FImmediatePopup = false;
     bool FKeepDropDownButtonDown = false;

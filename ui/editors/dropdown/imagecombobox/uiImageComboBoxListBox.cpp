@@ -171,8 +171,10 @@ bool TuiImageComboBoxListBox::DoDrawItem(int32_t index, const vcl::TRect& rect, 
         (right ? textRect.Right : textRect.Left) = right ? column.Left : column.Right;
     }
     const int oldMode = SetBkMode(canvas.Handle(), TRANSPARENT);
+    // Right to left, a description runs from the right edge in right-to-left reading order.
+    const UINT biDiFlags = UseRightToLeftAlignment() ? DT_RIGHT | DT_RTLREADING : 0;
     DrawDescription(canvas, item.Description(), textRect,
-                    properties->MultiLineText() ? MultiLineFlags : SingleLineFlags);
+                    (properties->MultiLineText() ? MultiLineFlags : SingleLineFlags) | biDiFlags);
     SetBkMode(canvas.Handle(), oldMode);
     return true;
 }

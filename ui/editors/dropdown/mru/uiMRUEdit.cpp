@@ -26,6 +26,7 @@ TuiCustomMRUEditProperties::TuiCustomMRUEditProperties(rtl::TPersistent* owner) 
     TuiEditButton& ellipsis = Buttons().Add();
     ellipsis.SetKind(bkEllipsis);
     ellipsis.SetDefault(true);
+    SetGlyphButtonIndex(EllipsisButtonIndex);
     SetRecentItemsMode(true);
     EndUpdate(false);
 }
@@ -75,7 +76,12 @@ void TuiCustomMRUEditProperties::SetShowEllipsis(bool value) {
     if (Buttons().Count() > EllipsisButtonIndex) {
         Buttons().Items(EllipsisButtonIndex).SetVisible(value);
     }
+    SetGlyphButtonIndex(value ? EllipsisButtonIndex : GetDropDownButtonIndex());
     EndUpdate();
+}
+
+TuiEditButtonKind TuiCustomMRUEditProperties::GlyphlessButtonKind(int32_t index) const {
+    return index == EllipsisButtonIndex ? bkEllipsis : bkDown;
 }
 
 void TuiCustomMRUEditProperties::TrimHistory() {

@@ -2,7 +2,7 @@
 // The most-recently-used editor: a combo box whose list is the history of the texts entered. Every committed text
 // moves to the top of the properties' lookup items (a new one is announced and inserted there) and the history is cut
 // to MaxItemCount, each dropped entry announced first. Button 1, an ellipsis shown by default, fires the properties'
-// OnButtonClick with index 1.
+// OnButtonClick with index 1 and shows ButtonGlyph; without it the drop-down button shows the glyph.
 
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
@@ -30,6 +30,8 @@ public:
     // Negative counts as 0; a lower limit cuts the history.
     void SetMaxItemCount(int32_t value);
     bool ShowEllipsis() const { return FShowEllipsis; }
+    // Shows or hides the ellipsis button; ButtonGlyph goes to the ellipsis button while it shows, else to the
+    // drop-down button.
     void SetShowEllipsis(bool value);
     const TDeleteLookupItemEvent& OnDeleteLookupItem() const { return FOnDeleteLookupItem; }
     void SetOnDeleteLookupItem(TDeleteLookupItemEvent handler) { FOnDeleteLookupItem = std::move(handler); }
@@ -42,6 +44,10 @@ public:
     virtual void AddToHistory(const rtl::UnicodeString& text, bool notify);
 
     const rtl::TMetaclass& GetContainerClass() const override;
+
+protected:
+    // The ellipsis button shows its ellipsis without a glyph, the drop-down button its arrow.
+    TuiEditButtonKind GlyphlessButtonKind(int32_t index) const override;
 
 private:
     void TrimHistory();

@@ -119,7 +119,10 @@ public:
     virtual vcl::TRect GetPartRect(int32_t part) const;
     // The index of the first button whose bounds hold the point; -1 when none does.
     int32_t GetButtonAt(vcl::TPoint point) const;
-    bool HasHotButton() const;
+    // Some button is hot; a descendant that acts as a button as a whole answers so too.
+    virtual bool HasHotButton() const;
+    // The point lies on a button: a host passes a press there straight to its editor.
+    virtual bool IsPointOnButton(vcl::TPoint point) const { return GetButtonAt(point) >= 0; }
     // The button's hint up to its first "|"; empty when the point is on no button.
     rtl::UnicodeString GetHintTextAt(vcl::TPoint point) const;
     // The hint at point: for a button its hint up to the first "|", single-line, in hintRect where a hint window

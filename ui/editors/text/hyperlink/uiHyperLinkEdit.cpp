@@ -1,6 +1,7 @@
 #include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/io/Filer.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -50,6 +51,19 @@ void TuiHyperLinkEditViewInfo::AdjustTextParams(TuiCanvas& canvas) {
     }
 }
 
+bool TuiHyperLinkEditViewInfo::SingleClick() const {
+    const auto* properties = dynamic_cast<const TuiCustomHyperLinkEditProperties*>(Properties);
+    return properties != nullptr && properties->SingleClick();
+}
+
+bool TuiHyperLinkEditViewInfo::HasHotButton() const {
+    return SingleClick() || TuiCustomTextEditViewInfo::HasHotButton();
+}
+
+bool TuiHyperLinkEditViewInfo::IsPointOnButton(vcl::TPoint) const {
+    return HasHotButton();
+}
+
 TuiCustomHyperLinkEditProperties::TuiCustomHyperLinkEditProperties(rtl::TPersistent* owner)
     : TuiCustomTextEditProperties(owner), FPrefix(LoadResStringText(suiSHyperLinkPrefix)) {
     BeginUpdate();
@@ -78,6 +92,14 @@ void TuiCustomHyperLinkEditProperties::Assign(const rtl::TPersistent* source) {
         throw;
     }
     EndUpdate();
+}
+
+void TuiCustomHyperLinkEditProperties::DefineProperties(rtl::TFiler& filer) {
+    TuiCustomTextEditProperties::DefineProperties(filer);
+    filer.DefineProperty(
+        u"Prefix", [this](rtl::TReader& reader) { FPrefix = reader.ReadString(); },
+        [this](rtl::TWriter& writer) { writer.WriteString(FPrefix); },
+        FPrefix != LoadResStringText(suiSHyperLinkPrefix));
 }
 
 rtl::UnicodeString TuiCustomHyperLinkEditProperties::AddPrefix(const rtl::UnicodeString& text) const {
@@ -126,10 +148,24 @@ void TuiCustomHyperLinkEdit::StartLink() {
     vcl::ShellLauncher().Launch(launch);
 }
 
-void TuiCustomHyperLinkEdit::InnerClick(bool doubleClick) {
-    TuiCustomTextEdit::InnerClick(doubleClick);
-    const bool singleClick = GetHyperLinkProperties().SingleClick();
-    if (doubleClick ? !singleClick : singleClick && SelLength() == 0) {
+bool TuiCustomHyperLinkEdit::IsInClientArea(int32_t x, int32_t y) {
+    return HandleAllocated() && CurrentViewInfo().ClientRect.Contains(vcl::Point(x, y));
+}
+
+void TuiCustomHyperLinkEdit::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    const vcl::TControlLink link(this);
+    TuiCustomTextEdit::MouseDown(button, shift, x, y);
+    if (link.Alive() && button == vcl::mbLeft && shift.Contains(vcl::ssDouble) &&
+        !GetHyperLinkProperties().SingleClick() && IsInClientArea(x, y)) {
+        StartLink();
+    }
+}
+
+void TuiCustomHyperLinkEdit::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    const vcl::TControlLink link(this);
+    TuiCustomTextEdit::MouseUp(button, shift, x, y);
+    if (link.Alive() && button == vcl::mbLeft && GetHyperLinkProperties().SingleClick() && SelLength() == 0 &&
+        IsInClientArea(x, y)) {
         StartLink();
     }
 }
@@ -160,6 +196,10 @@ void TuiCustomHyperLinkEdit::ApplyStyleToInnerControl() {
 
 void TuiCustomHyperLinkEdit::PropertiesChanged(TuiCustomEditProperties* properties) {
     TuiCustomTextEdit::PropertiesChanged(properties);
+    if (IsInplace()) {
+        // Entering the editor selects nothing either, so that the click that opened it opens the link.
+        InnerEdit().SetAutoSelect(!GetHyperLinkProperties().SingleClick());
+    }
     ApplyStyleToInnerControl();
 }
 

@@ -31,6 +31,13 @@ class TuiHyperLinkEditViewInfo : public TuiCustomTextEditViewInfo {
 public:
     virtual vcl::TColor LinkColorInForce() const;
     void AdjustTextParams(TuiCanvas& canvas) override;
+    // With SingleClick the whole cell acts as a button: a host tracks the pointer over it and passes a press anywhere
+    // in it to the editor, whose click then opens the link.
+    bool HasHotButton() const override;
+    bool IsPointOnButton(vcl::TPoint point) const override;
+
+private:
+    bool SingleClick() const;
 };
 
 class TuiCustomHyperLinkEditProperties : public TuiCustomTextEditProperties {
@@ -40,6 +47,8 @@ public:
 
     // From hyperlink properties, inside one update.
     void Assign(const rtl::TPersistent* source) override;
+    // "Prefix", written only when it differs from the default prefix.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     // The text with the prefix put in front where it lacks it.
     virtual rtl::UnicodeString AddPrefix(const rtl::UnicodeString& text) const;
@@ -97,8 +106,6 @@ public:
     // trimmed text, prefixed unless UsePrefix is upNever, opened by the shell when not empty.
     virtual void StartLink();
 
-    // A double click opens the link; with SingleClick a click that selected no text does.
-    void InnerClick(bool doubleClick) override;
     // An in-place editor with SingleClick selects nothing, so that a click opens the link.
     void SelectAll() override;
     // The link colour in force (the style's own text colour when it has one).
@@ -110,6 +117,11 @@ protected:
     TuiCustomHyperLinkEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
         : TuiCustomTextEdit(owner, propertiesClass) {}
 
+    // A double click in the client area opens the link (without SingleClick).
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
+    // With SingleClick a click in the client area that selected no text opens the link: a click on the text, or the
+    // press a host passed on when it opened the editor in place.
+    void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     // The inner edit shows the text underlined in the link colour.
     void ApplyStyleToInnerControl() override;
     void PropertiesChanged(TuiCustomEditProperties* properties) override;
@@ -124,6 +136,7 @@ protected:
 
 private:
     void ShowCursor(vcl::TCursor cursor);
+    bool IsInClientArea(int32_t x, int32_t y);
 
     vcl::TCursor FSavedCursor = vcl::crDefault;
     bool FHandShown = false;

@@ -103,6 +103,7 @@ void TuiCustomTextEditLookupData::InitializeList(vcl::TWinControl* parent) {
         });
         FListWatcher->WatchComponent(FList);
     }
+    FOwner->StyleLookupList(*FList);
     FList->SetParent(parent);
     FList->SetOnSelectionChanged([this](rtl::TObject*) { FListItemIndex = FList->ItemIndex(); });
     FList->SetItemCount(GetItemCount());

@@ -34,6 +34,8 @@ public:
     virtual void SetLookupUpdating(bool value) = 0;
     // Whether the user may change the value now.
     virtual bool CanEditForLookup() = 0;
+    // Gives the drop-down list the editor's look (its background colour and font); nothing by default.
+    virtual void StyleLookupList(TuiCustomEditListBox& /*list*/) {}
 
 protected:
     ~TuiTextEditLookupOwner() = default;

@@ -11,6 +11,7 @@
 #include "ui/editors/framework/strings/uiEditConsts.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
 #include "ui/editors/text/inner/uiInnerTextEditRoutines.h"
+#include "ui/editors/text/lookup/uiEditListBox.h"
 #include "ui/editors/text/numbers/uiTextEditNumberText.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 #include "ui/editors/text/textedit/uiTextEditScopeExit.h"
@@ -262,6 +263,11 @@ void TuiCustomTextEdit::ValidateLookupText() {
 void TuiCustomTextEdit::Loaded() {
     const auto restore = RaiseForScope(FApplyingLoadedProperties);
     TuiCustomEdit::Loaded();
+}
+
+void TuiCustomTextEdit::StyleLookupList(TuiCustomEditListBox& list) {
+    list.SetColor(BackgroundColor());
+    list.Font().Assign(&EffectiveFont());
 }
 
 void TuiCustomTextEdit::HandleFormatChange() {

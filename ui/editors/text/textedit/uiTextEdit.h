@@ -162,6 +162,8 @@ protected:
     bool IsInEditingEvent() const override { return TuiCustomEdit::IsInEditingEvent(); }
     void SetLookupUpdating(bool value) override { FLookupUpdating = value; }
     bool CanEditForLookup() override { return TryBeginEdit(); }
+    // The list shows in the editor's background colour and font.
+    void StyleLookupList(TuiCustomEditListBox& list) override;
     // A text new to the lookup items is announced: the own properties' handler, then the repository item's.
     void DoNewLookupDisplayText(const rtl::UnicodeString& text);
 

@@ -453,15 +453,17 @@ void TuiGridEditingController::EditValueChanged() {
     }
 }
 
-void TuiGridEditingController::CellMouseDown(TuiCustomGridTableItem* item, bool wasFocusedCell,
+void TuiGridEditingController::CellMouseDown(TuiCustomGridTableItem* item, bool wasFocusedCell, bool onEditorButton,
                                              vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint point) {
     StopDelayedOpen();
     FMouseUpItem = nullptr;
     if (FErrorOnExit || item == nullptr || FController.FocusedItem() != item || item == FEditedItem) {
         return;
     }
-    // Only an editor shown all the time takes the press itself; otherwise the press may still select or pull.
-    const bool straightToEditor = button == vcl::mbLeft && TableView().OptionsBehavior().AlwaysShowEditor() &&
+    // Only an editor shown all the time, or one whose button is under the pointer, takes the press itself; otherwise
+    // the press may still select or pull.
+    const bool straightToEditor = button == vcl::mbLeft &&
+                                  (onEditorButton || TableView().OptionsBehavior().AlwaysShowEditor()) &&
                                   !shift.Contains(vcl::ssShift) && !shift.Contains(vcl::ssCtrl);
     if (!straightToEditor) {
         FMouseUpItem = item;

@@ -79,10 +79,11 @@ public:
     // A failed close on the editor's exit: the focus may not move to another record until a close succeeds.
     bool ErrorOnExit() const { return FErrorOnExit; }
 
-    // The mouse on a data cell of the item: with AlwaysShowEditor a left press goes straight to the editor; other
-    // clicks wait for the button to come up, and open the editor then with ImmediateEditor; without it a click on the
-    // cell focused before opens the editor after the double-click time, unless a double click follows.
-    void CellMouseDown(TuiCustomGridTableItem* item, bool wasFocusedCell, vcl::TMouseButton button,
+    // The mouse on a data cell of the item: with AlwaysShowEditor, or on a button of a cell that tracks the pointer
+    // (onEditorButton), a left press goes straight to the editor; other clicks wait for the button to come up, and
+    // open the editor then with ImmediateEditor; without it a click on the cell focused before opens the editor after
+    // the double-click time, unless a double click follows.
+    void CellMouseDown(TuiCustomGridTableItem* item, bool wasFocusedCell, bool onEditorButton, vcl::TMouseButton button,
                        vcl::TShiftState shift, vcl::TPoint point);
     void CellMouseUp(TuiCustomGridTableItem* item, vcl::TMouseButton button, vcl::TShiftState shift);
     // The focused cell moved: a click waiting for its release opens nothing.

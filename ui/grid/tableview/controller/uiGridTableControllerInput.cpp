@@ -371,11 +371,13 @@ bool TuiGridTableController::PressRecord(const TuiGridPlacementSpot& spot, vcl::
     }
     const bool wasFocusedCell =
         column != nullptr && column == FocusedItem() && spot.RecordIndex == DataController().GetFocusedRowIndex();
+    // Asked before the focus moves: focusing may lay the view out anew.
+    const bool onEditorButton = cell != nullptr && cell->IsPointOnEditorButton(point);
     ClickRecord(spot, button, shift);
     if (link.GridView() == nullptr) {
         return false;
     }
-    EditingController().CellMouseDown(column, wasFocusedCell, button, shift, point);
+    EditingController().CellMouseDown(column, wasFocusedCell, onEditorButton, button, shift, point);
     if (cell == nullptr) {
         return true;
     }

@@ -35,6 +35,8 @@ namespace {
 
 // The editor keeps a pixel from the cell's edges on every side.
 constexpr vcl::TRect CellContentOffsets{1, 1, 1, 1};
+// The editor's cells follow the pointer even while no editor is open over them.
+constexpr uint32_t HotTrackCapability = 1;
 
 TuiCustomGridTableOptionsSelection& CellSelectionOptions(TuiGridTableView& view) {
     return static_cast<TuiCustomGridTableOptionsSelection&>(view.OptionsSelection());
@@ -200,6 +202,39 @@ bool TuiGridDataCellViewInfo::CalculateShowsButtons() const {
 
 bool TuiGridDataCellViewInfo::IsFocusedCell() const {
     return FRow.IsFocused() && FRow.TableViewInfo().FocusedColumn() == &Column();
+}
+
+bool TuiGridDataCellViewInfo::HotTrack() const {
+    if (FShowsButtons) {
+        return true;
+    }
+    const TuiCustomEditProperties* properties = FEditViewInfo->Properties;
+    return properties != nullptr && (properties->GetCapabilities() & HotTrackCapability) != 0 &&
+           (FRow.TableViewInfo().TableView().OptionsBehavior().ImmediateEditor() || IsFocusedCell());
+}
+
+bool TuiGridDataCellViewInfo::IsPointOnEditorButton(vcl::TPoint point) const {
+    return HotTrack() && FEditViewInfo->IsPointOnButton(point);
+}
+
+bool TuiGridDataCellViewInfo::MouseMove(TuiCustomGridHitTest& hitTest, vcl::TShiftState shift) {
+    const bool handled = TuiGridTableDataCellViewInfo::MouseMove(hitTest, shift);
+    if (HotTrack()) {
+        RefreshHotTrack();
+    }
+    return handled;
+}
+
+void TuiGridDataCellViewInfo::RefreshHotTrack() {
+    TuiCustomGridViewInfo& layout = GridViewInfo();
+    if (!layout.Site().Focused()) {
+        return;
+    }
+    const std::unique_ptr<TuiCustomEditViewInfo> before = FEditor.CreateViewInfo();
+    before->Assign(FEditViewInfo.get());
+    layout.UpdateMousePos();
+    FillEditViewInfo();
+    FEditViewInfo->InvalidateChanges(layout.Site(), {}, before.get());
 }
 
 rtl::Variant TuiGridDataCellViewInfo::CellDisplayValue() const {

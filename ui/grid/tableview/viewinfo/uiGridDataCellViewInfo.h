@@ -45,6 +45,10 @@ public:
     int32_t IncSearchHighlightLength() const;
     // The focused record's cell of the view's focused column.
     bool IsFocusedCell() const override;
+    // The cell tracks the pointer (HotTrack) and its editor has a button at point: a press there goes to the editor.
+    bool IsPointOnEditorButton(vcl::TPoint point) const;
+    // The inherited handling, then the editor's buttons follow the pointer while the cell tracks it.
+    bool MouseMove(TuiCustomGridHitTest& hitTest, vcl::TShiftState shift) override;
 
     // Merging: a cell of a merging column extends down over the following rows that show an equal value; the cells
     // it covers are merged into it and not painted.
@@ -71,8 +75,14 @@ protected:
     TuiBorders GetBorders() const override;
     int32_t GetBorderWidth(TuiBorder side) const override;
     std::unique_ptr<TuiCustomGridCellPainter> CreatePainter(TuiCanvas& canvas) override;
+    // The cell tracks the pointer when it shows its editor's buttons, or when the editor asks for it (capability 1)
+    // and the editor opens at a click (ImmediateEditor) or the cell is the focused one.
+    bool HotTrack() const override;
 
 private:
+    // The editor's picture for the pointer where it is now, repainting what changed, while the view's site has the
+    // focus.
+    void RefreshHotTrack();
     bool CalculateSelected() const;
     // The column shows its editor's buttons in the cell's record.
     bool CalculateShowsButtons() const;

@@ -7,15 +7,20 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/io/Streams.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/FileDialogs.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/graphics/uiDCServices.h"
+#include "ui/editors/image/uiImagePictureValue.h"
 #include "vcl/graphics/images/Bitmap.h"
 #include "vcl/graphics/images/Picture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -248,6 +253,89 @@ TEST_F(BlobEditFormTest, ATruncatedPictureOpensAnEmptyPaneAndAnEmptiedPictureSto
     EXPECT_FALSE(Edit->DroppedDown()) << "Enter accepts in the picture pane";
     EXPECT_TRUE(Edit->EditValue().IsNull());
     EXPECT_EQ(assigned, 1);
+}
+
+TEST_F(BlobEditFormTest, APictureLoadedInThePaneIsStoredOnOkAndAssignedToBothHandlers) {
+    ui::TuiEditRepositoryBlobItem item(nullptr);
+    ui::TuiBlobEditProperties& shared = item.Properties();
+    shared.SetBlobEditKind(ui::bekPict);
+    shared.SetPictureGraphicClass(&vcl::TBitmap::StaticClass());
+    std::vector<std::string> assigned;
+    Properties().SetOnAssignPicture([&](rtl::TObject* sender, vcl::TPicture& picture) {
+        EXPECT_EQ(sender, Edit);
+        assigned.push_back("own " + std::to_string(picture.Width()));
+    });
+    shared.SetOnAssignPicture(
+        [&](rtl::TObject*, vcl::TPicture& picture) { assigned.push_back("item " + std::to_string(picture.Width())); });
+    Edit->SetRepositoryItem(&item);
+    Edit->SetEditValue(BitmapValue(20, 20));
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "tallyvane-blob-load.bmp";
+    vcl::TBitmap bitmap;
+    bitmap.SetSize(11, 6);
+    bitmap.SaveToFile(rtl::UnicodeString(path.u16string()));
+    ui_test::TScriptedFileDialogs dialogs;
+    dialogs.Accept(path.u16string());
+
+    Open();
+    ASSERT_NE(Edit->PopupImage(), nullptr);
+    ASSERT_NE(Edit->OkButton(), nullptr);
+    EXPECT_FALSE(Edit->OkButton()->Enabled());
+    Edit->PopupImage()->LoadPicture();
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_TRUE(Edit->DroppedDown()) << "the popup stays open over the dialog";
+    EXPECT_TRUE(Edit->OkButton()->Enabled()) << "the loaded picture is a change";
+    EXPECT_TRUE(assigned.empty()) << "nothing is stored before OK";
+    ClickPopupButton(*Edit->OkButton());
+    EXPECT_FALSE(Edit->DroppedDown());
+    vcl::TPicture stored;
+    ui::LoadPictureFromValue(stored, &vcl::TBitmap::StaticClass(), Edit->EditValue());
+    EXPECT_EQ(stored.Width(), 11);
+    EXPECT_EQ(assigned, (std::vector<std::string>{"own 11", "item 11"}));
+
+    bitmap.SetSize(7, 3);
+    bitmap.SaveToFile(rtl::UnicodeString(path.u16string()));
+    dialogs.Accept(path.u16string());
+    Edit->PopupImage()->LoadPicture();
+    ui::LoadPictureFromValue(stored, &vcl::TBitmap::StaticClass(), Edit->EditValue());
+    EXPECT_EQ(stored.Width(), 7) << "a picture loaded while the popup is closed is taken at once";
+    Edit->SetRepositoryItem(nullptr);
+    std::filesystem::remove(path);
+}
+
+TEST_F(BlobEditFormTest, ThePopupTakesTheEditorsColourFontInputMethodAndLook) {
+    Edit->SetColor(vcl::clYellow);
+    Edit->Font().SetSize(14);
+    Properties().SetImeMode(ui::imOpen);
+    Properties().SetImeName(u"Pinyin");
+    Open();
+    ui::TuiPopupMemo* memo = Edit->PopupMemo();
+    ASSERT_NE(memo, nullptr);
+    ui::TuiLookAndFeel* popupLook = &Edit->PopupWindow()->Style().LookAndFeel();
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).LookAndFeel().Master(), popupLook);
+    EXPECT_EQ(Edit->CancelButton()->LookAndFeel().Master(), popupLook);
+    EXPECT_EQ(Edit->OkButton()->LookAndFeel().Master(), popupLook);
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Color(), vcl::clYellow);
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Font().Size(), 14);
+    EXPECT_EQ(memo->MemoProperties().ImeMode(), ui::imOpen);
+    EXPECT_EQ(memo->MemoProperties().ImeName(), u"Pinyin");
+
+    Edit->SetColor(vcl::clAqua);
+    Edit->Font().SetSize(16);
+    Properties().SetImeMode(ui::imClose);
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Color(), vcl::clAqua) << "the open popup follows the editor";
+    EXPECT_EQ(memo->EditStyle(ui::essNormal).Font().Size(), 16);
+    EXPECT_EQ(Edit->OkButton()->Font().Size(), 16);
+    EXPECT_EQ(Edit->CancelButton()->Font().Size(), 16);
+    EXPECT_EQ(memo->MemoProperties().ImeMode(), ui::imClose);
+    Press(VK_ESCAPE);
+
+    Properties().SetBlobEditKind(ui::bekPict);
+    Open();
+    ASSERT_NE(Edit->PopupImage(), nullptr);
+    EXPECT_EQ(Edit->PopupImage()->EditStyle(ui::essNormal).LookAndFeel().Master(), popupLook);
+    Properties().SetPictureGraphicClass(&vcl::TBitmap::StaticClass());
+    EXPECT_EQ(Edit->PopupImage()->ImageProperties().GraphicClass(), &vcl::TBitmap::StaticClass());
 }
 
 TEST_F(BlobEditFormTest, ThePictureMenuFollowsShowPicturePopupAndShowExPopupItems) {

@@ -16,6 +16,7 @@
 #include "vcl/graphics/Canvas.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -257,6 +258,53 @@ TEST_F(ImageComboBoxFormTest, RowsAreAsHighAsTheImageOrTheTextAndTheListAsWideAs
     EXPECT_EQ(red.Top + red.Bottom, list.ItemRect(0).Top + list.ItemRect(0).Bottom) << "centred in its row";
     EXPECT_EQ(ui_test::InkBounds(surface, vcl::clLime).Top,
               list.ItemRect(1).Top + (list.ItemRect(1).Height() - 16) / 2);
+}
+
+// The horizontal extent of the dark (text) pixels of a row of the list.
+std::pair<int32_t, int32_t> TextColumns(const ui_test::TDibSurface& surface, const vcl::TRect& row) {
+    std::pair<int32_t, int32_t> columns{row.Right, row.Left};
+    for (int32_t y = row.Top; y < row.Bottom; ++y) {
+        for (int32_t x = row.Left; x < row.Right; ++x) {
+            const uint32_t pixel = surface.Pixel(x, y);
+            if ((pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF) < 3 * 80) {
+                columns = {std::min(columns.first, x), std::max(columns.second, x + 1)};
+            }
+        }
+    }
+    return columns;
+}
+
+TEST_F(ImageComboBoxFormTest, RightToLeftTheDescriptionsRunFromTheRightEdge) {
+    Combo->SetBiDiMode(vcl::bdRightToLeft);
+    Open();
+    ui::TuiImageComboBoxListBox& list = List();
+    ASSERT_TRUE(list.UseRightToLeftAlignment()) << "the list reads as its editor does";
+    const vcl::TRect row = list.ItemRect(0);
+    ui_test::TDibSurface surface(list.Width(), list.Height());
+    ui_test::PaintControl(list, surface);
+    const auto [left, right] = TextColumns(surface, row);
+    ASSERT_LT(left, right) << "the description is drawn";
+    EXPECT_GE(right, row.Right - 2 - 2) << "it ends at the item's right edge";
+    EXPECT_GT(left, 16 + 4 + 10) << "far from the image column";
+
+    Press(VK_ESCAPE);
+    Combo->SetBiDiMode(vcl::bdLeftToRight);
+    Open();
+    ui_test::PaintControl(List(), surface);
+    EXPECT_LE(TextColumns(surface, row).first, 16 + 4 + 2 + 2) << "left to right it starts after the image";
+}
+
+TEST_F(ImageComboBoxFormTest, TheListTakesTheEditorsBackgroundColourAndFont) {
+    Combo->SetColor(vcl::clYellow);
+    Combo->Font().SetSize(15);
+    Open();
+    ui::TuiImageComboBoxListBox& list = List();
+    EXPECT_EQ(list.Color(), vcl::clYellow);
+    EXPECT_EQ(list.Font().Size(), 15);
+    ui_test::TDibSurface surface(list.Width(), list.Height());
+    ui_test::PaintControl(list, surface);
+    const vcl::TRect row = list.ItemRect(1);
+    EXPECT_EQ(surface.Pixel(row.Right - 3, row.Top + 1), vcl::clYellow) << "an unselected row shows the colour";
 }
 
 TEST_F(ImageComboBoxFormTest, LargeImagesServeTheList) {

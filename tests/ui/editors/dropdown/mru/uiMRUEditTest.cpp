@@ -9,6 +9,7 @@
 #include "ui/editors/framework/buttons/uiEditButtons.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
+#include "vcl/graphics/images/Bitmap.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -94,6 +95,31 @@ TEST_F(MRUEditPropertiesTest, TheEllipsisIsButtonOneAndCanBeHidden) {
     EXPECT_TRUE(Properties.Buttons().Items(1).Visible());
 }
 
+TEST_F(MRUEditPropertiesTest, TheGlyphShowsOnTheEllipsisButtonAndWithoutItOnTheDropDownButton) {
+    vcl::TBitmap glyph;
+    glyph.SetSize(16, 16);
+    const auto kinds = [this] {
+        return std::vector<ui::TuiEditButtonKind>{Properties.Buttons().Items(0).Kind(),
+                                                  Properties.Buttons().Items(1).Kind()};
+    };
+    Properties.SetButtonGlyph(&glyph);
+    EXPECT_EQ((std::vector<ui::TuiEditButtonKind>{ui::bkDown, ui::bkGlyph}), kinds());
+    EXPECT_EQ(&Properties.Buttons().Items(1).Glyph(), Properties.ButtonGlyph());
+
+    Properties.SetShowEllipsis(false);
+    EXPECT_EQ(0, Properties.GlyphButtonIndex());
+    EXPECT_EQ((std::vector<ui::TuiEditButtonKind>{ui::bkGlyph, ui::bkEllipsis}), kinds());
+    EXPECT_FALSE(Properties.Buttons().Items(1).HasGlyph()) << "the glyph moved";
+    EXPECT_EQ(&Properties.Buttons().Items(0).Glyph(), Properties.ButtonGlyph());
+
+    Properties.SetShowEllipsis(true);
+    EXPECT_EQ((std::vector<ui::TuiEditButtonKind>{ui::bkDown, ui::bkGlyph}), kinds());
+    Properties.SetButtonGlyph(nullptr);
+    EXPECT_EQ((std::vector<ui::TuiEditButtonKind>{ui::bkDown, ui::bkEllipsis}), kinds())
+        << "without a glyph the ellipsis shows again";
+    EXPECT_EQ(nullptr, Properties.ButtonGlyph());
+}
+
 TEST_F(MRUEditPropertiesTest, CopiesCarryTheSettingsAndTheHistory) {
     Fill({u"A", u"B"});
     Properties.SetMaxItemCount(4);
@@ -104,6 +130,7 @@ TEST_F(MRUEditPropertiesTest, CopiesCarryTheSettingsAndTheHistory) {
     EXPECT_EQ(4, copy.MaxItemCount());
     EXPECT_FALSE(copy.ShowEllipsis());
     EXPECT_FALSE(copy.Buttons().Items(1).Visible());
+    EXPECT_EQ(0, copy.GlyphButtonIndex());
     EXPECT_EQ(History(Properties), History(copy));
     ASSERT_TRUE(copy.OnDeleteLookupItem());
 }
@@ -191,6 +218,20 @@ TEST_F(MRUEditFormTest, TheEllipsisButtonFiresButtonClickWithItsIndex) {
     ui_test::Click(*Edit, {(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2});
     ui_test::ProcessPendingMessages();
     EXPECT_EQ((std::vector<int32_t>{1}), clicked);
+}
+
+TEST_F(MRUEditFormTest, WithoutTheEllipsisTheGlyphButtonStillOpensTheList) {
+    vcl::TBitmap glyph;
+    glyph.SetSize(16, 16);
+    Edit->MRUEditProperties().SetShowEllipsis(false);
+    Edit->MRUEditProperties().SetButtonGlyph(&glyph);
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(ui::bkGlyph, Edit->MRUEditProperties().Buttons().Items(0).Kind());
+    const vcl::TRect bounds = Edit->ButtonBounds(0);
+    ASSERT_FALSE(bounds.IsEmpty());
+    ui_test::Click(*Edit, {(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2});
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Edit->DroppedDown());
 }
 
 TEST(MRUEditUnit, StartUpRegistersTheDescriptionAndTheTextFilterHelper) {

@@ -1,6 +1,8 @@
 #include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/io/Filer.h"
+#include "rtl/io/Streams.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -60,6 +63,31 @@ TEST(uiHyperLinkEditProperties, DefaultsAndAutoComplete) {
     EXPECT_EQ(u"ftp://", copy.Prefix());
     EXPECT_EQ(vcl::clRed, copy.LinkColor());
     EXPECT_EQ(ui::upOnlyOnExecute, copy.UsePrefix());
+}
+
+// The properties written to a form stream and read back into new properties.
+std::string StreamedProperties(ui::TuiHyperLinkEditProperties& properties) {
+    rtl::TMemoryStream stream;
+    rtl::TWriter(stream).WriteProperties(properties);
+    return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+}
+
+TEST(uiHyperLinkEditProperties, APrefixOfItsOwnIsStreamedAndReadBack) {
+    ui::TuiHyperLinkEditProperties properties(nullptr);
+    EXPECT_EQ(StreamedProperties(properties).find("Prefix"), std::string::npos) << "the default prefix is not written";
+    properties.SetPrefix(u"mailto:邮件/");
+    const std::string bytes = StreamedProperties(properties);
+    ASSERT_NE(bytes.find("Prefix"), std::string::npos);
+
+    ui::TuiHyperLinkEditProperties read(nullptr);
+    rtl::TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    stream.SetPosition(0);
+    rtl::TReader(stream).ReadProperties(read);
+    EXPECT_EQ(read.Prefix(), u"mailto:邮件/");
+
+    properties.SetPrefix(u"");
+    ASSERT_NE(StreamedProperties(properties).find("Prefix"), std::string::npos) << "an empty prefix is no default";
 }
 
 class HyperLinkEditFormTest : public ::testing::Test {
@@ -235,6 +263,18 @@ TEST(uiHyperLinkEditViewInfo, CellTextsAreUnderlinedInTheLinkColour) {
         EXPECT_TRUE(canvas.Font().Style().Contains(vcl::fsUnderline));
     }
     frame.SetHandle(nullptr);
+}
+
+TEST(uiHyperLinkEditViewInfo, WithSingleClickTheWholeCellActsAsAButton) {
+    ui::TuiHyperLinkEditProperties properties(nullptr);
+    const std::unique_ptr<ui::TuiCustomEditViewInfo> viewInfo = properties.CreateViewInfo();
+    viewInfo->Properties = &properties;
+    EXPECT_FALSE(viewInfo->HasHotButton());
+    EXPECT_FALSE(viewInfo->IsPointOnButton({5, 5}));
+    properties.SetSingleClick(true);
+    EXPECT_TRUE(viewInfo->HasHotButton());
+    EXPECT_TRUE(viewInfo->IsPointOnButton({5, 5}));
+    EXPECT_TRUE(viewInfo->IsPointOnButton({-100, 900})) << "whatever the point";
 }
 
 TEST(HyperLinkEditUnit, StartUpRegistersTheDescriptionAndTheTextFilterHelper) {

@@ -7,7 +7,7 @@
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
-#include "tests/ui/grid/GridTestSupport.h"
+#include "tests/ui/grid/tableview/controller/GridTableOnScreenTest.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 #include "ui/editors/choice/checkbox/uiCheckBoxViewInfo.h"
@@ -27,15 +27,10 @@
 namespace ui {
 namespace {
 
-class GridBooleanColumnTest : public ui_test::GridOnFormTest {
+class GridBooleanColumnTest : public ui_test::GridTableOnScreenTest {
 protected:
-    GridBooleanColumnTest() : GridOnFormTest(ui_test::TFormPlacement::OnScreen) {}
-
     void SetUp() override {
-        GridOnFormTest::SetUp();
-        Grid->SetBounds(0, 0, 400, 300);
-        View = new TuiGridTableView(Form.get());
-        Grid->Levels().Add().SetGridView(View);
+        GridTableOnScreenTest::SetUp();
         TuiGridColumn* column = View->CreateColumn();
         View->DataController().ChangeValueTypeClass(column->Index(), &TuiBooleanValueType::Instance());
         column->SetCaption(u"Paid");
@@ -46,20 +41,10 @@ protected:
         Data().SetValue(1, 0, rtl::Variant(false));
         Data().SetValue(2, 0, rtl::Variant::Null());
         View->EndUpdate();
-        ui_test::ProcessPendingMessages();
-        View->Site().SetFocus();
-        ui_test::ProcessPendingMessages();
-    }
-    void TearDown() override {
-        SetCursorPos(0, 0);
-        ui_test::ProcessPendingMessages();
+        ShowData();
     }
 
-    TuiGridDataController& Data() { return View->DataController(); }
-    TuiGridTableViewInfo& Layout() { return static_cast<TuiGridTableViewInfo&>(View->ViewInfo()); }
     const TuiGridDataCellViewInfo& Cell(int32_t row) { return Layout().RowOfRecord(row)->Cells(0); }
-
-    TuiGridTableView* View = nullptr;
 };
 
 // The cells' editor style has no border, so the checks show their content: the sign of a checked value, a grey
