@@ -6,7 +6,7 @@
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
-#include "xls/biff/storage/BIFF5Sheets.h"
+#include "xls/biff/sheet/BIFF5Sheets.h"
 #include "xls/biff/storage/BIFF_RecordStorage.h"
 #include "xls/biff/stream/BIFF_ExtraObjects.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"

@@ -1,4 +1,4 @@
-#include "xls/biff/storage/BIFF5Sheets.h"
+#include "xls/biff/sheet/BIFF5Sheets.h"
 
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"

@@ -1,4 +1,4 @@
-#include "xls/biff/storage/BIFF5Sheets.h"
+#include "xls/biff/sheet/BIFF5Sheets.h"
 
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
