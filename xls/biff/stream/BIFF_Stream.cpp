@@ -326,6 +326,24 @@ uint16_t TXLSStream::PeekRecordId() {
     return got == RecordHeaderSize ? LoadUInt16LE(bytes.data()) : 0;
 }
 
+void TXLSStream::ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body) {
+    body.resize(header.Length);
+    const int32_t got = Read(body.data(), header.Length);
+    if (got < header.Length) {
+        throw EBIFFError(rtl::Format(BIFFMessages::RecordCutShort, {header.RecID, got, header.Length}));
+    }
+}
+
+bool TXLSStream::ReadNextRecordOf(uint16_t id, std::vector<uint8_t>& body) {
+    if (PeekRecordId() != id) {
+        return false;
+    }
+    TBIFFHeader header;
+    ReadHeader(header);
+    ReadBody(header, body);
+    return true;
+}
+
 int32_t TXLSStream::ReadUnicodeString(int32_t count, rtl::UnicodeString& text) {
     count = std::max(count, 0);
     CheckStringBytes(count, 1, BytesLeft());

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace xls {
 
@@ -73,6 +74,11 @@ public:
     int32_t ReadHeader(TBIFFHeader& header);
     // The id of the next record, leaving the position and the current record alone; 0 when fewer than 4 bytes remain.
     uint16_t PeekRecordId();
+    // Reads the body of the record whose header was just read; a body cut short by the end of the stream raises
+    // "Record %.4X is cut short ...".
+    void ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body);
+    // Reads the next record into body when it has the id; false, reading nothing, when another record or none follows.
+    bool ReadNextRecordOf(uint16_t id, std::vector<uint8_t>& body);
     // A flag byte (1: UTF-16 characters follow, otherwise 8-bit ones) and count characters; returns the bytes read.
     // A count that needs more bytes than are left in the current record (in continue-read mode, in the stream)
     // raises EBIFFError before anything is allocated.

@@ -106,6 +106,8 @@ private:
     TExcelVersion FVersion = xvExcel97;
     int32_t FMaxBodySize = 0;
     TExcelVersion FLastReadVersion = xvNone;
+    // Before the sheets, which hold it.
+    std::unique_ptr<TFormulaHandler> FFormulaHandler;
     TSheets FSheets;
     TRecordStorageGlobals FGlobals;
     TStyles FStyles;
@@ -117,7 +119,6 @@ private:
     bool FAborted = false;
     TBIFFProgressEvent FOnProgress;
     TBIFFAfterReadEvent FOnAfterRead;
-    std::unique_ptr<TFormulaHandler> FFormulaHandler;
 };
 
 } // namespace xls
