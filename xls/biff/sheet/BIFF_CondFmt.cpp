@@ -318,10 +318,6 @@ void TCondFmtData::SetCompOperator(TConditionOperator op) {
     FHeader[1] = op;
 }
 
-uint32_t TCondFmtData::Flags() const {
-    return LoadUInt32LE(FHeader.data() + FlagsOffset);
-}
-
 rtl::UnicodeString TCondFmtData::FormulaText(const std::vector<uint8_t>& tokens) const {
     int32_t col = 0;
     int32_t row = 0;

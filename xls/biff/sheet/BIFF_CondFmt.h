@@ -138,7 +138,6 @@ public:
     void SetFormula2(rtl::UnicodeStringView text) { SetFormula(text, FFormula2, Cce2Offset); }
     const std::vector<uint8_t>& Formula1Tokens() const { return FFormula1; }
     const std::vector<uint8_t>& Formula2Tokens() const { return FFormula2; }
-    uint32_t Flags() const;
 
     TCondFmtFont& FmtFont() { return FFont; }
     const TCondFmtFont& FmtFont() const { return FFont; }

@@ -1,5 +1,6 @@
 #include "xls/biff/sheet/BIFF_Validate.h"
 
+#include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/BIFF_RecordIds.h"
@@ -50,17 +51,7 @@ rtl::UnicodeString ReadDvText(TBIFFBodyCursor& cursor) {
         throw EBIFFError(BIFFMessages::DVStringUnhandled);
     }
     const std::span<const uint8_t> characters = cursor.Take(FlaggedCharacterBytes(flag[0], count));
-    const rtl::UnicodeString result = UnicodeBodyToWide({flag.data(), characters.size() + 1}, count);
-    const auto isBlank = [](char16_t c) { return c <= u' '; };
-    size_t first = 0;
-    while (first < result.size() && isBlank(result[first])) {
-        ++first;
-    }
-    size_t last = result.size();
-    while (last > first && isBlank(result[last - 1])) {
-        --last;
-    }
-    return result.substr(first, last - first);
+    return rtl::Trim(UnicodeBodyToWide({flag.data(), characters.size() + 1}, count));
 }
 
 std::vector<uint8_t> ReadDvFormula(TBIFFBodyCursor& cursor) {

@@ -40,10 +40,6 @@ public:
         CheckMoveCopyIndex(index, Count());
         return *FItems[static_cast<size_t>(index)];
     }
-    void Delete(int32_t index) {
-        CheckMoveCopyIndex(index, Count());
-        FItems.erase(FItems.begin() + index);
-    }
     void Clear() { FItems.clear(); }
 
 protected:
