@@ -4,10 +4,10 @@
 // record storages). It walks the substreams of the file (the globals, then one per sheet), hands each record to its
 // handler by id, and keeps the records it does not interpret raw in the record storage of the current substream.
 //
-// Not interpreted yet, so kept raw: drawings and notes. Chart substreams (chart sheets and charts embedded in a
-// sheet), macro sheets and VB modules are skipped whole. The conditional formats, autofilter and data validations of
-// a sheet go to its BIFF sheet; a group of them that does not read is left out with warning 2007, and the read goes
-// on after its records.
+// Not interpreted yet, so kept raw: the external references, drawings and notes. Chart substreams (chart sheets and
+// charts embedded in a sheet), macro sheets and VB modules are skipped whole. The conditional formats, autofilter and
+// data validations of a sheet go to its BIFF sheet; a group of them that does not read is left out with warning
+// 2007, and the read goes on after its records.
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"

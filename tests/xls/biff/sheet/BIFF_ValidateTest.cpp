@@ -111,6 +111,15 @@ TEST(TDataValidation, TextsFormulasAndRangesRead) {
     EXPECT_FALSE(validation.Intersects(3, 3, 4, 4));
 }
 
+TEST(TDataValidation, RelativeReferencesStartFromTheTopLeftCellOfItsRanges) {
+    TValidationFixture fixture;
+    // PtgRefN one column to the left of the cell, over B2:B4 and D3.
+    const TBytes left = {0x2C, 0x00, 0x00, 0xFF, 0xC0};
+    const TDataValidation& validation =
+        fixture.ReadOne(DVBody(0x00000007, EmptyTexts, left, {}, {{1, 3, 1, 1}, {2, 2, 3, 3}}));
+    EXPECT_EQ(Utf8(validation.Expression1()), "A2");
+}
+
 TEST(TDataValidation, FourStringsOfOneZeroCharacterReadEmpty) {
     TValidationFixture fixture;
     const TDataValidation& validation = fixture.ReadOne(DVBody(0, EmptyTexts, {}, {}, {}));
