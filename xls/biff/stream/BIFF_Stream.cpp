@@ -326,12 +326,8 @@ uint16_t TXLSStream::PeekRecordId() {
     return got == RecordHeaderSize ? LoadUInt16LE(bytes.data()) : 0;
 }
 
-void TXLSStream::ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body) {
-    body.resize(header.Length);
-    const int32_t got = Read(body.data(), header.Length);
-    if (got < header.Length) {
-        throw EBIFFError(rtl::Format(BIFFMessages::RecordCutShort, {header.RecID, got, header.Length}));
-    }
+void TXLSStream::RaiseCutShort(const TBIFFHeader& header, int32_t got) {
+    throw EBIFFError(rtl::Format(BIFFMessages::RecordCutShort, {header.RecID, got, header.Length}));
 }
 
 bool TXLSStream::ReadNextRecordOf(uint16_t id, std::vector<uint8_t>& body) {
