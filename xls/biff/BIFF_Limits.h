@@ -17,6 +17,9 @@ inline constexpr int32_t BIFFMaxRow = 65535;
 // A short string's character count is one byte.
 inline constexpr int32_t BIFFMaxShortStringLength = 255;
 
+// A DV record that declares this many ranges or more keeps none: no writer gives a validation so many.
+inline constexpr int32_t BIFFMaxValidationRanges = 4096;
+
 // The most a compressed VBA stream (MS-OVBA 2.4.1) may give: a chunk of a few bytes gives up to 4096, so the
 // output is bounded by this rather than by the input.
 inline constexpr int32_t VBAMaxDecompressedSize = 16 * 1024 * 1024;

@@ -52,6 +52,14 @@ inline constexpr char16_t StringSplitCharacter[] =
 inline constexpr char16_t FormulaTokensPastEnd[] =
     u"Formula of %d token bytes is longer than the %d bytes its record holds after them";
 
+// Conditional formats, data validations and autofilters of a sheet.
+inline constexpr char16_t BadCFCount[] = u"Bad number of CF records.";
+inline constexpr char16_t CFMissing[] = u"Excpected record missing: CF";
+inline constexpr char16_t DVMissing[] = u"Excpected record missing: DV";
+inline constexpr char16_t DVStringUnhandled[] = u"Unhandled string in DV";
+inline constexpr char16_t AutoFilterColumn[] = u"AUTOFILTER for column %d lies beyond the last column of a sheet";
+inline constexpr char16_t SheetGroupLeftOut[] = u"sheet \"%s\": %s";
+
 // Formula tokens: the texts the decoder puts in place of what it cannot show, and its failures.
 inline constexpr char16_t ValueMissing[] = u"<Val missing>";
 inline constexpr char16_t EmptyFormula[] = u"[ERROR]";

@@ -11,7 +11,10 @@
 - libreoffice-references.xls (BIFF8, LibreOffice headless) and libreoffice-references.xlsx: formulas that name other
   sheets, a sheet whose name needs quotes, a range of sheets, a workbook name and a name local to a sheet (LibreOffice
   writes no sheet names of another workbook into an .xls, so the tests build such references byte by byte);
-- xlwt-sales.xls (BIFF8, Debian's python3-xlwt): the sales list of ../api/openpyxl-sales.xlsx, its twin.
+- xlwt-sales.xls (BIFF8, Debian's python3-xlwt): the sales list of ../api/openpyxl-sales.xlsx, its twin;
+- libreoffice-conditions.xls (BIFF8, LibreOffice headless): a sales list with a "between 1 and 10" condition of a
+  bold red font and a fill, a formula condition, a list validation, a whole-number validation with input and error
+  messages, and a filtered column.
 
 Needs soffice, ssconvert (gnumeric) and python3-xlwt. Run from this folder: /usr/bin/python3 make_fixtures.py
 """
@@ -151,6 +154,66 @@ def write_references():
         os.remove("libreoffice-references.fods")
 
 
+CONDITIONS_STYLES = """<office:styles>
+<style:style style:name="Hot" style:family="table-cell" style:parent-style-name="Default">
+<style:table-cell-properties fo:background-color="#ffff00"/>
+<style:text-properties fo:color="#ff0000" fo:font-weight="bold"/></style:style>
+</office:styles>
+<office:automatic-styles>
+<style:style style:name="cond" style:family="table-cell" style:parent-style-name="Default">
+<style:map style:condition="cell-content-is-between(1,10)" style:apply-style-name="Hot"
+ style:base-cell-address="Conditions.C2"/>
+</style:style>
+<style:style style:name="formula" style:family="table-cell" style:parent-style-name="Default">
+<style:map style:condition="is-true-formula([.C2]&gt;[.D2])" style:apply-style-name="Hot"
+ style:base-cell-address="Conditions.D2"/>
+</style:style>
+</office:automatic-styles>
+<office:body><office:spreadsheet>
+<table:content-validations>
+<table:content-validation table:name="list" table:condition="of:cell-content-is-in-list(&quot;pcs&quot;;&quot;kg&quot;)"
+ table:allow-empty-cell="true" table:base-cell-address="Conditions.B2" table:display-list="unsorted"/>
+<table:content-validation table:name="whole"
+ table:condition="of:cell-content-is-whole-number() and cell-content-is-between(1,10)" table:allow-empty-cell="false"
+ table:base-cell-address="Conditions.C2">
+<table:help-message table:title="Quantity" table:display="true"><text:p>Enter 1 to 10</text:p></table:help-message>
+<table:error-message table:message-type="stop" table:title="Wrong quantity" table:display="true">
+<text:p>Only 1 to 10</text:p></table:error-message>
+</table:content-validation>
+</table:content-validations>
+"""
+
+
+def conditions_book():
+    def cell(attributes, inner=""):
+        return f"<table:table-cell {attributes}>{inner}</table:table-cell>"
+
+    rows = [[text("Item"), text("Unit"), text("Quantity"), text("Price")]]
+    for item, unit, quantity, price in [("Pen", "pcs", 3, 1.5), ("Rice", "kg", 12, 4), ("Ink", "pcs", 7, 20)]:
+        rows.append([text(item),
+                     cell('table:content-validation-name="list" office:value-type="string"', f"<text:p>{unit}</text:p>"),
+                     cell(f'table:style-name="cond" table:content-validation-name="whole" office:value-type="float" '
+                          f'office:value="{quantity}"'),
+                     cell(f'table:style-name="formula" office:value-type="float" office:value="{price}"')])
+    ranges = ('<table:database-ranges><table:database-range table:name="__Anonymous_Sheet_DB__0" '
+              'table:target-range-address="Conditions.A1:Conditions.D4" table:display-filter-buttons="true">'
+              '<table:filter><table:filter-condition table:field-number="1" table:value="pcs" table:operator="=" '
+              'table:data-type="text"/></table:filter></table:database-range></table:database-ranges>')
+    header = HEADER.split("<office:automatic-styles>")[0].replace(
+        'xmlns:style=', 'xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"\n xmlns:style=')
+    return (header + CONDITIONS_STYLES + table("Conditions", rows) + ranges +
+            "</office:spreadsheet></office:body></office:document>\n")
+
+
+def write_conditions():
+    try:
+        with open("libreoffice-conditions.fods", "w", encoding="utf-8") as f:
+            f.write(conditions_book())
+        convert("libreoffice-conditions.fods", ["xls:MS Excel 97"])
+    finally:
+        os.remove("libreoffice-conditions.fods")
+
+
 def write_xlwt_sales(path):
     """The rows of ../api/make_openpyxl_sales.py, as xlwt writes them."""
     book = xlwt.Workbook(encoding="utf-8")
@@ -186,6 +249,7 @@ def main():
                    check=True, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     write_references()
     write_xlwt_sales("xlwt-sales.xls")
+    write_conditions()
 
 
 if __name__ == "__main__":

@@ -25,11 +25,12 @@ void TFormulaHandler::Clear() {
     FInternalNames.Clear();
 }
 
-rtl::UnicodeString TFormulaHandler::DecodeFormula(std::span<const uint8_t> tokens) const {
+rtl::UnicodeString TFormulaHandler::DecodeFormula(std::span<const uint8_t> tokens, int32_t baseCol,
+                                                  int32_t baseRow) const {
     const TBIFFEncodeSeparators& separators = FEncoder.Separators();
     rtl::UnicodeString text;
     DecodeBIFFFormula(
-        tokens, -1, -1, -1,
+        tokens, -1, baseCol, baseRow,
         [this](uint8_t kind, int32_t index, int32_t p4, int32_t p5, int32_t p6, rtl::UnicodeString& answer) {
             DecodeLookup(kind, index, p4, p5, p6, answer);
         },
@@ -40,6 +41,21 @@ rtl::UnicodeString TFormulaHandler::DecodeFormula(std::span<const uint8_t> token
 int32_t TFormulaHandler::EncodeFormula(rtl::UnicodeStringView text, uint8_t operandClass,
                                        std::span<uint8_t> buffer) const {
     return FEncoder.Encode(text, operandClass, buffer);
+}
+
+rtl::UnicodeString TFormulaHandler::StoredFormulaText(std::span<const uint8_t> tokens, int32_t baseCol,
+                                                      int32_t baseRow) const {
+    return tokens.empty() ? rtl::UnicodeString() : DecodeFormula(tokens, baseCol, baseRow);
+}
+
+std::vector<uint8_t> TFormulaHandler::StoredFormulaTokens(rtl::UnicodeStringView text, uint8_t operandClass,
+                                                          int32_t bufferSize) const {
+    std::vector<uint8_t> tokens;
+    if (!text.empty()) {
+        tokens.resize(static_cast<size_t>(bufferSize));
+        tokens.resize(static_cast<size_t>(EncodeFormula(text, operandClass, tokens)));
+    }
+    return tokens;
 }
 
 rtl::UnicodeString TFormulaHandler::NameText(int32_t position) const {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace xls {
 
@@ -26,6 +27,7 @@ using TSheetNameEvent = std::function<rtl::UnicodeString(int32_t index)>;
 inline constexpr uint8_t FormulaClassValue = 0x00;
 inline constexpr uint8_t FormulaClassReference = 0x20;
 inline constexpr int32_t CondFmtFormulaSize = 1024;
+inline constexpr int32_t ValidationFormulaSize = 512;
 
 class TFormulaHandler {
 public:
@@ -37,11 +39,18 @@ public:
     // Empties the external references and the defined names, before each read.
     void Clear();
 
-    // The text of tokens (a prefix byte 0xFE or 0xFF may lead), with the user's separators.
-    rtl::UnicodeString DecodeFormula(std::span<const uint8_t> tokens) const;
+    // The text of tokens (a prefix byte 0xFE or 0xFF may lead), with the user's separators; relative references
+    // (PtgRefN, PtgAreaN) are taken from the base cell.
+    rtl::UnicodeString DecodeFormula(std::span<const uint8_t> tokens, int32_t baseCol = -1, int32_t baseRow = -1) const;
     // Writes the tokens of text into buffer and gives their byte count; adds the external-sheet entries the text's
     // sheets need.
     int32_t EncodeFormula(rtl::UnicodeStringView text, uint8_t operandClass, std::span<uint8_t> buffer) const;
+    // The text of a stored formula whose relative references are taken from the base cell; empty when it has no
+    // tokens.
+    rtl::UnicodeString StoredFormulaText(std::span<const uint8_t> tokens, int32_t baseCol, int32_t baseRow) const;
+    // The tokens of text encoded into a buffer of bufferSize bytes; none for an empty text.
+    std::vector<uint8_t> StoredFormulaTokens(rtl::UnicodeStringView text, uint8_t operandClass,
+                                             int32_t bufferSize) const;
 
     // The decoder's questions (TDecodeLookupEvent).
     void DecodeLookup(uint8_t kind, int32_t index, int32_t p4, int32_t p5, int32_t p6, rtl::UnicodeString& text) const;

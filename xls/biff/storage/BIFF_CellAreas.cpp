@@ -97,6 +97,14 @@ const TCellArea97& TBaseCellAreas97::Get(int32_t index) const {
     return FAreas[index];
 }
 
+void TBaseCellAreas97::TopLeft(int32_t& col, int32_t& row) const {
+    col = row = 0;
+    for (size_t i = 0; i < FAreas.size(); ++i) {
+        col = i == 0 ? FAreas[i].Col1 : std::min(col, FAreas[i].Col1);
+        row = i == 0 ? FAreas[i].Row1 : std::min(row, FAreas[i].Row1);
+    }
+}
+
 void TBaseCellAreas97::Delete(int32_t index) {
     Get(index);
     FAreas.erase(FAreas.begin() + index);

@@ -39,6 +39,9 @@ public:
     const TCellArea97& Get(int32_t index) const;
     void Delete(int32_t index);
     void Clear() { FAreas.clear(); }
+    // The top-left cell of the rectangle round all areas; A1 (0, 0) for an empty list. The cell relative references
+    // of a conditional format's or a validation's formulas start from.
+    void TopLeft(int32_t& col, int32_t& row) const;
 
     // The block col1:row1-col2:row2 is copied to destCol:destRow. Does nothing here.
     virtual void CopyCells(int32_t col1, int32_t row1, int32_t col2, int32_t row2, int32_t destCol, int32_t destRow);

@@ -3,11 +3,13 @@
 #include "rtl/text/Format.h"
 #include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/stream/BIFF_Stream.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace xls {
 
@@ -61,12 +63,16 @@ void StoreDouble(uint8_t* bytes, double value) {
     StoreUInt32LE(bytes + 4, static_cast<uint32_t>(bits >> 32));
 }
 
+void CheckBodyLength(uint16_t id, size_t length) {
+    if (length > MaxBodyLength) {
+        throw EBIFFError(rtl::Format(BIFFMessages::RecordTooLong, {id, static_cast<int64_t>(length)}));
+    }
+}
+
 } // namespace
 
 TBIFFStoredRecord& TBaseRecordStorage::Add(uint16_t id, std::span<const uint8_t> body) {
-    if (body.size() > MaxBodyLength) {
-        throw EBIFFError(rtl::Format(BIFFMessages::RecordTooLong, {id, static_cast<int64_t>(body.size())}));
-    }
+    CheckBodyLength(id, body.size());
     return FRecords.emplace_back(TBIFFStoredRecord{id, std::vector<uint8_t>(body.begin(), body.end())});
 }
 
@@ -82,6 +88,37 @@ const TBIFFStoredRecord& TBaseRecordStorage::Get(int32_t index) const {
 
 TBIFFStoredRecord& TBaseRecordStorage::Get(int32_t index) {
     return const_cast<TBIFFStoredRecord&>(std::as_const(*this).Get(index));
+}
+
+void TBaseRecordStorage::Put(int32_t index, TBIFFStoredRecord record) {
+    CheckListIndex(index, Count());
+    CheckBodyLength(record.Id, record.Body.size());
+    FRecords[index] = std::move(record);
+}
+
+void TBaseRecordStorage::Resize(int32_t index, int32_t length, std::span<const uint8_t> body) {
+    TBIFFStoredRecord& record = Get(index);
+    CheckBodyLength(record.Id, static_cast<size_t>(std::max(length, 0)));
+    record.Body.assign(static_cast<size_t>(std::max(length, 0)), 0);
+    std::copy_n(body.begin(), std::min(body.size(), record.Body.size()), record.Body.begin());
+}
+
+void TBaseRecordStorage::CopyTo(TBaseRecordStorage& target) const {
+    for (const TBIFFStoredRecord& record : FRecords) {
+        target.Add(record.Id, record.Body);
+    }
+}
+
+void TBaseRecordStorage::WriteRecord(int32_t index, TXLSStream& stream) const {
+    const TBIFFStoredRecord& record = Get(index);
+    stream.WriteHeader(record.Id, static_cast<uint16_t>(record.Length()));
+    stream.Write(record.Body.data(), record.Length());
+}
+
+void TBaseRecordStorage::WriteAll(TXLSStream& stream) const {
+    for (int32_t i = 0; i < Count(); ++i) {
+        WriteRecord(i, stream);
+    }
 }
 
 int64_t TBaseRecordStorage::TotalSize() const {

@@ -15,6 +15,8 @@
 
 namespace xls {
 
+class TXLSStream;
+
 // One record as a storage keeps it: its id and body.
 struct TBIFFStoredRecord {
     uint16_t Id = 0;
@@ -38,8 +40,19 @@ public:
     // A position outside the list raises EListError.
     const TBIFFStoredRecord& Get(int32_t index) const;
     TBIFFStoredRecord& Get(int32_t index);
+    // Replaces the record at the position (EListError outside the list; EBIFFError for a body too long).
+    void Put(int32_t index, TBIFFStoredRecord record);
+    // Gives the record at the position length bytes: body's first bytes, zeros after them.
+    void Resize(int32_t index, int32_t length, std::span<const uint8_t> body);
+    // Appends copies of every record to target.
+    void CopyTo(TBaseRecordStorage& target) const;
     // The bytes the records take in a file: each body and its 4-byte header.
     int64_t TotalSize() const;
+
+    // Writes the record at the position, header and body, as the stream writes record data.
+    void WriteRecord(int32_t index, TXLSStream& stream) const;
+    // Writes every record in order: TotalSize bytes.
+    virtual void WriteAll(TXLSStream& stream) const;
 
 private:
     std::vector<TBIFFStoredRecord> FRecords;

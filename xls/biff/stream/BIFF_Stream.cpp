@@ -326,6 +326,20 @@ uint16_t TXLSStream::PeekRecordId() {
     return got == RecordHeaderSize ? LoadUInt16LE(bytes.data()) : 0;
 }
 
+void TXLSStream::RaiseCutShort(const TBIFFHeader& header, int32_t got) {
+    throw EBIFFError(rtl::Format(BIFFMessages::RecordCutShort, {header.RecID, got, header.Length}));
+}
+
+bool TXLSStream::ReadNextRecordOf(uint16_t id, std::vector<uint8_t>& body) {
+    if (PeekRecordId() != id) {
+        return false;
+    }
+    TBIFFHeader header;
+    ReadHeader(header);
+    ReadBody(header, body);
+    return true;
+}
+
 int32_t TXLSStream::ReadUnicodeString(int32_t count, rtl::UnicodeString& text) {
     count = std::max(count, 0);
     CheckStringBytes(count, 1, BytesLeft());

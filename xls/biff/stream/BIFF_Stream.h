@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace xls {
 
@@ -73,6 +74,17 @@ public:
     int32_t ReadHeader(TBIFFHeader& header);
     // The id of the next record, leaving the position and the current record alone; 0 when fewer than 4 bytes remain.
     uint16_t PeekRecordId();
+    // Reads the body of the record whose header was just read; a body cut short by the end of the stream raises
+    // "Record %.4X is cut short ...". Inline: the reader calls it for every record.
+    void ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body) {
+        body.resize(header.Length);
+        const int32_t got = Read(body.data(), header.Length);
+        if (got < header.Length) {
+            RaiseCutShort(header, got);
+        }
+    }
+    // Reads the next record into body when it has the id; false, reading nothing, when another record or none follows.
+    bool ReadNextRecordOf(uint16_t id, std::vector<uint8_t>& body);
     // A flag byte (1: UTF-16 characters follow, otherwise 8-bit ones) and count characters; returns the bytes read.
     // A count that needs more bytes than are left in the current record (in continue-read mode, in the stream)
     // raises EBIFFError before anything is allocated.
@@ -114,6 +126,7 @@ public:
     void WriteEscherHeader(int32_t version, int32_t instance, uint16_t type, uint32_t length);
 
 private:
+    [[noreturn]] static void RaiseCutShort(const TBIFFHeader& header, int32_t got);
     TExcelVersion OpenInput(std::unique_ptr<rtl::TStream> input);
     TExcelVersion OpenCompound(std::unique_ptr<rtl::TStream> input);
     // Warning 2007 for every damaged stream of the document but the record stream, which fails when it is read: the

@@ -14,7 +14,8 @@ TBIFF5::TBIFF5(TXc12Manager& manager)
     : FManager(manager),
       FFormulaHandler(std::make_unique<TFormulaHandler>(
           manager, [this](rtl::UnicodeStringView name, int32_t& count) { return DoGetSheetIndex(name, count); },
-          [this](int32_t index) { return DoGetSheetName(index); })) {
+          [this](int32_t index) { return DoGetSheetName(index); })),
+      FSheets(*FFormulaHandler) {
     Clear();
     SetVersion(xvExcel97);
     FManager.Palette().Reset();

@@ -6,7 +6,7 @@
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
-#include "xls/biff/storage/BIFF5Sheets.h"
+#include "xls/biff/sheet/BIFF5Sheets.h"
 #include "xls/biff/storage/BIFF_RecordStorage.h"
 #include "xls/biff/stream/BIFF_ExtraObjects.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
@@ -106,6 +106,8 @@ private:
     TExcelVersion FVersion = xvExcel97;
     int32_t FMaxBodySize = 0;
     TExcelVersion FLastReadVersion = xvNone;
+    // Before the sheets, which hold it.
+    std::unique_ptr<TFormulaHandler> FFormulaHandler;
     TSheets FSheets;
     TRecordStorageGlobals FGlobals;
     TStyles FStyles;
@@ -117,7 +119,6 @@ private:
     bool FAborted = false;
     TBIFFProgressEvent FOnProgress;
     TBIFFAfterReadEvent FOnAfterRead;
-    std::unique_ptr<TFormulaHandler> FFormulaHandler;
 };
 
 } // namespace xls

@@ -133,7 +133,9 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordCountry, BIFF8, 0, nullptr, Default, Drop},
         {BIFFRecordHideObj, BIFF5, 0, nullptr, Default, Drop},
         {BIFFRecordPalette, Any, 0, &R::ReadPalette, Drop, Drop},
+        {BIFFRecordFilterMode, BIFF8, 0, &R::ReadAutoFilter, Drop, Drop},
         {BIFFRecordFnGroupCount, Any, 0, nullptr, Default, Default},
+        {BIFFRecordAutoFilterInfo, BIFF8, 0, &R::ReadAutoFilter, Drop, Drop},
         {BIFFRecordSetup, BIFF5, 0, &R::ReadSetup, Default, Drop, SetupFields},
         {BIFFRecordMulRK, Any, 0, &R::ReadMulRK, Drop, Drop, RowAndColumn},
         {BIFFRecordMulBlank, Any, 0, &R::ReadMulBlank, Drop, Drop, RowAndColumn},
@@ -152,7 +154,8 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordUserSViewBegin, Any, 0, &R::BeginSkipCustomView, Drop, Drop},
         {BIFFRecordSupBook, BIFF8, BIFFMarkerExternals, &R::ReadSupBook, Raw, Raw},
         {BIFFRecordProt4Rev, Any, 0, nullptr, Default, Default},
-        {BIFFRecordDVal, Any, 0, nullptr, Drop, Drop},
+        {BIFFRecordCondFmt, Any, 0, &R::ReadCondFmt, Drop, Drop},
+        {BIFFRecordDVal, Any, 0, &R::ReadDVal, Drop, Drop},
         {BIFFRecordRefreshAll, Any, 0, &R::ReadRefreshAll, Default, Default, OneWord},
         {BIFFRecordHLink, BIFF8, 0, &R::ReadHLink, Drop, Raw},
         {BIFFRecordDV, Any, 0, nullptr, Drop, Drop},
@@ -259,11 +262,7 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
 }
 
 void TXLSReadBIFF::ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body) {
-    body.resize(header.Length);
-    const int32_t got = FStream.Read(body.data(), header.Length);
-    if (got < header.Length) {
-        throw EBIFFError(rtl::Format(BIFFMessages::RecordCutShort, {header.RecID, got, header.Length}));
-    }
+    FStream.ReadBody(header, body);
 }
 
 void TXLSReadBIFF::SkipBody(const TBIFFHeader& header) {

@@ -4,9 +4,10 @@
 // record storages). It walks the substreams of the file (the globals, then one per sheet), hands each record to its
 // handler by id, and keeps the records it does not interpret raw in the record storage of the current substream.
 //
-// Not interpreted yet, so kept raw: the external references, drawings and notes, conditional formats and
-// autofilters. Data validations are dropped, chart substreams (chart sheets and charts embedded in a sheet), macro
-// sheets and VB modules are skipped whole.
+// Not interpreted yet, so kept raw: the external references, drawings and notes. Chart substreams (chart sheets and
+// charts embedded in a sheet), macro sheets and VB modules are skipped whole. The conditional formats, autofilter and
+// data validations of a sheet go to its BIFF sheet; a group of them that does not read is left out with warning
+// 2007, and the read goes on after its records.
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -222,6 +224,15 @@ private:
     void ReadHLink();
     // The worksheet's first view, made when it has none.
     TXc12SheetView& FirstSheetView();
+
+    // The record groups the BIFF sheet keeps (BIFF_ReadSheetGroups.cpp): CONDFMT with its CF records, FILTERMODE or
+    // AUTOFILTERINFO with the AUTOFILTER records, DVAL with its DV records.
+    void ReadCondFmt();
+    void ReadAutoFilter();
+    void ReadDVal();
+    // Reads a group into the current sheet. One that fails is reported as warning 2007 with the sheet's name and the
+    // failure, and the records of the group that follow are skipped.
+    void ReadSheetGroup(const std::function<void(TSheet&)>& read, std::initializer_list<uint16_t> members);
 
     // Formulas (BIFF_ReadFormula.cpp).
     void ReadFormula();

@@ -1,6 +1,7 @@
 #include "xls/biff/storage/BIFF_RecordStorage.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/xls/biff/sheet/SheetGroupTestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
 
@@ -152,6 +153,60 @@ TEST(TBaseRecordStorage, FindsCountsAndRefusesBodiesNoRecordCanHold) {
     EXPECT_EQ(MessageOf([&] { storage.Get(3); }), "List index out of bounds (3)");
     EXPECT_EQ(MessageOf([&] { storage.Add(5, TBytes(0x10000)); }),
               "Record 0005 of 65536 bytes is longer than a record can be");
+}
+
+// The records a stream holds from its start, as a storage.
+TBaseRecordStorage RecordsOf(TXLSStream& stream) {
+    stream.Seek(0, rtl::soBeginning);
+    TBaseRecordStorage records;
+    TBIFFHeader header;
+    std::vector<uint8_t> body;
+    while (stream.ReadHeader(header) == 4) {
+        stream.ReadBody(header, body);
+        records.Add(header.RecID, body);
+    }
+    return records;
+}
+
+TEST(TRecordStorageGlobals, WriteAllWritesTheWholeTemplateInOrderWithTheFilesBodies) {
+    TBIFFModel model;
+    model.ReadWorkbook8(Concat({BOF8(SubstreamGlobals), WordRecord(BIFFRecordCodePage, 1252), BoundSheet8(u"S"),
+                                Record(BIFFRecordEOF, {}), Substream8(SubstreamWorksheet, {})}));
+    const TRecordStorageGlobals& globals = model.Biff.Globals();
+    test::TGroupStream written({});
+    globals.WriteAll(written.Stream);
+    EXPECT_EQ(written.Stream.Size(), globals.TotalSize());
+    TBaseRecordStorage records = RecordsOf(written.Stream);
+    EXPECT_EQ(StoredIds(records), GlobalsTemplate);
+    EXPECT_EQ(StoredBody(records, BIFFRecordCodePage), Word(1252));
+    EXPECT_EQ(StoredBody(records, BIFFRecordBOF8), StoredBody(globals, BIFFRecordBOF8));
+    written.Stream.CreateMemoryStream();
+    globals.WriteRecord(globals.Find(BIFFRecordCodePage), written.Stream);
+    EXPECT_EQ(StoredIds(RecordsOf(written.Stream)), (std::vector<uint16_t>{BIFFRecordCodePage}));
+}
+
+TEST(TBaseRecordStorage, PutResizeAndCopyTo) {
+    TBaseRecordStorage storage;
+    storage.Add(1, TBytes{1, 2, 3});
+    storage.Add(2, TBytes{4});
+    storage.Resize(0, 5, TBytes{9, 8});
+    EXPECT_EQ(storage.Get(0).Body, (TBytes{9, 8, 0, 0, 0}));
+    storage.Resize(0, 1, TBytes{7, 6});
+    EXPECT_EQ(storage.Get(0).Body, (TBytes{7}));
+    storage.Put(1, {3, {5, 5}});
+    EXPECT_EQ(storage.Get(1).Id, 3);
+    EXPECT_EQ(storage.Get(1).Body, (TBytes{5, 5}));
+    TBaseRecordStorage target;
+    target.Add(9, {});
+    storage.CopyTo(target);
+    EXPECT_EQ(StoredIds(target), (std::vector<uint16_t>{9, 1, 3}));
+    EXPECT_EQ(target.Get(2).Body, (TBytes{5, 5}));
+    // The copies are the target's own.
+    storage.Resize(1, 0, {});
+    EXPECT_EQ(target.Get(2).Body, (TBytes{5, 5}));
+    EXPECT_EQ(MessageOf([&] { storage.Put(2, {}); }), "List index out of bounds (2)");
+    EXPECT_EQ(MessageOf([&] { storage.Resize(0, 0x10000, {}); }),
+              "Record 0001 of 65536 bytes is longer than a record can be");
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "xls/biff/storage/BIFF5Sheets.h"
+#include "xls/biff/sheet/BIFF5Sheets.h"
 
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Messages.h"
+#include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
 
@@ -72,13 +73,27 @@ void TSelectedAreas::SetSingleCell(int32_t col, int32_t row) {
 }
 
 TSheet::TSheet(TSheets& collection, int32_t index)
-    : FCollection(collection), FName(rtl::Format(u"Sheet%d", {index + 1})) {}
+    : FCollection(collection), FName(rtl::Format(u"Sheet%d", {index + 1})),
+      FConditionalFormats(collection.FormulaHandler()), FValidations(collection.FormulaHandler()),
+      FAutoFilters(*this, collection.FormulaHandler().InternalNames()) {}
+
+int32_t TSheet::Index() const {
+    for (int32_t i = 0; i < FCollection.Count(); ++i) {
+        if (&FCollection.GetItem(i) == this) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 void TSheet::Clear() {
     FStorage.SetDefaults();
     FMergedCells.Clear();
     FPane.Clear();
     FSelectedAreas.Clear();
+    FConditionalFormats.Clear();
+    FValidations.Clear();
+    FAutoFilters.Clear();
     FSheetProtection = AllSheetProtections;
     FIsRead = false;
     FFirstRow = FLastRow = FFirstCol = FLastCol = 0;

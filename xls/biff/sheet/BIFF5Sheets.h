@@ -1,10 +1,13 @@
 #pragma once
 // The sheets of a BIFF workbook object: for each worksheet of the file, what lives outside the workbook model (its
-// record storage, merged cells, pane and selections) and the settings its default records hold (window options,
-// zooms, workspace options, default column width), read through the storage.
+// record storage, merged cells, pane and selections, conditional formats, autofilter and validations) and the settings
+// its default records hold (window options, zooms, workspace options, default column width), read through the storage.
 
 #include "rtl/core/SmallSet.h"
 #include "rtl/text/StringTypes.h"
+#include "xls/biff/sheet/BIFF_Autofilter.h"
+#include "xls/biff/sheet/BIFF_CondFmt.h"
+#include "xls/biff/sheet/BIFF_Validate.h"
 #include "xls/biff/storage/BIFF_CellAreas.h"
 #include "xls/biff/storage/BIFF_MergedCells.h"
 #include "xls/biff/storage/BIFF_RecordStorage.h"
@@ -15,6 +18,7 @@
 
 namespace xls {
 
+class TFormulaHandler;
 class TSheets;
 
 enum THiddenState : uint8_t { hsVisible, hsHidden, hsVeryHidden };
@@ -117,8 +121,8 @@ public:
     // A sheet of collection at position index, named "Sheet" and index + 1.
     TSheet(TSheets& collection, int32_t index);
 
-    // Back to a new sheet's state: template refilled, merged cells, pane and selections emptied, every permission,
-    // not read, no used area. The name stays.
+    // Back to a new sheet's state: template refilled, merged cells, pane, selections, conditional formats, autofilter
+    // and validations emptied, every permission, not read, no used area. The name stays.
     void Clear();
     // Takes the used area from the DIMENSIONS record the file gave (BIFF8 layout).
     void AfterRead();
@@ -138,6 +142,14 @@ public:
     const TMergedCells& MergedCells() const { return FMergedCells; }
     TPane& Pane() { return FPane; }
     TSelectedAreas& SelectedAreas() { return FSelectedAreas; }
+    TConditionalFormats& ConditionalFormats() { return FConditionalFormats; }
+    const TConditionalFormats& ConditionalFormats() const { return FConditionalFormats; }
+    TDataValidations& Validations() { return FValidations; }
+    const TDataValidations& Validations() const { return FValidations; }
+    TAutoFilters& AutoFilters() { return FAutoFilters; }
+    const TAutoFilters& AutoFilters() const { return FAutoFilters; }
+    // The sheet's position in its collection.
+    int32_t Index() const;
 
     // Kept in the storage's default records.
     uint16_t DefaultColWidth() const { return FStorage.DefColWidth(); }
@@ -179,6 +191,9 @@ private:
     TMergedCells FMergedCells;
     TPane FPane;
     TSelectedAreas FSelectedAreas;
+    TConditionalFormats FConditionalFormats;
+    TDataValidations FValidations;
+    TAutoFilters FAutoFilters;
     TSheetProtections FSheetProtection = AllSheetProtections;
     bool FRecalcFormulas = true;
     THiddenState FHidden = hsVisible;
@@ -193,6 +208,11 @@ private:
 // The worksheets of a BIFF workbook object, in file order.
 class TSheets {
 public:
+    // The formulas of the sheets' conditional formats and validations go through handler, which is not owned and
+    // must outlive the sheets.
+    explicit TSheets(TFormulaHandler& handler) : FFormulaHandler(handler) {}
+    TFormulaHandler& FormulaHandler() const { return FFormulaHandler; }
+
     // Appends a new sheet.
     TSheet& Add();
     int32_t Count() const { return static_cast<int32_t>(FSheets.size()); }
@@ -206,6 +226,7 @@ public:
     TSheet& Reset();
 
 private:
+    TFormulaHandler& FFormulaHandler;
     std::vector<std::unique_ptr<TSheet>> FSheets;
 };
 

@@ -1,4 +1,4 @@
-#include "xls/biff/storage/BIFF5Sheets.h"
+#include "xls/biff/sheet/BIFF5Sheets.h"
 
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
@@ -21,7 +21,8 @@ TBytes Window2(uint16_t options) {
 }
 
 TEST(TSheet, OptionsComeFromWindow2AndGoBackWithTheFixedBits) {
-    TSheets sheets;
+    test::TBIFFModel model;
+    TSheets sheets(model.Biff.FormulaHandler());
     TSheet& sheet = sheets.Add();
     sheet.Storage().UpdateDefault(BIFFRecordWindow2, Window2(0x06B6));
     EXPECT_EQ(sheet.Options(), (TSheetOptions{soGridlines, soRowColHeadings, soShowZeros}));
@@ -31,7 +32,8 @@ TEST(TSheet, OptionsComeFromWindow2AndGoBackWithTheFixedBits) {
 }
 
 TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {
-    TSheets sheets;
+    test::TBIFFModel model;
+    TSheets sheets(model.Biff.FormulaHandler());
     TSheet& sheet = sheets.Add();
     // The template's WSBOOL: automatic breaks, row and column sums, outline symbols.
     EXPECT_EQ(sheet.WorkspaceOptions(),
@@ -44,7 +46,8 @@ TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {
 }
 
 TEST(TSheet, NamesAreUniqueInAnyCase) {
-    TSheets sheets;
+    test::TBIFFModel model;
+    TSheets sheets(model.Biff.FormulaHandler());
     TSheet& first = sheets.Add();
     TSheet& second = sheets.Add();
     EXPECT_EQ(Utf8(first.Name()), "Sheet1");
@@ -59,7 +62,8 @@ TEST(TSheet, NamesAreUniqueInAnyCase) {
 }
 
 TEST(TSheet, TheUsedAreaComesFromDimensions) {
-    TSheets sheets;
+    test::TBIFFModel model;
+    TSheets sheets(model.Biff.FormulaHandler());
     TSheet& sheet = sheets.Add();
     sheet.Storage().UpdateDefault(BIFFRecordDimensions, Concat({DWord(2), DWord(10), Word(1), Word(4), Word(0)}));
     sheet.AfterRead();
@@ -74,7 +78,8 @@ TEST(TSheet, TheUsedAreaComesFromDimensions) {
 }
 
 TEST(TSheet, AssignCopiesTheSettingsAndTheMergedCells) {
-    TSheets sheets;
+    test::TBIFFModel model;
+    TSheets sheets(model.Biff.FormulaHandler());
     TSheet& source = sheets.Add();
     source.SetZoom(120);
     source.SetDefaultColWidth(12);
