@@ -10,6 +10,7 @@
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/grid/common/uiGridStoredValues.h"
+#include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/filtering/uiGridFilterMRU.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"

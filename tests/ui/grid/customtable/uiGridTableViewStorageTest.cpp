@@ -11,6 +11,7 @@
 #include "ui/grid/customtable/filtering/uiGridFilterMRU.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableSummaryItem.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 

@@ -19,6 +19,7 @@
 #include "ui/grid/customtable/viewinfo/uiGridTableDataCellPainter.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"

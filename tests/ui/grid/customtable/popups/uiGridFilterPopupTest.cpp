@@ -2,6 +2,7 @@
 // second press takes it away, a layout made while it shows keeps it with its button pressed, a line filters at once
 // (or, with check boxes, on the ticks or on "Apply Filter"), and what it applies joins the recent filters.
 
+#include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 
 #include "rtl/WindowsApi.h"
