@@ -74,6 +74,12 @@ public:
     int32_t GetHitTestCode() const override { return 0; }
 };
 
+// Over a table view's navigator bar.
+class TuiGridNavigatorHitTest : public TuiCustomGridViewHitTest {
+public:
+    int32_t GetHitTestCode() const override { return 1; }
+};
+
 // The shared instances live from the grid unit's start-up to its shut-down.
 void StartGridHitTests();
 void FinishGridHitTests();

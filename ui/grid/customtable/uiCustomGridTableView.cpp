@@ -5,6 +5,8 @@
 #include "ui/data/controller/links/uiUpdateControlInfo.h"
 #include "ui/data/controller/summary/uiDataSummaryItems.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/editors/navigator/uiNavigatorButtons.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -18,6 +20,8 @@
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/customtable/uiGridEventSetter.h"
 #include "ui/grid/customtable/uiGridTableViewFilterLink.h"
+#include "ui/grid/customtable/uiGridTableViewNavigator.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 
 #include <algorithm>
 
@@ -356,6 +360,7 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     FilterBox().Assign(&from.FilterBox());
     Filtering().Assign(&from.Filtering());
     OptionsCustomize().Assign(&from.OptionsCustomize());
+    NavigatorButtons().Assign(&from.NavigatorButtons());
     SetOnCanFocusRecord(source.FOnCanFocusRecord);
     SetOnCanSelectRecord(source.FOnCanSelectRecord);
     SetOnFocusedRecordChanged(source.FOnFocusedRecordChanged);
@@ -451,7 +456,37 @@ bool TuiCustomGridTableView::QueryInterface(const rtl::TGUID& iid, void** object
         }
         return FFilterLink->QueryInterface(iid, object);
     }
+    if (iid == IuiNavigator::IID) {
+        return ViewNavigator().QueryInterface(iid, object);
+    }
     return TuiCustomGridView::QueryInterface(iid, object);
+}
+
+TuiGridTableViewNavigator& TuiCustomGridTableView::ViewNavigator() const {
+    if (!FNavigator) {
+        FNavigator = std::make_unique<TuiGridTableViewNavigator>(const_cast<TuiCustomGridTableView&>(*this));
+    }
+    return *FNavigator;
+}
+
+TuiNavigatorSiteViewInfo& TuiCustomGridTableView::NavigatorSite() const {
+    if (!FNavigatorSite) {
+        FNavigatorSite = std::make_unique<TuiNavigatorSiteViewInfo>(const_cast<TuiCustomGridTableView&>(*this));
+    }
+    return *FNavigatorSite;
+}
+
+TuiNavigatorControlButtons& TuiCustomGridTableView::NavigatorButtons() const {
+    if (!FNavigatorButtons) {
+        FNavigatorButtons = std::make_unique<TuiNavigatorControlButtons>(NavigatorSite());
+        FNavigatorButtons->SetConfirmDelete(false);
+        FNavigatorButtons->SetNavigatorSource([this]() -> IuiNavigator* { return &ViewNavigator(); });
+    }
+    return *FNavigatorButtons;
+}
+
+void TuiCustomGridTableView::SetNavigatorButtons(const TuiNavigatorControlButtons& value) {
+    NavigatorButtons().Assign(&value);
 }
 
 bool TuiCustomGridTableView::HasFocus() const {
@@ -514,7 +549,17 @@ void TuiCustomGridTableView::SearchChanged() {
 }
 
 void TuiCustomGridTableView::UpdateFilterBar() {
+    RefreshNavigators();
+}
+
+void TuiCustomGridTableView::RefreshNavigators() {
+    if (FNavigatorSite) {
+        FNavigatorSite->RefreshNavigator();
+    }
     FNavigatorNotifier.RefreshNavigators();
+    if (TuiCustomGrid* grid = Grid(); grid != nullptr && IsFocused()) {
+        grid->NavigatorNotifier().RefreshNavigators();
+    }
 }
 
 void TuiCustomGridTableView::DataChanged(TuiUpdateControlInfo& info) {

@@ -41,6 +41,9 @@ class TuiCustomGridTableView;
 class TuiGridTableViewFilterLink;
 class TuiCustomGridTableViewData;
 class TuiGridDataController;
+class TuiGridTableViewNavigator;
+class TuiNavigatorControlButtons;
+class TuiNavigatorSiteViewInfo;
 class TuiSelectionChangedInfo;
 
 // Sender, record, whether the record may be focused or selected.
@@ -108,6 +111,14 @@ public:
     int32_t NextID() const { return FNextID; }
     // The navigators that show this view register here.
     TuiNavigatorControlNotifier& NavigatorNotifier() { return FNavigatorNotifier; }
+    // The view's own navigator bar, shown under OptionsView().Navigator. Its buttons act on the view and never ask
+    // before a deletion themselves: the view's deletion asks under DeletingConfirmation, as the Del key does.
+    TuiNavigatorControlButtons& NavigatorButtons() const;
+    void SetNavigatorButtons(const TuiNavigatorControlButtons& value);
+    TuiNavigatorSiteViewInfo& NavigatorSite() const;
+    // The view's state changed for navigators: its own bar, those registered with it and, while it is the grid's
+    // focused view, those registered with the grid.
+    void RefreshNavigators();
 
     // A new item joins at the end with the next ID and a field of its own; an item that leaves gives back its ID
     // when it had the last one handed out.
@@ -260,6 +271,8 @@ private:
     void ReleaseID(const TuiCustomGridTableItem& item);
     void ApplyAssignedIndexes();
     void ForgetCollected(const TuiCustomGridTableItem* item);
+    // The view as navigators drive it, made on first use.
+    TuiGridTableViewNavigator& ViewNavigator() const;
 
     std::vector<TuiCustomGridTableItem*> FItems;        // not owned: the owner owns the items
     std::vector<TuiCustomGridTableItem*> FVisibleItems; // not owned
@@ -292,6 +305,10 @@ private:
     TuiGridFilterCustomizationEvent FOnFilterCustomization;
     rtl::TNotifyEvent FOnFilterControlDialogShow;
     std::unique_ptr<TuiGridTableViewFilterLink> FFilterLink;
+    // Made on first use; the buttons go before the site that hosts them.
+    mutable std::unique_ptr<TuiGridTableViewNavigator> FNavigator;
+    mutable std::unique_ptr<TuiNavigatorSiteViewInfo> FNavigatorSite;
+    mutable std::unique_ptr<TuiNavigatorControlButtons> FNavigatorButtons;
     TuiGridInitDateRangesEvent FOnInitFilteringDateRanges;
     TuiGridInitDateRangesEvent FOnInitGroupingDateRanges;
 };

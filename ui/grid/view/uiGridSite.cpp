@@ -27,6 +27,18 @@ vcl::TCursor TuiGridSite::GetCurrentCursor(int32_t x, int32_t y) const {
     return cursor != 0 ? cursor : TuiControl::GetCurrentCursor(x, y);
 }
 
+vcl::TRect TuiGridSite::GetClientBounds() const {
+    vcl::TRect bounds = TuiControl::GetClientBounds();
+    FViewInfo.AdjustClientBounds(bounds);
+    return bounds;
+}
+
+vcl::TRect TuiGridSite::GetHScrollBarBounds() const {
+    vcl::TRect bounds = TuiControl::GetHScrollBarBounds();
+    FViewInfo.AdjustHScrollBarBounds(bounds);
+    return bounds;
+}
+
 void TuiGridSite::SetParent(vcl::TWinControl* parent) {
     vcl::TWinControl* oldParent = Parent();
     if (parent != oldParent) {

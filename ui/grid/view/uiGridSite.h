@@ -27,6 +27,8 @@ public:
     vcl::TRect HScrollBarBounds() const { return GetHScrollBarBounds(); }
     vcl::TRect VScrollBarBounds() const { return GetVScrollBarBounds(); }
     vcl::TCursor GetCurrentCursor(int32_t x, int32_t y) const override;
+    // Less what the view info takes for the view's own parts.
+    vcl::TRect GetClientBounds() const override;
     void Dispatch(vcl::TMessage& message) override;
     // With a parent the site looks as its grid does; a focused site that loses its parent hands the focus to it.
     void SetParent(vcl::TWinControl* parent) override;
@@ -44,6 +46,7 @@ protected:
     void DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
     void FocusChanged() override;
     bool AllowsScrollBar(TScrollBarKind /*kind*/) const override { return true; }
+    vcl::TRect GetHScrollBarBounds() const override;
     void InitScrollBarsParameters() override;
     void Scroll(TScrollBarKind kind, TScrollCode code, int32_t& position) override;
     bool StartDragAndDrop(vcl::TPoint point) override;

@@ -165,9 +165,11 @@ void TuiCustomGridTableController::ItemRemoved(TuiCustomGridTableItem* item) {
 
 void TuiCustomGridTableController::FocusedItemChanged(TuiCustomGridTableItem* prevFocusedItem) {
     MakeItemVisible(FFocusedItem);
-    // Only the two cells of the focused record change, unless the view gains or loses its focused item.
+    // Only the two cells of the focused record change, unless the view gains or loses its focused item, which
+    // editing needs.
     if (!prevFocusedItem || !FFocusedItem) {
         TableView().Changed(0);
+        TableView().RefreshNavigators();
     } else if (TuiCustomGridRecord* record = FocusedRecord()) {
         record->Invalidate(prevFocusedItem);
         record->Invalidate(FFocusedItem);
@@ -272,6 +274,62 @@ void TuiCustomGridTableController::GoToPrevPage(bool extendSelection) {
         SetTopRecordIndex(PageUpTopRecordIndex(FTopRecordIndex, PageVisibleRecordCount(FTopRecordIndex, false)));
     }
     StepFocus(FTopRecordIndex, extendSelection);
+}
+
+bool TuiCustomGridTableController::GoToNextRecordOrAppend(bool extendSelection) {
+    if (GoToNextRecord(extendSelection)) {
+        return true;
+    }
+    TuiGridDataController& dataController = DataController();
+    if (!CanAppend() || !dataController.IsLastRowFocused() || dataController.GetEditState().Contains(dceInsert)) {
+        return false;
+    }
+    InsertOrAppendRecord(true);
+    return dataController.IsEditingRecord();
+}
+
+bool TuiCustomGridTableController::CanAppend() const {
+    return TableView().OptionsData().Appending() && DataController().GetEditOperations().Contains(dceoAppend);
+}
+
+bool TuiCustomGridTableController::CanDelete() const {
+    return TableView().OptionsData().Deleting() && DataController().GetEditOperations().Contains(dceoDelete);
+}
+
+bool TuiCustomGridTableController::CanEdit() const {
+    return FFocusedItem != nullptr && TableView().OptionsData().Editing() &&
+           DataController().GetEditOperations().Contains(dceoEdit);
+}
+
+bool TuiCustomGridTableController::CanInsert() const {
+    return TableView().OptionsData().Inserting() && DataController().GetEditOperations().Contains(dceoInsert);
+}
+
+void TuiCustomGridTableController::InsertOrAppendRecord(bool append) {
+    if (!(append ? CanAppend() : CanInsert())) {
+        return;
+    }
+    TuiCustomGridTableView& view = TableView();
+    const bool editorWasOpen = HasEditingController() && EditingController().IsEditing();
+    view.SetFocused(true);
+    TuiGridDataController& dataController = DataController();
+    if (append) {
+        dataController.Append();
+    } else {
+        dataController.Insert();
+        const int32_t focused = dataController.GetFocusedRowIndex();
+        if (MultiSelect() && focused >= 0) {
+            dataController.ChangeRowSelection(focused, true);
+        }
+    }
+    if (!dataController.IsEditingRecord() || !view.OptionsBehavior().FocusFirstCellOnNewRecord() ||
+        view.VisibleItemCount() == 0) {
+        return;
+    }
+    SetFocusedItem(view.VisibleItems(0));
+    if (editorWasOpen) {
+        EditingController().OpenEditor(FFocusedItem);
+    }
 }
 
 bool TuiCustomGridTableController::MultiSelect() const {
@@ -407,7 +465,7 @@ void TuiCustomGridTableController::KeyPress(char16_t& key) {
 
 void TuiCustomGridTableController::DeleteWithConfirmation() {
     TuiGridDataController& dataController = DataController();
-    if (!TableView().OptionsData().Deleting() || !dataController.Provider().CanDelete()) {
+    if (!CanDelete() || !dataController.Provider().CanDelete()) {
         return;
     }
     const int32_t selected = dataController.GetSelectedRowCount();
@@ -509,8 +567,13 @@ void TuiCustomGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState
         }
         SelectAll();
         break;
-    case 'C':
     case VK_INSERT:
+        if (SelectionModifiers(shift).IsEmpty() && CanInsert()) {
+            InsertOrAppendRecord(false);
+            break;
+        }
+        [[fallthrough]];
+    case 'C':
         if (!ctrlOnly) {
             return;
         }

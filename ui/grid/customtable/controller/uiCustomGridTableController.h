@@ -78,6 +78,19 @@ public:
     // The focused row goes to the last (first) visible row; when it is there already, a page scrolls first.
     void GoToNextPage(bool extendSelection);
     void GoToPrevPage(bool extendSelection);
+    // Down: the next record; past the last one, under Appending, a record appended (once: not while one is).
+    bool GoToNextRecordOrAppend(bool extendSelection);
+
+    // What the view allows (Appending, Deleting, Editing, Inserting) and its data's provider too; editing also needs
+    // a focused item.
+    bool CanAppend() const;
+    bool CanDelete() const;
+    bool CanEdit() const;
+    bool CanInsert() const;
+    // The view becomes the focused view and its data controller appends, or inserts (selecting the new record under
+    // multi-select), when that is allowed. A new record being edited under FocusFirstCellOnNewRecord focuses the
+    // first visible item and opens its editor again when one was open.
+    void InsertOrAppendRecord(bool append);
 
     bool MultiSelect() const;
     // A press on a row: the plain, Ctrl, Shift and Shift+Ctrl rules; an already selected row pressed without Shift

@@ -17,6 +17,7 @@
 #include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridDragScrolling.h"
 #include "ui/grid/tableview/controller/uiGridPullFocusing.h"
@@ -199,7 +200,7 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
             break;
         }
         if (!IsSpecialRowFocused()) {
-            key == VK_DOWN ? GoToNextRecord(extend) : GoToPrevRecord(extend);
+            key == VK_DOWN ? GoToNextRecordOrAppend(extend) : GoToPrevRecord(extend);
             BringRecordIntoView(DataController().GetFocusedRowIndex());
         }
         key = 0;
@@ -386,6 +387,13 @@ bool TuiGridTableController::CanPullFocus(vcl::TMouseButton button, vcl::TShiftS
 }
 
 void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    // The navigator bar takes its presses; the records hear nothing of them.
+    if (TuiNavigatorSiteViewInfo& navigator = GridTableView().NavigatorSite(); navigator.Bounds().Contains({x, y})) {
+        if (button == vcl::mbLeft) {
+            navigator.MouseDown({x, y});
+        }
+        return;
+    }
     TuiCustomGridTableController::MouseDown(button, shift, x, y);
     if (HasEditingController()) {
         EditingController().StopDelayedOpen();
@@ -513,6 +521,9 @@ bool TuiGridTableController::IsFilterMRUItemsPopupShown() const {
 }
 
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    if (button == vcl::mbLeft) {
+        GridTableView().NavigatorSite().MouseUp({x, y});
+    }
     TuiCustomGridTableController::MouseUp(button, shift, x, y);
     FPullFocusing->Stop();
     TuiGridColumn* pressedColumn = FPressedColumn;
@@ -615,6 +626,7 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropO
 }
 
 void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
+    GridTableView().NavigatorSite().MouseMove({x, y});
     TuiCustomGridTableController::MouseMove(shift, x, y);
     // The site holds the mouse while the button is down; without it the press is over.
     if (FPullFocusing->Active() && !GridView().Site().MouseCapture()) {
@@ -629,6 +641,7 @@ void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_
 }
 
 void TuiGridTableController::MouseLeave() {
+    GridTableView().NavigatorSite().MouseLeave();
     TrackFilterBarText(vcl::Point(-1, -1));
 }
 
