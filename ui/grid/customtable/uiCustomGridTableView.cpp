@@ -586,7 +586,17 @@ void TuiCustomGridTableView::DataChanged(TuiUpdateControlInfo& info) {
     if (dynamic_cast<TuiGroupingChangingInfo*>(&info) == nullptr) {
         UpdateFilterBar();
     }
+    if (const int32_t rowCount = DataController().GetRowCount(); rowCount != FNotifiedRowCount) {
+        FNotifiedRowCount = rowCount;
+        SendGridNotification(gnkRecordCountChanged);
+    }
     TuiCustomGridView::DataChanged(info);
+}
+
+void TuiCustomGridTableView::SendGridNotification(TuiGridNotificationKind kind) {
+    if (TuiCustomGrid* grid = Grid()) {
+        grid->SendNotifications(kind, {.GridView = this});
+    }
 }
 
 void TuiCustomGridTableView::SetOnCanFocusRecord(TuiGridAllowRecordOperationEvent handler) {
@@ -683,6 +693,7 @@ bool TuiCustomGridTableView::DoCanSelectRecord(int32_t recordIndex) {
 void TuiCustomGridTableView::DoFocusedRecordChanged(int32_t prevFocusedRowIndex, int32_t focusedRowIndex,
                                                     int32_t prevFocusedRecordIndex, int32_t focusedRecordIndex,
                                                     bool newItemRecordFocusingChanged) {
+    SendGridNotification(gnkFocusedRecordChanged);
     if (!FOnFocusedRecordChanged) {
         return;
     }

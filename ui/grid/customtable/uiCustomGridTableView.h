@@ -10,6 +10,7 @@
 #include "rtl/core/Events.h"
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/common/uiNavigatorNotifier.h"
+#include "ui/grid/control/uiGridNotifications.h"
 #include "ui/grid/customtable/controller/uiGridEditingEvents.h"
 #include "ui/grid/customtable/filtering/uiGridInitDateRangesEvent.h"
 #include "ui/grid/customtable/uiGridCellEvents.h"
@@ -273,6 +274,8 @@ private:
     void ForgetCollected(const TuiCustomGridTableItem* item);
     // The view as navigators drive it, made on first use.
     TuiGridTableViewNavigator& ViewNavigator() const;
+    // To the grid's listeners, with this view.
+    void SendGridNotification(TuiGridNotificationKind kind);
 
     std::vector<TuiCustomGridTableItem*> FItems;        // not owned: the owner owns the items
     std::vector<TuiCustomGridTableItem*> FVisibleItems; // not owned
@@ -291,6 +294,8 @@ private:
     TCollectedIndexes FAssigningSortedItems;
     TCollectedIndexes FAssigningItemIndexes;
     TuiNavigatorControlNotifier FNavigatorNotifier;
+    // The row count the grid's listeners last heard of.
+    int32_t FNotifiedRowCount = 0;
     TuiGridAllowRecordOperationEvent FOnCanFocusRecord;
     TuiGridAllowRecordOperationEvent FOnCanSelectRecord;
     TuiGridFocusedRecordChangedEvent FOnFocusedRecordChanged;

@@ -1,5 +1,6 @@
 #include "ui/grid/view/uiGridSite.h"
 
+#include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
@@ -159,7 +160,28 @@ void TuiGridSite::Dispatch(vcl::TMessage& message) {
         message.Result = GridView().Controller().WantsDialogKey(static_cast<uint16_t>(message.WParam)) ? 1 : 0;
         return;
     }
+    // The grid's listeners may keep a key from the site.
+    if ((message.Msg == vcl::CN_KEYDOWN || message.Msg == vcl::CN_SYSKEYDOWN) && GridView().Grid() != nullptr &&
+        GridView().Grid()->SendNotifications(gnkKeyDown, {.GridView = &GridView(), .Message = &message})) {
+        message.Result = 1;
+        return;
+    }
     TuiControl::Dispatch(message);
+}
+
+void TuiGridSite::DoContextPopup(vcl::TPoint mousePos, bool& handled) {
+    FContextPopupKeyboardInvoked = mousePos == uiInvalidPoint;
+    TuiControl::DoContextPopup(mousePos, handled);
+}
+
+bool TuiGridSite::ShowContextMenu(rtl::TComponent* menu, int32_t x, int32_t y) {
+    TuiCustomGrid* grid = GridView().Grid();
+    if (grid != nullptr &&
+        grid->SendNotifications(gnkContextPopup,
+                                {.GridView = &GridView(), .KeyboardInvoked = FContextPopupKeyboardInvoked})) {
+        return true;
+    }
+    return TuiControl::ShowContextMenu(menu, x, y);
 }
 
 void TuiGridSite::InitScrollBarsParameters() {

@@ -53,6 +53,10 @@ protected:
     std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject() override;
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void KeyPress(char16_t& key) override;
+    // After the site's OnContextPopup the grid's listeners of context popups are asked; the menu shows when none
+    // handles it.
+    void DoContextPopup(vcl::TPoint mousePos, bool& handled) override;
+    bool ShowContextMenu(rtl::TComponent* menu, int32_t x, int32_t y) override;
 
 private:
     TuiCustomGridViewInfo& FViewInfo;
@@ -65,6 +69,7 @@ private:
     // Kept once made: its tick only stops it, as freeing a timer inside its own tick would free the running handler.
     std::unique_ptr<TuiTimer> FDeferredSizeTimer;
     vcl::TSize FClientSize;
+    bool FContextPopupKeyboardInvoked = false;
 };
 
 } // namespace ui

@@ -15,6 +15,7 @@
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiGridLevel.h"
+#include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridIncSearch.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
@@ -1258,6 +1259,62 @@ TEST(GridTableControllerImportTest, AClickedCellShowsSelectedAndFocused) {
     const std::vector<uint32_t> besidePixels = pixelsOf(beside);
     EXPECT_EQ(std::count(besidePixels.begin(), besidePixels.end(), selectedPixel), 0)
         << "a cell of an unselected column stays as it was";
+}
+
+TEST_F(GridTableControllerTest, InsInsertsUnderInsertingAndDownPastTheLastRowAppendsUnderAppending) {
+    Fill({u"A"}, 3);
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    FocusSite();
+    View->OptionsData().SetInserting(false);
+    ui_test::PressKey(VK_INSERT);
+    EXPECT_EQ(Data().GetRecordCount(), 3);
+    View->OptionsData().SetInserting(true);
+    ui_test::PressKey(VK_INSERT);
+    EXPECT_EQ(Data().GetRecordCount(), 4);
+    EXPECT_TRUE(Data().IsEditingRecord());
+    Data().Cancel();
+    ASSERT_EQ(Data().GetRecordCount(), 3);
+
+    ASSERT_TRUE(Controller().FocusRowAt(2));
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetRecordCount(), 3);
+    EXPECT_FALSE(Data().IsEditingRecord());
+    View->OptionsData().SetAppending(true);
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetRecordCount(), 4);
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 3);
+    EXPECT_TRUE(Data().IsEditingRecord());
+    // Down on the record being appended appends no other.
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetRecordCount(), 4);
+}
+
+TEST_F(GridTableControllerTest, FocusFirstCellOnNewRecordFocusesTheFirstItemAndReopensAnOpenEditor) {
+    Fill({u"A", u"B"}, 3);
+    View->OptionsData().SetEditing(true);
+    View->OptionsBehavior().SetFocusFirstCellOnNewRecord(true);
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    FocusSite();
+    Controller().SetFocusedItem(View->VisibleColumns(1));
+    Controller().InsertOrAppendRecord(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->VisibleColumns(0));
+    EXPECT_FALSE(Controller().EditingController().IsEditing());
+    Data().Cancel();
+
+    Controller().SetFocusedItem(View->VisibleColumns(1));
+    ASSERT_TRUE(Controller().EditingController().OpenEditor(View->VisibleColumns(1)));
+    Controller().InsertOrAppendRecord(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->VisibleColumns(0));
+    EXPECT_TRUE(Controller().EditingController().IsEditing());
+    EXPECT_EQ(Controller().EditingController().EditedItem(), View->VisibleColumns(0));
+
+    // Off, the focused item stays.
+    Controller().EditingController().CloseEditor(false);
+    Data().Cancel();
+    View->OptionsBehavior().SetFocusFirstCellOnNewRecord(false);
+    Controller().SetFocusedItem(View->VisibleColumns(1));
+    Controller().InsertOrAppendRecord(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->VisibleColumns(1));
 }
 
 } // namespace
