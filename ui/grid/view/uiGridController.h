@@ -37,6 +37,8 @@ public:
     virtual void MouseLeave() {}
     // A drag of the framework is over the site at point. Nothing in the base.
     virtual void DragOver(vcl::TPoint /*point*/, vcl::TDragState /*state*/) {}
+    // Something dragged from elsewhere was dropped at point, after the site's OnDragDrop.
+    virtual void DragDrop(vcl::TPoint /*point*/) {}
     // The drag a left press at point starts on the site (sizing, moving), or nullptr for none.
     virtual std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject(vcl::TPoint /*point*/) { return nullptr; }
     // After the view info laid the view out: the positions the controller keeps (top record, horizontal position) are

@@ -155,6 +155,11 @@ void TuiGridSite::DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDra
     GridView().Controller().DragOver(vcl::Point(x, y), state);
 }
 
+void TuiGridSite::DragDrop(rtl::TObject* source, int32_t x, int32_t y) {
+    TuiControl::DragDrop(source, x, y);
+    GridView().Controller().DragDrop(vcl::Point(x, y));
+}
+
 void TuiGridSite::Dispatch(vcl::TMessage& message) {
     if (message.Msg == vcl::CM_WANTSPECIALKEY) {
         message.Result = GridView().Controller().WantsDialogKey(static_cast<uint16_t>(message.WParam)) ? 1 : 0;

@@ -332,6 +332,38 @@ void TuiCustomGridTableController::InsertOrAppendRecord(bool append) {
     }
 }
 
+void TuiCustomGridTableController::SetDragHighlightedRow(int32_t rowIndex) {
+    if (rowIndex == FDragHighlightedRow) {
+        return;
+    }
+    const int32_t previous = FDragHighlightedRow;
+    FDragHighlightedRow = rowIndex;
+    for (const int32_t row : {previous, rowIndex}) {
+        if (TuiCustomGridRecord* record = TableView().ViewData().GetRecordAt(row)) {
+            record->Invalidate();
+        }
+    }
+}
+
+void TuiCustomGridTableController::DragOverRow(int32_t rowIndex, vcl::TDragState state) {
+    if (state == vcl::dsDragLeave) {
+        SetDragHighlightedRow(-1);
+        return;
+    }
+    const TuiCustomGridTableOptionsBehavior& behavior = TableView().OptionsBehavior();
+    SetDragHighlightedRow(behavior.DragHighlighting() ? rowIndex : -1);
+    if (behavior.DragFocusing() == dfDragOver && rowIndex >= 0) {
+        FocusRowAt(rowIndex);
+    }
+}
+
+void TuiCustomGridTableController::DropOnRow(int32_t rowIndex) {
+    SetDragHighlightedRow(-1);
+    if (TableView().OptionsBehavior().DragFocusing() == dfDragDrop && rowIndex >= 0) {
+        FocusRowAt(rowIndex);
+    }
+}
+
 bool TuiCustomGridTableController::MultiSelect() const {
     return DataController().MultiSelect();
 }

@@ -114,6 +114,13 @@ public:
     virtual TuiCustomGridRecord* FocusedRecord() const;
     TuiGridIncSearch& IncSearch() { return FIncSearch; }
 
+    // The row something dragged from elsewhere rests on, shown selected; -1 none.
+    int32_t DragHighlightedRow() const { return FDragHighlightedRow; }
+    // A drag rests on the row (-1: on none) or leaves the view: DragHighlighting shows the row, dfDragOver focuses it.
+    void DragOverRow(int32_t rowIndex, vcl::TDragState state);
+    // A drop on the row (-1: on none): dfDragDrop focuses it; the highlight ends.
+    void DropOnRow(int32_t rowIndex);
+
     // Page keys, Tab and Enter cell steps, Escape, Delete, Ctrl+A, Ctrl+C and Ctrl+Insert, then the focused record's
     // own keys; a key handled is cleared.
     virtual void HandleGridKey(uint16_t& key, vcl::TShiftState shift);
@@ -139,6 +146,7 @@ protected:
 
 private:
     bool StepFocus(int32_t rowIndex, bool extendSelection);
+    void SetDragHighlightedRow(int32_t rowIndex);
     // Tab: a cell step, or the next control of the form when none was made or Ctrl is held.
     void HandleTabKey(vcl::TShiftState shift);
     void FocusNextControl(bool forward);
@@ -159,6 +167,7 @@ private:
     bool FEnterFromEditor = false;
     int32_t FTopRecordIndex = 0;
     int32_t FDeferredUnselectRow = -1;
+    int32_t FDragHighlightedRow = -1;
     bool FSwallowNextKeyPress = false;
     TuiGridIncSearch FIncSearch{*this};
 };

@@ -692,6 +692,18 @@ bool TuiGridTableController::CheckColumnHeaderHint(vcl::TPoint point) {
 
 void TuiGridTableController::DragOver(vcl::TPoint point, vcl::TDragState state) {
     FDragScrolling->DragOver(point, state);
+    DragOverRow(DataRowAt(point), state);
+}
+
+void TuiGridTableController::DragDrop(vcl::TPoint point) {
+    FDragScrolling->Stop();
+    DropOnRow(DataRowAt(point));
+}
+
+int32_t TuiGridTableController::DataRowAt(vcl::TPoint point) const {
+    const TuiGridPlacementSpot spot = SpotAt(point);
+    const bool onRow = spot.Kind == TuiGridPlacementSpotKind::Record || spot.Kind == TuiGridPlacementSpotKind::DataCell;
+    return onRow ? spot.RecordIndex : -1;
 }
 
 vcl::TCursor TuiGridTableController::GetCursor(int32_t x, int32_t y) const {

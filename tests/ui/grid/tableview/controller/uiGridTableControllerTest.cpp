@@ -1099,6 +1099,76 @@ TEST_F(GridTableControllerOnScreenTest, ADragNearTheRowsEdgesScrollsTheViewUntil
     ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(middle.X, rows.Bottom - 5));
 }
 
+TEST_F(GridTableControllerOnScreenTest, ADragFromElsewhereHighlightsTheRowUnderItAndFocusesItAsAsked) {
+    Fill({u"A", u"B"}, 5);
+    ASSERT_TRUE(Controller().FocusRowAt(0));
+    auto* source = new vcl::TEdit(Form.get());
+    source->SetParent(Form.get());
+    source->SetBounds(10, 320, 100, 24);
+    source->SetDragMode(vcl::dmAutomatic);
+    source->SetFocus();
+    View->SetOnDragOver(
+        [](rtl::TObject*, rtl::TObject*, int32_t, int32_t, vcl::TDragState, bool& accept) { accept = true; });
+    const int width = Site().ClientWidth();
+    const vcl::TRect cellOfRow2 = Controller().Placement().Rows.at(2).Cells.at(0);
+    const vcl::TRect cellOfRow1 = Controller().Placement().Rows.at(1).Cells.at(0);
+    // The selection style of a focused view, which the highlighted row takes in any view.
+    const auto selectionPixel = [&] {
+        View->SetFocused(true);
+        TuiDrawParams selection;
+        Site().SetFocus();
+        View->Styles().GetSelectionParams(View->ViewData().GetRecordAt(2), View->Columns(0), selection);
+        source->SetFocus();
+        ui_test::ProcessPendingMessages();
+        const uint32_t colour = vcl::ColorToRGB(selection.Color);
+        return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    }();
+    const auto selectedPixels = [&](const vcl::TRect& cell) {
+        ui_test::ProcessPendingMessages();
+        const std::vector<uint32_t> pixels = ScreenPixels(width, cellOfRow2.Bottom + 20);
+        int count = 0;
+        for (int y = cell.Top + 2; y < cell.Bottom - 2; ++y) {
+            for (int x = cell.Left + 2; x < cell.Right - 2; ++x) {
+                count += pixels[static_cast<size_t>(y * width + x)] == selectionPixel ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_FALSE(View->HasFocus());
+    EXPECT_EQ(selectedPixels(cellOfRow2), 0);
+
+    ui_test::MouseDown(*source, vcl::mbLeft, vcl::Point(5, 5));
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow2), {vcl::ssLeft});
+    ASSERT_TRUE(source->Dragging());
+    EXPECT_EQ(Controller().DragHighlightedRow(), 2);
+    EXPECT_GT(selectedPixels(cellOfRow2), cellOfRow2.Width() * cellOfRow2.Height() / 3);
+    EXPECT_EQ(selectedPixels(cellOfRow1), 0);
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 0) << "without DragFocusing the focus stays";
+
+    // Leaving the view ends the highlight.
+    ui_test::MouseMove(*source, vcl::Point(5, 5), {vcl::ssLeft});
+    EXPECT_EQ(Controller().DragHighlightedRow(), -1);
+    EXPECT_EQ(selectedPixels(cellOfRow2), 0);
+
+    View->OptionsBehavior().SetDragFocusing(dfDragOver);
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow2), {vcl::ssLeft});
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 2);
+    View->OptionsBehavior().SetDragFocusing(dfDragDrop);
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow1), {vcl::ssLeft});
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 2) << "dfDragDrop waits for the drop";
+    ui_test::MouseUp(Site(), vcl::mbLeft, ui_test::CentreOf(cellOfRow1));
+    EXPECT_FALSE(source->Dragging());
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+    EXPECT_EQ(Controller().DragHighlightedRow(), -1);
+
+    // Without DragHighlighting nothing stands out.
+    View->OptionsBehavior().SetDragHighlighting(false);
+    ui_test::MouseDown(*source, vcl::mbLeft, vcl::Point(5, 5));
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow2), {vcl::ssLeft});
+    EXPECT_EQ(Controller().DragHighlightedRow(), -1);
+    ui_test::MouseUp(*source, vcl::mbLeft, vcl::Point(5, 5));
+}
+
 TEST_F(GridTableControllerOnScreenTest, ARepaintInTheMiddleOfASizingKeepsTheLine) {
     Fill({u"A", u"B"}, 3);
     const vcl::TRect header = Controller().Placement().ColumnHeaders.at(0);
