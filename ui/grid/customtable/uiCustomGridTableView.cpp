@@ -1,6 +1,7 @@
 #include "ui/grid/customtable/uiCustomGridTableView.h"
 
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/CodePages.h"
 #include "ui/data/controller/filtering/uiDataControllerSearch.h"
 #include "ui/data/controller/links/uiUpdateControlInfo.h"
 #include "ui/data/controller/summary/uiDataSummaryItems.h"
@@ -370,6 +371,7 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     SetOnCustomDrawCell(source.FOnCustomDrawCell);
     SetOnFocusedItemChanged(source.FOnFocusedItemChanged);
     SetOnTopRecordIndexChanged(source.FOnTopRecordIndexChanged);
+    SetOnGetDragDropText(source.FOnGetDragDropText);
     SetOnFilterDialogShow(source.FOnFilterDialogShow);
     SetOnFilterCustomization(source.FOnFilterCustomization);
     SetOnInitFilteringDateRanges(source.FOnInitFilteringDateRanges);
@@ -597,6 +599,22 @@ void TuiCustomGridTableView::SendGridNotification(TuiGridNotificationKind kind) 
     if (TuiCustomGrid* grid = Grid()) {
         grid->SendNotifications(kind, {.GridView = this});
     }
+}
+
+void TuiCustomGridTableView::SetOnGetDragDropText(TuiGridGetDragDropTextEvent handler) {
+    SetGridEventHandler(FOnGetDragDropText, std::move(handler), [this] { Changed(0); });
+}
+
+rtl::UnicodeString TuiCustomGridTableView::DoGetDragDropText(TuiCustomGridRecord* record,
+                                                             TuiCustomGridTableItem* item) {
+    rtl::UnicodeString text;
+    if (record != nullptr && item != nullptr) {
+        text = rtl::AnsiToUnicode(record->GetDisplayText(item->Index()));
+    }
+    if (FOnGetDragDropText) {
+        FOnGetDragDropText(*this, record, item, text);
+    }
+    return text;
 }
 
 void TuiCustomGridTableView::SetOnCanFocusRecord(TuiGridAllowRecordOperationEvent handler) {

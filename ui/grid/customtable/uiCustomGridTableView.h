@@ -61,6 +61,9 @@ using TuiGridPartCustomDrawBackgroundEvent = std::function<void(TuiCustomGridTab
 // Sender, the item whose filter is to be customized (nullptr: the whole filter), whether the handler did it.
 using TuiGridFilterDialogShowEvent =
     std::function<void(TuiCustomGridTableView& sender, TuiCustomGridTableItem* item, bool& done)>;
+// Sender, the record and item a drag starts from, the text its picture shows.
+using TuiGridGetDragDropTextEvent = std::function<void(TuiCustomGridTableView& sender, TuiCustomGridRecord* record,
+                                                       TuiCustomGridTableItem* item, rtl::UnicodeString& text)>;
 // Sender, whether the handler customized the whole filter itself.
 using TuiGridFilterCustomizationEvent = std::function<void(TuiCustomGridTableView& sender, bool& done)>;
 
@@ -220,6 +223,11 @@ public:
     virtual void DoFocusedItemChanged(TuiCustomGridTableItem* prevFocusedItem, TuiCustomGridTableItem* focusedItem);
     virtual void DoTopRecordIndexChanged();
 
+    // The text a drag's picture shows: the record's display text of the item (empty without either), then what
+    // OnGetDragDropText makes of it.
+    void SetOnGetDragDropText(TuiGridGetDragDropTextEvent handler);
+    virtual rtl::UnicodeString DoGetDragDropText(TuiCustomGridRecord* record, TuiCustomGridTableItem* item);
+
     // The events around the in-place editor.
     TuiGridEditingEvents& EditingEvents() { return FEditingEvents; }
     // The editing controller writes its editor's modified value to the edited item.
@@ -305,6 +313,7 @@ private:
     TuiGridTableDataCellCustomDrawEvent FOnCustomDrawCell;
     TuiGridFocusedItemChangedEvent FOnFocusedItemChanged;
     TuiGridCustomTableViewEvent FOnTopRecordIndexChanged;
+    TuiGridGetDragDropTextEvent FOnGetDragDropText;
     TuiGridPartCustomDrawBackgroundEvent FOnCustomDrawPartBackground;
     TuiGridFilterDialogShowEvent FOnFilterDialogShow;
     TuiGridFilterCustomizationEvent FOnFilterCustomization;

@@ -155,6 +155,24 @@ void TuiGridSite::DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDra
     GridView().Controller().DragOver(vcl::Point(x, y), state);
 }
 
+void TuiGridSite::DoStartDrag(vcl::TDragObject*& dragObject) {
+    GridView().Controller().BeforeStartDrag();
+    TuiControl::DoStartDrag(dragObject);
+}
+
+bool TuiGridSite::HasDragImages() const {
+    const vcl::TSize size = GetDragImagesSize();
+    return size.cx > 0 && size.cy > 0;
+}
+
+vcl::TSize TuiGridSite::GetDragImagesSize() const {
+    return GridView().Controller().DragImageSize();
+}
+
+void TuiGridSite::DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) {
+    GridView().Controller().DrawDragImage(canvas, rect);
+}
+
 void TuiGridSite::DragDrop(rtl::TObject* source, int32_t x, int32_t y) {
     TuiControl::DragDrop(source, x, y);
     GridView().Controller().DragDrop(vcl::Point(x, y));

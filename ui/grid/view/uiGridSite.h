@@ -51,6 +51,11 @@ protected:
     void InitScrollBarsParameters() override;
     void Scroll(TScrollBarKind kind, TScrollCode code, int32_t& position) override;
     bool StartDragAndDrop(vcl::TPoint point) override;
+    // A framework drag takes its cursor and its picture from the controller.
+    void DoStartDrag(vcl::TDragObject*& dragObject) override;
+    bool HasDragImages() const override;
+    vcl::TSize GetDragImagesSize() const override;
+    void DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) override;
     std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject() override;
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void KeyPress(char16_t& key) override;

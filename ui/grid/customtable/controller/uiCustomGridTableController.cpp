@@ -1,6 +1,8 @@
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 
 #include "rtl/WindowsApi.h"
+#include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"
@@ -11,8 +13,11 @@
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
+#include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/customtable/uiGridStrs.h"
+#include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "ui/grid/view/uiGridViewInfo.h"
 #include "vcl/dialogs/MessageDialogs.h"
 #include "vcl/forms/Form.h"
 
@@ -21,6 +26,25 @@
 namespace ui {
 
 namespace {
+
+// The drag's picture: a 3-pixel frame from 25 pixels on, the text 5 pixels inside it.
+constexpr int32_t DragImageFrameLeft = 25;
+constexpr int32_t DragImageFrameWidth = 3;
+constexpr int32_t DragImageTextGap = 5;
+constexpr int32_t DragImageTextLeft = DragImageFrameLeft + DragImageTextGap;
+
+// Runs measure with font (nullptr: the canvas's own) on canvas, restoring the canvas's font.
+template <class TMeasure>
+auto WithFont(TuiCanvas& canvas, vcl::TFont* font, TMeasure measure) {
+    vcl::TFont saved;
+    saved.Assign(&canvas.Font());
+    if (font != nullptr) {
+        canvas.SetFont(*font);
+    }
+    auto result = measure();
+    canvas.SetFont(saved);
+    return result;
+}
 
 // Alt, Shift and Ctrl: the modifiers the selection rules read.
 vcl::TShiftState SelectionModifiers(vcl::TShiftState shift) {
@@ -362,6 +386,47 @@ void TuiCustomGridTableController::DropOnRow(int32_t rowIndex) {
     if (TableView().OptionsBehavior().DragFocusing() == dfDragDrop && rowIndex >= 0) {
         FocusRowAt(rowIndex);
     }
+}
+
+void TuiCustomGridTableController::BeforeStartDrag() {
+    const bool several = DataController().GetSelectedRowCount() >= 2;
+    GridView().Site().SetDragCursor(several ? crGridMultiDrag : crGridDrag);
+    FDragText.clear();
+    if (TableView().OptionsBehavior().DragDropText()) {
+        FDragText = TableView().DoGetDragDropText(FocusedRecord(), FFocusedItem);
+    }
+}
+
+void TuiCustomGridTableController::GetDragTextParams(TuiDrawParams& params) {
+    TableView().Styles().GetSelectionParams(FocusedRecord(), FFocusedItem, params);
+}
+
+vcl::TSize TuiCustomGridTableController::DragImageSize() {
+    if (FDragText.empty()) {
+        return {};
+    }
+    TuiDrawParams params;
+    GetDragTextParams(params);
+    TuiCanvas& canvas = GridView().ViewInfo().MeasuringCanvas();
+    const vcl::TSize text = WithFont(canvas, params.Font, [&] { return canvas.MeasureText(FDragText); });
+    return {text.cx + DragImageTextLeft + DragImageTextGap, text.cy + 2 * DragImageTextGap};
+}
+
+void TuiCustomGridTableController::DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) {
+    TuiDrawParams params;
+    GetDragTextParams(params);
+    canvas.FillRectColor(rect, params.Color);
+    canvas.FrameRect({rect.Left + DragImageFrameLeft, rect.Top, rect.Right, rect.Bottom}, params.TextColor,
+                     DragImageFrameWidth);
+    if (params.Font != nullptr) {
+        canvas.SetFont(*params.Font);
+    }
+    canvas.Font().SetColor(params.TextColor);
+    canvas.Brush().SetStyle(vcl::bsClear);
+    canvas.DrawText(FDragText,
+                    {rect.Left + DragImageTextLeft, rect.Top + DragImageTextGap, rect.Right - DragImageTextGap,
+                     rect.Bottom - DragImageTextGap},
+                    0);
 }
 
 bool TuiCustomGridTableController::MultiSelect() const {

@@ -5,6 +5,7 @@
 // and selection themselves live in the data controller; rows here are the data controller's rows, which the view shows
 // from the top record down.
 
+#include "rtl/text/StringTypes.h"
 #include "ui/grid/customtable/controller/uiGridIncSearch.h"
 #include "ui/grid/view/uiGridController.h"
 #include "vcl/controls/Control.h"
@@ -15,6 +16,7 @@
 
 namespace ui {
 
+struct TuiDrawParams;
 class TuiCustomGridRecord;
 class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
@@ -121,6 +123,15 @@ public:
     // A drop on the row (-1: on none): dfDragDrop focuses it; the highlight ends.
     void DropOnRow(int32_t rowIndex);
 
+    // The single-item drag cursor under fewer than two selected records, else the multi-item one; with DragDropText
+    // the focused cell's text (OnGetDragDropText may change it) for the drag's picture.
+    void BeforeStartDrag() override;
+    const rtl::UnicodeString& DragText() const { return FDragText; }
+    // The drag text in the selection style's font and colour, 5 pixels inside a 3-pixel frame that starts 25 pixels
+    // from the left: the text's size and (35, 10). Nothing without a drag text.
+    vcl::TSize DragImageSize() override;
+    void DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) override;
+
     // Page keys, Tab and Enter cell steps, Escape, Delete, Ctrl+A, Ctrl+C and Ctrl+Insert, then the focused record's
     // own keys; a key handled is cleared.
     virtual void HandleGridKey(uint16_t& key, vcl::TShiftState shift);
@@ -147,6 +158,7 @@ protected:
 private:
     bool StepFocus(int32_t rowIndex, bool extendSelection);
     void SetDragHighlightedRow(int32_t rowIndex);
+    void GetDragTextParams(TuiDrawParams& params);
     // Tab: a cell step, or the next control of the form when none was made or Ctrl is held.
     void HandleTabKey(vcl::TShiftState shift);
     void FocusNextControl(bool forward);
@@ -168,6 +180,7 @@ private:
     int32_t FTopRecordIndex = 0;
     int32_t FDeferredUnselectRow = -1;
     int32_t FDragHighlightedRow = -1;
+    rtl::UnicodeString FDragText;
     bool FSwallowNextKeyPress = false;
     TuiGridIncSearch FIncSearch{*this};
 };

@@ -1169,6 +1169,66 @@ TEST_F(GridTableControllerOnScreenTest, ADragFromElsewhereHighlightsTheRowUnderI
     ui_test::MouseUp(*source, vcl::mbLeft, vcl::Point(5, 5));
 }
 
+// The site asks the controller for these when a framework drag of it starts.
+TEST_F(GridTableControllerTest, ADragOfRecordsTakesItsCursorAndWithDragDropTextAPictureOfTheText) {
+    Fill({u"A", u"B"}, 5);
+    View->OptionsBehavior().SetDragDropText(true);
+    View->SetOnGetDragDropText([](TuiCustomGridTableView&, TuiCustomGridRecord*, TuiCustomGridTableItem*,
+                                  rtl::UnicodeString& text) { text = u"[" + text + u"]"; });
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    Controller().SetFocusedItem(View->Columns(0));
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Site().DragCursor(), crGridDrag);
+    EXPECT_EQ(Controller().DragText(), u"[r1c0]");
+    const vcl::TSize size = Controller().DragImageSize();
+    const vcl::TSize text = View->ViewInfo().MeasuringCanvas().MeasureText(u"[r1c0]");
+    EXPECT_EQ(size.cx, text.cx + 35);
+    EXPECT_EQ(size.cy, text.cy + 10);
+
+    ui_test::TDibSurface surface(size.cx, size.cy);
+    vcl::TCanvas frame;
+    frame.SetHandle(surface.DC());
+    TuiCanvas canvas(frame);
+    Controller().DrawDragImage(canvas, {0, 0, size.cx, size.cy});
+    frame.SetHandle(nullptr);
+    TuiDrawParams params;
+    View->Styles().GetSelectionParams(View->ViewData().GetRecordAt(1), View->Columns(0), params);
+    const auto fill = static_cast<vcl::TColor>(vcl::ColorToRGB(params.Color));
+    const auto line = static_cast<vcl::TColor>(vcl::ColorToRGB(params.TextColor));
+    const int middle = size.cy / 2;
+    EXPECT_EQ(surface.Pixel(0, 0), fill);
+    EXPECT_EQ(surface.Pixel(24, middle), fill);
+    for (const int x : {25, 26, 27, size.cx - 1}) {
+        EXPECT_EQ(surface.Pixel(x, middle), line) << x;
+    }
+    EXPECT_EQ(surface.Pixel(28, middle), fill);
+    EXPECT_EQ(surface.Pixel(30, 0), line) << "the frame's top";
+    EXPECT_EQ(surface.Pixel(30, 4), fill) << "the text lies 5 pixels in";
+    int textPixels = 0;
+    for (int y = 5; y < size.cy - 5; ++y) {
+        for (int x = 30; x < size.cx - 5; ++x) {
+            textPixels += surface.Pixel(x, y) == line ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 0);
+
+    // One selected record keeps the single-item cursor; two take the multi-item one.
+    Data().SetMultiSelect(true);
+    Data().ClearSelection();
+    Data().ChangeRowSelection(2, true);
+    ASSERT_EQ(Data().GetSelectedRowCount(), 1);
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Site().DragCursor(), crGridDrag);
+    Data().ChangeRowSelection(3, true);
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Site().DragCursor(), crGridMultiDrag);
+
+    // Without DragDropText the drag shows no picture.
+    View->OptionsBehavior().SetDragDropText(false);
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Controller().DragImageSize(), vcl::TSize{});
+}
+
 TEST_F(GridTableControllerOnScreenTest, ARepaintInTheMiddleOfASizingKeepsTheLine) {
     Fill({u"A", u"B"}, 3);
     const vcl::TRect header = Controller().Placement().ColumnHeaders.at(0);
