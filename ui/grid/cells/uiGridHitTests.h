@@ -80,6 +80,12 @@ public:
     int32_t GetHitTestCode() const override { return 2; }
 };
 
+// Over a table view's navigator bar.
+class TuiGridNavigatorHitTest : public TuiCustomGridViewHitTest {
+public:
+    int32_t GetHitTestCode() const override { return 1; }
+};
+
 // The shared instances live from the grid unit's start-up to its shut-down.
 void StartGridHitTests();
 void FinishGridHitTests();

@@ -1,5 +1,7 @@
 #include "ui/grid/control/uiCustomGrid.h"
 
+#include "ui/core/controls/routines/uiControlRoutines.h"
+#include "ui/grid/control/uiGridNavigator.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridChanges.h"
 #include "ui/grid/view/uiGridController.h"
@@ -222,9 +224,37 @@ void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGrid
         return;
     }
     FNavigatorNotifier.RefreshNavigators();
+    SendNotifications(gnkFocusedViewChanged);
     if (FOnFocusedViewChanged) {
         FOnFocusedViewChanged(*this, previous, gridView);
     }
+}
+
+bool TuiCustomGrid::QueryInterface(const rtl::TGUID& iid, void** object) {
+    if (iid == IuiNavigator::IID) {
+        if (!FNavigator) {
+            FNavigator = std::make_unique<TuiGridNavigator>(*this);
+        }
+        return FNavigator->QueryInterface(iid, object);
+    }
+    return TuiControl::QueryInterface(iid, object);
+}
+
+bool TuiCustomGrid::SendNotifications(TuiGridNotificationKind kind, const TuiGridNotificationParam& param) {
+    if (kind == gnkContextPopup && ComponentState().Contains(rtl::TComponentState::csDesigning)) {
+        return false;
+    }
+    return FNotifications.Send(kind, param);
+}
+
+void TuiCustomGrid::DoContextPopup(vcl::TPoint mousePos, bool& handled) {
+    FContextPopupKeyboardInvoked = mousePos == uiInvalidPoint;
+    TuiControl::DoContextPopup(mousePos, handled);
+}
+
+bool TuiCustomGrid::ShowContextMenu(rtl::TComponent* menu, int32_t x, int32_t y) {
+    return SendNotifications(gnkContextPopup, {.KeyboardInvoked = FContextPopupKeyboardInvoked}) ||
+           TuiControl::ShowContextMenu(menu, x, y);
 }
 
 void TuiCustomGrid::UpdateFocusedView() {

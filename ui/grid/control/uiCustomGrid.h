@@ -10,6 +10,7 @@
 #include "ui/grid/control/uiGridHandlers.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/control/uiGridLevelTabs.h"
+#include "ui/grid/control/uiGridNotifications.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 namespace ui {
 
 class TuiCustomGridView;
+class TuiGridNavigator;
 
 using TuiGridActiveTabChangedEvent = std::function<void(TuiCustomGrid& sender, TuiGridLevel* level)>;
 using TuiGridFocusedViewChangedEvent =
@@ -50,8 +52,14 @@ public:
     TuiGridController& Controller() const { return *FController; }
     TuiGridPainter& Painter() const { return *FPainter; }
     TuiGridViewInfo& ViewInfo() const { return *FViewInfo; }
-    // The navigators refreshed when the focused view changes.
+    // The navigators refreshed when the focused view changes. The grid answers for IuiNavigator with its focused
+    // view's navigator, so that a navigator outside it drives that view.
     TuiNavigatorControlNotifier& NavigatorNotifier() { return FNavigatorNotifier; }
+    bool QueryInterface(const rtl::TGUID& iid, void** object) override;
+    // The listeners of the grid's notifications.
+    TuiGridNotifications& Notifications() { return FNotifications; }
+    // Whether a listener handled it; a context popup is not offered while designing.
+    bool SendNotifications(TuiGridNotificationKind kind, const TuiGridNotificationParam& param = {});
     // Fires OnLayoutChanged after a layout change ran.
     void DoLayoutChanged(TuiCustomGridView* gridView);
 
@@ -106,6 +114,9 @@ protected:
     // The focused view takes the focus; the active view hears of it through a queued change.
     void FocusChanged() override;
     void Paint() override;
+    // After OnContextPopup the grid's listeners of context popups are asked; the menu shows when none handles it.
+    void DoContextPopup(vcl::TPoint mousePos, bool& handled) override;
+    bool ShowContextMenu(rtl::TComponent* menu, int32_t x, int32_t y) override;
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
 
@@ -118,6 +129,8 @@ private:
 
     TuiGridChangeQueue FChanges;
     TuiNavigatorControlNotifier FNavigatorNotifier;
+    TuiGridNotifications FNotifications;
+    std::unique_ptr<TuiGridNavigator> FNavigator; // made on first request
     std::unique_ptr<TuiGridLevelTabs> FLevelTabs;
     std::unique_ptr<TuiGridRootLevel> FRootLevel;
     std::unique_ptr<TuiGridController> FController;
@@ -129,6 +142,7 @@ private:
     int32_t FDragOpeningWaitTime = 800;
     bool FDragOpening = true;
     bool FTabStop = true;
+    bool FContextPopupKeyboardInvoked = false;
     TuiGridActiveTabChangedEvent FOnActiveTabChanged;
     TuiGridFocusedViewChangedEvent FOnFocusedViewChanged;
     TuiGridLayoutChangedEvent FOnLayoutChanged;

@@ -672,7 +672,7 @@ void TuiCustomGridTableOptionsData::Assign(const rtl::TPersistent* source) {
 }
 
 void TuiCustomGridTableOptionsData::RefreshNavigators() {
-    TableViewOfOptions(*this).NavigatorNotifier().RefreshNavigators();
+    TableViewOfOptions(*this).RefreshNavigators();
 }
 
 void TuiCustomGridTableOptionsData::SetAppending(bool value) {

@@ -1,10 +1,13 @@
 #include "ui/grid/customtable/uiCustomGridTableView.h"
 
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/CodePages.h"
 #include "ui/data/controller/filtering/uiDataControllerSearch.h"
 #include "ui/data/controller/links/uiUpdateControlInfo.h"
 #include "ui/data/controller/summary/uiDataSummaryItems.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/editors/navigator/uiNavigatorButtons.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -18,6 +21,8 @@
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/customtable/uiGridEventSetter.h"
 #include "ui/grid/customtable/uiGridTableViewFilterLink.h"
+#include "ui/grid/customtable/uiGridTableViewNavigator.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 
 #include <algorithm>
 
@@ -358,6 +363,7 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     FilterBox().Assign(&from.FilterBox());
     Filtering().Assign(&from.Filtering());
     OptionsCustomize().Assign(&from.OptionsCustomize());
+    NavigatorButtons().Assign(&from.NavigatorButtons());
     SetOnCanFocusRecord(source.FOnCanFocusRecord);
     SetOnCanSelectRecord(source.FOnCanSelectRecord);
     SetOnFocusedRecordChanged(source.FOnFocusedRecordChanged);
@@ -367,6 +373,7 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     SetOnCustomDrawCell(source.FOnCustomDrawCell);
     SetOnFocusedItemChanged(source.FOnFocusedItemChanged);
     SetOnTopRecordIndexChanged(source.FOnTopRecordIndexChanged);
+    SetOnGetDragDropText(source.FOnGetDragDropText);
     SetOnFilterDialogShow(source.FOnFilterDialogShow);
     SetOnFilterCustomization(source.FOnFilterCustomization);
     SetOnInitFilteringDateRanges(source.FOnInitFilteringDateRanges);
@@ -454,7 +461,37 @@ bool TuiCustomGridTableView::QueryInterface(const rtl::TGUID& iid, void** object
         }
         return FFilterLink->QueryInterface(iid, object);
     }
+    if (iid == IuiNavigator::IID) {
+        return ViewNavigator().QueryInterface(iid, object);
+    }
     return TuiCustomGridView::QueryInterface(iid, object);
+}
+
+TuiGridTableViewNavigator& TuiCustomGridTableView::ViewNavigator() const {
+    if (!FNavigator) {
+        FNavigator = std::make_unique<TuiGridTableViewNavigator>(const_cast<TuiCustomGridTableView&>(*this));
+    }
+    return *FNavigator;
+}
+
+TuiNavigatorSiteViewInfo& TuiCustomGridTableView::NavigatorSite() const {
+    if (!FNavigatorSite) {
+        FNavigatorSite = std::make_unique<TuiNavigatorSiteViewInfo>(const_cast<TuiCustomGridTableView&>(*this));
+    }
+    return *FNavigatorSite;
+}
+
+TuiNavigatorControlButtons& TuiCustomGridTableView::NavigatorButtons() const {
+    if (!FNavigatorButtons) {
+        FNavigatorButtons = std::make_unique<TuiNavigatorControlButtons>(NavigatorSite());
+        FNavigatorButtons->SetConfirmDelete(false);
+        FNavigatorButtons->SetNavigatorSource([this]() -> IuiNavigator* { return &ViewNavigator(); });
+    }
+    return *FNavigatorButtons;
+}
+
+void TuiCustomGridTableView::SetNavigatorButtons(const TuiNavigatorControlButtons& value) {
+    NavigatorButtons().Assign(&value);
 }
 
 bool TuiCustomGridTableView::HasFocus() const {
@@ -517,7 +554,17 @@ void TuiCustomGridTableView::SearchChanged() {
 }
 
 void TuiCustomGridTableView::UpdateFilterBar() {
+    RefreshNavigators();
+}
+
+void TuiCustomGridTableView::RefreshNavigators() {
+    if (FNavigatorSite) {
+        FNavigatorSite->RefreshNavigator();
+    }
     FNavigatorNotifier.RefreshNavigators();
+    if (TuiCustomGrid* grid = Grid(); grid != nullptr && IsFocused()) {
+        grid->NavigatorNotifier().RefreshNavigators();
+    }
 }
 
 void TuiCustomGridTableView::DataChanged(TuiUpdateControlInfo& info) {
@@ -544,7 +591,33 @@ void TuiCustomGridTableView::DataChanged(TuiUpdateControlInfo& info) {
     if (dynamic_cast<TuiGroupingChangingInfo*>(&info) == nullptr) {
         UpdateFilterBar();
     }
+    if (const int32_t rowCount = DataController().GetRowCount(); rowCount != FNotifiedRowCount) {
+        FNotifiedRowCount = rowCount;
+        SendGridNotification(gnkRecordCountChanged);
+    }
     TuiCustomGridView::DataChanged(info);
+}
+
+void TuiCustomGridTableView::SendGridNotification(TuiGridNotificationKind kind) {
+    if (TuiCustomGrid* grid = Grid()) {
+        grid->SendNotifications(kind, {.GridView = this});
+    }
+}
+
+void TuiCustomGridTableView::SetOnGetDragDropText(TuiGridGetDragDropTextEvent handler) {
+    SetGridEventHandler(FOnGetDragDropText, std::move(handler), [this] { Changed(0); });
+}
+
+rtl::UnicodeString TuiCustomGridTableView::DoGetDragDropText(TuiCustomGridRecord* record,
+                                                             TuiCustomGridTableItem* item) {
+    rtl::UnicodeString text;
+    if (record != nullptr && item != nullptr) {
+        text = rtl::AnsiToUnicode(record->GetDisplayText(item->Index()));
+    }
+    if (FOnGetDragDropText) {
+        FOnGetDragDropText(*this, record, item, text);
+    }
+    return text;
 }
 
 void TuiCustomGridTableView::SetOnCanFocusRecord(TuiGridAllowRecordOperationEvent handler) {
@@ -641,6 +714,7 @@ bool TuiCustomGridTableView::DoCanSelectRecord(int32_t recordIndex) {
 void TuiCustomGridTableView::DoFocusedRecordChanged(int32_t prevFocusedRowIndex, int32_t focusedRowIndex,
                                                     int32_t prevFocusedRecordIndex, int32_t focusedRecordIndex,
                                                     bool newItemRecordFocusingChanged) {
+    SendGridNotification(gnkFocusedRecordChanged);
     if (!FOnFocusedRecordChanged) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "rtl/core/SmallSet.h"
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/common/uiNavigatorNotifier.h"
+#include "ui/grid/control/uiGridNotifications.h"
 #include "ui/grid/customtable/controller/uiGridEditingEvents.h"
 #include "ui/grid/customtable/filtering/uiGridInitDateRangesEvent.h"
 #include "ui/grid/customtable/uiGridCellEvents.h"
@@ -42,6 +43,9 @@ class TuiCustomGridTableView;
 class TuiGridTableViewFilterLink;
 class TuiCustomGridTableViewData;
 class TuiGridDataController;
+class TuiGridTableViewNavigator;
+class TuiNavigatorControlButtons;
+class TuiNavigatorSiteViewInfo;
 class TuiSelectionChangedInfo;
 
 // Sender, record, whether the record may be focused or selected.
@@ -61,6 +65,9 @@ using TuiGridPartCustomDrawBackgroundEvent = std::function<void(TuiCustomGridTab
 // Sender, the item whose filter is to be customized (nullptr: the whole filter), whether the handler did it.
 using TuiGridFilterDialogShowEvent =
     std::function<void(TuiCustomGridTableView& sender, TuiCustomGridTableItem* item, bool& done)>;
+// Sender, the record and item a drag starts from, the text its picture shows.
+using TuiGridGetDragDropTextEvent = std::function<void(TuiCustomGridTableView& sender, TuiCustomGridRecord* record,
+                                                       TuiCustomGridTableItem* item, rtl::UnicodeString& text)>;
 // Sender, whether the handler customized the whole filter itself.
 using TuiGridFilterCustomizationEvent = std::function<void(TuiCustomGridTableView& sender, bool& done)>;
 
@@ -112,6 +119,14 @@ public:
     int32_t NextID() const { return FNextID; }
     // The navigators that show this view register here.
     TuiNavigatorControlNotifier& NavigatorNotifier() { return FNavigatorNotifier; }
+    // The view's own navigator bar, shown under OptionsView().Navigator. Its buttons act on the view and never ask
+    // before a deletion themselves: the view's deletion asks under DeletingConfirmation, as the Del key does.
+    TuiNavigatorControlButtons& NavigatorButtons() const;
+    void SetNavigatorButtons(const TuiNavigatorControlButtons& value);
+    TuiNavigatorSiteViewInfo& NavigatorSite() const;
+    // The view's state changed for navigators: its own bar, those registered with it and, while it is the grid's
+    // focused view, those registered with the grid.
+    void RefreshNavigators();
 
     // A new item joins at the end with the next ID and a field of its own; an item that leaves gives back its ID
     // when it had the last one handed out.
@@ -232,6 +247,11 @@ public:
     virtual void DoFocusedItemChanged(TuiCustomGridTableItem* prevFocusedItem, TuiCustomGridTableItem* focusedItem);
     virtual void DoTopRecordIndexChanged();
 
+    // The text a drag's picture shows: the record's display text of the item (empty without either), then what
+    // OnGetDragDropText makes of it.
+    void SetOnGetDragDropText(TuiGridGetDragDropTextEvent handler);
+    virtual rtl::UnicodeString DoGetDragDropText(TuiCustomGridRecord* record, TuiCustomGridTableItem* item);
+
     // The events around the in-place editor.
     TuiGridEditingEvents& EditingEvents() { return FEditingEvents; }
     // The editing controller writes its editor's modified value to the edited item.
@@ -306,6 +326,10 @@ private:
     void ReleaseID(const TuiCustomGridTableItem& item);
     void ApplyAssignedIndexes();
     void ForgetCollected(const TuiCustomGridTableItem* item);
+    // The view as navigators drive it, made on first use.
+    TuiGridTableViewNavigator& ViewNavigator() const;
+    // To the grid's listeners, with this view.
+    void SendGridNotification(TuiGridNotificationKind kind);
 
     std::vector<TuiCustomGridTableItem*> FItems;        // not owned: the owner owns the items
     std::vector<TuiCustomGridTableItem*> FVisibleItems; // not owned
@@ -324,6 +348,8 @@ private:
     TCollectedIndexes FAssigningSortedItems;
     TCollectedIndexes FAssigningItemIndexes;
     TuiNavigatorControlNotifier FNavigatorNotifier;
+    // The row count the grid's listeners last heard of.
+    int32_t FNotifiedRowCount = 0;
     TuiGridAllowRecordOperationEvent FOnCanFocusRecord;
     TuiGridAllowRecordOperationEvent FOnCanSelectRecord;
     TuiGridFocusedRecordChangedEvent FOnFocusedRecordChanged;
@@ -333,11 +359,16 @@ private:
     TuiGridTableDataCellCustomDrawEvent FOnCustomDrawCell;
     TuiGridFocusedItemChangedEvent FOnFocusedItemChanged;
     TuiGridCustomTableViewEvent FOnTopRecordIndexChanged;
+    TuiGridGetDragDropTextEvent FOnGetDragDropText;
     TuiGridPartCustomDrawBackgroundEvent FOnCustomDrawPartBackground;
     TuiGridFilterDialogShowEvent FOnFilterDialogShow;
     TuiGridFilterCustomizationEvent FOnFilterCustomization;
     rtl::TNotifyEvent FOnFilterControlDialogShow;
     std::unique_ptr<TuiGridTableViewFilterLink> FFilterLink;
+    // Made on first use; the buttons go before the site that hosts them.
+    mutable std::unique_ptr<TuiGridTableViewNavigator> FNavigator;
+    mutable std::unique_ptr<TuiNavigatorSiteViewInfo> FNavigatorSite;
+    mutable std::unique_ptr<TuiNavigatorControlButtons> FNavigatorButtons;
     TuiGridInitDateRangesEvent FOnInitFilteringDateRanges;
     TuiGridInitDateRangesEvent FOnInitGroupingDateRanges;
     TuiGridStorageOptions FStorageOptions{gsoUseFilter, gsoUseSummary};

@@ -2,6 +2,7 @@
 
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
+#include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
@@ -127,7 +128,12 @@ void TuiCustomGridTableViewStyles::GetDataCellParams(TuiCustomGridRecord* record
 void TuiCustomGridTableViewStyles::GetSelectionParams(TuiCustomGridRecord* record, TuiCustomGridTableItem* item,
                                                       TuiDrawParams& params) {
     TuiGridDataCellPos cellPos(record, item);
-    ResolveDrawParams(TableView().HasFocus() ? vsSelection : vsInactive, record ? &cellPos : nullptr, nullptr, params);
+    // The row a drag from elsewhere rests on shows as selected in a focused view.
+    const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(TableView().ExistingController());
+    const bool dragHighlighted =
+        record != nullptr && controller != nullptr && controller->DragHighlightedRow() == record->Index();
+    ResolveDrawParams(TableView().HasFocus() || dragHighlighted ? vsSelection : vsInactive, record ? &cellPos : nullptr,
+                      nullptr, params);
     params.Bitmap = nullptr;
 }
 

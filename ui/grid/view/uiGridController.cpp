@@ -43,6 +43,9 @@ void TuiCustomGridController::CustomizationChanged() {
         FCustomizationFormBounds = form->BoundsRect();
         rtl::TComponent::Free(form);
     }
+    if (TuiCustomGrid* grid = GridView().Grid()) {
+        grid->SendNotifications(gnkCustomization, {.GridView = &GridView()});
+    }
     GridView().DoCustomization();
 }
 

@@ -17,6 +17,8 @@ class TFont;
 
 namespace ui {
 
+class TuiCanvas;
+
 class TuiCustomGridCellViewInfo;
 class TuiCustomGridCustomizationForm;
 class TuiCustomGridHitTest;
@@ -38,6 +40,13 @@ public:
     virtual void MouseLeave() {}
     // A drag of the framework is over the site at point. Nothing in the base.
     virtual void DragOver(vcl::TPoint /*point*/, vcl::TDragState /*state*/) {}
+    // Something dragged from elsewhere was dropped at point, after the site's OnDragDrop.
+    virtual void DragDrop(vcl::TPoint /*point*/) {}
+    // A framework drag of the site is about to start: the controller sets the site's drag cursor and what the drag's
+    // picture shows. Nothing in the base, whose drags show no picture.
+    virtual void BeforeStartDrag() {}
+    virtual vcl::TSize DragImageSize() { return {}; }
+    virtual void DrawDragImage(TuiCanvas& /*canvas*/, const vcl::TRect& /*rect*/) {}
     // The drag a left press at point starts on the site (sizing, moving), or nullptr for none.
     virtual std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject(vcl::TPoint /*point*/) { return nullptr; }
     // After the view info laid the view out: the positions the controller keeps (top record, horizontal position) are

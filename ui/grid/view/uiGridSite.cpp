@@ -1,5 +1,6 @@
 #include "ui/grid/view/uiGridSite.h"
 
+#include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
@@ -25,6 +26,18 @@ TuiCustomGridView& TuiGridSite::GridView() const {
 vcl::TCursor TuiGridSite::GetCurrentCursor(int32_t x, int32_t y) const {
     const vcl::TCursor cursor = GridView().Controller().GetCursor(x, y);
     return cursor != 0 ? cursor : TuiControl::GetCurrentCursor(x, y);
+}
+
+vcl::TRect TuiGridSite::GetClientBounds() const {
+    vcl::TRect bounds = TuiControl::GetClientBounds();
+    FViewInfo.AdjustClientBounds(bounds);
+    return bounds;
+}
+
+vcl::TRect TuiGridSite::GetHScrollBarBounds() const {
+    vcl::TRect bounds = TuiControl::GetHScrollBarBounds();
+    FViewInfo.AdjustHScrollBarBounds(bounds);
+    return bounds;
 }
 
 void TuiGridSite::SetParent(vcl::TWinControl* parent) {
@@ -142,12 +155,56 @@ void TuiGridSite::DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDra
     GridView().Controller().DragOver(vcl::Point(x, y), state);
 }
 
+void TuiGridSite::DoStartDrag(vcl::TDragObject*& dragObject) {
+    GridView().Controller().BeforeStartDrag();
+    TuiControl::DoStartDrag(dragObject);
+}
+
+bool TuiGridSite::HasDragImages() const {
+    const vcl::TSize size = GetDragImagesSize();
+    return size.cx > 0 && size.cy > 0;
+}
+
+vcl::TSize TuiGridSite::GetDragImagesSize() const {
+    return GridView().Controller().DragImageSize();
+}
+
+void TuiGridSite::DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) {
+    GridView().Controller().DrawDragImage(canvas, rect);
+}
+
+void TuiGridSite::DragDrop(rtl::TObject* source, int32_t x, int32_t y) {
+    TuiControl::DragDrop(source, x, y);
+    GridView().Controller().DragDrop(vcl::Point(x, y));
+}
+
 void TuiGridSite::Dispatch(vcl::TMessage& message) {
     if (message.Msg == vcl::CM_WANTSPECIALKEY) {
         message.Result = GridView().Controller().WantsDialogKey(static_cast<uint16_t>(message.WParam)) ? 1 : 0;
         return;
     }
+    // The grid's listeners may keep a key from the site.
+    if ((message.Msg == vcl::CN_KEYDOWN || message.Msg == vcl::CN_SYSKEYDOWN) && GridView().Grid() != nullptr &&
+        GridView().Grid()->SendNotifications(gnkKeyDown, {.GridView = &GridView(), .Message = &message})) {
+        message.Result = 1;
+        return;
+    }
     TuiControl::Dispatch(message);
+}
+
+void TuiGridSite::DoContextPopup(vcl::TPoint mousePos, bool& handled) {
+    FContextPopupKeyboardInvoked = mousePos == uiInvalidPoint;
+    TuiControl::DoContextPopup(mousePos, handled);
+}
+
+bool TuiGridSite::ShowContextMenu(rtl::TComponent* menu, int32_t x, int32_t y) {
+    TuiCustomGrid* grid = GridView().Grid();
+    if (grid != nullptr &&
+        grid->SendNotifications(gnkContextPopup,
+                                {.GridView = &GridView(), .KeyboardInvoked = FContextPopupKeyboardInvoked})) {
+        return true;
+    }
+    return TuiControl::ShowContextMenu(menu, x, y);
 }
 
 void TuiGridSite::InitScrollBarsParameters() {

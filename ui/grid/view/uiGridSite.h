@@ -29,6 +29,8 @@ public:
     vcl::TRect HScrollBarBounds() const { return GetHScrollBarBounds(); }
     vcl::TRect VScrollBarBounds() const { return GetVScrollBarBounds(); }
     vcl::TCursor GetCurrentCursor(int32_t x, int32_t y) const override;
+    // Less what the view info takes for the view's own parts.
+    vcl::TRect GetClientBounds() const override;
     void Dispatch(vcl::TMessage& message) override;
     // With a parent the site looks as its grid does; a focused site that loses its parent hands the focus to it.
     void SetParent(vcl::TWinControl* parent) override;
@@ -44,14 +46,25 @@ protected:
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     // The controller hears of a drag over the site after its handlers.
     void DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
+    void DragDrop(rtl::TObject* source, int32_t x, int32_t y) override;
     void FocusChanged() override;
     bool AllowsScrollBar(TScrollBarKind /*kind*/) const override { return true; }
+    vcl::TRect GetHScrollBarBounds() const override;
     void InitScrollBarsParameters() override;
     void Scroll(TScrollBarKind kind, TScrollCode code, int32_t& position) override;
     bool StartDragAndDrop(vcl::TPoint point) override;
+    // A framework drag takes its cursor and its picture from the controller.
+    void DoStartDrag(vcl::TDragObject*& dragObject) override;
+    bool HasDragImages() const override;
+    vcl::TSize GetDragImagesSize() const override;
+    void DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) override;
     std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject() override;
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void KeyPress(char16_t& key) override;
+    // After the site's OnContextPopup the grid's listeners of context popups are asked; the menu shows when none
+    // handles it.
+    void DoContextPopup(vcl::TPoint mousePos, bool& handled) override;
+    bool ShowContextMenu(rtl::TComponent* menu, int32_t x, int32_t y) override;
 
 private:
     TuiCustomGridViewInfo& FViewInfo;
@@ -64,6 +77,7 @@ private:
     // Kept once made: its tick only stops it, as freeing a timer inside its own tick would free the running handler.
     std::unique_ptr<TuiTimer> FDeferredSizeTimer;
     vcl::TSize FClientSize;
+    bool FContextPopupKeyboardInvoked = false;
 };
 
 } // namespace ui

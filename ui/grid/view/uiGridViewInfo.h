@@ -83,6 +83,10 @@ public:
     TuiCustomGridHitTest* CustomizationFormHitTestAt(vcl::TPoint point);
     // The site may lose its parent (it does not hold the focus, nor does a view inside it).
     virtual bool CanHideSite() const;
+    // What the view's own parts (a navigator bar) take from the site's client area and horizontal scroll bar;
+    // nothing in the base.
+    virtual void AdjustClientBounds(vcl::TRect& /*bounds*/) const {}
+    virtual void AdjustHScrollBarBounds(vcl::TRect& /*bounds*/) const {}
 
 protected:
     // Places the view's parts inside ClientBounds; nothing in the base.

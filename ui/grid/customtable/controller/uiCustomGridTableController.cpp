@@ -1,6 +1,8 @@
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 
 #include "rtl/WindowsApi.h"
+#include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"
@@ -12,8 +14,11 @@
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
+#include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/customtable/uiGridStrs.h"
+#include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "ui/grid/view/uiGridViewInfo.h"
 #include "vcl/dialogs/MessageDialogs.h"
 #include "vcl/forms/Form.h"
 
@@ -22,6 +27,25 @@
 namespace ui {
 
 namespace {
+
+// The drag's picture: a 3-pixel frame from 25 pixels on, the text 5 pixels inside it.
+constexpr int32_t DragImageFrameLeft = 25;
+constexpr int32_t DragImageFrameWidth = 3;
+constexpr int32_t DragImageTextGap = 5;
+constexpr int32_t DragImageTextLeft = DragImageFrameLeft + DragImageTextGap;
+
+// Runs measure with font (nullptr: the canvas's own) on canvas, restoring the canvas's font.
+template <class TMeasure>
+auto WithFont(TuiCanvas& canvas, vcl::TFont* font, TMeasure measure) {
+    vcl::TFont saved;
+    saved.Assign(&canvas.Font());
+    if (font != nullptr) {
+        canvas.SetFont(*font);
+    }
+    auto result = measure();
+    canvas.SetFont(saved);
+    return result;
+}
 
 // Alt, Shift and Ctrl: the modifiers the selection rules read.
 vcl::TShiftState SelectionModifiers(vcl::TShiftState shift) {
@@ -181,9 +205,11 @@ void TuiCustomGridTableController::ItemRemoved(TuiCustomGridTableItem* item) {
 
 void TuiCustomGridTableController::FocusedItemChanged(TuiCustomGridTableItem* prevFocusedItem) {
     MakeItemVisible(FFocusedItem);
-    // Only the two cells of the focused record change, unless the view gains or loses its focused item.
+    // Only the two cells of the focused record change, unless the view gains or loses its focused item, which
+    // editing needs.
     if (!prevFocusedItem || !FFocusedItem) {
         TableView().Changed(0);
+        TableView().RefreshNavigators();
     } else if (TuiCustomGridRecord* record = FocusedRecord()) {
         record->Invalidate(prevFocusedItem);
         record->Invalidate(FFocusedItem);
@@ -288,6 +314,135 @@ void TuiCustomGridTableController::GoToPrevPage(bool extendSelection) {
         SetTopRecordIndex(PageUpTopRecordIndex(FTopRecordIndex, PageVisibleRecordCount(FTopRecordIndex, false)));
     }
     StepFocus(FTopRecordIndex, extendSelection);
+}
+
+bool TuiCustomGridTableController::GoToNextRecordOrAppend(bool extendSelection) {
+    if (GoToNextRecord(extendSelection)) {
+        return true;
+    }
+    TuiGridDataController& dataController = DataController();
+    if (!CanAppend() || !dataController.IsLastRowFocused() || dataController.GetEditState().Contains(dceInsert)) {
+        return false;
+    }
+    InsertOrAppendRecord(true);
+    return dataController.IsEditingRecord();
+}
+
+bool TuiCustomGridTableController::CanAppend() const {
+    return TableView().OptionsData().Appending() && DataController().GetEditOperations().Contains(dceoAppend);
+}
+
+bool TuiCustomGridTableController::CanDelete() const {
+    return TableView().OptionsData().Deleting() && DataController().GetEditOperations().Contains(dceoDelete);
+}
+
+bool TuiCustomGridTableController::CanEdit() const {
+    return FFocusedItem != nullptr && TableView().OptionsData().Editing() &&
+           DataController().GetEditOperations().Contains(dceoEdit);
+}
+
+bool TuiCustomGridTableController::CanInsert() const {
+    return TableView().OptionsData().Inserting() && DataController().GetEditOperations().Contains(dceoInsert);
+}
+
+void TuiCustomGridTableController::InsertOrAppendRecord(bool append) {
+    if (!(append ? CanAppend() : CanInsert())) {
+        return;
+    }
+    TuiCustomGridTableView& view = TableView();
+    const bool editorWasOpen = HasEditingController() && EditingController().IsEditing();
+    view.SetFocused(true);
+    TuiGridDataController& dataController = DataController();
+    if (append) {
+        dataController.Append();
+    } else {
+        dataController.Insert();
+        const int32_t focused = dataController.GetFocusedRowIndex();
+        if (MultiSelect() && focused >= 0) {
+            dataController.ChangeRowSelection(focused, true);
+        }
+    }
+    if (!dataController.IsEditingRecord() || !view.OptionsBehavior().FocusFirstCellOnNewRecord() ||
+        view.VisibleItemCount() == 0) {
+        return;
+    }
+    SetFocusedItem(view.VisibleItems(0));
+    if (editorWasOpen) {
+        EditingController().OpenEditor(FFocusedItem);
+    }
+}
+
+void TuiCustomGridTableController::SetDragHighlightedRow(int32_t rowIndex) {
+    if (rowIndex == FDragHighlightedRow) {
+        return;
+    }
+    const int32_t previous = FDragHighlightedRow;
+    FDragHighlightedRow = rowIndex;
+    for (const int32_t row : {previous, rowIndex}) {
+        if (TuiCustomGridRecord* record = TableView().ViewData().GetRecordAt(row)) {
+            record->Invalidate();
+        }
+    }
+}
+
+void TuiCustomGridTableController::DragOverRow(int32_t rowIndex, vcl::TDragState state) {
+    if (state == vcl::dsDragLeave) {
+        SetDragHighlightedRow(-1);
+        return;
+    }
+    const TuiCustomGridTableOptionsBehavior& behavior = TableView().OptionsBehavior();
+    SetDragHighlightedRow(behavior.DragHighlighting() ? rowIndex : -1);
+    if (behavior.DragFocusing() == dfDragOver && rowIndex >= 0) {
+        FocusRowAt(rowIndex);
+    }
+}
+
+void TuiCustomGridTableController::DropOnRow(int32_t rowIndex) {
+    SetDragHighlightedRow(-1);
+    if (TableView().OptionsBehavior().DragFocusing() == dfDragDrop && rowIndex >= 0) {
+        FocusRowAt(rowIndex);
+    }
+}
+
+void TuiCustomGridTableController::BeforeStartDrag() {
+    const bool several = DataController().GetSelectedRowCount() >= 2;
+    GridView().Site().SetDragCursor(several ? crGridMultiDrag : crGridDrag);
+    FDragText.clear();
+    if (TableView().OptionsBehavior().DragDropText()) {
+        FDragText = TableView().DoGetDragDropText(FocusedRecord(), FFocusedItem);
+    }
+}
+
+void TuiCustomGridTableController::GetDragTextParams(TuiDrawParams& params) {
+    TableView().Styles().GetSelectionParams(FocusedRecord(), FFocusedItem, params);
+}
+
+vcl::TSize TuiCustomGridTableController::DragImageSize() {
+    if (FDragText.empty()) {
+        return {};
+    }
+    TuiDrawParams params;
+    GetDragTextParams(params);
+    TuiCanvas& canvas = GridView().ViewInfo().MeasuringCanvas();
+    const vcl::TSize text = WithFont(canvas, params.Font, [&] { return canvas.MeasureText(FDragText); });
+    return {text.cx + DragImageTextLeft + DragImageTextGap, text.cy + 2 * DragImageTextGap};
+}
+
+void TuiCustomGridTableController::DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) {
+    TuiDrawParams params;
+    GetDragTextParams(params);
+    canvas.FillRectColor(rect, params.Color);
+    canvas.FrameRect({rect.Left + DragImageFrameLeft, rect.Top, rect.Right, rect.Bottom}, params.TextColor,
+                     DragImageFrameWidth);
+    if (params.Font != nullptr) {
+        canvas.SetFont(*params.Font);
+    }
+    canvas.Font().SetColor(params.TextColor);
+    canvas.Brush().SetStyle(vcl::bsClear);
+    canvas.DrawText(FDragText,
+                    {rect.Left + DragImageTextLeft, rect.Top + DragImageTextGap, rect.Right - DragImageTextGap,
+                     rect.Bottom - DragImageTextGap},
+                    0);
 }
 
 bool TuiCustomGridTableController::MultiSelect() const {
@@ -423,7 +578,7 @@ void TuiCustomGridTableController::KeyPress(char16_t& key) {
 
 void TuiCustomGridTableController::DeleteWithConfirmation() {
     TuiGridDataController& dataController = DataController();
-    if (!TableView().OptionsData().Deleting() || !dataController.Provider().CanDelete()) {
+    if (!CanDelete() || !dataController.Provider().CanDelete()) {
         return;
     }
     const int32_t selected = dataController.GetSelectedRowCount();
@@ -525,8 +680,13 @@ void TuiCustomGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState
         }
         SelectAll();
         break;
-    case 'C':
     case VK_INSERT:
+        if (SelectionModifiers(shift).IsEmpty() && CanInsert()) {
+            InsertOrAppendRecord(false);
+            break;
+        }
+        [[fallthrough]];
+    case 'C':
         if (!ctrlOnly) {
             return;
         }

@@ -5,6 +5,7 @@
 // and selection themselves live in the data controller; rows here are the data controller's rows, which the view shows
 // from the top record down.
 
+#include "rtl/text/StringTypes.h"
 #include "ui/grid/customtable/controller/uiGridIncSearch.h"
 #include "ui/grid/view/uiGridController.h"
 #include "vcl/controls/Control.h"
@@ -15,6 +16,7 @@
 
 namespace ui {
 
+struct TuiDrawParams;
 class TuiCustomGridRecord;
 class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
@@ -82,6 +84,19 @@ public:
     // The focused row goes to the last (first) visible row; when it is there already, a page scrolls first.
     void GoToNextPage(bool extendSelection);
     void GoToPrevPage(bool extendSelection);
+    // Down: the next record; past the last one, under Appending, a record appended (once: not while one is).
+    bool GoToNextRecordOrAppend(bool extendSelection);
+
+    // What the view allows (Appending, Deleting, Editing, Inserting) and its data's provider too; editing also needs
+    // a focused item.
+    bool CanAppend() const;
+    bool CanDelete() const;
+    bool CanEdit() const;
+    bool CanInsert() const;
+    // The view becomes the focused view and its data controller appends, or inserts (selecting the new record under
+    // multi-select), when that is allowed. A new record being edited under FocusFirstCellOnNewRecord focuses the
+    // first visible item and opens its editor again when one was open.
+    void InsertOrAppendRecord(bool append);
 
     bool MultiSelect() const;
     // A press on a row: the plain, Ctrl, Shift and Shift+Ctrl rules; an already selected row pressed without Shift
@@ -104,6 +119,22 @@ public:
     // The record of the data controller's focused row; nullptr when no row is focused.
     virtual TuiCustomGridRecord* FocusedRecord() const;
     TuiGridIncSearch& IncSearch() { return FIncSearch; }
+
+    // The row something dragged from elsewhere rests on, shown selected; -1 none.
+    int32_t DragHighlightedRow() const { return FDragHighlightedRow; }
+    // A drag rests on the row (-1: on none) or leaves the view: DragHighlighting shows the row, dfDragOver focuses it.
+    void DragOverRow(int32_t rowIndex, vcl::TDragState state);
+    // A drop on the row (-1: on none): dfDragDrop focuses it; the highlight ends.
+    void DropOnRow(int32_t rowIndex);
+
+    // The single-item drag cursor under fewer than two selected records, else the multi-item one; with DragDropText
+    // the focused cell's text (OnGetDragDropText may change it) for the drag's picture.
+    void BeforeStartDrag() override;
+    const rtl::UnicodeString& DragText() const { return FDragText; }
+    // The drag text in the selection style's font and colour, 5 pixels inside a 3-pixel frame that starts 25 pixels
+    // from the left: the text's size and (35, 10). Nothing without a drag text.
+    vcl::TSize DragImageSize() override;
+    void DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) override;
 
     // Page keys, Tab and Enter cell steps, Escape, Delete, Ctrl+A, Ctrl+C and Ctrl+Insert, then the focused record's
     // own keys; a key handled is cleared.
@@ -131,6 +162,8 @@ protected:
 
 private:
     bool StepFocus(int32_t rowIndex, bool extendSelection);
+    void SetDragHighlightedRow(int32_t rowIndex);
+    void GetDragTextParams(TuiDrawParams& params);
     // Tab: a cell step, or the next control of the form when none was made or Ctrl is held.
     void HandleTabKey(vcl::TShiftState shift);
     void FocusNextControl(bool forward);
@@ -152,6 +185,8 @@ private:
     bool FEnterFromEditor = false;
     int32_t FTopRecordIndex = 0;
     int32_t FDeferredUnselectRow = -1;
+    int32_t FDragHighlightedRow = -1;
+    rtl::UnicodeString FDragText;
     bool FSwallowNextKeyPress = false;
     TuiGridIncSearch FIncSearch{*this};
 };

@@ -41,6 +41,8 @@ public:
     // The view's places now: the header, its column headers and the rows shown from the top record.
     TuiGridTablePlacement Placement() const;
     TuiGridPlacementSpot SpotAt(vcl::TPoint point) const;
+    // The data row under point, -1 off the rows.
+    int32_t DataRowAt(vcl::TPoint point) const;
     int32_t DataRowHeight() const;
     int32_t HeaderHeight() const;
     // The footer band's (the group-by box's, the filter bar's) height once the view is laid out; 0 before.
@@ -74,8 +76,9 @@ public:
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseLeave() override;
     vcl::TCursor GetCursor(int32_t x, int32_t y) const override;
-    // Near the rows area's edges a drag scrolls the view.
+    // Near the rows area's edges a drag scrolls the view; the row under it is highlighted or focused.
     void DragOver(vcl::TPoint point, vcl::TDragState state) override;
+    void DragDrop(vcl::TPoint point) override;
     // Horizontal: the data width in pixels, 10 a line, the client width a page, at LeftPos. Vertical: the rows, one a
     // line, the visible rows a page, at the top record.
     void InitScrollBarsParameters() override;

@@ -20,6 +20,7 @@
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiGridStrs.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridDragScrolling.h"
 #include "ui/grid/tableview/controller/uiGridPullFocusing.h"
@@ -218,7 +219,7 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
             break;
         }
         if (!IsSpecialRowFocused()) {
-            key == VK_DOWN ? GoToNextRecord(extend) : GoToPrevRecord(extend);
+            key == VK_DOWN ? GoToNextRecordOrAppend(extend) : GoToPrevRecord(extend);
             BringRecordIntoView(DataController().GetFocusedRowIndex());
         }
         key = 0;
@@ -407,6 +408,13 @@ bool TuiGridTableController::CanPullFocus(vcl::TMouseButton button, vcl::TShiftS
 }
 
 void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    // The navigator bar takes its presses; the records hear nothing of them.
+    if (TuiNavigatorSiteViewInfo& navigator = GridTableView().NavigatorSite(); navigator.Bounds().Contains({x, y})) {
+        if (button == vcl::mbLeft) {
+            navigator.MouseDown({x, y});
+        }
+        return;
+    }
     TuiCustomGridTableController::MouseDown(button, shift, x, y);
     if (HasEditingController()) {
         EditingController().StopDelayedOpen();
@@ -582,6 +590,9 @@ bool TuiGridTableController::IsFilterMRUItemsPopupShown() const {
 }
 
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    if (button == vcl::mbLeft) {
+        GridTableView().NavigatorSite().MouseUp({x, y});
+    }
     TuiCustomGridTableController::MouseUp(button, shift, x, y);
     FPullFocusing->Stop();
     ReleaseFilterBarButton(vcl::Point(x, y));
@@ -701,6 +712,7 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateGroupedHeade
 }
 
 void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
+    GridTableView().NavigatorSite().MouseMove({x, y});
     TuiCustomGridTableController::MouseMove(shift, x, y);
     // The site holds the mouse while the button is down; without it the press is over.
     if (FPullFocusing->Active() && !GridView().Site().MouseCapture()) {
@@ -716,6 +728,7 @@ void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_
 }
 
 void TuiGridTableController::MouseLeave() {
+    GridTableView().NavigatorSite().MouseLeave();
     TrackFilterBar(vcl::Point(-1, -1));
     TrackIndicatorHeader(vcl::Point(-1, -1));
 }
@@ -817,6 +830,18 @@ bool TuiGridTableController::CheckColumnHeaderHint(vcl::TPoint point) {
 
 void TuiGridTableController::DragOver(vcl::TPoint point, vcl::TDragState state) {
     FDragScrolling->DragOver(point, state);
+    DragOverRow(DataRowAt(point), state);
+}
+
+void TuiGridTableController::DragDrop(vcl::TPoint point) {
+    FDragScrolling->Stop();
+    DropOnRow(DataRowAt(point));
+}
+
+int32_t TuiGridTableController::DataRowAt(vcl::TPoint point) const {
+    const TuiGridPlacementSpot spot = SpotAt(point);
+    const bool onRow = spot.Kind == TuiGridPlacementSpotKind::Record || spot.Kind == TuiGridPlacementSpotKind::DataCell;
+    return onRow ? spot.RecordIndex : -1;
 }
 
 vcl::TCursor TuiGridTableController::GetCursor(int32_t x, int32_t y) const {

@@ -159,6 +159,10 @@ bool TuiGridDataCellViewInfo::CalculateOwnSelected() const {
     const TuiCustomGridRecord* record = GridRecord();
     TuiGridTableView& view = FRow.TableViewInfo().TableView();
     const TuiCustomGridTableOptionsSelection& selection = CellSelectionOptions(view);
+    // A drag from elsewhere shows where it would drop, focused or not.
+    if (record != nullptr && record->Index() == view.Controller().DragHighlightedRow()) {
+        return true;
+    }
     if (record == nullptr || !record->GetSelected()) {
         return false;
     }

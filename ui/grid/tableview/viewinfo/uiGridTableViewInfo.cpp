@@ -8,9 +8,11 @@
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
+#include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridColumnWidths.h"
 #include "ui/grid/tableview/layout/uiGridLevelIndents.h"
@@ -326,6 +328,15 @@ void TuiGridTableViewInfo::Calculate() {
     FFooter->Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
     PlaceRows({});
     CalculateCellMerging();
+    TableView().NavigatorSite().Calculate();
+}
+
+void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {
+    TableView().NavigatorSite().AdjustClientBounds(bounds);
+}
+
+void TuiGridTableViewInfo::AdjustHScrollBarBounds(vcl::TRect& bounds) const {
+    TableView().NavigatorSite().AdjustHScrollBarBounds(bounds);
 }
 
 void TuiGridTableViewInfo::ClearLayout() {
@@ -709,6 +720,11 @@ void TuiGridTableViewInfo::ReportSummaryError() {
 TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     if (TuiCustomGridHitTest* form = CustomizationFormHitTestAt(point)) {
         return *form;
+    }
+    if (!ClientBounds().Contains(point) && TableView().NavigatorSite().Bounds().Contains(point)) {
+        auto& navigator = TuiCustomGridHitTest::Instance<TuiGridNavigatorHitTest>(point);
+        navigator.SetGridView(&TableView());
+        return navigator;
     }
     if (TuiCustomGridHitTest* box = FGroupByBox->HitTestAt(point)) {
         return *box;

@@ -150,7 +150,11 @@ public:
     bool HasNoDataText() const;
     vcl::TRect NoDataTextBounds() const;
 
+    // Over the navigator bar (outside the client bounds): a navigator hit test.
     TuiCustomGridHitTest& GetHitTest(vcl::TPoint point) override;
+    // The navigator bar's strip or its share of the horizontal scroll bar.
+    void AdjustClientBounds(vcl::TRect& bounds) const override;
+    void AdjustHScrollBarBounds(vcl::TRect& bounds) const override;
 
     // A group summary's text could not be made. The first such error of a layout goes to the application's error
     // handler once the message loop is back, after painting: a box opened inside a layout or a paint would run a

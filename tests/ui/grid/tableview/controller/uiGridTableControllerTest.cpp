@@ -15,6 +15,7 @@
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiGridLevel.h"
+#include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridIncSearch.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
@@ -1098,6 +1099,136 @@ TEST_F(GridTableControllerOnScreenTest, ADragNearTheRowsEdgesScrollsTheViewUntil
     ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(middle.X, rows.Bottom - 5));
 }
 
+TEST_F(GridTableControllerOnScreenTest, ADragFromElsewhereHighlightsTheRowUnderItAndFocusesItAsAsked) {
+    Fill({u"A", u"B"}, 5);
+    ASSERT_TRUE(Controller().FocusRowAt(0));
+    auto* source = new vcl::TEdit(Form.get());
+    source->SetParent(Form.get());
+    source->SetBounds(10, 320, 100, 24);
+    source->SetDragMode(vcl::dmAutomatic);
+    source->SetFocus();
+    View->SetOnDragOver(
+        [](rtl::TObject*, rtl::TObject*, int32_t, int32_t, vcl::TDragState, bool& accept) { accept = true; });
+    const int width = Site().ClientWidth();
+    const vcl::TRect cellOfRow2 = Controller().Placement().Rows.at(2).Cells.at(0);
+    const vcl::TRect cellOfRow1 = Controller().Placement().Rows.at(1).Cells.at(0);
+    // The selection style of a focused view, which the highlighted row takes in any view.
+    const auto selectionPixel = [&] {
+        View->SetFocused(true);
+        TuiDrawParams selection;
+        Site().SetFocus();
+        View->Styles().GetSelectionParams(View->ViewData().GetRecordAt(2), View->Columns(0), selection);
+        source->SetFocus();
+        ui_test::ProcessPendingMessages();
+        const uint32_t colour = vcl::ColorToRGB(selection.Color);
+        return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    }();
+    const auto selectedPixels = [&](const vcl::TRect& cell) {
+        ui_test::ProcessPendingMessages();
+        const std::vector<uint32_t> pixels = ScreenPixels(width, cellOfRow2.Bottom + 20);
+        int count = 0;
+        for (int y = cell.Top + 2; y < cell.Bottom - 2; ++y) {
+            for (int x = cell.Left + 2; x < cell.Right - 2; ++x) {
+                count += pixels[static_cast<size_t>(y * width + x)] == selectionPixel ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_FALSE(View->HasFocus());
+    EXPECT_EQ(selectedPixels(cellOfRow2), 0);
+
+    ui_test::MouseDown(*source, vcl::mbLeft, vcl::Point(5, 5));
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow2), {vcl::ssLeft});
+    ASSERT_TRUE(source->Dragging());
+    EXPECT_EQ(Controller().DragHighlightedRow(), 2);
+    EXPECT_GT(selectedPixels(cellOfRow2), cellOfRow2.Width() * cellOfRow2.Height() / 3);
+    EXPECT_EQ(selectedPixels(cellOfRow1), 0);
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 0) << "without DragFocusing the focus stays";
+
+    // Leaving the view ends the highlight.
+    ui_test::MouseMove(*source, vcl::Point(5, 5), {vcl::ssLeft});
+    EXPECT_EQ(Controller().DragHighlightedRow(), -1);
+    EXPECT_EQ(selectedPixels(cellOfRow2), 0);
+
+    View->OptionsBehavior().SetDragFocusing(dfDragOver);
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow2), {vcl::ssLeft});
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 2);
+    View->OptionsBehavior().SetDragFocusing(dfDragDrop);
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow1), {vcl::ssLeft});
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 2) << "dfDragDrop waits for the drop";
+    ui_test::MouseUp(Site(), vcl::mbLeft, ui_test::CentreOf(cellOfRow1));
+    EXPECT_FALSE(source->Dragging());
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+    EXPECT_EQ(Controller().DragHighlightedRow(), -1);
+
+    // Without DragHighlighting nothing stands out.
+    View->OptionsBehavior().SetDragHighlighting(false);
+    ui_test::MouseDown(*source, vcl::mbLeft, vcl::Point(5, 5));
+    ui_test::MouseMove(Site(), ui_test::CentreOf(cellOfRow2), {vcl::ssLeft});
+    EXPECT_EQ(Controller().DragHighlightedRow(), -1);
+    ui_test::MouseUp(*source, vcl::mbLeft, vcl::Point(5, 5));
+}
+
+// The site asks the controller for these when a framework drag of it starts.
+TEST_F(GridTableControllerTest, ADragOfRecordsTakesItsCursorAndWithDragDropTextAPictureOfTheText) {
+    Fill({u"A", u"B"}, 5);
+    View->OptionsBehavior().SetDragDropText(true);
+    View->SetOnGetDragDropText([](TuiCustomGridTableView&, TuiCustomGridRecord*, TuiCustomGridTableItem*,
+                                  rtl::UnicodeString& text) { text = u"[" + text + u"]"; });
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    Controller().SetFocusedItem(View->Columns(0));
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Site().DragCursor(), crGridDrag);
+    EXPECT_EQ(Controller().DragText(), u"[r1c0]");
+    const vcl::TSize size = Controller().DragImageSize();
+    const vcl::TSize text = View->ViewInfo().MeasuringCanvas().MeasureText(u"[r1c0]");
+    EXPECT_EQ(size.cx, text.cx + 35);
+    EXPECT_EQ(size.cy, text.cy + 10);
+
+    ui_test::TDibSurface surface(size.cx, size.cy);
+    vcl::TCanvas frame;
+    frame.SetHandle(surface.DC());
+    TuiCanvas canvas(frame);
+    Controller().DrawDragImage(canvas, {0, 0, size.cx, size.cy});
+    frame.SetHandle(nullptr);
+    TuiDrawParams params;
+    View->Styles().GetSelectionParams(View->ViewData().GetRecordAt(1), View->Columns(0), params);
+    const auto fill = static_cast<vcl::TColor>(vcl::ColorToRGB(params.Color));
+    const auto line = static_cast<vcl::TColor>(vcl::ColorToRGB(params.TextColor));
+    const int middle = size.cy / 2;
+    EXPECT_EQ(surface.Pixel(0, 0), fill);
+    EXPECT_EQ(surface.Pixel(24, middle), fill);
+    for (const int x : {25, 26, 27, size.cx - 1}) {
+        EXPECT_EQ(surface.Pixel(x, middle), line) << x;
+    }
+    EXPECT_EQ(surface.Pixel(28, middle), fill);
+    EXPECT_EQ(surface.Pixel(30, 0), line) << "the frame's top";
+    EXPECT_EQ(surface.Pixel(30, 4), fill) << "the text lies 5 pixels in";
+    int textPixels = 0;
+    for (int y = 5; y < size.cy - 5; ++y) {
+        for (int x = 30; x < size.cx - 5; ++x) {
+            textPixels += surface.Pixel(x, y) == line ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 0);
+
+    // One selected record keeps the single-item cursor; two take the multi-item one.
+    Data().SetMultiSelect(true);
+    Data().ClearSelection();
+    Data().ChangeRowSelection(2, true);
+    ASSERT_EQ(Data().GetSelectedRowCount(), 1);
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Site().DragCursor(), crGridDrag);
+    Data().ChangeRowSelection(3, true);
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Site().DragCursor(), crGridMultiDrag);
+
+    // Without DragDropText the drag shows no picture.
+    View->OptionsBehavior().SetDragDropText(false);
+    Controller().BeforeStartDrag();
+    EXPECT_EQ(Controller().DragImageSize(), vcl::TSize{});
+}
+
 TEST_F(GridTableControllerOnScreenTest, ARepaintInTheMiddleOfASizingKeepsTheLine) {
     Fill({u"A", u"B"}, 3);
     const vcl::TRect header = Controller().Placement().ColumnHeaders.at(0);
@@ -1258,6 +1389,62 @@ TEST(GridTableControllerImportTest, AClickedCellShowsSelectedAndFocused) {
     const std::vector<uint32_t> besidePixels = pixelsOf(beside);
     EXPECT_EQ(std::count(besidePixels.begin(), besidePixels.end(), selectedPixel), 0)
         << "a cell of an unselected column stays as it was";
+}
+
+TEST_F(GridTableControllerTest, InsInsertsUnderInsertingAndDownPastTheLastRowAppendsUnderAppending) {
+    Fill({u"A"}, 3);
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    FocusSite();
+    View->OptionsData().SetInserting(false);
+    ui_test::PressKey(VK_INSERT);
+    EXPECT_EQ(Data().GetRecordCount(), 3);
+    View->OptionsData().SetInserting(true);
+    ui_test::PressKey(VK_INSERT);
+    EXPECT_EQ(Data().GetRecordCount(), 4);
+    EXPECT_TRUE(Data().IsEditingRecord());
+    Data().Cancel();
+    ASSERT_EQ(Data().GetRecordCount(), 3);
+
+    ASSERT_TRUE(Controller().FocusRowAt(2));
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetRecordCount(), 3);
+    EXPECT_FALSE(Data().IsEditingRecord());
+    View->OptionsData().SetAppending(true);
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetRecordCount(), 4);
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 3);
+    EXPECT_TRUE(Data().IsEditingRecord());
+    // Down on the record being appended appends no other.
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetRecordCount(), 4);
+}
+
+TEST_F(GridTableControllerTest, FocusFirstCellOnNewRecordFocusesTheFirstItemAndReopensAnOpenEditor) {
+    Fill({u"A", u"B"}, 3);
+    View->OptionsData().SetEditing(true);
+    View->OptionsBehavior().SetFocusFirstCellOnNewRecord(true);
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    FocusSite();
+    Controller().SetFocusedItem(View->VisibleColumns(1));
+    Controller().InsertOrAppendRecord(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->VisibleColumns(0));
+    EXPECT_FALSE(Controller().EditingController().IsEditing());
+    Data().Cancel();
+
+    Controller().SetFocusedItem(View->VisibleColumns(1));
+    ASSERT_TRUE(Controller().EditingController().OpenEditor(View->VisibleColumns(1)));
+    Controller().InsertOrAppendRecord(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->VisibleColumns(0));
+    EXPECT_TRUE(Controller().EditingController().IsEditing());
+    EXPECT_EQ(Controller().EditingController().EditedItem(), View->VisibleColumns(0));
+
+    // Off, the focused item stays.
+    Controller().EditingController().CloseEditor(false);
+    Data().Cancel();
+    View->OptionsBehavior().SetFocusFirstCellOnNewRecord(false);
+    Controller().SetFocusedItem(View->VisibleColumns(1));
+    Controller().InsertOrAppendRecord(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->VisibleColumns(1));
 }
 
 } // namespace

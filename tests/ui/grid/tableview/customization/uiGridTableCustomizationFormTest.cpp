@@ -9,6 +9,7 @@
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiGridLevel.h"
+#include "ui/grid/control/uiGridNotifications.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
@@ -136,6 +137,26 @@ TEST_F(GridCustomizationTest, TheFormOpensOnlyForAShownViewThatIsNoPatternAndAlw
     EXPECT_EQ(fired, 2);
     Controller().SetCustomization(false);
     EXPECT_EQ(fired, 2) << "no change, no event";
+}
+
+// Hears the grid's notices of customization forms.
+class TCustomizationListener : public TuiCustomGridNotification {
+public:
+    TuiGridNotificationKinds NotificationKinds() const override { return {gnkCustomization}; }
+    void Notify(TuiGridNotificationKind, const TuiGridNotificationParam& param, bool&) override {
+        Views.push_back(param.GridView);
+    }
+
+    std::vector<TuiCustomGridView*> Views;
+};
+
+TEST_F(GridCustomizationTest, OpeningAndClosingTheFormIsNotifiedToTheGridsListeners) {
+    TCustomizationListener listener;
+    Grid->Notifications().Add(&listener);
+    OpenForm();
+    Controller().SetCustomization(false);
+    Grid->Notifications().Remove(&listener);
+    EXPECT_EQ(listener.Views, (std::vector<TuiCustomGridView*>{View, View}));
 }
 
 TEST_F(GridCustomizationTest, TheFirstOpeningSitsInTheSitesCornerAndTheNextKeepsTheLastBounds) {
