@@ -44,8 +44,12 @@ public:
     explicit TTimedView(ui::TuiGridTableView& view) : FView(view) {}
 
     void BeginUpdate() override { FView.BeginUpdate(); }
-    void EndUpdate() override { Time(EndUpdateMilliseconds, [this] { FView.EndUpdate(); }); }
-    void ApplyBestFit() override { Time(BestFitMilliseconds, [this] { FView.ApplyBestFit(); }); }
+    void EndUpdate() override {
+        Time(EndUpdateMilliseconds, [this] { FView.EndUpdate(); });
+    }
+    void ApplyBestFit() override {
+        Time(BestFitMilliseconds, [this] { FView.ApplyBestFit(); });
+    }
 
     double EndUpdateMilliseconds = 0;
     double BestFitMilliseconds = 0;
@@ -127,8 +131,8 @@ int main(int argumentCount, char** arguments) {
         auto& form = static_cast<app::TmainForm&>(*formHolder);
         form.Show();
         bench::PumpMessages();
-        std::printf("the import into the main window (columns fitted, rows painted) against the bare read, best of %d\n",
-                    Runs);
+        std::printf(
+            "the import into the main window (columns fitted, rows painted) against the bare read, best of %d\n", Runs);
         std::printf("%-18s %8s %11s %11s %6s %14s %11s %11s %9s\n", "list", "records", "bare read", "import", "ratio",
                     "of which: end", "column fit", "paint", "messages");
         for (int index = 1; index < argumentCount; ++index) {

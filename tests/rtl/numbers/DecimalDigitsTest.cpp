@@ -40,10 +40,11 @@ TEST(DecimalDigits, FloatDigitsAreTheExactValueRounded) {
     std::uniform_int_distribution<int> exponent(-30, 30);
     for (int i = 0; i < 1000; ++i) {
         // Short decimals (a sales list's amounts) and full-length doubles of any magnitude.
-        const double value = i % 2 == 0 ? static_cast<double>(cents(random)) / 100
-                                         : mantissa(random) * std::pow(10.0, exponent(random));
-        for (const auto& [rounding, count] : {std::pair{TRounding::Significant, 15}, std::pair{TRounding::Significant, 7},
-                                              std::pair{TRounding::Decimals, 2}, std::pair{TRounding::Decimals, 4}}) {
+        const double value =
+            i % 2 == 0 ? static_cast<double>(cents(random)) / 100 : mantissa(random) * std::pow(10.0, exponent(random));
+        for (const auto& [rounding, count] :
+             {std::pair{TRounding::Significant, 15}, std::pair{TRounding::Significant, 7},
+              std::pair{TRounding::Decimals, 2}, std::pair{TRounding::Decimals, 4}}) {
             const TDecimal rounded = TFloatDigits(value).Rounded(rounding, count);
             const TDecimal expected = ExactlyRounded(value, rounding, count);
             EXPECT_EQ(rounded.Digits, expected.Digits) << value << " " << count;
@@ -64,9 +65,9 @@ TEST(DecimalDigits, ShortAndExtremeValues) {
         {0.1L, TRounding::Significant, 15, "1", 0},
         {0.13, TRounding::Significant, 15, "13", 0},
         {123.45, TRounding::Decimals, 2, "12345", 3},
-        {2.5, TRounding::Decimals, 0, "3", 1},                          // a half goes away from zero
+        {2.5, TRounding::Decimals, 0, "3", 1},                         // a half goes away from zero
         {5e-324, TRounding::Significant, 15, "494065645841247", -323}, // subnormal: its exact digits
-        {0.1L, TRounding::Significant, 18, "1", 0},                     // an extended value: its own digits
+        {0.1L, TRounding::Significant, 18, "1", 0},                    // an extended value: its own digits
         {1e300, TRounding::Significant, 15, "1", 301},
     };
     for (const TCase& c : cases) {

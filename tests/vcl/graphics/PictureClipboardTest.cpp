@@ -24,8 +24,8 @@ namespace {
 class THalvesBitmap : public vcl::TBitmap {
 public:
     THalvesBitmap() : TBitmap(6, 4, vcl::pf24bit) {
-        for (const auto& [rect, color] : {std::pair{vcl::TRect{0, 0, 3, 4}, vcl::clRed},
-                                          std::pair{vcl::TRect{3, 0, 6, 4}, vcl::clBlue}}) {
+        for (const auto& [rect, color] :
+             {std::pair{vcl::TRect{0, 0, 3, 4}, vcl::clRed}, std::pair{vcl::TRect{3, 0, 6, 4}, vcl::clBlue}}) {
             Canvas().Brush().SetColor(color);
             Canvas().FillRect(rect);
         }
@@ -88,8 +88,8 @@ TEST(PictureClipboard, AnIconTravelsInTheRegisteredFormatAlone) {
 TEST(PictureClipboard, ABitmapOrMetafileOfAnotherProgramIsTaken) {
     THalvesBitmap bitmap;
     vcl::Clipboard().Clear();
-    vcl::Clipboard().AddHandle(
-        CF_BITMAP, CopyImage(bitmap.Handle(), IMAGE_BITMAP, 0, 0, 0), [](void* handle) { DeleteObject(handle); });
+    vcl::Clipboard().AddHandle(CF_BITMAP, CopyImage(bitmap.Handle(), IMAGE_BITMAP, 0, 0, 0),
+                               [](void* handle) { DeleteObject(handle); });
     vcl::TPicture picture;
     vcl::TakePictureFromClipboard(vcl::Clipboard(), picture);
     ASSERT_NE(dynamic_cast<vcl::TBitmap*>(picture.Graphic()), nullptr);

@@ -6,8 +6,8 @@
 #include "vcl/graphics/Colors.h"
 #include "vcl/system/Messages.h"
 
-#include <utility>
 #include <cstdlib>
+#include <utility>
 
 namespace ui {
 

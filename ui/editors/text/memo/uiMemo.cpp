@@ -32,9 +32,8 @@ TuiCustomMemo::TuiCustomMemo(rtl::TComponent* owner, const rtl::TMetaclass& prop
 }
 
 bool TuiCustomMemo::PostsOnTab() const {
-    return IsInplace() || static_cast<TuiCustomMemoProperties&>(
-                              const_cast<TuiCustomMemo*>(this)->GetEffectiveProperties())
-                              .WantTabs();
+    return IsInplace() ||
+           static_cast<TuiCustomMemoProperties&>(const_cast<TuiCustomMemo*>(this)->GetEffectiveProperties()).WantTabs();
 }
 
 void TuiCustomMemo::CreateParams(vcl::TCreateParams& params) {

@@ -16,8 +16,8 @@
 #include "vcl/menus/Menus.h"
 #include "vcl/stdctrls/Edit.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

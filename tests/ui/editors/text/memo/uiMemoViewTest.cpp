@@ -74,9 +74,9 @@ TEST(MemoProperties, TextFlagsWrapOnlyWithoutAHorizontalBarAndCarryTheAlignment)
         vcl::TAlignment Alignment;
         uint32_t Flags;
     } cases[] = {
-        {true, vcl::ssNone, vcl::taLeftJustify, 0x64500},   {true, vcl::ssVertical, vcl::taLeftJustify, 0x64500},
-        {false, vcl::ssNone, vcl::taLeftJustify, 0x44400},  {true, vcl::ssHorizontal, vcl::taLeftJustify, 0x44400},
-        {true, vcl::ssBoth, vcl::taLeftJustify, 0x44400},   {true, vcl::ssNone, vcl::taRightJustify, 0x64502},
+        {true, vcl::ssNone, vcl::taLeftJustify, 0x64500},  {true, vcl::ssVertical, vcl::taLeftJustify, 0x64500},
+        {false, vcl::ssNone, vcl::taLeftJustify, 0x44400}, {true, vcl::ssHorizontal, vcl::taLeftJustify, 0x44400},
+        {true, vcl::ssBoth, vcl::taLeftJustify, 0x44400},  {true, vcl::ssNone, vcl::taRightJustify, 0x64502},
         {false, vcl::ssNone, vcl::taCenter, 0x44401},
     };
     for (const auto& c : cases) {

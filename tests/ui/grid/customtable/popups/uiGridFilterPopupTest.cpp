@@ -2,7 +2,6 @@
 // second press takes it away, a layout made while it shows keeps it with its button pressed, a line filters at once
 // (or, with check boxes, on the ticks or on "Apply Filter"), and what it applies joins the recent filters.
 
-#include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 
 #include "rtl/WindowsApi.h"
@@ -20,6 +19,7 @@
 #include "ui/grid/customtable/filtering/uiGridFilterMRU.h"
 #include "ui/grid/customtable/filtering/uiGridFilterValueList.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
+#include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
