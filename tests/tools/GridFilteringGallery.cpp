@@ -80,6 +80,7 @@ void FillGridFilteringGallery(vcl::TForm& form) {
         grid->Levels().Add().SetGridView(view);
         view->OptionsView().SetGroupByBox(false);
         view->OptionsView().SetShowColumnFilterButtons(ui::sfbAlways);
+        view->OptionsView().SetNavigator(true);
         view->FilterBox().SetVisible(ui::fvAlways);
         view->FilterRow().SetVisible(true);
         view->FilterRow().SetApplyChanges(index % 2 == 0 ? ui::fracImmediately : ui::fracOnCellExit);

@@ -7,7 +7,7 @@
 //   filtercontrol  the filter control
 //   tabs           the tab control in each painter style on its four sides, with a page control
 //   spin           the spin editor's button arrangements
-//   grid           the grid's filter bar, filter row and column filter buttons
+//   grid           the grid's filter bar, filter row, column filter buttons and navigator bar
 //   customization  a grid with its hidden columns' list, and its customization form and popup
 //   gridcells      a grid whose cells custom-draw handlers change (a look or skin name may follow)
 //   navigator      the navigator bar
