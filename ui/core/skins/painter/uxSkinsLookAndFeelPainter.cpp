@@ -1252,7 +1252,10 @@ void TuxSkinLookAndFeelPainter::PaintNavigatorGlyph(TuiCanvas& canvas, vcl::TCus
                                                     bool enabled, bool userGlyphs) const {
     TuxSkinElement* element = SkinElement(seiEditorsNavigator);
     TuxSkinElement* vertical = SkinElement(seiEditorsNavigatorVert);
-    if (!element || !vertical || userGlyphs || imageIndex < 0) {
+    // The elements are a strip of glyphs only when they hold more than one image (the built-in skins' hold one
+    // panel); a glyph the strip lacks is the navigator's own too.
+    const bool glyphStrip = element && vertical && element->ImageCount() + vertical->ImageCount() > 2;
+    if (!glyphStrip || userGlyphs || imageIndex < 0 || imageIndex >= element->ImageCount() + vertical->ImageCount()) {
         TSkinDefaultLook::PaintNavigatorGlyph(canvas, images, imageIndex, buttonIndex, rect, enabled, userGlyphs);
         return;
     }

@@ -444,6 +444,20 @@ TEST(SkinPainterDrawing, NavigatorGlyphsGoOnInTheVerticalElementAndGreyWhenDisab
     EXPECT_EQ(disabled.Surface.Pixel(8, 8), vcl::TColor(0x999999));
 }
 
+TEST(SkinPainterDrawing, NavigatorElementsOfOnePanelImageEachLeaveTheGlyphsToTheNavigator) {
+    for (const int32_t index : {0, 1, 5}) {
+        auto skin = std::make_unique<ui::TuxSkin>("Panels");
+        AddFlatElement(*skin, "Editors", "Navigator", 1);
+        AddFlatElement(*skin, "Editors", "NavigatorVert", 1);
+        ui::TuxSkinInfo info(std::move(skin));
+        const TTestSkinPainter painter(&info);
+        TCanvasOnSurface on(20, 20);
+        painter.PaintNavigatorGlyph(on.Canvas, nullptr, index, 0, {0, 0, 16, 16}, true, false);
+        GdiFlush();
+        EXPECT_EQ(on.Surface.Pixel(8, 8), vcl::clWhite) << "no panel drawn as glyph " << index;
+    }
+}
+
 TEST(SkinPainterDrawing, AtThreeOClockTheHourHandPointsRight) {
     auto skin = std::make_unique<ui::TuxSkin>("Clock");
     ui::TuxSkinElement* face = AddFlatElement(*skin, "Editors", "ClockFace", 1, 41);
