@@ -165,6 +165,7 @@ void TuiCustomBlobEdit::CreatePopupMemo() {
     TuiMemoProperties& memoProperties = memo.MemoProperties();
     memoProperties.SetCharCase(properties.MemoCharCase());
     memoProperties.SetMaxLength(properties.MemoMaxLength());
+    memoProperties.SetOEMConvert(properties.MemoOEMConvert());
     memoProperties.SetScrollBars(properties.MemoScrollBars());
     memoProperties.SetWantReturns(properties.MemoWantReturns());
     memoProperties.SetWantTabs(properties.MemoWantTabs());

@@ -14,6 +14,7 @@
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/graphics/uiDCServices.h"
 #include "ui/editors/image/uiImagePictureValue.h"
+#include "ui/editors/text/memo/uiMemoProperties.h"
 #include "vcl/graphics/images/Bitmap.h"
 #include "vcl/graphics/images/Picture.h"
 
@@ -301,6 +302,28 @@ TEST_F(BlobEditFormTest, APictureLoadedInThePaneIsStoredOnOkAndAssignedToBothHan
     EXPECT_EQ(stored.Width(), 7) << "a picture loaded while the popup is closed is taken at once";
     Edit->SetRepositoryItem(nullptr);
     std::filesystem::remove(path);
+}
+
+TEST_F(BlobEditFormTest, ThePopupMemoTakesTheMemoSettings) {
+    Properties().SetMemoCharCase(vcl::ecUpperCase);
+    Properties().SetMemoMaxLength(40);
+    Properties().SetMemoOEMConvert(true);
+    Properties().SetMemoScrollBars(vcl::ssVertical);
+    Properties().SetMemoWantReturns(false);
+    Properties().SetMemoWantTabs(false);
+    Properties().SetMemoWordWrap(false);
+    Open();
+    ui::TuiPopupMemo* memo = Edit->PopupMemo();
+    ASSERT_NE(memo, nullptr);
+    ui::TuiMemoProperties& memoProperties = memo->MemoProperties();
+    EXPECT_EQ(memoProperties.CharCase(), vcl::ecUpperCase);
+    EXPECT_EQ(memoProperties.MaxLength(), 40);
+    EXPECT_TRUE(memoProperties.OEMConvert());
+    EXPECT_EQ(memoProperties.ScrollBars(), vcl::ssVertical);
+    EXPECT_FALSE(memoProperties.WantReturns());
+    EXPECT_FALSE(memoProperties.WantTabs());
+    EXPECT_FALSE(memoProperties.WordWrap());
+    Press(VK_ESCAPE);
 }
 
 TEST_F(BlobEditFormTest, ThePopupTakesTheEditorsColourFontInputMethodAndLook) {
