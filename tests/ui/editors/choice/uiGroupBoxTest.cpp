@@ -9,6 +9,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/choice/ButtonTestSupport.h"
+#include "tests/ui/editors/choice/GroupBoxTestSupport.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "ui/core/painters/uiPainterRegistry.h"
 #include "ui/core/skins/painter/uxSkinsLookAndFeelPainter.h"
@@ -122,16 +123,10 @@ TEST(uiPanelStyle, AnAssignedStyleEqualsItsSourceBorderWidthIncluded) {
     EXPECT_EQ(copy.OfficeBackgroundKind(), pobkStyleColor);
 }
 
-class uiGroupBoxOnForm : public testing::Test {
+class uiGroupBoxOnForm : public ui_test::GroupBoxOnFormTest {
 protected:
-    ui_test::TFormPtr<vcl::TForm> Form = ui_test::ShowNewTestForm(320, 220);
-    TuiGroupBox* Box = nullptr;
-
     void SetUp() override {
-        Form->SetColor(vcl::clAqua);
-        Box = new TuiGroupBox(Form.get());
-        Box->SetParent(Form.get());
-        Box->SetBounds(10, 10, 200, 120);
+        GroupBoxOnFormTest::SetUp();
         Box->SetCaption(u"发 票 信 息");
         Box->SetAlignment(alTopCenter);
         Style().SetBorderStyle(ebsUltraFlat);
@@ -141,11 +136,6 @@ protected:
     TuiEditStyle& Style() { return Box->EditStyle(essNormal); }
     TuiGroupBoxLayout Layout() { return Box->CalculateLayout(Box->UICanvas()); }
     vcl::TRect Margins() { return Box->ClientMargins(Box->UICanvas()); }
-    std::unique_ptr<ui_test::TDibSurface> Paint() {
-        auto surface = std::make_unique<ui_test::TDibSurface>(Box->Width(), Box->Height());
-        ui_test::PaintControl(*Box, *surface);
-        return surface;
-    }
     vcl::TControl* AddClientChild() {
         auto* child = new vcl::TEdit(Form.get());
         child->SetParent(Box);

@@ -4,6 +4,7 @@
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/choice/GroupBoxTestSupport.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "ui/core/themes/uxThemeManager.h"
 #include "ui/editors/choice/uiGroupBox.h"
@@ -74,24 +75,13 @@ TEST(uiGroupBoxView, InACellTheHostsBackgroundHandlerPaintsInstead) {
     EXPECT_EQ(ui_test::InkBounds(cell.On.Surface, vcl::clYellow), vcl::TRect{}) << "no fill of its own";
 }
 
-class uiGroupBoxViewOnForm : public testing::Test {
+class uiGroupBoxViewOnForm : public ui_test::GroupBoxOnFormTest {
 protected:
-    ui_test::TFormPtr<vcl::TForm> Form = ui_test::ShowNewTestForm(320, 220);
-    TuiGroupBox* Box = nullptr;
-
     void SetUp() override {
-        Form->SetColor(vcl::clAqua);
-        Box = new TuiGroupBox(Form.get());
-        Box->SetParent(Form.get());
-        Box->SetBounds(10, 10, 200, 120);
+        GroupBoxOnFormTest::SetUp();
         Box->SetCaption(u"Caption");
         Box->EditStyle(essNormal).SetBorderStyle(ebsSingle);
         ui_test::ProcessPendingMessages();
-    }
-    std::unique_ptr<ui_test::TDibSurface> Paint() {
-        auto surface = std::make_unique<ui_test::TDibSurface>(Box->Width(), Box->Height());
-        ui_test::PaintControl(*Box, *surface);
-        return surface;
     }
     // The part of the box's window waiting to be painted after it shrinks by 10 pixels each way.
     vcl::TRect UpdateRectAfterShrinking() {
