@@ -119,10 +119,7 @@ double RunButtons(int& checked) {
 } // namespace
 
 int main() {
-    INITCOMMONCONTROLSEX init{sizeof(init), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&init);
-    ui::InitializeUICore();
-    ui::InitializeEditFrameworkUnit();
+    const bench::TEditorBenchUnits units;
     double ours = 1e300;
     double platform = 1e300;
     int oursChecked = 0;
@@ -137,7 +134,5 @@ int main() {
     std::printf("%-34s %9.1f ms %9.3f ms %10d\n", "comctl32 BS_AUTOCHECKBOX button", platform, platform / BoxCount,
                 platformChecked);
     std::printf("%-34s %12.2f\n", "ratio", ours / platform);
-    ui::FinalizeEditFrameworkUnit();
-    ui::FinalizeUICore();
     return 0;
 }

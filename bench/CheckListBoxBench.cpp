@@ -204,10 +204,7 @@ void PrintRow(const char* name, const TTimes& times) {
 } // namespace
 
 int main() {
-    INITCOMMONCONTROLSEX init{sizeof(init), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&init);
-    ui::InitializeUICore();
-    ui::InitializeEditFrameworkUnit();
+    const bench::TEditorBenchUnits units;
     TTimes ours;
     TTimes platform;
     for (int run = 0; run < Runs; ++run) {
@@ -221,7 +218,5 @@ int main() {
     PrintRow("user32 owner-draw LISTBOX", platform);
     std::printf("%-30s %12.2f %12.2f %12.2f\n", "ratio", ours.FirstPaint / platform.FirstPaint,
                 ours.Paging / platform.Paging, ours.Toggles / platform.Toggles);
-    ui::FinalizeEditFrameworkUnit();
-    ui::FinalizeUICore();
     return 0;
 }

@@ -406,10 +406,7 @@ double RunSortedListBox(const std::vector<std::u16string>& lines) {
 } // namespace
 
 int main() {
-    INITCOMMONCONTROLSEX init{sizeof(init), ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&init);
-    ui::InitializeUICore();
-    ui::InitializeEditFrameworkUnit();
+    const bench::TEditorBenchUnits units(ICC_LISTVIEW_CLASSES);
     ui::InitializeGridUnit();
     ui::InitializeDefaultEditorsUnit();
     TFigures grid;
@@ -466,7 +463,5 @@ int main() {
     std::printf("%-32s %14.2f\n", "drop-down / list box", dropDown / listBox);
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeGridUnit();
-    ui::FinalizeEditFrameworkUnit();
-    ui::FinalizeUICore();
     return 0;
 }

@@ -133,10 +133,7 @@ void PrintRow(const char* name, const TTimes& times) {
 } // namespace
 
 int main() {
-    INITCOMMONCONTROLSEX init{sizeof(init), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&init);
-    ui::InitializeUICore();
-    ui::InitializeEditFrameworkUnit();
+    const bench::TEditorBenchUnits units;
     const std::u16string text = ChineseLines();
     TTimes ours;
     TTimes platform;
@@ -151,7 +148,5 @@ int main() {
     // Per page: the two fonts need not fit the same number of lines on a page.
     std::printf("%-30s %12.2f %12s %8s %12.2f\n", "ratio", ours.SetText / platform.SetText, "", "",
                 (ours.Pages / std::max(ours.PageCount, 1)) / (platform.Pages / std::max(platform.PageCount, 1)));
-    ui::FinalizeEditFrameworkUnit();
-    ui::FinalizeUICore();
     return 0;
 }

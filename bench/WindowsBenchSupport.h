@@ -1,11 +1,14 @@
 #pragma once
-// What the Windows benchmark programs share: the clock they time with, handling the messages that wait and the form
-// they place their controls on.
+// What the Windows benchmark programs share: the clock they time with, handling the messages that wait, the form they
+// place their controls on and the units the editors' benchmarks start.
 
 #include "rtl/WindowsApi.h"
+#include "ui/core/uiCoreUnits.h"
+#include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "vcl/forms/Form.h"
 
 #include <chrono>
+#include <commctrl.h>
 #include <memory>
 
 namespace bench {
@@ -36,5 +39,23 @@ inline TFormPtr NewBenchForm(int width, int height) {
     form->SetClientHeight(height);
     return form;
 }
+
+// The platform's common controls of the classes given (the peers), the UI core and the editor framework, started
+// for the guard's life and stopped in the reverse order.
+class TEditorBenchUnits {
+public:
+    explicit TEditorBenchUnits(DWORD commonControlClasses = ICC_STANDARD_CLASSES) {
+        INITCOMMONCONTROLSEX init{sizeof(init), commonControlClasses};
+        InitCommonControlsEx(&init);
+        ui::InitializeUICore();
+        ui::InitializeEditFrameworkUnit();
+    }
+    ~TEditorBenchUnits() {
+        ui::FinalizeEditFrameworkUnit();
+        ui::FinalizeUICore();
+    }
+    TEditorBenchUnits(const TEditorBenchUnits&) = delete;
+    TEditorBenchUnits& operator=(const TEditorBenchUnits&) = delete;
+};
 
 } // namespace bench
