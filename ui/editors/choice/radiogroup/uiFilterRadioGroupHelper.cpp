@@ -2,6 +2,7 @@
 
 #include "ui/editors/choice/radiogroup/uiRadioGroupProperties.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxProperties.h"
+#include "ui/editors/filter/uiFilterControlOperators.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 
 namespace ui {
@@ -17,7 +18,7 @@ TuiFilterControlOperators TuiFilterRadioGroupHelper::GetSupportedOperators(TuiCu
     TuiFilterControlOperators operators =
         TuiFilterComboBoxHelper::GetSupportedOperators(properties, valueType, extended);
     if (extended) {
-        operators |= FilterControlOperatorRange(13, 14);
+        operators |= FilterControlOperatorRange(fcopInList, fcopNotInList);
     }
     return operators;
 }

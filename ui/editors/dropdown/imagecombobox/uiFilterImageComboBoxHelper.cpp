@@ -1,6 +1,7 @@
 #include "ui/editors/dropdown/imagecombobox/uiFilterImageComboBoxHelper.h"
 
 #include "ui/editors/dropdown/imagecombobox/uiImageComboBox.h"
+#include "ui/editors/filter/uiFilterControlOperators.h"
 
 namespace ui {
 
@@ -19,7 +20,7 @@ TuiFilterControlOperators TuiFilterImageComboBoxHelper::GetSupportedOperators(Tu
     TuiFilterControlOperators operators =
         TuiFilterComboBoxHelper::GetSupportedOperators(properties, valueType, extended);
     if (extended) {
-        operators |= FilterControlOperatorRange(13, 14);
+        operators |= FilterControlOperatorRange(fcopInList, fcopNotInList);
     }
     return operators;
 }
