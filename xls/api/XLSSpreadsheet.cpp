@@ -89,6 +89,7 @@ TXLSSpreadsheet::TXLSSpreadsheet(rtl::TComponent* owner)
     // knows both before the parts are made.
     Init(FManager.get(), FFormulaHandler.get());
     FManager->CreateParts();
+    InitFormats();
     ClearSheets(1);
 }
 
@@ -100,6 +101,8 @@ TXLSSpreadsheet::~TXLSSpreadsheet() {
 void TXLSSpreadsheet::ClearSheets(int32_t count) {
     Clear();
     FManager->Clear();
+    // The format command stands at the defaults of the style sheet just emptied.
+    GetCmdFormat().Clear();
     FManager->SetBIFFSheetLookup(false);
     for (int32_t i = std::clamp(count, 0, MaxClearSheets); i > 0; --i) {
         AddSheet();

@@ -4,6 +4,7 @@
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/api/XLSNames.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
@@ -25,6 +26,20 @@ TXLSWorkbook::~TXLSWorkbook() = default;
 void TXLSWorkbook::Init(TXc12Manager* manager, TXLSFormulaHandler* handler) {
     FManager = manager;
     FFormulaHandler = handler;
+}
+
+void TXLSWorkbook::InitFormats() {
+    FCmdFormat = std::make_unique<TXLSCmdFormat>(FManager->StyleSheet());
+    FClipboard = std::make_unique<TXLSClipboard>(*FManager);
+}
+
+void TXLSWorkbook::SetCurrentFormat(TXc12XF* format) {
+    const TXc12XFs& formats = FManager->StyleSheet().XFs();
+    // Its index goes into cells: a format of another list or workbook would name some other format, or none.
+    if (format != nullptr && (format->Owner() != &formats || formats.GetItem(format->Index()) != format)) {
+        throw rtl::EInvalidOperation(XLSNotACellFormatOfTheWorkbook);
+    }
+    FCurrentFormat = format;
 }
 
 TXLSWorksheet* TXLSWorkbook::GetSheet(int32_t index) const {
@@ -73,6 +88,8 @@ rtl::UnicodeString TXLSWorkbook::UniqueSheetName() const {
 }
 
 void TXLSWorkbook::RebuildSheets() {
+    FCurrentFormat = nullptr;
+    FCmdFormat->Clear();
     FSheets.Clear();
     for (int32_t i = 0; i < FManager->Worksheets().Count(); ++i) {
         AddSheetWrapper(i);
@@ -99,7 +116,8 @@ uint8_t TXLSWorkbook::GetDefaultPaperSize() const {
 }
 
 TXLSWorksheet* TXLSWorkbook::AddSheetWrapper(int32_t index) {
-    auto sheet = std::make_unique<TXLSWorksheet>(FManager->Worksheets().GetItem(index), FManager, FFormulaHandler);
+    auto sheet =
+        std::make_unique<TXLSWorksheet>(FManager->Worksheets().GetItem(index), FManager, FFormulaHandler, *this);
     TXLSWorksheet* added = sheet.get();
     FSheets.Add(std::move(sheet));
     return added;
@@ -107,7 +125,9 @@ TXLSWorksheet* TXLSWorkbook::AddSheetWrapper(int32_t index) {
 
 void TXLSWorkbook::Clear() {
     FSheets.Clear();
+    FCurrentFormat = nullptr;
     DropBIFFDocument();
+    FCmdFormat->Clear();
 }
 
 void TXLSWorkbook::SetBIFFDocument(std::unique_ptr<TXLSBIFFDocument> document) {

@@ -6,6 +6,8 @@
 #include "rtl/text/StringTypes.h"
 #include "xls/api/XLSBIFFDocument.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/api/wrappers/XLSClipboard.h"
+#include "xls/api/wrappers/XLSCmdFormat.h"
 #include "xls/api/wrappers/XLSWorkbookSettings.h"
 #include "xls/core/model/common/XLSIndexObjects.h"
 
@@ -17,9 +19,12 @@ namespace xls {
 class TXLSFormulaHandler;
 class TXLSNames;
 class TXc12Manager;
+class TXc12XF;
 
 // Raised when every default sheet name that AddSheet tries is taken.
 inline constexpr char16_t XLSCanNotCreateUniqueSheetName[] = u"Can not create unique worksheet name";
+// Raised when the current format is given a cell format that is not one of the workbook's.
+inline constexpr char16_t XLSNotACellFormatOfTheWorkbook[] = u"Not a cell format of this workbook";
 
 // The workbook model seen sheet by sheet.
 class TXLSWorkbook : public rtl::TComponent {
@@ -40,11 +45,12 @@ public:
     // The first free name "Sheet<n>", n counting from the number of model worksheets; raises
     // XLSCanNotCreateUniqueSheetName when the next 1,001 are all taken.
     rtl::UnicodeString UniqueSheetName() const;
-    // One wrapper per model worksheet, for a model a reader has just filled; the defined names are compiled.
+    // One wrapper per model worksheet, for a model a reader has just filled; the defined names are compiled. The read
+    // replaced the style sheet: there is no current format, and the format command stands at the new defaults.
     void RebuildSheets();
     // The wrapper of model worksheet index, appended.
     TXLSWorksheet* AddSheetWrapper(int32_t index);
-    // Frees the wrappers and the BIFF document.
+    // Frees the wrappers and the BIFF document; no current format, the format command cleared.
     void Clear();
     TXc12Manager* GetManager() const { return FManager; }
     // The workbook's defined names; nullptr when the model's class factory did not make the facade's list.
@@ -54,9 +60,18 @@ public:
     TXLSOptionsDialog GetOptions() const;
     // The paper size new sheets print on, from the user's locale (SpreadsheetML's number).
     uint8_t GetDefaultPaperSize() const;
+    TXLSCmdFormat& GetCmdFormat() const { return *FCmdFormat; }
+    TXLSClipboard& GetClipboard() const { return *FClipboard; }
+    // The cell format SetAsString gives the cells it writes, or nullptr for each position's default format.
+    TXc12XF* GetCurrentFormat() const { return FCurrentFormat; }
+    // format must be a cell format of the workbook's style sheet (else XLSNotACellFormatOfTheWorkbook), or nullptr.
+    void SetCurrentFormat(TXc12XF* format);
 
 protected:
     explicit TXLSWorkbook(rtl::TComponent* owner);
+
+    // Makes the format command and the clipboard, once the model's parts exist.
+    void InitFormats();
 
     // The BIFF document of the last BIFF read, nullptr when none is held.
     TXLSBIFFDocument* GetBIFFDocument() const { return FBIFFDocument.get(); }
@@ -71,6 +86,10 @@ private:
     TIndexObjectList FSheets;
     rtl::UnicodeString FDefaultSheetName = u"Sheet";
     std::unique_ptr<TXLSBIFFDocument> FBIFFDocument;
+    std::unique_ptr<TXLSCmdFormat> FCmdFormat;
+    std::unique_ptr<TXLSClipboard> FClipboard;
+    // A cell format of the style sheet, which a read or a clear frees.
+    TXc12XF* FCurrentFormat = nullptr; // not owned
 };
 
 } // namespace xls

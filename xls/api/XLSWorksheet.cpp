@@ -6,6 +6,7 @@
 #include "xls/api/XLSMoveCopyObjects.h"
 #include "xls/api/XLSNames.h"
 #include "xls/api/XLSSheetObjects.h"
+#include "xls/api/XLSWorkbook.h"
 #include "xls/core/formula/XLSFormulaHandler.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
 #include "xls/core/model/workbook/Xc12DataXLinks5.h"
@@ -59,16 +60,18 @@ std::unique_ptr<TXc12SheetView> OwnViewFor(TXc12DataWorksheet& sheet) {
 
 } // namespace
 
-TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* manager, TXLSFormulaHandler* handler)
-    : FManager(manager), FFormulaHandler(handler), FDataSheet(dataWorksheet), FCells(&dataWorksheet->GetCells()),
-      FOwnView(OwnViewFor(*dataWorksheet)),
+TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* manager, TXLSFormulaHandler* handler,
+                             TXLSWorkbook& workbook)
+    : FManager(manager), FWorkbook(workbook), FFormulaHandler(handler), FDataSheet(dataWorksheet),
+      FCells(&dataWorksheet->GetCells()), FOwnView(OwnViewFor(*dataWorksheet)),
       FView(FOwnView != nullptr ? FOwnView.get() : dataWorksheet->GetSheetViews().GetItem(0)),
       FCell(manager->StyleSheet(), *FCells), FRows(manager->StyleSheet(), *FCells),
       FColumns(manager->StyleSheet(), dataWorksheet->GetColumns()), FComments(dataWorksheet->GetComments()),
       FSelectedAreas(*FView),
       FPrintSettings(*dataWorksheet, dynamic_cast<TXLSNames*>(&manager->Workbook().GetDefinedNames())),
       FPane(FView->GetPane()), FProtection(dataWorksheet->GetSheetProtection()),
-      FDrawing(dynamic_cast<xpgParseDrawing::TXPGDocXLSXDrawing*>(dataWorksheet->GetDrawing())) {
+      FDrawing(dynamic_cast<xpgParseDrawing::TXPGDocXLSXDrawing*>(dataWorksheet->GetDrawing())),
+      FFormattedCell(manager->StyleSheet(), *FCells), FRange(*manager, FCell) {
     // A change of a column's format may move the notes anchored to it.
     FColumns.SetOnChange([this](int32_t, int32_t) { FComments.Refresh(); });
     if (FPrintSettings.GetPaperSize() == TXc12PageSetup::PaperSizeNotSet) {
@@ -193,7 +196,8 @@ int32_t TXLSWorksheet::GetDefaultXF(int32_t col, int32_t row) {
 }
 
 void TXLSWorksheet::SetAsString(int32_t col, int32_t row, rtl::UnicodeStringView text) {
-    FCells->StoreString(col, row, text, GetDefaultXF(col, row));
+    const TXc12XF* current = FWorkbook.GetCurrentFormat();
+    FCells->StoreString(col, row, text, current != nullptr ? current->Index() : GetDefaultXF(col, row));
 }
 
 bool TXLSWorksheet::IsEmpty() {
@@ -223,6 +227,11 @@ rtl::TObject* TXLSWorksheet::GetObject(const rtl::TMetaclass& metaclass) {
 TXLSCell& TXLSWorksheet::GetCell(int32_t col, int32_t row) {
     FCell.SetPosition(col, row);
     return FCell;
+}
+
+TXLSFormattedCell& TXLSWorksheet::GetFormattedCell(int32_t col, int32_t row) {
+    FFormattedCell.SetPosition(col, row);
+    return FFormattedCell;
 }
 
 TXLSHyperlinks* TXLSWorksheet::GetHyperlinks() const {

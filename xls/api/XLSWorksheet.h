@@ -22,6 +22,7 @@ class TXLSDataValidations;
 class TXLSFormulaHandler;
 class TXLSHyperlinks;
 class TXLSMergedCells;
+class TXLSWorkbook;
 class TXc12DataWorksheet;
 class TXc12Manager;
 class TXc12SheetView;
@@ -36,7 +37,8 @@ class TXLSWorksheet : public TIndexObject {
 public:
     // No reference is owned; all must outlive the wrapper. A page setup without a paper size takes the model's
     // default paper size.
-    TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* manager, TXLSFormulaHandler* handler);
+    TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* manager, TXLSFormulaHandler* handler,
+                  TXLSWorkbook& workbook);
     ~TXLSWorksheet() override;
 
     // Computes the used area of the cells and stores it as the sheet's dimension.
@@ -60,7 +62,7 @@ public:
     rtl::UnicodeString GetFormulaText(int32_t col, int32_t row);
     // The cell format of a position without a cell: the column's, else the row's, else 0.
     int32_t GetDefaultXF(int32_t col, int32_t row);
-    // Stores a text cell with the position's default cell format.
+    // Stores a text cell with the workbook's current format, or without one the position's default cell format.
     void SetAsString(int32_t col, int32_t row, rtl::UnicodeStringView text);
     // True when the first row that the cell store holds has no cell.
     bool IsEmpty();
@@ -72,6 +74,11 @@ public:
 
     // The one cell object, positioned at the position.
     TXLSCell& GetCell(int32_t col, int32_t row);
+    // The one formatted cell object, positioned at the position.
+    TXLSFormattedCell& GetFormattedCell(int32_t col, int32_t row);
+    TXLSRange& GetRange() { return FRange; }
+    // Areas of the sheet for the caller's own use, apart from the selection.
+    TCellAreas& GetAreas() { return FAreas; }
     TXLSRows& GetRows() { return FRows; }
     TXLSColumns& GetColumns() { return FColumns; }
     TXLSComments& GetComments() { return FComments; }
@@ -97,6 +104,7 @@ private:
     rtl::UnicodeString ReplaceExternalBook(const rtl::UnicodeString& formula) const;
 
     TXc12Manager* FManager;              // not owned
+    TXLSWorkbook& FWorkbook;             // not owned
     TXLSFormulaHandler* FFormulaHandler; // not owned
     TXc12DataWorksheet* FDataSheet;      // not owned
     TXLSCellMMU* FCells;                 // not owned: the data worksheet's
@@ -112,6 +120,9 @@ private:
     TXLSPane FPane;
     TXLSSheetProtection FProtection;
     TXLSDrawing FDrawing;
+    TCellAreas FAreas;
+    TXLSFormattedCell FFormattedCell;
+    TXLSRange FRange;
 };
 
 } // namespace xls

@@ -62,6 +62,21 @@ void TXLSCell::ApplyFormat() {
     }
 }
 
+// TXLSFormattedCell
+
+void TXLSFormattedCell::ApplyFormat() {
+    if (Exists()) {
+        TXLSCell::ApplyFormat();
+        return;
+    }
+    // The default format is what an empty position has already.
+    if (GetXFIndex() == 0) {
+        return;
+    }
+    Cells().StoreBlank(GetCol(), GetRow(), GetXFIndex());
+    SetPosition(GetCol(), GetRow());
+}
+
 // TXLSRow
 
 TXLSRow::TXLSRow(TXc12DataStyleSheet& styleSheet, TXLSCellMMU& cells) : TXLSFormattedObj(styleSheet), FCells(cells) {}

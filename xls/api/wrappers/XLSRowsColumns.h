@@ -2,9 +2,10 @@
 // The sheet facade's reusable objects for looking at and changing the cell format (XF) of a cell, a row or a column:
 // each is positioned on its cell, row or column, shows the format that applies there, and gives it another cell
 // format of the style sheet. Giving a column of a multi-column record its own format splits the record, so that the
-// other columns keep theirs.
+// other columns keep theirs. A range is a rectangle of the sheet's cells.
 
 #include "rtl/core/Object.h"
+#include "xls/core/cells/XLSCellAreas.h"
 #include "xls/core/cells/XLSCellMMU.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace xls {
 class TXc12Column;
 class TXc12Columns;
 class TXc12DataStyleSheet;
+class TXc12Manager;
 class TXc12XF;
 
 // An object with a cell format.
@@ -58,12 +60,37 @@ public:
 protected:
     // A position without a cell keeps none: a format alone makes no cell.
     void ApplyFormat() override;
+    TXLSCellMMU& Cells() const { return FCells; }
 
 private:
     TXLSCellMMU& FCells;
     int32_t FCol = 0;
     int32_t FRow = 0;
     TXLSCellHandle FCell;
+};
+
+// A cell position that a format always reaches: giving a position without a cell a format other than the default
+// makes a blank cell with it, as formatting an empty cell does in a spreadsheet program.
+class TXLSFormattedCell : public TXLSCell {
+public:
+    using TXLSCell::TXLSCell;
+
+protected:
+    void ApplyFormat() override;
+};
+
+// A rectangle of a sheet's cells, reaching them through the sheet's cell object.
+class TXLSRange : public TCellAreaImpl {
+public:
+    // Neither is owned; both must outlive the range.
+    TXLSRange(TXc12Manager& manager, TXLSCell& cell) : FManager(manager), FCell(cell) {}
+
+    TXc12Manager& GetManager() const { return FManager; }
+    TXLSCell& GetCell() const { return FCell; }
+
+private:
+    TXc12Manager& FManager;
+    TXLSCell& FCell;
 };
 
 // One row of a sheet, reached through TXLSRows.

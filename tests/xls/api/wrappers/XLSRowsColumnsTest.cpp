@@ -135,5 +135,73 @@ TEST_F(RowsColumns, RowsAndCellsTakeAFormatAndKeepTheRest) {
     EXPECT_EQ(Sheet.GetCellType(3, 4), 0);
 }
 
+// Unlike the cell object, the formatted cell makes a blank cell where a format other than the default goes.
+TEST_F(RowsColumns, AFormattedCellKeepsItsFormatWhereNoCellWas) {
+    TXLSCellMMU& cells = DataSheet(Sheet).GetCells();
+    cells.StoreFloat(2, 4, 0, 1.5);
+    Sheet.GetFormattedCell(2, 4).SetXF(Old);
+    EXPECT_EQ(Sheet.GetCell(2, 4).GetXFIndex(), 1);
+    EXPECT_EQ(Sheet.GetAsFloat(2, 4), 1.5);
+
+    TXLSFormattedCell& empty = Sheet.GetFormattedCell(3, 4);
+    ASSERT_FALSE(empty.Exists());
+    empty.SetXF(New);
+    EXPECT_TRUE(empty.Exists());
+    EXPECT_EQ(Sheet.GetCellType(3, 4), 1);
+    EXPECT_EQ(Sheet.GetCell(3, 4).GetXFIndex(), 2);
+
+    Sheet.GetFormattedCell(5, 5).SetXF(StyleSheet().XFs().GetDefaultXF());
+    EXPECT_EQ(Sheet.GetCellType(5, 5), 0);
+}
+
+TEST_F(RowsColumns, SetAsStringTakesTheCurrentFormatElseThePositionsDefault) {
+    DataSheet(Sheet).GetCells().SetRowFormat(4, Old->Index());
+    ASSERT_EQ(Book->GetCurrentFormat(), nullptr);
+    Sheet.SetAsString(0, 4, u"row format");
+    EXPECT_EQ(Sheet.GetCell(0, 4).GetXFIndex(), Sheet.GetDefaultXF(0, 4));
+    EXPECT_EQ(Sheet.GetCell(0, 4).GetXFIndex(), 1);
+
+    Book->SetCurrentFormat(New);
+    Sheet.SetAsString(1, 4, u"current");
+    Sheet.SetAsString(1, 9, u"current, no row format");
+    EXPECT_EQ(Sheet.GetCell(1, 4).GetXFIndex(), 2);
+    EXPECT_EQ(Sheet.GetCell(1, 9).GetXFIndex(), 2);
+    EXPECT_EQ(Sheet.GetAsString(1, 4), u"current");
+
+    Book->SetCurrentFormat(nullptr);
+    Sheet.SetAsString(2, 4, u"back to the row's");
+    EXPECT_EQ(Sheet.GetCell(2, 4).GetXFIndex(), 1);
+}
+
+// An index of another list would give the cells some other format, or one that is not there.
+TEST_F(RowsColumns, TheCurrentFormatIsACellFormatOfTheWorkbook) {
+    TXc12XF freeStanding;
+    TSpreadsheetPtr other = NewSpreadsheet();
+    TXc12XF* notOfThisBook = other->GetManager()->StyleSheet().XFs().Add();
+    Book->SetCurrentFormat(New);
+    for (TXc12XF* format : {&freeStanding, StyleSheet().StyleXFs().GetDefaultXF(), notOfThisBook}) {
+        EXPECT_EQ(test_support::MessageOf([&] { Book->SetCurrentFormat(format); }),
+                  "Not a cell format of this workbook");
+        EXPECT_EQ(Book->GetCurrentFormat(), New);
+    }
+}
+
+TEST_F(RowsColumns, RebuildingOrClearingTheSheetsDropsTheCurrentFormat) {
+    Book->SetCurrentFormat(New);
+    Book->RebuildSheets();
+    EXPECT_EQ(Book->GetCurrentFormat(), nullptr);
+    Book->SetCurrentFormat(New);
+    Book->Clear();
+    EXPECT_EQ(Book->GetCurrentFormat(), nullptr);
+}
+
+TEST_F(RowsColumns, TheSheetsRangeReachesItsCells) {
+    TXLSRange& range = Sheet.GetRange();
+    EXPECT_TRUE(range.Equals(0, 0, 0, 0));
+    EXPECT_EQ(&range.GetCell(), &Sheet.GetCell(0, 0));
+    EXPECT_EQ(&range.GetManager(), Book->GetManager());
+    EXPECT_EQ(Sheet.GetAreas().Count(), 0);
+}
+
 } // namespace
 } // namespace xls
