@@ -8,6 +8,7 @@
 #include "xls/api/XLSMoveCopyObjects.h"
 #include "xls/api/XLSNames.h"
 #include "xls/api/XLSSheetObjects.h"
+#include "xls/api/wrappers/XLSCmdFormat.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSUtils.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"

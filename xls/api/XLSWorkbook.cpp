@@ -4,6 +4,8 @@
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/api/XLSNames.h"
+#include "xls/api/wrappers/XLSClipboard.h"
+#include "xls/api/wrappers/XLSCmdFormat.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"

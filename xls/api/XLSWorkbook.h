@@ -6,8 +6,6 @@
 #include "rtl/text/StringTypes.h"
 #include "xls/api/XLSBIFFDocument.h"
 #include "xls/api/XLSWorksheet.h"
-#include "xls/api/wrappers/XLSClipboard.h"
-#include "xls/api/wrappers/XLSCmdFormat.h"
 #include "xls/api/wrappers/XLSWorkbookSettings.h"
 #include "xls/core/model/common/XLSIndexObjects.h"
 
@@ -16,6 +14,8 @@
 
 namespace xls {
 
+class TXLSClipboard;
+class TXLSCmdFormat;
 class TXLSFormulaHandler;
 class TXLSNames;
 class TXc12Manager;

@@ -4,6 +4,7 @@
 #include "xls/api/wrappers/XLSCmdFormat.h"
 
 #include "tests/xls/api/XLSApiTestSupport.h"
+#include "xls/api/wrappers/XLSClipboard.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
 
