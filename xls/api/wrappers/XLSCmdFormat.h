@@ -1,10 +1,10 @@
 #pragma once
-// The workbook facade's format command: the cell format a caller composes part by part (alignment, number format,
-// font, fill, border, protection) before giving it to cells. Each part remembers whether the caller assigned it, so
-// that giving the format changes only what was asked for; a border side or protection flag that was not asked for
-// stays "unchanged". Cleared, every part stands at the style sheet's defaults (in copies of its own) and none is
-// assigned, and the working format equals the default format. The working format refers to the style sheet's objects:
-// whoever empties or refills the style sheet clears the command.
+// The workbook facade's format command: a cell format held part by part (alignment, number format, font, fill, border,
+// protection). Each part records whether the caller assigned it; a border side or protection flag nobody set stays
+// "unchanged". Cleared, every part stands at the style sheet's defaults (in copies of its own) and none is assigned,
+// and the working format equals the default format. Of the parts' values only the colours can be set yet, and the
+// command gives no format to cells yet. The working format refers to the style sheet's objects: whoever empties or
+// refills the style sheet clears the command.
 
 #include "rtl/core/Object.h"
 #include "rtl/text/StringTypes.h"
@@ -24,9 +24,7 @@ class TXLSCmdFormat;
 enum TXLSCmdFormatPartKind : uint8_t { cfpAlignment, cfpProtection, cfpNumber, cfpFill, cfpFont, cfpBorder };
 inline constexpr int32_t XLSCmdFormatPartCount = 6;
 
-// A three-way setting of a border side or a protection flag: off, on, or left as the cell has it.
-inline constexpr uint8_t XLSCmdFormatOff = 0;
-inline constexpr uint8_t XLSCmdFormatOn = 1;
+// A border side or a protection flag is a three-way setting: 0 off, 1 on, or this, left as the cell has it.
 inline constexpr uint8_t XLSCmdFormatUnchanged = 2;
 
 // One part of a format command.
@@ -168,7 +166,7 @@ public:
     TXLSCmdFormatBorder(TXLSCmdFormat& owner, TXc12Border& border);
 
     const TXc12Border& GetBorder() const { return FBorder; }
-    // XLSCmdFormatOff, XLSCmdFormatOn or XLSCmdFormatUnchanged.
+    // 0 off, 1 on or XLSCmdFormatUnchanged.
     uint8_t GetSide(TXLSCmdBorderSide side) const { return FSides.at(side); }
     TXc12CellBorderStyle GetStyle() const { return FStyle; }
     TXLSCmdFormatColor& GetColor() { return FColorObj; }
@@ -188,7 +186,7 @@ class TXLSCmdFormatProtection : public TXLSCmdFormatPart {
 public:
     explicit TXLSCmdFormatProtection(TXLSCmdFormat& owner) : TXLSCmdFormatPart(owner, cfpProtection) {}
 
-    // XLSCmdFormatOff, XLSCmdFormatOn or XLSCmdFormatUnchanged.
+    // 0 off, 1 on or XLSCmdFormatUnchanged.
     uint8_t GetLocked() const { return FLocked; }
     uint8_t GetHidden() const { return FHidden; }
     void Reset();
@@ -235,9 +233,11 @@ public:
     const TXc12XF& GetXF() const { return FXF; }
 
     bool IsAssigned(TXLSCmdFormatPartKind part) const { return FAssigned.at(part); }
-    void SetAssigned(TXLSCmdFormatPartKind part) { FAssigned.at(part) = true; }
 
 private:
+    friend class TXLSCmdFormatPart;
+    void SetAssigned(TXLSCmdFormatPartKind part) { FAssigned.at(part) = true; }
+
     TXc12DataStyleSheet& FStyleSheet;
     TXc12CellAlignment FAlignmentObj;
     TXc12NumberFormat FNumberFormat;
