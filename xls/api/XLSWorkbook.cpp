@@ -36,10 +36,8 @@ void TXLSWorkbook::InitFormats() {
 }
 
 void TXLSWorkbook::SetCurrentFormat(TXc12XF* format) {
-    const TXc12XFs& formats = FManager->StyleSheet().XFs();
-    // Its index goes into cells: a format of another list or workbook would name some other format, or none.
-    if (format != nullptr && (format->Owner() != &formats || formats.GetItem(format->Index()) != format)) {
-        throw rtl::EInvalidOperation(XLSNotACellFormatOfTheWorkbook);
+    if (format != nullptr) {
+        CheckCellFormat(FManager->StyleSheet(), format);
     }
     FCurrentFormat = format;
 }

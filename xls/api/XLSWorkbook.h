@@ -23,8 +23,6 @@ class TXc12XF;
 
 // Raised when every default sheet name that AddSheet tries is taken.
 inline constexpr char16_t XLSCanNotCreateUniqueSheetName[] = u"Can not create unique worksheet name";
-// Raised when the current format is given a cell format that is not one of the workbook's.
-inline constexpr char16_t XLSNotACellFormatOfTheWorkbook[] = u"Not a cell format of this workbook";
 
 // The workbook model seen sheet by sheet.
 class TXLSWorkbook : public rtl::TComponent {
@@ -64,7 +62,7 @@ public:
     TXLSClipboard& GetClipboard() const { return *FClipboard; }
     // The cell format SetAsString gives the cells it writes, or nullptr for each position's default format.
     TXc12XF* GetCurrentFormat() const { return FCurrentFormat; }
-    // format must be a cell format of the workbook's style sheet (else XLSNotACellFormatOfTheWorkbook), or nullptr.
+    // format must be a cell format of the workbook's style sheet (CheckCellFormat), or nullptr.
     void SetCurrentFormat(TXc12XF* format);
 
 protected:

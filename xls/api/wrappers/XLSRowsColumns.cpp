@@ -1,5 +1,6 @@
 #include "xls/api/wrappers/XLSRowsColumns.h"
 
+#include "rtl/core/Exceptions.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5Props.h"
 
@@ -25,6 +26,13 @@ TXc12Column& InsertPiece(TXc12Columns& records, const TXc12Column& record, int32
 
 } // namespace
 
+void CheckCellFormat(TXc12DataStyleSheet& styleSheet, const TXc12XF* xf) {
+    const TXc12XFs& formats = styleSheet.XFs();
+    if (xf == nullptr || xf->Owner() != &formats || formats.GetItem(xf->Index()) != xf) {
+        throw rtl::EInvalidOperation(XLSNotACellFormatOfTheWorkbook);
+    }
+}
+
 // TXLSFormattedObj
 
 TXLSFormattedObj::TXLSFormattedObj(TXc12DataStyleSheet& styleSheet)
@@ -35,6 +43,7 @@ int32_t TXLSFormattedObj::GetXFIndex() const {
 }
 
 void TXLSFormattedObj::SetXF(TXc12XF* xf) {
+    CheckCellFormat(FStyleSheet, xf);
     FXF = xf;
     ApplyFormat();
 }

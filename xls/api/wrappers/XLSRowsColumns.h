@@ -19,6 +19,13 @@ class TXc12DataStyleSheet;
 class TXc12Manager;
 class TXc12XF;
 
+// Raised when an object is given a cell format that is not one of its workbook's.
+inline constexpr char16_t XLSNotACellFormatOfTheWorkbook[] = u"Not a cell format of this workbook";
+
+// Raises XLSNotACellFormatOfTheWorkbook unless xf is in the cell-format list of styleSheet: cells keep a format as its
+// position there, and a format of another list or workbook would name some other format, or none.
+void CheckCellFormat(TXc12DataStyleSheet& styleSheet, const TXc12XF* xf);
+
 // An object with a cell format.
 class TXLSFormattedObj {
 public:
@@ -30,7 +37,7 @@ public:
     // The cell format that applies where the object stands.
     TXc12XF* GetXF() const { return FXF; }
     int32_t GetXFIndex() const;
-    // Gives the object xf, a cell format of the style sheet.
+    // Gives the object xf, a cell format of the style sheet (CheckCellFormat).
     void SetXF(TXc12XF* xf);
 
 protected:

@@ -6,7 +6,9 @@
 #include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace xls {
@@ -173,17 +175,31 @@ TEST_F(RowsColumns, SetAsStringTakesTheCurrentFormatElseThePositionsDefault) {
     EXPECT_EQ(Sheet.GetCell(2, 4).GetXFIndex(), 1);
 }
 
-// An index of another list would give the cells some other format, or one that is not there.
-TEST_F(RowsColumns, TheCurrentFormatIsACellFormatOfTheWorkbook) {
+// An index of another list would give the cells some other format, or one that is not there; nothing changes.
+TEST_F(RowsColumns, FormatsComeFromTheWorkbooksCellFormats) {
     TXc12XF freeStanding;
     TSpreadsheetPtr other = NewSpreadsheet();
+    other->GetManager()->StyleSheet().XFs().Add();
     TXc12XF* notOfThisBook = other->GetManager()->StyleSheet().XFs().Add();
+    DataSheet(Sheet).GetCells().StoreFloat(2, 4, Old->Index(), 1.5);
     Book->SetCurrentFormat(New);
-    for (TXc12XF* format : {&freeStanding, StyleSheet().StyleXFs().GetDefaultXF(), notOfThisBook}) {
-        EXPECT_EQ(test_support::MessageOf([&] { Book->SetCurrentFormat(format); }),
-                  "Not a cell format of this workbook");
-        EXPECT_EQ(Book->GetCurrentFormat(), New);
+    const std::function<void(TXc12XF*)> setters[] = {
+        [&](TXc12XF* format) { Book->SetCurrentFormat(format); },
+        [&](TXc12XF* format) { Sheet.GetCell(2, 4).SetXF(format); },
+        [&](TXc12XF* format) { Sheet.GetFormattedCell(3, 4).SetXF(format); },
+        [&](TXc12XF* format) { Sheet.GetRows().GetRow(4).SetXF(format); },
+        [&](TXc12XF* format) { Sheet.GetColumns().GetColumn(2).SetXF(format); },
+    };
+    for (size_t i = 0; i < std::size(setters); ++i) {
+        for (TXc12XF* format : {&freeStanding, StyleSheet().StyleXFs().GetDefaultXF(), notOfThisBook}) {
+            EXPECT_EQ(test_support::MessageOf([&] { setters[i](format); }), "Not a cell format of this workbook") << i;
+        }
     }
+    EXPECT_EQ(Book->GetCurrentFormat(), New);
+    EXPECT_EQ(Sheet.GetCell(2, 4).GetXFIndex(), Old->Index());
+    EXPECT_EQ(Sheet.GetCellType(3, 4), 0);
+    EXPECT_EQ(Sheet.GetRows().GetRow(4).GetXFIndex(), 0);
+    EXPECT_EQ(Records().Count(), 0);
 }
 
 TEST_F(RowsColumns, RebuildingOrClearingTheSheetsDropsTheCurrentFormat) {
