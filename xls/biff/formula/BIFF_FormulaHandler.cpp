@@ -58,9 +58,13 @@ std::vector<uint8_t> TFormulaHandler::StoredFormulaTokens(rtl::UnicodeStringView
     return tokens;
 }
 
+int32_t TFormulaHandler::NameCount() const {
+    return FManager.Workbook().GetDefinedNames().Count() + FInternalNames.Count();
+}
+
 rtl::UnicodeString TFormulaHandler::NameText(int32_t position) const {
     const int32_t modelNames = FManager.Workbook().GetDefinedNames().Count();
-    if (position < 0 || position >= modelNames + FInternalNames.Count()) {
+    if (position < 0 || position >= NameCount()) {
         throw EBIFFError(rtl::Format(BIFFMessages::UnknownDefinedName, {position + 1}));
     }
     if (position < modelNames) {

@@ -62,10 +62,12 @@ public:
     TBIFFExternalNames& ExternalNames() const { return FExternalNames; }
     TInternalNames& InternalNames() const { return FInternalNames; }
 
-private:
-    // The text of the defined name at position (0-based) of LookupName's order.
+    // The text of the defined name at position (0-based) of LookupName's order; a position outside raises.
     rtl::UnicodeString NameText(int32_t position) const;
+    // The defined names of LookupName's order: the model's, then the BIFF side's.
+    int32_t NameCount() const;
 
+private:
     const TXc12Manager& FManager;
     TSheetIndexEvent FSheetIndex;
     TSheetNameEvent FSheetName;
