@@ -157,7 +157,7 @@ int32_t TOPT::IndexOfId(uint16_t id) const {
 
 int64_t TOPT::GetValue(uint16_t id) const {
     const int32_t index = IndexOfId(id);
-    return index < 0 ? -1 : FEntries[static_cast<size_t>(index)].Value;
+    return index < 0 ? int64_t{-1} : int64_t{FEntries[static_cast<size_t>(index)].Value};
 }
 
 void TOPT::SetValue(uint16_t id, uint32_t value) {
@@ -193,7 +193,7 @@ void TOPT::SetString(uint16_t id, rtl::UnicodeStringView text) {
 
 int64_t TOPT::GetBlipId() const {
     const auto found = std::find_if(FEntries.begin(), FEntries.end(), [](const TOPTEntry& e) { return e.IsBlip(); });
-    return found == FEntries.end() ? -1 : found->Value;
+    return found == FEntries.end() ? int64_t{-1} : int64_t{found->Value};
 }
 
 void TOPT::SetBlipId(uint32_t value) {
