@@ -1,9 +1,9 @@
 #include "xls/biff/drawing/BIFF_EscherFileObjs.h"
 
 #include "rtl/io/Streams.h"
+#include "rtl/text/StringUtils.h"
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
-#include "rtl/text/StringUtils.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 

@@ -35,9 +35,9 @@ TBytes PictureShape(uint32_t spId, uint32_t bse, uint32_t second) {
 
 TEST(TEscherGroup, ABSEThatNothingNamesIsSkippedWithItsBlipAndCountsInTheIds) {
     TMSOPictures store;
-    store.LoadFromBuffer(test::DggContainer({test::BSE(6, 1, test::PNGBlip({1, 2, 3})),
-                                             test::BSE(6, 0, test::PNGBlip({4, 5})),
-                                             test::BSE(6, 2, test::PNGBlip({6, 7, 8, 9}))}));
+    store.LoadFromBuffer(
+        test::DggContainer({test::BSE(6, 1, test::PNGBlip({1, 2, 3})), test::BSE(6, 0, test::PNGBlip({4, 5})),
+                            test::BSE(6, 2, test::PNGBlip({6, 7, 8, 9}))}));
     ASSERT_EQ(store.Count(), 2);
     EXPECT_EQ(store.GetItem(0).Data(), (TBytes{1, 2, 3}));
     EXPECT_EQ(store.GetItem(1).Data(), (TBytes{6, 7, 8, 9}));
@@ -54,8 +54,8 @@ TEST(TEscherGroup, ABSEThatNothingNamesIsSkippedWithItsBlipAndCountsInTheIds) {
     test::TBIFFModel model;
     TEscherDrawing drawing(store, model.Biff.FormulaHandler());
     const TBytes data = test::DgContainer(1, Concat({PictureShape(1025, 3, 0), PictureShape(1026, 2, 1)}));
-    drawing.LoadFromRecords(test::DrawingRecords(
-        {{0x00EC, data}, {0x005D, test::ObjBody(8, 1)}, {0x005D, test::ObjBody(8, 2)}}));
+    drawing.LoadFromRecords(
+        test::DrawingRecords({{0x00EC, data}, {0x005D, test::ObjBody(8, 1)}, {0x005D, test::ObjBody(8, 2)}}));
     std::vector<uint32_t> ids;
     store.CollectPictureIds(ids);
     std::vector<std::string> warnings;
@@ -71,8 +71,8 @@ TEST(TEscherGroup, MetafilesAreKeptInflatedOrAsStored) {
     const TBytes emf = test::PatternBytes(3000);
     const TBytes wmf = test::PatternBytes(40, 9);
     TMSOPictures store;
-    store.LoadFromBuffer(test::DggContainer({test::BSE(2, 1, test::EMFBlip(Deflated(emf), 3000, 0)),
-                                             test::BSE(3, 1, test::EMFBlip(wmf, 40, 0xFE))}));
+    store.LoadFromBuffer(test::DggContainer(
+        {test::BSE(2, 1, test::EMFBlip(Deflated(emf), 3000, 0)), test::BSE(3, 1, test::EMFBlip(wmf, 40, 0xFE))}));
     ASSERT_EQ(store.Count(), 2);
     EXPECT_EQ(store.GetItem(0).Data(), emf);
     EXPECT_EQ(store.GetItem(1).Data(), wmf);
@@ -88,7 +88,8 @@ TEST(TEscherGroup, DamagedGroupsRaiseTheirMessages) {
     } cases[] = {
         {test::Container(0xF002, {}), "Expected record missing: DGGContainer"},
         {test::Container(0xF000, {test::MSO(0, 0, 0xF016, TBytes(16, 0))}), "CLSID in MSODRAWINGGROUP"},
-        {test::Container(0xF000, {test::MSO(0, 0, 0xF123, TBytes(8300, 0))}), "Unknown FBT in MSODRAWINGGROUP to large"},
+        {test::Container(0xF000, {test::MSO(0, 0, 0xF123, TBytes(8300, 0))}),
+         "Unknown FBT in MSODRAWINGGROUP to large"},
         {test::Container(0xF000, {test::Container(0xF001, {test::MSO(0, 0, 0xF00B, {})})}),
          "Expected record missing: BSE"},
         {test::Container(0xF000, {test::Container(0xF001, {wrongSize})}), "Blip size in BSE don't match actually blip"},
@@ -114,8 +115,8 @@ TEST(TOPT, EntriesBeyondTheDeclaredCountAreReadAndDropped) {
     const TBytes name = test::Utf16(std::u16string_view(u"ab\0", 3));
     TOPT opt;
     // Three entries, two declared; the dropped third has complex data after the kept one's.
-    const TBytes data = Concat({Word(0x0080), DWord(7), Word(0xC105), DWord(6), Word(0xC106), DWord(2), name,
-                                TBytes{1, 2}});
+    const TBytes data =
+        Concat({Word(0x0080), DWord(7), Word(0xC105), DWord(6), Word(0xC106), DWord(2), name, TBytes{1, 2}});
     opt.ReadFromBuffer(data, 2);
     ASSERT_EQ(opt.Count(), 2);
     EXPECT_EQ(opt.GetTextId(), 7u);
@@ -123,9 +124,13 @@ TEST(TOPT, EntriesBeyondTheDeclaredCountAreReadAndDropped) {
     EXPECT_EQ(opt.GetBlipId(), -1);
     EXPECT_EQ(MessageOf([&] { opt.SetBlipId(1); }), "Shape has no Blip Id");
     EXPECT_EQ(MessageOf([&] { opt.SetValueAt(1, 1); }), "OPT value is complex");
-    EXPECT_EQ(MessageOf([&] { opt.ReadFromBuffer(Concat({Word(0xC105), DWord(60), name}), 1); }),
+    EXPECT_EQ(MessageOf([&] {
+                  opt.ReadFromBuffer(Concat({Word(0xC105), DWord(60), name}), 1);
+              }),
               "Error when reading OPT items, Length <> 0");
-    EXPECT_EQ(MessageOf([&] { opt.ReadFromBuffer(Concat({Word(0x0080), DWord(1), Word(1)}), 1); }),
+    EXPECT_EQ(MessageOf([&] {
+                  opt.ReadFromBuffer(Concat({Word(0x0080), DWord(1), Word(1)}), 1);
+              }),
               "Error when reading OPT items, Length <> 0");
     // Written back: header, entries, complex data; rotation goes first.
     TOPT written;

@@ -2,6 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
+#include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/drawing/BIFF_DrawingObjAnchor.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
@@ -19,11 +20,6 @@ using test::TBytes;
 using test::Word;
 using test_support::MessageOf;
 using test_support::Utf8;
-
-constexpr uint16_t MsoDrawing = 0x00EC;
-constexpr uint16_t Obj = 0x005D;
-constexpr uint16_t Txo = 0x01B6;
-constexpr uint16_t Continue = 0x003C;
 
 // A drawing of a sheet on its own store, and the shapes it reported.
 struct TDrawingFixture {
@@ -56,18 +52,19 @@ TBytes Latin1Piece(std::string_view text) {
 TEST(TEscherDrawing, ReadsTheShapeTreeAndReportsEveryShapeOnce) {
     TDrawingFixture fixture;
     const TBytes group = test::Container(
-        0xF003, {test::Container(0xF004, {test::MSO(1, 0, 0xF009, test::Rect(0, 0, 100, 50)), test::FSP(1026, 0x0201, 0),
-                                          test::ClientAnchor(0, 0, 4, 4), test::ClientData()}),
-                 test::Container(0xF004, {test::FSP(1027, 0x0A02, 1), test::MSO(0, 0, 0xF00F, test::Rect(0, 0, 50, 50)),
-                                          test::ClientData()}),
-                 test::Container(0xF004, {test::FSP(1028, 0x0A02, 1), test::MSO(0, 0, 0xF00F, test::Rect(50, 0, 100, 50)),
-                                          test::ClientData()})});
+        0xF003,
+        {test::Container(0xF004, {test::MSO(1, 0, 0xF009, test::Rect(0, 0, 100, 50)), test::FSP(1026, 0x0201, 0),
+                                  test::ClientAnchor(0, 0, 4, 4), test::ClientData()}),
+         test::Container(0xF004, {test::FSP(1027, 0x0A02, 1), test::MSO(0, 0, 0xF00F, test::Rect(0, 0, 50, 50)),
+                                  test::ClientData()}),
+         test::Container(0xF004, {test::FSP(1028, 0x0A02, 1), test::MSO(0, 0, 0xF00F, test::Rect(50, 0, 100, 50)),
+                                  test::ClientData()})});
     const TBytes picture = test::AnchoredShape(1025, 75, test::OPTRecord({{0x4104, 1}}));
-    fixture.Load({{MsoDrawing, test::DgContainer(1, Concat({picture, group}))},
-                  {Obj, test::ObjBody(8, 1)},
-                  {Obj, test::ObjBody(0, 2)},
-                  {Obj, test::ObjBody(0, 3)},
-                  {Obj, test::ObjBody(0, 4)}});
+    fixture.Load({{BIFFRecordMsoDrawing, test::DgContainer(1, Concat({picture, group}))},
+                  {BIFFRecordObj, test::ObjBody(8, 1)},
+                  {BIFFRecordObj, test::ObjBody(0, 2)},
+                  {BIFFRecordObj, test::ObjBody(0, 3)},
+                  {BIFFRecordObj, test::ObjBody(0, 4)}});
     TShapeGroupClientAnchor& root = fixture.Drawing.Root();
     EXPECT_EQ(root.SpId(), 1024u);
     ASSERT_EQ(fixture.Drawing.ShapeCount(), 2);
@@ -97,25 +94,27 @@ TEST(TEscherDrawing, DamagedDrawingsRaiseTheirMessages) {
         0xF002, {test::MSO(0, 1, 0xF008, Concat({DWord(1), DWord(1025)})),
                  test::Container(0xF003, {test::Container(0xF004, {test::MSO(1, 0, 0xF009, test::Rect(0, 0, 0, 0)),
                                                                    test::FSP(1024, 0x0001, 0)})})});
-    const TBytes childAnchorOnClient = test::Container(
-        0xF004, {test::FSP(1025, 0x0A00, 1), test::MSO(0, 0, 0xF00F, test::Rect(0, 0, 1, 1))});
+    const TBytes childAnchorOnClient =
+        test::Container(0xF004, {test::FSP(1025, 0x0A00, 1), test::MSO(0, 0, 0xF00F, test::Rect(0, 0, 1, 1))});
     const TBytes dataInClientData = test::Container(0xF004, {test::FSP(1025, 0x0A00, 1), test::MSO(0, 0, 0xF011, {1})});
     const struct {
         std::vector<TDrawingRecord> Records;
         std::string Message;
     } cases[] = {
-        {test::DrawingRecords({{MsoDrawing, test::Container(0xF003, {})}}), "Expected record missing: DGCONTAINER"},
-        {test::DrawingRecords({{MsoDrawing, notRoot}}), "Error on reading shape #0\rSP is not root"},
-        {test::DrawingRecords({{MsoDrawing, test::DgContainer(1, picture)},
-                               {Obj, Concat({test::Sub(0x16, {}), DWord(0)})}}),
+        {test::DrawingRecords({{BIFFRecordMsoDrawing, test::Container(0xF003, {})}}),
+         "Expected record missing: DGCONTAINER"},
+        {test::DrawingRecords({{BIFFRecordMsoDrawing, notRoot}}), "Error on reading shape #0\rSP is not root"},
+        {test::DrawingRecords({{BIFFRecordMsoDrawing, test::DgContainer(1, picture)},
+                               {BIFFRecordObj, Concat({test::Sub(0x16, {}), DWord(0)})}}),
          "Error on reading shape #1\rUnknown OBJ record 16"},
-        {test::DrawingRecords({{MsoDrawing, test::DgContainer(1, picture)}}),
+        {test::DrawingRecords({{BIFFRecordMsoDrawing, test::DgContainer(1, picture)}}),
          "Error on reading shape #1\rExpected record missing: OBJ"},
-        {test::DrawingRecords({{MsoDrawing, test::DgContainer(1, childAnchorOnClient)}}),
+        {test::DrawingRecords({{BIFFRecordMsoDrawing, test::DgContainer(1, childAnchorOnClient)}}),
          "Error on reading shape #1\rCHILDANCHOR when shape not is ChildAnchor"},
-        {test::DrawingRecords({{MsoDrawing, test::DgContainer(1, dataInClientData)}}),
+        {test::DrawingRecords({{BIFFRecordMsoDrawing, test::DgContainer(1, dataInClientData)}}),
          "Error on reading shape #1\rSize of CLIENTDATA > 0"},
-        {test::DrawingRecords({{MsoDrawing, test::DgContainer(1, TextBoxShape(1025))}, {Obj, test::ObjBody(6, 1)}}),
+        {test::DrawingRecords(
+             {{BIFFRecordMsoDrawing, test::DgContainer(1, TextBoxShape(1025))}, {BIFFRecordObj, test::ObjBody(6, 1)}}),
          "Error on reading shape #1\rExcpected record missing: TXO"},
     };
     for (const auto& c : cases) {
@@ -126,18 +125,20 @@ TEST(TEscherDrawing, DamagedDrawingsRaiseTheirMessages) {
     TBytes cut = test::DgContainer(1, picture);
     cut.resize(cut.size() - 10);
     TDrawingFixture fixture;
-    EXPECT_NE(MessageOf([&] { fixture.Load({{MsoDrawing, cut}, {Obj, test::ObjBody(8, 1)}}); }).find("is damaged"),
+    EXPECT_NE(MessageOf([&] {
+                  fixture.Load({{BIFFRecordMsoDrawing, cut}, {BIFFRecordObj, test::ObjBody(8, 1)}});
+              }).find("is damaged"),
               std::string::npos);
 }
 
 TEST(TEscherDrawing, NotesAreBoundByTheirObjectId) {
     TDrawingFixture fixture;
     const TBytes note = test::AnchoredShape(1025, 202, test::OPTRecord({{0x0080, 0}}), true);
-    fixture.Load({{MsoDrawing, test::DgContainer(1, note)},
-                  {Obj, test::ObjBody(0x19, 7)},
-                  {Txo, test::TXOBody(2, 16)},
-                  {Continue, Latin1Piece("hi")},
-                  {Continue, test::TwoRuns(2)}});
+    fixture.Load({{BIFFRecordMsoDrawing, test::DgContainer(1, note)},
+                  {BIFFRecordObj, test::ObjBody(0x19, 7)},
+                  {BIFFRecordTxo, test::TXOBody(2, 16)},
+                  {BIFFRecordContinue, Latin1Piece("hi")},
+                  {BIFFRecordContinue, test::TwoRuns(2)}});
     TShape& shape = fixture.Drawing.Root().Child(0);
     auto* outside = dynamic_cast<TShapeOutsideMsoNote*>(shape.Outside());
     ASSERT_NE(outside, nullptr);
@@ -162,33 +163,38 @@ TEST(TShapeOutsideMsoBaseText, TextsReadPieceByPiece) {
     } cases[] = {
         // cchText 0 takes no CONTINUE: the records after it belong to the next shape.
         {{}, 0, u"", ""},
-        {{{Continue, Utf16Piece(long16.substr(0, 4111))},
-          {Continue, Utf16Piece(long16.substr(4111, 4111))},
-          {Continue, Utf16Piece(long16.substr(8222))},
-          {Continue, test::TwoRuns(9000)}},
+        {{{BIFFRecordContinue, Utf16Piece(long16.substr(0, 4111))},
+          {BIFFRecordContinue, Utf16Piece(long16.substr(4111, 4111))},
+          {BIFFRecordContinue, Utf16Piece(long16.substr(8222))},
+          {BIFFRecordContinue, test::TwoRuns(9000)}},
          9000,
          long16,
          ""},
-        {{{Continue, Utf16Piece(u"ab")}, {Continue, Latin1Piece("c\xE9")}, {Continue, test::TwoRuns(4)}},
+        {{{BIFFRecordContinue, Utf16Piece(u"ab")},
+          {BIFFRecordContinue, Latin1Piece("c\xE9")},
+          {BIFFRecordContinue, test::TwoRuns(4)}},
          4,
          u"abc\xE9",
          ""},
-        {{{Continue, Latin1Piece("ab")}, {Continue, Utf16Piece(u"cd")}}, 4, u"", "Unicode error in TXO"},
-        {{{Continue, Latin1Piece("ab")}}, 4, u"", "TXO text of 4 characters ends after 2"},
+        {{{BIFFRecordContinue, Latin1Piece("ab")}, {BIFFRecordContinue, Utf16Piece(u"cd")}},
+         4,
+         u"",
+         "Unicode error in TXO"},
+        {{{BIFFRecordContinue, Latin1Piece("ab")}}, 4, u"", "TXO text of 4 characters ends after 2"},
     };
     for (const auto& c : cases) {
         TDrawingFixture fixture;
         std::vector<TDrawingRecord> records = test::DrawingRecords(
-            {{MsoDrawing, test::DgContainer(1, Concat({TextBoxShape(1025), TextBoxShape(1026)}))},
-             {Obj, test::ObjBody(6, 1)},
-             {Txo, test::TXOBody(c.Count, c.Count == 0 ? 0 : 16)}});
+            {{BIFFRecordMsoDrawing, test::DgContainer(1, Concat({TextBoxShape(1025), TextBoxShape(1026)}))},
+             {BIFFRecordObj, test::ObjBody(6, 1)},
+             {BIFFRecordTxo, test::TXOBody(c.Count, c.Count == 0 ? 0 : 16)}});
         for (const auto& [id, body] : c.Text) {
             records.push_back({id, body});
         }
-        records.push_back({Obj, test::ObjBody(6, 2)});
-        records.push_back({Txo, test::TXOBody(1, 16)});
-        records.push_back({Continue, Latin1Piece("z")});
-        records.push_back({Continue, test::TwoRuns(1)});
+        records.push_back({BIFFRecordObj, test::ObjBody(6, 2)});
+        records.push_back({BIFFRecordTxo, test::TXOBody(1, 16)});
+        records.push_back({BIFFRecordContinue, Latin1Piece("z")});
+        records.push_back({BIFFRecordContinue, test::TwoRuns(1)});
         const std::string message = MessageOf([&] { fixture.Drawing.LoadFromRecords(records); });
         if (!c.Message.empty()) {
             EXPECT_NE(message.find(c.Message), std::string::npos) << message;
@@ -218,12 +224,12 @@ TEST(TShapeOutsideMsoBaseText, WrittenTextReadsBackTheSame) {
         records.push_back({header.RecID, body});
     }
     ASSERT_GE(records.size(), 5u);
-    EXPECT_EQ(records[0].Id, MsoDrawing);
+    EXPECT_EQ(records[0].Id, BIFFRecordMsoDrawing);
     EXPECT_EQ(records[0].Body, test::ClientTextbox());
-    EXPECT_EQ(records[1].Id, Txo);
+    EXPECT_EQ(records[1].Id, BIFFRecordTxo);
     TTXORecords txo{records[1].Body, {}};
     for (size_t i = 2; i < records.size(); ++i) {
-        EXPECT_EQ(records[i].Id, Continue);
+        EXPECT_EQ(records[i].Id, BIFFRecordContinue);
         txo.Continues.push_back(records[i].Body);
     }
     TShapeOutsideMsoBaseText reread(okTextBox);

@@ -69,8 +69,8 @@ inline TBytes AnchoredShape(uint32_t spId, uint16_t shapeType, const TBytes& opt
 // A drawing with the drawing id and the shapes (and groups) given, after the patriarch.
 inline TBytes DgContainer(uint16_t dgId, const TBytes& shapes) {
     const TBytes patriarch = Container(0xF004, {MSO(1, 0, 0xF009, Rect(0, 0, 0, 0)), FSP(1024, 0x0005, 0)});
-    return Container(0xF002, {MSO(0, dgId, 0xF008, Concat({DWord(2), DWord(1026)})),
-                              Container(0xF003, {patriarch, shapes})});
+    return Container(0xF002,
+                     {MSO(0, dgId, 0xF008, Concat({DWord(2), DWord(1026)})), Container(0xF003, {patriarch, shapes})});
 }
 
 // An OBJ sub-record.
@@ -79,9 +79,9 @@ inline TBytes Sub(uint16_t ft, const TBytes& data) {
 }
 
 // ftCmo of object type and id with flags, then the sub-records given and ftEnd.
-inline TBytes ObjBody(uint16_t ot, uint16_t id, std::initializer_list<TBytes> subRecords = {}, uint16_t flags = 0x6011) {
-    return Concat({Sub(0x15, Concat({Word(ot), Word(id), Word(flags), TBytes(12, 0)})), Concat(subRecords),
-                   DWord(0)});
+inline TBytes ObjBody(uint16_t ot, uint16_t id, std::initializer_list<TBytes> subRecords = {},
+                      uint16_t flags = 0x6011) {
+    return Concat({Sub(0x15, Concat({Word(ot), Word(id), Word(flags), TBytes(12, 0)})), Concat(subRecords), DWord(0)});
 }
 
 // A TXO body of count characters and runBytes bytes of runs.
@@ -97,8 +97,14 @@ inline TBytes TwoRuns(uint16_t length) {
 // A BSE with its BLIP (none when blip is empty): the BLIP's size, cRef and the blip type.
 inline TBytes BSE(uint8_t blipType, uint32_t refCount, const TBytes& blip) {
     return MSO(2, blipType, 0xF007,
-               Concat({{blipType, blipType}, TBytes(16, 0), Word(0), DWord(static_cast<uint32_t>(blip.size())),
-                       DWord(refCount), DWord(0), {0, 0, 0, 0}, blip}));
+               Concat({{blipType, blipType},
+                       TBytes(16, 0),
+                       Word(0),
+                       DWord(static_cast<uint32_t>(blip.size())),
+                       DWord(refCount),
+                       DWord(0),
+                       {0, 0, 0, 0},
+                       blip}));
 }
 
 // A PNG BLIP of data.
@@ -109,8 +115,13 @@ inline TBytes PNGBlip(const TBytes& data) {
 // A metafile BLIP (EMF, 0xF01A) of stored bytes, their inflated size and compression (0 deflate, 0xFE none).
 inline TBytes EMFBlip(const TBytes& stored, uint32_t inflatedSize, uint8_t compression) {
     return MSO(0, 0x3D4, 0xF01A,
-               Concat({TBytes(16, 0xCD), DWord(inflatedSize), TBytes(16, 0), TBytes(8, 0),
-                       DWord(static_cast<uint32_t>(stored.size())), {compression, 0xFE}, stored}));
+               Concat({TBytes(16, 0xCD),
+                       DWord(inflatedSize),
+                       TBytes(16, 0),
+                       TBytes(8, 0),
+                       DWord(static_cast<uint32_t>(stored.size())),
+                       {compression, 0xFE},
+                       stored}));
 }
 
 // A drawing group with the bookkeeping of drawing 1 and the BSEs given.
