@@ -2,8 +2,8 @@
 
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
-#include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/BIFF_Limits.h"
+#include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/vba/BIFF_VBA.h"
 #include "xls/biff/workbook/BIFF_Read.h"

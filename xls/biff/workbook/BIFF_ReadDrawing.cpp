@@ -83,8 +83,8 @@ void TXLSReadBIFF::ReadNote() {
         const rtl::UnicodeString author = UnicodeBodyToWideHeld(cursor.Take(cursor.Left()), authorLength);
         sheet.Drawing().BindNote(col, row, author, objectId, flags);
     } catch (const rtl::Exception& error) {
-        FManager.Errors()->ReportWarning(
-            rtl::Format(BIFFDrawingMessages::NoteLeftOut, {sheet.Name(), error.Message()}), XLSWarningPartNotRead);
+        FManager.Errors()->ReportWarning(rtl::Format(BIFFDrawingMessages::NoteLeftOut, {sheet.Name(), error.Message()}),
+                                         XLSWarningPartNotRead);
         FKeep = TKeep::Raw;
     }
 }

@@ -73,10 +73,11 @@ TBytes ControlsWorkbook() {
         Record(0x00EB, test::DggContainer({})));
 }
 
+// The workbook is committed as tests/data/biff/drawing-controls.xls, a seed of the .xls fuzzers.
 struct TControlsFixture {
     test::TBIFFModel Model;
 
-    TControlsFixture() { Model.ReadWorkbook8(ControlsWorkbook()); }
+    TControlsFixture() { Model.Read(test::FileBytes(test_support::DataPath("biff/drawing-controls.xls"))); }
     TControlObjects& Controls() const { return Model.Biff.GetSheet(0).ControlsObjects(); }
 };
 
@@ -112,6 +113,11 @@ TEST(TControlObjects, ReadControlsShowTheirTextsCellsAndRanges) {
     fixture.Model.Biff.GetSheet(0).Clear();
     EXPECT_EQ(controls.Buttons().Count() + controls.CheckBoxes().Count() + controls.RadioButtons().Count(), 0);
     EXPECT_EQ(fixture.Model.Biff.GetSheet(0).Drawing().ShapeCount(), 0);
+}
+
+TEST(TControlObjects, TheCommittedControlsWorkbookIsTheOneBuiltHere) {
+    EXPECT_EQ(test::FileBytes(test_support::DataPath("biff/drawing-controls.xls")),
+              test::CompoundWorkbook(ControlsWorkbook()));
 }
 
 TEST(TShapeControlListBox, NewListBoxesHaveNoSourceAndTakeOne) {

@@ -163,6 +163,34 @@ TEST(TXLSReadBIFFDrawings, CorpusPicturesAreOneShapeASheet) {
     }
 }
 
+TEST(TXLSReadBIFFDrawings, LibreOfficeNotesAndPictureReadWhole) {
+    test::TBIFFModel model;
+    model.Biff.SetFilename(test_support::DataPath("biff/libreoffice-notes-pictures.xls"));
+    model.Biff.LoadFromFile();
+    EXPECT_TRUE(Warnings(model).empty());
+    const TEscherDrawing& drawing = model.Biff.GetSheet(0).Drawing();
+    std::vector<int32_t> noteRows;
+    int32_t pictures = 0;
+    for (int32_t i = 0; i < drawing.ShapeCount(); ++i) {
+        const TShape& shape = drawing.Root().Child(i);
+        if (const auto* note = dynamic_cast<const TShapeOutsideMsoNote*>(shape.Outside())) {
+            noteRows.push_back(note->Row());
+            EXPECT_EQ(note->Col(), 12);
+            // LibreOffice writes no author into an .xls: a blank stands in for it.
+            EXPECT_EQ(Utf8(note->Author()), " ");
+            EXPECT_EQ(Utf8(note->Text()).substr(0, 9), "核对：");
+        } else if (shape.ShapeType() == ShapeTypePicture) {
+            ++pictures;
+            EXPECT_EQ(shape.OPT().GetBlipId(), 1);
+        }
+    }
+    EXPECT_EQ(noteRows, (std::vector<int32_t>{1, 51, 101}));
+    EXPECT_EQ(pictures, 1);
+    ASSERT_EQ(model.Biff.Pictures().Count(), 1);
+    EXPECT_EQ(model.Biff.Pictures().GetItem(0).BlipType(), msoblipPNG);
+    EXPECT_EQ(UsedArea(model, 0).Row2, 120);
+}
+
 // Every corpus workbook gives the same cells with its drawings read as with them kept raw.
 TEST(TXLSReadBIFFDrawings, CorpusWorkbooksKeepTheirCells) {
     if (!test_support::HasCorpus()) {
