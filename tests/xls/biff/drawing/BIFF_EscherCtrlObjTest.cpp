@@ -160,7 +160,13 @@ TEST(TControlObjects, MacrosNameDefinedNamesAndFollowTheirDeletion) {
     TControlButton& button = fixture.Controls().Buttons().GetItem(0);
     TControlListBox& list = fixture.Controls().ListBoxes().GetItem(0);
     EXPECT_EQ(Utf8(button.MacroName()), "");
+    // The macro's ptgNameX names the own workbook's EXTERNSHEET entry, here the second one.
+    TBIFFExternalNames& externals = fixture.Model.Biff.GetExternalNames();
+    externals.FindOrAddOwnSheet(0, 1);
     button.SetMacroName(u"Third");
+    EXPECT_EQ(LoadUInt16LE(static_cast<TShapeControlButton&>(*button.Shape().Outside()).Macro().Formula().data() + 7),
+              externals.FindOrAddOwnSheet(0xFFFE, 1));
+    EXPECT_EQ(externals.FindOrAddOwnSheet(0xFFFE, 1), 1);
     list.Control().Macro().SetName(u"First");
     EXPECT_EQ(Utf8(button.MacroName()), "Third");
     TControlCheckBox& check = fixture.Controls().CheckBoxes().GetItem(0);
