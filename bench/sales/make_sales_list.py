@@ -106,18 +106,24 @@ def small_png():
             chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
+def sheet_rows(count, rng):
+    """The rows in sheets of XLS_SHEET_ROWS rows under a header: (sheet name, row index, row number, row), the name
+    with a sheet's first row only and None after it."""
+    for number, row in enumerate(rows(count, rng)):
+        first = number % XLS_SHEET_ROWS == 0
+        yield (f"销货清单{number // XLS_SHEET_ROWS + 1}" if first else None), number % XLS_SHEET_ROWS + 1, number, row
+
+
 def write_notes_xlsx(output, count, rng):
     import xlsxwriter
-    workbook = xlsxwriter.Workbook(output, {"constant_memory": False})
+    workbook = xlsxwriter.Workbook(output)
     date_format = workbook.add_format({"num_format": "yyyy-mm-dd"})
     picture = small_png()
     sheet = None
-    index = 0
-    for number, row in enumerate(rows(count, rng)):
-        if number % XLS_SHEET_ROWS == 0:
-            sheet = workbook.add_worksheet(f"销货清单{number // XLS_SHEET_ROWS + 1}")
+    for name, index, number, row in sheet_rows(count, rng):
+        if name:
+            sheet = workbook.add_worksheet(name)
             sheet.write_row(0, 0, HEADER)
-            index = 1
         for col, value in enumerate(row):
             if col == 1:
                 sheet.write_datetime(index, col, value, date_format)
@@ -127,7 +133,6 @@ def write_notes_xlsx(output, count, rng):
             sheet.write_comment(index, 12, f"核对：{row[0]}", {"author": "审核"})
         if number % PICTURE_STEP == 0:
             sheet.insert_image(index, 14, "stamp.png", {"image_data": io.BytesIO(picture)})
-        index += 1
     workbook.close()
 
 
@@ -136,19 +141,16 @@ def write_xls(output, count, rng):
     workbook = xlwt.Workbook(encoding="utf-8")
     date_format = xlwt.easyxf(num_format_str="yyyy-mm-dd")
     sheet = None
-    index = 0
-    for number, row in enumerate(rows(count, rng)):
-        if number % XLS_SHEET_ROWS == 0:
-            sheet = workbook.add_sheet(f"销货清单{number // XLS_SHEET_ROWS + 1}")
+    for name, index, _, row in sheet_rows(count, rng):
+        if name:
+            sheet = workbook.add_sheet(name)
             for col, title in enumerate(HEADER):
                 sheet.write(0, col, title)
-            index = 1
         for col, value in enumerate(row):
             if col == 1:
                 sheet.write(index, col, value, date_format)
             else:
                 sheet.write(index, col, value)
-        index += 1
     workbook.save(output)
 
 
