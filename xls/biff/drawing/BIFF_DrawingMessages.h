@@ -36,9 +36,7 @@ inline constexpr char16_t SPNotRoot[] = u"SP is not root";
 inline constexpr char16_t ChildAnchorWrongShape[] = u"CHILDANCHOR when shape not is ChildAnchor";
 inline constexpr char16_t ClientAnchorWrongShape[] = u"CLIENTANCHOR when shape not is ClientAnchor";
 inline constexpr char16_t ClientDataNotEmpty[] = u"Size of CLIENTDATA > 0";
-inline constexpr char16_t ShapeLength[] = u"Error while reading Shape. Length <> 0";
 inline constexpr char16_t GroupLength[] = u"Error while reading Shape. Group Length <> 0";
-inline constexpr char16_t MSODrawingMissing[] = u"Expected record missing: MSODRAWING";
 inline constexpr char16_t OBJMissing[] = u"Expected record missing: OBJ";
 inline constexpr char16_t UnknownOBJRecord[] = u"Unknown OBJ record %.2X";
 inline constexpr char16_t ReadingShape[] = u"Error on reading shape #%d\r";
@@ -48,14 +46,12 @@ inline constexpr char16_t DrawingGroupLeftOut[] = u"drawing group left out: %s";
 inline constexpr char16_t NoteLeftOut[] = u"sheet \"%s\": note left out: %s";
 
 // Text objects and controls.
-inline constexpr char16_t ExpectedMSODrawing[] = u"Excpected record missing: MSODRAWING";
 inline constexpr char16_t ExpectedTXO[] = u"Excpected record missing: TXO";
 inline constexpr char16_t UnicodeErrorInTXO[] = u"Unicode error in TXO";
 inline constexpr char16_t TXOTextShort[] = u"TXO text of %d characters ends after %d";
 inline constexpr char16_t UnknownInOBJLBS[] = u"Unknown record %.4X in OBJ LBS";
 inline constexpr char16_t UnknownInOBJCBLS[] = u"Unknown record %.4X in OBJ CBLS";
 inline constexpr char16_t UnknownInOBJRBO[] = u"Unknown record %.4X in OBJ RBO";
-inline constexpr char16_t ListBoxAssign[] = u"TShapeControlListBox: Assign not implemented";
 inline constexpr char16_t UnknownSBSFormula[] = u"Unknown SBS formula.";
 inline constexpr char16_t NoSourceArea[] = u"No source area assigned";
 inline constexpr char16_t UnknownLBSFormula[] = u"Unknown LBS formula.";

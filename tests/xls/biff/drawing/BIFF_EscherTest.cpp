@@ -260,6 +260,17 @@ TEST(TDrwAnchor, OffsetsAreClampedAndRoundedToTheirSteps) {
     anchor.SetFlipHorizontal(false);
     EXPECT_EQ(shape.Flags(), 0x0A00u);
     EXPECT_EQ(anchor.SpId(), 1025u);
+
+    // The anchor's 18 bytes as BIFF8 writes and reads them.
+    TXLSStream stream(*test::TBIFFModel().Manager.Errors());
+    stream.CreateMemoryStream();
+    shape.ClientAnchor()->WriteToStream(stream);
+    stream.Seek(0, rtl::soBeginning);
+    TMSOObjCLIENTANCHOR reread;
+    reread.ReadFromStream(stream);
+    EXPECT_EQ(reread.ColR, 7u);
+    EXPECT_EQ(reread.DyT, 128u);
+    EXPECT_EQ(stream.Size(), TMSOObjCLIENTANCHOR::Size);
 }
 
 } // namespace
