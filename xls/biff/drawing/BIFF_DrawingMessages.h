@@ -52,6 +52,7 @@ inline constexpr char16_t TXOTextShort[] = u"TXO text of %d characters ends afte
 inline constexpr char16_t UnknownInOBJLBS[] = u"Unknown record %.4X in OBJ LBS";
 inline constexpr char16_t UnknownInOBJCBLS[] = u"Unknown record %.4X in OBJ CBLS";
 inline constexpr char16_t UnknownInOBJRBO[] = u"Unknown record %.4X in OBJ RBO";
+inline constexpr char16_t ListBoxAssign[] = u"TShapeControlListBox: Assign not implemented";
 inline constexpr char16_t UnknownSBSFormula[] = u"Unknown SBS formula.";
 inline constexpr char16_t NoSourceArea[] = u"No source area assigned";
 inline constexpr char16_t UnknownLBSFormula[] = u"Unknown LBS formula.";

@@ -389,6 +389,10 @@ void TShapeControlListBox::WriteObj(TXLSStream& stream) {
     WriteObjRecord(stream, FCombo ? otComboBox : otListBox, records, !FCombo);
 }
 
+void TShapeControlListBox::AssignTo(TShapeOutsideMso& /*destination*/) const {
+    throw rtl::Exception(BIFFDrawingMessages::ListBoxAssign);
+}
+
 bool TShapeControlListBox::GetLinkedCell(int32_t& row, int32_t& col) const {
     if (FLinkedCell.empty()) {
         return false;

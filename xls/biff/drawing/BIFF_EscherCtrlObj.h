@@ -180,6 +180,8 @@ public:
 
     bool ParseObj(const TBaseRecordStorage& records) override;
     void WriteObj(TXLSStream& stream) override;
+    // Raises "TShapeControlListBox: Assign not implemented".
+    void AssignTo(TShapeOutsideMso& destination) const override;
 
     bool IsCombo() const { return FCombo; }
     bool Changed() const { return FChanged; }

@@ -162,6 +162,21 @@ void TShapeOutsideMsoBaseText::WriteObj(TXLSStream& stream) {
     WriteText(stream);
 }
 
+void TShapeOutsideMsoBaseText::AssignTo(TShapeOutsideMso& destination) const {
+    if (TShapeOutsideMsoBaseText* text = destination.AsText()) {
+        text->FTXO = FTXO;
+        text->FText = FText;
+        text->FRuns = FRuns;
+    }
+}
+
+void TShapeOutsideMsoNote::AssignTo(TShapeOutsideMso& destination) const {
+    TShapeOutsideMsoBaseText::AssignTo(destination);
+    if (auto* note = dynamic_cast<TShapeOutsideMsoNote*>(&destination)) {
+        note->Bind(FCol, FRow, FNoteFlags, FAuthor);
+    }
+}
+
 void TShapeOutsideMsoNote::Bind(int32_t col, int32_t row, uint16_t flags, rtl::UnicodeStringView author) {
     FCol = col;
     FRow = row;

@@ -88,6 +88,9 @@ public:
     virtual bool ParseObj(const TBaseRecordStorage& /*records*/) { return false; }
     // Writes the OBJ record of an object that owns it, then the text records of a text object.
     virtual void WriteObj(TXLSStream& stream);
+    // Copies what a copied shape takes along into destination: a text object's TXO, text and runs (a note's cell,
+    // flags and author too), nothing of the others; list boxes and drop-downs raise.
+    virtual void AssignTo(TShapeOutsideMso& /*destination*/) const {}
     virtual TShapeOutsideMsoBaseText* AsText() { return nullptr; }
 
     // Takes ftCmo's object id and flags; nothing from empty bytes.
@@ -128,6 +131,7 @@ public:
     // and a CONTINUE with the runs, the last of which ends at the text's length.
     void WriteText(TXLSStream& stream);
     void WriteObj(TXLSStream& stream) override;
+    void AssignTo(TShapeOutsideMso& destination) const override;
     TShapeOutsideMsoBaseText* AsText() override { return this; }
 
     const std::vector<uint8_t>& TXO() const { return FTXO; }
@@ -151,6 +155,7 @@ public:
     uint16_t NoteFlags() const { return FNoteFlags; }
     const rtl::UnicodeString& Author() const { return FAuthor; }
     void Bind(int32_t col, int32_t row, uint16_t flags, rtl::UnicodeStringView author);
+    void AssignTo(TShapeOutsideMso& destination) const override;
 
 private:
     int32_t FCol = 0;

@@ -134,6 +134,8 @@ TEST(TShapeControlListBox, NewListBoxesHaveNoSourceAndTakeOne) {
     EXPECT_EQ(combo.ComboData().WStyle, 8);
     EXPECT_EQ(combo.ComboData().CLine, 10);
     EXPECT_EQ(Utf8(combo.DestCell()), "");
+    TShapeControlListBox other(model.Biff.FormulaHandler());
+    EXPECT_EQ(MessageOf([&] { list.AssignTo(other); }), "TShapeControlListBox: Assign not implemented");
     EXPECT_EQ(MessageOf([&] { combo.MakeAutoFilter(false); }),
               "An autofilter combo box can not be changed to a normal.");
     // Written, the drop-down ends with ftEnd and carries its rebuilt list data.

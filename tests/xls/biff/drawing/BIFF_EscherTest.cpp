@@ -151,6 +151,17 @@ TEST(TEscherDrawing, NotesAreBoundByTheirObjectId) {
     fixture.Drawing.BindNote(3, 4, u"Ann", 7, 0);
     EXPECT_FALSE(dynamic_cast<TShapeClientAnchor&>(shape).Visible());
     EXPECT_EQ(MessageOf([&] { fixture.Drawing.BindNote(0, 0, u"", 8, 0); }), "Can not find shape for note #8");
+
+    // A copied note takes its text, cell and author along; a text box only the text.
+    TShapeOutsideMsoNote copy;
+    outside->AssignTo(copy);
+    EXPECT_EQ(copy.Text(), u"hi");
+    EXPECT_EQ(copy.Row(), 4);
+    EXPECT_EQ(copy.Author(), u"Ann");
+    TShapeOutsideMsoBaseText box(okTextBox);
+    outside->AssignTo(box);
+    EXPECT_EQ(box.TXO(), outside->TXO());
+    EXPECT_EQ(box.Runs().size(), 2u);
 }
 
 TEST(TShapeOutsideMsoBaseText, TextsReadPieceByPiece) {
