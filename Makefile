@@ -24,6 +24,8 @@ format:
 
 SALES_LIST := build/bench-data/sales-200k.xlsx
 SALES_LIST_XLS := build/bench-data/sales-200k.xls
+# The .xls rows again with 4,000 notes and 20 pictures, which LibreOffice writes from an .xlsx that has them.
+SALES_LIST_NOTES_XLS := build/bench-data/sales-200k-notes.xls
 # The same lines in the import template's columns, as a user fills it in: the import benchmark's lists.
 IMPORT_LISTS := build/bench-data/import-3k.xlsx build/bench-data/import-200k.xlsx
 
@@ -36,6 +38,13 @@ $(SALES_LIST_XLS):
 	dpkg -s python3-xlwt >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlwt
 	mkdir -p $(dir $@)
 	/usr/bin/python3 bench/sales/make_sales_list.py $@
+
+$(SALES_LIST_NOTES_XLS):
+	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
+	mkdir -p $(dir $@)
+	/usr/bin/python3 bench/sales/make_sales_list.py --notes $(@:.xls=.xlsx)
+	soffice --headless -env:UserInstallation=file://$(CURDIR)/build/bench-data/lo-profile --convert-to xls \
+		--outdir $(dir $@) $(@:.xls=.xlsx)
 
 build/bench-data/import-3k.xlsx build/bench-data/import-200k.xlsx:
 	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
@@ -55,11 +64,12 @@ bench: $(SALES_LIST) $(SALES_LIST_XLS) $(IMPORT_LISTS)
 	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/bench/app_import_bench.exe \
 		$(foreach list,$(IMPORT_LISTS),Z:$(CURDIR)/$(list))
 
-compare: $(SALES_LIST) $(SALES_LIST_XLS)
+compare: $(SALES_LIST) $(SALES_LIST_XLS) $(SALES_LIST_NOTES_XLS)
 	scripts/install-bench-peers.sh
 	cmake --preset native && cmake --build --preset native --target read_workbook
 	/usr/bin/python3 bench/sales/compare_readers.py $(SALES_LIST)
 	/usr/bin/python3 bench/sales/compare_readers.py $(SALES_LIST_XLS)
+	/usr/bin/python3 bench/sales/compare_readers.py $(SALES_LIST_NOTES_XLS)
 
 fuzz:
 	cmake --preset fuzz && cmake --build --preset fuzz

@@ -4,6 +4,10 @@
 Usage: make_sales_list.py OUTPUT.xlsx [ROWS]   (default 200000 data rows)
        make_sales_list.py OUTPUT.xls [ROWS]    the same rows as an Excel 97-2003 workbook, in sheets of 50,000 rows
                                                each (a BIFF8 sheet holds 65,536): 4 sheets by default
+       make_sales_list.py --notes OUTPUT.xlsx [ROWS]
+                                               the .xls layout (sheets of 50,000 rows) with a note on every 50th row
+                                               and a picture every 10,000 rows: 4,000 notes and 20 pictures by
+                                               default; LibreOffice turns it into the .xls with drawings
        make_sales_list.py --import OUTPUT.xlsx [ROWS]
                                                the same lines in the columns of the program's import template (one
                                                sheet), as a user fills it in to import them
@@ -14,8 +18,11 @@ Text goes to the shared-string table, as Excel writes it. The output depends onl
 Debian's python3-xlsxwriter, and python3-xlwt for the .xls.
 """
 import datetime
+import io
 import random
+import struct
 import sys
+import zlib
 
 
 # Rows of one sheet of the .xls.
@@ -85,37 +92,81 @@ def write_import_xlsx(output, count, rng):
     workbook.close()
 
 
+# A note every NOTE_STEP rows and a picture every PICTURE_STEP rows of the workbook with drawings.
+NOTE_STEP = 50
+PICTURE_STEP = 10000
+
+
+def small_png():
+    """A 16 x 16 opaque PNG in two colours."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + bytes([200, 40 * (y % 4), 30] * 16) for y in range(16))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def sheet_rows(count, rng):
+    """The rows in sheets of XLS_SHEET_ROWS rows under a header: (sheet name, row index, row number, row), the name
+    with a sheet's first row only and None after it."""
+    for number, row in enumerate(rows(count, rng)):
+        first = number % XLS_SHEET_ROWS == 0
+        yield (f"销货清单{number // XLS_SHEET_ROWS + 1}" if first else None), number % XLS_SHEET_ROWS + 1, number, row
+
+
+def write_notes_xlsx(output, count, rng):
+    import xlsxwriter
+    workbook = xlsxwriter.Workbook(output)
+    date_format = workbook.add_format({"num_format": "yyyy-mm-dd"})
+    picture = small_png()
+    sheet = None
+    for name, index, number, row in sheet_rows(count, rng):
+        if name:
+            sheet = workbook.add_worksheet(name)
+            sheet.write_row(0, 0, HEADER)
+        for col, value in enumerate(row):
+            if col == 1:
+                sheet.write_datetime(index, col, value, date_format)
+            else:
+                sheet.write(index, col, value)
+        if number % NOTE_STEP == 0:
+            sheet.write_comment(index, 12, f"核对：{row[0]}", {"author": "审核"})
+        if number % PICTURE_STEP == 0:
+            sheet.insert_image(index, 14, "stamp.png", {"image_data": io.BytesIO(picture)})
+    workbook.close()
+
+
 def write_xls(output, count, rng):
     import xlwt
     workbook = xlwt.Workbook(encoding="utf-8")
     date_format = xlwt.easyxf(num_format_str="yyyy-mm-dd")
     sheet = None
-    index = 0
-    for number, row in enumerate(rows(count, rng)):
-        if number % XLS_SHEET_ROWS == 0:
-            sheet = workbook.add_sheet(f"销货清单{number // XLS_SHEET_ROWS + 1}")
+    for name, index, _, row in sheet_rows(count, rng):
+        if name:
+            sheet = workbook.add_sheet(name)
             for col, title in enumerate(HEADER):
                 sheet.write(0, col, title)
-            index = 1
         for col, value in enumerate(row):
             if col == 1:
                 sheet.write(index, col, value, date_format)
             else:
                 sheet.write(index, col, value)
-        index += 1
     workbook.save(output)
 
 
 def main():
     arguments = sys.argv[1:]
     import_layout = arguments[:1] == ["--import"]
-    if import_layout:
+    notes = arguments[:1] == ["--notes"]
+    if import_layout or notes:
         arguments = arguments[1:]
     output = arguments[0]
     count = int(arguments[1]) if len(arguments) > 1 else 200000
     rng = random.Random(20261210)
     if import_layout:
         write_import_xlsx(output, count, rng)
+    elif notes:
+        write_notes_xlsx(output, count, rng)
     elif output.lower().endswith(".xls"):
         write_xls(output, count, rng)
     else:

@@ -17,8 +17,8 @@ public:
     // The model's password event is the one an encrypted file asks.
     void SetOnPassword(TPasswordEvent handler) override { FManager.SetOnPassword(std::move(handler)); }
     void SetKeepVBA(bool keep) override { FBIFF.SetKeepVBA(keep); }
-    // The reader keeps no record raw that it can interpret: the flag that would keep them is never set.
-    void SetReaderFlag(bool /*flag*/) override {}
+    // Raw-objects mode: drawings, the drawing group and notes stay raw records.
+    void SetReaderFlag(bool flag) override { FBIFF.SetRawObjects(flag); }
     TExternalNames* GetExternalNames() override { return &FBIFF.GetExternalNames(); }
     void LoadFromFile() override { FBIFF.LoadFromFile(); }
     void LoadFromStream(rtl::TStream& stream) override { FBIFF.LoadFromStream(&stream); }

@@ -14,7 +14,10 @@
 - xlwt-sales.xls (BIFF8, Debian's python3-xlwt): the sales list of ../api/openpyxl-sales.xlsx, its twin;
 - libreoffice-conditions.xls (BIFF8, LibreOffice headless): a sales list with a "between 1 and 10" condition of a
   bold red font and a fill, a formula condition, a list validation, a whole-number validation with input and error
-  messages, and a filtered column.
+  messages, and a filtered column;
+- libreoffice-notes-pictures.xls (BIFF8, LibreOffice headless): the first 120 rows of the benchmark sales list with
+  notes and a picture, from the .xlsx that ../../../bench/sales/make_sales_list.py --notes writes (python3-xlsxwriter):
+  one sheet, three notes in column M (LibreOffice writes a blank for their author) and one picture.
 
 Needs soffice, ssconvert (gnumeric) and python3-xlwt. Run from this folder: /usr/bin/python3 make_fixtures.py
 """
@@ -214,6 +217,16 @@ def write_conditions():
         os.remove("libreoffice-conditions.fods")
 
 
+def write_notes_pictures():
+    source = "libreoffice-notes-pictures.xlsx"
+    try:
+        subprocess.run(["/usr/bin/python3", "../../../bench/sales/make_sales_list.py", "--notes", source, "120"],
+                       check=True)
+        convert(source, ["xls:MS Excel 97"])
+    finally:
+        os.remove(source)
+
+
 def write_xlwt_sales(path):
     """The rows of ../api/make_openpyxl_sales.py, as xlwt writes them."""
     book = xlwt.Workbook(encoding="utf-8")
@@ -250,6 +263,7 @@ def main():
     write_references()
     write_xlwt_sales("xlwt-sales.xls")
     write_conditions()
+    write_notes_pictures()
 
 
 if __name__ == "__main__":

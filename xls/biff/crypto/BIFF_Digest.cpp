@@ -1,5 +1,7 @@
 #include "xls/biff/crypto/BIFF_Digest.h"
 
+#include "rtl/core/Exceptions.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -198,6 +200,77 @@ void TSHA1::Compress(const uint8_t* block) {
     FState[2] += c;
     FState[3] += d;
     FState[4] += e;
+}
+
+namespace {
+
+// The word order and shifts of the three MD4 rounds (RFC 1320, 3.4), and the constants of rounds 2 and 3.
+constexpr std::array<uint8_t, 48> MD4Words = {0, 1, 2, 3,  4, 5,  6, 7,  8, 9, 10, 11, 12, 13, 14, 15,
+                                              0, 4, 8, 12, 1, 5,  9, 13, 2, 6, 10, 14, 3,  7,  11, 15,
+                                              0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5,  13, 3,  11, 7,  15};
+constexpr std::array<uint8_t, 12> MD4Shifts = {3, 7, 11, 19, 3, 5, 9, 13, 3, 9, 11, 15};
+constexpr std::array<uint32_t, 3> MD4Constants = {0, 0x5a827999, 0x6ed9eba1};
+constexpr char16_t HashNotInitialized[] = u"Hash not initialized";
+
+} // namespace
+
+void TMD4Hash::Init() {
+    Restart();
+    FState = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    FInitialized = true;
+}
+
+void TMD4Hash::CheckInitialized() const {
+    if (!FInitialized) {
+        throw rtl::Exception(HashNotInitialized);
+    }
+}
+
+void TMD4Hash::Update(std::span<const uint8_t> bytes) {
+    CheckInitialized();
+    TBlockDigest::Update(bytes);
+}
+
+TMD4Hash::TDigest TMD4Hash::Final() {
+    CheckInitialized();
+    Pad(false);
+    FInitialized = false;
+    return StateBytes(FState, false);
+}
+
+TMD4Hash::TDigest TMD4Hash::Of(std::span<const uint8_t> bytes) {
+    TMD4Hash md4;
+    md4.Init();
+    md4.Update(bytes);
+    return md4.Final();
+}
+
+void TMD4Hash::Compress(const uint8_t* block) {
+    std::array<uint32_t, 16> words{};
+    for (size_t i = 0; i < words.size(); ++i) {
+        words[i] = LoadLE32(block + 4 * i);
+    }
+    std::array<uint32_t, 4> state = FState;
+    for (size_t i = 0; i < MD4Words.size(); ++i) {
+        const size_t round = i / 16;
+        uint32_t& a = state[(4 - i % 4) % 4];
+        const uint32_t b = state[(5 - i % 4) % 4];
+        const uint32_t c = state[(6 - i % 4) % 4];
+        const uint32_t d = state[(7 - i % 4) % 4];
+        uint32_t mixed = 0;
+        if (round == 0) {
+            mixed = (b & c) | (~b & d);
+        } else if (round == 1) {
+            mixed = (b & c) | (b & d) | (c & d);
+        } else {
+            mixed = b ^ c ^ d;
+        }
+        a = std::rotl(a + mixed + words[MD4Words[i]] + MD4Constants[round],
+                      static_cast<int>(MD4Shifts[round * 4 + i % 4]));
+    }
+    for (size_t i = 0; i < FState.size(); ++i) {
+        FState[i] += state[i];
+    }
 }
 
 } // namespace xls

@@ -1,8 +1,8 @@
 #pragma once
-// The message digests that the decryption of encrypted workbooks derives its keys with: MD5 (RFC 1321) for the RC4
-// encryption of MS-OFFCRYPTO 2.3.6 and SHA-1 (FIPS 180-4) for its RC4 CryptoAPI encryption (MS-OFFCRYPTO 2.3.5).
-// Both hash 64-byte blocks and pad the message the same way; they differ in the block function and the byte order
-// of their words.
+// The message digests of BIFF reading: MD5 (RFC 1321) for the RC4 encryption of MS-OFFCRYPTO 2.3.6, SHA-1
+// (FIPS 180-4) for its RC4 CryptoAPI encryption (MS-OFFCRYPTO 2.3.5), and MD4 (RFC 1320), which identifies the
+// pictures of a drawing group (MS-ODRAW rgbUid). All hash 64-byte blocks and pad the message the same way; they
+// differ in the block function and the byte order of their words.
 
 #include <array>
 #include <cstddef>
@@ -69,6 +69,25 @@ private:
     void Compress(const uint8_t* block) override;
 
     std::array<uint32_t, 5> FState{};
+};
+
+// MD4 of RFC 1320, used in steps: Init, Update as often as needed, Final. Update and Final without an Init since the
+// last Final raise "Hash not initialized", so a digest is never taken of a half-forgotten state.
+class TMD4Hash final : public TBlockDigest {
+public:
+    using TDigest = std::array<uint8_t, 16>;
+
+    void Init();
+    void Update(std::span<const uint8_t> bytes);
+    TDigest Final();
+    static TDigest Of(std::span<const uint8_t> bytes);
+
+private:
+    void Compress(const uint8_t* block) override;
+    void CheckInitialized() const;
+
+    std::array<uint32_t, 4> FState{};
+    bool FInitialized = false;
 };
 
 } // namespace xls

@@ -207,7 +207,8 @@ public:
     TBIFFDecodeRun(int32_t sheetIndex, int32_t baseCol, int32_t baseRow, const TDecodeLookupEvent& lookup,
                    const TBIFFDecodeSeparators& separators)
         : FSheetIndex(sheetIndex), FBaseCol(baseCol), FBaseRow(baseRow), FLookup(lookup),
-          FArgumentSeparator(1, separators.Argument), FArrayColumnSeparator(1, separators.ArrayColumn) {
+          FArgumentSeparator(1, separators.Argument), FArrayColumnSeparator(1, separators.ArrayColumn),
+          FTrueText(separators.TrueText), FFalseText(separators.FalseText) {
         FNumberSettings = rtl::TFormatSettings::Invariant();
         FNumberSettings.DecimalSeparator = separators.Decimal;
     }
@@ -337,7 +338,7 @@ private:
             Push(ErrorByteToText(reader.Byte(1)));
             break;
         case PtgBool:
-            Push(reader.Byte(1) == 0 ? u"FALSE" : u"TRUE");
+            Push(rtl::UnicodeString(reader.Byte(1) == 0 ? FFalseText : FTrueText));
             break;
         case PtgInt:
             Push(rtl::IntToStr(reader.Word(1)));
@@ -519,7 +520,7 @@ private:
         if (type == SerNum) {
             value = rtl::FloatToStr(std::bit_cast<double>(LoadUInt64LE(FExtra.From(1).data())), FNumberSettings);
         } else if (type == SerBool) {
-            value = FExtra.Byte(1) == 1 ? u"TRUE" : u"FALSE";
+            value = FExtra.Byte(1) == 1 ? FTrueText : FFalseText;
         } else if (type == SerErr) {
             value = ErrorByteToText(FExtra.Byte(1));
         }
@@ -551,6 +552,8 @@ private:
     const TDecodeLookupEvent& FLookup;
     rtl::UnicodeString FArgumentSeparator;
     rtl::UnicodeString FArrayColumnSeparator;
+    rtl::UnicodeStringView FTrueText;
+    rtl::UnicodeStringView FFalseText;
     rtl::TFormatSettings FNumberSettings;
     std::span<const uint8_t> FTokens;
     TTokenReader FExtra{{}};

@@ -30,11 +30,14 @@ using TDecodeLookupEvent =
     std::function<void(uint8_t kind, int32_t index, int32_t p4, int32_t p5, int32_t p6, rtl::UnicodeString& text)>;
 
 // The characters formula text is written with: between function arguments, between the columns of an array
-// constant (its rows are separated by ";"), and in numbers.
+// constant (its rows are separated by ";"), and in numbers; and the words of the Boolean values, which must outlive
+// the decoding.
 struct TBIFFDecodeSeparators {
     char16_t Argument = u',';
     char16_t ArrayColumn = u',';
     char16_t Decimal = u'.';
+    rtl::UnicodeStringView TrueText = u"TRUE";
+    rtl::UnicodeStringView FalseText = u"FALSE";
 };
 
 // Sets text to the formula of buffer (prefix byte included). baseCol and baseRow are the cell PtgRefN and PtgAreaN

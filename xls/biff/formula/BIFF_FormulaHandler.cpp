@@ -34,7 +34,7 @@ rtl::UnicodeString TFormulaHandler::DecodeFormula(std::span<const uint8_t> token
         [this](uint8_t kind, int32_t index, int32_t p4, int32_t p5, int32_t p6, rtl::UnicodeString& answer) {
             DecodeLookup(kind, index, p4, p5, p6, answer);
         },
-        {separators.List, separators.List, separators.Decimal}, text);
+        {separators.List, separators.List, separators.Decimal, FTrueText, FFalseText}, text);
     return text;
 }
 
@@ -58,9 +58,18 @@ std::vector<uint8_t> TFormulaHandler::StoredFormulaTokens(rtl::UnicodeStringView
     return tokens;
 }
 
+void TFormulaHandler::SetBooleanTexts(rtl::UnicodeStringView trueText, rtl::UnicodeStringView falseText) {
+    FTrueText = trueText;
+    FFalseText = falseText;
+}
+
+int32_t TFormulaHandler::NameCount() const {
+    return FManager.Workbook().GetDefinedNames().Count() + FInternalNames.Count();
+}
+
 rtl::UnicodeString TFormulaHandler::NameText(int32_t position) const {
     const int32_t modelNames = FManager.Workbook().GetDefinedNames().Count();
-    if (position < 0 || position >= modelNames + FInternalNames.Count()) {
+    if (position < 0 || position >= NameCount()) {
         throw EBIFFError(rtl::Format(BIFFMessages::UnknownDefinedName, {position + 1}));
     }
     if (position < modelNames) {

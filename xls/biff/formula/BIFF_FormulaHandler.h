@@ -59,17 +59,25 @@ public:
     // The encoder's reference question (TEncodeReferenceLookup).
     void LookupExternalRef(const TEncodeReference& reference, int32_t& externSheet, int32_t& sheetIndex) const;
 
+    // The words of the Boolean values in decoded text; "TRUE" and "FALSE" unless set.
+    const rtl::UnicodeString& TrueText() const { return FTrueText; }
+    const rtl::UnicodeString& FalseText() const { return FFalseText; }
+    void SetBooleanTexts(rtl::UnicodeStringView trueText, rtl::UnicodeStringView falseText);
     TBIFFExternalNames& ExternalNames() const { return FExternalNames; }
     TInternalNames& InternalNames() const { return FInternalNames; }
 
-private:
-    // The text of the defined name at position (0-based) of LookupName's order.
+    // The text of the defined name at position (0-based) of LookupName's order; a position outside raises.
     rtl::UnicodeString NameText(int32_t position) const;
+    // The defined names of LookupName's order: the model's, then the BIFF side's.
+    int32_t NameCount() const;
 
+private:
     const TXc12Manager& FManager;
     TSheetIndexEvent FSheetIndex;
     TSheetNameEvent FSheetName;
     TEncodeFormula FEncoder;
+    rtl::UnicodeString FTrueText = u"TRUE";
+    rtl::UnicodeString FFalseText = u"FALSE";
     // Lookups answered while encoding add entries: the lists change behind the const encoder.
     mutable TBIFFExternalNames FExternalNames;
     mutable TInternalNames FInternalNames;

@@ -75,7 +75,17 @@ void TSelectedAreas::SetSingleCell(int32_t col, int32_t row) {
 TSheet::TSheet(TSheets& collection, int32_t index)
     : FCollection(collection), FName(rtl::Format(u"Sheet%d", {index + 1})),
       FConditionalFormats(collection.FormulaHandler()), FValidations(collection.FormulaHandler()),
-      FAutoFilters(*this, collection.FormulaHandler().InternalNames()) {}
+      FDrawing(collection.Group(), collection.FormulaHandler()), FControls(FDrawing),
+      FAutoFilters(*this, collection.FormulaHandler().InternalNames(), FControls.ComboBoxes()) {
+    FDrawing.SetOnShapeRead([this](TEscherDrawing&, TShape& shape) { ShapeRead(shape); });
+}
+
+void TSheet::ShapeRead(TShape& shape) {
+    // Host controls join the control collections; pictures, text boxes, notes and charts have no public list here.
+    if (shape.ShapeType() == ShapeTypeHostControl) {
+        FControls.AddFromFile(shape);
+    }
+}
 
 int32_t TSheet::Index() const {
     for (int32_t i = 0; i < FCollection.Count(); ++i) {
@@ -94,6 +104,8 @@ void TSheet::Clear() {
     FConditionalFormats.Clear();
     FValidations.Clear();
     FAutoFilters.Clear();
+    FControls.Clear();
+    FDrawing.Clear();
     FSheetProtection = AllSheetProtections;
     FIsRead = false;
     FFirstRow = FLastRow = FFirstCol = FLastCol = 0;

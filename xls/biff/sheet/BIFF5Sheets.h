@@ -1,10 +1,13 @@
 #pragma once
 // The sheets of a BIFF workbook object: for each worksheet of the file, what lives outside the workbook model (its
-// record storage, merged cells, pane and selections, conditional formats, autofilter and validations) and the settings
-// its default records hold (window options, zooms, workspace options, default column width), read through the storage.
+// record storage, merged cells, pane and selections, drawing and form controls, conditional formats, autofilter and
+// validations) and the settings its default records hold (window options, zooms, workspace options, default column
+// width), read through the storage.
 
 #include "rtl/core/SmallSet.h"
 #include "rtl/text/StringTypes.h"
+#include "xls/biff/drawing/BIFF_ControlObj.h"
+#include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/sheet/BIFF_Autofilter.h"
 #include "xls/biff/sheet/BIFF_CondFmt.h"
 #include "xls/biff/sheet/BIFF_Validate.h"
@@ -18,6 +21,7 @@
 
 namespace xls {
 
+class TEscherGroup;
 class TFormulaHandler;
 class TSheets;
 
@@ -121,8 +125,8 @@ public:
     // A sheet of collection at position index, named "Sheet" and index + 1.
     TSheet(TSheets& collection, int32_t index);
 
-    // Back to a new sheet's state: template refilled, merged cells, pane, selections, conditional formats, autofilter
-    // and validations emptied, every permission, not read, no used area. The name stays.
+    // Back to a new sheet's state: template refilled, merged cells, pane, selections, drawing, controls, conditional
+    // formats, autofilter and validations emptied, every permission, not read, no used area. The name stays.
     void Clear();
     // Takes the used area from the DIMENSIONS record the file gave (BIFF8 layout).
     void AfterRead();
@@ -148,6 +152,9 @@ public:
     const TDataValidations& Validations() const { return FValidations; }
     TAutoFilters& AutoFilters() { return FAutoFilters; }
     const TAutoFilters& AutoFilters() const { return FAutoFilters; }
+    // The sheet's drawing; every control shape it reads joins the controls.
+    TEscherDrawing& Drawing() { return FDrawing; }
+    TControlObjects& ControlsObjects() { return FControls; }
     // The sheet's position in its collection.
     int32_t Index() const;
 
@@ -185,6 +192,9 @@ public:
     int32_t LastCol() const { return FLastCol; }
 
 private:
+    // Sorts a shape read into the drawing into the sheet's lists by its kind.
+    void ShapeRead(TShape& shape);
+
     TSheets& FCollection;
     rtl::UnicodeString FName;
     TRecordStorageSheet FStorage;
@@ -193,6 +203,9 @@ private:
     TSelectedAreas FSelectedAreas;
     TConditionalFormats FConditionalFormats;
     TDataValidations FValidations;
+    // The drawing before the controls, which are bound to its shapes, and they before the autofilter's arrows.
+    TEscherDrawing FDrawing;
+    TControlObjects FControls;
     TAutoFilters FAutoFilters;
     TSheetProtections FSheetProtection = AllSheetProtections;
     bool FRecalcFormulas = true;
@@ -208,10 +221,11 @@ private:
 // The worksheets of a BIFF workbook object, in file order.
 class TSheets {
 public:
-    // The formulas of the sheets' conditional formats and validations go through handler, which is not owned and
-    // must outlive the sheets.
-    explicit TSheets(TFormulaHandler& handler) : FFormulaHandler(handler) {}
+    // The formulas of the sheets' conditional formats, validations and controls go through handler; the sheets'
+    // drawings keep their pictures in group. Neither is owned; both must outlive the sheets.
+    TSheets(TFormulaHandler& handler, TEscherGroup& group) : FFormulaHandler(handler), FGroup(group) {}
     TFormulaHandler& FormulaHandler() const { return FFormulaHandler; }
+    TEscherGroup& Group() const { return FGroup; }
 
     // Appends a new sheet.
     TSheet& Add();
@@ -227,6 +241,7 @@ public:
 
 private:
     TFormulaHandler& FFormulaHandler;
+    TEscherGroup& FGroup;
     std::vector<std::unique_ptr<TSheet>> FSheets;
 };
 

@@ -2,6 +2,7 @@
 
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/drawing/BIFF_EscherCtrlObj.h"
 #include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/sheet/BIFF5Sheets.h"
 #include "xls/biff/stream/BIFF_BodyCursor.h"
@@ -15,6 +16,8 @@ namespace {
 
 // The built-in name of a sheet's filter database (MS-XLS 2.5.66, _FilterDatabase).
 constexpr uint8_t FilterDatabaseName = 13;
+// The ftCmo flag of a drop-down that the user interface made: an autofilter arrow (MS-XLS 2.5.143 fUIObj).
+constexpr uint16_t AutoFilterArrowFlag = 0x0100;
 
 // The AUTOFILTER record: its column and flags, then two DOPERs of 10 bytes each (MS-XLS 2.5.69).
 constexpr int32_t DoperSize = 10;
@@ -76,6 +79,11 @@ const TAutoFilter* TAutoFilters::GetItem(int32_t index) const {
 }
 
 void TAutoFilters::Clear() {
+    for (int32_t i = FDropDowns.Count() - 1; i >= 0; --i) {
+        if ((FDropDowns.GetItem(i).Control().ObjectFlags() & AutoFilterArrowFlag) != 0) {
+            FDropDowns.Delete(i);
+        }
+    }
     FFilters.clear();
     FDropDownCount = 0;
     FNames.DeleteBuiltin(FilterDatabaseName, FSheet.Index() + 1);

@@ -1,9 +1,10 @@
 #pragma once
 // The autofilter of a BIFF sheet: FILTERMODE, AUTOFILTERINFO (MS-XLS 2.4.8) and one AUTOFILTER record (MS-XLS 2.4.6)
 // per filtered column, kept with the number of drop-down arrows. Nothing of it reaches the model; the drop-down
-// controls of the arrows belong to the sheet's drawing, and a filter read from a file is bound to none of them.
+// controls of the arrows belong to the sheet's drawing, which marks them as the user interface's own (ftCmo fUIObj).
 
 #include "rtl/text/StringTypes.h"
+#include "xls/biff/drawing/BIFF_ControlObj.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,15 +48,16 @@ struct TAutoFilter {
 // The filters of a sheet, each at the position of its column; positions without a filter hold none.
 class TAutoFilters {
 public:
-    // sheet and names are not owned and must outlive the list.
-    TAutoFilters(const TSheet& sheet, TInternalNames& names) : FSheet(sheet), FNames(names) {}
+    // sheet, names and the sheet's drop-downs are not owned and must outlive the list.
+    TAutoFilters(const TSheet& sheet, TInternalNames& names, TControlComboBoxes& dropDowns)
+        : FSheet(sheet), FNames(names), FDropDowns(dropDowns) {}
 
     int32_t Count() const { return static_cast<int32_t>(FFilters.size()); }
     // The filter at the position, nullptr for an empty one; a position outside the list raises EListError.
     const TAutoFilter* GetItem(int32_t index) const;
     // The AUTOFILTERINFO's count of drop-down arrows.
     int32_t DropDownCount() const { return FDropDownCount; }
-    // Empties the list and deletes the sheet's filter database name.
+    // Empties the list, removes the drop-down arrows (shape and item) and deletes the sheet's filter database name.
     void Clear();
     // Reads the autofilter whose FILTERMODE or AUTOFILTERINFO is in buffer, and the records after it, which it reads
     // into buffer; a missing AUTOFILTERINFO or AUTOFILTER ends it. A damaged AUTOFILTER raises EBIFFError.
@@ -64,6 +66,7 @@ public:
 private:
     const TSheet& FSheet;
     TInternalNames& FNames;
+    TControlComboBoxes& FDropDowns;
     int32_t FDropDownCount = 0;
     std::vector<std::unique_ptr<TAutoFilter>> FFilters;
 };

@@ -1,11 +1,15 @@
 #include "xls/biff/workbook/BIFF5.h"
 
+#include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Limits.h"
+#include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/vba/BIFF_VBA.h"
 #include "xls/biff/workbook/BIFF_Read.h"
+#include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/Xc12Utils5.h"
+#include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 namespace xls {
@@ -15,7 +19,9 @@ TBIFF5::TBIFF5(TXc12Manager& manager)
       FFormulaHandler(std::make_unique<TFormulaHandler>(
           manager, [this](rtl::UnicodeStringView name, int32_t& count) { return DoGetSheetIndex(name, count); },
           [this](int32_t index) { return DoGetSheetName(index); })),
-      FSheets(*FFormulaHandler) {
+      FSheets(*FFormulaHandler, FPictures) {
+    GetInternalNames().SetOnChange(
+        [this](TInternalNames&, int32_t deleted, int32_t /*shift*/) { DoNameDeleted(deleted); });
     Clear();
     SetVersion(xvExcel97);
     FManager.Palette().Reset();
@@ -48,6 +54,22 @@ rtl::UnicodeString TBIFF5::DoGetSheetName(int32_t index) const {
                                                 : rtl::UnicodeString(XLSErrorTexts[XLSErrorIndexRef]);
 }
 
+void TBIFF5::DoNameDeleted(int32_t position) {
+    // Controls name macros by their 1-based position among the model's names and then the BIFF side's.
+    const int32_t deleted = FManager.Workbook().GetDefinedNames().Count() + position + 1;
+    for (int32_t i = 0; i < FSheets.Count(); ++i) {
+        FSheets.GetItem(i).ControlsObjects().NameDeleted(deleted);
+    }
+}
+
+void TBIFF5::SetTrueText(rtl::UnicodeStringView text) {
+    FFormulaHandler->SetBooleanTexts(text, FFormulaHandler->FalseText());
+}
+
+void TBIFF5::SetFalseText(rtl::UnicodeStringView text) {
+    FFormulaHandler->SetBooleanTexts(FFormulaHandler->TrueText(), text);
+}
+
 void TBIFF5::SetKeepVBA(bool keep) {
     if (!keep) {
         FVBA.reset();
@@ -65,6 +87,7 @@ void TBIFF5::Clear() {
     FGlobals.SetDefaults();
     FEmpty = true;
     FSheets.Reset();
+    FPictures.Clear();
     FStyles.clear();
     FExtraObjects.Clear();
     if (FVBA != nullptr) {
@@ -80,6 +103,19 @@ void TBIFF5::Clear() {
 void TBIFF5::LoadFromFile() {
     LoadFromStream(nullptr);
     FLastReadVersion = FVersion;
+}
+
+void TBIFF5::LinkDrawingsToPictures() {
+    std::vector<uint32_t> ids;
+    FPictures.CollectPictureIds(ids);
+    for (int32_t i = 0; i < FSheets.Count(); ++i) {
+        TSheet& sheet = FSheets.GetItem(i);
+        sheet.Drawing().RenumberBlipIds(ids, [this, &sheet](const rtl::UnicodeString& message) {
+            FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SheetGroupLeftOut, {sheet.Name(), message}),
+                                             XLSWarningPartNotRead);
+        });
+    }
+    FPictures.NumberPicturesByPosition();
 }
 
 void TBIFF5::LoadFromStream(rtl::TStream* stream) {
@@ -99,6 +135,7 @@ void TBIFF5::LoadFromStream(rtl::TStream* stream) {
     if (FSheets.Count() == 0) {
         Clear();
     }
+    LinkDrawingsToPictures();
     for (int32_t i = 0; i < FSheets.Count(); ++i) {
         FSheets.GetItem(i).AfterRead();
     }

@@ -1,11 +1,13 @@
 #pragma once
 // TBIFF5: the BIFF workbook object, made for each read of an .xls file beside the workbook model it fills. It runs
 // the record reader and keeps what of the file lives outside the model: the records of the globals and of every
-// sheet (their record storages), the BIFF sheets with their merged cells, panes and selections, the raw STYLE
-// records, the FILESHARING record, the other elements of the compound document and, when asked, the VBA project.
+// sheet (their record storages), the picture store, the BIFF sheets with their merged cells, panes, selections,
+// drawings and controls, the raw STYLE records, the FILESHARING record, the other elements of the compound document
+// and, when asked, the VBA project. After a read it links the sheets' drawings to the picture store.
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
+#include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/sheet/BIFF5Sheets.h"
 #include "xls/biff/storage/BIFF_RecordStorage.h"
 #include "xls/biff/stream/BIFF_ExtraObjects.h"
@@ -60,6 +62,8 @@ public:
     int32_t MaxBodySize() const { return FMaxBodySize; }
     TExcelVersion LastReadVersion() const { return FLastReadVersion; }
 
+    // The drawing group with the pictures of every drawing.
+    TMSOPictures& Pictures() { return FPictures; }
     TSheets& Sheets() { return FSheets; }
     const TSheets& Sheets() const { return FSheets; }
     TSheet& GetSheet(int32_t index) const { return FSheets.GetItem(index); }
@@ -83,6 +87,14 @@ public:
     const std::vector<uint8_t>& FileSharing() const { return FFileSharing; }
     void SetFileSharing(std::vector<uint8_t> body) { FFileSharing = std::move(body); }
 
+    // Raw-objects mode: the reader keeps the drawing group, the drawings and the notes as raw records, makes no shapes,
+    // and drops the data validations. Off unless set.
+    bool RawObjects() const { return FRawObjects; }
+    void SetRawObjects(bool raw) { FRawObjects = raw; }
+    // The texts of the Boolean values in the formulas the BIFF side shows; "TRUE" and "FALSE" unless set.
+    void SetTrueText(rtl::UnicodeStringView text);
+    void SetFalseText(rtl::UnicodeStringView text);
+
     // True after creation and Clear, false once a read started.
     bool Empty() const { return FEmpty; }
     void SetEmpty(bool empty) { FEmpty = empty; }
@@ -100,14 +112,19 @@ private:
     // one the workbook lacks).
     int32_t DoGetSheetIndex(rtl::UnicodeStringView name, int32_t& sheetCount) const;
     rtl::UnicodeString DoGetSheetName(int32_t index) const;
+    // The BIFF side's defined name at position (0-based) was deleted: the sheets' controls move their macros.
+    void DoNameDeleted(int32_t position);
+    // Replaces the picture ids of every drawing by store positions, after a read.
+    void LinkDrawingsToPictures();
 
     TXc12Manager& FManager;
     rtl::UnicodeString FFilename;
     TExcelVersion FVersion = xvExcel97;
     int32_t FMaxBodySize = 0;
     TExcelVersion FLastReadVersion = xvNone;
-    // Before the sheets, which hold it.
+    // Before the sheets, which hold them.
     std::unique_ptr<TFormulaHandler> FFormulaHandler;
+    TMSOPictures FPictures;
     TSheets FSheets;
     TRecordStorageGlobals FGlobals;
     TStyles FStyles;
@@ -117,6 +134,7 @@ private:
     rtl::UnicodeString FPasswordInUse;
     bool FEmpty = true;
     bool FAborted = false;
+    bool FRawObjects = false;
     TBIFFProgressEvent FOnProgress;
     TBIFFAfterReadEvent FOnAfterRead;
 };

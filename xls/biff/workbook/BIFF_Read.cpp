@@ -101,6 +101,7 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordWindowProtect, BIFF5, 0, &R::ReadWindowProtect, Default, Drop, OneWord},
         {BIFFRecordVerticalPageBreaks, BIFF5, BIFFMarkerPageBreaks, &R::ReadPageBreaks, Drop, Raw},
         {BIFFRecordHorizontalPageBreaks, BIFF5, BIFFMarkerPageBreaks, &R::ReadPageBreaks, Drop, Raw},
+        {BIFFRecordNote, BIFF8, BIFFMarkerObjects, &R::ReadNote, Drop, Raw},
         {BIFFRecordSelection, BIFF5, 0, &R::ReadSelection, Drop, Drop, SelectionFields},
         {BIFFRecordFormat2, Any, 0, &R::ReadFormat2, Drop, Drop},
         {BIFFRecordDateMode, BIFF5, 0, &R::ReadDateMode, Default, Drop, OneWord},
@@ -146,6 +147,8 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordXF, Any, 0, &R::ReadXf, Drop, Drop},
         {BIFFRecordMergeCells, Any, BIFFMarkerObjects, &R::ReadMergeCells, Drop, Drop},
         {BIFFRecordMsoDrawingGroup, Any, BIFFMarkerDrawingGroup, &R::ReadMsoDrawingGroup, Drop, Drop},
+        {BIFFRecordMsoDrawing, BIFF8, BIFFMarkerObjects, &R::ReadMsoDrawing, Drop, Raw},
+        {BIFFRecordMsoDrawingSelection, Any, 0, &R::ReadMsoDrawingSelection, Drop, Drop},
         {BIFFRecordSST, Any, 0, &R::ReadSst, Drop, Drop},
         {BIFFRecordLabelSST, Any, 0, &R::ReadLabelSST, Drop, Drop, Cell + 4},
         {BIFFRecordExtSST, Any, 0, nullptr, Drop, Drop},
@@ -204,7 +207,8 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
 }
 
 TXLSReadBIFF::TXLSReadBIFF(TBIFF5& biff)
-    : FBIFF(biff), FManager(biff.Manager()), FStream(*biff.Manager().Errors()), FFormulaDecoder(biff.Manager()) {}
+    : FBIFF(biff), FManager(biff.Manager()), FStream(*biff.Manager().Errors()), FFormulaDecoder(biff.Manager()),
+      FRawObjects(biff.RawObjects()) {}
 
 TXLSReadBIFF::~TXLSReadBIFF() = default;
 
@@ -284,6 +288,10 @@ void TXLSReadBIFF::ReadContinueRecords(const std::function<void(std::span<const 
 }
 
 void TXLSReadBIFF::HandleRecord() {
+    if (FDrawingPending && TakeDrawingRecord()) {
+        ++FRecordCount;
+        return;
+    }
     if (FSkippingCustomView) {
         // A custom view ends at its USERSVIEWEND, or at the latest with its substream.
         if (FHeader.RecID != BIFFRecordEOF) {
@@ -409,6 +417,9 @@ void TXLSReadBIFF::ReportProgress() {
 }
 
 void TXLSReadBIFF::FinishRead() {
+    if (FDrawingPending) {
+        FinishDrawing();
+    }
     if (!FUserName8.empty()) {
         FManager.Workbook().SetLastUserName(Text8(FUserName8));
     }
@@ -479,6 +490,8 @@ TSheet& TXLSReadBIFF::EnterSheet() {
     }
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
     sheet.SetIsRead(true);
+    FSheetDrawingMet = false;
+    FSheetDrawingFailed = false;
     if (FBoundSheetIndex < FSheetNames.Count()) {
         sheet.SetNameFromFile(FSheetNames.GetString(FBoundSheetIndex));
         sheet.SetBoundSheetIndex(FBoundSheetIndex);

@@ -4,13 +4,17 @@
 // record storages). It walks the substreams of the file (the globals, then one per sheet), hands each record to its
 // handler by id, and keeps the records it does not interpret raw in the record storage of the current substream.
 //
-// Not interpreted yet, so kept raw: the external references, drawings and notes. Chart substreams (chart sheets and
-// charts embedded in a sheet), macro sheets and VB modules are skipped whole. The conditional formats, autofilter and
-// data validations of a sheet go to its BIFF sheet; a group of them that does not read is left out with warning
-// 2007, and the read goes on after its records.
+// The drawing group goes to the picture store, and a sheet's drawing records (MSODRAWING, OBJ, TXO and the CONTINUE
+// records between them) are gathered and read into the sheet's drawing once they end; NOTE records then bind to
+// their note shapes. A drawing, drawing group or note that does not read is left out with warning 2007 and its
+// records are kept raw: a drawing never ends the read. In raw-objects mode all of them stay raw. Chart substreams
+// (chart sheets and charts embedded in a sheet), macro sheets and VB modules are skipped whole. The conditional
+// formats, autofilter and data validations of a sheet go to its BIFF sheet; a group of them that does not read is
+// left out with warning 2007, and the read goes on after its records.
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
+#include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/formula/BIFF_DecodeFormula.h"
 #include "xls/biff/stream/BIFF_RecordBody.h"
 #include "xls/biff/stream/BIFF_Stream.h"
@@ -234,6 +238,17 @@ private:
     // failure, and the records of the group that follow are skipped.
     void ReadSheetGroup(const std::function<void(TSheet&)>& read, std::initializer_list<uint16_t> members);
 
+    // Drawings and notes (BIFF_ReadDrawing.cpp).
+    void ReadMsoDrawing();
+    void ReadMsoDrawingSelection();
+    void ReadNote();
+    // While a sheet's drawing records are gathered, takes the current record when it belongs to them; otherwise
+    // reads the drawing gathered and gives false.
+    bool TakeDrawingRecord();
+    void FinishDrawing();
+    // Keeps records raw in the current storage, in order.
+    void KeepRaw(const std::vector<TDrawingRecord>& records);
+
     // Formulas (BIFF_ReadFormula.cpp).
     void ReadFormula();
     // The result at offset; a string result is marked as one the STRING record after the formula holds.
@@ -291,6 +306,15 @@ private:
     std::optional<TBIFFArrayFormula> FPendingArray;
     std::vector<uint8_t> FFollowingBody;
     TBIFFFormulaDecoder FFormulaDecoder;
+
+    // Drawings: raw-objects mode, a drawing group that failed, the records of the current sheet's drawing while they
+    // are gathered, and whether the sheet's drawing was met and failed.
+    bool FRawObjects = false;
+    bool FDrawingGroupFailed = false;
+    bool FDrawingPending = false;
+    std::vector<TDrawingRecord> FDrawingRecords;
+    bool FSheetDrawingMet = false;
+    bool FSheetDrawingFailed = false;
 
     uint32_t FCodePage = 0;
     // The user name of a BIFF2-7 WRITEACCESS, which comes before CODEPAGE: it is converted once the read is done.

@@ -5,11 +5,13 @@
 #include "rtl/text/Format.h"
 #include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/drawing/BIFF_DrawingMessages.h"
 #include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/biff/workbook/BIFF_SSTReader.h"
+#include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -295,11 +297,29 @@ void TXLSReadBIFF::ReadSst() {
 }
 
 void TXLSReadBIFF::ReadMsoDrawingGroup() {
-    // Kept raw, with the records that continue it, until the drawing group is read.
-    FCurrentStorage->Add(FHeader.RecID, FBody);
+    std::vector<TDrawingRecord> records{{FHeader.RecID, FBody}};
+    std::vector<uint8_t> data = FBody;
     for (uint16_t next = FStream.PeekRecordId(); next == BIFFRecordContinue || next == BIFFRecordMsoDrawingGroup;
          next = FStream.PeekRecordId()) {
-        KeepNextRaw();
+        TBIFFHeader header;
+        FStream.ReadHeader(header);
+        TDrawingRecord& record = records.emplace_back(TDrawingRecord{header.RecID, {}});
+        ReadBody(header, record.Body);
+        data.insert(data.end(), record.Body.begin(), record.Body.end());
+    }
+    if (FRawObjects || !IsBIFF8()) {
+        KeepRaw(records);
+        return;
+    }
+    try {
+        FBIFF.Pictures().LoadFromBuffer(data);
+    } catch (const rtl::Exception& error) {
+        // Without the group no drawing can name its pictures: the drawings stay raw too.
+        FManager.Errors()->ReportWarning(rtl::Format(BIFFDrawingMessages::DrawingGroupLeftOut, {error.Message()}),
+                                         XLSWarningPartNotRead);
+        FBIFF.Pictures().Clear();
+        KeepRaw(records);
+        FDrawingGroupFailed = true;
     }
 }
 

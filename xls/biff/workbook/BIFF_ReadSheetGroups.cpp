@@ -20,6 +20,9 @@ void TXLSReadBIFF::ReadAutoFilter() {
 }
 
 void TXLSReadBIFF::ReadDVal() {
+    if (FRawObjects) {
+        return;
+    }
     ReadSheetGroup([this](TSheet& sheet) { sheet.Validations().ReadDVal(FStream, FBody); }, {BIFFRecordDV});
 }
 

@@ -1,5 +1,8 @@
 #include "xls/biff/crypto/BIFF_Digest.h"
 
+#include "rtl/core/Exceptions.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -73,6 +76,42 @@ TEST(TMD5AndTSHA1, FinalStartsTheDigestAgain) {
     sha1.Update(TextBytes("abc"));
     sha1.Final();
     EXPECT_EQ(DigestHex(sha1.Final()), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+}
+
+// RFC 1320 appendix A.5; the last two cross a block boundary and take two blocks.
+TEST(TMD4Hash, PublishedVectorsInOneOrManyPieces) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "31d6cfe0d16ae931b73c59d7e0c089c0"},
+        {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
+        {"message digest", "d9130a8164549fe818874806e1c7014b"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "e33b4ddc9c38f2199c3e7b164fcc0536"},
+    };
+    for (const auto& [input, digest] : cases) {
+        EXPECT_EQ(DigestHex(TMD4Hash::Of(TextBytes(input))), digest) << input;
+        TMD4Hash md4;
+        md4.Init();
+        for (const char c : input) {
+            md4.Update(TextBytes(std::string_view(&c, 1)));
+        }
+        EXPECT_EQ(DigestHex(md4.Final()), digest) << input;
+    }
+}
+
+TEST(TMD4Hash, UseWithoutInitRaises) {
+    TMD4Hash md4;
+    const auto message = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const rtl::Exception& error) {
+            return error.Message();
+        }
+        return rtl::UnicodeString();
+    };
+    EXPECT_EQ(message([&] { md4.Update(TextBytes("abc")); }), u"Hash not initialized");
+    md4.Init();
+    md4.Final();
+    EXPECT_EQ(message([&] { md4.Final(); }), u"Hash not initialized");
 }
 
 } // namespace

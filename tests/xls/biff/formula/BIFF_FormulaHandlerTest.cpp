@@ -136,5 +136,15 @@ TEST(TFormulaHandler, EncodedTextsDecodeAndEncodeAgain) {
     EXPECT_GT(encoded, 0);
 }
 
+TEST(TFormulaHandler, BooleanTextsAreTheWorkbookObjectsOwn) {
+    test::TBIFFModel model;
+    const TBytes boolTrue = {0x1D, 1};
+    EXPECT_EQ(Utf8(model.Biff.FormulaHandler().DecodeFormula(boolTrue)), "TRUE");
+    model.Biff.SetTrueText(u"WAHR");
+    model.Biff.SetFalseText(u"FALSCH");
+    EXPECT_EQ(Utf8(model.Biff.FormulaHandler().DecodeFormula(boolTrue)), "WAHR");
+    EXPECT_EQ(Utf8(model.Biff.FormulaHandler().DecodeFormula(TBytes{0x1D, 0})), "FALSCH");
+}
+
 } // namespace
 } // namespace xls

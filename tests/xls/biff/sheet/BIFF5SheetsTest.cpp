@@ -22,7 +22,7 @@ TBytes Window2(uint16_t options) {
 
 TEST(TSheet, OptionsComeFromWindow2AndGoBackWithTheFixedBits) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
     TSheet& sheet = sheets.Add();
     sheet.Storage().UpdateDefault(BIFFRecordWindow2, Window2(0x06B6));
     EXPECT_EQ(sheet.Options(), (TSheetOptions{soGridlines, soRowColHeadings, soShowZeros}));
@@ -33,7 +33,7 @@ TEST(TSheet, OptionsComeFromWindow2AndGoBackWithTheFixedBits) {
 
 TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
     TSheet& sheet = sheets.Add();
     // The template's WSBOOL: automatic breaks, row and column sums, outline symbols.
     EXPECT_EQ(sheet.WorkspaceOptions(),
@@ -47,7 +47,7 @@ TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {
 
 TEST(TSheet, NamesAreUniqueInAnyCase) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
     TSheet& first = sheets.Add();
     TSheet& second = sheets.Add();
     EXPECT_EQ(Utf8(first.Name()), "Sheet1");
@@ -63,7 +63,7 @@ TEST(TSheet, NamesAreUniqueInAnyCase) {
 
 TEST(TSheet, TheUsedAreaComesFromDimensions) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
     TSheet& sheet = sheets.Add();
     sheet.Storage().UpdateDefault(BIFFRecordDimensions, Concat({DWord(2), DWord(10), Word(1), Word(4), Word(0)}));
     sheet.AfterRead();
@@ -79,7 +79,7 @@ TEST(TSheet, TheUsedAreaComesFromDimensions) {
 
 TEST(TSheet, AssignCopiesTheSettingsAndTheMergedCells) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
     TSheet& source = sheets.Add();
     source.SetZoom(120);
     source.SetDefaultColWidth(12);

@@ -1,0 +1,227 @@
+#include "tests/support/TestSupport.h"
+#include "tests/xls/biff/drawing/DrawingTestSupport.h"
+#include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/workbook/BIFF5.h"
+#include "xls/core/base/XLSErrorManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace xls {
+namespace {
+
+using test::Concat;
+using test::DWord;
+using test::Record;
+using test::TBytes;
+using test::Word;
+using test_support::Utf8;
+
+TBytes DrawingSheetNumber(uint16_t row, uint16_t col, double value) {
+    return Record(BIFFRecordNumber, Concat({Word(row), Word(col), Word(0), test::DoubleOf(value)}));
+}
+
+// A note shape with its OBJ and text records, and the NOTE record binding it to B2.
+TBytes NoteDrawing(uint16_t objectId) {
+    const TBytes note = test::AnchoredShape(1025, 202, test::OPTRecord({{0x0080, 0}}), true);
+    return Concat({Record(BIFFRecordMsoDrawing, test::DgContainer(1, note)),
+                   Record(BIFFRecordObj, test::ObjBody(0x19, objectId, {test::Sub(0x0D, TBytes(22, 0))})),
+                   Record(BIFFRecordTxo, test::TXOBody(4, 16)),
+                   Record(BIFFRecordContinue, Concat({{0}, {'n', 'o', 't', 'e'}})),
+                   Record(BIFFRecordContinue, test::TwoRuns(4))});
+}
+
+TBytes NoteRecord(uint16_t objectId) {
+    return Record(BIFFRecordNote,
+                  Concat({Word(1), Word(1), Word(2), Word(objectId), Word(3), {0}, {'A', 'n', 'n'}, {0}}));
+}
+
+TBytes PictureGroup() {
+    return Record(BIFFRecordMsoDrawingGroup, test::DggContainer({test::BSE(6, 1, test::PNGBlip({1, 2, 3}))}));
+}
+
+TBytes PictureDrawing() {
+    return Concat({Record(BIFFRecordMsoDrawing,
+                          test::DgContainer(1, test::AnchoredShape(1025, 75, test::OPTRecord({{0x4104, 1}})))),
+                   Record(BIFFRecordObj, test::ObjBody(8, 1))});
+}
+
+// The used area of a worksheet's cells.
+TXLSCellAreaRec UsedArea(const test::TBIFFModel& model, int32_t sheet) {
+    TXLSCellMMU& cells = model.Sheet(sheet).GetCells();
+    cells.CalcDimension();
+    return cells.Dimension();
+}
+
+std::vector<std::string> Warnings(const test::TBIFFModel& model) {
+    std::vector<std::string> texts;
+    for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+        texts.push_back(std::to_string(message.Number) + " " + Utf8(message.Text));
+    }
+    return texts;
+}
+
+int32_t CountOf(const TBaseRecordStorage& storage, uint16_t id) {
+    const std::vector<uint16_t> ids = test::StoredIds(storage);
+    return static_cast<int32_t>(std::count(ids.begin(), ids.end(), id));
+}
+
+TEST(TXLSReadBIFFDrawings, NotesAndPicturesReadIntoTheSheetsDrawing) {
+    test::TBIFFModel model;
+    model.ReadWorkbook8(test::CellWorkbook8(
+        {DrawingSheetNumber(0, 0, 1), PictureDrawing(), DrawingSheetNumber(1, 0, 2), NoteDrawing(2)}, PictureGroup()));
+    EXPECT_TRUE(Warnings(model).empty());
+    TSheet& sheet = model.Biff.GetSheet(0);
+    // The second drawing run of the sheet (the note's) is kept raw: a sheet has one drawing.
+    ASSERT_EQ(sheet.Drawing().ShapeCount(), 1);
+    EXPECT_EQ(CountOf(sheet.Storage(), BIFFRecordMsoDrawing), 1);
+    EXPECT_EQ(sheet.Drawing().Root().Child(0).OPT().GetBlipId(), 1);
+    EXPECT_EQ(model.Biff.Pictures().Count(), 1);
+    EXPECT_EQ(model.Biff.Pictures().GetItem(0).PictureId(), 1u);
+    EXPECT_EQ(CountOf(sheet.Storage(), BIFFRecordObj), 1);
+    EXPECT_EQ(UsedArea(model, 0).Row2, 1);
+}
+
+TEST(TXLSReadBIFFDrawings, ANoteBindsToItsShape) {
+    test::TBIFFModel model;
+    model.ReadWorkbook8(test::CellWorkbook8({NoteDrawing(2), NoteRecord(2)}, PictureGroup()));
+    EXPECT_TRUE(Warnings(model).empty());
+    const TShape& shape = model.Biff.GetSheet(0).Drawing().Root().Child(0);
+    const auto& note = dynamic_cast<const TShapeOutsideMsoNote&>(*shape.Outside());
+    EXPECT_EQ(Utf8(note.Text()), "note");
+    EXPECT_EQ(Utf8(note.Author()), "Ann");
+    EXPECT_EQ(note.Row(), 1);
+    EXPECT_EQ(CountOf(model.Biff.GetSheet(0).Storage(), BIFFRecordNote), 0);
+}
+
+TEST(TXLSReadBIFFDrawings, WhatDoesNotReadIsKeptRawWithAWarningAndTheCellsStay) {
+    TBytes damaged = NoteDrawing(2);
+    // The note's ClientAnchor claims more bytes than its container has.
+    const TBytes anchor = {0x00, 0x00, 0x10, 0xF0, 18, 0, 0, 0};
+    const auto found = std::search(damaged.begin(), damaged.end(), anchor.begin(), anchor.end());
+    ASSERT_NE(found, damaged.end());
+    found[4] = 0x7F;
+    const struct {
+        TBytes Globals;
+        TBytes Drawing;
+        std::string Warning;
+        int32_t RawDrawings;
+        int32_t RawNotes;
+    } cases[] = {
+        {PictureGroup(), damaged, "sheet \"S\": drawing left out: Error on reading shape #1\r", 1, 1},
+        {PictureGroup(), Concat({NoteDrawing(2), NoteRecord(3)}),
+         "sheet \"S\": note left out: Can not find shape for note #3", 0, 1},
+        {Record(BIFFRecordMsoDrawingGroup, TBytes(8, 0)), NoteDrawing(2),
+         "drawing group left out: Expected record missing: DGGContainer", 1, 1},
+    };
+    for (const auto& c : cases) {
+        test::TBIFFModel model;
+        model.ReadWorkbook8(test::CellWorkbook8(
+            {DrawingSheetNumber(0, 0, 1), c.Drawing, NoteRecord(2), DrawingSheetNumber(3, 0, 2)}, c.Globals));
+        const std::vector<std::string> warnings = Warnings(model);
+        ASSERT_FALSE(warnings.empty()) << c.Warning;
+        EXPECT_EQ(warnings.front().substr(0, 5), "2007 ");
+        EXPECT_NE(warnings.front().find(c.Warning), std::string::npos) << warnings.front();
+        EXPECT_EQ(UsedArea(model, 0).Row2, 3) << c.Warning;
+        const TRecordStorageSheet& storage = model.Biff.GetSheet(0).Storage();
+        EXPECT_EQ(CountOf(storage, BIFFRecordMsoDrawing), c.RawDrawings) << c.Warning;
+        EXPECT_GE(CountOf(storage, BIFFRecordNote), c.RawNotes) << c.Warning;
+    }
+}
+
+TEST(TXLSReadBIFFDrawings, RawObjectsModeKeepsTheRecordsAndMakesNoShapes) {
+    test::TBIFFModel model;
+    model.Biff.SetRawObjects(true);
+    model.ReadWorkbook8(test::CellWorkbook8({PictureDrawing(), NoteDrawing(2), NoteRecord(2)}, PictureGroup()));
+    TSheet& sheet = model.Biff.GetSheet(0);
+    EXPECT_EQ(sheet.Drawing().ShapeCount(), 0);
+    EXPECT_EQ(model.Biff.Pictures().Count(), 0);
+    EXPECT_EQ(CountOf(sheet.Storage(), BIFFRecordMsoDrawing), 2);
+    EXPECT_EQ(CountOf(sheet.Storage(), BIFFRecordNote), 1);
+    EXPECT_EQ(CountOf(model.Biff.Globals(), BIFFRecordMsoDrawingGroup), 1);
+    EXPECT_TRUE(Warnings(model).empty());
+}
+
+TEST(TXLSReadBIFFDrawings, CorpusPicturesAreOneShapeASheet) {
+    if (!test_support::HasCorpus()) {
+        GTEST_SKIP() << "no corpus";
+    }
+    test::TBIFFModel model;
+    model.Biff.SetFilename(test_support::CorpusDir() + u"/calamine/tests/picture.xls");
+    model.Biff.LoadFromFile();
+    EXPECT_TRUE(Warnings(model).empty());
+    ASSERT_GT(model.Biff.Sheets().Count(), 0);
+    for (int32_t i = 0; i < model.Biff.Sheets().Count(); ++i) {
+        const TEscherDrawing& drawing = model.Biff.GetSheet(i).Drawing();
+        ASSERT_EQ(drawing.ShapeCount(), 1) << i;
+        TShape& picture = drawing.Root().Child(0);
+        EXPECT_NE(dynamic_cast<TShapeClientAnchor*>(&picture), nullptr);
+        EXPECT_EQ(picture.ShapeType(), 75u);
+        EXPECT_GE(picture.OPT().GetBlipId(), 1);
+        EXPECT_LE(picture.OPT().GetBlipId(), model.Biff.Pictures().Count());
+    }
+}
+
+TEST(TXLSReadBIFFDrawings, LibreOfficeNotesAndPictureReadWhole) {
+    test::TBIFFModel model;
+    model.Biff.SetFilename(test_support::DataPath("biff/libreoffice-notes-pictures.xls"));
+    model.Biff.LoadFromFile();
+    EXPECT_TRUE(Warnings(model).empty());
+    const TEscherDrawing& drawing = model.Biff.GetSheet(0).Drawing();
+    std::vector<int32_t> noteRows;
+    int32_t pictures = 0;
+    for (int32_t i = 0; i < drawing.ShapeCount(); ++i) {
+        const TShape& shape = drawing.Root().Child(i);
+        if (const auto* note = dynamic_cast<const TShapeOutsideMsoNote*>(shape.Outside())) {
+            noteRows.push_back(note->Row());
+            EXPECT_EQ(note->Col(), 12);
+            // LibreOffice writes no author into an .xls: a blank stands in for it.
+            EXPECT_EQ(Utf8(note->Author()), " ");
+            EXPECT_EQ(Utf8(note->Text()).substr(0, 9), "核对：");
+        } else if (shape.ShapeType() == ShapeTypePicture) {
+            ++pictures;
+            EXPECT_EQ(shape.OPT().GetBlipId(), 1);
+        }
+    }
+    EXPECT_EQ(noteRows, (std::vector<int32_t>{1, 51, 101}));
+    EXPECT_EQ(pictures, 1);
+    ASSERT_EQ(model.Biff.Pictures().Count(), 1);
+    EXPECT_EQ(model.Biff.Pictures().GetItem(0).BlipType(), msoblipPNG);
+    EXPECT_EQ(UsedArea(model, 0).Row2, 120);
+}
+
+// Every corpus workbook gives the same cells with its drawings read as with them kept raw.
+TEST(TXLSReadBIFFDrawings, CorpusWorkbooksKeepTheirCells) {
+    if (!test_support::HasCorpus()) {
+        GTEST_SKIP() << "no corpus";
+    }
+    const auto read = [](const rtl::UnicodeString& file, bool raw, std::string& failure) {
+        auto model = std::make_unique<test::TBIFFModel>();
+        model->Biff.SetRawObjects(raw);
+        model->Biff.SetFilename(file);
+        failure = test_support::MessageOf([&] { model->Biff.LoadFromFile(); });
+        return model;
+    };
+    for (const rtl::UnicodeString& file : test_support::CorpusFiles({u".xls"})) {
+        std::string rawFailure;
+        std::string failure;
+        const auto raw = read(file, true, rawFailure);
+        const auto read2 = read(file, false, failure);
+        EXPECT_EQ(failure, rawFailure) << Utf8(file);
+        ASSERT_EQ(read2->Manager.Worksheets().Count(), raw->Manager.Worksheets().Count()) << Utf8(file);
+        for (int32_t i = 0; i < raw->Manager.Worksheets().Count(); ++i) {
+            const TXLSCellAreaRec a = UsedArea(*raw, i);
+            const TXLSCellAreaRec b = UsedArea(*read2, i);
+            EXPECT_TRUE(a.Col1 == b.Col1 && a.Row1 == b.Row1 && a.Col2 == b.Col2 && a.Row2 == b.Row2) << Utf8(file);
+        }
+        for (const std::string& warning : Warnings(*read2)) {
+            if (warning.find("drawing") != std::string::npos || warning.find("note") != std::string::npos) {
+                ADD_FAILURE() << Utf8(file) << ": " << warning;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace xls

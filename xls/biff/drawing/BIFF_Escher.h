@@ -1,0 +1,89 @@
+#pragma once
+// TEscherDrawing: the drawing of one sheet (an OfficeArtDgContainer, MS-ODRAW 2.2.13) read into a tree of shapes. The
+// drawing's data is spread over the sheet's MSODRAWING records, with the OBJ record of each shape and the TXO record of
+// each text placed between them (MS-XLS 2.1.7.20.6); the reader hands over those records in file order, and the
+// drawing takes each shape's OBJ and TXO in turn as its atoms come. Every shape read is reported to the sheet; NOTE
+// records are bound to their note shapes afterwards.
+
+#include "rtl/text/StringTypes.h"
+#include "xls/biff/drawing/BIFF_EscherRecords.h"
+#include "xls/biff/drawing/BIFF_EscherShapes.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace xls {
+
+class TEscherDrawing;
+class TEscherGroup;
+class TFormulaHandler;
+
+// Called for every shape read, at every depth, once its records are in.
+using TShapeReadEvent = std::function<void(TEscherDrawing& drawing, TShape& shape)>;
+// Told a warning while the drawing is linked to the picture store.
+using TDrawingWarningEvent = std::function<void(const rtl::UnicodeString& message)>;
+
+// A record of the sheet's drawing, as the reader met it.
+struct TDrawingRecord {
+    uint16_t Id = 0;
+    std::vector<uint8_t> Body;
+};
+
+// The drawing of a sheet.
+class TEscherDrawing {
+public:
+    // group and handler (whose defined names the controls name) are not owned and must outlive the drawing.
+    TEscherDrawing(TEscherGroup& group, TFormulaHandler& handler);
+    ~TEscherDrawing();
+    TEscherDrawing(const TEscherDrawing&) = delete;
+    TEscherDrawing& operator=(const TEscherDrawing&) = delete;
+
+    // Reads the drawing from its records: MSODRAWING (with CONTINUE) data, OBJ, TXO with its CONTINUE records, and
+    // IMDATA, which is passed over. Any failure raises "Error on reading shape #%d", a carriage return and the
+    // failure; the shapes read so far stay.
+    void LoadFromRecords(std::span<const TDrawingRecord> records);
+    // Binds a NOTE record to the top-level note shape of the object id; none raises "Can not find shape for note #%d".
+    void BindNote(int32_t col, int32_t row, rtl::UnicodeStringView author, uint16_t objectId, uint16_t flags);
+    // Replaces every picture id of every shape, the 1-based number of a BSE in the file, by the 1-based position of
+    // its picture in the store; ids lists the store's picture ids (each its BSE's 0-based number). 0 (no picture)
+    // stays 0; an id that names no kept picture becomes 0 with a warning.
+    void RenumberBlipIds(const std::vector<uint32_t>& ids, const TDrawingWarningEvent& warn);
+    // Frees every shape and leaves the drawing group's bookkeeping.
+    void Clear();
+    // Removes a shape (at any depth) and frees it; false when the drawing does not hold it.
+    bool RemoveShape(const TShape& shape);
+
+    int32_t ShapeCount() const { return FRoot->Count(); }
+    TShapeGroupClientAnchor& Root() const { return *FRoot; }
+    uint32_t DgId() const { return FDgId; }
+    uint32_t ShapeCountSaved() const { return FCsp; }
+    uint32_t SpIdCur() const { return FSpIdCur; }
+    const std::vector<uint32_t>& FRIT() const { return FFRIT; }
+    // The OfficeArt records after the shape tree (the solver container), nullptr when there were none.
+    const TMSORecords* SolverRecords() const { return FSolverRecords.get(); }
+    uint32_t MaxObjectId() const { return FMaxObjectId; }
+    TFormulaHandler& FormulaHandler() const { return FFormulaHandler; }
+    TEscherGroup& Group() const { return FGroup; }
+    void SetOnShapeRead(TShapeReadEvent handler) { FOnShapeRead = std::move(handler); }
+
+private:
+    class TReader;
+    friend class TReader;
+
+    TEscherGroup& FGroup;
+    TFormulaHandler& FFormulaHandler;
+    std::unique_ptr<TShapeGroupClientAnchor> FRoot;
+    uint32_t FDgId = 0;
+    uint32_t FCsp = 0;
+    uint32_t FSpIdCur = 0;
+    std::vector<uint32_t> FFRIT;
+    std::unique_ptr<TMSORecords> FSolverRecords;
+    TShapeReadEvent FOnShapeRead;
+    uint32_t FMaxObjectId = 0;
+};
+
+} // namespace xls

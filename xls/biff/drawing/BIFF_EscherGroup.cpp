@@ -1,0 +1,223 @@
+#include "xls/biff/drawing/BIFF_EscherGroup.h"
+
+#include "rtl/core/Exceptions.h"
+#include "rtl/numbers/NumberConversions.h"
+#include "xls/biff/BIFF_Limits.h"
+#include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/drawing/BIFF_DrawingMessages.h"
+
+#include <algorithm>
+
+namespace xls {
+
+namespace {
+
+constexpr int32_t FDGGFixedSize = 16;
+constexpr int32_t IDCLSize = 8;
+constexpr uint32_t ShapeIdBlock = 1024;
+// The defaults a group gets with its first drawing made in memory.
+constexpr uint16_t OPTTextBooleans = 0x00BF;
+constexpr uint16_t OPTFillColor = 0x0181;
+constexpr uint16_t OPTLineColor = 0x01C0;
+
+} // namespace
+
+TDGGData* TDGG::Find(uint32_t dgId) {
+    const auto found = std::find_if(FItems.begin(), FItems.end(), [dgId](const TDGGData& d) { return d.DgId == dgId; });
+    return found == FItems.end() ? nullptr : &*found;
+}
+
+void TDGG::Remove(uint32_t dgId) {
+    std::erase_if(FItems, [dgId](const TDGGData& d) { return d.DgId == dgId; });
+}
+
+void TDGG::Clear() {
+    FItems.clear();
+    SpIdMax = 0;
+    CspSaved = 0;
+    CdgSaved = 0;
+}
+
+void TEscherGroup::LoadFromBuffer(std::span<const uint8_t> data) {
+    TBIFFBodyCursor cursor(BIFFRecordMsoDrawingGroup, data);
+    const TMSOHeader container = TMSOHeader::Read(cursor);
+    if (container.Type != MSODggContainer) {
+        throw rtl::Exception(BIFFDrawingMessages::DGGContainerMissing);
+    }
+    int64_t remaining = container.Length;
+    while (remaining > 0) {
+        if (remaining < MSOHeaderSize) {
+            throw rtl::Exception(BIFFDrawingMessages::HeaderSplit);
+        }
+        const TMSOHeader header = TMSOHeader::Read(cursor);
+        remaining -= MSOHeaderSize;
+        const int32_t start = cursor.Offset();
+        switch (header.Type) {
+        case MSOBStoreContainer: {
+            TBIFFBodyCursor store(BIFFRecordMsoDrawingGroup, cursor.Take(header.Length));
+            ReadBlipStore(store);
+            break;
+        }
+        case MSOFDGGBlock:
+            ReadFDGG(cursor, header.Length);
+            break;
+        case MSOFOPT:
+            FDefaultOPT.ReadFromBuffer(cursor.Take(header.Length), header.Instance());
+            break;
+        case MSOCLSID:
+            throw rtl::Exception(BIFFDrawingMessages::CLSIDInGroup);
+        case MSOColorMRUContainer:
+            FMRUColors = ReadColors(cursor, header);
+            break;
+        case MSOSplitMenuColorContainer:
+            FSplitMenuColors = ReadColors(cursor, header);
+            break;
+        default:
+            if (header.Length > static_cast<uint32_t>(BIFFMaxRecordBody8)) {
+                throw rtl::Exception(BIFFDrawingMessages::UnknownFBTTooLarge);
+            }
+            FRecords.Add(header, cursor.Take(header.Length));
+            break;
+        }
+        remaining -= cursor.Offset() - start;
+    }
+    if (remaining < 0) {
+        throw rtl::Exception(BIFFDrawingMessages::GroupLengthNegative);
+    }
+}
+
+void TEscherGroup::ReadFDGG(TBIFFBodyCursor& cursor, uint32_t length) {
+    TBIFFBodyCursor block(BIFFRecordMsoDrawingGroup, cursor.Take(length));
+    FDGG.SpIdMax = block.DWord();
+    const uint32_t idclCount = block.DWord();
+    FDGG.CspSaved = block.DWord();
+    FDGG.CdgSaved = block.DWord();
+    // cidcl counts one more than the entries there are; the entries are taken only as far as the block holds them.
+    const uint32_t entries = idclCount == 0 ? 0 : idclCount - 1;
+    block.Need(int64_t{entries} * IDCLSize);
+    for (uint32_t i = 0; i < entries; ++i) {
+        TDGGData data;
+        data.DgId = block.DWord();
+        data.CspIdCur = block.DWord();
+        FDGG.Add(data);
+    }
+    FShapeIdBase = FDGG.SpIdMax & ~(ShapeIdBlock - 1);
+}
+
+std::vector<uint32_t> TEscherGroup::ReadColors(TBIFFBodyCursor& cursor, const TMSOHeader& header) {
+    TBIFFBodyCursor colors(BIFFRecordMsoDrawingGroup, cursor.Take(header.Length));
+    colors.Need(int64_t{header.Instance()} * 4);
+    std::vector<uint32_t> values(header.Instance());
+    for (uint32_t& value : values) {
+        value = colors.DWord();
+    }
+    return values;
+}
+
+void TEscherGroup::ReadBlipStore(TBIFFBodyCursor& cursor) {
+    // A picture's id is the 0-based position of its BSE in the store, counting those that are not kept.
+    uint32_t position = 0;
+    while (cursor.Left() > 0) {
+        TBIFFBodyCursor peek = cursor;
+        const TMSOHeader next = TMSOHeader::Read(peek);
+        if (next.Type >= MSOBlipFirst && next.Type <= MSOBlipLast) {
+            // The BLIP of a BSE that was not kept.
+            peek.Skip(next.Length);
+            cursor = peek;
+            continue;
+        }
+        TMSOPicture& picture = AddPicture();
+        if (picture.ReadFromBSE(cursor)) {
+            picture.SetPictureId(position);
+        } else {
+            FPictures.pop_back();
+        }
+        ++position;
+    }
+}
+
+TMSOPicture& TEscherGroup::AddPicture() {
+    auto picture = std::make_unique<TMSOPicture>(*this, Count() + 1);
+    picture->SetPictureId(static_cast<uint32_t>(Count() + 1));
+    FPictures.push_back(std::move(picture));
+    return *FPictures.back();
+}
+
+void TEscherGroup::CollectPictureIds(std::vector<uint32_t>& ids) const {
+    for (const auto& picture : FPictures) {
+        ids.push_back(picture->PictureId());
+    }
+}
+
+void TEscherGroup::NumberPicturesByPosition() {
+    for (int32_t i = 0; i < Count(); ++i) {
+        FPictures[static_cast<size_t>(i)]->SetPictureId(static_cast<uint32_t>(i + 1));
+    }
+}
+
+void TEscherGroup::RegisterNewDrawing(TEscherDrawing& drawing, uint32_t& dgId, uint32_t& firstShapeId) {
+    if (FDGG.Count() == 0) {
+        FDefaultOPT.Clear();
+        FDefaultOPT.AddValue(OPTTextBooleans, 0x00080008);
+        FDefaultOPT.AddValue(OPTFillColor, 0x08000041);
+        FDefaultOPT.AddValue(OPTLineColor, 0x08000040);
+        FDefaultOPT.FixCount();
+        FSplitMenuColors = {0x0800000D, 0x0800000C, 0x08000017, 0x100000F7};
+        FDGG.CspSaved = 1;
+    }
+    // One more than the highest id in use: a count would repeat a live id once a drawing was removed.
+    uint32_t highest = 0;
+    for (int32_t i = 0; i < FDGG.Count(); ++i) {
+        highest = std::max(highest, FDGG.Item(i).DgId);
+    }
+    dgId = highest + 1;
+    FDGG.Add({dgId, 0, &drawing, true});
+    firstShapeId = NextShapeIdBlock();
+    ++FDGG.CdgSaved;
+}
+
+void TEscherGroup::RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, uint32_t shapeCount) {
+    if (TDGGData* data = FDGG.Find(dgId)) {
+        data->Drawing = &drawing;
+        data->Changed = false;
+        return;
+    }
+    FDGG.Add({dgId, shapeCount, &drawing, false});
+    FDGG.CdgSaved = std::max(FDGG.CdgSaved, static_cast<uint32_t>(FDGG.Count()));
+}
+
+void TEscherGroup::SetDrawingChanged(uint32_t dgId) {
+    TDGGData* data = FDGG.Find(dgId);
+    if (data == nullptr) {
+        throw rtl::Exception(BIFFDrawingMessages::UpdateFIDCL + rtl::UIntToStr(dgId));
+    }
+    data->Changed = true;
+}
+
+void TEscherGroup::RemoveDrawing(uint32_t dgId) {
+    if (FDGG.Count() == 0) {
+        return;
+    }
+    if (FDGG.Find(dgId) == nullptr) {
+        throw rtl::Exception(BIFFDrawingMessages::DeleteFIDCL + rtl::UIntToStr(dgId));
+    }
+    FDGG.Remove(dgId);
+    --FDGG.CdgSaved;
+}
+
+uint32_t TEscherGroup::NextShapeIdBlock() {
+    FShapeIdBase += ShapeIdBlock;
+    return FShapeIdBase;
+}
+
+void TEscherGroup::Clear() {
+    FDGG.Clear();
+    FDefaultOPT.Clear();
+    FSplitMenuColors.clear();
+    FMRUColors.clear();
+    FRecords.Clear();
+    FShapeIdBase = 0;
+    FPictures.clear();
+}
+
+} // namespace xls

@@ -1,0 +1,99 @@
+#pragma once
+// TEscherGroup: a workbook's drawing group (the OfficeArtDggContainer of its MSODRAWINGGROUP record, MS-ODRAW 2.2.12):
+// the picture store, the shape-id bookkeeping of the sheet drawings (TDGG), the default shape properties, the colour
+// lists and the records it does not interpret. The workbook object owns one as TMSOPictures.
+
+#include "xls/biff/drawing/BIFF_EscherFileObjs.h"
+#include "xls/biff/drawing/BIFF_EscherRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace xls {
+
+class TEscherDrawing;
+
+// One drawing's entry of the bookkeeping: an OfficeArtIDCL and the drawing it belongs to.
+struct TDGGData {
+    uint32_t DgId = 0;
+    uint32_t CspIdCur = 0;
+    TEscherDrawing* Drawing = nullptr; // not owned
+    bool Changed = false;
+};
+
+// The shape-id bookkeeping of the drawing group (OfficeArtFDGGBlock).
+class TDGG {
+public:
+    uint32_t SpIdMax = 0;
+    uint32_t CspSaved = 0;
+    uint32_t CdgSaved = 0;
+
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    TDGGData& Item(int32_t index) { return FItems.at(static_cast<size_t>(index)); }
+    TDGGData* Find(uint32_t dgId);
+    void Add(const TDGGData& data) { FItems.push_back(data); }
+    void Remove(uint32_t dgId);
+    void Clear();
+
+private:
+    std::vector<TDGGData> FItems;
+};
+
+// The drawing group and its pictures.
+class TEscherGroup {
+public:
+    TEscherGroup() = default;
+    TEscherGroup(const TEscherGroup&) = delete;
+    TEscherGroup& operator=(const TEscherGroup&) = delete;
+    virtual ~TEscherGroup() = default;
+
+    // Reads the OfficeArtDggContainer from the data of MSODRAWINGGROUP and its continuations.
+    void LoadFromBuffer(std::span<const uint8_t> data);
+
+    int32_t Count() const { return static_cast<int32_t>(FPictures.size()); }
+    TMSOPicture& GetItem(int32_t index) const { return *FPictures.at(static_cast<size_t>(index)); }
+    // A new picture whose id is its 1-based position.
+    TMSOPicture& AddPicture();
+    // Appends the picture id of every stored picture, in store order.
+    void CollectPictureIds(std::vector<uint32_t>& ids) const;
+    // Gives every picture its 1-based position as id, which the shapes name after their read.
+    void NumberPicturesByPosition();
+
+    // Bookkeeping of a drawing made in memory: its drawing id (one more than the highest in use) and its first shape
+    // id.
+    void RegisterNewDrawing(TEscherDrawing& drawing, uint32_t& dgId, uint32_t& firstShapeId);
+    void RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, uint32_t shapeCount);
+    // An unknown id raises "Can not update FIDCL for DgId #" + id.
+    void SetDrawingChanged(uint32_t dgId);
+    // An unknown id raises "Can not delete FIDCL for DgId #" + id; nothing happens without any entry.
+    void RemoveDrawing(uint32_t dgId);
+    // The base of the next block of 1024 shape ids.
+    uint32_t NextShapeIdBlock();
+
+    TDGG& DGG() { return FDGG; }
+    TOPT& DefaultOPT() { return FDefaultOPT; }
+    const std::vector<uint32_t>& SplitMenuColors() const { return FSplitMenuColors; }
+    const std::vector<uint32_t>& MRUColors() const { return FMRUColors; }
+    const TMSORecords& Records() const { return FRecords; }
+    void Clear();
+
+private:
+    void ReadBlipStore(TBIFFBodyCursor& cursor);
+    void ReadFDGG(TBIFFBodyCursor& cursor, uint32_t length);
+    static std::vector<uint32_t> ReadColors(TBIFFBodyCursor& cursor, const TMSOHeader& header);
+
+    TDGG FDGG;
+    TOPT FDefaultOPT;
+    std::vector<uint32_t> FSplitMenuColors;
+    std::vector<uint32_t> FMRUColors;
+    TMSORecords FRecords;
+    uint32_t FShapeIdBase = 0;
+    std::vector<std::unique_ptr<TMSOPicture>> FPictures;
+};
+
+// The workbook's picture store: the drawing group as the workbook object owns it.
+class TMSOPictures : public TEscherGroup {};
+
+} // namespace xls
