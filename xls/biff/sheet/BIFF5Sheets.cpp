@@ -3,6 +3,7 @@
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Messages.h"
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
@@ -75,7 +76,11 @@ void TSelectedAreas::SetSingleCell(int32_t col, int32_t row) {
 TSheet::TSheet(TSheets& collection, int32_t index)
     : FCollection(collection), FName(rtl::Format(u"Sheet%d", {index + 1})),
       FConditionalFormats(collection.FormulaHandler()), FValidations(collection.FormulaHandler()),
-      FAutoFilters(*this, collection.FormulaHandler().InternalNames()) {}
+      FAutoFilters(*this, collection.FormulaHandler().InternalNames()),
+      FChartTrees(std::make_unique<TEmbeddedChartTrees>()),
+      FCharts(std::make_unique<TDrwCharts>(collection.FormulaHandler())) {}
+
+TSheet::~TSheet() = default;
 
 int32_t TSheet::Index() const {
     for (int32_t i = 0; i < FCollection.Count(); ++i) {
@@ -94,6 +99,8 @@ void TSheet::Clear() {
     FConditionalFormats.Clear();
     FValidations.Clear();
     FAutoFilters.Clear();
+    FCharts->Clear();
+    FChartTrees->Clear();
     FSheetProtection = AllSheetProtections;
     FIsRead = false;
     FFirstRow = FLastRow = FFirstCol = FLastCol = 0;

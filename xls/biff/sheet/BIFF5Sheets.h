@@ -18,6 +18,8 @@
 
 namespace xls {
 
+class TDrwCharts;
+class TEmbeddedChartTrees;
 class TFormulaHandler;
 class TSheets;
 
@@ -120,6 +122,7 @@ class TSheet {
 public:
     // A sheet of collection at position index, named "Sheet" and index + 1.
     TSheet(TSheets& collection, int32_t index);
+    ~TSheet();
 
     // Back to a new sheet's state: template refilled, merged cells, pane, selections, conditional formats, autofilter
     // and validations emptied, every permission, not read, no used area. The name stays.
@@ -148,6 +151,9 @@ public:
     const TDataValidations& Validations() const { return FValidations; }
     TAutoFilters& AutoFilters() { return FAutoFilters; }
     const TAutoFilters& AutoFilters() const { return FAutoFilters; }
+    // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
+    TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
+    TDrwCharts& Charts() const { return *FCharts; }
     // The sheet's position in its collection.
     int32_t Index() const;
 
@@ -194,6 +200,9 @@ private:
     TConditionalFormats FConditionalFormats;
     TDataValidations FValidations;
     TAutoFilters FAutoFilters;
+    // The trees before the charts, which reference them.
+    std::unique_ptr<TEmbeddedChartTrees> FChartTrees;
+    std::unique_ptr<TDrwCharts> FCharts;
     TSheetProtections FSheetProtection = AllSheetProtections;
     bool FRecalcFormulas = true;
     THiddenState FHidden = hsVisible;

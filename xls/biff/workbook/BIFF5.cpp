@@ -66,6 +66,7 @@ void TBIFF5::Clear() {
     FEmpty = true;
     FSheets.Reset();
     FStyles.clear();
+    FSheetCharts.Clear();
     FExtraObjects.Clear();
     if (FVBA != nullptr) {
         FVBA->Clear();

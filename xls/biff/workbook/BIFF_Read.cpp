@@ -423,7 +423,7 @@ void TXLSReadBIFF::ReadBOF() {
     const uint16_t type = Body().Word(BOFTypeOffset);
     if (InSheet() && type == BOFTypeChart) {
         // A chart embedded in the sheet: its substream is nested, and its EOF ends neither the sheet nor the file.
-        SkipSubstream();
+        ReadEmbeddedChart();
         return;
     }
     switch (type) {
@@ -450,9 +450,13 @@ void TXLSReadBIFF::ReadBOF() {
         EndSubstream();
         break;
     case BOFTypeVBModule:
-    case BOFTypeChart:
         ++FBoundSheetIndex;
         SkipSubstream();
+        EndSubstream();
+        break;
+    case BOFTypeChart:
+        ++FBoundSheetIndex;
+        ReadChartSheet();
         EndSubstream();
         break;
     case BOFTypeWorkspace:
@@ -510,6 +514,11 @@ void TXLSReadBIFF::SkipSubstream() {
         }
     }
     ReportProgress();
+}
+
+void TXLSReadBIFF::ReportChartLeftOut(rtl::UnicodeStringView owner, const std::exception& error) {
+    FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SheetGroupLeftOut, {owner, MessageOf(error)}),
+                                     XLSWarningPartNotRead);
 }
 
 void TXLSReadBIFF::EndSubstream() {

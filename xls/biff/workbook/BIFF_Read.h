@@ -4,10 +4,12 @@
 // record storages). It walks the substreams of the file (the globals, then one per sheet), hands each record to its
 // handler by id, and keeps the records it does not interpret raw in the record storage of the current substream.
 //
-// Not interpreted yet, so kept raw: the external references, drawings and notes. Chart substreams (chart sheets and
-// charts embedded in a sheet), macro sheets and VB modules are skipped whole. The conditional formats, autofilter and
-// data validations of a sheet go to its BIFF sheet; a group of them that does not read is left out with warning
-// 2007, and the read goes on after its records.
+// Not interpreted yet, so kept raw: the external references, drawings and notes. Macro sheets and VB modules are
+// skipped whole. The BIFF8 chart substreams go to record trees: a chart sheet's to the workbook object's chart
+// sheets, an embedded chart's to its sheet, which builds its chart model; a chart that does not read is left out with
+// warning 2007, and the read goes on after its EOF. The conditional formats, autofilter and data validations of a
+// sheet go to its BIFF sheet; a group of them that does not read is left out with warning 2007, and the read goes on
+// after its records.
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
@@ -20,6 +22,7 @@
 #include "xls/core/model/workbook/Xc12Manager5.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -30,6 +33,7 @@
 namespace xls {
 
 class TBIFF5;
+class TChartRecord;
 class TRecordStorageDefault;
 class TSheet;
 class TXc12DataWorksheet;
@@ -98,6 +102,14 @@ private:
     void AddSingleSheet();
     // Reads on to the EOF that ends the substream just begun; the substreams nested in it end at their own EOF.
     void SkipSubstream();
+    // Chart substreams (BIFF_ReadCharts.cpp), whose BOF was just read: a chart sheet, and a chart embedded in the
+    // current sheet.
+    void ReadChartSheet();
+    void ReadEmbeddedChart();
+    // The tree of the chart substream; one that does not read is reported for owner, skipped to its EOF, and gives
+    // nullptr.
+    std::unique_ptr<TChartRecord> ReadChartTree(rtl::UnicodeStringView owner);
+    void ReportChartLeftOut(rtl::UnicodeStringView owner, const std::exception& error);
     // After a substream: stops when the last sheet the file lists has been read.
     void EndSubstream();
     void BeginSkipCustomView() { FSkippingCustomView = true; }

@@ -119,7 +119,7 @@ TEST(TXLSReadBIFF, MacroSheetsAndVBModulesAreSkippedAndKeepTheSheetIndexesInStep
     EXPECT_EQ(model.Biff.GetSheet(2).BoundSheetIndex(), 3);
 }
 
-TEST(TXLSReadBIFF, ChartSubstreamsAreSkippedWholeAndNestedChartsDoNotEndTheirSheet) {
+TEST(TXLSReadBIFF, ChartSubstreamsEndAtTheirOwnEOFAndNestedChartsDoNotEndTheirSheet) {
     TBIFFModel model;
     model.ReadWorkbook8(Concat({
         Substream8(SubstreamGlobals, {BoundSheet8(u"Chart", 0, 2), BoundSheet8(u"Data")}),
@@ -131,6 +131,11 @@ TEST(TXLSReadBIFF, ChartSubstreamsAreSkippedWholeAndNestedChartsDoNotEndTheirShe
                     Record(0x1009, {1, 0})}),
     }));
     EXPECT_EQ(SheetNames(model), (std::vector<std::string>{"Data"}));
+    // The chart sheet keeps its records, the nested substream's among them; the embedded chart, which has no CHART
+    // record, is left out.
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).Rec().Count(), 5);
+    EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
     const TRecordStorageSheet& storage = model.Biff.GetSheet(0).Storage();
     EXPECT_EQ(MarksIn(storage), (std::vector<uint8_t>{1, 2}));
     // Record 0x1009 ends in 0x09 like a BOF, but is none.

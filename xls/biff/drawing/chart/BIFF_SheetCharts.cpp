@@ -12,9 +12,7 @@ TSheetChart& TSheetCharts::GetItem(int32_t index) const {
     return *FItems[static_cast<size_t>(index)];
 }
 
-TSheetChart& TSheetCharts::ReadChartSheet(TXLSStream& stream, rtl::UnicodeStringView name, int32_t sheetIndex,
-                                          TXc12Fonts& fonts, std::span<const uint8_t> bof) {
-    auto root = ReadChartSubstream(stream, fonts, bof);
+TSheetChart& TSheetCharts::Add(rtl::UnicodeStringView name, int32_t sheetIndex, std::unique_ptr<TChartRecord> root) {
     return *FItems.emplace_back(std::make_unique<TSheetChart>(name, sheetIndex, std::move(root)));
 }
 

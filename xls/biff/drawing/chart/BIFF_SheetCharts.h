@@ -7,13 +7,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace xls {
-
-class TXc12Fonts;
-class TXLSStream;
 
 class TSheetChart {
 public:
@@ -33,10 +29,8 @@ class TSheetCharts {
 public:
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
     TSheetChart& GetItem(int32_t index) const;
-    // Reads the chart sheet whose BOF (with body bof) was just read, up to its EOF. A chart sheet that does not read
-    // raises and is not added.
-    TSheetChart& ReadChartSheet(TXLSStream& stream, rtl::UnicodeStringView name, int32_t sheetIndex, TXc12Fonts& fonts,
-                                std::span<const uint8_t> bof);
+    // Appends the chart sheet of that name and sheet index with its tree.
+    TSheetChart& Add(rtl::UnicodeStringView name, int32_t sheetIndex, std::unique_ptr<TChartRecord> root);
     void Clear() { FItems.clear(); }
 
 private:

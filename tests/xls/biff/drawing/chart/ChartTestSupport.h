@@ -23,6 +23,20 @@ inline TBytes WithChildren(const TBytes& record, std::initializer_list<TBytes> c
     return Concat({record, BeginRecord(), Concat(children), EndRecord()});
 }
 
+// The body of an AI record (MS-XLS 2.4.15) of id and rt with formula tokens.
+inline TBytes AIBody(uint8_t id, uint8_t rt, const TBytes& tokens = {}) {
+    return Concat({{id, rt}, Word(0), Word(0), Word(static_cast<uint16_t>(tokens.size())), tokens});
+}
+// A SERIES record (2.4.252) of cValy values with its children.
+inline TBytes SeriesRecord(std::initializer_list<TBytes> children, uint16_t values = 3) {
+    return WithChildren(Record(ChartRecordSeries, Concat({Word(1), Word(1), Word(3), Word(values), Word(1), Word(0)})),
+                        children);
+}
+// A chart substream whose CHART record holds children.
+inline TBytes ChartSubstream(std::initializer_list<TBytes> children) {
+    return Concat({BOF8(SubstreamChart), WithChildren(Record(ChartRecordChart, TBytes(16)), children), EOFRecord()});
+}
+
 struct TChartFixture : TBIFFModel {
     // BIFF fonts 0 to fontCount - 1, after the model's default font.
     explicit TChartFixture(int32_t fontCount = 6) {
