@@ -19,6 +19,8 @@ using test::ChartSubstream;
 using test::Concat;
 using test::EndRecord;
 using test::EOFRecord;
+using test::Marked;
+using test::MarksIn;
 using test::Record;
 using test::SeriesRecord;
 using test::Substream8;
@@ -30,21 +32,6 @@ using test::TBytes;
 using test::WithChildren;
 using test_support::Utf8;
 
-// A record the sheet keeps raw, told apart by its body.
-TBytes KeptMark(uint8_t mark) {
-    return Record(0x0063, {mark, 0});
-}
-
-std::vector<uint8_t> KeptMarks(const TBaseRecordStorage& storage) {
-    std::vector<uint8_t> marks;
-    for (int32_t i = 0; i < storage.Count(); ++i) {
-        if (storage.Get(i).Id == 0x0063) {
-            marks.push_back(storage.Get(i).Body[0]);
-        }
-    }
-    return marks;
-}
-
 const TBytes GoodChart = ChartSubstream({SeriesRecord({Record(ChartRecordAI, AIBody(1, 2))})});
 
 TEST(TXLSReadBIFF, ChartSheetsAndEmbeddedChartsAreReadIntoTrees) {
@@ -52,7 +39,7 @@ TEST(TXLSReadBIFF, ChartSheetsAndEmbeddedChartsAreReadIntoTrees) {
     model.ReadWorkbook8(Concat({
         Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"Pie", 0, 2), BoundSheet8(u"S"), EOFRecord()}),
         Substream8(SubstreamChart, {Record(ChartRecordChart, TBytes(16))}),
-        Substream8(SubstreamWorksheet, {KeptMark(1), GoodChart, KeptMark(2), GoodChart, KeptMark(3)}),
+        Substream8(SubstreamWorksheet, {Marked(1), GoodChart, Marked(2), GoodChart, Marked(3)}),
     }));
     EXPECT_TRUE(model.WarningNumbers().empty());
     ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
@@ -64,7 +51,7 @@ TEST(TXLSReadBIFF, ChartSheetsAndEmbeddedChartsAreReadIntoTrees) {
     EXPECT_EQ(pie.Rec().Child(0).Length(), 16);
 
     const TSheet& sheet = model.Biff.GetSheet(0);
-    EXPECT_EQ(KeptMarks(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3}));
     ASSERT_EQ(sheet.ChartTrees().Count(), 2);
     ASSERT_EQ(sheet.Charts().Count(), 2);
     EXPECT_EQ(&sheet.Charts().GetItem(1).Rec(), &sheet.ChartTrees().GetItem(1));
@@ -77,9 +64,9 @@ TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn)
         TBytes Chart;
         const char* Message;
     } cases[] = {
-        {"END at the top", Substream8(SubstreamChart, {Record(0x1002, TBytes(16)), EndRecord(), KeptMark(9)}),
+        {"END at the top", Substream8(SubstreamChart, {Record(0x1002, TBytes(16)), EndRecord(), Marked(9)}),
          "sheet \"S\": END record at the top level of a chart"},
-        {"no CHART", Substream8(SubstreamChart, {KeptMark(9), Substream8(SubstreamChart, {})}),
+        {"no CHART", Substream8(SubstreamChart, {Marked(9), Substream8(SubstreamChart, {})}),
          "sheet \"S\": Can not find CHART record."},
         {"unknown style",
          ChartSubstream(
@@ -91,12 +78,12 @@ TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn)
         TBIFFModel model;
         model.ReadWorkbook8(Concat({
             Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"S"), EOFRecord()}),
-            Substream8(SubstreamWorksheet, {KeptMark(1), c.Chart, KeptMark(2), GoodChart, KeptMark(3)}),
+            Substream8(SubstreamWorksheet, {Marked(1), c.Chart, Marked(2), GoodChart, Marked(3)}),
         }));
         ASSERT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead}) << c.Name;
         EXPECT_NE(Utf8(model.Errors.Messages()[0].Text).find(c.Message), std::string::npos) << c.Name;
         const TSheet& sheet = model.Biff.GetSheet(0);
-        EXPECT_EQ(KeptMarks(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3})) << c.Name;
+        EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3})) << c.Name;
         EXPECT_EQ(sheet.ChartTrees().Count(), 1) << c.Name;
         EXPECT_EQ(sheet.Charts().Count(), 1) << c.Name;
     }

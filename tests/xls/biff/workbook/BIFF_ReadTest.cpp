@@ -20,6 +20,8 @@ using test::BOF8;
 using test::BoundSheet8;
 using test::Concat;
 using test::EOFRecord;
+using test::Marked;
+using test::MarksIn;
 using test::Record;
 using test::StoredIds;
 using test::Substream8;
@@ -32,22 +34,6 @@ using test::TBIFFModel;
 using test::TBytes;
 using test_support::MessageOf;
 using test_support::Utf8;
-
-// A record the reader keeps raw, told apart by its body.
-TBytes Marked(uint8_t mark) {
-    return Record(0x0063, {mark, 0});
-}
-
-// The marks of the raw records of a storage, in order.
-std::vector<uint8_t> MarksIn(const TBaseRecordStorage& storage) {
-    std::vector<uint8_t> marks;
-    for (int32_t i = 0; i < storage.Count(); ++i) {
-        if (storage.Get(i).Id == 0x0063) {
-            marks.push_back(storage.Get(i).Body[0]);
-        }
-    }
-    return marks;
-}
 
 std::vector<std::string> SheetNames(const TBIFFModel& model) {
     std::vector<std::string> names;
