@@ -76,15 +76,19 @@ TChartAxisKind ChartAxisKind(const TChartRecord& axis) {
 }
 
 TChartAxis::TChartAxis(TChartRecord& record)
-    : TRecordObject(record), FKind(ChartAxisKind(record)), FTick(ChildView<TTickFormat>(record, ChartRecordTick)) {
-    if (FKind == TChartAxisKind::Value) {
-        FValueScaling = ChildView<TValueAxisScaling>(record, ChartRecordValueRange);
-    } else {
-        FCatSerScaling = ChildView<TCatSerAxisScaling>(record, ChartRecordCatSerRange);
-    }
-}
+    : TRecordObject(record), FKind(ChartAxisKind(record)), FTick(ChildView<TTickFormat>(record, ChartRecordTick)) {}
 
 TChartAxis::~TChartAxis() = default;
+
+TCatSerAxis::TCatSerAxis(TChartRecord& record)
+    : TChartAxis(record), FScaling(ChildView<TCatSerAxisScaling>(record, ChartRecordCatSerRange)) {}
+
+TCatSerAxis::~TCatSerAxis() = default;
+
+TValueAxis::TValueAxis(TChartRecord& record)
+    : TChartAxis(record), FScaling(ChildView<TValueAxisScaling>(record, ChartRecordValueRange)) {}
+
+TValueAxis::~TValueAxis() = default;
 
 TDataPoint::TDataPoint(TChartRecord& record)
     : FRecord(record), FLineFormat(ChildView<TLineFormat>(record, ChartRecordLineFormat)),

@@ -113,22 +113,45 @@ private:
 // The kinds of an AXIS record's wType (MS-XLS 2.4.11).
 enum class TChartAxisKind : uint8_t { Category = 0, Value = 1, Series = 2 };
 
-// An AXIS with its TICK and its range: CATSERRANGE for category and series axes, VALUERANGE for value axes. Each is
-// nullptr when absent.
+// An AXIS with its TICK (nullptr when absent).
 class TChartAxis : public TRecordObject {
 public:
     explicit TChartAxis(TChartRecord& record);
     ~TChartAxis() override;
     TChartAxisKind Kind() const { return FKind; }
     TTickFormat* Tick() const { return FTick.get(); }
-    TCatSerAxisScaling* CatSerScaling() const { return FCatSerScaling.get(); }
-    TValueAxisScaling* ValueScaling() const { return FValueScaling.get(); }
 
 private:
     TChartAxisKind FKind;
     std::unique_ptr<TTickFormat> FTick;
-    std::unique_ptr<TCatSerAxisScaling> FCatSerScaling;
-    std::unique_ptr<TValueAxisScaling> FValueScaling;
+};
+
+// A category or series axis with its CATSERRANGE (nullptr when absent).
+class TCatSerAxis : public TChartAxis {
+public:
+    explicit TCatSerAxis(TChartRecord& record);
+    ~TCatSerAxis() override;
+    TCatSerAxisScaling* Scaling() const { return FScaling.get(); }
+
+private:
+    std::unique_ptr<TCatSerAxisScaling> FScaling;
+};
+class TCategoryAxis : public TCatSerAxis {
+    using TCatSerAxis::TCatSerAxis;
+};
+class TSerieAxis : public TCatSerAxis {
+    using TCatSerAxis::TCatSerAxis;
+};
+
+// A value axis with its VALUERANGE (nullptr when absent).
+class TValueAxis : public TChartAxis {
+public:
+    explicit TValueAxis(TChartRecord& record);
+    ~TValueAxis() override;
+    TValueAxisScaling* Scaling() const { return FScaling.get(); }
+
+private:
+    std::unique_ptr<TValueAxisScaling> FScaling;
 };
 
 // An AXIS record's kind; another wType raises "Unknown axis type %d".

@@ -79,16 +79,15 @@ TChartPlotArea::TChartPlotArea(TChartRecord& record) : TRecordObject(record) {
 TChartPlotArea::~TChartPlotArea() = default;
 
 void TChartPlotArea::AddAxis(TChartRecord& record) {
-    auto axis = std::make_unique<TChartAxis>(record);
-    switch (axis->Kind()) {
+    switch (ChartAxisKind(record)) {
     case TChartAxisKind::Category:
-        FCategoryAxis = std::move(axis);
+        FCategoryAxis = std::make_unique<TCategoryAxis>(record);
         break;
     case TChartAxisKind::Value:
-        FValueAxis = std::move(axis);
+        FValueAxis = std::make_unique<TValueAxis>(record);
         break;
     case TChartAxisKind::Series:
-        FSerieAxis = std::move(axis);
+        FSerieAxis = std::make_unique<TSerieAxis>(record);
         break;
     }
 }

@@ -57,24 +57,24 @@ class TChartStyleBopPop : public TChartStyle {
 // names no kind "Unknown chart style %.4X".
 std::unique_ptr<TChartStyle> NewChartStyle(TChartRecord& chartFormat);
 
-// An AXISPARENT with its axes (each nullptr when absent), the style of its last CHARTFORMAT (a combination chart has
-// several) and its FRAME.
+// An AXISPARENT with its axes by kind (each nullptr when absent), the style of its last CHARTFORMAT (a combination
+// chart has several) and its FRAME.
 class TChartPlotArea : public TRecordObject {
 public:
     explicit TChartPlotArea(TChartRecord& record);
     ~TChartPlotArea() override;
-    TChartAxis* CategoryAxis() const { return FCategoryAxis.get(); }
-    TChartAxis* ValueAxis() const { return FValueAxis.get(); }
-    TChartAxis* SerieAxis() const { return FSerieAxis.get(); }
+    TCategoryAxis* CategoryAxis() const { return FCategoryAxis.get(); }
+    TValueAxis* ValueAxis() const { return FValueAxis.get(); }
+    TSerieAxis* SerieAxis() const { return FSerieAxis.get(); }
     TChartStyle* Style() const { return FStyle.get(); }
     TPaintFrame* Frame() const { return FFrame.get(); }
 
 private:
     void AddAxis(TChartRecord& record);
 
-    std::unique_ptr<TChartAxis> FCategoryAxis;
-    std::unique_ptr<TChartAxis> FValueAxis;
-    std::unique_ptr<TChartAxis> FSerieAxis;
+    std::unique_ptr<TCategoryAxis> FCategoryAxis;
+    std::unique_ptr<TValueAxis> FValueAxis;
+    std::unique_ptr<TSerieAxis> FSerieAxis;
     std::unique_ptr<TChartStyle> FStyle;
     std::unique_ptr<TPaintFrame> FFrame;
 };

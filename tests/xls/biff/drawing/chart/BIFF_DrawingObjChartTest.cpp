@@ -77,7 +77,7 @@ TEST(TDrwChart, TheModelTakesItsTextsLabelsFramesAxesAndStyle) {
                       Record(ChartRecordSeriesText, TBytes(3)), Record(ChartRecordObjectLink, TBytes(6))}),
         WithChildren(
             Record(ChartRecordAxisParent, TBytes(18)),
-            {Axis(0, ChartRecordCatSerRange), Axis(1, ChartRecordValueRange),
+            {Axis(0, ChartRecordCatSerRange), Axis(1, ChartRecordValueRange), Axis(2, ChartRecordCatSerRange),
              Frame({Record(ChartRecordAreaFormat, TBytes(16))}),
              ChartFormat(ChartRecordBar, {WithChildren(Record(ChartRecordLegend, TBytes(20)),
                                                        {Frame({Record(ChartRecordLineFormat, TBytes(12))})}),
@@ -112,11 +112,12 @@ TEST(TDrwChart, TheModelTakesItsTextsLabelsFramesAxesAndStyle) {
     const TChartPlotArea* plot = chart.PlotArea();
     ASSERT_NE(plot, nullptr);
     ASSERT_NE(plot->CategoryAxis(), nullptr);
-    EXPECT_NE(plot->CategoryAxis()->CatSerScaling(), nullptr);
+    EXPECT_NE(plot->CategoryAxis()->Scaling(), nullptr);
     EXPECT_NE(plot->CategoryAxis()->Tick(), nullptr);
     ASSERT_NE(plot->ValueAxis(), nullptr);
-    EXPECT_NE(plot->ValueAxis()->ValueScaling(), nullptr);
-    EXPECT_EQ(plot->SerieAxis(), nullptr);
+    EXPECT_NE(plot->ValueAxis()->Scaling(), nullptr);
+    ASSERT_NE(plot->SerieAxis(), nullptr);
+    EXPECT_EQ(&plot->SerieAxis()->Scaling()->Record(), plot->SerieAxis()->Record().Find(ChartRecordCatSerRange));
     ASSERT_NE(plot->Frame(), nullptr);
     EXPECT_NE(plot->Frame()->AreaFormat(), nullptr);
     const TChartStyle* style = plot->Style();
