@@ -106,8 +106,8 @@ private:
     // current sheet.
     void ReadChartSheet();
     void ReadEmbeddedChart();
-    // The tree of the chart substream; one that does not read is reported for owner, skipped to its EOF, and gives
-    // nullptr.
+    // The tree of the chart substream; one that does not read is reported for owner and gives nullptr, the stream
+    // past its EOF all the same.
     std::unique_ptr<TChartRecord> ReadChartTree(rtl::UnicodeStringView owner);
     void ReportChartLeftOut(rtl::UnicodeStringView owner, const std::exception& error);
     // After a substream: stops when the last sheet the file lists has been read.

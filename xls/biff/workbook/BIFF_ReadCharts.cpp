@@ -51,8 +51,8 @@ std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView
     try {
         return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), FBody);
     } catch (const std::exception& error) {
+        // The tree's reading has passed over the substream to its EOF.
         ReportChartLeftOut(owner, error);
-        SkipSubstream();
         return nullptr;
     }
 }

@@ -66,6 +66,10 @@ TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn)
     } cases[] = {
         {"END at the top", Substream8(SubstreamChart, {Record(0x1002, TBytes(16)), EndRecord(), Marked(9)}),
          "sheet \"S\": END record at the top level of a chart"},
+        {"END inside a nested substream",
+         Substream8(SubstreamChart,
+                    {Record(0x1002, TBytes(16)), BOF8(SubstreamChart), EndRecord(), Marked(9), EOFRecord(), Marked(9)}),
+         "sheet \"S\": END record at the top level of a chart"},
         {"no CHART", Substream8(SubstreamChart, {Marked(9), Substream8(SubstreamChart, {})}),
          "sheet \"S\": Can not find CHART record."},
         {"unknown style",

@@ -105,6 +105,55 @@ std::vector<uint8_t> ReadGelFrameData(TXLSStream& stream, const TBIFFHeader& fir
     return data;
 }
 
+// Adds the record whose header was just read; true when it was the EOF of the chart.
+bool ReadChartRecord(TChartTreeBuilder& builder, TXLSStream& stream, const TBIFFHeader& header,
+                     int32_t& nestedSubstreams) {
+    switch (header.RecID) {
+    case ChartRecordEOF:
+        if (nestedSubstreams == 0) {
+            builder.AddEOF(ReadChartBody(stream, header));
+            return true;
+        }
+        --nestedSubstreams;
+        builder.Add(header.RecID, ReadChartBody(stream, header));
+        return false;
+    case ChartRecordBegin:
+        ReadChartBody(stream, header);
+        builder.Begin();
+        return false;
+    case ChartRecordEnd:
+        ReadChartBody(stream, header);
+        builder.End();
+        return false;
+    case ChartRecordGelFrame:
+        builder.Add(header.RecID, ReadGelFrameData(stream, header));
+        return false;
+    default:
+        if (IsBOFId(header.RecID)) {
+            ++nestedSubstreams;
+        }
+        builder.Add(header.RecID, ReadChartBody(stream, header));
+        return false;
+    }
+}
+
+// Passes over the records up to the EOF that closes the open substreams, or to the end of the stream.
+void SkipChartSubstream(TXLSStream& stream, int32_t openSubstreams) {
+    TBIFFHeader header;
+    while (openSubstreams > 0 && stream.ReadHeader(header) == ChartHeaderSize) {
+        if (stream.Size() - stream.Position() < header.Length) {
+            stream.Seek(0, rtl::soEnd);
+            return;
+        }
+        stream.Seek(header.Length, rtl::soCurrent);
+        if (IsBOFId(header.RecID)) {
+            ++openSubstreams;
+        } else if (header.RecID == ChartRecordEOF) {
+            --openSubstreams;
+        }
+    }
+}
+
 std::vector<uint8_t> WrittenData(const TChartRecord& record) {
     std::vector<uint8_t> data = record.Data();
     if (record.Id() == ChartRecordFontX && record.Font() != nullptr) {
@@ -188,34 +237,16 @@ bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& font
     TChartTreeBuilder builder(parent, fonts);
     int32_t nestedSubstreams = 0;
     TBIFFHeader header;
-    while (stream.ReadHeader(header) == ChartHeaderSize) {
-        switch (header.RecID) {
-        case ChartRecordEOF:
-            if (nestedSubstreams == 0) {
-                builder.AddEOF(ReadChartBody(stream, header));
+    try {
+        while (stream.ReadHeader(header) == ChartHeaderSize) {
+            if (ReadChartRecord(builder, stream, header, nestedSubstreams)) {
                 return true;
             }
-            --nestedSubstreams;
-            builder.Add(header.RecID, ReadChartBody(stream, header));
-            break;
-        case ChartRecordBegin:
-            ReadChartBody(stream, header);
-            builder.Begin();
-            break;
-        case ChartRecordEnd:
-            ReadChartBody(stream, header);
-            builder.End();
-            break;
-        case ChartRecordGelFrame:
-            builder.Add(header.RecID, ReadGelFrameData(stream, header));
-            break;
-        default:
-            if (IsBOFId(header.RecID)) {
-                ++nestedSubstreams;
-            }
-            builder.Add(header.RecID, ReadChartBody(stream, header));
-            break;
         }
+    } catch (...) {
+        // The records up to the substream's EOF are the chart's, whatever became of them.
+        SkipChartSubstream(stream, header.RecID == ChartRecordEOF ? nestedSubstreams : nestedSubstreams + 1);
+        throw;
     }
     return false;
 }

@@ -76,7 +76,8 @@ TChartRecord& FindChartRoot(TChartRecord& record);
 // Reads the records of a chart substream, from the stream's position up to and including its EOF, as children of
 // parent. A substream nested in the chart is kept as records and does not end it. Hostile input (a BEGIN with no
 // record before it, an END at the top, nesting past ChartMaxNesting, a font index outside fonts, a record cut short)
-// raises. Returns true when the EOF was read, false when the stream ended before it.
+// raises once the stream is past the substream's EOF, so that the records after it stay the caller's. Returns true
+// when the EOF was read, false when the stream ended before it.
 bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& fonts);
 // A new tree holding the BOF already read with body bof and the records after it up to the substream's EOF.
 std::unique_ptr<TChartRecord> ReadChartSubstream(TXLSStream& stream, TXc12Fonts& fonts, std::span<const uint8_t> bof);
