@@ -188,19 +188,6 @@ void TChartRecord::SetWord(int32_t offset, uint16_t value) {
     StoreUInt16LE(FData.data() + offset, value);
 }
 
-void TChartRecord::Resize(int32_t delta) {
-    FData.resize(static_cast<size_t>(std::max(0, Length() + delta)));
-}
-
-int32_t TChartRecord::IndexOf(const TChartRecord& child) const {
-    for (int32_t i = 0; i < Count(); ++i) {
-        if (FChildren[static_cast<size_t>(i)].get() == &child) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 TChartRecord* TChartRecord::Find(uint16_t id) const {
     for (const auto& child : FChildren) {
         if (child->Id() == id) {
@@ -223,14 +210,6 @@ TChartRecord& TChartRecord::InsertNew(int32_t index, uint16_t id, int32_t length
 
 std::unique_ptr<TChartRecord> NewChartRoot() {
     return std::make_unique<TChartRecord>(ChartRecordRoot, std::vector<uint8_t>(), nullptr);
-}
-
-TChartRecord& FindChartRoot(TChartRecord& record) {
-    TChartRecord* current = &record;
-    while (current->Id() != ChartRecordRoot && current->Parent() != nullptr) {
-        current = current->Parent();
-    }
-    return *current;
 }
 
 bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& fonts) {

@@ -44,19 +44,14 @@ public:
     // The 16-bit field at offset; a record too short for it raises ChartMessages::FieldPastEnd.
     uint16_t Word(int32_t offset) const;
     void SetWord(int32_t offset, uint16_t value);
-    // Grows (delta > 0, new bytes 0) or shrinks the data at its end.
-    void Resize(int32_t delta);
 
     int32_t Count() const { return static_cast<int32_t>(FChildren.size()); }
     TChartRecord& Child(int32_t index) const { return *FChildren[static_cast<size_t>(index)]; }
-    // The position of child among the children, -1 when it is none of them.
-    int32_t IndexOf(const TChartRecord& child) const;
     // The first child of that id, nullptr when none.
     TChartRecord* Find(uint16_t id) const;
     TChartRecord& Append(uint16_t id, std::vector<uint8_t> data);
     // A new child of length zeroed bytes at index (-1 appends).
     TChartRecord& InsertNew(int32_t index, uint16_t id, int32_t length);
-    void Clear() { FChildren.clear(); }
 
 private:
     void CheckField(int32_t offset, int32_t size) const;
@@ -70,8 +65,6 @@ private:
 
 // A new, empty tree root.
 std::unique_ptr<TChartRecord> NewChartRoot();
-// The root of the tree record hangs in.
-TChartRecord& FindChartRoot(TChartRecord& record);
 
 // Reads the records of a chart substream, from the stream's position up to and including its EOF, as children of
 // parent. A substream nested in the chart is kept as records and does not end it. Hostile input (a BEGIN with no

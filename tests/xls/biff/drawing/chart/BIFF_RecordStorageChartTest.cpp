@@ -43,8 +43,8 @@ TEST(TChartRecord, AnUnknownRecordIsKeptWithItsBytesAndTheTreeWritesItsRecordsBa
     EXPECT_EQ(chart.Child(0).Id(), UnknownId);
     EXPECT_EQ(chart.Child(0).Data(), (TBytes{1, 2, 3}));
     EXPECT_EQ(chart.Child(1).Count(), 1);
-    EXPECT_EQ(&chart.Child(1).Child(0).Parent()->Child(0), &chart.Child(1).Child(0));
-    EXPECT_EQ(&FindChartRoot(chart.Child(1).Child(0)), root.get());
+    EXPECT_EQ(chart.Child(1).Child(0).Parent(), &chart.Child(1));
+    EXPECT_EQ(chart.Parent(), root.get());
     EXPECT_EQ(root->Child(1).Id(), ChartRecordEOF);
     EXPECT_EQ(fixture.Written(*root), records);
 }
