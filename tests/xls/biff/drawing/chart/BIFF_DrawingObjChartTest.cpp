@@ -238,6 +238,11 @@ TEST(TDrwChart, ChartsOfALibreOfficeWorkbook) {
     ASSERT_EQ(column.Series().size(), 2u);
     EXPECT_EQ(Utf8(column.Series()[0]->Values()), "Charts!$B$2:$B$4");
     EXPECT_NE(dynamic_cast<const TChartStyleLine*>(first.GetItem(1).PlotArea()->Style()), nullptr);
+    // A series given a range of another size on a named sheet counts its cells.
+    TXLSChartSerie& sales = *column.Series()[0];
+    sales.SetValues(u"Charts!$B$2:$C$3");
+    EXPECT_EQ(Utf8(sales.Values()), "Charts!$B$2:$C$3");
+    EXPECT_EQ(sales.Record().Word(6), 4);
     EXPECT_NE(dynamic_cast<const TChartStylePie*>(second.GetItem(0).PlotArea()->Style()), nullptr);
     file.ExpectTreesWriteThemselves("libreoffice-charts.xls");
 }
