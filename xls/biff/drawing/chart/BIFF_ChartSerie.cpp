@@ -156,7 +156,9 @@ void TXLSChartSerie::SetValues(rtl::UnicodeStringView text) {
     int32_t col2 = 0;
     int32_t row2 = 0;
     if (ParseAreaRef(text, col1, row1, col2, row2)) {
-        FSeries.SetWord(SeriesValueCountOffset, static_cast<uint16_t>((row2 - row1 + 1) * (col2 - col1 + 1)));
+        // An area may hold more cells than the 16-bit count takes: it stops at its largest value.
+        const int64_t cells = int64_t{row2 - row1 + 1} * (col2 - col1 + 1);
+        FSeries.SetWord(SeriesValueCountOffset, static_cast<uint16_t>(std::min<int64_t>(cells, UINT16_MAX)));
     }
 }
 

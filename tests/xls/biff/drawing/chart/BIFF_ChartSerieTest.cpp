@@ -102,6 +102,10 @@ TEST(TXLSChartSerie, ValuesOfAnAreaSetTheValueCount) {
     EXPECT_EQ(ai.Data()[1], 2) << "rt is a reference";
     EXPECT_EQ(ai.Word(6), ai.Length() - 8);
 
+    // An area of more cells than the 16-bit count holds.
+    fixture.Serie->SetValues(u"$A$1:$B$65536");
+    EXPECT_EQ(fixture.Series().Word(6), 0xFFFF);
+
     fixture.Serie->SetCategory(u"");
     EXPECT_EQ(Utf8(fixture.Serie->Category()), "");
     EXPECT_EQ(fixture.Series().Child(2).Length(), 8);
