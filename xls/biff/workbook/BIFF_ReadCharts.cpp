@@ -33,16 +33,16 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
         return;
     }
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
-    std::unique_ptr<TChartRecord> root = ReadChartTree(sheet.Name());
-    if (root == nullptr) {
+    // A chart that does not read keeps its slot empty.
+    TChartRecord* tree = sheet.ChartTrees().Add(ReadChartTree(sheet.Name()));
+    if (tree == nullptr) {
         return;
     }
-    TChartRecord& tree = sheet.ChartTrees().Add(std::move(root));
     try {
-        sheet.Charts().AddFromFile(tree, FManager.StyleSheet().Fonts());
+        sheet.Charts().AddFromFile(*tree, FManager.StyleSheet().Fonts());
     } catch (const std::exception& error) {
         // The substream is read to its EOF already.
-        sheet.ChartTrees().Remove(tree);
+        sheet.ChartTrees().Drop(*tree);
         ReportChartLeftOut(sheet.Name(), error);
     }
 }

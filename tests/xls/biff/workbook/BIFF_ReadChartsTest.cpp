@@ -54,7 +54,7 @@ TEST(TXLSReadBIFF, ChartSheetsAndEmbeddedChartsAreReadIntoTrees) {
     EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3}));
     ASSERT_EQ(sheet.ChartTrees().Count(), 2);
     ASSERT_EQ(sheet.Charts().Count(), 2);
-    EXPECT_EQ(&sheet.Charts().GetItem(1).Rec(), &sheet.ChartTrees().GetItem(1));
+    EXPECT_EQ(&sheet.Charts().GetItem(1).Rec(), sheet.ChartTrees().GetItem(1));
     EXPECT_EQ(sheet.Charts().GetItem(0).Series().size(), 1u);
 }
 
@@ -88,7 +88,10 @@ TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn)
         EXPECT_NE(Utf8(model.Errors.Messages()[0].Text).find(c.Message), std::string::npos) << c.Name;
         const TSheet& sheet = model.Biff.GetSheet(0);
         EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3})) << c.Name;
-        EXPECT_EQ(sheet.ChartTrees().Count(), 1) << c.Name;
+        // The chart that did not read keeps an empty slot, so the slots stay in step with the chart shapes.
+        ASSERT_EQ(sheet.ChartTrees().Count(), 2) << c.Name;
+        EXPECT_EQ(sheet.ChartTrees().GetItem(0), nullptr) << c.Name;
+        EXPECT_EQ(&sheet.Charts().GetItem(0).Rec(), sheet.ChartTrees().GetItem(1)) << c.Name;
         EXPECT_EQ(sheet.Charts().Count(), 1) << c.Name;
     }
 }

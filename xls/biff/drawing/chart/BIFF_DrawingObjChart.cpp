@@ -100,17 +100,21 @@ void TDrwChart::SetSheetOptions(TChartSheetOptions options) {
                        static_cast<uint16_t>((flags & ~ShtPropsOptionBits) | (options.Bits() & ShtPropsOptionBits)));
 }
 
-TChartRecord& TEmbeddedChartTrees::GetItem(int32_t index) const {
+TChartRecord* TEmbeddedChartTrees::GetItem(int32_t index) const {
     CheckListIndex(index, Count());
-    return *FTrees[static_cast<size_t>(index)];
+    return FTrees[static_cast<size_t>(index)].get();
 }
 
-TChartRecord& TEmbeddedChartTrees::Add(std::unique_ptr<TChartRecord> root) {
-    return *FTrees.emplace_back(std::move(root));
+TChartRecord* TEmbeddedChartTrees::Add(std::unique_ptr<TChartRecord> root) {
+    return FTrees.emplace_back(std::move(root)).get();
 }
 
-void TEmbeddedChartTrees::Remove(const TChartRecord& root) {
-    std::erase_if(FTrees, [&root](const std::unique_ptr<TChartRecord>& tree) { return tree.get() == &root; });
+void TEmbeddedChartTrees::Drop(const TChartRecord& root) {
+    for (auto& tree : FTrees) {
+        if (tree.get() == &root) {
+            tree.reset();
+        }
+    }
 }
 
 TDrwChart& TDrwCharts::GetItem(int32_t index) const {

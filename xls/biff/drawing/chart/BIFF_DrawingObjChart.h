@@ -79,14 +79,17 @@ private:
     std::unique_ptr<TPaintFrame> FFrame;
 };
 
-// The record trees of the charts embedded in one sheet, in order of appearance.
+// The record trees of the charts embedded in one sheet, one slot per chart substream in order of appearance, so
+// that the slots stay in step with the sheet's chart shapes; the slot of a chart that did not read is empty.
 class TEmbeddedChartTrees {
 public:
     int32_t Count() const { return static_cast<int32_t>(FTrees.size()); }
-    TChartRecord& GetItem(int32_t index) const;
-    TChartRecord& Add(std::unique_ptr<TChartRecord> root);
-    // Drops the tree, which no chart may reference any more.
-    void Remove(const TChartRecord& root);
+    // The tree of a slot; nullptr for a chart that did not read.
+    TChartRecord* GetItem(int32_t index) const;
+    // Appends a slot holding root, which may be nullptr.
+    TChartRecord* Add(std::unique_ptr<TChartRecord> root);
+    // Empties the slot of root, which no chart may reference any more.
+    void Drop(const TChartRecord& root);
     void Clear() { FTrees.clear(); }
 
 private:

@@ -213,11 +213,12 @@ struct TChartFile : TChartFixture {
         }
         for (int32_t i = 0; i < Biff.Sheets().Count(); ++i) {
             for (int32_t j = 0; j < Biff.GetSheet(i).ChartTrees().Count(); ++j) {
-                trees.push_back(&Biff.GetSheet(i).ChartTrees().GetItem(j));
+                trees.push_back(Biff.GetSheet(i).ChartTrees().GetItem(j));
             }
         }
         for (const TChartRecord* tree : trees) {
-            // The BOF was read before the tree's reading began, as the reader does.
+            ASSERT_NE(tree, nullptr) << name;
+            // Read from its BOF on, the EOF closes that BOF and ends up as the last record all the same.
             const TBytes written = Written(*tree);
             const auto again = ReadTree(written);
             ExpectSameTree(*tree, *again, name);
