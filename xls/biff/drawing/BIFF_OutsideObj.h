@@ -13,6 +13,7 @@
 
 namespace xls {
 
+class TChartRecord;
 class TXLSStream;
 
 // What an outside object is; the numbers are the objects' kind codes.
@@ -165,10 +166,18 @@ private:
 };
 
 // A chart embedded in the sheet. The chart itself is read from the chart substream that follows the shape's OBJ
-// record; the sheet's charts, kept in their order of appearance, are joined to these shapes in the same order.
+// record; the sheet keeps the record trees of its charts in their order of appearance and joins them to these shapes
+// in the same order.
 class TShapeOutsideMsoChart : public TShapeOutsideMso {
 public:
     TShapeOutsideMsoChart() : TShapeOutsideMso(okChart) {}
+
+    // The chart's record tree; nullptr before it is joined, or when the chart did not read.
+    TChartRecord* ChartRecords() const { return FChartRecords; }
+    void SetChartRecords(TChartRecord* records) { FChartRecords = records; }
+
+private:
+    TChartRecord* FChartRecords = nullptr; // not owned: the sheet's embedded chart trees keep it
 };
 
 } // namespace xls

@@ -3,6 +3,7 @@
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Messages.h"
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
@@ -76,15 +77,31 @@ TSheet::TSheet(TSheets& collection, int32_t index)
     : FCollection(collection), FName(rtl::Format(u"Sheet%d", {index + 1})),
       FConditionalFormats(collection.FormulaHandler()), FValidations(collection.FormulaHandler()),
       FDrawing(collection.Group(), collection.FormulaHandler()), FControls(FDrawing),
-      FAutoFilters(*this, collection.FormulaHandler().InternalNames(), FControls.ComboBoxes()) {
+      FAutoFilters(*this, collection.FormulaHandler().InternalNames(), FControls.ComboBoxes()),
+      FChartTrees(std::make_unique<TEmbeddedChartTrees>()),
+      FCharts(std::make_unique<TDrwCharts>(collection.FormulaHandler())) {
     FDrawing.SetOnShapeRead([this](TEscherDrawing&, TShape& shape) { ShapeRead(shape); });
 }
 
+TSheet::~TSheet() = default;
+
 void TSheet::ShapeRead(TShape& shape) {
-    // Host controls join the control collections; pictures, text boxes, notes and charts have no public list here.
+    // Host controls join the control collections; pictures, text boxes and notes have no public list here.
     if (shape.ShapeType() == ShapeTypeHostControl) {
         FControls.AddFromFile(shape);
     }
+    if (shape.Outside() != nullptr && shape.Outside()->Kind() == okChart) {
+        JoinNextChartTree(static_cast<TShapeOutsideMsoChart&>(*shape.Outside()));
+    }
+}
+
+void TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
+    // The chart substreams lie between the drawing's records, so every tree is read before the drawing ends; the
+    // n-th chart shape takes the n-th tree. A shape without a substream is left unjoined.
+    if (FChartShapesJoined < FChartTrees->Count()) {
+        chart.SetChartRecords(FChartTrees->GetItem(FChartShapesJoined));
+    }
+    ++FChartShapesJoined;
 }
 
 int32_t TSheet::Index() const {
@@ -106,6 +123,9 @@ void TSheet::Clear() {
     FAutoFilters.Clear();
     FControls.Clear();
     FDrawing.Clear();
+    FCharts->Clear();
+    FChartTrees->Clear();
+    FChartShapesJoined = 0;
     FSheetProtection = AllSheetProtections;
     FIsRead = false;
     FFirstRow = FLastRow = FFirstCol = FLastCol = 0;

@@ -21,6 +21,8 @@
 
 namespace xls {
 
+class TDrwCharts;
+class TEmbeddedChartTrees;
 class TEscherGroup;
 class TFormulaHandler;
 class TSheets;
@@ -124,6 +126,7 @@ class TSheet {
 public:
     // A sheet of collection at position index, named "Sheet" and index + 1.
     TSheet(TSheets& collection, int32_t index);
+    ~TSheet();
 
     // Back to a new sheet's state: template refilled, merged cells, pane, selections, drawing, controls, conditional
     // formats, autofilter and validations emptied, every permission, not read, no used area. The name stays.
@@ -155,6 +158,9 @@ public:
     // The sheet's drawing; every control shape it reads joins the controls.
     TEscherDrawing& Drawing() { return FDrawing; }
     TControlObjects& ControlsObjects() { return FControls; }
+    // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
+    TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
+    TDrwCharts& Charts() const { return *FCharts; }
     // The sheet's position in its collection.
     int32_t Index() const;
 
@@ -194,6 +200,8 @@ public:
 private:
     // Sorts a shape read into the drawing into the sheet's lists by its kind.
     void ShapeRead(TShape& shape);
+    // Joins a chart shape to the next record tree of the sheet's embedded charts.
+    void JoinNextChartTree(TShapeOutsideMsoChart& chart);
 
     TSheets& FCollection;
     rtl::UnicodeString FName;
@@ -207,6 +215,11 @@ private:
     TEscherDrawing FDrawing;
     TControlObjects FControls;
     TAutoFilters FAutoFilters;
+    // The trees before the charts, which reference them.
+    std::unique_ptr<TEmbeddedChartTrees> FChartTrees;
+    std::unique_ptr<TDrwCharts> FCharts;
+    // How many of the drawing's chart shapes have been joined to a tree.
+    int32_t FChartShapesJoined = 0;
     TSheetProtections FSheetProtection = AllSheetProtections;
     bool FRecalcFormulas = true;
     THiddenState FHidden = hsVisible;

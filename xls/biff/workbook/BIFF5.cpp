@@ -89,6 +89,7 @@ void TBIFF5::Clear() {
     FSheets.Reset();
     FPictures.Clear();
     FStyles.clear();
+    FSheetCharts.Clear();
     FExtraObjects.Clear();
     if (FVBA != nullptr) {
         FVBA->Clear();

@@ -2,12 +2,13 @@
 // TBIFF5: the BIFF workbook object, made for each read of an .xls file beside the workbook model it fills. It runs
 // the record reader and keeps what of the file lives outside the model: the records of the globals and of every
 // sheet (their record storages), the picture store, the BIFF sheets with their merged cells, panes, selections,
-// drawings and controls, the raw STYLE records, the FILESHARING record, the other elements of the compound document
-// and, when asked, the VBA project. After a read it links the sheets' drawings to the picture store.
+// drawings and controls, the raw STYLE records, the FILESHARING record, the chart sheets, the other elements of the
+// compound document and, when asked, the VBA project. After a read it links the sheets' drawings to the picture store.
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
+#include "xls/biff/drawing/chart/BIFF_SheetCharts.h"
 #include "xls/biff/sheet/BIFF5Sheets.h"
 #include "xls/biff/storage/BIFF_RecordStorage.h"
 #include "xls/biff/stream/BIFF_ExtraObjects.h"
@@ -70,6 +71,8 @@ public:
     TRecordStorageGlobals& Globals() { return FGlobals; }
     const TRecordStorageGlobals& Globals() const { return FGlobals; }
     TStyles& Styles() { return FStyles; }
+    TSheetCharts& SheetCharts() { return FSheetCharts; }
+    const TSheetCharts& SheetCharts() const { return FSheetCharts; }
     TExtraObjects& ExtraObjects() { return FExtraObjects; }
     // The formula service of the workbook's conditional formats, validations and chart series; its lists fill as
     // the file is read.
@@ -128,6 +131,7 @@ private:
     TSheets FSheets;
     TRecordStorageGlobals FGlobals;
     TStyles FStyles;
+    TSheetCharts FSheetCharts;
     TExtraObjects FExtraObjects;
     std::unique_ptr<TXLSVBA> FVBA;
     std::vector<uint8_t> FFileSharing;

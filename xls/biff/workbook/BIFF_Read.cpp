@@ -434,7 +434,7 @@ void TXLSReadBIFF::ReadBOF() {
     const uint16_t type = Body().Word(BOFTypeOffset);
     if (InSheet() && type == BOFTypeChart) {
         // A chart embedded in the sheet: its substream is nested, and its EOF ends neither the sheet nor the file.
-        SkipSubstream();
+        ReadEmbeddedChart();
         return;
     }
     switch (type) {
@@ -461,9 +461,13 @@ void TXLSReadBIFF::ReadBOF() {
         EndSubstream();
         break;
     case BOFTypeVBModule:
-    case BOFTypeChart:
         ++FBoundSheetIndex;
         SkipSubstream();
+        EndSubstream();
+        break;
+    case BOFTypeChart:
+        ++FBoundSheetIndex;
+        ReadChartSheet();
         EndSubstream();
         break;
     case BOFTypeWorkspace:
@@ -523,6 +527,11 @@ void TXLSReadBIFF::SkipSubstream() {
         }
     }
     ReportProgress();
+}
+
+void TXLSReadBIFF::ReportChartLeftOut(rtl::UnicodeStringView owner, const std::exception& error) {
+    FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SheetGroupLeftOut, {owner, MessageOf(error)}),
+                                     XLSWarningPartNotRead);
 }
 
 void TXLSReadBIFF::EndSubstream() {

@@ -7,10 +7,12 @@
 // The drawing group goes to the picture store, and a sheet's drawing records (MSODRAWING, OBJ, TXO and the CONTINUE
 // records between them) are gathered and read into the sheet's drawing once they end; NOTE records then bind to
 // their note shapes. A drawing, drawing group or note that does not read is left out with warning 2007 and its
-// records are kept raw: a drawing never ends the read. In raw-objects mode all of them stay raw. Chart substreams
-// (chart sheets and charts embedded in a sheet), macro sheets and VB modules are skipped whole. The conditional
-// formats, autofilter and data validations of a sheet go to its BIFF sheet; a group of them that does not read is
-// left out with warning 2007, and the read goes on after its records.
+// records are kept raw: a drawing never ends the read. In raw-objects mode all of them stay raw. The BIFF8 chart
+// substreams go to record trees: a chart sheet's to the workbook object's chart sheets, an embedded chart's to its
+// sheet, which builds its chart model; a chart that does not read is left out with warning 2007, and the read goes on
+// after its EOF. Macro sheets and VB modules are skipped whole. The conditional formats, autofilter and data
+// validations of a sheet go to its BIFF sheet; a group of them that does not read is left out with warning 2007, and
+// the read goes on after its records.
 
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
@@ -24,6 +26,7 @@
 #include "xls/core/model/workbook/Xc12Manager5.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -34,6 +37,7 @@
 namespace xls {
 
 class TBIFF5;
+class TChartRecord;
 class TRecordStorageDefault;
 class TSheet;
 class TXc12DataWorksheet;
@@ -102,6 +106,14 @@ private:
     void AddSingleSheet();
     // Reads on to the EOF that ends the substream just begun; the substreams nested in it end at their own EOF.
     void SkipSubstream();
+    // Chart substreams (BIFF_ReadCharts.cpp), whose BOF was just read: a chart sheet, and a chart embedded in the
+    // current sheet.
+    void ReadChartSheet();
+    void ReadEmbeddedChart();
+    // The tree of the chart substream; one that does not read is reported for owner and gives nullptr, the stream
+    // past its EOF all the same.
+    std::unique_ptr<TChartRecord> ReadChartTree(rtl::UnicodeStringView owner);
+    void ReportChartLeftOut(rtl::UnicodeStringView owner, const std::exception& error);
     // After a substream: stops when the last sheet the file lists has been read.
     void EndSubstream();
     void BeginSkipCustomView() { FSkippingCustomView = true; }

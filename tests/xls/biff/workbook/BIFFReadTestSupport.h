@@ -143,6 +143,22 @@ struct TBIFFModel : test_model::TTestModel {
     void ReadBook5(const TBytes& records) { Read(CompoundWorkbook(records, u"Book")); }
 };
 
+// A record the reader keeps raw, told apart by its body.
+inline TBytes Marked(uint8_t mark) {
+    return Record(0x0063, {mark, 0});
+}
+
+// The marks of the Marked records of a storage, in order.
+inline std::vector<uint8_t> MarksIn(const TBaseRecordStorage& storage) {
+    std::vector<uint8_t> marks;
+    for (int32_t i = 0; i < storage.Count(); ++i) {
+        if (storage.Get(i).Id == 0x0063) {
+            marks.push_back(storage.Get(i).Body[0]);
+        }
+    }
+    return marks;
+}
+
 // The ids of a storage's records in order.
 inline std::vector<uint16_t> StoredIds(const TBaseRecordStorage& storage) {
     std::vector<uint16_t> ids;

@@ -20,6 +20,8 @@ using test::BOF8;
 using test::BoundSheet8;
 using test::Concat;
 using test::EOFRecord;
+using test::Marked;
+using test::MarksIn;
 using test::Record;
 using test::StoredIds;
 using test::Substream8;
@@ -32,22 +34,6 @@ using test::TBIFFModel;
 using test::TBytes;
 using test_support::MessageOf;
 using test_support::Utf8;
-
-// A record the reader keeps raw, told apart by its body.
-TBytes Marked(uint8_t mark) {
-    return Record(0x0063, {mark, 0});
-}
-
-// The marks of the raw records of a storage, in order.
-std::vector<uint8_t> MarksIn(const TBaseRecordStorage& storage) {
-    std::vector<uint8_t> marks;
-    for (int32_t i = 0; i < storage.Count(); ++i) {
-        if (storage.Get(i).Id == 0x0063) {
-            marks.push_back(storage.Get(i).Body[0]);
-        }
-    }
-    return marks;
-}
 
 std::vector<std::string> SheetNames(const TBIFFModel& model) {
     std::vector<std::string> names;
@@ -119,7 +105,7 @@ TEST(TXLSReadBIFF, MacroSheetsAndVBModulesAreSkippedAndKeepTheSheetIndexesInStep
     EXPECT_EQ(model.Biff.GetSheet(2).BoundSheetIndex(), 3);
 }
 
-TEST(TXLSReadBIFF, ChartSubstreamsAreSkippedWholeAndNestedChartsDoNotEndTheirSheet) {
+TEST(TXLSReadBIFF, ChartSubstreamsEndAtTheirOwnEOFAndNestedChartsDoNotEndTheirSheet) {
     TBIFFModel model;
     model.ReadWorkbook8(Concat({
         Substream8(SubstreamGlobals, {BoundSheet8(u"Chart", 0, 2), BoundSheet8(u"Data")}),
@@ -131,6 +117,11 @@ TEST(TXLSReadBIFF, ChartSubstreamsAreSkippedWholeAndNestedChartsDoNotEndTheirShe
                     Record(0x1009, {1, 0})}),
     }));
     EXPECT_EQ(SheetNames(model), (std::vector<std::string>{"Data"}));
+    // The chart sheet keeps its records, the nested substream's among them; the embedded chart, which has no CHART
+    // record, is left out.
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).Rec().Count(), 5);
+    EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
     const TRecordStorageSheet& storage = model.Biff.GetSheet(0).Storage();
     EXPECT_EQ(MarksIn(storage), (std::vector<uint8_t>{1, 2}));
     // Record 0x1009 ends in 0x09 like a BOF, but is none.

@@ -1,0 +1,322 @@
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
+
+#include "rtl/text/CodePages.h"
+#include "tests/support/TestSupport.h"
+#include "tests/xls/biff/drawing/chart/ChartTestSupport.h"
+#include "xls/biff/drawing/BIFF_EscherShapes.h"
+#include "xls/biff/drawing/BIFF_OutsideObj.h"
+#include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
+#include "xls/core/base/XLSErrorManager.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace xls {
+namespace {
+
+using test::AIBody;
+using test::ChartSubstream;
+using test::Concat;
+using test::DWord;
+using test::Record;
+using test::SeriesRecord;
+using test::TBytes;
+using test::TChartFixture;
+using test::WithChildren;
+using test::Word;
+using test_support::MessageOf;
+using test_support::Utf8;
+
+// An OfficeArt record header (MS-ODRAW 2.2.1).
+TBytes OfficeArtHeader(uint16_t versionAndInstance, uint16_t type, uint32_t length) {
+    return Concat({Word(versionAndInstance), Word(type), DWord(length)});
+}
+// A GELFRAME holding an OfficeArtFOPT of two properties and an OfficeArtTertiaryFOPT of one.
+const TBytes GelFrameData = Concat({OfficeArtHeader(0x0023, 0xF00B, 12), Word(0x0180), DWord(0x00FF0000), Word(0x8186),
+                                    DWord(0), OfficeArtHeader(0x0013, 0xF122, 6), Word(0x0200), DWord(7)});
+
+TBytes ChartFormat(uint16_t kind, std::initializer_list<TBytes> more = {}) {
+    return WithChildren(Record(ChartRecordChartFormat, TBytes(20)), {Record(kind, TBytes(6)), Concat(more)});
+}
+TBytes Axis(uint16_t type, uint16_t range) {
+    return WithChildren(Record(ChartRecordAxis, Concat({Word(type), TBytes(16)})),
+                        {Record(range, TBytes(8)), Record(ChartRecordTick, TBytes(30))});
+}
+TBytes Frame(std::initializer_list<TBytes> formats) {
+    return WithChildren(Record(ChartRecordFrame, TBytes(4)), formats);
+}
+TBytes DataFormat(uint16_t xi, uint16_t iss, std::initializer_list<TBytes> formats) {
+    return WithChildren(Record(ChartRecordDataFormat, Concat({Word(xi), Word(0), Word(iss), Word(0)})), formats);
+}
+
+struct TChartModelFixture : TChartFixture {
+    std::unique_ptr<TChartRecord> Root;
+    std::unique_ptr<TDrwChart> Chart;
+
+    explicit TChartModelFixture(std::initializer_list<TBytes> children) {
+        Root = ReadTree(Concat({ChartSubstream(children)}));
+        Chart = std::make_unique<TDrwChart>(*Root, Biff.FormulaHandler(), Fonts());
+    }
+};
+
+TEST(TDrwChart, TheModelTakesItsTextsLabelsFramesAxesAndStyle) {
+    TChartModelFixture fixture({
+        Record(ChartRecordShtProps, {0x0B, 0x00}),
+        Record(ChartRecordDefaultText, Word(2)),
+        WithChildren(Record(ChartRecordText, TBytes(32)), {Record(ChartRecordFontX, Word(1))}),
+        Record(ChartRecordDefaultText, Word(3)),
+        Record(ChartRecordText, TBytes(32)),
+        Record(ChartRecordFontX, Word(0)),
+        Record(0x1021, TBytes(2)),
+        SeriesRecord({Record(ChartRecordAI, AIBody(1, 1))}),
+        Frame({Record(ChartRecordLineFormat, TBytes(12)), Record(ChartRecordAreaFormat, TBytes(16)),
+               Record(ChartRecordGelFrame, GelFrameData)}),
+        WithChildren(Record(ChartRecordText, TBytes(32)),
+                     {Record(ChartRecordPos, TBytes(20)), Record(ChartRecordAI, AIBody(0, 1)),
+                      Record(ChartRecordSeriesText, TBytes(3)), Record(ChartRecordObjectLink, TBytes(6))}),
+        WithChildren(
+            Record(ChartRecordAxisParent, TBytes(18)),
+            {Axis(0, ChartRecordCatSerRange), Axis(1, ChartRecordValueRange), Axis(2, ChartRecordCatSerRange),
+             Frame({Record(ChartRecordAreaFormat, TBytes(16))}),
+             ChartFormat(ChartRecordBar, {WithChildren(Record(ChartRecordLegend, TBytes(20)),
+                                                       {Frame({Record(ChartRecordLineFormat, TBytes(12))})}),
+                                          Record(ChartRecordChart3D, TBytes(14)),
+                                          DataFormat(0xFFFF, 0xF001, {Record(ChartRecordLineFormat, TBytes(12))})})}),
+    });
+    const TDrwChart& chart = *fixture.Chart;
+    EXPECT_EQ(chart.ChartRecord().Id(), ChartRecordChart);
+    ASSERT_NE(chart.DefaultTextA(), nullptr);
+    EXPECT_EQ(chart.DefaultTextA()->Font(), fixture.Fonts().GetItem(2));
+    ASSERT_NE(chart.DefaultTextB(), nullptr);
+    EXPECT_EQ(chart.DefaultTextB()->Font(), nullptr);
+    ASSERT_EQ(chart.Labels().size(), 1u) << "the default texts' TEXT records are no labels";
+    const TChartLabel& label = *chart.Labels()[0];
+    EXPECT_NE(label.Pos(), nullptr);
+    EXPECT_NE(label.AI(), nullptr);
+    EXPECT_NE(label.SeriesText(), nullptr);
+    EXPECT_NE(label.ObjectLink(), nullptr);
+    EXPECT_EQ(chart.Series().size(), 1u);
+
+    ASSERT_NE(chart.Frame(), nullptr);
+    EXPECT_NE(chart.Frame()->LineFormat(), nullptr);
+    EXPECT_NE(chart.Frame()->AreaFormat(), nullptr);
+    const TGelFrame* gel = chart.Frame()->GelFrame();
+    ASSERT_NE(gel, nullptr);
+    ASSERT_EQ(gel->Properties().size(), 2u);
+    EXPECT_EQ(gel->Properties()[0].Id, 0x0180);
+    EXPECT_EQ(gel->Properties()[0].Value, 0x00FF0000u);
+    EXPECT_TRUE(gel->Properties()[1].Complex);
+    EXPECT_EQ(gel->OfficeArtRecordCount(), 2) << "the tertiary table stays in the data";
+
+    const TChartPlotArea* plot = chart.PlotArea();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(plot->CategoryAxis(), nullptr);
+    EXPECT_NE(plot->CategoryAxis()->Scaling(), nullptr);
+    EXPECT_NE(plot->CategoryAxis()->Tick(), nullptr);
+    ASSERT_NE(plot->ValueAxis(), nullptr);
+    EXPECT_NE(plot->ValueAxis()->Scaling(), nullptr);
+    ASSERT_NE(plot->SerieAxis(), nullptr);
+    EXPECT_EQ(&plot->SerieAxis()->Scaling()->Record(), plot->SerieAxis()->Record().Find(ChartRecordCatSerRange));
+    ASSERT_NE(plot->Frame(), nullptr);
+    EXPECT_NE(plot->Frame()->AreaFormat(), nullptr);
+    const TChartStyle* style = plot->Style();
+    ASSERT_NE(dynamic_cast<const TChartStyleBarColumn*>(style), nullptr);
+    ASSERT_NE(style->Legend(), nullptr);
+    ASSERT_NE(style->Legend()->Frame(), nullptr);
+    EXPECT_NE(style->Legend()->Frame()->LineFormat(), nullptr);
+    EXPECT_NE(style->Chart3D(), nullptr);
+    ASSERT_NE(style->DefDataPoint(), nullptr);
+    EXPECT_NE(style->DefDataPoint()->LineFormat(), nullptr);
+}
+
+TEST(TDrwChart, ACombinationChartKeepsTheStyleOfItsLastChartFormat) {
+    TChartModelFixture fixture({WithChildren(Record(ChartRecordAxisParent, TBytes(18)),
+                                             {ChartFormat(ChartRecordBar), ChartFormat(ChartRecordLine)})});
+    EXPECT_NE(dynamic_cast<const TChartStyleLine*>(fixture.Chart->PlotArea()->Style()), nullptr);
+}
+
+TEST(TDrwChart, SheetOptionsAreTwoFlagsOfShtPropsWhoseOtherBitsStay) {
+    TChartModelFixture fixture({Record(ChartRecordShtProps, {0x0B, 0x10})});
+    EXPECT_EQ(fixture.Chart->SheetOptions(), TChartSheetOptions{csoOnlyVisibleCells});
+    fixture.Chart->SetSheetOptions({csoDoNotSize});
+    EXPECT_EQ(fixture.Root->Find(ChartRecordChart)->Child(0).Word(0), 0x100D);
+    EXPECT_EQ(fixture.Chart->SheetOptions(), TChartSheetOptions{csoDoNotSize});
+
+    TChartModelFixture without({});
+    EXPECT_EQ(MessageOf([&] { without.Chart->SheetOptions(); }), Utf8(ChartMessages::NoData));
+    EXPECT_EQ(MessageOf([&] { without.Chart->SetSheetOptions({}); }), Utf8(ChartMessages::NoData));
+}
+
+TEST(TDrwChart, RecordsTheModelCannotTakeRaise) {
+    const struct {
+        const char* Name;
+        TBytes Records;
+        std::string Message;
+    } cases[] = {
+        {"DEFAULTTEXT without TEXT", Record(ChartRecordDefaultText, Word(2)), Utf8(ChartMessages::TextMissing)},
+        {"empty data point", SeriesRecord({WithChildren(Record(ChartRecordDataFormat, TBytes(8)), {})}),
+         Utf8(ChartMessages::DataFormatEmpty)},
+        {"style without kind",
+         WithChildren(Record(ChartRecordAxisParent, TBytes(18)), {Record(ChartRecordChartFormat, TBytes(20))}),
+         Utf8(ChartMessages::StyleMissing)},
+        {"axis type 5", WithChildren(Record(ChartRecordAxisParent, TBytes(18)), {Axis(5, ChartRecordCatSerRange)}),
+         "Unknown axis type 5"},
+        {"GELFRAME without OPT", Frame({Record(ChartRecordGelFrame, OfficeArtHeader(0x13, 0xF122, 0))}),
+         Utf8(ChartMessages::GelFrameNotOPT)},
+        {"GELFRAME cut short", Frame({Record(ChartRecordGelFrame, OfficeArtHeader(0x13, 0xF00B, 60))}),
+         "Gelframe record of 8 bytes holds an OfficeArt record that runs past it"},
+        {"short AXIS", WithChildren(Record(ChartRecordAxisParent, TBytes(18)), {Record(ChartRecordAxis, {1})}),
+         "Chart record 101D of 1 bytes has no 2-byte field at offset 0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MessageOf([&] { TChartModelFixture fixture({c.Records}); }), c.Message) << c.Name;
+    }
+    TChartFixture fixture;
+    auto root = NewChartRoot();
+    root->Append(ChartRecordBOF, TBytes(16));
+    EXPECT_EQ(MessageOf([&] { TDrwChart(*root, fixture.Biff.FormulaHandler(), fixture.Fonts()); }),
+              Utf8(ChartMessages::ChartMissing));
+}
+
+// Every record of two trees alike: ids, data and fonts.
+void ExpectSameTree(const TChartRecord& expected, const TChartRecord& actual, const std::string& where) {
+    ASSERT_EQ(expected.Count(), actual.Count()) << where;
+    for (int32_t i = 0; i < expected.Count(); ++i) {
+        const TChartRecord& a = expected.Child(i);
+        const TChartRecord& b = actual.Child(i);
+        const std::string at = where + "/" + std::to_string(i);
+        EXPECT_EQ(a.Id(), b.Id()) << at;
+        EXPECT_EQ(a.Data(), b.Data()) << at;
+        EXPECT_EQ(a.Font(), b.Font()) << at;
+        ExpectSameTree(a, b, at);
+    }
+}
+
+// Reads a workbook and checks that every chart tree it gives writes records that read back into the same tree.
+struct TChartFile : TChartFixture {
+    explicit TChartFile(const rtl::UnicodeString& path) : TChartFixture(0) {
+        Biff.SetFilename(path);
+        Biff.LoadFromFile();
+    }
+    int32_t EmbeddedCharts() const {
+        int32_t count = 0;
+        for (int32_t i = 0; i < Biff.Sheets().Count(); ++i) {
+            count += Biff.GetSheet(i).Charts().Count();
+        }
+        return count;
+    }
+    void ExpectTreesWriteThemselves(const std::string& name) {
+        std::vector<const TChartRecord*> trees;
+        for (int32_t i = 0; i < Biff.SheetCharts().Count(); ++i) {
+            trees.push_back(&Biff.SheetCharts().GetItem(i).Rec());
+        }
+        for (int32_t i = 0; i < Biff.Sheets().Count(); ++i) {
+            for (int32_t j = 0; j < Biff.GetSheet(i).ChartTrees().Count(); ++j) {
+                trees.push_back(Biff.GetSheet(i).ChartTrees().GetItem(j));
+            }
+        }
+        for (const TChartRecord* tree : trees) {
+            ASSERT_NE(tree, nullptr) << name;
+            // Read from its BOF on, the EOF closes that BOF and ends up as the last record all the same.
+            const TBytes written = Written(*tree);
+            const auto again = ReadTree(written);
+            ExpectSameTree(*tree, *again, name);
+        }
+    }
+};
+
+TEST(TDrwChart, ChartsOfALibreOfficeWorkbook) {
+    TChartFile file(test_support::DataPath("biff/libreoffice-charts.xls"));
+    EXPECT_TRUE(file.WarningNumbers().empty());
+    ASSERT_GE(file.Biff.Sheets().Count(), 2);
+    const TDrwCharts& first = file.Biff.GetSheet(0).Charts();
+    const TDrwCharts& second = file.Biff.GetSheet(1).Charts();
+    ASSERT_EQ(first.Count(), 2);
+    ASSERT_EQ(second.Count(), 1);
+    const TDrwChart& column = first.GetItem(0);
+    EXPECT_NE(dynamic_cast<const TChartStyleBarColumn*>(column.PlotArea()->Style()), nullptr);
+    ASSERT_EQ(column.Series().size(), 2u);
+    EXPECT_EQ(Utf8(column.Series()[0]->Values()), "Charts!$B$2:$B$4");
+    EXPECT_NE(dynamic_cast<const TChartStyleLine*>(first.GetItem(1).PlotArea()->Style()), nullptr);
+    // A series given a range of another size on a named sheet counts its cells.
+    TXLSChartSerie& sales = *column.Series()[0];
+    sales.SetValues(u"Charts!$B$2:$C$3");
+    EXPECT_EQ(Utf8(sales.Values()), "Charts!$B$2:$C$3");
+    EXPECT_EQ(sales.Record().Word(6), 4);
+    EXPECT_NE(dynamic_cast<const TChartStylePie*>(second.GetItem(0).PlotArea()->Style()), nullptr);
+    file.ExpectTreesWriteThemselves("libreoffice-charts.xls");
+}
+
+// The record trees of the chart shapes under group, in the drawing's order.
+void CollectChartShapes(const TShapeGroup& group, std::vector<const TChartRecord*>& trees) {
+    for (int32_t i = 0; i < group.Count(); ++i) {
+        const TShape& shape = group.Child(i);
+        if (const auto* inner = dynamic_cast<const TShapeGroup*>(&shape)) {
+            CollectChartShapes(*inner, trees);
+        } else if (shape.Outside() != nullptr && shape.Outside()->Kind() == okChart) {
+            trees.push_back(static_cast<const TShapeOutsideMsoChart*>(shape.Outside())->ChartRecords());
+        }
+    }
+}
+
+TEST(TDrwChart, EachChartShapeOfTheDrawingHoldsItsTreeInOrder) {
+    TChartFile file(test_support::DataPath("biff/libreoffice-charts.xls"));
+    for (int32_t i = 0; i < file.Biff.Sheets().Count(); ++i) {
+        const TSheet& sheet = file.Biff.GetSheet(i);
+        std::vector<const TChartRecord*> joined;
+        CollectChartShapes(sheet.Drawing().Root(), joined);
+        ASSERT_EQ(static_cast<int32_t>(joined.size()), sheet.ChartTrees().Count()) << "sheet " << i;
+        for (int32_t j = 0; j < sheet.ChartTrees().Count(); ++j) {
+            EXPECT_NE(joined[j], nullptr) << "sheet " << i;
+            EXPECT_EQ(joined[j], sheet.ChartTrees().GetItem(j)) << "sheet " << i << ", chart " << j;
+        }
+    }
+}
+
+TEST(TDrwChart, ChartsOfCorpusWorkbooks) {
+    if (!test_support::HasCorpus()) {
+        GTEST_SKIP() << "no corpus";
+    }
+    const struct {
+        const char* File;
+        int32_t Sheets;
+        std::vector<std::string> ChartSheets;
+        int32_t Charts;
+    } cases[] = {
+        {"calamine/tests/any_sheets.xls", 3, {"Chart"}, 0}, {"calamine/tests/xls_cross_sheet_chart.xls", 2, {}, 1},
+        {"calamine/tests/OOM_alloc.xls", -1, {}, 7},        {"xlrd/tests/samples/Formate.xls", -1, {}, 1},
+        {"calamine/tests/picture.xls", -1, {}, 0},
+    };
+    for (const auto& c : cases) {
+        TChartFile file(test_support::CorpusDir() + u"/" + rtl::Utf8ToUnicode(c.File));
+        EXPECT_TRUE(file.WarningNumbers().empty()) << c.File;
+        if (c.Sheets >= 0) {
+            EXPECT_EQ(file.Biff.Sheets().Count(), c.Sheets) << c.File;
+        }
+        std::vector<std::string> chartSheets;
+        for (int32_t i = 0; i < file.Biff.SheetCharts().Count(); ++i) {
+            chartSheets.push_back(Utf8(file.Biff.SheetCharts().GetItem(i).Name()));
+        }
+        EXPECT_EQ(chartSheets, c.ChartSheets) << c.File;
+        EXPECT_EQ(file.EmbeddedCharts(), c.Charts) << c.File;
+        file.ExpectTreesWriteThemselves(c.File);
+    }
+}
+
+TEST(TDrwChart, ACrossSheetChartNamesTheSheetOfItsData) {
+    if (!test_support::HasCorpus()) {
+        GTEST_SKIP() << "no corpus";
+    }
+    TChartFile file(test_support::CorpusDir() + u"/calamine/tests/xls_cross_sheet_chart.xls");
+    ASSERT_EQ(Utf8(file.Biff.GetSheet(0).Name()), "Report");
+    ASSERT_EQ(file.Biff.GetSheet(0).Charts().Count(), 1);
+    const TDrwChart& chart = file.Biff.GetSheet(0).Charts().GetItem(0);
+    ASSERT_FALSE(chart.Series().empty());
+    EXPECT_EQ(Utf8(chart.Series()[0]->Values()).rfind("Data!", 0), 0u) << Utf8(chart.Series()[0]->Values());
+}
+
+} // namespace
+} // namespace xls

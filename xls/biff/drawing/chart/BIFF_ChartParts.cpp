@@ -1,0 +1,105 @@
+#include "xls/biff/drawing/chart/BIFF_ChartParts.h"
+
+#include "rtl/text/Format.h"
+#include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
+#include "xls/biff/stream/BIFF_Bytes.h"
+#include "xls/biff/stream/BIFF_Utils.h"
+
+namespace xls {
+
+namespace {
+
+// The OfficeArt record header (MS-ODRAW 2.2.1) and the OfficeArtFOPT's property entries (2.2.9, 2.3.1).
+constexpr int32_t OfficeArtHeaderSize = 8;
+constexpr uint16_t OfficeArtFOPT = 0xF00B;
+constexpr int32_t PropertyEntrySize = 6;
+constexpr uint16_t PropertyIdMask = 0x3FFF;
+constexpr uint16_t PropertyComplex = 0x8000;
+
+// AXIS (MS-XLS 2.4.11): wType.
+constexpr int32_t AxisTypeOffset = 0;
+
+} // namespace
+
+TChartText::TChartText(TChartRecord& record) : TRecordObject(record) {
+    const TChartRecord* fontX = record.Find(ChartRecordFontX);
+    FFont = fontX != nullptr ? fontX->Font() : nullptr;
+}
+
+TGelFrame::TGelFrame(TChartRecord& record) : TRecordObject(record) {
+    const std::vector<uint8_t>& data = record.Data();
+    const auto size = static_cast<int64_t>(data.size());
+    if (size < OfficeArtHeaderSize || LoadUInt16LE(data.data() + 2) != OfficeArtFOPT) {
+        throw EBIFFError(ChartMessages::GelFrameNotOPT);
+    }
+    int64_t offset = 0;
+    while (offset + OfficeArtHeaderSize <= size) {
+        const uint8_t* header = data.data() + offset;
+        const int64_t length = LoadUInt32LE(header + 4);
+        const int64_t body = offset + OfficeArtHeaderSize;
+        if (length > size - body) {
+            throw EBIFFError(rtl::Format(ChartMessages::GelFrameDamaged, {size}));
+        }
+        if (FOfficeArtRecordCount == 0) {
+            // The instance declares the property count; only the entries the record holds are taken.
+            const int64_t declared = LoadUInt16LE(header) >> 4;
+            for (int64_t i = 0; i < declared && (i + 1) * PropertyEntrySize <= length; ++i) {
+                const uint8_t* entry = data.data() + body + i * PropertyEntrySize;
+                const uint16_t opid = LoadUInt16LE(entry);
+                FProperties.push_back({static_cast<uint16_t>(opid & PropertyIdMask), (opid & PropertyComplex) != 0,
+                                       LoadUInt32LE(entry + 2)});
+            }
+        }
+        ++FOfficeArtRecordCount;
+        offset = body + length;
+    }
+}
+
+TPaintFrame::TPaintFrame(TChartRecord& record)
+    : TRecordObject(record), FLineFormat(ChildView<TLineFormat>(record, ChartRecordLineFormat)),
+      FAreaFormat(ChildView<TAreaFormat>(record, ChartRecordAreaFormat)),
+      FGelFrame(ChildView<TGelFrame>(record, ChartRecordGelFrame)) {}
+
+TPaintFrame::~TPaintFrame() = default;
+
+TChartLegend::TChartLegend(TChartRecord& record)
+    : TRecordObject(record), FFrame(ChildView<TPaintFrame>(record, ChartRecordFrame)) {}
+
+TChartLegend::~TChartLegend() = default;
+
+TChartAxisKind ChartAxisKind(const TChartRecord& axis) {
+    const uint16_t type = axis.Word(AxisTypeOffset);
+    if (type > static_cast<uint16_t>(TChartAxisKind::Series)) {
+        throw EBIFFError(rtl::Format(ChartMessages::UnknownAxis, {type}));
+    }
+    return static_cast<TChartAxisKind>(type);
+}
+
+TChartAxis::TChartAxis(TChartRecord& record)
+    : TRecordObject(record), FKind(ChartAxisKind(record)), FTick(ChildView<TTickFormat>(record, ChartRecordTick)) {}
+
+TChartAxis::~TChartAxis() = default;
+
+TCatSerAxis::TCatSerAxis(TChartRecord& record)
+    : TChartAxis(record), FScaling(ChildView<TCatSerAxisScaling>(record, ChartRecordCatSerRange)) {}
+
+TCatSerAxis::~TCatSerAxis() = default;
+
+TValueAxis::TValueAxis(TChartRecord& record)
+    : TChartAxis(record), FScaling(ChildView<TValueAxisScaling>(record, ChartRecordValueRange)) {}
+
+TValueAxis::~TValueAxis() = default;
+
+TDataPoint::TDataPoint(TChartRecord& record)
+    : FRecord(record), FLineFormat(ChildView<TLineFormat>(record, ChartRecordLineFormat)),
+      FAreaFormat(ChildView<TAreaFormat>(record, ChartRecordAreaFormat)),
+      FMarkerFormat(ChildView<TMarkerFormat>(record, ChartRecordMarkerFormat)),
+      FPieFormat(record.Find(ChartRecordPieFormat)), FAttachedLabel(record.Find(ChartRecordAttachedLabel)) {
+    if (record.Count() == 0) {
+        throw EBIFFError(ChartMessages::DataFormatEmpty);
+    }
+}
+
+TDataPoint::~TDataPoint() = default;
+
+} // namespace xls

@@ -1,0 +1,95 @@
+#include "xls/biff/drawing/chart/BIFF_ChartPlotArea.h"
+
+#include "rtl/text/Format.h"
+#include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
+#include "xls/biff/stream/BIFF_Utils.h"
+
+namespace xls {
+
+namespace {
+
+// DATAFORMAT (MS-XLS 2.4.74): iss; above this it formats the whole chart group.
+constexpr int32_t DataFormatIssOffset = 4;
+constexpr uint16_t ChartGroupIss = 0xF000;
+
+template <class TStyle>
+std::unique_ptr<TChartStyle> MakeStyle(TChartRecord& chartFormat) {
+    return std::make_unique<TStyle>(chartFormat);
+}
+
+} // namespace
+
+TChartStyle::TChartStyle(TChartRecord& record) : TRecordObject(record) {
+    for (int32_t i = 0; i < record.Count(); ++i) {
+        TChartRecord& child = record.Child(i);
+        if (child.Id() == ChartRecordLegend) {
+            FLegend = std::make_unique<TChartLegend>(child);
+        } else if (child.Id() == ChartRecordChart3D) {
+            FChart3D = std::make_unique<TChart3D>(child);
+        } else if (child.Id() == ChartRecordDataFormat && child.Word(DataFormatIssOffset) > ChartGroupIss) {
+            FDefDataPoint = std::make_unique<TDataPoint>(child);
+        }
+    }
+}
+
+TChartStyle::~TChartStyle() = default;
+
+std::unique_ptr<TChartStyle> NewChartStyle(TChartRecord& chartFormat) {
+    if (chartFormat.Count() == 0) {
+        throw EBIFFError(ChartMessages::StyleMissing);
+    }
+    const uint16_t kind = chartFormat.Child(0).Id();
+    switch (kind) {
+    case ChartRecordBar:
+        return MakeStyle<TChartStyleBarColumn>(chartFormat);
+    case ChartRecordLine:
+        return MakeStyle<TChartStyleLine>(chartFormat);
+    case ChartRecordPie:
+        return MakeStyle<TChartStylePie>(chartFormat);
+    case ChartRecordArea:
+        return MakeStyle<TChartStyleArea>(chartFormat);
+    case ChartRecordScatter:
+        return MakeStyle<TChartStyleScatter>(chartFormat);
+    case ChartRecordRadar:
+        return MakeStyle<TChartStyleRadar>(chartFormat);
+    case ChartRecordSurf:
+        return MakeStyle<TChartStyleSurface>(chartFormat);
+    case ChartRecordRadarArea:
+        return MakeStyle<TChartStyleRadarArea>(chartFormat);
+    case ChartRecordBopPop:
+        return MakeStyle<TChartStyleBopPop>(chartFormat);
+    default:
+        throw EBIFFError(rtl::Format(ChartMessages::UnknownStyle, {kind}));
+    }
+}
+
+TChartPlotArea::TChartPlotArea(TChartRecord& record) : TRecordObject(record) {
+    for (int32_t i = 0; i < record.Count(); ++i) {
+        TChartRecord& child = record.Child(i);
+        if (child.Id() == ChartRecordChartFormat) {
+            FStyle = NewChartStyle(child);
+        } else if (child.Id() == ChartRecordAxis) {
+            AddAxis(child);
+        } else if (child.Id() == ChartRecordFrame) {
+            FFrame = std::make_unique<TPaintFrame>(child);
+        }
+    }
+}
+
+TChartPlotArea::~TChartPlotArea() = default;
+
+void TChartPlotArea::AddAxis(TChartRecord& record) {
+    switch (ChartAxisKind(record)) {
+    case TChartAxisKind::Category:
+        FCategoryAxis = std::make_unique<TCategoryAxis>(record);
+        break;
+    case TChartAxisKind::Value:
+        FValueAxis = std::make_unique<TValueAxis>(record);
+        break;
+    case TChartAxisKind::Series:
+        FSerieAxis = std::make_unique<TSerieAxis>(record);
+        break;
+    }
+}
+
+} // namespace xls

@@ -1,0 +1,130 @@
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
+
+#include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
+#include "xls/biff/stream/BIFF_Utils.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
+
+#include <algorithm>
+
+namespace xls {
+
+namespace {
+
+// DEFAULTTEXT (MS-XLS 2.4.88): id, 2 for the texts of the whole chart, 3 for those of the chart group.
+constexpr int32_t DefaultTextIdOffset = 0;
+constexpr uint16_t DefaultTextOfChart = 2;
+constexpr uint16_t DefaultTextOfGroup = 3;
+// SHTPROPS (2.4.261): the flags word and the two this model shows.
+constexpr int32_t ShtPropsFlagsOffset = 0;
+constexpr uint16_t ShtPropsOptionBits = 0x0006;
+
+} // namespace
+
+TChartLabel::TChartLabel(TChartRecord& text)
+    : TChartText(text), FPos(text.Find(ChartRecordPos)), FAI(text.Find(ChartRecordAI)),
+      FObjectLink(text.Find(ChartRecordObjectLink)), FSeriesText(text.Find(ChartRecordSeriesText)) {}
+
+TDrwChart::TDrwChart(TChartRecord& root, TFormulaHandler& handler, TXc12Fonts& fonts) : FRoot(root) {
+    Load(handler, fonts);
+}
+
+TDrwChart::~TDrwChart() = default;
+
+void TDrwChart::Load(TFormulaHandler& handler, TXc12Fonts& fonts) {
+    // A whole substream has its records below CHART; a tree of chart records alone is walked as it is.
+    const bool substream = FRoot.Count() > 0 && FRoot.Child(0).Id() == ChartRecordBOF;
+    FChart = substream ? FRoot.Find(ChartRecordChart) : &FRoot;
+    if (FChart == nullptr) {
+        throw EBIFFError(ChartMessages::ChartMissing);
+    }
+    for (int32_t i = 0; i < FChart->Count(); ++i) {
+        TChartRecord& record = FChart->Child(i);
+        switch (record.Id()) {
+        case ChartRecordSeries:
+            FSeries.push_back(std::make_unique<TXLSChartSerie>(record, handler, fonts));
+            break;
+        case ChartRecordDefaultText:
+            i = TakeDefaultText(i);
+            break;
+        case ChartRecordText:
+            FLabels.push_back(std::make_unique<TChartLabel>(record));
+            break;
+        case ChartRecordFontX:
+            // The font of the chart's texts, with the record that goes with it.
+            ++i;
+            break;
+        case ChartRecordFrame:
+            FFrame = std::make_unique<TPaintFrame>(record);
+            break;
+        case ChartRecordAxisParent:
+            FPlotArea = std::make_unique<TChartPlotArea>(record);
+            break;
+        case ChartRecordShtProps:
+            FShtProps = &record;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+int32_t TDrwChart::TakeDefaultText(int32_t index) {
+    const TChartRecord& defaultText = FChart->Child(index);
+    const int32_t textIndex = index + 1;
+    if (textIndex >= FChart->Count() || FChart->Child(textIndex).Id() != ChartRecordText) {
+        throw EBIFFError(ChartMessages::TextMissing);
+    }
+    TChartRecord& text = FChart->Child(textIndex);
+    const uint16_t id = defaultText.Word(DefaultTextIdOffset);
+    if (id == DefaultTextOfChart) {
+        FDefaultTextA = std::make_unique<TChartText>(text);
+    } else if (id == DefaultTextOfGroup) {
+        FDefaultTextB = std::make_unique<TChartText>(text);
+    }
+    return textIndex;
+}
+
+TChartSheetOptions TDrwChart::SheetOptions() const {
+    if (FShtProps == nullptr) {
+        throw EBIFFError(ChartMessages::NoData);
+    }
+    return TChartSheetOptions::FromBits(FShtProps->Word(ShtPropsFlagsOffset) & ShtPropsOptionBits);
+}
+
+void TDrwChart::SetSheetOptions(TChartSheetOptions options) {
+    if (FShtProps == nullptr) {
+        throw EBIFFError(ChartMessages::NoData);
+    }
+    const uint16_t flags = FShtProps->Word(ShtPropsFlagsOffset);
+    FShtProps->SetWord(ShtPropsFlagsOffset,
+                       static_cast<uint16_t>((flags & ~ShtPropsOptionBits) | (options.Bits() & ShtPropsOptionBits)));
+}
+
+TChartRecord* TEmbeddedChartTrees::GetItem(int32_t index) const {
+    CheckListIndex(index, Count());
+    return FTrees[static_cast<size_t>(index)].get();
+}
+
+TChartRecord* TEmbeddedChartTrees::Add(std::unique_ptr<TChartRecord> root) {
+    return FTrees.emplace_back(std::move(root)).get();
+}
+
+void TEmbeddedChartTrees::Drop(const TChartRecord& root) {
+    for (auto& tree : FTrees) {
+        if (tree.get() == &root) {
+            tree.reset();
+        }
+    }
+}
+
+TDrwChart& TDrwCharts::GetItem(int32_t index) const {
+    CheckListIndex(index, Count());
+    return *FCharts[static_cast<size_t>(index)];
+}
+
+TDrwChart& TDrwCharts::AddFromFile(TChartRecord& root, TXc12Fonts& fonts) {
+    auto chart = std::make_unique<TDrwChart>(root, FHandler, fonts);
+    return *FCharts.emplace_back(std::move(chart));
+}
+
+} // namespace xls

@@ -1,0 +1,115 @@
+#pragma once
+// The chart model of the charts embedded in a sheet. Each chart substream of a sheet is read into a record tree
+// (TChartRecord); TEmbeddedChartTrees keeps a sheet's trees in the order the sheet holds them, which is the order of
+// the sheet's chart shapes, whose OBJ record each substream follows (MS-XLS 2.1.7.20.5). TDrwCharts builds a
+// TDrwChart over each tree: its series, plot area, labels, default texts and sheet options, which read and change
+// the records of the tree. A tree belongs to its holder, a chart only references it.
+
+#include "rtl/core/SmallSet.h"
+#include "xls/biff/drawing/chart/BIFF_ChartPlotArea.h"
+#include "xls/biff/drawing/chart/BIFF_ChartSerie.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace xls {
+
+class TFormulaHandler;
+class TXc12Fonts;
+
+// A TEXT of the chart with its POS, AI, OBJECTLINK and SERIESTEXT children, each nullptr when absent.
+class TChartLabel : public TChartText {
+public:
+    explicit TChartLabel(TChartRecord& text);
+    TChartRecord* Pos() const { return FPos; }
+    TChartRecord* AI() const { return FAI; }
+    TChartRecord* ObjectLink() const { return FObjectLink; }
+    TChartRecord* SeriesText() const { return FSeriesText; }
+
+private:
+    TChartRecord* FPos;        // not owned
+    TChartRecord* FAI;         // not owned
+    TChartRecord* FObjectLink; // not owned
+    TChartRecord* FSeriesText; // not owned
+};
+using TChartLabels = std::vector<std::unique_ptr<TChartLabel>>;
+
+// SHTPROPS (MS-XLS 2.4.261) flags: only the visible cells are plotted (fPlotVisOnly), the chart is not sized with
+// the window (fNotSizeWith).
+enum TChartSheetOption : uint8_t { csoOnlyVisibleCells = 1, csoDoNotSize = 2 };
+using TChartSheetOptions = rtl::TSmallSet<TChartSheetOption>;
+
+class TDrwChart {
+public:
+    // Builds the model over root, a tree read from a chart substream; the failures of the model's records raise.
+    // root, handler and fonts are not owned and must outlive the chart.
+    TDrwChart(TChartRecord& root, TFormulaHandler& handler, TXc12Fonts& fonts);
+    ~TDrwChart();
+    TDrwChart(const TDrwChart&) = delete;
+    TDrwChart& operator=(const TDrwChart&) = delete;
+
+    TChartRecord& Rec() const { return FRoot; }
+    TChartRecord& ChartRecord() const { return *FChart; }
+    // The chart's default texts (DEFAULTTEXT 2 and 3), nullptr when absent.
+    TChartText* DefaultTextA() const { return FDefaultTextA.get(); }
+    TChartText* DefaultTextB() const { return FDefaultTextB.get(); }
+    const TChartLabels& Labels() const { return FLabels; }
+    const TXLSChartSeries& Series() const { return FSeries; }
+    // nullptr for a chart without an AXISPARENT or FRAME.
+    TChartPlotArea* PlotArea() const { return FPlotArea.get(); }
+    TPaintFrame* Frame() const { return FFrame.get(); }
+    // Without a SHTPROPS both raise "Property has no data"; writing keeps the record's other bits.
+    TChartSheetOptions SheetOptions() const;
+    void SetSheetOptions(TChartSheetOptions options);
+
+private:
+    void Load(TFormulaHandler& handler, TXc12Fonts& fonts);
+    // Takes the DEFAULTTEXT at index and the TEXT after it; returns the index of that TEXT.
+    int32_t TakeDefaultText(int32_t index);
+
+    TChartRecord& FRoot;
+    TChartRecord* FChart = nullptr;    // not owned
+    TChartRecord* FShtProps = nullptr; // not owned
+    std::unique_ptr<TChartText> FDefaultTextA;
+    std::unique_ptr<TChartText> FDefaultTextB;
+    TChartLabels FLabels;
+    TXLSChartSeries FSeries;
+    std::unique_ptr<TChartPlotArea> FPlotArea;
+    std::unique_ptr<TPaintFrame> FFrame;
+};
+
+// The record trees of the charts embedded in one sheet, one slot per chart substream in order of appearance, so
+// that the slots stay in step with the sheet's chart shapes; the slot of a chart that did not read is empty.
+class TEmbeddedChartTrees {
+public:
+    int32_t Count() const { return static_cast<int32_t>(FTrees.size()); }
+    // The tree of a slot; nullptr for a chart that did not read.
+    TChartRecord* GetItem(int32_t index) const;
+    // Appends a slot holding root, which may be nullptr.
+    TChartRecord* Add(std::unique_ptr<TChartRecord> root);
+    // Empties the slot of root, which no chart may reference any more.
+    void Drop(const TChartRecord& root);
+    void Clear() { FTrees.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TChartRecord>> FTrees;
+};
+
+// The chart models of one sheet, one over each tree of its TEmbeddedChartTrees that reads.
+class TDrwCharts {
+public:
+    // handler is not owned and must outlive the charts.
+    explicit TDrwCharts(TFormulaHandler& handler) : FHandler(handler) {}
+    int32_t Count() const { return static_cast<int32_t>(FCharts.size()); }
+    TDrwChart& GetItem(int32_t index) const;
+    // Builds a chart over a tree read from the file; a tree whose model does not read raises and adds nothing.
+    TDrwChart& AddFromFile(TChartRecord& root, TXc12Fonts& fonts);
+    void Clear() { FCharts.clear(); }
+
+private:
+    TFormulaHandler& FHandler;
+    std::vector<std::unique_ptr<TDrwChart>> FCharts;
+};
+
+} // namespace xls
