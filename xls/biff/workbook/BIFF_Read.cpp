@@ -250,7 +250,7 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
             if (FHeader.RecID >= BIFFFirstMarkerId) {
                 throw EBIFFError(BIFFMessages::BadRecord);
             }
-            ReadBody(FHeader, FBody);
+            ReadRecordBody();
             ReportProgress();
             (this->*handleRecord)();
         } catch (const std::exception& error) {
@@ -258,6 +258,13 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
                 rtl::Format(BIFFMessages::ReadingRecord, {FRecordCount, FHeader.RecID, FStream.Position()}) + u'\r' +
                 MessageOf(error));
         }
+    }
+}
+
+void TXLSReadBIFF::ReadRecordBody() {
+    if (!ReadsBodyOnly(FHeader.RecID) || !FStream.ViewBody(FHeader, FBodyBytes)) {
+        ReadBody(FHeader, FBody);
+        FBodyBytes = FBody;
     }
 }
 
@@ -312,11 +319,11 @@ void TXLSReadBIFF::HandleRecord() {
 }
 
 bool TXLSReadBIFF::HoldsFields(int32_t size) const {
-    if (static_cast<int32_t>(FBody.size()) >= size) {
+    if (Body().Size() >= size) {
         return true;
     }
     FManager.Errors()->ReportWarning(
-        rtl::Format(u"record %.4X of %d bytes, its fields take %d", {FHeader.RecID, FBody.size(), size}),
+        rtl::Format(u"record %.4X of %d bytes, its fields take %d", {FHeader.RecID, Body().Size(), size}),
         XLSWarningRecordSkipped);
     return false;
 }
@@ -389,9 +396,9 @@ void TXLSReadBIFF::HandleBIFF4Record() {
 
 void TXLSReadBIFF::Keep(TKeep keep) {
     if (keep == TKeep::Raw) {
-        FCurrentStorage->Add(FHeader.RecID, FBody);
+        FCurrentStorage->Add(FHeader.RecID, FBodyBytes);
     } else if (keep == TKeep::Default) {
-        FCurrentStorage->UpdateDefault(FHeader.RecID, FBody);
+        FCurrentStorage->UpdateDefault(FHeader.RecID, FBodyBytes);
     }
 }
 

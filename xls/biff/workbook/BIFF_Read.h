@@ -73,6 +73,8 @@ private:
     // The record loop (BIFF_Read.cpp).
     void ReadBIFF4Worksheet();
     void RunRecordLoop(void (TXLSReadBIFF::*handleRecord)());
+    // The current record's body, in place when the record is one of the cell records, else copied into FBody.
+    void ReadRecordBody();
     // A body cut short by the end of the stream raises "Record %.4X is cut short ...".
     void ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body);
     void SkipBody(const TBIFFHeader& header);
@@ -86,7 +88,7 @@ private:
     void Keep(TKeep keep);
     void ReportProgress();
     void FinishRead();
-    TBIFFBody Body() const { return TBIFFBody(FBody); }
+    TBIFFBody Body() const { return TBIFFBody(FBodyBytes); }
     bool IsBIFF8() const { return FVersion >= xvExcel97; }
     bool InSheet() const { return FSubstream == TSubstream::Worksheet; }
 
@@ -171,6 +173,9 @@ private:
     TXc12NumberFormat* ModelNumberFormat(int32_t id) const;
 
     // Cells (BIFF_ReadCells.cpp).
+    // The records whose handlers only read their body (the cells and the row records, most of a workbook's bytes):
+    // the body may stay where the stream holds it.
+    static bool ReadsBodyOnly(uint16_t id);
     void ReadBlank();
     void ReadNumber();
     void ReadRK();
@@ -270,6 +275,8 @@ private:
     TExcelVersion FVersion = xvNone;
     TBIFFHeader FHeader;
     std::vector<uint8_t> FBody;
+    // The current record's body: FBody, or the stream's bytes for a record read in place.
+    std::span<const uint8_t> FBodyBytes;
     int32_t FRecordCount = 0;
     int32_t FLastPercent = -1;
     TKeep FKeep = TKeep::Raw;
