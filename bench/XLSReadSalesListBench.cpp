@@ -3,16 +3,13 @@
 // then every cell's type and its number or text. The same rows as an .xls workbook (build/bench-data/sales-200k.xls,
 // four sheets of 50,000 rows, or TALLYVANE_SALES_LIST_XLS) are read the same way, every sheet. Each prints its time per
 // million cells beside the rate, of wall time, as the .xlsx read inflates and reads its shared strings on further
-// threads, and the most heap the read and the touching took (`heap MB`, counted by HeapCounter.cpp: the cell store,
-// the string table and the buffers, without the program itself).
+// threads.
 
 #include "WorkbookVisit.h"
-#include "bench/HeapCounter.h"
 #include "rtl/text/CodePages.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -45,10 +42,7 @@ void ReadSalesList(benchmark::State& state, const std::string& path, bool allShe
         return;
     }
     int64_t cells = 0;
-    int64_t peakHeap = 0;
     for (auto _ : state) {
-        bench::ResetPeakHeapBytes();
-        const int64_t heapBefore = bench::LiveHeapBytes();
         xls::TXLSSpreadsheet book(nullptr);
         book.SetFilename(rtl::Utf8ToUnicode(path));
         book.Read();
@@ -56,9 +50,7 @@ void ReadSalesList(benchmark::State& state, const std::string& path, bool allShe
         for (int32_t sheet = 0; sheet < (allSheets ? book.GetSheetCount() : 1); ++sheet) {
             cells += TouchCells(*book.GetSheet(sheet));
         }
-        peakHeap = std::max(peakHeap, bench::PeakHeapBytes() - heapBefore);
     }
-    state.counters["heap MB"] = static_cast<double>(peakHeap) / (1024.0 * 1024.0);
     state.counters["cells"] = static_cast<double>(cells);
     state.counters["cells/s"] =
         benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate);
