@@ -11,6 +11,7 @@
 #include "xls/xlsx/XLSReadXLSXCells.h"
 #include "xls/xlsx/xpgParserXLSX.h"
 
+#include <system_error>
 #include <utility>
 
 namespace xls {
@@ -40,9 +41,16 @@ void TXLSReadXLSXSharedStrings::Read(std::unique_ptr<rtl::TStream> stream) {
         return;
     }
     FStream = std::move(stream);
+    try {
+        FHelper = std::thread([this] { RunHelper(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the part reads here.
+        ReadPart(*FStream, false);
+        FStream.reset();
+        return;
+    }
     FRunning = true;
     FManager.Errors()->SetBeforeReport([this] { Finish(); });
-    FHelper = std::thread([this] { RunHelper(); });
 }
 
 void TXLSReadXLSXSharedStrings::RunHelper() {
