@@ -262,9 +262,9 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
 }
 
 void TXLSReadBIFF::ReadRecordBody() {
-    if (!ReadsBodyOnly(FHeader.RecID) || !FStream.ViewBody(FHeader, FBodyBytes)) {
+    FBodyInPlace = ReadsBodyOnly(FHeader.RecID) && FStream.ViewBody(FHeader, FInPlaceBody);
+    if (!FBodyInPlace) {
         ReadBody(FHeader, FBody);
-        FBodyBytes = FBody;
     }
 }
 
@@ -396,9 +396,9 @@ void TXLSReadBIFF::HandleBIFF4Record() {
 
 void TXLSReadBIFF::Keep(TKeep keep) {
     if (keep == TKeep::Raw) {
-        FCurrentStorage->Add(FHeader.RecID, FBodyBytes);
+        FCurrentStorage->Add(FHeader.RecID, Body().Bytes());
     } else if (keep == TKeep::Default) {
-        FCurrentStorage->UpdateDefault(FHeader.RecID, FBodyBytes);
+        FCurrentStorage->UpdateDefault(FHeader.RecID, Body().Bytes());
     }
 }
 

@@ -88,7 +88,7 @@ private:
     void Keep(TKeep keep);
     void ReportProgress();
     void FinishRead();
-    TBIFFBody Body() const { return TBIFFBody(FBodyBytes); }
+    TBIFFBody Body() const { return FBodyInPlace ? TBIFFBody(FInPlaceBody) : TBIFFBody(FBody); }
     bool IsBIFF8() const { return FVersion >= xvExcel97; }
     bool InSheet() const { return FSubstream == TSubstream::Worksheet; }
 
@@ -275,8 +275,10 @@ private:
     TExcelVersion FVersion = xvNone;
     TBIFFHeader FHeader;
     std::vector<uint8_t> FBody;
-    // The current record's body: FBody, or the stream's bytes for a record read in place.
-    std::span<const uint8_t> FBodyBytes;
+    // The current record's body where the record stream holds it, when FBodyInPlace; else the body is FBody, which
+    // some handlers rewrite.
+    std::span<const uint8_t> FInPlaceBody;
+    bool FBodyInPlace = false;
     int32_t FRecordCount = 0;
     int32_t FLastPercent = -1;
     TKeep FKeep = TKeep::Raw;
