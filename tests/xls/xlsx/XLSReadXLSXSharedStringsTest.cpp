@@ -80,7 +80,7 @@ void ExpectReadBeside(const std::string& bytes) {
     EXPECT_GE(archive.GetFile(index).Local().Header.CompressedSize, MinSharedStringsBesideSize);
 }
 
-// bytes with count bytes at offset of the shared-strings entry's local header (MS zip: the CRC-32 at 14, the data
+// bytes with count bytes at offset of the shared-strings entry's zip local header (the CRC-32 at 14, the data
 // after the 30 fixed bytes, the name and the extra field) inverted.
 std::string WithEntryBytesInverted(std::string bytes, size_t offset, size_t count) {
     const size_t header = bytes.find("xl/sharedStrings.xml") - 30;
