@@ -2,7 +2,8 @@
 // to build/bench-data/sales-200k.xlsx, or the file named by TALLYVANE_SALES_LIST) through the import's calls: Read,
 // then every cell's type and its number or text. The same rows as an .xls workbook (build/bench-data/sales-200k.xls,
 // four sheets of 50,000 rows, or TALLYVANE_SALES_LIST_XLS) are read the same way, every sheet. Each prints its time per
-// million cells beside the rate, of wall time, as the .xlsx read inflates on a second thread.
+// million cells beside the rate, of wall time, as the .xlsx read inflates and reads its shared strings on further
+// threads.
 
 #include "WorkbookVisit.h"
 #include "rtl/text/CodePages.h"

@@ -11,6 +11,7 @@
 #include "xls/core/xml/XpgPErrors.h"
 #include "xls/core/xml/XpgSimpleDOM.h"
 #include "xls/xlsx/XLSReadXLSXExternalLinks.h"
+#include "xls/xlsx/XLSReadXLSXSharedStrings.h"
 #include "xls/xlsx/XLSReadXLSXWorkbook.h"
 #include "xls/xlsx/xpgParseXLinks.h"
 #include "xls/xlsx/xpgParserXLSX.h"
@@ -41,10 +42,18 @@ void TXLSReadXLSX::ReadPackage(rtl::TStream& stream) {
     fileData.ReadPackage(stream);
     ReportRejectedTargets();
     ReadStyles();
-    ReadSharedStrings();
-    ReadConnections();
-    ReadWorkbook();
-    ReadSheets();
+    TXLSReadXLSXSharedStrings& sharedStrings = FCells.SharedStrings();
+    try {
+        ReadSharedStrings();
+        ReadConnections();
+        ReadWorkbook();
+        ReadSheets();
+        sharedStrings.Finish();
+    } catch (...) {
+        // On one thread the shared strings come before everything after them: their failure is the read's.
+        sharedStrings.Finish();
+        throw;
+    }
     fileData.KeepUnreadParts(*FManager.Errors());
     fileData.GetPackage().Close();
 }
@@ -89,14 +98,11 @@ void TXLSReadXLSX::ReadStyles() {
 }
 
 void TXLSReadXLSX::ReadSharedStrings() {
-    const std::unique_ptr<rtl::TStream> stream = FManager.FileData().GetPackage().OpenSharedStrings();
+    std::unique_ptr<rtl::TStream> stream = FManager.FileData().GetPackage().OpenSharedStrings();
     if (stream == nullptr) {
         return;
     }
-    TXPGDocXLSX document;
-    PrepareDocument(document);
-    document.GetRoot().GetSst().SetOnStringItem([this](TCT_Rst& item) { FCells.DoSharedString(item); });
-    document.LoadFromStream(*stream);
+    FCells.SharedStrings().Read(std::move(stream));
 }
 
 void TXLSReadXLSX::ReadConnections() {

@@ -2,8 +2,9 @@
 // The reader of .xlsx packages: it opens the package through the model's file data and takes its parts in the order
 // in which they refer to each other (styles, shared strings, connections, the workbook with its external links and
 // pivot caches, the tables, each sheet with what hangs under it), copying every parsed element into the workbook
-// model. Cells stream into the cell stores, or to the read-cell event in direct-read mode. A read that fails leaves
-// the model empty and the package closed.
+// model. Cells stream into the cell stores, or to the read-cell event in direct-read mode. A large shared-strings part
+// is read on a helper thread beside the workbook part and the first worksheet's cells (XLSReadXLSXSharedStrings.h),
+// with the same result as on one thread. A read that fails leaves the model empty and the package closed.
 //
 // A part that only adds to the workbook (an external link, a pivot cache or table, the connections, a table, a
 // drawing, a legacy drawing, the comments) and cannot be read is reported as warning 2007 and left out: the cells

@@ -12,6 +12,7 @@
 #include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 #include "xls/core/xml/XpgConvert.h"
+#include "xls/xlsx/XLSReadXLSXSharedStrings.h"
 #include "xls/xlsx/XLSReadXLSXStyles.h"
 #include "xls/xlsx/xpgParserXLSX.h"
 
@@ -98,10 +99,14 @@ private:
 } // namespace
 
 TXLSReadXLSXCells::TXLSReadXLSXCells(TXc12Manager& manager, TXLSReadXLSXStyles& styles, TXLSFormulaHandler& handler)
-    : FManager(manager), FStyles(styles), FHandler(handler) {}
+    : FManager(manager), FStyles(styles), FHandler(handler),
+      FSharedStrings(std::make_unique<TXLSReadXLSXSharedStrings>(manager, *this)) {}
+
+TXLSReadXLSXCells::~TXLSReadXLSXCells() = default;
 
 void TXLSReadXLSXCells::BeginSheet(TXc12DataWorksheet& sheet) {
     FSheet = &sheet;
+    FSharedStrings->Attach(sheet.GetCells());
     FFormulaAreaIndex.Clear();
     FFormulaAreas.clear();
     FSharedFormulas.Clear();
@@ -220,8 +225,7 @@ TXLSCellValue TXLSReadXLSXCells::DateValue(rtl::UnicodeStringView text) const {
 
 TXLSCellValue TXLSReadXLSXCells::SharedStringValue(rtl::UnicodeStringView text) const {
     const int32_t index = XmlStrToIntDef(text, 0);
-    const TXc12DataSST& sst = FManager.SST();
-    if (index >= 0 && index < sst.Count() && sst.Item(index) != nullptr) {
+    if (FSharedStrings->HasString(index)) {
         return TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, index);
     }
     FManager.Errors()->ReportWarning(text, XLSWarningSharedStringIndex);
@@ -276,9 +280,8 @@ TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell) const {
     case TST_CellType::S:
     case TST_CellType::InlineStr: {
         const TXLSCellValue value = PlainValue(cell);
-        return value.Kind == TXLSCellValue::vkSharedString
-                   ? TXLSCellValue::OfString(FManager.SST().GetString(value.Index))
-                   : value;
+        return value.Kind == TXLSCellValue::vkSharedString ? TXLSCellValue::OfString(FSharedStrings->Text(value.Index))
+                                                           : value;
     }
     default:
         throw rtl::Exception(u"Unsupported type of formula cell: " + rtl::IntToStr(cell.GetT()));
@@ -521,12 +524,8 @@ void TXLSReadXLSXCells::ReadRichText(const TCT_Rst& rst, rtl::UnicodeString& tex
     }
 }
 
-void TXLSReadXLSXCells::DoSharedString(const TCT_Rst& item) {
+void TXLSReadXLSXCells::AddRichSharedString(const TCT_Rst& item) {
     TXc12DataSST& sst = FManager.SST();
-    if (item.GetR().Count() == 0) {
-        sst.AddString(XmlDecodeXstring(item.GetT(), FXstring));
-        return;
-    }
     rtl::UnicodeString text;
     TXc12DynPhoneticRunArray phonetic;
     TXc12DynFontRunArray fonts;

@@ -13,6 +13,7 @@
 #include "xls/xlsx/XLSSharedFormulaList.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace xls {
@@ -21,6 +22,7 @@ class TXc12Manager;
 class TXc12DataWorksheet;
 class TXLSCellMMU;
 class TXLSFormulaHandler;
+class TXLSReadXLSXSharedStrings;
 class TXLSReadXLSXStyles;
 
 namespace xpgParserXLSX {
@@ -40,6 +42,12 @@ class TXLSReadXLSXCells {
 public:
     // No reference is owned; all must outlive the callbacks.
     TXLSReadXLSXCells(TXc12Manager& manager, TXLSReadXLSXStyles& styles, TXLSFormulaHandler& handler);
+    ~TXLSReadXLSXCells();
+    TXLSReadXLSXCells(const TXLSReadXLSXCells&) = delete;
+    TXLSReadXLSXCells& operator=(const TXLSReadXLSXCells&) = delete;
+
+    // The shared-string table's filling, which the cells' string indexes are checked against.
+    TXLSReadXLSXSharedStrings& SharedStrings() const { return *FSharedStrings; }
 
     // Starts a worksheet: the array and data-table areas, the shared formulas and the positions of the previous sheet
     // are forgotten.
@@ -57,8 +65,8 @@ public:
     // A merged range, appended without an overlap test; a range that names no cells is reported as an invalid
     // reference (and left out when the error manager takes it).
     void DoMergeCell(const xpgParserXLSX::TCT_MergeCell& cell);
-    // One item of the shared-string part, appended in file order so that its position is its index.
-    void DoSharedString(const xpgParserXLSX::TCT_Rst& item);
+    // An item of the shared-string part with runs of its own fonts, appended to the table.
+    void AddRichSharedString(const xpgParserXLSX::TCT_Rst& item);
 
     // The text of a rich text and its runs. Each font run holds one use of its style-sheet font, which the caller
     // gives back when the reading fails.
@@ -125,11 +133,12 @@ private:
     TXc12Manager& FManager;
     TXLSReadXLSXStyles& FStyles;
     TXLSFormulaHandler& FHandler;
+    std::unique_ptr<TXLSReadXLSXSharedStrings> FSharedStrings;
     TXc12DataWorksheet* FSheet = nullptr; // not owned
     TXLSSharedFormulaList FSharedFormulas;
     // The tokens of the formula being stored, kept until the cell store has copied them.
     std::vector<uint8_t> FPtgs;
-    // The decoded form of a shared string with escapes (XmlDecodeXstring), kept until the table has copied it.
+    // The decoded form of a rich text's run with escapes (XmlDecodeXstring), kept until it is copied.
     rtl::UnicodeString FXstring;
     // The areas of the sheet's array formulas and data tables, which follow the reading down the sheet, and their
     // masters by area number.

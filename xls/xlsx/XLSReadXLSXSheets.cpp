@@ -14,6 +14,7 @@
 #include "xls/core/xml/XpgSimpleDOM.h"
 #include "xls/xlsx/XLSReadXLSX.h"
 #include "xls/xlsx/XLSReadXLSXRawRows.h"
+#include "xls/xlsx/XLSReadXLSXSharedStrings.h"
 #include "xls/xlsx/sheet/XLSReadXLSXComments.h"
 #include "xls/xlsx/sheet/XLSReadXLSXFilters.h"
 #include "xls/xlsx/sheet/XLSReadXLSXSheetSettings.h"
@@ -162,6 +163,8 @@ void TXLSReadXLSX::ReadWorksheet(const rtl::AnsiString& id) {
         TXLSReadXLSXRawRows rawRows(document.Reader(), document.GetWorksheet().GetSheetData());
         document.Reader().SetRawConstructReader(&rawRows);
         document.LoadFromStream(*stream);
+        // The shared strings were read beside the first worksheet's cells; what follows reads on one thread.
+        FCells.SharedStrings().Finish();
         CopyWorksheet(document.GetWorksheet());
         ReadPivotTables();
     } catch (...) {

@@ -157,6 +157,7 @@ public:
     const TAutoFilters& AutoFilters() const { return FAutoFilters; }
     // The sheet's drawing; every control shape it reads joins the controls.
     TEscherDrawing& Drawing() { return FDrawing; }
+    const TEscherDrawing& Drawing() const { return FDrawing; }
     TControlObjects& ControlsObjects() { return FControls; }
     // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
     TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }

@@ -31,6 +31,21 @@ int32_t TCompoundStream::Read(void* buffer, int32_t count) {
     return done;
 }
 
+const uint8_t* TCompoundStream::View(int32_t count) {
+    if (count < 0 || FPosition + count > FSize) {
+        return nullptr;
+    }
+    if (FPosition < FWindowStart || FPosition >= FWindowEnd) {
+        Fill();
+    }
+    if (FPosition + count > FWindowEnd) {
+        return nullptr;
+    }
+    const uint8_t* bytes = FWindow.data() + (FPosition - FWindowStart);
+    FPosition += count;
+    return bytes;
+}
+
 int32_t TCompoundStream::Write(const void*, int32_t) {
     return 0;
 }

@@ -24,6 +24,10 @@ public:
     int32_t Write(const void* buffer, int32_t count) override;
     int64_t Seek(int64_t offset, rtl::TSeekOrigin origin) override;
     int64_t Size() override { return FSize; }
+    // The next count bytes where the window holds them, and the position moved past them: no copy. nullptr, moving
+    // nothing, when they do not lie in one window (the caller reads them instead). The bytes stay valid until the
+    // next read, view or seek.
+    const uint8_t* View(int32_t count);
 
 private:
     // Loads the window that holds the position, which lies inside the stream.

@@ -147,11 +147,13 @@ TExcelVersion TXLSStream::OpenFile(rtl::UnicodeStringView fileName) {
 void TXLSStream::CreateMemoryStream() {
     Close();
     FStream = std::make_unique<rtl::TMemoryStream>();
+    FWindowed = nullptr;
     FFileVersion = xvExcel97;
 }
 
 void TXLSStream::Close() {
     FStream.reset();
+    FWindowed = nullptr;
     FFileVersion = xvNone;
     FContinueRead = false;
     FRecordId = 0;
@@ -199,6 +201,7 @@ TExcelVersion TXLSStream::OpenCompound(std::unique_ptr<rtl::TStream> input) {
     const TCompoundEntry& stream = document.Entry(entry);
     const TExcelVersion byName = rtl::WideSameText(stream.Name, BIFFWorkbookStreamName) ? xvExcel97 : xvExcel50;
     FStream = OpenRecordStream(document, entry, std::move(input));
+    FWindowed = dynamic_cast<TCompoundStream*>(FStream.get());
     std::array<uint8_t, RecordHeaderSize + 2> start{};
     const int32_t got = FStream->Read(start.data(), static_cast<int32_t>(start.size()));
     FStream->Seek(0, rtl::soBeginning);
@@ -223,6 +226,7 @@ TExcelVersion TXLSStream::OpenPlain(std::unique_ptr<rtl::TStream> input) {
     }
     input->Seek(0, rtl::soBeginning);
     FStream = std::move(input);
+    FWindowed = nullptr;
     return version;
 }
 
@@ -314,6 +318,18 @@ int32_t TXLSStream::ReadHeader(TBIFFHeader& header) {
         FPieceEnd = Position() + header.Length;
     }
     return got;
+}
+
+bool TXLSStream::ViewBody(const TBIFFHeader& header, std::span<const uint8_t>& body) {
+    if (FWindowed == nullptr || FDecryptor != nullptr || FContinueRead) {
+        return false;
+    }
+    const uint8_t* bytes = FWindowed->View(header.Length);
+    if (bytes == nullptr) {
+        return false;
+    }
+    body = {bytes, header.Length};
+    return true;
 }
 
 uint16_t TXLSStream::PeekRecordId() {

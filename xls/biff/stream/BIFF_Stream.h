@@ -21,6 +21,7 @@ namespace xls {
 
 class TBIFFDecryptor;
 class TCompoundFile;
+class TCompoundStream;
 class TExtraObjects;
 class TXLSErrorManager;
 struct TBIFFEncryption;
@@ -83,6 +84,11 @@ public:
             RaiseCutShort(header, got);
         }
     }
+    // The body of the record whose header was just read where the record stream holds it, without a copy, and the
+    // position moved past it; false, reading nothing, when it cannot be had in place (an encrypted workbook,
+    // continue-read mode, a record stream that is not read in windows, a body that a window boundary cuts): the
+    // caller reads it with ReadBody. The bytes stay valid until the next read.
+    bool ViewBody(const TBIFFHeader& header, std::span<const uint8_t>& body);
     // Reads the next record into body when it has the id; false, reading nothing, when another record or none follows.
     bool ReadNextRecordOf(uint16_t id, std::vector<uint8_t>& body);
     // A flag byte (1: UTF-16 characters follow, otherwise 8-bit ones) and count characters; returns the bytes read.
@@ -150,6 +156,7 @@ private:
     rtl::TStream* FSource = nullptr;        // not owned
     TExtraObjects* FExtraObjects = nullptr; // not owned
     std::unique_ptr<rtl::TStream> FStream;  // the record stream
+    TCompoundStream* FWindowed = nullptr;   // not owned: FStream when it is read in windows
     TExcelVersion FFileVersion = xvNone;
     bool FContinueRead = false;
     // The current record: its id, its body's length and where its body ends (-1 before the first header).

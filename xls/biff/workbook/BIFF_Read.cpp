@@ -254,7 +254,7 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
             if (FHeader.RecID >= BIFFFirstMarkerId) {
                 throw EBIFFError(BIFFMessages::BadRecord);
             }
-            ReadBody(FHeader, FBody);
+            ReadRecordBody();
             ReportProgress();
             (this->*handleRecord)();
         } catch (const std::exception& error) {
@@ -262,6 +262,13 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
                 rtl::Format(BIFFMessages::ReadingRecord, {FRecordCount, FHeader.RecID, FStream.Position()}) + u'\r' +
                 MessageOf(error));
         }
+    }
+}
+
+void TXLSReadBIFF::ReadRecordBody() {
+    FBodyInPlace = ReadsBodyOnly(FHeader.RecID) && FStream.ViewBody(FHeader, FInPlaceBody);
+    if (!FBodyInPlace) {
+        ReadBody(FHeader, FBody);
     }
 }
 
@@ -320,11 +327,11 @@ void TXLSReadBIFF::HandleRecord() {
 }
 
 bool TXLSReadBIFF::HoldsFields(int32_t size) const {
-    if (static_cast<int32_t>(FBody.size()) >= size) {
+    if (Body().Size() >= size) {
         return true;
     }
     FManager.Errors()->ReportWarning(
-        rtl::Format(u"record %.4X of %d bytes, its fields take %d", {FHeader.RecID, FBody.size(), size}),
+        rtl::Format(u"record %.4X of %d bytes, its fields take %d", {FHeader.RecID, Body().Size(), size}),
         XLSWarningRecordSkipped);
     return false;
 }
@@ -397,9 +404,9 @@ void TXLSReadBIFF::HandleBIFF4Record() {
 
 void TXLSReadBIFF::Keep(TKeep keep) {
     if (keep == TKeep::Raw) {
-        FCurrentStorage->Add(FHeader.RecID, FBody);
+        FCurrentStorage->Add(FHeader.RecID, Body().Bytes());
     } else if (keep == TKeep::Default) {
-        FCurrentStorage->UpdateDefault(FHeader.RecID, FBody);
+        FCurrentStorage->UpdateDefault(FHeader.RecID, Body().Bytes());
     }
 }
 

@@ -81,6 +81,8 @@ private:
     // The record loop (BIFF_Read.cpp).
     void ReadBIFF4Worksheet();
     void RunRecordLoop(void (TXLSReadBIFF::*handleRecord)());
+    // The current record's body, in place when the record is one of the cell records, else copied into FBody.
+    void ReadRecordBody();
     // A body cut short by the end of the stream raises "Record %.4X is cut short ...".
     void ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body);
     void SkipBody(const TBIFFHeader& header);
@@ -94,7 +96,7 @@ private:
     void Keep(TKeep keep);
     void ReportProgress();
     void FinishRead();
-    TBIFFBody Body() const { return TBIFFBody(FBody); }
+    TBIFFBody Body() const { return FBodyInPlace ? TBIFFBody(FInPlaceBody) : TBIFFBody(FBody); }
     bool IsBIFF8() const { return FVersion >= xvExcel97; }
     bool InSheet() const { return FSubstream == TSubstream::Worksheet; }
 
@@ -187,6 +189,9 @@ private:
     TXc12NumberFormat* ModelNumberFormat(int32_t id) const;
 
     // Cells (BIFF_ReadCells.cpp).
+    // The records whose handlers only read their body (the cells and the row records, most of a workbook's bytes):
+    // the body may stay where the stream holds it.
+    static bool ReadsBodyOnly(uint16_t id);
     void ReadBlank();
     void ReadNumber();
     void ReadRK();
@@ -297,6 +302,10 @@ private:
     TExcelVersion FVersion = xvNone;
     TBIFFHeader FHeader;
     std::vector<uint8_t> FBody;
+    // The current record's body where the record stream holds it, when FBodyInPlace; else the body is FBody, which
+    // some handlers rewrite.
+    std::span<const uint8_t> FInPlaceBody;
+    bool FBodyInPlace = false;
     int32_t FRecordCount = 0;
     int32_t FLastPercent = -1;
     TKeep FKeep = TKeep::Raw;

@@ -44,6 +44,23 @@ constexpr int32_t BoolErr2Value = 7;
 
 } // namespace
 
+bool TXLSReadBIFF::ReadsBodyOnly(uint16_t id) {
+    switch (id) {
+    case BIFFRecordBlank:
+    case BIFFRecordNumber:
+    case BIFFRecordRK:
+    case BIFFRecordMulRK:
+    case BIFFRecordMulBlank:
+    case BIFFRecordLabelSST:
+    case BIFFRecordBoolErr:
+    case BIFFRecordRow:
+    case BIFFRecordDBCell:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int32_t TXLSReadBIFF::CellXF(uint16_t xfNumber) const {
     const int32_t xf = xfNumber + 1;
     if (xf < FManager.StyleSheet().XFs().Count()) {

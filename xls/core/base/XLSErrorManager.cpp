@@ -132,6 +132,7 @@ rtl::UnicodeString TXLSErrorManager::BuildMessage(rtl::UnicodeStringView argumen
 }
 
 TXLSErrorOutcome TXLSErrorManager::ReportError(rtl::UnicodeStringView argument, int32_t number) {
+    RunBeforeReport();
     FLastError = number;
     const rtl::UnicodeString message = u"E" + BuildMessage(argument, number);
     FLastErrorText = message;
@@ -157,6 +158,7 @@ void TXLSErrorManager::ReportWarning(rtl::UnicodeStringView argument, int32_t nu
     if (FDropXMLWarnings && number == XLSWarningXMLRead) {
         return;
     }
+    RunBeforeReport();
     CountOne(FWarnings);
     Dispatch(xelWarning, u"W" + BuildMessage(argument, number), number);
 }
@@ -164,6 +166,15 @@ void TXLSErrorManager::ReportWarning(rtl::UnicodeStringView argument, int32_t nu
 int32_t TXLSErrorManager::WarningCount() const {
     const int64_t sum = int64_t{FWarnings} + FErrors;
     return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+}
+
+void TXLSErrorManager::RunBeforeReport() {
+    if (FBeforeReport) {
+        // Taken out first: the hook reports the messages it collected through this manager.
+        const std::function<void()> hook = std::move(FBeforeReport);
+        FBeforeReport = nullptr;
+        hook();
+    }
 }
 
 bool TXLSErrorManager::Dispatch(TXLSErrorLevel level, const rtl::UnicodeString& message, int32_t number) {

@@ -113,6 +113,10 @@ public:
     int32_t FatalCount() const { return 0; }
     const TXLSErrorEvent& OnError() const { return FOnError; }
     void SetOnError(TXLSErrorEvent handler) { FOnError = std::move(handler); }
+    // Runs once, before the next error or warning that is not dropped is taken: a reader that reads a part on another
+    // thread, collecting its messages, hands them in here first, so that the messages keep the order of a read on
+    // one thread. Empty to remove.
+    void SetBeforeReport(std::function<void()> hook) { FBeforeReport = std::move(hook); }
 
     // Every message reported since creation, in order, while SaveToList was set.
     const std::vector<TXLSErrorMessage>& Messages() const { return FMessages; }
@@ -126,12 +130,14 @@ public:
 private:
     // Lists the message and passes it to OnError unless Filter holds level; answers whether OnError was called.
     bool Dispatch(TXLSErrorLevel level, const rtl::UnicodeString& message, int32_t number);
+    void RunBeforeReport();
 
     int32_t FLastError = 0;
     rtl::UnicodeString FLastErrorText;
     bool FSaveToList = false;
     TXLSErrorLevels FFilter{xelDebug};
     TXLSErrorEvent FOnError;
+    std::function<void()> FBeforeReport;
     std::vector<TXLSErrorMessage> FMessages;
     bool FMuted = false;
     bool FDropXMLWarnings = true;

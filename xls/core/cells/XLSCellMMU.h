@@ -111,6 +111,10 @@ public:
     TXLSCellMMU& operator=(const TXLSCellMMU&) = delete;
     ~TXLSCellMMU();
 
+    // The string table the store takes its references from, from now on. A reader that fills the table on another
+    // thread gives the store a stand-in meanwhile, and the table itself once it is complete.
+    void SetStrings(TXLSCellStrings& strings) { FSST = &strings; }
+
     // Frees every row; uses and references the cells held are not given back (the style sheet and the string table
     // are emptied with the store).
     void Clear();

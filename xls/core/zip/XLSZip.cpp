@@ -243,6 +243,8 @@ void TXLSOwnerStream::Restart() {
     FChecked = false;
     FInflater.reset();
     FAhead.reset();
+    FHeldSource.reset();
+    FHeld = {};
     if (FEntry.Local().Header.Method != ZipMethodDeflated) {
         return;
     }
@@ -256,6 +258,24 @@ void TXLSOwnerStream::Restart() {
     std::vector<uint8_t> bytes(compressed);
     archive.ReadBuffer(bytes.data(), static_cast<int32_t>(compressed));
     FAhead = std::make_unique<TInflateAheadStream>(std::move(bytes));
+}
+
+bool TXLSOwnerStream::HoldCompressedData() {
+    if (FAhead != nullptr) {
+        return true;
+    }
+    const uint32_t compressed = FEntry.Local().Header.CompressedSize;
+    if (FInflater == nullptr || FProduced != 0 || compressed > MaxInflateAheadSize) {
+        return false;
+    }
+    FHeld.resize(compressed);
+    rtl::TStream& archive = *FEntry.Archive().Stream();
+    archive.SetPosition(FEntry.Local().DataPosition);
+    archive.ReadBuffer(FHeld.data(), static_cast<int32_t>(compressed));
+    FInflater.reset();
+    FHeldSource = std::make_unique<rtl::TCustomMemoryStream>(FHeld.data(), static_cast<int64_t>(compressed));
+    FInflater = std::make_unique<TDecompressionStream>(*FHeldSource, compressed);
+    return true;
 }
 
 rtl::TStream* TXLSOwnerStream::Inflating() const {

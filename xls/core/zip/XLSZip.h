@@ -124,6 +124,11 @@ public:
     TXLSZipFile& Entry() const { return FEntry; }
     // The name the entry was opened under.
     const rtl::UnicodeString& Name() const { return FName; }
+    // Makes the stream hold the entry's compressed bytes before anything is read (an entry that inflates ahead holds
+    // them already), so that reading it forwards touches the archive no more: another thread may then read it while
+    // the archive serves other entries. False, changing nothing, for a stored entry, one too large to be held
+    // (MaxInflateAheadSize) or once reading has begun.
+    bool HoldCompressedData();
 
 private:
     void CheckDeclaredSizes() const;
@@ -138,6 +143,9 @@ private:
     rtl::TStream* Inflating() const;
     bool InflatingEnded() const;
 
+    // The compressed bytes of an entry that HoldCompressedData made independent of the archive, and their stream.
+    std::vector<uint8_t> FHeld;
+    std::unique_ptr<rtl::TStream> FHeldSource;       // owned; over FHeld
     std::unique_ptr<TDecompressionStream> FInflater; // owned; deflated entries read in place
     std::unique_ptr<TInflateAheadStream> FAhead;     // owned; large deflated entries, inflated on a worker thread
     uint32_t FProduced = 0;

@@ -47,6 +47,35 @@ TEST(TCompoundStream, ReadsWhatTheWholeStreamReadGivesInPiecesOfAnySize) {
     }
 }
 
+// The record reader views bodies of up to 8224 bytes in place and reads those a window boundary cuts: walked that
+// way, the stream gives what the whole read gives.
+TEST(TCompoundStream, ViewsWhatAWindowHoldsAndNothingThatCrossesItsEnd) {
+    TBytes whole;
+    const auto stream =
+        OpenWorkbook(test::WriteCompoundFile({{u"Workbook", false, -1, test::PatternBytes(200001)}}), whole);
+    TBytes walked;
+    int32_t viewed = 0;
+    for (int32_t count = 1; stream->Position() < stream->Size(); count = count % 8224 + 997) {
+        const int64_t position = stream->Position();
+        const int32_t left = static_cast<int32_t>(std::min<int64_t>(count, stream->Size() - position));
+        if (const uint8_t* bytes = stream->View(left)) {
+            ++viewed;
+            walked.insert(walked.end(), bytes, bytes + left);
+            EXPECT_EQ(stream->Position(), position + left);
+            continue;
+        }
+        // Nothing moved: the caller reads the bytes instead.
+        EXPECT_EQ(stream->Position(), position);
+        TBytes piece(static_cast<size_t>(left));
+        ASSERT_EQ(stream->Read(piece.data(), left), left);
+        walked.insert(walked.end(), piece.begin(), piece.end());
+    }
+    EXPECT_EQ(walked, whole);
+    EXPECT_GT(viewed, 30);
+    EXPECT_EQ(stream->View(1), nullptr) << "past the end";
+    EXPECT_EQ(stream->View(-1), nullptr);
+}
+
 TEST(TCompoundStream, SeeksAnywhereAndReadsNothingPastItsEnd) {
     TBytes whole;
     const auto stream =

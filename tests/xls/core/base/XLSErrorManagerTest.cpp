@@ -160,6 +160,33 @@ TEST(XLSErrorManager, WarningsAreNeverRaised) {
     }
 }
 
+// A reader that collected messages on another thread hands them in before the next report, once: a dropped warning
+// does not run the hook, and what the hook reports does not run it again.
+TEST(XLSErrorManager, TheHookBeforeAReportRunsOnceAheadOfTheNextMessage) {
+    TXLSErrorManager manager;
+    manager.SetSaveToList(true);
+    int32_t runs = 0;
+    manager.SetBeforeReport([&] {
+        ++runs;
+        manager.ReportWarning(u"collected", 2005);
+    });
+    manager.ReportWarning(u"dropped", XLSWarningXMLRead);
+    EXPECT_EQ(runs, 0);
+    static_cast<void>(manager.ReportError(u"Sheet9", 3004));
+    manager.ReportWarning(u"later", 2005);
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(manager.Messages().size(), 3U);
+    EXPECT_NE(Utf8(manager.Messages()[0].Text).find("collected"), std::string::npos);
+    EXPECT_EQ(manager.Messages()[1].Text, Sheet9Message);
+    EXPECT_EQ(manager.LastError(), 3004) << "the hook's warning leaves the error alone";
+
+    // Removed, it does not run.
+    manager.SetBeforeReport([&] { ++runs; });
+    manager.SetBeforeReport(nullptr);
+    manager.ReportWarning(u"again", 2005);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(XLSErrorManager, CountsGrowTogether) {
     TXLSErrorManager manager;
     manager.SetSaveToList(true);
