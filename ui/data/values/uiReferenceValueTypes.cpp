@@ -47,6 +47,11 @@ int TuiStringValueType::CompareStoredValues(TuiValueReference a, TuiValueReferen
 }
 
 void TuiStringValueType::VariantToBuffer(TuiValueSlots& slots, uint8_t* buffer, const rtl::Variant& value) const {
+    // A string goes in as it is; the conversion would copy it into a new Variant first.
+    if (value.VarType() == rtl::varString) {
+        StoreTextSlot(slots, buffer, value.StoredAnsiString());
+        return;
+    }
     StoreTextSlot(slots, buffer, rtl::VarToAnsiStr(value));
 }
 
