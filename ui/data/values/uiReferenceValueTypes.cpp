@@ -59,6 +59,11 @@ void TuiStringValueType::ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffe
     ReleaseTextSlot(slots, buffer);
 }
 
+rtl::AnsiString TuiStringValueType::DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const {
+    const rtl::AnsiString* text = slots.Texts().Find(ReadHandle(buffer));
+    return text != nullptr ? *text : rtl::AnsiString();
+}
+
 void TuiStringValueType::ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const {
     ReadTextFromStream(slots, buffer, stream);
 }
@@ -100,6 +105,10 @@ void TuiWideStringValueType::VariantToBuffer(TuiValueSlots& slots, uint8_t* buff
 void TuiWideStringValueType::ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const {
     slots.WideTexts().Remove(ReadHandle(buffer));
     WriteHandle(buffer, 0);
+}
+
+rtl::AnsiString TuiWideStringValueType::DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const {
+    return TuiValueType::DefaultDisplayText(slots, buffer);
 }
 
 void TuiWideStringValueType::ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const {
