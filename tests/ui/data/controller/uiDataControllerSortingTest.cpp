@@ -1,5 +1,6 @@
 #include "../locale/LocaleTestSupport.h"
 #include "ControllerTestSupport.h"
+#include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/uiDataField.h"
