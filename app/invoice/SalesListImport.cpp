@@ -141,13 +141,19 @@ void TSalesListImport::StoreNumber(int32_t col, int32_t record, double number, T
 // invoice), so such a text is a cell that cannot be taken.
 void TSalesListImport::StoreText(int32_t record, int32_t item, const rtl::UnicodeString& text) {
     const ui::TuiValueTypeClass valueType = FRecords.GetItemValueTypeClass(item);
-    if (valueType != nullptr && valueType->IsStringType()) {
-        const size_t bad = FindCharacterNotInCodePage(text, rtl::cpProcessAnsi);
-        if (bad != rtl::UnicodeStringView::npos) {
-            throw rtl::EConvertError(u"The text cannot hold the character " + CharacterCode(text, bad));
-        }
+    if (valueType == nullptr || !valueType->IsStringType()) {
+        FRecords.SetValue(record, item, rtl::Variant(text));
+        return;
     }
-    FRecords.SetValue(record, item, rtl::Variant(text));
+    // Converted once, for the check and for the item, which would otherwise convert the text again.
+    rtl::AnsiString ansi = rtl::UnicodeToAnsi(text, rtl::cpProcessAnsi);
+    if (rtl::AnsiToUnicode(ansi, rtl::cpProcessAnsi) != text) {
+        const size_t bad = FindCharacterNotInCodePage(text, rtl::cpProcessAnsi);
+        throw rtl::EConvertError(u"The text cannot hold the character " + CharacterCode(text, bad));
+    }
+    FRecords.SetValue(record, item,
+                      valueType->VariantTypeCode() == rtl::varString ? rtl::Variant::FromAnsiString(std::move(ansi))
+                                                                     : rtl::Variant(text));
 }
 
 } // namespace app

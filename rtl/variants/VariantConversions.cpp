@@ -304,6 +304,9 @@ UnicodeString VarToStr(const Variant& value) {
 }
 
 AnsiString VarToAnsiStr(const Variant& value) {
+    if (value.VarType() == varString) {
+        return value.StoredAnsiString(); // not through a converted copy
+    }
     return value.IsNull() || value.IsEmpty() ? AnsiString() : VarAsType(value, varString).StoredAnsiString();
 }
 

@@ -201,6 +201,17 @@ rtl::Variant TuiCustomDataController::GetValue(int32_t recordIndex, int32_t item
     return GetFieldValue(recordIndex, GetItemField(itemIndex));
 }
 
+template <class Store>
+bool TuiCustomDataController::StoreInSource(int32_t recordIndex, int32_t itemIndex, Store&& store) {
+    if (recordIndex < 0 || !IsProviderMode() || IsProviderNavigation()) {
+        return false;
+    }
+    CheckRecordIndex(recordIndex);
+    store(GetItemField(itemIndex));
+    RecordChanged(dckItem, itemIndex, recordIndex);
+    return true;
+}
+
 void TuiCustomDataController::SetValue(int32_t recordIndex, int32_t itemIndex, const rtl::Variant& value) {
     if (StoreInSource(recordIndex, itemIndex,
                       [&](const TuiCustomDataField& field) { Provider().SetValue(recordIndex, field, value); })) {
@@ -226,17 +237,6 @@ void TuiCustomDataController::SetDisplayText(int32_t recordIndex, int32_t itemIn
         FDataStorage->SetDisplayText(recordIndex, *valueDef, text);
         RecordChanged(dckItem, itemIndex, recordIndex);
     }
-}
-
-bool TuiCustomDataController::StoreInSource(int32_t recordIndex, int32_t itemIndex,
-                                            const std::function<void(const TuiCustomDataField&)>& store) {
-    if (recordIndex < 0 || !IsProviderMode() || IsProviderNavigation()) {
-        return false;
-    }
-    CheckRecordIndex(recordIndex);
-    store(GetItemField(itemIndex));
-    RecordChanged(dckItem, itemIndex, recordIndex);
-    return true;
 }
 
 const TuiValueDef* TuiCustomDataController::ValueDefToStore(int32_t recordIndex, int32_t itemIndex) {

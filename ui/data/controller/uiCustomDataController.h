@@ -740,9 +740,10 @@ private:
     // The companions are made by const accessors: they belong to the controller, not to its state.
     TuiCustomDataController* MutableSelf() const { return const_cast<TuiCustomDataController*>(this); }
     // Provider mode: a data record's value or text goes to the source through store, after both indexes are
-    // checked, and the change is reported; false (nothing done) otherwise.
-    bool StoreInSource(int32_t recordIndex, int32_t itemIndex,
-                       const std::function<void(const TuiCustomDataField&)>& store);
+    // checked, and the change is reported; false (nothing done) otherwise. A template, defined where it is used: a
+    // load sets millions of values, and a std::function of the caller's lambda would allocate for each.
+    template <class Store>
+    bool StoreInSource(int32_t recordIndex, int32_t itemIndex, Store&& store);
     // The definition through which a value of the item goes into the record, after both indexes are checked; nullptr
     // when the provider navigates itself or the item has no value type.
     const TuiValueDef* ValueDefToStore(int32_t recordIndex, int32_t itemIndex);

@@ -32,6 +32,9 @@ constexpr uint8_t StreamNoBuffer = 1;
 constexpr uint8_t StreamHasValue = 0;
 constexpr uint8_t StreamNullValue = 1;
 
+// The reference gathered for a null value: an address no value has.
+const uint8_t NullValueMark = 0;
+
 [[noreturn]] void RaiseStorageIndexError(int32_t recordIndex) {
     throw rtl::EListError(rtl::Format(rtl::RtlMessages::ListIndexError, {recordIndex}));
 }
@@ -69,6 +72,7 @@ TuiValueDefs& TuiDataStorage::GetValueDefsForRecord(int32_t recordIndex) {
 
 int32_t TuiDataStorage::AddRecordAtEnd() {
     CheckRecordIdLeft();
+    ForgetComparedReferences();
     FRecordBuffers.emplace_back();
     const int32_t recordIndex = GetRecordCount() - 1;
     EnsureRecordId(recordIndex);
@@ -80,6 +84,7 @@ void TuiDataStorage::InsertRecordAt(int32_t recordIndex) {
         RaiseStorageIndexError(recordIndex);
     }
     CheckRecordIdLeft();
+    ForgetComparedReferences();
     FRecordBuffers.emplace(FRecordBuffers.begin() + recordIndex);
     EnsureRecordId(recordIndex);
 }
@@ -89,6 +94,7 @@ void TuiDataStorage::RemoveRecordAt(int32_t recordIndex) {
         RaiseStorageIndexError(recordIndex);
     }
     DisposeRecordBuffer(BufferSlot(recordIndex), *FValueDefs);
+    ForgetComparedReferences();
     FRecordBuffers.erase(FRecordBuffers.begin() + recordIndex);
     ResetIdCounterIfEmpty();
 }
@@ -97,6 +103,7 @@ void TuiDataStorage::RemoveRecords(int32_t recordIndex, int32_t count) {
     if (recordIndex < 0 || count < 0 || count > GetRecordCount() - recordIndex) {
         RaiseStorageIndexError(recordIndex);
     }
+    ForgetComparedReferences();
     const auto first = FRecordBuffers.begin() + recordIndex;
     for (auto buffer = first; buffer != first + count; ++buffer) {
         DisposeRecordBuffer(*buffer, *FValueDefs);
@@ -178,6 +185,9 @@ rtl::Variant TuiDataStorage::GetValue(int32_t recordIndex, const TuiValueDef& va
 void TuiDataStorage::SetValue(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::Variant& value) {
     BufferSlot(recordIndex);
     if (const TuiValueDef* recordValueDef = ValidateValueDef(recordIndex, valueDef)) {
+        if (recordIndex >= 0) {
+            ForgetComparedReferences();
+        }
         recordValueDef->SetValue(EnsureRecordBuffer(recordIndex), value);
     }
 }
@@ -205,6 +215,60 @@ int TuiDataStorage::CompareRecords(int32_t recordIndexA, int32_t recordIndexB, c
 }
 
 bool TuiDataStorage::GetValuePointer(int32_t recordIndex, const TuiValueDef& valueDef, TuiValueReference& reference) {
+    if (FComparisonDepth != 0 && recordIndex >= 0 && recordIndex < GetRecordCount()) {
+        if (const std::vector<TuiValueReference>* references = ComparedReferences(valueDef)) {
+            const TuiValueReference gathered = (*references)[static_cast<size_t>(recordIndex)];
+            if (gathered == &NullValueMark) {
+                return true;
+            }
+            reference = gathered;
+            return false;
+        }
+    }
+    return ReadValuePointer(recordIndex, valueDef, reference);
+}
+
+void TuiDataStorage::BeginComparisons() {
+    ++FComparisonDepth;
+}
+
+void TuiDataStorage::EndComparisons() {
+    if (FComparisonDepth > 0 && --FComparisonDepth == 0) {
+        FComparedRecordsChanged = false;
+        FComparedReferences.clear();
+        FComparedReferences.shrink_to_fit();
+    }
+}
+
+const std::vector<TuiValueReference>* TuiDataStorage::ComparedReferences(const TuiValueDef& valueDef) {
+    if (FComparedRecordsChanged) {
+        return nullptr;
+    }
+    for (const TComparedReferences& compared : FComparedReferences) {
+        if (compared.ValueDef == &valueDef) {
+            return &compared.References;
+        }
+    }
+    std::vector<TuiValueReference> references(FRecordBuffers.size());
+    for (int32_t recordIndex = 0; recordIndex < GetRecordCount(); ++recordIndex) {
+        TuiValueReference reference = nullptr;
+        references[static_cast<size_t>(recordIndex)] =
+            ReadValuePointer(recordIndex, valueDef, reference) ? &NullValueMark : reference;
+    }
+    FComparedReferences.push_back({&valueDef, std::move(references)});
+    return &FComparedReferences.back().References;
+}
+
+void TuiDataStorage::ForgetComparedReferences() {
+    if (FComparisonDepth == 0) {
+        return;
+    }
+    // A handler that changes records while they are compared would otherwise make every comparison gather anew.
+    FComparedRecordsChanged = true;
+    FComparedReferences.clear();
+}
+
+bool TuiDataStorage::ReadValuePointer(int32_t recordIndex, const TuiValueDef& valueDef, TuiValueReference& reference) {
     const uint8_t* record = RecordBuffer(recordIndex);
     const TuiValueDef* recordValueDef = ValidateValueDef(recordIndex, valueDef);
     if (recordValueDef == nullptr || recordValueDef->IsNull(record)) {
@@ -284,6 +348,7 @@ void TuiDataStorage::ReadData(int32_t recordIndex, rtl::TStream& stream) {
         RaiseStorageIndexError(recordIndex);
     }
     TRecordBuffer& buffer = BufferSlot(recordIndex);
+    ForgetComparedReferences();
     TuxStream input(stream);
     switch (ReadStreamByte(input)) {
     case StreamNoBuffer:
@@ -433,16 +498,19 @@ void TuiDataStorage::ChangeLayoutFlag(bool& flag, bool value) {
 }
 
 void TuiDataStorage::FreeOrdinaryRecordBuffers() {
+    ForgetComparedReferences();
     for (TRecordBuffer& buffer : FRecordBuffers) {
         DisposeRecordBuffer(buffer, *FValueDefs);
     }
 }
 
 void TuiDataStorage::ValueDefsChanged(TuiValueDefs& valueDefs) {
+    ForgetComparedReferences();
     valueDefs.Prepare(valueDefs.IsInternal() ? InternalRecordHeaderSize : RecordHeaderSize());
 }
 
 void TuiDataStorage::ForEachRecordBuffer(const TuiValueDefs& valueDefs, const std::function<void(uint8_t*)>& action) {
+    ForgetComparedReferences();
     for (const TRecordBuffer& buffer : BuffersOf(valueDefs)) {
         if (buffer) {
             action(buffer.get());
@@ -454,6 +522,7 @@ void TuiDataStorage::SpliceRecords(const TuiValueDefs& valueDefs, int32_t offset
     if (removed == 0 && inserted == 0) {
         return;
     }
+    ForgetComparedReferences();
     const auto oldSize = static_cast<size_t>(valueDefs.RecordSize());
     const size_t newSize = oldSize - static_cast<size_t>(removed) + static_cast<size_t>(inserted);
     const auto head = static_cast<size_t>(offset);
@@ -470,6 +539,7 @@ void TuiDataStorage::SpliceRecords(const TuiValueDefs& valueDefs, int32_t offset
 }
 
 void TuiDataStorage::DisposeRecordBuffers(TuiValueDefs& valueDefs) {
+    ForgetComparedReferences();
     for (TRecordBuffer& buffer : BuffersOf(valueDefs)) {
         DisposeRecordBuffer(buffer, valueDefs);
     }
@@ -482,6 +552,7 @@ void TuiDataStorage::ValueDefAdded(TuiValueDef& valueDef) {
 }
 
 void TuiDataStorage::ValueDefRemoved(const TuiValueDef& valueDef) {
+    ForgetComparedReferences();
     if (FStreamOrder) {
         std::erase(*FStreamOrder, &valueDef);
     }

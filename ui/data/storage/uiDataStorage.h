@@ -82,6 +82,12 @@ public:
     int CompareRecords(int32_t recordIndexA, int32_t recordIndexB, const TuiValueDef& valueDef);
     // True for a null value; otherwise the value's reference (uiValueType.h) for CompareValues.
     bool GetValuePointer(int32_t recordIndex, const TuiValueDef& valueDef, TuiValueReference& reference);
+    // Around a sort or a grouping (they nest): the ordinary records' references of each definition compared are read
+    // once, at its first comparison, instead of from each record's buffer at every one of a sort's n log n
+    // comparisons. A change to the records or the definitions in between drops them, and the comparisons read the
+    // buffers again until the last EndComparisons.
+    void BeginComparisons();
+    void EndComparisons();
 
     // The objects of Object values: AddObject hands the object to the storage and returns the handle to store as the
     // value; the object is freed when that value is set to Null or its record's buffer goes, else with the storage.
@@ -157,6 +163,12 @@ private:
     void ValueDefRemoved(const TuiValueDef& valueDef);
     const TuiValueDef* StreamOrderItem(const TuiValueDefs& valueDefs, int32_t index) const;
 
+    bool ReadValuePointer(int32_t recordIndex, const TuiValueDef& valueDef, TuiValueReference& reference);
+    // The references gathered for valueDef, one per ordinary record (NullValueMark for a null value); nullptr outside
+    // the comparisons or after a change.
+    const std::vector<TuiValueReference>* ComparedReferences(const TuiValueDef& valueDef);
+    void ForgetComparedReferences();
+
     void ReadRecordId(int32_t recordIndex, TuxStream& stream);
     void ReadValues(uint8_t* record, TuxStream& stream);
 
@@ -172,6 +184,14 @@ private:
     std::unique_ptr<TuiValueDefs> FValueDefs;
     std::optional<std::vector<TuiValueDef*>> FStreamOrder;
     std::function<void(TuiDataStorage& sender)> FOnInternalRecordsCleared;
+
+    struct TComparedReferences {
+        const TuiValueDef* ValueDef;
+        std::vector<TuiValueReference> References;
+    };
+    int32_t FComparisonDepth = 0;
+    bool FComparedRecordsChanged = false;
+    std::vector<TComparedReferences> FComparedReferences;
 };
 
 } // namespace ui

@@ -47,11 +47,21 @@ int TuiStringValueType::CompareStoredValues(TuiValueReference a, TuiValueReferen
 }
 
 void TuiStringValueType::VariantToBuffer(TuiValueSlots& slots, uint8_t* buffer, const rtl::Variant& value) const {
+    // A string goes in as it is; the conversion would copy it into a new Variant first.
+    if (value.VarType() == rtl::varString) {
+        StoreTextSlot(slots, buffer, value.StoredAnsiString());
+        return;
+    }
     StoreTextSlot(slots, buffer, rtl::VarToAnsiStr(value));
 }
 
 void TuiStringValueType::ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const {
     ReleaseTextSlot(slots, buffer);
+}
+
+rtl::AnsiString TuiStringValueType::DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const {
+    const rtl::AnsiString* text = slots.Texts().Find(ReadHandle(buffer));
+    return text != nullptr ? *text : rtl::AnsiString();
 }
 
 void TuiStringValueType::ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const {
@@ -95,6 +105,10 @@ void TuiWideStringValueType::VariantToBuffer(TuiValueSlots& slots, uint8_t* buff
 void TuiWideStringValueType::ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const {
     slots.WideTexts().Remove(ReadHandle(buffer));
     WriteHandle(buffer, 0);
+}
+
+rtl::AnsiString TuiWideStringValueType::DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const {
+    return TuiValueType::DefaultDisplayText(slots, buffer);
 }
 
 void TuiWideStringValueType::ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const {

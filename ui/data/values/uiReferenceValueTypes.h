@@ -20,6 +20,8 @@ public:
     int CompareStoredValues(TuiValueReference a, TuiValueReference b) const override;
     void VariantToBuffer(TuiValueSlots& slots, uint8_t* buffer, const rtl::Variant& value) const override;
     void ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const override;
+    // The stored text itself, without making a Variant of it and converting that back.
+    rtl::AnsiString DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const override;
     void ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const override;
     void WriteValueToStream(const TuiValueSlots& slots, const uint8_t* buffer, TuxStream& stream) const override;
 };
@@ -36,6 +38,8 @@ public:
     int CompareStoredValues(TuiValueReference a, TuiValueReference b) const override;
     void VariantToBuffer(TuiValueSlots& slots, uint8_t* buffer, const rtl::Variant& value) const override;
     void ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const override;
+    // The text of the value's Variant, as for any type (the ANSI texts' shortcut reads the other table).
+    rtl::AnsiString DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const override;
     void ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const override;
     void WriteValueToStream(const TuiValueSlots& slots, const uint8_t* buffer, TuxStream& stream) const override;
 };

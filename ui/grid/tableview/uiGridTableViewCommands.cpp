@@ -53,7 +53,7 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
     const TuiGridBestFitRows rows = BestFitRows(dataController.GetRowCount(), Controller().TopRecordIndex(),
                                                 OptionsBehavior().BestFitMaxRecordCount());
     TuiBestFitTextWidths widths(
-        [&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); });
+        [&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); }, true);
     int32_t widestCell = 0;
     for (int32_t row = rows.First; row <= rows.Last; ++row) {
         rtl::AnsiString displayText = dataController.GetRowDisplayText(dataController.GetRowInfo(row), item.Index());

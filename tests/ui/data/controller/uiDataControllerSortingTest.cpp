@@ -1,5 +1,6 @@
 #include "../locale/LocaleTestSupport.h"
 #include "ControllerTestSupport.h"
+#include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/uiDataField.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <optional>
 #include <random>
 
 namespace ui {
@@ -175,6 +178,67 @@ TEST_F(ControllerSorting, AnOnCompareThatIsNoOrderKeepsEveryRecordOnce) {
         EXPECT_EQ(std::adjacent_find(records.begin(), records.end()), records.end());
         EXPECT_EQ(records.back(), count - 1);
     }
+}
+
+// Sorted and grouped by a text with Nulls and repeats, then by an amount: the same order as a stable sort of the
+// records with Null first, in both directions, however often the same records are sorted again.
+TEST_F(ControllerSorting, SortsAndGroupsAsAStableSortWithNullsFirst) {
+    constexpr int32_t count = 3000;
+    std::mt19937 random(11);
+    std::vector<std::optional<std::string>> texts(count);
+    std::vector<int64_t> amounts(count);
+    FController.BeginUpdate();
+    FController.SetRecordCount(count);
+    for (int32_t record = 0; record < count; ++record) {
+        const uint32_t pick = random() % 40;
+        auto& text = texts[static_cast<size_t>(record)];
+        if (pick != 0) {
+            text = "t" + std::to_string(pick % 13);
+        }
+        amounts[static_cast<size_t>(record)] = static_cast<int64_t>(random() % 7);
+        FController.SetValue(record, 1, text ? Text(text->c_str()) : Variant::Null());
+        FController.SetValue(record, 2, Variant(rtl::Currency::FromScaled(amounts[static_cast<size_t>(record)])));
+    }
+    FController.EndUpdate();
+    const auto expected = [&](bool descendingText, bool byAmount) {
+        Records records(count);
+        std::iota(records.begin(), records.end(), 0);
+        std::stable_sort(records.begin(), records.end(), [&](int32_t a, int32_t b) {
+            const auto& x = texts[static_cast<size_t>(a)];
+            const auto& y = texts[static_cast<size_t>(b)];
+            if (x != y) {
+                return descendingText ? y < x : x < y; // std::nullopt orders first
+            }
+            return byAmount && amounts[static_cast<size_t>(a)] < amounts[static_cast<size_t>(b)];
+        });
+        return records;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(SortedBy(1, soAscending), expected(false, false));
+        EXPECT_EQ(SortedBy(1, soDescending), expected(true, false));
+        FController.ChangeSortOrder(1, soNone);
+    }
+    FController.Groups().ChangeItemGroupIndex(1, 0);
+    FController.ChangeSortOrder(2, soAscending);
+    const Records grouped = expected(false, true);
+    EXPECT_EQ(FController.FilteredRecords(), grouped);
+    // One group row per distinct text (Null its own), in the records' order.
+    std::vector<std::optional<std::string>> groupTexts;
+    for (const int32_t record : grouped) {
+        if (groupTexts.empty() || groupTexts.back() != texts[static_cast<size_t>(record)]) {
+            groupTexts.push_back(texts[static_cast<size_t>(record)]);
+        }
+    }
+    std::vector<std::optional<std::string>> rowTexts;
+    for (int32_t row = 0; row < FController.GetRowCount(); ++row) {
+        const TuiRowInfo info = FController.GetRowInfo(row);
+        if (info.Level < FController.Groups().GroupingFieldCount()) {
+            const Variant value = FController.GetRowValue(info, 1);
+            rowTexts.push_back(value.IsNull() ? std::nullopt : std::optional(rtl::VarToAnsiStr(value)));
+        }
+    }
+    EXPECT_EQ(rowTexts, groupTexts);
 }
 
 TEST_F(ControllerSorting, AGroupingFieldSortedDescendingGivesDescendingGroups) {

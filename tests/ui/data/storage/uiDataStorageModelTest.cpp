@@ -88,6 +88,12 @@ public:
         ASSERT_EQ(FStorage.Slots().Count(), ExpectedHeapValues());
     }
 
+    void CheckOrders(int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_NO_FATAL_FAILURE(CheckOrder());
+        }
+    }
+
     void ClearAll() {
         FStorage.Clear(false);
         FRecords.clear();
@@ -362,6 +368,24 @@ TEST(uiDataStorageModel, RandomOperationsMatchTheModel) {
         }
         run.ClearAll();
         EXPECT_EQ(run.Storage().Slots().Count(), 0);
+    }
+}
+
+// While a sort compares, the storage reads each compared column's references once: a change in between must show.
+TEST(uiDataStorageModel, ComparisonsSeeEveryChange) {
+    for (const uint32_t seed : {5u, 6u}) {
+        SCOPED_TRACE(seed);
+        TStorageModelRun run(seed);
+        for (int step = 0; step < 1500; ++step) {
+            SCOPED_TRACE(step);
+            run.Storage().BeginComparisons();
+            ASSERT_NO_FATAL_FAILURE(run.CheckOrders(8));
+            run.Step();
+            ASSERT_NO_FATAL_FAILURE(run.CheckOrders(8));
+            ASSERT_NO_FATAL_FAILURE(run.Check());
+            run.Storage().EndComparisons();
+        }
+        run.ClearAll();
     }
 }
 

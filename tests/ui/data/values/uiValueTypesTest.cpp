@@ -264,6 +264,12 @@ TEST(uiValueTypes, DisplayTexts) {
         {TuiIntegerValueType::Instance(), Variant(-5), "-5"},
         {TuiFMTBcdValueType::Instance(), Variant(u"1234567890123456789.25"), "1234567890123456789.25"},
         {TuiVariantValueType::Instance(), Variant::ArrayOf({}), ""}, // an array has no text
+        // Texts show themselves, ANSI and wide alike, stored from either kind of Variant.
+        {TuiStringValueType::Instance(), Variant::FromAnsiString("Zhang 3"), "Zhang 3"},
+        {TuiStringValueType::Instance(), Variant(u"Li 4"), "Li 4"},
+        {TuiStringValueType::Instance(), Variant(u""), ""},
+        {TuiWideStringValueType::Instance(), Variant(u"Wang 5"), "Wang 5"},
+        {TuiWideStringValueType::Instance(), Variant::FromAnsiString("Zhao 6"), "Zhao 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -15,6 +15,7 @@
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/controller/uiDataControllerError.h"
 #include "ui/data/controller/uiDataField.h"
+#include "ui/data/storage/uiDataStorage.h"
 
 #include <algorithm>
 #include <numeric>
@@ -136,6 +137,7 @@ void TuiCustomDataControllerInfo::PrepareSorting() {
     if (TuiCustomDataProvider* provider = FDataController.FProvider.get()) {
         provider->BeginComparisons();
     }
+    FDataController.DataStorage().BeginComparisons();
     for (int32_t index = 0; index < FTotalSortingList->GetCount(); ++index) {
         TuiCustomDataField& field = *FTotalSortingList->GetEntry(index).Field;
         field.SetConversionFlag(fcfNone);
@@ -151,6 +153,7 @@ void TuiCustomDataControllerInfo::UnprepareSorting() {
     if (TuiCustomDataProvider* provider = FDataController.FProvider.get()) {
         provider->EndComparisons();
     }
+    FDataController.DataStorage().EndComparisons();
     for (int32_t index = 0; index < FTotalSortingList->GetCount(); ++index) {
         FTotalSortingList->GetEntry(index).Field->SetConversionFlag(fcfNone);
     }

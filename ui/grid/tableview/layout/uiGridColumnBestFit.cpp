@@ -22,12 +22,41 @@ TuiGridBestFitRows BestFitRows(int32_t rowCount, int32_t topRowIndex, int32_t ma
     return {first, static_cast<int32_t>(last)};
 }
 
+namespace {
+
+bool IsPrintableAscii(const rtl::AnsiString& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+} // namespace
+
 int32_t TuiBestFitTextWidths::Width(rtl::AnsiString text) {
+    if (FSumAsciiTexts && !text.empty() && IsPrintableAscii(text)) {
+        return SummedWidth(text);
+    }
     const auto [place, added] = FWidths.try_emplace(std::move(text), 0);
     if (added) {
         place->second = FMeasure(place->first);
     }
     return place->second;
+}
+
+const TuiBestFitTextWidths::TCharacterWidth& TuiBestFitTextWidths::CharacterWidth(char character) {
+    TCharacterWidth& width = FCharacterWidths[static_cast<unsigned char>(character)];
+    if (width.Advance < 0) {
+        const int32_t single = FMeasure(rtl::AnsiString(1, character));
+        width.Advance = FMeasure(rtl::AnsiString(2, character)) - single;
+        width.Beyond = single - width.Advance;
+    }
+    return width;
+}
+
+int32_t TuiBestFitTextWidths::SummedWidth(const rtl::AnsiString& text) {
+    int32_t width = 0;
+    for (const char character : text) {
+        width += CharacterWidth(character).Advance;
+    }
+    return width + CharacterWidth(text.back()).Beyond;
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include "rtl/text/StringTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -26,18 +27,31 @@ TuiGridBestFitRows BestFitRows(int32_t rowCount, int32_t topRowIndex, int32_t ma
 
 // The widths of a column's display texts (ANSI, as the data controller keeps them) for one best fit. Texts repeat
 // down a column (units, rates, names from a short list) and measuring is the costly part, so each distinct text is
-// measured once.
+// measured once. With sumAsciiTexts, a text of printable ASCII characters is not measured but summed from its
+// characters' advances (each measured alone and doubled), plus what the last one reaches beyond its advance: the
+// platform's text extent adds such characters' advance widths, without kerning or shaping, and a column of numbers,
+// codes or dates holds about as many distinct texts as rows.
 class TuiBestFitTextWidths {
 public:
     using TMeasure = std::function<int32_t(const rtl::AnsiString&)>;
 
-    explicit TuiBestFitTextWidths(TMeasure measure) : FMeasure(std::move(measure)) {}
+    explicit TuiBestFitTextWidths(TMeasure measure, bool sumAsciiTexts = false)
+        : FMeasure(std::move(measure)), FSumAsciiTexts(sumAsciiTexts) {}
 
     int32_t Width(rtl::AnsiString text);
 
 private:
+    struct TCharacterWidth {
+        int32_t Advance = -1; // not measured yet
+        int32_t Beyond = 0;
+    };
+    const TCharacterWidth& CharacterWidth(char character);
+    int32_t SummedWidth(const rtl::AnsiString& text);
+
     TMeasure FMeasure;
+    bool FSumAsciiTexts;
     std::unordered_map<rtl::AnsiString, int32_t> FWidths;
+    std::array<TCharacterWidth, 128> FCharacterWidths{};
 };
 
 } // namespace ui

@@ -20,6 +20,7 @@
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridSizingObjects.h"
+#include "ui/grid/tableview/layout/uiGridColumnBestFit.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
@@ -666,6 +667,23 @@ TEST_F(GridTableControllerTest, BestFitTakesTheWiderOfHeaderAndCellsLoweredToThe
     ui_test::DoubleClick(Site(), vcl::Point(header.Right - 1, Centre(header).Y));
     EXPECT_EQ(View->Columns(0)->Width(), fitted);
     EXPECT_EQ(sizeChanges, 1);
+}
+
+// Texts of printable ASCII are summed from their characters' widths: the fit must equal measuring each text whole.
+TEST_F(GridTableControllerTest, BestFitOfPlainTextsIsTheWidthOfTheWidestTextMeasuredWhole) {
+    const rtl::UnicodeString texts[] = {u"1234567.89",        u"WWW iii lll",      u"a-b_c/d\\e", u"Total: 12,345.00",
+                                        u"  spaces around  ", u"%^&*(){}[]|~`'\"", u"Tx 9"};
+    Fill({u"A", u"B"}, static_cast<int32_t>(std::size(texts)));
+    for (int32_t record = 0; record < static_cast<int32_t>(std::size(texts)); ++record) {
+        Data().SetValue(record, 0, rtl::Variant(texts[record]));
+    }
+    View->ApplyBestFit(nullptr, false, false);
+    TuiCanvas& canvas = View->ViewInfo().Canvas();
+    int32_t widest = 0;
+    for (const rtl::UnicodeString& text : texts) {
+        widest = std::max(widest, canvas.GetTextWidth(text));
+    }
+    EXPECT_EQ(View->Columns(0)->Width(), CellBestFitWidth(widest));
 }
 
 // As the application's line-number column: short numbers under a caption in the header's own font, sorted, so the

@@ -55,4 +55,32 @@ TEST(GridColumnBestFit, EachDistinctTextIsMeasuredOnce) {
     EXPECT_EQ(measured, (std::vector<rtl::AnsiString>{"units", "box", ""}));
 }
 
+// Summing ASCII texts: each character measured alone and doubled, the text's width its advances plus what its last
+// character reaches beyond its own (as a synthesised bold or italic raster font adds to a whole text); other texts
+// measured whole, once.
+TEST(GridColumnBestFit, PlainAsciiTextsAreSummedFromTheirCharacters) {
+    std::vector<rtl::AnsiString> measured;
+    const auto advance = [](char c) { return c == 'W' ? 11 : c == '1' ? 5 : 7; };
+    TuiBestFitTextWidths widths(
+        [&](const rtl::AnsiString& text) {
+            measured.push_back(text);
+            int32_t width = 0;
+            for (const char c : text) {
+                width += static_cast<unsigned char>(c) < 0x80 ? advance(c) : 9;
+            }
+            return text.empty() ? 0 : width + 2;
+        },
+        true);
+    EXPECT_EQ(widths.Width("W1W"), 11 + 5 + 11 + 2);
+    EXPECT_EQ(widths.Width("1W1"), 5 + 11 + 5 + 2);
+    EXPECT_EQ(widths.Width(""), 0);
+    EXPECT_EQ(measured, (std::vector<rtl::AnsiString>{"W", "WW", "1", "11", ""}));
+    measured.clear();
+    const rtl::AnsiString wide = "\xD5\xC5 1"; // a Chinese character in code page 936
+    EXPECT_EQ(widths.Width(wide), 9 + 9 + 7 + 5 + 2);
+    EXPECT_EQ(widths.Width(wide), 9 + 9 + 7 + 5 + 2);
+    EXPECT_EQ(widths.Width("\t1"), 7 + 5 + 2); // a control character is no printable one
+    EXPECT_EQ(measured, (std::vector<rtl::AnsiString>{wide, "\t1"}));
+}
+
 } // namespace
