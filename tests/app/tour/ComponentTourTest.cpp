@@ -1,0 +1,334 @@
+// The component tour driven from outside as a user drives it, and judged from the screen as the X server holds it
+// (through the test's own seam, HostScreen.h): for each look on the look bar and each tab of the page control, the
+// page must be painted (not one colour, no black block larger than a control's own dark parts), every control on it
+// must stand out from the page's background, two captures of the page must be equal, and every control of the
+// library must change its pixels when the look changes. A combo box's list, the date editor's popup calendar, a grid
+// column's filter drop-down and the grid's customization form are opened and judged the same way. The pictures of
+// each tab in each look stay beside the test log as "ComponentTour.<look>.<tab>.png".
+
+#include "tests/app/acceptance/ProgramProcess.h"
+#include "tests/app/acceptance/ScreenCheck.h"
+#include "tests/app/acceptance/UserInput.h"
+#include "tests/app/acceptance/WindowQueries.h"
+#include "tests/app/tour/HostScreen.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <cwctype>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using acceptance::TScreenPicture;
+
+constexpr wchar_t TourCaption[] = L"Component tour";
+// The families of the tour; the test finds the tabs on the screen and checks that none is missing.
+constexpr size_t FamilyCount = 19;
+constexpr auto SteadyTimeout = std::chrono::seconds(10);
+// How long a step past the last tab is given to show another page.
+constexpr auto LastTabWait = std::chrono::seconds(2);
+// The first column's filter button in the tour's grid, from the grid's top left.
+constexpr POINT GridFilterButton{70, 90};
+
+std::wstring TourProgram() {
+    const char* path = std::getenv("TALLYVANE_COMPONENT_TOUR");
+    return path ? std::wstring(path, path + std::strlen(path)) : std::wstring();
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+// A name fit for a file: letters and digits kept, anything else a hyphen.
+std::string FileNamePart(const std::wstring& text) {
+    std::string name;
+    for (const wchar_t c : text) {
+        name += (c < 0x80 && std::iswalnum(c)) ? static_cast<char>(c) : '-';
+    }
+    return name;
+}
+
+bool ClassStartsWith(HWND window, std::wstring_view prefix) {
+    return acceptance::ClassOf(window).starts_with(prefix);
+}
+
+// A control of the UI library (the framework's own controls are named T..., the library's Tui... and Tux...).
+bool IsLibraryControl(HWND window) {
+    return ClassStartsWith(window, L"Tui") || ClassStartsWith(window, L"Tux");
+}
+
+// The visible windows directly below parent.
+std::vector<HWND> VisibleChildrenOf(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child)) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
+// The colour most pixels of the picture have.
+uint32_t BackgroundOf(const TScreenPicture& picture) {
+    std::map<uint32_t, int> counts;
+    for (const uint32_t pixel : picture.Pixels) {
+        ++counts[pixel];
+    }
+    uint32_t background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            most = count;
+            background = colour;
+        }
+    }
+    return background;
+}
+
+bool HoldsOtherThan(const TScreenPicture& picture, uint32_t colour) {
+    for (const uint32_t pixel : picture.Pixels) {
+        if (pixel != colour) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ComponentTourTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::wstring program = TourProgram();
+        ASSERT_FALSE(program.empty()) << "TALLYVANE_COMPONENT_TOUR names no program";
+        Program = std::make_unique<acceptance::TProgram>(program, FolderOf(program));
+        Program->WaitUntil("the tour's window", [] {
+            for (HWND window : acceptance::TopLevelWindowsOf(Program->ProcessIds())) {
+                if (IsWindowVisible(window) && acceptance::TextOf(window) == TourCaption) {
+                    Window = window;
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    static void TearDownTestSuite() {
+        Program.reset();
+        Window = nullptr;
+    }
+
+    // The page control of the tour and its visible sheet.
+    static HWND PageControl() { return acceptance::FindControl(Window, L"TuiPageControl", L""); }
+    static HWND VisibleSheet() {
+        for (HWND child : VisibleChildrenOf(PageControl())) {
+            if (ClassStartsWith(child, L"TuiTabSheet")) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    // The look bar's buttons, left to right: the library's buttons above the page control.
+    static std::vector<HWND> LookButtons() {
+        const RECT pages = acceptance::ScreenRectOf(PageControl());
+        std::vector<HWND> buttons;
+        for (HWND window : acceptance::DescendantsOf(Window)) {
+            if (ClassStartsWith(window, L"TuiButton") && acceptance::ScreenRectOf(window).bottom <= pages.top) {
+                buttons.push_back(window);
+            }
+        }
+        std::sort(buttons.begin(), buttons.end(),
+                  [](HWND a, HWND b) { return acceptance::ScreenRectOf(a).left < acceptance::ScreenRectOf(b).left; });
+        return buttons;
+    }
+
+    // The window's rectangle on the display once two captures in a row are equal; fails after SteadyTimeout.
+    TScreenPicture SteadyPicture(HWND window, const std::string& what) {
+        const RECT rect = acceptance::ScreenRectOf(window);
+        TScreenPicture last = tour::CropPicture(Screen.CaptureDisplay(), rect);
+        const auto deadline = std::chrono::steady_clock::now() + SteadyTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            TScreenPicture next = tour::CropPicture(Screen.CaptureDisplay(), rect);
+            if (!next.Pixels.empty() && next.Pixels == last.Pixels) {
+                return next;
+            }
+            last = std::move(next);
+        }
+        ADD_FAILURE() << what << ": two captures of the same picture never came out equal";
+        return last;
+    }
+
+    // The page is painted, each control on it stands out from the page's background; the controls' pictures by
+    // window.
+    std::map<HWND, TScreenPicture> CheckPage(HWND sheet, const std::string& what) {
+        const TScreenPicture page = SteadyPicture(sheet, what);
+        EXPECT_EQ(acceptance::UnpaintedReason(page), "") << what;
+        const uint32_t background = BackgroundOf(page);
+        std::map<HWND, TScreenPicture> controls;
+        for (HWND control : VisibleChildrenOf(sheet)) {
+            TScreenPicture picture = tour::CropPicture(page, acceptance::ScreenRectOf(control));
+            EXPECT_TRUE(HoldsOtherThan(picture, background))
+                << what << ": the " << acceptance::Utf8(acceptance::ClassOf(control))
+                << " shows only the page's background";
+            controls.emplace(control, std::move(picture));
+        }
+        return controls;
+    }
+
+    // The visible top-level window of the tour whose class name holds classPart; nullptr when there is none.
+    static HWND VisibleWindowOfClass(std::wstring_view classPart) {
+        for (HWND window : acceptance::TopLevelWindowsOf(Program->ProcessIds())) {
+            if (IsWindowVisible(window) && acceptance::ClassOf(window).find(classPart) != std::wstring::npos) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+    // Escape closes the popup.
+    static void ClosePopup(std::wstring_view classPart) {
+        acceptance::PressKey(VK_ESCAPE);
+        Program->WaitUntil("the popup to close", [classPart] { return VisibleWindowOfClass(classPart) == nullptr; });
+    }
+    // A window the tour opens over itself, of a class whose name holds classPart, is painted and steady.
+    void CheckPopup(const std::string& what, std::wstring_view classPart) {
+        HWND popup = nullptr;
+        Program->WaitUntil(what, [&] { return (popup = VisibleWindowOfClass(classPart)) != nullptr; });
+        const TScreenPicture picture = SteadyPicture(popup, what);
+        EXPECT_EQ(acceptance::UnpaintedReason(picture), "") << what;
+        Keeper.Keep(picture, "popup." + FileNamePart(std::wstring(what.begin(), what.end())));
+    }
+
+    // Shows the tab of the given caption by stepping from the first; nullptr when there is none.
+    static HWND ShowTab(std::wstring_view caption) {
+        SelectFirstTab();
+        for (size_t step = 0; step < 2 * FamilyCount; ++step) {
+            HWND sheet = VisibleSheet();
+            if (sheet && acceptance::TextOf(sheet) == caption) {
+                return sheet;
+            }
+            NextTab();
+        }
+        return nullptr;
+    }
+    static void SelectFirstTab() {
+        const RECT pages = acceptance::ScreenRectOf(PageControl());
+        acceptance::ClickAt({pages.left + 20, pages.top + 10});
+        acceptance::PressKey(VK_HOME);
+        Program->WaitUntil("the first tab", [] { return VisibleSheet() != nullptr; });
+    }
+    static void NextTab() {
+        HWND before = VisibleSheet();
+        acceptance::PressKey(VK_RIGHT);
+        Program->WaitUntil("the next tab", [before] { return VisibleSheet() != before; });
+    }
+    // Shows the next tab; false after the last, where the key leaves the page as it is.
+    static bool StepToNextTab() {
+        HWND before = VisibleSheet();
+        acceptance::PressKey(VK_RIGHT);
+        const auto deadline = std::chrono::steady_clock::now() + LastTabWait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (VisibleSheet() != before) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    // A control of the class on the sheet, the index-th from the top.
+    static HWND ControlOn(HWND sheet, std::wstring_view className, size_t index = 0) {
+        std::vector<HWND> found;
+        for (HWND child : VisibleChildrenOf(sheet)) {
+            if (ClassStartsWith(child, className)) {
+                found.push_back(child);
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [](HWND a, HWND b) { return acceptance::ScreenRectOf(a).top < acceptance::ScreenRectOf(b).top; });
+        return index < found.size() ? found[index] : nullptr;
+    }
+    // Clicks the filter button of the grid's first column, where the tour's layout puts it: under the level tabs
+    // and the group-by box, at the right end of the header beside the group rows' indent.
+    static void ClickGridFilterButton(HWND grid) {
+        const RECT rect = acceptance::ScreenRectOf(grid);
+        acceptance::ClickAt({rect.left + GridFilterButton.x, rect.top + GridFilterButton.y});
+    }
+    // Clicks the drop-down button at the right end of an editor.
+    static void ClickEditorButton(HWND editor) {
+        const RECT rect = acceptance::ScreenRectOf(editor);
+        acceptance::ClickAt({rect.right - 8, (rect.top + rect.bottom) / 2});
+    }
+
+    static inline std::unique_ptr<acceptance::TProgram> Program;
+    static inline HWND Window = nullptr;
+    tour::TXRootWindowSource Screen;
+    tour::TPngKeeper Keeper{"ComponentTour"};
+};
+
+TEST_F(ComponentTourTest, EveryTabInEveryLookIsPaintedSteadyAndFollowsTheLook) {
+    const std::vector<HWND> looks = LookButtons();
+    ASSERT_GE(looks.size(), 8u) << "four looks, the native look and three skins";
+    // The pictures of each library control in the look before, by tab and window.
+    std::map<std::wstring, std::map<HWND, TScreenPicture>> previous;
+    std::wstring previousLook;
+    for (HWND look : looks) {
+        const std::wstring lookName = acceptance::TextOf(look);
+        acceptance::ClickWindow(look);
+        SelectFirstTab();
+        std::vector<std::wstring> tabs;
+        for (HWND sheet = VisibleSheet(); tabs.size() < 2 * FamilyCount; sheet = VisibleSheet()) {
+            const std::wstring tab = acceptance::TextOf(sheet);
+            const std::string what = acceptance::Utf8(lookName) + ", tab " + acceptance::Utf8(tab);
+            std::map<HWND, TScreenPicture> controls = CheckPage(sheet, what);
+            Keeper.Keep(SteadyPicture(Window, what), FileNamePart(lookName) + "." + FileNamePart(tab));
+            for (const auto& [control, picture] : controls) {
+                const auto before = previous[tab].find(control);
+                if (IsLibraryControl(control) && before != previous[tab].end()) {
+                    EXPECT_NE(before->second.Pixels, picture.Pixels)
+                        << what << ": the " << acceptance::Utf8(acceptance::ClassOf(control)) << " looks as it did in "
+                        << acceptance::Utf8(previousLook);
+                }
+            }
+            previous[tab] = std::move(controls);
+            tabs.push_back(tab);
+            if (!StepToNextTab()) {
+                break;
+            }
+        }
+        EXPECT_EQ(tabs.size(), FamilyCount) << acceptance::Utf8(lookName);
+        previousLook = lookName;
+    }
+    EXPECT_TRUE(Keeper.Finish()) << "the captures could not be kept as PNG files";
+}
+
+TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady) {
+    ASSERT_FALSE(LookButtons().empty());
+    acceptance::ClickWindow(LookButtons().front());
+
+    HWND sheet = ShowTab(L"Drop-downs");
+    ASSERT_NE(sheet, nullptr);
+    ClickEditorButton(ControlOn(sheet, L"TuiComboBox"));
+    CheckPopup("the combo box's list", L"Popup");
+    ClosePopup(L"Popup");
+
+    sheet = ShowTab(L"Dates");
+    ASSERT_NE(sheet, nullptr);
+    ClickEditorButton(ControlOn(sheet, L"TuiDateEdit"));
+    CheckPopup("the popup calendar", L"Popup");
+    ClosePopup(L"Popup");
+
+    sheet = ShowTab(L"Grid");
+    ASSERT_NE(sheet, nullptr);
+    HWND grid = ControlOn(sheet, L"TuiGrid");
+    ASSERT_NE(grid, nullptr);
+    ClickGridFilterButton(grid);
+    CheckPopup("a column's filter drop-down", L"Popup");
+    ClosePopup(L"Popup");
+
+    acceptance::ClickWindow(acceptance::FindControl(sheet, L"TuiButton", L"Customize columns"));
+    CheckPopup("the customization form", L"Customization");
+    EXPECT_TRUE(Keeper.Finish());
+}
+
+} // namespace
