@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -33,7 +34,7 @@ constexpr auto SteadyTimeout = std::chrono::seconds(10);
 // How long a step past the last tab is given to show another page.
 constexpr auto LastTabWait = std::chrono::seconds(2);
 // The first column's filter button in the tour's grid, from the grid's top left.
-constexpr POINT GridFilterButton{70, 90};
+constexpr POINT GridFilterButton{68, 72};
 
 std::wstring TourProgram() {
     const char* path = std::getenv("TALLYVANE_COMPONENT_TOUR");
@@ -57,9 +58,28 @@ bool ClassStartsWith(HWND window, std::wstring_view prefix) {
     return acceptance::ClassOf(window).starts_with(prefix);
 }
 
-// A control of the UI library (the framework's own controls are named T..., the library's Tui... and Tux...).
-bool IsLibraryControl(HWND window) {
-    return ClassStartsWith(window, L"Tui") || ClassStartsWith(window, L"Tux");
+// A control of the UI library that paints in the look (the framework's own controls are named T..., the library's
+// Tui... and Tux...); the library's label draws its text alone, in no look's frame.
+bool FollowsTheLook(HWND window) {
+    return (ClassStartsWith(window, L"Tui") || ClassStartsWith(window, L"Tux")) && !ClassStartsWith(window, L"TuiLabel");
+}
+
+// Two looks in a row that the library paints alike on purpose for a control: the status bar has no flat painter
+// (the flat look takes the standard bar), and nothing the filter control draws differs between the ultra-flat look
+// and the Office 2003 look built on it.
+struct TLooksAlike {
+    const wchar_t* ClassName;
+    const wchar_t* Before;
+    const wchar_t* After;
+};
+constexpr TLooksAlike LooksAlike[] = {{L"TuxStatusBar", L"Standard", L"Flat"},
+                                      {L"TuiFilterControl", L"UltraFlat", L"Office11"}};
+
+bool PaintedAlike(HWND control, const std::wstring& before, const std::wstring& after) {
+    const std::wstring className = acceptance::ClassOf(control);
+    return std::any_of(std::begin(LooksAlike), std::end(LooksAlike), [&](const TLooksAlike& alike) {
+        return className == alike.ClassName && before == alike.Before && after == alike.After;
+    });
 }
 
 // The visible windows directly below parent.
@@ -144,13 +164,14 @@ protected:
         return buttons;
     }
 
-    // The window's rectangle on the display once two captures in a row are equal; fails after SteadyTimeout.
-    TScreenPicture SteadyPicture(HWND window, const std::string& what) {
+    // The window's rectangle on the display once two captures in a row are equal, the last kept as the PNG file
+    // keepAs (a host path) unless it is empty; fails after SteadyTimeout.
+    TScreenPicture SteadyPicture(HWND window, const std::string& what, const std::string& keepAs = {}) {
         const RECT rect = acceptance::ScreenRectOf(window);
-        TScreenPicture last = tour::CropPicture(Screen.CaptureDisplay(), rect);
+        TScreenPicture last = Screen.Capture(rect);
         const auto deadline = std::chrono::steady_clock::now() + SteadyTimeout;
         while (std::chrono::steady_clock::now() < deadline) {
-            TScreenPicture next = tour::CropPicture(Screen.CaptureDisplay(), rect);
+            TScreenPicture next = Screen.Capture(rect, keepAs);
             if (!next.Pixels.empty() && next.Pixels == last.Pixels) {
                 return next;
             }
@@ -159,11 +180,15 @@ protected:
         ADD_FAILURE() << what << ": two captures of the same picture never came out equal";
         return last;
     }
+    // Where a picture of the tour is kept: "ComponentTour.<name>.png" beside the test log.
+    static std::string KeptPicture(const std::string& name) {
+        return tour::KeptFolder() + "/ComponentTour." + name + ".png";
+    }
 
-    // The page is painted, each control on it stands out from the page's background; the controls' pictures by
-    // window.
-    std::map<HWND, TScreenPicture> CheckPage(HWND sheet, const std::string& what) {
-        const TScreenPicture page = SteadyPicture(sheet, what);
+    // The page, cut from the picture of the window, is painted and each control on it stands out from the page's
+    // background; the controls' pictures by window.
+    std::map<HWND, TScreenPicture> CheckPage(const TScreenPicture& window, HWND sheet, const std::string& what) {
+        const TScreenPicture page = tour::CropPicture(window, acceptance::ScreenRectOf(sheet));
         EXPECT_EQ(acceptance::UnpaintedReason(page), "") << what;
         const uint32_t background = BackgroundOf(page);
         std::map<HWND, TScreenPicture> controls;
@@ -195,9 +220,9 @@ protected:
     void CheckPopup(const std::string& what, std::wstring_view classPart) {
         HWND popup = nullptr;
         Program->WaitUntil(what, [&] { return (popup = VisibleWindowOfClass(classPart)) != nullptr; });
-        const TScreenPicture picture = SteadyPicture(popup, what);
+        const TScreenPicture picture =
+            SteadyPicture(popup, what, KeptPicture("popup." + FileNamePart(std::wstring(what.begin(), what.end()))));
         EXPECT_EQ(acceptance::UnpaintedReason(picture), "") << what;
-        Keeper.Keep(picture, "popup." + FileNamePart(std::wstring(what.begin(), what.end())));
     }
 
     // Shows the tab of the given caption by stepping from the first; nullptr when there is none.
@@ -263,7 +288,6 @@ protected:
     static inline std::unique_ptr<acceptance::TProgram> Program;
     static inline HWND Window = nullptr;
     tour::TXRootWindowSource Screen;
-    tour::TPngKeeper Keeper{"ComponentTour"};
 };
 
 TEST_F(ComponentTourTest, EveryTabInEveryLookIsPaintedSteadyAndFollowsTheLook) {
@@ -280,11 +304,13 @@ TEST_F(ComponentTourTest, EveryTabInEveryLookIsPaintedSteadyAndFollowsTheLook) {
         for (HWND sheet = VisibleSheet(); tabs.size() < 2 * FamilyCount; sheet = VisibleSheet()) {
             const std::wstring tab = acceptance::TextOf(sheet);
             const std::string what = acceptance::Utf8(lookName) + ", tab " + acceptance::Utf8(tab);
-            std::map<HWND, TScreenPicture> controls = CheckPage(sheet, what);
-            Keeper.Keep(SteadyPicture(Window, what), FileNamePart(lookName) + "." + FileNamePart(tab));
+            const TScreenPicture window =
+                SteadyPicture(Window, what, KeptPicture(FileNamePart(lookName) + "." + FileNamePart(tab)));
+            std::map<HWND, TScreenPicture> controls = CheckPage(window, sheet, what);
             for (const auto& [control, picture] : controls) {
                 const auto before = previous[tab].find(control);
-                if (IsLibraryControl(control) && before != previous[tab].end()) {
+                if (FollowsTheLook(control) && before != previous[tab].end() &&
+                    !PaintedAlike(control, previousLook, lookName)) {
                     EXPECT_NE(before->second.Pixels, picture.Pixels)
                         << what << ": the " << acceptance::Utf8(acceptance::ClassOf(control)) << " looks as it did in "
                         << acceptance::Utf8(previousLook);
@@ -299,7 +325,6 @@ TEST_F(ComponentTourTest, EveryTabInEveryLookIsPaintedSteadyAndFollowsTheLook) {
         EXPECT_EQ(tabs.size(), FamilyCount) << acceptance::Utf8(lookName);
         previousLook = lookName;
     }
-    EXPECT_TRUE(Keeper.Finish()) << "the captures could not be kept as PNG files";
 }
 
 TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady) {
@@ -328,7 +353,6 @@ TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady
 
     acceptance::ClickWindow(acceptance::FindControl(sheet, L"TuiButton", L"Customize columns"));
     CheckPopup("the customization form", L"Customization");
-    EXPECT_TRUE(Keeper.Finish());
 }
 
 } // namespace

@@ -2,18 +2,20 @@
 
 #include "rtl/WindowsApi.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace tour {
 
 namespace {
 
-constexpr auto HostCommandTimeout = std::chrono::seconds(20);
+constexpr auto HostWaitLimit = std::chrono::seconds(20);
+// A width or height no display has: the limit of what an answer may claim.
+constexpr uint32_t MaxPictureSide = 16384;
 
 // A host path as Wine's Z: drive shows it.
 std::wstring WindowsPathOf(const std::string& hostPath) {
@@ -24,7 +26,57 @@ std::wstring WindowsPathOf(const std::string& hostPath) {
     return path;
 }
 
-// The host path of the folder the screenshots go to (TALLYVANE_UI_SCREENSHOT_DIR, "Z:/..."), or the current folder.
+bool FileExists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Polls for the file until HostWaitLimit has passed; whether it came.
+bool WaitForFile(const std::wstring& path) {
+    const auto deadline = std::chrono::steady_clock::now() + HostWaitLimit;
+    while (!FileExists(path)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+uint32_t LittleEndian32(const unsigned char* bytes) {
+    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+}
+
+// The reader's answer: width and height, then 4 bytes a pixel (blue, green, red, unused), as 0x00RRGGBB pixels.
+acceptance::TScreenPicture ReadAnswer(const std::wstring& path, const RECT& rect) {
+    acceptance::TScreenPicture picture;
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    unsigned char header[8] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof(header))) {
+        return picture;
+    }
+    const uint32_t width = LittleEndian32(header);
+    const uint32_t height = LittleEndian32(header + 4);
+    if (width == 0 || height == 0 || width > MaxPictureSide || height > MaxPictureSide) {
+        return picture;
+    }
+    std::vector<unsigned char> bytes(size_t{width} * height * 4);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return picture;
+    }
+    picture.Rect = {rect.left, rect.top, rect.left + static_cast<LONG>(width), rect.top + static_cast<LONG>(height)};
+    picture.Pixels.resize(size_t{width} * height);
+    for (size_t i = 0; i < picture.Pixels.size(); ++i) {
+        picture.Pixels[i] = LittleEndian32(&bytes[4 * i]) & 0xFFFFFF;
+    }
+    return picture;
+}
+
+std::string HostFolderOfTest() {
+    return "/tmp/tallyvane-tour-" + std::to_string(GetCurrentProcessId());
+}
+
+} // namespace
+
 std::string KeptFolder() {
     const char* folder = std::getenv("TALLYVANE_UI_SCREENSHOT_DIR");
     std::string path = folder ? folder : "";
@@ -34,57 +86,11 @@ std::string KeptFolder() {
     return path.empty() ? "." : path;
 }
 
-bool FileExists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// A binary PPM (P6) as the picture's 0x00RRGGBB pixels.
-acceptance::TScreenPicture ReadPpm(const std::wstring& path) {
-    acceptance::TScreenPicture picture;
-    std::ifstream file(path, std::ios::binary);
-    std::string magic;
-    int width = 0;
-    int height = 0;
-    int maximum = 0;
-    file >> magic >> width >> height >> maximum;
-    file.get();
-    if (magic != "P6" || width <= 0 || height <= 0 || maximum != 255 || width > 16384 || height > 16384) {
-        return picture;
-    }
-    std::vector<unsigned char> bytes(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return picture;
-    }
-    picture.Rect = {0, 0, width, height};
-    picture.Pixels.resize(bytes.size() / 3);
-    for (size_t i = 0; i < picture.Pixels.size(); ++i) {
-        picture.Pixels[i] = (uint32_t{bytes[3 * i]} << 16) | (uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
-    }
-    return picture;
-}
-
-bool WritePpm(const std::string& hostPath, const acceptance::TScreenPicture& picture) {
-    std::ofstream file(WindowsPathOf(hostPath), std::ios::binary);
-    file << "P6\n" << picture.Width() << ' ' << picture.Height() << "\n255\n";
-    std::vector<char> bytes;
-    bytes.reserve(picture.Pixels.size() * 3);
-    for (const uint32_t pixel : picture.Pixels) {
-        bytes.push_back(static_cast<char>(pixel >> 16));
-        bytes.push_back(static_cast<char>(pixel >> 8));
-        bytes.push_back(static_cast<char>(pixel));
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
-}
-
-} // namespace
-
 bool RunHostCommand(const std::string& command) {
     static int commands = 0;
-    const std::string marker =
-        "/tmp/tallyvane-tour-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++commands) + ".done";
+    const std::string marker = HostFolderOfTest() + "-" + std::to_string(++commands) + ".done";
     std::wstring commandLine = L"Z:\\bin\\sh -c \"";
-    for (const char c : command + "; touch " + marker) {
+    for (const char c : command + (command.ends_with('&') ? " " : "; ") + "touch " + marker) {
         commandLine += static_cast<wchar_t>(static_cast<unsigned char>(c));
     }
     commandLine += L"\"";
@@ -95,31 +101,50 @@ bool RunHostCommand(const std::string& command) {
                         &process)) {
         return false;
     }
+    // Wine gives no handle of a host process: the marker file tells the end.
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     const std::wstring done = WindowsPathOf(marker);
-    const auto deadline = std::chrono::steady_clock::now() + HostCommandTimeout;
-    while (!FileExists(done)) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const bool ended = WaitForFile(done);
     DeleteFileW(done.c_str());
-    return true;
+    return ended;
 }
 
-TXRootWindowSource::TXRootWindowSource()
-    : FWorkFolder("/tmp/tallyvane-tour-" + std::to_string(GetCurrentProcessId())) {}
+TXRootWindowSource::TXRootWindowSource() : FFolder(HostFolderOfTest()) {
+    const char* reader = std::getenv("TALLYVANE_X_ROOT_CAPTURE");
+    CreateDirectoryW(WindowsPathOf(FFolder).c_str(), nullptr);
+    if (reader) {
+        RunHostCommand(std::string("/usr/bin/python3 '") + reader + "' '" + FFolder +
+                       "' </dev/null >/dev/null 2>&1 &");
+    }
+}
 
-acceptance::TScreenPicture TXRootWindowSource::CaptureDisplay() {
-    const std::string file = FWorkFolder + "-" + std::to_string(++FCaptures) + ".ppm";
-    if (!RunHostCommand("import -silent -window root ppm:" + file)) {
+TXRootWindowSource::~TXRootWindowSource() {
+    Request("quit");
+}
+
+void TXRootWindowSource::Request(const std::string& line) {
+    const std::wstring request = WindowsPathOf(FFolder + "/request");
+    const std::wstring part = request + L".part";
+    {
+        std::ofstream file(std::filesystem::path(part), std::ios::binary);
+        file << line << '\n';
+    }
+    // The reader sees the request whole or not at all.
+    MoveFileExW(part.c_str(), request.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+acceptance::TScreenPicture TXRootWindowSource::Capture(const RECT& rect, const std::string& keepAs) {
+    const std::string number = std::to_string(++FCaptures);
+    Request(number + " " + std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+            std::to_string(rect.right - rect.left) + " " + std::to_string(rect.bottom - rect.top) +
+            (keepAs.empty() ? "" : " " + keepAs));
+    const std::wstring answer = WindowsPathOf(FFolder + "/" + number + ".raw");
+    if (!WaitForFile(answer)) {
         return {};
     }
-    const std::wstring path = WindowsPathOf(file);
-    acceptance::TScreenPicture picture = ReadPpm(path);
-    DeleteFileW(path.c_str());
+    acceptance::TScreenPicture picture = ReadAnswer(answer, rect);
+    DeleteFileW(answer.c_str());
     return picture;
 }
 
@@ -139,22 +164,6 @@ acceptance::TScreenPicture CropPicture(const acceptance::TScreenPicture& picture
         }
     }
     return part;
-}
-
-void TPngKeeper::Keep(const acceptance::TScreenPicture& picture, const std::string& name) {
-    if (WritePpm(KeptFolder() + "/" + FPrefix + "." + name + ".ppm", picture)) {
-        ++FKept;
-    }
-}
-
-bool TPngKeeper::Finish() {
-    if (FKept == 0) {
-        return true;
-    }
-    FKept = 0;
-    const std::string files = "'" + FPrefix + "'.*.ppm";
-    return RunHostCommand("cd '" + KeptFolder() + "' && mogrify -format png -quality 10 " + files + " && rm -f " +
-                          files);
 }
 
 } // namespace tour

@@ -1,13 +1,13 @@
 #pragma once
-// The test's seam to the screen as the X server holds it: the display's root window read by a program of the host
-// (ImageMagick's import), not by the program under test nor through Wine's own screen device context, and the
-// pictures a reviewer looks at kept as PNG files. Wine starts host programs itself when asked to run a file that is
-// no Windows executable; it gives back no process handle, so each command announces its end with a marker file.
+// The test's seam to the screen as the X server holds it: the display's root window read on the host by
+// x_root_capture.py (XGetImage, what `import -window root` and `xwd -root` read), not by the program under test nor
+// through Wine's own screen device context; a picture may be kept as a PNG file for a reviewer. Wine starts a host
+// program when asked to run a file that is no Windows executable; the reader stays up for the test's life, so that
+// a capture costs one XGetImage rather than a program start.
 
 #include "tests/app/acceptance/ScreenCheck.h"
 
 #include <string>
-#include <utility>
 
 namespace tour {
 
@@ -15,39 +15,38 @@ namespace tour {
 class IScreenSource {
 public:
     virtual ~IScreenSource() = default;
-    // The whole display; an empty picture when it could not be read.
-    virtual acceptance::TScreenPicture CaptureDisplay() = 0;
+    // The display's pixels in rect (screen coordinates), kept as the PNG file keepAs (a host path) unless it is
+    // empty; an empty picture when they could not be read.
+    virtual acceptance::TScreenPicture Capture(const RECT& rect, const std::string& keepAs = {}) = 0;
 };
 
-// The X root window read by `import -window root`.
+// The X root window read by the host's reader, x_root_capture.py (TALLYVANE_X_ROOT_CAPTURE names it).
 class TXRootWindowSource : public IScreenSource {
 public:
     TXRootWindowSource();
-    acceptance::TScreenPicture CaptureDisplay() override;
+    TXRootWindowSource(const TXRootWindowSource&) = delete;
+    TXRootWindowSource& operator=(const TXRootWindowSource&) = delete;
+    // Ends the reader.
+    ~TXRootWindowSource() override;
+    acceptance::TScreenPicture Capture(const RECT& rect, const std::string& keepAs = {}) override;
 
 private:
-    std::string FWorkFolder;
+    // Hands the reader a request line.
+    void Request(const std::string& line);
+
+    std::string FFolder;
     int FCaptures = 0;
 };
 
 // The part of picture inside rect (screen coordinates), clipped to the picture.
 acceptance::TScreenPicture CropPicture(const acceptance::TScreenPicture& picture, const RECT& rect);
 
-// Keeps pictures as "<prefix>.<name>.png" in the folder of the test log; the host converts them all at once at the
-// end, as one command.
-class TPngKeeper {
-public:
-    explicit TPngKeeper(std::string prefix) : FPrefix(std::move(prefix)) {}
-    void Keep(const acceptance::TScreenPicture& picture, const std::string& name);
-    // Converts what was kept; false when the host could not.
-    bool Finish();
+// The host folder the pictures a reviewer looks at are kept in: that of the test log (TALLYVANE_UI_SCREENSHOT_DIR),
+// or the current folder.
+std::string KeptFolder();
 
-private:
-    std::string FPrefix;
-    int FKept = 0;
-};
-
-// Runs the shell command on the host and waits up to 20 seconds for it to end; false when it did not.
+// Starts the shell command on the host and waits up to 20 seconds until it has ended, or until it has started
+// when it ends with "&"; false when it did not.
 bool RunHostCommand(const std::string& command);
 
 } // namespace tour
