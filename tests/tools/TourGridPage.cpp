@@ -151,6 +151,8 @@ void AddRatesView(vcl::TWinControl& sheet, ui::TuiGrid& grid) {
     ui::TuiGridColumn* column = view->CreateColumn();
     view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiStringValueType::Instance());
     column->SetCaption(u"税率");
+    column->SetWidth(120);
+    view->OptionsView().SetShowColumnFilterButtons(ui::sfbAlways);
     view->DataController().SetRecordCount(static_cast<int32_t>(std::size(SalesRates)));
     for (int32_t record = 0; record < static_cast<int32_t>(std::size(SalesRates)); ++record) {
         view->DataController().SetValue(record, 0, rtl::Variant(SalesRates[record]));

@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <thread>
@@ -33,8 +33,10 @@ constexpr size_t FamilyCount = 19;
 constexpr auto SteadyTimeout = std::chrono::seconds(10);
 // How long a step past the last tab is given to show another page.
 constexpr auto LastTabWait = std::chrono::seconds(2);
-// The first column's filter button in the tour's grid, from the grid's top left.
-constexpr POINT GridFilterButton{68, 72};
+// The tabs of the tour's grid's two levels and the second level's column filter button, from the grid's top left.
+constexpr POINT SalesLevelTab{36, 14};
+constexpr POINT RatesLevelTab{88, 14};
+constexpr POINT RatesFilterButton{113, 72};
 
 std::wstring TourProgram() {
     const char* path = std::getenv("TALLYVANE_COMPONENT_TOUR");
@@ -61,7 +63,8 @@ bool ClassStartsWith(HWND window, std::wstring_view prefix) {
 // A control of the UI library that paints in the look (the framework's own controls are named T..., the library's
 // Tui... and Tux...); the library's label draws its text alone, in no look's frame.
 bool FollowsTheLook(HWND window) {
-    return (ClassStartsWith(window, L"Tui") || ClassStartsWith(window, L"Tux")) && !ClassStartsWith(window, L"TuiLabel");
+    return (ClassStartsWith(window, L"Tui") || ClassStartsWith(window, L"Tux")) &&
+           !ClassStartsWith(window, L"TuiLabel");
 }
 
 // Two looks in a row that the library paints alike on purpose for a control: the status bar has no flat painter
@@ -273,11 +276,15 @@ protected:
                   [](HWND a, HWND b) { return acceptance::ScreenRectOf(a).top < acceptance::ScreenRectOf(b).top; });
         return index < found.size() ? found[index] : nullptr;
     }
-    // Clicks the filter button of the grid's first column, where the tour's layout puts it: under the level tabs
-    // and the group-by box, at the right end of the header beside the group rows' indent.
+    // Shows the grid's second level, the tax rates, and clicks the filter button of its column, where the tour's
+    // layout puts them: the level's tab beside the first, the button at the header's right end under the group-by
+    // box. (The first level's headers are not used: while it is grouped, a click on a header reaches the next
+    // column's header.)
     static void ClickGridFilterButton(HWND grid) {
         const RECT rect = acceptance::ScreenRectOf(grid);
-        acceptance::ClickAt({rect.left + GridFilterButton.x, rect.top + GridFilterButton.y});
+        acceptance::ClickAt({rect.left + RatesLevelTab.x, rect.top + RatesLevelTab.y});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        acceptance::ClickAt({rect.left + RatesFilterButton.x, rect.top + RatesFilterButton.y});
     }
     // Clicks the drop-down button at the right end of an editor.
     static void ClickEditorButton(HWND editor) {
@@ -351,6 +358,10 @@ TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady
     CheckPopup("a column's filter drop-down", L"Popup");
     ClosePopup(L"Popup");
 
+    // The form customizes the sales records' level, which must be showing.
+    const RECT gridRect = acceptance::ScreenRectOf(grid);
+    acceptance::ClickAt({gridRect.left + SalesLevelTab.x, gridRect.top + SalesLevelTab.y});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     acceptance::ClickWindow(acceptance::FindControl(sheet, L"TuiButton", L"Customize columns"));
     CheckPopup("the customization form", L"Customization");
 }

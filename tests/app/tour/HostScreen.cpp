@@ -114,8 +114,7 @@ TXRootWindowSource::TXRootWindowSource() : FFolder(HostFolderOfTest()) {
     const char* reader = std::getenv("TALLYVANE_X_ROOT_CAPTURE");
     CreateDirectoryW(WindowsPathOf(FFolder).c_str(), nullptr);
     if (reader) {
-        RunHostCommand(std::string("/usr/bin/python3 '") + reader + "' '" + FFolder +
-                       "' </dev/null >/dev/null 2>&1 &");
+        RunHostCommand(std::string("/usr/bin/python3 '") + reader + "' '" + FFolder + "' </dev/null >/dev/null 2>&1 &");
     }
 }
 
