@@ -33,6 +33,10 @@ constexpr size_t FamilyCount = 19;
 constexpr auto SteadyTimeout = std::chrono::seconds(10);
 // How long a step past the last tab is given to show another page.
 constexpr auto LastTabWait = std::chrono::seconds(2);
+// How long Wine is given to show a new window on the display, or to take a closed one away.
+constexpr auto PopupMapDelay = std::chrono::milliseconds(500);
+// The middle of a form's close box, from the form's top right corner.
+constexpr POINT CloseBoxFromTopRight{13, 11};
 // The tabs of the tour's grid's two levels and the second level's column filter button, from the grid's top left.
 constexpr POINT SalesLevelTab{36, 14};
 constexpr POINT RatesLevelTab{88, 14};
@@ -214,18 +218,28 @@ protected:
         }
         return nullptr;
     }
-    // Escape closes the popup.
-    static void ClosePopup(std::wstring_view classPart) {
-        acceptance::PressKey(VK_ESCAPE);
-        Program->WaitUntil("the popup to close", [classPart] { return VisibleWindowOfClass(classPart) == nullptr; });
+    // Escape closes a drop-down.
+    static void PressEscape(HWND /*popup*/) { acceptance::PressKey(VK_ESCAPE); }
+    // A form closes by the close box at the right of its caption.
+    static void ClickCloseBox(HWND form) {
+        const RECT rect = acceptance::ScreenRectOf(form);
+        acceptance::ClickAt({rect.right - CloseBoxFromTopRight.x, rect.top + CloseBoxFromTopRight.y});
     }
-    // A window the tour opens over itself, of a class whose name holds classPart, is painted and steady.
-    void CheckPopup(const std::string& what, std::wstring_view classPart) {
+    // A window the tour opens over itself, of a class whose name holds classPart, is painted and steady, and shows
+    // on the display: once it has closed, its rectangle shows something else.
+    void CheckPopup(const std::string& what, std::wstring_view classPart, void (*close)(HWND) = PressEscape) {
         HWND popup = nullptr;
         Program->WaitUntil(what, [&] { return (popup = VisibleWindowOfClass(classPart)) != nullptr; });
+        // Wine maps the window on the display a moment after it is visible to Windows.
+        std::this_thread::sleep_for(PopupMapDelay);
+        const RECT rect = acceptance::ScreenRectOf(popup);
         const TScreenPicture picture =
             SteadyPicture(popup, what, KeptPicture("popup." + FileNamePart(std::wstring(what.begin(), what.end()))));
         EXPECT_EQ(acceptance::UnpaintedReason(picture), "") << what;
+        close(popup);
+        Program->WaitUntil("the popup to close", [classPart] { return VisibleWindowOfClass(classPart) == nullptr; });
+        std::this_thread::sleep_for(PopupMapDelay);
+        EXPECT_NE(Screen.Capture(rect).Pixels, picture.Pixels) << what << " never showed on the display";
     }
 
     // Shows the tab of the given caption by stepping from the first; nullptr when there is none.
@@ -342,13 +356,11 @@ TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady
     ASSERT_NE(sheet, nullptr);
     ClickEditorButton(ControlOn(sheet, L"TuiComboBox"));
     CheckPopup("the combo box's list", L"Popup");
-    ClosePopup(L"Popup");
 
     sheet = ShowTab(L"Dates");
     ASSERT_NE(sheet, nullptr);
     ClickEditorButton(ControlOn(sheet, L"TuiDateEdit"));
     CheckPopup("the popup calendar", L"Popup");
-    ClosePopup(L"Popup");
 
     sheet = ShowTab(L"Grid");
     ASSERT_NE(sheet, nullptr);
@@ -356,14 +368,13 @@ TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady
     ASSERT_NE(grid, nullptr);
     ClickGridFilterButton(grid);
     CheckPopup("a column's filter drop-down", L"Popup");
-    ClosePopup(L"Popup");
 
     // The form customizes the sales records' level, which must be showing.
     const RECT gridRect = acceptance::ScreenRectOf(grid);
     acceptance::ClickAt({gridRect.left + SalesLevelTab.x, gridRect.top + SalesLevelTab.y});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     acceptance::ClickWindow(acceptance::FindControl(sheet, L"TuiButton", L"Customize columns"));
-    CheckPopup("the customization form", L"Customization");
+    CheckPopup("the customization form", L"Customization", ClickCloseBox);
 }
 
 } // namespace
