@@ -27,7 +27,7 @@ void AddLookBar(vcl::TForm& form, ui::TuiLookAndFeelController& looks) {
     bar->SetParent(&form);
     int32_t left = gallery::TourGap;
     for (const gallery::TGalleryLook& look : gallery::GalleryLooks) {
-        auto* button = gallery::AddTourControl<ui::TuiButton>(*bar, left, 6, LookButtonWidth, 28);
+        auto* button = ui_test::PlaceOnForm<ui::TuiButton>(*bar, left, 6, LookButtonWidth, 28);
         button->SetCaption(look.Name);
         button->SetGroupIndex(1);
         button->SetCanBeFocused(false);

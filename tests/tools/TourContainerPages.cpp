@@ -18,20 +18,20 @@
 namespace gallery {
 
 void FillListBoxesPage(vcl::TWinControl& sheet) {
-    FillSampleListBox(*AddTourControl<ui::TuiListBox>(sheet, TourGap, TourGap, 200, 140));
-    FillSampleCheckListBox(*AddTourControl<ui::TuiCheckListBox>(sheet, 2 * TourGap + 200, TourGap, 200, 140));
+    FillSampleListBox(*ui_test::PlaceOnForm<ui::TuiListBox>(sheet, TourGap, TourGap, 200, 140));
+    FillSampleCheckListBox(*ui_test::PlaceOnForm<ui::TuiCheckListBox>(sheet, 2 * TourGap + 200, TourGap, 200, 140));
 }
 
 void FillTabsPage(vcl::TWinControl& sheet) {
-    auto* tabs = AddTourControl<ui::TuiTabControl>(sheet, TourGap, TourGap, 420, 120);
+    auto* tabs = ui_test::PlaceOnForm<ui::TuiTabControl>(sheet, TourGap, TourGap, 420, 120);
     tabs->SetHotTrack(true);
     AddSampleTabs(*tabs);
-    auto* pages = AddTourControl<ui::TuiPageControl>(sheet, TourGap, 2 * TourGap + 120, 420, 140);
+    auto* pages = ui_test::PlaceOnForm<ui::TuiPageControl>(sheet, TourGap, 2 * TourGap + 120, 420, 140);
     for (const char16_t* caption : {u"购买方", u"&Lines", u"Totals"}) {
         auto* page = new ui::TuiTabSheet(&sheet);
         page->SetCaption(caption);
         page->SetPageControl(pages);
-        AddTourControl<ui::TuiTextEdit>(*page, TourGap, TourGap, 160, 22)->SetEditValue(rtl::Variant(caption));
+        ui_test::PlaceOnForm<ui::TuiTextEdit>(*page, TourGap, TourGap, 160, 22)->SetEditValue(rtl::Variant(caption));
     }
 }
 
@@ -47,12 +47,12 @@ void FillStatusBarPage(vcl::TWinControl& sheet) {
 void FillNavigatorPage(vcl::TWinControl& sheet) {
     auto* link = new ui_test::TTestFilterLink(&sheet);
     FillSampleFilter(*link);
-    auto* bar = AddTourControl<ui_test::TNavigatorTestHost>(sheet, TourGap, TourGap, 300, 22);
+    auto* bar = ui_test::PlaceOnForm<ui_test::TNavigatorTestHost>(sheet, TourGap, TourGap, 300, 22);
     bar->SetShowHint(true);
     bar->SetTabStop(true);
     bar->FillRecords(12);
     bar->FilterLink = link;
-    AddTourControl<ui::TuiFilterControl>(sheet, TourGap, 2 * TourGap + 22, 420, 200)->SetLinkComponent(link);
+    ui_test::PlaceOnForm<ui::TuiFilterControl>(sheet, TourGap, 2 * TourGap + 22, 420, 200)->SetLinkComponent(link);
 }
 
 } // namespace gallery

@@ -47,8 +47,8 @@ constexpr double TourSampleTime = 0.6041666666666666;
 
 // A caption at the left of a row and the left edge of the row's control.
 int32_t AddRowCaption(vcl::TWinControl& sheet, int32_t row, const char16_t* caption) {
-    auto* label = AddTourControl<vcl::TLabel>(sheet, TourGap, TourGap + row * TourRowHeight + 3, TourCaptionWidth,
-                                              TourEditorHeight);
+    auto* label = ui_test::PlaceOnForm<vcl::TLabel>(sheet, TourGap, TourGap + row * TourRowHeight + 3, TourCaptionWidth,
+                                                    TourEditorHeight);
     label->SetCaption(caption);
     return TourGap + TourCaptionWidth;
 }
@@ -57,7 +57,7 @@ int32_t AddRowCaption(vcl::TWinControl& sheet, int32_t row, const char16_t* capt
 template <class T>
 T* AddRowEditor(vcl::TWinControl& sheet, int32_t row, const char16_t* caption, int32_t width = TourEditorWidth) {
     const int32_t left = AddRowCaption(sheet, row, caption);
-    return AddTourControl<T>(sheet, left, TourGap + row * TourRowHeight, width, TourEditorHeight);
+    return ui_test::PlaceOnForm<T>(sheet, left, TourGap + row * TourRowHeight, width, TourEditorHeight);
 }
 
 } // namespace
@@ -68,27 +68,27 @@ void FillButtonsPage(vcl::TWinControl& sheet) {
     item->SetCaption(u"打印发票");
     menu->Items().Add(item);
     const int32_t width = 140;
-    auto* plain = AddTourControl<ui::TuiButton>(sheet, TourGap, TourGap, width, 28);
+    auto* plain = ui_test::PlaceOnForm<ui::TuiButton>(sheet, TourGap, TourGap, width, 28);
     plain->SetCaption(u"生成开票文件");
-    auto* byDefault = AddTourControl<ui::TuiButton>(sheet, TourGap + width + TourGap, TourGap, width, 28);
+    auto* byDefault = ui_test::PlaceOnForm<ui::TuiButton>(sheet, TourGap + width + TourGap, TourGap, width, 28);
     byDefault->SetCaption(u"&Default");
     byDefault->SetDefault(true);
-    auto* glyph = AddTourControl<ui::TuiButton>(sheet, TourGap + 2 * (width + TourGap), TourGap, width, 28);
+    auto* glyph = ui_test::PlaceOnForm<ui::TuiButton>(sheet, TourGap + 2 * (width + TourGap), TourGap, width, 28);
     glyph->SetCaption(u"Glyph");
     glyph->SetGlyph(TwoImageGlyph().get());
-    auto* split = AddTourControl<ui::TuiButton>(sheet, TourGap + 3 * (width + TourGap), TourGap, width, 28);
+    auto* split = ui_test::PlaceOnForm<ui::TuiButton>(sheet, TourGap + 3 * (width + TourGap), TourGap, width, 28);
     split->SetCaption(u"Split");
     split->SetKind(ui::uibkDropDownButton);
     split->SetDropDownMenu(menu);
-    auto* disabled = AddTourControl<ui::TuiButton>(sheet, TourGap + 4 * (width + TourGap), TourGap, width, 28);
+    auto* disabled = ui_test::PlaceOnForm<ui::TuiButton>(sheet, TourGap + 4 * (width + TourGap), TourGap, width, 28);
     disabled->SetCaption(u"Disabled");
     disabled->SetEnabled(false);
 
-    auto* box = AddTourControl<ui::TuiGroupBox>(sheet, TourGap, 60, 300, 140);
+    auto* box = ui_test::PlaceOnForm<ui::TuiGroupBox>(sheet, TourGap, 60, 300, 140);
     box->SetCaption(u"发 票 信 息");
-    auto* inside = AddTourControl<ui::TuiTextEdit>(*box, TourGap, 30, 200, TourEditorHeight);
+    auto* inside = ui_test::PlaceOnForm<ui::TuiTextEdit>(*box, TourGap, 30, 200, TourEditorHeight);
     inside->SetEditValue(rtl::Variant(u"北京市海淀区"));
-    auto* panel = AddTourControl<ui::TuiGroupBox>(sheet, 330, 60, 300, 140);
+    auto* panel = ui_test::PlaceOnForm<ui::TuiGroupBox>(sheet, 330, 60, 300, 140);
     panel->PanelStyle().SetActive(true);
     panel->SetCaption(u"Panel");
 }
@@ -132,18 +132,18 @@ void FillDropDownsPage(vcl::TWinControl& sheet) {
 void FillChecksPage(vcl::TWinControl& sheet) {
     int32_t row = 0;
     for (const ui::TuiCheckBoxState state : {ui::cbsChecked, ui::cbsUnchecked, ui::cbsGrayed}) {
-        auto* box = AddTourControl<ui::TuiCheckBox>(sheet, TourGap, TourGap + row++ * TourRowHeight, 200, 21);
+        auto* box = ui_test::PlaceOnForm<ui::TuiCheckBox>(sheet, TourGap, TourGap + row++ * TourRowHeight, 200, 21);
         box->Properties().SetAllowGrayed(true);
         box->SetCaption(u"含税金额");
         box->SetState(state);
     }
-    auto* group = AddTourControl<ui::TuiRadioGroup>(sheet, 240, TourGap, 220, 130);
+    auto* group = ui_test::PlaceOnForm<ui::TuiRadioGroup>(sheet, 240, TourGap, 220, 130);
     group->SetCaption(u"税率");
     for (const char16_t* caption : {u"13%", u"9%", u"6%", u"免税"}) {
         static_cast<ui::TuiButtonGroupItem*>(group->Properties().Items().Add())->SetCaption(caption);
     }
     group->SetItemIndex(0);
-    auto* radio = AddTourControl<ui::TuiRadioButton>(sheet, 480, TourGap, 200, 21);
+    auto* radio = ui_test::PlaceOnForm<ui::TuiRadioButton>(sheet, 480, TourGap, 200, 21);
     radio->SetCaption(u"不含税金额");
     radio->SetChecked(true);
 }
@@ -177,7 +177,7 @@ void FillDatesPage(vcl::TWinControl& sheet) {
 
 void FillCalculatorPage(vcl::TWinControl& sheet) {
     AddRowEditor<ui::TuiCalcEdit>(sheet, 0, u"Calc editor")->SetValue(1130.5);
-    auto* display = AddTourControl<vcl::TLabel>(sheet, TourGap, TourGap + TourRowHeight, 198, 20);
+    auto* display = ui_test::PlaceOnForm<vcl::TLabel>(sheet, TourGap, TourGap + TourRowHeight, 198, 20);
     display->SetCaption(u"0");
     auto* calculator = new TGalleryCalculator(&sheet, *display);
     calculator->SetBounds(TourGap, TourGap + TourRowHeight + 24, 198, 131);
@@ -185,7 +185,7 @@ void FillCalculatorPage(vcl::TWinControl& sheet) {
 }
 
 void FillMemoPage(vcl::TWinControl& sheet) {
-    auto* memo = AddTourControl<ui::TuiMemo>(sheet, TourGap, TourGap, 360, 160);
+    auto* memo = ui_test::PlaceOnForm<ui::TuiMemo>(sheet, TourGap, TourGap, 360, 160);
     memo->MemoProperties().SetScrollBars(vcl::ssVertical);
     memo->SetEditValue(rtl::Variant(u"销售清单\r\n增值税发票\r\n购买方: 北京某某有限公司\r\nline four\r\nline five\r\n"
                                     u"line six\r\nline seven\r\nline eight\r\nline nine"));
@@ -194,12 +194,12 @@ void FillMemoPage(vcl::TWinControl& sheet) {
 void FillImagePage(vcl::TWinControl& sheet) {
     vcl::TPicture picture;
     DrawBandedPicture(picture);
-    AddTourControl<ui::TuiImage>(sheet, TourGap, TourGap, 200, 140)->SetPicture(picture);
-    auto* scrolled = AddTourControl<ui::TuiImage>(sheet, 2 * TourGap + 200, TourGap, 200, 140);
+    ui_test::PlaceOnForm<ui::TuiImage>(sheet, TourGap, TourGap, 200, 140)->SetPicture(picture);
+    auto* scrolled = ui_test::PlaceOnForm<ui::TuiImage>(sheet, 2 * TourGap + 200, TourGap, 200, 140);
     scrolled->ImageProperties().SetCenter(false);
     scrolled->ImageProperties().SetProportional(false);
     scrolled->SetPicture(picture);
-    AddTourControl<ui::TuiImage>(sheet, 3 * TourGap + 400, TourGap, 200, 140)
+    ui_test::PlaceOnForm<ui::TuiImage>(sheet, 3 * TourGap + 400, TourGap, 200, 140)
         ->ImageProperties()
         .SetCaption(u"(没有图片)");
 }

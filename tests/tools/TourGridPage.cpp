@@ -174,7 +174,7 @@ void FillGridPage(vcl::TWinControl& sheet) {
     grid->RootLevelOptions().SetDetailTabsPosition(ui::dtpTop);
     ui::TuiGridTableView& sales = AddSalesView(sheet, *grid);
     AddRatesView(sheet, *grid);
-    auto* customize = AddTourControl<ui::TuiButton>(*bar, TourGap, 6, 160, 28);
+    auto* customize = ui_test::PlaceOnForm<ui::TuiButton>(*bar, TourGap, 6, 160, 28);
     customize->SetCaption(u"Customize columns");
     customize->SetOnClick([&sales](rtl::TObject*) { sales.Controller().SetCustomization(true); });
 }

@@ -4,6 +4,7 @@
 // control follows the root look-and-feel that the tour's look bar switches.
 
 #include "rtl/text/StringTypes.h"
+#include "tests/ui/editors/framework/EditorTestForms.h"
 #include "vcl/controls/Control.h"
 
 #include <cstdint>
@@ -18,15 +19,6 @@ struct TTourPage {
 
 // The gap between controls and around a page's edge.
 inline constexpr int32_t TourGap = 12;
-
-// A new control of class T on the sheet in the rectangle, owned by the sheet.
-template <class T>
-T* AddTourControl(vcl::TWinControl& sheet, int32_t left, int32_t top, int32_t width, int32_t height) {
-    auto* control = new T(&sheet);
-    control->SetParent(&sheet);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 // The families of editors.
 void FillButtonsPage(vcl::TWinControl& sheet);
