@@ -37,7 +37,6 @@ def open_display():
     x11.XGetImage.restype = ctypes.POINTER(XImage)
     x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                               ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    x11.XDestroyImage = None
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("no X display")
