@@ -1,5 +1,5 @@
 # The commands of the README. `make` alone installs what is missing and builds every preset.
-.PHONY: all deps build run test bench compare fuzz format
+.PHONY: all deps build run test gallery bench compare fuzz format
 
 all: deps build
 
@@ -18,6 +18,11 @@ run: deps
 
 test: deps
 	scripts/test-all.sh
+
+# Builds the UI library's component tour and starts it under Wine.
+gallery: deps
+	cmake --preset windows && cmake --build --preset windows --target component_tour
+	scripts/wine-run.sh $(CURDIR)/build/windows/wineprefix run build/windows/tests/tools/component_tour.exe
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -19,6 +19,23 @@
 #include <memory>
 #include <string>
 
+namespace gallery {
+
+std::unique_ptr<vcl::TBitmap> TwoImageGlyph() {
+    auto bitmap = std::make_unique<vcl::TBitmap>(32, 16, vcl::pf24bit);
+    vcl::TCanvas& canvas = bitmap->Canvas();
+    canvas.Brush().SetColor(vcl::clFuchsia);
+    canvas.FillRect({0, 0, 32, 16});
+    canvas.Brush().SetColor(vcl::clGreen);
+    canvas.Ellipse({2, 2, 14, 14});
+    canvas.Brush().SetColor(vcl::clGray);
+    canvas.Ellipse({18, 2, 30, 14});
+    bitmap->SetTransparentColor(vcl::clFuchsia);
+    return bitmap;
+}
+
+} // namespace gallery
+
 namespace {
 
 enum class TGalleryRow { Plain, Default, Disabled, Glyph, DropDownButton, FlatSpeedDown };
@@ -34,20 +51,6 @@ constexpr int32_t GroupBoxHeight = 70;
 constexpr int32_t CheckBoxHeight = 21;
 constexpr ui::TuiCheckBoxState GalleryCheckStates[] = {ui::cbsChecked, ui::cbsGrayed};
 
-// A green disk for the up image and a grey one for the disabled image.
-std::unique_ptr<vcl::TBitmap> TwoImageGlyph() {
-    auto bitmap = std::make_unique<vcl::TBitmap>(32, 16, vcl::pf24bit);
-    vcl::TCanvas& canvas = bitmap->Canvas();
-    canvas.Brush().SetColor(vcl::clFuchsia);
-    canvas.FillRect({0, 0, 32, 16});
-    canvas.Brush().SetColor(vcl::clGreen);
-    canvas.Ellipse({2, 2, 14, 14});
-    canvas.Brush().SetColor(vcl::clGray);
-    canvas.Ellipse({18, 2, 30, 14});
-    bitmap->SetTransparentColor(vcl::clFuchsia);
-    return bitmap;
-}
-
 // Each column's speed button has a group of its own, so that all of them stay down.
 void SetUpButton(ui::TuiButton& button, TGalleryRow row, int32_t column, vcl::TPopupMenu* menu) {
     switch (row) {
@@ -58,7 +61,7 @@ void SetUpButton(ui::TuiButton& button, TGalleryRow row, int32_t column, vcl::TP
         button.SetEnabled(false);
         break;
     case TGalleryRow::Glyph:
-        button.SetGlyph(TwoImageGlyph().get());
+        button.SetGlyph(gallery::TwoImageGlyph().get());
         break;
     case TGalleryRow::DropDownButton:
         button.SetKind(ui::uibkDropDownButton);

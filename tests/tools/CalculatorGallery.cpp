@@ -5,25 +5,12 @@
 #include "tests/tools/CalculatorGallery.h"
 
 #include "tests/tools/GalleryLooks.h"
-#include "ui/editors/calc/uiCalculator.h"
-#include "vcl/stdctrls/Label.h"
 
 namespace {
 
 constexpr int32_t CalculatorCellGap = 10;
 constexpr int32_t DisplayTop = 28;
 constexpr int32_t KeypadTop = 52;
-
-// A keypad whose display is a label.
-class TGalleryCalculator : public ui::TuiCustomCalculator {
-public:
-    TGalleryCalculator(rtl::TComponent* owner, vcl::TLabel& display) : TuiCustomCalculator(owner), FDisplay(display) {}
-    rtl::UnicodeString GetDisplayText() override { return FDisplay.Caption(); }
-    void SetDisplayText(const rtl::UnicodeString& text) override { FDisplay.SetCaption(text); }
-
-private:
-    vcl::TLabel& FDisplay;
-};
 
 vcl::TLabel* AddLabel(vcl::TForm& form, int32_t left, int32_t top, rtl::UnicodeStringView caption) {
     auto* label = new vcl::TLabel(&form);
@@ -39,7 +26,7 @@ void FillCalculatorGallery(vcl::TForm& form) {
     for (const gallery::TGalleryLook& look : gallery::GalleryLooks) {
         AddLabel(form, left, 8, look.Name);
         vcl::TLabel* display = AddLabel(form, left, DisplayTop, u"0");
-        auto* calculator = new TGalleryCalculator(&form, *display);
+        auto* calculator = new gallery::TGalleryCalculator(&form, *display);
         gallery::ApplyGalleryLook(calculator->LookAndFeel(), look);
         calculator->SetBounds(left, KeypadTop, 198, 131);
         calculator->SetParent(&form);

@@ -17,8 +17,9 @@ constexpr int32_t CellGap = 10;
 constexpr int32_t LabelHeight = 20;
 constexpr int32_t Columns = 3;
 
-// Customer like "北京%" or, in a group, a unit price between 10 and 100 and a quantity in 1, 2 or 3.
-void FillFilter(ui_test::TTestFilterLink& link) {
+} // namespace
+
+void FillSampleFilter(ui_test::TTestFilterLink& link) {
     ui::test::TTestFilterCriteria& criteria = link.Criteria;
     criteria.Root().ChangeBoolOperator(ui::fboOr);
     criteria.AddItem(nullptr, criteria.NameItem(), ui::fokLike, rtl::Variant(u"北京%"), u"北京%");
@@ -29,9 +30,11 @@ void FillFilter(ui_test::TTestFilterLink& link) {
                      rtl::Variant::ArrayOf({rtl::Variant(1), rtl::Variant(2), rtl::Variant(3)}), u"1;2;3");
 }
 
+namespace {
+
 void FillGallery(vcl::TForm& form) {
     auto* link = new ui_test::TTestFilterLink(&form);
-    FillFilter(*link);
+    FillSampleFilter(*link);
     int32_t index = 0;
     for (const TGalleryLook& look : GalleryLooks) {
         const int32_t left = CellGap + (index % Columns) * (ControlWidth + CellGap);

@@ -10,7 +10,14 @@ namespace vcl {
 class TForm;
 } // namespace vcl
 
+namespace ui_test {
+class TTestFilterLink;
+} // namespace ui_test
+
 namespace gallery {
+
+// Customer like "北京%" or, in a group, a unit price between 10 and 100 and a quantity in 1, 2 or 3.
+void FillSampleFilter(ui_test::TTestFilterLink& link);
 
 // RunGalleryForm with the editor framework and the units a filter control needs started meanwhile.
 int RunWithFilterControlUnits(rtl::UnicodeStringView caption, const std::function<void(vcl::TForm&)>& fill);

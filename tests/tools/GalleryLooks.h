@@ -1,6 +1,6 @@
 #pragma once
-// The looks the painter gallery's control pages show side by side (the four looks, the native look and the two
-// built-in skins), and the form such a page runs in.
+// The looks the painter gallery's control pages show side by side and the component tour switches between (the
+// four looks, the native look and the three built-in skins), and the form such a page runs in.
 
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "vcl/forms/Application.h"
@@ -25,9 +25,12 @@ inline constexpr TGalleryLook GalleryLooks[] = {
     {u"Native", ui::lfStandard, true, u""},
     {u"Blue", ui::lfUltraFlat, false, u"Blue"},
     {u"Office2007Blue", ui::lfUltraFlat, false, u"Office2007Blue"},
+    {u"UserSkin", ui::lfUltraFlat, false, u"UserSkin"},
 };
 
-inline void ApplyGalleryLook(ui::TuiLookAndFeel& lookAndFeel, const TGalleryLook& look) {
+// Sets the look on a control's look-and-feel, or on the root through a TuiLookAndFeelController.
+template <class TLookAndFeel>
+void ApplyGalleryLook(TLookAndFeel& lookAndFeel, const TGalleryLook& look) {
     lookAndFeel.SetKind(look.Kind);
     lookAndFeel.SetNativeStyle(look.Native);
     lookAndFeel.SetSkinName(look.Skin);

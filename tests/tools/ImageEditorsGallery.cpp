@@ -10,6 +10,22 @@
 #include "vcl/forms/Application.h"
 #include "vcl/forms/Form.h"
 
+namespace gallery {
+
+void FillBlobKindItems(ui::TuiImageComboBoxProperties& properties) {
+    properties.SetImages(&ui::BlobImages());
+    const char16_t* descriptions[] = {u"Empty BLOB",    u"BLOB",    u"Empty memo", u"Memo 备注",
+                                      u"Empty picture", u"Picture", u"Empty OLE",  u"OLE object"};
+    for (int32_t i = 0; i < 8; ++i) {
+        ui::TuiImageComboBoxItem& item = properties.Items().Add();
+        item.SetDescription(descriptions[i]);
+        item.SetImageIndex(i);
+        item.SetValue(rtl::Variant(i));
+    }
+}
+
+} // namespace gallery
+
 namespace {
 
 constexpr int32_t ImageGalleryCellWidth = 150;
@@ -29,16 +45,8 @@ void AddGalleryImageComboBox(vcl::TForm& form, const gallery::TGalleryLook& look
                              bool descriptions) {
     auto* combo = PlaceImageGalleryEditor<ui::TuiImageComboBox>(form, look, left, row);
     ui::TuiImageComboBoxProperties& properties = combo->ImageComboBoxProperties();
-    properties.SetImages(&ui::BlobImages());
     properties.SetShowDescriptions(descriptions);
-    const char16_t* descriptions8[] = {u"Empty BLOB",    u"BLOB",    u"Empty memo", u"Memo 备注",
-                                       u"Empty picture", u"Picture", u"Empty OLE",  u"OLE object"};
-    for (int32_t i = 0; i < 8; ++i) {
-        ui::TuiImageComboBoxItem& item = properties.Items().Add();
-        item.SetDescription(descriptions8[i]);
-        item.SetImageIndex(i);
-        item.SetValue(rtl::Variant(i));
-    }
+    gallery::FillBlobKindItems(properties);
     combo->SetEditValue(rtl::Variant(3));
 }
 

@@ -36,17 +36,37 @@ void AddListLookLabel(vcl::TForm& form, const char16_t* text, int32_t left) {
     label->SetCaption(text);
 }
 
+} // namespace
+
+void FillSampleListBox(ui::TuiListBox& list) {
+    rtl::TStringList items;
+    for (const TGalleryCheckItem& item : GalleryCheckItems) {
+        items.Add(item.Text);
+    }
+    list.SetItems(items);
+    list.SetItemIndex(1);
+}
+
+void FillSampleCheckListBox(ui::TuiCheckListBox& list) {
+    list.SetEditValueFormat(ui::cvfStatesString);
+    list.SetAllowGrayed(true);
+    list.SetTabWidth(8);
+    for (const TGalleryCheckItem& source : GalleryCheckItems) {
+        ui::TuiCheckListBoxItem* item = list.Items().AddItem();
+        item->SetText(source.Text);
+        item->SetState(source.State);
+        item->SetEnabled(source.Enabled);
+    }
+}
+
+namespace {
+
 void AddListBox(vcl::TForm& form, const TGalleryLook& look, int32_t left) {
     auto* list = new ui::TuiListBox(&form);
     list->SetParent(&form);
     list->SetBounds(left, ListGalleryTop, ListGalleryWidth, ListGalleryHeight);
     ApplyGalleryLook(list->LookAndFeel(), look);
-    rtl::TStringList items;
-    for (const TGalleryCheckItem& item : GalleryCheckItems) {
-        items.Add(item.Text);
-    }
-    list->SetItems(items);
-    list->SetItemIndex(1);
+    FillSampleListBox(*list);
 }
 
 void AddCheckListBox(vcl::TForm& form, const TGalleryLook& look, int32_t left) {
@@ -54,15 +74,7 @@ void AddCheckListBox(vcl::TForm& form, const TGalleryLook& look, int32_t left) {
     list->SetParent(&form);
     list->SetBounds(left, ListGalleryTop + ListGalleryHeight + ListGalleryGap, ListGalleryWidth, ListGalleryHeight);
     ApplyGalleryLook(list->LookAndFeel(), look);
-    list->SetEditValueFormat(ui::cvfStatesString);
-    list->SetAllowGrayed(true);
-    list->SetTabWidth(8);
-    for (const TGalleryCheckItem& source : GalleryCheckItems) {
-        ui::TuiCheckListBoxItem* item = list->Items().AddItem();
-        item->SetText(source.Text);
-        item->SetState(source.State);
-        item->SetEnabled(source.Enabled);
-    }
+    FillSampleCheckListBox(*list);
 }
 
 void FillListBoxGallery(vcl::TForm& form) {

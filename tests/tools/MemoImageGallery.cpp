@@ -14,14 +14,8 @@
 #include "vcl/graphics/images/Bitmap.h"
 #include "vcl/graphics/images/Picture.h"
 
-namespace {
+namespace gallery {
 
-constexpr int32_t GalleryCellWidth = 150;
-constexpr int32_t GalleryCellHeight = 90;
-constexpr int32_t GalleryCellGap = 10;
-constexpr int32_t GalleryFirstRowTop = 8;
-
-// Bands of colour, so that scrolling and fitting show.
 void DrawBandedPicture(vcl::TPicture& picture) {
     vcl::TBitmap& bitmap = picture.Bitmap();
     bitmap.SetPixelFormat(vcl::pf24bit);
@@ -32,6 +26,15 @@ void DrawBandedPicture(vcl::TPicture& picture) {
         bitmap.Canvas().FillRect({band * 60, 0, band * 60 + 60, 160});
     }
 }
+
+} // namespace gallery
+
+namespace {
+
+constexpr int32_t GalleryCellWidth = 150;
+constexpr int32_t GalleryCellHeight = 90;
+constexpr int32_t GalleryCellGap = 10;
+constexpr int32_t GalleryFirstRowTop = 8;
 
 ui::TuiImage* AddImage(vcl::TForm& form, const gallery::TGalleryLook& look, int32_t left, int32_t top) {
     auto* image = new ui::TuiImage(&form);
@@ -51,7 +54,7 @@ void FillColumn(vcl::TForm& form, const gallery::TGalleryLook& look, int32_t lef
                                                                     u"line five\r\nline six"));
 
     vcl::TPicture picture;
-    DrawBandedPicture(picture);
+    gallery::DrawBandedPicture(picture);
     int32_t top = GalleryFirstRowTop + GalleryCellHeight + GalleryCellGap;
     ui::TuiImage* scrolled = AddImage(form, look, left, top);
     scrolled->ImageProperties().SetCenter(false);

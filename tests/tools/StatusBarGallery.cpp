@@ -17,7 +17,9 @@ namespace {
 constexpr int32_t GalleryWidth = 914;
 constexpr int32_t BarSpacing = 40;
 
-void AddPanels(ui::TuxStatusBar& bar, const char16_t* name) {
+} // namespace
+
+void AddSampleStatusPanels(ui::TuxStatusBar& bar, const char16_t* name) {
     ui::TuxStatusBarPanel& first = bar.CreatePanel();
     first.SetWidth(350);
     first.SetText(name);
@@ -37,8 +39,6 @@ void AddPanels(ui::TuxStatusBar& bar, const char16_t* name) {
     }
     bar.CreatePanel().SetText(u"Ready");
 }
-
-} // namespace
 
 int ShowStatusBarGallery() {
     struct TLook {
@@ -65,7 +65,7 @@ int ShowStatusBarGallery() {
         bar->SetParent(form.get());
         bar->SetPaintStyle(look.PaintStyle);
         bar->LookAndFeel().SetSkinName(look.Skin);
-        AddPanels(*bar, look.Name);
+        AddSampleStatusPanels(*bar, look.Name);
         top += BarSpacing;
     }
     return ShowUntilClosed(*form);

@@ -25,7 +25,9 @@ struct TTabsGalleryStyle {
     const char16_t* Skin = u"";
 };
 
-void AddTabs(ui::TuiTabControl& control) {
+} // namespace
+
+void AddSampleTabs(ui::TuiTabControl& control) {
     const char16_t* const captions[] = {u"&General", u"销售清单", u"Invoice", u"税率", u"Options", u"Help"};
     for (const char16_t* caption : captions) {
         control.Tabs().Add(caption);
@@ -34,6 +36,8 @@ void AddTabs(ui::TuiTabControl& control) {
     control.Tabs().Tab(4).SetEnabled(false);
     control.SetTabIndex(1);
 }
+
+namespace {
 
 // A page control of the default look or of a skin with three pages, each holding an edit, and its go-dialog button.
 void AddPageControl(vcl::TForm& form, int32_t left, int32_t top, const char16_t* skin) {
@@ -94,7 +98,7 @@ int ShowTabsGallery() {
                 control->SetMultiLine(multiLine);
                 control->SetHotTrack(true);
                 control->SetOptions(ui::uiPCDefaultOptions + ui::TuiPCOptions{ui::pcoGoDialog, ui::pcoCloseButton});
-                AddTabs(*control);
+                AddSampleTabs(*control);
                 left += CellWidth + Spacing;
             }
         }

@@ -9,9 +9,9 @@
 
 namespace ui_test {
 
-// A new control of class TControl, owned by form and shown on it at the given bounds.
+// A new control of class TControl, owned by form (or by any windowed control) and shown on it at the given bounds.
 template <class TControl>
-TControl* PlaceOnForm(vcl::TForm& form, int32_t left, int32_t top, int32_t width, int32_t height) {
+TControl* PlaceOnForm(vcl::TWinControl& form, int32_t left, int32_t top, int32_t width, int32_t height) {
     auto* control = new TControl(&form);
     control->SetParent(&form);
     control->SetBounds(left, top, width, height);

@@ -466,7 +466,8 @@ void TuiGridTablePainter::DrawGroupCellContent(const TuiGridGroupCellViewInfo& c
     Canvas().FillRectColor(cell.Bounds(), params.Color);
     const vcl::TRect& button = cell.Row().ExpandButtonBounds();
     if (!button.IsEmpty()) {
-        GridView().LookAndFeelPainter()->PaintExpandBox(Canvas(), button, expanded, params.TextColor);
+        // The box keeps the look's own face, as a data row's does: in the text colour it came out a black block.
+        GridView().LookAndFeelPainter()->PaintExpandBox(Canvas(), button, expanded, vcl::clDefault);
     }
     DrawBandText(cell.Text(), cell.GetTextAreaBounds(), standard ? GroupRowTextFlags : Office11GroupRowTextFlags,
                  params);

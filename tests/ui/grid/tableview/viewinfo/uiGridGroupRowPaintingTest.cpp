@@ -1,6 +1,7 @@
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/data/uiGridRecordHitTests.h"
 #include "ui/grid/tableview/controller/uiGridSizingObjects.h"
@@ -159,6 +160,17 @@ TEST_F(GridGroupRowPaintingTest, PaintingFillsTheGroupCellDrawsButtonCaptionAndG
     EXPECT_EQ(countOtherThan({cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}, vcl::clFuchsia),
               (cell.Width() - 1) * (cell.Height() - 1))
         << "nothing of the cell left unpainted";
+}
+
+TEST_F(GridGroupRowPaintingTest, TheExpandButtonShowsItsLooksButtonFaceNotTheGroupsTextColour) {
+    for (const TuiLookAndFeelKind kind : {lfStandard, lfFlat, lfUltraFlat}) {
+        Grid->LookAndFeel().SetKind(kind);
+        const vcl::TRect button = Layout().Rows(0).ExpandButtonBounds();
+        const auto painted = Paint();
+        const auto face = static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clBtnFace));
+        EXPECT_EQ(painted->Surface.Pixel(button.Left + 2, button.Top + 2), face) << "look " << int(kind);
+        EXPECT_EQ(painted->Surface.Pixel(button.Right - 3, button.Bottom - 3), face) << "look " << int(kind);
+    }
 }
 
 TEST_F(GridGroupRowPaintingTest, AnInnerGroupRowStandsRightOfItsLevelIndentPaintedInTheOuterLevelsColour) {

@@ -1,0 +1,380 @@
+// The component tour driven from outside as a user drives it, and judged from the screen as the X server holds it
+// (through the test's own seam, HostScreen.h): for each look on the look bar and each tab of the page control, the
+// page must be painted (not one colour, no black block larger than a control's own dark parts), every control on it
+// must stand out from the page's background, two captures of the page must be equal, and every control of the
+// library must change its pixels when the look changes. A combo box's list, the date editor's popup calendar, a grid
+// column's filter drop-down and the grid's customization form are opened and judged the same way. The pictures of
+// each tab in each look stay beside the test log as "ComponentTour.<look>.<tab>.png".
+
+#include "tests/app/acceptance/ProgramProcess.h"
+#include "tests/app/acceptance/ScreenCheck.h"
+#include "tests/app/acceptance/UserInput.h"
+#include "tests/app/acceptance/WindowQueries.h"
+#include "tests/app/tour/HostScreen.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <cwctype>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using acceptance::TScreenPicture;
+
+constexpr wchar_t TourCaption[] = L"Component tour";
+// The families of the tour; the test finds the tabs on the screen and checks that none is missing.
+constexpr size_t FamilyCount = 19;
+constexpr auto SteadyTimeout = std::chrono::seconds(10);
+// How long a step past the last tab is given to show another page.
+constexpr auto LastTabWait = std::chrono::seconds(2);
+// How long Wine is given to show a new window on the display, or to take a closed one away.
+constexpr auto PopupMapDelay = std::chrono::milliseconds(500);
+// The middle of a form's close box, from the form's top right corner.
+constexpr POINT CloseBoxFromTopRight{13, 11};
+// The tabs of the tour's grid's two levels and the second level's column filter button, from the grid's top left.
+constexpr POINT SalesLevelTab{36, 14};
+constexpr POINT RatesLevelTab{88, 14};
+constexpr POINT RatesFilterButton{113, 72};
+
+std::wstring TourProgram() {
+    const char* path = std::getenv("TALLYVANE_COMPONENT_TOUR");
+    return path ? std::wstring(path, path + std::strlen(path)) : std::wstring();
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+// A name fit for a file: letters and digits kept, anything else a hyphen.
+std::string FileNamePart(const std::wstring& text) {
+    std::string name;
+    for (const wchar_t c : text) {
+        name += (c < 0x80 && std::iswalnum(c)) ? static_cast<char>(c) : '-';
+    }
+    return name;
+}
+
+bool ClassStartsWith(HWND window, std::wstring_view prefix) {
+    return acceptance::ClassOf(window).starts_with(prefix);
+}
+
+// A control of the UI library that paints in the look (the framework's own controls are named T..., the library's
+// Tui... and Tux...); the library's label draws its text alone, in no look's frame.
+bool FollowsTheLook(HWND window) {
+    return (ClassStartsWith(window, L"Tui") || ClassStartsWith(window, L"Tux")) &&
+           !ClassStartsWith(window, L"TuiLabel");
+}
+
+// Two looks in a row that the library paints alike on purpose for a control: the status bar has no flat painter
+// (the flat look takes the standard bar), and nothing the filter control draws differs between the ultra-flat look
+// and the Office 2003 look built on it.
+struct TLooksAlike {
+    const wchar_t* ClassName;
+    const wchar_t* Before;
+    const wchar_t* After;
+};
+constexpr TLooksAlike LooksAlike[] = {{L"TuxStatusBar", L"Standard", L"Flat"},
+                                      {L"TuiFilterControl", L"UltraFlat", L"Office11"}};
+
+bool PaintedAlike(HWND control, const std::wstring& before, const std::wstring& after) {
+    const std::wstring className = acceptance::ClassOf(control);
+    return std::any_of(std::begin(LooksAlike), std::end(LooksAlike), [&](const TLooksAlike& alike) {
+        return className == alike.ClassName && before == alike.Before && after == alike.After;
+    });
+}
+
+// The visible windows directly below parent.
+std::vector<HWND> VisibleChildrenOf(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child)) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
+// The colour most pixels of the picture have.
+uint32_t BackgroundOf(const TScreenPicture& picture) {
+    std::map<uint32_t, int> counts;
+    for (const uint32_t pixel : picture.Pixels) {
+        ++counts[pixel];
+    }
+    uint32_t background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            most = count;
+            background = colour;
+        }
+    }
+    return background;
+}
+
+bool HoldsOtherThan(const TScreenPicture& picture, uint32_t colour) {
+    for (const uint32_t pixel : picture.Pixels) {
+        if (pixel != colour) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ComponentTourTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::wstring program = TourProgram();
+        ASSERT_FALSE(program.empty()) << "TALLYVANE_COMPONENT_TOUR names no program";
+        Program = std::make_unique<acceptance::TProgram>(program, FolderOf(program));
+        Program->WaitUntil("the tour's window", [] {
+            for (HWND window : acceptance::TopLevelWindowsOf(Program->ProcessIds())) {
+                if (IsWindowVisible(window) && acceptance::TextOf(window) == TourCaption) {
+                    Window = window;
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    static void TearDownTestSuite() {
+        Program.reset();
+        Window = nullptr;
+    }
+
+    // The page control of the tour and its visible sheet.
+    static HWND PageControl() { return acceptance::FindControl(Window, L"TuiPageControl", L""); }
+    static HWND VisibleSheet() {
+        for (HWND child : VisibleChildrenOf(PageControl())) {
+            if (ClassStartsWith(child, L"TuiTabSheet")) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    // The look bar's buttons, left to right: the library's buttons above the page control.
+    static std::vector<HWND> LookButtons() {
+        const RECT pages = acceptance::ScreenRectOf(PageControl());
+        std::vector<HWND> buttons;
+        for (HWND window : acceptance::DescendantsOf(Window)) {
+            if (ClassStartsWith(window, L"TuiButton") && acceptance::ScreenRectOf(window).bottom <= pages.top) {
+                buttons.push_back(window);
+            }
+        }
+        std::sort(buttons.begin(), buttons.end(),
+                  [](HWND a, HWND b) { return acceptance::ScreenRectOf(a).left < acceptance::ScreenRectOf(b).left; });
+        return buttons;
+    }
+
+    // The window's rectangle on the display once two captures in a row are equal, the last kept as the PNG file
+    // keepAs (a host path) unless it is empty; fails after SteadyTimeout.
+    TScreenPicture SteadyPicture(HWND window, const std::string& what, const std::string& keepAs = {}) {
+        const RECT rect = acceptance::ScreenRectOf(window);
+        TScreenPicture last = Screen.Capture(rect);
+        const auto deadline = std::chrono::steady_clock::now() + SteadyTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            TScreenPicture next = Screen.Capture(rect, keepAs);
+            if (!next.Pixels.empty() && next.Pixels == last.Pixels) {
+                return next;
+            }
+            last = std::move(next);
+        }
+        ADD_FAILURE() << what << ": two captures of the same picture never came out equal";
+        return last;
+    }
+    // Where a picture of the tour is kept: "ComponentTour.<name>.png" beside the test log.
+    static std::string KeptPicture(const std::string& name) {
+        return tour::KeptFolder() + "/ComponentTour." + name + ".png";
+    }
+
+    // The page, cut from the picture of the window, is painted and each control on it stands out from the page's
+    // background; the controls' pictures by window.
+    std::map<HWND, TScreenPicture> CheckPage(const TScreenPicture& window, HWND sheet, const std::string& what) {
+        const TScreenPicture page = tour::CropPicture(window, acceptance::ScreenRectOf(sheet));
+        EXPECT_EQ(acceptance::UnpaintedReason(page), "") << what;
+        const uint32_t background = BackgroundOf(page);
+        std::map<HWND, TScreenPicture> controls;
+        for (HWND control : VisibleChildrenOf(sheet)) {
+            TScreenPicture picture = tour::CropPicture(page, acceptance::ScreenRectOf(control));
+            EXPECT_TRUE(HoldsOtherThan(picture, background))
+                << what << ": the " << acceptance::Utf8(acceptance::ClassOf(control))
+                << " shows only the page's background";
+            controls.emplace(control, std::move(picture));
+        }
+        return controls;
+    }
+
+    // The visible top-level window of the tour whose class name holds classPart; nullptr when there is none.
+    static HWND VisibleWindowOfClass(std::wstring_view classPart) {
+        for (HWND window : acceptance::TopLevelWindowsOf(Program->ProcessIds())) {
+            if (IsWindowVisible(window) && acceptance::ClassOf(window).find(classPart) != std::wstring::npos) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+    // Escape closes a drop-down.
+    static void PressEscape(HWND /*popup*/) { acceptance::PressKey(VK_ESCAPE); }
+    // A form closes by the close box at the right of its caption.
+    static void ClickCloseBox(HWND form) {
+        const RECT rect = acceptance::ScreenRectOf(form);
+        acceptance::ClickAt({rect.right - CloseBoxFromTopRight.x, rect.top + CloseBoxFromTopRight.y});
+    }
+    // A window the tour opens over itself, of a class whose name holds classPart, is painted and steady, and shows
+    // on the display: once it has closed, its rectangle shows something else.
+    void CheckPopup(const std::string& what, std::wstring_view classPart, void (*close)(HWND) = PressEscape) {
+        HWND popup = nullptr;
+        Program->WaitUntil(what, [&] { return (popup = VisibleWindowOfClass(classPart)) != nullptr; });
+        // Wine maps the window on the display a moment after it is visible to Windows.
+        std::this_thread::sleep_for(PopupMapDelay);
+        const RECT rect = acceptance::ScreenRectOf(popup);
+        const TScreenPicture picture =
+            SteadyPicture(popup, what, KeptPicture("popup." + FileNamePart(std::wstring(what.begin(), what.end()))));
+        EXPECT_EQ(acceptance::UnpaintedReason(picture), "") << what;
+        close(popup);
+        Program->WaitUntil("the popup to close", [classPart] { return VisibleWindowOfClass(classPart) == nullptr; });
+        std::this_thread::sleep_for(PopupMapDelay);
+        EXPECT_NE(Screen.Capture(rect).Pixels, picture.Pixels) << what << " never showed on the display";
+    }
+
+    // Shows the tab of the given caption by stepping from the first; nullptr when there is none.
+    static HWND ShowTab(std::wstring_view caption) {
+        SelectFirstTab();
+        for (size_t step = 0; step < 2 * FamilyCount; ++step) {
+            HWND sheet = VisibleSheet();
+            if (sheet && acceptance::TextOf(sheet) == caption) {
+                return sheet;
+            }
+            NextTab();
+        }
+        return nullptr;
+    }
+    static void SelectFirstTab() {
+        const RECT pages = acceptance::ScreenRectOf(PageControl());
+        acceptance::ClickAt({pages.left + 20, pages.top + 10});
+        acceptance::PressKey(VK_HOME);
+        Program->WaitUntil("the first tab", [] { return VisibleSheet() != nullptr; });
+    }
+    static void NextTab() {
+        HWND before = VisibleSheet();
+        acceptance::PressKey(VK_RIGHT);
+        Program->WaitUntil("the next tab", [before] { return VisibleSheet() != before; });
+    }
+    // Shows the next tab; false after the last, where the key leaves the page as it is.
+    static bool StepToNextTab() {
+        HWND before = VisibleSheet();
+        acceptance::PressKey(VK_RIGHT);
+        const auto deadline = std::chrono::steady_clock::now() + LastTabWait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (VisibleSheet() != before) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    // A control of the class on the sheet, the index-th from the top.
+    static HWND ControlOn(HWND sheet, std::wstring_view className, size_t index = 0) {
+        std::vector<HWND> found;
+        for (HWND child : VisibleChildrenOf(sheet)) {
+            if (ClassStartsWith(child, className)) {
+                found.push_back(child);
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [](HWND a, HWND b) { return acceptance::ScreenRectOf(a).top < acceptance::ScreenRectOf(b).top; });
+        return index < found.size() ? found[index] : nullptr;
+    }
+    // Shows the grid's second level, the tax rates, and clicks the filter button of its column, where the tour's
+    // layout puts them: the level's tab beside the first, the button at the header's right end under the group-by
+    // box. (The first level's headers are not used: while it is grouped, a click on a header reaches the next
+    // column's header.)
+    static void ClickGridFilterButton(HWND grid) {
+        const RECT rect = acceptance::ScreenRectOf(grid);
+        acceptance::ClickAt({rect.left + RatesLevelTab.x, rect.top + RatesLevelTab.y});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        acceptance::ClickAt({rect.left + RatesFilterButton.x, rect.top + RatesFilterButton.y});
+    }
+    // Clicks the drop-down button at the right end of an editor.
+    static void ClickEditorButton(HWND editor) {
+        const RECT rect = acceptance::ScreenRectOf(editor);
+        acceptance::ClickAt({rect.right - 8, (rect.top + rect.bottom) / 2});
+    }
+
+    static inline std::unique_ptr<acceptance::TProgram> Program;
+    static inline HWND Window = nullptr;
+    tour::TXRootWindowSource Screen;
+};
+
+TEST_F(ComponentTourTest, EveryTabInEveryLookIsPaintedSteadyAndFollowsTheLook) {
+    const std::vector<HWND> looks = LookButtons();
+    ASSERT_GE(looks.size(), 8u) << "four looks, the native look and three skins";
+    // The pictures of each library control in the look before, by tab and window.
+    std::map<std::wstring, std::map<HWND, TScreenPicture>> previous;
+    std::wstring previousLook;
+    for (HWND look : looks) {
+        const std::wstring lookName = acceptance::TextOf(look);
+        acceptance::ClickWindow(look);
+        SelectFirstTab();
+        std::vector<std::wstring> tabs;
+        for (HWND sheet = VisibleSheet(); tabs.size() < 2 * FamilyCount; sheet = VisibleSheet()) {
+            const std::wstring tab = acceptance::TextOf(sheet);
+            const std::string what = acceptance::Utf8(lookName) + ", tab " + acceptance::Utf8(tab);
+            const TScreenPicture window =
+                SteadyPicture(Window, what, KeptPicture(FileNamePart(lookName) + "." + FileNamePart(tab)));
+            std::map<HWND, TScreenPicture> controls = CheckPage(window, sheet, what);
+            for (const auto& [control, picture] : controls) {
+                const auto before = previous[tab].find(control);
+                if (FollowsTheLook(control) && before != previous[tab].end() &&
+                    !PaintedAlike(control, previousLook, lookName)) {
+                    EXPECT_NE(before->second.Pixels, picture.Pixels)
+                        << what << ": the " << acceptance::Utf8(acceptance::ClassOf(control)) << " looks as it did in "
+                        << acceptance::Utf8(previousLook);
+                }
+            }
+            previous[tab] = std::move(controls);
+            tabs.push_back(tab);
+            if (!StepToNextTab()) {
+                break;
+            }
+        }
+        EXPECT_EQ(tabs.size(), FamilyCount) << acceptance::Utf8(lookName);
+        previousLook = lookName;
+    }
+}
+
+TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady) {
+    ASSERT_FALSE(LookButtons().empty());
+    acceptance::ClickWindow(LookButtons().front());
+
+    HWND sheet = ShowTab(L"Drop-downs");
+    ASSERT_NE(sheet, nullptr);
+    ClickEditorButton(ControlOn(sheet, L"TuiComboBox"));
+    CheckPopup("the combo box's list", L"Popup");
+
+    sheet = ShowTab(L"Dates");
+    ASSERT_NE(sheet, nullptr);
+    ClickEditorButton(ControlOn(sheet, L"TuiDateEdit"));
+    CheckPopup("the popup calendar", L"Popup");
+
+    sheet = ShowTab(L"Grid");
+    ASSERT_NE(sheet, nullptr);
+    HWND grid = ControlOn(sheet, L"TuiGrid");
+    ASSERT_NE(grid, nullptr);
+    ClickGridFilterButton(grid);
+    CheckPopup("a column's filter drop-down", L"Popup");
+
+    // The form customizes the sales records' level, which must be showing.
+    const RECT gridRect = acceptance::ScreenRectOf(grid);
+    acceptance::ClickAt({gridRect.left + SalesLevelTab.x, gridRect.top + SalesLevelTab.y});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    acceptance::ClickWindow(acceptance::FindControl(sheet, L"TuiButton", L"Customize columns"));
+    CheckPopup("the customization form", L"Customization", ClickCloseBox);
+}
+
+} // namespace
