@@ -3,12 +3,15 @@
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/objects/uxException.h"
 #include "ui/grid/control/uiGridDetailsSiteTabs.h"
+#include "ui/grid/control/uiGridLevelTabControl.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridRows.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
@@ -192,6 +195,44 @@ TEST_F(GridMasterRowDetailsTest, KeypadMultiplyExpandsARowAndItsDetailsDownTheLe
     row = dynamic_cast<TuiGridMasterDataRow*>(Orders->ViewData().GetRecordAt(0));
     row->KeyDown(key, {});
     EXPECT_TRUE(Orders->DataController().IsDetailExpanded(0));
+}
+
+TEST_F(GridMasterRowDetailsTest, OrdersAndTheirLinesOnAFormShowEveryExpandedOrdersLinesUnderIt) {
+    Grid->SetAlign(vcl::alClient);
+    OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
+    Orders->OptionsView().SetIndicator(true);
+    TuiGridLevel& payments = OrdersLevel->Add();
+    payments.SetCaption(u"&Payments");
+    auto* paymentsPattern = new TuiGridTableView(Form.get());
+    payments.SetGridView(paymentsPattern);
+    paymentsPattern->CreateColumn();
+    Orders->BeginUpdate();
+    Orders->DataController().SetRecordCount(12);
+    for (int32_t order = 0; order < 12; ++order) {
+        Orders->DataController().GetDetailDataController(order, 0)->SetRecordCount(1 + order % 3);
+        Orders->DataController().GetDetailDataController(order, 1)->SetRecordCount(1);
+    }
+    Orders->EndUpdate();
+    for (int32_t order = 0; order < 12; order += 2) {
+        Expand(order);
+    }
+    ui_test::PumpMessages(100);
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+    ASSERT_GE(viewInfo.RowCount(), 3);
+    for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
+        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+        TuiGridDetailsSiteViewInfo* details = DetailsOf(row.RowIndex());
+        ASSERT_EQ(details != nullptr, row.RowIndex() % 2 == 0) << row.RowIndex();
+        if (details == nullptr) {
+            continue;
+        }
+        auto* lines = LinesOf(row.RowIndex());
+        EXPECT_EQ(details->GetActiveGridView(), lines);
+        EXPECT_TRUE(lines->Site().HandleAllocated());
+        EXPECT_TRUE(lines->Site().Visible());
+        EXPECT_EQ(lines->Site().Top(), details->GetClientBounds().Top);
+        EXPECT_EQ(details->TabsViewInfo()->TabControl().Parent(), &Orders->Site());
+    }
 }
 
 } // namespace
