@@ -125,12 +125,24 @@ void TuiCustomGrid::FocusChanged() {
 }
 
 void TuiCustomGrid::Dispatch(vcl::TMessage& message) {
-    if (message.Msg == vcl::CM_DIALOGCHAR && FViewInfo->DetailsSite() &&
-        FViewInfo->DetailsSite()->ProcessDialogChar(static_cast<char16_t>(message.WParam))) {
+    if (message.Msg == vcl::CM_DIALOGCHAR && ProcessDialogChar(static_cast<char16_t>(message.WParam))) {
         message.Result = 1;
         return;
     }
     TuiControl::Dispatch(message);
+}
+
+bool TuiCustomGrid::ProcessDialogChar(char16_t key) {
+    if (FViewInfo->DetailsSite() && FViewInfo->DetailsSite()->ProcessDialogChar(key)) {
+        return true;
+    }
+    // Then the focused view's rows' tabs, and up its masters.
+    for (TuiCustomGridView* view = FFocusedView; view; view = view->MasterGridView()) {
+        if (view->Controller().ProcessDialogChar(key)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TuiCustomGrid::Paint() {
@@ -219,6 +231,11 @@ void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGrid
         gridView->FocusChanged(true);
         if (gridView->Level()) {
             gridView->Level()->SetActive(true);
+        }
+        // Each master up the chain hears of it: its record that shows the detail becomes its focused one.
+        for (TuiCustomGridView* detail = gridView; TuiCustomGridView* master = detail->MasterGridView();
+             detail = master) {
+            master->DetailFocused(*detail);
         }
     }
     if (IsDestroying()) {

@@ -110,6 +110,9 @@ public:
     bool IsFocused() const override;
     // An accelerator goes to the top level tabs first.
     void Dispatch(vcl::TMessage& message) override;
+    // An accelerator for the top level tabs, else for the focused view's own parts (the tabs of its focused row's
+    // details), else for its masters', up the chain: whether one took it.
+    bool ProcessDialogChar(char16_t key);
 
 protected:
     // A grid read from a form description queued no change while it was loading, and its views' sites need its

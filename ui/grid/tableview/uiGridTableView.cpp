@@ -360,6 +360,13 @@ bool TuiGridTableView::IsDetailVisible(const TuiCustomGridView& detail) const {
            dataController.GetDetailDataController(recordIndex, relationIndex) == &detail.DataController();
 }
 
+void TuiGridTableView::DetailFocused(TuiCustomGridView& detail) {
+    const int32_t recordIndex = detail.MasterRecordIndex();
+    if (detail.MasterGridView() == this && recordIndex >= 0) {
+        DataController().ChangeFocusedRecordIndex(recordIndex);
+    }
+}
+
 bool TuiGridTableView::CanOffsetHorizontally() const {
     if (Grid() && Grid()->ChangeLockCount() > 0) {
         return false;

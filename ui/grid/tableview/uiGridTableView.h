@@ -70,6 +70,8 @@ public:
     bool IsMaster() const;
     // The master record of detail is expanded and shows detail as its active detail.
     bool IsDetailVisible(const TuiCustomGridView& detail) const override;
+    // The record whose details show detail becomes the focused record.
+    void DetailFocused(TuiCustomGridView& detail) override;
     // The user may size the row of the view data: a group row with OptionsCustomize.GroupRowSizing, any other with
     // DataRowSizing.
     bool CanSizeRow(int32_t rowIndex);

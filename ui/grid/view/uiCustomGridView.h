@@ -153,6 +153,8 @@ public:
     bool IsPattern() const;
     // The view shows the details of one master record.
     bool IsDetail() const;
+    // A detail of this view (shown under one of its records, or further down) became the grid's focused view.
+    virtual void DetailFocused(TuiCustomGridView& /*detail*/) {}
     // Whether detail is the clone this view shows for an expanded master record.
     virtual bool IsDetailVisible(const TuiCustomGridView& /*detail*/) const { return false; }
     virtual void DetailVisibilityChanged(TuiGridLevel* /*level*/, int32_t /*oldCount*/, int32_t /*newCount*/) {}

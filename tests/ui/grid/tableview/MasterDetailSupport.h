@@ -16,6 +16,8 @@ class MasterDetailTest : public GridOnFormTest {
 protected:
     static constexpr int32_t OrderCount = 3;
 
+    explicit MasterDetailTest(TFormPlacement placement = TFormPlacement::OffScreen) : GridOnFormTest(placement) {}
+
     void SetUp() override {
         GridOnFormTest::SetUp();
         Orders = new ui::TuiGridTableView(Form.get());

@@ -104,6 +104,15 @@ public:
     // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
     // whether the focus moved.
     bool FocusSpecialRowDown();
+    // Down from an expanded master row goes into its shown detail, which becomes the grid's focused view with its
+    // filter row selected, else its new-item row focused, else its first record; false without a shown detail.
+    bool FocusShownDetail();
+    // The first row a user reaches coming into the view from above.
+    void FocusFirstRow();
+    // The tabs of the focused row's details take the accelerator.
+    bool ProcessDialogChar(char16_t key) override;
+    // The tabs of the details that show detail take it.
+    bool ProcessDetailSysChar(TuiCustomGridView& detail, char16_t key) override;
     // Runs apply, which writes a filter row value into the view's filter, with the applying flag set: the rows it
     // filters away move the focused data row, not the focus out of the filter row and its editor.
     void ApplyFilterRowValue(const std::function<void()>& apply);

@@ -38,6 +38,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridHintHelper.h"
@@ -167,6 +168,50 @@ bool TuiGridTableController::FocusSpecialRowDown() {
     return false;
 }
 
+bool TuiGridTableController::FocusShownDetail() {
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(GridTableView().ViewInfo());
+    TuiGridDetailsSiteViewInfo* details = viewInfo.MasterRowDetails().SiteOfRow(DataController().GetFocusedRowIndex());
+    auto* detail = details ? dynamic_cast<TuiGridTableView*>(details->GetActiveGridView()) : nullptr;
+    if (detail == nullptr || !detail->CanFocus()) {
+        return false;
+    }
+    detail->Controller().FocusFirstRow();
+    detail->SetFocused(true);
+    return detail->IsFocused();
+}
+
+namespace {
+
+bool RowDetailsTakeAccelerator(TuiGridTableView& view, int32_t rowIndex, char16_t key) {
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(view.ViewInfo());
+    TuiGridDetailsSiteViewInfo* details = rowIndex < 0 ? nullptr : viewInfo.MasterRowDetails().SiteOfRow(rowIndex);
+    return details != nullptr && details->ProcessDialogChar(key);
+}
+
+} // namespace
+
+bool TuiGridTableController::ProcessDialogChar(char16_t key) {
+    return RowDetailsTakeAccelerator(GridTableView(), DataController().GetFocusedRowIndex(), key);
+}
+
+bool TuiGridTableController::ProcessDetailSysChar(TuiCustomGridView& detail, char16_t key) {
+    if (detail.MasterGridView() != &GridView()) {
+        return false;
+    }
+    const int32_t rowIndex = DataController().GetRowIndexByRecordIndex(detail.MasterRecordIndex(), false);
+    return RowDetailsTakeAccelerator(GridTableView(), rowIndex, key);
+}
+
+void TuiGridTableController::FocusFirstRow() {
+    if (TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView())) {
+        filterRow->SetSelected(true);
+    } else if (GridTableView().ViewData().HasNewItemRecord()) {
+        DataController().SetNewItemRowFocused(true);
+    } else {
+        FocusRowAt(0);
+    }
+}
+
 void TuiGridTableController::ApplyFilterRowValue(const std::function<void()>& apply) {
     const TuiGridFlagScope applying(FApplyingFilterRowValue);
     apply();
@@ -215,6 +260,10 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
     case VK_UP:
     case VK_DOWN:
         if (key == VK_DOWN ? FocusSpecialRowDown() : FocusSpecialRowUp()) {
+            key = 0;
+            break;
+        }
+        if (key == VK_DOWN && !extend && !IsSpecialRowFocused() && FocusShownDetail()) {
             key = 0;
             break;
         }
