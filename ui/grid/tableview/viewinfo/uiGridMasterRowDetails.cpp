@@ -168,7 +168,7 @@ void TuiGridMasterRowDetails::AddHeights(std::vector<int32_t>& heights, int32_t 
             const int32_t dataHeight = FDataHeights.try_emplace(rowIndex, heights[row]).first->second;
             const auto rest = static_cast<int32_t>(std::max<int64_t>(rowsAreaHeight - filled - dataHeight, 0));
             TSitePtr site = CreateSite(rowIndex, rest);
-            heights[row] = dataHeight + site->CalculateHeight();
+            heights[row] = dataHeight + site->CalculateHeight() + BottomLineHeight();
             FRows[rowIndex] = TRowDetails{std::move(site), dataHeight};
         }
         filled += heights[row];
@@ -213,6 +213,8 @@ void TuiGridMasterRowDetails::Calculate(const std::vector<TuiGridRowPlacement>& 
             details.Site->Calculate(placement.Bounds.Left + levelIndentsWidth,
                                     placement.Bounds.Top + details.DataHeight);
         }
+        const vcl::TRect& bounds = details.Site->Bounds();
+        details.BottomLine = vcl::Rect(bounds.Left, bounds.Bottom, bounds.Right, bounds.Bottom + BottomLineHeight());
         details.Calculated = true;
         laidOut[placement.RecordIndex] = std::move(details);
     }
@@ -224,6 +226,21 @@ void TuiGridMasterRowDetails::Calculate(const std::vector<TuiGridRowPlacement>& 
 TuiGridDetailsSiteViewInfo* TuiGridMasterRowDetails::SiteOfRow(int32_t rowIndex) const {
     const auto found = FRows.find(rowIndex);
     return found == FRows.end() ? nullptr : found->second.Site.get();
+}
+
+int32_t TuiGridMasterRowDetails::BottomLineHeight() const {
+    const TuiGridLines lines = FViewInfo.GridLines();
+    return lines == glBoth || lines == glHorizontal ? TuiGridTableViewInfo::GridLineWidth : 0;
+}
+
+std::vector<vcl::TRect> TuiGridMasterRowDetails::BottomLines() const {
+    std::vector<vcl::TRect> lines;
+    for (const auto& [rowIndex, details] : FRows) {
+        if (!details.BottomLine.IsEmpty()) {
+            lines.push_back(details.BottomLine);
+        }
+    }
+    return lines;
 }
 
 std::vector<TuiGridDetailsSiteViewInfo*> TuiGridMasterRowDetails::Sites() const {

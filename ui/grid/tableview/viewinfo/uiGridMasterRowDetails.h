@@ -87,6 +87,8 @@ public:
     TuiGridDetailsSiteViewInfo* SiteOfRow(int32_t rowIndex) const;
     // The laid-out sites from the top row down.
     std::vector<TuiGridDetailsSiteViewInfo*> Sites() const;
+    // The grid lines closing the laid-out details at their bottom, when the view draws horizontal grid lines.
+    std::vector<vcl::TRect> BottomLines() const;
 
 private:
     using TSitePtr = std::unique_ptr<TuiGridDetailsSiteViewInfo, rtl::TComponentDeleter>;
@@ -94,12 +96,15 @@ private:
         TSitePtr Site;
         int32_t DataHeight = 0;
         bool Calculated = false;
+        vcl::TRect BottomLine;
     };
     // Hands the site's tab state to its row's cache item; the site goes afterwards.
     void HandOver(TuiGridDetailsSiteViewInfo& site) const;
     // Every site goes, each handing its state over first.
     void Clear();
     TSitePtr CreateSite(int32_t rowIndex, int32_t restHeight) const;
+    // The height of the grid line under the details: none without horizontal grid lines.
+    int32_t BottomLineHeight() const;
 
     TuiGridTableViewInfo& FViewInfo;
     std::map<int32_t, TRowDetails> FRows;

@@ -387,6 +387,10 @@ void TuiGridTablePainter::DrawRecords() {
         details->Paint(Canvas());
         ExcludeFromBackground(details->Bounds());
     }
+    for (const vcl::TRect& line : viewInfo.MasterRowDetails().BottomLines()) {
+        Canvas().FillRectColor(line, viewInfo.GridLineColor());
+        ExcludeFromBackground(line);
+    }
 }
 
 void TuiGridTablePainter::DrawDataCell(TuiGridDataCellViewInfo& cell, TuiGridLineCollection& lines) {

@@ -53,7 +53,8 @@ TEST_F(GridMasterRowDetailsTest, AnExpandedRowShowsItsDetailUnderItsDataOneInden
     EXPECT_LE(expanded.ExpandButtonBounds().Bottom, expanded.Bounds().Bottom);
     EXPECT_EQ(details->Bounds().Top, expanded.Bounds().Bottom);
     EXPECT_EQ(details->Bounds().Left, expanded.Bounds().Left + viewInfo.LevelIndentsWidth());
-    EXPECT_EQ(collapsed.Bounds().Top, details->Bounds().Bottom);
+    // The grid lines (both by default) close the details with a line.
+    EXPECT_EQ(collapsed.Bounds().Top, details->Bounds().Bottom + TuiGridTableViewInfo::GridLineWidth);
     EXPECT_GT(details->Height(), 3 * collapsed.Bounds().Height());
     EXPECT_TRUE(details->FullyVisible());
     // The record's clone lies in the details' client bounds on the master's window.
@@ -166,10 +167,37 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsPaintTheirFrameAndPaintingTwiceGivesT
     // Nothing of the rows is painted over the details.
     EXPECT_EQ(ui_test::CountPixels(first.Surface, vcl::Rect(frame.Left, frame.Top, frame.Right, frame.Top + 2), red),
               frame.Width() * 2);
-    EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, DetailsOf(0)->Bounds().Bottom);
+    EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, DetailsOf(0)->Bounds().Bottom + TuiGridTableViewInfo::GridLineWidth);
     ui_test::TGridCanvasSurface second(Bounds.Width(), Bounds.Height());
     Orders->Painter().Paint(&second.Canvas);
     EXPECT_TRUE(ui_test::SameArea(first.Surface, second.Surface, Bounds));
+}
+
+TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalGridLines) {
+    FillLines(0, 1);
+    Expand(0);
+    struct TCase {
+        TuiGridLines Lines;
+        bool Closed;
+    };
+    for (const TCase& c :
+         {TCase{glNone, false}, TCase{glHorizontal, true}, TCase{glVertical, false}, TCase{glBoth, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Lines));
+        Orders->OptionsView().SetGridLines(c.Lines);
+        TuiGridTableViewInfo& viewInfo = Layout();
+        const std::vector<vcl::TRect> lines = viewInfo.MasterRowDetails().BottomLines();
+        const vcl::TRect details = DetailsOf(0)->Bounds();
+        ASSERT_EQ(lines.size(), c.Closed ? 1u : 0u);
+        EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, details.Bottom + (c.Closed ? 1 : 0));
+        if (!c.Closed) {
+            continue;
+        }
+        EXPECT_EQ(lines[0], vcl::Rect(details.Left, details.Bottom, details.Right, details.Bottom + 1));
+        ui_test::TGridCanvasSurface surface(Bounds.Width(), Bounds.Height());
+        Orders->Painter().Paint(&surface.Canvas);
+        const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
+        EXPECT_EQ(ui_test::CountPixels(surface.Surface, lines[0], line), lines[0].Width());
+    }
 }
 
 TEST_F(GridMasterRowDetailsTest, KeypadMultiplyExpandsARowAndItsDetailsDownTheLevels) {
