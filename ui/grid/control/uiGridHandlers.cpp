@@ -130,6 +130,10 @@ void TuiGridController::DragOver(int32_t x, int32_t y, vcl::TDragState state) {
     if (state != vcl::dsDragLeave) {
         info = GetDragOpenInfo(FGrid.ViewInfo().GetHitTestAt(x, y));
     }
+    DragOpen(std::move(info));
+}
+
+void TuiGridController::DragOpen(std::unique_ptr<TuiCustomGridDragOpenInfo> info) {
     if (info) {
         FDragOpening.Start(std::move(info));
     } else {

@@ -80,6 +80,8 @@ public:
     // after a pause; leaving, or moving to something that opens nothing, cancels the wait.
     void DragOver(int32_t x, int32_t y, vcl::TDragState state);
     void EndDrag() { FDragOpening.Stop(); }
+    // What a view's drag would open: it waits for its pause; nullptr ends any wait.
+    void DragOpen(std::unique_ptr<TuiCustomGridDragOpenInfo> info);
     bool IsDragOpenWaiting() const { return FDragOpening.IsWaiting(); }
 
 protected:

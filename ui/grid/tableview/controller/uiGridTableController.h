@@ -77,6 +77,8 @@ public:
     void MouseLeave() override;
     vcl::TCursor GetCursor(int32_t x, int32_t y) const override;
     // Near the rows area's edges a drag scrolls the view; the row under it is highlighted or focused.
+    // A drag over the rows scrolls at the edges, rests on a row, and held over a collapsed row's expand button opens
+    // the row after the grid's DragOpeningWaitTime.
     void DragOver(vcl::TPoint point, vcl::TDragState state) override;
     void DragDrop(vcl::TPoint point) override;
     // Horizontal: the data width in pixels, 10 a line, the client width a page, at LeftPos. Vertical: the rows, one a
@@ -157,6 +159,7 @@ protected:
     void AdjustCustomizationFormBounds(vcl::TRect& bounds) const override;
 
 private:
+    void DragOpenExpandButton(vcl::TPoint point, vcl::TDragState state);
     friend class TuiGridPullFocusing;
     friend class TuiGridDragScrolling;
     // Pixels a line of the horizontal bar, or Left and Right without a cell to step to, scroll.

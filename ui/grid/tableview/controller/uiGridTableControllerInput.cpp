@@ -12,9 +12,12 @@
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
+#include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/customtable/controller/uiGridDragOpenInfoExpand.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridRecordHitTests.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 #include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
@@ -880,6 +883,23 @@ bool TuiGridTableController::CheckColumnHeaderHint(vcl::TPoint point) {
 void TuiGridTableController::DragOver(vcl::TPoint point, vcl::TDragState state) {
     FDragScrolling->DragOver(point, state);
     DragOverRow(DataRowAt(point), state);
+    DragOpenExpandButton(point, state);
+}
+
+void TuiGridTableController::DragOpenExpandButton(vcl::TPoint point, vcl::TDragState state) {
+    TuiCustomGrid* grid = GridView().Grid();
+    if (grid == nullptr || !grid->DragOpening()) {
+        return;
+    }
+    std::unique_ptr<TuiCustomGridDragOpenInfo> info;
+    auto* button = state == vcl::dsDragLeave
+                       ? nullptr
+                       : dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    const TuiCustomGridRecord* record = button ? button->GridRecord() : nullptr;
+    if (record && record->GetExpandable() && !record->GetExpanded()) {
+        info = std::make_unique<TuiGridDragOpenInfoExpand>(GridTableView(), button->RowIndex());
+    }
+    grid->Controller().DragOpen(std::move(info));
 }
 
 void TuiGridTableController::DragDrop(vcl::TPoint point) {

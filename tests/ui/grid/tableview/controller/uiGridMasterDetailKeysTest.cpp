@@ -114,5 +114,33 @@ TEST_F(GridMasterDetailKeysTest, ASystemCharacterTheMasterClaimsNeverReachesTheD
     EXPECT_EQ(keysSeen, 0);
 }
 
+TEST_F(GridMasterDetailKeysTest, ADragHeldOverACollapsedRowsExpandButtonExpandsIt) {
+    Grid->SetDragOpeningWaitTime(50);
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+    auto dragOverButtonOf = [&](int32_t order, vcl::TDragState state) {
+        const TuiGridDataRowViewInfo* row = viewInfo.RowOfRecord(order);
+        ASSERT_NE(row, nullptr);
+        const vcl::TPoint point = ui_test::CentreOf(row->ExpandButtonBounds());
+        bool accept = false;
+        static_cast<vcl::TControl&>(Orders->Site()).DragOver(Grid, point.X, point.Y, state, accept);
+    };
+    // An expanded row's button opens nothing.
+    dragOverButtonOf(1, vcl::dsDragEnter);
+    EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
+    dragOverButtonOf(0, vcl::dsDragMove);
+    EXPECT_TRUE(Grid->Controller().IsDragOpenWaiting());
+    dragOverButtonOf(0, vcl::dsDragLeave);
+    EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
+    ui_test::PumpMessages(150);
+    EXPECT_FALSE(Orders->DataController().IsDetailExpanded(0));
+    dragOverButtonOf(0, vcl::dsDragEnter);
+    ASSERT_TRUE(ui_test::PumpUntil([&] { return Orders->DataController().IsDetailExpanded(0); }, 1000));
+    Grid->SetDragOpening(false);
+    Expand(0, false);
+    ui_test::PumpMessages(50);
+    dragOverButtonOf(0, vcl::dsDragEnter);
+    EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
+}
+
 } // namespace
 } // namespace ui
