@@ -178,6 +178,25 @@ ui::TuiGridTableView* NewGridView(vcl::TForm& form) {
     return view;
 }
 
+// Ends the view's filling update and keeps the time to its first paint, the time to scroll a page with the vertical
+// bar and paint it over ScrolledPages pages, and the heap bytes per record left since bytesBefore.
+void EndUpdateAndScroll(TFigures& figures, ui::TuiGridTableView& view, int64_t bytesBefore, int recordCount) {
+    const Clock::time_point endUpdate = Clock::now();
+    view.EndUpdate();
+    bench::PumpMessages();
+    UpdateWindow(view.Site().Handle());
+    const double firstPaint = MillisecondsSince(endUpdate);
+    const double bytesPerRecord = static_cast<double>(bench::LiveHeapBytes() - bytesBefore) / recordCount;
+
+    const Clock::time_point scrollStart = Clock::now();
+    for (int page = 0; page < ScrolledPages; ++page) {
+        view.Site().VScrollBar()->ScrollByCode(ui::scPageDown);
+        bench::PumpMessages();
+        UpdateWindow(view.Site().Handle());
+    }
+    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages, bytesPerRecord);
+}
+
 void RunGrid(TFigures& figures, TGridRun run) {
     const bool customDrawn = run == TGridRun::CustomDrawn;
     const bool dateColumn = run == TGridRun::DatesAsText || run == TGridRun::DatesThroughEditor;
@@ -232,20 +251,7 @@ void RunGrid(TFigures& figures, TGridRun run) {
         }
     }
 
-    const Clock::time_point endUpdate = Clock::now();
-    view->EndUpdate();
-    bench::PumpMessages();
-    UpdateWindow(view->Site().Handle());
-    const double firstPaint = MillisecondsSince(endUpdate);
-    const double bytesPerRecord = static_cast<double>(bench::LiveHeapBytes() - bytesBefore) / RecordCount;
-
-    const Clock::time_point scrollStart = Clock::now();
-    for (int page = 0; page < ScrolledPages; ++page) {
-        view->Site().VScrollBar()->ScrollByCode(ui::scPageDown);
-        bench::PumpMessages();
-        UpdateWindow(view->Site().Handle());
-    }
-    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages, bytesPerRecord);
+    EndUpdateAndScroll(figures, *view, bytesBefore, RecordCount);
 }
 
 constexpr int MasterRecordCount = 20000;
@@ -297,20 +303,7 @@ void RunMasterGrid(TFigures& figures) {
             data.ChangeDetailExpanding(record, true);
         }
     }
-    const Clock::time_point endUpdate = Clock::now();
-    orders->EndUpdate();
-    bench::PumpMessages();
-    UpdateWindow(orders->Site().Handle());
-    const double firstPaint = MillisecondsSince(endUpdate);
-    const double bytesPerRecord = static_cast<double>(bench::LiveHeapBytes() - bytesBefore) / MasterRecordCount;
-
-    const Clock::time_point scrollStart = Clock::now();
-    for (int page = 0; page < ScrolledPages; ++page) {
-        orders->Site().VScrollBar()->ScrollByCode(ui::scPageDown);
-        bench::PumpMessages();
-        UpdateWindow(orders->Site().Handle());
-    }
-    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages, bytesPerRecord);
+    EndUpdateAndScroll(figures, *orders, bytesBefore, MasterRecordCount);
 }
 
 // The list view's texts, one run of characters and where each cell's text begins: the least a program keeps.

@@ -7,6 +7,8 @@
 #include "vcl/forms/Form.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace gallery {
 
@@ -26,6 +28,16 @@ inline constexpr TGalleryLook GalleryLooks[] = {
     {u"Blue", ui::lfUltraFlat, false, u"Blue"},
     {u"Office2007Blue", ui::lfUltraFlat, false, u"Office2007Blue"},
 };
+
+// The look of that name (as a page's argument gives it), else the first one.
+inline const TGalleryLook& GalleryLookNamed(std::string_view name) {
+    for (const TGalleryLook& look : GalleryLooks) {
+        if (std::u16string_view(look.Name) == std::u16string(name.begin(), name.end())) {
+            return look;
+        }
+    }
+    return GalleryLooks[0];
+}
 
 inline void ApplyGalleryLook(ui::TuiLookAndFeel& lookAndFeel, const TGalleryLook& look) {
     lookAndFeel.SetKind(look.Kind);

@@ -60,40 +60,26 @@ void FillOrderDetails(ui::TuiGridTableView& orders, int32_t order) {
     }
 }
 
-} // namespace
-
-int ShowGridMasterDetailGallery(std::string_view lookName) {
-    ui::InitializeEditFrameworkUnit();
-    ui::InitializeTextEditUnit();
-    ui::InitializeDefaultEditorsUnit();
-    // The details' level tabs are tab controls.
-    ui::InitializePageControlUnit();
-    ui::InitializeGridUnit();
-    vcl::Application().Initialize();
-    auto* form = vcl::Application().CreateForm<vcl::TForm>();
-    const TGalleryLook* look = &GalleryLooks[0];
-    for (const TGalleryLook& each : GalleryLooks) {
-        look = std::u16string_view(each.Name) == std::u16string(lookName.begin(), lookName.end()) ? &each : look;
-    }
-    form->SetCaption(rtl::UnicodeString(u"Painter gallery, orders and their lines, ") + look->Name);
-    form->SetClientWidth(640);
-    form->SetClientHeight(480);
-    auto* grid = new ui::TuiGrid(form);
-    grid->SetParent(form);
+// Orders with their lines and payments, every second one expanded, on form in look.
+void ShowOrders(vcl::TForm& form, const TGalleryLook& look) {
+    form.SetClientWidth(640);
+    form.SetClientHeight(480);
+    auto* grid = new ui::TuiGrid(&form);
+    grid->SetParent(&form);
     grid->SetAlign(vcl::alClient);
-    ApplyGalleryLook(grid->LookAndFeel(), *look);
+    ApplyGalleryLook(grid->LookAndFeel(), look);
     ui::TuiGridLevel& ordersLevel = grid->Levels().Add();
     ordersLevel.SetCaption(u"Orders");
     ordersLevel.Options().SetDetailTabsPosition(ui::dtpTop);
     ordersLevel.SetMaxDetailHeight(160);
-    ui::TuiGridTableView& orders = AddView(*form, ordersLevel, {u"Order", u"Customer"});
+    ui::TuiGridTableView& orders = AddView(form, ordersLevel, {u"Order", u"Customer"});
     orders.OptionsView().SetIndicator(true);
     ui::TuiGridLevel& linesLevel = ordersLevel.Add();
     linesLevel.SetCaption(u"&Lines");
-    AddView(*form, linesLevel, {u"Product", u"Quantity"});
+    AddView(form, linesLevel, {u"Product", u"Quantity"});
     ui::TuiGridLevel& paymentsLevel = ordersLevel.Add();
     paymentsLevel.SetCaption(u"&Payments");
-    AddView(*form, paymentsLevel, {u"Way", u"Amount"});
+    AddView(form, paymentsLevel, {u"Way", u"Amount"});
     orders.BeginUpdate();
     orders.DataController().SetRecordCount(OrderCount);
     for (int32_t order = 0; order < OrderCount; ++order) {
@@ -105,7 +91,20 @@ int ShowGridMasterDetailGallery(std::string_view lookName) {
     for (int32_t order = 0; order < OrderCount; order += 2) {
         orders.DataController().ChangeDetailExpanding(order, true);
     }
-    vcl::Application().Run();
+}
+
+} // namespace
+
+int ShowGridMasterDetailGallery(std::string_view lookName) {
+    ui::InitializeEditFrameworkUnit();
+    ui::InitializeTextEditUnit();
+    ui::InitializeDefaultEditorsUnit();
+    // The details' level tabs are tab controls.
+    ui::InitializePageControlUnit();
+    ui::InitializeGridUnit();
+    const TGalleryLook& look = GalleryLookNamed(lookName);
+    RunGalleryForm(rtl::UnicodeString(u"Painter gallery, orders and their lines, ") + look.Name,
+                   [&](vcl::TForm& form) { ShowOrders(form, look); });
     ui::FinalizeGridUnit();
     ui::FinalizePageControlUnit();
     ui::FinalizeDefaultEditorsUnit();
