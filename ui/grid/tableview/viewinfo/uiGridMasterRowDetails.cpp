@@ -116,9 +116,8 @@ int32_t TuiGridDetailsSiteViewInfo::GetMaxWidth() const {
     return std::max(width, 0);
 }
 
-TuiGridMasterRowDetails::~TuiGridMasterRowDetails() {
-    Clear();
-}
+// The layout is going: its sites go without handing their states over, which could only raise here.
+TuiGridMasterRowDetails::~TuiGridMasterRowDetails() = default;
 
 void TuiGridMasterRowDetails::Reset() {
     Clear();
