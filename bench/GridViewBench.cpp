@@ -17,6 +17,9 @@
 // Last, a column of model texts (thousands distinct among the 200,000 records): the time from a press on its header's
 // filter button to the painted drop-down of its values, beside a sorted user32 list box made, filled with the same
 // lines and painted (the goal: within 3 times).
+// A master view of 20,000 orders of three texts, each with ten lines in its detail and every tenth expanded, scrolls
+// its pages like the table view; its page scroll is compared with the list view's (the goal: within 8 times). With
+// the argument "master" only that run and the list view's run.
 // A timing, never a test: it asserts nothing and prints a table.
 
 #include "bench/HeapCounter.h"
@@ -175,6 +178,25 @@ ui::TuiGridTableView* NewGridView(vcl::TForm& form) {
     return view;
 }
 
+// Ends the view's filling update and keeps the time to its first paint, the time to scroll a page with the vertical
+// bar and paint it over ScrolledPages pages, and the heap bytes per record left since bytesBefore.
+void EndUpdateAndScroll(TFigures& figures, ui::TuiGridTableView& view, int64_t bytesBefore, int recordCount) {
+    const Clock::time_point endUpdate = Clock::now();
+    view.EndUpdate();
+    bench::PumpMessages();
+    UpdateWindow(view.Site().Handle());
+    const double firstPaint = MillisecondsSince(endUpdate);
+    const double bytesPerRecord = static_cast<double>(bench::LiveHeapBytes() - bytesBefore) / recordCount;
+
+    const Clock::time_point scrollStart = Clock::now();
+    for (int page = 0; page < ScrolledPages; ++page) {
+        view.Site().VScrollBar()->ScrollByCode(ui::scPageDown);
+        bench::PumpMessages();
+        UpdateWindow(view.Site().Handle());
+    }
+    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages, bytesPerRecord);
+}
+
 void RunGrid(TFigures& figures, TGridRun run) {
     const bool customDrawn = run == TGridRun::CustomDrawn;
     const bool dateColumn = run == TGridRun::DatesAsText || run == TGridRun::DatesThroughEditor;
@@ -229,20 +251,59 @@ void RunGrid(TFigures& figures, TGridRun run) {
         }
     }
 
-    const Clock::time_point endUpdate = Clock::now();
-    view->EndUpdate();
-    bench::PumpMessages();
-    UpdateWindow(view->Site().Handle());
-    const double firstPaint = MillisecondsSince(endUpdate);
-    const double bytesPerRecord = static_cast<double>(bench::LiveHeapBytes() - bytesBefore) / RecordCount;
+    EndUpdateAndScroll(figures, *view, bytesBefore, RecordCount);
+}
 
-    const Clock::time_point scrollStart = Clock::now();
-    for (int page = 0; page < ScrolledPages; ++page) {
-        view->Site().VScrollBar()->ScrollByCode(ui::scPageDown);
-        bench::PumpMessages();
-        UpdateWindow(view->Site().Handle());
+constexpr int MasterRecordCount = 20000;
+constexpr int DetailRecordCount = 10;
+constexpr int ExpandedEvery = 10;
+// The columns of the import whose texts the orders show: the row number, the product and an amount.
+constexpr int OrderTextColumns[] = {0, 1, 5};
+
+void AddTextColumns(ui::TuiGridTableView& view, std::initializer_list<const char16_t*> captions) {
+    for (const char16_t* caption : captions) {
+        ui::TuiGridColumn* column = view.CreateColumn();
+        view.DataController().ChangeValueTypeClass(column->Index(), &ui::TuiStringValueType::Instance());
+        column->SetCaption(caption);
     }
-    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages, bytesPerRecord);
+}
+
+// The order's ten lines in its clone of the lines level.
+void FillLines(ui::TuiGridDataController& orders, int order) {
+    ui::TuiCustomDataController* lines = orders.GetDetailDataController(order, 0);
+    lines->SetRecordCount(DetailRecordCount);
+    for (int line = 0; line < DetailRecordCount; ++line) {
+        for (int column = 0; column < 3; ++column) {
+            lines->SetValue(line, column, rtl::Variant(CellText(order * DetailRecordCount + line, column + 1).c_str()));
+        }
+    }
+}
+
+void RunMasterGrid(TFigures& figures) {
+    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
+    ui::TuiGridTableView* orders = NewGridView(*form);
+    AddTextColumns(*orders,
+                   {Captions[OrderTextColumns[0]], Captions[OrderTextColumns[1]], Captions[OrderTextColumns[2]]});
+    auto* lines = new ui::TuiGridTableView(form.get());
+    orders->Level()->Add().SetGridView(lines);
+    AddTextColumns(*lines, {Captions[1], Captions[2], Captions[3]});
+    form->Show();
+    bench::PumpMessages();
+
+    const int64_t bytesBefore = bench::LiveHeapBytes();
+    orders->BeginUpdate();
+    ui::TuiGridDataController& data = orders->DataController();
+    data.SetRecordCount(MasterRecordCount);
+    for (int record = 0; record < MasterRecordCount; ++record) {
+        for (int column = 0; column < 3; ++column) {
+            data.SetValue(record, column, rtl::Variant(CellText(record, OrderTextColumns[column]).c_str()));
+        }
+        if (record % ExpandedEvery == 0) {
+            FillLines(data, record);
+            data.ChangeDetailExpanding(record, true);
+        }
+    }
+    EndUpdateAndScroll(figures, *orders, bytesBefore, MasterRecordCount);
 }
 
 // The list view's texts, one run of characters and where each cell's text begins: the least a program keeps.
@@ -405,10 +466,28 @@ double RunSortedListBox(const std::vector<std::u16string>& lines) {
 
 } // namespace
 
-int main() {
+void PrintMasterFigures(const TFigures& master, const TFigures& list) {
+    std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "master view, 1 in 10 expanded", master.FirstPaint,
+                master.ScrollPage, master.BytesPerRecord);
+    std::printf("%-32s %14.2f\n", "master / list view, scroll", master.ScrollPage / list.ScrollPage);
+}
+
+int main(int argc, char** argv) {
     const bench::TEditorBenchUnits units(ICC_LISTVIEW_CLASSES);
     ui::InitializeGridUnit();
     ui::InitializeDefaultEditorsUnit();
+    TFigures master;
+    if (argc > 1 && std::string(argv[1]) == "master") {
+        TFigures masterList;
+        for (int run = 0; run < Runs; ++run) {
+            RunMasterGrid(master);
+            RunListView(masterList);
+        }
+        PrintMasterFigures(master, masterList);
+        ui::FinalizeDefaultEditorsUnit();
+        ui::FinalizeGridUnit();
+        return 0;
+    }
     TFigures grid;
     TFigures customDrawn;
     TFigures kindAsText;
@@ -426,6 +505,7 @@ int main() {
         RunGrid(dateTexts, TGridRun::DatesAsText);
         RunGrid(dateEditor, TGridRun::DatesThroughEditor);
         RunListView(dateList, true);
+        RunMasterGrid(master);
     }
     std::printf("%d records of %d texts in a %d x %d window, best of %d runs\n", RecordCount, ColumnCount, WindowWidth,
                 WindowHeight, Runs);
@@ -451,6 +531,7 @@ int main() {
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "list view with the date texts", dateList.FirstPaint,
                 dateList.ScrollPage, dateList.BytesPerRecord);
     std::printf("%-32s %14.2f\n", "date editor / texts, scroll", dateEditor.ScrollPage / dateTexts.ScrollPage);
+    PrintMasterFigures(master, list);
     std::vector<std::u16string> dropDownLines;
     double dropDown = 1e300;
     double listBox = 1e300;

@@ -7,6 +7,8 @@
 #include "vcl/forms/Form.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace gallery {
 
@@ -27,6 +29,16 @@ inline constexpr TGalleryLook GalleryLooks[] = {
     {u"Office2007Blue", ui::lfUltraFlat, false, u"Office2007Blue"},
     {u"UserSkin", ui::lfUltraFlat, false, u"UserSkin"},
 };
+
+// The look of that name (as a page's argument gives it), else the first one.
+inline const TGalleryLook& GalleryLookNamed(std::string_view name) {
+    for (const TGalleryLook& look : GalleryLooks) {
+        if (std::u16string_view(look.Name) == std::u16string(name.begin(), name.end())) {
+            return look;
+        }
+    }
+    return GalleryLooks[0];
+}
 
 // Sets the look on a control's look-and-feel, or on the root through a TuiLookAndFeelController.
 template <class TLookAndFeel>

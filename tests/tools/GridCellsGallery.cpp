@@ -143,10 +143,7 @@ int ShowGridCellsGallery(std::string_view lookName) {
     ui::InitializeGridUnit();
     vcl::Application().Initialize();
     auto* form = vcl::Application().CreateForm<vcl::TForm>();
-    const TGalleryLook* look = &GalleryLooks[0];
-    for (const TGalleryLook& each : GalleryLooks) {
-        look = std::u16string_view(each.Name) == std::u16string(lookName.begin(), lookName.end()) ? &each : look;
-    }
+    const TGalleryLook* look = &GalleryLookNamed(lookName);
     form->SetCaption(rtl::UnicodeString(u"Painter gallery, custom-drawn grid cells, ") + look->Name);
     form->SetClientWidth(760);
     form->SetClientHeight(420);

@@ -10,6 +10,7 @@
 //   grid           the grid's filter bar, filter row, column filter buttons and navigator bar
 //   customization  a grid with its hidden columns' list, and its customization form and popup
 //   gridcells      a grid whose cells custom-draw handlers change (a look or skin name may follow)
+//   masterdetail   orders whose expanded rows show their lines and payments (a look or skin name may follow)
 //   navigator      the navigator bar
 //   calendar       the month calendar in its two kinds
 //   calculator     the calculator keypad
@@ -25,6 +26,7 @@
 #include "tests/tools/GridCellsGallery.h"
 #include "tests/tools/GridCustomizationGallery.h"
 #include "tests/tools/GridFilteringGallery.h"
+#include "tests/tools/GridMasterDetailGallery.h"
 #include "tests/tools/ImageEditorsGallery.h"
 #include "tests/tools/ListBoxGallery.h"
 #include "tests/tools/MemoImageGallery.h"
@@ -155,6 +157,11 @@ int main(int argc, char** argv) {
     }
     if (page == "gridcells") {
         const int result = gallery::ShowGridCellsGallery(argc > 2 ? argv[2] : "");
+        ui::FinalizeUICore();
+        return result;
+    }
+    if (page == "masterdetail") {
+        const int result = gallery::ShowGridMasterDetailGallery(argc > 2 ? argv[2] : "");
         ui::FinalizeUICore();
         return result;
     }

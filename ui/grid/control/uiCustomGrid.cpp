@@ -9,6 +9,7 @@
 #include "vcl/forms/Form.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -124,12 +125,24 @@ void TuiCustomGrid::FocusChanged() {
 }
 
 void TuiCustomGrid::Dispatch(vcl::TMessage& message) {
-    if (message.Msg == vcl::CM_DIALOGCHAR && FViewInfo->DetailsSite() &&
-        FViewInfo->DetailsSite()->ProcessDialogChar(static_cast<char16_t>(message.WParam))) {
+    if (message.Msg == vcl::CM_DIALOGCHAR && ProcessDialogChar(static_cast<char16_t>(message.WParam))) {
         message.Result = 1;
         return;
     }
     TuiControl::Dispatch(message);
+}
+
+bool TuiCustomGrid::ProcessDialogChar(char16_t key) {
+    if (FViewInfo->DetailsSite() && FViewInfo->DetailsSite()->ProcessDialogChar(key)) {
+        return true;
+    }
+    // Then the focused view's rows' tabs, and up its masters.
+    for (TuiCustomGridView* view = FFocusedView; view; view = view->MasterGridView()) {
+        if (view->Controller().ProcessDialogChar(key)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TuiCustomGrid::Paint() {
@@ -219,6 +232,11 @@ void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGrid
         if (gridView->Level()) {
             gridView->Level()->SetActive(true);
         }
+        // Each master up the chain hears of it: its record that shows the detail becomes its focused one.
+        for (TuiCustomGridView* detail = gridView; TuiCustomGridView* master = detail->MasterGridView();
+             detail = master) {
+            master->DetailFocused(*detail);
+        }
     }
     if (IsDestroying()) {
         return;
@@ -287,6 +305,81 @@ void TuiCustomGrid::RemoveChildComponent(TuiControlChildComponent* child) {
         }
     }
     TuiControl::RemoveChildComponent(child);
+}
+
+namespace {
+
+// The view's layout or repaint, and the same for the views of its visible detail levels, down the tree; a pattern
+// passes it to its clones.
+void RefreshViewAndDetails(TuiCustomGridView& view, bool recalculate) {
+    view.RefreshRecursive(recalculate);
+    const TuiGridLevel* level = view.Level();
+    for (int32_t index = 0; level && index < level->VisibleCount(); ++index) {
+        if (TuiCustomGridView* detail = level->VisibleItems(index)->GridView()) {
+            RefreshViewAndDetails(*detail, recalculate);
+        }
+    }
+}
+
+// component takes newPrefix in place of oldPrefix at the start of its name, when its name starts so.
+void RenameByPrefix(rtl::TComponent& component, rtl::UnicodeStringView oldPrefix, rtl::UnicodeStringView newPrefix) {
+    const rtl::UnicodeString& name = component.Name();
+    if (name.size() >= oldPrefix.size() && rtl::UnicodeStringView(name).substr(0, oldPrefix.size()) == oldPrefix) {
+        component.SetName(rtl::UnicodeString(newPrefix) + name.substr(oldPrefix.size()));
+    }
+}
+
+// The named levels under level, depth first.
+void RenameLevels(const TuiGridLevel& level, rtl::UnicodeStringView oldPrefix, rtl::UnicodeStringView newPrefix) {
+    for (int32_t index = 0; index < level.Count(); ++index) {
+        TuiGridLevel& child = *level.Items(index);
+        if (!child.Name().empty()) {
+            RenameByPrefix(child, oldPrefix, newPrefix);
+        }
+        RenameLevels(child, oldPrefix, newPrefix);
+    }
+}
+
+} // namespace
+
+void TuiCustomGrid::InvalidateAll(bool recalculate) {
+    if (IsDestroying()) {
+        return;
+    }
+    if (recalculate) {
+        LayoutChanged();
+    } else {
+        Invalidate();
+    }
+    if (TuiCustomGridView* view = ActiveView()) {
+        RefreshViewAndDetails(*view, recalculate);
+    }
+}
+
+void TuiCustomGrid::SetName(rtl::UnicodeStringView name) {
+    const rtl::UnicodeString oldName = Name();
+    TuiControl::SetName(name);
+    if (oldName.empty() || oldName == Name()) {
+        return;
+    }
+    for (TuiCustomGridView* view : std::vector<TuiCustomGridView*>(FViews)) {
+        if (!view->IsClone()) {
+            RenameByPrefix(*view, oldName, Name());
+        }
+    }
+    RenameLevels(*FRootLevel, oldName, Name());
+}
+
+void TuiCustomGrid::DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) {
+    TuiControl::DragOver(source, x, y, state, accept);
+    if (FDragOpening) {
+        FController->DragOver(x, y, state);
+    }
+}
+
+void TuiCustomGrid::DoEndDrag(rtl::TObject* target, int32_t x, int32_t y) {
+    TuiControl::DoEndDrag(target, x, y);
+    FController->EndDrag();
 }
 
 void TuiCustomGrid::SetDragOpeningWaitTime(int32_t value) {

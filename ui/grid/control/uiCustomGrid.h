@@ -43,6 +43,12 @@ public:
     // A grid-wide layout or size change.
     void LayoutChanged();
     void SizeChanged();
+    // The grid is laid out again (recalculate) or repainted, and so are the active view and, down the visible
+    // detail levels, the details it shows.
+    void InvalidateAll(bool recalculate);
+    // A new name renames the views and the named levels whose names begin with the old one: "uiGrid1Level1" of grid
+    // "uiGrid1" becomes "Grid2Level1" when the grid becomes "Grid2".
+    void SetName(rtl::UnicodeStringView name) override;
     // The top level tabs depend on data: they are shown and hide empty details.
     bool TabsDependOnData() const;
     // A top view's data changed: when the tabs depend on data they may come or go.
@@ -66,6 +72,7 @@ public:
     // The invisible root of the level tree.
     TuiGridLevel& Levels() const { return *FRootLevel; }
     TuiGridLevelOptions& RootLevelOptions() const { return FRootLevel->Options(); }
+    TuiGridLevelStyles& RootLevelStyles() const { return FRootLevel->Styles(); }
     // How the level tabs look; setting copies the given values.
     TuiGridLevelTabs& LevelTabs() const { return *FLevelTabs; }
     void SetLevelTabs(const TuiGridLevelTabs& value) { FLevelTabs->Assign(&value); }
@@ -103,6 +110,9 @@ public:
     bool IsFocused() const override;
     // An accelerator goes to the top level tabs first.
     void Dispatch(vcl::TMessage& message) override;
+    // An accelerator for the top level tabs, else for the focused view's own parts (the tabs of its focused row's
+    // details), else for its masters', up the chain: whether one took it.
+    bool ProcessDialogChar(char16_t key);
 
 protected:
     // A grid read from a form description queued no change while it was loading, and its views' sites need its
@@ -119,6 +129,9 @@ protected:
     bool ShowContextMenu(rtl::TComponent* menu, int32_t x, int32_t y) override;
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
+    // A drag held over a level tab opens it (DragOpening); a drag that ends stops the wait.
+    void DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
+    void DoEndDrag(rtl::TObject* target, int32_t x, int32_t y) override;
 
 private:
     // The level tabs hand the grid the mouse they receive.

@@ -98,6 +98,17 @@ void TuiCustomGridDetailsSiteViewInfo::Calculate(int32_t left, int32_t top) {
     }
 }
 
+void TuiCustomGridDetailsSiteViewInfo::Offset(int32_t dx, int32_t dy) {
+    FBounds = vcl::OffsetRect(FBounds, dx, dy);
+    if (FTabsViewInfo) {
+        FTabsViewInfo->Offset(dx, dy);
+    }
+    if (TuiCustomGridView* view = GetActiveGridView()) {
+        TuiGridSite& site = view->Site();
+        site.SetBounds(site.Left() + dx, site.Top() + dy, site.Width(), site.Height());
+    }
+}
+
 int32_t TuiCustomGridDetailsSiteViewInfo::CalculateHeight() {
     int32_t height = 0;
     if (TuiCustomGridView* view = GetActiveGridView()) {

@@ -71,6 +71,8 @@ public:
 
     // Bounds := (left, top) with the wanted size; the tabs and the active view are laid out in them.
     void Calculate(int32_t left, int32_t top);
+    // The site, its tabs and the active view's window move by (dx, dy) without a new layout.
+    void Offset(int32_t dx, int32_t dy);
     virtual int32_t CalculateHeight();
     virtual int32_t CalculateWidth();
     // The active view (taken once, forgotten when it is freed), or nullptr.

@@ -144,4 +144,10 @@ void TuiGridDetailsSiteTopTabsViewInfo::CalculateBounds() {
     bounds.Bottom = std::min(bounds.Top + Height(), bounds.Bottom);
 }
 
+void TuiCustomGridDetailsSiteTabsViewInfo::Offset(int32_t dx, int32_t dy) {
+    FBounds = vcl::OffsetRect(FBounds, dx, dy);
+    FTabControl->SetBounds(FTabControl->Left() + dx, FTabControl->Top() + dy, FTabControl->Width(),
+                           FTabControl->Height());
+}
+
 } // namespace ui

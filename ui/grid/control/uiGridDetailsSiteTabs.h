@@ -38,6 +38,8 @@ public:
     void InitTabControl();
     // The strip within bounds; the tab control is placed there on the site's container.
     void Calculate(const vcl::TRect& bounds);
+    // The strip and its tab control move by (dx, dy) without a new layout.
+    void Offset(int32_t dx, int32_t dy);
     // The site's client bounds less the strip.
     virtual void AdjustClientBounds(vcl::TRect& bounds) = 0;
     // The site is at least as high (left tabs) or as wide (top tabs) as the tabs are long.

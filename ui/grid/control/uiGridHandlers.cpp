@@ -125,6 +125,30 @@ void TuiGridController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) 
     }
 }
 
+void TuiGridController::DragOver(int32_t x, int32_t y, vcl::TDragState state) {
+    std::unique_ptr<TuiCustomGridDragOpenInfo> info;
+    if (state != vcl::dsDragLeave) {
+        info = GetDragOpenInfo(FGrid.ViewInfo().GetHitTestAt(x, y));
+    }
+    DragOpen(std::move(info));
+}
+
+void TuiGridController::DragOpen(std::unique_ptr<TuiCustomGridDragOpenInfo> info) {
+    if (info) {
+        FDragOpening.Start(std::move(info));
+    } else {
+        FDragOpening.Stop();
+    }
+}
+
+std::unique_ptr<TuiCustomGridDragOpenInfo> TuiGridController::GetDragOpenInfo(TuiCustomGridHitTest& hitTest) {
+    auto* tab = dynamic_cast<TuiGridDetailsSiteTabHitTest*>(&hitTest);
+    if (tab == nullptr || tab->Level() == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<TuiGridDragOpenInfoTab>(*tab->Level());
+}
+
 void TuiGridPainter::Paint() {
     TuiGridViewInfo& viewInfo = FGrid.ViewInfo();
     if (viewInfo.DetailsSite() && viewInfo.IsDetailsSiteVisible()) {

@@ -4,6 +4,7 @@
 // the mouse to the cell under it.
 
 #include "ui/grid/control/uiGridDetailsSite.h"
+#include "ui/grid/control/uiGridDragOpening.h"
 #include "vcl/controls/ControlTypes.h"
 
 #include <memory>
@@ -71,12 +72,25 @@ private:
 
 class TuiGridController {
 public:
-    explicit TuiGridController(TuiCustomGrid& grid) : FGrid(grid) {}
+    explicit TuiGridController(TuiCustomGrid& grid) : FGrid(grid), FDragOpening(grid) {}
+    virtual ~TuiGridController() = default;
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y);
+    // A drag over the grid at (x, y), grid coordinates: while the grid's DragOpening is on, what lies there may open
+    // after a pause; leaving, or moving to something that opens nothing, cancels the wait.
+    void DragOver(int32_t x, int32_t y, vcl::TDragState state);
+    void EndDrag() { FDragOpening.Stop(); }
+    // What a view's drag would open: it waits for its pause; nullptr ends any wait.
+    void DragOpen(std::unique_ptr<TuiCustomGridDragOpenInfo> info);
+    bool IsDragOpenWaiting() const { return FDragOpening.IsWaiting(); }
+
+protected:
+    // What a drag held over hitTest opens: a level tab's level; nullptr for anything else.
+    virtual std::unique_ptr<TuiCustomGridDragOpenInfo> GetDragOpenInfo(TuiCustomGridHitTest& hitTest);
 
 private:
     TuiCustomGrid& FGrid;
+    TuiGridDragOpening FDragOpening;
 };
 
 class TuiGridPainter {

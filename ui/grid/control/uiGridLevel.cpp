@@ -388,3 +388,59 @@ TuiGridRootLevel::TuiGridRootLevel(TuiCustomGrid* grid) : TuiGridLevel(nullptr, 
 }
 
 } // namespace ui
+
+namespace ui {
+
+namespace {
+
+// The record object of the master record, through the view that owns the master's data controller.
+TuiCustomGridRecord* FindMasterRecord(TuiCustomDataRelation& masterRelation, int32_t masterRecordIndex) {
+    auto* masterView = dynamic_cast<TuiCustomGridView*>(masterRelation.GetMasterController().OwnerComponent());
+    return masterView ? masterView->FindRecordByRecordIndex(masterRecordIndex) : nullptr;
+}
+
+} // namespace
+
+TuiCustomGridView* TuiGridLevel::CreateLinkedView(TuiCustomDataRelation& masterRelation, int32_t masterRecordIndex) {
+    TuiCustomGridView* pattern = FGridView;
+    if (FOnGetGridView) {
+        FOnGetGridView(*this, FindMasterRecord(masterRelation, masterRecordIndex), pattern);
+    }
+    if (pattern == nullptr || !FVisible) {
+        return nullptr;
+    }
+    TuiCustomGridView* clone = pattern->CreateClone(FControl);
+    clone->BeginUpdate();
+    try {
+        clone->AssignPattern(*pattern);
+        TuiCustomDataController& dataController = clone->DataController();
+        TuiCustomDataRelationList& relations = dataController.GetRelations();
+        relations.LockChanges();
+        try {
+            if (const TuiCustomDataRelationList* patternRelations = pattern->DataController().FindRelations()) {
+                for (int32_t index = 0; index < patternRelations->GetCount(); ++index) {
+                    relations.AddRelation(patternRelations->GetItem(index).Item());
+                }
+            }
+            dataController.SetMasterRelationAndRecord(&masterRelation, masterRecordIndex);
+        } catch (...) {
+            relations.UnlockChanges();
+            throw;
+        }
+        relations.UnlockChanges();
+        clone->SetLevel(this);
+    } catch (...) {
+        clone->CancelUpdate();
+        rtl::TComponent::Free(clone);
+        throw;
+    }
+    // What building the clone queued (its layout, its size) is of no use: it is laid out when it is shown. An outer
+    // lock of the grid would keep the queue, so the clone's changes leave it here.
+    clone->CancelUpdate();
+    if (FControl) {
+        FControl->RemoveViewChanges(clone);
+    }
+    return clone;
+}
+
+} // namespace ui

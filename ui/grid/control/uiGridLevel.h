@@ -15,9 +15,14 @@ namespace ui {
 
 class TuiCustomDataRelation;
 class TuiCustomGrid;
+class TuiCustomGridRecord;
 class TuiCustomGridView;
 class TuiGridLevel;
 class TuiGridLevelStyles;
+
+// Lets the program choose, per master record, the pattern whose clone shows the record's details (nullptr: none).
+using TuiGridLevelGetGridViewEvent =
+    std::function<void(TuiGridLevel& sender, TuiCustomGridRecord* masterRecord, TuiCustomGridView*& gridView)>;
 
 enum TuiGridDetailTabsPosition : uint8_t { dtpNone, dtpLeft, dtpTop };
 
@@ -112,6 +117,11 @@ public:
     // Tells the grid: hard changes resize, the others lay out again.
     virtual void Changed(bool hard);
 
+    // The clone that shows this level's details for the master record masterRecordIndex of masterRelation's data
+    // controller, or nullptr when the level is hidden or has no pattern for it. The caller owns the clone.
+    virtual TuiCustomGridView* CreateLinkedView(TuiCustomDataRelation& masterRelation, int32_t masterRecordIndex);
+    void SetOnGetGridView(TuiGridLevelGetGridViewEvent handler) { FOnGetGridView = std::move(handler); }
+
 protected:
     // The root level's details frame is 0 wide.
     TuiGridLevel(rtl::TComponent* owner, int32_t detailFrameWidth);
@@ -140,6 +150,7 @@ private:
     std::vector<TuiGridLevel*> FVisibleItems;       // not owned
     std::unique_ptr<TuiGridLevelOptions> FOptions;
     std::unique_ptr<TuiGridLevelStyles> FStyles;
+    TuiGridLevelGetGridViewEvent FOnGetGridView;
     int32_t FImageIndex = -1;
     int32_t FMaxDetailHeight = 0;
     bool FVisible = true;

@@ -227,6 +227,11 @@ void TuiGridLevelTabControl::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
                   [&](TuiCustomGrid& grid) { grid.MouseUp(button, shift, x + Left(), y + Top()); });
 }
 
+void TuiGridLevelTabControl::DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) {
+    HandleAndPass([&] { TuiTabControl::DragOver(source, x, y, state, accept); },
+                  [&](TuiCustomGrid& grid) { grid.DragOver(source, x + Left(), y + Top(), state, accept); });
+}
+
 void TuiGridLevelTabControl::DblClick() {
     HandleAndPass([&] { TuiTabControl::DblClick(); }, [](TuiCustomGrid& grid) { grid.DblClick(); });
 }

@@ -82,6 +82,8 @@ protected:
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void DblClick() override;
+    // A drag over a tab is a drag over the grid there: it may open the tab.
+    void DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
 
 private:
     // Runs action as part of a message: a discard asked meanwhile frees the strip when the outermost one ends.

@@ -788,4 +788,8 @@ void TuiCustomGridTableView::DoTopRecordIndexChanged() {
     }
 }
 
+TuiCustomGridRecord* TuiCustomGridTableView::FindRecordByRecordIndex(int32_t recordIndex) {
+    return ViewData().GetRecordByRecordIndex(recordIndex);
+}
+
 } // namespace ui

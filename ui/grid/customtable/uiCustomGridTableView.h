@@ -84,6 +84,8 @@ public:
 
     TuiGridDataController& DataController() const;
     TuiCustomGridTableViewData& ViewData();
+    // The view data's record of recordIndex, nullptr when it has none.
+    TuiCustomGridRecord* FindRecordByRecordIndex(int32_t recordIndex) override;
     // Also while a popup of the controller holds the focus.
     bool HasFocus() const override;
 
@@ -146,8 +148,8 @@ public:
     // made with that ID, and items beyond the source's count are freed; the next ID follows source.
     void AssignItemsFrom(const TuiCustomGridTableView& source);
     // In one update: the items of source (AssignItemsFrom), then its date-time handling, filter box, filtering,
-    // customization options and record events.
-    void AssignLayout(const TuiCustomGridTableView& source);
+    // customization options and record events. Descendants copy the layout settings of their own.
+    virtual void AssignLayout(const TuiCustomGridTableView& source);
     // Runs assign inside one assignment. When it raises, the assignment ends all the same, what it collected is
     // dropped, and the exception goes on.
     void AssignItems(const std::function<void()>& assign);

@@ -127,8 +127,19 @@ void TuiGridMasterDataRow::DoCollapse(bool /*recurse*/) {
     DataController().ChangeDetailExpanding(RecordIndex(), false);
 }
 
-void TuiGridMasterDataRow::DoExpand(bool /*recurse*/) {
-    DataController().ChangeDetailExpanding(RecordIndex(), true);
+void TuiGridMasterDataRow::DoExpand(bool recurse) {
+    if (!DataController().ChangeDetailExpanding(RecordIndex(), true) || !recurse) {
+        return;
+    }
+    // Every detail of the record opens its own rows too, down the levels.
+    const TuiGridLevel* level = TableView().Level();
+    for (int32_t relation = 0; level && relation < level->Count(); ++relation) {
+        auto* clone =
+            dynamic_cast<TuiCustomGridTableView*>(DataController().GetDetailLinkObject(RecordIndex(), relation));
+        if (clone) {
+            clone->ViewData().ExpandAll(true);
+        }
+    }
 }
 
 bool TuiGridGroupRow::GetExpandable() const {

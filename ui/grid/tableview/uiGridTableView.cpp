@@ -83,6 +83,22 @@ void TuiGridTableView::Assign(const rtl::TPersistent* source) {
     EndUpdate();
 }
 
+void TuiGridTableView::AssignLayout(const TuiCustomGridTableView& source) {
+    TuiCustomGridTableView::AssignLayout(source);
+    const auto* view = dynamic_cast<const TuiGridTableView*>(&source);
+    if (!view) {
+        return;
+    }
+    // The source's option objects are made on first use, which its getters do.
+    TuiGridTableOptionsView& from = const_cast<TuiGridTableView*>(view)->OptionsView();
+    TuiGridTableOptionsView& to = OptionsView();
+    to.SetDataRowHeight(from.DataRowHeight());
+    to.SetFooter(from.Footer());
+    to.SetGroupByBox(from.GroupByBox());
+    to.SetGroupFooters(from.GroupFooters());
+    to.SetGroupRowHeight(from.GroupRowHeight());
+}
+
 TuiGridColumn* TuiGridTableView::Columns(int32_t index) const {
     return static_cast<TuiGridColumn*>(Items(index));
 }
@@ -331,6 +347,24 @@ bool TuiGridTableView::CanSizeRow(int32_t rowIndex) {
 
 bool TuiGridTableView::IsMaster() const {
     return Level() && Level()->Count() > 0;
+}
+
+bool TuiGridTableView::IsDetailVisible(const TuiCustomGridView& detail) const {
+    const int32_t recordIndex = detail.MasterRecordIndex();
+    TuiCustomDataController& dataController = const_cast<TuiGridTableView*>(this)->DataController();
+    if (detail.MasterGridView() != this || !dataController.IsDetailExpanded(recordIndex)) {
+        return false;
+    }
+    const int32_t relationIndex = dataController.GetDetailActiveRelationIndex(recordIndex);
+    return dataController.IsDetailLinkObjectCreated(recordIndex, relationIndex) &&
+           dataController.GetDetailDataController(recordIndex, relationIndex) == &detail.DataController();
+}
+
+void TuiGridTableView::DetailFocused(TuiCustomGridView& detail) {
+    const int32_t recordIndex = detail.MasterRecordIndex();
+    if (detail.MasterGridView() == this && recordIndex >= 0) {
+        DataController().ChangeFocusedRecordIndex(recordIndex);
+    }
 }
 
 bool TuiGridTableView::CanOffsetHorizontally() const {

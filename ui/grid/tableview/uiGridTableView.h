@@ -35,6 +35,9 @@ public:
     // From another table view, inside one update: its events, its items, data controller settings, options and
     // styles, then its filter row, new-item row and preview. Anything else goes to the base.
     void Assign(const rtl::TPersistent* source) override;
+    // The inherited layout, then, from a table view, the data and group row heights and whether the footer, the
+    // group-by box and the group footers show.
+    void AssignLayout(const TuiCustomGridTableView& source) override;
 
     TuiGridColumn* Columns(int32_t index) const;
     TuiGridColumn* VisibleColumns(int32_t index) const;
@@ -65,6 +68,10 @@ public:
     virtual int32_t MinGroupRowHeight() { return 0; }
     // The view's level has detail levels.
     bool IsMaster() const;
+    // The master record of detail is expanded and shows detail as its active detail.
+    bool IsDetailVisible(const TuiCustomGridView& detail) const override;
+    // The record whose details show detail becomes the focused record.
+    void DetailFocused(TuiCustomGridView& detail) override;
     // The user may size the row of the view data: a group row with OptionsCustomize.GroupRowSizing, any other with
     // DataRowSizing.
     bool CanSizeRow(int32_t rowIndex);

@@ -59,6 +59,7 @@ TuiCustomGridView::TuiCustomGridView(rtl::TComponent* owner, TDataControllerMake
 TuiCustomGridView::~TuiCustomGridView() {
     Destroying();
     SetFocused(false);
+    LeavePatternAndClones();
     if (FLevel && FLevel->GridView() == this) {
         FLevel->SetGridView(nullptr);
     }
@@ -225,6 +226,17 @@ void TuiCustomGridView::EndUpdate() {
         return;
     }
     FDataController->UnlockInfoUpdate();
+    try {
+        if (FUpdateLockCount == 1 && FSynchronizationNeeded) {
+            Synchronize(false);
+        }
+    } catch (...) {
+        --FUpdateLockCount;
+        if (TuiCustomGrid* grid = Grid()) {
+            grid->EndUpdate();
+        }
+        throw;
+    }
     --FUpdateLockCount;
     if (TuiCustomGrid* grid = Grid()) {
         grid->EndUpdate();
@@ -252,7 +264,9 @@ void TuiCustomGridView::CancelUpdate() {
         return;
     }
     FDataController->UnlockInfoUpdate();
-    --FUpdateLockCount;
+    if (--FUpdateLockCount == 0) {
+        FSynchronizationNeeded = false;
+    }
     if (TuiCustomGrid* grid = Grid()) {
         grid->CancelUpdate();
     }
@@ -329,6 +343,7 @@ void TuiCustomGridView::Changed(int32_t kind) {
         } else if (kind == 2) {
             SizeChanged(false, false);
         }
+        Synchronize(true);
         RefreshCustomizationForm();
     } catch (...) {
         EndUpdate();
@@ -375,7 +390,11 @@ bool TuiCustomGridView::IsVisible() const {
 }
 
 bool TuiCustomGridView::IsAvailable(bool levelShown) const {
-    return levelShown && !IsPattern() && MasterGridView() == nullptr;
+    if (!levelShown || IsPattern()) {
+        return false;
+    }
+    const TuiCustomGridView* master = MasterGridView();
+    return master == nullptr || (master->IsVisible() && master->IsDetailVisible(*this));
 }
 
 bool TuiCustomGridView::IsCalculating() const {

@@ -21,6 +21,7 @@ namespace ui {
 
 class TuiCustomDataController;
 class TuiCustomGridBackgroundBitmaps;
+class TuiCustomGridRecord;
 class TuiCustomGrid;
 class TuiCustomGridChange;
 class TuiCustomGridController;
@@ -141,13 +142,21 @@ public:
     bool IsVisible() const;
     // Changes posted while the view info calculates are dropped.
     bool IsCalculating() const;
-    // Views that hold details have masters; these bases hold none.
-    virtual TuiCustomGridView* MasterGridView() const { return nullptr; }
+    // The view of the master record a detail clone shows; nullptr for any other view.
+    TuiCustomGridView* MasterGridView() const;
+    // The master view's row of the clone's master record; -1 without one.
+    int32_t MasterRecordIndex() const;
+    // The record object of recordIndex when the view makes record objects, else nullptr.
+    virtual TuiCustomGridRecord* FindRecordByRecordIndex(int32_t /*recordIndex*/) { return nullptr; }
     bool IsDetailOf(const TuiCustomGridView* gridView) const;
     // The view stands for the details of every master record (its data controller is a template).
     bool IsPattern() const;
     // The view shows the details of one master record.
     bool IsDetail() const;
+    // A detail of this view (shown under one of its records, or further down) became the grid's focused view.
+    virtual void DetailFocused(TuiCustomGridView& /*detail*/) {}
+    // Whether detail is the clone this view shows for an expanded master record.
+    virtual bool IsDetailVisible(const TuiCustomGridView& /*detail*/) const { return false; }
     virtual void DetailVisibilityChanged(TuiGridLevel* /*level*/, int32_t /*oldCount*/, int32_t /*newCount*/) {}
     // Repaints rect (the whole view when empty).
     virtual void Repaint(const vcl::TRect& rect);
@@ -189,6 +198,34 @@ public:
     }
     // The drag mode, the context menu and every site event of source.
     void AssignSiteSettings(const TuiCustomGridView& source);
+
+    // Patterns and clones. The view of a detail level is a pattern that is never shown: every expanded master
+    // record shows a clone of it. Clones take the pattern's settings and hand their own changes back to it, from
+    // which they reach the other clones.
+    TuiCustomGridView& PatternGridView() { return FPatternGridView ? *FPatternGridView : *this; }
+    const TuiCustomGridView& PatternGridView() const { return FPatternGridView ? *FPatternGridView : *this; }
+    bool IsClone() const { return FPatternGridView != nullptr; }
+    int32_t CloneCount() const { return static_cast<int32_t>(FClones.size()); }
+    TuiCustomGridView* Clones(int32_t index) const { return FClones.at(static_cast<size_t>(index)); }
+    // A new view of this view's class, attached to control and listed among the clones; the caller owns it (the
+    // master's detail object does), and it is never written into a form.
+    TuiCustomGridView* CreateClone(TuiControl* control);
+    // Read from the pattern. Only a pattern stores a new value: true brings its clones up to date.
+    bool Synchronization() const { return PatternGridView().FSynchronization; }
+    void SetSynchronization(bool value);
+    // A pattern brings its clones up to date, a clone its pattern. With postpone while the view is locked, the
+    // outermost EndUpdate does it.
+    void Synchronize(bool postpone);
+    // Takes source's settings at once when the view is a pattern, is shown, or does not postpone synchronization;
+    // otherwise remembers to take them when it is next shown (CheckSynchronization).
+    void SynchronizeFrom(TuiCustomGridView& source);
+    void CheckSynchronization();
+    bool IsSynchronizationPending() const { return FSynchronizationAssignNeeded; }
+    // Assign, marked so that the copy does not synchronize back.
+    void AssignPattern(const TuiCustomGridView& source);
+    bool IsAssigningPattern() const { return FAssigningPattern; }
+    // A pattern passes it to each clone; any other view lays itself out again (recalculate) or repaints.
+    void RefreshRecursive(bool recalculate);
 
     // The stored layout, which a store-and-restore service saves as named property values and child objects and
     // restores between BeforeRestoring and AfterRestoring. The view stores under its storing name, else its name; it
@@ -244,6 +281,10 @@ protected:
 private:
     friend class TuiGridListenerLink;
     bool IsAvailable(bool levelShown) const;
+    // The pattern's Synchronization, or the view is being designed.
+    bool IsSynchronizationActive() const;
+    // A clone leaves its pattern's list; a pattern's clones stand alone from now on.
+    void LeavePatternAndClones();
     template <class TOwner, class TValue, class TArgument>
     void SetSiteValue(void (TOwner::*setter)(TValue), TArgument&& value) {
         (Site().*setter)(std::forward<TArgument>(value));
@@ -265,6 +306,13 @@ private:
     bool FViewInfoCacheCreated = false;
     TuiGridLevel* FLevel = nullptr; // not owned
     std::vector<TuiGridListenerLink*> FListenerLinks;
+    TuiCustomGridView* FPatternGridView = nullptr; // not owned; cleared when the pattern goes first
+    std::vector<TuiCustomGridView*> FClones;       // owned by their masters' detail objects
+    bool FSynchronization = true;
+    bool FSynchronizationNeeded = false;
+    bool FSynchronizationAssignNeeded = false;
+    bool FSynchronizing = false;
+    bool FAssigningPattern = false;
     // Each lock holds one info lock of the data controller too.
     int32_t FUpdateLockCount = 0;
     bool FCustomizationFormRefreshPending = false;

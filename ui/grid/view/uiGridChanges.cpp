@@ -26,7 +26,10 @@ void TuiGridLayoutChange::Execute() {
         view->ViewInfo().Recalculate();
         view->Repaint(vcl::TRect{});
     }
-    Control()->DoLayoutChanged(view);
+    // A view without a grid runs its changes at once, with no control to tell.
+    if (TuiCustomGrid* grid = Control()) {
+        grid->DoLayoutChanged(view);
+    }
 }
 
 bool TuiGridLayoutChange::IsCoveredBy(const TuiCustomGridChange& other) const {

@@ -58,6 +58,11 @@ public:
     virtual void Scroll(TScrollBarKind /*kind*/, TScrollCode /*code*/, int32_t& /*position*/) {}
     // Whether a dialog key (Tab, Enter, Escape) goes to the site rather than to the form. None in the base.
     virtual bool WantsDialogKey(uint16_t /*key*/) { return false; }
+    // An accelerator (Alt and key) for the view's own parts; whether one took it.
+    virtual bool ProcessDialogChar(char16_t /*key*/) { return false; }
+    // A system character typed in detail, a view shown in one of this view's records, that this view claims for
+    // itself (the tab of another detail of the record): whether it took it.
+    virtual bool ProcessDetailSysChar(TuiCustomGridView& /*detail*/, char16_t /*key*/) { return false; }
     // The site's keys; a key handled is cleared. Nothing in the base.
     virtual void KeyDown(uint16_t& /*key*/, vcl::TShiftState /*shift*/) {}
     virtual void KeyPress(char16_t& /*key*/) {}

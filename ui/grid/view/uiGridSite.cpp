@@ -178,9 +178,19 @@ void TuiGridSite::DragDrop(rtl::TObject* source, int32_t x, int32_t y) {
     GridView().Controller().DragDrop(vcl::Point(x, y));
 }
 
+bool TuiGridSite::IsSysCharHandledByMaster(char16_t key) {
+    TuiCustomGridView* master = GridView().MasterGridView();
+    return master != nullptr && master->Controller().ProcessDetailSysChar(GridView(), key);
+}
+
 void TuiGridSite::Dispatch(vcl::TMessage& message) {
     if (message.Msg == vcl::CM_WANTSPECIALKEY) {
         message.Result = GridView().Controller().WantsDialogKey(static_cast<uint16_t>(message.WParam)) ? 1 : 0;
+        return;
+    }
+    // A detail's master may claim a system character for its own tabs: the site never sees it then.
+    if (message.Msg == vcl::CN_SYSCHAR && IsSysCharHandledByMaster(static_cast<char16_t>(message.WParam))) {
+        message.Result = 1;
         return;
     }
     // The grid's listeners may keep a key from the site.

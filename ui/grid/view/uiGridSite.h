@@ -32,6 +32,8 @@ public:
     // Less what the view info takes for the view's own parts.
     vcl::TRect GetClientBounds() const override;
     void Dispatch(vcl::TMessage& message) override;
+    // The view's master takes the system character key for itself.
+    bool IsSysCharHandledByMaster(char16_t key);
     // With a parent the site looks as its grid does; a focused site that loses its parent hands the focus to it.
     void SetParent(vcl::TWinControl* parent) override;
 

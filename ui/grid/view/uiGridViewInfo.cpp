@@ -177,9 +177,16 @@ void TuiCustomGridViewInfo::UpdateVisibility(bool visible) {
     FVisibilityChanging = false;
 }
 
+vcl::TWinControl* TuiCustomGridViewInfo::SiteParent() const {
+    if (const TuiCustomGridView* master = GridView().MasterGridView()) {
+        return &master->Site();
+    }
+    return Control();
+}
+
 void TuiCustomGridViewInfo::VisibilityChanged(bool visible) {
     if (visible) {
-        FSite->SetParent(Control());
+        FSite->SetParent(SiteParent());
     } else if (CanHideSite()) {
         FSite->SetParent(nullptr);
     } else {

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace vcl {
+class TWinControl;
 class TFont;
-}
+} // namespace vcl
 
 namespace ui {
 
@@ -83,6 +84,8 @@ public:
     TuiCustomGridHitTest* CustomizationFormHitTestAt(vcl::TPoint point);
     // The site may lose its parent (it does not hold the focus, nor does a view inside it).
     virtual bool CanHideSite() const;
+    // A detail's site lies on its master's site, any other on the grid.
+    vcl::TWinControl* SiteParent() const;
     // What the view's own parts (a navigator bar) take from the site's client area and horizontal scroll bar;
     // nothing in the base.
     virtual void AdjustClientBounds(vcl::TRect& /*bounds*/) const {}

@@ -1,12 +1,14 @@
 #include "ui/grid/customtable/data/uiGridDataController.h"
 
 #include "ui/data/common/uiDataConsts.h"
+#include "ui/data/controller/details/uiDataRelations.h"
 #include "ui/data/controller/rows/uiSortingFieldList.h"
 #include "ui/data/controller/uiDataControllerError.h"
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/values/uiVariants.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/grid/common/uiGridSortingBySummaryEngine.h"
+#include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
@@ -227,6 +229,24 @@ void TuiGridDataController::ReadData(rtl::TStream& stream) {
     }
     keptData->SetPosition(0);
     FKeptData = std::move(keptData);
+}
+
+std::unique_ptr<rtl::TObject> TuiGridDataController::CreateDetailLinkObject(TuiCustomDataRelation& relation,
+                                                                            int32_t recordIndex) {
+    auto* level = dynamic_cast<TuiGridLevel*>(relation.Item());
+    TuiCustomGridView* clone = level ? level->CreateLinkedView(relation, recordIndex) : nullptr;
+    return std::unique_ptr<rtl::TObject>(clone);
+}
+
+TuiCustomDataController* TuiGridDataController::GetDetailLinkObjectController(rtl::TObject* linkObject) const {
+    auto* clone = dynamic_cast<TuiCustomGridView*>(linkObject);
+    return clone ? &clone->DataController() : nullptr;
+}
+
+int32_t TuiGridDataController::GetDefaultActiveRelationIndex() const {
+    const TuiGridLevel* level = FGridView.Level();
+    const TuiGridLevel* child = level ? level->FirstVisibleItem() : nullptr;
+    return child ? child->Index() : -1;
 }
 
 } // namespace ui

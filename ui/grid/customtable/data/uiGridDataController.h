@@ -54,6 +54,11 @@ public:
     bool ItemSortsByDisplayText(int32_t itemIndex, bool defaultValue) const override;
     // An item edits the data's own text when its editor properties show it (or it has none).
     bool GetItemEditingHook(int32_t itemIndex) override;
+    // A record's details are shown by a clone of the relation's level's view (its link object).
+    std::unique_ptr<rtl::TObject> CreateDetailLinkObject(TuiCustomDataRelation& relation, int32_t recordIndex) override;
+    TuiCustomDataController* GetDetailLinkObjectController(rtl::TObject* linkObject) const override;
+    // The relation of the view's level's first visible child level; -1 without a level or a visible child.
+    int32_t GetDefaultActiveRelationIndex() const override;
 
     // The "Data" property: not defined in provider mode. Stored with an ancestor when the records differ from the
     // ancestor's, without one when there are records.

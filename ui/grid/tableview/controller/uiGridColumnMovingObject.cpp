@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 
+#include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/customization/uiGridTableCustomizationForm.h"
 #include "ui/grid/tableview/layout/uiGridGroupByBoxPlacement.h"

@@ -77,6 +77,8 @@ public:
     void MouseLeave() override;
     vcl::TCursor GetCursor(int32_t x, int32_t y) const override;
     // Near the rows area's edges a drag scrolls the view; the row under it is highlighted or focused.
+    // A drag over the rows scrolls at the edges, rests on a row, and held over a collapsed row's expand button opens
+    // the row after the grid's DragOpeningWaitTime.
     void DragOver(vcl::TPoint point, vcl::TDragState state) override;
     void DragDrop(vcl::TPoint point) override;
     // Horizontal: the data width in pixels, 10 a line, the client width a page, at LeftPos. Vertical: the rows, one a
@@ -104,6 +106,15 @@ public:
     // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
     // whether the focus moved.
     bool FocusSpecialRowDown();
+    // Down from an expanded master row goes into its shown detail, which becomes the grid's focused view with its
+    // filter row selected, else its new-item row focused, else its first record; false without a shown detail.
+    bool FocusShownDetail();
+    // The first row a user reaches coming into the view from above.
+    void FocusFirstRow();
+    // The tabs of the focused row's details take the accelerator.
+    bool ProcessDialogChar(char16_t key) override;
+    // The tabs of the details that show detail take it.
+    bool ProcessDetailSysChar(TuiCustomGridView& detail, char16_t key) override;
     // Runs apply, which writes a filter row value into the view's filter, with the applying flag set: the rows it
     // filters away move the focused data row, not the focus out of the filter row and its editor.
     void ApplyFilterRowValue(const std::function<void()>& apply);
@@ -148,6 +159,7 @@ protected:
     void AdjustCustomizationFormBounds(vcl::TRect& bounds) const override;
 
 private:
+    void DragOpenExpandButton(vcl::TPoint point, vcl::TDragState state);
     friend class TuiGridPullFocusing;
     friend class TuiGridDragScrolling;
     // Pixels a line of the horizontal bar, or Left and Right without a cell to step to, scroll.

@@ -12,9 +12,12 @@
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
+#include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/customtable/controller/uiGridDragOpenInfoExpand.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridRecordHitTests.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 #include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
@@ -38,6 +41,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridHintHelper.h"
@@ -167,6 +171,50 @@ bool TuiGridTableController::FocusSpecialRowDown() {
     return false;
 }
 
+bool TuiGridTableController::FocusShownDetail() {
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(GridTableView().ViewInfo());
+    TuiGridDetailsSiteViewInfo* details = viewInfo.MasterRowDetails().SiteOfRow(DataController().GetFocusedRowIndex());
+    auto* detail = details ? dynamic_cast<TuiGridTableView*>(details->GetActiveGridView()) : nullptr;
+    if (detail == nullptr || !detail->CanFocus()) {
+        return false;
+    }
+    detail->Controller().FocusFirstRow();
+    detail->SetFocused(true);
+    return detail->IsFocused();
+}
+
+namespace {
+
+bool RowDetailsTakeAccelerator(TuiGridTableView& view, int32_t rowIndex, char16_t key) {
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(view.ViewInfo());
+    TuiGridDetailsSiteViewInfo* details = rowIndex < 0 ? nullptr : viewInfo.MasterRowDetails().SiteOfRow(rowIndex);
+    return details != nullptr && details->ProcessDialogChar(key);
+}
+
+} // namespace
+
+bool TuiGridTableController::ProcessDialogChar(char16_t key) {
+    return RowDetailsTakeAccelerator(GridTableView(), DataController().GetFocusedRowIndex(), key);
+}
+
+bool TuiGridTableController::ProcessDetailSysChar(TuiCustomGridView& detail, char16_t key) {
+    if (detail.MasterGridView() != &GridView()) {
+        return false;
+    }
+    const int32_t rowIndex = DataController().GetRowIndexByRecordIndex(detail.MasterRecordIndex(), false);
+    return RowDetailsTakeAccelerator(GridTableView(), rowIndex, key);
+}
+
+void TuiGridTableController::FocusFirstRow() {
+    if (TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView())) {
+        filterRow->SetSelected(true);
+    } else if (GridTableView().ViewData().HasNewItemRecord()) {
+        DataController().SetNewItemRowFocused(true);
+    } else {
+        FocusRowAt(0);
+    }
+}
+
 void TuiGridTableController::ApplyFilterRowValue(const std::function<void()>& apply) {
     const TuiGridFlagScope applying(FApplyingFilterRowValue);
     apply();
@@ -215,6 +263,10 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
     case VK_UP:
     case VK_DOWN:
         if (key == VK_DOWN ? FocusSpecialRowDown() : FocusSpecialRowUp()) {
+            key = 0;
+            break;
+        }
+        if (key == VK_DOWN && !extend && !IsSpecialRowFocused() && FocusShownDetail()) {
             key = 0;
             break;
         }
@@ -831,6 +883,23 @@ bool TuiGridTableController::CheckColumnHeaderHint(vcl::TPoint point) {
 void TuiGridTableController::DragOver(vcl::TPoint point, vcl::TDragState state) {
     FDragScrolling->DragOver(point, state);
     DragOverRow(DataRowAt(point), state);
+    DragOpenExpandButton(point, state);
+}
+
+void TuiGridTableController::DragOpenExpandButton(vcl::TPoint point, vcl::TDragState state) {
+    TuiCustomGrid* grid = GridView().Grid();
+    if (grid == nullptr || !grid->DragOpening()) {
+        return;
+    }
+    std::unique_ptr<TuiCustomGridDragOpenInfo> info;
+    auto* button = state == vcl::dsDragLeave
+                       ? nullptr
+                       : dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    const TuiCustomGridRecord* record = button ? button->GridRecord() : nullptr;
+    if (record && record->GetExpandable() && !record->GetExpanded()) {
+        info = std::make_unique<TuiGridDragOpenInfoExpand>(GridTableView(), button->RowIndex());
+    }
+    grid->Controller().DragOpen(std::move(info));
 }
 
 void TuiGridTableController::DragDrop(vcl::TPoint point) {

@@ -27,6 +27,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
@@ -380,6 +381,15 @@ void TuiGridTablePainter::DrawRecords() {
         const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
         DrawRowFocusRect(row);
         ExcludeFromBackground(row.Bounds());
+    }
+    // An expanded master row's details: their frame and background; the detail view's window paints itself.
+    for (TuiGridDetailsSiteViewInfo* details : viewInfo.MasterRowDetails().Sites()) {
+        details->Paint(Canvas());
+        ExcludeFromBackground(details->Bounds());
+    }
+    for (const vcl::TRect& line : viewInfo.MasterRowDetails().BottomLines()) {
+        Canvas().FillRectColor(line, viewInfo.GridLineColor());
+        ExcludeFromBackground(line);
     }
 }
 

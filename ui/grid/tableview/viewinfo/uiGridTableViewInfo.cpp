@@ -30,6 +30,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
@@ -70,7 +71,8 @@ TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
     : TuiCustomGridViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
       FIndicator(std::make_unique<TuiGridIndicatorViewInfo>(*this)),
       FGroupByBox(std::make_unique<TuiGridGroupByBoxViewInfo>(*this)),
-      FFilterBar(std::make_unique<TuiGridFilterBarViewInfo>(*this)) {}
+      FFilterBar(std::make_unique<TuiGridFilterBarViewInfo>(*this)),
+      FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
 
 TuiGridTableViewInfo::~TuiGridTableViewInfo() = default;
 
@@ -297,7 +299,7 @@ TuiBorders TuiGridTableViewInfo::CellBordersForGridLines(bool isLastColumn) cons
     return ui::CellBordersForGridLines(GridLines(), isLastColumn);
 }
 
-void TuiGridTableViewInfo::Calculate() {
+void TuiGridTableViewInfo::PrepareLayout() {
     FSummaryErrorCaught = false;
     FVisibleColumns.clear();
     TuiGridTableView& view = TableView();
@@ -317,7 +319,16 @@ void TuiGridTableViewInfo::Calculate() {
     FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
     FGroupByBoxHeight = FGroupByBox->CalculateHeight();
     FFilterBarHeight = FFilterBar->MeasureHeight();
-    MeasureRecordHeightsFrom(FLaidOutTopRecordIndex, PlaceTableBands(Measures()).RowsAreaBounds.Height());
+}
+
+void TuiGridTableViewInfo::MeasureRowsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight) {
+    MeasureRecordHeightsFrom(topRecordIndex, rowsAreaHeight);
+    FMasterRowDetails->AddHeights(FRecordHeights, topRecordIndex, rowsAreaHeight);
+}
+
+void TuiGridTableViewInfo::Calculate() {
+    PrepareLayout();
+    MeasureRowsFrom(FLaidOutTopRecordIndex, PlaceTableBands(Measures()).RowsAreaBounds.Height());
     FPlacement = PlaceTableView(Measures());
     FGroupByBox->Calculate(FPlacement.GroupByBoxBounds);
     FFilterBar->CalculateShown(FPlacement.FilterBarBounds);
@@ -327,8 +338,26 @@ void TuiGridTableViewInfo::Calculate() {
     CalculateColumnHeaders();
     FFooter->Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
     PlaceRows({});
+    FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth());
     CalculateCellMerging();
     TableView().NavigatorSite().Calculate();
+}
+
+void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) {
+    // A detail view is as high as its bands and all its rows, from the first one.
+    PrepareLayout();
+    TuiGridTableMeasures measures = Measures();
+    measures.ClientBounds = vcl::Rect(0, 0, maxSize.cx, maxSize.cy);
+    measures.TopRecordIndex = 0;
+    const int32_t rowsAreaHeight = PlaceTableBands(measures).RowsAreaBounds.Height();
+    MeasureRowsFrom(0, rowsAreaHeight);
+    int64_t content = maxSize.cy - rowsAreaHeight;
+    for (const int32_t recordHeight : FRecordHeights) {
+        content += recordHeight;
+    }
+    fullyVisible = content <= maxSize.cy;
+    height = static_cast<int32_t>(std::clamp<int64_t>(content, 0, maxSize.cy));
+    TuiCustomGridViewInfo::CalculateHeight(maxSize, height, fullyVisible);
 }
 
 void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {
@@ -351,6 +380,7 @@ void TuiGridTableViewInfo::ClearLayout() {
     FGroupByBox->Clear();
     FFilterBar->CalculateHidden();
     FPlacement = {};
+    FMasterRowDetails->Reset();
 }
 
 void TuiGridTableViewInfo::ItemRemoving(const TuiCustomGridTableItem* item) {
@@ -566,7 +596,7 @@ void TuiGridTableViewInfo::PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowV
             continue;
         }
         auto row = std::make_unique<TuiGridDataRowViewInfo>(*this, placement.RecordIndex);
-        row->CalculateRow(placement);
+        row->CalculateRow(FMasterRowDetails->DataPart(placement));
         FRows.push_back(std::move(row));
     }
 }
@@ -582,13 +612,16 @@ int32_t TuiGridTableViewInfo::ScrollToTopRecord() {
     const int32_t anchorRecord = FPlacement.Rows[anchorPosition].RecordIndex;
     const int32_t anchorTop = FPlacement.Rows[anchorPosition].Bounds.Top;
     FLaidOutTopRecordIndex = top;
-    MeasureRecordHeightsFrom(top, FPlacement.RowsAreaBounds.Height());
+    MeasureRowsFrom(top, FPlacement.RowsAreaBounds.Height());
     ResetCellMerging();
     const bool kept = OffsetTablePlacement(FPlacement, Measures()) != 0;
     PlaceRows(kept ? std::move(FRows) : std::vector<std::unique_ptr<TuiGridDataRowViewInfo>>{});
     CalculateCellMerging();
     const TuiGridDataRowViewInfo* anchor = kept ? RowOfRecord(anchorRecord) : nullptr;
-    return anchor ? anchor->Bounds().Top - anchorTop : 0;
+    const int32_t moved = anchor ? anchor->Bounds().Top - anchorTop : 0;
+    FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth(),
+                                 kept ? std::optional<int32_t>(moved) : std::nullopt);
+    return moved;
 }
 
 void TuiGridTableViewInfo::RefreshSelectedCells() {

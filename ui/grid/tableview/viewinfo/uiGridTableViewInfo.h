@@ -29,6 +29,7 @@ class TuiGridFooterViewInfo;
 class TuiGridGroupByBoxViewInfo;
 class TuiGridIndicatorViewInfo;
 class TuiGridNewItemRowViewInfo;
+class TuiGridMasterRowDetails;
 class TuiGridTableView;
 class TuiTimer;
 
@@ -90,6 +91,8 @@ public:
     bool ShowsSpecialRowInfoText() const;
     int32_t RowCount() const { return static_cast<int32_t>(FRows.size()); }
     TuiGridDataRowViewInfo& Rows(int32_t position) const { return *FRows.at(static_cast<size_t>(position)); }
+    // The details sites of the expanded master rows laid out.
+    TuiGridMasterRowDetails& MasterRowDetails() const { return *FMasterRowDetails; }
     // The laid-out row of a view data row, or nullptr.
     TuiGridDataRowViewInfo* RowOfRecord(int32_t rowIndex) const;
     // One per visible column, made first in a layout.
@@ -174,8 +177,14 @@ public:
 
 protected:
     void Calculate() override;
+    // The bands and every row, measured from the first one, within maxSize.
+    void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 
 private:
+    // What a layout and a measure of the view's height share: columns, headers, bands and the rows' first heights.
+    void PrepareLayout();
+    // MeasureRecordHeightsFrom, then the details of the expanded master rows among those rows join their heights.
+    void MeasureRowsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight);
     TuiGridTableMeasures Measures() const;
     void CalculateHeights();
     void CalculateRecordHeights();
@@ -225,6 +234,7 @@ private:
     std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
     int32_t FGroupByBoxHeight = 0;
     std::unique_ptr<TuiGridFilterBarViewInfo> FFilterBar;
+    std::unique_ptr<TuiGridMasterRowDetails> FMasterRowDetails;
     int32_t FFilterBarHeight = 0;
     int32_t FHeaderHeight = 0;
     int32_t FFooterHeight = 0;

@@ -1,0 +1,133 @@
+// Detail clones: how a level makes them for master records and how they follow their pattern.
+#include "tests/ui/grid/tableview/MasterDetailSupport.h"
+#include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
+#include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+using GridMasterDetailClonesTest = ui_test::MasterDetailTest;
+
+TEST_F(GridMasterDetailClonesTest, ACloneIsATransientViewOfThePatternBoundToItsMasterRecord) {
+    TuiGridTableView* clone = LinesOf(1);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone, Lines);
+    EXPECT_EQ(clone->Owner(), nullptr);
+    EXPECT_TRUE(clone->IsClone());
+    EXPECT_EQ(&clone->PatternGridView(), Lines);
+    ASSERT_EQ(Lines->CloneCount(), 1);
+    EXPECT_EQ(Lines->Clones(0), clone);
+    EXPECT_EQ(clone->Level(), LinesLevel);
+    EXPECT_EQ(clone->Grid(), Grid);
+    EXPECT_TRUE(Lines->IsPattern());
+    EXPECT_FALSE(clone->IsPattern());
+    EXPECT_TRUE(clone->IsDetail());
+    EXPECT_EQ(clone->MasterGridView(), Orders);
+    EXPECT_EQ(clone->MasterRecordIndex(), 1);
+    EXPECT_EQ(Lines->MasterGridView(), nullptr);
+    EXPECT_TRUE(clone->IsDetailOf(Orders));
+    ASSERT_EQ(clone->ItemCount(), 2);
+    EXPECT_EQ(clone->Columns(1)->Caption(), u"Amount");
+    EXPECT_EQ(Orders->DataController().GetDetailDataController(1, 0), &clone->DataController());
+    // The master's detail object owns the clone: clearing the details frees it and empties the pattern's list.
+    Orders->DataController().ClearDetails();
+    EXPECT_EQ(Lines->CloneCount(), 0);
+}
+
+TEST_F(GridMasterDetailClonesTest, NoCloneWhenOnGetGridViewAnswersNothingOrTheLevelIsHidden) {
+    std::vector<int32_t> askedRecords;
+    LinesLevel->SetOnGetGridView(
+        [&](TuiGridLevel& sender, TuiCustomGridRecord* masterRecord, TuiCustomGridView*& gridView) {
+            EXPECT_EQ(&sender, LinesLevel);
+            EXPECT_EQ(gridView, Lines);
+            askedRecords.push_back(masterRecord ? masterRecord->RecordIndex() : -1);
+            if (masterRecord && masterRecord->RecordIndex() == 0) {
+                gridView = nullptr;
+            }
+        });
+    EXPECT_EQ(LinesOf(0), nullptr);
+    EXPECT_NE(LinesOf(2), nullptr);
+    EXPECT_EQ(askedRecords, (std::vector<int32_t>{0, 2}));
+    LinesLevel->SetOnGetGridView(nullptr);
+    LinesLevel->SetVisible(false);
+    EXPECT_EQ(LinesOf(1), nullptr);
+    EXPECT_EQ(Lines->CloneCount(), 1);
+}
+
+TEST_F(GridMasterDetailClonesTest, ChangesQueuedWhileACloneIsBuiltAreDropped) {
+    std::vector<TuiCustomGridView*> laidOut;
+    Grid->SetOnLayoutChanged([&](TuiCustomGrid&, TuiCustomGridView* gridView) { laidOut.push_back(gridView); });
+    Grid->BeginUpdate();
+    TuiGridTableView* clone = LinesOf(0);
+    Grid->EndUpdate();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(std::count(laidOut.begin(), laidOut.end(), clone), 0);
+}
+
+TEST_F(GridMasterDetailClonesTest, SynchronizationIsThePatternsAndCannotBeSetOnAClone) {
+    TuiGridTableView* clone = LinesOf(0);
+    Expand(0);
+    clone->SetSynchronization(false);
+    EXPECT_TRUE(clone->Synchronization());
+    EXPECT_TRUE(Lines->Synchronization());
+    Lines->SetSynchronization(false);
+    EXPECT_FALSE(clone->Synchronization());
+    // Without synchronization a pattern's change stays with it.
+    Lines->Columns(0)->SetCaption(u"Item");
+    EXPECT_EQ(clone->Columns(0)->Caption(), u"Product");
+    // Switching it on again brings the clones up to date.
+    Lines->SetSynchronization(true);
+    EXPECT_EQ(clone->Columns(0)->Caption(), u"Item");
+}
+
+TEST_F(GridMasterDetailClonesTest, PostponedSynchronizationReachesShownClonesAtOnceHiddenOnesWhenShown) {
+    TuiGridTableView* shown = FillLines(0, 2);
+    TuiGridTableView* hidden = FillLines(1, 2);
+    Expand(0);
+    ASSERT_TRUE(shown->IsVisible());
+    ASSERT_FALSE(hidden->IsVisible());
+    Lines->OptionsView().SetDataRowHeight(30);
+    EXPECT_EQ(shown->OptionsView().DataRowHeight(), 30);
+    EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 0);
+    EXPECT_TRUE(hidden->IsSynchronizationPending());
+    Expand(1);
+    hidden->CheckSynchronization();
+    EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 30);
+    EXPECT_FALSE(hidden->IsSynchronizationPending());
+    // Without postponing, a hidden clone takes the change at once.
+    Expand(1, false);
+    hidden->OptionsBehavior().SetPostponedSynchronization(false);
+    Lines->OptionsView().SetDataRowHeight(25);
+    EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 25);
+}
+
+TEST_F(GridMasterDetailClonesTest, AWidthChangedInACloneReachesThePatternAndTheOtherClones) {
+    TuiGridTableView* first = FillLines(0, 1);
+    TuiGridTableView* second = FillLines(1, 1);
+    Expand(0);
+    Expand(1);
+    first->Columns(1)->SetWidth(123);
+    EXPECT_EQ(Lines->Columns(1)->Width(), 123);
+    EXPECT_EQ(second->Columns(1)->Width(), 123);
+    // Each clone keeps its own records.
+    EXPECT_EQ(first->DataController().GetRecordCount(), 1);
+    EXPECT_EQ(Lines->DataController().GetRecordCount(), 0);
+}
+
+TEST_F(GridMasterDetailClonesTest, DefaultActiveRelationIsTheFirstVisibleDetailLevel) {
+    TuiGridLevel& notes = OrdersLevel->Add();
+    auto* notesView = new TuiGridTableView(Form.get());
+    notes.SetGridView(notesView);
+    EXPECT_EQ(Orders->DataController().GetDefaultActiveRelationIndex(), 0);
+    LinesLevel->SetVisible(false);
+    EXPECT_EQ(Orders->DataController().GetDefaultActiveRelationIndex(), 1);
+    EXPECT_EQ(Orders->DataController().GetDetailActiveRelationIndex(0), 1);
+    EXPECT_EQ(notesView->DataController().GetDefaultActiveRelationIndex(), -1);
+}
+
+} // namespace
+} // namespace ui

@@ -1,0 +1,70 @@
+// What the grid does for a master view and its details: renaming its levels and views with it, refreshing the
+// details it shows, and the layout a view copies from another.
+#include "tests/support/ui/MessagePump.h"
+#include "tests/ui/grid/tableview/MasterDetailSupport.h"
+#include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+using GridMasterDetailGridTest = ui_test::MasterDetailTest;
+
+TEST_F(GridMasterDetailGridTest, RenamingTheGridRenamesItsNamedLevelsAndViewsThatCarryItsName) {
+    Grid->SetName(u"uiGrid1");
+    OrdersLevel->SetName(u"uiGrid1Level1");
+    Orders->SetName(u"uiGrid1TableView1");
+    Lines->SetName(u"LinesView");
+    TuiGridLevel& unnamed = OrdersLevel->Add();
+    Grid->SetName(u"Grid2");
+    EXPECT_EQ(Grid->Name(), u"Grid2");
+    EXPECT_EQ(OrdersLevel->Name(), u"Grid2Level1");
+    EXPECT_EQ(Orders->Name(), u"Grid2TableView1");
+    EXPECT_EQ(Lines->Name(), u"LinesView");
+    EXPECT_EQ(unnamed.Name(), u"");
+    EXPECT_EQ(LinesLevel->Name(), u"");
+}
+
+TEST_F(GridMasterDetailGridTest, InvalidateAllLaysOutTheActiveViewAndTheDetailsItShows) {
+    TuiGridTableView* shown = FillLines(0, 2);
+    TuiGridTableView* hidden = FillLines(1, 2);
+    Expand(0);
+    ui_test::ProcessPendingMessages();
+    std::vector<TuiCustomGridView*> laidOut;
+    Grid->SetOnLayoutChanged([&](TuiCustomGrid&, TuiCustomGridView* gridView) { laidOut.push_back(gridView); });
+    Grid->InvalidateAll(true);
+    auto count = [&](TuiCustomGridView* view) { return std::count(laidOut.begin(), laidOut.end(), view); };
+    EXPECT_EQ(count(nullptr), 1);
+    EXPECT_EQ(count(Orders), 1);
+    EXPECT_EQ(count(shown), 1);
+    EXPECT_EQ(count(Lines), 0);
+    // A hidden clone hears of it too (its pattern passes it on) and lays out nothing.
+    EXPECT_FALSE(hidden->CanUpdateLayout());
+    laidOut.clear();
+    Grid->InvalidateAll(false);
+    EXPECT_TRUE(laidOut.empty());
+}
+
+TEST_F(GridMasterDetailGridTest, TheLayoutCopyBringsRowHeightsAndTheBandsThatShow) {
+    TuiGridTableOptionsView& from = Lines->OptionsView();
+    from.SetDataRowHeight(31);
+    from.SetFooter(true);
+    from.SetGroupByBox(false);
+    from.SetGroupFooters(gfAlwaysVisible);
+    from.SetGroupRowHeight(27);
+    auto* copy = new TuiGridTableView(Form.get());
+    copy->AssignLayout(*Lines);
+    const TuiGridTableOptionsView& to = copy->OptionsView();
+    EXPECT_EQ(to.DataRowHeight(), 31);
+    EXPECT_TRUE(to.Footer());
+    EXPECT_FALSE(to.GroupByBox());
+    EXPECT_EQ(to.GroupFooters(), gfAlwaysVisible);
+    EXPECT_EQ(to.GroupRowHeight(), 27);
+    EXPECT_EQ(copy->ItemCount(), 2);
+}
+
+} // namespace
+} // namespace ui

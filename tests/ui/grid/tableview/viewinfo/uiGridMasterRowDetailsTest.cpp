@@ -1,0 +1,267 @@
+// Expanded master rows showing their details: where the details go, how high they are, what survives a new layout,
+// and what they paint.
+#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
+
+#include "rtl/WindowsApi.h"
+#include "tests/support/ui/MessagePump.h"
+#include "tests/ui/grid/tableview/MasterDetailSupport.h"
+#include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "ui/core/objects/uxException.h"
+#include "ui/grid/control/uiGridDetailsSiteTabs.h"
+#include "ui/grid/control/uiGridLevelTabControl.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
+#include "ui/grid/tableview/uiGridRows.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
+#include "ui/grid/view/uiGridPainter.h"
+#include "ui/grid/view/uiGridSite.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+class GridMasterRowDetailsTest : public ui_test::MasterDetailTest {
+protected:
+    static constexpr vcl::TRect Bounds{0, 0, 400, 300};
+
+    TuiGridTableViewInfo& Layout() {
+        auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+        viewInfo.CalculateInBounds(Bounds);
+        return viewInfo;
+    }
+    TuiGridDetailsSiteViewInfo* DetailsOf(int32_t row) {
+        return static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo()).MasterRowDetails().SiteOfRow(row);
+    }
+};
+
+TEST_F(GridMasterRowDetailsTest, AnExpandedRowShowsItsDetailUnderItsDataOneIndentIn) {
+    TuiGridTableView* lines = FillLines(0, 3);
+    Expand(0);
+    TuiGridTableViewInfo& viewInfo = Layout();
+    ASSERT_GE(viewInfo.RowCount(), 3);
+    const TuiGridDataRowViewInfo& expanded = viewInfo.Rows(0);
+    const TuiGridDataRowViewInfo& collapsed = viewInfo.Rows(1);
+    EXPECT_EQ(DetailsOf(1), nullptr);
+    TuiGridDetailsSiteViewInfo* details = DetailsOf(0);
+    ASSERT_NE(details, nullptr);
+    // The data part keeps a collapsed row's height; cells and expand button stay in it.
+    EXPECT_EQ(expanded.Bounds().Height(), collapsed.Bounds().Height());
+    EXPECT_EQ(expanded.Cells(0).Bounds().Bottom, expanded.Bounds().Bottom);
+    EXPECT_LE(expanded.ExpandButtonBounds().Bottom, expanded.Bounds().Bottom);
+    EXPECT_EQ(details->Bounds().Top, expanded.Bounds().Bottom);
+    EXPECT_EQ(details->Bounds().Left, expanded.Bounds().Left + viewInfo.LevelIndentsWidth());
+    // The grid lines (both by default) close the details with a line.
+    EXPECT_EQ(collapsed.Bounds().Top, details->Bounds().Bottom + TuiGridTableViewInfo::GridLineWidth);
+    EXPECT_GT(details->Height(), 3 * collapsed.Bounds().Height());
+    EXPECT_TRUE(details->FullyVisible());
+    // The record's clone lies in the details' client bounds on the master's window.
+    EXPECT_EQ(details->GetActiveGridView(), lines);
+    EXPECT_TRUE(lines->IsVisible());
+    EXPECT_EQ(lines->Site().Parent(), &Orders->Site());
+    EXPECT_EQ(lines->Site().BoundsRect(), details->GetClientBounds());
+    EXPECT_EQ(static_cast<TuiGridTableViewInfo&>(lines->ViewInfo()).RowCount(), 3);
+    // Collapsing takes the details away and hides the clone.
+    Expand(0, false);
+    Layout();
+    EXPECT_EQ(DetailsOf(0), nullptr);
+    EXPECT_FALSE(lines->IsVisible());
+    EXPECT_NE(lines->Site().Parent(), &Orders->Site());
+}
+
+TEST_F(GridMasterRowDetailsTest, MaxDetailHeightCapsTheDetails) {
+    FillLines(0, 40);
+    Expand(0);
+    Layout();
+    ASSERT_NE(DetailsOf(0), nullptr);
+    EXPECT_FALSE(DetailsOf(0)->FullyVisible());
+    EXPECT_LT(DetailsOf(0)->Height(), Bounds.Height());
+    EXPECT_FALSE(DetailsOf(0)->IsAtMaxDetailHeight());
+    OrdersLevel->SetMaxDetailHeight(150);
+    Layout();
+    EXPECT_EQ(DetailsOf(0)->Height(), 150);
+    EXPECT_TRUE(DetailsOf(0)->IsAtMaxDetailHeight());
+}
+
+TEST_F(GridMasterRowDetailsTest, ScrollingTheMasterMovesTheDetailWithoutLayingItOut) {
+    Orders->DataController().SetRecordCount(30);
+    FillLines(0, 1);
+    TuiGridTableView* lines = FillLines(1, 2);
+    Expand(1);
+    TuiGridTableViewInfo& viewInfo = Layout();
+    const int32_t firstRowHeight = viewInfo.Rows(0).Bounds().Height();
+    auto& linesInfo = static_cast<TuiGridTableViewInfo&>(lines->ViewInfo());
+    const TuiGridDataRowViewInfo* lineRow = &linesInfo.Rows(0);
+    const vcl::TRect siteBefore = lines->Site().BoundsRect();
+    Orders->Controller().SetTopRecordIndex(1);
+    ASSERT_EQ(viewInfo.TopRecordIndex(), 1);
+    ASSERT_NE(DetailsOf(1), nullptr);
+    EXPECT_EQ(lines->Site().BoundsRect(), vcl::OffsetRect(siteBefore, 0, -firstRowHeight));
+    EXPECT_EQ(&linesInfo.Rows(0), lineRow);
+    EXPECT_EQ(lines->Site().BoundsRect(), DetailsOf(1)->GetClientBounds());
+}
+
+TEST_F(GridMasterRowDetailsTest, ADetailWithoutDataGivesWayToTheFirstWithData) {
+    TuiGridLevel& notes = OrdersLevel->Add();
+    notes.SetCaption(u"Notes");
+    auto* notesPattern = new TuiGridTableView(Form.get());
+    notes.SetGridView(notesPattern);
+    notesPattern->CreateColumn();
+    auto* orderNotes = dynamic_cast<TuiGridTableView*>(Orders->DataController().GetDetailLinkObject(0, 1));
+    ASSERT_NE(orderNotes, nullptr);
+    orderNotes->DataController().SetRecordCount(2);
+    Expand(0);
+    OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
+    Layout();
+    EXPECT_EQ(DetailsOf(0)->GetActiveLevel(), LinesLevel);
+    OrdersLevel->Options().SetTabsForEmptyDetails(false);
+    Layout();
+    EXPECT_EQ(DetailsOf(0)->GetActiveLevel(), &notes);
+    EXPECT_EQ(DetailsOf(0)->GetActiveGridView(), orderNotes);
+}
+
+TEST_F(GridMasterRowDetailsTest, TheTabStateGoesFromOneLayoutToTheNextThroughTheRowsCacheItem) {
+    FillLines(0, 1);
+    Expand(0);
+    OrdersLevel->Options().SetDetailTabsPosition(dtpLeft);
+    Layout();
+    TuiCustomGridDetailsSiteTabsViewInfo* tabs = DetailsOf(0)->TabsViewInfo();
+    ASSERT_NE(tabs, nullptr);
+    tabs->SetFirstTabIndex(0);
+    const auto before = DetailsOf(0)->GetCachedInfo();
+    ASSERT_TRUE(before.has_value());
+    Layout();
+    ASSERT_NE(DetailsOf(0), nullptr);
+    EXPECT_EQ(DetailsOf(0)->GetCachedInfo()->FirstTabIndex, before->FirstTabIndex);
+    auto* cache = static_cast<TuiGridTableViewInfoCache*>(Orders->ViewInfoCache());
+    TuiGridTableViewInfoCacheItem* item = cache->RowItem(0);
+    EXPECT_FALSE(item->IsDetailsSiteCachedInfoAssigned());
+    // A second state for one row means two sites at once: the hand-over refuses it.
+    item->StoreDetailsSiteCachedInfo({});
+    try {
+        item->StoreDetailsSiteCachedInfo({});
+        ADD_FAILURE() << "a second state was taken";
+    } catch (const EuxException& error) {
+        EXPECT_EQ(error.Message(), u"CacheItem.IsDetailsSiteCachedInfoAssigned");
+    }
+    EXPECT_TRUE(item->TakeDetailsSiteCachedInfo().has_value());
+    EXPECT_FALSE(item->IsDetailsSiteCachedInfoAssigned());
+}
+
+TEST_F(GridMasterRowDetailsTest, TheDetailsPaintTheirFrameAndPaintingTwiceGivesTheSamePixels) {
+    FillLines(0, 2);
+    Expand(0);
+    OrdersLevel->Options().SetDetailFrameWidth(2);
+    OrdersLevel->Options().SetDetailFrameColor(vcl::clRed);
+    TuiGridTableViewInfo& viewInfo = Layout();
+    const vcl::TRect frame = DetailsOf(0)->GetFrameBounds();
+    ui_test::TGridCanvasSurface first(Bounds.Width(), Bounds.Height());
+    Orders->Painter().Paint(&first.Canvas);
+    const vcl::TColor red = ui_test::RgbOf(vcl::clRed);
+    EXPECT_EQ(first.Surface.Pixel(frame.Left, (frame.Top + frame.Bottom) / 2), red);
+    EXPECT_EQ(first.Surface.Pixel(frame.Right - 1, (frame.Top + frame.Bottom) / 2), red);
+    EXPECT_EQ(first.Surface.Pixel((frame.Left + frame.Right) / 2, frame.Top + 1), red);
+    EXPECT_EQ(first.Surface.Pixel((frame.Left + frame.Right) / 2, frame.Bottom - 1), red);
+    // Nothing of the rows is painted over the details.
+    EXPECT_EQ(ui_test::CountPixels(first.Surface, vcl::Rect(frame.Left, frame.Top, frame.Right, frame.Top + 2), red),
+              frame.Width() * 2);
+    EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, DetailsOf(0)->Bounds().Bottom + TuiGridTableViewInfo::GridLineWidth);
+    ui_test::TGridCanvasSurface second(Bounds.Width(), Bounds.Height());
+    Orders->Painter().Paint(&second.Canvas);
+    EXPECT_TRUE(ui_test::SameArea(first.Surface, second.Surface, Bounds));
+}
+
+TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalGridLines) {
+    FillLines(0, 1);
+    Expand(0);
+    struct TCase {
+        TuiGridLines Lines;
+        bool Closed;
+    };
+    for (const TCase& c :
+         {TCase{glNone, false}, TCase{glHorizontal, true}, TCase{glVertical, false}, TCase{glBoth, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Lines));
+        Orders->OptionsView().SetGridLines(c.Lines);
+        TuiGridTableViewInfo& viewInfo = Layout();
+        const std::vector<vcl::TRect> lines = viewInfo.MasterRowDetails().BottomLines();
+        const vcl::TRect details = DetailsOf(0)->Bounds();
+        ASSERT_EQ(lines.size(), c.Closed ? 1u : 0u);
+        EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, details.Bottom + (c.Closed ? 1 : 0));
+        if (!c.Closed) {
+            continue;
+        }
+        EXPECT_EQ(lines[0], vcl::Rect(details.Left, details.Bottom, details.Right, details.Bottom + 1));
+        ui_test::TGridCanvasSurface surface(Bounds.Width(), Bounds.Height());
+        Orders->Painter().Paint(&surface.Canvas);
+        const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
+        EXPECT_EQ(ui_test::CountPixels(surface.Surface, lines[0], line), lines[0].Width());
+    }
+}
+
+TEST_F(GridMasterRowDetailsTest, KeypadMultiplyExpandsARowAndItsDetailsDownTheLevels) {
+    TuiGridLevel& parts = LinesLevel->Add();
+    auto* partsPattern = new TuiGridTableView(Form.get());
+    parts.SetGridView(partsPattern);
+    partsPattern->CreateColumn();
+    TuiGridTableView* lines = FillLines(0, 2);
+    auto* row = dynamic_cast<TuiGridMasterDataRow*>(Orders->ViewData().GetRecordAt(0));
+    ASSERT_NE(row, nullptr);
+    uint16_t key = VK_MULTIPLY;
+    row->KeyDown(key, {});
+    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(Orders->DataController().IsDetailExpanded(0));
+    EXPECT_TRUE(lines->DataController().IsDetailExpanded(0));
+    EXPECT_TRUE(lines->DataController().IsDetailExpanded(1));
+    EXPECT_FALSE(Orders->DataController().IsDetailExpanded(1));
+    key = VK_LEFT;
+    row = dynamic_cast<TuiGridMasterDataRow*>(Orders->ViewData().GetRecordAt(0));
+    row->KeyDown(key, {});
+    EXPECT_FALSE(Orders->DataController().IsDetailExpanded(0));
+    key = VK_RIGHT;
+    row = dynamic_cast<TuiGridMasterDataRow*>(Orders->ViewData().GetRecordAt(0));
+    row->KeyDown(key, {});
+    EXPECT_TRUE(Orders->DataController().IsDetailExpanded(0));
+}
+
+TEST_F(GridMasterRowDetailsTest, OrdersAndTheirLinesOnAFormShowEveryExpandedOrdersLinesUnderIt) {
+    Grid->SetAlign(vcl::alClient);
+    OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
+    Orders->OptionsView().SetIndicator(true);
+    TuiGridLevel& payments = OrdersLevel->Add();
+    payments.SetCaption(u"&Payments");
+    auto* paymentsPattern = new TuiGridTableView(Form.get());
+    payments.SetGridView(paymentsPattern);
+    paymentsPattern->CreateColumn();
+    Orders->BeginUpdate();
+    Orders->DataController().SetRecordCount(12);
+    for (int32_t order = 0; order < 12; ++order) {
+        Orders->DataController().GetDetailDataController(order, 0)->SetRecordCount(1 + order % 3);
+        Orders->DataController().GetDetailDataController(order, 1)->SetRecordCount(1);
+    }
+    Orders->EndUpdate();
+    for (int32_t order = 0; order < 12; order += 2) {
+        Expand(order);
+    }
+    ui_test::PumpMessages(100);
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+    ASSERT_GE(viewInfo.RowCount(), 3);
+    for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
+        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+        TuiGridDetailsSiteViewInfo* details = DetailsOf(row.RowIndex());
+        ASSERT_EQ(details != nullptr, row.RowIndex() % 2 == 0) << row.RowIndex();
+        if (details == nullptr) {
+            continue;
+        }
+        auto* lines = LinesOf(row.RowIndex());
+        EXPECT_EQ(details->GetActiveGridView(), lines);
+        EXPECT_TRUE(lines->Site().HandleAllocated());
+        EXPECT_TRUE(lines->Site().Visible());
+        EXPECT_EQ(lines->Site().Top(), details->GetClientBounds().Top);
+        EXPECT_EQ(details->TabsViewInfo()->TabControl().Parent(), &Orders->Site());
+    }
+}
+
+} // namespace
+} // namespace ui
