@@ -49,7 +49,10 @@ private:
 } // namespace
 
 TuiCustomGridTableView::TuiCustomGridTableView(rtl::TComponent* owner)
-    : TuiCustomGridView(owner, MakeGridDataController) {}
+    : TuiCustomGridTableView(owner, MakeGridDataController) {}
+
+TuiCustomGridTableView::TuiCustomGridTableView(rtl::TComponent* owner, TDataControllerMaker make)
+    : TuiCustomGridView(owner, make) {}
 
 TuiCustomGridTableView::~TuiCustomGridTableView() {
     Destroying();

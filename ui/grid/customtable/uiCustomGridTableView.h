@@ -262,6 +262,8 @@ public:
     TuiCustomGridTableController* EditingTableController();
 
 protected:
+    // A view whose data controller is a TuiGridDataController of a class of its own.
+    TuiCustomGridTableView(rtl::TComponent* owner, TDataControllerMaker make);
     // An item of the view's class; owner owns it.
     virtual TuiCustomGridTableItem* NewItem(rtl::TComponent* owner) = 0;
     // The class of the items NewItem makes, by which a stored layout names them.

@@ -37,7 +37,7 @@ bool TuiGridTableViewNavigator::IsActive() {
 }
 
 bool TuiGridTableViewNavigator::IsBof() {
-    return FView.DataController().IsFirstRowFocused();
+    return FView.DataController().IsAtFirstRecord();
 }
 
 bool TuiGridTableViewNavigator::IsBookmarkAvailable() {
@@ -49,7 +49,7 @@ bool TuiGridTableViewNavigator::IsEditing() {
 }
 
 bool TuiGridTableViewNavigator::IsEof() {
-    return FView.DataController().IsLastRowFocused();
+    return FView.DataController().IsAtLastRecord();
 }
 
 void TuiGridTableViewNavigator::ClearBookmark() {

@@ -43,6 +43,9 @@ TuiGridGroupFootersMode StoredGroupFootersMode(const rtl::Variant& value) {
 
 TuiGridTableView::TuiGridTableView(rtl::TComponent* owner) : TuiCustomGridTableView(owner) {}
 
+TuiGridTableView::TuiGridTableView(rtl::TComponent* owner, TDataControllerMaker make)
+    : TuiCustomGridTableView(owner, make) {}
+
 TuiGridTableView::~TuiGridTableView() = default;
 
 void TuiGridTableView::Assign(const rtl::TPersistent* source) {

@@ -129,6 +129,8 @@ public:
     vcl::TRect GetRecordBounds(int32_t rowIndex, const TuiCustomGridTableItem* item) override;
 
 protected:
+    // A view whose data controller is a TuiGridDataController of a class of its own.
+    TuiGridTableView(rtl::TComponent* owner, TDataControllerMaker make);
     std::unique_ptr<TuiCustomGridController> CreateController() override;
     void GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& items, bool copyAll) override;
     int32_t CalculateItemBestFitWidth(TuiCustomGridTableItem& item) override;

@@ -9,6 +9,7 @@
 #include "tests/ui/grid/GridTestSupport.h"
 #include "ui/core/controls/control/uiControlScrollBars.h"
 #include "ui/core/controls/services/uiTimers.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/navigator/uiNavigatorButtons.h"
@@ -16,6 +17,7 @@
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
@@ -158,6 +160,64 @@ TEST_F(GridTableViewNavigatorTest, NavigatorOffLeavesTheLayoutAsItWas) {
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(ClientBounds(), client);
     EXPECT_EQ(Site().HScrollBarBounds(), bar);
+}
+
+TEST_F(GridTableViewNavigatorTest, TheViewWantsTheSitesWidthAndWithoutAHorizontalBarItsHeight) {
+    const vcl::TSize room{4000, 4000};
+    bool fullyVisible = false;
+    struct TCase {
+        int32_t Columns;
+        bool HorizontalBar;
+    };
+    for (const TCase c : {TCase{1, false}, TCase{6, true}}) {
+        SCOPED_TRACE(c.Columns);
+        Fill(c.Columns, 3);
+        View->OptionsView().SetNavigator(true);
+        ui_test::ProcessPendingMessages();
+        ASSERT_EQ(Site().IsHScrollBarVisible(), c.HorizontalBar);
+        const int32_t siteWidth = Navigator().Width();
+        const int32_t height = View->ViewInfo().GetHeight(room, fullyVisible);
+        const int32_t width = View->ViewInfo().GetWidth(room);
+        View->OptionsView().SetNavigator(false);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(height - View->ViewInfo().GetHeight(room, fullyVisible),
+                  c.HorizontalBar ? 0 : Site().HScrollBar()->Height());
+        EXPECT_EQ(width - View->ViewInfo().GetWidth(room), siteWidth);
+    }
+}
+
+TEST_F(GridTableViewNavigatorTest, TheFirstAndLastRecordsAreTheFirstAndLastThatMayTakeTheFocus) {
+    Fill(1, 10);
+    // Records 0 to 2 are filtered out.
+    Data().Filter().AddItem(nullptr, View->Columns(0), fokGreater, rtl::Variant(u"r2c0"), u"r2c0");
+    Data().Filter().SetActive(true);
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(Data().GetRowCount(), 7);
+    Focus(0);
+    EXPECT_TRUE(Data().IsAtFirstRecord());
+    EXPECT_FALSE(Enabled(nbiPrior));
+    Focus(1);
+    EXPECT_FALSE(Data().IsAtFirstRecord());
+    // A record that refuses the focus does not count.
+    View->SetOnCanFocusRecord([](TuiCustomGridTableView&, TuiCustomGridRecord* record, bool& allow) {
+        allow = record->RecordIndex() != 3 && record->RecordIndex() != 9;
+    });
+    EXPECT_TRUE(Data().IsAtFirstRecord());
+    Focus(5);
+    EXPECT_TRUE(Data().IsAtLastRecord());
+    EXPECT_FALSE(Controller().GoToNextRecord(false));
+}
+
+TEST_F(GridTableViewNavigatorTest, AViewHoldingAllItsRecordsScrollsByItselfAndStartsNoRefreshTimer) {
+    Fill(1, 40);
+    const int32_t timers = ActiveTimerCount();
+    Controller().RequestGridModeRefresh();
+    EXPECT_FALSE(Controller().IsGridModeRefreshPending());
+    EXPECT_EQ(ActiveTimerCount(), timers);
+    EXPECT_EQ(Controller().ScrollBarRecordCount(), 40);
+    Controller().ScrollToScrollBarPos(5);
+    EXPECT_EQ(Controller().TopRecordIndex(), 5);
+    EXPECT_EQ(Controller().ScrollBarPos(), 5);
 }
 
 TEST_F(GridTableViewNavigatorTest, TheSiteHitTestsAsTheNavigator) {

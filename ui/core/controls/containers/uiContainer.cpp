@@ -239,8 +239,12 @@ void TuiContainer::LeaveHotArea() {
 
 void TuiContainer::UpdateContainerHotState(bool hotTracking) {
     vcl::TPoint point = CursorPosOrInvalid();
-    const HWND under = WindowFromPoint(POINT{point.X, point.Y});
-    if (HandleAllocated() && IsSameOrChildWindow(WindowHandle(), under)) {
+    const POINT screen{point.X, point.Y};
+    RECT window{};
+    // Only a pointer inside the window's rectangle can be over it: which window lies under the pointer is asked of
+    // the window server, so not for a pointer that left.
+    if (HandleAllocated() && GetWindowRect(WindowHandle(), &window) && PtInRect(&window, screen) &&
+        IsSameOrChildWindow(WindowHandle(), WindowFromPoint(screen))) {
         MapPointBetweenWindows(nullptr, WindowHandle(), point);
     } else {
         point = uiInvalidPoint;
@@ -530,9 +534,16 @@ vcl::TRegionHandle TuiContainer::UpdateWindowRegion() const {
 }
 
 void TuiContainer::ApplyWindowRegion() {
-    if (HandleAllocated()) {
-        SetWindowRegionIfChanged(WindowHandle(), UpdateWindowRegion());
+    if (!HandleAllocated()) {
+        return;
     }
+    vcl::TRegionHandle region = UpdateWindowRegion();
+    if (FAppliedRegionKnown && SameRegion(FAppliedRegion.Get(), region.Get())) {
+        return;
+    }
+    FAppliedRegion = CopyRegion(region.Get());
+    FAppliedRegionKnown = true;
+    SetWindowRegionIfChanged(WindowHandle(), std::move(region));
 }
 
 void TuiContainer::ChangeScale(int32_t multiplier, int32_t divisor) {

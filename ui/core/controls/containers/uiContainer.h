@@ -287,6 +287,10 @@ private:
     int32_t FLayoutLockCount = 0;
     int32_t FInnerBoundsLockCount = 0;
     vcl::TWinControl* FInnerControl = nullptr; // not owned
+    // A copy of the region last given to the window (none: the whole window), valid once one was given: asking the
+    // window for its region is a round trip to the window server on every hot-tracking step.
+    vcl::TRegionHandle FAppliedRegion;
+    bool FAppliedRegionKnown = false;
 };
 
 } // namespace ui

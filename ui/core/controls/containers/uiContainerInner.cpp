@@ -122,6 +122,8 @@ vcl::TDragImageList* TuiContainer::GetDragImages() {
 }
 
 void TuiContainer::CreateHandle() {
+    // A new window has no region yet.
+    FAppliedRegionKnown = false;
     TuiControl::CreateHandle();
     if (FInnerControl != nullptr && CanAllocateHandle(FInnerControl)) {
         FInnerControl->HandleNeeded();

@@ -114,6 +114,22 @@ bool IsWindowRegionDifferent(HWND window, HRGN region) {
     return region == nullptr || !windowHasRegion || !EqualRgn(region, current.Handle());
 }
 
+bool SameRegion(HRGN a, HRGN b) {
+    if (a == nullptr || b == nullptr) {
+        return a == b;
+    }
+    return EqualRgn(a, b) != FALSE;
+}
+
+vcl::TRegionHandle CopyRegion(HRGN region) {
+    if (region == nullptr) {
+        return vcl::TRegionHandle();
+    }
+    vcl::TRegionHandle copy(CreateRectRgn(0, 0, 0, 0));
+    CombineRgn(copy.Get(), region, nullptr, RGN_COPY);
+    return copy;
+}
+
 void SetWindowRegionIfChanged(HWND window, vcl::TRegionHandle region) {
     if (IsWindowRegionDifferent(window, region.Get())) {
         // The system owns a region it accepts.

@@ -46,5 +46,9 @@ void SetPopupShadowRegion(HWND window, const vcl::TRect& bounds, const vcl::TRec
 bool IsWindowRegionDifferent(HWND window, HRGN region);
 // Gives the window the region when it differs from its own (the window then owns it); otherwise the region is freed.
 void SetWindowRegionIfChanged(HWND window, vcl::TRegionHandle region);
+// Two regions cover the same area (none, the whole window, only equals none).
+bool SameRegion(HRGN a, HRGN b);
+// A region of one's own with the same area; none for none.
+vcl::TRegionHandle CopyRegion(HRGN region);
 
 } // namespace ui

@@ -332,6 +332,9 @@ void TuiWinXPLookAndFeelPainter::PaintThemedText(TuiCanvas& canvas, HTHEME theme
     if (layout.MultiLine) {
         canvas.AlignTextRectVertically(r, text, layout.Vertical, true, showPrefix, true, false, layout.EndEllipsis);
     }
+    // The theme draws with what the device context holds: without the canvas's font selected that is whatever was
+    // there last, the system's bold font on a fresh one.
+    canvas.Canvas().RequireFont();
     UxTheme().DrawThemeText(theme, canvas.Handle(), part, state, text, ThemedTextFlags(layout, showPrefix), 0, r);
 }
 

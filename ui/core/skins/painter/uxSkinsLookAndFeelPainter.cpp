@@ -839,11 +839,19 @@ void TuxSkinLookAndFeelPainter::PaintFilterCloseBox(TuiCanvas& canvas, const vcl
 
 void TuxSkinLookAndFeelPainter::PaintFilterDropDown(TuiCanvas& canvas, const vcl::TRect& rect, TuiButtonState state,
                                                     bool active) const {
-    if (TuxSkinElement* button = SkinElement(active ? seiGridFilterButtonActive : seiGridFilterButton)) {
-        DrawElement(canvas, *button, rect, 0, SkinElementState(state));
+    TuxSkinElement* button = SkinElement(active ? seiGridFilterButtonActive : seiGridFilterButton);
+    if (!button) {
+        TSkinInheritedLook::PaintFilterDropDown(canvas, rect, state, active);
         return;
     }
-    TSkinInheritedLook::PaintFilterDropDown(canvas, rect, state, active);
+    DrawElement(canvas, *button, rect, 0, SkinElementState(state));
+    // A skin may give the button a face only (the built-in ones do): the arrow is then drawn as the other looks
+    // draw it, in the button's text colour.
+    if (button->Glyph().GetEmpty()) {
+        const vcl::TColor textColor = button->GetTextColor(state);
+        PaintDropTriangle(canvas, InflateRectBy(rect, -1, -1),
+                          textColor != vcl::clDefault ? textColor : ButtonGlyphColor(state, vcl::clDefault));
+    }
 }
 
 void TuxSkinLookAndFeelPainter::PaintFilterBoxBackground(TuiCanvas& canvas, const vcl::TRect& rect, bool transparent,

@@ -1,6 +1,7 @@
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 
 #include "rtl/WindowsApi.h"
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
@@ -217,7 +218,7 @@ void TuiCustomGridTableController::FocusedItemChanged(TuiCustomGridTableItem* pr
 }
 
 void TuiCustomGridTableController::SetTopRecordIndex(int32_t value) {
-    const int32_t clamped = value <= 0 ? 0 : ClampTopRecordIndex(value, MaxTopRecordIndex());
+    const int32_t clamped = ClampTopRecordIndex(value);
     if (clamped == FTopRecordIndex) {
         return;
     }
@@ -231,8 +232,152 @@ int32_t TuiCustomGridTableController::MaxTopRecordIndex() {
     return ui::MaxTopRecordIndex(count, PageVisibleRecordCount(count - 1, false));
 }
 
+int32_t TuiCustomGridTableController::ClampTopRecordIndex(int32_t value) {
+    if (!IsGridMode()) {
+        return value <= 0 ? 0 : ui::ClampTopRecordIndex(value, MaxTopRecordIndex());
+    }
+    // Scrolling the window reloads the rows, which may ask for the top again.
+    if (FClampingTopRecordIndex) {
+        return std::max(value, 0);
+    }
+    FClampingTopRecordIndex = true;
+    try {
+        value = ClampTopRecordIndexInBuffer(value);
+    } catch (...) {
+        FClampingTopRecordIndex = false;
+        throw;
+    }
+    FClampingTopRecordIndex = false;
+    return value;
+}
+
+int32_t TuiCustomGridTableController::ClampTopRecordIndexInBuffer(int32_t value) {
+    TuiGridDataController& dataController = DataController();
+    if (value < 0) {
+        if (!IsCheckingCoordinates() && RecordsBeforeBuffer() > 0) {
+            dataController.ScrollProvider(value);
+        }
+        return 0;
+    }
+    const int32_t count = dataController.GetRowCount();
+    if (value > count - 1) {
+        // A window not filled yet has no end to scroll past.
+        if (count > 0 && RecordsAfterBuffer() > 0) {
+            dataController.ScrollProvider(value - count + 1);
+        }
+        value = count - 1;
+    }
+    if (value <= 0) {
+        return 0;
+    }
+    int32_t maxTop = MaxTopRecordIndex();
+    if (maxTop < value) {
+        if (RecordsAfterBuffer() > 0) {
+            dataController.ScrollProvider(value - maxTop);
+            maxTop = MaxTopRecordIndex();
+        }
+        value = maxTop;
+    }
+    return std::max(value, 0);
+}
+
 void TuiCustomGridTableController::CheckCoordinates() {
     SetTopRecordIndex(FTopRecordIndex);
+    RequestGridModeRefresh();
+}
+
+IuiGridDataControllerServices& TuiCustomGridTableController::Services() const {
+    return DataController();
+}
+
+bool TuiCustomGridTableController::IsGridMode() const {
+    return DataController().IsProviderNavigation();
+}
+
+int32_t TuiCustomGridTableController::RecordsBeforeBuffer() const {
+    return IsGridMode() && !DataController().Provider().IsBOF() ? 1 : 0;
+}
+
+int32_t TuiCustomGridTableController::RecordsAfterBuffer() const {
+    return IsGridMode() && !DataController().Provider().IsEOF() ? 1 : 0;
+}
+
+int32_t TuiCustomGridTableController::ScrollBarPos() {
+    const int32_t position = Services().GetScrollBarPos();
+    return position != -1 ? position : FTopRecordIndex + RecordsBeforeBuffer();
+}
+
+int32_t TuiCustomGridTableController::ScrollBarRecordCount() {
+    const int32_t count = Services().GetScrollBarRecordCount();
+    return count != -1 ? count : RecordsBeforeBuffer() + DataController().GetRowCount() + RecordsAfterBuffer();
+}
+
+void TuiCustomGridTableController::ScrollToScrollBarPos(int32_t position) {
+    if (!Services().SetScrollBarPos(position)) {
+        SetTopRecordIndex(position - RecordsBeforeBuffer());
+    }
+}
+
+void TuiCustomGridTableController::ScrollByLines(bool forward) {
+    if (!Services().ScrollByLines(forward)) {
+        SetTopRecordIndex(FTopRecordIndex + (forward ? 1 : -1));
+    }
+}
+
+void TuiCustomGridTableController::ScrollByPage(bool forward) {
+    if (Services().ScrollByPage(forward)) {
+        return;
+    }
+    SetTopRecordIndex(forward ? PageDownTopRecordIndex(FTopRecordIndex, VisibleRecordCount())
+                              : PageUpTopRecordIndex(FTopRecordIndex, PageVisibleRecordCount(FTopRecordIndex, false)));
+}
+
+void TuiCustomGridTableController::RequestGridModeRefresh() {
+    if (!IsGridMode() || IsGridModeRefreshPending()) {
+        return;
+    }
+    if (!FGridModeRefreshTimer) {
+        FGridModeRefreshTimer = std::make_unique<TuiTimer>(nullptr);
+        FGridModeRefreshTimer->SetInterval(1);
+        FGridModeRefreshTimer->SetOnTimer([this](rtl::TObject*) { GridModeRefreshTick(); });
+    }
+    FGridModeRefreshTimer->SetEnabled(true);
+}
+
+bool TuiCustomGridTableController::IsGridModeRefreshPending() const {
+    return FGridModeRefreshTimer && FGridModeRefreshTimer->Enabled();
+}
+
+// The timer is only stopped here: it is the one calling.
+void TuiCustomGridTableController::GridModeRefreshTick() {
+    if (!GridView().ViewInfo().IsCalculated()) {
+        return;
+    }
+    FGridModeRefreshTimer->SetEnabled(false);
+    Services().CheckBufferCount();
+}
+
+int32_t TuiCustomGridTableController::FindNeighbourRow(int32_t rowIndex, bool forward) {
+    TuiCustomGridTableViewData& viewData = TableView().ViewData();
+    const int32_t rowCount = DataController().GetRowCount();
+    const int32_t step = forward ? 1 : -1;
+    for (int32_t row = rowIndex + step; row >= 0 && row < rowCount; row += step) {
+        TuiCustomGridRecord* record = viewData.GetRecordAt(row);
+        if (record != nullptr && record->CanFocus()) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void TuiCustomGridTableController::ScrollBufferBeforeStep(bool forward) {
+    TuiGridDataController& dataController = DataController();
+    const int32_t focused = dataController.GetFocusedRowIndex();
+    if (forward && focused == dataController.GetRowCount() - 1 && RecordsAfterBuffer() > 0) {
+        dataController.ScrollProvider(1);
+    } else if (!forward && focused == 0 && RecordsBeforeBuffer() > 0) {
+        dataController.ScrollProvider(-1);
+    }
 }
 
 void TuiCustomGridTableController::TopRecordIndexChanged() {
@@ -281,12 +426,17 @@ bool TuiCustomGridTableController::StepFocus(int32_t rowIndex, bool extendSelect
 }
 
 bool TuiCustomGridTableController::GoToPrevRecord(bool extendSelection) {
-    const int32_t focused = DataController().GetFocusedRowIndex();
-    return focused > 0 && StepFocus(focused - 1, extendSelection);
+    return StepToNeighbour(false, extendSelection);
 }
 
 bool TuiCustomGridTableController::GoToNextRecord(bool extendSelection) {
-    return StepFocus(DataController().GetFocusedRowIndex() + 1, extendSelection);
+    return StepToNeighbour(true, extendSelection);
+}
+
+bool TuiCustomGridTableController::StepToNeighbour(bool forward, bool extendSelection) {
+    ScrollBufferBeforeStep(forward);
+    const int32_t row = FindNeighbourRow(DataController().GetFocusedRowIndex(), forward);
+    return row >= 0 && StepFocus(row, extendSelection);
 }
 
 bool TuiCustomGridTableController::GoToFirstRecord(bool extendSelection) {

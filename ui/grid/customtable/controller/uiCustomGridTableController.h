@@ -25,6 +25,8 @@ class TuiGridEditingController;
 class TuiCustomGridItemsCustomizationPopup;
 class TuiGridFilterMRUItemsPopup;
 class TuiGridFilterPopup;
+class TuiTimer;
+class IuiGridDataControllerServices;
 
 class TuiCustomGridTableController : public TuiCustomGridController {
 public:
@@ -63,7 +65,8 @@ public:
     virtual void ItemRemoved(TuiCustomGridTableItem* item);
 
     int32_t TopRecordIndex() const { return FTopRecordIndex; }
-    // Clamped: negative gives 0, past the end the highest top that still fills the page.
+    // Clamped: negative gives 0, past the end the highest top that still fills the page. In grid mode a top outside
+    // the record window scrolls the window first (ClampTopRecordIndex).
     void SetTopRecordIndex(int32_t value);
     int32_t MaxTopRecordIndex();
     // The rows a page shows whole from first down (or up to first); at least the first when it is cut.
@@ -72,6 +75,27 @@ public:
     int32_t VisibleRecordCount() { return PageVisibleRecordCount(FTopRecordIndex, true); }
     // The top moves as little as needed for the row to be shown whole.
     void BringRecordIntoView(int32_t rowIndex);
+
+    // The data controller holds a window of the data that its provider scrolls (grid mode).
+    bool IsGridMode() const;
+    // 1 when the window does not start at the data's beginning (does not reach its end), else 0.
+    int32_t RecordsBeforeBuffer() const;
+    int32_t RecordsAfterBuffer() const;
+    // The vertical scroll bar over the whole data: the data controller's answers first, else the top record (the
+    // window's records) with the records before (and after) the window.
+    int32_t ScrollBarPos();
+    int32_t ScrollBarRecordCount();
+    // The data controller's move first, else the top record at that position of the window.
+    void ScrollToScrollBarPos(int32_t position);
+    // A line (a page) up or down: the data controller's scroll first, else the top record moves.
+    void ScrollByLines(bool forward);
+    void ScrollByPage(bool forward);
+    // In grid mode only, and once until it runs: after 1 ms, when the view is laid out, the data controller checks
+    // its window's record count.
+    void RequestGridModeRefresh();
+    bool IsGridModeRefreshPending() const;
+    // The nearest row before (after) rowIndex whose record may take the focus; -1 when none.
+    int32_t FindNeighbourRow(int32_t rowIndex, bool forward);
 
     // Focuses the row and brings it into view; whether the data controller took it. Without a selection anchor the
     // anchor is set at the new row.
@@ -146,8 +170,12 @@ protected:
     virtual TuiGridFilterPopup* CreateFilterPopup();
     virtual TuiGridFilterMRUItemsPopup* CreateFilterMRUItemsPopup();
     virtual TuiCustomGridItemsCustomizationPopup* CreateItemsCustomizationPopup();
-    // The top record is clamped again to the records the view now has.
+    // The top record is clamped again to the records the view now has; in grid mode the window's record count is
+    // checked once the layout settles.
     void CheckCoordinates() override;
+    // The top a wanted one becomes; in grid mode the window scrolls for a top before its start (unless the
+    // coordinates are being checked) or past its end.
+    virtual int32_t ClampTopRecordIndex(int32_t value);
     // Whether Ctrl toggles a pressed row and Shift+Ctrl adds a range to the selection.
     virtual bool CtrlTogglesSelection() const { return true; }
     // The top record changed: the view lays its rows out again.
@@ -161,6 +189,12 @@ protected:
     void SelectRowsFromAnchor(int32_t rowIndex, bool keep);
 
 private:
+    IuiGridDataControllerServices& Services() const;
+    int32_t ClampTopRecordIndexInBuffer(int32_t value);
+    void GridModeRefreshTick();
+    // In grid mode a step past the window's last (first) row scrolls the window by one record first.
+    void ScrollBufferBeforeStep(bool forward);
+    bool StepToNeighbour(bool forward, bool extendSelection);
     bool StepFocus(int32_t rowIndex, bool extendSelection);
     void SetDragHighlightedRow(int32_t rowIndex);
     void GetDragTextParams(TuiDrawParams& params);
@@ -188,6 +222,9 @@ private:
     int32_t FDragHighlightedRow = -1;
     rtl::UnicodeString FDragText;
     bool FSwallowNextKeyPress = false;
+    bool FClampingTopRecordIndex = false;
+    // Made on the first request; runs while a grid-mode refresh is pending.
+    std::unique_ptr<TuiTimer> FGridModeRefreshTimer;
     TuiGridIncSearch FIncSearch{*this};
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/data/common/uiDataConsts.h"
 #include "ui/data/controller/details/uiDataRelations.h"
+#include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiSortingFieldList.h"
 #include "ui/data/controller/uiDataControllerError.h"
 #include "ui/data/controller/uiDataField.h"
@@ -9,6 +10,7 @@
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/grid/common/uiGridSortingBySummaryEngine.h"
 #include "ui/grid/control/uiGridLevel.h"
+#include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
@@ -47,6 +49,33 @@ TuiGridDataController::TuiGridDataController(TuiCustomGridTableView& gridView)
     : TuiDataController(&gridView), FGridView(gridView) {}
 
 TuiGridDataController::~TuiGridDataController() = default;
+
+bool TuiGridDataController::QueryInterface(const rtl::TGUID& iid, void** object) {
+    return rtl::QueryInterfaceOf<IuiGridDataControllerServices>(this, iid, object) ||
+           TuiDataController::QueryInterface(iid, object);
+}
+
+bool TuiGridDataController::IsAtFirstRecord() {
+    if (IsProviderNavigation()) {
+        return Provider().IsBOF();
+    }
+    return !HasFocusableRowBeside(false);
+}
+
+bool TuiGridDataController::IsAtLastRecord() {
+    if (IsProviderNavigation()) {
+        return Provider().IsEOF();
+    }
+    return !HasFocusableRowBeside(true);
+}
+
+bool TuiGridDataController::HasFocusableRowBeside(bool forward) {
+    if (!FGridView.HasController()) {
+        return false;
+    }
+    auto& controller = static_cast<TuiCustomGridTableController&>(FGridView.Controller());
+    return controller.FindNeighbourRow(GetFocusedRowIndex(), forward) >= 0;
+}
 
 TuiCustomGridTableItem* TuiGridDataController::TableItem(int32_t index) const {
     return index >= 0 && index < FGridView.ItemCount() ? FGridView.Items(index) : nullptr;

@@ -2,10 +2,12 @@
 // TuiGridDataController: the data controller of a table view. Its items are the view's items, its update lock
 // locks the view first and unlocks it last (so a batch of record changes is one view update), a display text is the
 // item's editor's unless that editor shows the data's own, an item's OnGetDataText has the last word over it, and its
-// records travel in a form as the "Data" property.
+// records travel in a form as the "Data" property. It holds all its records, so it answers the table controller's
+// record-window questions (IuiGridDataControllerServices) by leaving the scrolling and counting to it.
 
 #include "rtl/io/Streams.h"
 #include "ui/data/controller/uiDataController.h"
+#include "ui/grid/customtable/data/uiGridDataControllerServices.h"
 
 #include <memory>
 
@@ -14,11 +16,25 @@ namespace ui {
 class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
 
-class TuiGridDataController : public TuiDataController {
+class TuiGridDataController : public TuiDataController, public IuiGridDataControllerServices {
     RTL_DECLARE_CLASS(TuiGridDataController, TuiDataController)
 public:
     explicit TuiGridDataController(TuiCustomGridTableView& gridView);
     ~TuiGridDataController() override;
+
+    bool QueryInterface(const rtl::TGUID& iid, void** object) override;
+    // IuiGridDataControllerServices: nothing is handled here and the scroll bar is the table controller's.
+    void CheckBufferCount() override {}
+    bool ScrollByLines(bool /*forward*/) override { return false; }
+    bool ScrollByPage(bool /*forward*/) override { return false; }
+    // A provider that navigates itself answers with its beginning (end) of data; otherwise no record that may take
+    // the focus lies before (after) the focused row: a record filtered out or refused by OnCanFocusRecord does not
+    // count.
+    bool IsAtFirstRecord() override;
+    bool IsAtLastRecord() override;
+    int32_t GetScrollBarPos() override { return -1; }
+    int32_t GetScrollBarRecordCount() override { return -1; }
+    bool SetScrollBarPos(int32_t /*position*/) override { return false; }
 
     TuiCustomGridTableView& GridView() const { return FGridView; }
 
@@ -72,6 +88,7 @@ public:
     bool HasKeptData() const { return FKeptData != nullptr; }
 
 private:
+    bool HasFocusableRowBeside(bool forward);
     TuiCustomGridTableItem* TableItem(int32_t index) const;
 
     TuiCustomGridTableView& FGridView;

@@ -70,6 +70,18 @@ void TuiNavigatorSiteViewInfo::AdjustHScrollBarBounds(vcl::TRect& bounds) {
     }
 }
 
+void TuiNavigatorSiteViewInfo::AddToWantedHeight(int32_t& height) const {
+    if (Visible() && !FGridView.Site().IsHScrollBarVisible()) {
+        height += Height();
+    }
+}
+
+void TuiNavigatorSiteViewInfo::AddToWantedWidth(int32_t& width) {
+    if (Visible()) {
+        width += Width();
+    }
+}
+
 void TuiNavigatorSiteViewInfo::Calculate() {
     FMeasured = false;
     if (Visible()) {

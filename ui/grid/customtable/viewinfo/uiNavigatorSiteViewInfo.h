@@ -40,6 +40,10 @@ public:
     // What the site takes from the client bounds when no horizontal scroll bar shows, and from that bar when one does.
     void AdjustClientBounds(vcl::TRect& bounds) const;
     void AdjustHScrollBarBounds(vcl::TRect& bounds);
+    // The site's share of the size the view wants besides its records: its height when no horizontal scroll bar
+    // carries it, and its width; nothing while hidden.
+    void AddToWantedHeight(int32_t& height) const;
+    void AddToWantedWidth(int32_t& width);
     // A new layout of the view: the buttons are measured and laid out again.
     void Calculate();
     // The strip and the buttons on canvas, the view's site's or one the view paints on.

@@ -220,8 +220,8 @@ void TuiGridTableController::InitScrollBarsParameters() {
     const int32_t clientWidth = ContentWidth(measures);
     site.SetScrollBarInfo(sbHorizontal, 0, TableDataWidth(measures.ColumnWidths) - 1, HorzScrollStep, clientWidth,
                           clientWidth > 0 ? FLeftPos : -1, true, true);
-    site.SetScrollBarInfo(sbVertical, 0, DataController().GetRowCount() - 1, 1, VisibleRecordCount(), TopRecordIndex(),
-                          true, true);
+    site.SetScrollBarInfo(sbVertical, 0, ScrollBarRecordCount() - 1, 1, VisibleRecordCount(), ScrollBarPos(), true,
+                          true);
 }
 
 void TuiGridTableController::ScrollHorizontally(TScrollCode code, int32_t& position) {
@@ -256,24 +256,18 @@ void TuiGridTableController::ScrollHorizontally(TScrollCode code, int32_t& posit
 }
 
 void TuiGridTableController::ScrollVertically(TScrollCode code, int32_t& position) {
-    const int32_t top = TopRecordIndex();
     switch (code) {
     case scLineUp:
-        SetTopRecordIndex(top - 1);
-        break;
     case scLineDown:
-        SetTopRecordIndex(top + 1);
+        ScrollByLines(code == scLineDown);
         break;
     case scPageUp:
-        SetTopRecordIndex(PageUpTopRecordIndex(top, PageVisibleRecordCount(top, false)));
-        break;
     case scPageDown:
-        SetTopRecordIndex(PageDownTopRecordIndex(top, VisibleRecordCount()));
+        ScrollByPage(code == scPageDown);
         break;
-    // The records follow the thumb where it is let go; only a provider that navigates itself follows it while
-    // tracking, and there is none here.
+    // The records follow the thumb where it is let go.
     case scPosition:
-        SetTopRecordIndex(position);
+        ScrollToScrollBarPos(position);
         break;
     case scTop:
         SetTopRecordIndex(0);
@@ -284,7 +278,7 @@ void TuiGridTableController::ScrollVertically(TScrollCode code, int32_t& positio
     default:
         break;
     }
-    position = TopRecordIndex();
+    position = ScrollBarPos();
 }
 
 void TuiGridTableController::Scroll(TScrollBarKind kind, TScrollCode code, int32_t& position) {

@@ -368,6 +368,16 @@ void TuiGridTableViewInfo::AdjustHScrollBarBounds(vcl::TRect& bounds) const {
     TableView().NavigatorSite().AdjustHScrollBarBounds(bounds);
 }
 
+void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) {
+    TuiCustomGridViewInfo::CalculateHeight(maxSize, height, fullyVisible);
+    TableView().NavigatorSite().AddToWantedHeight(height);
+}
+
+void TuiGridTableViewInfo::CalculateWidth(const vcl::TSize& maxSize, int32_t& width) {
+    TableView().NavigatorSite().AddToWantedWidth(width);
+    TuiCustomGridViewInfo::CalculateWidth(maxSize, width);
+}
+
 void TuiGridTableViewInfo::ClearLayout() {
     ResetCellMerging();
     FRows.clear();

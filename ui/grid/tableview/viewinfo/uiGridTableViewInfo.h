@@ -158,6 +158,9 @@ public:
     // The navigator bar's strip or its share of the horizontal scroll bar.
     void AdjustClientBounds(vcl::TRect& bounds) const override;
     void AdjustHScrollBarBounds(vcl::TRect& bounds) const override;
+    // The navigator's share comes with the scroll bars'.
+    void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
+    void CalculateWidth(const vcl::TSize& maxSize, int32_t& width) override;
 
     // A group summary's text could not be made. The first such error of a layout goes to the application's error
     // handler once the message loop is back, after painting: a box opened inside a layout or a paint would run a

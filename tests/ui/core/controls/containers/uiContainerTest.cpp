@@ -115,6 +115,27 @@ TEST_F(TuiContainerTest, AShadowFillsThreePixelsRightAndBelowAndTheRegionLeavesT
     EXPECT_FALSE(InRegion(1, ContainerHeight - 2)); // bottom-left corner
 }
 
+// The container remembers the region it gave its window rather than asking the window each time: a window made anew
+// has none and gets it again, and a region taken away by a style change is taken from the window too.
+TEST_F(TuiContainerTest, TheWindowRegionFollowsTheStyleAndAWindowMadeAnew) {
+    // The shadow's region leaves the top-right corner out.
+    const auto cornerCut = [&] { return !RegionBox().IsEmpty() && !InRegion(ContainerWidth - 2, 1); };
+    Container->Style().SetShadow(true);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(cornerCut());
+    Container->RecreateWnd();
+    Container->HandleNeeded();
+    ui_test::ProcessPendingMessages();
+    ui_test::MouseMove(*Container, {30, 20});
+    EXPECT_TRUE(cornerCut()) << "a window made anew";
+    Container->Style().SetShadow(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(cornerCut());
+    Container->Style().SetShadow(true);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(cornerCut());
+}
+
 TEST_F(TuiContainerTest, HotTrackingThickensTheFrameUnderThePointer) {
     Container->Style().SetHotTrack(true);
     ui_test::MouseMove(*Form, {5, 5});

@@ -146,5 +146,47 @@ TEST_F(uiNativePainter, AVerticalTabIsTheHorizontalTabTurned) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// The caption is drawn in the font given, not in whatever font the device context held (a fresh one holds the
+// system's bold font).
+TEST_F(uiNativePainter, AHeaderCaptionIsDrawnInTheFontGiven) {
+    ASSERT_NE(OpenThemeOfType(totHeader), nullptr);
+    vcl::TFont font;
+    font.SetName(u"Tahoma");
+    font.SetSize(8);
+    font.SetColor(vcl::clBlack);
+    const vcl::TRect cell{0, 0, 120, 24};
+    const vcl::TRect textRect{4, 2, 116, 22};
+    const TuiTextLayout layout{vcl::taLeftJustify, vaCenter, false, false};
+    const auto header = [&](rtl::UnicodeStringView text) {
+        return PixelsOf(
+            [&](TuiCanvas& canvas) {
+                Native.PaintHeaderCell(canvas, cell, textRect, {}, uiAllBorders, uibsNormal, layout, text, &font,
+                                       vcl::clBlack, vcl::clDefault, {}, false, false);
+            },
+            cell.Width(), cell.Height());
+    };
+    const std::vector<uint32_t> blank = header(u"");
+    const std::vector<uint32_t> captioned = header(u"Quantity");
+    ui_test::TPixelSet caption;
+    for (size_t i = 0; i < blank.size(); ++i) {
+        if (blank[i] != captioned[i]) {
+            caption.insert({static_cast<int>(i) % cell.Width(), static_cast<int>(i) / cell.Width()});
+        }
+    }
+    ASSERT_FALSE(caption.empty());
+
+    TCanvasOnSurface plain(cell.Width(), cell.Height());
+    plain.Surface.Fill(vcl::clWhite);
+    plain.Canvas.SetFont(font);
+    plain.Canvas.Canvas().RequireFont();
+    vcl::TRect r = textRect;
+    DrawTextColored(plain.Canvas.Handle(), u"Quantity", r, 0x2024 | 0x800, vcl::clBlack, true);
+    GdiFlush();
+    const vcl::TRect expected = ui_test::BoundsOf(ui_test::PixelsOtherThan(plain.Surface, vcl::clWhite));
+    const vcl::TRect drawn = ui_test::BoundsOf(caption);
+    EXPECT_EQ(drawn.Width(), expected.Width());
+    EXPECT_EQ(drawn.Height(), expected.Height());
+}
+
 } // namespace
 } // namespace ui

@@ -318,6 +318,33 @@ TEST(SkinPainterDrawing, PlainButtonIsTheRightHandPlainEditButton) {
     }
 }
 
+TEST(SkinPainterDrawing, TheGridFilterButtonsOfTheBuiltInSkinsShowTheirArrow) {
+    const vcl::TRect button{2, 2, 16, 18};
+    struct TSkinCase {
+        const ui::TuxSkinLookAndFeelPainter* Painter;
+        const char* Name;
+    };
+    for (const TSkinCase skin : {TSkinCase{&ui::TuxBluePainter::Instance(), "Blue"},
+                                 TSkinCase{&ui::TuxOffice2007BluePainter::Instance(), "Office2007Blue"}}) {
+        const ui::TuxSkinLookAndFeelPainter* painter = skin.Painter;
+        for (const bool active : {false, true}) {
+            SCOPED_TRACE(std::string(skin.Name) + (active ? " active" : ""));
+            const ui::TuxSkinElement* element =
+                painter->SkinInfo()->Element(active ? ui::seiGridFilterButtonActive : ui::seiGridFilterButton);
+            ASSERT_TRUE(element->Glyph().GetEmpty()) << "the skin gives a face only";
+            TCanvasOnSurface on(20, 20);
+            painter->PaintFilterDropDown(on.Canvas, button, ui::uibsNormal, active);
+            GdiFlush();
+            const ui_test::TPixelSet arrow = ui_test::PixelsOfColor(on.Surface, element->TextColor());
+            ASSERT_GE(arrow.size(), 6u);
+            const vcl::TRect bounds = ui_test::BoundsOf(arrow);
+            EXPECT_GT(bounds.Width(), bounds.Height()) << "a triangle pointing down";
+            EXPECT_LE(std::abs(bounds.Left - button.Left - (button.Right - bounds.Right)), 1) << "centred";
+            EXPECT_TRUE(button.Contains(bounds.TopLeft()) && button.Contains({bounds.Right - 1, bounds.Bottom - 1}));
+        }
+    }
+}
+
 TEST(SkinPainterDrawing, APanelFaceIsTheBorderlessGroupFace) {
     auto skin = std::make_unique<ui::TuxSkin>("Panel");
     AddFlatElement(*skin, "Common", "GroupPanelNoBorder");

@@ -17,6 +17,7 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/controller/uiGridTableEditingController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
