@@ -358,6 +358,7 @@ void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& h
     fullyVisible = content <= maxSize.cy;
     height = static_cast<int32_t>(std::clamp<int64_t>(content, 0, maxSize.cy));
     TuiCustomGridViewInfo::CalculateHeight(maxSize, height, fullyVisible);
+    TableView().NavigatorSite().AddToWantedHeight(height);
 }
 
 void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {
@@ -366,11 +367,6 @@ void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {
 
 void TuiGridTableViewInfo::AdjustHScrollBarBounds(vcl::TRect& bounds) const {
     TableView().NavigatorSite().AdjustHScrollBarBounds(bounds);
-}
-
-void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) {
-    TuiCustomGridViewInfo::CalculateHeight(maxSize, height, fullyVisible);
-    TableView().NavigatorSite().AddToWantedHeight(height);
 }
 
 void TuiGridTableViewInfo::CalculateWidth(const vcl::TSize& maxSize, int32_t& width) {

@@ -158,8 +158,7 @@ public:
     // The navigator bar's strip or its share of the horizontal scroll bar.
     void AdjustClientBounds(vcl::TRect& bounds) const override;
     void AdjustHScrollBarBounds(vcl::TRect& bounds) const override;
-    // The navigator's share comes with the scroll bars'.
-    void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
+    // The navigator's share of the wanted width comes with the scroll bars'.
     void CalculateWidth(const vcl::TSize& maxSize, int32_t& width) override;
 
     // A group summary's text could not be made. The first such error of a layout goes to the application's error
@@ -180,7 +179,7 @@ public:
 
 protected:
     void Calculate() override;
-    // The bands and every row, measured from the first one, within maxSize.
+    // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 
 private:

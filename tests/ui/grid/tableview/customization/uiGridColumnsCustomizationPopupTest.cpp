@@ -199,7 +199,7 @@ TEST_F(GridColumnsCustomizationPopupTest, TwoSelectedEntriesDroppedAtTheTopTakeT
         bool lime = false;
         for (int y = std::max(0, box.Top); y < box.Bottom; ++y) {
             for (int x = box.Left; x < box.Right; ++x) {
-                lime = lime || shown.Pixel(x, y) == vcl::ColorToRGB(vcl::clLime);
+                lime = lime || static_cast<uint32_t>(shown.Pixel(x, y)) == vcl::ColorToRGB(vcl::clLime);
             }
         }
         EXPECT_TRUE(lime) << box.Left;
