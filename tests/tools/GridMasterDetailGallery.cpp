@@ -31,9 +31,9 @@ namespace {
 constexpr int32_t OrderCount = 12;
 const char16_t* const Products[] = {u"纸巾", u"铅笔", u"订书机", u"文件夹", u"墨盒"};
 
-ui::TuiGridTableView& AddView(vcl::TForm& form, ui::TuiGridLevel& level,
+ui::TuiGridTableView& AddView(rtl::TComponent& owner, ui::TuiGridLevel& level,
                               std::initializer_list<const char16_t*> captions) {
-    auto* view = new ui::TuiGridTableView(&form);
+    auto* view = new ui::TuiGridTableView(&owner);
     level.SetGridView(view);
     view->OptionsView().SetGroupByBox(false);
     for (const char16_t* caption : captions) {
@@ -70,16 +70,22 @@ void ShowOrders(vcl::TForm& form, const TGalleryLook& look) {
     ApplyGalleryLook(grid->LookAndFeel(), look);
     ui::TuiGridLevel& ordersLevel = grid->Levels().Add();
     ordersLevel.SetCaption(u"Orders");
+    AddOrdersWithDetails(form, ordersLevel);
+}
+
+} // namespace
+
+void AddOrdersWithDetails(rtl::TComponent& owner, ui::TuiGridLevel& ordersLevel) {
     ordersLevel.Options().SetDetailTabsPosition(ui::dtpTop);
     ordersLevel.SetMaxDetailHeight(160);
-    ui::TuiGridTableView& orders = AddView(form, ordersLevel, {u"Order", u"Customer"});
+    ui::TuiGridTableView& orders = AddView(owner, ordersLevel, {u"Order", u"Customer"});
     orders.OptionsView().SetIndicator(true);
     ui::TuiGridLevel& linesLevel = ordersLevel.Add();
     linesLevel.SetCaption(u"&Lines");
-    AddView(form, linesLevel, {u"Product", u"Quantity"});
+    AddView(owner, linesLevel, {u"Product", u"Quantity"});
     ui::TuiGridLevel& paymentsLevel = ordersLevel.Add();
     paymentsLevel.SetCaption(u"&Payments");
-    AddView(form, paymentsLevel, {u"Way", u"Amount"});
+    AddView(owner, paymentsLevel, {u"Way", u"Amount"});
     orders.BeginUpdate();
     orders.DataController().SetRecordCount(OrderCount);
     for (int32_t order = 0; order < OrderCount; ++order) {
@@ -92,8 +98,6 @@ void ShowOrders(vcl::TForm& form, const TGalleryLook& look) {
         orders.DataController().ChangeDetailExpanding(order, true);
     }
 }
-
-} // namespace
 
 int ShowGridMasterDetailGallery(std::string_view lookName) {
     ui::InitializeEditFrameworkUnit();

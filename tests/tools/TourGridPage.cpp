@@ -1,9 +1,11 @@
 // The tour's grid page: a table view of 200,000 sales records made in code (the size the grid's benchmark shows),
 // grouped by product with the amount summed in each group row and in the footer, with the filter row, the columns'
-// filter drop-downs and the group-by box, beside a second level of the tax rates behind the level tabs; a button
+// filter drop-downs and the group-by box, beside a second level of the tax rates and a third of orders whose rows
+// expand into their lines and payments (the painter gallery's master-detail orders) behind the level tabs; a button
 // above opens the view's customization form as a program would.
 
 #include "rtl/variants/Variant.h"
+#include "tests/tools/GridMasterDetailGallery.h"
 #include "tests/tools/TourPages.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
@@ -174,6 +176,9 @@ void FillGridPage(vcl::TWinControl& sheet) {
     grid->RootLevelOptions().SetDetailTabsPosition(ui::dtpTop);
     ui::TuiGridTableView& sales = AddSalesView(sheet, *grid);
     AddRatesView(sheet, *grid);
+    ui::TuiGridLevel& orders = grid->Levels().Add();
+    orders.SetCaption(u"订单");
+    AddOrdersWithDetails(sheet, orders);
     auto* customize = ui_test::PlaceOnForm<ui::TuiButton>(*bar, TourGap, 6, 160, 28);
     customize->SetCaption(u"Customize columns");
     customize->SetOnClick([&sales](rtl::TObject*) { sales.Controller().SetCustomization(true); });

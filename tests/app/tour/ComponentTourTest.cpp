@@ -37,9 +37,12 @@ constexpr auto LastTabWait = std::chrono::seconds(2);
 constexpr auto PopupMapDelay = std::chrono::milliseconds(500);
 // The middle of a form's close box, from the form's top right corner.
 constexpr POINT CloseBoxFromTopRight{13, 11};
-// The tabs of the tour's grid's two levels and the second level's column filter button, from the grid's top left.
+// The tabs of the tour's grid's three levels and the second level's column filter button, from the grid's top left.
 constexpr POINT SalesLevelTab{36, 14};
 constexpr POINT RatesLevelTab{88, 14};
+constexpr POINT OrdersLevelTab{117, 14};
+// The orders the tour's orders level shows expanded, each with its details in windows of their own.
+constexpr int ExpandedOrders = 6;
 constexpr POINT RatesFilterButton{113, 72};
 
 std::wstring TourProgram() {
@@ -115,6 +118,19 @@ uint32_t BackgroundOf(const TScreenPicture& picture) {
         }
     }
     return background;
+}
+
+// How many visible windows lie below parent, at any depth.
+int VisibleDescendantCount(HWND parent) {
+    int count = 0;
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM counter) {
+            *reinterpret_cast<int*>(counter) += IsWindowVisible(child) ? 1 : 0;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
 }
 
 bool HoldsOtherThan(const TScreenPicture& picture, uint32_t colour) {
@@ -375,6 +391,24 @@ TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     acceptance::ClickWindow(acceptance::FindControl(sheet, L"TuiButton", L"Customize columns"));
     CheckPopup("the customization form", L"Customization", ClickCloseBox);
+}
+
+TEST_F(ComponentTourTest, TheOrdersLevelShowsTheDetailsOfItsExpandedOrders) {
+    ASSERT_FALSE(LookButtons().empty());
+    acceptance::ClickWindow(LookButtons().front());
+    HWND sheet = ShowTab(L"Grid");
+    ASSERT_NE(sheet, nullptr);
+    HWND grid = ControlOn(sheet, L"TuiGrid");
+    ASSERT_NE(grid, nullptr);
+    const int salesWindows = VisibleDescendantCount(grid);
+    const RECT rect = acceptance::ScreenRectOf(grid);
+    acceptance::ClickAt({rect.left + OrdersLevelTab.x, rect.top + OrdersLevelTab.y});
+    std::this_thread::sleep_for(PopupMapDelay);
+    const TScreenPicture window = SteadyPicture(Window, "the orders level", KeptPicture("Orders"));
+    CheckPage(window, sheet, "the orders level");
+    EXPECT_GE(VisibleDescendantCount(grid), salesWindows + ExpandedOrders);
+    acceptance::ClickAt({rect.left + SalesLevelTab.x, rect.top + SalesLevelTab.y});
+    std::this_thread::sleep_for(PopupMapDelay);
 }
 
 } // namespace
