@@ -13,8 +13,8 @@
 #include "vcl/system/Win32.h"
 
 #include <cstdlib>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace ui {
