@@ -374,7 +374,7 @@ int32_t DrawTextWide(HDC dc, rtl::UnicodeStringView text, vcl::TRect& rect, uint
     if (params.CalcRect) {
         textRect = CalculatedTextRect(dc, textRect, params, rows, options.MaxRows);
         rect = TextRectWithoutIndents(textRect, params, options.LeftIndent, options.RightIndent);
-    } else {
+    } else if (!params.CalcRowCount) {
         LayOutTextRows(textRect, params, rows);
         const auto length = static_cast<int32_t>(rows.Text().size());
         const bool selected = options.SelStart >= 0 && options.SelStart < length;

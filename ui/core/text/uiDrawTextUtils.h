@@ -58,9 +58,9 @@ struct TuiDrawTextOptions {
 };
 
 // Lays out and draws text in rect with the layout flags. With tlCalcRect nothing is drawn: rect becomes the rectangle
-// the text needs. The result: the number of rows with tlCalcRowCount, otherwise the height the rows take (the number
-// of rows when that is 0); 0 for an empty text or an unusable rectangle. The device context's font and text colour
-// come back.
+// the text needs; with tlCalcRowCount nothing is drawn either. The result: the number of rows with tlCalcRowCount,
+// otherwise the height the rows take (the number of rows when that is 0); 0 for an empty text or an unusable
+// rectangle. The device context's font and text colour come back.
 int32_t DrawTextWide(HDC dc, rtl::UnicodeStringView text, vcl::TRect& rect, uint32_t flags,
                      const TuiDrawTextOptions& options = {});
 // ANSI text in the code page of the font's character set (or of the device context's when no font is given), without

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -174,6 +175,37 @@ TEST(uiDrawTextUtils, DistributedRowsSpreadOverTheRectangle) {
     EXPECT_EQ(DrawTextWide(calculated.DC(), u"a\r\nb\r\nc", counted, tlCalcRowCount), 3);
     vcl::TRect unusable{0, 0, 0, 10};
     EXPECT_EQ(DrawTextWide(calculated.DC(), u"abc", unusable, 0), 0);
+}
+
+// Counting rows is a measure as the calculated rectangle is: the editors count the rows of their texts on the screen's
+// device context, where anything drawn would show at the screen's top left.
+TEST(uiDrawTextUtils, CountingRowsDrawsNothing) {
+    const struct {
+        const char16_t* Text;
+        uint32_t Flags;
+        int32_t MaxRows;
+        int32_t Rows;
+    } cases[] = {
+        {u"WWW", tlSingleLine, 0, 1},
+        {u"a\r\nb\r\nc", 0, 0, 3},
+        {u"WWW WWW WWW WWW WWW", tlWordBreak, 0, 0},
+        {u"WWW WWW WWW WWW WWW", tlWordBreak | tlEndEllipsis, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Text, c.Text + std::char_traits<char16_t>::length(c.Text)));
+        TTextSurface counted(100, 100);
+        vcl::TRect rect{0, 0, 60, 100};
+        TuiDrawTextOptions options;
+        options.MaxRows = c.MaxRows;
+        const int32_t rows = DrawTextWide(counted.DC(), c.Text, rect, c.Flags | tlCalcRowCount, options);
+        if (c.Rows > 0) {
+            EXPECT_EQ(rows, c.Rows);
+        } else {
+            EXPECT_GT(rows, 1) << "broken at the width";
+        }
+        EXPECT_EQ(rect, (vcl::TRect{0, 0, 60, 100})) << "the rectangle stays";
+        EXPECT_TRUE(ui_test::AllPixelsAre(counted.Surface, {0, 0, 100, 100}, vcl::clWhite)) << "nothing drawn";
+    }
 }
 
 TEST(uiDrawTextUtils, LongTextsWithTabsAreMeasuredAndDrawnInPieces) {

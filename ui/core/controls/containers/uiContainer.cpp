@@ -54,15 +54,17 @@ TuiContainer::TuiContainer(rtl::TComponent* owner, const TuiContainerStyleFactor
     LookAndFeel().SetMaster(&Style().LookAndFeel());
     SetControlStyle(ControlStyle() + vcl::TControlStyle{vcl::csCaptureMouse, vcl::csSetCaption});
     SetTabStop(true);
-    const bool parentColor = PrefersParentColor() && !IsInplace() && !Style().IsStyleValueAssigned(csvColor);
-    {
-        const TFlagScope applying(FApplyingStyle);
-        TuiControl::SetParentColor(parentColor);
-        if (!parentColor) {
-            SetColor(vcl::clWindow);
-        }
-    }
+    TakePreferredColor();
     FConstructing = false;
+}
+
+void TuiContainer::TakePreferredColor() {
+    const bool parentColor = PrefersParentColor() && !IsInplace() && !Style().IsStyleValueAssigned(csvColor);
+    const TFlagScope applying(FApplyingStyle);
+    TuiControl::SetParentColor(parentColor);
+    if (!parentColor) {
+        SetColor(vcl::clWindow);
+    }
 }
 
 TuiContainer::~TuiContainer() {

@@ -157,6 +157,10 @@ public:
 protected:
     // factory makes the four styles (editors make edit styles).
     TuiContainer(rtl::TComponent* owner, const TuiContainerStyleFactory& factory);
+    // The parent's colour when the container prefers it (not in place, no colour of its own in the style), else the
+    // window colour. The base constructor cannot ask a descendant, so one that prefers the parent's colour calls this
+    // again from its own constructor.
+    void TakePreferredColor();
     void Paint() override;
     vcl::TRect GetClientBounds() const override;
     bool NeedsScrollBars() const override { return false; }

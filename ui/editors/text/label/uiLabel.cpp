@@ -22,6 +22,7 @@ TuiCustomLabel::TuiCustomLabel(rtl::TComponent* owner, const rtl::TMetaclass& pr
     style.Exclude(vcl::csCaptureMouse);
     SetControlStyle(style);
     SetBounds(Left(), Top(), 121, 21);
+    TakePreferredColor();
 }
 
 void TuiCustomLabel::SetFocusControl(vcl::TWinControl* value) {

@@ -46,6 +46,8 @@ public:
     void SetDisplayValue(const rtl::Variant& value) override;
     bool CanFocus() const override;
     void SetAutoSize(bool value) override;
+    // A label shows on its parent: it takes the parent's colour, in a look and under a skin alike.
+    bool PrefersParentColor() const override { return true; }
     // The drawn picture kept between paints; every change of what the label shows invalidates it.
     TuiLabelPictureCache& PictureCache() { return FPictureCache; }
 

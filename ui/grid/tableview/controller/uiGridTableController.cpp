@@ -132,7 +132,12 @@ TuiGridTableMeasures TuiGridTableController::Measures() const {
     measures.FilterBarAtTop = GridTableView().FilterBox().Position() == fpTop;
     measures.HeaderHeight = HeaderHeight();
     measures.FooterHeight = FooterHeight();
-    measures.IndicatorWidth = static_cast<const TuiGridTableViewInfo&>(GridTableView().ViewInfo()).Indicator().Width();
+    const auto& viewInfo = static_cast<const TuiGridTableViewInfo&>(GridTableView().ViewInfo());
+    measures.IndicatorWidth = viewInfo.Indicator().Width();
+    // The first column's header spans the level indents while grouped, as the view info lays it out: without them
+    // every header would lie an indent further left than painted, and a press near a header's right end would
+    // reach the next column.
+    measures.LevelIndentsWidth = viewInfo.LevelIndentsWidth();
     FColumnWidths = TuiGridTableViewInfo::ColumnWidthsOf(
         VisibleColumnList(), measures.LevelIndentsWidth,
         TuiGridTableViewInfo::AutoWidthContentWidth(GridTableView(), ContentWidth(measures)));

@@ -96,6 +96,31 @@ TEST_F(TuiLabelTest, ATransparentLabelShowsItsParentAroundItsText) {
     EXPECT_GT(ink, 0) << "the text is drawn";
 }
 
+// A label prefers its parent's colour: an opaque one fills with it, in a look and under a skin alike, never with the
+// editors' window colour or the skin's editor colour.
+TEST_F(TuiLabelTest, AnOpaqueLabelFillsWithItsParentsColourInALookAndUnderASkin) {
+    EXPECT_TRUE(Label->ParentColor());
+    Label->SetCaption(u"复核人：");
+    ui::TuiLookAndFeel& lookAndFeel = Label->Style().LookAndFeel();
+    for (const char16_t* skin : {u"", u"Blue"}) {
+        SCOPED_TRACE(skin[0] == u'\0' ? "a look" : "a skin");
+        lookAndFeel.SetNativeStyle(false);
+        lookAndFeel.SetSkinName(skin);
+        ASSERT_EQ(lookAndFeel.SkinPainter() != nullptr, skin[0] != u'\0');
+        ui_test::TDibSurface surface(Label->Width(), Label->Height());
+        ui_test::PaintControl(*Label, surface, vcl::clWhite);
+        int yellow = 0;
+        for (int y = 0; y < surface.Height(); ++y) {
+            for (int x = 0; x < surface.Width(); ++x) {
+                yellow += surface.Pixel(x, y) == static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clYellow));
+            }
+        }
+        EXPECT_GT(yellow, surface.Width() * surface.Height() / 2);
+        EXPECT_EQ(surface.Pixel(surface.Width() - 1, surface.Height() - 1),
+                  static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clYellow)));
+    }
+}
+
 // An unchanged label is copied from the picture it keeps: a mark put into that picture shows on the next paint. Each
 // change of what the label shows draws it anew, and the mark goes.
 TEST_F(TuiLabelTest, AnUnchangedLabelIsCopiedFromItsPictureAndEveryChangeDrawsItAnew) {

@@ -61,6 +61,30 @@ TEST_F(GridFilterPopupTest, TheFilterButtonDropsTheValuesDownBelowTheHeaderRight
     EXPECT_TRUE(View->HasFocus()) << "the view keeps its focused look while the popup has the focus";
 }
 
+// Grouping puts the level indents before the first column and widens its header by them: a press on a header's
+// filter button drops that column's values down, never sorting its right neighbour.
+TEST_F(GridFilterPopupTest, WhileGroupedEachFilterButtonDropsDownItsOwnColumn) {
+    View->OptionsCustomize().SetColumnHidingOnGrouping(false);
+    View->Columns(1)->SetGroupIndex(0);
+    ui_test::ProcessPendingMessages();
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
+    ASSERT_GT(viewInfo.LevelIndentsWidth(), 0);
+    ASSERT_EQ(viewInfo.ColumnHeaderCount(), 2);
+    std::vector<TuiGridColumn*> clicked;
+    View->SetOnColumnHeaderClick([&](TuiGridTableView&, TuiGridColumn* column) { clicked.push_back(column); });
+    for (int32_t index = 0; index < viewInfo.ColumnHeaderCount(); ++index) {
+        SCOPED_TRACE(index);
+        const TuiGridColumnHeaderViewInfo& header = viewInfo.ColumnHeaders(index);
+        const vcl::TRect button = header.FilterButtonBounds();
+        ui_test::Click(View->Site(), vcl::Point((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2));
+        ASSERT_TRUE(Popup().IsShown());
+        EXPECT_EQ(Popup().Item(), &header.Column());
+        Popup().CloseUp();
+        ui_test::PumpMessages(600); // no double click
+    }
+    EXPECT_TRUE(clicked.empty()) << "a filter button sorts nothing";
+}
+
 TEST_F(GridFilterPopupTest, ASecondPressOnTheButtonClosesThePopupAndLeavesTheButtonHot) {
     PressFilterButton();
     ASSERT_TRUE(Popup().IsShown());
