@@ -308,8 +308,7 @@ protected:
     }
     // Shows the grid's second level, the tax rates, and clicks the filter button of its column, where the tour's
     // layout puts them: the level's tab beside the first, the button at the header's right end under the group-by
-    // box. (The first level's headers are not used: while it is grouped, a click on a header reaches the next
-    // column's header.)
+    // box.
     static void ClickGridFilterButton(HWND grid) {
         const RECT rect = acceptance::ScreenRectOf(grid);
         acceptance::ClickAt({rect.left + RatesLevelTab.x, rect.top + RatesLevelTab.y});
