@@ -485,7 +485,7 @@ void TXLSCellMMU::MakeBlockCurrent(int32_t row) {
         FBlocks[block] = std::make_unique<TXLSMMUBlock>();
     }
     if (FWrittenBlock != block && FWrittenBlock < FBlocks.size() && FBlocks[FWrittenBlock] != nullptr) {
-        FBlocks[FWrittenBlock]->ReleaseSpare();
+        FBlocks[FWrittenBlock]->ReleaseSpare(Layout());
     }
     FWrittenBlock = block;
     FBlockManager.SetBlock(FBlocks[block].get());

@@ -62,6 +62,15 @@ int32_t FirstColumnOf(const uint8_t* vector, const TXLSMMULayout& layout) {
     return column;
 }
 
+// The bytes of a vector: header and row record, then its items up to the end of the last one.
+int32_t VectorSizeOf(const uint8_t* vector, const TXLSMMULayout& layout) {
+    if (ColumnCountOf(vector) == 0) {
+        return layout.ItemsStart();
+    }
+    const int32_t lastItem = GetInt32(vector + 2);
+    return lastItem + PackedItemSize(vector + lastItem, layout);
+}
+
 } // namespace
 
 // TXLSMMULayout
@@ -101,7 +110,34 @@ void TXLSMMUBlock::Resize(int64_t size) {
     FSize = static_cast<int32_t>(size);
 }
 
-void TXLSMMUBlock::ReleaseSpare() {
+void TXLSMMUBlock::Compact(const TXLSMMULayout& layout) {
+    if (FHoleSize == 0) {
+        return;
+    }
+    std::array<int32_t, XLSMMUBlockRows> slots{};
+    int32_t count = 0;
+    for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
+        if (FRowOffsets[slot] >= 0) {
+            slots[count++] = slot;
+        }
+    }
+    std::sort(slots.begin(), slots.begin() + count,
+              [this](int32_t a, int32_t b) { return FRowOffsets[a] < FRowOffsets[b]; });
+    // In offset order every vector moves down or stays, so no move overwrites a vector still to come.
+    int32_t end = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t* vector = FMemory.get() + FRowOffsets[slots[i]];
+        const int32_t size = VectorSizeOf(vector, layout);
+        std::memmove(FMemory.get() + end, vector, size);
+        FRowOffsets[slots[i]] = end;
+        end += size;
+    }
+    FSize = end;
+    FHoleSize = 0;
+}
+
+void TXLSMMUBlock::ReleaseSpare(const TXLSMMULayout& layout) {
+    Compact(layout);
     const int64_t kept = int64_t{FSize} + FSize / 8;
     if (FSize > 0 && FCapacity > kept) {
         SetCapacity(kept);
@@ -470,14 +506,14 @@ uint8_t* TXLSMMUVectorManager::AppendItem(int32_t column, const TNewCell& cell) 
     const int32_t end = lastItem + ItemSizeAt(lastItem);
     const uint8_t* last = FVector + lastItem;
     if (gap == 0 && !cell.IsVariable() && last[1] == cell.Type && last[0] < XLSMMUMaxRun) {
-        FBlockManager.InsertSpace(end, cell.PayloadSize);
+        FBlockManager.ResizeVector(end, end + cell.PayloadSize);
         ++FVector[lastItem];
         WriteHeader(column + 1, lastItem);
         std::memset(FVector + end, 0, cell.PayloadSize);
         return FVector + end;
     }
     const int32_t item = end + SkipBytes(gap);
-    FBlockManager.InsertSpace(end, item - end + cell.ItemSize());
+    FBlockManager.ResizeVector(end, item + cell.ItemSize());
     WriteSkips(FVector + end, gap);
     WriteHeader(column + 1, item);
     return WriteItem(item, cell);
@@ -504,7 +540,8 @@ uint8_t* TXLSMMUVectorManager::RebuildWith(int32_t column, const TNewCell& cell)
 
 // TXLSMMUBlockManager
 
-TXLSMMUBlockManager::TXLSMMUBlockManager(const TXLSMMULayout& layout) : FVectorManager(*this, layout) {}
+TXLSMMUBlockManager::TXLSMMUBlockManager(const TXLSMMULayout& layout)
+    : FLayout(layout), FVectorManager(*this, layout) {}
 
 void TXLSMMUBlockManager::SetBlock(TXLSMMUBlock* block) {
     if (block == FBlock) {
@@ -603,34 +640,33 @@ uint8_t* TXLSMMUBlockManager::AppendVector(int32_t size) {
     return FVectorManager.Vector();
 }
 
-void TXLSMMUBlockManager::InsertSpace(int32_t position, int32_t count) {
-    ResizeVector(position, position + count);
-}
-
-void TXLSMMUBlockManager::ResizeVector(int32_t oldEnd, int32_t newEnd) {
-    const int32_t delta = newEnd - oldEnd;
+void TXLSMMUBlockManager::ResizeVector(int32_t oldSize, int32_t newSize) {
+    const int32_t delta = newSize - oldSize;
     if (delta == 0) {
         return;
     }
-    const int32_t rowOffset = FBlock->RowOffset(FRow);
-    const int32_t from = rowOffset + oldEnd;
-    const int32_t tail = FBlock->Size() - from;
-    const int64_t newSize = int64_t{FBlock->Size()} + delta;
-    if (delta > 0) {
-        FBlock->Resize(newSize);
+    // Squeezing once the holes make up half the block keeps the memory within about twice the cells' and the copying
+    // amortised: each squeeze moves no more bytes than the moves that made its holes.
+    if (FBlock->HoleSize() > FBlock->Size() / 2) {
+        FBlock->Compact(FLayout);
     }
-    std::memmove(FBlock->Memory() + from + delta, FBlock->Memory() + from, tail);
-    if (delta < 0) {
-        FBlock->Resize(newSize);
-    }
-    if (tail > 0) {
-        for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
-            if (FBlock->RowOffset(slot) > rowOffset) {
-                FBlock->SetRowOffset(slot, FBlock->RowOffset(slot) + delta);
-            }
-        }
+    if (FBlock->RowOffset(FRow) + oldSize == FBlock->Size()) {
+        FBlock->Resize(int64_t{FBlock->Size()} + delta);
+    } else if (delta < 0) {
+        FBlock->AddHole(-delta);
+    } else {
+        MoveVectorToEnd(oldSize, newSize);
     }
     RefreshVector();
+}
+
+void TXLSMMUBlockManager::MoveVectorToEnd(int32_t oldSize, int32_t newSize) {
+    const int32_t end = FBlock->Size();
+    FBlock->Resize(int64_t{end} + newSize);
+    uint8_t* memory = FBlock->Memory();
+    std::memcpy(memory + end, memory + FBlock->RowOffset(FRow), oldSize);
+    FBlock->SetRowOffset(FRow, end);
+    FBlock->AddHole(oldSize);
 }
 
 } // namespace xls

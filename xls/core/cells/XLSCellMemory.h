@@ -60,14 +60,19 @@ private:
     int32_t FRowRecordSize = 0;
 };
 
-// The memory of one block of 256 rows. Vectors lie back to back in the order they were made; the row offsets say which
-// vector is which row's (-1: the row is absent). The memory keeps a little spare room so that appending a cell does
-// not move the whole block each time.
+// The memory of one block of 256 rows. Vectors lie in the order they were made; the row offsets say which vector is
+// which row's (-1: the row is absent). A vector that grows while others lie behind it moves to the block's end and
+// leaves a hole, so that a writer revisiting rows (LibreOffice writes 32 ROW records before their cells) does not
+// move the block's tail per cell; holes are squeezed out once they make up half the block, and when the writer
+// moves on. The memory keeps a little spare room so that appending a cell does not move the whole block each time.
 class TXLSMMUBlock {
 public:
     TXLSMMUBlock();
 
+    // Bytes in use, holes included.
     int32_t Size() const { return FSize; }
+    // Bytes of the holes that moved vectors left.
+    int32_t HoleSize() const { return FHoleSize; }
     // Bytes allocated, Size included.
     int32_t Capacity() const { return FCapacity; }
     uint8_t* Memory() const { return FMemory.get(); }
@@ -76,8 +81,13 @@ public:
     // Sets the size, reallocating when the capacity does not suffice; a size beyond 32 bits raises
     // "Cell block too large". The memory may move.
     void Resize(int64_t size);
-    // Gives back what growing left beyond an eighth spare, once the block is no longer written to. The memory may move.
-    void ReleaseSpare();
+    // Counts size bytes that no vector uses any more.
+    void AddHole(int32_t size) { FHoleSize += size; }
+    // Moves the vectors back to back in offset order, squeezing out the holes.
+    void Compact(const TXLSMMULayout& layout);
+    // Squeezes out the holes and gives back what growing left beyond an eighth spare, once the block is no longer
+    // written to. The memory may move.
+    void ReleaseSpare(const TXLSMMULayout& layout);
 
 private:
     // The memory comes from realloc, so that growing it can keep it in place.
@@ -88,6 +98,7 @@ private:
     void SetCapacity(int64_t capacity);
 
     int32_t FSize = 0;
+    int32_t FHoleSize = 0;
     int32_t FCapacity = 0;
     std::unique_ptr<uint8_t, TFreeMemory> FMemory;
     std::array<int32_t, XLSMMUBlockRows> FRowOffsets;
@@ -238,17 +249,18 @@ public:
     TXLSCellAreaRec GetBlockArea();
 
     // Memory moves, relative to the current vector. AppendVector makes a vector of size bytes at the block's end the
-    // current row's; ResizeVector moves what lies behind oldEnd to newEnd and shifts the offsets of the rows stored
-    // there; InsertSpace opens count bytes at position.
+    // current row's; ResizeVector makes the current vector, oldSize bytes long, newSize bytes long, keeping its first
+    // min(oldSize, newSize) bytes: in place at the block's end or when shrinking, else moved to the end.
     uint8_t* AppendVector(int32_t size);
-    void InsertSpace(int32_t position, int32_t count);
-    void ResizeVector(int32_t oldEnd, int32_t newEnd);
+    void ResizeVector(int32_t oldSize, int32_t newSize);
 
     TXLSMMUVectorManager& VectorManager() { return FVectorManager; }
 
 private:
     void RefreshVector();
+    void MoveVectorToEnd(int32_t oldSize, int32_t newSize);
 
+    const TXLSMMULayout& FLayout;
     TXLSMMUBlock* FBlock = nullptr;
     int32_t FRow = -1;
     TXLSMMUVectorManager FVectorManager;

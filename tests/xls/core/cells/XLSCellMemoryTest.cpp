@@ -241,14 +241,97 @@ TEST(XLSCellMemory, ChangesKeepTheOtherRowsOfTheBlock) {
             ASSERT_EQ(payload[found == VarA ? 2 : 0], cell.second);
         }
     }
-    // Every byte of the block belongs to exactly one vector.
+    // Every byte of the block belongs to exactly one vector or to a counted hole; squeezed, to exactly one vector.
     int32_t total = 0;
     for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
         if (memory.FBlock.RowOffset(slot) >= 0) {
             total += memory.FLayout.ItemsStart() + static_cast<int32_t>(memory.Items(slot).size());
         }
     }
+    EXPECT_EQ(total + memory.FBlock.HoleSize(), memory.FBlock.Size());
+    memory.FManager.SetBlock(nullptr);
+    memory.FBlock.ReleaseSpare(memory.FLayout);
+    memory.FManager.SetBlock(&memory.FBlock);
     EXPECT_EQ(total, memory.FBlock.Size());
+    for (const auto& [position, cell] : expected) {
+        uint8_t found = 0;
+        const uint8_t* payload = memory.FManager.FindCell(position.first, position.second, found);
+        ASSERT_NE(payload, nullptr) << position.first << "," << position.second;
+        ASSERT_EQ(payload[found == VarA ? 2 : 0], cell.second);
+    }
+}
+
+// A writer's order of filling a block: LibreOffice writes the ROW records of 32 rows, then their cells row by row;
+// others write each row whole, or a column of every row before the next column.
+enum class TFillOrder { RowByRow, RowRecordsFirst, ColumnByColumn };
+
+// Fills every row of a block with 20 cells of mixed types (a gap at column 5) in order, each row record marked with
+// its slot; returns each row's row record and items.
+std::vector<TBytes> FillBlock(TMemory& memory, TFillOrder order) {
+    constexpr int32_t columns = 20;
+    constexpr int32_t rowsPerRecordBlock = 32;
+    const auto addCell = [&memory](int32_t slot, int32_t column) {
+        if (column == 5) {
+            return;
+        }
+        const uint8_t type = column % 7 == 3 ? VarA : column < 10 ? TypeA : TypeB;
+        memory.Add(slot, column, type, static_cast<uint8_t>(slot + column));
+    };
+    const auto addRowRecord = [&memory](int32_t slot) {
+        memory.FManager.GetOrAddRowRecord(slot)[0] = static_cast<uint8_t>(slot);
+    };
+    for (int32_t first = 0; first < XLSMMUBlockRows; first += rowsPerRecordBlock) {
+        const int32_t last = first + rowsPerRecordBlock;
+        if (order != TFillOrder::RowByRow) {
+            for (int32_t slot = first; slot < last; ++slot) {
+                addRowRecord(slot);
+            }
+        }
+        if (order == TFillOrder::ColumnByColumn) {
+            for (int32_t column = 0; column < columns; ++column) {
+                for (int32_t slot = first; slot < last; ++slot) {
+                    addCell(slot, column);
+                }
+            }
+            continue;
+        }
+        for (int32_t slot = first; slot < last; ++slot) {
+            if (order == TFillOrder::RowByRow) {
+                addRowRecord(slot);
+            }
+            for (int32_t column = 0; column < columns; ++column) {
+                addCell(slot, column);
+            }
+        }
+    }
+    std::vector<TBytes> rows;
+    for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
+        const uint8_t* record = memory.FManager.GetRowRecord(slot);
+        rows.push_back(TBytes(record, record + memory.FLayout.RowRecordSize()) + memory.Items(slot));
+    }
+    return rows;
+}
+
+TEST(XLSCellMemory, AnyFillOrderGivesTheRowOrderCells) {
+    TMemory rowOrder;
+    const std::vector<TBytes> expected = FillBlock(rowOrder, TFillOrder::RowByRow);
+    EXPECT_EQ(rowOrder.FBlock.HoleSize(), 0);
+    for (const TFillOrder order : {TFillOrder::RowRecordsFirst, TFillOrder::ColumnByColumn}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        TMemory memory;
+        EXPECT_EQ(FillBlock(memory, order), expected);
+        // Moved rows leave holes, but never more than about the cells' own bytes.
+        EXPECT_LE(memory.FBlock.Size(), 2 * rowOrder.FBlock.Size() + 4096);
+        memory.FManager.SetBlock(nullptr);
+        memory.FBlock.ReleaseSpare(memory.FLayout);
+        memory.FManager.SetBlock(&memory.FBlock);
+        EXPECT_EQ(memory.FBlock.Size(), rowOrder.FBlock.Size());
+        EXPECT_EQ(memory.FBlock.HoleSize(), 0);
+        for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
+            const uint8_t* record = memory.FManager.GetRowRecord(slot);
+            ASSERT_EQ(TBytes(record, record + memory.FLayout.RowRecordSize()) + memory.Items(slot), expected[slot]);
+        }
+    }
 }
 
 TEST(XLSCellMemory, PackedSizeEqualsBytesWritten) {
