@@ -48,6 +48,7 @@ $(SALES_LIST_NOTES_XLS):
 	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
 	mkdir -p $(dir $@)
 	/usr/bin/python3 bench/sales/make_sales_list.py --notes $(@:.xls=.xlsx)
+	command -v soffice >/dev/null || apt-get install -y --no-install-recommends libreoffice-calc-nogui
 	soffice --headless -env:UserInstallation=file://$(CURDIR)/build/bench-data/lo-profile --convert-to xls \
 		--outdir $(dir $@) $(@:.xls=.xlsx)
 
