@@ -54,8 +54,6 @@ public:
     // Waits for the helper, takes the counted references, reports the collected warnings and raises the helper's
     // failure. Nothing runs on another thread after it; without a helper it does nothing.
     void Finish();
-    // Whether the helper is reading.
-    bool Running() const { return FRunning; }
 
     // Whether index names a string of the table; waits for the helper when it has not added index yet.
     bool HasString(int32_t index);
