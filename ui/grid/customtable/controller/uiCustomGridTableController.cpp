@@ -240,15 +240,8 @@ int32_t TuiCustomGridTableController::ClampTopRecordIndex(int32_t value) {
     if (FClampingTopRecordIndex) {
         return std::max(value, 0);
     }
-    FClampingTopRecordIndex = true;
-    try {
-        value = ClampTopRecordIndexInBuffer(value);
-    } catch (...) {
-        FClampingTopRecordIndex = false;
-        throw;
-    }
-    FClampingTopRecordIndex = false;
-    return value;
+    const TuiGridFlagScope clamping(FClampingTopRecordIndex);
+    return ClampTopRecordIndexInBuffer(value);
 }
 
 int32_t TuiCustomGridTableController::ClampTopRecordIndexInBuffer(int32_t value) {
