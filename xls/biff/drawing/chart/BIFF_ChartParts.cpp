@@ -91,7 +91,7 @@ TValueAxis::TValueAxis(TChartRecord& record)
 TValueAxis::~TValueAxis() = default;
 
 TDataPoint::TDataPoint(TChartRecord& record)
-    : FRecord(record), FLineFormat(ChildView<TLineFormat>(record, ChartRecordLineFormat)),
+    : TRecordObject(record), FLineFormat(ChildView<TLineFormat>(record, ChartRecordLineFormat)),
       FAreaFormat(ChildView<TAreaFormat>(record, ChartRecordAreaFormat)),
       FMarkerFormat(ChildView<TMarkerFormat>(record, ChartRecordMarkerFormat)),
       FPieFormat(record.Find(ChartRecordPieFormat)), FAttachedLabel(record.Find(ChartRecordAttachedLabel)) {
