@@ -49,7 +49,7 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
 
 std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner) {
     try {
-        return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), FBody);
+        return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), Body().Bytes());
     } catch (const std::exception& error) {
         // The tree's reading has passed over the substream to its EOF.
         ReportChartLeftOut(owner, error);

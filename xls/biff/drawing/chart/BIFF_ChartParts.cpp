@@ -1,6 +1,7 @@
 #include "xls/biff/drawing/chart/BIFF_ChartParts.h"
 
 #include "rtl/text/Format.h"
+#include "xls/biff/drawing/BIFF_EscherRecords.h"
 #include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Utils.h"
@@ -9,12 +10,11 @@ namespace xls {
 
 namespace {
 
-// The OfficeArt record header (MS-ODRAW 2.2.1) and the OfficeArtFOPT's property entries (2.2.9, 2.3.1).
-constexpr int32_t OfficeArtHeaderSize = 8;
-constexpr uint16_t OfficeArtFOPT = 0xF00B;
+// The OfficeArt record header (MS-ODRAW 2.2.1): the version and instance word, the record type, the body's length.
+constexpr int32_t OfficeArtTypeOffset = 2;
+constexpr int32_t OfficeArtLengthOffset = 4;
+// An OfficeArtFOPT property entry (2.2.9, 2.3.1): the property word and the value.
 constexpr int32_t PropertyEntrySize = 6;
-constexpr uint16_t PropertyIdMask = 0x3FFF;
-constexpr uint16_t PropertyComplex = 0x8000;
 
 // AXIS (MS-XLS 2.4.11): wType.
 constexpr int32_t AxisTypeOffset = 0;
@@ -29,14 +29,14 @@ TChartText::TChartText(TChartRecord& record) : TRecordObject(record) {
 TGelFrame::TGelFrame(TChartRecord& record) : TRecordObject(record) {
     const std::vector<uint8_t>& data = record.Data();
     const auto size = static_cast<int64_t>(data.size());
-    if (size < OfficeArtHeaderSize || LoadUInt16LE(data.data() + 2) != OfficeArtFOPT) {
+    if (size < MSOHeaderSize || LoadUInt16LE(data.data() + OfficeArtTypeOffset) != MSOFOPT) {
         throw EBIFFError(ChartMessages::GelFrameNotOPT);
     }
     int64_t offset = 0;
-    while (offset + OfficeArtHeaderSize <= size) {
+    while (offset + MSOHeaderSize <= size) {
         const uint8_t* header = data.data() + offset;
-        const int64_t length = LoadUInt32LE(header + 4);
-        const int64_t body = offset + OfficeArtHeaderSize;
+        const int64_t length = LoadUInt32LE(header + OfficeArtLengthOffset);
+        const int64_t body = offset + MSOHeaderSize;
         if (length > size - body) {
             throw EBIFFError(rtl::Format(ChartMessages::GelFrameDamaged, {size}));
         }
@@ -46,8 +46,8 @@ TGelFrame::TGelFrame(TChartRecord& record) : TRecordObject(record) {
             for (int64_t i = 0; i < declared && (i + 1) * PropertyEntrySize <= length; ++i) {
                 const uint8_t* entry = data.data() + body + i * PropertyEntrySize;
                 const uint16_t opid = LoadUInt16LE(entry);
-                FProperties.push_back({static_cast<uint16_t>(opid & PropertyIdMask), (opid & PropertyComplex) != 0,
-                                       LoadUInt32LE(entry + 2)});
+                FProperties.push_back(
+                    {static_cast<uint16_t>(opid & OPTIdMask), (opid & OPTComplexFlag) != 0, LoadUInt32LE(entry + 2)});
             }
         }
         ++FOfficeArtRecordCount;
@@ -91,7 +91,7 @@ TValueAxis::TValueAxis(TChartRecord& record)
 TValueAxis::~TValueAxis() = default;
 
 TDataPoint::TDataPoint(TChartRecord& record)
-    : FRecord(record), FLineFormat(ChildView<TLineFormat>(record, ChartRecordLineFormat)),
+    : TRecordObject(record), FLineFormat(ChildView<TLineFormat>(record, ChartRecordLineFormat)),
       FAreaFormat(ChildView<TAreaFormat>(record, ChartRecordAreaFormat)),
       FMarkerFormat(ChildView<TMarkerFormat>(record, ChartRecordMarkerFormat)),
       FPieFormat(record.Find(ChartRecordPieFormat)), FAttachedLabel(record.Find(ChartRecordAttachedLabel)) {

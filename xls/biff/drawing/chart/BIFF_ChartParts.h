@@ -158,13 +158,10 @@ private:
 TChartAxisKind ChartAxisKind(const TChartRecord& axis);
 
 // A DATAFORMAT (MS-XLS 2.4.74) with its formats; one without children raises "DATAFORMAT has no child records".
-class TDataPoint {
+class TDataPoint : public TRecordObject {
 public:
     explicit TDataPoint(TChartRecord& record);
-    ~TDataPoint();
-    TDataPoint(const TDataPoint&) = delete;
-    TDataPoint& operator=(const TDataPoint&) = delete;
-    TChartRecord& Record() const { return FRecord; }
+    ~TDataPoint() override;
     TLineFormat* LineFormat() const { return FLineFormat.get(); }
     TAreaFormat* AreaFormat() const { return FAreaFormat.get(); }
     TMarkerFormat* MarkerFormat() const { return FMarkerFormat.get(); }
@@ -172,7 +169,6 @@ public:
     TChartRecord* AttachedLabel() const { return FAttachedLabel; }
 
 private:
-    TChartRecord& FRecord;
     std::unique_ptr<TLineFormat> FLineFormat;
     std::unique_ptr<TAreaFormat> FAreaFormat;
     std::unique_ptr<TMarkerFormat> FMarkerFormat;

@@ -12,11 +12,6 @@ namespace {
 constexpr int32_t DataFormatIssOffset = 4;
 constexpr uint16_t ChartGroupIss = 0xF000;
 
-template <class TStyle>
-std::unique_ptr<TChartStyle> MakeStyle(TChartRecord& chartFormat) {
-    return std::make_unique<TStyle>(chartFormat);
-}
-
 } // namespace
 
 TChartStyle::TChartStyle(TChartRecord& record) : TRecordObject(record) {
@@ -41,23 +36,23 @@ std::unique_ptr<TChartStyle> NewChartStyle(TChartRecord& chartFormat) {
     const uint16_t kind = chartFormat.Child(0).Id();
     switch (kind) {
     case ChartRecordBar:
-        return MakeStyle<TChartStyleBarColumn>(chartFormat);
+        return std::make_unique<TChartStyleBarColumn>(chartFormat);
     case ChartRecordLine:
-        return MakeStyle<TChartStyleLine>(chartFormat);
+        return std::make_unique<TChartStyleLine>(chartFormat);
     case ChartRecordPie:
-        return MakeStyle<TChartStylePie>(chartFormat);
+        return std::make_unique<TChartStylePie>(chartFormat);
     case ChartRecordArea:
-        return MakeStyle<TChartStyleArea>(chartFormat);
+        return std::make_unique<TChartStyleArea>(chartFormat);
     case ChartRecordScatter:
-        return MakeStyle<TChartStyleScatter>(chartFormat);
+        return std::make_unique<TChartStyleScatter>(chartFormat);
     case ChartRecordRadar:
-        return MakeStyle<TChartStyleRadar>(chartFormat);
+        return std::make_unique<TChartStyleRadar>(chartFormat);
     case ChartRecordSurf:
-        return MakeStyle<TChartStyleSurface>(chartFormat);
+        return std::make_unique<TChartStyleSurface>(chartFormat);
     case ChartRecordRadarArea:
-        return MakeStyle<TChartStyleRadarArea>(chartFormat);
+        return std::make_unique<TChartStyleRadarArea>(chartFormat);
     case ChartRecordBopPop:
-        return MakeStyle<TChartStyleBopPop>(chartFormat);
+        return std::make_unique<TChartStyleBopPop>(chartFormat);
     default:
         throw EBIFFError(rtl::Format(ChartMessages::UnknownStyle, {kind}));
     }

@@ -61,23 +61,14 @@ constexpr TChartTemplateRecord DefaultFormatTemplate[] = {
     {ChartRecordMarkerFormat, MarkerFormatData},
 };
 
-uint8_t ChartByteAt(const TChartRecord& record, int32_t offset) {
-    if (offset >= record.Length()) {
-        throw EBIFFError(rtl::Format(ChartMessages::FieldPastEnd, {record.Id(), record.Length(), 1, offset}));
-    }
-    return record.Data()[static_cast<size_t>(offset)];
-}
-
 rtl::UnicodeString SeriesTextOf(const TChartRecord& text) {
-    const int32_t count = ChartByteAt(text, SeriesTextCountOffset);
+    const int32_t count = text.Byte(SeriesTextCountOffset);
     if (count == 0) {
         return {};
     }
-    const bool wide = ChartByteAt(text, SeriesTextFlagOffset) == 1;
+    const bool wide = text.Byte(SeriesTextFlagOffset) == 1;
     const int32_t size = wide ? 2 * count : count;
-    if (SeriesTextCharsOffset + size > text.Length()) {
-        throw EBIFFError(rtl::Format(ChartMessages::FieldPastEnd, {text.Id(), text.Length(), size, 4}));
-    }
+    text.CheckField(SeriesTextCharsOffset, size);
     const uint8_t* chars = text.Data().data() + SeriesTextCharsOffset;
     rtl::UnicodeString name;
     for (int32_t i = 0; i < count; ++i) {
@@ -99,7 +90,7 @@ void TXLSChartSerie::Build() {
     for (int32_t i = 0; i < FSeries.Count(); ++i) {
         TChartRecord& child = FSeries.Child(i);
         if (child.Id() == ChartRecordAI) {
-            const uint8_t id = ChartByteAt(child, AIIdOffset);
+            const uint8_t id = child.Byte(AIIdOffset);
             if (id < AICount) {
                 FAIPositions[id] = i;
             }
@@ -164,7 +155,7 @@ void TXLSChartSerie::SetValues(rtl::UnicodeStringView text) {
 
 rtl::UnicodeString TXLSChartSerie::SerieName() const {
     const TChartRecord& ai = AI(AIName);
-    if (ChartByteAt(ai, AIRtOffset) != AIRtLiteral) {
+    if (ai.Byte(AIRtOffset) != AIRtLiteral) {
         return FormulaOf(AIName);
     }
     const int32_t next = FAIPositions[AIName] + 1;

@@ -178,6 +178,11 @@ void TChartRecord::CheckField(int32_t offset, int32_t size) const {
     }
 }
 
+uint8_t TChartRecord::Byte(int32_t offset) const {
+    CheckField(offset, 1);
+    return FData[static_cast<size_t>(offset)];
+}
+
 uint16_t TChartRecord::Word(int32_t offset) const {
     CheckField(offset, 2);
     return LoadUInt16LE(FData.data() + offset);

@@ -41,7 +41,10 @@ public:
     TXc12Font* Font() const { return FFont; }
     void SetFont(TXc12Font* font) { FFont = font; }
 
-    // The 16-bit field at offset; a record too short for it raises ChartMessages::FieldPastEnd.
+    // A record too short for a field of size bytes at offset raises ChartMessages::FieldPastEnd.
+    void CheckField(int32_t offset, int32_t size) const;
+    // The 8-bit and 16-bit fields at offset, checked as by CheckField.
+    uint8_t Byte(int32_t offset) const;
     uint16_t Word(int32_t offset) const;
     void SetWord(int32_t offset, uint16_t value);
 
@@ -54,8 +57,6 @@ public:
     TChartRecord& InsertNew(int32_t index, uint16_t id, int32_t length);
 
 private:
-    void CheckField(int32_t offset, int32_t size) const;
-
     uint16_t FId;
     std::vector<uint8_t> FData;
     TChartRecord* FParent;      // not owned
