@@ -11,7 +11,7 @@
 
 namespace xls {
 
-// What MD5 and SHA-1 share: the buffering of input into 64-byte blocks and the final padding with the bit length.
+// What MD4, MD5 and SHA-1 share: the buffering of input into 64-byte blocks and the final padding with the bit length.
 class TBlockDigest {
 public:
     void Update(std::span<const uint8_t> bytes);

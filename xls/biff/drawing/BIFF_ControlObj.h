@@ -94,8 +94,6 @@ public:
     TControlItem& AddFromFile(TShape& shape);
     // Removes the item's shape from the drawing and the item.
     void Delete(int32_t index);
-    // As Delete for the item of that collection id; nothing when there is none.
-    void DeleteById(int32_t id);
     // Removes every item and its shape.
     void Clear();
 

@@ -36,6 +36,19 @@ TMSORect ReadRect(std::span<const uint8_t> atom) {
     return rect;
 }
 
+// The shape id and flags of an FSP atom.
+struct TFsp {
+    uint32_t SpId = 0;
+    uint32_t Flags = 0;
+};
+
+TFsp ReadFsp(std::span<const uint8_t> atom) {
+    TBIFFBodyCursor cursor(BIFFRecordMsoDrawing, atom);
+    cursor.Need(FSPSize);
+    const uint32_t spId = cursor.DWord();
+    return {spId, cursor.DWord()};
+}
+
 } // namespace
 
 // One read of a drawing: the records split into the OfficeArt data and the OBJ and TXO records that the shapes take
@@ -132,10 +145,8 @@ void TEscherDrawing::TReader::ReadHeaderPart(TBIFFBodyCursor& cursor) {
         if (atom.Type == MSOFSPGR) {
             rect = ReadRect(data);
         } else if (atom.Type == MSOFSP) {
-            TBIFFBodyCursor fsp(BIFFRecordMsoDrawing, data);
-            fsp.Need(FSPSize);
-            const uint32_t spId = fsp.DWord();
-            root = std::make_unique<TShapeGroupClientAnchor>(spId, fsp.DWord(), atom.Instance());
+            const TFsp fsp = ReadFsp(data);
+            root = std::make_unique<TShapeGroupClientAnchor>(fsp.SpId, fsp.Flags, atom.Instance());
         }
     }
     if (!rect) {
@@ -202,10 +213,8 @@ std::unique_ptr<TShape> TEscherDrawing::TReader::ReadShape(std::span<const uint8
             continue;
         }
         if (atom.Type == MSOFSP) {
-            TBIFFBodyCursor fsp(BIFFRecordMsoDrawing, data);
-            fsp.Need(FSPSize);
-            const uint32_t spId = fsp.DWord();
-            shape = CreateShape(spId, fsp.DWord(), atom.Instance());
+            const TFsp fsp = ReadFsp(data);
+            shape = CreateShape(fsp.SpId, fsp.Flags, atom.Instance());
             if (TShapeGroup* group = shape->AsGroup()) {
                 group->GroupRect() = rect;
             }

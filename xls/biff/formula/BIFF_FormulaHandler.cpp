@@ -58,11 +58,6 @@ std::vector<uint8_t> TFormulaHandler::StoredFormulaTokens(rtl::UnicodeStringView
     return tokens;
 }
 
-void TFormulaHandler::SetBooleanTexts(rtl::UnicodeStringView trueText, rtl::UnicodeStringView falseText) {
-    FTrueText = trueText;
-    FFalseText = falseText;
-}
-
 int32_t TFormulaHandler::NameCount() const {
     return FManager.Workbook().GetDefinedNames().Count() + FInternalNames.Count();
 }

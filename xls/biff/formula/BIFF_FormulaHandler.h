@@ -60,9 +60,8 @@ public:
     void LookupExternalRef(const TEncodeReference& reference, int32_t& externSheet, int32_t& sheetIndex) const;
 
     // The words of the Boolean values in decoded text; "TRUE" and "FALSE" unless set.
-    const rtl::UnicodeString& TrueText() const { return FTrueText; }
-    const rtl::UnicodeString& FalseText() const { return FFalseText; }
-    void SetBooleanTexts(rtl::UnicodeStringView trueText, rtl::UnicodeStringView falseText);
+    void SetTrueText(rtl::UnicodeStringView text) { FTrueText = text; }
+    void SetFalseText(rtl::UnicodeStringView text) { FFalseText = text; }
     TBIFFExternalNames& ExternalNames() const { return FExternalNames; }
     TInternalNames& InternalNames() const { return FInternalNames; }
 

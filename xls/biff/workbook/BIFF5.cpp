@@ -63,11 +63,11 @@ void TBIFF5::DoNameDeleted(int32_t position) {
 }
 
 void TBIFF5::SetTrueText(rtl::UnicodeStringView text) {
-    FFormulaHandler->SetBooleanTexts(text, FFormulaHandler->FalseText());
+    FFormulaHandler->SetTrueText(text);
 }
 
 void TBIFF5::SetFalseText(rtl::UnicodeStringView text) {
-    FFormulaHandler->SetBooleanTexts(FFormulaHandler->TrueText(), text);
+    FFormulaHandler->SetFalseText(text);
 }
 
 void TBIFF5::SetKeepVBA(bool keep) {
