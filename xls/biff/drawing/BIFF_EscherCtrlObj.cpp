@@ -65,11 +65,6 @@ const TObjSubRecordLayout CheckBoxLayout{otCheckBox, CheckBoxOrder, BIFFDrawingM
 const TObjSubRecordLayout RadioLayout{otRadioButton, RadioOrder, BIFFDrawingMessages::UnknownInOBJRBO};
 const TObjSubRecordLayout ScrollBarLayout{otScrollBar, ScrollBarOrder, BIFFDrawingMessages::UnknownInOBJCBLS};
 
-void AppendWord(std::vector<uint8_t>& bytes, uint16_t value) {
-    bytes.push_back(static_cast<uint8_t>(value));
-    bytes.push_back(static_cast<uint8_t>(value >> 8));
-}
-
 uint16_t WordAt(const std::vector<uint8_t>& bytes, size_t offset) {
     return LoadUInt16LE(bytes.data() + offset);
 }
@@ -77,7 +72,7 @@ uint16_t WordAt(const std::vector<uint8_t>& bytes, size_t offset) {
 std::vector<uint8_t> NewSbs() {
     std::vector<uint8_t> sbs(4, 0);
     for (const uint16_t value : {0, 0, 4, 1, 5, 0, 16, 1}) {
-        AppendWord(sbs, value);
+        AppendUInt16LE(sbs, value);
     }
     return sbs;
 }
@@ -178,11 +173,11 @@ void TControlMacro::SetName(rtl::UnicodeStringView name) {
         throw rtl::Exception(BIFFDrawingMessages::NameNotFound + rtl::UnicodeString(name));
     }
     FFormula.clear();
-    AppendWord(FFormula, MacroTokens);
+    AppendUInt16LE(FFormula, MacroTokens);
     FFormula.insert(FFormula.end(), 4, 0);
     FFormula.push_back(PtgNameXReference);
-    AppendWord(FFormula, static_cast<uint16_t>(externSheet));
-    AppendWord(FFormula, static_cast<uint16_t>(index));
+    AppendUInt16LE(FFormula, static_cast<uint16_t>(externSheet));
+    AppendUInt16LE(FFormula, static_cast<uint16_t>(index));
     FFormula.resize(MacroSize, 0);
 }
 
@@ -266,20 +261,20 @@ int32_t TObjLBS::Parse(std::span<const uint8_t> data) {
 std::vector<uint8_t> TObjLBS::Rebuilt() const {
     std::vector<uint8_t> bytes;
     if (Formula.empty()) {
-        AppendWord(bytes, 0);
+        AppendUInt16LE(bytes, 0);
     } else {
         const bool pad = Formula.size() % 2 != 0;
-        AppendWord(bytes, static_cast<uint16_t>(ObjFmlaTokensOffset + Formula.size() + (pad ? 1 : 0)));
-        AppendWord(bytes, static_cast<uint16_t>(Formula.size()));
-        AppendWord(bytes, static_cast<uint16_t>(FormulaValue));
-        AppendWord(bytes, static_cast<uint16_t>(FormulaValue >> 16));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(ObjFmlaTokensOffset + Formula.size() + (pad ? 1 : 0)));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(Formula.size()));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(FormulaValue));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(FormulaValue >> 16));
         bytes.insert(bytes.end(), Formula.begin(), Formula.end());
         if (pad) {
             bytes.push_back(0);
         }
     }
     for (const uint16_t value : {CLines, ISel, Flags, IdEdit}) {
-        AppendWord(bytes, value);
+        AppendUInt16LE(bytes, value);
     }
     WriteTail(bytes);
     return bytes;
@@ -311,7 +306,7 @@ void TObjLBSComboBox::ParseTail(TBIFFBodyCursor& cursor) {
 
 void TObjLBSComboBox::WriteTail(std::vector<uint8_t>& bytes) const {
     for (const uint16_t value : {WStyle, CLine, UxMin}) {
-        AppendWord(bytes, value);
+        AppendUInt16LE(bytes, value);
     }
 }
 
@@ -372,7 +367,7 @@ std::vector<uint8_t> TShapeControlListBox::BuiltSbsFmla() const {
     if (FLinkedCell.empty()) {
         return bytes;
     }
-    AppendWord(bytes, static_cast<uint16_t>(FLinkedCell.size() - 1));
+    AppendUInt16LE(bytes, static_cast<uint16_t>(FLinkedCell.size() - 1));
     bytes.insert(bytes.end(), 4, 0);
     bytes.insert(bytes.end(), FLinkedCell.begin(), FLinkedCell.end());
     return bytes;
@@ -438,7 +433,7 @@ void TShapeControlListBox::SetSourceArea(int32_t row1, int32_t row2, int32_t col
     std::vector<uint8_t>& formula = FListData->Formula;
     formula = {PtgAreaReference};
     for (const int32_t value : {row1, row2, col1, col2}) {
-        AppendWord(formula, static_cast<uint16_t>(value));
+        AppendUInt16LE(formula, static_cast<uint16_t>(value));
     }
     FChanged = true;
 }

@@ -15,23 +15,13 @@ namespace {
 constexpr int32_t OPTEntrySize = 6;
 constexpr uint16_t OPTRecordVersion = 3;
 
-void AppendWord(std::vector<uint8_t>& bytes, uint16_t value) {
-    bytes.push_back(static_cast<uint8_t>(value));
-    bytes.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void AppendDWord(std::vector<uint8_t>& bytes, uint32_t value) {
-    AppendWord(bytes, static_cast<uint16_t>(value));
-    AppendWord(bytes, static_cast<uint16_t>(value >> 16));
-}
-
 std::vector<uint8_t> TextWithZero(rtl::UnicodeStringView text) {
     std::vector<uint8_t> bytes;
     bytes.reserve(2 * text.size() + 2);
     for (const char16_t c : text) {
-        AppendWord(bytes, static_cast<uint16_t>(c));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(c));
     }
-    AppendWord(bytes, 0);
+    AppendUInt16LE(bytes, 0);
     return bytes;
 }
 
@@ -110,13 +100,13 @@ std::vector<uint8_t> TOPT::WriteToBuffer(bool withHeader) const {
     std::vector<uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(Size()) + MSOHeaderSize);
     if (withHeader) {
-        AppendWord(bytes, static_cast<uint16_t>(OPTRecordVersion | FDeclaredCount << 4));
-        AppendWord(bytes, MSOFOPT);
-        AppendDWord(bytes, static_cast<uint32_t>(Size()));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(OPTRecordVersion | FDeclaredCount << 4));
+        AppendUInt16LE(bytes, MSOFOPT);
+        AppendUInt32LE(bytes, static_cast<uint32_t>(Size()));
     }
     for (const TOPTEntry& entry : FEntries) {
-        AppendWord(bytes, entry.Property);
-        AppendDWord(bytes, entry.Value);
+        AppendUInt16LE(bytes, entry.Property);
+        AppendUInt32LE(bytes, entry.Value);
     }
     for (const TOPTEntry& entry : FEntries) {
         bytes.insert(bytes.end(), entry.Complex.begin(), entry.Complex.end());

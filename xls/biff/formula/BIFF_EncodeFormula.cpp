@@ -2,6 +2,7 @@
 
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
+#include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/core/base/XLSPlatform.h"
 #include "xls/core/base/Xc12Utils5.h"
@@ -513,11 +514,6 @@ private:
     }
     void Write(std::initializer_list<uint8_t> token) { Write(std::span<const uint8_t>(token.begin(), token.size())); }
 
-    static void AppendWord(std::vector<uint8_t>& bytes, uint32_t value) {
-        bytes.push_back(static_cast<uint8_t>(value));
-        bytes.push_back(static_cast<uint8_t>(value >> 8));
-    }
-
     // A binary level: its operands come from next, its operators are given by token kind.
     void Binary(TLevel next, std::initializer_list<std::pair<TKind, uint8_t>> operators) {
         (this->*next)();
@@ -657,8 +653,8 @@ private:
                 Fail(TEncodeError::UnknownName, token.Text);
             }
             std::vector<uint8_t> bytes = {static_cast<uint8_t>(PtgName | FClass)};
-            AppendWord(bytes, static_cast<uint32_t>(index + 1));
-            AppendWord(bytes, 0);
+            AppendUInt16LE(bytes, static_cast<uint16_t>(index + 1));
+            AppendUInt16LE(bytes, 0);
             Write(bytes);
         }
         ++FPos;
@@ -687,9 +683,9 @@ private:
                 return false;
             }
             std::vector<uint8_t> bytes = {static_cast<uint8_t>(PtgNameX | FClass)};
-            AppendWord(bytes, static_cast<uint32_t>(externSheet));
-            AppendWord(bytes, static_cast<uint32_t>(index + 1));
-            AppendWord(bytes, 0);
+            AppendUInt16LE(bytes, static_cast<uint16_t>(externSheet));
+            AppendUInt16LE(bytes, static_cast<uint16_t>(index + 1));
+            AppendUInt16LE(bytes, 0);
             Write(bytes);
             FPos += 2;
         } else if (KindsAt({TKind::Path, TKind::File, TKind::BookSheet}) &&
@@ -708,7 +704,7 @@ private:
     void Write3d(const TToken& reference, int32_t externSheet) {
         const bool area = reference.Kind == TKind::SheetArea || reference.Kind == TKind::BookArea;
         std::vector<uint8_t> bytes = {static_cast<uint8_t>((area ? PtgArea3d : PtgRef3d) | FClass)};
-        AppendWord(bytes, static_cast<uint32_t>(externSheet));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(externSheet));
         AppendReference(bytes, reference);
         Write(bytes);
     }
@@ -728,15 +724,15 @@ private:
         bool col2Abs = false;
         bool row2Abs = false;
         if (ParseAreaRefAbs(token.Text, col1, row1, col2, row2, col1Abs, row1Abs, col2Abs, row2Abs)) {
-            AppendWord(bytes, static_cast<uint32_t>(row1));
-            AppendWord(bytes, static_cast<uint32_t>(row2));
-            AppendWord(bytes, ColumnField(col1, col1Abs, row1Abs));
-            AppendWord(bytes, ColumnField(col2, col2Abs, row2Abs));
+            AppendUInt16LE(bytes, static_cast<uint16_t>(row1));
+            AppendUInt16LE(bytes, static_cast<uint16_t>(row2));
+            AppendUInt16LE(bytes, ColumnField(col1, col1Abs, row1Abs));
+            AppendUInt16LE(bytes, ColumnField(col2, col2Abs, row2Abs));
             return;
         }
         ParseCellRefAbs(token.Text, col1, row1, col1Abs, row1Abs);
-        AppendWord(bytes, static_cast<uint32_t>(row1));
-        AppendWord(bytes, ColumnField(col1, col1Abs, row1Abs));
+        AppendUInt16LE(bytes, static_cast<uint16_t>(row1));
+        AppendUInt16LE(bytes, ColumnField(col1, col1Abs, row1Abs));
     }
 
     void Constant(const TToken& token) {
@@ -763,7 +759,7 @@ private:
         }
         std::vector<uint8_t> bytes = {PtgStr, static_cast<uint8_t>(text.size()), 1};
         for (const char16_t c : text) {
-            AppendWord(bytes, c);
+            AppendUInt16LE(bytes, c);
         }
         Write(bytes);
     }
@@ -786,7 +782,7 @@ private:
         }
         if (value <= UINT16_MAX && value == static_cast<double>(static_cast<uint32_t>(value))) {
             std::vector<uint8_t> bytes = {PtgInt};
-            AppendWord(bytes, static_cast<uint32_t>(value));
+            AppendUInt16LE(bytes, static_cast<uint16_t>(value));
             Write(bytes);
             return;
         }

@@ -3,6 +3,7 @@
 // byte order and of alignment. The caller has checked that the bytes are there.
 
 #include <cstdint>
+#include <vector>
 
 namespace xls {
 
@@ -27,6 +28,16 @@ inline void StoreUInt16LE(uint8_t* bytes, uint16_t value) {
 inline void StoreUInt32LE(uint8_t* bytes, uint32_t value) {
     StoreUInt16LE(bytes, static_cast<uint16_t>(value));
     StoreUInt16LE(bytes + 2, static_cast<uint16_t>(value >> 16));
+}
+
+inline void AppendUInt16LE(std::vector<uint8_t>& bytes, uint16_t value) {
+    bytes.push_back(static_cast<uint8_t>(value));
+    bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+inline void AppendUInt32LE(std::vector<uint8_t>& bytes, uint32_t value) {
+    AppendUInt16LE(bytes, static_cast<uint16_t>(value));
+    AppendUInt16LE(bytes, static_cast<uint16_t>(value >> 16));
 }
 
 } // namespace xls
