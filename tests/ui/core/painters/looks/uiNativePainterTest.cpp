@@ -180,7 +180,9 @@ TEST_F(uiNativePainter, AHeaderCaptionIsDrawnInTheFontGiven) {
     plain.Canvas.SetFont(font);
     plain.Canvas.Canvas().RequireFont();
     vcl::TRect r = textRect;
-    DrawTextColored(plain.Canvas.Handle(), u"Quantity", r, 0x2024 | 0x800, vcl::clBlack, true);
+    // The flags the theme is given for a single left-justified row centred vertically.
+    DrawTextColored(plain.Canvas.Handle(), u"Quantity", r, DT_EDITCONTROL | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
+                    vcl::clBlack, true);
     GdiFlush();
     const vcl::TRect expected = ui_test::BoundsOf(ui_test::PixelsOtherThan(plain.Surface, vcl::clWhite));
     const vcl::TRect drawn = ui_test::BoundsOf(caption);

@@ -18,6 +18,18 @@
 
 namespace {
 
+// How many of the surface's pixels are of the colour.
+int CountOfColor(const ui_test::TDibSurface& surface, vcl::TColor color) {
+    const auto rgb = static_cast<vcl::TColor>(vcl::ColorToRGB(color));
+    int count = 0;
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            count += surface.Pixel(x, y) == rgb;
+        }
+    }
+    return count;
+}
+
 class TuiLabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,17 +95,9 @@ TEST_F(TuiLabelTest, ATransparentLabelShowsItsParentAroundItsText) {
     Label->SetTransparent(true);
     ui_test::TDibSurface surface(Label->Width(), Label->Height());
     ui_test::PaintControl(*Label, surface);
-    int yellow = 0;
-    int ink = 0;
-    for (int y = 0; y < surface.Height(); ++y) {
-        for (int x = 0; x < surface.Width(); ++x) {
-            const vcl::TColor pixel = surface.Pixel(x, y);
-            yellow += pixel == static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clYellow));
-            ink += pixel == static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clBlack));
-        }
-    }
-    EXPECT_GT(yellow, surface.Width() * surface.Height() / 2) << "the form shows around the text";
-    EXPECT_GT(ink, 0) << "the text is drawn";
+    EXPECT_GT(CountOfColor(surface, vcl::clYellow), surface.Width() * surface.Height() / 2)
+        << "the form shows around the text";
+    EXPECT_GT(CountOfColor(surface, vcl::clBlack), 0) << "the text is drawn";
 }
 
 // A label prefers its parent's colour: an opaque one fills with it, in a look and under a skin alike, never with the
@@ -109,13 +113,7 @@ TEST_F(TuiLabelTest, AnOpaqueLabelFillsWithItsParentsColourInALookAndUnderASkin)
         ASSERT_EQ(lookAndFeel.SkinPainter() != nullptr, skin[0] != u'\0');
         ui_test::TDibSurface surface(Label->Width(), Label->Height());
         ui_test::PaintControl(*Label, surface, vcl::clWhite);
-        int yellow = 0;
-        for (int y = 0; y < surface.Height(); ++y) {
-            for (int x = 0; x < surface.Width(); ++x) {
-                yellow += surface.Pixel(x, y) == static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clYellow));
-            }
-        }
-        EXPECT_GT(yellow, surface.Width() * surface.Height() / 2);
+        EXPECT_GT(CountOfColor(surface, vcl::clYellow), surface.Width() * surface.Height() / 2);
         EXPECT_EQ(surface.Pixel(surface.Width() - 1, surface.Height() - 1),
                   static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clYellow)));
     }
