@@ -114,7 +114,7 @@ uint32_t HighestShapeId(TShape& shape) {
 
 // The shape's OBJ record: an ftCmo, the sub-records given, then an ftEnd.
 void StoreObj(TShape& shape, uint16_t ot, uint16_t objectId, uint16_t flags,
-              std::initializer_list<TBIFFStoredRecord> subRecords = {}) {
+              std::initializer_list<TBIFFStoredRecord> subRecords) {
     std::vector<uint8_t> cmo(CmoSize, 0);
     StoreUInt16LE(cmo.data(), ot);
     StoreUInt16LE(cmo.data() + 2, objectId);
@@ -136,11 +136,6 @@ TOutside& Attach(TShape& shape, std::unique_ptr<TOutside> outside, uint16_t obje
     return attached;
 }
 
-// A control's outside object, made as the reader makes one for its object type.
-TShapeOutsideMso& AttachControl(TShape& shape, uint16_t ot, TFormulaHandler& handler, uint16_t objectId) {
-    return Attach(shape, CreateOutsideObject(ot, 0, handler), objectId);
-}
-
 // Registers the drawing and appends to its root group a new shape with the defaults.
 TShapeClientAnchor& AddShape(TEscherDrawing& drawing, const TShapeDefaults& defaults) {
     drawing.EnsureRegistered();
@@ -157,49 +152,66 @@ TShapeClientAnchor& AddShape(TEscherDrawing& drawing, const TShapeDefaults& defa
     return static_cast<TShapeClientAnchor&>(drawing.Root().Add(std::move(shape)));
 }
 
+// A shape that keeps its OBJ record, under a new object id. The id is taken first, so that a sheet out of ids gets
+// no shape.
+TShapeClientAnchor& AddObject(TEscherDrawing& drawing, const TShapeDefaults& defaults, uint16_t ot, uint16_t flags,
+                              std::initializer_list<TBIFFStoredRecord> subRecords = {}) {
+    const uint16_t objectId = drawing.NextObjId();
+    TShapeClientAnchor& shape = AddShape(drawing, defaults);
+    StoreObj(shape, ot, objectId, flags, subRecords);
+    return shape;
+}
+
+// A control shape, whose outside object (made as the reader makes one for the object type, under a new object id)
+// writes the OBJ record.
+TShapeClientAnchor& AddControl(TEscherDrawing& drawing, const TShapeDefaults& defaults, uint16_t ot) {
+    const uint16_t objectId = drawing.NextObjId();
+    TShapeClientAnchor& shape = AddShape(drawing, defaults);
+    Attach(shape, CreateOutsideObject(ot, 0, drawing.FormulaHandler()), objectId);
+    return shape;
+}
+
+TShapeClientAnchor& AddTextControl(TEscherDrawing& drawing, const TShapeDefaults& defaults, uint16_t ot,
+                                   rtl::UnicodeStringView text) {
+    TShapeClientAnchor& shape = AddControl(drawing, defaults, ot);
+    shape.Outside()->AsText()->SetText(text);
+    return shape;
+}
+
 } // namespace
 
 TShapeClientAnchor& TEscherDrawing::AddTextBox() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, TextBoxDefaults);
-    StoreObj(shape, otTextBox, objectId, DrawnObjectFlags);
-    Attach(shape, std::make_unique<TShapeOutsideMsoBaseText>(okTextBox), objectId).SetObjectFlags(DrawnObjectFlags);
+    TShapeClientAnchor& shape = AddObject(*this, TextBoxDefaults, otTextBox, DrawnObjectFlags);
+    Attach(shape, std::make_unique<TShapeOutsideMsoBaseText>(okTextBox), shape.ObjectId())
+        .SetObjectFlags(DrawnObjectFlags);
     return shape;
 }
 
 TShapeClientAnchor& TEscherDrawing::AddNote(uint16_t fontIndex) {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, NoteDefaults);
-    StoreObj(shape, otNote, objectId, NoteFlags, {{ftNts, std::vector<uint8_t>(NtsSize, 0)}});
-    TShapeOutsideMsoNote& note = Attach(shape, std::make_unique<TShapeOutsideMsoNote>(), objectId);
+    TShapeClientAnchor& shape =
+        AddObject(*this, NoteDefaults, otNote, NoteFlags, {{ftNts, std::vector<uint8_t>(NtsSize, 0)}});
+    TShapeOutsideMsoNote& note = Attach(shape, std::make_unique<TShapeOutsideMsoNote>(), shape.ObjectId());
     note.SetObjectFlags(NoteFlags);
     note.SetFirstRunFont(fontIndex);
     return shape;
 }
 
 TShapeClientAnchor& TEscherDrawing::AddLine() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, LineDefaults);
-    StoreObj(shape, otLine, objectId, DrawnObjectFlags);
-    return shape;
+    return AddObject(*this, LineDefaults, otLine, DrawnObjectFlags);
 }
 
 TShapeClientAnchor& TEscherDrawing::AddAutoShape() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, AutoShapeDefaults);
-    StoreObj(shape, otOfficeArt, objectId, DrawnObjectFlags);
-    return shape;
+    return AddObject(*this, AutoShapeDefaults, otOfficeArt, DrawnObjectFlags);
 }
 
 TShapeClientAnchor& TEscherDrawing::AddPictureShape() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, PictureDefaults);
+    std::vector<uint8_t> format;
+    AppendUInt16LE(format, ClipboardFormatOfBlip);
+    TShapeClientAnchor& shape =
+        AddObject(*this, PictureDefaults, otPicture, DrawnObjectFlags, {{ftCf, format}, {ftPioGrbit, {0, 0}}});
     shape.OPT().AddValue(OPTPictureId, 0, true);
     shape.OPT().AddString(OPTPictureName, PicturePlaceholderName);
     shape.OPT().FixCount();
-    std::vector<uint8_t> format;
-    AppendUInt16LE(format, ClipboardFormatOfBlip);
-    StoreObj(shape, otPicture, objectId, DrawnObjectFlags, {{ftCf, format}, {ftPioGrbit, {0, 0}}});
     return shape;
 }
 
@@ -208,18 +220,13 @@ TShapeClientAnchor& TEscherDrawing::AddHostControl() {
 }
 
 TShapeClientAnchor& TEscherDrawing::AddListBox() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddHostControl();
-    AttachControl(shape, otListBox, FFormulaHandler, objectId);
-    return shape;
+    return AddControl(*this, HostControlDefaults, otListBox);
 }
 
 TShapeClientAnchor& TEscherDrawing::AddComboBox() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddHostControl();
+    TShapeClientAnchor& shape = AddControl(*this, HostControlDefaults, otComboBox);
     TMSOObjCLIENTANCHOR& anchor = *shape.ClientAnchor();
     anchor.RwB = anchor.RwT + DropDownRows;
-    AttachControl(shape, otComboBox, FFormulaHandler, objectId);
     return shape;
 }
 
@@ -230,31 +237,20 @@ TShapeClientAnchor& TEscherDrawing::AddAutoFilterComboBox() {
 }
 
 TShapeClientAnchor& TEscherDrawing::AddButton() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, ButtonDefaults);
-    AttachControl(shape, otButton, FFormulaHandler, objectId).AsText()->SetText(u"Button");
-    return shape;
+    return AddTextControl(*this, ButtonDefaults, otButton, u"Button");
 }
 
 TShapeClientAnchor& TEscherDrawing::AddCheckBox() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, CheckDefaults);
-    AttachControl(shape, otCheckBox, FFormulaHandler, objectId).AsText()->SetText(u"CheckBox");
-    return shape;
+    return AddTextControl(*this, CheckDefaults, otCheckBox, u"CheckBox");
 }
 
 TShapeClientAnchor& TEscherDrawing::AddRadioButton() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, CheckDefaults);
-    AttachControl(shape, otRadioButton, FFormulaHandler, objectId).AsText()->SetText(u"RadioButton");
-    return shape;
+    return AddTextControl(*this, CheckDefaults, otRadioButton, u"RadioButton");
 }
 
 TShapeClientAnchor& TEscherDrawing::AddChart() {
-    const uint16_t objectId = NextObjId();
-    TShapeClientAnchor& shape = AddShape(*this, ChartDefaults);
-    StoreObj(shape, otChart, objectId, DrawnObjectFlags);
-    Attach(shape, std::make_unique<TShapeOutsideMsoChart>(), objectId).SetObjectFlags(DrawnObjectFlags);
+    TShapeClientAnchor& shape = AddObject(*this, ChartDefaults, otChart, DrawnObjectFlags);
+    Attach(shape, std::make_unique<TShapeOutsideMsoChart>(), shape.ObjectId()).SetObjectFlags(DrawnObjectFlags);
     return shape;
 }
 
