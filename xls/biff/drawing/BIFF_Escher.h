@@ -77,7 +77,8 @@ public:
     TShapeClientAnchor& AddCheckBox();
     TShapeClientAnchor& AddRadioButton();
     TShapeClientAnchor& AddChart();
-    // A shape id no shape of the workbook uses. A block of 1024 ids used up continues in a fresh block of the group.
+    // A shape id past the drawing's spidCur and every id it holds; a block of 1024 ids used up continues in a fresh
+    // block of the group, which no other drawing uses.
     uint32_t NextShapeId();
     // One more than the highest object id, which it becomes; past 65535 raises "No object id left in the sheet".
     uint16_t NextObjId();
@@ -105,6 +106,9 @@ private:
     class TReader;
     friend class TReader;
 
+    // Keeps the bookkeeping after a shape was removed.
+    void ShapeRemoved();
+
     TEscherGroup& FGroup;
     TFormulaHandler& FFormulaHandler;
     std::unique_ptr<TShapeGroupClientAnchor> FRoot;
@@ -115,9 +119,6 @@ private:
     std::unique_ptr<TMSORecords> FSolverRecords;
     TShapeReadEvent FOnShapeRead;
     uint32_t FMaxObjectId = 0;
-
-    // Keeps the bookkeeping after a shape was removed.
-    void ShapeRemoved();
 };
 
 } // namespace xls
