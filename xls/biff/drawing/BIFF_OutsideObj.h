@@ -14,6 +14,7 @@
 namespace xls {
 
 class TChartRecord;
+class TXc12Fonts;
 class TXLSStream;
 
 // What an outside object is; the numbers are the objects' kind codes.
@@ -176,8 +177,19 @@ public:
     TChartRecord* ChartRecords() const { return FChartRecords; }
     void SetChartRecords(TChartRecord* records) { FChartRecords = records; }
 
+    // Writing and copying (chart/BIFF_ChartCopy.cpp).
+    // The workbook fonts that the chart's FONTX and FBI records name.
+    TXc12Fonts* Fonts() const { return FFonts; }
+    void SetFonts(TXc12Fonts* fonts) { FFonts = fonts; }
+    // Writes the chart substream, which follows the shape's OBJ record.
+    void WriteObj(TXLSStream& stream) override;
+    // Appends the chart's records to the destination's tree through a memory stream, as a file would carry them. A
+    // destination that is not a chart with a tree and fonts raises "Wrong type of shape in Assign".
+    void AssignTo(TShapeOutsideMso& destination) const override;
+
 private:
     TChartRecord* FChartRecords = nullptr; // not owned: the sheet's embedded chart trees keep it
+    TXc12Fonts* FFonts = nullptr;          // not owned
 };
 
 } // namespace xls

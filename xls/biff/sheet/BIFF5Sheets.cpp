@@ -100,6 +100,7 @@ void TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
     // n-th chart shape takes the n-th tree. A shape without a substream is left unjoined.
     if (FChartShapesJoined < FChartTrees->Count()) {
         chart.SetChartRecords(FChartTrees->GetItem(FChartShapesJoined));
+        chart.SetFonts(FChartTrees->Fonts());
     }
     ++FChartShapesJoined;
 }

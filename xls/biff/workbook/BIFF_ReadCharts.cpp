@@ -33,6 +33,7 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
         return;
     }
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
+    sheet.ChartTrees().SetFonts(&FManager.StyleSheet().Fonts());
     // A chart that does not read keeps its slot empty.
     TChartRecord* tree = sheet.ChartTrees().Add(ReadChartTree(sheet.Name()));
     if (tree == nullptr) {

@@ -91,9 +91,13 @@ public:
     // Empties the slot of root, which no chart may reference any more.
     void Drop(const TChartRecord& root);
     void Clear() { FTrees.clear(); }
+    // The workbook fonts the trees' FONTX and FBI records name, which a chart copy reads against; not owned.
+    TXc12Fonts* Fonts() const { return FFonts; }
+    void SetFonts(TXc12Fonts* fonts) { FFonts = fonts; }
 
 private:
     std::vector<std::unique_ptr<TChartRecord>> FTrees;
+    TXc12Fonts* FFonts = nullptr; // not owned
 };
 
 // The chart models of one sheet, one over each tree of its TEmbeddedChartTrees that reads.

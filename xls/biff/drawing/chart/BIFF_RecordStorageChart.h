@@ -80,6 +80,10 @@ std::unique_ptr<TChartRecord> ReadChartSubstream(TXLSStream& stream, TXc12Fonts&
 // on in CONTINUE records.
 void WriteChartRecords(const TChartRecord& parent, TXLSStream& stream);
 
+// Appends the records below source to destination's children: written into a BIFF8 memory stream and read back
+// against fonts, so that a copy is what a file would give (chart/BIFF_ChartCopy.cpp).
+void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc12Fonts& fonts);
+
 // One record of a template: its id and its data.
 struct TChartTemplateRecord {
     uint16_t Id;
