@@ -276,6 +276,34 @@ TEST(TDrwChart, EachChartShapeOfTheDrawingHoldsItsTreeInOrder) {
     }
 }
 
+TEST(TDrwChart, AChartCopiedIntoANewChartReadsBackEqual) {
+    TChartFile file(test_support::DataPath("biff/libreoffice-charts.xls"));
+    TShape* source = nullptr;
+    for (int32_t i = 0; i < file.Biff.GetSheet(0).Drawing().ShapeCount() && source == nullptr; ++i) {
+        TShape& shape = file.Biff.GetSheet(0).Drawing().Root().Child(i);
+        source = shape.Outside() != nullptr && shape.Outside()->Kind() == okChart ? &shape : nullptr;
+    }
+    ASSERT_NE(source, nullptr);
+    const TChartRecord& tree = *static_cast<const TShapeOutsideMsoChart*>(source->Outside())->ChartRecords();
+
+    // A new chart shape with an empty tree, as a chart made in memory has.
+    const auto root = NewChartRoot();
+    TShapeClientAnchor copy(4000, 0x0A00, 201);
+    auto chart = std::make_unique<TShapeOutsideMsoChart>();
+    chart->SetChartRecords(root.get());
+    copy.SetOutside(std::move(chart));
+    source->AssignTo(copy, [] { return 0u; });
+    ExpectSameTree(tree, *root, "copy");
+    EXPECT_EQ(copy.ClientAnchor()->ColR, source->ClientAnchor()->ColR);
+    const TDrwChart model(*root, file.Biff.FormulaHandler(), file.Fonts());
+    ASSERT_EQ(model.Series().size(), 2u);
+    EXPECT_EQ(Utf8(model.Series()[1]->Values()), Utf8(file.Biff.GetSheet(0).Charts().GetItem(0).Series()[1]->Values()));
+
+    // Only a chart takes a chart.
+    TShapeOutsideMsoBaseText text(okTextBox);
+    EXPECT_EQ(MessageOf([&] { source->Outside()->AssignTo(text); }), "Wrong type of shape in Assign");
+}
+
 TEST(TDrwChart, ChartsOfCorpusWorkbooks) {
     if (!test_support::HasCorpus()) {
         GTEST_SKIP() << "no corpus";
