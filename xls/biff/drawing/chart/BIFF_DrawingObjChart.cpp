@@ -49,10 +49,6 @@ void TDrwChart::Load(TFormulaHandler& handler, TXc12Fonts& fonts) {
         case ChartRecordText:
             FLabels.push_back(std::make_unique<TChartLabel>(record));
             break;
-        case ChartRecordFontX:
-            // The font of the chart's texts, with the record that goes with it.
-            ++i;
-            break;
         case ChartRecordFrame:
             FFrame = std::make_unique<TPaintFrame>(record);
             break;

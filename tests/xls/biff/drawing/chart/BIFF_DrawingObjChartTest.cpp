@@ -138,6 +138,16 @@ TEST(TDrwChart, ACombinationChartKeepsTheStyleOfItsLastChartFormat) {
     EXPECT_NE(dynamic_cast<const TChartStyleLine*>(fixture.Chart->PlotArea()->Style()), nullptr);
 }
 
+// FONTX sets the font of the records after it inside a TEXT (MS-XLS 2.1.7.20.1, ATTACHEDLABEL); one met directly
+// below CHART is a record like any other, and the record after it still counts.
+TEST(TDrwChart, AFontXBelowTheChartLeavesTheRecordAfterItToTheModel) {
+    TChartModelFixture fixture(
+        {Record(ChartRecordFontX, Word(1)), SeriesRecord({}), Record(ChartRecordFontX, Word(2)),
+         WithChildren(Record(ChartRecordText, TBytes(32)), {Record(ChartRecordPos, TBytes(20))})});
+    EXPECT_EQ(fixture.Chart->Series().size(), 1u);
+    EXPECT_EQ(fixture.Chart->Labels().size(), 1u);
+}
+
 TEST(TDrwChart, SheetOptionsAreTwoFlagsOfShtPropsWhoseOtherBitsStay) {
     TChartModelFixture fixture({Record(ChartRecordShtProps, {0x0B, 0x10})});
     EXPECT_EQ(fixture.Chart->SheetOptions(), TChartSheetOptions{csoOnlyVisibleCells});
