@@ -109,12 +109,18 @@ void TBIFF5::LoadFromFile() {
 void TBIFF5::LinkDrawingsToPictures() {
     std::vector<uint32_t> ids;
     FPictures.CollectPictureIds(ids);
-    for (int32_t i = 0; i < FSheets.Count(); ++i) {
-        TSheet& sheet = FSheets.GetItem(i);
-        sheet.Drawing().RenumberBlipIds(ids, [this, &sheet](const rtl::UnicodeString& message) {
-            FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SheetGroupLeftOut, {sheet.Name(), message}),
+    // The sheets' drawings and the chart sheets' alike.
+    const auto link = [this, &ids](TEscherDrawing& drawing, const rtl::UnicodeString& owner) {
+        drawing.RenumberBlipIds(ids, [this, &owner](const rtl::UnicodeString& message) {
+            FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SheetGroupLeftOut, {owner, message}),
                                              XLSWarningPartNotRead);
         });
+    };
+    for (int32_t i = 0; i < FSheets.Count(); ++i) {
+        link(FSheets.GetItem(i).Drawing(), FSheets.GetItem(i).Name());
+    }
+    for (int32_t i = 0; i < FSheetCharts.Count(); ++i) {
+        link(FSheetCharts.GetItem(i).Drawing(), FSheetCharts.GetItem(i).Name());
     }
     FPictures.NumberPicturesByPosition();
 }

@@ -1,8 +1,12 @@
+#include "rtl/core/Exceptions.h"
+#include "rtl/text/Format.h"
+#include "xls/biff/drawing/BIFF_DrawingMessages.h"
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/drawing/chart/BIFF_RecordStorageChart.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/biff/workbook/BIFF_Read.h"
+#include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 
 namespace xls {
@@ -21,9 +25,12 @@ void TXLSReadBIFF::ReadChartSheet() {
     }
     const rtl::UnicodeString name =
         FBoundSheetIndex < FSheetNames.Count() ? FSheetNames.GetString(FBoundSheetIndex) : UnnamedChartSheet;
-    std::unique_ptr<TChartRecord> root = ReadChartTree(name);
+    auto drawing = std::make_unique<TEscherDrawing>(FBIFF.Pictures(), FBIFF.FormulaHandler());
+    // Like a sheet's, the drawing stays raw in raw-objects mode or without the drawing group.
+    std::unique_ptr<TChartRecord> root =
+        ReadChartTree(name, FRawObjects || FDrawingGroupFailed ? nullptr : drawing.get());
     if (root != nullptr) {
-        FBIFF.SheetCharts().Add(name, FBoundSheetIndex, std::move(root));
+        FBIFF.SheetCharts().Add(name, FBoundSheetIndex, std::move(root), std::move(drawing));
     }
 }
 
@@ -48,9 +55,22 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
     }
 }
 
-std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner) {
+std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner, TEscherDrawing* drawing) {
+    // A drawing that does not read stays raw in the tree, as a sheet's does in its storage.
+    const TChartDrawingReader readDrawing = [this, owner, drawing](std::span<const TDrawingRecord> records) {
+        try {
+            drawing->LoadFromRecords(records);
+            return true;
+        } catch (const rtl::Exception& error) {
+            FManager.Errors()->ReportWarning(rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {owner, error.Message()}),
+                                             XLSWarningPartNotRead);
+            drawing->Clear();
+            return false;
+        }
+    };
     try {
-        return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), Body().Bytes());
+        return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), Body().Bytes(),
+                                  drawing != nullptr ? readDrawing : TChartDrawingReader());
     } catch (const std::exception& error) {
         // The tree's reading has passed over the substream to its EOF.
         ReportChartLeftOut(owner, error);
