@@ -13,8 +13,6 @@
 #include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 
-#include <chrono>
-#include <random>
 
 namespace xls {
 
@@ -34,8 +32,6 @@ constexpr uint16_t FSPGRVersion = 1;
 constexpr uint16_t OPTVersion = 3;
 // NOTE (MS-XLS 2.4.179): row, column, flags, object id, then the author's length, flag byte and characters.
 constexpr int32_t NoteFixedSize = 11;
-// A text id (lTxid) of a copy: a random number below this plus the tick count.
-constexpr uint32_t TextIdRandomRange = 65535;
 
 void WriteRect(TXLSStream& stream, const TMSORect& rect) {
     for (const int32_t value : rect) {
@@ -67,14 +63,6 @@ int32_t CountShapes(TShapeGroup& group) {
         count += 1 + (child.AsGroup() != nullptr ? CountShapes(*child.AsGroup()) : 0);
     }
     return count;
-}
-
-uint32_t NewTextId() {
-    static std::mt19937 random(std::random_device{}());
-    const auto ticks =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
-    return std::uniform_int_distribution<uint32_t>(0, TextIdRandomRange - 1)(random) +
-           static_cast<uint32_t>(ticks.count());
 }
 
 // A copy of a note or text box's outside object into a new object of its class; any other raises.
