@@ -173,7 +173,7 @@ private:
 // in the same order.
 class TShapeOutsideMsoChart : public TShapeOutsideMso {
 public:
-    TShapeOutsideMsoChart() : TShapeOutsideMso(okChart) {}
+    TShapeOutsideMsoChart();
 
     // The chart's record tree; nullptr before it is joined, or when the chart did not read.
     TChartRecord* ChartRecords() const { return FChartRecords; }
@@ -185,13 +185,16 @@ public:
     void SetFonts(TXc12Fonts* fonts) { FFonts = fonts; }
     // Writes the chart substream, which follows the shape's OBJ record.
     void WriteObj(TXLSStream& stream) override;
-    // Appends the chart's records to the destination's tree through a memory stream, as a file would carry them. A
-    // destination that is not a chart with a tree and fonts raises "Wrong type of shape in Assign".
+    // Appends the chart's records to the destination's tree through a memory stream, as a file would carry them; a
+    // chart made in memory gets a tree of its own first. A destination that is not a chart, or a copy with no fonts
+    // to read against, raises "Wrong type of shape in Assign".
     void AssignTo(TShapeOutsideMso& destination) const override;
+    ~TShapeOutsideMsoChart() override;
 
 private:
-    TChartRecord* FChartRecords = nullptr; // not owned: the sheet's embedded chart trees keep it
-    TXc12Fonts* FFonts = nullptr;          // not owned
+    TChartRecord* FChartRecords = nullptr;     // not owned: the sheet's embedded chart trees keep it, or FOwnRecords
+    TXc12Fonts* FFonts = nullptr;              // not owned
+    std::unique_ptr<TChartRecord> FOwnRecords; // the tree of a chart made in memory
 };
 
 } // namespace xls

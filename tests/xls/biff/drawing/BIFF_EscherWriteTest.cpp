@@ -107,8 +107,10 @@ void ExpectSameOutside(const TShapeOutsideMso* expected, const TShapeOutsideMso*
         const auto* other = const_cast<TShapeOutsideMso*>(actual)->AsText();
         ASSERT_NE(other, nullptr) << where;
         EXPECT_EQ(Utf8(text->Text()), Utf8(other->Text())) << where;
-        ASSERT_EQ(text->Runs().size(), other->Runs().size()) << where;
-        for (size_t i = 0; i < text->Runs().size(); ++i) {
+        EXPECT_EQ(text->TXO(), other->TXO()) << where;
+        // An empty text keeps its font in the TXO, not in runs.
+        ASSERT_EQ(text->Text().empty() ? 0 : text->Runs().size(), other->Runs().size()) << where;
+        for (size_t i = 0; i < other->Runs().size(); ++i) {
             EXPECT_EQ(text->Runs()[i].CharPos, other->Runs()[i].CharPos) << where;
             EXPECT_EQ(text->Runs()[i].Font, other->Runs()[i].Font) << where;
         }
@@ -267,6 +269,31 @@ TEST(TEscherDrawingWrite, AnEmptyDrawingWritesNothing) {
     EXPECT_TRUE(Write(drawing, model).Records.empty());
 }
 
+TEST(TEscherDrawingWrite, AddedShapesWriteAndReadBackAsWhatTheyAre) {
+    test::TBIFFModel model;
+    TMSOPictures store;
+    TEscherDrawing drawing(store, model.Biff.FormulaHandler());
+    drawing.AddTextBox();
+    TShapeClientAnchor& note = drawing.AddNote(5);
+    drawing.AddButton();
+    TRereadDrawing reread(drawing, model);
+    ExpectFirstRecordSize(drawing, reread.Written, "added");
+    ExpectSameShape(drawing.Root(), reread.Drawing.Root(), "added");
+    // The text box is a text box with an empty text, anchored B2:D6.
+    TShape& textBox = reread.Drawing.Root().Child(0);
+    ASSERT_NE(textBox.Outside(), nullptr);
+    EXPECT_EQ(textBox.Outside()->Kind(), okTextBox);
+    EXPECT_TRUE(textBox.Outside()->AsText()->Text().empty());
+    const TMSOObjCLIENTANCHOR& anchor = *textBox.ClientAnchor();
+    EXPECT_EQ((std::vector<uint32_t>{anchor.ColL, anchor.RwT, anchor.ColR, anchor.RwB}),
+              (std::vector<uint32_t>{1, 1, 3, 5}));
+    // The note gives its NOTE record, naming its object, and keeps the font of its empty text.
+    EXPECT_EQ(LoadUInt16LE(reread.Drawing.Root().Child(1).Outside()->AsText()->TXO().data() + 14), 5);
+    ASSERT_EQ(reread.Written.Notes.size(), 1u);
+    EXPECT_EQ(reread.Written.Notes[0].ObjectId, note.ObjectId());
+    EXPECT_EQ(Utf8(reread.Drawing.Root().Child(2).Outside()->AsText()->Text()), "Button");
+}
+
 TEST(TEscherDrawingWrite, TheDrawingsOfWorkbooksReadBackTheSame) {
     std::vector<rtl::UnicodeString> files = {test_support::DataPath("biff/libreoffice-notes-pictures.xls"),
                                              test_support::DataPath("biff/drawing-controls.xls"),
@@ -332,7 +359,8 @@ TEST(TShapeAssign, AGroupCopiedIntoAGroupGivesAllItsChildrenNewIds) {
     TShape& group = built.Drawing.Root().Child(0);
     TShapeGroupClientAnchor copy(3000, 0, 0);
     uint32_t next = 3001;
-    group.AssignTo(copy, [&next] { return next++; });
+    const auto newId = [&next] { return next++; };
+    group.AssignTo(copy, newId);
     EXPECT_EQ(copy.SpId(), 3000u);
     EXPECT_EQ(copy.GroupRect(), group.AsGroup()->GroupRect());
     ASSERT_EQ(copy.Count(), 2);
@@ -345,10 +373,17 @@ TEST(TShapeAssign, AGroupCopiedIntoAGroupGivesAllItsChildrenNewIds) {
     ASSERT_EQ(inner->Count(), 1);
     EXPECT_EQ(inner->Child(0).SpId(), 3003u);
     EXPECT_EQ(inner->Child(0).ShapeType(), 3u);
-    // The copy is a drawing's shape like any other: it writes and reads back.
-    built.Drawing.Root().Add(std::make_unique<TShapeGroupClientAnchor>(0, 0, 0));
-    group.AssignTo(built.Drawing.Root().Child(3), [&next] { return next++; });
-    ExpectDrawingWritesItself(built.Drawing, built.Model, "with a copied group");
+    // Copied within its drawing, the children take the drawing's next ids; the copy writes and reads back.
+    TEscherDrawing& drawing = built.Drawing;
+    drawing.Root().Add(std::make_unique<TShapeGroupClientAnchor>(drawing.NextShapeId(), 0, 0));
+    group.AssignTo(drawing.Root().Child(3), [&drawing] { return drawing.NextShapeId(); });
+    std::vector<uint32_t> ids;
+    for (TShape* shape : {&drawing.Root().Child(3), &drawing.Root().Child(3).AsGroup()->Child(0),
+                          &drawing.Root().Child(3).AsGroup()->Child(1)}) {
+        ids.push_back(shape->SpId());
+    }
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1032, 1033, 1034}));
+    ExpectDrawingWritesItself(drawing, built.Model, "with a copied group");
 }
 
 TEST(TShapeAssign, WhatCanNotBeCopiedRaisesAndLeavesTheDestination) {

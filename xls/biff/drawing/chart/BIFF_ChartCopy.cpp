@@ -26,11 +26,19 @@ void TShapeOutsideMsoChart::WriteObj(TXLSStream& stream) {
     }
 }
 
+TShapeOutsideMsoChart::TShapeOutsideMsoChart() : TShapeOutsideMso(okChart) {}
+
+TShapeOutsideMsoChart::~TShapeOutsideMsoChart() = default;
+
 void TShapeOutsideMsoChart::AssignTo(TShapeOutsideMso& destination) const {
     auto* chart = dynamic_cast<TShapeOutsideMsoChart*>(&destination);
     TXc12Fonts* fonts = chart != nullptr && chart->FFonts != nullptr ? chart->FFonts : FFonts;
-    if (chart == nullptr || chart->FChartRecords == nullptr || fonts == nullptr) {
+    if (chart == nullptr || fonts == nullptr) {
         throw rtl::Exception(BIFFDrawingMessages::WrongShapeInAssign);
+    }
+    if (chart->FChartRecords == nullptr) {
+        chart->FOwnRecords = NewChartRoot();
+        chart->FChartRecords = chart->FOwnRecords.get();
     }
     if (FChartRecords != nullptr) {
         CopyChartRecords(*FChartRecords, *chart->FChartRecords, *fonts);

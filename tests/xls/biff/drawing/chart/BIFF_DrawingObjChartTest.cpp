@@ -3,7 +3,7 @@
 #include "rtl/text/CodePages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/drawing/chart/ChartTestSupport.h"
-#include "xls/biff/drawing/BIFF_EscherShapes.h"
+#include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/drawing/BIFF_OutsideObj.h"
 #include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
 #include "xls/core/base/XLSErrorManager.h"
@@ -296,16 +296,14 @@ TEST(TDrwChart, AChartCopiedIntoANewChartReadsBackEqual) {
     ASSERT_NE(source, nullptr);
     const TChartRecord& tree = *static_cast<const TShapeOutsideMsoChart*>(source->Outside())->ChartRecords();
 
-    // A new chart shape with an empty tree, as a chart made in memory has.
-    const auto root = NewChartRoot();
-    TShapeClientAnchor copy(4000, 0x0A00, 201);
-    auto chart = std::make_unique<TShapeOutsideMsoChart>();
-    chart->SetChartRecords(root.get());
-    copy.SetOutside(std::move(chart));
-    source->AssignTo(copy, [] { return 0u; });
-    ExpectSameTree(tree, *root, "copy");
+    // A chart shape added to the drawing, whose chart has no records yet.
+    TEscherDrawing& drawing = file.Biff.GetSheet(0).Drawing();
+    TShapeClientAnchor& copy = drawing.AddChart();
+    source->AssignTo(copy, [&drawing] { return drawing.NextShapeId(); });
+    TChartRecord& root = *static_cast<const TShapeOutsideMsoChart*>(copy.Outside())->ChartRecords();
+    ExpectSameTree(tree, root, "copy");
     EXPECT_EQ(copy.ClientAnchor()->ColR, source->ClientAnchor()->ColR);
-    const TDrwChart model(*root, file.Biff.FormulaHandler(), file.Fonts());
+    const TDrwChart model(root, file.Biff.FormulaHandler(), file.Fonts());
     ASSERT_EQ(model.Series().size(), 2u);
     EXPECT_EQ(Utf8(model.Series()[1]->Values()), Utf8(file.Biff.GetSheet(0).Charts().GetItem(0).Series()[1]->Values()));
 
