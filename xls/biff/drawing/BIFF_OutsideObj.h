@@ -14,6 +14,7 @@
 namespace xls {
 
 class TChartRecord;
+class TEscherDrawing;
 class TXc12Fonts;
 class TXLSStream;
 
@@ -180,6 +181,9 @@ public:
     void SetChartRecords(TChartRecord* records) { FChartRecords = records; }
 
     // Writing and copying (chart/BIFF_ChartCopy.cpp).
+    // The chart's own drawing, which an MSODRAWING without data stands for in its tree; nullptr when it has none.
+    TEscherDrawing* ChartDrawing() const { return FChartDrawing; }
+    void SetChartDrawing(TEscherDrawing* drawing) { FChartDrawing = drawing; }
     // The workbook fonts that the chart's FONTX and FBI records name.
     TXc12Fonts* Fonts() const { return FFonts; }
     void SetFonts(TXc12Fonts* fonts) { FFonts = fonts; }
@@ -192,9 +196,11 @@ public:
     ~TShapeOutsideMsoChart() override;
 
 private:
-    TChartRecord* FChartRecords = nullptr;     // not owned: the sheet's embedded chart trees keep it, or FOwnRecords
-    TXc12Fonts* FFonts = nullptr;              // not owned
-    std::unique_ptr<TChartRecord> FOwnRecords; // the tree of a chart made in memory
+    TChartRecord* FChartRecords = nullptr;       // not owned: the sheet's embedded chart trees keep it, or FOwnRecords
+    TXc12Fonts* FFonts = nullptr;                // not owned
+    std::unique_ptr<TChartRecord> FOwnRecords;   // the tree of a chart made in memory
+    TEscherDrawing* FChartDrawing = nullptr;     // not owned: the sheet's embedded chart trees keep it, or FOwnDrawing
+    std::unique_ptr<TEscherDrawing> FOwnDrawing; // the drawing of a copied chart
 };
 
 } // namespace xls

@@ -101,6 +101,7 @@ void TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
     if (FChartShapesJoined < FChartTrees->Count()) {
         chart.SetChartRecords(FChartTrees->GetItem(FChartShapesJoined));
         chart.SetFonts(FChartTrees->Fonts());
+        chart.SetChartDrawing(FChartTrees->Drawing(FChartShapesJoined));
     }
     ++FChartShapesJoined;
 }

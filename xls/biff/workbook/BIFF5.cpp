@@ -4,6 +4,7 @@
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_Messages.h"
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/vba/BIFF_VBA.h"
 #include "xls/biff/workbook/BIFF_Read.h"
@@ -117,7 +118,13 @@ void TBIFF5::LinkDrawingsToPictures() {
         });
     };
     for (int32_t i = 0; i < FSheets.Count(); ++i) {
-        link(FSheets.GetItem(i).Drawing(), FSheets.GetItem(i).Name());
+        TSheet& sheet = FSheets.GetItem(i);
+        link(sheet.Drawing(), sheet.Name());
+        for (int32_t j = 0; j < sheet.ChartTrees().Count(); ++j) {
+            if (TEscherDrawing* chartDrawing = sheet.ChartTrees().Drawing(j)) {
+                link(*chartDrawing, sheet.Name());
+            }
+        }
     }
     for (int32_t i = 0; i < FSheetCharts.Count(); ++i) {
         link(FSheetCharts.GetItem(i).Drawing(), FSheetCharts.GetItem(i).Name());

@@ -26,9 +26,7 @@ void TXLSReadBIFF::ReadChartSheet() {
     const rtl::UnicodeString name =
         FBoundSheetIndex < FSheetNames.Count() ? FSheetNames.GetString(FBoundSheetIndex) : UnnamedChartSheet;
     auto drawing = std::make_unique<TEscherDrawing>(FBIFF.Pictures(), FBIFF.FormulaHandler());
-    // Like a sheet's, the drawing stays raw in raw-objects mode or without the drawing group.
-    std::unique_ptr<TChartRecord> root =
-        ReadChartTree(name, FRawObjects || FDrawingGroupFailed ? nullptr : drawing.get());
+    std::unique_ptr<TChartRecord> root = ReadChartTree(name, *drawing);
     if (root != nullptr) {
         FBIFF.SheetCharts().Add(name, FBoundSheetIndex, std::move(root), std::move(drawing));
     }
@@ -42,7 +40,9 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
     sheet.ChartTrees().SetFonts(&FManager.StyleSheet().Fonts());
     // A chart that does not read keeps its slot empty.
-    TChartRecord* tree = sheet.ChartTrees().Add(ReadChartTree(sheet.Name()));
+    auto drawing = std::make_unique<TEscherDrawing>(FBIFF.Pictures(), FBIFF.FormulaHandler());
+    std::unique_ptr<TChartRecord> root = ReadChartTree(sheet.Name(), *drawing);
+    TChartRecord* tree = sheet.ChartTrees().Add(std::move(root), std::move(drawing));
     if (tree == nullptr) {
         return;
     }
@@ -55,22 +55,19 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
     }
 }
 
-std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner, TEscherDrawing* drawing) {
-    // A drawing that does not read stays raw in the tree, as a sheet's does in its storage.
-    const TChartDrawingReader readDrawing = [this, owner, drawing](std::span<const TDrawingRecord> records) {
-        try {
-            drawing->LoadFromRecords(records);
-            return true;
-        } catch (const rtl::Exception& error) {
-            FManager.Errors()->ReportWarning(rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {owner, error.Message()}),
+std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner, TEscherDrawing& drawing) {
+    // A drawing that does not read stays raw in the tree, as a sheet's does in its storage; so does one without
+    // shapes, which would write nothing.
+    const TChartDrawingReader readDrawing = [this, owner, &drawing](std::span<const TDrawingRecord> records) {
+        return ReadChartDrawing(drawing, records, [this, owner](const rtl::UnicodeString& message) {
+            FManager.Errors()->ReportWarning(rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {owner, message}),
                                              XLSWarningPartNotRead);
-            drawing->Clear();
-            return false;
-        }
+        });
     };
     try {
+        // Like a sheet's, the drawing stays raw in raw-objects mode or without the drawing group.
         return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), Body().Bytes(),
-                                  drawing != nullptr ? readDrawing : TChartDrawingReader());
+                                  FRawObjects || FDrawingGroupFailed ? TChartDrawingReader() : readDrawing);
     } catch (const std::exception& error) {
         // The tree's reading has passed over the substream to its EOF.
         ReportChartLeftOut(owner, error);

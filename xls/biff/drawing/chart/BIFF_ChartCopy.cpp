@@ -11,19 +11,50 @@
 
 namespace xls {
 
-void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc12Fonts& fonts) {
+bool ReadChartDrawing(TEscherDrawing& drawing, std::span<const TDrawingRecord> records,
+                      const TDrawingWarningEvent& warn) {
+    try {
+        drawing.LoadFromRecords(records);
+        if (drawing.ShapeCount() > 0) {
+            return true;
+        }
+    } catch (const rtl::Exception& error) {
+        warn(error.Message());
+    }
+    drawing.Clear();
+    return false;
+}
+
+void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc12Fonts& fonts,
+                      TEscherDrawing* sourceDrawing, TEscherDrawing* destinationDrawing) {
     TXLSErrorManager errors;
     TXLSStream stream(errors);
     stream.CreateMemoryStream();
-    WriteChartRecords(source, stream);
+    TChartDrawingWriter writeDrawing;
+    if (sourceDrawing != nullptr) {
+        writeDrawing = [sourceDrawing](TXLSStream& target) { sourceDrawing->WriteToStream(target); };
+    }
+    WriteChartRecords(source, stream, writeDrawing);
     stream.Seek(0, rtl::soBeginning);
-    ReadChartRecords(destination, stream, fonts);
+    TChartDrawingReader readDrawing;
+    if (destinationDrawing != nullptr) {
+        // The drawing was written from a drawing that read: a failure here keeps its records in the tree.
+        readDrawing = [destinationDrawing](std::span<const TDrawingRecord> records) {
+            return ReadChartDrawing(*destinationDrawing, records, [](const rtl::UnicodeString&) {});
+        };
+    }
+    ReadChartRecords(destination, stream, fonts, readDrawing);
 }
 
 void TShapeOutsideMsoChart::WriteObj(TXLSStream& stream) {
-    if (FChartRecords != nullptr) {
-        WriteChartRecords(*FChartRecords, stream);
+    if (FChartRecords == nullptr) {
+        return;
     }
+    TChartDrawingWriter writeDrawing;
+    if (FChartDrawing != nullptr) {
+        writeDrawing = [this](TXLSStream& target) { FChartDrawing->WriteToStream(target); };
+    }
+    WriteChartRecords(*FChartRecords, stream, writeDrawing);
 }
 
 TShapeOutsideMsoChart::TShapeOutsideMsoChart() : TShapeOutsideMso(okChart) {}
@@ -40,8 +71,13 @@ void TShapeOutsideMsoChart::AssignTo(TShapeOutsideMso& destination) const {
         chart->FOwnRecords = NewChartRoot();
         chart->FChartRecords = chart->FOwnRecords.get();
     }
+    if (FChartDrawing != nullptr && chart->FChartDrawing == nullptr) {
+        chart->FOwnDrawing = std::make_unique<TEscherDrawing>(FChartDrawing->Group(), FChartDrawing->FormulaHandler());
+        chart->FChartDrawing = chart->FOwnDrawing.get();
+    }
     if (FChartRecords != nullptr) {
-        CopyChartRecords(*FChartRecords, *chart->FChartRecords, *fonts);
+        CopyChartRecords(*FChartRecords, *chart->FChartRecords, *fonts, FChartDrawing,
+                         FChartDrawing != nullptr ? chart->FChartDrawing : nullptr);
     }
 }
 

@@ -93,9 +93,15 @@ std::unique_ptr<TChartRecord> ReadChartSubstream(TXLSStream& stream, TXc12Fonts&
 // on in CONTINUE records. The MSODRAWING that stands for a drawing taken out of the tree writes the drawing.
 void WriteChartRecords(const TChartRecord& parent, TXLSStream& stream, const TChartDrawingWriter& drawing = {});
 
+// Reads a chart's drawing records into drawing; true when they gave shapes. One without shapes is left empty, and so
+// is one that does not read, which is told to warn.
+bool ReadChartDrawing(TEscherDrawing& drawing, std::span<const TDrawingRecord> records,
+                      const TDrawingWarningEvent& warn);
 // Appends the records below source to destination's children: written into a BIFF8 memory stream and read back
-// against fonts, so that a copy is what a file would give (chart/BIFF_ChartCopy.cpp).
-void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc12Fonts& fonts);
+// against fonts, so that a copy is what a file would give (chart/BIFF_ChartCopy.cpp). The source's drawing, when it
+// has one, is written in its place and read into the destination's.
+void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc12Fonts& fonts,
+                      TEscherDrawing* sourceDrawing = nullptr, TEscherDrawing* destinationDrawing = nullptr);
 
 // One record of a template: its id and its data.
 struct TChartTemplateRecord {
