@@ -174,5 +174,64 @@ TEST(TXLSReadBIFF, AChartSheetDrawingThatDoesNotReadStaysInTheTreeWithAWarning) 
     EXPECT_EQ(pie.Drawing().ShapeCount(), 0);
 }
 
+TEST(TXLSReadBIFF, AnEmbeddedChartKeepsItsDrawingOnItsShapeAndCopiesIt) {
+    TBIFFModel model;
+    const TBytes group =
+        Record(BIFFRecordMsoDrawingGroup, test::DggContainer({test::BSE(6, 1, test::PNGBlip({1, 2, 3}))}));
+    const TBytes chartShape = test::AnchoredShape(1025, 201, test::OPTRecord({{0x007F, 0x01040104}}));
+    const TBytes pictureInChart = test::AnchoredShape(2049, 75, test::OPTRecord({{0x4104, 1}}));
+    // An empty chart drawing (the patriarch alone) in a second chart stays raw.
+    const TBytes emptyChartDrawing = Record(BIFFRecordMsoDrawing, test::DgContainer(3, {}));
+    model.ReadWorkbook8(Concat({
+        Concat({BOF8(SubstreamGlobals), CellGlobals(), group, BoundSheet8(u"S"), EOFRecord()}),
+        Substream8(SubstreamWorksheet,
+                   {Record(BIFFRecordMsoDrawing, test::DgContainer(1, chartShape)),
+                    Record(BIFFRecordObj, test::ObjBody(5, 1)),
+                    Substream8(SubstreamChart,
+                               {Record(BIFFRecordMsoDrawing, test::DgContainer(2, pictureInChart)),
+                                Record(BIFFRecordObj, test::ObjBody(8, 1)), Record(ChartRecordChart, TBytes(16))}),
+                    Substream8(SubstreamChart, {emptyChartDrawing, Record(ChartRecordChart, TBytes(16))}), Marked(1)}),
+    }));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+    TSheet& sheet = model.Biff.GetSheet(0);
+    ASSERT_EQ(sheet.ChartTrees().Count(), 2);
+    TEscherDrawing* drawing = sheet.ChartTrees().Drawing(0);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(drawing->ShapeCount(), 1);
+    EXPECT_EQ(drawing->Root().Child(0).OPT().GetBlipId(), 1);
+    EXPECT_EQ(TopIds(*sheet.ChartTrees().GetItem(0)),
+              (std::vector<uint16_t>{ChartRecordBOF, BIFFRecordMsoDrawing, ChartRecordChart, ChartRecordEOF}));
+    EXPECT_EQ(sheet.ChartTrees().Drawing(1)->ShapeCount(), 0);
+    EXPECT_EQ(sheet.ChartTrees().GetItem(1)->Child(1).Length(), static_cast<int32_t>(emptyChartDrawing.size()) - 4);
+    TShape& shape = sheet.Drawing().Root().Child(0);
+    const auto& chart = static_cast<const TShapeOutsideMsoChart&>(*shape.Outside());
+    EXPECT_EQ(chart.ChartDrawing(), drawing);
+
+    // The chart's shape writes the chart with its drawing after its OBJ.
+    TXLSStream stream(*model.Manager.Errors());
+    stream.CreateMemoryStream();
+    sheet.Drawing().WriteToStream(stream);
+    stream.Seek(0, rtl::soBeginning);
+    std::vector<uint16_t> ids;
+    TBIFFHeader header;
+    std::vector<uint8_t> body;
+    while (stream.ReadHeader(header) == 4) {
+        stream.ReadBody(header, body);
+        ids.push_back(header.RecID);
+    }
+    EXPECT_EQ(ids, (std::vector<uint16_t>{BIFFRecordMsoDrawing, BIFFRecordObj, ChartRecordBOF, BIFFRecordMsoDrawing,
+                                          BIFFRecordObj, ChartRecordChart, ChartRecordEOF}));
+
+    // A copy into a new chart takes a drawing of its own with the picture.
+    TShapeClientAnchor& copy = sheet.Drawing().AddChart();
+    shape.AssignTo(copy, [&sheet] { return sheet.Drawing().NextShapeId(); });
+    const auto& copied = static_cast<const TShapeOutsideMsoChart&>(*copy.Outside());
+    ASSERT_NE(copied.ChartDrawing(), nullptr);
+    EXPECT_NE(copied.ChartDrawing(), drawing);
+    ASSERT_EQ(copied.ChartDrawing()->ShapeCount(), 1);
+    EXPECT_EQ(copied.ChartDrawing()->Root().Child(0).ShapeType(), 75u);
+    EXPECT_EQ(TopIds(*copied.ChartRecords()), TopIds(*sheet.ChartTrees().GetItem(0)));
+}
+
 } // namespace
 } // namespace xls

@@ -43,6 +43,15 @@ void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc
             return ReadChartDrawing(*destinationDrawing, records, [](const rtl::UnicodeString&) {});
         };
     }
+    // A whole substream's BOF is read first, as the sheet's reader reads it, so that the records after it are the
+    // substream's own rather than a substream nested in it.
+    if (source.Count() > 0 && source.Child(0).Id() == ChartRecordBOF) {
+        TBIFFHeader header;
+        std::vector<uint8_t> bof;
+        stream.ReadHeader(header);
+        stream.ReadBody(header, bof);
+        destination.Append(header.RecID, std::move(bof));
+    }
     ReadChartRecords(destination, stream, fonts, readDrawing);
 }
 
