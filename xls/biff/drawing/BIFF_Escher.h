@@ -105,7 +105,8 @@ public:
     // Writes the drawing back as its records: the first MSODRAWING holds the drawing's header part and the first
     // top-level shape's, every other top-level shape and the solver records start one of their own, each shape's OBJ
     // and TXO records follow it, and a NOTE record for each top-level note ends the drawing. A drawing without shapes
-    // writes nothing.
+    // writes nothing. The stream's maximum body size becomes BIFF8's, so that a long record goes on in CONTINUE
+    // records.
     void WriteToStream(TXLSStream& stream);
 
 private:

@@ -13,7 +13,6 @@
 #include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 
-
 namespace xls {
 
 namespace {
