@@ -62,4 +62,10 @@ inline constexpr char16_t InvalidCellReference[] = u"Invalid cell reference";
 inline constexpr char16_t InvalidAreaReference[] = u"Invalid area reference";
 inline constexpr char16_t NameNotFound[] = u"Can not find Name ";
 
+// Copying shapes.
+inline constexpr char16_t CanNotAssignInterface[] = u"Can not assign this interface";
+inline constexpr char16_t WrongShapeInAssign[] = u"Wrong type of shape in Assign";
+inline constexpr char16_t ClientAnchorInGroup[] = u"ClientAnchor in ShapeGroup";
+inline constexpr char16_t UnknownShapeToCopy[] = u"Dont know how to Copy this shape";
+
 } // namespace xls::BIFFDrawingMessages

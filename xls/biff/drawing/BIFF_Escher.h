@@ -102,7 +102,21 @@ public:
     TEscherGroup& Group() const { return FGroup; }
     void SetOnShapeRead(TShapeReadEvent handler) { FOnShapeRead = std::move(handler); }
 
+    // Writing (BIFF_EscherWrite.cpp).
+    // Writes the drawing back as its records: the first MSODRAWING holds the drawing's header part and the first
+    // top-level shape's, every other top-level shape and the solver records start one of their own, each shape's OBJ
+    // and TXO records follow it, and a NOTE record for each top-level note ends the drawing. A drawing without shapes
+    // writes nothing. The stream's maximum body size becomes BIFF8's, so that a long record goes on in CONTINUE
+    // records.
+    void WriteToStream(TXLSStream& stream);
+
 private:
+    // The bytes of the first MSODRAWING before the first shape: DgContainer, FDG, FRIT, SpgrContainer and the
+    // patriarch.
+    int32_t HeaderPartSize() const;
+    void WriteHeaderPart(TXLSStream& stream, int64_t shapesSize);
+    void WriteNotes(TXLSStream& stream);
+
     class TReader;
     friend class TReader;
 

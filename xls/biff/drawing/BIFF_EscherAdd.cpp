@@ -92,6 +92,8 @@ constexpr TShapeDefaults ButtonDefaults{ShapeTypeHostControl, 3, 1, 4, 2, Button
 constexpr TShapeDefaults CheckDefaults{ShapeTypeHostControl, 3, 1, 4, 2, CheckProperties};
 constexpr TShapeDefaults ChartDefaults{ShapeTypeChart, 2, 1, 8, 16, ChartProperties};
 
+} // namespace
+
 // A new text id (lTxid): a random number below 65535 plus the tick count. Never 0, which reads as a shape without
 // text.
 uint32_t NewTextId() {
@@ -101,6 +103,8 @@ uint32_t NewTextId() {
     const uint32_t id = static_cast<uint32_t>(random() % UINT16_MAX) + ticks;
     return id == 0 ? 1 : id;
 }
+
+namespace {
 
 uint32_t HighestShapeId(TShape& shape) {
     uint32_t highest = shape.SpId();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -57,6 +58,12 @@ public:
 
 class TShapeGroup;
 
+// A new text id (lTxid) for a new or copied shape (BIFF_EscherAdd.cpp).
+uint32_t NewTextId();
+
+// Gives a new shape id of the drawing a copied group's children go into.
+using TNewShapeId = std::function<uint32_t()>;
+
 // A shape of a drawing.
 class TShape {
 public:
@@ -96,8 +103,33 @@ public:
     virtual TMSORect* ChildAnchor() { return nullptr; }
     virtual TShapeGroup* AsGroup() { return nullptr; }
 
+    // Writing and copying (BIFF_EscherWrite.cpp).
+    // True when the outside object is a text object, whose ClientTextbox atom a record of its own holds after the OBJ.
+    bool IsTextObject() const;
+    // The bytes the shape takes in the drawing data: its SpContainer, with a text object's ClientTextbox.
+    virtual int32_t Size();
+    // Writes the shape's OfficeArt records (behind an MSODRAWING header when it starts a record), its OBJ record and
+    // its outside object's records. A client anchor on a stream that is not BIFF8 raises "Unhandled excel version".
+    virtual void WriteToStream(TXLSStream& stream, bool startsRecord);
+    // Copies type, flags, property tables, raw records, OBJ sub-records, outside object and anchor into destination,
+    // which keeps its own shape id and object id; a text id gets a new value. A note or text box gets a new outside
+    // object of its class, a chart is copied into the destination's chart; any other outside object raises "Can not
+    // assign this interface". newShapeId is asked for the ids of a group's copied children.
+    virtual void AssignTo(TShape& destination, const TNewShapeId& newShapeId) const;
+
+protected:
+    // The SpContainer's atoms from FSP to ClientData, without the container header.
+    int32_t AtomsSize();
+    void WriteAtoms(TXLSStream& stream);
+    // The OBJ record and the outside object's records.
+    void WriteObjRecords(TXLSStream& stream);
+    // A record starting with the shape: the MSODRAWING header over length bytes, less a text object's ClientTextbox.
+    void WriteRecordHeader(TXLSStream& stream, int32_t length) const;
+
 private:
     uint16_t CmoWord(int32_t offset) const;
+    bool HasClientData() const;
+    void AssignOutsideTo(TShape& destination) const;
 
     uint32_t FSpId;
     uint32_t FFlags;
@@ -144,6 +176,19 @@ public:
     // Frees the child; false when it is not one.
     bool Remove(const TShape& shape);
     void Clear() { FChildren.clear(); }
+
+    // Writing and copying (BIFF_EscherWrite.cpp).
+    // The group's own records: its SpgrContainer and SpContainer headers and its SpContainer's atoms.
+    int32_t OwnSize();
+    // The own size and the children's sizes.
+    int32_t Size() override;
+    // The group's own records in one MSODRAWING record (or the one the drawing started), then each child in a record
+    // of its own.
+    void WriteToStream(TXLSStream& stream, bool startsRecord) override;
+    // Copies the group as a shape, its rectangle, and each child into a new shape of the child's class with an id from
+    // newShapeId. A child anchored to cells raises "ClientAnchor in ShapeGroup", one of any other class "Dont know how
+    // to Copy this shape".
+    void AssignTo(TShape& destination, const TNewShapeId& newShapeId) const override;
 
 private:
     TMSORect FGroupRect{};

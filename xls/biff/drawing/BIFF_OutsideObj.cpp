@@ -19,6 +19,7 @@ namespace {
 constexpr int32_t TXOFixedSize = 18;
 constexpr int32_t TXOTextLengthOffset = 10;
 constexpr int32_t TXORunsLengthOffset = 12;
+constexpr int32_t TXOEmptyFontOffset = 14;
 constexpr uint16_t TXODefaultOptions = 0x0212;
 constexpr int32_t TXORunSize = 8;
 constexpr int32_t DefaultRunCount = 2;
@@ -135,6 +136,10 @@ void TShapeOutsideMsoBaseText::WriteText(TXLSStream& stream) {
     StoreUInt16LE(FTXO.data() + TXOTextLengthOffset, length);
     StoreUInt16LE(FTXO.data() + TXORunsLengthOffset,
                   static_cast<uint16_t>(length == 0 ? 0 : TXORunSize * FRuns.size()));
+    // An empty text has no runs to write: its font goes in ifntEmpty.
+    if (length == 0 && !FRuns.empty()) {
+        StoreUInt16LE(FTXO.data() + TXOEmptyFontOffset, FRuns.front().Font);
+    }
     stream.WriteHeader(BIFFRecordMsoDrawing, MSOHeaderSize);
     stream.WriteEscherHeader(0, 0, MSOClientTextbox, 0);
     stream.WriteHeader(BIFFRecordTxo, static_cast<uint16_t>(FTXO.size()));

@@ -14,6 +14,8 @@
 namespace xls {
 
 class TChartRecord;
+class TEscherDrawing;
+class TXc12Fonts;
 class TXLSStream;
 
 // What an outside object is; the numbers are the objects' kind codes.
@@ -172,14 +174,33 @@ private:
 // in the same order.
 class TShapeOutsideMsoChart : public TShapeOutsideMso {
 public:
-    TShapeOutsideMsoChart() : TShapeOutsideMso(okChart) {}
+    TShapeOutsideMsoChart();
 
     // The chart's record tree; nullptr before it is joined, or when the chart did not read.
     TChartRecord* ChartRecords() const { return FChartRecords; }
     void SetChartRecords(TChartRecord* records) { FChartRecords = records; }
 
+    // Writing and copying (chart/BIFF_ChartCopy.cpp).
+    // The chart's own drawing, which an MSODRAWING without data stands for in its tree; nullptr when it has none.
+    TEscherDrawing* ChartDrawing() const { return FChartDrawing; }
+    void SetChartDrawing(TEscherDrawing* drawing) { FChartDrawing = drawing; }
+    // The workbook fonts that the chart's FONTX and FBI records name.
+    TXc12Fonts* Fonts() const { return FFonts; }
+    void SetFonts(TXc12Fonts* fonts) { FFonts = fonts; }
+    // Writes the chart substream, which follows the shape's OBJ record.
+    void WriteObj(TXLSStream& stream) override;
+    // Appends the chart's records to the destination's tree through a memory stream, as a file would carry them; a
+    // chart made in memory gets a tree of its own first. A destination that is not a chart, or a copy with no fonts
+    // to read against, raises "Wrong type of shape in Assign".
+    void AssignTo(TShapeOutsideMso& destination) const override;
+    ~TShapeOutsideMsoChart() override;
+
 private:
-    TChartRecord* FChartRecords = nullptr; // not owned: the sheet's embedded chart trees keep it
+    TChartRecord* FChartRecords = nullptr;       // not owned: the sheet's embedded chart trees keep it, or FOwnRecords
+    TXc12Fonts* FFonts = nullptr;                // not owned
+    std::unique_ptr<TChartRecord> FOwnRecords;   // the tree of a chart made in memory
+    TEscherDrawing* FChartDrawing = nullptr;     // not owned: the sheet's embedded chart trees keep it, or FOwnDrawing
+    std::unique_ptr<TEscherDrawing> FOwnDrawing; // the drawing of a copied chart
 };
 
 } // namespace xls

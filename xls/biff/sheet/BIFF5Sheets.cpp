@@ -100,6 +100,8 @@ void TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
     // n-th chart shape takes the n-th tree. A shape without a substream is left unjoined.
     if (FChartShapesJoined < FChartTrees->Count()) {
         chart.SetChartRecords(FChartTrees->GetItem(FChartShapesJoined));
+        chart.SetFonts(FChartTrees->Fonts());
+        chart.SetChartDrawing(FChartTrees->Drawing(FChartShapesJoined));
     }
     ++FChartShapesJoined;
 }

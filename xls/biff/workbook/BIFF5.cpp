@@ -4,6 +4,7 @@
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_Messages.h"
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/vba/BIFF_VBA.h"
 #include "xls/biff/workbook/BIFF_Read.h"
@@ -109,12 +110,24 @@ void TBIFF5::LoadFromFile() {
 void TBIFF5::LinkDrawingsToPictures() {
     std::vector<uint32_t> ids;
     FPictures.CollectPictureIds(ids);
-    for (int32_t i = 0; i < FSheets.Count(); ++i) {
-        TSheet& sheet = FSheets.GetItem(i);
-        sheet.Drawing().RenumberBlipIds(ids, [this, &sheet](const rtl::UnicodeString& message) {
-            FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SheetGroupLeftOut, {sheet.Name(), message}),
+    // The sheets' drawings and the chart sheets' alike.
+    const auto link = [this, &ids](TEscherDrawing& drawing, const rtl::UnicodeString& owner) {
+        drawing.RenumberBlipIds(ids, [this, &owner](const rtl::UnicodeString& message) {
+            FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SheetGroupLeftOut, {owner, message}),
                                              XLSWarningPartNotRead);
         });
+    };
+    for (int32_t i = 0; i < FSheets.Count(); ++i) {
+        TSheet& sheet = FSheets.GetItem(i);
+        link(sheet.Drawing(), sheet.Name());
+        for (int32_t j = 0; j < sheet.ChartTrees().Count(); ++j) {
+            if (TEscherDrawing* chartDrawing = sheet.ChartTrees().Drawing(j)) {
+                link(*chartDrawing, sheet.Name());
+            }
+        }
+    }
+    for (int32_t i = 0; i < FSheetCharts.Count(); ++i) {
+        link(FSheetCharts.GetItem(i).Drawing(), FSheetCharts.GetItem(i).Name());
     }
     FPictures.NumberPicturesByPosition();
 }

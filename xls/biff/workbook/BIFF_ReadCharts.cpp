@@ -1,8 +1,12 @@
+#include "rtl/core/Exceptions.h"
+#include "rtl/text/Format.h"
+#include "xls/biff/drawing/BIFF_DrawingMessages.h"
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/drawing/chart/BIFF_RecordStorageChart.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/biff/workbook/BIFF_Read.h"
+#include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 
 namespace xls {
@@ -21,9 +25,10 @@ void TXLSReadBIFF::ReadChartSheet() {
     }
     const rtl::UnicodeString name =
         FBoundSheetIndex < FSheetNames.Count() ? FSheetNames.GetString(FBoundSheetIndex) : UnnamedChartSheet;
-    std::unique_ptr<TChartRecord> root = ReadChartTree(name);
+    auto drawing = std::make_unique<TEscherDrawing>(FBIFF.Pictures(), FBIFF.FormulaHandler());
+    std::unique_ptr<TChartRecord> root = ReadChartTree(name, *drawing);
     if (root != nullptr) {
-        FBIFF.SheetCharts().Add(name, FBoundSheetIndex, std::move(root));
+        FBIFF.SheetCharts().Add(name, FBoundSheetIndex, std::move(root), std::move(drawing));
     }
 }
 
@@ -33,8 +38,11 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
         return;
     }
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
+    sheet.ChartTrees().SetFonts(&FManager.StyleSheet().Fonts());
     // A chart that does not read keeps its slot empty.
-    TChartRecord* tree = sheet.ChartTrees().Add(ReadChartTree(sheet.Name()));
+    auto drawing = std::make_unique<TEscherDrawing>(FBIFF.Pictures(), FBIFF.FormulaHandler());
+    std::unique_ptr<TChartRecord> root = ReadChartTree(sheet.Name(), *drawing);
+    TChartRecord* tree = sheet.ChartTrees().Add(std::move(root), std::move(drawing));
     if (tree == nullptr) {
         return;
     }
@@ -47,9 +55,19 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
     }
 }
 
-std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner) {
+std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner, TEscherDrawing& drawing) {
+    // A drawing that does not read stays raw in the tree, as a sheet's does in its storage; so does one without
+    // shapes, which would write nothing.
+    const TChartDrawingReader readDrawing = [this, owner, &drawing](std::span<const TDrawingRecord> records) {
+        return ReadChartDrawing(drawing, records, [this, owner](const rtl::UnicodeString& message) {
+            FManager.Errors()->ReportWarning(rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {owner, message}),
+                                             XLSWarningPartNotRead);
+        });
+    };
     try {
-        return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), Body().Bytes());
+        // Like a sheet's, the drawing stays raw in raw-objects mode or without the drawing group.
+        return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), Body().Bytes(),
+                                  FRawObjects || FDrawingGroupFailed ? TChartDrawingReader() : readDrawing);
     } catch (const std::exception& error) {
         // The tree's reading has passed over the substream to its EOF.
         ReportChartLeftOut(owner, error);

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
+#include "tests/xls/biff/drawing/DrawingTestSupport.h"
 #include "tests/xls/biff/drawing/chart/ChartTestSupport.h"
+#include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/base/XLSErrorManager.h"
@@ -94,6 +96,141 @@ TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn)
         EXPECT_EQ(&sheet.Charts().GetItem(0).Rec(), sheet.ChartTrees().GetItem(1)) << c.Name;
         EXPECT_EQ(sheet.Charts().Count(), 1) << c.Name;
     }
+}
+
+// A workbook whose chart sheet "Pie" holds the drawing records given before its CHART, with one PNG in the drawing
+// group.
+void ReadChartSheet(TBIFFModel& model, std::initializer_list<TBytes> drawing) {
+    const TBytes group =
+        Record(BIFFRecordMsoDrawingGroup, test::DggContainer({test::BSE(6, 1, test::PNGBlip({1, 2, 3}))}));
+    model.ReadWorkbook8(Concat({
+        Concat(
+            {BOF8(SubstreamGlobals), CellGlobals(), group, BoundSheet8(u"Pie", 0, 2), BoundSheet8(u"S"), EOFRecord()}),
+        Substream8(SubstreamChart, {Concat(drawing), Record(ChartRecordChart, TBytes(16))}),
+        Substream8(SubstreamWorksheet, {Marked(1)}),
+    }));
+}
+
+std::vector<uint16_t> TopIds(const TChartRecord& root) {
+    std::vector<uint16_t> ids;
+    for (int32_t i = 0; i < root.Count(); ++i) {
+        ids.push_back(root.Child(i).Id());
+    }
+    return ids;
+}
+
+TEST(TXLSReadBIFF, AChartSheetKeepsItsDrawingApartAndWritesItBackInItsPlace) {
+    TBIFFModel model;
+    // Two pictures: one names the store's PNG, the other a picture the store does not hold.
+    const TBytes shapes = Concat({test::AnchoredShape(1025, 75, test::OPTRecord({{0x4104, 1}})),
+                                  test::AnchoredShape(1026, 75, test::OPTRecord({{0x4104, 3}}))});
+    ReadChartSheet(model, {Record(BIFFRecordMsoDrawing, test::DgContainer(1, shapes)),
+                           Record(BIFFRecordObj, test::ObjBody(8, 1)), Record(BIFFRecordMsoDrawing, {}),
+                           Record(BIFFRecordObj, test::ObjBody(8, 2))});
+    ASSERT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
+    EXPECT_NE(Utf8(model.Errors.Messages()[0].Text).find("Pie"), std::string::npos);
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    const TSheetChart& pie = model.Biff.SheetCharts().GetItem(0);
+    // The drawing's records have one MSODRAWING without data standing for them in the tree.
+    EXPECT_EQ(TopIds(pie.Rec()),
+              (std::vector<uint16_t>{ChartRecordBOF, BIFFRecordMsoDrawing, ChartRecordChart, ChartRecordEOF}));
+    EXPECT_EQ(pie.Rec().Child(1).Length(), 0);
+    ASSERT_EQ(pie.Drawing().ShapeCount(), 2);
+    // Its picture ids are the store's positions, as a sheet's are after the read.
+    EXPECT_EQ(pie.Drawing().Root().Child(0).OPT().GetBlipId(), 1);
+    EXPECT_EQ(pie.Drawing().Root().Child(1).OPT().GetBlipId(), 0);
+
+    // Written, the drawing's records stand where they stood and read back into the same drawing.
+    TXLSStream stream(*model.Manager.Errors());
+    stream.CreateMemoryStream();
+    pie.WriteToStream(stream);
+    stream.Seek(0, rtl::soBeginning);
+    TBIFFHeader header;
+    std::vector<uint8_t> bof;
+    stream.ReadHeader(header);
+    stream.ReadBody(header, bof);
+    TMSOPictures store;
+    TEscherDrawing drawing(store, model.Biff.FormulaHandler());
+    const auto again = ReadChartSubstream(stream, model.Manager.StyleSheet().Fonts(), bof,
+                                          [&drawing](std::span<const TDrawingRecord> records) {
+                                              drawing.LoadFromRecords(records);
+                                              return true;
+                                          });
+    EXPECT_EQ(TopIds(*again), TopIds(pie.Rec()));
+    ASSERT_EQ(drawing.ShapeCount(), 2);
+    EXPECT_EQ(drawing.Root().Child(1).SpId(), 1026u);
+    EXPECT_EQ(drawing.Root().Child(0).ObjectId(), 1);
+}
+
+TEST(TXLSReadBIFF, AChartSheetDrawingThatDoesNotReadStaysInTheTreeWithAWarning) {
+    TBIFFModel model;
+    ReadChartSheet(model, {Record(BIFFRecordMsoDrawing, TBytes(12, 0)), Record(BIFFRecordObj, test::ObjBody(8, 1))});
+    ASSERT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
+    EXPECT_NE(Utf8(model.Errors.Messages()[0].Text).find("sheet \"Pie\": drawing left out"), std::string::npos);
+    const TSheetChart& pie = model.Biff.SheetCharts().GetItem(0);
+    EXPECT_EQ(TopIds(pie.Rec()), (std::vector<uint16_t>{ChartRecordBOF, BIFFRecordMsoDrawing, BIFFRecordObj,
+                                                        ChartRecordChart, ChartRecordEOF}));
+    EXPECT_EQ(pie.Rec().Child(1).Length(), 12);
+    EXPECT_EQ(pie.Drawing().ShapeCount(), 0);
+}
+
+TEST(TXLSReadBIFF, AnEmbeddedChartKeepsItsDrawingOnItsShapeAndCopiesIt) {
+    TBIFFModel model;
+    const TBytes group =
+        Record(BIFFRecordMsoDrawingGroup, test::DggContainer({test::BSE(6, 1, test::PNGBlip({1, 2, 3}))}));
+    const TBytes chartShape = test::AnchoredShape(1025, 201, test::OPTRecord({{0x007F, 0x01040104}}));
+    const TBytes pictureInChart = test::AnchoredShape(2049, 75, test::OPTRecord({{0x4104, 1}}));
+    // An empty chart drawing (the patriarch alone) in a second chart stays raw.
+    const TBytes emptyChartDrawing = Record(BIFFRecordMsoDrawing, test::DgContainer(3, {}));
+    model.ReadWorkbook8(Concat({
+        Concat({BOF8(SubstreamGlobals), CellGlobals(), group, BoundSheet8(u"S"), EOFRecord()}),
+        Substream8(SubstreamWorksheet,
+                   {Record(BIFFRecordMsoDrawing, test::DgContainer(1, chartShape)),
+                    Record(BIFFRecordObj, test::ObjBody(5, 1)),
+                    Substream8(SubstreamChart,
+                               {Record(BIFFRecordMsoDrawing, test::DgContainer(2, pictureInChart)),
+                                Record(BIFFRecordObj, test::ObjBody(8, 1)), Record(ChartRecordChart, TBytes(16))}),
+                    Substream8(SubstreamChart, {emptyChartDrawing, Record(ChartRecordChart, TBytes(16))}), Marked(1)}),
+    }));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+    TSheet& sheet = model.Biff.GetSheet(0);
+    ASSERT_EQ(sheet.ChartTrees().Count(), 2);
+    TEscherDrawing* drawing = sheet.ChartTrees().Drawing(0);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(drawing->ShapeCount(), 1);
+    EXPECT_EQ(drawing->Root().Child(0).OPT().GetBlipId(), 1);
+    EXPECT_EQ(TopIds(*sheet.ChartTrees().GetItem(0)),
+              (std::vector<uint16_t>{ChartRecordBOF, BIFFRecordMsoDrawing, ChartRecordChart, ChartRecordEOF}));
+    EXPECT_EQ(sheet.ChartTrees().Drawing(1)->ShapeCount(), 0);
+    EXPECT_EQ(sheet.ChartTrees().GetItem(1)->Child(1).Length(), static_cast<int32_t>(emptyChartDrawing.size()) - 4);
+    TShape& shape = sheet.Drawing().Root().Child(0);
+    const auto& chart = static_cast<const TShapeOutsideMsoChart&>(*shape.Outside());
+    EXPECT_EQ(chart.ChartDrawing(), drawing);
+
+    // The chart's shape writes the chart with its drawing after its OBJ.
+    TXLSStream stream(*model.Manager.Errors());
+    stream.CreateMemoryStream();
+    sheet.Drawing().WriteToStream(stream);
+    stream.Seek(0, rtl::soBeginning);
+    std::vector<uint16_t> ids;
+    TBIFFHeader header;
+    std::vector<uint8_t> body;
+    while (stream.ReadHeader(header) == 4) {
+        stream.ReadBody(header, body);
+        ids.push_back(header.RecID);
+    }
+    EXPECT_EQ(ids, (std::vector<uint16_t>{BIFFRecordMsoDrawing, BIFFRecordObj, ChartRecordBOF, BIFFRecordMsoDrawing,
+                                          BIFFRecordObj, ChartRecordChart, ChartRecordEOF}));
+
+    // A copy into a new chart takes a drawing of its own with the picture.
+    TShapeClientAnchor& copy = sheet.Drawing().AddChart();
+    shape.AssignTo(copy, [&sheet] { return sheet.Drawing().NextShapeId(); });
+    const auto& copied = static_cast<const TShapeOutsideMsoChart&>(*copy.Outside());
+    ASSERT_NE(copied.ChartDrawing(), nullptr);
+    EXPECT_NE(copied.ChartDrawing(), drawing);
+    ASSERT_EQ(copied.ChartDrawing()->ShapeCount(), 1);
+    EXPECT_EQ(copied.ChartDrawing()->Root().Child(0).ShapeType(), 75u);
+    EXPECT_EQ(TopIds(*copied.ChartRecords()), TopIds(*sheet.ChartTrees().GetItem(0)));
 }
 
 } // namespace

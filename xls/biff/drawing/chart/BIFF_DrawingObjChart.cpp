@@ -49,10 +49,6 @@ void TDrwChart::Load(TFormulaHandler& handler, TXc12Fonts& fonts) {
         case ChartRecordText:
             FLabels.push_back(std::make_unique<TChartLabel>(record));
             break;
-        case ChartRecordFontX:
-            // The font of the chart's texts, with the record that goes with it.
-            ++i;
-            break;
         case ChartRecordFrame:
             FFrame = std::make_unique<TPaintFrame>(record);
             break;
@@ -102,17 +98,24 @@ void TDrwChart::SetSheetOptions(TChartSheetOptions options) {
 
 TChartRecord* TEmbeddedChartTrees::GetItem(int32_t index) const {
     CheckListIndex(index, Count());
-    return FTrees[static_cast<size_t>(index)].get();
+    return FSlots[static_cast<size_t>(index)].Tree.get();
 }
 
-TChartRecord* TEmbeddedChartTrees::Add(std::unique_ptr<TChartRecord> root) {
-    return FTrees.emplace_back(std::move(root)).get();
+TEscherDrawing* TEmbeddedChartTrees::Drawing(int32_t index) const {
+    CheckListIndex(index, Count());
+    return FSlots[static_cast<size_t>(index)].Drawing.get();
+}
+
+TChartRecord* TEmbeddedChartTrees::Add(std::unique_ptr<TChartRecord> root, std::unique_ptr<TEscherDrawing> drawing) {
+    FSlots.push_back({std::move(root), std::move(drawing)});
+    return FSlots.back().Tree.get();
 }
 
 void TEmbeddedChartTrees::Drop(const TChartRecord& root) {
-    for (auto& tree : FTrees) {
-        if (tree.get() == &root) {
-            tree.reset();
+    for (TSlot& slot : FSlots) {
+        if (slot.Tree.get() == &root) {
+            slot.Tree.reset();
+            slot.Drawing.reset();
         }
     }
 }

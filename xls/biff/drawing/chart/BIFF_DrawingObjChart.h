@@ -15,6 +15,7 @@
 
 namespace xls {
 
+class TEscherDrawing;
 class TFormulaHandler;
 class TXc12Fonts;
 
@@ -83,17 +84,27 @@ private:
 // that the slots stay in step with the sheet's chart shapes; the slot of a chart that did not read is empty.
 class TEmbeddedChartTrees {
 public:
-    int32_t Count() const { return static_cast<int32_t>(FTrees.size()); }
+    int32_t Count() const { return static_cast<int32_t>(FSlots.size()); }
     // The tree of a slot; nullptr for a chart that did not read.
     TChartRecord* GetItem(int32_t index) const;
-    // Appends a slot holding root, which may be nullptr.
-    TChartRecord* Add(std::unique_ptr<TChartRecord> root);
+    // The chart's own drawing, which an MSODRAWING without data stands for in its tree; nullptr when it has none.
+    TEscherDrawing* Drawing(int32_t index) const;
+    // Appends a slot holding root, which may be nullptr, and the chart's drawing.
+    TChartRecord* Add(std::unique_ptr<TChartRecord> root, std::unique_ptr<TEscherDrawing> drawing = nullptr);
     // Empties the slot of root, which no chart may reference any more.
     void Drop(const TChartRecord& root);
-    void Clear() { FTrees.clear(); }
+    void Clear() { FSlots.clear(); }
+    // The workbook fonts the trees' FONTX and FBI records name, which a chart copy reads against; not owned.
+    TXc12Fonts* Fonts() const { return FFonts; }
+    void SetFonts(TXc12Fonts* fonts) { FFonts = fonts; }
 
 private:
-    std::vector<std::unique_ptr<TChartRecord>> FTrees;
+    struct TSlot {
+        std::unique_ptr<TChartRecord> Tree;
+        std::unique_ptr<TEscherDrawing> Drawing;
+    };
+    std::vector<TSlot> FSlots;
+    TXc12Fonts* FFonts = nullptr; // not owned
 };
 
 // The chart models of one sheet, one over each tree of its TEmbeddedChartTrees that reads.

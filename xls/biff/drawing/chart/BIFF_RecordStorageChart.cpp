@@ -1,6 +1,7 @@
 #include "xls/biff/drawing/chart/BIFF_RecordStorageChart.h"
 
 #include "rtl/text/Format.h"
+#include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Stream.h"
@@ -58,6 +59,7 @@ public:
     }
     // An EOF ends the substream at whatever level: it belongs to the top.
     void AddEOF(std::vector<uint8_t> data) { FLevels.front()->Append(ChartRecordEOF, std::move(data)); }
+    bool AtTop() const { return FLevels.size() == 1; }
 
 private:
     // The font of an FBI of the top level with the same index, else the workbook's.
@@ -85,6 +87,43 @@ private:
 
     TXc12Fonts& FFonts;
     std::vector<TChartRecord*> FLevels; // not owned
+};
+
+// The drawing records of a chart's top level, gathered until a record of another kind ends them and then handed to
+// the chart's drawing.
+class TChartDrawingRun {
+public:
+    TChartDrawingRun(TChartTreeBuilder& builder, const TChartDrawingReader& reader)
+        : FBuilder(builder), FReader(reader) {}
+
+    // True when the record whose header was read at the top level belongs to the drawing.
+    bool Takes(uint16_t id) const {
+        if (!FReader) {
+            return false;
+        }
+        return id == BIFFRecordMsoDrawing ||
+               (!FRecords.empty() && (id == BIFFRecordObj || id == BIFFRecordTxo || id == BIFFRecordContinue));
+    }
+    void Add(uint16_t id, std::vector<uint8_t> body) { FRecords.push_back({id, std::move(body)}); }
+    // Hands the records gathered to the drawing; those it does not take stay in the tree.
+    void Finish() {
+        if (FRecords.empty()) {
+            return;
+        }
+        if (FReader(FRecords)) {
+            FBuilder.Add(BIFFRecordMsoDrawing, {});
+        } else {
+            for (TDrawingRecord& record : FRecords) {
+                FBuilder.Add(record.Id, std::move(record.Body));
+            }
+        }
+        FRecords.clear();
+    }
+
+private:
+    TChartTreeBuilder& FBuilder;
+    const TChartDrawingReader& FReader;
+    std::vector<TDrawingRecord> FRecords;
 };
 
 std::vector<uint8_t> ReadChartBody(TXLSStream& stream, const TBIFFHeader& header) {
@@ -217,16 +256,23 @@ std::unique_ptr<TChartRecord> NewChartRoot() {
     return std::make_unique<TChartRecord>(ChartRecordRoot, std::vector<uint8_t>(), nullptr);
 }
 
-bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& fonts) {
+bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& fonts, const TChartDrawingReader& drawing) {
     TChartTreeBuilder builder(parent, fonts);
+    TChartDrawingRun drawingRun(builder, drawing);
     int32_t nestedSubstreams = 0;
     TBIFFHeader header;
     try {
         while (stream.ReadHeader(header) == ChartHeaderSize) {
+            if (builder.AtTop() && nestedSubstreams == 0 && drawingRun.Takes(header.RecID)) {
+                drawingRun.Add(header.RecID, ReadChartBody(stream, header));
+                continue;
+            }
+            drawingRun.Finish();
             if (ReadChartRecord(builder, stream, header, nestedSubstreams)) {
                 return true;
             }
         }
+        drawingRun.Finish();
     } catch (...) {
         // The records up to the substream's EOF are the chart's, whatever became of them.
         SkipChartSubstream(stream, header.RecID == ChartRecordEOF ? nestedSubstreams : nestedSubstreams + 1);
@@ -235,14 +281,15 @@ bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& font
     return false;
 }
 
-std::unique_ptr<TChartRecord> ReadChartSubstream(TXLSStream& stream, TXc12Fonts& fonts, std::span<const uint8_t> bof) {
+std::unique_ptr<TChartRecord> ReadChartSubstream(TXLSStream& stream, TXc12Fonts& fonts, std::span<const uint8_t> bof,
+                                                 const TChartDrawingReader& drawing) {
     auto root = NewChartRoot();
     root->Append(ChartRecordBOF, std::vector<uint8_t>(bof.begin(), bof.end()));
-    ReadChartRecords(*root, stream, fonts);
+    ReadChartRecords(*root, stream, fonts, drawing);
     return root;
 }
 
-void WriteChartRecords(const TChartRecord& parent, TXLSStream& stream) {
+void WriteChartRecords(const TChartRecord& parent, TXLSStream& stream, const TChartDrawingWriter& drawing) {
     // The levels still to write, each with the position of its next child: the nesting is the tree's.
     std::vector<std::pair<const TChartRecord*, int32_t>> levels{{&parent, 0}};
     while (!levels.empty()) {
@@ -255,6 +302,10 @@ void WriteChartRecords(const TChartRecord& parent, TXLSStream& stream) {
             continue;
         }
         const TChartRecord& record = level->Child(next++);
+        if (drawing && record.Id() == BIFFRecordMsoDrawing && record.Length() == 0) {
+            drawing(stream);
+            continue;
+        }
         const std::vector<uint8_t> data = WrittenData(record);
         stream.WriteRecord(record.Id(), data.data(), static_cast<int32_t>(data.size()));
         if (record.Count() > 0) {

@@ -8,9 +8,11 @@
 // A FONTX or FBI record refers to a workbook font. The font is kept beside the record and written as its index, so
 // that a chart copied into another workbook keeps its fonts.
 
+#include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/drawing/chart/BIFF_ChartRecordIds.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,6 +22,11 @@ namespace xls {
 class TXc12Font;
 class TXc12Fonts;
 class TXLSStream;
+
+// Takes the drawing records of a chart; true when it read them into a drawing of the chart's own.
+using TChartDrawingReader = std::function<bool(std::span<const TDrawingRecord> records)>;
+// Writes the drawing of a chart where its records stood.
+using TChartDrawingWriter = std::function<void(TXLSStream& stream)>;
 
 // How deep chart records may nest; a real chart goes about 6 levels down.
 inline constexpr int32_t ChartMaxNesting = 64;
@@ -72,13 +79,29 @@ std::unique_ptr<TChartRecord> NewChartRoot();
 // record before it, an END at the top, nesting past ChartMaxNesting, a font index outside fonts, a record cut short)
 // raises once the stream is past the substream's EOF, so that the records after it stay the caller's. Returns true
 // when the EOF was read, false when the stream ended before it.
-bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& fonts);
+//
+// With drawing given, the drawing records of the chart's top level (MSODRAWING with the OBJ, TXO and CONTINUE records
+// among them, MS-XLS 2.1.7.20.1 OBJECTS) go to it; when it takes them, an MSODRAWING record without data stands in
+// the tree where they were, else they stay in the tree as they are.
+bool ReadChartRecords(TChartRecord& parent, TXLSStream& stream, TXc12Fonts& fonts,
+                      const TChartDrawingReader& drawing = {});
 // A new tree holding the BOF already read with body bof and the records after it up to the substream's EOF.
-std::unique_ptr<TChartRecord> ReadChartSubstream(TXLSStream& stream, TXc12Fonts& fonts, std::span<const uint8_t> bof);
+std::unique_ptr<TChartRecord> ReadChartSubstream(TXLSStream& stream, TXc12Fonts& fonts, std::span<const uint8_t> bof,
+                                                 const TChartDrawingReader& drawing = {});
 // Writes the children of parent, each record followed by BEGIN, its children and END when it has children. A FONTX
 // record writes its font's index, an FBI record its data with its font's index; data longer than a record body goes
-// on in CONTINUE records.
-void WriteChartRecords(const TChartRecord& parent, TXLSStream& stream);
+// on in CONTINUE records. The MSODRAWING that stands for a drawing taken out of the tree writes the drawing.
+void WriteChartRecords(const TChartRecord& parent, TXLSStream& stream, const TChartDrawingWriter& drawing = {});
+
+// Reads a chart's drawing records into drawing; true when they gave shapes. One without shapes is left empty, and so
+// is one that does not read, which is told to warn.
+bool ReadChartDrawing(TEscherDrawing& drawing, std::span<const TDrawingRecord> records,
+                      const TDrawingWarningEvent& warn);
+// Appends the records below source to destination's children: written into a BIFF8 memory stream and read back
+// against fonts, so that a copy is what a file would give (chart/BIFF_ChartCopy.cpp). The source's drawing, when it
+// has one, is written in its place and read into the destination's.
+void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc12Fonts& fonts,
+                      TEscherDrawing* sourceDrawing = nullptr, TEscherDrawing* destinationDrawing = nullptr);
 
 // One record of a template: its id and its data.
 struct TChartTemplateRecord {

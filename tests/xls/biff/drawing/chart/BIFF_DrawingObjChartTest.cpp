@@ -3,7 +3,7 @@
 #include "rtl/text/CodePages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/drawing/chart/ChartTestSupport.h"
-#include "xls/biff/drawing/BIFF_EscherShapes.h"
+#include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/drawing/BIFF_OutsideObj.h"
 #include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
 #include "xls/core/base/XLSErrorManager.h"
@@ -136,6 +136,16 @@ TEST(TDrwChart, ACombinationChartKeepsTheStyleOfItsLastChartFormat) {
     TChartModelFixture fixture({WithChildren(Record(ChartRecordAxisParent, TBytes(18)),
                                              {ChartFormat(ChartRecordBar), ChartFormat(ChartRecordLine)})});
     EXPECT_NE(dynamic_cast<const TChartStyleLine*>(fixture.Chart->PlotArea()->Style()), nullptr);
+}
+
+// FONTX sets the font of the records after it inside a TEXT (MS-XLS 2.1.7.20.1, ATTACHEDLABEL); one met directly
+// below CHART is a record like any other, and the record after it still counts.
+TEST(TDrwChart, AFontXBelowTheChartLeavesTheRecordAfterItToTheModel) {
+    TChartModelFixture fixture(
+        {Record(ChartRecordFontX, Word(1)), SeriesRecord({}), Record(ChartRecordFontX, Word(2)),
+         WithChildren(Record(ChartRecordText, TBytes(32)), {Record(ChartRecordPos, TBytes(20))})});
+    EXPECT_EQ(fixture.Chart->Series().size(), 1u);
+    EXPECT_EQ(fixture.Chart->Labels().size(), 1u);
 }
 
 TEST(TDrwChart, SheetOptionsAreTwoFlagsOfShtPropsWhoseOtherBitsStay) {
@@ -274,6 +284,32 @@ TEST(TDrwChart, EachChartShapeOfTheDrawingHoldsItsTreeInOrder) {
             EXPECT_EQ(joined[j], sheet.ChartTrees().GetItem(j)) << "sheet " << i << ", chart " << j;
         }
     }
+}
+
+TEST(TDrwChart, AChartCopiedIntoANewChartReadsBackEqual) {
+    TChartFile file(test_support::DataPath("biff/libreoffice-charts.xls"));
+    TShape* source = nullptr;
+    for (int32_t i = 0; i < file.Biff.GetSheet(0).Drawing().ShapeCount() && source == nullptr; ++i) {
+        TShape& shape = file.Biff.GetSheet(0).Drawing().Root().Child(i);
+        source = shape.Outside() != nullptr && shape.Outside()->Kind() == okChart ? &shape : nullptr;
+    }
+    ASSERT_NE(source, nullptr);
+    const TChartRecord& tree = *static_cast<const TShapeOutsideMsoChart*>(source->Outside())->ChartRecords();
+
+    // A chart shape added to the drawing, whose chart has no records yet.
+    TEscherDrawing& drawing = file.Biff.GetSheet(0).Drawing();
+    TShapeClientAnchor& copy = drawing.AddChart();
+    source->AssignTo(copy, [&drawing] { return drawing.NextShapeId(); });
+    TChartRecord& root = *static_cast<const TShapeOutsideMsoChart*>(copy.Outside())->ChartRecords();
+    ExpectSameTree(tree, root, "copy");
+    EXPECT_EQ(copy.ClientAnchor()->ColR, source->ClientAnchor()->ColR);
+    const TDrwChart model(root, file.Biff.FormulaHandler(), file.Fonts());
+    ASSERT_EQ(model.Series().size(), 2u);
+    EXPECT_EQ(Utf8(model.Series()[1]->Values()), Utf8(file.Biff.GetSheet(0).Charts().GetItem(0).Series()[1]->Values()));
+
+    // Only a chart takes a chart.
+    TShapeOutsideMsoBaseText text(okTextBox);
+    EXPECT_EQ(MessageOf([&] { source->Outside()->AssignTo(text); }), "Wrong type of shape in Assign");
 }
 
 TEST(TDrwChart, ChartsOfCorpusWorkbooks) {
