@@ -33,5 +33,8 @@ inline constexpr char16_t UnwritableLineEnd[] = u"行";
 inline constexpr char16_t UnwritableCharacterStart[] = u"中的字符（";
 inline constexpr char16_t UnwritableCharacterEnd[] =
     u"）不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
+// A rate, price or amount that is no number: "第" line "行" element "的值“" text "”不是数字..."
+inline constexpr char16_t NotANumberStart[] = u"的值“";
+inline constexpr char16_t NotANumberEnd[] = u"”不是数字，请修改开票清单后重新导入。";
 
 } // namespace app::InvoiceTexts
