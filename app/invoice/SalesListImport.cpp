@@ -74,6 +74,8 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     try {
         totals = ReadRecords(fileName, amountsIncludeTax);
     } catch (const TImportStopped&) {
+        // Nothing of a stopped import stays: no records and no totals, also none of those being summed.
+        totals.reset();
         FRecords.SetRecordCount(0);
     } catch (...) {
         FRecords.EndUpdate();

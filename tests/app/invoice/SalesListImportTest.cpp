@@ -149,13 +149,14 @@ TEST_F(SalesListImport, AfterTenBadCellsTheUserGoesOnWithoutTheirMessagesOrStops
     Messages.Answers = {true};
     const std::optional<app::TTotalsTexts> totals = Import("app/many-bad-cells.xlsx", false);
     ASSERT_EQ(Messages.Shown.size(), 12u) << "ten cells, the question and the totals";
-    EXPECT_EQ(Messages.Shown[0], BadCell(2, 6, "String"));
-    EXPECT_EQ(Messages.Shown[9], BadCell(11, 6, "String"));
+    EXPECT_EQ(Messages.Shown[0], BadCell(2, 14, "String"));
+    EXPECT_EQ(Messages.Shown[9], BadCell(2, 23, "String"));
     EXPECT_EQ(Messages.Shown[10], question);
     EXPECT_EQ(Records.GetRecordCount(), 12) << "the lines after the question are read";
     ASSERT_TRUE(totals);
-    EXPECT_EQ(Utf8(totals->WithoutTax), "0.00");
+    EXPECT_EQ(Utf8(totals->WithoutTax), "100.00");
 
+    // Stopped while the first line's totals were being built: nothing of them is reported.
     Messages.Shown.clear();
     View.Calls.clear();
     Messages.Answers = {false};

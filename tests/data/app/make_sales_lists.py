@@ -10,7 +10,8 @@
   product name missing, a blank cell, or only blanks.
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
 - unwritable-text.xlsx: a model text with a character that GBK has no bytes for.
-- many-bad-cells.xlsx: twelve lines whose amounts are words, as a workbook that is no sales list gives.
+- many-bad-cells.xlsx: texts right of column M and lines whose amounts are words, as a workbook that is no sales
+  list gives.
 - chart-sheet-first.xlsx: a chart sheet before the list's worksheet, as Excel inserts one (F11) before the sheet in
   use.
 
@@ -131,7 +132,9 @@ def unwritable_text(path):
 def many_bad_cells(path):
     book, sheet = new_sheet()
     sheet.append(HEADER)
-    for index in range(12):
+    # The first line has ten texts right of column M, then every line an amount that is a word.
+    sheet.append(["品1", None, None, None, None, 100, 0.13, None, None, None, None, None, None] + ["多余"] * 10)
+    for index in range(1, 12):
         sheet.append(["品%d" % (index + 1), None, None, None, None, "金额", 0.13])
     book.save(path)
 
