@@ -47,14 +47,14 @@ public:
         AddCheckedText(line, u"Spmc", Text(iiProductName), number);
         AddCheckedText(line, u"Ggxh", Text(iiModel), number);
         AddCheckedText(line, u"Jldw", Text(iiUnit), number);
-        const long double rate = rtl::StrToExtended(Text(iiTaxRate));
+        const long double rate = Number(u"Slv", Text(iiTaxRate));
         const rtl::UnicodeString quantity = Text(iiQuantity);
         const rtl::UnicodeString unitPrice = Text(iiUnitPrice);
         // Quantity and unit price go together: both or neither.
         const bool priced = !quantity.empty() && !unitPrice.empty();
         AddCheckedText(line, u"Sl", priced ? quantity : rtl::UnicodeString(), number);
-        AddCheckedText(line, u"Dj", priced ? WithoutTax(unitPrice, rate) : rtl::UnicodeString(), number);
-        AddCheckedText(line, u"Je", WithoutTax(Text(iiAmount), rate), number);
+        AddCheckedText(line, u"Dj", priced ? WithoutTax(u"Dj", unitPrice, rate) : rtl::UnicodeString(), number);
+        AddCheckedText(line, u"Je", WithoutTax(u"Je", Text(iiAmount), rate), number);
         AddCheckedText(line, u"Slv", Text(iiTaxRate), number);
         AddCheckedText(line, u"Spbm", TaxCode(), number);
         AddCheckedText(line, u"Qyspbm", Text(iiOwnProductCode), number);
@@ -68,8 +68,21 @@ private:
     // The item's value as text; empty for Null.
     rtl::UnicodeString Text(int32_t item) { return rtl::VarToStr(FRecords.GetValue(FRecord, item)); }
 
-    rtl::UnicodeString WithoutTax(const rtl::UnicodeString& text, long double rate) const {
-        const long double value = rtl::StrToExtended(text);
+    // The number of an element's text. One that is no number (an empty rate, say) stops the export with a message
+    // naming the line and the element, which the runtime's own message would not.
+    long double Number(rtl::UnicodeStringView element, const rtl::UnicodeString& text) const {
+        try {
+            return rtl::StrToExtended(text);
+        } catch (const rtl::EConvertError&) {
+            throw rtl::EConvertError(InvoiceTexts::UnwritableLineStart + rtl::IntToStr(FRecord + 1) +
+                                     InvoiceTexts::UnwritableLineEnd + rtl::UnicodeString(element) +
+                                     InvoiceTexts::NotANumberStart + text + InvoiceTexts::NotANumberEnd);
+        }
+    }
+
+    rtl::UnicodeString WithoutTax(rtl::UnicodeStringView element, const rtl::UnicodeString& text,
+                                  long double rate) const {
+        const long double value = Number(element, text);
         return InvoiceNumberText(FAmountsIncludeTax ? value / (1 + rate) : value);
     }
 

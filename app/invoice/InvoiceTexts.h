@@ -16,6 +16,11 @@ inline constexpr char16_t CellPositionColumn[] = u"行第";
 inline constexpr char16_t CellPositionEnd[] = u"列";
 inline constexpr char16_t BadNumberCell[] = u"数据格式错误，请参照模板填写开票清单表格。（Float）";
 inline constexpr char16_t BadTextCell[] = u"数据格式错误，请参照模板填写开票清单表格。（String）";
+// Asked once the first BadCellsBeforeQuestion cells could not be taken: "已有" count "个单元格..."
+inline constexpr char16_t ManyBadCellsStart[] = u"已有";
+inline constexpr char16_t ManyBadCellsEnd[] =
+    u"个单元格的数据格式错误，这个工作表可能不是按照模板填写的开票清单。\r\n\r\n"
+    u"是否继续导入？选【是】继续导入，其余数据格式错误的单元格不再逐一提示；选【否】停止导入。";
 inline constexpr char16_t TotalsHeading[] = u"本开票清单合计数\r\n\r\n";
 inline constexpr char16_t TotalWithTaxLabel[] = u"　含税金额合计：";
 inline constexpr char16_t TotalWithoutTaxLabel[] = u"不含税金额合计：";
@@ -33,5 +38,8 @@ inline constexpr char16_t UnwritableLineEnd[] = u"行";
 inline constexpr char16_t UnwritableCharacterStart[] = u"中的字符（";
 inline constexpr char16_t UnwritableCharacterEnd[] =
     u"）不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
+// A rate, price or amount that is no number: "第" line "行" element "的值“" text "”不是数字..."
+inline constexpr char16_t NotANumberStart[] = u"的值“";
+inline constexpr char16_t NotANumberEnd[] = u"”不是数字，请修改开票清单后重新导入。";
 
 } // namespace app::InvoiceTexts

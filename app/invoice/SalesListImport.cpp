@@ -25,12 +25,28 @@ namespace {
 constexpr int32_t AmountColumn = iiAmount - 1;
 constexpr int32_t RateColumn = iiTaxRate - 1;
 
+// Raised when the user stops an import at the question about many bad cells; no std::exception, so that no cell's
+// guard takes it.
+struct TImportStopped {};
+
 bool IsNumberKind(int32_t kind) {
     return kind == xls::XLSKindFloat || kind == xls::XLSResultFloat;
 }
 
 bool IsAmountOrRateColumn(int32_t col) {
     return col == AmountColumn || col == RateColumn;
+}
+
+// The list is on the first worksheet: a chart sheet before it (Excel inserts one before the sheet in use) holds no
+// cells. Null for a workbook of chart sheets only.
+xls::TXLSWorksheet* FirstWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
+    for (int32_t index = 0; index < spreadsheet.GetSheetCount(); ++index) {
+        xls::TXLSWorksheet* sheet = spreadsheet.GetSheet(index);
+        if (!sheet->IsChartSheet()) {
+            return sheet;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -57,6 +73,10 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     std::optional<TInvoiceTotals> totals;
     try {
         totals = ReadRecords(fileName, amountsIncludeTax);
+    } catch (const TImportStopped&) {
+        // Nothing of a stopped import stays: no records and no totals, also none of those being summed.
+        totals.reset();
+        FRecords.SetRecordCount(0);
     } catch (...) {
         FRecords.EndUpdate();
         FView.EndUpdate();
@@ -73,10 +93,16 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
 
 // Records are filled from record 0, whatever sheet row the header is in; the line number item keeps the sheet row.
 std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringView fileName, bool amountsIncludeTax) {
+    FBadCellsShown = 0;
+    FBadCellsQuiet = false;
     FSpreadsheet.SetFilename(fileName);
     FSpreadsheet.Read();
     FRecords.SetRecordCount(0);
-    xls::TXLSWorksheet& sheet = *FSpreadsheet.GetSheet(0);
+    xls::TXLSWorksheet* worksheet = FirstWorksheet(FSpreadsheet);
+    if (worksheet == nullptr) {
+        return std::nullopt;
+    }
+    xls::TXLSWorksheet& sheet = *worksheet;
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
     const int32_t lastRow = sheet.GetLastRow();
@@ -110,8 +136,23 @@ void TSalesListImport::ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t 
         kind = sheet.GetCellType(col, row);
         StoreCell(sheet, kind, col, row, record, amounts);
     } catch (const std::exception&) {
-        FMessages.ShowMessage(BadCellMessage(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col)));
+        ReportBadCell(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col));
     }
+}
+
+void TSalesListImport::ReportBadCell(int32_t row, int32_t col, bool numberCell) {
+    if (FBadCellsQuiet) {
+        return;
+    }
+    FMessages.ShowMessage(BadCellMessage(row, col, numberCell));
+    if (++FBadCellsShown < BadCellsBeforeQuestion) {
+        return;
+    }
+    if (!FMessages.AskYesNo(InvoiceTexts::ManyBadCellsStart + rtl::IntToStr(FBadCellsShown) +
+                            InvoiceTexts::ManyBadCellsEnd)) {
+        throw TImportStopped();
+    }
+    FBadCellsQuiet = true;
 }
 
 void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,

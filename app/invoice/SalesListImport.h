@@ -1,7 +1,7 @@
 #pragma once
-// The import of a sales list: sheet 0 of a workbook filled in from the template (a header row, then one row per
-// product in columns A to M) becomes the records of a data controller, one record per row. Amount and rate cells are
-// checked and converted, each cell that cannot be taken is reported and skipped, and the three totals are summed,
+// The import of a sales list: the first worksheet of a workbook filled in from the template (a header row, then one row
+// per product in columns A to M) becomes the records of a data controller, one record per row. Amount and rate cells
+// are checked and converted, each cell that cannot be taken is reported and skipped, and the three totals are summed,
 // shown and checked against the invoice limit. The list ends at the first row without a product name.
 
 #include "app/invoice/InvoiceTotals.h"
@@ -36,6 +36,10 @@ protected:
     ~ISalesListView() = default;
 };
 
+// The cells that cannot be taken whose messages an import shows before it asks whether to go on: a workbook that is
+// no sales list would otherwise hold the user in thousands of message boxes.
+inline constexpr int32_t BadCellsBeforeQuestion = 10;
+
 // The format message of a cell that cannot be taken, naming its row and column as a spreadsheet program numbers
 // them (from 1); numberCell says it is a number in the amount or rate column.
 rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell);
@@ -51,8 +55,9 @@ public:
 
     // Reads the workbook into the records and reports the totals, with a warning when the total without tax exceeds
     // the limit of limitIndex (limitText names it). Returns the totals as the window shows them, or nullopt for a
-    // sheet without a row below its header (no message then). A workbook that cannot be read raises after the view's
-    // batch has ended, with no records left.
+    // sheet without a row below its header (no message then) and for an import the user stopped at the question
+    // after BadCellsBeforeQuestion bad cells (no records then). A workbook that cannot be read raises after the
+    // view's batch has ended, with no records left.
     std::optional<TTotalsTexts> Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax, int32_t limitIndex,
                                        rtl::UnicodeStringView limitText);
 
@@ -65,6 +70,7 @@ private:
 
     std::optional<TInvoiceTotals> ReadRecords(rtl::UnicodeStringView fileName, bool amountsIncludeTax);
     void ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record, TRowAmounts& amounts);
+    void ReportBadCell(int32_t row, int32_t col, bool numberCell);
     void StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                    TRowAmounts& amounts);
     void StoreNumber(int32_t col, int32_t record, double number, TRowAmounts& amounts);
@@ -74,6 +80,9 @@ private:
     ui::TuiCustomDataController& FRecords;
     ISalesListView& FView;
     IUserMessages& FMessages;
+    // The bad cells of this import shown so far, and whether the user chose to go on without their messages.
+    int32_t FBadCellsShown = 0;
+    bool FBadCellsQuiet = false;
 };
 
 } // namespace app

@@ -331,6 +331,8 @@ void ReadColumnEditor(ui::TuiGridColumn& column, const TColumnDescription& descr
         break;
     case ceLabel:
         column.SetPropertiesClass(&ui::TuiLabelProperties::StaticClass());
+        // The cells show a sales list's data: an ampersand in a code or unit is a character, not an accelerator.
+        static_cast<ui::TuiLabelProperties&>(*column.Properties()).SetShowAccelChar(false);
         break;
     case ceCurrency:
         column.SetPropertiesClass(&ui::TuiCurrencyEditProperties::StaticClass());

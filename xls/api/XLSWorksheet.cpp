@@ -204,6 +204,10 @@ bool TXLSWorksheet::IsEmpty() {
     return !FCells->BeginIterate(0) || !FCells->NextCell();
 }
 
+bool TXLSWorksheet::IsChartSheet() const {
+    return FDataSheet->GetIsChartsheet();
+}
+
 const rtl::UnicodeString& TXLSWorksheet::GetName() const {
     return FDataSheet->GetName();
 }

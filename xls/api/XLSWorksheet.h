@@ -66,6 +66,8 @@ public:
     void SetAsString(int32_t col, int32_t row, rtl::UnicodeStringView text);
     // True when the first row that the cell store holds has no cell.
     bool IsEmpty();
+    // Whether the sheet is a chart sheet: a chart and no cells.
+    bool IsChartSheet() const;
     const rtl::UnicodeString& GetName() const;
 
     // The part of the sheet of exactly the class metaclass: the data worksheet, the selection (TCellAreas), the

@@ -142,12 +142,30 @@ TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingLineAndElement) 
     EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
 }
 
-TEST_F(InvoiceExport, ANumberThatDoesNotConvertRaisesAndWritesNothing) {
-    SetLine(0, {u"甲", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0,
-                rtl::Variant::Null()});
-    EXPECT_THROW(Export(false), rtl::EConvertError);
-    EXPECT_FALSE(rtl::FileExists(FileName));
-    EXPECT_TRUE(Messages.Shown.empty());
+// The runtime's own message ("'' is not a valid floating point value") would leave the user searching the list: the
+// conversion error names the line and the element.
+TEST_F(InvoiceExport, ANumberThatDoesNotConvertRaisesNamingLineAndElementAndWritesNothing) {
+    const rtl::Variant null = rtl::Variant::Null();
+    const struct {
+        std::initializer_list<rtl::Variant> SecondLine;
+        const char* Message;
+    } cases[] = {
+        {{u"乙", null, null, null, null, 2.0, null}, "第2行Slv的值“”不是数字，请修改开票清单后重新导入。"},
+        {{u"乙", null, null, u"2", u"一元", 2.0, u"0.13"}, "第2行Dj的值“一元”不是数字，请修改开票清单后重新导入。"},
+        {{u"乙", null, null, null, null, null, u"0.13"}, "第2行Je的值“”不是数字，请修改开票清单后重新导入。"},
+    };
+    for (const auto& c : cases) {
+        SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13"});
+        SetLine(1, c.SecondLine);
+        try {
+            Export(false);
+            ADD_FAILURE() << "no conversion error: " << c.Message;
+        } catch (const rtl::EConvertError& error) {
+            EXPECT_EQ(Utf8(error.Message()), c.Message);
+        }
+        EXPECT_FALSE(rtl::FileExists(FileName));
+        EXPECT_TRUE(Messages.Shown.empty()) << "no success message";
+    }
     const rtl::UnicodeString folder = rtl::UnicodeString(u"清单") + rtl::PathDelim;
     EXPECT_EQ(Utf8(app::ProposedInvoiceFileName(folder + u"三月销货清单.xlsx")), "三月销货清单.xml");
 }

@@ -140,6 +140,43 @@ TEST_F(SalesListImport, ASheetWithOnlyAHeaderGivesNoRecordsAndNoMessage) {
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
 }
 
+// A workbook that is no sales list held the user in one message box per bad cell, thousands of them: after ten the
+// user goes on without the rest of them, or stops the import.
+TEST_F(SalesListImport, AfterTenBadCellsTheUserGoesOnWithoutTheirMessagesOrStops) {
+    const std::string question = "question: 已有10个单元格的数据格式错误，这个工作表可能不是按照模板填写的开票清单。"
+                                 "\r\n\r\n是否继续导入？选【是】继续导入，其余数据格式错误的单元格不再逐一提示；"
+                                 "选【否】停止导入。";
+    Messages.Answers = {true};
+    const std::optional<app::TTotalsTexts> totals = Import("app/many-bad-cells.xlsx", false);
+    ASSERT_EQ(Messages.Shown.size(), 12u) << "ten cells, the question and the totals";
+    EXPECT_EQ(Messages.Shown[0], BadCell(2, 14, "String"));
+    EXPECT_EQ(Messages.Shown[9], BadCell(2, 23, "String"));
+    EXPECT_EQ(Messages.Shown[10], question);
+    EXPECT_EQ(Records.GetRecordCount(), 12) << "the lines after the question are read";
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithoutTax), "100.00");
+
+    // Stopped while the first line's totals were being built: nothing of them is reported.
+    Messages.Shown.clear();
+    View.Calls.clear();
+    Messages.Answers = {false};
+    EXPECT_FALSE(Import("app/many-bad-cells.xlsx", false));
+    ASSERT_EQ(Messages.Shown.size(), 11u);
+    EXPECT_EQ(Messages.Shown[10], question);
+    EXPECT_EQ(Records.GetRecordCount(), 0);
+    EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
+}
+
+// A chart sheet before the list used to be taken for it: the import then showed nothing at all.
+TEST_F(SalesListImport, AChartSheetBeforeTheListIsPassedOver) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/chart-sheet-first.xlsx", false);
+    ASSERT_EQ(Records.GetRecordCount(), 2);
+    EXPECT_EQ(Value(0, app::iiProductName), "甲");
+    EXPECT_EQ(Value(1, app::iiAmount), "200");
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithoutTax), "300.00");
+}
+
 TEST_F(SalesListImport, AWorkbookThatCannotBeReadEndsTheBatchAndLeavesNoRecords) {
     Records.SetRecordCount(3);
     EXPECT_THROW(Import("app/missing.xlsx", true), rtl::Exception);

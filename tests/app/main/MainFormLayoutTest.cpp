@@ -5,7 +5,9 @@
 #include "rtl/WindowsApi.h"
 #include "tests/app/main/MainFormTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/GeometryPrinting.h"
+#include "tests/support/ui/MessagePump.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/choice/uiButton.h"
@@ -20,11 +22,15 @@
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarTextPanelStyle.h"
 #include "vcl/stdctrls/Edit.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -252,6 +258,50 @@ TEST_F(MainFormTest, TheGridShowsFourteenReadOnlyColumnsInItemOrderSortedByTheLi
     EXPECT_FALSE(view.OptionsData().Deleting());
     EXPECT_TRUE(view.OptionsSelection().CellMultiSelect());
     EXPECT_FALSE(view.OptionsView().GroupByBox());
+}
+
+// The horizontal extent of the dark (text) pixels inside a rectangle, 0 when there are none.
+int DarkExtent(const ui_test::TDibSurface& surface, const vcl::TRect& rect) {
+    int first = rect.Right;
+    int last = rect.Left - 1;
+    for (int y = rect.Top; y < rect.Bottom; ++y) {
+        for (int x = rect.Left; x < rect.Right; ++x) {
+            const vcl::TColor pixel = surface.Pixel(x, y);
+            if ((pixel & 0xFF) < 0x80 && ((pixel >> 8) & 0xFF) < 0x80 && ((pixel >> 16) & 0xFF) < 0x80) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return last >= first ? last - first + 1 : 0;
+}
+
+// A sales list's texts are data, not captions: an ampersand in a unit, a code or a number column is shown, never
+// taken for the underline of an accelerator letter (an own product code "SP&1" showed as "SP1").
+TEST_F(MainFormTest, LabelCellsShowTheAmpersandsOfTheirTexts) {
+    app::TmainForm& form = ShowForm();
+    ui::TuiGridTableView& view = *form.uiGrid1TableView1;
+    const int32_t labelItems[] = {app::iiUnit,    app::iiQuantity, app::iiUnitPrice,
+                                  app::iiTaxRate, app::iiTaxCode,  app::iiOwnProductCode};
+    view.BeginUpdate();
+    view.DataController().SetRecordCount(2);
+    for (int32_t record = 0; record < 2; ++record) {
+        view.DataController().SetValue(record, app::iiLineNumber, rtl::Variant(record + 1));
+        for (const int32_t item : labelItems) {
+            view.DataController().SetValue(record, item, rtl::Variant(record == 0 ? u"W&W" : u"WW"));
+        }
+    }
+    view.EndUpdate();
+    ui_test::ProcessPendingMessages();
+    ui_test::TDibSurface painted(view.Site().Width(), view.Site().Height());
+    ui_test::PaintControl(view.Site(), painted);
+    auto& layout = static_cast<ui::TuiGridTableViewInfo&>(view.ViewInfo());
+    for (const int32_t item : labelItems) {
+        const int withAmpersand = DarkExtent(painted, layout.RowOfRecord(0)->Cells(item).Bounds());
+        const int without = DarkExtent(painted, layout.RowOfRecord(1)->Cells(item).Bounds());
+        EXPECT_GT(without, 0) << item;
+        EXPECT_GT(withAmpersand, without) << "item " << item << ": \"W&W\" is wider than \"WW\"";
+    }
 }
 
 } // namespace

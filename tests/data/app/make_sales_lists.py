@@ -10,6 +10,10 @@
   product name missing, a blank cell, or only blanks.
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
 - unwritable-text.xlsx: a model text with a character that GBK has no bytes for.
+- many-bad-cells.xlsx: texts right of column M and lines whose amounts are words, as a workbook that is no sales
+  list gives.
+- chart-sheet-first.xlsx: a chart sheet before the list's worksheet, as Excel inserts one (F11) before the sheet in
+  use.
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
@@ -19,6 +23,7 @@ import subprocess
 import tempfile
 
 from openpyxl import Workbook
+from openpyxl.chart import BarChart, Reference
 
 HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单价", "金额", "税率", "税收分类编码", "企业自编码",
           "是否使用优惠政策", "零税率标识", "优惠政策说明", "差额税计算扣除额"]
@@ -124,6 +129,27 @@ def unwritable_text(path):
     book.save(path)
 
 
+def many_bad_cells(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    # The first line has ten texts right of column M, then every line an amount that is a word.
+    sheet.append(["品1", None, None, None, None, 100, 0.13, None, None, None, None, None, None] + ["多余"] * 10)
+    for index in range(1, 12):
+        sheet.append(["品%d" % (index + 1), None, None, None, None, "金额", 0.13])
+    book.save(path)
+
+
+def chart_sheet_first(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    sheet.append(["甲", None, "个", 2, 50, 100, 0.13])
+    sheet.append(["乙", None, "个", 1, 200, 200, 0.13])
+    chart = BarChart()
+    chart.add_data(Reference(sheet, min_col=6, min_row=1, max_row=3), titles_from_data=True)
+    book.create_chartsheet("图表", 0).add_chart(chart)
+    book.save(path)
+
+
 def libreoffice_convert(source, target, filter_name):
     """Saves source as target through LibreOffice headless, with a profile of its own."""
     with tempfile.TemporaryDirectory() as work:
@@ -147,6 +173,8 @@ def main():
     header_below_top("header-below-top.xlsx")
     header_only("header-only.xlsx")
     unwritable_text("unwritable-text.xlsx")
+    many_bad_cells("many-bad-cells.xlsx")
+    chart_sheet_first("chart-sheet-first.xlsx")
 
 
 if __name__ == "__main__":

@@ -349,7 +349,6 @@ TEST(XLSSpreadsheet, CorpusReadsOrFailsCleanly) {
         {"pass_protected.xlsx", "encrypted: the package is inside a compound document, which goes to the BIFF road"},
         {"issue252.xlsx", "damaged: the relationships part holds more bytes than declared, with a wrong CRC"},
         {"issue_530.xlsx", "its member names use backslashes, so the package has no \"_rels/.rels\""},
-        {"strict_iso_paths.xlsx", "Strict Open XML relationship types (purl.oclc.org) are not read"},
     };
     const std::vector<rtl::UnicodeString> files = test_support::CorpusFiles({u".xlsx", u".xlsm"});
     EXPECT_FALSE(files.empty());

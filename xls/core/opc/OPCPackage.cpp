@@ -31,6 +31,20 @@ constexpr struct {
     {u"emf", u"image/x-emf"},
 };
 
+// A Strict Open XML package names its relationship types under another namespace; each reads as its transitional
+// twin, which is what the readers look for.
+constexpr rtl::UnicodeStringView StrictRelTypePrefix = u"http://purl.oclc.org/ooxml/officeDocument/relationships/";
+constexpr rtl::UnicodeStringView TransitionalRelTypePrefix =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+rtl::UnicodeString TransitionalRelType(rtl::UnicodeStringView relType) {
+    if (!relType.starts_with(StrictRelTypePrefix)) {
+        return rtl::UnicodeString(relType);
+    }
+    return rtl::UnicodeString(TransitionalRelTypePrefix) +
+           rtl::UnicodeString(relType.substr(StrictRelTypePrefix.size()));
+}
+
 // Relationship ids and archive names both match ignoring ASCII case.
 template <class Text>
 Text AsciiUpper(Text text) {
@@ -40,6 +54,14 @@ Text AsciiUpper(Text text) {
         }
     }
     return text;
+}
+
+// The workbook part of a package saved as Excel binary workbook (.xlsb) holds records, not XML. Excel types it by a
+// default for the extension "bin", which the built-in default for printer settings shadows, so the name tells.
+bool IsBinaryWorkbookPart(rtl::UnicodeStringView path) {
+    constexpr rtl::UnicodeStringView BinaryExtension = u".BIN";
+    return path.size() >= BinaryExtension.size() &&
+           AsciiUpper(rtl::UnicodeString(path.substr(path.size() - BinaryExtension.size()))) == BinaryExtension;
 }
 
 rtl::UnicodeStringView TrimSlashes(rtl::UnicodeStringView text) {
@@ -416,8 +438,8 @@ void TOPCContainer::LoadItemRelationships(TOPCItem& item) {
             FRejectedTargets.push_back(relsPath + u": " + relationship.GetTarget());
             continue;
         }
-        item.AddChild(rtl::UnicodeToAnsi(relationship.GetId()), relationship.GetType(), relationship.GetTarget(), mode,
-                      relationship.GetText());
+        item.AddChild(rtl::UnicodeToAnsi(relationship.GetId()), TransitionalRelType(relationship.GetType()),
+                      relationship.GetTarget(), mode, relationship.GetText());
     }
 }
 
@@ -585,8 +607,12 @@ void TOPC_XLSX::FindWorkbook() {
     if (FItems.Count() > 1) {
         throw rtl::Exception(u"More than one workbook in OPC");
     }
-    FWorkbook = &FItems.GetItem(0);
+    TOPCItem& workbook = FItems.GetItem(0);
     FItems.Clear();
+    if (IsBinaryWorkbookPart(workbook.ResolvePath())) {
+        throw rtl::Exception(u"The workbook is an Excel binary workbook (.xlsb), which cannot be read");
+    }
+    FWorkbook = &workbook;
     for (int32_t i = 0; i < FWorkbook->GetChildCount(); ++i) {
         TOPCItem& child = FWorkbook->GetChild(i);
         if (child.GetRelType() == OPCRelTypes::CalcChain) {

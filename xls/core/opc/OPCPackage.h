@@ -295,7 +295,9 @@ class TOPC_XLSX : public TOPCContainer {
 public:
     TOPC_XLSX();
 
-    // Also finds the workbook: "Can not find workbook in OPC" or "More than one workbook in OPC" otherwise.
+    // Also finds the workbook: "Can not find workbook in OPC" or "More than one workbook in OPC" otherwise, and
+    // refuses the binary workbook of an .xlsb package by name. Strict Open XML relationship types read as their
+    // transitional twins.
     void Open(rtl::TStream& stream, bool alternate) override;
     void Close() override;
     void Clear() override;

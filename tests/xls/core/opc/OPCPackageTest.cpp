@@ -230,6 +230,15 @@ TEST(OPCPackageTest, BadPackagesFailAndLeaveThePackageClosed) {
     noContentTypes.erase("[Content_Types].xml");
     TParts badRels = WorkbookParts();
     badRels["xl/_rels/workbook.xml.rels"] = "<Relationships><Relationship Id=";
+    // An Excel binary workbook (.xlsb) is a package too, but its workbook part holds records, not XML; Excel types it
+    // by its extension.
+    TParts binaryWorkbook = WorkbookParts();
+    binaryWorkbook["_rels/.rels"] = Rels({{"rId1", "officeDocument", "xl/workbook.bin"}});
+    binaryWorkbook["xl/workbook.bin"] = std::string("\x83\x01\x00", 3);
+    binaryWorkbook["[Content_Types].xml"] =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="bin" ContentType="application/vnd.ms-excel.sheet.binary.macroEnabled.main"/>)"
+        R"(</Types>)";
     const struct {
         const char* Name;
         TParts Parts;
@@ -239,6 +248,7 @@ TEST(OPCPackageTest, BadPackagesFailAndLeaveThePackageClosed) {
         {"no office document", noWorkbook, "Can not find workbook in OPC"},
         {"no content types", noContentTypes, "Can not find file [Content_Types].xml in ZIP"},
         {"truncated relationships", badRels, ""},
+        {"binary workbook", binaryWorkbook, "The workbook is an Excel binary workbook (.xlsb), which cannot be read"},
     };
     auto good = MakePackage(WorkbookParts());
     for (const auto& c : cases) {
@@ -259,6 +269,26 @@ TEST(OPCPackageTest, BadPackagesFailAndLeaveThePackageClosed) {
     TOPC_XLSX package;
     EXPECT_EQ(FailureOf([&] { package.Open(*good, true); }), "No alternate Zip defined.");
     EXPECT_EQ(package.GetMode(), TOPCContainer::omClosed);
+}
+
+// Excel's "Strict Open XML Spreadsheet" names the same relationships under the ISO namespace.
+TEST(OPCPackageTest, AStrictPackageOpensAsItsTransitionalTwin) {
+    TParts strict;
+    for (auto [name, data] : WorkbookParts()) {
+        for (size_t at = data.find(Rel); at != std::string::npos; at = data.find(Rel, at)) {
+            data.replace(at, std::string_view(Rel).size(), "http://purl.oclc.org/ooxml/officeDocument/relationships/");
+        }
+        strict[name] = data;
+    }
+    ASSERT_NE(strict["_rels/.rels"], WorkbookParts()["_rels/.rels"]);
+    auto stream = MakePackage(strict);
+    TOPC_XLSX package;
+    package.Open(*stream, false);
+    ASSERT_NE(package.GetWorkbook(), nullptr);
+    EXPECT_EQ(package.GetWorkbook()->GetRelType(), OPCRelTypes::OfficeDocument);
+    EXPECT_EQ(ReadAll(*package.OpenStyles()), "<styleSheet/>");
+    EXPECT_EQ(ReadAll(*package.OpenWorksheet("rId3")), "<worksheet/>");
+    EXPECT_EQ(ReadAll(*package.OpenDrawing("rId1")), "<wsDr/>");
 }
 
 TEST(OPCPackageTest, RelationshipCyclesAreLoadedOnce) {
