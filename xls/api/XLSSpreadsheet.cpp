@@ -2,6 +2,7 @@
 
 #include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
+#include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/api/XLSEmptyWorkbook.h"
 #include "xls/api/XLSHyperlinks.h"
@@ -31,6 +32,24 @@ constexpr int32_t MaxClearSheets = 255;
 bool IsBIFFFileName(rtl::UnicodeStringView fileName) {
     const rtl::UnicodeString extension = rtl::LowerCase(rtl::ExtractFileExt(fileName));
     return extension == u".xls" || extension == u".xlm";
+}
+
+// The extension of the picture file a stored BIFF picture is copied as; nullptr for a kind that is not copied.
+const char16_t* BIFFPictureExtension(TXLSBIFFPictureType type) {
+    switch (type) {
+    case xbpEMF:
+        return u"emf";
+    case xbpWMF:
+        return u"wmf";
+    case xbpJPEG:
+        return u"jpg";
+    case xbpPNG:
+        return u"png";
+    case xbpDIB:
+        return u"bmp";
+    default:
+        return nullptr;
+    }
 }
 
 // A sheet's drawing document on the workbook's picture store, handed out as its model interface (the document has
@@ -188,6 +207,33 @@ void TXLSSpreadsheet::AfterRead() {
     FManager->AfterRead();
     for (int32_t i = 0; i < GetSheetCount(); ++i) {
         GetSheet(i)->AfterRead();
+    }
+    TXLSBIFFDocument* document = GetBIFFDocument();
+    if (document == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < GetSheetCount() && i < document->SheetCount(); ++i) {
+        GetSheet(i)->GetDrawing().SetBIFFObjects(document->GetDrawingObjects(i));
+    }
+    ImportBIFFPictures();
+}
+
+void TXLSSpreadsheet::ImportBIFFPictures() {
+    for (int32_t i = 0; i < GetSheetCount(); ++i) {
+        TXLSDrawing& drawing = GetSheet(i)->GetDrawing();
+        const TXLSBIFFDrawingObjects* objects = drawing.GetBIFFObjects();
+        for (int32_t j = 0; objects != nullptr && j < objects->PictureCount(); ++j) {
+            TXLSBIFFPicture picture;
+            const char16_t* extension =
+                objects->GetPicture(j, picture) ? BIFFPictureExtension(picture.PictureType) : nullptr;
+            if (extension == nullptr) {
+                continue;
+            }
+            rtl::TMemoryStream stream;
+            stream.WriteBuffer(picture.File.data(), static_cast<int32_t>(picture.File.size()));
+            stream.Seek(0, rtl::soBeginning);
+            drawing.ImportBIFFPicture(rtl::Format(u"Pict%d_%d.%s", {i + 1, j + 1, extension}), stream, picture.Anchor);
+        }
     }
 }
 

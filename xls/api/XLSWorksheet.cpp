@@ -74,6 +74,7 @@ TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* ma
       FFormattedCell(manager->StyleSheet(), *FCells), FRange(*manager, FCell) {
     // A change of a column's format may move the notes anchored to it.
     FColumns.SetOnChange([this](int32_t, int32_t) { FComments.Refresh(); });
+    FDrawing.SetCellSizes(FColumns, FRows, dataWorksheet->GetSheetFormatPr());
     if (FPrintSettings.GetPaperSize() == TXc12PageSetup::PaperSizeNotSet) {
         FPrintSettings.SetPaperSize(manager->GetDefaultPaperSize());
     }
