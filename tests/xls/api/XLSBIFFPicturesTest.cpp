@@ -2,6 +2,7 @@
 // Pict<sheet>_<picture> and anchored as the .xlsx twin of the workbook anchors it, with the anchor offsets turned
 // into EMU through the column widths and row heights; the kinds that are not copied; and the picture hook.
 
+#include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
 #include "tests/xls/api/XLSApiTestSupport.h"
 #include "xls/api/XLSWorksheet.h"
@@ -52,6 +53,48 @@ TEST(XLSBIFFPictures, PictureXlsGivesTheImagesAndAnchorsOfItsXlsxTwin) {
     }
     const TXLSDrawingImage& first = xls->GetSheet(0)->GetDrawing().GetImages().GetItem(0);
     EXPECT_EQ(Utf8(first.GetName()), "Picture 1");
+}
+
+std::vector<uint8_t> FileBytes(const rtl::UnicodeString& path) {
+    rtl::TFileStream file(path, rtl::fmOpenRead | rtl::fmShareDenyNone);
+    std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
+    file.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
+    return bytes;
+}
+
+TEST(XLSBIFFPictures, EachSheetStoresItsPicturesUnderTheirSheetAndNumber) {
+    auto book = NewSpreadsheet();
+    book->LoadFromFile(test_support::DataPath("biff/libreoffice-pictures.xls"));
+    const std::vector<uint8_t> png = FileBytes(test_support::DataPath("pictures/picture.png"));
+    const std::vector<uint8_t> jpeg = FileBytes(test_support::DataPath("pictures/baseline.jpg"));
+    struct TExpected {
+        int32_t Sheet;
+        const char* Name;
+        TXc12GraphicImageType Type;
+        const std::vector<uint8_t>& Data;
+    };
+    const TExpected expected[] = {
+        {0, "Pict1_1.png", xgitPNG, png}, {0, "Pict1_2.jpg", xgitJPEG, jpeg}, {1, "Pict2_1.png", xgitPNG, png}};
+    int32_t index[2] = {0, 0};
+    for (const TExpected& picture : expected) {
+        SCOPED_TRACE(picture.Name);
+        const TXLSDrawing& drawing = book->GetSheet(picture.Sheet)->GetDrawing();
+        const TXLSDrawingImage& image = drawing.GetImages().GetItem(index[picture.Sheet]++);
+        ASSERT_NE(image.GetImage(), nullptr);
+        EXPECT_EQ(Utf8(image.GetImage()->FileName()), picture.Name);
+        EXPECT_EQ(image.GetImage()->ImageType(), picture.Type);
+        const std::span<const uint8_t> data = image.GetImage()->Data();
+        EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.end()), picture.Data);
+    }
+    EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetImages().Count(), 2);
+    EXPECT_EQ(book->GetSheet(1)->GetDrawing().GetImages().Count(), 1);
+    // The JPEG lies from D2 to F8.
+    const TXLSDrawingAnchor& anchor = book->GetSheet(0)->GetDrawing().GetImages().GetItem(1).GetAnchor();
+    EXPECT_EQ(anchor.GetFrom()->GetCol(), 3);
+    EXPECT_EQ(anchor.GetFrom()->GetRow(), 1);
+    EXPECT_EQ(anchor.GetTo()->GetCol(), 5);
+    EXPECT_EQ(anchor.GetTo()->GetRow(), 7);
+    EXPECT_GT(anchor.GetFrom()->GetColOff(), 1);
 }
 
 } // namespace
