@@ -49,9 +49,21 @@ void TControlTextMacro::SetMacroName(rtl::UnicodeStringView name) {
     static_cast<TShapeOutsideMsoBaseTextMacro&>(TextObject()).Macro().SetName(name);
 }
 
-TControlItem& TControlObjList::AddFromFile(TShape& shape) {
-    FItems.push_back(MakeItem(FNextId++, shape));
+TControlItem& TControlObjList::Append(rtl::UnicodeStringView prefix, TShape& shape) {
+    FItems.push_back(MakeItem(prefix, FNextId++, shape));
     return *FItems.back();
+}
+
+TControlItem& TControlObjList::AddFromFile(TShape& shape) {
+    return Append(FPrefix, shape);
+}
+
+TControlItem& TControlObjList::AddNew(TAddControlShape addShape, rtl::UnicodeStringView prefix) {
+    return Append(prefix, (FDrawing.*addShape)());
+}
+
+TControlComboBox& TControlComboBoxes::AddAutoFilter() {
+    return static_cast<TControlComboBox&>(AddNew(&TEscherDrawing::AddAutoFilterComboBox, u"ComboBox Autofilter "));
 }
 
 void TControlObjList::Delete(int32_t index) {
@@ -68,8 +80,11 @@ void TControlObjList::Clear() {
 }
 
 TControlObjects::TControlObjects(TEscherDrawing& drawing)
-    : FListBoxes(drawing, u"ListBox "), FComboBoxes(drawing, u"ComboBox "), FButtons(drawing, u"Button "),
-      FCheckBoxes(drawing, u"CheckBox "), FRadioButtons(drawing, u"RadioButton ") {}
+    : FListBoxes(drawing, u"ListBox ", &TEscherDrawing::AddListBox),
+      FComboBoxes(drawing, u"ComboBox ", &TEscherDrawing::AddComboBox),
+      FButtons(drawing, u"Button ", &TEscherDrawing::AddButton),
+      FCheckBoxes(drawing, u"CheckBox ", &TEscherDrawing::AddCheckBox),
+      FRadioButtons(drawing, u"RadioButton ", &TEscherDrawing::AddRadioButton) {}
 
 bool TControlObjects::AddFromFile(TShape& shape) {
     if (shape.Outside() == nullptr || shape.ClientAnchor() == nullptr) {

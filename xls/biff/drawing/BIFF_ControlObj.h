@@ -1,7 +1,8 @@
 #pragma once
 // The form controls of a sheet as public collections: list boxes, drop-downs, buttons, check boxes and option buttons,
 // each item bound to its shape in the sheet's drawing and showing its anchor, linked cell, source range, text and
-// macro. Items of a read file are added as the drawing reports their shapes; deleting an item removes its shape.
+// macro. Items of a read file are added as the drawing reports their shapes, items added in code make theirs with the
+// defaults of their kind; deleting an item removes its shape.
 
 #include "rtl/text/StringTypes.h"
 #include "xls/biff/drawing/BIFF_DrawingObjAnchor.h"
@@ -13,6 +14,7 @@
 namespace xls {
 
 class TEscherDrawing;
+class TShapeClientAnchor;
 class TShapeControlListBox;
 class TShapeOutsideMsoBaseText;
 class TShapeOutsideMsoBaseTextMacro;
@@ -80,11 +82,15 @@ public:
     using TControlTextMacro::TControlTextMacro;
 };
 
+// The drawing's add operation that makes the shape of a new item.
+using TAddControlShape = TShapeClientAnchor& (TEscherDrawing::*)();
+
 // The base of the five collections: the items, each bound to a shape of the sheet's drawing.
 class TControlObjList {
 public:
-    // drawing is not owned and must outlive the list.
-    TControlObjList(TEscherDrawing& drawing, rtl::UnicodeStringView prefix) : FDrawing(drawing), FPrefix(prefix) {}
+    // drawing is not owned and must outlive the list; addShape makes the shapes of the items added in code.
+    TControlObjList(TEscherDrawing& drawing, rtl::UnicodeStringView prefix, TAddControlShape addShape)
+        : FDrawing(drawing), FPrefix(prefix), FAddShape(addShape) {}
     virtual ~TControlObjList() = default;
     TControlObjList(const TControlObjList&) = delete;
     TControlObjList& operator=(const TControlObjList&) = delete;
@@ -99,13 +105,17 @@ public:
 
 protected:
     TControlItem& Item(int32_t index) const { return *FItems.at(static_cast<size_t>(index)); }
-    const rtl::UnicodeString& Prefix() const { return FPrefix; }
+    // A new item named prefix and its id, with a new shape from addShape.
+    TControlItem& AddNew(TAddControlShape addShape, rtl::UnicodeStringView prefix);
+    TControlItem& AddNew() { return AddNew(FAddShape, FPrefix); }
 
 private:
-    virtual std::unique_ptr<TControlItem> MakeItem(int32_t id, TShape& shape) const = 0;
+    virtual std::unique_ptr<TControlItem> MakeItem(rtl::UnicodeStringView prefix, int32_t id, TShape& shape) const = 0;
+    TControlItem& Append(rtl::UnicodeStringView prefix, TShape& shape);
 
     TEscherDrawing& FDrawing;
     rtl::UnicodeString FPrefix;
+    TAddControlShape FAddShape;
     std::vector<std::unique_ptr<TControlItem>> FItems;
     int32_t FNextId = 1;
 };
@@ -116,15 +126,25 @@ class TControlCollection : public TControlObjList {
 public:
     using TControlObjList::TControlObjList;
     TItem& GetItem(int32_t index) const { return static_cast<TItem&>(Item(index)); }
+    // A new item with a new shape in the drawing.
+    TItem& Add() { return static_cast<TItem&>(AddNew()); }
 
 private:
-    std::unique_ptr<TControlItem> MakeItem(int32_t id, TShape& shape) const override {
-        return std::make_unique<TItem>(Prefix(), id, shape);
+    std::unique_ptr<TControlItem> MakeItem(rtl::UnicodeStringView prefix, int32_t id, TShape& shape) const override {
+        return std::make_unique<TItem>(prefix, id, shape);
     }
 };
 
 using TControlListBoxes = TControlCollection<TControlListBox>;
-using TControlComboBoxes = TControlCollection<TControlComboBox>;
+
+// The drop-downs, among them the arrows of the sheet's autofilter.
+class TControlComboBoxes : public TControlCollection<TControlComboBox> {
+public:
+    using TControlCollection::TControlCollection;
+    // A new autofilter arrow, named "ComboBox Autofilter " and its id.
+    TControlComboBox& AddAutoFilter();
+};
+
 using TControlButtons = TControlCollection<TControlButton>;
 using TControlCheckBoxes = TControlCollection<TControlCheckBox>;
 using TControlRadioButtons = TControlCollection<TControlRadioButton>;

@@ -44,6 +44,7 @@ inline constexpr char16_t NoShapeForNote[] = u"Can not find shape for note #%d";
 inline constexpr char16_t DrawingLeftOut[] = u"sheet \"%s\": drawing left out: %s";
 inline constexpr char16_t DrawingGroupLeftOut[] = u"drawing group left out: %s";
 inline constexpr char16_t NoteLeftOut[] = u"sheet \"%s\": note left out: %s";
+inline constexpr char16_t NoObjectIdLeft[] = u"No object id left in the sheet: it holds 65535 objects";
 
 // Text objects and controls.
 inline constexpr char16_t ExpectedTXO[] = u"Excpected record missing: TXO";

@@ -415,7 +415,11 @@ bool TEscherDrawing::RemoveShape(const TShape& shape) {
         }
         return false;
     };
-    return remove(*FRoot);
+    if (!remove(*FRoot)) {
+        return false;
+    }
+    ShapeRemoved();
+    return true;
 }
 
 } // namespace xls

@@ -54,8 +54,39 @@ public:
     void RenumberBlipIds(const std::vector<uint32_t>& ids, const TDrawingWarningEvent& warn);
     // Frees every shape and leaves the drawing group's bookkeeping.
     void Clear();
-    // Removes a shape (at any depth) and frees it; false when the drawing does not hold it.
+    // Removes a shape (at any depth) and frees it, keeping the bookkeeping as RemoveShape(spId) does; false when the
+    // drawing does not hold it.
     bool RemoveShape(const TShape& shape);
+
+    // Adding shapes (BIFF_EscherAdd.cpp). Each add registers the drawing first (EnsureRegistered) and appends to the
+    // root group a new shape anchored to cells, with the type, anchor, properties, OBJ sub-records and outside object
+    // that a new object of its kind has in the file format; new text objects and controls take the shape's new object
+    // id as their own.
+    TShapeClientAnchor& AddTextBox();
+    // A note whose first formatting run names fontIndex, the BIFF index of the workbook's default font.
+    TShapeClientAnchor& AddNote(uint16_t fontIndex);
+    TShapeClientAnchor& AddLine();
+    TShapeClientAnchor& AddAutoShape();
+    TShapeClientAnchor& AddPictureShape();
+    // A host control shape without an outside object and without OBJ sub-records: the caller sets them.
+    TShapeClientAnchor& AddHostControl();
+    TShapeClientAnchor& AddListBox();
+    TShapeClientAnchor& AddComboBox();
+    TShapeClientAnchor& AddAutoFilterComboBox();
+    TShapeClientAnchor& AddButton();
+    TShapeClientAnchor& AddCheckBox();
+    TShapeClientAnchor& AddRadioButton();
+    TShapeClientAnchor& AddChart();
+    // A shape id no shape of the workbook uses. A block of 1024 ids used up continues in a fresh block of the group.
+    uint32_t NextShapeId();
+    // One more than the highest object id, which it becomes; past 65535 raises "No object id left in the sheet".
+    uint16_t NextObjId();
+    // Before a shape is added: a drawing registered with the group is flagged as changed; any other registers as a
+    // new drawing, whose root group takes the first id of its block.
+    void EnsureRegistered();
+    // Removes and frees the top-level shape with the id (nothing when absent). When shapes remain the drawing is
+    // flagged as changed, else it leaves the group's bookkeeping and its drawing id becomes 0.
+    void RemoveShape(uint32_t spId);
 
     int32_t ShapeCount() const { return FRoot->Count(); }
     TShapeGroupClientAnchor& Root() const { return *FRoot; }
@@ -84,6 +115,9 @@ private:
     std::unique_ptr<TMSORecords> FSolverRecords;
     TShapeReadEvent FOnShapeRead;
     uint32_t FMaxObjectId = 0;
+
+    // Keeps the bookkeeping after a shape was removed.
+    void ShapeRemoved();
 };
 
 } // namespace xls

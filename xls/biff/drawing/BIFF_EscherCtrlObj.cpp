@@ -192,11 +192,12 @@ void TControlMacro::NameDeleted(int32_t deleted) {
 
 TShapeOutsideMsoBaseTextMacro::TShapeOutsideMsoBaseTextMacro(TOutsideKind kind, const TObjSubRecordLayout& layout,
                                                              TFormulaHandler& handler)
-    : TShapeOutsideMsoBaseText(kind), FSubRecords(layout), FMacro(handler, FSubRecords[ftMacro]) {}
+    : TShapeOutsideMsoBaseText(kind), FSubRecords(layout), FMacro(handler, FSubRecords[ftMacro]) {
+    SetOwnsObj(true);
+}
 
 bool TShapeOutsideMsoBaseTextMacro::ParseObj(const TBaseRecordStorage& records) {
     ReadCmo(FSubRecords.Parse(records));
-    SetOwnsObj(true);
     return true;
 }
 
@@ -223,13 +224,13 @@ TShapeControlRadioButton::TShapeControlRadioButton(TFormulaHandler& handler)
 }
 
 TShapeControlScrollBar::TShapeControlScrollBar() : TShapeOutsideMso(okScrollBar), FSubRecords(ScrollBarLayout) {
+    SetOwnsObj(true);
     SetObjectFlags(ScrollBarFlags);
     FSubRecords[ftSbs].assign(SbsSize, 0);
 }
 
 bool TShapeControlScrollBar::ParseObj(const TBaseRecordStorage& records) {
     ReadCmo(FSubRecords.Parse(records));
-    SetOwnsObj(true);
     return true;
 }
 
@@ -319,6 +320,7 @@ TShapeControlListBox::TShapeControlListBox(TFormulaHandler& handler, bool combo)
         FListData = std::make_unique<TObjLBSListBox>();
     }
     SetObjectFlags(ListFlags);
+    SetOwnsObj(true);
 }
 
 bool TShapeControlListBox::ParseObj(const TBaseRecordStorage& records) {
@@ -358,7 +360,6 @@ bool TShapeControlListBox::ParseObj(const TBaseRecordStorage& records) {
         }
     }
     FChanged = false;
-    SetOwnsObj(true);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The form controls of a sheet drawing as their OBJ records describe them (MS-XLS 2.4.181): buttons, check boxes and
 // option buttons with their text and macro, scroll bars, list boxes and drop-downs with their linked cell, source
-// range and list data. A control read from a file takes over its shape's OBJ sub-records and writes the whole OBJ
-// record itself from then on.
+// range and list data. A control writes the whole OBJ record itself: one read from a file takes over its shape's OBJ
+// sub-records, a new one starts from the defaults of its kind.
 
 #include "rtl/text/StringTypes.h"
 #include "xls/biff/drawing/BIFF_OutsideObj.h"

@@ -5,12 +5,27 @@
 #include "xls/biff/stream/BIFF_Bytes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace xls {
 
 namespace {
 
 constexpr char16_t UnhandledExcelVersion[] = u"Unhandled excel version";
+
+// The shape types whose object type follows them, and those object types (ot of ftCmo, MS-XLS 2.5.143).
+constexpr uint32_t ShapeTypeRectangle = 1;
+constexpr uint32_t ShapeTypeEllipse = 3;
+constexpr uint32_t ShapeTypeArrow = 13;
+constexpr uint16_t otLine = 0x01;
+constexpr uint16_t otRectangle = 0x02;
+constexpr uint16_t otOval = 0x03;
+// The fill style and group shape Boolean properties of a shape that runs a macro when clicked: fNoFillHitTest
+// (MS-ODRAW 2.3.7.43), so that a click on its unfilled area hits it, and fIsButton (2.3.4.44), each with its use bit.
+constexpr uint16_t OPTFillStyleBooleans = 0x01BF;
+constexpr uint16_t OPTGroupShapeBooleans = 0x03BF;
+constexpr uint32_t NoFillHitTest = 0x00010001;
+constexpr uint32_t IsButton = 0x00080008;
 
 void CheckBIFF8(const TXLSStream& stream) {
     if (stream.FileVersion() != xvExcel97) {
@@ -50,6 +65,41 @@ void TShape::AddRecord(const TMSOHeader& header, std::span<const uint8_t> data) 
         FRecords = std::make_unique<TMSORecords>();
     }
     FRecords->Add(header, data);
+}
+
+void TShape::SetShapeType(uint32_t shapeType) {
+    FShapeType = shapeType;
+    uint16_t ot = 0;
+    switch (shapeType) {
+    case ShapeTypeRectangle:
+        ot = otRectangle;
+        break;
+    case ShapeTypeEllipse:
+        ot = otOval;
+        break;
+    case ShapeTypeArrow:
+    case ShapeTypeLine:
+        ot = otLine;
+        break;
+    default:
+        return;
+    }
+    const int32_t cmo = FObjRecords.Find(ftCmo);
+    if (cmo >= 0 && FObjRecords.Get(cmo).Length() >= 2) {
+        StoreUInt16LE(FObjRecords.Get(cmo).Body.data(), ot);
+    }
+}
+
+void TShape::SetHitTestFlags() {
+    for (const auto& [id, value] :
+         {std::pair{OPTFillStyleBooleans, NoFillHitTest}, std::pair{OPTGroupShapeBooleans, IsButton}}) {
+        if (FOPT.IndexOfId(id) >= 0) {
+            FOPT.SetValue(id, value);
+        } else {
+            FOPT.AddValue(id, value);
+        }
+    }
+    FOPT.FixCount();
 }
 
 uint16_t TShape::CmoWord(int32_t offset) const {

@@ -23,7 +23,8 @@ inline constexpr uint32_t ShapeFlagChild = 0x002;
 inline constexpr uint32_t ShapeFlagPatriarch = 0x004;
 inline constexpr uint32_t ShapeFlagFlipH = 0x040;
 inline constexpr uint32_t ShapeFlagFlipV = 0x080;
-// Shape types (MSOSPT) the sheets sort by: picture, host control and text box.
+// Shape types (MSOSPT) the sheets sort by and the drawings make: line, picture, host control and text box.
+inline constexpr uint32_t ShapeTypeLine = 20;
 inline constexpr uint32_t ShapeTypePicture = 75;
 inline constexpr uint32_t ShapeTypeHostControl = 201;
 inline constexpr uint32_t ShapeTypeTextBox = 202;
@@ -65,7 +66,14 @@ public:
     TShape& operator=(const TShape&) = delete;
 
     uint32_t SpId() const { return FSpId; }
+    void SetSpId(uint32_t spId) { FSpId = spId; }
     uint32_t ShapeType() const { return FShapeType; }
+    // Also makes the ot of a stored ftCmo follow: a rectangle (1) ot 2, an ellipse (3) ot 3, an arrow (13) or a line
+    // (20) ot 1;
+    // other types leave it.
+    void SetShapeType(uint32_t shapeType);
+    // Sets the fill style and group shape Boolean properties that make a shape with a macro react to clicks.
+    void SetHitTestFlags();
     uint32_t Flags() const { return FFlags; }
     void SetFlags(uint32_t flags) { FFlags = flags; }
     TOPT& OPT() { return FOPT; }

@@ -158,6 +158,13 @@ void TShapeOutsideMsoBaseText::WriteText(TXLSStream& stream) {
     }
 }
 
+void TShapeOutsideMsoBaseText::SetFirstRunFont(uint16_t font) {
+    if (FRuns.empty()) {
+        FRuns.assign(DefaultRunCount, TTXORun{});
+    }
+    FRuns.front().Font = font;
+}
+
 void TShapeOutsideMsoBaseText::WriteObj(TXLSStream& stream) {
     WriteText(stream);
 }

@@ -139,6 +139,8 @@ public:
     const rtl::UnicodeString& Text() const { return FText; }
     void SetText(rtl::UnicodeStringView text) { FText = text; }
     const std::vector<TTXORun>& Runs() const { return FRuns; }
+    // The font the text starts with: the first run's (a text without runs gets the two empty ones first).
+    void SetFirstRunFont(uint16_t font);
 
 private:
     std::vector<uint8_t> FTXO;

@@ -4,11 +4,14 @@
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/drawing/BIFF_ControlObj.h"
+#include "xls/biff/drawing/BIFF_Escher.h"
+#include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Stream.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace xls {
@@ -113,6 +116,66 @@ TEST(TControlObjects, ReadControlsShowTheirTextsCellsAndRanges) {
     fixture.Model.Biff.GetSheet(0).Clear();
     EXPECT_EQ(controls.Buttons().Count() + controls.CheckBoxes().Count() + controls.RadioButtons().Count(), 0);
     EXPECT_EQ(fixture.Model.Biff.GetSheet(0).Drawing().ShapeCount(), 0);
+}
+
+TEST(TControlObjects, ItemsAddedInCodeMakeTheirShapes) {
+    test::TBIFFModel model;
+    TMSOPictures group;
+    TEscherDrawing drawing(group, model.Biff.FormulaHandler());
+    TControlObjects controls(drawing);
+    struct TCase {
+        const char* Name;
+        std::function<TControlItem&()> Add;
+        TOutsideKind Kind;
+    };
+    const TCase cases[] = {
+        {"ListBox 1", [&]() -> TControlItem& { return controls.ListBoxes().Add(); }, okListBox},
+        {"ComboBox 1", [&]() -> TControlItem& { return controls.ComboBoxes().Add(); }, okComboBox},
+        {"ComboBox Autofilter 2", [&]() -> TControlItem& { return controls.ComboBoxes().AddAutoFilter(); }, okComboBox},
+        {"Button 1", [&]() -> TControlItem& { return controls.Buttons().Add(); }, okButton},
+        {"CheckBox 1", [&]() -> TControlItem& { return controls.CheckBoxes().Add(); }, okCheckBox},
+        {"RadioButton 1", [&]() -> TControlItem& { return controls.RadioButtons().Add(); }, okRadioButton},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const int32_t before = drawing.ShapeCount();
+        TControlItem& item = row.Add();
+        EXPECT_EQ(Utf8(item.Name()), row.Name);
+        ASSERT_EQ(drawing.ShapeCount(), before + 1);
+        EXPECT_EQ(&drawing.Root().Child(before), &item.Shape());
+        ASSERT_NE(item.Shape().Outside(), nullptr);
+        EXPECT_EQ(item.Shape().Outside()->Kind(), row.Kind);
+        EXPECT_EQ(item.GetCol1(), 3);
+        EXPECT_EQ(item.GetRow1(), 1);
+    }
+    // The new items work as read ones do.
+    TControlListBox& list = controls.ListBoxes().GetItem(0);
+    EXPECT_EQ(Utf8(list.DestCell()), "$B$2");
+    list.SetSourceArea(u"A1:A10");
+    EXPECT_EQ(Utf8(list.SourceArea()), "$A$1:$A$10");
+    EXPECT_EQ(controls.ComboBoxes().GetItem(1).Control().ObjectFlags(), 0x2101);
+    EXPECT_EQ(Utf8(controls.Buttons().GetItem(0).Text()), "Button");
+    EXPECT_EQ(Utf8(controls.RadioButtons().GetItem(0).Text()), "RadioButton");
+
+    // Deleting the items removes their shapes, the last one the drawing's entry in the group.
+    controls.ListBoxes().Delete(0);
+    EXPECT_EQ(drawing.ShapeCount(), 5);
+    controls.Clear();
+    EXPECT_EQ(drawing.ShapeCount(), 0);
+    EXPECT_EQ(drawing.DgId(), 0u);
+    EXPECT_EQ(group.DGG().Count(), 0);
+}
+
+TEST(TControlObjects, ItemsAddedToAReadSheetContinueItsIds) {
+    TControlsFixture fixture;
+    TEscherDrawing& drawing = fixture.Model.Biff.GetSheet(0).Drawing();
+    TControlListBox& added = fixture.Controls().ListBoxes().Add();
+    EXPECT_EQ(Utf8(added.Name()), "ListBox 2");
+    // The read shapes are 1025 to 1028 and the read object ids 1 to 4.
+    EXPECT_EQ(added.SpId(), 1029u);
+    EXPECT_EQ(added.Control().ObjectId(), 5);
+    EXPECT_EQ(drawing.ShapeCount(), 5);
+    EXPECT_EQ(drawing.DgId(), 1u);
 }
 
 TEST(TControlObjects, TheCommittedControlsWorkbookIsTheOneBuiltHere) {
