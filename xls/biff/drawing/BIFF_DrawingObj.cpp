@@ -41,13 +41,14 @@ constexpr int64_t DefaultMarginTopBottom = 45720;
 
 // Bit fSize of the client anchor's flags (MS-XLS 2.5.193): the object keeps its size when cells change.
 constexpr uint32_t AnchorFlagKeepSize = 0x0002;
+// The font of a new note's text: the workbook's default font, the first of its FONT records.
+constexpr uint16_t DefaultFontIndex = 0;
 // Bit fShow of a NOTE record's flags.
 constexpr uint16_t NoteFlagShow = 0x0002;
 
-// Shape types (MSOSPT) of the basic shapes.
+// Shape types (MSOSPT) of the basic shapes besides the line.
 constexpr uint32_t ShapeTypeRectangle = 1;
 constexpr uint32_t ShapeTypeEllipse = 3;
-constexpr uint32_t ShapeTypeLine = 20;
 
 // The shape type of every auto shape kind, in the order of TAutoShapeType.
 constexpr std::array<uint32_t, astQuadArrowCallout + 1> AutoShapeTypes = {183, 184, 66, 67, 68, 69, 70, 76,
@@ -100,6 +101,8 @@ void TDrwCustom::AssignMacro(rtl::UnicodeStringView name) {
     std::vector<uint8_t> formula;
     TControlMacro(FDrawing.FormulaHandler(), formula).SetName(name);
     PutMacroRecord(Shape().ObjRecords(), formula);
+    // A shape that runs a macro is hit by a click anywhere on it.
+    Shape().SetHitTestFlags();
 }
 
 bool TDrwCustom::GetSizeWithCells() const {
@@ -238,6 +241,32 @@ TBasicShapeType TDrwBasic::GetShapeType() const {
     }
 }
 
+void TDrwBasic::SetShapeType(TBasicShapeType value) {
+    TShape& shape = Shape();
+    TOPT& opt = shape.OPT();
+    opt.Clear();
+    opt.AddValue(PropTextBooleans, 0x00080008);
+    if (value == bstEllipse || value == bstRectangle) {
+        shape.SetShapeType(value == bstEllipse ? ShapeTypeEllipse : ShapeTypeRectangle);
+        opt.AddValue(PropFillColor, 0x0800000D);
+        opt.AddValue(PropFillBooleans, 0x00100010);
+        opt.AddValue(PropLineColor, 0x08000040);
+    } else {
+        shape.SetShapeType(ShapeTypeLine);
+        opt.AddValue(PropGeoFlags, 4);
+        opt.AddValue(PropFillType, 0x00010000);
+        opt.AddValue(PropFillBooleans, 0x00100000);
+        opt.AddValue(PropLineColor, 0x08000040);
+        opt.AddValue(PropLineEndArrowhead, value == bstArrow ? 1 : 0);
+        opt.AddValue(PropLineBooleans, 0x00100010);
+    }
+    opt.FixCount();
+}
+
+void TDrwAutoShape::SetShapeType(TAutoShapeType value) {
+    Shape().SetShapeType(AutoShapeTypes.at(value));
+}
+
 TAutoShapeType TDrwAutoShape::GetShapeType() const {
     const auto* found = std::find(AutoShapeTypes.begin(), AutoShapeTypes.end(), Shape().ShapeType());
     return found != AutoShapeTypes.end() ? static_cast<TAutoShapeType>(found - AutoShapeTypes.begin()) : astSun;
@@ -310,6 +339,10 @@ TDrwCustom& TDrwCollection::AddFromFile(TShape& shape) {
     return Append(shape);
 }
 
+TDrwCustom& TDrwCollection::AddNew() {
+    return Append(MakeShape());
+}
+
 void TDrwCollection::Delete(int32_t index) {
     TDrwCustom& item = Item(index);
     FDrawing.RemoveShape(item.Shape());
@@ -321,6 +354,28 @@ void TDrwCollection::Clear() {
         FDrawing.RemoveShape(item->Shape());
     }
     FItems.clear();
+}
+
+TShape& TDrwTexts::MakeShape() {
+    return Drawing().AddTextBox();
+}
+
+TShape& TDrwNotes::MakeShape() {
+    return Drawing().AddNote(DefaultFontIndex);
+}
+
+TShape& TDrwBasics::MakeShape() {
+    return Drawing().AddLine();
+}
+
+TShape& TDrwAutoShapes::MakeShape() {
+    return Drawing().AddAutoShape();
+}
+
+TShape& TDrwPictures::MakeShape() {
+    TShape& shape = Drawing().AddPictureShape();
+    shape.ClientAnchor()->Flags |= AnchorFlagKeepSize;
+    return shape;
 }
 
 bool TDrawingObjects::AddFromFile(TShape& shape) {

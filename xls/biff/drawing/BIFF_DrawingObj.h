@@ -132,6 +132,8 @@ public:
     using TDrwCustom::TDrwCustom;
 
     TBasicShapeType GetShapeType() const;
+    // Gives the shape the type and the properties a new shape of that kind has.
+    void SetShapeType(TBasicShapeType value);
 };
 
 // One of the arrows, callouts, sun and moon of the auto shapes.
@@ -141,6 +143,7 @@ public:
 
     // A shape type of no listed kind reads astSun.
     TAutoShapeType GetShapeType() const;
+    void SetShapeType(TAutoShapeType value);
     uint32_t GetLineColor() const;
     void SetLineColor(uint32_t value);
     uint32_t GetFillColor() const;
@@ -183,10 +186,14 @@ public:
     void Clear();
 
 protected:
+    // A new item with a new shape of its kind.
+    TDrwCustom& AddNew();
     TDrwCustom& Item(int32_t index) const;
     TEscherDrawing& Drawing() const { return FDrawing; }
 
 private:
+    // A new shape of the collection's kind in the drawing.
+    virtual TShape& MakeShape() = 0;
     virtual std::unique_ptr<TDrwCustom> MakeItem(rtl::UnicodeStringView name, TShape& shape) = 0;
     TDrwCustom& Append(TShape& shape);
 
@@ -203,6 +210,8 @@ public:
     using TDrwCollection::TDrwCollection;
     // An index outside the list raises EListError.
     TItem& GetItem(int32_t index) const { return static_cast<TItem&>(Item(index)); }
+    // A new item with a new shape in the drawing.
+    TItem& Add() { return static_cast<TItem&>(AddNew()); }
 
 private:
     std::unique_ptr<TDrwCustom> MakeItem(rtl::UnicodeStringView name, TShape& shape) override {
@@ -213,27 +222,42 @@ private:
 class TDrwTexts : public TDrwItems<TDrwText> {
 public:
     explicit TDrwTexts(TEscherDrawing& drawing) : TDrwItems(drawing, u"Text ") {}
+
+private:
+    TShape& MakeShape() override;
 };
 
 class TDrwNotes : public TDrwItems<TDrwNote> {
 public:
     explicit TDrwNotes(TEscherDrawing& drawing) : TDrwItems(drawing, u"Note ") {}
+
+private:
+    TShape& MakeShape() override;
 };
 
 class TDrwBasics : public TDrwItems<TDrwBasic> {
 public:
     explicit TDrwBasics(TEscherDrawing& drawing) : TDrwItems(drawing, u"Basic ") {}
+
+private:
+    TShape& MakeShape() override;
 };
 
 class TDrwAutoShapes : public TDrwItems<TDrwAutoShape> {
 public:
     explicit TDrwAutoShapes(TEscherDrawing& drawing) : TDrwItems(drawing, u"AutoShape ") {}
+
+private:
+    TShape& MakeShape() override;
 };
 
 // Pictures made here do not size with their cells.
 class TDrwPictures : public TDrwItems<TDrwPicture> {
 public:
     explicit TDrwPictures(TEscherDrawing& drawing) : TDrwItems(drawing, u"Picture ") {}
+
+private:
+    TShape& MakeShape() override;
 };
 
 // The drawing objects of a sheet.
