@@ -1,6 +1,9 @@
 #include "xls/api/XLSBIFFDocument.h"
 
+#include "rtl/core/Exceptions.h"
 #include "rtl/io/Streams.h"
+#include "rtl/numbers/NumberConversions.h"
+#include "xls/biff/drawing/BIFF_DrawingMessages.h"
 #include "xls/biff/drawing/BIFF_DrawingObj.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/formula/BIFF_DecodeFormula.h"
@@ -40,6 +43,31 @@ public:
         picture.PictureType = static_cast<TXLSBIFFPictureType>(stored.BlipType());
         picture.Anchor = AnchorOf(object);
         return true;
+    }
+
+    // The name and kind are checked before anything is added, so that a refused picture leaves store and sheet alone.
+    void AddPicture(rtl::UnicodeStringView name, TXLSBIFFPictureType type, std::span<const uint8_t> file,
+                    const TXLSBIFFAnchor& anchor) override {
+        FStore.CheckUniqueName(name);
+        const auto blipType = static_cast<TMSOBlipType>(type);
+        if (blipType != msoblipEMF && blipType != msoblipWMF && blipType != msoblipJPEG && blipType != msoblipPNG &&
+            blipType != msoblipDIB) {
+            throw rtl::Exception(BIFFDrawingMessages::UnknownPictureType + rtl::IntToStr(type));
+        }
+        rtl::TMemoryStream stream;
+        stream.WriteBuffer(file.data(), static_cast<int32_t>(file.size()));
+        stream.Seek(0, rtl::soBeginning);
+        FStore.AddPicture().LoadFromStream(stream, name, blipType);
+        TDrwPicture& object = FObjects.Pictures().Add();
+        object.SetPictureName(name);
+        object.SetCol1(anchor.Col1);
+        object.SetCol1Offset(anchor.Col1Offset);
+        object.SetRow1(anchor.Row1);
+        object.SetRow1Offset(anchor.Row1Offset);
+        object.SetCol2(anchor.Col2);
+        object.SetCol2Offset(anchor.Col2Offset);
+        object.SetRow2(anchor.Row2);
+        object.SetRow2Offset(anchor.Row2Offset);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "xls/api/wrappers/XLSCmdFormat.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSUtils.h"
+#include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/XLSBIFFServices.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -49,6 +50,22 @@ const char16_t* BIFFPictureExtension(TXLSBIFFPictureType type) {
         return u"bmp";
     default:
         return nullptr;
+    }
+}
+
+// The BIFF picture kind of a stored image.
+TXLSBIFFPictureType BIFFPictureType(TXc12GraphicImageType type) {
+    switch (type) {
+    case xgitJPEG:
+        return xbpJPEG;
+    case xgitPNG:
+        return xbpPNG;
+    case xgitEMF:
+        return xbpEMF;
+    case xgitWMF:
+        return xbpWMF;
+    default:
+        return xbpNone;
     }
 }
 
@@ -235,6 +252,20 @@ void TXLSSpreadsheet::ImportBIFFPictures() {
             drawing.ImportBIFFPicture(rtl::Format(u"Pict%d_%d.%s", {i + 1, j + 1, extension}), stream, picture.Anchor);
         }
     }
+}
+
+bool TXLSSpreadsheet::AddPicture(const TXLSDrawingImage& picture, int32_t sheetIndex, int32_t bottomRowOffset,
+                                 int32_t rightColOffset) {
+    TXLSBIFFDocument* document = GetBIFFDocument();
+    const TXc12GraphicImage* image = picture.GetImage();
+    if (document == nullptr || image == nullptr) {
+        return false;
+    }
+    const TXLSBIFFAnchor anchor =
+        GetSheet(sheetIndex)->GetDrawing().ToBIFFAnchor(picture.GetAnchor(), rightColOffset, bottomRowOffset);
+    document->GetDrawingObjects(sheetIndex)
+        ->AddPicture(picture.GetName(), BIFFPictureType(image->ImageType()), image->Data(), anchor);
+    return true;
 }
 
 TExcelVersion TXLSSpreadsheet::GetVersion() const {

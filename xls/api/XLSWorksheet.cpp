@@ -86,6 +86,10 @@ void TXLSWorksheet::AfterRead() {
     FDrawing.AfterRead();
 }
 
+bool TXLSWorksheet::AddPicture(const TXLSDrawingImage& picture, int32_t bottomRowOffset, int32_t rightColOffset) {
+    return FWorkbook.AddPicture(picture, Index(), bottomRowOffset, rightColOffset);
+}
+
 void TXLSWorksheet::CalcDimensions() {
     FCells->CalcDimension();
     FDataSheet->SetDimension(FCells->Dimension());

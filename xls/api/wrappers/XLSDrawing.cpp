@@ -243,7 +243,8 @@ void TXLSDrawing::PlaceMarker(TCT_Marker_Pos& marker, int32_t col, double colFra
     marker.SetRowOff(static_cast<int32_t>(std::llround(std::clamp(rowFraction, 0.0, 1.0) * RowHeightEmu(row))));
 }
 
-TXLSBIFFAnchor TXLSDrawing::ToBIFFAnchor(const TXLSDrawingAnchor& anchor) {
+TXLSBIFFAnchor TXLSDrawing::ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_t rightColOffset,
+                                         int32_t bottomRowOffset) {
     TXLSBIFFAnchor result;
     if (const TCT_Marker_Pos* from = anchor.GetFrom()) {
         result.Col1 = from->GetCol();
@@ -253,10 +254,10 @@ TXLSBIFFAnchor TXLSDrawing::ToBIFFAnchor(const TXLSDrawingAnchor& anchor) {
     }
     if (const TCT_Marker_Pos* to = anchor.GetTo()) {
         result.Col2 = to->GetCol();
-        result.Col2Offset = FractionOf(to->GetColOff(), ColumnWidthEmu(to->GetCol()));
         result.Row2 = to->GetRow();
-        result.Row2Offset = FractionOf(to->GetRowOff(), RowHeightEmu(to->GetRow()));
     }
+    result.Col2Offset = FractionOf(rightColOffset, ColumnWidthEmu(result.Col2));
+    result.Row2Offset = FractionOf(bottomRowOffset, RowHeightEmu(result.Row2));
     return result;
 }
 

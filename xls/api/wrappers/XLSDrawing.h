@@ -185,8 +185,9 @@ public:
     // store. A name of no known picture kind gives warning 3006 and nullptr, and nothing is added.
     TXLSDrawingImage* ImportBIFFPicture(rtl::UnicodeStringView name, rtl::TStream& stream,
                                         const TXLSBIFFAnchor& anchor);
-    // The BIFF anchor of the cells and EMU offsets of a two-cell anchor (offsets as fractions of the cells, 0 to 1).
-    TXLSBIFFAnchor ToBIFFAnchor(const TXLSDrawingAnchor& anchor);
+    // The BIFF anchor of the cells of an anchor, its offsets (EMU) turned into fractions of the cells (0 to 1); the
+    // offsets into the bottom-right cell are rightColOffset and bottomRowOffset (EMU) in place of the anchor's.
+    TXLSBIFFAnchor ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_t rightColOffset, int32_t bottomRowOffset);
 
     xpgParseDrawing::TXPGDocXLSXDrawing* GetDocument() const { return FDocument; }
     int32_t GetNextShapeId() const { return FNextShapeId; }

@@ -98,6 +98,11 @@ public:
     // The picture object at index (0-based) with its stored picture; false, leaving picture alone, when the object
     // names no stored picture.
     virtual bool GetPicture(int32_t index, TXLSBIFFPicture& picture) const = 0;
+    // Stores the bytes of a picture file of the type under name and shows it in a new picture object at anchor. A name
+    // the store has (any case) raises "A picture with this name already exists.", a PICT or no type "Unknown picture
+    // type " + the type's number; nothing is added then.
+    virtual void AddPicture(rtl::UnicodeStringView name, TXLSBIFFPictureType type, std::span<const uint8_t> file,
+                            const TXLSBIFFAnchor& anchor) = 0;
 };
 
 // One BIFF workbook bound to a model manager: it reads into the model and keeps the BIFF-only data of the file.
