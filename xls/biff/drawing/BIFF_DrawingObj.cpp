@@ -54,13 +54,13 @@ constexpr uint32_t ShapeTypeEllipse = 3;
 constexpr std::array<uint32_t, astQuadArrowCallout + 1> AutoShapeTypes = {183, 184, 66, 67, 68, 69, 70, 76,
                                                                           77,  78,  79, 80, 81, 82, 83};
 
-// Sets the property, adding it when the table lacks it.
-void PutValue(TOPT& opt, uint16_t id, uint32_t value) {
+// Sets the property, adding it (a blip id with fBid) when the table lacks it.
+void PutValue(TOPT& opt, uint16_t id, uint32_t value, bool blip = false) {
     if (opt.IndexOfId(id) >= 0) {
         opt.SetValue(id, value);
         return;
     }
-    opt.AddValue(id, value);
+    opt.AddValue(id, value, blip);
     opt.FixCount();
 }
 
@@ -142,9 +142,8 @@ void TCustomDrwText::SetText(rtl::UnicodeStringView text) {
 }
 
 double TCustomDrwText::GetMargin(uint16_t property) const {
-    const int64_t value = Shape().OPT().GetValue(property);
-    if (value >= 0) {
-        return EmuToCm(static_cast<int32_t>(static_cast<uint32_t>(value)));
+    if (Shape().OPT().IndexOfId(property) >= 0) {
+        return EmuToCm(SignedValue(Shape().OPT(), property));
     }
     const bool leftRight = property == PropTextLeft || property == PropTextRight;
     return EmuToCm(leftRight ? DefaultMarginLeftRight : DefaultMarginTopBottom);
@@ -299,12 +298,7 @@ void TDrwPicture::SetPictureId(int32_t id) {
     }
     TOPT& opt = Shape().OPT();
     PutString(opt, PropPibName, id > 0 ? rtl::ExtractFileName(store.GetItem(id - 1).Name()) : rtl::UnicodeString());
-    if (opt.IndexOfId(PropPib) >= 0) {
-        opt.SetValue(PropPib, static_cast<uint32_t>(id));
-    } else {
-        opt.AddValue(PropPib, static_cast<uint32_t>(id), true);
-        opt.FixCount();
-    }
+    PutValue(opt, PropPib, static_cast<uint32_t>(id), true);
 }
 
 rtl::UnicodeString TDrwPicture::GetPictureName() const {
