@@ -1,12 +1,79 @@
 #include "xls/api/XLSBIFFDocument.h"
 
+#include "rtl/core/Exceptions.h"
+#include "rtl/io/Streams.h"
+#include "rtl/numbers/NumberConversions.h"
+#include "xls/biff/drawing/BIFF_DrawingMessages.h"
+#include "xls/biff/drawing/BIFF_DrawingObj.h"
+#include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/formula/BIFF_DecodeFormula.h"
 #include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/workbook/BIFF5.h"
 
+#include <memory>
+
 namespace xls {
 
 namespace {
+
+TXLSBIFFAnchor AnchorOf(const TDrwAnchor& object) {
+    return {object.GetCol1(), object.GetCol1Offset(), object.GetRow1(), object.GetRow1Offset(),
+            object.GetCol2(), object.GetCol2Offset(), object.GetRow2(), object.GetRow2Offset()};
+}
+
+// The pictures of one BIFF sheet's drawing objects over the workbook's picture store.
+class TXLSBIFFDrawingObjectsImpl : public TXLSBIFFDrawingObjects {
+public:
+    TXLSBIFFDrawingObjectsImpl(TDrawingObjects& objects, TEscherGroup& store) : FObjects(objects), FStore(store) {}
+
+    int32_t PictureCount() const override { return FObjects.Pictures().Count(); }
+
+    // An empty picture frame names picture 0, a shape without a picture property -1: neither is stored.
+    bool GetPicture(int32_t index, TXLSBIFFPicture& picture) const override {
+        const TDrwPicture& object = FObjects.Pictures().GetItem(index);
+        const int32_t id = object.GetPictureId();
+        if (id < 1 || id > FStore.Count()) {
+            return false;
+        }
+        const TMSOPicture& stored = FStore.GetItem(id - 1);
+        rtl::TMemoryStream file;
+        stored.SaveToStream(file);
+        const auto* bytes = static_cast<const uint8_t*>(file.Memory());
+        picture.File.assign(bytes, bytes + file.Size());
+        picture.PictureType = static_cast<TXLSBIFFPictureType>(stored.BlipType());
+        picture.Anchor = AnchorOf(object);
+        return true;
+    }
+
+    // The name and kind are checked before anything is added, so that a refused picture leaves store and sheet alone.
+    void AddPicture(rtl::UnicodeStringView name, TXLSBIFFPictureType type, std::span<const uint8_t> file,
+                    const TXLSBIFFAnchor& anchor) override {
+        FStore.CheckUniqueName(name);
+        const auto blipType = static_cast<TMSOBlipType>(type);
+        if (blipType != msoblipEMF && blipType != msoblipWMF && blipType != msoblipJPEG && blipType != msoblipPNG &&
+            blipType != msoblipDIB) {
+            throw rtl::Exception(BIFFDrawingMessages::UnknownPictureType + rtl::IntToStr(type));
+        }
+        rtl::TMemoryStream stream;
+        stream.WriteBuffer(file.data(), static_cast<int32_t>(file.size()));
+        stream.Seek(0, rtl::soBeginning);
+        FStore.AddPicture().LoadFromStream(stream, name, blipType);
+        TDrwPicture& object = FObjects.Pictures().Add();
+        object.SetPictureName(name);
+        object.SetCol1(anchor.Col1);
+        object.SetCol1Offset(anchor.Col1Offset);
+        object.SetRow1(anchor.Row1);
+        object.SetRow1Offset(anchor.Row1Offset);
+        object.SetCol2(anchor.Col2);
+        object.SetCol2Offset(anchor.Col2Offset);
+        object.SetRow2(anchor.Row2);
+        object.SetRow2Offset(anchor.Row2Offset);
+    }
+
+private:
+    TDrawingObjects& FObjects;
+    TEscherGroup& FStore;
+};
 
 // A BIFF workbook object with the settings the component gives it.
 class TXLSBIFFDocumentImpl : public TXLSBIFFDocument {
@@ -23,6 +90,11 @@ public:
     void LoadFromFile() override { FBIFF.LoadFromFile(); }
     void LoadFromStream(rtl::TStream& stream) override { FBIFF.LoadFromStream(&stream); }
     void AddSheet() override { FBIFF.Sheets().Add(); }
+    int32_t SheetCount() const override { return FBIFF.Sheets().Count(); }
+
+    std::unique_ptr<TXLSBIFFDrawingObjects> GetDrawingObjects(int32_t index) override {
+        return std::make_unique<TXLSBIFFDrawingObjectsImpl>(FBIFF.GetSheet(index).DrawingObjects(), FBIFF.Pictures());
+    }
 
 private:
     TXc12Manager& FManager;

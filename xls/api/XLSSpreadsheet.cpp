@@ -2,6 +2,7 @@
 
 #include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
+#include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/api/XLSEmptyWorkbook.h"
 #include "xls/api/XLSHyperlinks.h"
@@ -11,6 +12,7 @@
 #include "xls/api/wrappers/XLSCmdFormat.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSUtils.h"
+#include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/XLSBIFFServices.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -31,6 +33,40 @@ constexpr int32_t MaxClearSheets = 255;
 bool IsBIFFFileName(rtl::UnicodeStringView fileName) {
     const rtl::UnicodeString extension = rtl::LowerCase(rtl::ExtractFileExt(fileName));
     return extension == u".xls" || extension == u".xlm";
+}
+
+// The extension of the picture file a stored BIFF picture is copied as; nullptr for a kind that is not copied.
+const char16_t* BIFFPictureExtension(TXLSBIFFPictureType type) {
+    switch (type) {
+    case xbpEMF:
+        return u"emf";
+    case xbpWMF:
+        return u"wmf";
+    case xbpJPEG:
+        return u"jpg";
+    case xbpPNG:
+        return u"png";
+    case xbpDIB:
+        return u"bmp";
+    default:
+        return nullptr;
+    }
+}
+
+// The BIFF picture kind of a stored image.
+TXLSBIFFPictureType BIFFPictureType(TXc12GraphicImageType type) {
+    switch (type) {
+    case xgitJPEG:
+        return xbpJPEG;
+    case xgitPNG:
+        return xbpPNG;
+    case xgitEMF:
+        return xbpEMF;
+    case xgitWMF:
+        return xbpWMF;
+    default:
+        return xbpNone;
+    }
 }
 
 // A sheet's drawing document on the workbook's picture store, handed out as its model interface (the document has
@@ -189,6 +225,47 @@ void TXLSSpreadsheet::AfterRead() {
     for (int32_t i = 0; i < GetSheetCount(); ++i) {
         GetSheet(i)->AfterRead();
     }
+    TXLSBIFFDocument* document = GetBIFFDocument();
+    if (document == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < GetSheetCount() && i < document->SheetCount(); ++i) {
+        GetSheet(i)->GetDrawing().SetBIFFObjects(document->GetDrawingObjects(i));
+    }
+    ImportBIFFPictures();
+}
+
+void TXLSSpreadsheet::ImportBIFFPictures() {
+    for (int32_t i = 0; i < GetSheetCount(); ++i) {
+        TXLSDrawing& drawing = GetSheet(i)->GetDrawing();
+        const TXLSBIFFDrawingObjects* objects = drawing.GetBIFFObjects();
+        for (int32_t j = 0; objects != nullptr && j < objects->PictureCount(); ++j) {
+            TXLSBIFFPicture picture;
+            const char16_t* extension =
+                objects->GetPicture(j, picture) ? BIFFPictureExtension(picture.PictureType) : nullptr;
+            if (extension == nullptr) {
+                continue;
+            }
+            rtl::TMemoryStream stream;
+            stream.WriteBuffer(picture.File.data(), static_cast<int32_t>(picture.File.size()));
+            stream.Seek(0, rtl::soBeginning);
+            drawing.ImportBIFFPicture(rtl::Format(u"Pict%d_%d.%s", {i + 1, j + 1, extension}), stream, picture.Anchor);
+        }
+    }
+}
+
+bool TXLSSpreadsheet::AddPicture(const TXLSDrawingImage& picture, int32_t sheetIndex, int32_t bottomRowOffset,
+                                 int32_t rightColOffset) {
+    TXLSBIFFDocument* document = GetBIFFDocument();
+    const TXc12GraphicImage* image = picture.GetImage();
+    if (document == nullptr || image == nullptr) {
+        return false;
+    }
+    const TXLSBIFFAnchor anchor =
+        GetSheet(sheetIndex)->GetDrawing().ToBIFFAnchor(picture.GetAnchor(), rightColOffset, bottomRowOffset);
+    document->GetDrawingObjects(sheetIndex)
+        ->AddPicture(picture.GetName(), BIFFPictureType(image->ImageType()), image->Data(), anchor);
+    return true;
 }
 
 TExcelVersion TXLSSpreadsheet::GetVersion() const {

@@ -42,6 +42,11 @@ void TXLSWorkbook::SetCurrentFormat(TXc12XF* format) {
     FCurrentFormat = format;
 }
 
+bool TXLSWorkbook::AddPicture(const TXLSDrawingImage& /*picture*/, int32_t /*sheetIndex*/, int32_t /*bottomRowOffset*/,
+                              int32_t /*rightColOffset*/) {
+    return false;
+}
+
 TXLSWorksheet* TXLSWorkbook::GetSheet(int32_t index) const {
     return static_cast<TXLSWorksheet*>(FSheets.GetItem(index));
 }

@@ -64,6 +64,11 @@ public:
     TXc12XF* GetCurrentFormat() const { return FCurrentFormat; }
     // format must be a cell format of the workbook's style sheet (CheckCellFormat), or nullptr.
     void SetCurrentFormat(TXc12XF* format);
+    // The picture hook: places picture, with the offsets into its bottom-right cell (EMU) given, on the BIFF side of
+    // sheet sheetIndex. The facade keeps no BIFF data and answers false; the component places it while it holds BIFF
+    // data.
+    virtual bool AddPicture(const TXLSDrawingImage& picture, int32_t sheetIndex, int32_t bottomRowOffset,
+                            int32_t rightColOffset);
 
 protected:
     explicit TXLSWorkbook(rtl::TComponent* owner);

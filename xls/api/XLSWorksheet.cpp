@@ -74,6 +74,7 @@ TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* ma
       FFormattedCell(manager->StyleSheet(), *FCells), FRange(*manager, FCell) {
     // A change of a column's format may move the notes anchored to it.
     FColumns.SetOnChange([this](int32_t, int32_t) { FComments.Refresh(); });
+    FDrawing.SetCellSizes(FColumns, FRows, dataWorksheet->GetSheetFormatPr());
     if (FPrintSettings.GetPaperSize() == TXc12PageSetup::PaperSizeNotSet) {
         FPrintSettings.SetPaperSize(manager->GetDefaultPaperSize());
     }
@@ -83,6 +84,10 @@ TXLSWorksheet::~TXLSWorksheet() = default;
 
 void TXLSWorksheet::AfterRead() {
     FDrawing.AfterRead();
+}
+
+bool TXLSWorksheet::AddPicture(const TXLSDrawingImage& picture, int32_t bottomRowOffset, int32_t rightColOffset) {
+    return FWorkbook.AddPicture(picture, Index(), bottomRowOffset, rightColOffset);
 }
 
 void TXLSWorksheet::CalcDimensions() {

@@ -92,6 +92,8 @@ public:
     TXLSDrawing& GetDrawing() { return FDrawing; }
     // What the wrapper gathers once a read has filled the model: the drawing objects.
     void AfterRead();
+    // The workbook's picture hook for this sheet.
+    bool AddPicture(const TXLSDrawingImage& picture, int32_t bottomRowOffset, int32_t rightColOffset);
     // The sheet's objects of the facade's classes; nullptr where the model was made without the component's class
     // factory.
     TXLSHyperlinks* GetHyperlinks() const;

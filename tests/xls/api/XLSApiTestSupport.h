@@ -45,4 +45,9 @@ inline std::vector<uint8_t> FixtureBytes(const std::string& name) {
     return bytes;
 }
 
+// The path of a workbook of the calamine tests in the shared corpus.
+inline rtl::UnicodeString CalamineFile(std::u16string_view name) {
+    return test_support::CorpusDir() + u"/calamine/tests/" + rtl::UnicodeString(name);
+}
+
 } // namespace xls::api_test

@@ -1,8 +1,13 @@
 #include "xls/api/wrappers/XLSDrawing.h"
 
+#include "rtl/text/Format.h"
+#include "xls/api/wrappers/XLSRowsColumns.h"
+#include "xls/core/model/package/Xc12GraphicManager.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5Props.h"
 #include "xls/drawing/xpgParseDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace xls {
 
@@ -13,6 +18,20 @@ namespace {
 
 // What the drawing classes keep for an integer attribute that was not given.
 constexpr int32_t UnsetId = 0x7FFFFFF0;
+
+// The sizes of a cell where the sheet gives none: a 64-pixel column and a 15-point row.
+constexpr int64_t DefaultColumnWidthEmu = 609600;
+constexpr int64_t DefaultRowHeightEmu = 190500;
+// The column width of a sheet that gives none, in digits.
+constexpr int32_t DefaultBaseColWidth = 8;
+
+// The fraction of size that offset (EMU) covers, within 0 to 1; 0 for a cell of no size.
+double FractionOf(int32_t offset, int64_t size) {
+    if (size <= 0 || offset == TCT_Marker_Pos::MarkerUnset) {
+        return 0;
+    }
+    return std::clamp(static_cast<double>(offset) / static_cast<double>(size), 0.0, 1.0);
+}
 
 // The non-visual properties' id and name of whatever holds them; nullptr when absent.
 template <class T>
@@ -196,6 +215,76 @@ bool TXLSDrawing::CollectImage(const TXLSDrawingAnchor& anchor, const TEG_Object
     }
     FImages.Add(std::make_unique<TXLSDrawingImage>(anchor, *picture));
     return true;
+}
+
+void TXLSDrawing::SetCellSizes(TXLSColumns& columns, TXLSRows& rows, const TXc12SheetFormatPr& format) {
+    FColumns = &columns;
+    FRows = &rows;
+    FFormat = &format;
+}
+
+int64_t TXLSDrawing::ColumnWidthEmu(int32_t col) const {
+    if (FColumns == nullptr) {
+        return DefaultColumnWidthEmu;
+    }
+    const int32_t base = FFormat->GetBaseColWidth() > 0 ? FFormat->GetBaseColWidth() : DefaultBaseColWidth;
+    return FColumns->GetWidthEmu(col, base);
+}
+
+int64_t TXLSDrawing::RowHeightEmu(int32_t row) const {
+    return FRows != nullptr ? FRows->GetHeightEmu(row, FFormat->GetDefaultRowHeight()) : DefaultRowHeightEmu;
+}
+
+void TXLSDrawing::PlaceMarker(TCT_Marker_Pos& marker, int32_t col, double colFraction, int32_t row,
+                              double rowFraction) {
+    marker.SetCol(col);
+    marker.SetColOff(static_cast<int32_t>(std::llround(std::clamp(colFraction, 0.0, 1.0) * ColumnWidthEmu(col))));
+    marker.SetRow(row);
+    marker.SetRowOff(static_cast<int32_t>(std::llround(std::clamp(rowFraction, 0.0, 1.0) * RowHeightEmu(row))));
+}
+
+TXLSBIFFAnchor TXLSDrawing::ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_t rightColOffset,
+                                         int32_t bottomRowOffset) {
+    TXLSBIFFAnchor result;
+    if (const TCT_Marker_Pos* from = anchor.GetFrom()) {
+        result.Col1 = from->GetCol();
+        result.Col1Offset = FractionOf(from->GetColOff(), ColumnWidthEmu(from->GetCol()));
+        result.Row1 = from->GetRow();
+        result.Row1Offset = FractionOf(from->GetRowOff(), RowHeightEmu(from->GetRow()));
+    }
+    if (const TCT_Marker_Pos* to = anchor.GetTo()) {
+        result.Col2 = to->GetCol();
+        result.Row2 = to->GetRow();
+    }
+    result.Col2Offset = FractionOf(rightColOffset, ColumnWidthEmu(result.Col2));
+    result.Row2Offset = FractionOf(bottomRowOffset, RowHeightEmu(result.Row2));
+    return result;
+}
+
+TXLSDrawingImage* TXLSDrawing::ImportBIFFPicture(rtl::UnicodeStringView name, rtl::TStream& stream,
+                                                 const TXLSBIFFAnchor& anchor) {
+    TXc12GraphicManager* store = FDocument != nullptr ? FDocument->GetPictureStore() : nullptr;
+    TXc12GraphicImage* image = store != nullptr ? store->Images().AddImage(stream, name) : nullptr;
+    if (image == nullptr) {
+        return nullptr;
+    }
+    TCT_TwoCellAnchor& added = FDocument->GetWsDr().GetAnchors().GetTwoCellAnchors().Add();
+    PlaceMarker(added.GetFrom(), anchor.Col1, anchor.Col1Offset, anchor.Row1, anchor.Row1Offset);
+    PlaceMarker(added.GetTo(), anchor.Col2, anchor.Col2Offset, anchor.Row2, anchor.Row2Offset);
+    TCT_Picture& picture = added.GetObjects().CreatePic();
+    TCT_PictureNonVisual& nonVisual = picture.CreateNvPicPr();
+    TCT_NonVisualDrawingProps& props = nonVisual.CreateCNvPr();
+    const int32_t number = image->Index() + 1;
+    props.SetId(number);
+    props.SetName(rtl::Format(u"Picture %d", {number}));
+    props.SetDescr(image->Name());
+    nonVisual.CreateCNvPicPr().CreatePicLocks().SetNoChangeAspect(true);
+    xpgParseDrawingCommon::TCT_BlipFillProperties& fill = picture.CreateBlipFill();
+    fill.CreateBlip();
+    fill.GetBlip()->SetPicture(image);
+    fill.GetFillMode().CreateStretch();
+    picture.CreateSpPr().GetGeometry().CreatePrstGeom().SetPrst(xpgParseDrawingCommon::TST_ShapeType::rect);
+    return &FImages.Add(std::make_unique<TXLSDrawingImage>(TXLSDrawingAnchor(added), picture));
 }
 
 bool TXLSDrawing::CollectChart(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {

@@ -5,7 +5,9 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/Object.h"
+#include "rtl/io/Streams.h"
 #include "rtl/text/StringTypes.h"
+#include "xls/core/model/workbook/XLSBIFFServices.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +15,10 @@
 
 namespace xls {
 
+class TXLSColumns;
+class TXLSRows;
 class TXc12GraphicImage;
+class TXc12SheetFormatPr;
 
 namespace xpgParseChart {
 class TXPGDocXLSXChart;
@@ -154,7 +159,8 @@ private:
     std::vector<std::unique_ptr<T>> FItems;
 };
 
-// The drawing objects of one sheet, over the sheet's drawing document.
+// The drawing objects of one sheet, over the sheet's drawing document. After a BIFF read it also holds the drawing
+// objects of the matching BIFF sheet and turns their pictures into pictures of the drawing document.
 class TXLSDrawing : public rtl::TObject {
 public:
     // The first shape id a drawing without larger ids offers.
@@ -167,6 +173,21 @@ public:
     // Sorts the drawing's anchored objects into the lists, replacing what they held, and raises the next free shape
     // id to the largest id of the anchors' shapes, group shapes and pictures.
     void AfterRead();
+
+    // The sheet's columns and rows, whose widths and heights turn the cell fractions of BIFF anchors into EMU and
+    // back, and the sheet's default sizes; none is owned. Without them every cell has the default size.
+    void SetCellSizes(TXLSColumns& columns, TXLSRows& rows, const TXc12SheetFormatPr& format);
+    // The drawing objects of the matching BIFF sheet, set after a BIFF read; nullptr otherwise.
+    TXLSBIFFDrawingObjects* GetBIFFObjects() const { return FBIFFObjects.get(); }
+    void SetBIFFObjects(std::unique_ptr<TXLSBIFFDrawingObjects> objects) { FBIFFObjects = std::move(objects); }
+    // Stores the picture file of stream (the rest of it) in the picture store under name, whose extension gives its
+    // kind, and lists it as an image anchored between the cells of anchor, named "Picture " and its number in the
+    // store. A name of no known picture kind gives warning 3006 and nullptr, and nothing is added.
+    TXLSDrawingImage* ImportBIFFPicture(rtl::UnicodeStringView name, rtl::TStream& stream,
+                                        const TXLSBIFFAnchor& anchor);
+    // The BIFF anchor of the cells of an anchor, its offsets (EMU) turned into fractions of the cells (0 to 1); the
+    // offsets into the bottom-right cell are rightColOffset and bottomRowOffset (EMU) in place of the anchor's.
+    TXLSBIFFAnchor ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_t rightColOffset, int32_t bottomRowOffset);
 
     xpgParseDrawing::TXPGDocXLSXDrawing* GetDocument() const { return FDocument; }
     int32_t GetNextShapeId() const { return FNextShapeId; }
@@ -185,8 +206,17 @@ private:
     bool CollectImageOrChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
     bool CollectImage(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
     bool CollectChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    // The marker of a cell and a fraction of it, the offset in EMU.
+    void PlaceMarker(xpgParseDrawing::TCT_Marker_Pos& marker, int32_t col, double colFraction, int32_t row,
+                     double rowFraction);
+    int64_t ColumnWidthEmu(int32_t col) const;
+    int64_t RowHeightEmu(int32_t row) const;
 
     xpgParseDrawing::TXPGDocXLSXDrawing* FDocument; // not owned
+    TXLSColumns* FColumns = nullptr;                // not owned
+    TXLSRows* FRows = nullptr;                      // not owned
+    const TXc12SheetFormatPr* FFormat = nullptr;    // not owned
+    std::unique_ptr<TXLSBIFFDrawingObjects> FBIFFObjects;
     int32_t FNextShapeId = FirstShapeId;
     TXLSDrawingObjects<TXLSDrawingImage> FImages;
     TXLSDrawingObjects<TXLSDrawingShape> FShapes;

@@ -4,11 +4,20 @@
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5Props.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace xls {
 
 namespace {
+
+// The width in pixels of a digit of the default fonts (Calibri 11, Arial 10) at 96 dots per inch.
+constexpr int64_t DigitPixels = 7;
+// The widest column Excel has, in digits.
+constexpr int32_t MaxColumnDigits = 255;
+constexpr int64_t EmuPerPixel = 9525;
+constexpr double EmuPerTwip = 635;
 
 // A copy of record for columns first to last, inserted at index; it counts one more use of its format.
 TXc12Column& InsertPiece(TXc12Columns& records, const TXc12Column& record, int32_t index, int32_t first, int32_t last,
@@ -115,6 +124,18 @@ TXLSRow& TXLSRows::GetRow(int32_t row) {
     return FRow;
 }
 
+int64_t TXLSRows::GetHeightEmu(int32_t row, double defaultHeight) {
+    const TXLSRowRecord record = FCells.GetRowRecord(row);
+    if (record && (record.Flags() & XLSRowHidden) != 0) {
+        return 0;
+    }
+    double twips = record && record.Height() >= 0 ? record.Height() : defaultHeight;
+    if (!(twips > 0)) {
+        twips = TXLSRowRecord::DefaultHeight;
+    }
+    return std::llround(twips * EmuPerTwip);
+}
+
 // TXLSColumn
 
 TXLSColumn::TXLSColumn(TXc12DataStyleSheet& styleSheet, TXLSColumns& columns)
@@ -183,6 +204,22 @@ TXLSColumns::TXLSColumns(TXc12DataStyleSheet& styleSheet, TXc12Columns& records)
 TXLSColumn& TXLSColumns::GetColumn(int32_t col) {
     FColumn.SetPosition(col, FindRecord(col));
     return FColumn;
+}
+
+int64_t TXLSColumns::GetWidthEmu(int32_t col, int32_t baseWidth) const {
+    const TXc12Column* record = FindRecord(col);
+    if (record == nullptr) {
+        // Excel pads the base width with 5 pixels and rounds up to a multiple of 8 pixels.
+        const int64_t padded = std::clamp(baseWidth, 0, MaxColumnDigits) * DigitPixels + 5;
+        return (padded + 7) / 8 * 8 * EmuPerPixel;
+    }
+    if (record->GetOptions().Contains(xcoHidden)) {
+        return 0;
+    }
+    // A width in characters becomes pixels as ECMA-376 Part 1, 18.3.1.13 has it.
+    const double width = std::clamp(record->GetWidth(), 0.0, static_cast<double>(MaxColumnDigits));
+    const double pixels = std::trunc((256 * width + std::trunc(128.0 / DigitPixels)) / 256 * DigitPixels);
+    return static_cast<int64_t>(pixels) * EmuPerPixel;
 }
 
 TXc12Column* TXLSColumns::FindRecord(int32_t col) const {

@@ -121,12 +121,16 @@ private:
 class TXLSRows : public rtl::TObject {
     RTL_DECLARE_CLASS(TXLSRows, rtl::TObject)
 public:
-    TXLSRows(TXc12DataStyleSheet& styleSheet, TXLSCellMMU& cells) : FRow(styleSheet, cells) {}
+    TXLSRows(TXc12DataStyleSheet& styleSheet, TXLSCellMMU& cells) : FCells(cells), FRow(styleSheet, cells) {}
 
     // The one row object, positioned on row.
     TXLSRow& GetRow(int32_t row);
+    // The row's height in EMU: its record's height, 0 when hidden, else defaultHeight (twentieths of a point; the
+    // default 15 points when not above 0).
+    int64_t GetHeightEmu(int32_t row, double defaultHeight);
 
 private:
+    TXLSCellMMU& FCells;
     TXLSRow FRow;
 };
 
@@ -172,6 +176,9 @@ public:
     TXLSColumn& GetColumn(int32_t col);
     // The record that holds col, or nullptr (a binary search over the records).
     TXc12Column* FindRecord(int32_t col) const;
+    // The column's width in EMU as Excel shows it with the 7-pixel digits of its default fonts: its record's width, 0
+    // when hidden, else the default width of a sheet whose columns are baseWidth digits wide.
+    int64_t GetWidthEmu(int32_t col, int32_t baseWidth) const;
     TXc12Columns& GetRecords() const { return FRecords; }
     void SetOnChange(TXLSColumnsChanged handler) { FOnChange = std::move(handler); }
     void Changed(int32_t firstCol, int32_t lastCol) const;

@@ -120,13 +120,7 @@ void TMSOPicture::ReadBlip(TBIFFBodyCursor& blip, uint16_t instance) {
 }
 
 void TMSOPicture::SetNameUnique(rtl::UnicodeStringView fileName) {
-    const rtl::UnicodeString upper = rtl::WideUpperCase(fileName);
-    for (int32_t i = 0; i < FOwner.Count(); ++i) {
-        const TMSOPicture& other = FOwner.GetItem(i);
-        if (&other != this && rtl::WideUpperCase(other.Name()) == upper) {
-            throw rtl::Exception(BIFFDrawingMessages::PictureNameExists);
-        }
-    }
+    FOwner.CheckUniqueName(fileName, this);
     LoadFromFile(fileName);
 }
 

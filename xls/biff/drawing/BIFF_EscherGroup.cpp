@@ -2,6 +2,7 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/drawing/BIFF_DrawingMessages.h"
@@ -133,6 +134,15 @@ void TEscherGroup::ReadBlipStore(TBIFFBodyCursor& cursor) {
             FPictures.pop_back();
         }
         ++position;
+    }
+}
+
+void TEscherGroup::CheckUniqueName(rtl::UnicodeStringView name, const TMSOPicture* except) const {
+    const rtl::UnicodeString upper = rtl::WideUpperCase(name);
+    for (const auto& picture : FPictures) {
+        if (picture.get() != except && rtl::WideUpperCase(picture->Name()) == upper) {
+            throw rtl::Exception(BIFFDrawingMessages::PictureNameExists);
+        }
     }
 }
 

@@ -56,6 +56,9 @@ public:
     TMSOPicture& GetItem(int32_t index) const { return *FPictures.at(static_cast<size_t>(index)); }
     // A new picture whose id is its 1-based position.
     TMSOPicture& AddPicture();
+    // Raises "A picture with this name already exists." when a stored picture other than except has the name (any
+    // case).
+    void CheckUniqueName(rtl::UnicodeStringView name, const TMSOPicture* except = nullptr) const;
     // Appends the picture id of every stored picture, in store order.
     void CollectPictureIds(std::vector<uint32_t>& ids) const;
     // Gives every picture its 1-based position as id, which the shapes name after their read.

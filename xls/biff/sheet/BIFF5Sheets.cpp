@@ -76,7 +76,7 @@ void TSelectedAreas::SetSingleCell(int32_t col, int32_t row) {
 TSheet::TSheet(TSheets& collection, int32_t index)
     : FCollection(collection), FName(rtl::Format(u"Sheet%d", {index + 1})),
       FConditionalFormats(collection.FormulaHandler()), FValidations(collection.FormulaHandler()),
-      FDrawing(collection.Group(), collection.FormulaHandler()), FControls(FDrawing),
+      FDrawing(collection.Group(), collection.FormulaHandler()), FControls(FDrawing), FDrawingObjects(FDrawing),
       FAutoFilters(*this, collection.FormulaHandler().InternalNames(), FControls.ComboBoxes()),
       FChartTrees(std::make_unique<TEmbeddedChartTrees>()),
       FCharts(std::make_unique<TDrwCharts>(collection.FormulaHandler())) {
@@ -86,9 +86,11 @@ TSheet::TSheet(TSheets& collection, int32_t index)
 TSheet::~TSheet() = default;
 
 void TSheet::ShapeRead(TShape& shape) {
-    // Host controls join the control collections; pictures, text boxes and notes have no public list here.
+    // Host controls join the control collections; pictures, text boxes and notes the drawing objects.
     if (shape.ShapeType() == ShapeTypeHostControl) {
         FControls.AddFromFile(shape);
+    } else {
+        FDrawingObjects.AddFromFile(shape);
     }
     if (shape.Outside() != nullptr && shape.Outside()->Kind() == okChart) {
         JoinNextChartTree(static_cast<TShapeOutsideMsoChart&>(*shape.Outside()));
@@ -124,6 +126,7 @@ void TSheet::Clear() {
     FValidations.Clear();
     FAutoFilters.Clear();
     FControls.Clear();
+    FDrawingObjects.Clear();
     FDrawing.Clear();
     FCharts->Clear();
     FChartTrees->Clear();

@@ -7,6 +7,7 @@
 #include "rtl/core/SmallSet.h"
 #include "rtl/text/StringTypes.h"
 #include "xls/biff/drawing/BIFF_ControlObj.h"
+#include "xls/biff/drawing/BIFF_DrawingObj.h"
 #include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/sheet/BIFF_Autofilter.h"
 #include "xls/biff/sheet/BIFF_CondFmt.h"
@@ -159,6 +160,8 @@ public:
     TEscherDrawing& Drawing() { return FDrawing; }
     const TEscherDrawing& Drawing() const { return FDrawing; }
     TControlObjects& ControlsObjects() { return FControls; }
+    // The sheet's pictures, text boxes, notes, basic shapes and auto shapes; every such shape it reads joins them.
+    TDrawingObjects& DrawingObjects() { return FDrawingObjects; }
     // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
     TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
     TDrwCharts& Charts() const { return *FCharts; }
@@ -212,9 +215,11 @@ private:
     TSelectedAreas FSelectedAreas;
     TConditionalFormats FConditionalFormats;
     TDataValidations FValidations;
-    // The drawing before the controls, which are bound to its shapes, and they before the autofilter's arrows.
+    // The drawing before the controls and the drawing objects, which are bound to its shapes, and the controls before
+    // the autofilter's arrows.
     TEscherDrawing FDrawing;
     TControlObjects FControls;
+    TDrawingObjects FDrawingObjects;
     TAutoFilters FAutoFilters;
     // The trees before the charts, which reference them.
     std::unique_ptr<TEmbeddedChartTrees> FChartTrees;

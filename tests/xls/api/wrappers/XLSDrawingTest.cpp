@@ -317,16 +317,12 @@ TEST(XLSDrawingFiles, OpenpyxlPicturesAndChartsInEveryKindOfAnchor) {
     EXPECT_EQ(Utf8(book->GetSheet(1)->GetDrawing().GetCharts().GetItem(0).GetKinds().at(0).Name), "pieChart");
 }
 
-rtl::UnicodeString CorpusFile(std::u16string_view name) {
-    return test_support::CorpusDir() + u"/calamine/tests/" + rtl::UnicodeString(name);
-}
-
 TEST(XLSDrawingFiles, EachSheetOfThePictureWorkbookShowsItsImage) {
-    if (!rtl::FileExists(CorpusFile(u"picture.xlsx"))) {
+    if (!rtl::FileExists(CalamineFile(u"picture.xlsx"))) {
         GTEST_SKIP() << "no corpus";
     }
     auto book = NewSpreadsheet();
-    book->LoadFromFile(CorpusFile(u"picture.xlsx"));
+    book->LoadFromFile(CalamineFile(u"picture.xlsx"));
     ASSERT_EQ(book->GetSheetCount(), 2);
     const TXc12GraphicImageType types[] = {xgitJPEG, xgitPNG};
     for (int32_t i = 0; i < 2; ++i) {
@@ -353,11 +349,11 @@ TEST(XLSDrawingFiles, ChartSheetsListTheirChartsWithDocuments) {
     } cases[] = {{u"issue438.xlsx", 1, "pieChart"}, {u"any_sheets.xlsx", 3, "barChart"}};
     for (const auto& item : cases) {
         SCOPED_TRACE(Utf8(rtl::UnicodeString(item.File)));
-        if (!rtl::FileExists(CorpusFile(item.File))) {
+        if (!rtl::FileExists(CalamineFile(item.File))) {
             GTEST_SKIP() << "no corpus";
         }
         auto book = NewSpreadsheet();
-        book->LoadFromFile(CorpusFile(item.File));
+        book->LoadFromFile(CalamineFile(item.File));
         const TXLSDrawingObjects<TXLSDrawingChart>& charts = book->GetSheet(item.Sheet)->GetDrawing().GetCharts();
         ASSERT_EQ(charts.Count(), 1);
         EXPECT_EQ(charts.GetItem(0).GetAnchor().GetKind(), TXLSDrawingAnchorKind::Absolute);

@@ -7,6 +7,9 @@
 #include "xls/core/model/workbook/Xc12Manager5.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace xls {
 
@@ -54,6 +57,54 @@ public:
                                    int32_t row) = 0;
 };
 
+// Where a BIFF drawing object sits: its top-left and bottom-right cells, and the offsets into them as fractions of
+// the cell's width and height (0 to 1).
+struct TXLSBIFFAnchor {
+    int32_t Col1 = 0;
+    double Col1Offset = 0;
+    int32_t Row1 = 0;
+    double Row1Offset = 0;
+    int32_t Col2 = 0;
+    double Col2Offset = 0;
+    int32_t Row2 = 0;
+    double Row2Offset = 0;
+};
+
+// The kinds of stored BIFF picture (MSOBLIPTYPE, MS-ODRAW 2.4.1).
+enum TXLSBIFFPictureType : uint8_t {
+    xbpNone = 0,
+    xbpEMF = 2,
+    xbpWMF = 3,
+    xbpPICT = 4,
+    xbpJPEG = 5,
+    xbpPNG = 6,
+    xbpDIB = 7,
+};
+
+// A picture object of a BIFF sheet with the stored picture it shows, as the bytes of a picture file (a DIB with its
+// bitmap file header).
+struct TXLSBIFFPicture {
+    TXLSBIFFAnchor Anchor;
+    TXLSBIFFPictureType PictureType = xbpNone;
+    std::vector<uint8_t> File;
+};
+
+// The drawing objects of one BIFF sheet, as the facade copies their pictures and adds its own.
+class TXLSBIFFDrawingObjects {
+public:
+    virtual ~TXLSBIFFDrawingObjects() = default;
+
+    virtual int32_t PictureCount() const = 0;
+    // The picture object at index (0-based) with its stored picture; false, leaving picture alone, when the object
+    // names no stored picture.
+    virtual bool GetPicture(int32_t index, TXLSBIFFPicture& picture) const = 0;
+    // Stores the bytes of a picture file of the type under name and shows it in a new picture object at anchor. A name
+    // the store has (any case) raises "A picture with this name already exists.", a PICT or no type "Unknown picture
+    // type " + the type's number; nothing is added then.
+    virtual void AddPicture(rtl::UnicodeStringView name, TXLSBIFFPictureType type, std::span<const uint8_t> file,
+                            const TXLSBIFFAnchor& anchor) = 0;
+};
+
 // One BIFF workbook bound to a model manager: it reads into the model and keeps the BIFF-only data of the file.
 class TXLSBIFFDocument {
 public:
@@ -74,6 +125,10 @@ public:
     virtual void LoadFromStream(rtl::TStream& stream) = 0;
     // Appends an empty BIFF sheet, as the facade does when it adds a sheet.
     virtual void AddSheet() = 0;
+    virtual int32_t SheetCount() const = 0;
+    // A view of the drawing objects of BIFF sheet index, valid as long as the sheet; an index outside the sheets
+    // raises EListError.
+    virtual std::unique_ptr<TXLSBIFFDrawingObjects> GetDrawingObjects(int32_t index) = 0;
 };
 
 } // namespace xls
