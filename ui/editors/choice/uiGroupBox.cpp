@@ -86,6 +86,7 @@ TuiCustomGroupBox::TuiCustomGroupBox(rtl::TComponent* owner, const rtl::TMetacla
     SetControlStyle(style);
     SetBounds(Left(), Top(), 185, 105);
     SetTabStop(false);
+    TakePreferredColor();
 }
 
 TuiCustomGroupBox::~TuiCustomGroupBox() = default;

@@ -92,6 +92,8 @@ protected:
     vcl::TRect OuterBorderRect() const override;
     // A frame round other controls keeps the size it is given.
     bool CanAutoSizeEditor() const override { return false; }
+    // A box groups controls on its parent: it shows the parent's colour, in a look and under a skin alike.
+    bool PrefersParentColor() const override { return true; }
     // The caption layout changed: the children are realigned and the box repainted.
     void CaptionLayoutChanged();
     // Whether a skinned caption may leave the client area; descendants that lay items under it answer False.

@@ -30,6 +30,7 @@ TuiCustomCheckBox::TuiCustomCheckBox(rtl::TComponent* owner, const rtl::TMetacla
     SetControlStyle(style);
     SetBounds(Left(), Top(), defaultCheckBoxWidth, Height());
     SetEditValue(Properties().ValueUnchecked());
+    TakePreferredColor();
 }
 
 TuiCustomCheckBoxViewInfo* TuiCustomCheckBox::CheckViewInfo() {
