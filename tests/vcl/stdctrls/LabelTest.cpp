@@ -5,6 +5,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -138,37 +139,11 @@ TEST_F(LabelTest, ATransparentLabelShowsWhatLiesBehindIt) {
     EXPECT_EQ(surface.Pixels(), first) << "painting twice gives the same pixels";
 }
 
-// A page that erases to a picture of its own, not to its colour: red above its middle, blue below (as a themed tab
-// page erases to the theme's pane).
-class TBandedPage : public vcl::TCustomControl {
-public:
-    using vcl::TCustomControl::TCustomControl;
-    void Dispatch(vcl::TMessage& message) override {
-        if (message.Msg != WM_ERASEBKGND) {
-            vcl::TCustomControl::Dispatch(message);
-            return;
-        }
-        const HDC dc = reinterpret_cast<HDC>(message.WParam);
-        const int middle = Height() / 2;
-        FillBand(dc, {0, 0, Width(), middle}, RGB(255, 0, 0));
-        FillBand(dc, {0, middle, Width(), Height()}, RGB(0, 0, 255));
-        message.Result = 1;
-    }
-
-private:
-    static void FillBand(HDC dc, RECT band, COLORREF color) {
-        const HBRUSH brush = CreateSolidBrush(color);
-        FillRect(dc, &band, brush);
-        DeleteObject(brush);
-    }
-};
-
 // An opaque label with its parent's colour shows what its parent erases to under it, never a box of the parent's
 // colour; with a colour of its own it fills with that.
 TEST_F(LabelTest, AnOpaqueLabelShowsItsParentsErasedBackground) {
-    auto* page = new TBandedPage(Form.get());
+    auto* page = new ui_test::TBandedPage(Form.get());
     page->SetBounds(0, 0, 200, 100);
-    page->SetColor(vcl::clBtnFace);
     page->SetParent(Form.get());
     auto* label = new vcl::TLabel(Form.get());
     label->SetAutoSize(false);
@@ -177,8 +152,8 @@ TEST_F(LabelTest, AnOpaqueLabelShowsItsParentsErasedBackground) {
     label->SetCaption(u"");
     ui_test::TDibSurface surface(page->Width(), page->Height());
     ui_test::PaintControl(*page, surface);
-    EXPECT_EQ(surface.Pixel(label->Left() + 90, label->Top() + 2), static_cast<vcl::TColor>(RGB(255, 0, 0)));
-    EXPECT_EQ(surface.Pixel(label->Left() + 90, label->Top() + 37), static_cast<vcl::TColor>(RGB(0, 0, 255)));
+    EXPECT_EQ(surface.Pixel(label->Left() + 90, label->Top() + 2), ui_test::BandedPageTop);
+    EXPECT_EQ(surface.Pixel(label->Left() + 90, label->Top() + 37), ui_test::BandedPageBottom);
     const std::vector<uint32_t> first = surface.Pixels();
     ui_test::PaintControl(*page, surface);
     EXPECT_EQ(surface.Pixels(), first) << "painting twice gives the same pixels";

@@ -117,6 +117,8 @@ private:
     int32_t BorderWidth() const;
     vcl::TRect BorderExtent(TuiCanvas& canvas) const;
     vcl::TColor FrameColor() const;
+    // A colour assigned on the active or the normal style; without one the box shows its parent.
+    bool HasOwnColor() const;
     vcl::TColor BackgroundColor() const;
     void PaintBackground(TuiCanvas& canvas, const TuiGroupBoxLayout& layout);
     void PaintFrame(TuiCanvas& canvas, const TuiGroupBoxLayout& layout);

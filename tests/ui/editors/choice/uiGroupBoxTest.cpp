@@ -4,6 +4,7 @@
 
 #include "ui/editors/choice/uiGroupBox.h"
 
+#include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -297,6 +298,23 @@ TEST_F(uiGroupBoxOnForm, TheBoxAndAnOpaqueLabelInsideShowTheFormsColour) {
         EXPECT_EQ(Box->Color(), vcl::clAqua);
         EXPECT_EQ(Paint()->Pixel(label->Left() + 30, label->Top() + 10), Rgb(vcl::clAqua));
     }
+}
+
+// On a page that paints a picture of its own (a gradient, skinned or themed page) a box without a colour of its own
+// shows that picture inside its frame; with one it fills with it.
+TEST_F(uiGroupBoxOnForm, OnAPagePaintingAPictureTheBoxShowsThePictureUnlessItHasItsOwnColour) {
+    auto* page = new ui_test::TBandedPage(Form.get());
+    page->SetBounds(0, 0, 160, 100);
+    page->SetParent(Form.get());
+    Box->SetParent(page);
+    Box->SetBounds(10, 20, 140, 70);
+    ui_test::TDibSurface surface(page->Width(), page->Height());
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixel(140, 40), ui_test::BandedPageTop);
+    EXPECT_EQ(surface.Pixel(140, 80), ui_test::BandedPageBottom);
+    Style().SetColor(vcl::clYellow);
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixel(140, 40), Rgb(vcl::clYellow));
 }
 
 TEST_F(uiGroupBoxOnForm, NoWindowRegionCutsTheFrameAway) {

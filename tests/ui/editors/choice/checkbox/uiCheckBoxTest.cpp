@@ -5,6 +5,7 @@
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -188,6 +189,24 @@ TEST_F(TuiCheckBoxTest, TheBoxShowsItsParentsColourInALookAndUnderASkin) {
         ui_test::PaintControl(*Box, surface);
         EXPECT_EQ(surface.Pixel(surface.Width() - 2, surface.Height() - 2), ui_test::Rgb(vcl::clYellow));
         EXPECT_EQ(surface.Pixel(surface.Width() - 2, 1), ui_test::Rgb(vcl::clYellow));
+    }
+}
+
+// On a page that paints a picture of its own (a gradient, skinned or themed page) a box with its parent's colour
+// shows that picture around its check and caption, not a box of the page's colour.
+TEST_F(TuiCheckBoxTest, OnAPagePaintingAPictureTheBoxShowsThePicture) {
+    auto* page = ui_test::PlaceOnForm<ui_test::TBandedPage>(*Form, 150, 10, 160, 100);
+    Box->SetParent(page);
+    Box->SetAutoSize(false);
+    Box->SetBounds(10, 30, 121, 40);
+    for (const TuiLookAndFeelKind kind : {lfStandard, lfOffice11}) {
+        SCOPED_TRACE(kind);
+        Box->Style().LookAndFeel().SetKind(kind);
+        ui_test::TDibSurface surface(page->Width(), page->Height());
+        ui_test::PaintControl(*page, surface);
+        EXPECT_EQ(surface.Pixel(Box->Left() + Box->Width() - 2, Box->Top() + 1), ui_test::BandedPageTop);
+        EXPECT_EQ(surface.Pixel(Box->Left() + Box->Width() - 2, Box->Top() + Box->Height() - 2),
+                  ui_test::BandedPageBottom);
     }
 }
 
