@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace ui {
 
@@ -51,6 +52,9 @@ constexpr std::array<TuxSkinElementId, SkinEditButtonKinds> SkinEditButtonGlyphs
     seiEditorsCloseButton, seiEditorsComboButtonGlyph, seiEditorsEditorButton,  seiEditorsEditorButton,
     seiEditorsSpinUpGlyph, seiEditorsSpinDownGlyph,    seiEditorsSpinLeftGlyph, seiEditorsSpinRightGlyph};
 constexpr int32_t SkinEllipsisButtonKind = 3;
+// The arrow each edit-button kind shows when its glyph element holds no picture; the close and plain kinds show none.
+constexpr std::array<std::optional<TuiArrowDirection>, SkinEditButtonKinds> SkinEditButtonArrows{
+    std::nullopt, adDown, std::nullopt, std::nullopt, adUp, adDown, adLeft, adRight};
 
 constexpr std::array<TuxSkinElementId, 4> SkinGroupCaptionElements{
     seiCommonGroupPanelCaptionTop, seiCommonGroupPanelCaptionBottom, seiCommonGroupPanelCaptionLeft,
@@ -1004,8 +1008,17 @@ void TuxSkinLookAndFeelPainter::PaintEditButton(TuiCanvas& canvas, const vcl::TR
         }
         return;
     }
-    if (TuxSkinElement* glyph = SkinElement(SkinEditButtonGlyphs[static_cast<size_t>(buttonKind)])) {
+    TuxSkinElement* glyph = SkinElement(SkinEditButtonGlyphs[static_cast<size_t>(buttonKind)]);
+    if (glyph && !glyph->Glyph().GetEmpty()) {
         glyph->Glyph().Draw(canvas.Handle(), content, 0, esNormal);
+        return;
+    }
+    // A skin may give the glyph element no picture (the built-in ones do): the arrow is then drawn as the other looks
+    // draw it, in the button's text colour.
+    if (const std::optional<TuiArrowDirection> arrow = SkinEditButtonArrows[static_cast<size_t>(buttonKind)]) {
+        const vcl::TColor textColor = editor->GetTextColor(state);
+        PaintDirectionArrow(canvas, content, *arrow,
+                            textColor != vcl::clDefault ? textColor : ButtonGlyphColor(state, vcl::clDefault));
     }
 }
 
