@@ -369,6 +369,11 @@ TEST(SkinPainterDrawing, TheEditButtonsOfTheBuiltInSkinsShowTheirArrows) {
             EXPECT_EQ(bounds.Width() > bounds.Height(), arrow.Across);
             EXPECT_TRUE(button.Contains(bounds.TopLeft()) && button.Contains({bounds.Right - 1, bounds.Bottom - 1}));
         }
+        TCanvasOnSurface half(20, 10);
+        painter->PaintEditButton(half.Canvas, {2, 1, 16, 8}, 4, ui::uibsNormal, 1);
+        GdiFlush();
+        EXPECT_GE(ui_test::PixelsOfColor(half.Surface, editor->TextColor()).size(), 3u)
+            << "the half of a vertical spin button shows its arrow too";
     }
 }
 
