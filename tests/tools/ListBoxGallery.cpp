@@ -17,6 +17,9 @@ constexpr int32_t ListGalleryWidth = 140;
 constexpr int32_t ListGalleryHeight = 110;
 constexpr int32_t ListGalleryGap = 10;
 constexpr int32_t ListGalleryTop = 32;
+// The tab stops of both samples, in dialog units: the tabbed item's tab expands to them (a list box without tab
+// stops shows a tab as the font's glyph for it, as the Windows list box does).
+constexpr int32_t SampleTabWidth = 8;
 
 struct TGalleryCheckItem {
     const char16_t* Text;
@@ -44,13 +47,14 @@ void FillSampleListBox(ui::TuiListBox& list) {
         items.Add(item.Text);
     }
     list.SetItems(items);
+    list.SetTabWidth(SampleTabWidth);
     list.SetItemIndex(1);
 }
 
 void FillSampleCheckListBox(ui::TuiCheckListBox& list) {
     list.SetEditValueFormat(ui::cvfStatesString);
     list.SetAllowGrayed(true);
-    list.SetTabWidth(8);
+    list.SetTabWidth(SampleTabWidth);
     for (const TGalleryCheckItem& source : GalleryCheckItems) {
         ui::TuiCheckListBoxItem* item = list.Items().AddItem();
         item->SetText(source.Text);

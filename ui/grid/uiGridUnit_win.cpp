@@ -4,6 +4,7 @@
 #include "ui/grid/customtable/uiGridStrs.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/uiGridUnit.h"
+#include "ui/pagecontrol/uiPageControlUnit.h"
 #include "vcl/controls/pointer/Cursors.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ void InitializeGridUnit() {
     if (gridUnitInitCount++ > 0) {
         return;
     }
+    InitializePageControlUnit();
     detail::StartGridStrs();
     detail::StartGridRegisteredViews();
     RegisterGridTableView();
@@ -37,6 +39,7 @@ void FinalizeGridUnit() {
     UnregisterGridTableView();
     detail::FinishGridRegisteredViews();
     detail::FinishGridStrs();
+    FinalizePageControlUnit();
 }
 
 } // namespace ui

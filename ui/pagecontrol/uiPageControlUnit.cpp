@@ -10,6 +10,7 @@
 #include "ui/pagecontrol/tabs/uiPCStrs.h"
 
 #include <array>
+#include <cstdint>
 
 namespace ui {
 
@@ -24,9 +25,14 @@ std::array<TuiPCPainterClass, 9> PainterStyles() {
             &TuiPCOneNotePainter::StaticClass()};
 }
 
+int32_t pageControlUnitInitCount = 0;
+
 } // namespace
 
 void InitializePageControlUnit() {
+    if (pageControlUnitInitCount++ > 0) {
+        return;
+    }
     RegisterPCStrs();
     detail::ComputeLightFaceColor();
     detail::StartSchemeTabColors();
@@ -36,6 +42,9 @@ void InitializePageControlUnit() {
 }
 
 void FinalizePageControlUnit() {
+    if (pageControlUnitInitCount == 0 || --pageControlUnitInitCount > 0) {
+        return;
+    }
     for (TuiPCPainterClass style : PainterStyles()) {
         UnregisterPCPainterClass(style);
     }

@@ -17,6 +17,19 @@ void TGraphicControl::Dispatch(TMessage& message) {
 
 void TGraphicControl::Paint() {}
 
+// The canvas's origin lies on this control; the parent erases in its own coordinates, clipped to this control.
+void TGraphicControl::PaintParentBackground() {
+    const HDC dc = FCanvas->Handle();
+    const int saved = SaveDC(dc);
+    POINT origin{};
+    GetWindowOrgEx(dc, &origin);
+    SetWindowOrgEx(dc, origin.x + Left(), origin.y + Top(), nullptr);
+    IntersectClipRect(dc, Left(), Top(), Left() + Width(), Top() + Height());
+    const auto parentDC = reinterpret_cast<uintptr_t>(dc);
+    Parent()->Perform(WM_ERASEBKGND, parentDC, static_cast<intptr_t>(parentDC));
+    RestoreDC(dc, saved);
+}
+
 // The parent sends WM_PAINT with its device context, already moved to this control and clipped to it.
 void TGraphicControl::WMPaint(TMessage& message) {
     if (message.WParam == 0) {

@@ -22,6 +22,9 @@ public:
 protected:
     // Draws the control on Canvas, in its own coordinates; here nothing.
     virtual void Paint();
+    // Fills the control's area on Canvas with what its parent erases there: the parent's colour, or the picture
+    // of a parent that draws its background (a themed page). Only while painting, with a parent.
+    void PaintParentBackground();
 
 private:
     void WMPaint(TMessage& message);

@@ -63,7 +63,9 @@ rtl::UnicodeString TCustomLabel::DrawnCaption() const {
 
 void TCustomLabel::Paint() {
     const TRect client = ClientRect();
-    if (!FTransparent) {
+    if (!FTransparent && ParentColor() && Parent()) {
+        PaintParentBackground();
+    } else if (!FTransparent) {
         Canvas().Brush().SetColor(Color());
         Canvas().FillRect(client);
     }

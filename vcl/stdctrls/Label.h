@@ -24,7 +24,8 @@ public:
     void SetLayout(TTextLayout value);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
-    // A transparent label shows what lies behind it around its text.
+    // A transparent label shows what lies behind it around its text. An opaque one fills its area: with its own
+    // colour, or with ParentColor as its parent erases there, so that it shows a parent's themed background too.
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
     // Whether "&" marks a mnemonic (otherwise it is shown as it is).

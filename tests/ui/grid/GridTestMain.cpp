@@ -1,6 +1,6 @@
 // The test program's main: the UI core, the editor framework (on Windows with the text, currency, label and check box
-// editors, the default editors of the value types and the tab control's painters, which the level tabs use) and the
-// grid start before the first test and shut down after the last, as in the application.
+// editors and the default editors of the value types) and the grid (which starts the tab control's painters its level
+// tabs use) start before the first test and shut down after the last, as in the application.
 
 #include "ui/core/uiCoreUnits.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
@@ -14,7 +14,6 @@
 #include "ui/editors/text/label/uiLabel.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/uiDefaultEditors.h"
-#include "ui/pagecontrol/uiPageControlUnit.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
     ui::InitializeLabelUnit();
     ui::InitializeCheckBoxUnit();
     ui::InitializeDefaultEditorsUnit();
-    ui::InitializePageControlUnit();
     ui::InitializeFilterControlStrsUnit();
     ui::InitializeFilterControlUnit();
 #endif
@@ -39,7 +37,6 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     ui::FinalizeFilterControlUnit();
     ui::FinalizeFilterControlStrsUnit();
-    ui::FinalizePageControlUnit();
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeCheckBoxUnit();
     ui::FinalizeLabelUnit();

@@ -5,6 +5,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -136,6 +137,31 @@ TEST_F(LabelTest, ATransparentLabelShowsWhatLiesBehindIt) {
     const std::vector<uint32_t> first = surface.Pixels();
     ui_test::PaintControl(*Form, surface);
     EXPECT_EQ(surface.Pixels(), first) << "painting twice gives the same pixels";
+}
+
+// An opaque label with its parent's colour shows what its parent erases to under it, never a box of the parent's
+// colour; with a colour of its own it fills with that.
+TEST_F(LabelTest, AnOpaqueLabelShowsItsParentsErasedBackground) {
+    auto* page = new ui_test::TBandedPage(Form.get());
+    page->SetBounds(0, 0, 200, 100);
+    page->SetParent(Form.get());
+    auto* label = new vcl::TLabel(Form.get());
+    label->SetAutoSize(false);
+    label->SetBounds(20, 30, 100, 40);
+    label->SetParent(page);
+    label->SetCaption(u"");
+    ui_test::TDibSurface surface(page->Width(), page->Height());
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixel(label->Left() + 90, label->Top() + 2), ui_test::BandedPageTop);
+    EXPECT_EQ(surface.Pixel(label->Left() + 90, label->Top() + 37), ui_test::BandedPageBottom);
+    const std::vector<uint32_t> first = surface.Pixels();
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixels(), first) << "painting twice gives the same pixels";
+
+    label->SetColor(vcl::clYellow);
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixel(label->Left() + 90, label->Top() + 2),
+              static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clYellow)));
 }
 
 TEST_F(LabelTest, ADisabledLabelDrawsItsCaptionEngraved) {

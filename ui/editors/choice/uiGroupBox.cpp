@@ -86,6 +86,7 @@ TuiCustomGroupBox::TuiCustomGroupBox(rtl::TComponent* owner, const rtl::TMetacla
     SetControlStyle(style);
     SetBounds(Left(), Top(), 185, 105);
     SetTabStop(false);
+    TakePreferredColor();
 }
 
 TuiCustomGroupBox::~TuiCustomGroupBox() = default;
@@ -348,10 +349,14 @@ vcl::TColor TuiCustomGroupBox::FrameColor() const {
 }
 
 // The box takes its parent's colour unless its style assigns one.
+bool TuiCustomGroupBox::HasOwnColor() const {
+    return ActiveEditStyle().AssignedValues().Contains(esvColor) ||
+           EditStyle(essNormal).AssignedValues().Contains(esvColor);
+}
+
 vcl::TColor TuiCustomGroupBox::BackgroundColor() const {
-    const TuiEditStyle& style = ActiveEditStyle();
-    if (style.AssignedValues().Contains(esvColor) || EditStyle(essNormal).AssignedValues().Contains(esvColor)) {
-        return style.Color();
+    if (HasOwnColor()) {
+        return ActiveEditStyle().Color();
     }
     return Parent() != nullptr ? Parent()->Color() : vcl::clBtnFace;
 }
@@ -394,7 +399,15 @@ void TuiCustomGroupBox::PaintBackground(TuiCanvas& canvas, const TuiGroupBoxLayo
     const vcl::TRect face = HasCaptionShadow()
                                 ? vcl::TRect{0, 0, Width() - uiContainerShadowDepth, Height() - uiContainerShadowDepth}
                                 : vcl::TRect{0, 0, Width(), Height()};
-    canvas.FillRectColor(face, BackgroundColor());
+    if (HasOwnColor() || Parent() == nullptr) {
+        canvas.FillRectColor(face, BackgroundColor());
+        return;
+    }
+    // Without a colour of its own the box shows what its parent paints: a gradient or skinned page is no plain colour.
+    canvas.PushClipRegion();
+    canvas.IntersectClipArea(face);
+    DrawParentBackground(canvas);
+    canvas.PopClipRegion();
 }
 
 // The skin's panel face, or its group frame over the client area (what its see-through parts leave open shows the

@@ -92,6 +92,8 @@ protected:
     vcl::TRect OuterBorderRect() const override;
     // A frame round other controls keeps the size it is given.
     bool CanAutoSizeEditor() const override { return false; }
+    // A box groups controls on its parent: it shows the parent's colour, in a look and under a skin alike.
+    bool PrefersParentColor() const override { return true; }
     // The caption layout changed: the children are realigned and the box repainted.
     void CaptionLayoutChanged();
     // Whether a skinned caption may leave the client area; descendants that lay items under it answer False.
@@ -115,6 +117,8 @@ private:
     int32_t BorderWidth() const;
     vcl::TRect BorderExtent(TuiCanvas& canvas) const;
     vcl::TColor FrameColor() const;
+    // A colour assigned on the active or the normal style; without one the box shows its parent.
+    bool HasOwnColor() const;
     vcl::TColor BackgroundColor() const;
     void PaintBackground(TuiCanvas& canvas, const TuiGroupBoxLayout& layout);
     void PaintFrame(TuiCanvas& canvas, const TuiGroupBoxLayout& layout);

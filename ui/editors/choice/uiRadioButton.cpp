@@ -86,8 +86,10 @@ bool TuiRadioButton::IsNativeStyle() const {
     return FLookAndFeel->NativeStyle() && AreVisualStylesActive({totButton});
 }
 
+// A button with its parent's colour shows what its parent paints under it too: a gradient, skinned or themed page
+// is no plain colour.
 bool TuiRadioButton::UsesParentThemedBackground() const {
-    return IsNativeStyle() && ParentBackground() && !IsInplace() && !FTransparent;
+    return (IsNativeStyle() || ParentColor()) && ParentBackground() && !IsInplace() && !FTransparent;
 }
 
 // The native glyph and an in-place one touch the left edge; the others keep a pixel off it.

@@ -252,15 +252,18 @@ vcl::TColor TuiPCCustomPainter::GetTabOwnColor(int32_t visibleIndex) {
     return ParentInfo().TabColor(visibleIndex);
 }
 
+// Under visual styles a highlighted or hot tab keeps the theme's text colour of its state: the system hot-light colour
+// is meant for flat captions on the button face, and a theme may make it nearly white (Wine's "Light" theme does),
+// which the tab's light face would swallow.
 vcl::TColor TuiPCCustomPainter::GetTabTextColor(int32_t visibleIndex) {
     const TuiTab& tab = ParentInfo().VisibleTab(visibleIndex);
-    if (tab.Highlighted()) {
-        if (!IsNativePainting()) {
-            return vcl::clHighlightText;
-        }
+    if (IsNativePainting() && (tab.Highlighted() || tab.IsHotTracked())) {
         const std::optional<vcl::TColor> themed =
             NativeColor(NativeTheme(totTab), TabPartItem, NativeTabItemState(tab), uxPropertyTextColor);
         return themed ? *themed : ParentInfo().Font().Color();
+    }
+    if (tab.Highlighted()) {
+        return vcl::clHighlightText;
     }
     return tab.IsHotTracked() ? uiPCHotLightColor : vcl::clBtnText;
 }

@@ -20,8 +20,10 @@
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/spin/uiTimeEdit.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -209,6 +211,37 @@ TEST_F(CalendarTest, TheOffice11LookFillsTheChosenDayVisibly) {
     const vcl::TColor chosen = CellFill(*painted, 4, 2);
     EXPECT_EQ(chosen, vcl::ColorToRGB(Painter().CalendarSelectedDayColor()));
     EXPECT_NE(chosen, CellFill(*painted, 3, 3)) << "the chosen day stands out from the other days";
+}
+
+// A skin's colours of the chosen day are its own: under each built-in skin the chosen day's number shows on its fill
+// (not black on black) and the fill stands out from the other days.
+TEST_F(CalendarTest, UnderEachBuiltInSkinTheChosenDaysNumberShowsOnItsFill) {
+    Choose(Day(2026, 6, 12));
+    ASSERT_EQ(Calendar->CellDate(4, 2), Day(2026, 6, 12));
+    const std::pair<const char16_t*, const char*> skins[] = {
+        {u"Blue", "Blue"}, {u"Office2007Blue", "Office2007Blue"}, {u"UserSkin", "UserSkin"}};
+    for (const auto& [skin, name] : skins) {
+        SCOPED_TRACE(name);
+        Calendar->LookAndFeel().SetSkinName(skin);
+        ASSERT_NE(Calendar->LookAndFeel().SkinPainter(), nullptr);
+        const auto painted = Painted();
+        const vcl::TColor fill = CellFill(*painted, 4, 2);
+        EXPECT_NE(fill, CellFill(*painted, 3, 3));
+        const vcl::TRect cell = Calendar->CellRect(4, 2);
+        int ink = 0;
+        for (int y = cell.Top; y < cell.Bottom; ++y) {
+            for (int x = cell.Left; x < cell.Right; ++x) {
+                const vcl::TColor pixel = painted->Pixel(x, y);
+                int distance = 0;
+                for (int shift : {0, 8, 16}) {
+                    distance +=
+                        std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(fill >> shift & 0xFF));
+                }
+                ink += distance > 160;
+            }
+        }
+        EXPECT_GT(ink, 5) << "the number's ink";
+    }
 }
 
 TEST_F(CalendarTest, ThePressOnTheMonthCaptionOpensTheListWithTheShownMonthInTheMiddle) {

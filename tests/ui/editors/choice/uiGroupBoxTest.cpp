@@ -4,6 +4,7 @@
 
 #include "ui/editors/choice/uiGroupBox.h"
 
+#include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -15,6 +16,7 @@
 #include "ui/core/skins/painter/uxSkinsLookAndFeelPainter.h"
 #include "ui/core/themes/uxThemeManager.h"
 #include "vcl/stdctrls/Edit.h"
+#include "vcl/stdctrls/Label.h"
 #include "vcl/system/Win32.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +282,39 @@ TEST_F(uiGroupBoxOnForm, AnOffice11PanelFillsByItsBackgroundKind) {
     const vcl::TColor bottom = gradient->Pixel(100, 119);
     EXPECT_TRUE(top != bottom || top == mixed->Pixel(10, 10)) << "a gradient, unless the scheme's two colours agree";
     EXPECT_EQ(gradient->Pixel(5, 50), gradient->Pixel(195, 50)) << "running downward";
+}
+
+// A box groups controls on its page: it takes the page's colour, so an opaque label inside fills with it too, in a
+// look and under a skin alike.
+TEST_F(uiGroupBoxOnForm, TheBoxAndAnOpaqueLabelInsideShowTheFormsColour) {
+    auto* label = new vcl::TLabel(Form.get());
+    label->SetParent(Box);
+    label->SetAutoSize(false);
+    label->SetBounds(20, 40, 60, 20);
+    label->SetCaption(u"");
+    for (const char16_t* skin : {u"", u"Blue"}) {
+        SCOPED_TRACE(skin[0] == u'\0' ? "a look" : "a skin");
+        Style().LookAndFeel().SetSkinName(skin);
+        EXPECT_EQ(Box->Color(), vcl::clAqua);
+        EXPECT_EQ(Paint()->Pixel(label->Left() + 30, label->Top() + 10), Rgb(vcl::clAqua));
+    }
+}
+
+// On a page that paints a picture of its own (a gradient, skinned or themed page) a box without a colour of its own
+// shows that picture inside its frame; with one it fills with it.
+TEST_F(uiGroupBoxOnForm, OnAPagePaintingAPictureTheBoxShowsThePictureUnlessItHasItsOwnColour) {
+    auto* page = new ui_test::TBandedPage(Form.get());
+    page->SetBounds(0, 0, 160, 100);
+    page->SetParent(Form.get());
+    Box->SetParent(page);
+    Box->SetBounds(10, 20, 140, 70);
+    ui_test::TDibSurface surface(page->Width(), page->Height());
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixel(140, 40), ui_test::BandedPageTop);
+    EXPECT_EQ(surface.Pixel(140, 80), ui_test::BandedPageBottom);
+    Style().SetColor(vcl::clYellow);
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixel(140, 40), Rgb(vcl::clYellow));
 }
 
 TEST_F(uiGroupBoxOnForm, NoWindowRegionCutsTheFrameAway) {

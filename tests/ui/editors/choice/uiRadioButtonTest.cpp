@@ -4,6 +4,7 @@
 
 #include "ui/editors/choice/uiRadioButton.h"
 
+#include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/TestForms.h"
@@ -186,6 +187,22 @@ TEST_F(uiRadioButtonTest, TheFocusFrameStaysInTheClientAreaAndOffARightHandGlyph
     }
     EXPECT_EQ(changed, 0) << "nothing of the frame over the glyph or right of it";
     EXPECT_NE(focused->Surface.Pixels(), unfocused->Surface.Pixels()) << "the frame is drawn";
+}
+
+// On a page that paints a picture of its own (a gradient, skinned or themed page) a button with its parent's colour
+// shows that picture around its glyph and caption, not a box of the page's colour.
+TEST_F(uiRadioButtonTest, OnAPagePaintingAPictureAButtonWithItsParentsColourShowsThePicture) {
+    auto* page = new ui_test::TBandedPage(Form.get());
+    page->SetBounds(150, 10, 160, 100);
+    page->SetParent(Form.get());
+    Button->SetParent(page);
+    Button->SetBounds(10, 30, 120, 40);
+    Button->SetParentColor(true);
+    ui_test::TDibSurface surface(page->Width(), page->Height());
+    ui_test::PaintControl(*page, surface);
+    EXPECT_EQ(surface.Pixel(Button->Left() + Button->Width() - 2, Button->Top() + 1), ui_test::BandedPageTop);
+    EXPECT_EQ(surface.Pixel(Button->Left() + Button->Width() - 2, Button->Top() + Button->Height() - 2),
+              ui_test::BandedPageBottom);
 }
 
 TEST_F(uiRadioButtonTest, FocusingAnUncheckedButtonChecksItAndClicksOnce) {

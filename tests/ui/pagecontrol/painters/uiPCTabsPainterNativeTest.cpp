@@ -137,6 +137,35 @@ TEST(uiPCTabsPainterNative, EachSidesTabIsTheThemesTopTabTurned) {
     }
 }
 
+// How many pixels inside the visible tab, its edges left out, are dark enough to be a caption's ink.
+int DarkPixelsInTab(const ui_test::TDibSurface& surface, const TuiTabControl& control, int visibleIndex) {
+    const vcl::TRect rect = control.VisibleTabs().Tab(visibleIndex).GetVisibleRect();
+    int count = 0;
+    for (int y = rect.Top + 3; y < rect.Bottom - 3; ++y) {
+        for (int x = rect.Left + 3; x < rect.Right - 3; ++x) {
+            const vcl::TColor pixel = surface.Pixel(x, y);
+            count += (pixel & 0xFF) < 0x80 && (pixel >> 8 & 0xFF) < 0x80 && (pixel >> 16 & 0xFF) < 0x80;
+        }
+    }
+    return count;
+}
+
+// The tab under the pointer keeps a readable caption, also when it is the selected tab: a theme's hot-light colour
+// may be nearly white, as the tab's face.
+TEST(uiPCTabsPainterNative, TheHotTabsCaptionStaysDark) {
+    TNativeTabs tabs;
+    TuiTabControl& control = tabs.Control;
+    ui_test::AddTabs(control, {u"One", u"Two", u"Three"});
+    control.SetTabIndex(1);
+    const int restingInk = DarkPixelsInTab(*ui_test::PaintTabControl(control), control, 2);
+    ASSERT_GT(restingInk, 0);
+    for (int hot : {2, 1}) {
+        SCOPED_TRACE(hot == 1 ? "the selected tab" : "another tab");
+        ui_test::HoverTab(control, hot);
+        EXPECT_GT(DarkPixelsInTab(*ui_test::PaintTabControlTwice(control), control, hot), restingInk / 2);
+    }
+}
+
 TEST(uiPCTabsPainterNative, NavigatorButtonsAreSpinAndWindowParts) {
     TNativeTabs tabs;
     TuiTabControl& control = tabs.Control;

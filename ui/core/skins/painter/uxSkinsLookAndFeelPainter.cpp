@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace ui {
 
@@ -51,6 +52,11 @@ constexpr std::array<TuxSkinElementId, SkinEditButtonKinds> SkinEditButtonGlyphs
     seiEditorsCloseButton, seiEditorsComboButtonGlyph, seiEditorsEditorButton,  seiEditorsEditorButton,
     seiEditorsSpinUpGlyph, seiEditorsSpinDownGlyph,    seiEditorsSpinLeftGlyph, seiEditorsSpinRightGlyph};
 constexpr int32_t SkinEllipsisButtonKind = 3;
+// The arrow each edit-button kind shows when its glyph element holds no picture; the close and plain kinds show none.
+// The smallest content, across and along, that holds such an arrow.
+constexpr int32_t MinEditButtonArrowRoom = 5;
+constexpr std::array<std::optional<TuiArrowDirection>, SkinEditButtonKinds> SkinEditButtonArrows{
+    std::nullopt, adDown, std::nullopt, std::nullopt, adUp, adDown, adLeft, adRight};
 
 constexpr std::array<TuxSkinElementId, 4> SkinGroupCaptionElements{
     seiCommonGroupPanelCaptionTop, seiCommonGroupPanelCaptionBottom, seiCommonGroupPanelCaptionLeft,
@@ -1004,8 +1010,21 @@ void TuxSkinLookAndFeelPainter::PaintEditButton(TuiCanvas& canvas, const vcl::TR
         }
         return;
     }
-    if (TuxSkinElement* glyph = SkinElement(SkinEditButtonGlyphs[static_cast<size_t>(buttonKind)])) {
+    TuxSkinElement* glyph = SkinElement(SkinEditButtonGlyphs[static_cast<size_t>(buttonKind)]);
+    if (glyph && !glyph->Glyph().GetEmpty()) {
         glyph->Glyph().Draw(canvas.Handle(), content, 0, esNormal);
+        return;
+    }
+    // A skin may give the glyph element no picture (the built-in ones do): the arrow is then drawn as the other looks
+    // draw it, in the button's text colour.
+    if (const std::optional<TuiArrowDirection> arrow = SkinEditButtonArrows[static_cast<size_t>(buttonKind)]) {
+        // The halves of a vertical spin button leave their content offsets no room: the arrow then takes the face.
+        const vcl::TRect room = content.Width() >= MinEditButtonArrowRoom && content.Height() >= MinEditButtonArrowRoom
+                                    ? content
+                                    : InflateRectBy(faceRect, -1, -1);
+        const vcl::TColor textColor = editor->GetTextColor(state);
+        PaintDirectionArrow(canvas, room, *arrow,
+                            textColor != vcl::clDefault ? textColor : ButtonGlyphColor(state, vcl::clDefault));
     }
 }
 

@@ -30,6 +30,7 @@ TuiCustomCheckBox::TuiCustomCheckBox(rtl::TComponent* owner, const rtl::TMetacla
     SetControlStyle(style);
     SetBounds(Left(), Top(), defaultCheckBoxWidth, Height());
     SetEditValue(Properties().ValueUnchecked());
+    TakePreferredColor();
 }
 
 TuiCustomCheckBoxViewInfo* TuiCustomCheckBox::CheckViewInfo() {
@@ -91,8 +92,10 @@ void TuiCustomCheckBox::Loaded() {
     FInLoading = false;
 }
 
+// A box with its parent's colour shows what its parent paints under it too: a gradient, skinned or themed page
+// is no plain colour.
 bool TuiCustomCheckBox::UsesParentThemedBackground() const {
-    return IsNativeBackground() && ParentBackground() && !IsInplace() && !Transparent();
+    return (IsNativeBackground() || ParentColor()) && ParentBackground() && !IsInplace() && !Transparent();
 }
 
 void TuiCustomCheckBox::Click() {

@@ -345,6 +345,38 @@ TEST(SkinPainterDrawing, TheGridFilterButtonsOfTheBuiltInSkinsShowTheirArrow) {
     }
 }
 
+// The built-in skins' combo and spin glyph elements hold no picture: their buttons show the arrow of the other looks,
+// in the editor button's text colour, pointing where the button steps.
+TEST(SkinPainterDrawing, TheEditButtonsOfTheBuiltInSkinsShowTheirArrows) {
+    const vcl::TRect button{2, 2, 18, 20};
+    struct TArrowCase {
+        int32_t Kind;
+        bool Across; // an up or down arrow is wider than high
+    };
+    const TArrowCase arrows[] = {{1, true}, {4, true}, {5, true}, {6, false}, {7, false}};
+    for (const ui::TuxSkinLookAndFeelPainter* painter :
+         {static_cast<const ui::TuxSkinLookAndFeelPainter*>(&ui::TuxBluePainter::Instance()),
+          static_cast<const ui::TuxSkinLookAndFeelPainter*>(&ui::TuxOffice2007BluePainter::Instance())}) {
+        const ui::TuxSkinElement* editor = painter->SkinInfo()->Element(ui::seiEditorsEditorButton);
+        for (const TArrowCase arrow : arrows) {
+            SCOPED_TRACE(arrow.Kind);
+            TCanvasOnSurface on(20, 22);
+            painter->PaintEditButton(on.Canvas, button, arrow.Kind, ui::uibsNormal, 1);
+            GdiFlush();
+            const ui_test::TPixelSet ink = ui_test::PixelsOfColor(on.Surface, editor->TextColor());
+            ASSERT_GE(ink.size(), 6u);
+            const vcl::TRect bounds = ui_test::BoundsOf(ink);
+            EXPECT_EQ(bounds.Width() > bounds.Height(), arrow.Across);
+            EXPECT_TRUE(button.Contains(bounds.TopLeft()) && button.Contains({bounds.Right - 1, bounds.Bottom - 1}));
+        }
+        TCanvasOnSurface half(20, 10);
+        painter->PaintEditButton(half.Canvas, {2, 1, 16, 8}, 4, ui::uibsNormal, 1);
+        GdiFlush();
+        EXPECT_GE(ui_test::PixelsOfColor(half.Surface, editor->TextColor()).size(), 3u)
+            << "the half of a vertical spin button shows its arrow too";
+    }
+}
+
 TEST(SkinPainterDrawing, APanelFaceIsTheBorderlessGroupFace) {
     auto skin = std::make_unique<ui::TuxSkin>("Panel");
     AddFlatElement(*skin, "Common", "GroupPanelNoBorder");

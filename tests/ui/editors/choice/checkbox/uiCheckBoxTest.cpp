@@ -5,9 +5,12 @@
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/BandedPage.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/graphics/uiRegion.h"
 #include "ui/editors/choice/checkbox/uiCheckBoxViewInfo.h"
@@ -169,6 +172,42 @@ TEST_F(TuiCheckBoxTest, AChangeOfTheValuesRestatesTheBoxAndClicks) {
     Box->Properties().SetValueChecked(rtl::Variant(int32_t{1}));
     EXPECT_EQ(Box->State(), cbsChecked);
     EXPECT_EQ(Clicks, 1);
+}
+
+// A check box shows on its page: around its check and caption it takes the parent's colour, in a look and under a
+// skin alike, never the editors' window colour or the skin's editor colour.
+TEST_F(TuiCheckBoxTest, TheBoxShowsItsParentsColourInALookAndUnderASkin) {
+    Form->SetColor(vcl::clYellow);
+    EXPECT_TRUE(Box->ParentColor());
+    TuiLookAndFeel& lookAndFeel = Box->Style().LookAndFeel();
+    for (const char16_t* skin : {u"", u"Blue"}) {
+        SCOPED_TRACE(skin[0] == u'\0' ? "a look" : "a skin");
+        lookAndFeel.SetNativeStyle(false);
+        lookAndFeel.SetSkinName(skin);
+        ASSERT_EQ(lookAndFeel.SkinPainter() != nullptr, skin[0] != u'\0');
+        ui_test::TDibSurface surface(Box->Width(), Box->Height());
+        ui_test::PaintControl(*Box, surface);
+        EXPECT_EQ(surface.Pixel(surface.Width() - 2, surface.Height() - 2), ui_test::Rgb(vcl::clYellow));
+        EXPECT_EQ(surface.Pixel(surface.Width() - 2, 1), ui_test::Rgb(vcl::clYellow));
+    }
+}
+
+// On a page that paints a picture of its own (a gradient, skinned or themed page) a box with its parent's colour
+// shows that picture around its check and caption, not a box of the page's colour.
+TEST_F(TuiCheckBoxTest, OnAPagePaintingAPictureTheBoxShowsThePicture) {
+    auto* page = ui_test::PlaceOnForm<ui_test::TBandedPage>(*Form, 150, 10, 160, 100);
+    Box->SetParent(page);
+    Box->SetAutoSize(false);
+    Box->SetBounds(10, 30, 121, 40);
+    for (const TuiLookAndFeelKind kind : {lfStandard, lfOffice11}) {
+        SCOPED_TRACE(kind);
+        Box->Style().LookAndFeel().SetKind(kind);
+        ui_test::TDibSurface surface(page->Width(), page->Height());
+        ui_test::PaintControl(*page, surface);
+        EXPECT_EQ(surface.Pixel(Box->Left() + Box->Width() - 2, Box->Top() + 1), ui_test::BandedPageTop);
+        EXPECT_EQ(surface.Pixel(Box->Left() + Box->Width() - 2, Box->Top() + Box->Height() - 2),
+                  ui_test::BandedPageBottom);
+    }
 }
 
 TEST(CheckBoxForm, AStateReadWithTheFormAppliesAtLoadedAndAnUnboundBoxWithoutOneLoadsUnchecked) {
