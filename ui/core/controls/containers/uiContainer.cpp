@@ -255,7 +255,8 @@ void TuiContainer::MouseEnter(vcl::TControl* control) {
 void TuiContainer::MouseLeave(vcl::TControl* control) {
     TuiControl::MouseLeave(control);
     if (PointerMovedToOtherControl()) {
-        UpdateAtPoint(uiInvalidPoint, 0, true, vcl::ReadShiftState());
+        // For no point the keys held change nothing.
+        UpdateAtPoint(uiInvalidPoint, 0, true, {});
     } else {
         UpdateContainerHotState(true);
     }
