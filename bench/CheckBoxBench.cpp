@@ -2,8 +2,9 @@
 // window of its own kind in the same grid of places, are hovered across and toggled one by one as a user does with
 // the mouse: the pointer crosses each box in three moves, then a click on its check toggles it, and the window
 // repaints before the next box. Both receive the same messages (sent, with the pointer placed where they say); the
-// time covers their handling and painting. Best of three runs. A timing, never a test: it asserts nothing and prints
-// a table.
+// time covers their handling and painting, as the wall clock and as the process's CPU time (which a machine loaded
+// by other work disturbs far less; the window server's own time is in neither). Best of three runs. A timing, never
+// a test: it asserts nothing and prints a table.
 
 #include "bench/WindowsBenchSupport.h"
 #include "rtl/WindowsApi.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <commctrl.h>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -44,6 +46,28 @@ int ClientHeight() {
     return Gap + (BoxCount + Columns - 1) / Columns * (BoxHeight + Gap);
 }
 
+// Wall and CPU time of one run, in milliseconds.
+struct TTimes {
+    double Wall = 1e300;
+    double Cpu = 1e300;
+};
+
+double CpuMilliseconds() {
+    FILETIME creation{};
+    FILETIME exit{};
+    FILETIME kernel{};
+    FILETIME user{};
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    const auto milliseconds = [](FILETIME time) {
+        return static_cast<double>(static_cast<uint64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10000.0;
+    };
+    return milliseconds(kernel) + milliseconds(user);
+}
+
+TTimes Fastest(TTimes a, TTimes b) {
+    return {std::min(a.Wall, b.Wall), std::min(a.Cpu, b.Cpu)};
+}
+
 // The pointer to point of box, then the message sent there.
 void SendMouse(HWND box, UINT message, WPARAM keys, POINT point) {
     POINT screen = point;
@@ -53,8 +77,9 @@ void SendMouse(HWND box, UINT message, WPARAM keys, POINT point) {
 }
 
 // Crosses every box and clicks its check, the window repainted after each step; answers the time taken.
-double HoverAndToggle(const std::vector<HWND>& boxes, HWND window) {
+TTimes HoverAndToggle(const std::vector<HWND>& boxes, HWND window) {
     const bench::Clock::time_point start = bench::Clock::now();
+    const double cpuStart = CpuMilliseconds();
     for (HWND box : boxes) {
         const int middle = BoxHeight / 2;
         for (const int step : HoverSteps) {
@@ -68,10 +93,10 @@ double HoverAndToggle(const std::vector<HWND>& boxes, HWND window) {
         bench::PumpMessages();
         UpdateWindow(window);
     }
-    return bench::MillisecondsSince(start);
+    return {bench::MillisecondsSince(start), CpuMilliseconds() - cpuStart};
 }
 
-double RunCheckBoxes(int& checked) {
+TTimes RunCheckBoxes(int& checked) {
     const bench::TFormPtr form = bench::NewBenchForm(ClientWidth(), ClientHeight());
     std::vector<ui::TuiCheckBox*> boxes;
     for (int index = 0; index < BoxCount; ++index) {
@@ -90,13 +115,13 @@ double RunCheckBoxes(int& checked) {
     for (ui::TuiCheckBox* box : boxes) {
         windows.push_back(box->Handle());
     }
-    const double time = HoverAndToggle(windows, form->Handle());
+    const TTimes time = HoverAndToggle(windows, form->Handle());
     checked = static_cast<int>(
         std::count_if(boxes.begin(), boxes.end(), [](ui::TuiCheckBox* box) { return box->Checked(); }));
     return time;
 }
 
-double RunButtons(int& checked) {
+TTimes RunButtons(int& checked) {
     HWND window =
         CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, ClientWidth() + 16,
                         ClientHeight() + 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -109,7 +134,7 @@ double RunButtons(int& checked) {
     }
     bench::PumpMessages();
     UpdateWindow(window);
-    const double time = HoverAndToggle(boxes, window);
+    const TTimes time = HoverAndToggle(boxes, window);
     checked = static_cast<int>(std::count_if(
         boxes.begin(), boxes.end(), [](HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     DestroyWindow(window);
@@ -120,19 +145,22 @@ double RunButtons(int& checked) {
 
 int main() {
     const bench::TEditorBenchUnits units;
-    double ours = 1e300;
-    double platform = 1e300;
+    TTimes ours;
+    TTimes platform;
     int oursChecked = 0;
     int platformChecked = 0;
     for (int run = 0; run < Runs; ++run) {
-        ours = std::min(ours, RunCheckBoxes(oursChecked));
-        platform = std::min(platform, RunButtons(platformChecked));
+        ours = Fastest(ours, RunCheckBoxes(oursChecked));
+        platform = Fastest(platform, RunButtons(platformChecked));
     }
     std::printf("%d check boxes hovered across and toggled one by one, best of %d runs\n", BoxCount, Runs);
-    std::printf("%-34s %12s %12s %10s\n", "", "total", "per box", "checked");
-    std::printf("%-34s %9.1f ms %9.3f ms %10d\n", "TuiCheckBox", ours, ours / BoxCount, oursChecked);
-    std::printf("%-34s %9.1f ms %9.3f ms %10d\n", "comctl32 BS_AUTOCHECKBOX button", platform, platform / BoxCount,
-                platformChecked);
-    std::printf("%-34s %12.2f\n", "ratio", ours / platform);
+    std::printf("%-34s %12s %12s %12s %10s\n", "", "wall", "CPU", "CPU per box", "checked");
+    const auto row = [](const char* name, TTimes times, int checked) {
+        std::printf("%-34s %9.1f ms %9.1f ms %9.3f ms %10d\n", name, times.Wall, times.Cpu, times.Cpu / BoxCount,
+                    checked);
+    };
+    row("TuiCheckBox", ours, oursChecked);
+    row("comctl32 BS_AUTOCHECKBOX button", platform, platformChecked);
+    std::printf("%-34s %9.2f    %9.2f\n", "ratio", ours.Wall / platform.Wall, ours.Cpu / platform.Cpu);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "rtl/core/Exceptions.h"
 #include "vcl/controls/FormRoot.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/controls/WindowProcedure.h"
 #include "vcl/system/Win32.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-    return FHandle && GetFocus() == FHandle;
+    return FHandle && FocusedWindow() == FHandle;
 }
 
 void TWinControl::SetFocus() {

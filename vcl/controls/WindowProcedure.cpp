@@ -14,6 +14,7 @@ namespace vcl {
 namespace {
 
 thread_local TWinControl* CreationControl = nullptr;
+thread_local HWND KnownFocusWindow = nullptr;
 
 // The control of each of this process's control windows. Not a window property: under Wine those live in the window
 // server, and reading one on every message made each message cost a round trip to it.
@@ -35,7 +36,29 @@ TWinControl* BoundControl(HWND window) {
     return found != controls.Controls.end() ? found->second : nullptr;
 }
 
+// Every move of the focus onto or off a control's window passes here: the window losing it is told which window
+// gains it, and the window gaining it hears so.
+void TrackFocus(HWND window, UINT msg, WPARAM wParam) {
+    switch (msg) {
+    case WM_SETFOCUS:
+        // Read, not assumed: a control may send the message itself to hand the focus on.
+        KnownFocusWindow = GetFocus();
+        break;
+    case WM_KILLFOCUS:
+        KnownFocusWindow = reinterpret_cast<HWND>(wParam);
+        break;
+    case WM_NCDESTROY:
+        if (KnownFocusWindow == window) {
+            KnownFocusWindow = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    TrackFocus(window, msg, wParam);
     TWinControl* control = BoundControl(window);
     if (!control) {
         control = std::exchange(CreationControl, nullptr);
@@ -61,6 +84,10 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
 
 TWinControl* FindControl(HWND window) {
     return window ? BoundControl(window) : nullptr;
+}
+
+HWND FocusedWindow() {
+    return KnownFocusWindow;
 }
 
 void RegisterControlWindowClass(const TCreateParams& params) {

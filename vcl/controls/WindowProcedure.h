@@ -15,6 +15,11 @@ struct TCreateParams;
 // The control whose window this is; nullptr for a window that is not a control's (or a null handle).
 TWinControl* FindControl(HWND window);
 
+// The window holding this thread's keyboard focus, as the focus messages to the controls' windows tell it: exact for
+// those windows, which is what it answers for (asking GetFocus is a round trip to the window server under Wine, and
+// controls ask on every mouse step). A window outside the framework may have taken the focus on since.
+HWND FocusedWindow();
+
 // Registers the window class that params name (once; again when it was registered with another procedure).
 // EOSError when Windows refuses it.
 void RegisterControlWindowClass(const TCreateParams& params);

@@ -44,7 +44,7 @@ bool TuiImageViewInfo::HasPicture() const {
     return FPicture != nullptr && !IsPictureEmpty(*FPicture);
 }
 
-bool TuiImageViewInfo::RepaintOnStateChange() const {
+bool TuiImageViewInfo::RepaintOnStateChange(TuiContainerState /*changed*/) const {
     return !HasPicture() && !Caption.empty();
 }
 

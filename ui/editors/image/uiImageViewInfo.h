@@ -23,7 +23,7 @@ public:
 
     void PaintContent(TuiCanvas& canvas) override;
     // Only the caption shown without a picture changes with the editor's state.
-    bool RepaintOnStateChange() const override;
+    bool RepaintOnStateChange(TuiContainerState changed) const override;
 
     // The picture shown: the editor's (not owned), or one of the view info's own for a cell; nullptr for none.
     vcl::TPicture* Picture() const { return FPicture; }

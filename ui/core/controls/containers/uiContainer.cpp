@@ -10,6 +10,7 @@
 #include "ui/core/themes/uxOffice11.h"
 #include "ui/core/themes/uxUxTheme.h"
 #include "vcl/controls/ControlTypes.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/system/Messages.h"
 
 namespace ui {
@@ -214,8 +215,26 @@ void TuiContainer::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, i
 
 void TuiContainer::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
     TuiControl::MouseMove(shift, x, y);
-    UpdateAtPoint({x, y}, 0, true, shift);
+    if (!FHotStateValid || !KeepsHotStateAt({x, y}, shift)) {
+        UpdateAtPoint({x, y}, 0, true, shift);
+    }
     StartMouseTracking(this, GetBounds(), this);
+}
+
+void TuiContainer::DispatchMouseMove(vcl::TMessage& message) {
+    const vcl::TControlLink link(this);
+    FMouseMoveArriving = true;
+    try {
+        TuiControl::WndProc(message);
+    } catch (...) {
+        if (link.Alive()) {
+            FMouseMoveArriving = false;
+        }
+        throw;
+    }
+    if (link.Alive()) {
+        FMouseMoveArriving = false;
+    }
 }
 
 void TuiContainer::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
@@ -223,16 +242,32 @@ void TuiContainer::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int
     UpdateAtPoint({x, y}, ConvertMouseButton(button), true, shift);
 }
 
+// Entered by a mouse move of its own, the container takes the hot state from that move's point (MouseMove follows)
+// rather than asking the window server where the pointer is.
 void TuiContainer::MouseEnter(vcl::TControl* control) {
     TuiControl::MouseEnter(control);
-    UpdateContainerHotState(true);
+    if (!FMouseMoveArriving || control != this) {
+        UpdateContainerHotState(true);
+    }
     StartMouseTracking(this, GetBounds(), this);
 }
 
 void TuiContainer::MouseLeave(vcl::TControl* control) {
     TuiControl::MouseLeave(control);
-    UpdateContainerHotState(true);
+    if (PointerMovedToOtherControl()) {
+        // For no point the keys held change nothing.
+        UpdateAtPoint(uiInvalidPoint, 0, true, {});
+    } else {
+        UpdateContainerHotState(true);
+    }
     StopMouseTracking(this);
+}
+
+// A mouse move of another control of the framework, neither this container nor one inside it, made that control
+// the pointer's: the pointer is over that control, not over this one.
+bool TuiContainer::PointerMovedToOtherControl() const {
+    const vcl::TControl* pointer = vcl::MouseControl();
+    return pointer != nullptr && pointer != this && !ContainsControl(pointer);
 }
 
 void TuiContainer::LeaveHotArea() {

@@ -259,6 +259,9 @@ protected:
     virtual int32_t NativeBorderStateId() const;
     // Where the pointer counts as over the container.
     virtual vcl::TRect InnerAreaRect() const;
+    // Whether the hot look shown is the one a move of the pointer to point (client coordinates) with shift gives:
+    // then the move lays nothing out again. No by default.
+    virtual bool KeepsHotStateAt(vcl::TPoint /*point*/, vcl::TShiftState /*shift*/) { return false; }
 
 private:
     friend bool ContainerHandlesInnerMessage(TuiContainer& container, vcl::TMessage& message);
@@ -270,6 +273,9 @@ private:
     void PassFocusToInnerWhenMoved();
     void TakeParentValue(vcl::TMessage& message);
     bool IsPointerOnFrame(const vcl::TMessage& message) const;
+    // Marks the mouse move being handled, which brings the pointer's position with it.
+    void DispatchMouseMove(vcl::TMessage& message);
+    bool PointerMovedToOtherControl() const;
     // Shows the corner between the bars when both show over an inner control that paints it.
     void UpdateInnerSizeGrip();
     bool HasInnerWindow() const { return FInnerControl != nullptr && FInnerControl->HandleAllocated(); }
@@ -283,6 +289,7 @@ private:
     bool FApplyingStyle = false;
     bool FTakingParentValue = false;
     bool FInnerClick = false;
+    bool FMouseMoveArriving = false;
     bool FFocusing = false;
     bool FInnerSizeGripVisible = false;
     vcl::TRect FInnerSizeGripRect;

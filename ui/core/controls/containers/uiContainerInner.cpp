@@ -7,6 +7,7 @@
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
 #include "vcl/controls/FormRoot.h"
+#include "vcl/controls/WindowProcedure.h"
 #include "vcl/system/Messages.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ bool TuiContainer::HandleDialogKey(vcl::TMessage& message) {
 
 bool TuiContainer::CanFocusOnClick() const {
     return TuiControl::CanFocusOnClick() && !FInnerClick &&
-           !(HasInnerWindow() && GetFocus() == FInnerControl->WindowHandle());
+           !(HasInnerWindow() && vcl::FocusedWindow() == FInnerControl->WindowHandle());
 }
 
 void TuiContainer::Invalidate() {
@@ -203,7 +204,7 @@ bool TuiContainer::Focused() const {
     if (ComponentState().Contains(rtl::TComponentState::csDesigning)) {
         return false;
     }
-    return TuiControl::Focused() || (HasInnerWindow() && GetFocus() == FInnerControl->WindowHandle());
+    return TuiControl::Focused() || (HasInnerWindow() && vcl::FocusedWindow() == FInnerControl->WindowHandle());
 }
 
 void TuiContainer::SetFocus() {
@@ -224,7 +225,7 @@ void TuiContainer::SetFocus() {
         return;
     }
     FFocusing = false;
-    if (HasInnerWindow() && GetFocus() == WindowHandle()) {
+    if (HasInnerWindow() && vcl::FocusedWindow() == WindowHandle()) {
         FocusInner();
     }
 }
@@ -257,7 +258,7 @@ bool TuiContainer::HandleFocusMessage(vcl::TMessage& message) {
 }
 
 void TuiContainer::PassFocusToInnerWhenMoved() {
-    if (FFocusing || !HandleAllocated() || GetFocus() != WindowHandle() || !HasInnerWindow() ||
+    if (FFocusing || !HandleAllocated() || vcl::FocusedWindow() != WindowHandle() || !HasInnerWindow() ||
         !FInnerControl->CanFocus()) {
         return;
     }
@@ -336,6 +337,9 @@ void TuiContainer::WndProc(vcl::TMessage& message) {
             return;
         }
         break;
+    case WM_MOUSEMOVE:
+        DispatchMouseMove(message);
+        return;
     case vcl::CM_CURSORCHANGED:
         TuiControl::WndProc(message);
         if (FInnerControl != nullptr) {

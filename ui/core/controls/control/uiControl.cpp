@@ -12,8 +12,51 @@
 #include "vcl/graphics/images/Bitmap.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ui {
+
+namespace {
+
+// The bitmap a paint composes in, kept from one paint to the next and grown as needed: a new device bitmap and its
+// device contexts asked the window server about the displays three times under Wine, on every paint. A paint inside
+// another paint gets a bitmap of its own.
+class TPaintBitmapLease {
+public:
+    TPaintBitmapLease(int32_t width, int32_t height) {
+        if (SharedBusy) {
+            FOwn = std::make_unique<vcl::TBitmap>(width, height);
+            FBitmap = FOwn.get();
+            return;
+        }
+        SharedBusy = true;
+        FBitmap = &Shared();
+        if (FBitmap->Width() < width || FBitmap->Height() < height) {
+            FBitmap->SetSize(std::max(FBitmap->Width(), width), std::max(FBitmap->Height(), height));
+        }
+    }
+    ~TPaintBitmapLease() {
+        if (!FOwn) {
+            SharedBusy = false;
+        }
+    }
+    TPaintBitmapLease(const TPaintBitmapLease&) = delete;
+    TPaintBitmapLease& operator=(const TPaintBitmapLease&) = delete;
+    vcl::TBitmap& Bitmap() const { return *FBitmap; }
+
+private:
+    // Never destroyed: painting may go on while the process's statics are torn down.
+    static vcl::TBitmap& Shared() {
+        static auto* bitmap = new vcl::TBitmap();
+        return *bitmap;
+    }
+
+    static inline bool SharedBusy = false;
+    std::unique_ptr<vcl::TBitmap> FOwn;
+    vcl::TBitmap* FBitmap = nullptr; // not owned
+};
+
+} // namespace
 
 TuiControl::TuiControl(rtl::TComponent* owner)
     : TCustomControl(owner), FCanvas(std::make_unique<TuiCanvas>(Canvas())),
@@ -315,13 +358,15 @@ void TuiControl::PaintThroughBitmap(vcl::TMessage& message) {
     const HDC windowDC = BeginPaint(WindowHandle(), &paint);
     const vcl::TRect update{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
     if (!update.IsEmpty()) {
-        vcl::TBitmap bitmap(update.Width(), update.Height());
-        const HDC bitmapDC = bitmap.Canvas().Handle();
+        const TPaintBitmapLease lease(update.Width(), update.Height());
+        const HDC bitmapDC = lease.Bitmap().Canvas().Handle();
+        // The kept bitmap's device context starts every paint as a new one would.
+        const int saved = SaveDC(bitmapDC);
         SetWindowOrgEx(bitmapDC, update.Left, update.Top, nullptr);
         Perform(WM_ERASEBKGND, reinterpret_cast<uintptr_t>(bitmapDC), reinterpret_cast<intptr_t>(bitmapDC));
         vcl::TMessage paintMessage{WM_PAINT, reinterpret_cast<uintptr_t>(bitmapDC), 0, 0};
         Dispatch(paintMessage);
-        SetWindowOrgEx(bitmapDC, 0, 0, nullptr);
+        RestoreDC(bitmapDC, saved);
         BitBlt(windowDC, update.Left, update.Top, update.Width(), update.Height(), bitmapDC, 0, 0, SRCCOPY);
     }
     EndPaint(WindowHandle(), &paint);

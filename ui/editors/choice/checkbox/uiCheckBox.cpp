@@ -1,6 +1,7 @@
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/editors/choice/checkbox/uiCheckBoxViewData.h"
 #include "ui/editors/choice/checkbox/uiFilterCheckBoxHelper.h"
@@ -220,6 +221,14 @@ void TuiCustomCheckBox::Dispatch(vcl::TMessage& message) {
         // The release toggles through the hot state; no click of the platform's follows it.
         SetControlState(ControlState() - vcl::TControlState{vcl::csClicked});
         break;
+    case WM_CAPTURECHANGED:
+        TuiCustomEdit::Dispatch(message);
+        // Another window took the mouse from a press on the box: the press ends there and toggles nothing later.
+        if (message.LParam != 0 && reinterpret_cast<HWND>(message.LParam) != WindowHandle() && !FSpacePressed &&
+            HotState() == chsPressed) {
+            UpdateAtPoint(uiInvalidPoint, 0, false, {});
+        }
+        return;
     case vcl::CM_DIALOGCHAR:
         if (HandleDialogChar(static_cast<char16_t>(message.WParam))) {
             message.Result = 1;

@@ -69,6 +69,8 @@ protected:
     void DoExit() override;
     // A left press that ends hot over the check toggles it.
     void AfterHotTrackHook() override;
+    // Standalone, the pointer makes the check hot or pressed anywhere over the box alike.
+    bool HotLookFollowsParts() const override { return !IsInplace(); }
     bool PaintsOwnBorder() const override;
     bool PrefersParentColor() const override { return true; }
     // Enabled or disabled only: a check box has no inactive or read-only colours.

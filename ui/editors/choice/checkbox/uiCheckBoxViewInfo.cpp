@@ -62,13 +62,15 @@ void TuiCustomCheckBoxViewInfo::Assign(const rtl::TPersistent* source) {
     if (const auto* other = dynamic_cast<const TuiCustomCheckBoxViewInfo*>(source)) {
         HotState = other->HotState;
         State = other->State;
+        CheckBorderStyle = other->CheckBorderStyle;
     }
     TuiCustomEditViewInfo::Assign(source);
 }
 
 bool TuiCustomCheckBoxViewInfo::CheckDiffersFrom(const TuiCustomEditViewInfo& old) const {
     const auto* other = dynamic_cast<const TuiCustomCheckBoxViewInfo*>(&old);
-    return other != nullptr && (other->HotState != HotState || other->State != State);
+    return other != nullptr &&
+           (other->HotState != HotState || other->State != State || other->CheckBorderStyle != CheckBorderStyle);
 }
 
 std::unique_ptr<TuiRegion> TuiCustomCheckBoxViewInfo::GetUpdateRegion(const TuiCustomEditViewInfo& old) const {

@@ -20,12 +20,16 @@ public:
     // The background (under the check only where the check leaves it showing), the check, the caption and the focus
     // frame.
     void PaintContent(TuiCanvas& canvas) override;
-    // Copies the hot state and state too.
+    // Copies the hot state, state and check border style too.
     void Assign(const rtl::TPersistent* source) override;
-    // The base region, with the check rectangle when the hot state or state differ from old's.
+    // The pointer coming or going alone changes only the check, which InvalidateChanges repaints.
+    bool RepaintOnStateChange(TuiContainerState changed) const override {
+        return changed != TuiContainerState{csHotTrack};
+    }
+    // The base region, with the check rectangle when the hot state, state or check border style differ from old's.
     std::unique_ptr<TuiRegion> GetUpdateRegion(const TuiCustomEditViewInfo& old) const override;
-    // The base changes, and the check rectangle (unerased) when there is no old picture or its hot state or state
-    // differ.
+    // The base changes, and the check rectangle (unerased) when there is no old picture or its hot state, state or
+    // check border style differ.
     bool InvalidateChanges(vcl::TWinControl& control, const vcl::TRect& inner,
                            const TuiCustomEditViewInfo* old) override;
     void Offset(int32_t dx, int32_t dy) override;

@@ -228,6 +228,10 @@ protected:
     vcl::TRect InnerEditRect() const;
     // Repaints only what the recalculation changed of the current view info.
     void InvalidateRecalculated(vcl::TPoint point, int32_t button, vcl::TShiftState shift) override;
+    // Whether the pointer changes the hot and pressed look only through the part under it (GetPartAt), the container's
+    // inner area and the bounds: then a mouse move within the same part lays nothing out. No by default.
+    virtual bool HotLookFollowsParts() const { return false; }
+    bool KeepsHotStateAt(vcl::TPoint point, vcl::TShiftState shift) override;
     // A repaint of the whole editor also makes the next paint calculate its picture anew.
     void Invalidate() override;
     virtual void InitViewData(TuiCustomEditViewData& viewData);
@@ -301,6 +305,16 @@ private:
     bool PrepareHint(vcl::THintInfo& info);
     void PaintViewInfo(TuiCanvas& canvas, TuiCustomEditViewInfo& viewInfo);
 
+    // What of the pointer decides the hot look of an editor whose look follows the parts.
+    struct THotTrackKey {
+        int32_t Part = 0;
+        bool InBounds = false;
+        bool InInnerArea = false;
+        vcl::TShiftState Shift;
+        bool operator==(const THotTrackKey&) const = default;
+    };
+    THotTrackKey HotTrackKeyAt(vcl::TPoint point, vcl::TShiftState shift);
+
     std::unique_ptr<TuiCustomEditProperties> FProperties;
     std::unique_ptr<TuiEditDataBinding> FDataBinding;
     TuiEditChangeEventsCatcher FChangeEventsCatcher;
@@ -308,6 +322,9 @@ private:
     std::unique_ptr<TuiCustomEditViewInfo> FCurrentViewInfo;
     // The current view info shows the editor as it is: a paint draws it without calculating it again.
     bool FCurrentViewInfoValid = false;
+    // The pointer the container and the current view info were last recalculated for together (by a recalculation at
+    // a point, not by a paint), for an editor whose look follows the parts.
+    std::optional<THotTrackKey> FRecalculatedHotTrackKey;
     TuiEditRepositoryItem* FRepositoryItem = nullptr; // not owned
     TuiCustomEditData* FActiveEditData = nullptr;     // not owned: the host's
     rtl::Variant FEditValue;

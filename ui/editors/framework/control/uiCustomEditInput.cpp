@@ -449,17 +449,12 @@ void TuiCustomEdit::InitViewData(TuiCustomEditViewData& viewData) {
 
 namespace {
 
-// The mouse buttons held now.
+const vcl::TShiftState EditorMouseButtonFlags{vcl::ssLeft, vcl::ssRight, vcl::ssMiddle};
+
+// The mouse buttons held now, in one read of the keyboard state (each key asked alone is a round trip to the window
+// server under Wine).
 vcl::TShiftState HeldMouseButtons() {
-    vcl::TShiftState held;
-    const std::pair<int, vcl::TShiftStateFlag> buttons[] = {
-        {VK_LBUTTON, vcl::ssLeft}, {VK_RBUTTON, vcl::ssRight}, {VK_MBUTTON, vcl::ssMiddle}};
-    for (const auto& [key, flag] : buttons) {
-        if (GetKeyState(key) < 0) {
-            held.Include(flag);
-        }
-    }
-    return held;
+    return vcl::ReadShiftState() * EditorMouseButtonFlags;
 }
 
 } // namespace
@@ -512,6 +507,7 @@ void TuiCustomEdit::CalculateCurrentViewInfo(TuiCanvas& canvas, vcl::TPoint poin
     viewData->Calculate(canvas, {0, 0, Width(), Height()}, true, viewInfo, shift, button, point);
     viewData->ApplyDisplayValue(canvas, GetEditValue(), viewInfo);
     FCurrentViewInfoValid = true;
+    FRecalculatedHotTrackKey.reset();
 }
 
 void TuiCustomEdit::Invalidate() {
@@ -536,10 +532,23 @@ void TuiCustomEdit::InvalidateRecalculated(vcl::TPoint point, int32_t button, vc
     // Without a button event the buttons held are those a paint sees (the keyboard state of the message being
     // handled), so that the states the two calculate agree.
     if (button == 0) {
-        shift = shift - vcl::TShiftState{vcl::ssLeft, vcl::ssRight, vcl::ssMiddle} + HeldMouseButtons();
+        shift = shift - EditorMouseButtonFlags + HeldMouseButtons();
     }
     CalculateCurrentViewInfo(UICanvas(), point, mouseButtons[std::clamp(button, 0, 3)], shift);
+    if (HotLookFollowsParts()) {
+        FRecalculatedHotTrackKey = HotTrackKeyAt(point, shift);
+    }
     FCurrentViewInfo->InvalidateChanges(*this, InnerEditRect(), old.get());
+}
+
+TuiCustomEdit::THotTrackKey TuiCustomEdit::HotTrackKeyAt(vcl::TPoint point, vcl::TShiftState shift) {
+    const TuiCustomEditViewInfo& viewInfo = CurrentViewInfo();
+    return {viewInfo.GetPartAt(point), viewInfo.Bounds.Contains(point), InnerAreaRect().Contains(point), shift};
+}
+
+bool TuiCustomEdit::KeepsHotStateAt(vcl::TPoint point, vcl::TShiftState shift) {
+    return FCurrentViewInfoValid && FRecalculatedHotTrackKey &&
+           *FRecalculatedHotTrackKey == HotTrackKeyAt(point, shift);
 }
 
 // The picture the last recalculation made, unless something changed since without one: then the view info is

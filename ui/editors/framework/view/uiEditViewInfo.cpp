@@ -135,9 +135,10 @@ bool TuiCustomEditViewInfo::InvalidateChanges(vcl::TWinControl& control, const v
 
 bool TuiCustomEditViewInfo::InvalidateFrameChanges(HWND window, const vcl::TRect& inner,
                                                    const TuiCustomEditViewInfo& old) const {
-    const bool wholeChanged = ThemeState != old.ThemeState || BackgroundColor != old.BackgroundColor ||
-                              ButtonCount() != old.ButtonCount() ||
-                              (ContainerState != old.ContainerState && RepaintOnStateChange());
+    const bool wholeChanged =
+        ThemeState != old.ThemeState || BackgroundColor != old.BackgroundColor || ButtonCount() != old.ButtonCount() ||
+        (ContainerState != old.ContainerState &&
+         RepaintOnStateChange((ContainerState - old.ContainerState) + (old.ContainerState - ContainerState)));
     const bool ringChanged =
         (BorderColor != old.BorderColor && EditBorderStyle != ebsNone) || EditBorderStyle != old.EditBorderStyle;
     const vcl::TRect* kept = wholeChanged ? &inner : ringChanged ? &BorderRect : nullptr;

@@ -79,8 +79,8 @@ public:
     bool InvalidateAll(vcl::TWinControl& control, const TuiCustomEditViewInfo* old) {
         return InvalidateChanges(control, {}, old);
     }
-    // A change of the container state alone repaints the whole editor.
-    virtual bool RepaintOnStateChange() const { return true; }
+    // Whether a change of the container states changed (the ones that differ) repaints the whole editor.
+    virtual bool RepaintOnStateChange(TuiContainerState /*changed*/) const { return true; }
     // Keeps the pressed and hot buttons before a recalculation, so that a descendant can tell what the pointer did.
     virtual void SaveButtonStates();
     int32_t PreviousPressedIndex() const { return FPreviousPressedIndex; }

@@ -7,6 +7,7 @@
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/GeometryPrinting.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -19,6 +20,7 @@
 #include "ui/editors/framework/control/uiEditControlRoutines.h"
 #include "vcl/forms/FormLoader.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -154,6 +156,70 @@ TEST_F(TuiCheckBoxTest, TheCaptionsAcceleratorFocusesAndToggles) {
     ui_test::ProcessPendingMessages();
     EXPECT_TRUE(Box->Focused());
     EXPECT_EQ(Box->State(), cbsChecked);
+}
+
+// The pointer leaves the box over another control of the form, or over a window outside the framework (then the
+// box's mouse tracking finds out), and the check shows normal again.
+TEST_F(TuiCheckBoxTest, ThePointerLeavingThroughAnotherWindowEndsTheHotLook) {
+    HWND foreign = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 170, 20, 60, 21, Form->Handle(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    const std::function<void()> leaves[] = {
+        [this] {
+            ui_test::MouseMove(*Other, {5, 5});
+        },
+        [foreign] {
+            POINT inside{5, 5};
+            ClientToScreen(foreign, &inside);
+            SetCursorPos(inside.x, inside.y);
+        },
+    };
+    for (const auto& leave : leaves) {
+        ui_test::MouseMove(*Box, {60, 10});
+        ui_test::MouseMove(*Box, Box->CheckCentre());
+        ASSERT_EQ(Box->Shown().HotState, chsHot);
+        leave();
+        EXPECT_TRUE(ui_test::PumpUntil([this] { return Box->Shown().HotState == chsNormal; }));
+    }
+    DestroyWindow(foreign);
+}
+
+// A press whose capture another window takes ends there: the check no longer shows pressed, and the pointer coming
+// back with the button up toggles nothing.
+TEST_F(TuiCheckBoxTest, APressWhoseCaptureAnotherWindowTakesTogglesNothing) {
+    const vcl::TPoint check = Box->CheckCentre();
+    ui_test::MouseMove(*Box, check);
+    ui_test::MouseDown(*Box, vcl::mbLeft, check);
+    ASSERT_EQ(GetCapture(), Box->Handle());
+    ASSERT_EQ(Box->Shown().HotState, chsPressed);
+    SetCapture(Other->Handle());
+    ui_test::ProcessPendingMessages();
+    EXPECT_NE(Box->Shown().HotState, chsPressed);
+    ReleaseCapture();
+    ui_test::MouseMove(*Box, check);
+    ui_test::MouseMove(*Box, {check.X + 1, check.Y});
+    EXPECT_EQ(Box->Shown().HotState, chsHot);
+    EXPECT_EQ(Box->State(), cbsUnchecked);
+    EXPECT_EQ(Clicks, 0);
+}
+
+// Moves over the box keep the picture as it is until the pointer crosses into another part: the pointer coming in
+// repaints the check alone, unerased, and moves inside the box repaint nothing.
+TEST_F(TuiCheckBoxTest, ThePointerComingInRepaintsTheCheckAndMovesInsideNothing) {
+    ui_test::MouseMove(*Other, {5, 5});
+    ui_test::ProcessPendingMessages();
+    ValidateRect(Box->Handle(), nullptr);
+    SendMouseMessage(*Box, WM_MOUSEMOVE, {}, {100, 10});
+    TuiRegion region;
+    EXPECT_EQ(GetUpdateRgn(Box->Handle(), region.Handle(), FALSE), SIMPLEREGION);
+    EXPECT_TRUE(region.SameAs(std::make_unique<TuiRegion>(Box->Shown().CheckRect).get()));
+    EXPECT_EQ(Box->Shown().HotState, chsHot);
+    ValidateRect(Box->Handle(), nullptr);
+    for (const vcl::TPoint point : {vcl::TPoint{60, 10}, Box->Shown().CheckRect.TopLeft(), vcl::TPoint{5, 18}}) {
+        SendMouseMessage(*Box, WM_MOUSEMOVE, {}, point);
+        RECT update{};
+        EXPECT_FALSE(GetUpdateRect(Box->Handle(), &update, FALSE)) << testing::PrintToString(point);
+        EXPECT_EQ(Box->Shown().HotState, chsHot);
+    }
 }
 
 TEST_F(TuiCheckBoxTest, SpaceRepaintsOnlyTheCheckRectangle) {
