@@ -85,6 +85,10 @@ public:
     // Before a shape is added: a drawing registered with the group is flagged as changed; any other registers as a
     // new drawing, whose root group takes the first id of its block.
     void EnsureRegistered();
+    // After a copy of source was read into this drawing (or failed to read): the bookkeeping entry the read took over
+    // goes back to source, and a copy with shapes registers as a drawing of its own whose shapes take ids of its own
+    // block.
+    void RegisterAsCopyOf(TEscherDrawing& source);
     // Removes and frees the top-level shape with the id (nothing when absent). When shapes remain the drawing is
     // flagged as changed, else it leaves the group's bookkeeping and its drawing id becomes 0.
     void RemoveShape(uint32_t spId);
