@@ -111,7 +111,7 @@ public:
     // top-level shape's, every other top-level shape and the solver records start one of their own, each shape's OBJ
     // and TXO records follow it, and a NOTE record for each top-level note ends the drawing. A drawing without shapes
     // writes nothing. The stream's maximum body size becomes BIFF8's, so that a long record goes on in CONTINUE
-    // records.
+    // records: OfficeArt drawings exist only in BIFF8 files, so no other size is ever wanted here.
     void WriteToStream(TXLSStream& stream);
 
 private:
