@@ -392,7 +392,8 @@ void TEscherDrawing::RenumberBlipIds(const std::vector<uint32_t>& ids, const TDr
 
 void TEscherDrawing::Clear() {
     FRoot = std::make_unique<TShapeGroupClientAnchor>(0, ShapeFlagGroup | ShapeFlagPatriarch, 0);
-    if (FDgId != 0 && FGroup.DGG().Find(FDgId) != nullptr) {
+    // Only an entry of this drawing goes: a copy being read holds the id of its source's entry.
+    if (const TDGGData* data = FGroup.DGG().Find(FDgId); data != nullptr && data->Drawing == this) {
         FGroup.RemoveDrawing(FDgId);
     }
     FDgId = 0;

@@ -85,6 +85,10 @@ public:
     // Before a shape is added: a drawing registered with the group is flagged as changed; any other registers as a
     // new drawing, whose root group takes the first id of its block.
     void EnsureRegistered();
+    // After a copy of source was read into this drawing (or failed to read): the bookkeeping entry the read took over
+    // goes back to source, and a copy with shapes registers as a drawing of its own whose shapes take ids of its own
+    // block.
+    void RegisterAsCopyOf(TEscherDrawing& source);
     // Removes and frees the top-level shape with the id (nothing when absent). When shapes remain the drawing is
     // flagged as changed, else it leaves the group's bookkeeping and its drawing id becomes 0.
     void RemoveShape(uint32_t spId);
@@ -107,7 +111,7 @@ public:
     // top-level shape's, every other top-level shape and the solver records start one of their own, each shape's OBJ
     // and TXO records follow it, and a NOTE record for each top-level note ends the drawing. A drawing without shapes
     // writes nothing. The stream's maximum body size becomes BIFF8's, so that a long record goes on in CONTINUE
-    // records.
+    // records: OfficeArt drawings exist only in BIFF8 files, so no other size is ever wanted here.
     void WriteToStream(TXLSStream& stream);
 
 private:

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <random>
+#include <vector>
 
 namespace xls {
 
@@ -289,6 +291,46 @@ void TEscherDrawing::EnsureRegistered() {
     FRoot->SetSpId(firstShapeId);
     FRoot->SetFlags(ShapeFlagGroup | ShapeFlagPatriarch);
     FSpIdCur = firstShapeId + 1;
+}
+
+void TEscherDrawing::RegisterAsCopyOf(TEscherDrawing& source) {
+    // Reading the copy bound the entry of the drawing id it read to the copy: the entry goes back to the source that
+    // it belongs to (or goes, when the source holds no such entry), and a copy with shapes registers as a new drawing.
+    TDGG& dgg = FGroup.DGG();
+    for (int32_t i = dgg.Count() - 1; i >= 0; --i) {
+        TDGGData& data = dgg.Item(i);
+        if (data.Drawing != this) {
+            continue;
+        }
+        if (&source.FGroup == &FGroup && source.FDgId == data.DgId) {
+            data.Drawing = &source;
+        } else {
+            FGroup.RemoveDrawing(data.DgId);
+        }
+    }
+    FDgId = 0;
+    if (ShapeCount() == 0) {
+        return;
+    }
+    EnsureRegistered();
+    // The shapes still carry the source's ids, which NextShapeId would count past: cleared first, they take the
+    // ids of the new block after its root.
+    std::vector<TShape*> shapes;
+    const std::function<void(TShapeGroup&)> collect = [&shapes, &collect](TShapeGroup& group) {
+        for (int32_t i = 0; i < group.Count(); ++i) {
+            shapes.push_back(&group.Child(i));
+            if (TShapeGroup* inner = group.Child(i).AsGroup()) {
+                collect(*inner);
+            }
+        }
+    };
+    collect(*FRoot);
+    for (TShape* shape : shapes) {
+        shape->SetSpId(0);
+    }
+    for (TShape* shape : shapes) {
+        shape->SetSpId(NextShapeId());
+    }
 }
 
 void TEscherDrawing::RemoveShape(uint32_t spId) {

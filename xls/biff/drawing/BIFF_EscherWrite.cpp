@@ -29,8 +29,9 @@ constexpr int32_t FRITEntryBytes = 4;
 constexpr uint16_t FSPVersion = 2;
 constexpr uint16_t FSPGRVersion = 1;
 constexpr uint16_t OPTVersion = 3;
-// NOTE (MS-XLS 2.4.179): row, column, flags, object id, then the author's length, flag byte and characters.
-constexpr int32_t NoteFixedSize = 11;
+// NOTE (MS-XLS 2.4.179, NoteSh): row, column, flags, object id, then the author's length, flag byte and characters,
+// and a trailing unused byte, which Excel and LibreOffice write and some readers expect.
+constexpr int32_t NoteFixedSize = 12;
 
 void WriteRect(TXLSStream& stream, const TMSORect& rect) {
     for (const int32_t value : rect) {
@@ -343,6 +344,7 @@ void TEscherDrawing::WriteNotes(TXLSStream& stream) {
         for (const char16_t c : author) {
             AppendUInt16LE(body, static_cast<uint16_t>(c));
         }
+        body.push_back(0);
         stream.WriteRecord(BIFFRecordNote, body.data(), static_cast<int32_t>(body.size()));
     }
 }

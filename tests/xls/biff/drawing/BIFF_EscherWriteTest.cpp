@@ -60,7 +60,9 @@ TWrittenDrawing Write(TEscherDrawing& drawing, test::TBIFFModel& model) {
             for (uint16_t i = 0; i < length; ++i) {
                 note.Author.push_back(static_cast<char16_t>(cursor.Word()));
             }
-            EXPECT_EQ(cursor.Left(), 0);
+            // The trailing unused byte that Excel and LibreOffice write.
+            EXPECT_EQ(cursor.Left(), 1);
+            EXPECT_EQ(cursor.Byte(), 0);
             written.Notes.push_back(note);
         } else {
             written.Records.push_back({header.RecID, body});

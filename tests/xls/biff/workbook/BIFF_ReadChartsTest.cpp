@@ -3,9 +3,12 @@
 #include "tests/xls/biff/drawing/chart/ChartTestSupport.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
+#include "xls/biff/stream/BIFF_Bytes.h"
+#include "xls/biff/stream/BIFF_Stream.h"
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/base/XLSErrorManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -115,6 +118,46 @@ std::vector<uint16_t> TopIds(const TChartRecord& root) {
     std::vector<uint16_t> ids;
     for (int32_t i = 0; i < root.Count(); ++i) {
         ids.push_back(root.Child(i).Id());
+    }
+    return ids;
+}
+
+// The drawing ids (FDG instances) and shape ids (FSP) of every MSODRAWING that a drawing writes, its embedded charts'
+// drawings included.
+struct TDrawingIds {
+    std::vector<uint32_t> DrawingIds;
+    std::vector<uint32_t> ShapeIds;
+};
+
+TDrawingIds WrittenDrawingIds(TEscherDrawing& drawing) {
+    TXLSErrorManager errors;
+    TXLSStream stream(errors);
+    stream.CreateMemoryStream();
+    drawing.WriteToStream(stream);
+    stream.Seek(0, rtl::soBeginning);
+    TDrawingIds ids;
+    TBIFFHeader header;
+    std::vector<uint8_t> body;
+    while (stream.ReadHeader(header) == 4) {
+        stream.ReadBody(header, body);
+        if (header.RecID != BIFFRecordMsoDrawing) {
+            continue;
+        }
+        // Containers are entered, atoms passed over; a container's length may run on into later records.
+        for (size_t at = 0; at + 8 <= body.size();) {
+            const uint16_t verInstance = LoadUInt16LE(&body[at]);
+            const uint16_t type = LoadUInt16LE(&body[at + 2]);
+            const uint32_t length = LoadUInt32LE(&body[at + 4]);
+            at += 8;
+            if (type == 0xF008) {
+                ids.DrawingIds.push_back(verInstance >> 4);
+            } else if (type == 0xF00A && at + 4 <= body.size()) {
+                ids.ShapeIds.push_back(LoadUInt32LE(&body[at]));
+            }
+            if ((verInstance & 0x0F) != 0x0F) {
+                at += length;
+            }
+        }
     }
     return ids;
 }
@@ -231,6 +274,25 @@ TEST(TXLSReadBIFF, AnEmbeddedChartKeepsItsDrawingOnItsShapeAndCopiesIt) {
     ASSERT_EQ(copied.ChartDrawing()->ShapeCount(), 1);
     EXPECT_EQ(copied.ChartDrawing()->Root().Child(0).ShapeType(), 75u);
     EXPECT_EQ(TopIds(*copied.ChartRecords()), TopIds(*sheet.ChartTrees().GetItem(0)));
+
+    // The copy registers on its own: the source keeps its entry, and no shape id is used twice.
+    TEscherDrawing& copiedDrawing = *copied.ChartDrawing();
+    TDGG& dgg = model.Biff.Pictures().DGG();
+    EXPECT_NE(copiedDrawing.DgId(), drawing->DgId());
+    ASSERT_NE(dgg.Find(drawing->DgId()), nullptr);
+    EXPECT_EQ(dgg.Find(drawing->DgId())->Drawing, drawing);
+    ASSERT_NE(dgg.Find(copiedDrawing.DgId()), nullptr);
+    EXPECT_EQ(dgg.Find(copiedDrawing.DgId())->Drawing, &copiedDrawing);
+    EXPECT_EQ(drawing->Root().Child(0).SpId(), 2049u);
+    EXPECT_EQ(copiedDrawing.Root().SpId(), 3072u);
+    EXPECT_EQ(copiedDrawing.Root().Child(0).SpId(), 3073u);
+    EXPECT_EQ(copiedDrawing.SpIdCur(), 3074u);
+    // Written with the sheet's drawing, each id of the copy comes once (the fixture's patriarchs all have 1024).
+    const TDrawingIds written = WrittenDrawingIds(sheet.Drawing());
+    for (const uint32_t id : {3072u, 3073u, 2049u}) {
+        EXPECT_EQ(std::count(written.ShapeIds.begin(), written.ShapeIds.end(), id), 1) << id;
+    }
+    EXPECT_EQ(written.DrawingIds, (std::vector<uint32_t>{1, 2, copiedDrawing.DgId()}));
 }
 
 } // namespace

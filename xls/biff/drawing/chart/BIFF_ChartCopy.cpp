@@ -53,6 +53,9 @@ void CopyChartRecords(const TChartRecord& source, TChartRecord& destination, TXc
         destination.Append(header.RecID, std::move(bof));
     }
     ReadChartRecords(destination, stream, fonts, readDrawing);
+    if (sourceDrawing != nullptr && destinationDrawing != nullptr) {
+        destinationDrawing->RegisterAsCopyOf(*sourceDrawing);
+    }
 }
 
 void TShapeOutsideMsoChart::WriteObj(TXLSStream& stream) {
