@@ -4,7 +4,8 @@
 // inside one BeginUpdate/EndUpdate; the list view gets the record count and answers its texts from one compact store.
 // For each, best of three runs:
 // - the time from EndUpdate (the list view: setting its item count) to the end of the first paint;
-// - the time to scroll a page with the vertical bar and paint it, over 50 pages;
+// - the time to scroll a page with the vertical bar and paint it, over 50 pages, on the wall clock and in the
+//   processor time of the process (the steadier figure on a loaded machine);
 // - the heap bytes per record: what filling and painting the view left allocated (for the list view, its text store,
 //   the least a program showing the texts must keep), counted by this program's allocation functions.
 // The grid runs a second time with a view OnCustomDrawCell that sets the brush colour and leaves the painting to the
@@ -142,10 +143,13 @@ std::u16string CellText(int record, int column) {
 struct TFigures {
     double FirstPaint = 1e300;
     double ScrollPage = 1e300;
+    // The processor time of the process per page scrolled: steadier than the wall time on a loaded machine.
+    double ScrollPageCpu = 1e300;
     double BytesPerRecord = 0;
-    void Keep(double firstPaint, double scrollPage, double bytesPerRecord) {
+    void Keep(double firstPaint, double scrollPage, double scrollPageCpu, double bytesPerRecord) {
         FirstPaint = std::min(FirstPaint, firstPaint);
         ScrollPage = std::min(ScrollPage, scrollPage);
+        ScrollPageCpu = std::min(ScrollPageCpu, scrollPageCpu);
         BytesPerRecord = bytesPerRecord;
     }
 };
@@ -189,12 +193,14 @@ void EndUpdateAndScroll(TFigures& figures, ui::TuiGridTableView& view, int64_t b
     const double bytesPerRecord = static_cast<double>(bench::LiveHeapBytes() - bytesBefore) / recordCount;
 
     const Clock::time_point scrollStart = Clock::now();
+    const double scrollStartCpu = bench::ProcessCpuMilliseconds();
     for (int page = 0; page < ScrolledPages; ++page) {
         view.Site().VScrollBar()->ScrollByCode(ui::scPageDown);
         bench::PumpMessages();
         UpdateWindow(view.Site().Handle());
     }
-    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages, bytesPerRecord);
+    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages,
+                 (bench::ProcessCpuMilliseconds() - scrollStartCpu) / ScrolledPages, bytesPerRecord);
 }
 
 void RunGrid(TFigures& figures, TGridRun run) {
@@ -385,12 +391,14 @@ void RunListView(TFigures& figures, bool withDates = false) {
     const double bytesPerRecord = static_cast<double>(bench::LiveHeapBytes() - bytesBefore) / RecordCount;
 
     const Clock::time_point scrollStart = Clock::now();
+    const double scrollStartCpu = bench::ProcessCpuMilliseconds();
     for (int page = 0; page < ScrolledPages; ++page) {
         SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
         bench::PumpMessages();
         UpdateWindow(list);
     }
-    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages, bytesPerRecord);
+    figures.Keep(firstPaint, MillisecondsSince(scrollStart) / ScrolledPages,
+                 (bench::ProcessCpuMilliseconds() - scrollStartCpu) / ScrolledPages, bytesPerRecord);
     DestroyWindow(host);
     ListTexts = nullptr;
 }
@@ -519,6 +527,8 @@ int main(int argc, char** argv) {
                 list.ScrollPage, list.BytesPerRecord);
     std::printf("%-32s %14.1f %14.1f %18.1f\n", "ratio", grid.FirstPaint / list.FirstPaint,
                 grid.ScrollPage / list.ScrollPage, grid.BytesPerRecord / list.BytesPerRecord);
+    std::printf("%-32s %11.2f ms %11.2f ms %14.2f\n", "processor time a page: grid, list", grid.ScrollPageCpu,
+                list.ScrollPageCpu, grid.ScrollPageCpu / list.ScrollPageCpu);
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, kind column as text", kindAsText.FirstPaint,
                 kindAsText.ScrollPage, kindAsText.BytesPerRecord);
     std::printf("%-32s %11.1f ms %11.2f ms %18.0f\n", "grid, kind column as images", kindAsImages.FirstPaint,

@@ -1,7 +1,9 @@
 // The import as the user feels it: a sales list in the columns of the import template (`make_sales_list.py
 // --import`) read into the main window's grid, the columns fitted and the rows painted, beside the bare read of the
 // same file by the spreadsheet library. The main window is the program's own, shown at its own size; the question and
-// the messages of the import are answered by the program (No: the amounts exclude tax). Best of three runs per file.
+// the messages of the import are answered by the program (No: the amounts exclude tax). Medians of five runs per file,
+// of the wall time and of the processor time the process used (user and kernel; the window server's and the X
+// server's work is not in it): on a loaded machine the processor time is the steadier figure.
 // A timing, never a test: it asserts nothing and prints a table.
 //
 // Usage: app_import_bench.exe LIST.xlsx [LIST.xlsx ...]
@@ -23,10 +25,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 
 // The import's messages, answered without a box: the amounts exclude tax; what would be shown is counted.
 class TSilentMessages final : public app::IUserMessages {
@@ -65,55 +68,93 @@ private:
     app::TGridSalesListView FView;
 };
 
-double BareRead(const rtl::UnicodeString& fileName) {
-    double best = 1e300;
-    for (int run = 0; run < Runs; ++run) {
-        xls::TXLSSpreadsheet spreadsheet(nullptr);
-        const bench::Clock::time_point start = bench::Clock::now();
-        spreadsheet.SetFilename(fileName);
-        spreadsheet.Read();
-        best = std::min(best, bench::MillisecondsSince(start));
-    }
-    return best;
+std::string Utf8(const rtl::UnicodeString& text) {
+    return rtl::UnicodeToAnsi(text, rtl::cpUtf8);
+}
+
+// A span of work timed on the wall clock and in the processor time of the process.
+struct TTimes {
+    double Milliseconds = 0;
+    double CpuMilliseconds = 0;
+};
+
+class TStopwatch {
+public:
+    TTimes Elapsed() const { return {bench::MillisecondsSince(FStart), bench::ProcessCpuMilliseconds() - FCpuStart}; }
+
+private:
+    bench::Clock::time_point FStart = bench::Clock::now();
+    double FCpuStart = bench::ProcessCpuMilliseconds();
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 struct TImportRun {
-    double Milliseconds = 1e300;
+    TTimes Read;
+    TTimes Import;
     double EndUpdateMilliseconds = 0;
     double BestFitMilliseconds = 0;
     double PaintMilliseconds = 0;
-    int32_t Records = 0;
-    int Messages = 0;
 };
 
-// From the start of the import to the painted window, as after the user's answer to the tax question.
-TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName) {
-    TImportRun best;
-    for (int run = 0; run < Runs; ++run) {
-        TSilentMessages messages;
-        TTimedView view(*form.uiGrid1TableView1);
-        app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), view, messages);
-        const bench::Clock::time_point start = bench::Clock::now();
-        import.Import(fileName, false, 0, u"一千");
-        const bench::Clock::time_point paintStart = bench::Clock::now();
-        // What the import left to repaint (the grid, the captions), as the program's message loop would.
-        RedrawWindow(form.Handle(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
-        bench::PumpMessages();
-        const double milliseconds = bench::MillisecondsSince(start);
-        if (milliseconds < best.Milliseconds) {
-            best.Milliseconds = milliseconds;
-            best.EndUpdateMilliseconds = view.EndUpdateMilliseconds;
-            best.BestFitMilliseconds = view.BestFitMilliseconds;
-            best.PaintMilliseconds = bench::MillisecondsSince(paintStart);
-        }
-        best.Records = form.uiGrid1TableView1->DataController().GetRecordCount();
-        best.Messages = messages.Shown;
-    }
-    return best;
+TTimes BareRead(const rtl::UnicodeString& fileName) {
+    xls::TXLSSpreadsheet spreadsheet(nullptr);
+    const TStopwatch stopwatch;
+    spreadsheet.SetFilename(fileName);
+    spreadsheet.Read();
+    return stopwatch.Elapsed();
 }
 
-std::string Utf8(const rtl::UnicodeString& text) {
-    return rtl::UnicodeToAnsi(text, rtl::cpUtf8);
+// From the start of the import to the painted window, as after the user's answer to the tax question.
+TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int& messageCount) {
+    TImportRun run;
+    TSilentMessages messages;
+    TTimedView view(*form.uiGrid1TableView1);
+    app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), view, messages);
+    const TStopwatch stopwatch;
+    import.Import(fileName, false, 0, u"一千");
+    const bench::Clock::time_point paintStart = bench::Clock::now();
+    // What the import left to repaint (the grid, the captions), as the program's message loop would.
+    RedrawWindow(form.Handle(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
+    bench::PumpMessages();
+    run.Import = stopwatch.Elapsed();
+    run.PaintMilliseconds = bench::MillisecondsSince(paintStart);
+    run.EndUpdateMilliseconds = view.EndUpdateMilliseconds;
+    run.BestFitMilliseconds = view.BestFitMilliseconds;
+    messageCount = messages.Shown;
+    return run;
+}
+
+// Runs of the bare read and of the import alternate, so that a change in the machine's load falls on both.
+void PrintImportFigures(app::TmainForm& form, const rtl::UnicodeString& fileName) {
+    std::vector<TImportRun> runs;
+    int messageCount = 0;
+    for (int run = 0; run < Runs; ++run) {
+        const TTimes read = BareRead(fileName);
+        runs.push_back(Import(form, fileName, messageCount));
+        runs.back().Read = read;
+    }
+    const auto median = [&runs](auto field) {
+        std::vector<double> values;
+        for (const TImportRun& run : runs) {
+            values.push_back(field(run));
+        }
+        return Median(std::move(values));
+    };
+    const double read = median([](const TImportRun& run) { return run.Read.Milliseconds; });
+    const double readCpu = median([](const TImportRun& run) { return run.Read.CpuMilliseconds; });
+    const double import = median([](const TImportRun& run) { return run.Import.Milliseconds; });
+    const double importCpu = median([](const TImportRun& run) { return run.Import.CpuMilliseconds; });
+    const std::string name = Utf8(fileName.substr(fileName.find_last_of(u"\\/") + 1));
+    std::printf("%-18s %8d %8.1f ms %8.1f ms %8.1f ms %8.1f ms %6.2f %6.2f %8.1f ms %8.1f ms %8.1f ms %9d\n",
+                name.c_str(), form.uiGrid1TableView1->DataController().GetRecordCount(), read, readCpu, import,
+                importCpu, import / read, importCpu / readCpu,
+                median([](const TImportRun& run) { return run.EndUpdateMilliseconds; }),
+                median([](const TImportRun& run) { return run.BestFitMilliseconds; }),
+                median([](const TImportRun& run) { return run.PaintMilliseconds; }), messageCount);
 }
 
 } // namespace
@@ -131,20 +172,16 @@ int main(int argumentCount, char** arguments) {
         auto& form = static_cast<app::TmainForm&>(*formHolder);
         form.Show();
         bench::PumpMessages();
-        std::printf(
-            "the import into the main window (columns fitted, rows painted) against the bare read, best of %d\n", Runs);
-        std::printf("%-18s %8s %11s %11s %6s %14s %11s %11s %9s\n", "list", "records", "bare read", "import", "ratio",
-                    "of which: end", "column fit", "paint", "messages");
+        std::printf("the import into the main window (columns fitted, rows painted) against the bare read, medians of "
+                    "%d runs;\nwall time and processor time (cpu) of the process\n",
+                    Runs);
+        std::printf("%-18s %8s %11s %11s %11s %11s %6s %6s %14s %11s %11s %9s\n", "list", "records", "bare read",
+                    "read cpu", "import", "import cpu", "ratio", "cpu", "of which: end", "column fit", "paint",
+                    "messages");
         for (int index = 1; index < argumentCount; ++index) {
             const rtl::UnicodeString fileName = rtl::AnsiToUnicode(arguments[index]);
             try {
-                const double read = BareRead(fileName);
-                const TImportRun import = Import(form, fileName);
-                const std::string name = Utf8(fileName.substr(fileName.find_last_of(u"\\/") + 1));
-                std::printf("%-18s %8d %8.1f ms %8.1f ms %6.2f %11.1f ms %8.1f ms %8.1f ms %9d\n", name.c_str(),
-                            import.Records, read, import.Milliseconds, import.Milliseconds / read,
-                            import.EndUpdateMilliseconds, import.BestFitMilliseconds, import.PaintMilliseconds,
-                            import.Messages);
+                PrintImportFigures(form, fileName);
             } catch (const rtl::Exception& error) {
                 std::printf("%s: %s\n", Utf8(fileName).c_str(), Utf8(error.Message()).c_str());
                 status = 1;

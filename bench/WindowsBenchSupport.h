@@ -19,6 +19,17 @@ inline double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The processor time the process has used, user and kernel, in milliseconds: on a machine that other work loads, it
+// swings far less than the wall time (the window server's and the X server's share is not in it).
+inline double ProcessCpuMilliseconds() {
+    FILETIME creation{}, exit{}, kernel{}, user{};
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    const auto ticks = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+    };
+    return (ticks(kernel) + ticks(user)) / 10000.0;
+}
+
 // Pumps until no message waits.
 inline void PumpMessages() {
     MSG message;

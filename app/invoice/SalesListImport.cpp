@@ -161,7 +161,8 @@ void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_
     if (kind == xls::XLSKindString && IsAmountOrRateColumn(col)) {
         StoreNumber(col, record, rtl::StrToFloat(rtl::Trim(sheet.GetAsString(col, row))), amounts);
     } else if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
-        StoreText(record, item, rtl::Trim(sheet.GetAsString(col, row)));
+        const rtl::UnicodeString text = sheet.GetAsString(col, row);
+        StoreText(record, item, rtl::TrimmedView(text));
     } else if (IsNumberKind(kind) && IsAmountOrRateColumn(col)) {
         StoreNumber(col, record, sheet.GetAsFloat(col, row), amounts);
     } else if (IsNumberKind(kind)) {
@@ -180,7 +181,7 @@ void TSalesListImport::StoreNumber(int32_t col, int32_t record, double number, T
 
 // A text item keeps ANSI text: a character that the code page cannot hold would become another one (a '?' on a tax
 // invoice), so such a text is a cell that cannot be taken.
-void TSalesListImport::StoreText(int32_t record, int32_t item, const rtl::UnicodeString& text) {
+void TSalesListImport::StoreText(int32_t record, int32_t item, rtl::UnicodeStringView text) {
     const ui::TuiValueTypeClass valueType = FRecords.GetItemValueTypeClass(item);
     if (valueType == nullptr || !valueType->IsStringType()) {
         FRecords.SetValue(record, item, rtl::Variant(text));

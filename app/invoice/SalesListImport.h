@@ -74,7 +74,7 @@ private:
     void StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                    TRowAmounts& amounts);
     void StoreNumber(int32_t col, int32_t record, double number, TRowAmounts& amounts);
-    void StoreText(int32_t record, int32_t item, const rtl::UnicodeString& text);
+    void StoreText(int32_t record, int32_t item, rtl::UnicodeStringView text);
 
     xls::TXLSSpreadsheet& FSpreadsheet;
     ui::TuiCustomDataController& FRecords;

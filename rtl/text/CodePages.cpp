@@ -1,5 +1,8 @@
 #include "rtl/text/CodePages.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace rtl {
 
 namespace {
@@ -86,6 +89,18 @@ uint32_t ResolveCodePage(uint32_t codePage) {
     return codePage == cpProcessAnsi ? ProcessAnsiCodePage() : codePage;
 }
 
+template <typename Char>
+bool IsAscii(std::basic_string_view<Char> text) {
+    return std::all_of(text.begin(), text.end(), [](Char c) { return static_cast<uint32_t>(c) < 0x80; });
+}
+
+// Every code page that a process can have as its ANSI one keeps ASCII as it is, so such text needs no platform call
+// (under Wine each costs a trip through its code page tables).
+template <typename Char>
+bool KeepsAsciiText(std::basic_string_view<Char> text, uint32_t codePage) {
+    return codePage == ProcessAnsiCodePage() && IsAscii(text);
+}
+
 } // namespace
 
 UnicodeString Utf8ToUnicode(std::string_view text) {
@@ -118,6 +133,9 @@ UnicodeString AnsiToUnicode(std::string_view text, uint32_t codePage) {
     if (codePage == cpUtf8) {
         return Utf8ToUnicode(text);
     }
+    if (KeepsAsciiText(text, codePage)) {
+        return UnicodeString(text.begin(), text.end());
+    }
     return detail::PlatformAnsiToUnicode(text, codePage);
 }
 
@@ -125,6 +143,9 @@ AnsiString UnicodeToAnsi(UnicodeStringView text, uint32_t codePage) {
     codePage = ResolveCodePage(codePage);
     if (codePage == cpUtf8) {
         return UnicodeToUtf8(text);
+    }
+    if (KeepsAsciiText(text, codePage)) {
+        return AnsiString(text.begin(), text.end());
     }
     return detail::PlatformUnicodeToAnsi(text, codePage);
 }

@@ -20,17 +20,25 @@ uint32_t ProcessAnsiCodePage() {
 
 namespace detail {
 
+// Each conversion first tries a buffer as large as the result of any of the usual code pages can be, and measures the
+// result only when that is too small: one platform call instead of two.
 UnicodeString PlatformAnsiToUnicode(std::string_view text, uint32_t codePage) {
     if (text.empty()) {
         return {};
     }
-    const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int size = static_cast<int>(text.size());
+    // A byte gives at most one UTF-16 unit in a single- or double-byte code page.
+    UnicodeString result(text.size(), u'\0');
+    int length = MultiByteToWideChar(codePage, 0, text.data(), size, reinterpret_cast<wchar_t*>(result.data()), size);
     if (length == 0) {
-        RaiseUnsupported(codePage);
+        length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+        if (length == 0) {
+            RaiseUnsupported(codePage);
+        }
+        result.assign(static_cast<size_t>(length), u'\0');
+        MultiByteToWideChar(codePage, 0, text.data(), size, reinterpret_cast<wchar_t*>(result.data()), length);
     }
-    UnicodeString result(length, u'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()),
-                        reinterpret_cast<wchar_t*>(result.data()), length);
+    result.resize(static_cast<size_t>(length));
     return result;
 }
 
@@ -40,12 +48,18 @@ AnsiString PlatformUnicodeToAnsi(UnicodeStringView text, uint32_t codePage) {
     }
     const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
     const int size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(codePage, 0, wide, size, nullptr, 0, nullptr, nullptr);
+    // A UTF-16 unit gives at most two bytes in a single- or double-byte code page.
+    AnsiString result(text.size() * 2, '\0');
+    int length = WideCharToMultiByte(codePage, 0, wide, size, result.data(), size * 2, nullptr, nullptr);
     if (length == 0) {
-        RaiseUnsupported(codePage);
+        length = WideCharToMultiByte(codePage, 0, wide, size, nullptr, 0, nullptr, nullptr);
+        if (length == 0) {
+            RaiseUnsupported(codePage);
+        }
+        result.assign(static_cast<size_t>(length), '\0');
+        WideCharToMultiByte(codePage, 0, wide, size, result.data(), length, nullptr, nullptr);
     }
-    AnsiString result(length, '\0');
-    WideCharToMultiByte(codePage, 0, wide, size, result.data(), length, nullptr, nullptr);
+    result.resize(static_cast<size_t>(length));
     return result;
 }
 

@@ -25,7 +25,7 @@ bool IsTrimmed(Char c) {
 }
 
 template <typename Char>
-std::basic_string<Char> TrimRange(std::basic_string_view<Char> text, bool left, bool right) {
+std::basic_string_view<Char> TrimmedRange(std::basic_string_view<Char> text, bool left, bool right) {
     size_t first = 0;
     size_t last = text.size();
     while (left && first < last && IsTrimmed(text[first])) {
@@ -34,7 +34,12 @@ std::basic_string<Char> TrimRange(std::basic_string_view<Char> text, bool left, 
     while (right && last > first && IsTrimmed(text[last - 1])) {
         --last;
     }
-    return std::basic_string<Char>(text.substr(first, last - first));
+    return text.substr(first, last - first);
+}
+
+template <typename Char>
+std::basic_string<Char> TrimRange(std::basic_string_view<Char> text, bool left, bool right) {
+    return std::basic_string<Char>(TrimmedRange(text, left, right));
 }
 
 int Sign(int value) {
@@ -106,6 +111,9 @@ bool WideSameText(UnicodeStringView a, UnicodeStringView b) {
 
 UnicodeString Trim(UnicodeStringView text) {
     return TrimRange(text, true, true);
+}
+UnicodeStringView TrimmedView(UnicodeStringView text) {
+    return TrimmedRange(text, true, true);
 }
 UnicodeString TrimLeft(UnicodeStringView text) {
     return TrimRange(text, true, false);

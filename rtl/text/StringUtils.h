@@ -34,6 +34,8 @@ bool WideSameText(UnicodeStringView a, UnicodeStringView b);
 
 // Trimming removes spaces and control characters (every character up to ' ').
 UnicodeString Trim(UnicodeStringView text);
+// The part of text that Trim keeps, without a copy.
+UnicodeStringView TrimmedView(UnicodeStringView text);
 UnicodeString TrimLeft(UnicodeStringView text);
 UnicodeString TrimRight(UnicodeStringView text);
 AnsiString Trim(std::string_view text);

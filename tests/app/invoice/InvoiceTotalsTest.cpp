@@ -4,10 +4,15 @@
 
 #include "app/invoice/RoundDecimal.h"
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/numbers/NumberFormat.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -27,6 +32,45 @@ TEST(RoundDecimal, RoundsTheFifteenDigitFormHalvesAwayFromZero) {
     }
     EXPECT_EQ(app::RoundDecimal(0, 2.5), 3);
     EXPECT_EQ(app::RoundDecimal(3, 0.0005), 0.001);
+}
+
+// The rounding as it is defined: the 15-digit text read as a long double, laid out with "#." and n zeros, read back.
+double RoundDecimalThroughText(int n, double x) {
+    rtl::UnicodeString pattern = u"#.";
+    pattern.append(static_cast<size_t>(n), u'0');
+    return rtl::StrToFloat(rtl::FormatFloat(pattern, rtl::StrToExtended(rtl::FloatToStr(x))));
+}
+
+// RoundDecimal rounds most values on their digits, without the texts: it must give the same double, bit for bit, over
+// amounts of every kind (halves, values just beside them, many digits, tiny and large magnitudes, both signs).
+TEST(RoundDecimal, GivesTheDoubleOfTheRoundingThroughText) {
+    std::vector<double> values = {0.005, 0.015,  1.005, 2.675,       1.0049999999999999,  0.125, 0.0005,
+                                  1e-10, 5e-324, 0.1,   123.4449,    99999999999999.95,   1e14,  999999999999.995,
+                                  1e15,  1e300,  0.995, 1234567.125, 0.30000000000000004, 4.35,  1.115};
+    for (int k = 0; k < 5000; ++k) {
+        values.push_back(k / 1000.0);
+        values.push_back(k / 7.0);
+        values.push_back(k * 0.0125);
+    }
+    std::mt19937_64 random(72);
+    std::uniform_real_distribution<double> amount(0, 1e7);
+    for (int k = 0; k < 5000; ++k) {
+        values.push_back(amount(random));
+        values.push_back(static_cast<double>(static_cast<int64_t>(amount(random) * 1000)) / 1000);
+    }
+    int mismatches = 0;
+    for (const double value : values) {
+        for (const double x : {value, -value}) {
+            for (const int n : {1, 2, 3, 6}) {
+                const double quick = app::RoundDecimal(n, x);
+                const double throughText = RoundDecimalThroughText(n, x);
+                if (std::bit_cast<uint64_t>(quick) != std::bit_cast<uint64_t>(throughText) && ++mismatches <= 5) {
+                    ADD_FAILURE() << x << " to " << n << " decimals: " << quick << " instead of " << throughText;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(RoundDecimal, TheTextsWithoutLeadingZeroReadBack) {

@@ -81,6 +81,33 @@ TEST(CodePages, MalformedUtf8AndLoneSurrogatesBecomeReplacementCharacters) {
     EXPECT_EQ(UnicodeToUtf8(UnicodeString(1, char16_t(0xD800)) + u"z"), "\xEF\xBF\xBDz");
 }
 
+// Plain ASCII in the process code page is copied without the platform: the result must be the platform's, to the last
+// control character, and a text with one character beyond ASCII still goes through the code page.
+TEST(CodePages, ProcessCodePageKeepsAsciiAsThePlatformDoes) {
+    const uint32_t codePage = ProcessAnsiCodePage();
+    UnicodeString everyAscii;
+    for (char16_t c = 1; c < 0x80; ++c) {
+        everyAscii += c;
+    }
+    for (const UnicodeString& text : {everyAscii, UnicodeString(u"0.13"), UnicodeString(u"ZB 123\u00E9")}) {
+        SCOPED_TRACE(UnicodeToUtf8(text));
+        const AnsiString bytes = UnicodeToAnsi(text);
+        EXPECT_EQ(bytes, codePage == cpUtf8 ? UnicodeToUtf8(text) : detail::PlatformUnicodeToAnsi(text, codePage));
+        EXPECT_EQ(AnsiToUnicode(bytes),
+                  codePage == cpUtf8 ? Utf8ToUnicode(bytes) : detail::PlatformAnsiToUnicode(bytes, codePage));
+    }
+}
+
+#ifdef _WIN32
+// The platform conversion converts in one call when the result fits its first buffer (two bytes a UTF-16 unit) and
+// measures it when not: UTF-7 writes a character beyond ASCII in base64 between '+' and '-'.
+TEST(CodePages, ResultsLongerThanTheFirstBufferAreMeasured) {
+    constexpr uint32_t cpUtf7 = 65000;
+    EXPECT_EQ(UnicodeToAnsi(u"中", cpUtf7), "+Ti0-");
+    EXPECT_EQ(AnsiToUnicode("+Ti0-", cpUtf7), u"中");
+}
+#endif
+
 TEST(CodePages, ProcessCodePageIsUsedByDefault) {
     const UnicodeString text = u"Tallyvane";
     EXPECT_EQ(AnsiToUnicode(UnicodeToAnsi(text)), text);

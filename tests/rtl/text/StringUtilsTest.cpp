@@ -47,6 +47,12 @@ TEST(StringUtils, TrimRemovesSpacesAndControlCharacters) {
     EXPECT_EQ(TrimRight(u"  a "), u"  a");
     EXPECT_EQ(Trim(u"   "), u"");
     EXPECT_EQ(Trim(std::string_view(" \xD6\xD0 ")), "\xD6\xD0"); // GBK bytes are above ' '
+    // The view keeps what Trim keeps, inside the text it was given.
+    const UnicodeString text = u" \t商品 A\x01";
+    const UnicodeStringView trimmed = TrimmedView(text);
+    EXPECT_EQ(trimmed, Trim(text));
+    EXPECT_EQ(trimmed.data(), text.data() + 2);
+    EXPECT_TRUE(TrimmedView(u" \n ").empty());
 }
 
 TEST(StringUtils, PositionsAreZeroBasedAndMinusOneWhenAbsent) {

@@ -51,6 +51,7 @@ class TuiValueDef;
 class TuiValueDefReader;
 struct TuiRowInfo;
 struct TuiSortingFieldEntry;
+class TuiSortingFieldList;
 
 // The view's receiver of notices; the notice is freed when it returns.
 using TuiControlNotificationEvent = std::function<void(TuiUpdateControlInfo& info)>;
@@ -555,6 +556,10 @@ public:
     virtual int CompareByField(int32_t recordIndexA, int32_t recordIndexB, const TuiCustomDataField& field);
     // The last tie-break: storage order in both directions.
     virtual int CompareRecordsByIndex(int32_t recordIndexA, int32_t recordIndexB);
+    // Around the comparisons of a sort or a grouping of the fields in entries (the grouping fields first): what a
+    // controller needs per field it works out once here rather than at each comparison. Nothing here.
+    virtual void BeginSortingComparisons(const TuiSortingFieldList& entries);
+    virtual void EndSortingComparisons();
     // CompareByField, negated for a descending entry.
     virtual int CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                                       const TuiSortingFieldEntry& entry);

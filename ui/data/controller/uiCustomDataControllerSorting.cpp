@@ -141,6 +141,10 @@ int TuiCustomDataController::CompareRecordsByIndex(int32_t recordIndexA, int32_t
     return recordIndexA < recordIndexB ? -1 : (recordIndexA > recordIndexB ? 1 : 0);
 }
 
+void TuiCustomDataController::BeginSortingComparisons(const TuiSortingFieldList&) {}
+
+void TuiCustomDataController::EndSortingComparisons() {}
+
 int TuiCustomDataController::CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool,
                                                    const TuiSortingFieldEntry& entry) {
     const int result = CompareByField(recordIndexA, recordIndexB, *entry.Field);

@@ -147,9 +147,11 @@ void TuiCustomDataControllerInfo::PrepareSorting() {
             field.SetConversionFlag(FDataController.IsFieldSortedByDisplayText(field) ? fcfDisplayText : fcfValues);
         }
     }
+    FDataController.BeginSortingComparisons(*FTotalSortingList);
 }
 
 void TuiCustomDataControllerInfo::UnprepareSorting() {
+    FDataController.EndSortingComparisons();
     if (TuiCustomDataProvider* provider = FDataController.FProvider.get()) {
         provider->EndComparisons();
     }

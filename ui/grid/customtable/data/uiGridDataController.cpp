@@ -152,17 +152,51 @@ bool TuiGridDataController::CanSelectRow(int32_t rowIndex) {
     return FGridView.DoCanSelectRecord(GetRowInfo(rowIndex).RecordIndex);
 }
 
+void TuiGridDataController::BeginSortingComparisons(const TuiSortingFieldList& entries) {
+    TuiDataController::BeginSortingComparisons(entries);
+    FRangeComparedFields.clear();
+    TuiCustomGridTableViewData& viewData = FGridView.ViewData();
+    for (int32_t index = 0; index < entries.GetCount(); ++index) {
+        const TuiCustomDataField& field = *entries.GetEntry(index).Field;
+        auto* item = dynamic_cast<TuiCustomGridTableItem*>(field.Item());
+        if (item == nullptr) {
+            continue;
+        }
+        const TRangeComparedField compared{
+            &field, item, {viewData.NeedsRangeComparison(*item, 0), viewData.NeedsRangeComparison(*item, 1)}};
+        if (compared.InMode[0] || compared.InMode[1]) {
+            FRangeComparedFields.push_back(compared);
+        }
+    }
+}
+
+void TuiGridDataController::EndSortingComparisons() {
+    FRangeComparedFields.clear();
+    TuiDataController::EndSortingComparisons();
+}
+
+const TuiGridDataController::TRangeComparedField*
+TuiGridDataController::RangeComparedField(const TuiCustomDataField& field) const {
+    for (const TRangeComparedField& compared : FRangeComparedFields) {
+        if (compared.Field == &field) {
+            return &compared;
+        }
+    }
+    return nullptr;
+}
+
 int TuiGridDataController::CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                                                  const TuiSortingFieldEntry& entry) {
-    auto* item = dynamic_cast<TuiCustomGridTableItem*>(entry.Field->Item());
     const int32_t mode = forGrouping ? 1 : 0;
-    TuiCustomGridTableViewData& viewData = FGridView.ViewData();
-    if (!item || !viewData.NeedsRangeComparison(*item, mode)) {
+    const TRangeComparedField* compared = RangeComparedField(*entry.Field);
+    if (compared == nullptr || !compared->InMode[mode]) {
         return TuiDataController::CompareBySortingField(recordIndexA, recordIndexB, forGrouping, entry);
     }
+    TuiCustomGridTableViewData& viewData = FGridView.ViewData();
+    TuiCustomGridTableItem& item = *compared->Item;
     const int result =
-        CompareVariants(viewData.ConvertRangeValue(*item, GetFieldValue(recordIndexA, *entry.Field), mode),
-                        viewData.ConvertRangeValue(*item, GetFieldValue(recordIndexB, *entry.Field), mode));
+        CompareVariants(viewData.ConvertRangeValue(item, GetFieldValue(recordIndexA, *entry.Field), mode),
+                        viewData.ConvertRangeValue(item, GetFieldValue(recordIndexB, *entry.Field), mode));
     return entry.SortOrder == soDescending ? -result : result;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/grid/customtable/data/uiGridDataControllerServices.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -49,6 +50,9 @@ public:
     rtl::UnicodeString GetItemDisplayName(int32_t itemIndex) const override;
     rtl::AnsiString GetDisplayText(int32_t recordIndex, int32_t itemIndex) override;
     bool CanSelectRow(int32_t rowIndex) override;
+    // Finds each sorted field's table item and whether it compares by grouping ranges, once per sort.
+    void BeginSortingComparisons(const TuiSortingFieldList& entries) override;
+    void EndSortingComparisons() override;
     // A DateTime item with grouping ranges compares its dates by the periods that hold them.
     int CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                               const TuiSortingFieldEntry& entry) override;
@@ -88,11 +92,22 @@ public:
     bool HasKeptData() const { return FKeptData != nullptr; }
 
 private:
+    // A sorted field's table item, when it compares by its grouping ranges in a sort (0) or a grouping (1).
+    struct TRangeComparedField {
+        const TuiCustomDataField* Field;
+        TuiCustomGridTableItem* Item;
+        bool InMode[2];
+    };
+
     bool HasFocusableRowBeside(bool forward);
     TuiCustomGridTableItem* TableItem(int32_t index) const;
+    // The field's entry of FRangeComparedFields, or nullptr when it compares as its controller does.
+    const TRangeComparedField* RangeComparedField(const TuiCustomDataField& field) const;
 
     TuiCustomGridTableView& FGridView;
     std::unique_ptr<rtl::TMemoryStream> FKeptData;
+    // The sorted fields that compare by grouping ranges, while a sort or a grouping compares.
+    std::vector<TRangeComparedField> FRangeComparedFields;
 };
 
 } // namespace ui
