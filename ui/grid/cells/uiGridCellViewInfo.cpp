@@ -60,9 +60,7 @@ TuiCustomGridCellViewInfo::~TuiCustomGridCellViewInfo() {
     if (FLinkedHitTest) {
         FLinkedHitTest->FViewInfo = nullptr;
     }
-    if (HasMouseCapture()) {
-        GetControl()->SetMouseCaptureObject(nullptr);
-    }
+    SetMouseCapture(false);
     StopMouseTracking(this);
 }
 
