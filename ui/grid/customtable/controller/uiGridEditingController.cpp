@@ -6,6 +6,7 @@
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
