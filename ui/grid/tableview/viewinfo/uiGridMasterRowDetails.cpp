@@ -274,6 +274,14 @@ TuiGridDetailsSiteViewInfo* TuiGridMasterRowDetails::SiteOfRow(int32_t rowIndex)
     return found == FRows.end() ? nullptr : found->second.Site.get();
 }
 
+std::optional<int32_t> TuiGridMasterRowDetails::DetailsBottom(int32_t rowIndex) const {
+    const auto found = FRows.find(rowIndex);
+    if (found == FRows.end() || !found->second.Calculated) {
+        return std::nullopt;
+    }
+    return found->second.Site->Bounds().Bottom + BottomLineHeight();
+}
+
 TuiGridDetailsSiteViewInfo* TuiGridMasterRowDetails::SiteAt(vcl::TPoint point) const {
     for (const auto& [rowIndex, details] : FRows) {
         if (details.Calculated && details.Site->Bounds().Contains(point)) {

@@ -96,6 +96,8 @@ public:
                    std::optional<int32_t> keptRowsMove = std::nullopt);
     // nullptr for a collapsed row or one not laid out.
     TuiGridDetailsSiteViewInfo* SiteOfRow(int32_t rowIndex) const;
+    // The bottom of a laid-out row's details with their closing grid line; nullopt without laid-out details.
+    std::optional<int32_t> DetailsBottom(int32_t rowIndex) const;
     // The laid-out site whose bounds hold point, or nullptr.
     TuiGridDetailsSiteViewInfo* SiteAt(vcl::TPoint point) const;
     // The laid-out sites from the top row down.

@@ -36,6 +36,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
+#include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/system/ExceptionHook.h"
 
@@ -362,6 +363,14 @@ void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& h
     TableView().NavigatorSite().AddToWantedHeight(height);
     // The bars and the navigator take the same beside all the rows.
     SetWantedHeight(static_cast<int32_t>(std::clamp<int64_t>(content + height - contentHeight, 0, INT32_MAX)));
+}
+
+void TuiGridTableViewInfo::ControlFocusChanged() {
+    for (TuiGridDetailsSiteViewInfo* details : FMasterRowDetails->Sites()) {
+        if (TuiCustomGridView* detail = details->GetActiveGridView()) {
+            detail->Controller().ControlFocusChanged();
+        }
+    }
 }
 
 void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {

@@ -159,6 +159,8 @@ public:
     // The navigator bar's strip or its share of the horizontal scroll bar.
     void AdjustClientBounds(vcl::TRect& bounds) const override;
     void AdjustHScrollBarBounds(vcl::TRect& bounds) const override;
+    // The grid's focus reaches the details the rows show.
+    void ControlFocusChanged() override;
     // The navigator's share of the wanted width comes with the scroll bars'.
     void CalculateWidth(const vcl::TSize& maxSize, int32_t& width) override;
 

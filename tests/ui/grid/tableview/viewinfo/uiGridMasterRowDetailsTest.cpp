@@ -6,12 +6,14 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/objects/uxException.h"
 #include "ui/grid/control/uiGridDetailsSiteTabs.h"
 #include "ui/grid/control/uiGridLevelTabControl.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
@@ -340,6 +342,41 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalG
         Orders->Painter().Paint(&surface.Canvas);
         const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
         EXPECT_EQ(ui_test::CountPixels(surface.Surface, lines[0], line), lines[0].Width());
+    }
+}
+
+TEST_F(GridMasterRowDetailsTest, TheExpandColumnRunsDownBesideTheDetails) {
+    FillLines(0, 2);
+    Expand(0);
+    struct TCase {
+        TuiGridLines Lines;
+        bool Closed;
+    };
+    for (const TCase& c : {TCase{glNone, false}, TCase{glHorizontal, true}, TCase{glBoth, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Lines));
+        Orders->OptionsView().SetGridLines(c.Lines);
+        TuiGridTableViewInfo& viewInfo = Layout();
+        const vcl::TRect details = DetailsOf(0)->Bounds();
+        // A collapsed row's expand cell is its indent, as high as its data.
+        const vcl::TRect collapsed = viewInfo.Rows(1).ExpandCellBounds();
+        EXPECT_EQ(collapsed,
+                  vcl::Rect(viewInfo.Rows(1).Bounds().Left, viewInfo.Rows(1).Bounds().Top,
+                            viewInfo.Rows(1).Bounds().Left + viewInfo.LevelIndent(), viewInfo.Rows(1).Bounds().Bottom));
+        const vcl::TRect expanded = viewInfo.Rows(0).ExpandCellBounds();
+        EXPECT_EQ(expanded.Top, viewInfo.Rows(0).Bounds().Top);
+        EXPECT_EQ(expanded.Right, details.Left);
+        EXPECT_EQ(expanded.Bottom, details.Bottom + (c.Closed ? 1 : 0));
+
+        ui_test::TGridCanvasSurface surface(Bounds.Width(), Bounds.Height());
+        Orders->Painter().Paint(&surface.Canvas);
+        TuiDrawParams params;
+        Orders->Styles().GetGroupParams(nullptr, 0, params);
+        const vcl::TColor indent = ui_test::RgbOf(params.Color);
+        const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
+        const int32_t besideDetails = (details.Top + details.Bottom) / 2;
+        EXPECT_EQ(surface.Surface.Pixel(expanded.Left + 2, besideDetails), indent);
+        EXPECT_EQ(surface.Surface.Pixel(expanded.Right - 1, besideDetails), c.Closed ? line : indent);
+        EXPECT_EQ(surface.Surface.Pixel(expanded.Left + 2, expanded.Bottom - 1), c.Closed ? line : indent);
     }
 }
 
