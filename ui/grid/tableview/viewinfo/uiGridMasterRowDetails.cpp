@@ -197,6 +197,9 @@ int32_t TuiGridMasterRowDetails::NormalHeight(int32_t rowIndex, int32_t height) 
 }
 
 int32_t TuiGridMasterRowDetails::WholeHeight(int32_t rowIndex, int32_t height) {
+    if (FRows.contains(rowIndex)) {
+        return NormalHeight(rowIndex, height);
+    }
     if (!FViewInfo.TableView().IsMaster() || !IsExpandedDataRow(rowIndex)) {
         return height;
     }
@@ -206,9 +209,6 @@ int32_t TuiGridMasterRowDetails::WholeHeight(int32_t rowIndex, int32_t height) {
 }
 
 int32_t TuiGridMasterRowDetails::WholeDetailsHeight(int32_t rowIndex) {
-    if (const auto laidOut = FRows.find(rowIndex); laidOut != FRows.end()) {
-        return laidOut->second.Site->NormalHeight() + BottomLineHeight();
-    }
     auto [found, added] = FWholeDetailsHeights.try_emplace(rowIndex, 0);
     if (added) {
         // A site of its own, which tells what it would take uncut; the row's cache item keeps its state for the sites

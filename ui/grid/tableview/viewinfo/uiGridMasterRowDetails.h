@@ -84,8 +84,8 @@ public:
     // The height a laid-out expanded row needs whole: its details uncut; NotFittingRowHeight when the rows area cuts
     // them and the row is not the first shown, unless the level's MaxDetailHeight cut them. Other rows: height.
     int32_t NormalHeight(int32_t rowIndex, int32_t height) const;
-    // The height an expanded row needs whole, laid out or not (its details measured once per layout, through a site
-    // that is never shown); height, which holds no details, for other rows.
+    // The height an expanded row needs whole: a laid-out row's NormalHeight; one not laid out has its details
+    // measured once per layout through a site that is never shown. Height, which holds no details, for other rows.
     int32_t WholeHeight(int32_t rowIndex, int32_t height);
     // A row's placement cut to its data part.
     TuiGridRowPlacement DataPart(const TuiGridRowPlacement& placement) const;
@@ -117,7 +117,8 @@ private:
         vcl::TRect BottomLine;
     };
     bool IsExpandedDataRow(int32_t rowIndex) const;
-    // The height of the row's details uncut (MaxDetailHeight still applies), with their closing grid line.
+    // The height of the details of a row not laid out, uncut (MaxDetailHeight still applies), with their closing
+    // grid line.
     int32_t WholeDetailsHeight(int32_t rowIndex);
     // Hands the site's tab state to its row's cache item; the site goes afterwards.
     void HandOver(TuiGridDetailsSiteViewInfo& site) const;
