@@ -73,6 +73,11 @@ public:
     void SetStreamingState(TComponentStates states);
     // Called once a reader has read the component and resolved its references: it leaves csLoading.
     virtual void Loaded();
+    // A component that sits inside another one that is not its owner (a grid's levels) names it as its parent, and
+    // the form reader hands it that component before its properties. Here: no parent, and one handed is ignored.
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent* /*parent*/) {}
     // Called right before the component is freed: marks it as being destroyed.
     virtual void BeforeDestruction();
     // Marks this component and its owned components as being destroyed.

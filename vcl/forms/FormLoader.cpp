@@ -42,6 +42,9 @@ rtl::TComponent& TFormLoader::Add(const rtl::TMetaclass& componentClass, rtl::Un
     FLoaded.push_back(component);
     auto* control = dynamic_cast<TControl*>(component);
     if (!control) {
+        if (component->HasParent() && !parentName.empty()) {
+            component->SetParentComponent(&Find(parentName));
+        }
         read(*component);
         return *component;
     }

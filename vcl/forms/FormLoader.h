@@ -43,7 +43,8 @@ template <class TRootForm>
 struct TComponentEntry {
     const rtl::TMetaclass* Class = nullptr;
     rtl::UnicodeStringView Name;
-    // The name of the windowed control the component sits on; empty for the form (ignored for non-controls).
+    // The name of the windowed control the component sits on; empty for the form. A component that is no control
+    // and has a parent (HasParent) is handed the component of that name through SetParentComponent; others ignore it.
     rtl::UnicodeStringView ParentName;
     // Stores the new component in the form's field, and sets its properties.
     std::function<void(TRootForm& form, rtl::TComponent& component)> Read;

@@ -1,5 +1,6 @@
 #include "ui/grid/control/uiCustomGrid.h"
 
+#include "rtl/WindowsApi.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/grid/control/uiGridNavigator.h"
 #include "ui/grid/view/uiCustomGridView.h"
@@ -122,6 +123,21 @@ void TuiCustomGrid::FocusChanged() {
     if (TuiCustomGridView* view = ActiveView()) {
         view->Controller().NotifyControlFocusChanged();
     }
+}
+
+// A site hears that it lost the focus while the form still names it its active control: the window that has the
+// focus now tells whether the focus stayed inside the grid.
+bool TuiCustomGrid::HoldsFocusedWindow() const {
+    const HWND focus = GetFocus();
+    return HandleAllocated() && focus != nullptr && (focus == WindowHandle() || IsChild(WindowHandle(), focus));
+}
+
+void TuiCustomGrid::SetControlFocused(bool focused) {
+    if (IsDestroying() || focused == FControlFocused || (!focused && HoldsFocusedWindow())) {
+        return;
+    }
+    FControlFocused = focused;
+    FController->ControlFocusChanged();
 }
 
 void TuiCustomGrid::Dispatch(vcl::TMessage& message) {

@@ -108,6 +108,11 @@ public:
     bool MayFocus() const override { return false; }
     // The grid, or the control of its form that has the focus inside it (a site, an in-place editor).
     bool IsFocused() const override;
+    // A site gained or lost the focus. The grid as a whole gains it with its first focused site and loses it when the
+    // focus has left all its controls; only then does the active view hear of it, not as the focus moves between
+    // a master's and its details' sites.
+    void SetControlFocused(bool focused);
+    bool IsControlFocused() const { return FControlFocused; }
     // An accelerator goes to the top level tabs first.
     void Dispatch(vcl::TMessage& message) override;
     // An accelerator for the top level tabs, else for the focused view's own parts (the tabs of its focused row's
@@ -137,6 +142,8 @@ private:
     // The level tabs hand the grid the mouse they receive.
     friend class TuiGridLevelTabControl;
 
+    // The window that has the focus is the grid's or one inside it.
+    bool HoldsFocusedWindow() const;
     TuiCustomGridView* FocusSubstitute(const TuiCustomGridView* previous) const;
     void ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGridView* gridView);
 
@@ -154,6 +161,7 @@ private:
     TuiCustomGridView* FFocusedView = nullptr; // not owned
     int32_t FDragOpeningWaitTime = 800;
     bool FDragOpening = true;
+    bool FControlFocused = false;
     bool FTabStop = true;
     bool FContextPopupKeyboardInvoked = false;
     TuiGridActiveTabChangedEvent FOnActiveTabChanged;

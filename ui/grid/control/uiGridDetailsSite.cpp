@@ -111,18 +111,23 @@ void TuiCustomGridDetailsSiteViewInfo::Offset(int32_t dx, int32_t dy) {
 
 int32_t TuiCustomGridDetailsSiteViewInfo::CalculateHeight() {
     int32_t height = 0;
+    int32_t wanted = 0;
     if (TuiCustomGridView* view = GetActiveGridView()) {
         FFullyVisible = false;
         height = view->ViewInfo().GetHeight(MaxClientSize(), FFullyVisible);
+        wanted = view->ViewInfo().WantedHeight();
     } else {
         FFullyVisible = true;
-        height = GetEmptyClientHeight();
+        height = wanted = GetEmptyClientHeight();
     }
-    height += NonClientHeight();
-    if (FTabsViewInfo) {
-        FTabsViewInfo->AdjustSiteHeight(height);
+    for (int32_t* siteHeight : {&height, &wanted}) {
+        *siteHeight = static_cast<int32_t>(std::min<int64_t>(int64_t{*siteHeight} + NonClientHeight(), INT32_MAX));
+        if (FTabsViewInfo) {
+            FTabsViewInfo->AdjustSiteHeight(*siteHeight);
+        }
     }
-    FNormalHeight = std::min(height, GetMaxNormalHeight());
+    // What the site would take uncut: a cut site's rows know by it how much more they need.
+    FNormalHeight = std::min(wanted, GetMaxNormalHeight());
     height = FFullyVisible ? std::max(std::min(height, GetMaxHeight()), 0) : GetMaxHeight();
     FNormalHeight = std::max(FNormalHeight, height);
     return height;

@@ -1,6 +1,7 @@
 #include "ui/grid/control/uiGridDragOpening.h"
 
 #include "ui/core/controls/services/uiTimers.h"
+#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
 
@@ -54,14 +55,8 @@ void TuiGridDragOpening::Tick() {
     if (!info) {
         return;
     }
-    FTicking = true;
-    try {
-        info->Run();
-    } catch (...) {
-        FTicking = false;
-        throw;
-    }
-    FTicking = false;
+    const TuiGridFlagScope ticking(FTicking);
+    info->Run();
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevelTabControl.h"
 #include "ui/grid/view/uiCustomGridView.h"
+#include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
 
 namespace ui {
@@ -131,6 +132,12 @@ void TuiGridController::DragOver(int32_t x, int32_t y, vcl::TDragState state) {
         info = GetDragOpenInfo(FGrid.ViewInfo().GetHitTestAt(x, y));
     }
     DragOpen(std::move(info));
+}
+
+void TuiGridController::ControlFocusChanged() {
+    if (TuiCustomGridView* view = FGrid.ActiveView()) {
+        view->Controller().NotifyControlFocusChanged();
+    }
 }
 
 void TuiGridController::DragOpen(std::unique_ptr<TuiCustomGridDragOpenInfo> info) {

@@ -83,6 +83,8 @@ public:
     // What a view's drag would open: it waits for its pause; nullptr ends any wait.
     void DragOpen(std::unique_ptr<TuiCustomGridDragOpenInfo> info);
     bool IsDragOpenWaiting() const { return FDragOpening.IsWaiting(); }
+    // The grid gained or lost the focus: the active view hears of it through a queued change.
+    void ControlFocusChanged();
 
 protected:
     // What a drag held over hitTest opens: a level tab's level; nullptr for anything else.

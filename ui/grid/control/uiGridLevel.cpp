@@ -1,5 +1,6 @@
 #include "ui/grid/control/uiGridLevel.h"
 
+#include "rtl/core/Exceptions.h"
 #include "ui/data/controller/details/uiDataRelations.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -263,6 +264,32 @@ TuiGridLevel* TuiGridLevel::FirstVisibleItem() const {
         return nullptr;
     }
     return FVisibleItems.front();
+}
+
+rtl::TComponent* TuiGridLevel::GetParentComponent() const {
+    if (IsTop()) {
+        return FControl;
+    }
+    return FParent;
+}
+
+void TuiGridLevel::SetParentComponent(rtl::TComponent* parent) {
+    TuiGridLevel* level = dynamic_cast<TuiGridLevel*>(parent);
+    if (auto* grid = dynamic_cast<TuiCustomGrid*>(parent)) {
+        level = &grid->Levels();
+    }
+    for (const TuiGridLevel* ancestor = level; ancestor != nullptr; ancestor = ancestor->FParent) {
+        if (ancestor == this) {
+            throw rtl::EInvalidOperation(u"A grid level cannot sit inside itself");
+        }
+    }
+    if (level == nullptr) {
+        throw rtl::EInvalidOperation(u"A grid level sits in a grid or in another level");
+    }
+    if (FParent != nullptr) {
+        FParent->RemoveItem(this);
+    }
+    level->AddItem(this);
 }
 
 TuiGridLevel& TuiGridLevel::Add() {

@@ -114,6 +114,14 @@ public:
     bool IsShown() const;
     bool IsVisibleInTree() const;
 
+    // A level read from a form description sits in a grid (its root level's child) or in another level.
+    bool HasParent() const override { return true; }
+    // The grid for a top level, else the parent level.
+    rtl::TComponent* GetParentComponent() const override;
+    // A grid adds the level to its root level, a level adds it as its child; another component, the level itself or
+    // one of its descendants raises EInvalidOperation.
+    void SetParentComponent(rtl::TComponent* parent) override;
+
     // Tells the grid: hard changes resize, the others lay out again.
     virtual void Changed(bool hard);
 

@@ -200,40 +200,41 @@ void TuiGridLevelTabControl::Notification(rtl::TComponent* component, rtl::TOper
     }
 }
 
-template <class THandle, class TPass>
+template <class TTarget, class THandle, class TPass>
 void TuiGridLevelTabControl::HandleAndPass(THandle&& handle, TPass&& pass) {
     const vcl::TControlLink link(this);
     handle();
     if (!link.Alive()) {
         return;
     }
-    if (auto* grid = dynamic_cast<TuiCustomGrid*>(Parent())) {
-        pass(*grid);
+    if (auto* target = dynamic_cast<TTarget*>(Parent())) {
+        pass(*target);
     }
 }
 
 void TuiGridLevelTabControl::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
-    HandleAndPass([&] { TuiTabControl::MouseDown(button, shift, x, y); },
-                  [&](TuiCustomGrid& grid) { grid.MouseDown(button, shift, x + Left(), y + Top()); });
+    HandleAndPass<TuiCustomGrid>([&] { TuiTabControl::MouseDown(button, shift, x, y); },
+                                 [&](TuiCustomGrid& grid) { grid.MouseDown(button, shift, x + Left(), y + Top()); });
 }
 
 void TuiGridLevelTabControl::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
-    HandleAndPass([&] { TuiTabControl::MouseMove(shift, x, y); },
-                  [&](TuiCustomGrid& grid) { grid.MouseMove(shift, x + Left(), y + Top()); });
+    HandleAndPass<TuiCustomGrid>([&] { TuiTabControl::MouseMove(shift, x, y); },
+                                 [&](TuiCustomGrid& grid) { grid.MouseMove(shift, x + Left(), y + Top()); });
 }
 
 void TuiGridLevelTabControl::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
-    HandleAndPass([&] { TuiTabControl::MouseUp(button, shift, x, y); },
-                  [&](TuiCustomGrid& grid) { grid.MouseUp(button, shift, x + Left(), y + Top()); });
+    HandleAndPass<TuiCustomGrid>([&] { TuiTabControl::MouseUp(button, shift, x, y); },
+                                 [&](TuiCustomGrid& grid) { grid.MouseUp(button, shift, x + Left(), y + Top()); });
 }
 
 void TuiGridLevelTabControl::DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) {
-    HandleAndPass([&] { TuiTabControl::DragOver(source, x, y, state, accept); },
-                  [&](TuiCustomGrid& grid) { grid.DragOver(source, x + Left(), y + Top(), state, accept); });
+    HandleAndPass<vcl::TControl>(
+        [&] { TuiTabControl::DragOver(source, x, y, state, accept); },
+        [&](vcl::TControl& parent) { parent.DragOver(source, x + Left(), y + Top(), state, accept); });
 }
 
 void TuiGridLevelTabControl::DblClick() {
-    HandleAndPass([&] { TuiTabControl::DblClick(); }, [](TuiCustomGrid& grid) { grid.DblClick(); });
+    HandleAndPass<TuiCustomGrid>([&] { TuiTabControl::DblClick(); }, [](TuiCustomGrid& grid) { grid.DblClick(); });
 }
 
 } // namespace ui

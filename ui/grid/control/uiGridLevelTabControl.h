@@ -82,7 +82,8 @@ protected:
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void DblClick() override;
-    // A drag over a tab is a drag over the grid there: it may open the tab.
+    // A drag over a tab is a drag over the strip's parent there, the grid or the master view's site of a row's
+    // details: it may open the tab.
     void DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
 
 private:
@@ -90,9 +91,9 @@ private:
     template <class TAction>
     void RunAsMessage(TAction&& action);
     void MessageDone();
-    // Runs the strip's own handling, then, unless that freed the strip, pass with the grid the strip lies on: the
-    // grid hears of the mouse at the same point in its own coordinates.
-    template <class THandle, class TPass>
+    // Runs the strip's own handling, then, unless that freed the strip, pass with the strip's parent when it is a
+    // TTarget: the parent hears of the mouse at the same point in its own coordinates.
+    template <class TTarget, class THandle, class TPass>
     void HandleAndPass(THandle&& handle, TPass&& pass);
 
     TuiCustomGridDetailsSiteViewInfo* FSiteViewInfo; // not owned; nullptr once discarded

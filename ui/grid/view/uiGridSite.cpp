@@ -259,11 +259,15 @@ void TuiGridSite::KeyPress(char16_t& key) {
 }
 
 void TuiGridSite::FocusChanged() {
+    const vcl::TControlLink link(this);
     TuiControl::FocusChanged();
-    if (Focused()) {
+    if (link.Alive() && Focused()) {
         GridView().SetFocused(true);
     }
-    GridView().Controller().NotifyControlFocusChanged();
+    // The view's focus handlers may have freed the site.
+    if (TuiCustomGrid* grid = link.Alive() ? GridView().Grid() : nullptr) {
+        grid->SetControlFocused(Focused());
+    }
 }
 
 } // namespace ui

@@ -143,7 +143,11 @@ void WithFlagSet(bool& flag, TCalculation&& calculation) {
 
 int32_t TuiCustomGridViewInfo::GetHeight(const vcl::TSize& maxSize, bool& fullyVisible) {
     int32_t height = 0;
+    FWantedHeight = -1;
     WithFlagSet(FSizeCalculating, [&] { CalculateHeight(maxSize, height, fullyVisible); });
+    if (FWantedHeight < 0) {
+        FWantedHeight = height;
+    }
     return height;
 }
 

@@ -54,6 +54,8 @@ public:
 
     // The height the view wants within maxSize, and whether all its content fits in it.
     int32_t GetHeight(const vcl::TSize& maxSize, bool& fullyVisible);
+    // The height the last GetHeight would have answered without the limit of its maxSize.
+    int32_t WantedHeight() const { return FWantedHeight; }
     // The width the view wants within maxSize.
     int32_t GetWidth(const vcl::TSize& maxSize);
     // Size calculations (GetHeight, GetWidth) are running.
@@ -97,8 +99,10 @@ protected:
     // The site's bars follow the new layout (which is worked out again when they change the client area), and the
     // controller checks the positions it keeps.
     virtual void AfterCalculating();
-    // Descendants measure their content first; the base adds the visible scroll bars.
+    // Descendants measure their content first; the base adds the visible scroll bars. A descendant whose content
+    // does not fit tells what it would take through SetWantedHeight; otherwise the height is what it wants.
     virtual void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible);
+    void SetWantedHeight(int32_t value) { FWantedHeight = value; }
     virtual void CalculateWidth(const vcl::TSize& maxSize, int32_t& width);
     virtual void VisibilityChanged(bool visible);
 
@@ -110,6 +114,7 @@ private:
     bool FIsCalculating = false;
     bool FVisibilityChanging = false;
     bool FSizeCalculating = false;
+    int32_t FWantedHeight = 0;
     bool FRecalculatingForScrollBars = false;
     bool FFollowingScrollBars = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/grid/control/uiCustomGrid.h"
 
+#include "tests/support/ui/TestForms.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "tests/ui/grid/common/RefreshCountingNavigator.h"
 #include "ui/core/graphics/uiDrawParams.h"
@@ -12,6 +13,7 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 #include "ui/grid/view/uiGridViewOptions.h"
 #include "ui/grid/view/uiGridViewStyles.h"
+#include "vcl/forms/FormLoader.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,6 +86,53 @@ protected:
 
     std::vector<TuiCustomGridView*> LaidOut;
 };
+
+// A form whose description reads a grid with its levels, each naming the grid or a level as its parent.
+class TLevelsForm : public vcl::TForm {
+    RTL_DECLARE_CLASS(TLevelsForm, vcl::TForm)
+public:
+    using vcl::TForm::TForm;
+    TuiGrid* Grid = nullptr;
+    TuiGridLevel* Orders = nullptr;
+    TuiGridLevel* Lines = nullptr;
+    TuiGridLevel* Notes = nullptr;
+};
+
+TEST(GridLevelReadingTest, AFormDescriptionAttachesLevelsToTheGridAndToEachOther) {
+    auto form = ui_test::CreateTestForm<TLevelsForm>();
+    vcl::TFormDescription<TLevelsForm> description;
+    description.Components = {
+        vcl::Component<TuiGrid>(u"uiGrid1", u"", &TLevelsForm::Grid, {}),
+        vcl::Component<TuiGridLevel>(u"uiGrid1Level1", u"uiGrid1", &TLevelsForm::Orders,
+                                     [](TLevelsForm&, TuiGridLevel& level) { level.SetCaption(u"Orders"); }),
+        vcl::Component<TuiGridLevel>(u"uiGrid1Level2", u"uiGrid1Level1", &TLevelsForm::Lines, {}),
+        vcl::Component<TuiGridLevel>(u"uiGrid1Level3", u"uiGrid1Level1", &TLevelsForm::Notes, {}),
+    };
+    vcl::LoadForm(*form, description);
+    TuiGridLevel& root = form->Grid->Levels();
+    ASSERT_EQ(root.Count(), 1);
+    EXPECT_EQ(root.Items(0), form->Orders);
+    EXPECT_EQ(form->Orders->Caption(), u"Orders");
+    ASSERT_EQ(form->Orders->Count(), 2);
+    EXPECT_EQ(form->Orders->Items(0), form->Lines);
+    EXPECT_EQ(form->Orders->Items(1), form->Notes);
+    EXPECT_EQ(form->Orders->GetParentComponent(), form->Grid);
+    EXPECT_EQ(form->Lines->GetParentComponent(), form->Orders);
+    EXPECT_TRUE(form->Lines->HasParent());
+    EXPECT_EQ(form->Grid->ActiveLevel(), form->Orders);
+    // Handed another parent, a level leaves the first.
+    form->Notes->SetParentComponent(form->Lines);
+    EXPECT_EQ(form->Orders->Count(), 1);
+    EXPECT_EQ(form->Notes->Parent(), form->Lines);
+    // A level cannot sit inside itself or its own descendants, nor in something that holds no levels.
+    EXPECT_THROW(form->Orders->SetParentComponent(form->Notes), rtl::EInvalidOperation);
+    EXPECT_THROW(form->Orders->SetParentComponent(form->Orders), rtl::EInvalidOperation);
+    EXPECT_THROW(form->Lines->SetParentComponent(form.get()), rtl::EInvalidOperation);
+    EXPECT_EQ(form->Notes->Parent(), form->Lines);
+    EXPECT_EQ(form->Lines->Parent(), form->Orders);
+    // The form frees the levels it owns with the grid, whichever goes first.
+    form.reset();
+}
 
 TEST_F(GridTest, ANegativeDragOpeningWaitTimeIsStoredAsZero) {
     EXPECT_EQ(Grid->DragOpeningWaitTime(), 800);

@@ -5,6 +5,7 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
+#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"
 #include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"

@@ -68,7 +68,8 @@ public:
     // Clamped: negative gives 0, past the end the highest top that still fills the page. In grid mode a top outside
     // the record window scrolls the window first (ClampTopRecordIndex).
     void SetTopRecordIndex(int32_t value);
-    int32_t MaxTopRecordIndex();
+    // The record count less the rows a page shows up to the last one.
+    virtual int32_t MaxTopRecordIndex();
     // The rows a page shows whole from first down (or up to first); at least the first when it is cut.
     virtual int32_t PageVisibleRecordCount(int32_t first, bool downward) = 0;
     // From the top record down.

@@ -6,6 +6,8 @@
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "ui/grid/common/uiGridFlagScope.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -421,6 +423,10 @@ void TuiGridEditingController::EditAfterKeyDown(uint16_t& key, vcl::TShiftState 
 }
 
 void TuiGridEditingController::EditExit() {
+    // The editor is a window of the grid's own: the focus leaving it may leave the grid.
+    if (TuiCustomGrid* grid = TableView().Grid()) {
+        grid->SetControlFocused(false);
+    }
     if (FHiding || FEditedItem == nullptr) {
         return;
     }

@@ -22,19 +22,6 @@ class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
 class TuiTimer;
 
-// Sets a flag for a scope and gives it back its value after, however the scope ends.
-class TuiGridFlagScope {
-public:
-    explicit TuiGridFlagScope(bool& flag) : FFlag(flag), FSaved(flag) { FFlag = true; }
-    TuiGridFlagScope(const TuiGridFlagScope&) = delete;
-    TuiGridFlagScope& operator=(const TuiGridFlagScope&) = delete;
-    ~TuiGridFlagScope() { FFlag = FSaved; }
-
-private:
-    bool& FFlag;
-    bool FSaved;
-};
-
 class TuiGridEditingController {
 public:
     explicit TuiGridEditingController(TuiCustomGridTableController& controller);

@@ -1,19 +1,26 @@
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ui {
 
 int PageVisibleRecordCount(std::span<const int> recordHeights, int contentHeight, int first, bool downward) {
-    const int count = static_cast<int>(recordHeights.size());
-    if (contentHeight <= 0 || first < 0 || first >= count) {
+    return PageVisibleRecordCount(
+        static_cast<int>(recordHeights.size()), [recordHeights](int record) { return recordHeights[record]; },
+        contentHeight, first, downward);
+}
+
+int PageVisibleRecordCount(int recordCount, const std::function<int(int record)>& heightOf, int contentHeight,
+                           int first, bool downward) {
+    if (contentHeight <= 0 || first < 0 || first >= recordCount) {
         return 0;
     }
     const int step = downward ? 1 : -1;
     int visible = 0;
-    int used = 0;
-    for (int record = first; record >= 0 && record < count; record += step) {
-        used += std::max(recordHeights[record], 1);
+    int64_t used = 0;
+    for (int record = first; record >= 0 && record < recordCount; record += step) {
+        used += std::max(heightOf(record), 1);
         if (used > contentHeight) {
             break;
         }

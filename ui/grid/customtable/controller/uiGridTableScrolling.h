@@ -3,6 +3,7 @@
 // it, the highest top record that still fills the page, the top record a wanted one is clamped to, the tops the page
 // keys scroll to, and the horizontal position clamped to the data width.
 
+#include <functional>
 #include <span>
 
 namespace ui {
@@ -10,6 +11,9 @@ namespace ui {
 // The records shown whole from first down (or from first up) in contentHeight; when not even one is whole, that one.
 // 0 without records, without height or for a first record outside the records. A height below 1 counts as 1.
 int PageVisibleRecordCount(std::span<const int> recordHeights, int contentHeight, int first, bool downward);
+// The same over recordCount records whose heights heightOf answers, asked only for the records it stacks.
+int PageVisibleRecordCount(int recordCount, const std::function<int(int record)>& heightOf, int contentHeight,
+                           int first, bool downward);
 
 // The record count less the records a page shows up to the last record: the highest top that fills the page.
 int MaxTopRecordIndex(int recordCount, int fittingUpToLast);

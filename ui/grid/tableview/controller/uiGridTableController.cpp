@@ -14,7 +14,10 @@
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableMeasuringLayout.h"
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -166,10 +169,39 @@ TuiGridPlacementSpot TuiGridTableController::SpotIn(const TuiGridTablePlacement&
 }
 
 int32_t TuiGridTableController::PageVisibleRecordCount(int32_t first, bool downward) {
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(GridTableView().ViewInfo());
+    if (viewInfo.CanMeasureRows()) {
+        return TuiGridTableMeasuringLayout(viewInfo, first, downward)
+            .VisibleCount(viewInfo.Placement().RowsAreaBounds.Height());
+    }
     const TuiGridTableMeasures measures = Measures();
     const int32_t contentHeight = measures.ClientBounds.Height() - measures.GroupByBoxHeight -
                                   measures.FilterBarHeight - measures.HeaderHeight - measures.FooterHeight;
     return ui::PageVisibleRecordCount(measures.RecordHeights, contentHeight, first, downward);
+}
+
+bool TuiGridTableController::IsLastDetailPartlyVisible(bool whenAlone) const {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    if (viewInfo == nullptr || !GridTableView().IsMaster() || viewInfo->RowCount() == 0 ||
+        (viewInfo->RowCount() == 1 && !whenAlone)) {
+        return false;
+    }
+    const int32_t lastRow = viewInfo->Rows(viewInfo->RowCount() - 1).RowIndex();
+    TuiGridDetailsSiteViewInfo* details = viewInfo->MasterRowDetails().SiteOfRow(lastRow);
+    if (lastRow != DataController().GetRowCount() - 1 || details == nullptr || details->FullyVisible()) {
+        return false;
+    }
+    auto* detail = dynamic_cast<TuiGridTableView*>(details->GetActiveGridView());
+    return detail != nullptr && detail->IsVisible() && !detail->Controller().IsDataFullyVisible();
+}
+
+int32_t TuiGridTableController::MaxTopRecordIndex() {
+    return IsLastDetailPartlyVisible(false) ? TopRecordIndex() + 1 : TuiCustomGridTableController::MaxTopRecordIndex();
+}
+
+bool TuiGridTableController::IsDataFullyVisible() {
+    const int32_t count = DataController().GetRowCount();
+    return TopRecordIndex() == 0 && PageVisibleRecordCount(0, true) >= count && !IsLastDetailPartlyVisible(false);
 }
 
 void TuiGridTableController::SetLeftPos(int32_t value) {
@@ -225,8 +257,8 @@ void TuiGridTableController::InitScrollBarsParameters() {
     const int32_t clientWidth = ContentWidth(measures);
     site.SetScrollBarInfo(sbHorizontal, 0, TableDataWidth(measures.ColumnWidths) - 1, HorzScrollStep, clientWidth,
                           clientWidth > 0 ? FLeftPos : -1, true, true);
-    site.SetScrollBarInfo(sbVertical, 0, ScrollBarRecordCount() - 1, 1, VisibleRecordCount(), ScrollBarPos(), true,
-                          true);
+    const int32_t recordCount = ScrollBarRecordCount() + (IsLastDetailPartlyVisible(false) ? 1 : 0);
+    site.SetScrollBarInfo(sbVertical, 0, recordCount - 1, 1, VisibleRecordCount(), ScrollBarPos(), true, true);
 }
 
 void TuiGridTableController::ScrollHorizontally(TScrollCode code, int32_t& position) {

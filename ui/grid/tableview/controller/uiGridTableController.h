@@ -19,6 +19,7 @@
 
 namespace ui {
 
+class TuiCustomGridDragOpenInfo;
 class TuiGridColumn;
 class TuiGridDataCellViewInfo;
 class TuiGridDragScrolling;
@@ -49,7 +50,17 @@ public:
     int32_t FooterHeight() const;
     int32_t GroupByBoxHeight() const;
     int32_t FilterBarHeight() const;
+    // Measured by a layout that is never shown once the view is laid out, as rows may differ in height; before,
+    // every row counts a data row's height.
     int32_t PageVisibleRecordCount(int32_t first, bool downward) override;
+    // The last row shown is the last row, an expanded master row whose shown detail the rows area cuts while the
+    // detail does not show all its own rows; more than one row is shown, or whenAlone. The top may then go one
+    // further, and the scroll bar has one more position, so that the detail can be scrolled into view.
+    bool IsLastDetailPartlyVisible(bool whenAlone) const;
+    int32_t MaxTopRecordIndex() override;
+    // Every row shows whole from the first: the top is the first row, a page shows them all, and no last detail is
+    // cut.
+    bool IsDataFullyVisible();
     // The width right of the indicator: what the columns scroll in.
     static int32_t ContentWidth(const TuiGridTableMeasures& measures);
 
@@ -78,7 +89,7 @@ public:
     vcl::TCursor GetCursor(int32_t x, int32_t y) const override;
     // Near the rows area's edges a drag scrolls the view; the row under it is highlighted or focused.
     // A drag over the rows scrolls at the edges, rests on a row, and held over a collapsed row's expand button opens
-    // the row after the grid's DragOpeningWaitTime.
+    // the row after the grid's DragOpeningWaitTime, held over a tab of a row's details shows that tab's detail.
     void DragOver(vcl::TPoint point, vcl::TDragState state) override;
     void DragDrop(vcl::TPoint point) override;
     // Horizontal: the data width in pixels, 10 a line, the client width a page, at LeftPos. Vertical: the rows, one a
@@ -159,7 +170,9 @@ protected:
     void AdjustCustomizationFormBounds(vcl::TRect& bounds) const override;
 
 private:
-    void DragOpenExpandButton(vcl::TPoint point, vcl::TDragState state);
+    // What a drag held at point opens: the tab of an expanded row's details there, or a collapsed row's expand
+    // button; nullptr for anything else.
+    std::unique_ptr<TuiCustomGridDragOpenInfo> DragOpenInfoAt(vcl::TPoint point);
     friend class TuiGridPullFocusing;
     friend class TuiGridDragScrolling;
     // Pixels a line of the horizontal bar, or Left and Right without a cell to step to, scroll.

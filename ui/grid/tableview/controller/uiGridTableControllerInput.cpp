@@ -12,9 +12,11 @@
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
+#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/control/uiCustomGrid.h"
-#include "ui/grid/customtable/controller/uiGridDragOpenInfoExpand.h"
+#include "ui/grid/control/uiGridLevelTabControl.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
+#include "ui/grid/customtable/controller/uiGridRowDragOpenInfos.h"
 #include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/data/uiGridRecordHitTests.h"
@@ -883,23 +885,27 @@ bool TuiGridTableController::CheckColumnHeaderHint(vcl::TPoint point) {
 void TuiGridTableController::DragOver(vcl::TPoint point, vcl::TDragState state) {
     FDragScrolling->DragOver(point, state);
     DragOverRow(DataRowAt(point), state);
-    DragOpenExpandButton(point, state);
+    TuiCustomGrid* grid = GridView().Grid();
+    if (grid != nullptr && grid->DragOpening()) {
+        grid->Controller().DragOpen(state == vcl::dsDragLeave ? nullptr : DragOpenInfoAt(point));
+    }
 }
 
-void TuiGridTableController::DragOpenExpandButton(vcl::TPoint point, vcl::TDragState state) {
-    TuiCustomGrid* grid = GridView().Grid();
-    if (grid == nullptr || !grid->DragOpening()) {
-        return;
+std::unique_ptr<TuiCustomGridDragOpenInfo> TuiGridTableController::DragOpenInfoAt(vcl::TPoint point) {
+    if (const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo()) {
+        if (TuiGridDetailsSiteViewInfo* details = viewInfo->MasterRowDetails().SiteAt(point)) {
+            auto* tab = dynamic_cast<TuiGridDetailsSiteTabHitTest*>(details->GetHitTest(point));
+            return tab && tab->Level() ? std::make_unique<TuiGridDragOpenInfoMasterDataRowTab>(
+                                             GridTableView(), details->RowIndex(), tab->Level()->Index())
+                                       : nullptr;
+        }
     }
-    std::unique_ptr<TuiCustomGridDragOpenInfo> info;
-    auto* button = state == vcl::dsDragLeave
-                       ? nullptr
-                       : dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    auto* button = dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
     const TuiCustomGridRecord* record = button ? button->GridRecord() : nullptr;
     if (record && record->GetExpandable() && !record->GetExpanded()) {
-        info = std::make_unique<TuiGridDragOpenInfoExpand>(GridTableView(), button->RowIndex());
+        return std::make_unique<TuiGridDragOpenInfoExpand>(GridTableView(), button->RowIndex());
     }
-    grid->Controller().DragOpen(std::move(info));
+    return nullptr;
 }
 
 void TuiGridTableController::DragDrop(vcl::TPoint point) {

@@ -9,6 +9,7 @@
 #include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
+#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/filtering/uiGridFilterValueList.h"

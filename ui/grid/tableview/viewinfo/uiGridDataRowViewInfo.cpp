@@ -13,6 +13,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupSummaryCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
@@ -20,6 +21,7 @@
 #include "ui/grid/view/uiGridSite.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -122,9 +124,26 @@ int32_t TuiGridDataRowViewInfo::IndentCount() const {
     return groupRow ? groupRow->Level() : FTableViewInfo.LevelCount();
 }
 
-// An indent beside the footers reaches down to the first footer that starts left of it.
+vcl::TRect TuiGridDataRowViewInfo::ExpandCellBounds() const {
+    const int32_t levelCount = FTableViewInfo.LevelCount();
+    if (GroupRow() != nullptr || !FTableViewInfo.TableView().IsMaster() || levelCount == 0) {
+        return {};
+    }
+    vcl::TRect bounds = BodyBounds();
+    bounds.Left = IndentsRight(levelCount - 1);
+    bounds.Right = bounds.Left + FTableViewInfo.LevelIndent();
+    const std::optional<int32_t> detailsBottom = FTableViewInfo.MasterRowDetails().DetailsBottom(FRowIndex);
+    bounds.Bottom = detailsBottom.value_or(bounds.Bottom);
+    return bounds;
+}
+
+// An indent beside the footers reaches down to the first footer that starts left of it; a master row's expand
+// button's indent reaches down beside its details.
 TuiGridLevelIndentRects TuiGridDataRowViewInfo::LevelIndent(int32_t level) const {
     vcl::TRect bounds = BodyBounds();
+    if (level == IndentCount() - 1 && !ExpandCellBounds().IsEmpty()) {
+        bounds.Bottom = ExpandCellBounds().Bottom;
+    }
     bounds.Bottom -= FTableViewInfo.HasClosingLine(FRowIndex) ? TuiGridTableViewInfo::GridLineWidth : 0;
     const bool besideFooters = FFooters && FFooters->IndentBottom(level, Bounds().Bottom) > bounds.Bottom;
     if (besideFooters) {

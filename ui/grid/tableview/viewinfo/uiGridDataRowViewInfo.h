@@ -67,6 +67,8 @@ public:
     vcl::TRect ClosingLineBounds() const;
     // The separator at the bottom of an Office 2003 group row, else empty.
     vcl::TRect Office11SeparatorBounds() const;
+    // A master row's indent for its expand button, down beside its details while they show; empty for other rows.
+    vcl::TRect ExpandCellBounds() const;
     // Empty unless a group or master row can expand.
     const vcl::TRect& ExpandButtonBounds() const { return FExpandButtonBounds; }
     // The data controller's focused row.

@@ -76,7 +76,11 @@ void TuiGridDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level) {
 }
 
 bool TuiGridDetailsSiteViewInfo::IsAtMaxDetailHeight() const {
-    return Level().MaxDetailHeight() != 0 && Height() == Level().MaxDetailHeight();
+    return IsAtMaxDetailHeight(Height());
+}
+
+bool TuiGridDetailsSiteViewInfo::IsAtMaxDetailHeight(int32_t height) const {
+    return Level().MaxDetailHeight() != 0 && height == Level().MaxDetailHeight();
 }
 
 TuiCustomGridView* TuiGridDetailsSiteViewInfo::GetActiveGridViewValue() const {
@@ -122,6 +126,7 @@ TuiGridMasterRowDetails::~TuiGridMasterRowDetails() = default;
 void TuiGridMasterRowDetails::Reset() {
     Clear();
     FDataHeights.clear();
+    FWholeDetailsHeights.clear();
 }
 
 void TuiGridMasterRowDetails::HandOver(TuiGridDetailsSiteViewInfo& site) const {
@@ -156,22 +161,64 @@ void TuiGridMasterRowDetails::AddHeights(std::vector<int32_t>& heights, int32_t 
     if (!view.IsMaster()) {
         return;
     }
-    TuiCustomDataController& controller = view.DataController();
-    const int32_t groupingCount = controller.Groups().GroupingFieldCount();
     int64_t filled = 0;
     for (auto row = static_cast<size_t>(std::max(topRowIndex, 0)); row < heights.size() && filled < rowsAreaHeight;
          ++row) {
         const auto rowIndex = static_cast<int32_t>(row);
-        const TuiRowInfo info = controller.GetRowInfo(rowIndex);
-        if (!FRows.contains(rowIndex) && info.Level >= groupingCount && controller.IsDetailExpanded(info.RecordIndex)) {
+        if (!FRows.contains(rowIndex) && IsExpandedDataRow(rowIndex)) {
             const int32_t dataHeight = FDataHeights.try_emplace(rowIndex, heights[row]).first->second;
             const auto rest = static_cast<int32_t>(std::max<int64_t>(rowsAreaHeight - filled - dataHeight, 0));
             TSitePtr site = CreateSite(rowIndex, rest);
-            heights[row] = dataHeight + site->CalculateHeight() + BottomLineHeight();
-            FRows[rowIndex] = TRowDetails{std::move(site), dataHeight};
+            const int32_t siteHeight = site->CalculateHeight();
+            heights[row] = dataHeight + siteHeight + BottomLineHeight();
+            FRows[rowIndex] = TRowDetails{std::move(site), dataHeight, siteHeight, rowIndex == topRowIndex};
         }
         filled += heights[row];
     }
+}
+
+bool TuiGridMasterRowDetails::IsExpandedDataRow(int32_t rowIndex) const {
+    const TuiCustomDataController& controller = FViewInfo.TableView().DataController();
+    const TuiRowInfo info = controller.GetRowInfo(rowIndex);
+    return info.Level >= controller.Groups().GroupingFieldCount() && controller.IsDetailExpanded(info.RecordIndex);
+}
+
+int32_t TuiGridMasterRowDetails::NormalHeight(int32_t rowIndex, int32_t height) const {
+    const auto found = FRows.find(rowIndex);
+    if (found == FRows.end()) {
+        return height;
+    }
+    const TRowDetails& details = found->second;
+    const TuiGridDetailsSiteViewInfo& site = *details.Site;
+    if (!site.FullyVisible() && !details.FirstShown && !site.IsAtMaxDetailHeight(details.SiteHeight)) {
+        return NotFittingRowHeight;
+    }
+    return details.DataHeight + site.NormalHeight() + BottomLineHeight();
+}
+
+int32_t TuiGridMasterRowDetails::WholeHeight(int32_t rowIndex, int32_t height) {
+    if (FRows.contains(rowIndex)) {
+        return NormalHeight(rowIndex, height);
+    }
+    if (!FViewInfo.TableView().IsMaster() || !IsExpandedDataRow(rowIndex)) {
+        return height;
+    }
+    const auto measured = FDataHeights.find(rowIndex);
+    const int32_t dataHeight = measured == FDataHeights.end() ? height : measured->second;
+    return dataHeight + WholeDetailsHeight(rowIndex);
+}
+
+int32_t TuiGridMasterRowDetails::WholeDetailsHeight(int32_t rowIndex) {
+    auto [found, added] = FWholeDetailsHeights.try_emplace(rowIndex, 0);
+    if (added) {
+        // A site of its own, which tells what it would take uncut; the row's cache item keeps its state for the sites
+        // that show.
+        TSitePtr site = TuiCustomGridDetailsSiteViewInfo::Create<TuiGridDetailsSiteViewInfo>(
+            FViewInfo, rowIndex, FViewInfo.Placement().RowsAreaBounds.Height());
+        site->CalculateHeight();
+        found->second = site->NormalHeight() + BottomLineHeight();
+    }
+    return found->second;
 }
 
 int32_t TuiGridMasterRowDetails::DataHeight(int32_t rowIndex, int32_t height) const {
@@ -225,6 +272,23 @@ void TuiGridMasterRowDetails::Calculate(const std::vector<TuiGridRowPlacement>& 
 TuiGridDetailsSiteViewInfo* TuiGridMasterRowDetails::SiteOfRow(int32_t rowIndex) const {
     const auto found = FRows.find(rowIndex);
     return found == FRows.end() ? nullptr : found->second.Site.get();
+}
+
+std::optional<int32_t> TuiGridMasterRowDetails::DetailsBottom(int32_t rowIndex) const {
+    const auto found = FRows.find(rowIndex);
+    if (found == FRows.end() || !found->second.Calculated) {
+        return std::nullopt;
+    }
+    return found->second.Site->Bounds().Bottom + BottomLineHeight();
+}
+
+TuiGridDetailsSiteViewInfo* TuiGridMasterRowDetails::SiteAt(vcl::TPoint point) const {
+    for (const auto& [rowIndex, details] : FRows) {
+        if (details.Calculated && details.Site->Bounds().Contains(point)) {
+            return details.Site.get();
+        }
+    }
+    return nullptr;
 }
 
 int32_t TuiGridMasterRowDetails::BottomLineHeight() const {

@@ -40,8 +40,9 @@ public:
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const override;
     // The record shows level's detail from now on.
     void ActiveLevelChanged(TuiGridLevel& level) override;
-    // The level limits the details and they reached the limit.
+    // The level limits the details and they reached the limit (at the site's height, or at height).
     bool IsAtMaxDetailHeight() const;
+    bool IsAtMaxDetailHeight(int32_t height) const;
 
 protected:
     // The record's clone of the active level, brought up to date with its pattern first.
@@ -63,6 +64,10 @@ private:
 
 class TuiGridMasterRowDetails {
 public:
+    // The normal height of a row shown below the first whose details the rows area cuts: so high that no page counts
+    // the row as shown whole.
+    static constexpr int32_t NotFittingRowHeight = 0x3FFFFFFF;
+
     explicit TuiGridMasterRowDetails(TuiGridTableViewInfo& viewInfo) : FViewInfo(viewInfo) {}
     ~TuiGridMasterRowDetails();
     TuiGridMasterRowDetails(const TuiGridMasterRowDetails&) = delete;
@@ -76,6 +81,12 @@ public:
     void AddHeights(std::vector<int32_t>& heights, int32_t topRowIndex, int32_t rowsAreaHeight);
     // The row's height without its details.
     int32_t DataHeight(int32_t rowIndex, int32_t height) const;
+    // The height a laid-out expanded row needs whole: its details uncut; NotFittingRowHeight when the rows area cuts
+    // them and the row is not the first shown, unless the level's MaxDetailHeight cut them. Other rows: height.
+    int32_t NormalHeight(int32_t rowIndex, int32_t height) const;
+    // The height an expanded row needs whole: a laid-out row's NormalHeight; one not laid out has its details
+    // measured once per layout through a site that is never shown. Height, which holds no details, for other rows.
+    int32_t WholeHeight(int32_t rowIndex, int32_t height);
     // A row's placement cut to its data part.
     TuiGridRowPlacement DataPart(const TuiGridRowPlacement& placement) const;
     // Lays each site out under its row's data part in rows (full placements), right of the level indents; the sites
@@ -85,6 +96,10 @@ public:
                    std::optional<int32_t> keptRowsMove = std::nullopt);
     // nullptr for a collapsed row or one not laid out.
     TuiGridDetailsSiteViewInfo* SiteOfRow(int32_t rowIndex) const;
+    // The bottom of a laid-out row's details with their closing grid line; nullopt without laid-out details.
+    std::optional<int32_t> DetailsBottom(int32_t rowIndex) const;
+    // The laid-out site whose bounds hold point, or nullptr.
+    TuiGridDetailsSiteViewInfo* SiteAt(vcl::TPoint point) const;
     // The laid-out sites from the top row down.
     std::vector<TuiGridDetailsSiteViewInfo*> Sites() const;
     // The grid lines closing the laid-out details at their bottom, when the view draws horizontal grid lines.
@@ -95,9 +110,16 @@ private:
     struct TRowDetails {
         TSitePtr Site;
         int32_t DataHeight = 0;
+        int32_t SiteHeight = 0;
+        // The first row the layout shows: its details are cut rather than the row left out.
+        bool FirstShown = false;
         bool Calculated = false;
         vcl::TRect BottomLine;
     };
+    bool IsExpandedDataRow(int32_t rowIndex) const;
+    // The height of the details of a row not laid out, uncut (MaxDetailHeight still applies), with their closing
+    // grid line.
+    int32_t WholeDetailsHeight(int32_t rowIndex);
     // Hands the site's tab state to its row's cache item; the site goes afterwards.
     void HandOver(TuiGridDetailsSiteViewInfo& site) const;
     // Every site goes, each handing its state over first.
@@ -110,6 +132,8 @@ private:
     std::map<int32_t, TRowDetails> FRows;
     // The heights without details of the expanded rows measured in this layout, also after their sites went.
     std::map<int32_t, int32_t> FDataHeights;
+    // The uncut details heights of expanded rows measured for pages in this layout.
+    std::map<int32_t, int32_t> FWholeDetailsHeights;
 };
 
 } // namespace ui

@@ -381,6 +381,7 @@ void TuiGridTablePainter::DrawRecords() {
         const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
         DrawRowFocusRect(row);
         ExcludeFromBackground(row.Bounds());
+        ExcludeFromBackground(row.ExpandCellBounds());
     }
     // An expanded master row's details: their frame and background; the detail view's window paints itself.
     for (TuiGridDetailsSiteViewInfo* details : viewInfo.MasterRowDetails().Sites()) {

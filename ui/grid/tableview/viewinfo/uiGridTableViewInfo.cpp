@@ -36,6 +36,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
+#include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/system/ExceptionHook.h"
 
@@ -357,8 +358,19 @@ void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& h
     }
     fullyVisible = content <= maxSize.cy;
     height = static_cast<int32_t>(std::clamp<int64_t>(content, 0, maxSize.cy));
+    const int32_t contentHeight = height;
     TuiCustomGridViewInfo::CalculateHeight(maxSize, height, fullyVisible);
     TableView().NavigatorSite().AddToWantedHeight(height);
+    // The bars and the navigator take the same beside all the rows.
+    SetWantedHeight(static_cast<int32_t>(std::clamp<int64_t>(content + height - contentHeight, 0, INT32_MAX)));
+}
+
+void TuiGridTableViewInfo::ControlFocusChanged() {
+    for (TuiGridDetailsSiteViewInfo* details : FMasterRowDetails->Sites()) {
+        if (TuiCustomGridView* detail = details->GetActiveGridView()) {
+            detail->Controller().ControlFocusChanged();
+        }
+    }
 }
 
 void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {
@@ -514,24 +526,41 @@ int32_t TuiGridTableViewInfo::RowFootersHeight(int32_t rowIndex, bool measured) 
 
 void TuiGridTableViewInfo::MeasureRecordHeightsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight) {
     TuiGridDataRowHeights heights(*this);
-    const TuiCustomDataController& controller = GridView().DataController();
-    const int32_t groupingCount = controller.Groups().GroupingFieldCount();
-    const bool autoHeight = AutoDataRowHeight();
     int64_t filled = 0;
     for (size_t row = static_cast<size_t>(std::max(topRecordIndex, 0));
          row < FRecordHeightMeasured.size() && filled < rowsAreaHeight; ++row) {
-        const auto rowIndex = static_cast<int32_t>(row);
-        const bool groupRow = controller.GetRowInfo(rowIndex).Level < groupingCount;
-        if (!FRecordHeightMeasured[row] && !groupRow) {
-            FPreviewHeights[row] = FPreviewEditor ? heights.PreviewHeight(rowIndex) : 0;
-            FRecordHeights[row] = (autoHeight ? heights.RowHeight(rowIndex) : FDataRowHeight) + FPreviewHeights[row] +
-                                  RowBottomHeight(rowIndex) + RowFootersHeight(rowIndex, HasMultiLineGroupFooters());
-        } else if (!FRecordHeightMeasured[row] && HasMultiLineGroupFooters()) {
-            FRecordHeights[row] += RowFootersHeight(rowIndex, true) - RowFootersHeight(rowIndex, false);
-        }
-        FRecordHeightMeasured[row] = true;
+        MeasureRecordHeight(heights, row);
         filled += FRecordHeights[row];
     }
+}
+
+void TuiGridTableViewInfo::MeasureRecordHeight(TuiGridDataRowHeights& heights, size_t row) {
+    if (row >= FRecordHeightMeasured.size() || FRecordHeightMeasured[row]) {
+        return;
+    }
+    const auto rowIndex = static_cast<int32_t>(row);
+    const TuiCustomDataController& controller = GridView().DataController();
+    if (controller.GetRowInfo(rowIndex).Level >= controller.Groups().GroupingFieldCount()) {
+        FPreviewHeights[row] = FPreviewEditor ? heights.PreviewHeight(rowIndex) : 0;
+        FRecordHeights[row] = (AutoDataRowHeight() ? heights.RowHeight(rowIndex) : FDataRowHeight) +
+                              FPreviewHeights[row] + RowBottomHeight(rowIndex) +
+                              RowFootersHeight(rowIndex, HasMultiLineGroupFooters());
+    } else if (HasMultiLineGroupFooters()) {
+        FRecordHeights[row] += RowFootersHeight(rowIndex, true) - RowFootersHeight(rowIndex, false);
+    }
+    FRecordHeightMeasured[row] = true;
+}
+
+bool TuiGridTableViewInfo::CanMeasureRows() const {
+    return IsCalculated() && !IsCalculating() &&
+           FRecordHeights.size() == static_cast<size_t>(GridView().DataController().GetRowCount());
+}
+
+int32_t TuiGridTableViewInfo::WholeRowHeight(int32_t rowIndex) {
+    const auto row = static_cast<size_t>(rowIndex);
+    TuiGridDataRowHeights heights(*this);
+    MeasureRecordHeight(heights, row);
+    return FMasterRowDetails->WholeHeight(rowIndex, FRecordHeights.at(row));
 }
 
 // The tallest caption of the column headers, each laid out at its width before the header band is placed; without

@@ -23,6 +23,7 @@ class TuiCustomGridTableItem;
 class TuiGridColumn;
 class TuiGridColumnCellEditor;
 class TuiGridColumnHeaderViewInfo;
+class TuiGridDataRowHeights;
 class TuiGridDataRowViewInfo;
 class TuiGridFilterBarViewInfo;
 class TuiGridFooterViewInfo;
@@ -158,6 +159,8 @@ public:
     // The navigator bar's strip or its share of the horizontal scroll bar.
     void AdjustClientBounds(vcl::TRect& bounds) const override;
     void AdjustHScrollBarBounds(vcl::TRect& bounds) const override;
+    // The grid's focus reaches the details the rows show.
+    void ControlFocusChanged() override;
     // The navigator's share of the wanted width comes with the scroll bars'.
     void CalculateWidth(const vcl::TSize& maxSize, int32_t& width) override;
 
@@ -170,6 +173,11 @@ public:
     // paints or hit-tests through it before the view is laid out again.
     void ItemRemoving(const TuiCustomGridTableItem* item);
 
+    // The layout knows the view's rows: it is laid out, not laying out now, for the rows the view has.
+    bool CanMeasureRows() const;
+    // The height the row needs to be shown whole (measured when it was not yet): an expanded master row with its
+    // details uncut. Only while CanMeasureRows.
+    int32_t WholeRowHeight(int32_t rowIndex);
     // Follows the controller's top record: the rows still shown are kept and moved, the others made; when the top
     // moved by as many records as are laid out everything is placed anew. Answers the pixels the kept rows moved (0
     // when none were kept).
@@ -193,6 +201,8 @@ private:
     // Measures the data rows whose cells or previews set their heights from a top record down over the rows area's
     // height: the rows that are laid out, and no others.
     void MeasureRecordHeightsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight);
+    // Measures the row's height once per layout, when its cells or previews set it.
+    void MeasureRecordHeight(TuiGridDataRowHeights& heights, size_t row);
     bool MeasuresRecordHeights() const;
     // Group footers whose cells wrap their texts: each row's are measured with its texts.
     bool HasMultiLineGroupFooters() const;

@@ -12,6 +12,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Messages.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,29 @@ protected:
     TuiGridLevel* Payments = nullptr;
     TuiGridTableView* Shown = nullptr;
 };
+
+TEST_F(GridMasterDetailKeysTest, TheGridHoldsTheFocusFromItsFirstFocusedSiteUntilTheFocusLeavesThemAll) {
+    auto* other = new vcl::TEdit(Form.get());
+    other->SetParent(Form.get());
+    other->SetAlign(vcl::alBottom);
+    ui_test::ProcessPendingMessages();
+    other->SetFocus();
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Grid->IsControlFocused());
+    FocusOrder(1);
+    EXPECT_TRUE(Grid->IsControlFocused());
+    // From the master's site into the detail's and back the grid keeps the focus.
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Shown->IsFocused());
+    EXPECT_TRUE(Grid->IsControlFocused());
+    FocusOrder(0);
+    EXPECT_TRUE(Grid->IsControlFocused());
+    other->SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(other->Focused());
+    EXPECT_FALSE(Grid->IsControlFocused());
+}
 
 TEST_F(GridMasterDetailKeysTest, DownFromAnExpandedRowEntersItsDetailAtItsFirstRow) {
     struct TCase {

@@ -6,12 +6,14 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/objects/uxException.h"
 #include "ui/grid/control/uiGridDetailsSiteTabs.h"
 #include "ui/grid/control/uiGridLevelTabControl.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
@@ -83,6 +85,149 @@ TEST_F(GridMasterRowDetailsTest, MaxDetailHeightCapsTheDetails) {
     Layout();
     EXPECT_EQ(DetailsOf(0)->Height(), 150);
     EXPECT_TRUE(DetailsOf(0)->IsAtMaxDetailHeight());
+}
+
+TEST_F(GridMasterRowDetailsTest, ASecondRowWhoseDetailsDoNotFitDoesNotFitAtAll) {
+    FillLines(1, 40);
+    Expand(1);
+    TuiGridTableViewInfo& viewInfo = Layout();
+    ASSERT_NE(DetailsOf(1), nullptr);
+    ASSERT_FALSE(DetailsOf(1)->FullyVisible());
+    const int32_t dataHeight = viewInfo.Rows(0).Bounds().Height();
+    const TuiGridMasterRowDetails& details = viewInfo.MasterRowDetails();
+    EXPECT_EQ(details.NormalHeight(1, 20), 1073741823);
+    EXPECT_EQ(details.NormalHeight(0, 20), 20);
+    // Shown first, the row keeps the height it needs: its data and the details uncut with their grid line.
+    Orders->Controller().SetTopRecordIndex(1);
+    Layout();
+    ASSERT_NE(DetailsOf(1), nullptr);
+    EXPECT_FALSE(DetailsOf(1)->FullyVisible());
+    EXPECT_EQ(details.NormalHeight(1, 20), dataHeight + DetailsOf(1)->NormalHeight() + 1);
+    EXPECT_GT(DetailsOf(1)->NormalHeight(), DetailsOf(1)->Height());
+    // Details that the level's MaxDetailHeight cut fit as they are.
+    Orders->Controller().SetTopRecordIndex(0);
+    OrdersLevel->SetMaxDetailHeight(150);
+    Layout();
+    ASSERT_TRUE(DetailsOf(1)->IsAtMaxDetailHeight());
+    EXPECT_EQ(details.NormalHeight(1, 20), dataHeight + 150 + 1);
+}
+
+TEST_F(GridMasterRowDetailsTest, PagesCountTheRowsShownWholeWithTheirDetailsUncut) {
+    Orders->DataController().SetRecordCount(30);
+    FillLines(1, 3);
+    FillLines(28, 3);
+    Expand(1);
+    Expand(28);
+    TuiGridTableViewInfo& viewInfo = Layout();
+    TuiGridTableController& controller = Orders->Controller();
+    const int32_t rowsBottom = viewInfo.Placement().RowsAreaBounds.Bottom;
+    int32_t whole = 0;
+    while (whole < viewInfo.RowCount() && viewInfo.Rows(whole).Bounds().Bottom <= rowsBottom &&
+           (DetailsOf(whole) == nullptr || DetailsOf(whole)->Bounds().Bottom < rowsBottom)) {
+        ++whole;
+    }
+    ASSERT_GT(whole, 2);
+    EXPECT_EQ(controller.PageVisibleRecordCount(0, true), whole);
+    // Up to the last row the expanded row 28 takes its details' room: fewer rows than a page of data rows.
+    const int32_t dataRowsPage = viewInfo.Placement().RowsAreaBounds.Height() / viewInfo.Rows(0).Bounds().Height();
+    const int32_t upward = controller.PageVisibleRecordCount(29, false);
+    EXPECT_LT(upward, dataRowsPage);
+    EXPECT_GE(upward, 2);
+    EXPECT_EQ(controller.MaxTopRecordIndex(), 30 - upward);
+    // Measuring laid nothing out: the shown rows and the shown detail stay as they were.
+    const TuiGridDataRowViewInfo* firstRow = &viewInfo.Rows(0);
+    const vcl::TRect detailsBounds = DetailsOf(1)->Bounds();
+    controller.PageVisibleRecordCount(20, true);
+    controller.PageVisibleRecordCount(29, false);
+    EXPECT_EQ(&viewInfo.Rows(0), firstRow);
+    EXPECT_EQ(DetailsOf(1)->Bounds(), detailsBounds);
+    EXPECT_TRUE(LinesOf(1)->IsVisible());
+    EXPECT_NE(LinesOf(28)->Site().Parent(), &Orders->Site());
+    EXPECT_EQ(LinesOf(1)->Site().BoundsRect(), DetailsOf(1)->GetClientBounds());
+    // Scrolled to the end, the expanded row and the rows after it show whole.
+    controller.SetTopRecordIndex(100);
+    EXPECT_EQ(controller.TopRecordIndex(), 30 - upward);
+    ASSERT_NE(DetailsOf(28), nullptr);
+    EXPECT_TRUE(DetailsOf(28)->FullyVisible());
+}
+
+TEST_F(GridMasterRowDetailsTest, ACutLastDetailLetsTheTopGoOneFurtherAndGivesTheBarOneMorePosition) {
+    Grid->SetAlign(vcl::alClient);
+    FillLines(0, 1);
+    TuiGridTableView* lastLines = FillLines(OrderCount - 1, 40);
+    ui_test::PumpMessages(50);
+    TuiGridTableController& controller = Orders->Controller();
+    EXPECT_FALSE(controller.IsLastDetailPartlyVisible(false));
+    Expand(OrderCount - 1);
+    ui_test::PumpMessages(50);
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+    ASSERT_EQ(viewInfo.RowCount(), OrderCount);
+    ASSERT_TRUE(lastLines->IsVisible());
+    EXPECT_FALSE(lastLines->Controller().IsDataFullyVisible());
+    EXPECT_TRUE(controller.IsLastDetailPartlyVisible(false));
+    EXPECT_EQ(controller.MaxTopRecordIndex(), controller.TopRecordIndex() + 1);
+    ASSERT_NE(Orders->Site().VScrollBar(), nullptr);
+    EXPECT_EQ(Orders->Site().VScrollBar()->Max(), OrderCount);
+    // The top goes one row further at a time while the detail stays cut.
+    controller.SetTopRecordIndex(OrderCount - 1);
+    EXPECT_EQ(controller.TopRecordIndex(), 1);
+    ui_test::PumpMessages(50);
+    controller.SetTopRecordIndex(OrderCount - 1);
+    EXPECT_EQ(controller.TopRecordIndex(), OrderCount - 1);
+    ui_test::PumpMessages(50);
+    // The last row alone counts only when asked to.
+    ASSERT_EQ(viewInfo.RowCount(), 1);
+    EXPECT_FALSE(controller.IsLastDetailPartlyVisible(false));
+    EXPECT_TRUE(controller.IsLastDetailPartlyVisible(true));
+    // A detail that shows all its lines is not cut.
+    lastLines->DataController().SetRecordCount(1);
+    controller.SetTopRecordIndex(0);
+    ui_test::PumpMessages(50);
+    EXPECT_TRUE(lastLines->Controller().IsDataFullyVisible());
+    EXPECT_FALSE(controller.IsLastDetailPartlyVisible(true));
+}
+
+TEST_F(GridMasterRowDetailsTest, ADragHeldOverARowsTabShowsThatTabsDetailInTheRow) {
+    Grid->SetAlign(vcl::alClient);
+    TuiGridLevel& notes = OrdersLevel->Add();
+    notes.SetCaption(u"Notes");
+    auto* notesPattern = new TuiGridTableView(Form.get());
+    notes.SetGridView(notesPattern);
+    notesPattern->CreateColumn();
+    OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
+    FillLines(0, 2);
+    Expand(0);
+    ui_test::PumpMessages(50);
+    ASSERT_NE(DetailsOf(0), nullptr);
+    ASSERT_EQ(DetailsOf(0)->GetActiveLevel(), LinesLevel);
+    // A drag step over the middle of the row's tab of a level, as the framework hands it to the row's tab strip.
+    const auto dragOverTab = [&](int32_t levelIndex, vcl::TDragState state) {
+        TuiGridLevelTabControl& strip = DetailsOf(0)->TabsViewInfo()->TabControl();
+        const vcl::TRect rect = strip.Tabs().Tab(levelIndex).GetVisibleRect();
+        bool accept = false;
+        static_cast<vcl::TControl&>(strip).DragOver(Grid, (rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2,
+                                                    state, accept);
+    };
+    Grid->SetDragOpeningWaitTime(150);
+    dragOverTab(1, vcl::dsDragEnter);
+    EXPECT_TRUE(Grid->Controller().IsDragOpenWaiting());
+    dragOverTab(1, vcl::dsDragLeave);
+    EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
+    ui_test::PumpMessages(300);
+    EXPECT_EQ(Orders->DataController().GetDetailActiveRelationIndex(0), 0);
+
+    const uint64_t arrived = GetTickCount64();
+    dragOverTab(1, vcl::dsDragEnter);
+    ASSERT_TRUE(ui_test::PumpUntil([&] { return Orders->DataController().GetDetailActiveRelationIndex(0) == 1; }));
+    EXPECT_GE(GetTickCount64() - arrived, 140u);
+    ui_test::PumpMessages(50);
+    ASSERT_NE(DetailsOf(0), nullptr);
+    EXPECT_EQ(DetailsOf(0)->GetActiveLevel(), &notes);
+    EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
+    // With DragOpening off the tabs of rows stay as they are.
+    Grid->SetDragOpening(false);
+    dragOverTab(0, vcl::dsDragEnter);
+    EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
 }
 
 TEST_F(GridMasterRowDetailsTest, ScrollingTheMasterMovesTheDetailWithoutLayingItOut) {
@@ -197,6 +342,41 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalG
         Orders->Painter().Paint(&surface.Canvas);
         const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
         EXPECT_EQ(ui_test::CountPixels(surface.Surface, lines[0], line), lines[0].Width());
+    }
+}
+
+TEST_F(GridMasterRowDetailsTest, TheExpandColumnRunsDownBesideTheDetails) {
+    FillLines(0, 2);
+    Expand(0);
+    struct TCase {
+        TuiGridLines Lines;
+        bool Closed;
+    };
+    for (const TCase& c : {TCase{glNone, false}, TCase{glHorizontal, true}, TCase{glBoth, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Lines));
+        Orders->OptionsView().SetGridLines(c.Lines);
+        TuiGridTableViewInfo& viewInfo = Layout();
+        const vcl::TRect details = DetailsOf(0)->Bounds();
+        // A collapsed row's expand cell is its indent, as high as its data.
+        const vcl::TRect collapsed = viewInfo.Rows(1).ExpandCellBounds();
+        EXPECT_EQ(collapsed,
+                  vcl::Rect(viewInfo.Rows(1).Bounds().Left, viewInfo.Rows(1).Bounds().Top,
+                            viewInfo.Rows(1).Bounds().Left + viewInfo.LevelIndent(), viewInfo.Rows(1).Bounds().Bottom));
+        const vcl::TRect expanded = viewInfo.Rows(0).ExpandCellBounds();
+        EXPECT_EQ(expanded.Top, viewInfo.Rows(0).Bounds().Top);
+        EXPECT_EQ(expanded.Right, details.Left);
+        EXPECT_EQ(expanded.Bottom, details.Bottom + (c.Closed ? 1 : 0));
+
+        ui_test::TGridCanvasSurface surface(Bounds.Width(), Bounds.Height());
+        Orders->Painter().Paint(&surface.Canvas);
+        TuiDrawParams params;
+        Orders->Styles().GetGroupParams(nullptr, 0, params);
+        const vcl::TColor indent = ui_test::RgbOf(params.Color);
+        const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
+        const int32_t besideDetails = (details.Top + details.Bottom) / 2;
+        EXPECT_EQ(surface.Surface.Pixel(expanded.Left + 2, besideDetails), indent);
+        EXPECT_EQ(surface.Surface.Pixel(expanded.Right - 1, besideDetails), c.Closed ? line : indent);
+        EXPECT_EQ(surface.Surface.Pixel(expanded.Left + 2, expanded.Bottom - 1), c.Closed ? line : indent);
     }
 }
 
