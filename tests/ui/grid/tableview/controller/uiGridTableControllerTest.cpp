@@ -698,6 +698,13 @@ TEST_F(GridTableControllerTest, BestFitOfAVeryLongTextLeavesTheOtherColumnsInSig
     };
     EXPECT_GT(darkPixels(amountHeader), 5) << "the last column's caption";
     EXPECT_GT(darkPixels(placement.Rows.at(0).Cells.at(3)), 5) << "the last column's first text";
+
+    // The user's own best fit, a double click on the header's sizing edge, fits the column alike.
+    const int32_t fitted = View->Columns(1)->Width();
+    View->Columns(1)->SetWidth(100);
+    const vcl::TRect nameHeader = Controller().Placement().ColumnHeaders.at(1);
+    ui_test::DoubleClick(Site(), vcl::Point(nameHeader.Right - 1, Centre(nameHeader).Y));
+    EXPECT_EQ(View->Columns(1)->Width(), fitted);
 }
 
 // Texts of printable ASCII are summed from their characters' widths: the fit must equal measuring each text whole.
