@@ -74,8 +74,7 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     try {
         totals = ReadRecords(fileName, amountsIncludeTax);
     } catch (const TImportStopped&) {
-        // Nothing of a stopped import stays: no records and no totals, also none of those being summed.
-        totals.reset();
+        // Nothing of a stopped import stays: no records, and no totals (ReadRecords gave none).
         FRecords.SetRecordCount(0);
     } catch (...) {
         FRecords.EndUpdate();

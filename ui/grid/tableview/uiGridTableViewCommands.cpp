@@ -17,6 +17,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridViewInfo.h"
@@ -70,7 +71,8 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
     }
     // The footers' summaries want to be read whole too.
     const int32_t footersWidth = tableViewInfo.FootersBestFitWidth(static_cast<TuiGridColumn&>(item));
-    return ColumnBestFitWidth(std::max(headerWidth, footersWidth), widestCell, item.BestFitMaxWidth());
+    const int32_t contentWidth = tableViewInfo.ClientBounds().Width() - tableViewInfo.Indicator().Width();
+    return ColumnBestFitWidth(std::max(headerWidth, footersWidth), widestCell, item.BestFitMaxWidth(), contentWidth);
 }
 
 bool TuiGridTableView::CanItemHorzSize(TuiCustomGridTableItem& item) {

@@ -8,8 +8,9 @@ int32_t CellBestFitWidth(int32_t textWidth) {
     return std::max(textWidth, 0) + 6;
 }
 
-int32_t ColumnBestFitWidth(int32_t headerWidth, int32_t widestCellWidth, int32_t maxWidth) {
-    const int32_t width = std::max(headerWidth, widestCellWidth);
+int32_t ColumnBestFitWidth(int32_t headerWidth, int32_t widestCellWidth, int32_t maxWidth, int32_t contentWidth) {
+    const int32_t cellsWidth = contentWidth > 0 ? std::min(widestCellWidth, contentWidth / 2) : widestCellWidth;
+    const int32_t width = std::max(headerWidth, cellsWidth);
     return maxWidth > 0 ? std::min(width, maxWidth) : width;
 }
 

@@ -15,8 +15,11 @@ namespace ui {
 // touches the grid line.
 int32_t CellBestFitWidth(int32_t textWidth);
 
-// The larger of the header's and the widest cell's width, lowered to maxWidth when that is not 0.
-int32_t ColumnBestFitWidth(int32_t headerWidth, int32_t widestCellWidth, int32_t maxWidth);
+// The larger of the header's and the widest cell's width, lowered to maxWidth when that is not 0. When the view shows
+// a content width (above 0), the cells ask for at most half of it: one very long text (a product name) would
+// otherwise push every other column out of sight; the header's caption still shows whole, and the cut text is
+// read in the cell's hint.
+int32_t ColumnBestFitWidth(int32_t headerWidth, int32_t widestCellWidth, int32_t maxWidth, int32_t contentWidth);
 
 // The rows best fit measures: every row when maxRecordCount is 0, else at most that many from the top row.
 struct TuiGridBestFitRows {

@@ -669,6 +669,44 @@ TEST_F(GridTableControllerTest, BestFitTakesTheWiderOfHeaderAndCellsLoweredToThe
     EXPECT_EQ(sizeChanges, 1);
 }
 
+// A product name far wider than the grid, as a user's workbook held: best fit gives its column half the content
+// width, so the columns after it still show their headers and texts on the first look.
+TEST_F(GridTableControllerTest, BestFitOfAVeryLongTextLeavesTheOtherColumnsInSight) {
+    Fill({u"Code", u"Name", u"Qty", u"Amount"}, 3);
+    std::u16string longName;
+    for (int32_t i = 0; i < 40; ++i) {
+        longName += u"Stainless steel cabinet hinge ";
+    }
+    Data().SetValue(1, 1, rtl::Variant(longName.c_str()));
+    View->ApplyBestFit(nullptr, false, false);
+    ui_test::ProcessPendingMessages();
+
+    const int32_t clientWidth = Site().ClientWidth();
+    EXPECT_LT(View->Columns(1)->Width(), clientWidth);
+    EXPECT_GT(View->Columns(1)->Width(), View->Columns(0)->Width());
+    const TuiGridTablePlacement placement = Controller().Placement();
+    const vcl::TRect amountHeader = placement.ColumnHeaders.at(3);
+    ASSERT_LE(amountHeader.Right, clientWidth);
+    ui_test::TDibSurface painted(Site().Width(), Site().Height());
+    ui_test::PaintControl(Site(), painted);
+    const auto darkPixels = [&](const vcl::TRect& rect) {
+        int32_t count = 0;
+        for (const vcl::TColor pixel : painted.PixelsIn(rect)) {
+            count += (pixel & 0xFF) < 0x80 && ((pixel >> 8) & 0xFF) < 0x80 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(darkPixels(amountHeader), 5) << "the last column's caption";
+    EXPECT_GT(darkPixels(placement.Rows.at(0).Cells.at(3)), 5) << "the last column's first text";
+
+    // The user's own best fit, a double click on the header's sizing edge, fits the column alike.
+    const int32_t fitted = View->Columns(1)->Width();
+    View->Columns(1)->SetWidth(100);
+    const vcl::TRect nameHeader = Controller().Placement().ColumnHeaders.at(1);
+    ui_test::DoubleClick(Site(), vcl::Point(nameHeader.Right - 1, Centre(nameHeader).Y));
+    EXPECT_EQ(View->Columns(1)->Width(), fitted);
+}
+
 // Texts of printable ASCII are summed from their characters' widths: the fit must equal measuring each text whole.
 TEST_F(GridTableControllerTest, BestFitOfPlainTextsIsTheWidthOfTheWidestTextMeasuredWhole) {
     const rtl::UnicodeString texts[] = {u"1234567.89",        u"WWW iii lll",      u"a-b_c/d\\e", u"Total: 12,345.00",

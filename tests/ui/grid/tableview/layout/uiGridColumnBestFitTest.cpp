@@ -7,16 +7,30 @@ namespace {
 
 using namespace ui;
 
-TEST(GridColumnBestFit, TheWiderOfHeaderAndCellsLoweredToTheMaximum) {
+TEST(GridColumnBestFit, TheWiderOfHeaderAndCellsLoweredToTheMaximumAndHalfTheContent) {
     struct TCase {
         int32_t Header;
         int32_t Cell;
         int32_t Maximum;
+        int32_t Content;
         int32_t Expected;
     };
-    const TCase cases[] = {{40, 90, 0, 90}, {120, 90, 0, 120}, {40, 90, 60, 60}, {40, 50, 60, 50}, {0, 0, 0, 0}};
+    const TCase cases[] = {
+        {40, 90, 0, 0, 90},
+        {120, 90, 0, 0, 120},
+        {40, 90, 60, 0, 60},
+        {40, 50, 60, 0, 50},
+        {0, 0, 0, 0, 0},
+        // A cell as wide as the content gets half of it; the header's caption still shows whole.
+        {40, 2000, 0, 600, 300},
+        {400, 2000, 0, 600, 400},
+        {40, 200, 0, 600, 200},
+        {40, 2000, 250, 600, 250},
+        {40, 2000, 0, -30, 2000},
+    };
     for (const TCase& c : cases) {
-        EXPECT_EQ(ColumnBestFitWidth(c.Header, c.Cell, c.Maximum), c.Expected) << c.Header << " " << c.Cell;
+        EXPECT_EQ(ColumnBestFitWidth(c.Header, c.Cell, c.Maximum, c.Content), c.Expected)
+            << c.Header << " " << c.Cell << " " << c.Maximum << " " << c.Content;
     }
     EXPECT_EQ(CellBestFitWidth(30), 36);
     EXPECT_EQ(CellBestFitWidth(0), 6);
