@@ -6,6 +6,7 @@
 #include "rtl/io/FileUtils.h"
 #include "rtl/io/Streams.h"
 #include "tests/xls/api/XLSApiTestSupport.h"
+#include "tests/xls/core/model/styles/Xc12DataStyleSheet5TestSupport.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/core/base/XLSErrorManager.h"
@@ -48,8 +49,8 @@ TEST(XLSBIFFPictures, PictureXlsGivesTheImagesAndAnchorsOfItsXlsxTwin) {
             EXPECT_EQ(from->GetRow(), twinImage.GetAnchor().GetFrom()->GetRow());
             EXPECT_EQ(to->GetCol(), twinTo->GetCol());
             EXPECT_EQ(to->GetRow(), twinTo->GetRow());
-            // The offsets are fractions of the cells, whose sizes follow from 7-pixel digits here and from the
-            // digits of the workbook's own font (an 11-point CJK font) in Excel: close, not equal.
+            // The offsets are fractions of the cells, whose widths follow from the digits of the workbook's
+            // default font (an 11-point CJK font) as this platform measures it or Excel does: close, not equal.
             EXPECT_NEAR(to->GetColOff(), twinTo->GetColOff(), MaxOffsetDifference) << i;
             EXPECT_NEAR(to->GetRowOff(), twinTo->GetRowOff(), MaxOffsetDifference) << i;
         }
@@ -85,6 +86,8 @@ TEST(XLSBIFFPictures, EachSheetStoresItsPicturesUnderTheirSheetAndNumber) {
         const TXLSDrawingImage& image = drawing.GetImages().GetItem(index[picture.Sheet]++);
         ASSERT_NE(image.GetImage(), nullptr);
         EXPECT_EQ(Utf8(image.GetImage()->FileName()), picture.Name);
+        // The store names its images itself; the description of the picture is that name.
+        EXPECT_EQ(Utf8(image.GetImage()->Name()).substr(0, 5), "Image");
         EXPECT_EQ(image.GetImage()->ImageType(), picture.Type);
         const std::span<const uint8_t> data = image.GetImage()->Data();
         EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.end()), picture.Data);
@@ -188,6 +191,29 @@ TEST(XLSBIFFPictures, APICTPictureIsNotCopied) {
     EXPECT_EQ(from->GetCol(), 1);
     EXPECT_EQ(from->GetColOff(), 32 * 9525);
     EXPECT_EQ(from->GetRowOff(), 10 * 9525);
+}
+
+TEST(XLSBIFFPictures, ColumnWidthsFollowTheDigitsOfTheDefaultFont) {
+    struct TCase {
+        int32_t Digit;
+        int32_t DefaultPixels; // 8 digits, 5 pixels of padding, rounded up to 8 pixels
+        int32_t TenCharacterPixels;
+    };
+    const TCase cases[] = {{7, 64, 70}, {8, 72, 80}, {9, 80, 90}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Digit);
+        test::TRecordingPlatform platform;
+        platform.Width = c.Digit;
+        const test::TPlatformScope scope(platform);
+        auto book = NewSpreadsheet();
+        TXLSWorksheet& sheet = *book->GetSheet(0);
+        TXc12Column& record = *sheet.GetColumns().GetRecords().Add(nullptr);
+        record.SetFirstCol(2);
+        record.SetLastCol(2);
+        record.SetWidth(10);
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, 8), c.DefaultPixels * 9525);
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(2, 8), c.TenCharacterPixels * 9525);
+    }
 }
 
 TEST(XLSBIFFPictures, WithoutBIFFDataThePictureHookDoesNothing) {

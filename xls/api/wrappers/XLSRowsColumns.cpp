@@ -12,8 +12,9 @@ namespace xls {
 
 namespace {
 
-// The width in pixels of a digit of the default fonts (Calibri 11, Arial 10) at 96 dots per inch.
-constexpr int64_t DigitPixels = 7;
+// The width in pixels of a digit of the default fonts (Calibri 11, Arial 10) at 96 dots per inch, for a style sheet
+// whose default font was not measured.
+constexpr int64_t DefaultDigitPixels = 7;
 // The widest column Excel has, in digits.
 constexpr int32_t MaxColumnDigits = 255;
 constexpr int64_t EmuPerPixel = 9525;
@@ -195,7 +196,7 @@ void TXLSColumn::ApplyFormat() {
 // TXLSColumns
 
 TXLSColumns::TXLSColumns(TXc12DataStyleSheet& styleSheet, TXc12Columns& records)
-    : FRecords(records), FColumn(styleSheet, *this) {
+    : FStyleSheet(styleSheet), FRecords(records), FColumn(styleSheet, *this) {
     FRecords.Sort([](void* first, void* second) {
         return static_cast<TXc12Column*>(first)->GetFirstCol() - static_cast<TXc12Column*>(second)->GetFirstCol();
     });
@@ -207,10 +208,12 @@ TXLSColumn& TXLSColumns::GetColumn(int32_t col) {
 }
 
 int64_t TXLSColumns::GetWidthEmu(int32_t col, int32_t baseWidth) const {
+    const int32_t measured = FStyleSheet.Fonts().MaxDigitWidth();
+    const int64_t digitPixels = measured > 0 ? measured : DefaultDigitPixels;
     const TXc12Column* record = FindRecord(col);
     if (record == nullptr) {
         // Excel pads the base width with 5 pixels and rounds up to a multiple of 8 pixels.
-        const int64_t padded = std::clamp(baseWidth, 0, MaxColumnDigits) * DigitPixels + 5;
+        const int64_t padded = std::clamp(baseWidth, 0, MaxColumnDigits) * digitPixels + 5;
         return (padded + 7) / 8 * 8 * EmuPerPixel;
     }
     if (record->GetOptions().Contains(xcoHidden)) {
@@ -218,7 +221,8 @@ int64_t TXLSColumns::GetWidthEmu(int32_t col, int32_t baseWidth) const {
     }
     // A width in characters becomes pixels as ECMA-376 Part 1, 18.3.1.13 has it.
     const double width = std::clamp(record->GetWidth(), 0.0, static_cast<double>(MaxColumnDigits));
-    const double pixels = std::trunc((256 * width + std::trunc(128.0 / DigitPixels)) / 256 * DigitPixels);
+    const double digits = static_cast<double>(digitPixels);
+    const double pixels = std::trunc((256 * width + std::trunc(128.0 / digits)) / 256 * digits);
     return static_cast<int64_t>(pixels) * EmuPerPixel;
 }
 
