@@ -232,6 +232,10 @@ private:
 };
 
 TEST(XLSBIFFPictures, PicturesKeepTheirNumberPastASkippedOneAndTakeFractionsOfTheirCells) {
+    // Digits of 7 pixels, as Calibri 11 has them at 96 dots per inch.
+    test::TRecordingPlatform platform;
+    platform.Width = 7;
+    const test::TPlatformScope scope(platform);
     auto book = NewSpreadsheet();
     const std::vector<uint8_t> png = FileBytes(test_support::DataPath("pictures/picture.png"));
     TXLSBIFFPicture pict;
