@@ -259,14 +259,19 @@ TEST(XLSBIFFPictures, PicturesKeepTheirNumberPastASkippedOneAndTakeFractionsOfTh
 
 TEST(XLSBIFFPictures, ColumnWidthsFollowTheDigitsOfTheDefaultFont) {
     struct TCase {
+        int32_t Dpi;
         int32_t Digit;
         int32_t DefaultPixels; // 8 digits, 5 pixels of padding, rounded up to 8 pixels
         int32_t TenCharacterPixels;
     };
-    const TCase cases[] = {{7, 64, 70}, {8, 72, 80}, {9, 80, 90}};
+    // Calibri 11 has 9-pixel digits on a screen of 120 dots per inch: its columns are as wide as the 7-pixel ones of
+    // 96 dots per inch.
+    const TCase cases[] = {{96, 7, 64, 70}, {96, 8, 72, 80}, {96, 9, 80, 90}, {120, 9, 80, 90}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Digit);
+        SCOPED_TRACE(c.Dpi);
         test::TRecordingPlatform platform;
+        platform.Dpi = c.Dpi;
         platform.Width = c.Digit;
         const test::TPlatformScope scope(platform);
         auto book = NewSpreadsheet();
@@ -275,8 +280,9 @@ TEST(XLSBIFFPictures, ColumnWidthsFollowTheDigitsOfTheDefaultFont) {
         record.SetFirstCol(2);
         record.SetLastCol(2);
         record.SetWidth(10);
-        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, 8), c.DefaultPixels * 9525);
-        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(2, 8), c.TenCharacterPixels * 9525);
+        const int32_t emuPerPixel = 914400 / c.Dpi;
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, 8), c.DefaultPixels * emuPerPixel);
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(2, 8), c.TenCharacterPixels * emuPerPixel);
     }
 }
 
