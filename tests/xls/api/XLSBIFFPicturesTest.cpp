@@ -318,6 +318,16 @@ TEST(XLSBIFFPictures, ThePictureHookStoresThePictureAndShowsItOnTheSheet) {
     EXPECT_GT(placed.Anchor.Col1Offset, 0);
     EXPECT_NEAR(placed.Anchor.Col2Offset, 0.5, 1.0 / 1024);
     EXPECT_NEAR(placed.Anchor.Row2Offset, 0.5, 1.0 / 256);
+    // A picture of a one-cell anchor (from E) ends in its top-left cell, not before it in A1.
+    auto oneCellBook = NewSpreadsheet();
+    oneCellBook->LoadFromFile(test_support::DataPath("drawing/openpyxl-drawings.xlsx"));
+    const TXLSDrawingImage& oneCell = oneCellBook->GetSheet(0)->GetDrawing().GetImages().GetItem(1);
+    ASSERT_EQ(oneCell.GetAnchor().GetTo(), nullptr);
+    ASSERT_TRUE(book->AddPicture(oneCell, 1, 0, 0));
+    ASSERT_TRUE(objects->GetPicture(2, placed));
+    EXPECT_EQ(placed.Anchor.Col1, 4);
+    EXPECT_EQ(placed.Anchor.Col2, 4);
+    EXPECT_EQ(placed.Anchor.Row2, placed.Anchor.Row1);
     EXPECT_EQ(test_support::MessageOf([&] { book->GetSheet(0)->AddPicture(jpeg, 0, 0); }),
               "A picture with this name already exists.");
     EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetBIFFObjects()->PictureCount(), 2);
