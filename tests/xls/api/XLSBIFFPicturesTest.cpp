@@ -6,12 +6,16 @@
 #include "rtl/io/FileUtils.h"
 #include "rtl/io/Streams.h"
 #include "tests/xls/api/XLSApiTestSupport.h"
+#include "tests/xls/biff/drawing/DrawingTestSupport.h"
+#include "tests/xls/core/model/styles/Xc12DataStyleSheet5TestSupport.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/drawing/xpgParseDrawing.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xls {
@@ -48,8 +52,8 @@ TEST(XLSBIFFPictures, PictureXlsGivesTheImagesAndAnchorsOfItsXlsxTwin) {
             EXPECT_EQ(from->GetRow(), twinImage.GetAnchor().GetFrom()->GetRow());
             EXPECT_EQ(to->GetCol(), twinTo->GetCol());
             EXPECT_EQ(to->GetRow(), twinTo->GetRow());
-            // The offsets are fractions of the cells, whose sizes follow from 7-pixel digits here and from the
-            // digits of the workbook's own font (an 11-point CJK font) in Excel: close, not equal.
+            // The offsets are fractions of the cells, whose widths follow from the digits of the workbook's
+            // default font (an 11-point CJK font) as this platform measures it or Excel does: close, not equal.
             EXPECT_NEAR(to->GetColOff(), twinTo->GetColOff(), MaxOffsetDifference) << i;
             EXPECT_NEAR(to->GetRowOff(), twinTo->GetRowOff(), MaxOffsetDifference) << i;
         }
@@ -85,6 +89,8 @@ TEST(XLSBIFFPictures, EachSheetStoresItsPicturesUnderTheirSheetAndNumber) {
         const TXLSDrawingImage& image = drawing.GetImages().GetItem(index[picture.Sheet]++);
         ASSERT_NE(image.GetImage(), nullptr);
         EXPECT_EQ(Utf8(image.GetImage()->FileName()), picture.Name);
+        // The store names its images itself; the description of the picture is that name.
+        EXPECT_EQ(Utf8(image.GetImage()->Name()).substr(0, 5), "Image");
         EXPECT_EQ(image.GetImage()->ImageType(), picture.Type);
         const std::span<const uint8_t> data = image.GetImage()->Data();
         EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.end()), picture.Data);
@@ -100,17 +106,70 @@ TEST(XLSBIFFPictures, EachSheetStoresItsPicturesUnderTheirSheetAndNumber) {
     EXPECT_GT(anchor.GetFrom()->GetColOff(), 1);
 }
 
-// The LibreOffice fixture with its bytes changed: byte at offset becomes value. Offsets found in the file: the
-// first BSE (the PNG, which both sheets show) and the picture id of the second sheet's picture shape.
-constexpr size_t FirstBSEBlipType = 3160 + 8;
-constexpr size_t SecondSheetPictureId = 5464 + 2;
+// A BITMAPINFOHEADER of a 1 by 1 pixel, 24-bit bitmap and its one padded row.
+test::TBytes OnePixelDIB() {
+    using namespace test;
+    return Concat({DWord(40),
+                   DWord(1),
+                   DWord(1),
+                   Word(1),
+                   Word(24),
+                   DWord(0),
+                   DWord(4),
+                   DWord(0),
+                   DWord(0),
+                   DWord(0),
+                   DWord(0),
+                   {0x10, 0x20, 0x30, 0}});
+}
 
-TSpreadsheetPtr ReadPatched(size_t offset, uint8_t value) {
-    std::vector<uint8_t> bytes = FileBytes(test_support::DataPath("biff/libreoffice-pictures.xls"));
-    EXPECT_NE(bytes.at(offset), value);
-    bytes.at(offset) = value;
+// A BLIP of a bitmap kind (a tag byte before the picture) or of a metafile kind (its 34-byte header, stored as is).
+test::TBytes BitmapBlip(uint16_t type, uint16_t instance, const test::TBytes& picture) {
+    using namespace test;
+    return MSO(0, instance, type, Concat({TBytes(16, 0xAB), {0xFF}, picture}));
+}
+test::TBytes MetafileBlip(uint16_t type, uint16_t instance, const test::TBytes& picture) {
+    using namespace test;
+    const auto size = static_cast<uint32_t>(picture.size());
+    return MSO(0, instance, type,
+               Concat({TBytes(16, 0xCD), DWord(size), TBytes(24, 0), DWord(size), {0xFE, 0xFE}, picture}));
+}
+
+// A workbook of one sheet whose picture shapes show the stored pictures pictureIds (0: an empty frame), one
+// MSODRAWING and OBJ each, over a drawing group that stores a bitmap (1), a PICT picture (2) and a PNG (3).
+test::TBytes PictureKindsWorkbook(std::initializer_list<uint32_t> pictureIds) {
+    using namespace test;
+    const TBytes group =
+        Record(BIFFRecordMsoDrawingGroup, DggContainer({BSE(7, 1, BitmapBlip(0xF01F, 0x7A8, OnePixelDIB())),
+                                                        BSE(4, 1, MetafileBlip(0xF01C, 0x542, {1, 2, 3, 4})),
+                                                        BSE(6, 1, BitmapBlip(0xF01E, 0x6E0, {0x89, 'P', 'N', 'G'}))}));
+    std::vector<TBytes> shapes;
+    for (const uint32_t id : pictureIds) {
+        const auto col = static_cast<uint16_t>(shapes.size());
+        shapes.push_back(Container(0xF004, {FSP(1025 + col, 0x0A00, 75), OPTRecord({{0x4104, id}}),
+                                            ClientAnchor(col, 1, col + 1, 3), ClientData()}));
+    }
+    TBytes all;
+    for (const TBytes& shape : shapes) {
+        all = Concat({all, shape});
+    }
+    // The first MSODRAWING holds the drawing up to its first shape's end; every other shape has its own.
+    const TBytes drawing = DgContainer(1, all);
+    size_t end = drawing.size() + shapes[0].size() - all.size();
+    TBytes records;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const size_t begin = i == 0 ? 0 : end;
+        end = i == 0 ? end : end + shapes[i].size();
+        records = Concat({records, Record(BIFFRecordMsoDrawing, TBytes(drawing.begin() + begin, drawing.begin() + end)),
+                          Record(BIFFRecordObj, ObjBody(8, static_cast<uint16_t>(i + 1)))});
+    }
+    return CellWorkbook8({records}, group);
+}
+
+TSpreadsheetPtr ReadWorkbook(const test::TBytes& records) {
+    const test::TBytes file = test::CompoundWorkbook(records);
     rtl::TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    stream.WriteBuffer(file.data(), static_cast<int32_t>(file.size()));
     stream.Seek(0, rtl::soBeginning);
     auto book = NewSpreadsheet();
     book->GetErrors().SetSaveToList(true);
@@ -126,33 +185,37 @@ int32_t MessageCount(const TXLSErrorManager& errors, int32_t number) {
     return count;
 }
 
-TEST(XLSBIFFPictures, ABitmapIsRefusedByThePictureStoreWithItsWarning) {
-    auto book = ReadPatched(FirstBSEBlipType, 7);
-    EXPECT_EQ(MessageCount(book->GetErrors(), XLSWarningUnknownImageType), 2);
-    ASSERT_EQ(book->GetSheet(0)->GetDrawing().GetImages().Count(), 1);
-    EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetImages().GetItem(0).GetImage()->ImageType(), xgitJPEG);
-    EXPECT_EQ(book->GetSheet(1)->GetDrawing().GetImages().Count(), 0);
+TEST(XLSBIFFPictures, BitmapsPICTPicturesAndEmptyFramesAreNotCopied) {
+    // A bitmap, a PICT picture, an empty frame, a PNG, and a shape naming a picture past the store.
+    auto book = ReadWorkbook(PictureKindsWorkbook({1, 2, 0, 3, 4}));
+    const TXLSDrawing& drawing = book->GetSheet(0)->GetDrawing();
+    // The bitmap is offered to the picture store as Pict1_1.bmp, which it refuses.
+    EXPECT_EQ(MessageCount(book->GetErrors(), XLSWarningUnknownImageType), 1);
+    ASSERT_EQ(drawing.GetImages().Count(), 1);
+    EXPECT_EQ(Utf8(drawing.GetImages().GetItem(0).GetImage()->FileName()), "Pict1_4.png");
+    EXPECT_EQ(drawing.GetImages().GetItem(0).GetAnchor().GetFrom()->GetCol(), 3);
+    const TXLSBIFFDrawingObjects* objects = drawing.GetBIFFObjects();
+    ASSERT_EQ(objects->PictureCount(), 5);
     // The bitmap is copied as a file: its stored DIB behind a 14-byte file header.
     TXLSBIFFPicture picture;
-    ASSERT_TRUE(book->GetSheet(1)->GetDrawing().GetBIFFObjects()->GetPicture(0, picture));
+    ASSERT_TRUE(objects->GetPicture(0, picture));
     EXPECT_EQ(picture.PictureType, xbpDIB);
-    ASSERT_GT(picture.File.size(), 14U);
+    const test::TBytes dib = OnePixelDIB();
+    ASSERT_EQ(picture.File.size(), dib.size() + 14);
     EXPECT_EQ(picture.File[0], 'B');
     EXPECT_EQ(picture.File[1], 'M');
     EXPECT_EQ(LoadUInt32LE(picture.File.data() + 2), picture.File.size());
+    EXPECT_TRUE(std::equal(dib.begin(), dib.end(), picture.File.begin() + 14));
+    ASSERT_TRUE(objects->GetPicture(1, picture));
+    EXPECT_EQ(picture.PictureType, xbpPICT);
+    for (const int32_t frame : {2, 4}) {
+        TXLSBIFFPicture none;
+        EXPECT_FALSE(objects->GetPicture(frame, none)) << frame;
+        EXPECT_TRUE(none.File.empty()) << frame;
+    }
 }
 
-TEST(XLSBIFFPictures, AnEmptyPictureFrameIsLeftOut) {
-    auto book = ReadPatched(SecondSheetPictureId, 0);
-    EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetImages().Count(), 2);
-    EXPECT_EQ(book->GetSheet(1)->GetDrawing().GetImages().Count(), 0);
-    const TXLSBIFFDrawingObjects* objects = book->GetSheet(1)->GetDrawing().GetBIFFObjects();
-    ASSERT_EQ(objects->PictureCount(), 1);
-    TXLSBIFFPicture picture;
-    EXPECT_FALSE(objects->GetPicture(0, picture));
-}
-
-// Pictures of the BIFF sheets as a test gives them, to show which kinds the import copies.
+// Pictures of the BIFF sheets as a test gives them.
 class TGivenPictures : public TXLSBIFFDrawingObjects {
 public:
     explicit TGivenPictures(std::vector<TXLSBIFFPicture> pictures) : FPictures(std::move(pictures)) {}
@@ -168,7 +231,11 @@ private:
     std::vector<TXLSBIFFPicture> FPictures;
 };
 
-TEST(XLSBIFFPictures, APICTPictureIsNotCopied) {
+TEST(XLSBIFFPictures, PicturesKeepTheirNumberPastASkippedOneAndTakeFractionsOfTheirCells) {
+    // Digits of 7 pixels, as Calibri 11 has them at 96 dots per inch.
+    test::TRecordingPlatform platform;
+    platform.Width = 7;
+    const test::TPlatformScope scope(platform);
     auto book = NewSpreadsheet();
     const std::vector<uint8_t> png = FileBytes(test_support::DataPath("pictures/picture.png"));
     TXLSBIFFPicture pict;
@@ -188,6 +255,35 @@ TEST(XLSBIFFPictures, APICTPictureIsNotCopied) {
     EXPECT_EQ(from->GetCol(), 1);
     EXPECT_EQ(from->GetColOff(), 32 * 9525);
     EXPECT_EQ(from->GetRowOff(), 10 * 9525);
+}
+
+TEST(XLSBIFFPictures, ColumnWidthsFollowTheDigitsOfTheDefaultFont) {
+    struct TCase {
+        int32_t Dpi;
+        int32_t Digit;
+        int32_t DefaultPixels; // 8 digits, 5 pixels of padding, rounded up to 8 pixels
+        int32_t TenCharacterPixels;
+    };
+    // Calibri 11 has 9-pixel digits on a screen of 120 dots per inch: its columns are as wide as the 7-pixel ones of
+    // 96 dots per inch.
+    const TCase cases[] = {{96, 7, 64, 70}, {96, 8, 72, 80}, {96, 9, 80, 90}, {120, 9, 80, 90}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Digit);
+        SCOPED_TRACE(c.Dpi);
+        test::TRecordingPlatform platform;
+        platform.Dpi = c.Dpi;
+        platform.Width = c.Digit;
+        const test::TPlatformScope scope(platform);
+        auto book = NewSpreadsheet();
+        TXLSWorksheet& sheet = *book->GetSheet(0);
+        TXc12Column& record = *sheet.GetColumns().GetRecords().Add(nullptr);
+        record.SetFirstCol(2);
+        record.SetLastCol(2);
+        record.SetWidth(10);
+        const int32_t emuPerPixel = 914400 / c.Dpi;
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, 8), c.DefaultPixels * emuPerPixel);
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(2, 8), c.TenCharacterPixels * emuPerPixel);
+    }
 }
 
 TEST(XLSBIFFPictures, WithoutBIFFDataThePictureHookDoesNothing) {
@@ -222,6 +318,16 @@ TEST(XLSBIFFPictures, ThePictureHookStoresThePictureAndShowsItOnTheSheet) {
     EXPECT_GT(placed.Anchor.Col1Offset, 0);
     EXPECT_NEAR(placed.Anchor.Col2Offset, 0.5, 1.0 / 1024);
     EXPECT_NEAR(placed.Anchor.Row2Offset, 0.5, 1.0 / 256);
+    // A picture of a one-cell anchor (from E) ends in its top-left cell, not before it in A1.
+    auto oneCellBook = NewSpreadsheet();
+    oneCellBook->LoadFromFile(test_support::DataPath("drawing/openpyxl-drawings.xlsx"));
+    const TXLSDrawingImage& oneCell = oneCellBook->GetSheet(0)->GetDrawing().GetImages().GetItem(1);
+    ASSERT_EQ(oneCell.GetAnchor().GetTo(), nullptr);
+    ASSERT_TRUE(book->AddPicture(oneCell, 1, 0, 0));
+    ASSERT_TRUE(objects->GetPicture(2, placed));
+    EXPECT_EQ(placed.Anchor.Col1, 4);
+    EXPECT_EQ(placed.Anchor.Col2, 4);
+    EXPECT_EQ(placed.Anchor.Row2, placed.Anchor.Row1);
     EXPECT_EQ(test_support::MessageOf([&] { book->GetSheet(0)->AddPicture(jpeg, 0, 0); }),
               "A picture with this name already exists.");
     EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetBIFFObjects()->PictureCount(), 2);

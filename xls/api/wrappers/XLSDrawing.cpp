@@ -252,10 +252,10 @@ TXLSBIFFAnchor TXLSDrawing::ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_
         result.Row1 = from->GetRow();
         result.Row1Offset = FractionOf(from->GetRowOff(), RowHeightEmu(from->GetRow()));
     }
-    if (const TCT_Marker_Pos* to = anchor.GetTo()) {
-        result.Col2 = to->GetCol();
-        result.Row2 = to->GetRow();
-    }
+    // A one-cell anchor has no bottom-right cell: the picture ends in its top-left one rather than before it, in A1.
+    const TCT_Marker_Pos* to = anchor.GetTo();
+    result.Col2 = to != nullptr ? to->GetCol() : result.Col1;
+    result.Row2 = to != nullptr ? to->GetRow() : result.Row1;
     result.Col2Offset = FractionOf(rightColOffset, ColumnWidthEmu(result.Col2));
     result.Row2Offset = FractionOf(bottomRowOffset, RowHeightEmu(result.Row2));
     return result;

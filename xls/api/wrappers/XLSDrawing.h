@@ -186,7 +186,8 @@ public:
     TXLSDrawingImage* ImportBIFFPicture(rtl::UnicodeStringView name, rtl::TStream& stream,
                                         const TXLSBIFFAnchor& anchor);
     // The BIFF anchor of the cells of an anchor, its offsets (EMU) turned into fractions of the cells (0 to 1); the
-    // offsets into the bottom-right cell are rightColOffset and bottomRowOffset (EMU) in place of the anchor's.
+    // offsets into the bottom-right cell are rightColOffset and bottomRowOffset (EMU) in place of the anchor's. An
+    // anchor without a bottom-right cell ends in its top-left one.
     TXLSBIFFAnchor ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_t rightColOffset, int32_t bottomRowOffset);
 
     xpgParseDrawing::TXPGDocXLSXDrawing* GetDocument() const { return FDocument; }

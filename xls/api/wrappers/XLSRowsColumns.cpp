@@ -1,6 +1,7 @@
 #include "xls/api/wrappers/XLSRowsColumns.h"
 
 #include "rtl/core/Exceptions.h"
+#include "xls/core/base/XLSPlatform.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5Props.h"
 
@@ -12,11 +13,12 @@ namespace xls {
 
 namespace {
 
-// The width in pixels of a digit of the default fonts (Calibri 11, Arial 10) at 96 dots per inch.
-constexpr int64_t DigitPixels = 7;
+// The width in pixels of a digit of the default fonts (Calibri 11, Arial 10) at 96 dots per inch, for a style sheet
+// whose default font was not measured.
+constexpr int64_t DefaultDigitPixels = 7;
 // The widest column Excel has, in digits.
 constexpr int32_t MaxColumnDigits = 255;
-constexpr int64_t EmuPerPixel = 9525;
+constexpr int64_t EmuPerInch = 914400;
 constexpr double EmuPerTwip = 635;
 
 // A copy of record for columns first to last, inserted at index; it counts one more use of its format.
@@ -195,7 +197,7 @@ void TXLSColumn::ApplyFormat() {
 // TXLSColumns
 
 TXLSColumns::TXLSColumns(TXc12DataStyleSheet& styleSheet, TXc12Columns& records)
-    : FRecords(records), FColumn(styleSheet, *this) {
+    : FStyleSheet(styleSheet), FRecords(records), FColumn(styleSheet, *this) {
     FRecords.Sort([](void* first, void* second) {
         return static_cast<TXc12Column*>(first)->GetFirstCol() - static_cast<TXc12Column*>(second)->GetFirstCol();
     });
@@ -207,19 +209,25 @@ TXLSColumn& TXLSColumns::GetColumn(int32_t col) {
 }
 
 int64_t TXLSColumns::GetWidthEmu(int32_t col, int32_t baseWidth) const {
+    const int32_t measured = FStyleSheet.Fonts().MaxDigitWidth();
+    const int64_t digitPixels = measured > 0 ? measured : DefaultDigitPixels;
+    // The digits were measured in the screen's pixels; an inch is an inch at any resolution.
+    const int32_t dpi = XLSPlatform().GetPixelsPerInch().Horizontal;
+    const int64_t emuPerPixel = EmuPerInch / (measured > 0 && dpi > 0 ? dpi : 96);
     const TXc12Column* record = FindRecord(col);
     if (record == nullptr) {
         // Excel pads the base width with 5 pixels and rounds up to a multiple of 8 pixels.
-        const int64_t padded = std::clamp(baseWidth, 0, MaxColumnDigits) * DigitPixels + 5;
-        return (padded + 7) / 8 * 8 * EmuPerPixel;
+        const int64_t padded = std::clamp(baseWidth, 0, MaxColumnDigits) * digitPixels + 5;
+        return (padded + 7) / 8 * 8 * emuPerPixel;
     }
     if (record->GetOptions().Contains(xcoHidden)) {
         return 0;
     }
     // A width in characters becomes pixels as ECMA-376 Part 1, 18.3.1.13 has it.
     const double width = std::clamp(record->GetWidth(), 0.0, static_cast<double>(MaxColumnDigits));
-    const double pixels = std::trunc((256 * width + std::trunc(128.0 / DigitPixels)) / 256 * DigitPixels);
-    return static_cast<int64_t>(pixels) * EmuPerPixel;
+    const double digits = static_cast<double>(digitPixels);
+    const double pixels = std::trunc((256 * width + std::trunc(128.0 / digits)) / 256 * digits);
+    return static_cast<int64_t>(pixels) * emuPerPixel;
 }
 
 TXc12Column* TXLSColumns::FindRecord(int32_t col) const {

@@ -176,14 +176,16 @@ public:
     TXLSColumn& GetColumn(int32_t col);
     // The record that holds col, or nullptr (a binary search over the records).
     TXc12Column* FindRecord(int32_t col) const;
-    // The column's width in EMU as Excel shows it with the 7-pixel digits of its default fonts: its record's width, 0
-    // when hidden, else the default width of a sheet whose columns are baseWidth digits wide.
+    // The column's width in EMU as Excel shows it with the digits of the workbook's default font (the style sheet's
+    // maximum digit width in the platform's pixels; 7 pixels at 96 dots per inch while it has none): its record's
+    // width, 0 when hidden, else the default width of a sheet whose columns are baseWidth digits wide.
     int64_t GetWidthEmu(int32_t col, int32_t baseWidth) const;
     TXc12Columns& GetRecords() const { return FRecords; }
     void SetOnChange(TXLSColumnsChanged handler) { FOnChange = std::move(handler); }
     void Changed(int32_t firstCol, int32_t lastCol) const;
 
 private:
+    TXc12DataStyleSheet& FStyleSheet;
     TXc12Columns& FRecords;
     TXLSColumn FColumn;
     TXLSColumnsChanged FOnChange;

@@ -149,8 +149,10 @@ double TCustomDrwText::GetMargin(uint16_t property) const {
     return EmuToCm(leftRight ? DefaultMarginLeftRight : DefaultMarginTopBottom);
 }
 
+// The property holds a signed 32-bit EMU count: a margin beyond it keeps the nearest one instead of wrapping.
 void TCustomDrwText::SetMargin(uint16_t property, double value) {
-    PutValue(Shape().OPT(), property, static_cast<uint32_t>(CmToEmu(value)));
+    const int64_t emu = std::clamp<int64_t>(CmToEmu(value), INT32_MIN, INT32_MAX);
+    PutValue(Shape().OPT(), property, static_cast<uint32_t>(static_cast<int32_t>(emu)));
 }
 
 double TCustomDrwText::GetMarginLeft() const {

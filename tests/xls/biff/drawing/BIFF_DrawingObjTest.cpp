@@ -13,6 +13,7 @@
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
+#include "xls/core/base/XLSUtils.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -138,6 +139,11 @@ TEST(TCustomDrwText, MarginsInCentimetresAndTextCappedAtTheTXOLimit) {
     EXPECT_DOUBLE_EQ(text.GetMarginTop(), 0.127);
     text.SetMarginBottom(1);
     EXPECT_EQ(text.Shape().OPT().GetValue(0x0084), 360000);
+    // A margin past what the property holds keeps the largest one, of its sign, instead of wrapping.
+    text.SetMarginBottom(1e9);
+    EXPECT_DOUBLE_EQ(text.GetMarginBottom(), EmuToCm(INT32_MAX));
+    text.SetMarginBottom(-1e9);
+    EXPECT_DOUBLE_EQ(text.GetMarginBottom(), EmuToCm(INT32_MIN));
     text.SetText(std::u16string(40000, u'x'));
     EXPECT_EQ(text.GetText().size(), 32767U);
     text.SetName(u"Mine");
