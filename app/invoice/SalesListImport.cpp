@@ -25,10 +25,6 @@ namespace {
 constexpr int32_t AmountColumn = iiAmount - 1;
 constexpr int32_t RateColumn = iiTaxRate - 1;
 
-// Raised when the user stops an import at the question about many bad cells; no std::exception, so that no cell's
-// guard takes it.
-struct TImportStopped {};
-
 bool IsNumberKind(int32_t kind) {
     return kind == xls::XLSKindFloat || kind == xls::XLSResultFloat;
 }
@@ -73,15 +69,14 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     std::optional<TInvoiceTotals> totals;
     try {
         totals = ReadRecords(fileName, amountsIncludeTax);
-    } catch (const TImportStopped&) {
-        // Nothing of a stopped import stays: no records and no totals. The reset is needed: in the Windows build
-        // the totals were seen holding the lines summed before the stop (the import test shows it).
-        totals.reset();
-        FRecords.SetRecordCount(0);
     } catch (...) {
         FRecords.EndUpdate();
         FView.EndUpdate();
         throw;
+    }
+    if (FStopped) {
+        // Nothing of a stopped import stays: no records, and no totals (ReadRecords gave none).
+        FRecords.SetRecordCount(0);
     }
     FRecords.EndUpdate();
     FView.EndUpdate();
@@ -96,6 +91,7 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
 std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringView fileName, bool amountsIncludeTax) {
     FBadCellsShown = 0;
     FBadCellsQuiet = false;
+    FStopped = false;
     FSpreadsheet.SetFilename(fileName);
     FSpreadsheet.Read();
     FRecords.SetRecordCount(0);
@@ -118,6 +114,9 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
         FRecords.SetValue(record, iiLineNumber, rtl::Variant(row));
         for (int32_t col = sheet.GetFirstCol(); col <= sheet.GetLastCol(); ++col) {
             ReadCell(sheet, col, row, record, amounts);
+            if (FStopped) {
+                return std::nullopt;
+            }
         }
         // The row that ends the list is no line of it: a totals row below the lines would count every amount twice.
         if (!HasProductName(FRecords, record)) {
@@ -129,14 +128,19 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     return totals;
 }
 
-// Each cell is read inside its own guard: a cell that cannot be taken is reported, and the row goes on.
+// Each cell is read inside its own guard: a cell that cannot be taken is reported (after the handler: the report shows
+// a message box), and the row goes on.
 void TSalesListImport::ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record,
                                 TRowAmounts& amounts) {
     int32_t kind = xls::XLSKindNone;
+    bool taken = true;
     try {
         kind = sheet.GetCellType(col, row);
         StoreCell(sheet, kind, col, row, record, amounts);
     } catch (const std::exception&) {
+        taken = false;
+    }
+    if (!taken) {
         ReportBadCell(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col));
     }
 }
@@ -151,7 +155,8 @@ void TSalesListImport::ReportBadCell(int32_t row, int32_t col, bool numberCell) 
     }
     if (!FMessages.AskYesNo(InvoiceTexts::ManyBadCellsStart + rtl::IntToStr(FBadCellsShown) +
                             InvoiceTexts::ManyBadCellsEnd)) {
-        throw TImportStopped();
+        FStopped = true;
+        return;
     }
     FBadCellsQuiet = true;
 }

@@ -83,6 +83,9 @@ private:
     // The bad cells of this import shown so far, and whether the user chose to go on without their messages.
     int32_t FBadCellsShown = 0;
     bool FBadCellsQuiet = false;
+    // Set when the user stops the import at the question about many bad cells. A flag, not an exception: under Wine
+    // a stop thrown from the cell guard reached Import with its totals local overwritten (engaged and garbage).
+    bool FStopped = false;
 };
 
 } // namespace app
