@@ -46,7 +46,7 @@ void TuiPopupCalculator::SetDisplayText(const rtl::UnicodeString& text) {
         return;
     }
     // The keypad's text stands as written, even when it is no number ("Error").
-    const TuiDropDownFlagScope writing(FOwnerEdit.FKeypadWriting);
+    const rtl::TFlagScope writing(FOwnerEdit.FKeypadWriting);
     FOwnerEdit.InnerEdit().SetInnerText(text);
     FOwnerEdit.SetChangedByUser(true);
 }

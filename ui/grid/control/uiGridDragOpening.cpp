@@ -1,7 +1,7 @@
 #include "ui/grid/control/uiGridDragOpening.h"
 
+#include "rtl/core/FlagScope.h"
 #include "ui/core/controls/services/uiTimers.h"
-#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
 
@@ -55,7 +55,7 @@ void TuiGridDragOpening::Tick() {
     if (!info) {
         return;
     }
-    const TuiGridFlagScope ticking(FTicking);
+    const rtl::TFlagScope ticking(FTicking);
     info->Run();
 }
 

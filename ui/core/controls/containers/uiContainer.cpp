@@ -1,6 +1,7 @@
 #include "ui/core/controls/containers/uiContainer.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/controls/routines/uiInputRoutines.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
@@ -30,20 +31,6 @@ bool PointInRect(const vcl::TRect& rect, vcl::TPoint point) {
     return point.X >= rect.Left && point.X < rect.Right && point.Y >= rect.Top && point.Y < rect.Bottom;
 }
 
-// Sets a flag for the life of the holder.
-class TFlagScope {
-public:
-    // Raises flag for the scope when raise holds.
-    explicit TFlagScope(bool& flag, bool raise = true) : FFlag(flag), FPrevious(flag) { FFlag = FPrevious || raise; }
-    ~TFlagScope() { FFlag = FPrevious; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FPrevious;
-};
-
 } // namespace
 
 TuiContainer::TuiContainer(rtl::TComponent* owner) : TuiContainer(owner, {}) {}
@@ -61,7 +48,7 @@ TuiContainer::TuiContainer(rtl::TComponent* owner, const TuiContainerStyleFactor
 
 void TuiContainer::TakePreferredColor() {
     const bool parentColor = PrefersParentColor() && !IsInplace() && !Style().IsStyleValueAssigned(csvColor);
-    const TFlagScope applying(FApplyingStyle);
+    const rtl::TFlagScope applying(FApplyingStyle);
     TuiControl::SetParentColor(parentColor);
     if (!parentColor) {
         SetColor(vcl::clWindow);
@@ -146,7 +133,7 @@ void TuiContainer::Dispatch(vcl::TMessage& message) {
 // Taking the parent's colour or font again gives up the style's own.
 void TuiContainer::TakeParentValue(vcl::TMessage& message) {
     {
-        const TFlagScope taking(FTakingParentValue);
+        const rtl::TFlagScope taking(FTakingParentValue);
         TuiControl::Dispatch(message);
     }
     const bool color = message.Msg == vcl::CM_PARENTCOLORCHANGED;
@@ -586,7 +573,7 @@ void TuiContainer::ApplyWindowRegion() {
 void TuiContainer::ChangeScale(int32_t multiplier, int32_t divisor) {
     {
         // The container's own font follows the style's, scaled below.
-        const TFlagScope applying(FApplyingStyle, !ParentFont());
+        const rtl::TFlagScope applying(FApplyingStyle, FApplyingStyle || !ParentFont());
         TuiControl::ChangeScale(multiplier, divisor);
     }
     if (multiplier != divisor && Style().AssignedValues().Contains(csvFont)) {
@@ -600,7 +587,7 @@ void TuiContainer::ContainerStyleChanged() {
         return;
     }
     UpdateContainerHotState(false);
-    const TFlagScope applying(FApplyingStyle);
+    const rtl::TFlagScope applying(FApplyingStyle);
     if (!ParentColor() || Style().IsStyleValueAssigned(csvColor)) {
         SetColor(Style().PaintColor());
     }

@@ -257,7 +257,7 @@ void TuiCustomDropDownEdit::CloseUp(TuiPopupCloseReason reason) {
     if (FClosingUp) {
         return;
     }
-    const TuiDropDownFlagScope closing(FClosingUp);
+    const rtl::TFlagScope closing(FClosingUp);
     LockChangeEvents(true);
     try {
         if (IsAcceptingCloseReason(FCloseReason)) {

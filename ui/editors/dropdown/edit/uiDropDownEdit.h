@@ -4,6 +4,7 @@
 // how it is prepared, sized and placed, the events in their order, and how it closes for which reason and what the
 // closing does to the value. What the popup holds and how large it wants to be come from the descendants.
 
+#include "rtl/core/FlagScope.h"
 #include "ui/editors/dropdown/edit/uiDropDownEditProperties.h"
 #include "ui/editors/framework/control/uiPopupCloseReason.h"
 #include "ui/editors/mask/editor/uiMaskEdit.h"
@@ -16,19 +17,6 @@
 namespace ui {
 
 class TuiCustomEditPopupWindow;
-
-// Raises a flag for a scope and gives it back its value after.
-class TuiDropDownFlagScope {
-public:
-    explicit TuiDropDownFlagScope(bool& flag) : FFlag(flag), FSaved(std::exchange(flag, true)) {}
-    ~TuiDropDownFlagScope() { FFlag = FSaved; }
-    TuiDropDownFlagScope(const TuiDropDownFlagScope&) = delete;
-    TuiDropDownFlagScope& operator=(const TuiDropDownFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FSaved;
-};
 
 bool IsAcceptingCloseReason(TuiPopupCloseReason reason);
 

@@ -1,6 +1,7 @@
 #include "ui/editors/mask/editor/uiMaskEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
 #include "ui/editors/mask/editor/uiFilterMaskEditHelper.h"
@@ -15,19 +16,6 @@
 namespace ui {
 
 namespace {
-
-// Raises a flag for the scope, then restores it, also when the scope throws.
-class TMaskEditFlagScope {
-public:
-    TMaskEditFlagScope(bool& flag, bool value) : FFlag(flag), FSaved(std::exchange(flag, value)) {}
-    TMaskEditFlagScope(const TMaskEditFlagScope&) = delete;
-    TMaskEditFlagScope& operator=(const TMaskEditFlagScope&) = delete;
-    ~TMaskEditFlagScope() { FFlag = FSaved; }
-
-private:
-    bool& FFlag;
-    bool FSaved;
-};
 
 bool IsStandardMode(const TuiMaskEditCustomMode& mode) {
     return mode.GetMaskKind() == TuiEditMaskKind::emkStandard;
@@ -77,12 +65,12 @@ int32_t TuiCustomMaskEdit::SelLength() const {
 }
 
 void TuiCustomMaskEdit::SetSelStart(int32_t value) {
-    const TMaskEditFlagScope internal(FInternalSelection, true);
+    const rtl::TFlagScope internal(FInternalSelection, true);
     TuiCustomTextEdit::SetSelStart(value);
 }
 
 void TuiCustomMaskEdit::SetSelLength(int32_t value) {
-    const TMaskEditFlagScope internal(FInternalSelection, true);
+    const rtl::TFlagScope internal(FInternalSelection, true);
     TuiCustomTextEdit::SetSelLength(value);
 }
 
@@ -131,7 +119,7 @@ void TuiCustomMaskEdit::SendSimulated(uint32_t message, uintptr_t code) {
     if (!InnerEdit().HandleAllocated()) {
         return;
     }
-    const TMaskEditFlagScope simulated(FSimulatedKey, true);
+    const rtl::TFlagScope simulated(FSimulatedKey, true);
     SendMessageW(InnerEdit().Handle(), message, code, 0);
 }
 
@@ -167,7 +155,7 @@ void TuiCustomMaskEdit::PropertiesChanged(TuiCustomEditProperties* properties) {
     const int32_t length = echoChanged ? SelLength() : 0;
     TuiCustomTextEdit::PropertiesChanged(properties);
     if (echoChanged) {
-        const TMaskEditFlagScope internal(FInternalSelection, true);
+        const rtl::TFlagScope internal(FInternalSelection, true);
         TuiCustomTextEdit::SetSelStart(start);
         TuiCustomTextEdit::SetSelLength(length);
     }
@@ -359,7 +347,7 @@ void TuiCustomMaskEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
     }
     if (key != VK_TAB) {
         FShiftHeld = shift.Contains(vcl::ssShift);
-        const TMaskEditFlagScope handling(FMaskKeyHandling, true);
+        const rtl::TFlagScope handling(FMaskKeyHandling, true);
         if (!MaskKeyDown(key, shift)) {
             key = 0;
             return;
@@ -428,7 +416,7 @@ void TuiCustomMaskEdit::DoEditKeyPress(char16_t& key) {
         TuiCustomTextEdit::DoEditKeyPress(key);
         return;
     }
-    const TMaskEditFlagScope handling(FMaskKeyHandling, true);
+    const rtl::TFlagScope handling(FMaskKeyHandling, true);
     if (!(key == u'\b' ? Mode().PressBackspace() : Mode().PressSymbol(key))) {
         key = 0;
     }
@@ -460,7 +448,7 @@ void TuiCustomMaskEdit::MouseDown(vcl::TMouseButton button, vcl::TShiftState shi
 void TuiCustomMaskEdit::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
     if (IsMasked() && shift.Contains(vcl::ssLeft) && HasLiveEditor()) {
         // Dragging extends the selection as Shift with an arrow key would.
-        const TMaskEditFlagScope extending(FShiftHeld, true);
+        const rtl::TFlagScope extending(FShiftHeld, true);
         Mode().SelectCharAtCursor();
     }
     TuiCustomTextEdit::MouseMove(shift, x, y);
@@ -477,7 +465,7 @@ void TuiCustomMaskEdit::CutToClipboard() {
         return;
     }
     CopyToClipboard();
-    const TMaskEditFlagScope handling(FMaskKeyHandling, true);
+    const rtl::TFlagScope handling(FMaskKeyHandling, true);
     if (Mode().PressDelete()) {
         SendSimulated(WM_CHAR, u'\b');
     }

@@ -1,11 +1,11 @@
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
-#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"
 #include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"
@@ -241,7 +241,7 @@ int32_t TuiCustomGridTableController::ClampTopRecordIndex(int32_t value) {
     if (FClampingTopRecordIndex) {
         return std::max(value, 0);
     }
-    const TuiGridFlagScope clamping(FClampingTopRecordIndex);
+    const rtl::TFlagScope clamping(FClampingTopRecordIndex);
     return ClampTopRecordIndexInBuffer(value);
 }
 

@@ -2,11 +2,11 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/core/FlagScope.h"
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
-#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -81,7 +81,7 @@ bool TuiGridEditingController::AcceptEditedItem(TuiCustomGridTableItem& item) {
         return false;
     }
     {
-        TuiGridFlagScope setting(FSettingEditedItem);
+        rtl::TFlagScope setting(FSettingEditedItem);
         FController.SetFocusedItem(&item);
     }
     return FController.FocusedItem() == &item;
@@ -103,7 +103,7 @@ bool TuiGridEditingController::PrepareEditor(TuiCustomGridTableItem* item, bool 
     if (!SiteOrEditorFocused()) {
         return false;
     }
-    TuiGridFlagScope preparing(FPreparing);
+    rtl::TFlagScope preparing(FPreparing);
     if (item != FEditedItem) {
         if (!AcceptEditedItem(*item)) {
             return false;
@@ -160,7 +160,7 @@ void TuiGridEditingController::AssignEditorHandlers(TuiCustomEdit& edit) {
     edit.SetPostHandler([this](rtl::TObject*) { StoreEditorValue(); });
     // Asking whether the value may change begins the record's edit; the data it changes must not reload the editor.
     edit.SetOnEditing([this](rtl::TObject*, bool& canEdit) {
-        TuiGridFlagScope initiating(FInitiating);
+        rtl::TFlagScope initiating(FInitiating);
         canEdit = FEditedItem != nullptr && CanModifyEditedItem();
     });
     edit.Properties().SetOnChange([this](rtl::TObject*) { EditChanged(); });
@@ -222,7 +222,7 @@ void TuiGridEditingController::CloseEditor(bool accept) {
     if (FHiding || FEditedItem == nullptr) {
         return;
     }
-    TuiGridFlagScope hiding(FHiding);
+    rtl::TFlagScope hiding(FHiding);
     if (accept && FEdit != nullptr) {
         if (!FEdit->Deactivate()) {
             throw rtl::EAbort(u"");

@@ -2,6 +2,7 @@
 // cells, sorting by header clicks, and the hints of cut cells.
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "rtl/text/CodePages.h"
 #include "ui/core/controls/services/uiSystemControllers.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -12,7 +13,6 @@
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
-#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevelTabControl.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
@@ -218,7 +218,7 @@ void TuiGridTableController::FocusFirstRow() {
 }
 
 void TuiGridTableController::ApplyFilterRowValue(const std::function<void()>& apply) {
-    const TuiGridFlagScope applying(FApplyingFilterRowValue);
+    const rtl::TFlagScope applying(FApplyingFilterRowValue);
     apply();
 }
 

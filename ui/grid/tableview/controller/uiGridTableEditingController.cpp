@@ -1,6 +1,7 @@
 #include "ui/grid/tableview/controller/uiGridTableEditingController.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "rtl/text/StringList.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
@@ -9,7 +10,6 @@
 #include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
-#include "ui/grid/common/uiGridFlagScope.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/filtering/uiGridFilterValueList.h"
@@ -198,7 +198,7 @@ void TuiGridTableEditingController::EditValueChanged() {
     if (FApplyingImmediately || Edit() == nullptr || EditedItem() == nullptr || !AppliesImmediately()) {
         return;
     }
-    const TuiGridFlagScope immediate(FApplyingImmediately);
+    const rtl::TFlagScope immediate(FApplyingImmediately);
     WriteEditValue(*EditedItem(), Edit()->Properties(), Edit()->GetCurrentEditValue());
 }
 
