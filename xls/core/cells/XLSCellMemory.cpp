@@ -138,9 +138,10 @@ void TXLSMMUBlock::Compact(const TXLSMMULayout& layout) {
 
 void TXLSMMUBlock::ReleaseSpare(const TXLSMMULayout& layout) {
     Compact(layout);
-    const int64_t kept = int64_t{FSize} + FSize / 8;
-    if (FSize > 0 && FCapacity > kept) {
-        SetCapacity(kept);
+    // A reader rarely comes back to a block it has left: spare kept for that would be a tenth of a large sheet's
+    // memory.
+    if (FSize > 0 && FCapacity > FSize) {
+        SetCapacity(FSize);
     }
 }
 

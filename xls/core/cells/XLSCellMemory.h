@@ -85,8 +85,8 @@ public:
     void AddHole(int32_t size) { FHoleSize += size; }
     // Moves the vectors back to back in offset order, squeezing out the holes.
     void Compact(const TXLSMMULayout& layout);
-    // Squeezes out the holes and gives back what growing left beyond an eighth spare, once the block is no longer
-    // written to. The memory may move.
+    // Squeezes out the holes and gives back all spare room, once the block is no longer written to: a block
+    // written to again grows by doubling as before. The memory may move.
     void ReleaseSpare(const TXLSMMULayout& layout);
 
 private:

@@ -326,6 +326,7 @@ TEST(XLSCellMemory, AnyFillOrderGivesTheRowOrderCells) {
         memory.FBlock.ReleaseSpare(memory.FLayout);
         memory.FManager.SetBlock(&memory.FBlock);
         EXPECT_EQ(memory.FBlock.Size(), rowOrder.FBlock.Size());
+        EXPECT_EQ(memory.FBlock.Capacity(), memory.FBlock.Size());
         EXPECT_EQ(memory.FBlock.HoleSize(), 0);
         for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
             const uint8_t* record = memory.FManager.GetRowRecord(slot);

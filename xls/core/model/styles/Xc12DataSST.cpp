@@ -86,31 +86,32 @@ TXc12DataSST::~TXc12DataSST() {
     Clear();
 }
 
-TXc12DataSST::TItem TXc12DataSST::MakeItem(rtl::UnicodeStringView text, bool wide, int32_t runCount) {
+TXc12DataSST::TItemRef TXc12DataSST::MakeItem(rtl::UnicodeStringView text, bool wide, int32_t runCount) {
     CheckLength(static_cast<int64_t>(text.size()));
     const int32_t count = static_cast<int32_t>(text.size());
     const bool runs = runCount > 0;
     const size_t header = runs ? RunsHeaderSize : PlainHeaderSize;
     const size_t size = header + (wide ? 2 : 1) * static_cast<size_t>(count) + static_cast<size_t>(runCount) * RunSize;
-    TItem item(new uint8_t[size]());
+    const TItemRef ref = FArena.Allocate(size);
+    uint8_t* item = FArena.Address(ref);
     const uint16_t count16 = static_cast<uint16_t>(count);
-    std::memcpy(item.get() + 4, &count16, 2);
+    std::memcpy(item + 4, &count16, 2);
     item[6] = static_cast<uint8_t>((wide ? XLSSSTWideChars : 0) | (runs ? XLSSSTFontRuns : 0));
     if (runs) {
         const uint16_t runs16 = static_cast<uint16_t>(runCount);
-        std::memcpy(item.get() + 8, &runs16, 2);
+        std::memcpy(item + 8, &runs16, 2);
     }
-    uint8_t* chars = item.get() + header;
+    uint8_t* chars = item + header;
     if (wide) {
         std::memcpy(chars, text.data(), 2 * static_cast<size_t>(count));
     } else {
         std::transform(text.begin(), text.end(), chars, [](char16_t unit) { return static_cast<uint8_t>(unit); });
     }
-    return item;
+    return ref;
 }
 
-int32_t TXc12DataSST::Append(TItem item) {
-    FItems.push_back(std::move(item));
+int32_t TXc12DataSST::Append(TItemRef item) {
+    FItems.push_back(item);
     FHashNext.push_back(NotHashed);
     return Count() - 1;
 }
@@ -125,14 +126,14 @@ int32_t TXc12DataSST::AddFormattedString(rtl::UnicodeStringView text, const TXc1
         throw rtl::Exception(rtl::Format(SSTMessages::TooManyFontRuns, {runCount}));
     }
     const bool wide = !IsNarrowText(text);
-    TItem item = MakeItem(text, wide, static_cast<int32_t>(runCount));
-    uint8_t* run = item.get() + RunsHeaderSize + (wide ? 2 : 1) * text.size();
+    const TItemRef item = MakeItem(text, wide, static_cast<int32_t>(runCount));
+    uint8_t* run = FArena.Address(item) + RunsHeaderSize + (wide ? 2 : 1) * text.size();
     for (const TXc12FontRun& source : runs) {
         std::memcpy(run, &source.Position, sizeof(int32_t));
         std::memcpy(run + sizeof(int32_t), &source.Font, sizeof(TXc12Font*));
         run += RunSize;
     }
-    return Append(std::move(item));
+    return Append(item);
 }
 
 int32_t TXc12DataSST::AddCompressed8(int32_t count, const uint8_t* bytes) {
@@ -154,14 +155,14 @@ int32_t TXc12DataSST::FindOrAddString(rtl::UnicodeStringView text) {
     if (found >= 0) {
         return found;
     }
-    TItem item = MakeItem(text, !IsNarrowText(text), 0);
+    const TItemRef item = MakeItem(text, !IsNarrowText(text), 0);
     int32_t index = 0;
     if (FFreeSlots.empty()) {
-        index = Append(std::move(item));
+        index = Append(item);
     } else {
         index = *FFreeSlots.begin();
         FFreeSlots.erase(FFreeSlots.begin());
-        FItems[index] = std::move(item);
+        FItems[index] = item;
     }
     Enter(index);
     return index;
@@ -171,7 +172,8 @@ void TXc12DataSST::BuildHash() {
     std::fill(FHashHeads.begin(), FHashHeads.end(), EndOfChain);
     std::fill(FHashNext.begin(), FHashNext.end(), NotHashed);
     for (int32_t index = 0; index < Count(); ++index) {
-        if (FItems[index] != nullptr && !ItemHasRuns(FItems[index].get())) {
+        const uint8_t* item = ItemAt(index);
+        if (item != nullptr && !ItemHasRuns(item)) {
             Enter(index);
         }
     }
@@ -180,7 +182,7 @@ void TXc12DataSST::BuildHash() {
 
 int32_t TXc12DataSST::Find(rtl::UnicodeStringView text) const {
     for (int32_t index = FHashHeads[BucketOf(text)]; index != EndOfChain; index = FHashNext[index]) {
-        if (ItemEquals(FItems[index].get(), text)) {
+        if (ItemEquals(ItemAt(index), text)) {
             return index;
         }
     }
@@ -188,7 +190,7 @@ int32_t TXc12DataSST::Find(rtl::UnicodeStringView text) const {
 }
 
 void TXc12DataSST::Enter(int32_t index) {
-    int32_t& head = FHashHeads[BucketOfItem(FItems[index].get())];
+    int32_t& head = FHashHeads[BucketOfItem(ItemAt(index))];
     FHashNext[index] = head;
     head = index;
 }
@@ -197,7 +199,7 @@ void TXc12DataSST::Remove(int32_t index) {
     if (FHashNext[index] == NotHashed) {
         return;
     }
-    int32_t* link = &FHashHeads[BucketOfItem(FItems[index].get())];
+    int32_t* link = &FHashHeads[BucketOfItem(ItemAt(index))];
     while (*link != index) {
         link = &FHashNext[*link];
     }
@@ -209,14 +211,19 @@ const uint8_t* TXc12DataSST::Item(int32_t index) const {
     if (index < 0 || index >= Count()) {
         throw rtl::Exception(SSTMessages::IndexOutOfRange);
     }
-    return FItems[index].get();
+    return ItemAt(index);
+}
+
+uint8_t* TXc12DataSST::ItemAt(int32_t index) const {
+    const TItemRef ref = FItems[index];
+    return ref != TXc12SSTItemArena::NoItem ? FArena.Address(ref) : nullptr;
 }
 
 uint8_t* TXc12DataSST::CheckedItem(int32_t index) const {
     if (Item(index) == nullptr) {
         throw rtl::Exception(SSTMessages::StringIsNil);
     }
-    return FItems[index].get();
+    return ItemAt(index);
 }
 
 void TXc12DataSST::CheckString(int32_t index) const {
@@ -234,7 +241,7 @@ void TXc12DataSST::Release(int32_t index) {
     if (Item(index) == nullptr) {
         return;
     }
-    uint8_t* item = FItems[index].get();
+    uint8_t* item = ItemAt(index);
     const int32_t count = ItemRefCount(item) - 1;
     std::memcpy(item, &count, sizeof(count));
     if (count <= 0) {
@@ -243,19 +250,39 @@ void TXc12DataSST::Release(int32_t index) {
 }
 
 void TXc12DataSST::FreeSlot(int32_t index) {
-    const uint8_t* item = FItems[index].get();
+    const uint8_t* item = ItemAt(index);
     if (ItemHasRuns(item)) {
         ReleaseFonts(item);
     } else {
         Remove(index);
     }
-    FItems[index].reset();
+    FArena.Free(ItemSize(item));
+    FItems[index] = TXc12SSTItemArena::NoItem;
     if (index == Count() - 1) {
         FItems.pop_back();
         FHashNext.pop_back();
     } else {
         FFreeSlots.insert(index);
     }
+    // Moving costs the live bytes, at most what was freed since the last move: amortised over the frees.
+    if (FArena.FreedBytes() > FArena.LiveBytes() && FArena.FreedBytes() >= TXc12SSTItemArena::ChunkSize) {
+        CompactItems();
+    }
+}
+
+void TXc12DataSST::CompactItems() {
+    // The new references are made aside, so that a failure leaves the table as it was.
+    TXc12SSTItemArena packed;
+    std::vector<TItemRef> moved(FItems.size(), TXc12SSTItemArena::NoItem);
+    for (size_t index = 0; index < FItems.size(); ++index) {
+        if (const uint8_t* item = ItemAt(static_cast<int32_t>(index))) {
+            const size_t size = ItemSize(item);
+            moved[index] = packed.Allocate(size);
+            std::memcpy(packed.Address(moved[index]), item, size);
+        }
+    }
+    FArena = std::move(packed);
+    FItems = std::move(moved);
 }
 
 rtl::UnicodeString TXc12DataSST::GetString(int32_t index) const {
@@ -272,9 +299,10 @@ void TXc12DataSST::ReleaseFonts(const uint8_t* item) {
 }
 
 void TXc12DataSST::Clear() {
-    for (const TItem& item : FItems) {
-        if (item != nullptr && ItemHasRuns(item.get())) {
-            ReleaseFonts(item.get());
+    for (int32_t index = 0; index < Count(); ++index) {
+        const uint8_t* item = ItemAt(index);
+        if (item != nullptr && ItemHasRuns(item)) {
+            ReleaseFonts(item);
         }
     }
     // Only an item can have filled a bucket: an empty table's buckets are empty already, and a reader that clears
@@ -283,6 +311,7 @@ void TXc12DataSST::Clear() {
         std::fill(FHashHeads.begin(), FHashHeads.end(), EndOfChain);
     }
     FItems.clear();
+    FArena.Clear();
     FFreeSlots.clear();
     FHashNext.clear();
     FHashValid = false;
@@ -338,6 +367,11 @@ TXc12FontRun TXc12DataSST::ItemFontRun(const uint8_t* item, int32_t run) {
     std::memcpy(&result.Position, bytes, sizeof(int32_t));
     std::memcpy(&result.Font, bytes + sizeof(int32_t), sizeof(TXc12Font*));
     return result;
+}
+
+size_t TXc12DataSST::ItemSize(const uint8_t* item) {
+    const size_t chars = (ItemIsWide(item) ? 2 : 1) * static_cast<size_t>(ItemCharCount(item));
+    return static_cast<size_t>(ItemChars(item) - item) + chars + static_cast<size_t>(ItemRunCount(item)) * RunSize;
 }
 
 rtl::UnicodeString TXc12DataSST::ItemToString(const uint8_t* item) {

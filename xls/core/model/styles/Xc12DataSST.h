@@ -4,16 +4,18 @@
 //   int32 reference count, uint16 character count n, uint8 flags (bit 0: 16-bit characters, bit 3: font runs follow)
 //   plain:     the n characters (8-bit when every character is below 256, else 16-bit)
 //   with runs: 1 unused byte, uint16 run count r, the n characters, then r runs (int32 first character, font)
-// A string's reference count is the number of cells that use it; a string whose count drops to zero is freed and its
-// slot reused. A hash from text to index finds plain strings; strings with font runs are never found.
+// The items lie in the table's arena (Xc12SSTItemArena.h). A string's reference count is the number of cells that use
+// it; a string whose count drops to zero is freed and its slot reused, and once freed items make up more than half of
+// the arena the live ones move into a new one. A hash from text to index finds plain strings; strings with font runs
+// are never found.
 
 #include "rtl/text/StringTypes.h"
 #include "xls/core/cells/XLSCellUses.h"
 #include "xls/core/model/common/XLSStyleObjects.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5Fonts.h"
+#include "xls/core/model/styles/Xc12SSTItemArena.h"
 
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -76,8 +78,12 @@ public:
     // Freed slots below Count.
     int32_t FreeSlots() const { return static_cast<int32_t>(FFreeSlots.size()); }
     bool HashValid() const { return FHashValid; }
-    // The item at index, nullptr for a freed slot; an index outside the table raises "Index out of range".
+    // The item at index, nullptr for a freed slot; an index outside the table raises "Index out of range". The
+    // address stays valid until a string is freed.
     const uint8_t* Item(int32_t index) const;
+    // What the items take in the arena, freed ones included, and what the freed ones take.
+    size_t ItemBytes() const { return FArena.LiveBytes() + FArena.FreedBytes(); }
+    size_t FreedItemBytes() const { return FArena.FreedBytes(); }
 
     static int32_t ItemRefCount(const uint8_t* item);
     static int32_t ItemCharCount(const uint8_t* item);
@@ -89,21 +95,29 @@ public:
     static int32_t ItemRunCount(const uint8_t* item);
     static TXc12FontRun ItemFontRun(const uint8_t* item, int32_t run);
     static rtl::UnicodeString ItemToString(const uint8_t* item);
+    // The item's bytes: header, characters and runs.
+    static size_t ItemSize(const uint8_t* item);
 
 private:
-    using TItem = std::unique_ptr<uint8_t[]>;
+    using TItemRef = TXc12SSTItemArena::TRef;
 
-    static TItem MakeItem(rtl::UnicodeStringView text, bool wide, int32_t runCount);
-    int32_t Append(TItem item);
+    // Checks the length before anything is allocated.
+    TItemRef MakeItem(rtl::UnicodeStringView text, bool wide, int32_t runCount);
+    int32_t Append(TItemRef item);
+    // The item at a valid index, nullptr for a freed slot.
+    uint8_t* ItemAt(int32_t index) const;
     uint8_t* CheckedItem(int32_t index) const;
     void ReleaseFonts(const uint8_t* item);
     int32_t Find(rtl::UnicodeStringView text) const;
     void Enter(int32_t index);
     void Remove(int32_t index);
     void FreeSlot(int32_t index);
+    // Moves the live items into a new arena, so that freed ones stop taking memory.
+    void CompactItems();
 
     TXc12DataStyleSheet* FStyleSheet; // not owned
-    std::vector<TItem> FItems;
+    TXc12SSTItemArena FArena;
+    std::vector<TItemRef> FItems;
     std::set<int32_t> FFreeSlots;
     // The hash: the first index of each bucket's chain and each index's successor (NotHashed when the index is not
     // in the hash).

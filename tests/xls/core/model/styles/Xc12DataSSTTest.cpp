@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -169,6 +170,47 @@ TEST(Xc12DataSST, Failures) {
     }
     const uint8_t unknown[] = {0, 0, 0, 0, 1, 0, 2, 'a'};
     EXPECT_EQ(MessageOf([&] { TXc12DataSST::ItemToString(unknown); }), "SST: Unhandled string type.");
+}
+
+TEST(Xc12DataSST, FreedStringsGiveBackTheirMemory) {
+    TXc12DataStyleSheet styles;
+    TXc12Font* font = styles.Fonts().Add();
+    TXc12DataSST sst(&styles);
+    constexpr int32_t count = 30000;
+    const auto textOf = [](int32_t i) {
+        return (i % 3 == 0 ? u"\u4E2D" : u"SO") + rtl::Utf8ToUnicode(std::to_string(20260000000 + i));
+    };
+    const auto rich = [](int32_t i) { return i % 7 == 0; };
+    for (int32_t i = 0; i < count; ++i) {
+        if (rich(i)) {
+            font->AddRef();
+        }
+        const int32_t index = rich(i) ? sst.AddFormattedString(textOf(i), {{1, font}}) : sst.AddString(textOf(i));
+        ASSERT_EQ(index, i);
+        sst.AddRef(index);
+    }
+    sst.BuildHash();
+    const size_t filled = sst.ItemBytes();
+    // Nine strings in ten go; the items left move together whenever freed ones outweigh them.
+    for (int32_t i = 0; i < count; ++i) {
+        if (i % 10 != 0) {
+            sst.Release(i);
+        }
+        ASSERT_LE(sst.FreedItemBytes(), std::max(sst.ItemBytes() - sst.FreedItemBytes(), size_t{65536}));
+    }
+    EXPECT_LT(sst.ItemBytes(), filled / 5);
+    for (int32_t i = 0; i < count; i += 10) {
+        ASSERT_EQ(sst.GetString(i), textOf(i));
+        ASSERT_EQ(TXc12DataSST::ItemRefCount(sst.Item(i)), 1);
+        ASSERT_EQ(TXc12DataSST::ItemRunCount(sst.Item(i)), rich(i) ? 1 : 0);
+        if (!rich(i)) {
+            // The hash still finds the plain strings where they are now.
+            ASSERT_EQ(sst.FindOrAddString(textOf(i)), i);
+        }
+    }
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(sst.Item(70), 0).Font, font);
+    // The rich strings left: every 70th.
+    EXPECT_EQ(font->UseCount(), (count + 69) / 70);
 }
 
 TEST(Xc12DataSST, RandomReferencesMatchAModel) {
