@@ -110,6 +110,17 @@ struct TCompactForm {
     int32_t Stored;
 };
 
+// Hundredths for a number too large for ten-thousandths (214,748.3648 and beyond, as most amounts of a sales list
+// are): they hold two decimals up to 21 million in the same four bytes instead of a double's eight, and a run of
+// such amounts stays one run.
+std::optional<TCompactForm> HundredthsCandidate(double value) {
+    const int64_t rounded = std::llround(static_cast<long double>(value) * 100);
+    if (rounded < CompactLow || rounded > CompactHigh) {
+        return std::nullopt;
+    }
+    return TCompactForm{XLSCellHundredths, static_cast<int32_t>(rounded)};
+}
+
 // The integer form a number might take: whole numbers as they are, others in hundredths or ten-thousandths.
 std::optional<TCompactForm> CompactCandidate(double value) {
     if (!std::isfinite(value) || std::fabs(value) > CompactHigh) {
@@ -127,7 +138,7 @@ std::optional<TCompactForm> CompactCandidate(double value) {
     }
     const long double scaled = static_cast<long double>(value) * 10000;
     if (std::fabs(scaled) > CompactHigh + 1) {
-        return std::nullopt;
+        return HundredthsCandidate(value);
     }
     const int64_t rounded = std::llround(scaled);
     if (rounded < CompactLow || rounded > CompactHigh) {
