@@ -64,8 +64,28 @@ uint8_t FormulaCodeOf(const TXLSCellHandle& handle) {
     return IsFormulaCell(handle) ? CodeOf(handle) : 0;
 }
 
+// The bytes of the cell's XF field: 2, 1 or none.
+int32_t XFFieldSize(const TXLSCellHandle& handle) {
+    return (handle.CellType & XLSCellHasXF) != 0 ? 2 : (handle.CellType & XLSCellHasXF8) != 0 ? 1 : 0;
+}
+
 bool HasXFField(const TXLSCellHandle& handle) {
-    return (handle.CellType & XLSCellHasXF) != 0;
+    return XFFieldSize(handle) != 0;
+}
+
+// The XF flag of a fixed-size cell of format xf: the short field when the number fits a byte.
+uint8_t FixedXFFlag(int32_t xf) {
+    return xf <= 0xFF ? XLSCellHasXF8 : XLSCellHasXF;
+}
+
+// Writes xf into the field of the size its flag gives; returns the address behind it.
+uint8_t* PutXF(uint8_t* field, uint8_t flag, int32_t xf) {
+    if (flag == XLSCellHasXF8) {
+        *field = static_cast<uint8_t>(xf);
+        return field + 1;
+    }
+    PutPacked<uint16_t>(field, static_cast<uint16_t>(xf));
+    return field + 2;
 }
 
 // Where the XF field is: in front of a fixed-size value, behind a formula cell's length and flags.
@@ -74,7 +94,7 @@ uint8_t* XFAddress(const TXLSCellHandle& handle) {
 }
 
 uint8_t* ValueAddress(const TXLSCellHandle& handle) {
-    return XFAddress(handle) + (HasXFField(handle) ? 2 : 0);
+    return XFAddress(handle) + XFFieldSize(handle);
 }
 
 rtl::UnicodeString WideText(const uint8_t* bytes, int32_t count) {
@@ -245,7 +265,7 @@ TFormulaParts FormulaPartsOf(const TXLSCellHandle& handle) {
     TPayloadReader reader(handle.Data + 2, GetUInt16(handle.Data));
     TFormulaParts parts;
     parts.Flags = reader.Get<uint8_t>();
-    reader.Take(HasXFField(handle) ? 2 : 0);
+    reader.Take(XFFieldSize(handle));
     switch (CodeOf(handle)) {
     case XLSCellFloatFormula:
         reader.Take(8);
@@ -439,8 +459,10 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
         for (const auto& [code, size] : valueSizes) {
             result.SetTypeSize(code, size);
             result.SetTypeSize(code | XLSCellHasXF, size + 2);
+            result.SetTypeSize(code | XLSCellHasXF8, size + 1);
         }
         result.SetTypeSize(XLSCellBlank | XLSCellHasXF, 2);
+        result.SetTypeSize(XLSCellBlank | XLSCellHasXF8, 1);
         uint8_t record[TXLSRowRecord::Size] = {};
         PutPacked<int16_t>(record + 4, TXLSRowRecord::DefaultHeight);
         result.SetRowRecordDefaults(TXLSRowRecord::Size, record);
@@ -562,19 +584,17 @@ uint8_t* TXLSCellMMU::AddCellData(int32_t col, int32_t row, int32_t xf, uint8_t 
 }
 
 uint8_t* TXLSCellMMU::StoreFixed(int32_t col, int32_t row, int32_t xf, uint8_t code, int32_t sstIndex) {
-    const bool hasXF = xf != 0;
-    uint8_t* data = AddCellData(col, row, xf, hasXF ? code | XLSCellHasXF : code, -1, sstIndex);
-    if (!hasXF) {
-        return data;
+    if (xf == 0) {
+        return AddCellData(col, row, xf, code, -1, sstIndex);
     }
-    PutPacked<uint16_t>(data, static_cast<uint16_t>(xf));
-    return data + 2;
+    const uint8_t flag = FixedXFFlag(xf);
+    return PutXF(AddCellData(col, row, xf, code | flag, -1, sstIndex), flag, xf);
 }
 
 void TXLSCellMMU::StoreBlank(int32_t col, int32_t row, int32_t xf) {
     // A blank cell exists only for its format, so it always has the XF field.
-    uint8_t* data = AddCellData(col, row, xf, XLSCellBlank | XLSCellHasXF, -1, -1);
-    PutPacked<uint16_t>(data, static_cast<uint16_t>(xf));
+    const uint8_t flag = FixedXFFlag(xf);
+    PutXF(AddCellData(col, row, xf, XLSCellBlank | flag, -1, -1), flag, xf);
 }
 
 void TXLSCellMMU::StoreBoolean(int32_t col, int32_t row, int32_t xf, bool value) {
@@ -696,9 +716,11 @@ void TXLSCellMMU::SetCellXF(int32_t col, int32_t row, int32_t xf) {
         return;
     }
     CheckXF(xf);
-    if (oldXF != 0 && xf != 0) {
+    // In place when the cell's field holds the new number; else the cell is written again with the right field.
+    const int32_t fieldSize = XFFieldSize(handle);
+    if (xf != 0 && (fieldSize == 2 || (fieldSize == 1 && xf <= 0xFF))) {
         UseXF(xf);
-        PutPacked<uint16_t>(XFAddress(handle), static_cast<uint16_t>(xf));
+        PutXF(XFAddress(handle), fieldSize == 1 ? XLSCellHasXF8 : XLSCellHasXF, xf);
         ReleaseXF(oldXF);
         return;
     }
@@ -826,7 +848,17 @@ int32_t TXLSCellMMU::GetKind(const TXLSCellHandle& handle) const {
 }
 
 int32_t TXLSCellMMU::GetXF(const TXLSCellHandle& handle) const {
-    return handle.Data != nullptr && HasXFField(handle) ? GetUInt16(XFAddress(handle)) : 0;
+    if (handle.Data == nullptr) {
+        return 0;
+    }
+    switch (XFFieldSize(handle)) {
+    case 2:
+        return GetUInt16(XFAddress(handle));
+    case 1:
+        return *XFAddress(handle);
+    default:
+        return 0;
+    }
 }
 
 double TXLSCellMMU::GetFloat(const TXLSCellHandle& handle) const {

@@ -4,8 +4,9 @@
 // shared-string table by index. Every cell and row record holds one use of its XF in the style sheet, and every text
 // cell one reference to its string: writing a cell takes them, overwriting a cell gives back what the old one held.
 //
-// Each cell carries a type byte: bits 0-4 the code below, 0x40 a uint16 XF index in front of the value, 0x80 a
-// variable-size (formula) cell. Numbers are kept in the smallest form that gives them back exactly.
+// Each cell carries a type byte: bits 0-4 the code below, 0x40 a uint16 XF index in front of the value, 0x20
+// (fixed-size cells with an XF index below 256, as nearly all are) a uint8 one instead, 0x80 a variable-size (formula)
+// cell. Numbers are kept in the smallest form that gives them back exactly.
 
 #include "rtl/text/StringTypes.h"
 #include "xls/core/base/Xc12Utils5.h"
@@ -55,6 +56,7 @@ inline constexpr uint8_t XLSCellBooleanFormula = 22;
 inline constexpr uint8_t XLSCellErrorFormula = 23;
 inline constexpr uint8_t XLSCellCodeMask = 0x1F;
 inline constexpr uint8_t XLSCellHasXF = 0x40;
+inline constexpr uint8_t XLSCellHasXF8 = 0x20;
 
 // Cell kinds, as the worksheet reports them.
 inline constexpr int32_t XLSKindNone = 0;

@@ -534,7 +534,9 @@ void TXpgReadXML::TScanner::ForgetRanges() {
     FReader.FRawCount = 0;
 }
 
-TXpgReadXML::TXpgReadXML() : FRawAttributes(RawAttributeStep) {}
+// The attributes' room comes with the first tag that has any: every worksheet holds a reader for its VML drawing,
+// which most never parse.
+TXpgReadXML::TXpgReadXML() = default;
 
 TXpgReadXML::~TXpgReadXML() = default;
 

@@ -31,11 +31,11 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof(double)) == 0;
 }
 
-// A store on a style sheet with cell formats 0..7 and its string table.
+// A store on a style sheet with cell formats 0..formats-1 and its string table.
 class TStore {
 public:
-    TStore() {
-        for (int32_t i = 1; i < 8; ++i) {
+    explicit TStore(int32_t formats = 8) {
+        for (int32_t i = 1; i < formats; ++i) {
             FStyles.XFs().Add();
         }
     }
@@ -130,7 +130,7 @@ TEST(XLSCellMMU, CompactNumber) {
 }
 
 TEST(XLSCellMMU, TypeCodes) {
-    TStore store;
+    TStore store(301);
     for (int32_t i = 0; i <= 65536; ++i) {
         store.FSST.AddString(u"s" + rtl::Utf8ToUnicode(std::to_string(i)));
     }
@@ -142,17 +142,24 @@ TEST(XLSCellMMU, TypeCodes) {
         int32_t XF;
     } cases[] = {
         {"double", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 0, 0.1234567); }, 8, XLSKindFloat, 0},
-        {"double with XF 3", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 3, 0.1234567); }, 72, XLSKindFloat, 3},
-        {"int8 with XF 3", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 3, 5); }, 66, XLSKindFloat, 3},
-        {"blank without XF", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 0); }, 65, XLSKindBlank, 0},
-        {"blank", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 2); }, 65, XLSKindBlank, 2},
+        // An XF number below 256 takes one byte (0x20), a larger one two (0x40).
+        {"double with XF 3", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 3, 0.1234567); }, 40, XLSKindFloat, 3},
+        {"double with XF 300", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 300, 0.1234567); }, 72, XLSKindFloat,
+         300},
+        {"int8 with XF 3", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 3, 5); }, 34, XLSKindFloat, 3},
+        {"blank without XF", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 0); }, 33, XLSKindBlank, 0},
+        {"blank", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 2); }, 33, XLSKindBlank, 2},
+        {"blank with XF 256", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 256); }, 65, XLSKindBlank, 256},
         {"boolean", [](TXLSCellMMU& cells) { cells.StoreBoolean(0, 0, 0, true); }, 11, XLSKindBoolean, 0},
-        {"boolean with XF", [](TXLSCellMMU& cells) { cells.StoreBoolean(0, 0, 1, false); }, 75, XLSKindBoolean, 1},
+        {"boolean with XF", [](TXLSCellMMU& cells) { cells.StoreBoolean(0, 0, 1, false); }, 43, XLSKindBoolean, 1},
         {"error", [](TXLSCellMMU& cells) { cells.StoreError(0, 0, 0, 7); }, 12, XLSKindError, 0},
-        {"error with XF", [](TXLSCellMMU& cells) { cells.StoreError(0, 0, 4, 2); }, 76, XLSKindError, 4},
+        {"error with XF", [](TXLSCellMMU& cells) { cells.StoreError(0, 0, 4, 2); }, 44, XLSKindError, 4},
         {"string 65535", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 0, 65535); }, 9, XLSKindString, 0},
         {"string 65536", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 0, 65536); }, 10, XLSKindString, 0},
-        {"string with XF", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 5, 65536); }, 74, XLSKindString, 5},
+        {"string with XF 255", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 255, 65536); }, 42, XLSKindString,
+         255},
+        {"string with XF 256", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 256, 65536); }, 74, XLSKindString,
+         256},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -602,11 +609,11 @@ TEST(XLSCellMMU, SetCellXFKeepsValueAndCounts) {
     const struct {
         int32_t From;
         int32_t To;
-    } changes[] = {{5, 0}, {0, 3}, {5, 3}, {4, 4}};
+    } changes[] = {{5, 0}, {0, 3}, {5, 3}, {4, 4}, {3, 300}, {300, 3}, {0, 300}, {300, 0}, {255, 256}, {256, 255}};
     for (const TKindCase& kind : KindCases()) {
         for (const auto& change : changes) {
             SCOPED_TRACE(testing::Message() << kind.Name << " " << change.From << " to " << change.To);
-            TStore store;
+            TStore store(301);
             kind.Store(store.FCells, change.From);
             const std::string before = Describe(store.FCells);
             std::vector<int32_t> uses = store.AllUses();
@@ -619,10 +626,12 @@ TEST(XLSCellMMU, SetCellXFKeepsValueAndCounts) {
             EXPECT_EQ(store.FCells.GetXF(cell), change.To);
             // Only a blank cell keeps an XF field for XF 0.
             const bool field = change.To != 0 || store.FCells.GetKind(cell) == XLSKindBlank;
-            EXPECT_EQ((cell.CellType & XLSCellHasXF) != 0, field);
+            EXPECT_EQ((cell.CellType & (XLSCellHasXF | XLSCellHasXF8)) != 0, field);
             if (store.FCells.GetKind(cell) == XLSKindString) {
                 EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(0)), 1);
-                EXPECT_EQ(cell.CellType, change.To == 0 ? 9 : 73);
+                // A two-byte field keeps its size for a small number; a one-byte field gives way to a large one.
+                const bool wide = change.To > 255 || change.From > 255;
+                EXPECT_EQ(cell.CellType, change.To == 0 ? 9 : wide ? 73 : 41);
             }
         }
     }
@@ -683,13 +692,13 @@ TEST(XLSCellMMU, SetStringAcrossTheSixteenBitIndexes) {
     store.FCells.StoreSSTIndex(0, 0, 3, 5);
     store.FCells.SetString(0, 0, u"new", 0);
     TXLSCellHandle cell = store.Find(0, 0);
-    EXPECT_EQ(cell.CellType, XLSCellSST32 | XLSCellHasXF);
+    EXPECT_EQ(cell.CellType, XLSCellSST32 | XLSCellHasXF8);
     EXPECT_EQ(store.FCells.GetSSTIndex(cell), 65536);
     EXPECT_EQ(store.FSST.Item(5), nullptr);
     // The freed slot 5 is reused, which fits 16 bits again.
     store.FCells.SetString(0, 0, u"newer", 0);
     cell = store.Find(0, 0);
-    EXPECT_EQ(cell.CellType, XLSCellSST16 | XLSCellHasXF);
+    EXPECT_EQ(cell.CellType, XLSCellSST16 | XLSCellHasXF8);
     EXPECT_EQ(store.FCells.GetSSTIndex(cell), 5);
     EXPECT_EQ(store.FSST.Count(), 65536);
     EXPECT_EQ(store.Uses(3), 1);
@@ -770,8 +779,8 @@ TEST(XLSCellMMU, Iteration) {
 TEST(XLSCellMMU, MemoryPerCell) {
     // A row of 100 numbers of one form costs its header, its row record, one run header per 127 cells and the
     // payloads.
-    // The block keeps an eighth spare once writing has moved on to the next block, whose one cell costs the same in
-    // a store without the row.
+    // The block keeps no spare once writing has moved on to the next block, whose one cell costs the same in a store
+    // without the row.
     TStore store;
     for (int32_t col = 0; col < 100; ++col) {
         store.FCells.StoreFloat(col, 0, 0, 1000 + col);
@@ -779,7 +788,7 @@ TEST(XLSCellMMU, MemoryPerCell) {
     store.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
     TStore nextBlockOnly;
     nextBlockOnly.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
-    EXPECT_LE(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(), (6 + 6 + 2 + 100 * 2) * 9 / 8 + 1);
+    EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(), 6 + 6 + 2 + 100 * 2);
 
     const int64_t empty = TStore().FCells.MemorySize();
 
