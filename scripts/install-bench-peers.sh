@@ -6,11 +6,15 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="python3-xlsxwriter python3-xlwt python3-openpyxl python3-xlrd r-cran-readxl time nodejs npm"
+packages="python3-xlsxwriter python3-xlwt python3-openpyxl python3-xlrd r-cran-readxl time"
 missing=""
 for package in $packages; do
     dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
 done
+# A Node.js that brings its own npm conflicts with Debian's npm package: only a machine without both gets Debian's.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    missing="$missing nodejs npm"
+fi
 if [ -n "$missing" ]; then
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing

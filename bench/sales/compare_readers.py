@@ -2,18 +2,22 @@
 """Reads one workbook with our reader and with the peers installable here, side by side, and prints each one's wall
 time and peak memory and our ratio to each.
 
-Usage: compare_readers.py WORKBOOK.xlsx|WORKBOOK.xls [--runs N] [--ours build/native/bench/read_workbook]
-                          [--node-modules DIR]
+Usage: compare_readers.py WORKBOOK.xlsx|WORKBOOK.xls [--runs N] [--peer NAME]...
+                          [--ours build/native/bench/read_workbook] [--node-modules DIR]
 
 Every reader touches every cell of every sheet: ours through read_workbook --summary (the import's calls), R's readxl
 (all columns as text) and the npm package xlsx (SheetJS) for both formats, openpyxl in read-only mode for .xlsx and
-xlrd for .xls. A peer that is not installed is reported and skipped; install them with scripts/install-bench-peers.sh. Each reader runs --runs times (3 by default), one after the
-other in turn, and its best time is kept, since timings on a shared machine swing from run to run.
+xlrd for .xls. A peer that is not installed is reported and skipped; install them with scripts/install-bench-peers.sh.
+--peer NAME (repeatable: xlrd, openpyxl, readxl, xlsx) runs only those peers beside ours. The readers run --runs times
+(5 by default) in rounds, each round every reader once in turn, so that a change of the machine's load falls on all of
+them alike; each reader's median time and peak memory are printed with their range, and the ratios are those of the
+medians.
 """
 import argparse
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 
@@ -82,17 +86,19 @@ def measure(command):
 
 
 def readers(args):
+    """(name, short name for --peer, command, whether it is installed) of ours and of each peer."""
     xls = args.workbook.lower().endswith(".xls")
-    yield "tallyvane", [args.ours, "--summary", args.workbook], os.path.exists(args.ours)
+    yield "tallyvane", None, [args.ours, "--summary", args.workbook], lambda: os.path.exists(args.ours)
     if xls:
-        yield "xlrd", ["/usr/bin/python3", "-c", XLRD, args.workbook], _has_module("xlrd")
+        yield "xlrd", "xlrd", ["/usr/bin/python3", "-c", XLRD, args.workbook], lambda: _has_module("xlrd")
     else:
-        yield "openpyxl (read-only)", ["/usr/bin/python3", "-c", OPENPYXL, args.workbook], _has_module("openpyxl")
-    yield "readxl (R)", ["Rscript", "-e", READXL % ("read_xls" if xls else "read_xlsx"), args.workbook], \
-        _has_readxl()
+        yield "openpyxl (read-only)", "openpyxl", ["/usr/bin/python3", "-c", OPENPYXL, args.workbook], \
+            lambda: _has_module("openpyxl")
+    yield "readxl (R)", "readxl", ["Rscript", "-e", READXL % ("read_xls" if xls else "read_xlsx"), args.workbook], \
+        _has_readxl
     node_modules = os.path.abspath(args.node_modules)
-    yield "xlsx (npm)", ["node", "-e", SHEETJS, args.workbook, node_modules], \
-        os.path.isdir(os.path.join(node_modules, "xlsx"))
+    yield "xlsx (npm)", "xlsx", ["node", "-e", SHEETJS, args.workbook, node_modules], \
+        lambda: os.path.isdir(os.path.join(node_modules, "xlsx"))
 
 
 def _has_module(name):
@@ -116,31 +122,44 @@ def main():
     parser.add_argument("workbook")
     parser.add_argument("--ours", default="build/native/bench/read_workbook")
     parser.add_argument("--node-modules", default="build/bench-peers/node_modules")
-    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--peer", action="append", choices=["xlrd", "openpyxl", "readxl", "xlsx"])
     args = parser.parse_args()
 
     available = []
-    for name, command, installed in readers(args):
-        if installed:
+    for name, short, command, installed in readers(args):
+        if short is not None and args.peer and short not in args.peer:
+            continue
+        if installed():
             available.append((name, command))
         else:
             print(f"{name:22} not installed, skipped")
-    results = {}
+    runs = {name: [] for name, _ in available}
+    outputs = {}
     for _ in range(args.runs):
         for name, command in available:
             measured = measure(command)
-            if measured is not None and (name not in results or measured[0] < results[name][0]):
-                results[name] = measured
-    for name, (seconds, mib, output) in results.items():
-        print(f"{name:22} {seconds:8.2f} s {mib:9.1f} MiB   cells: {cell_count(name, output)}")
+            if measured is not None:
+                runs[name].append(measured[:2])
+                outputs[name] = measured[2]
+    medians = {}
+    for name, measured in runs.items():
+        if not measured:
+            continue
+        seconds = [run[0] for run in measured]
+        mib = [run[1] for run in measured]
+        medians[name] = (statistics.median(seconds), statistics.median(mib))
+        print(f"{name:22} {medians[name][0]:8.2f} s ({min(seconds):.2f}-{max(seconds):.2f}) "
+              f"{medians[name][1]:9.1f} MiB ({min(mib):.1f}-{max(mib):.1f})   "
+              f"cells: {cell_count(name, outputs[name])}, runs: {len(measured)}")
 
-    ours = results.get("tallyvane")
+    ours = medians.get("tallyvane")
     if ours is None:
         sys.exit("our reader did not run")
-    for name, (seconds, mib, _) in results.items():
+    for name, (seconds, mib) in medians.items():
         if name != "tallyvane":
-            print(f"{name:22} is {seconds / max(ours[0], 0.001):6.1f} times our time, "
-                  f"{mib / max(ours[1], 0.001):5.1f} times our memory")
+            print(f"{name:22} ours / peer: time {ours[0] / max(seconds, 0.001):5.2f}, "
+                  f"peak memory {ours[1] / max(mib, 0.001):5.2f}")
 
 
 if __name__ == "__main__":
