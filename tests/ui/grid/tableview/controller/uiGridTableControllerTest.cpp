@@ -1331,6 +1331,26 @@ TEST_F(GridTableControllerOnScreenTest, PullingTheMouseSelectsCellsAndScrollsBel
     EXPECT_EQ(Data().GetFocusedRowIndex(), afterRelease) << "releasing the button stops the scrolling";
 }
 
+// Under the filter row and the new-item row the records stand lower: the controller places them where the view paints
+// them, and pulling the mouse focuses the record painted under the pointer.
+TEST_F(GridTableControllerOnScreenTest, PullingUnderTheSpecialRowsFocusesTheRecordPaintedUnderThePointer) {
+    Fill({u"A", u"B"}, 40);
+    View->FilterRow().SetVisible(true);
+    View->NewItemRow().SetVisible(true);
+    Data().SetMultiSelect(true);
+    View->OptionsBehavior().SetPullFocusing(true);
+    ui_test::ProcessPendingMessages();
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
+    EXPECT_EQ(Controller().Placement().RowsAreaBounds, viewInfo.Placement().RowsAreaBounds);
+    const auto painted = [&](int32_t row) { return Centre(viewInfo.Rows(row).Cells(1).Bounds()); };
+    ui_test::MouseDown(Site(), vcl::mbLeft, painted(1));
+    ASSERT_EQ(Data().GetFocusedRowIndex(), 1);
+    ui_test::MouseMove(Site(), painted(3), {vcl::ssLeft});
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 3);
+    EXPECT_EQ(Data().GetSelectedRowCount(), 3);
+    ui_test::MouseUp(Site(), vcl::mbLeft, painted(3));
+}
+
 TEST_F(GridTableControllerTest, ADraggedRowHeightIsClampedWhileTheAutomaticHeightStaysZero) {
     Fill({u"A"}, 10);
     View->OptionsView().SetDataRowHeight(30);
