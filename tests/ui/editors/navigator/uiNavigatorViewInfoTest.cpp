@@ -170,7 +170,8 @@ TEST_F(NavigatorBarTest, PressingMovingOffAndReleasingClicksNothing) {
     EXPECT_TRUE(Host->Actions.empty());
     EXPECT_EQ(ViewInfo().PressedButton(), nullptr);
     EXPECT_FALSE(ViewInfo().PressTimer().Enabled());
-    ui_test::Click(*Host, next);
+    // Next repeats while held: the click is never held, however slow the machine.
+    ui_test::ClickAtOnce(*Host, next);
     EXPECT_EQ(Host->Actions, std::vector<int32_t>{nbiNext});
     EXPECT_EQ(Host->Data().GetFocusedRowIndex(), 1);
 }

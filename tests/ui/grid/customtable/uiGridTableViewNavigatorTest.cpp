@@ -85,8 +85,9 @@ protected:
         }
         return laid->Bounds;
     }
+    // Prior and Next repeat while held: a click of the test is never held, however slow the machine.
     void ClickButton(int32_t index) {
-        ui_test::Click(Site(), ui_test::CentreOf(ButtonBounds(index)));
+        ui_test::ClickAtOnce(Site(), ui_test::CentreOf(ButtonBounds(index)));
         ui_test::ProcessPendingMessages();
     }
     // As the bar shows it, which clicks go by.
