@@ -126,6 +126,13 @@ void ClickAtOnce(vcl::TControl& control, vcl::TPoint point) {
     ProcessPendingMessages();
 }
 
+void DragAtOnce(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to) {
+    PostMouseUnhandled(control, ButtonMessage(vcl::mbLeft, true, false), from, {vcl::ssLeft});
+    PostMouseUnhandled(control, WM_MOUSEMOVE, to, {vcl::ssLeft});
+    PostMouseUnhandled(control, ButtonMessage(vcl::mbLeft, false, false), to, {});
+    ProcessPendingMessages();
+}
+
 void DoubleClick(vcl::TControl& control, vcl::TPoint point) {
     Click(control, point);
     PostMouse(control, ButtonMessage(vcl::mbLeft, true, true), point, {vcl::ssLeft});
