@@ -57,12 +57,16 @@ vcl::TShiftStateFlag ButtonFlag(vcl::TMouseButton button) {
     return button == vcl::mbLeft ? vcl::ssLeft : button == vcl::mbRight ? vcl::ssRight : vcl::ssMiddle;
 }
 
-void PostMouse(vcl::TControl& control, UINT msg, vcl::TPoint point, vcl::TShiftState shift) {
+void PostMouseUnhandled(vcl::TControl& control, UINT msg, vcl::TPoint point, vcl::TShiftState shift) {
     const TMouseTarget target = MouseTargetOf(control, point);
     const vcl::TPoint screen = control.ClientToScreen(point);
     SetCursorPos(screen.X, screen.Y);
     SetShiftKeys(shift);
     PostMessageW(target.Window, msg, MouseKeys(shift), vcl::PointToLParam(target.Point));
+}
+
+void PostMouse(vcl::TControl& control, UINT msg, vcl::TPoint point, vcl::TShiftState shift) {
+    PostMouseUnhandled(control, msg, point, shift);
     ProcessPendingMessages();
 }
 
@@ -114,6 +118,19 @@ void MouseUp(vcl::TControl& control, vcl::TMouseButton button, vcl::TPoint point
 void Click(vcl::TControl& control, vcl::TPoint point) {
     MouseDown(control, vcl::mbLeft, point);
     MouseUp(control, vcl::mbLeft, point);
+}
+
+void ClickAtOnce(vcl::TControl& control, vcl::TPoint point) {
+    PostMouseUnhandled(control, ButtonMessage(vcl::mbLeft, true, false), point, {vcl::ssLeft});
+    PostMouseUnhandled(control, ButtonMessage(vcl::mbLeft, false, false), point, {});
+    ProcessPendingMessages();
+}
+
+void DragAtOnce(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to) {
+    PostMouseUnhandled(control, ButtonMessage(vcl::mbLeft, true, false), from, {vcl::ssLeft});
+    PostMouseUnhandled(control, WM_MOUSEMOVE, to, {vcl::ssLeft});
+    PostMouseUnhandled(control, ButtonMessage(vcl::mbLeft, false, false), to, {});
+    ProcessPendingMessages();
 }
 
 void DoubleClick(vcl::TControl& control, vcl::TPoint point) {

@@ -22,6 +22,12 @@ void MouseDown(vcl::TControl& control, vcl::TMouseButton button, vcl::TPoint poi
 void MouseUp(vcl::TControl& control, vcl::TMouseButton button, vcl::TPoint point, vcl::TShiftState shift = {});
 // A press and release of the left button at point.
 void Click(vcl::TControl& control, vcl::TPoint point);
+// A press and release of the left button at point handled in one round of messages: posted messages come before timer
+// messages, so nothing timed (a held button's repeat) fires between them, however slow the machine. Both go to the
+// window under the point (or holding the capture before the press).
+void ClickAtOnce(vcl::TControl& control, vcl::TPoint point);
+// A press of the left button at from, a move to to and the release there, handled in one round as ClickAtOnce is.
+void DragAtOnce(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to);
 // Two clicks, the second one a double click.
 void DoubleClick(vcl::TControl& control, vcl::TPoint point);
 // Turns the wheel by delta (WHEEL_DELTA per notch) with the pointer over point; the focused window gets it.

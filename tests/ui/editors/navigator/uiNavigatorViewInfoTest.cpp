@@ -164,13 +164,12 @@ TEST_F(NavigatorBarTest, PressingMovingOffAndReleasingClicksNothing) {
     const vcl::TPoint next = CentreOf(nbiNext);
     const vcl::TPoint last = CentreOf(nbiLast);
     ui_test::MouseMove(*Host, next);
-    ui_test::MouseDown(*Host, vcl::mbLeft, next);
-    ui_test::MouseMove(*Host, last, {vcl::ssLeft});
-    ui_test::MouseUp(*Host, vcl::mbLeft, last);
+    // Next repeats while held: the press is never held long enough, however slow the machine.
+    ui_test::DragAtOnce(*Host, next, last);
     EXPECT_TRUE(Host->Actions.empty());
     EXPECT_EQ(ViewInfo().PressedButton(), nullptr);
     EXPECT_FALSE(ViewInfo().PressTimer().Enabled());
-    ui_test::Click(*Host, next);
+    ui_test::ClickAtOnce(*Host, next);
     EXPECT_EQ(Host->Actions, std::vector<int32_t>{nbiNext});
     EXPECT_EQ(Host->Data().GetFocusedRowIndex(), 1);
 }

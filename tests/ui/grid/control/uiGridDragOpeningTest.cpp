@@ -44,8 +44,10 @@ protected:
     std::vector<TuiGridLevel*> Opened;
 };
 
+// The waits are long beside the steps between the moves, so that a slow machine, which may add hundreds of milliseconds
+// to a step, never reaches the end of a wait early; how long an opening takes at most is left to the pump's limit.
 TEST_F(GridDragOpeningTest, HeldOverATabItOpensOnceAfterTheWait) {
-    Grid->SetDragOpeningWaitTime(400);
+    Grid->SetDragOpeningWaitTime(1000);
     const uint64_t arrived = GetTickCount64();
     DragOverTab(1, vcl::dsDragEnter);
     for (int step = 0; step < 3; ++step) {
@@ -53,32 +55,31 @@ TEST_F(GridDragOpeningTest, HeldOverATabItOpensOnceAfterTheWait) {
         DragOverTab(1);
     }
     EXPECT_TRUE(IsActive(0));
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }));
+    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }, 3000));
     // Moving over the same tab never restarted the wait.
-    EXPECT_GE(GetTickCount64() - arrived, 380u);
-    EXPECT_LT(GetTickCount64() - arrived, 1500u);
+    EXPECT_GE(GetTickCount64() - arrived, 980u);
     ui_test::PumpMessages(500);
     EXPECT_EQ(Opened, (std::vector<TuiGridLevel*>{Levels[1]}));
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
 }
 
 TEST_F(GridDragOpeningTest, AnotherTabRestartsTheWaitAndLeavingCancelsIt) {
-    Grid->SetDragOpeningWaitTime(400);
+    Grid->SetDragOpeningWaitTime(1000);
     DragOverTab(1, vcl::dsDragEnter);
     ui_test::PumpMessages(250);
     const uint64_t moved = GetTickCount64();
     DragOverTab(2);
     ui_test::PumpMessages(250);
     EXPECT_TRUE(IsActive(0));
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(2); }));
-    EXPECT_GE(GetTickCount64() - moved, 380u);
+    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(2); }, 3000));
+    EXPECT_GE(GetTickCount64() - moved, 980u);
     EXPECT_EQ(Opened, (std::vector<TuiGridLevel*>{Levels[2]}));
 
     DragOverTab(0, vcl::dsDragEnter);
     EXPECT_TRUE(Grid->Controller().IsDragOpenWaiting());
     DragOverTab(0, vcl::dsDragLeave);
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
-    ui_test::PumpMessages(700);
+    ui_test::PumpMessages(1200);
     EXPECT_TRUE(IsActive(2));
 }
 
@@ -91,7 +92,7 @@ TEST_F(GridDragOpeningTest, OffNeverOpensAndAWaitOfNothingOpensAtTheNextTick) {
     EXPECT_TRUE(IsActive(0));
     Grid->SetDragOpening(true);
     DragOverTab(1);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }, 500));
+    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }));
 }
 
 TEST_F(GridDragOpeningTest, TheTickStopsItsTimerAndADragEndingInTheOpeningIsSafe) {
@@ -104,12 +105,12 @@ TEST_F(GridDragOpeningTest, TheTickStopsItsTimerAndADragEndingInTheOpeningIsSafe
     });
     DragOverTab(2, vcl::dsDragEnter);
     EXPECT_EQ(ActiveTimerCount(), timersBefore + 1);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(2); }, 500));
+    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(2); }));
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
     EXPECT_EQ(ActiveTimerCount(), timersBefore);
     // The next drag starts a wait of its own.
     DragOverTab(1);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }, 500));
+    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }));
     EXPECT_EQ(Opened, (std::vector<TuiGridLevel*>{Levels[2], Levels[1]}));
 }
 

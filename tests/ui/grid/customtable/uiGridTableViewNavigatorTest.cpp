@@ -25,10 +25,12 @@
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/hints/HintWindow.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -83,8 +85,9 @@ protected:
         }
         return laid->Bounds;
     }
+    // Prior and Next repeat while held: a click of the test is never held, however slow the machine.
     void ClickButton(int32_t index) {
-        ui_test::Click(Site(), ui_test::CentreOf(ButtonBounds(index)));
+        ui_test::ClickAtOnce(Site(), ui_test::CentreOf(ButtonBounds(index)));
         ui_test::ProcessPendingMessages();
     }
     // As the bar shows it, which clicks go by.
@@ -294,6 +297,55 @@ TEST_F(GridTableViewNavigatorTest, MovingButtonsMoveTheFocusAndNextOnTheLastRowN
     navigator->DoAction(nbiNext);
     EXPECT_EQ(Data().GetRecordCount(), 5);
     EXPECT_FALSE(Data().IsEditingRecord());
+}
+
+// The filter row and the new-item row above the records and the filter bar of an active filter below them take
+// rows from a page: pages move by the records shown between them, down to the last record shown whole and back,
+// whichever way the user pages.
+TEST_F(GridTableViewNavigatorTest, PagesMoveByTheRecordsShownBetweenTheSpecialRowsAndTheFilterBar) {
+    const struct {
+        const char* Way;
+        std::function<void(bool)> Page;
+    } ways[] = {
+        {"keys", [](bool down) { ui_test::PressKey(down ? VK_NEXT : VK_PRIOR); }},
+        {"navigator", [this](bool down) { ClickButton(down ? nbiNextPage : nbiPriorPage); }},
+    };
+    Fill(2, 40);
+    View->FilterRow().SetVisible(true);
+    View->NewItemRow().SetVisible(true);
+    Data().Filter().AddItem(nullptr, View->Columns(0), fokNotEqual, rtl::Variant(u"r1c0"), u"r1c0");
+    Data().Filter().SetActive(true);
+    ui_test::ProcessPendingMessages();
+    const int32_t rowCount = Data().GetRowCount();
+    ASSERT_EQ(rowCount, 39);
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
+    ASSERT_GT(viewInfo.FilterBarHeight(), 0);
+    const int32_t shown = viewInfo.VisibleRows().VisibleCount;
+    ASSERT_GT(shown, 3);
+    const auto lastShownWhole = [&] { return viewInfo.Rows(viewInfo.VisibleRows().VisibleCount - 1).RowIndex(); };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        Focus(0);
+        Site().SetFocus();
+        ui_test::ProcessPendingMessages();
+        way.Page(true);
+        EXPECT_EQ(Controller().TopRecordIndex(), 0);
+        EXPECT_EQ(Data().GetFocusedRowIndex(), shown - 1);
+        way.Page(true);
+        EXPECT_EQ(Controller().TopRecordIndex(), shown - 1);
+        EXPECT_EQ(Data().GetFocusedRowIndex(), 2 * shown - 2);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(lastShownWhole(), 2 * shown - 2) << "the focused record is the last one shown whole";
+        for (int32_t page = 0; page < rowCount && Data().GetFocusedRowIndex() < rowCount - 1; ++page) {
+            way.Page(true);
+        }
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Data().GetFocusedRowIndex(), rowCount - 1);
+        EXPECT_EQ(lastShownWhole(), rowCount - 1) << "the last record is shown whole";
+        EXPECT_EQ(Controller().TopRecordIndex(), rowCount - shown);
+        way.Page(false);
+        EXPECT_EQ(Data().GetFocusedRowIndex(), rowCount - shown);
+    }
 }
 
 TEST_F(GridTableViewNavigatorTest, InsertInsertsAboveTheFocusedRowSelectedUnderMultiSelect) {

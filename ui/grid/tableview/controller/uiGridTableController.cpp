@@ -17,6 +17,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableMeasuringLayout.h"
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -146,6 +147,12 @@ TuiGridTableMeasures TuiGridTableController::Measures() const {
         TuiGridTableViewInfo::AutoWidthContentWidth(GridTableView(), ContentWidth(measures)));
     measures.ColumnWidths = FColumnWidths;
     measures.RecordHeights = FRecordHeights;
+    // The filter and new-item rows stand between the header and the records.
+    FSpecialRowHeights.clear();
+    for (const TuiGridSpecialRowKind kind : ShownSpecialRows(GridTableView())) {
+        FSpecialRowHeights.push_back(SpecialRowHeight(GridTableView(), kind, rowHeight));
+    }
+    measures.SpecialRowHeights = FSpecialRowHeights;
     measures.TopRecordIndex = TopRecordIndex();
     return measures;
 }
@@ -174,10 +181,10 @@ int32_t TuiGridTableController::PageVisibleRecordCount(int32_t first, bool downw
         return TuiGridTableMeasuringLayout(viewInfo, first, downward)
             .VisibleCount(viewInfo.Placement().RowsAreaBounds.Height());
     }
+    // Before the layout, the rows area between the bands as the layout will place it.
     const TuiGridTableMeasures measures = Measures();
-    const int32_t contentHeight = measures.ClientBounds.Height() - measures.GroupByBoxHeight -
-                                  measures.FilterBarHeight - measures.HeaderHeight - measures.FooterHeight;
-    return ui::PageVisibleRecordCount(measures.RecordHeights, contentHeight, first, downward);
+    return ui::PageVisibleRecordCount(measures.RecordHeights, PlaceTableBands(measures).RowsAreaBounds.Height(), first,
+                                      downward);
 }
 
 bool TuiGridTableController::IsLastDetailPartlyVisible(bool whenAlone) const {

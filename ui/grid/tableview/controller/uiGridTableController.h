@@ -247,6 +247,7 @@ private:
     // Scratch for the placement: the columns' widths and one height per row, reused between calls.
     mutable std::vector<int> FColumnWidths;
     mutable std::vector<int> FRecordHeights;
+    mutable std::vector<int> FSpecialRowHeights;
     int32_t FPressedRow = -1;
     // The data cell a press began on, which a release on it clicks: its row and column, as a new layout after the
     // press (a selection change) makes the cell anew.

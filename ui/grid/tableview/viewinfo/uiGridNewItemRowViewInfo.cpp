@@ -20,13 +20,32 @@
 
 namespace ui {
 
+std::vector<TuiGridSpecialRowKind> ShownSpecialRows(TuiGridTableView& view) {
+    const auto& viewData = static_cast<const TuiGridViewData&>(view.ViewData());
+    std::vector<TuiGridSpecialRowKind> kinds;
+    if (viewData.HasFilterRow()) {
+        kinds.push_back(TuiGridSpecialRowKind::Filter);
+    }
+    if (viewData.HasNewItemRecord()) {
+        kinds.push_back(TuiGridSpecialRowKind::NewItem);
+    }
+    return kinds;
+}
+
+TuiGridSpecialRowOptions& SpecialRowOptions(TuiGridTableView& view, TuiGridSpecialRowKind kind) {
+    return kind == TuiGridSpecialRowKind::Filter ? static_cast<TuiGridSpecialRowOptions&>(view.FilterRow())
+                                                 : static_cast<TuiGridSpecialRowOptions&>(view.NewItemRow());
+}
+
+int32_t SpecialRowHeight(TuiGridTableView& view, TuiGridSpecialRowKind kind, int32_t dataRowHeight) {
+    return dataRowHeight + SpecialRowOptions(view, kind).SeparatorWidth();
+}
+
 TuiGridNewItemRowViewInfo::TuiGridNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridSpecialRowKind kind)
     : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo), FKind(kind) {}
 
 TuiGridSpecialRowOptions& TuiGridNewItemRowViewInfo::Options() const {
-    TuiGridTableView& view = FTableViewInfo.TableView();
-    return FKind == TuiGridSpecialRowKind::Filter ? static_cast<TuiGridSpecialRowOptions&>(view.FilterRow())
-                                                  : static_cast<TuiGridSpecialRowOptions&>(view.NewItemRow());
+    return SpecialRowOptions(FTableViewInfo.TableView(), FKind);
 }
 
 TuiCustomGridRecord* TuiGridNewItemRowViewInfo::GridRecord() const {
@@ -35,7 +54,7 @@ TuiCustomGridRecord* TuiGridNewItemRowViewInfo::GridRecord() const {
 }
 
 int32_t TuiGridNewItemRowViewInfo::Height(int32_t dataRowHeight) const {
-    return dataRowHeight + Options().SeparatorWidth();
+    return SpecialRowHeight(FTableViewInfo.TableView(), FKind, dataRowHeight);
 }
 
 void TuiGridNewItemRowViewInfo::CalculateRow(const vcl::TRect& bounds) {

@@ -7,16 +7,25 @@
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ui {
 
 class TuiCustomGridRecord;
 class TuiGridColumn;
 class TuiGridSpecialRowOptions;
+class TuiGridTableView;
 class TuiGridTableViewInfo;
 struct TuiDrawParams;
 
 enum class TuiGridSpecialRowKind : uint8_t { Filter, NewItem };
+
+// The special rows view shows above its records, top to bottom.
+std::vector<TuiGridSpecialRowKind> ShownSpecialRows(TuiGridTableView& view);
+// The filter row's or the new-item row's options.
+TuiGridSpecialRowOptions& SpecialRowOptions(TuiGridTableView& view, TuiGridSpecialRowKind kind);
+// A data row's height and the row's separator.
+int32_t SpecialRowHeight(TuiGridTableView& view, TuiGridSpecialRowKind kind, int32_t dataRowHeight);
 
 class TuiGridNewItemRowViewInfo : public TuiCustomGridViewCellViewInfo {
 public:

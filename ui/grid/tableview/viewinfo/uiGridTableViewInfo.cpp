@@ -411,12 +411,8 @@ void TuiGridTableViewInfo::ItemRemoving(const TuiCustomGridTableItem* item) {
 }
 
 void TuiGridTableViewInfo::CreateSpecialRows() {
-    const auto& viewData = static_cast<const TuiGridViewData&>(TableView().ViewData());
-    if (viewData.HasFilterRow()) {
-        FSpecialRows.push_back(std::make_unique<TuiGridNewItemRowViewInfo>(*this, TuiGridSpecialRowKind::Filter));
-    }
-    if (viewData.HasNewItemRecord()) {
-        FSpecialRows.push_back(std::make_unique<TuiGridNewItemRowViewInfo>(*this, TuiGridSpecialRowKind::NewItem));
+    for (const TuiGridSpecialRowKind kind : ShownSpecialRows(TableView())) {
+        FSpecialRows.push_back(std::make_unique<TuiGridNewItemRowViewInfo>(*this, kind));
     }
     for (const auto& row : FSpecialRows) {
         FSpecialRowHeights.push_back(row->Height(FDataRowHeight));

@@ -69,8 +69,8 @@ protected:
         Data().ChangeValueTypeClass(column->Index(), &TuiIntegerValueType::Instance());
         Data().Refresh();
         ui_test::ProcessPendingMessages();
-        // The first layout's request has run.
-        ui_test::PumpMessages(20);
+        // The first layout's request has run (its timer ticks when the machine lets it).
+        ASSERT_TRUE(ui_test::PumpUntil([this] { return !Controller().IsGridModeRefreshPending(); }));
     }
     TGridModeDataController& Data() { return static_cast<TGridModeDataController&>(View->DataController()); }
     TWindowProvider& Window() { return Data().Window(); }

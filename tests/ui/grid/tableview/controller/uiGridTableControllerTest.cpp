@@ -1124,20 +1124,18 @@ TEST_F(GridTableControllerOnScreenTest, ADragNearTheRowsEdgesScrollsTheViewUntil
     ui_test::PumpMessages(100);
     EXPECT_EQ(Controller().TopRecordIndex(), 0) << "the middle of the rows scrolls nothing";
 
+    // The scrolling steps come from a timer: the test waits for them rather than for a time.
     ui_test::MouseMove(Site(), vcl::Point(middle.X, rows.Bottom - 5), {vcl::ssLeft});
-    ui_test::PumpMessages(150);
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return Controller().TopRecordIndex() > 0; }));
     const int32_t scrolled = Controller().TopRecordIndex();
-    EXPECT_GT(scrolled, 0);
     ui_test::MouseMove(Site(), middle, {vcl::ssLeft});
     ui_test::PumpMessages(100);
     EXPECT_EQ(Controller().TopRecordIndex(), scrolled);
 
     ui_test::MouseMove(Site(), vcl::Point(rows.Right - 5, middle.Y), {vcl::ssLeft});
-    ui_test::PumpMessages(150);
-    EXPECT_GT(Controller().LeftPos(), 0);
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return Controller().LeftPos() > 0; }));
     ui_test::MouseMove(Site(), vcl::Point(middle.X, rows.Top + 5), {vcl::ssLeft});
-    ui_test::PumpMessages(150);
-    EXPECT_LT(Controller().TopRecordIndex(), scrolled);
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return Controller().TopRecordIndex() < scrolled; }));
 
     // Leaving the site stops it.
     ui_test::MouseMove(*source, vcl::Point(5, 5), {vcl::ssLeft});
@@ -1321,14 +1319,33 @@ TEST_F(GridTableControllerOnScreenTest, PullingTheMouseSelectsCellsAndScrollsBel
     const int32_t visible = Controller().VisibleRecordCount();
     const vcl::TPoint below = vcl::Point(CellCentre(3, 3).X, Site().ClientHeight() + 20);
     ui_test::MouseMove(Site(), below, {vcl::ssLeft});
-    ui_test::PumpMessages(400);
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return Data().GetFocusedRowIndex() >= visible; }));
     ui_test::MouseUp(Site(), vcl::mbLeft, below);
     EXPECT_GT(Controller().TopRecordIndex(), 0);
-    EXPECT_GE(Data().GetFocusedRowIndex(), visible);
     EXPECT_EQ(Data().GetSelectedRowCount(), Data().GetFocusedRowIndex());
     const int32_t afterRelease = Data().GetFocusedRowIndex();
     ui_test::PumpMessages(200);
     EXPECT_EQ(Data().GetFocusedRowIndex(), afterRelease) << "releasing the button stops the scrolling";
+}
+
+// Under the filter row and the new-item row the records stand lower: the controller places them where the view paints
+// them, and pulling the mouse focuses the record painted under the pointer.
+TEST_F(GridTableControllerOnScreenTest, PullingUnderTheSpecialRowsFocusesTheRecordPaintedUnderThePointer) {
+    Fill({u"A", u"B"}, 40);
+    View->FilterRow().SetVisible(true);
+    View->NewItemRow().SetVisible(true);
+    Data().SetMultiSelect(true);
+    View->OptionsBehavior().SetPullFocusing(true);
+    ui_test::ProcessPendingMessages();
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
+    EXPECT_EQ(Controller().Placement().RowsAreaBounds, viewInfo.Placement().RowsAreaBounds);
+    const auto painted = [&](int32_t row) { return Centre(viewInfo.Rows(row).Cells(1).Bounds()); };
+    ui_test::MouseDown(Site(), vcl::mbLeft, painted(1));
+    ASSERT_EQ(Data().GetFocusedRowIndex(), 1);
+    ui_test::MouseMove(Site(), painted(3), {vcl::ssLeft});
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 3);
+    EXPECT_EQ(Data().GetSelectedRowCount(), 3);
+    ui_test::MouseUp(Site(), vcl::mbLeft, painted(3));
 }
 
 TEST_F(GridTableControllerTest, ADraggedRowHeightIsClampedWhileTheAutomaticHeightStaysZero) {

@@ -249,8 +249,9 @@ TEST_F(GridTableEditingTest, WithoutImmediateEditorOnlyASecondClickOnTheFocusedC
     ui_test::Click(Site(), CellCentre(2, 0));
     EXPECT_EQ(Editing().Edit(), nullptr) << "not before the double-click time";
     EXPECT_TRUE(Editing().IsDelayedOpenPending());
-    ui_test::PumpMessages(static_cast<int>(GetDoubleClickTime()) + 200);
-    EXPECT_EQ(Editing().EditedItem(), &Column(0));
+    // The delayed opening's timer ticks when the machine lets it: the test waits for the editor, not for a time.
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return Editing().EditedItem() == &Column(0); },
+                                   static_cast<int>(GetDoubleClickTime()) + 2000));
 }
 
 TEST_F(GridTableEditingTest, ScrollingTheCellAwayMovesTheEditorOutOfSightAndBackOverTheCell) {

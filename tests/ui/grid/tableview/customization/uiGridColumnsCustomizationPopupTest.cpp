@@ -138,9 +138,9 @@ TEST_F(GridColumnsCustomizationPopupTest, TheHintShowsWholeOnOneLineBelowTheItem
     const vcl::TPoint below = Site().ClientToScreen(vcl::Point(item.Left, item.Top + item.Height() + 5));
     EXPECT_LE(std::abs(window.top - below.Y), 8);
     EXPECT_LT(window.bottom - window.top, 2 * View->ViewInfo().Canvas().GetTextHeight(u"Qq") + 8) << "one line";
+    // The mouse tracking's timer notices the pointer has left.
     ui_test::MouseMove(Site(), vcl::Point(item.Right + 100, item.Bottom + 100));
-    ui_test::PumpMessages(50);
-    EXPECT_FALSE(hints.IsHintShown());
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return !hints.IsHintShown(); }));
 }
 
 TEST_F(GridColumnsCustomizationPopupTest, FortyColumnsWithAMaximumOfTenShowTenRowsAndAScrollBar) {

@@ -186,19 +186,17 @@ TEST_F(GridCustomizationTest, AFormThatWouldStartAboveTheHeadersBottomStartsTher
 TEST_F(GridCustomizationTest, AMinimisedApplicationHidesTheFormAndAHiddenGridClosesIt) {
     TuiGridTableCustomizationForm* form = OpenForm();
     ASSERT_NE(form, nullptr);
+    // The form's visibility follows a timer's checks: the test waits for them rather than for a time.
     Form->SetWindowState(vcl::wsMinimized);
-    ui_test::PumpMessages(3 * TuiCustomGridCustomizationForm::VisibilityCheckInterval);
-    EXPECT_FALSE(IsWindowVisible(form->WindowHandle()));
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return !IsWindowVisible(form->WindowHandle()); }));
     Form->SetWindowState(vcl::wsNormal);
-    ui_test::PumpMessages(3 * TuiCustomGridCustomizationForm::VisibilityCheckInterval);
-    EXPECT_TRUE(IsWindowVisible(form->WindowHandle()));
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return IsWindowVisible(form->WindowHandle()); }));
     EXPECT_TRUE(Controller().Customization());
 
     int fired = 0;
     View->SetOnCustomization([&](rtl::TObject*) { ++fired; });
     Grid->SetVisible(false);
-    ui_test::PumpMessages(3 * TuiCustomGridCustomizationForm::VisibilityCheckInterval);
-    EXPECT_FALSE(Controller().Customization());
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return !Controller().Customization(); }));
     EXPECT_EQ(Controller().CustomizationForm(), nullptr);
     EXPECT_EQ(fired, 1);
 }
@@ -480,8 +478,7 @@ TEST_F(GridGroupByBoxDropTest, GroupedHeadersTurnHotUnderThePointer) {
     EXPECT_EQ(box.Headers(0).State(), cmsHot);
     // Leaving the header is noticed by the mouse tracking's timer.
     ui_test::MouseMove(Site(), vcl::Point(Box().Right - 5, Box().Bottom - 3));
-    ui_test::PumpMessages(200);
-    EXPECT_EQ(box.Headers(0).State(), cmsNormal);
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return box.Headers(0).State() == cmsNormal; }));
 }
 
 TEST(GridGroupByBoxDropZone, AColumnGoesBeforeTheGroupedHeaderWhoseMiddleLiesRightOfThePointer) {
