@@ -373,6 +373,25 @@ TEST_F(uiGroupBoxOnForm, ASkinnedBoxShowsTheSkinsGroupColourUnderItsCaptionToo) 
     }
 }
 
+// A framed panel in each built-in skin: the skin's group face inside the skin's panel frame.
+TEST_F(uiGroupBoxOnForm, ASkinnedFramedPanelShowsTheSkinsPanelFrameAroundItsFace) {
+    Box->SetCaption(u"");
+    Box->PanelStyle().SetActive(true);
+    for (const std::string skin : {"Blue", "Office2007Blue", "UserSkin"}) {
+        SCOPED_TRACE(skin);
+        Style().LookAndFeel().SetSkinName(rtl::UnicodeString(skin.begin(), skin.end()));
+        ASSERT_TRUE(Box->HasSkin());
+        const auto* painter = static_cast<const TuxSkinLookAndFeelPainter*>(Box->Painter());
+        const TuxSkinElement& panel = *painter->SkinInfo()->Element(seiCommonGroupPanel);
+        auto surface = Paint();
+        const int32_t middle = Box->Height() / 2;
+        EXPECT_EQ(surface->Pixel(Box->Width() / 2, middle), Rgb(panel.Color())) << "the face";
+        for (const int32_t x : {0, Box->Width() - 1}) {
+            EXPECT_EQ(surface->Pixel(x, middle), Rgb(panel.Borders().Side(sbLeft).Color())) << "the frame at " << x;
+        }
+    }
+}
+
 TEST_F(uiGroupBoxOnForm, ASkinnedCaptionedBoxLeavesTheCaptionBandOutOfTheClientArea) {
     Style().LookAndFeel().SetSkinName(u"Office2007Blue");
     ASSERT_TRUE(Box->HasSkin());
