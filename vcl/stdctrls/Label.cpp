@@ -61,13 +61,20 @@ rtl::UnicodeString TCustomLabel::DrawnCaption() const {
     return caption.empty() ? rtl::UnicodeString(u" ") : caption;
 }
 
+// With its parent's colour the label shows what the parent erases to (a themed page is no plain colour); a parentless
+// one, or one with a colour of its own, fills with that colour.
+void TCustomLabel::PaintOpaqueBackground(const TRect& client) {
+    if (ParentColor() && Parent()) {
+        return PaintParentBackground();
+    }
+    Canvas().Brush().SetColor(Color());
+    Canvas().FillRect(client);
+}
+
 void TCustomLabel::Paint() {
     const TRect client = ClientRect();
-    if (!FTransparent && ParentColor() && Parent()) {
-        PaintParentBackground();
-    } else if (!FTransparent) {
-        Canvas().Brush().SetColor(Color());
-        Canvas().FillRect(client);
+    if (!FTransparent) {
+        PaintOpaqueBackground(client);
     }
     const rtl::UnicodeString caption = DrawnCaption();
     const uint32_t flags = TextFlags();

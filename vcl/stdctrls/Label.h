@@ -46,6 +46,7 @@ private:
     uint32_t TextFlags() const;
     // The caption as it is measured and drawn: an empty one still takes one line.
     rtl::UnicodeString DrawnCaption() const;
+    void PaintOpaqueBackground(const TRect& client);
     void Changed();
 
     TAlignment FAlignment = taLeftJustify;

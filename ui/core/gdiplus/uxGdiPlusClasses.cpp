@@ -237,6 +237,7 @@ void TuxPNGImage::AssignTo(rtl::TPersistent& dest) const {
 
 void TuxPNGImage::Changed() {
     FAlphaUsed.reset();
+    FTranslucencyUsed.reset();
     vcl::TGraphic::Changed();
 }
 
@@ -324,13 +325,24 @@ void TuxPNGImage::SetFromBitmap(vcl::TBitmap& bitmap) {
 
 bool TuxPNGImage::IsAlphaUsed() {
     if (!FAlphaUsed) {
-        TRGBColors colors;
-        if (FImage) {
-            FImage->GetBits(colors);
-        }
-        FAlphaUsed = std::any_of(colors.begin(), colors.end(), [](uint32_t pixel) { return (pixel >> 24) != 255; });
+        FAlphaUsed = AnyPixel([](uint32_t alpha) { return alpha != 255; });
     }
     return *FAlphaUsed;
+}
+
+bool TuxPNGImage::IsTranslucencyUsed() {
+    if (!FTranslucencyUsed) {
+        FTranslucencyUsed = AnyPixel([](uint32_t alpha) { return alpha != 0 && alpha != 255; });
+    }
+    return *FTranslucencyUsed;
+}
+
+bool TuxPNGImage::AnyPixel(bool (*test)(uint32_t alpha)) const {
+    TRGBColors colors;
+    if (FImage) {
+        FImage->GetBits(colors);
+    }
+    return std::any_of(colors.begin(), colors.end(), [&](uint32_t pixel) { return test(pixel >> 24); });
 }
 
 void TuxPNGImage::DrawToDC(HDC dc, const vcl::TRect& destRect) {

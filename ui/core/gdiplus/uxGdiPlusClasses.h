@@ -96,6 +96,9 @@ public:
     void SetFromBitmap(vcl::TBitmap& bitmap);
     // Whether any pixel is not opaque; kept until the next change.
     bool IsAlphaUsed();
+    // Whether any pixel is neither clear nor opaque (so that drawing it twice differs from drawing it once); kept
+    // until the next change.
+    bool IsTranslucencyUsed();
     void DrawToDC(HDC dc, const vcl::TRect& destRect);
     void DrawRectToDC(HDC dc, const vcl::TRect& destRect, const vcl::TRect& sourceRect);
     void DrawToGraphics(GpGraphics* graphics, const vcl::TRect& destRect, const vcl::TRect& sourceRect);
@@ -105,8 +108,12 @@ protected:
     void Changed() override;
 
 private:
+    // Whether test holds for the alpha of any pixel.
+    bool AnyPixel(bool (*test)(uint32_t alpha)) const;
+
     std::unique_ptr<TuxGPImage> FImage;
     std::optional<bool> FAlphaUsed;
+    std::optional<bool> FTranslucencyUsed;
 };
 
 // Start-up and shut-down of the GDI+ pictures, through the unit loader: with GDI+ available the PNG encoder is found

@@ -20,6 +20,7 @@
 #include "vcl/system/Win32.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ui {
 namespace {
@@ -347,6 +348,47 @@ TEST_F(uiGroupBoxOnForm, APanelBoxPaintsTheSkinsPanelFace) {
         GdiFlush();
         EXPECT_EQ(skinned->Pixels(), face.Pixels()) << "the skin's borderless group face, all of it";
         EXPECT_EQ(Paint()->Pixels(), skinned->Pixels()) << "painting twice gives the same pixels";
+    }
+}
+
+// A captioned, framed box in each built-in skin: inside the frame it shows the skin's group colour, and so does its
+// caption band beside the text (no band of another colour across the box), with the frame running along the band.
+TEST_F(uiGroupBoxOnForm, ASkinnedBoxShowsTheSkinsGroupColourUnderItsCaptionToo) {
+    Box->SetAlignment(alTopLeft);
+    for (const std::string skin : {"Blue", "Office2007Blue", "UserSkin"}) {
+        SCOPED_TRACE(skin);
+        Style().LookAndFeel().SetSkinName(rtl::UnicodeString(skin.begin(), skin.end()));
+        ASSERT_TRUE(Box->HasSkin());
+        const auto* painter = static_cast<const TuxSkinLookAndFeelPainter*>(Box->Painter());
+        const vcl::TColor face = Rgb(painter->SkinInfo()->Element(seiCommonGroupPanel)->Color());
+        const vcl::TRect band = Layout().CaptionRect;
+        ASSERT_GT(band.Height(), 0);
+        auto surface = Paint();
+        const int32_t bandMiddle = (band.Top + band.Bottom) / 2;
+        EXPECT_EQ(surface->Pixel(Box->Width() - 10, bandMiddle), face) << "the band beside the caption";
+        EXPECT_EQ(surface->Pixel(Box->Width() / 2, Box->Height() / 2), face) << "the face inside the frame";
+        EXPECT_NE(surface->Pixel(0, bandMiddle), face) << "the frame along the band";
+        EXPECT_NE(surface->Pixel(0, Box->Height() / 2), face) << "the frame below the band";
+        EXPECT_EQ(Paint()->Pixels(), surface->Pixels()) << "painting twice gives the same pixels";
+    }
+}
+
+// A framed panel in each built-in skin: the skin's group face inside the skin's panel frame.
+TEST_F(uiGroupBoxOnForm, ASkinnedFramedPanelShowsTheSkinsPanelFrameAroundItsFace) {
+    Box->SetCaption(u"");
+    Box->PanelStyle().SetActive(true);
+    for (const std::string skin : {"Blue", "Office2007Blue", "UserSkin"}) {
+        SCOPED_TRACE(skin);
+        Style().LookAndFeel().SetSkinName(rtl::UnicodeString(skin.begin(), skin.end()));
+        ASSERT_TRUE(Box->HasSkin());
+        const auto* painter = static_cast<const TuxSkinLookAndFeelPainter*>(Box->Painter());
+        const TuxSkinElement& panel = *painter->SkinInfo()->Element(seiCommonGroupPanel);
+        auto surface = Paint();
+        const int32_t middle = Box->Height() / 2;
+        EXPECT_EQ(surface->Pixel(Box->Width() / 2, middle), Rgb(panel.Color())) << "the face";
+        for (const int32_t x : {0, Box->Width() - 1}) {
+            EXPECT_EQ(surface->Pixel(x, middle), Rgb(panel.Borders().Side(sbLeft).Color())) << "the frame at " << x;
+        }
     }
 }
 

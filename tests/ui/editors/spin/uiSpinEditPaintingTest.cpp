@@ -239,6 +239,38 @@ TEST(uiSpinEditPainting, EveryArrangementInEveryLookPaintsTheSamePixelsTwice) {
     }
 }
 
+// A skinned button is the skin's element over all of its bounds: no row or column of what lies under it shows through
+// (its rounded corners aside), in the low halves of a column as in the tall horizontal buttons, at every height.
+TEST(uiSpinEditPainting, ASkinnedButtonIsItsElementOverAllOfItsBounds) {
+    for (const int32_t height : {21, 22, 26, 30}) {
+        for (const TuiSpinEditButtonsPosition position : {sbpVert, sbpHorzRight}) {
+            SCOPED_TRACE(testing::Message() << "arrangement " << static_cast<int>(position) << ", height " << height);
+            TPaintedSpinEditor editor(position);
+            editor.Style.SetButtonStyle(btsUltraFlat);
+            editor.Style.LookAndFeel().SetSkinName(u"Blue");
+            TCanvasSurface on(100, 40);
+            editor.ViewData.Calculate(on.Canvas, {0, 0, 90, height}, false, *editor.Info, {}, std::nullopt, {-1, -1});
+            editor.Info->Paint(on.Canvas);
+            GdiFlush();
+            for (const int32_t role : {sedDown, sedUp}) {
+                const vcl::TRect button = editor.Button(role);
+                ASSERT_GT(button.Height(), 6);
+                const vcl::TColor under = on.Surface.Pixel(button.Left, button.Top);
+                for (int32_t y = button.Top; y < button.Bottom; ++y) {
+                    for (int32_t x = button.Left; x < button.Right; ++x) {
+                        const bool corner =
+                            (x == button.Left || x == button.Right - 1) && (y == button.Top || y == button.Bottom - 1);
+                        if (!corner) {
+                            ASSERT_NE(on.Surface.Pixel(x, y), under)
+                                << "button " << role << " at " << x - button.Left << ", " << y - button.Top;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 class uiSpinEditNativePainting : public testing::Test {
 protected:
     void SetUp() override {

@@ -83,6 +83,14 @@ vcl::TColor TuiWinXPLookAndFeelPainter::EventContentColor() const {
     return 0xD5FFFF; // RGB(255, 255, 213)
 }
 
+vcl::TColor TuiWinXPLookAndFeelPainter::GroupByBoxColor() const {
+    return ButtonFaceColor(uibsNormal);
+}
+
+vcl::TColor TuiWinXPLookAndFeelPainter::GroupByBoxTextColor() const {
+    return vcl::clBtnShadow;
+}
+
 void TuiWinXPLookAndFeelPainter::PaintArrowButton(TuiCanvas& canvas, const vcl::TRect& rect, TuiButtonState state,
                                                   TuiArrowDirection direction, bool drawFrame) const {
     if (HTHEME theme = NativeTheme(totScrollBar)) {

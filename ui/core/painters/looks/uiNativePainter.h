@@ -18,6 +18,10 @@ public:
     bool IsThemedStyle() const override;
     vcl::TColor ContainerFrameColor() const override;
     vcl::TColor EventContentColor() const override;
+    // The grid's group-by box on the theme's button face, its prompt in the face's shadow: the classic dark band
+    // has no place among the theme's light parts.
+    vcl::TColor GroupByBoxColor() const override;
+    vcl::TColor GroupByBoxTextColor() const override;
     void PaintArrowButton(TuiCanvas& canvas, const vcl::TRect& rect, TuiButtonState state, TuiArrowDirection direction,
                           bool drawFrame) const override;
     void PaintArrowButtonFace(TuiCanvas& canvas, const vcl::TRect& rect, TuiButtonState state) const override;

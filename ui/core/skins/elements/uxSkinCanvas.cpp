@@ -102,7 +102,29 @@ void TuxSkinCanvas::DrawImage(TuxPNGImage& picture, const vcl::TRect& dest, cons
     if (stretch == smTile) {
         GpDrawImageTiled(Graphics(), ToSurface(dest), source, picture.Image()->Handle());
     } else {
-        GpDrawImage(Graphics(), ToSurface(dest), source, picture.Image()->Handle());
+        DrawStretched(picture.Image()->Handle(), ToSurface(dest), source, !picture.IsTranslucencyUsed());
+    }
+}
+
+// Wine's resampler leaves the first column or row of a stretched destination undrawn at some scales (its first
+// sample falls before the source), which shows as a line through a nine-part frame; that edge is drawn again from the
+// source's first column or row, stretched along the edge only, and its corner from the source's corner pixel. Only
+// a picture of clear and opaque pixels is mended so: a translucent pixel drawn twice would come out darker.
+void TuxSkinCanvas::DrawStretched(GpImage* image, const vcl::TRect& dest, const vcl::TRect& source, bool mendEdges) {
+    GpDrawImage(Graphics(), dest, source, image);
+    const bool acrossColumns = mendEdges && source.Width() != dest.Width();
+    const bool acrossRows = mendEdges && source.Height() != dest.Height();
+    if (acrossRows) {
+        GpDrawImage(Graphics(), {dest.Left, dest.Top, dest.Right, dest.Top + 1},
+                    {source.Left, source.Top, source.Right, source.Top + 1}, image);
+    }
+    if (acrossColumns) {
+        GpDrawImage(Graphics(), {dest.Left, dest.Top, dest.Left + 1, dest.Bottom},
+                    {source.Left, source.Top, source.Left + 1, source.Bottom}, image);
+    }
+    if (acrossRows && acrossColumns) {
+        GpDrawImage(Graphics(), {dest.Left, dest.Top, dest.Left + 1, dest.Top + 1},
+                    {source.Left, source.Top, source.Left + 1, source.Top + 1}, image);
     }
 }
 

@@ -58,6 +58,8 @@ private:
     // rect moved from the device context's coordinates to the drawing surface's.
     vcl::TRect ToSurface(const vcl::TRect& rect) const;
     GpGraphics* Graphics() const;
+    // The source stretched into the destination; with mendEdges its first column and row are sure to be drawn.
+    void DrawStretched(GpImage* image, const vcl::TRect& dest, const vcl::TRect& source, bool mendEdges);
 
     HDC FDC = nullptr;
     vcl::TRect FRect;

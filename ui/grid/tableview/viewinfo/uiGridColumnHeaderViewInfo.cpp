@@ -95,9 +95,10 @@ void TuiGridColumnHeaderViewInfo::OffsetHeader(int32_t dx) {
 
 // The areas beside the caption in their order, each with the height it takes (0: the text area's) and its vertical
 // alignment. A centred caption takes its sorting mark along to the middle; any other has it at the right edge.
-std::vector<TuiGridColumnHeaderViewInfo::TAreaEntry> TuiGridColumnHeaderViewInfo::AreaEntries() const {
+std::vector<TuiGridColumnHeaderViewInfo::TAreaEntry>
+TuiGridColumnHeaderViewInfo::AreaEntries(bool filterButtonRoom) const {
     std::vector<TAreaEntry> entries;
-    if (ShowsFilterButton()) {
+    if (filterButtonRoom ? CanShowFilterButton() : ShowsFilterButton()) {
         const vcl::TSize size = Painter().FilterDropDownSize();
         entries.push_back({{size.cx, vcl::taRightJustify, true, true},
                            &TuiGridColumnHeaderViewInfo::FFilterButtonBounds,
@@ -126,7 +127,7 @@ void TuiGridColumnHeaderViewInfo::PlaceCaptionAndAreas() {
     const rtl::UnicodeString caption = Text();
     const bool centred = AlignmentHorz() == vcl::taCenter;
     FFilterButtonBounds = FSortingMarkBounds = FGlyphBounds = {};
-    const std::vector<TAreaEntry> entries = AreaEntries();
+    const std::vector<TAreaEntry> entries = AreaEntries(false);
     std::vector<TuiGridHeaderArea> areas;
     for (const TAreaEntry& entry : entries) {
         areas.push_back(entry.Area);
@@ -145,7 +146,8 @@ void TuiGridColumnHeaderViewInfo::PlaceCaptionAndAreas() {
 }
 
 // The frame, the caption with its margins, and every area that takes its room from the caption, with the gap a
-// caption keeps from an area on each side where one stands.
+// caption keeps from an area on each side where one stands. A header of the group-by box is sized once for every
+// state, so it keeps the filter button's room also while the button is hidden.
 int32_t TuiGridColumnHeaderViewInfo::BestFitWidth() const {
     TuiCanvas& canvas = FTableViewInfo.MeasuringCanvas();
     int32_t width =
@@ -153,7 +155,7 @@ int32_t TuiGridColumnHeaderViewInfo::BestFitWidth() const {
     const bool centred = GetAlignmentHorz() == vcl::taCenter;
     bool roomTakenLeft = false;
     bool roomTakenRight = false;
-    for (const TAreaEntry& entry : AreaEntries()) {
+    for (const TAreaEntry& entry : AreaEntries(FContainer == ckGroupByBox)) {
         if (!entry.Area.TakesRoomFromText) {
             continue;
         }

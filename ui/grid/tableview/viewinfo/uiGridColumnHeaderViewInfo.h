@@ -99,7 +99,8 @@ private:
     };
 
     const TuiCustomLookAndFeelPainter& Painter() const;
-    std::vector<TAreaEntry> AreaEntries() const;
+    // The areas shown in the header's state; with filterButtonRoom the filter button whenever the column can show one.
+    std::vector<TAreaEntry> AreaEntries(bool filterButtonRoom) const;
     void PlaceCaptionAndAreas();
     // The column can be filtered from its header.
     bool CanShowFilterButton() const;

@@ -61,7 +61,7 @@ int32_t TuiGridGroupByBoxViewInfo::CalculateHeight() {
     }
     for (TuiGridColumn* column : GroupedColumns()) {
         FHeaders.push_back(std::make_unique<TuiGridColumnHeaderViewInfo>(FTableViewInfo, *column, ckGroupByBox));
-        FWidths.push_back(HeaderWidth(*column));
+        FWidths.push_back(FHeaders.back()->BestFitWidth());
         FItemHeight = std::max(FItemHeight, HeaderItemHeight(*column));
     }
     TuiDrawParams params;
@@ -69,16 +69,6 @@ int32_t TuiGridGroupByBoxViewInfo::CalculateHeight() {
                                                           params);
     const int32_t promptHeight = FTableViewInfo.MeasureText(GroupByBoxMeasuredText, params.Font).cy;
     return GroupByBoxHeight(HeaderCount(), FItemHeight, promptHeight);
-}
-
-// The caption with the header's frame, and the sorting mark beside it.
-int32_t TuiGridGroupByBoxViewInfo::HeaderWidth(TuiGridColumn& column) const {
-    const TuiCustomLookAndFeelPainter& painter = *FTableViewInfo.GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    FTableViewInfo.TableView().Styles().GetHeaderParams(&column, params);
-    const int32_t text =
-        painter.HeaderWidthForText(FTableViewInfo.MeasuringCanvas(), uiAllBorders, column.Caption(), params.Font);
-    return text + (column.SortOrder() != soNone ? painter.SortArrowAreaSize().cx : 0);
 }
 
 int32_t TuiGridGroupByBoxViewInfo::HeaderItemHeight(TuiGridColumn& column) const {

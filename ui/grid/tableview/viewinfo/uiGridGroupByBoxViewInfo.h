@@ -42,7 +42,6 @@ public:
 
 private:
     std::vector<TuiGridColumn*> GroupedColumns() const;
-    int32_t HeaderWidth(TuiGridColumn& column) const;
     int32_t HeaderItemHeight(TuiGridColumn& column) const;
 
     TuiGridTableViewInfo& FTableViewInfo;

@@ -77,6 +77,40 @@ TEST_F(GridGroupByBoxViewInfoTest, GroupedColumnsStandAsAStaircaseInGroupingOrde
     EXPECT_EQ(viewInfo.GetHitTest({edge.Right - 1, (edge.Top + edge.Bottom) / 2}).GetHitTestCode(), 202);
 }
 
+// A grouped header is as wide as its caption beside its sorting mark and filter button; the button keeps its room
+// also where it shows only on a hot or pressed header, so that the caption is never cut when it appears.
+TEST_F(GridGroupByBoxViewInfoTest, AGroupedHeaderHasRoomForItsCaptionSortingMarkAndFilterButton) {
+    View->Columns(1)->SetCaption(u"商品名称");
+    View->Columns(1)->SetGroupIndex(0);
+    View->Columns(1)->SetSortOrder(soAscending);
+    View->OptionsCustomize().SetColumnFiltering(true);
+    View->OptionsView().SetShowColumnFilterButtons(sfbAlways);
+    const TuiGridColumnHeaderViewInfo& always = Layout().GroupByBox().Headers(0);
+    ASSERT_TRUE(always.HasFilterButton());
+    ASSERT_TRUE(always.HasSortingMark());
+    EXPECT_FALSE(always.IsCaptionCut());
+    const int32_t width = always.Bounds().Width();
+
+    View->OptionsView().SetShowColumnFilterButtons(sfbWhenSelected);
+    const TuiGridColumnHeaderViewInfo& whenSelected = Layout().GroupByBox().Headers(0);
+    EXPECT_FALSE(whenSelected.HasFilterButton());
+    EXPECT_EQ(whenSelected.Bounds().Width(), width);
+}
+
+// The native look keeps the box among the theme's light parts: the theme's button face, not the classic dark band.
+TEST_F(GridGroupByBoxViewInfoTest, TheNativeLookFillsTheBoxWithTheThemesButtonFace) {
+    Grid->LookAndFeel().SetNativeStyle(true);
+    const TuiCustomLookAndFeelPainter& painter = *View->LookAndFeelPainter();
+    if (!painter.IsThemedStyle()) {
+        GTEST_SKIP() << "visual styles are not active";
+    }
+    const vcl::TRect box = Layout().GroupByBox().Bounds();
+    const auto painted = Paint();
+    const auto rgb = [](vcl::TColor color) { return static_cast<vcl::TColor>(vcl::ColorToRGB(color)); };
+    EXPECT_EQ(painted->Surface.Pixel(box.Right - 2, box.Top + 2), rgb(painter.ButtonFaceColor(uibsNormal)));
+    EXPECT_NE(rgb(painter.GroupByBoxTextColor()), rgb(painter.GroupByBoxColor())) << "the prompt stands out";
+}
+
 TEST_F(GridGroupByBoxViewInfoTest, PaintingShowsTheHeadersJoinedByElbowsAndTwiceGivesTheSamePixels) {
     View->Columns(2)->SetGroupIndex(0);
     View->Columns(0)->SetGroupIndex(1);
