@@ -224,7 +224,8 @@ void TXLSReadBIFF::ReadDimensions2() {
 
 void TXLSReadBIFF::ReadDefColWidth() {
     if (InSheet()) {
-        FCurrentWorksheet->GetSheetFormatPr().SetDefaultColWidth(Body().Word(0));
+        // Characters without the padding: an .xlsx's baseColWidth, not its defaultColWidth.
+        FCurrentWorksheet->GetSheetFormatPr().SetBaseColWidth(Body().Word(0));
     }
 }
 

@@ -77,7 +77,10 @@ TEST(TXLSReadBIFF, DimensionsGiveTheUsedAreaAndMergedRangesAreTakenOnce) {
     ASSERT_EQ(merged.Count(), 2);
     EXPECT_EQ(merged.GetItem(0)->GetRect(), (TXLSCellAreaRec{1, 2, 0, 3}));
     EXPECT_EQ(merged.GetItem(1)->GetRect(), (TXLSCellAreaRec{5, 5, 0, 1}));
-    EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultColWidth(), 12);
+    // DEFCOLWIDTH counts characters without the padding, as an .xlsx's baseColWidth does; the width with the padding
+    // stays unstated.
+    EXPECT_EQ(sheet.GetSheetFormatPr().GetBaseColWidth(), 12);
+    EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultColWidth(), 0);
     EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultRowHeight(), 270);
 }
 
