@@ -281,9 +281,12 @@ TEST(XLSBIFFPictures, ColumnWidthsFollowTheDigitsOfTheDefaultFont) {
         record.SetLastCol(2);
         record.SetWidth(10);
         const int32_t emuPerPixel = 914400 / c.Dpi;
-        const TXc12SheetFormatPr format;
+        TXc12SheetFormatPr format;
         EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, format), c.DefaultPixels * emuPerPixel);
         EXPECT_EQ(sheet.GetColumns().GetWidthEmu(2, format), c.TenCharacterPixels * emuPerPixel);
+        // A default width with the padding, as an .xlsx's defaultColWidth, is a record's width.
+        format.SetDefaultColWidth(10);
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, format), c.TenCharacterPixels * emuPerPixel);
     }
 }
 
