@@ -2,7 +2,6 @@
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
-#include "xls/biff/stream/BIFF_Stream.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/core/base/XLSErrorManager.h"
 
@@ -215,18 +214,10 @@ TBytes LinesDrawing(uint16_t dgId, uint32_t patriarchId, uint32_t spIdCur, std::
 
 // Every shape id of a drawing as it reads back from what it writes.
 void CollectWrittenShapeIds(TEscherDrawing& drawing, test::TBIFFModel& model, std::vector<uint32_t>& ids) {
-    TXLSStream stream(*model.Manager.Errors());
-    stream.CreateMemoryStream();
-    drawing.WriteToStream(stream);
-    stream.Seek(0, rtl::soBeginning);
-    std::vector<TDrawingRecord> records;
-    TBIFFHeader header;
-    while (stream.ReadHeader(header) == 4) {
-        stream.ReadBody(header, records.emplace_back(TDrawingRecord{header.RecID, {}}).Body);
-    }
     TMSOPictures store;
     TEscherDrawing reread(store, model.Biff.FormulaHandler());
-    reread.LoadFromRecords(records);
+    reread.LoadFromRecords(
+        test::WrittenRecords(*model.Manager.Errors(), [&](TXLSStream& stream) { drawing.WriteToStream(stream); }));
     const std::function<void(TShape&)> collect = [&](TShape& shape) {
         ids.push_back(shape.SpId());
         if (TShapeGroup* group = shape.AsGroup()) {
