@@ -68,6 +68,7 @@ inline constexpr uint16_t BIFFRecordBoundSheet = 0x0085;
 inline constexpr uint16_t BIFFRecordCountry = 0x008C;
 inline constexpr uint16_t BIFFRecordHideObj = 0x008D;
 inline constexpr uint16_t BIFFRecordPalette = 0x0092;
+inline constexpr uint16_t BIFFRecordStandardWidth = 0x0099;
 inline constexpr uint16_t BIFFRecordFilterMode = 0x009B;
 inline constexpr uint16_t BIFFRecordFnGroupCount = 0x009C;
 inline constexpr uint16_t BIFFRecordAutoFilterInfo = 0x009D;

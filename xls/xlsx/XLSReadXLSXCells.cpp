@@ -232,7 +232,16 @@ TXLSCellValue TXLSReadXLSXCells::SharedStringValue(rtl::UnicodeStringView text) 
     return TXLSCellValue::OfIndex(TXLSCellValue::vkError, ErrorStrToIndex(u"#REF!"));
 }
 
-TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell) const {
+TXLSCellValue TXLSReadXLSXCells::NumberValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const {
+    // No text is a formula's missing cached result, which reads as 0.
+    double value = 0;
+    if (text.empty() || (TryXmlStrToFloat(text, value) && std::isfinite(value))) {
+        return TXLSCellValue::OfFloat(value);
+    }
+    return NonFiniteNumberError(*FManager.Errors(), FSheet->GetName(), col, row);
+}
+
+TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, int32_t row) const {
     const rtl::UnicodeString& v = cell.GetV();
     if (cell.GetT() == TST_CellType::InlineStr) {
         rtl::UnicodeString scratch;
@@ -246,7 +255,7 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell) const {
     case TST_CellType::B:
         return TXLSCellValue::OfBoolean(XmlStrToBoolDef(v, false));
     case TST_CellType::N:
-        return TXLSCellValue::OfFloat(XmlStrToFloatDef(v, 0));
+        return NumberValue(v, col, row);
     case TST_CellType::E:
         return TXLSCellValue::OfIndex(TXLSCellValue::vkError, ErrorStrToIndex(v));
     case TST_CellType::S:
@@ -260,13 +269,13 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell) const {
     }
 }
 
-TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell) const {
+TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col, int32_t row) const {
     const rtl::UnicodeString& v = cell.GetV();
     switch (cell.GetT()) {
     case TST_CellType::B:
         return TXLSCellValue::OfBoolean(XmlStrToBoolDef(v, false));
     case TST_CellType::N:
-        return TXLSCellValue::OfFloat(XmlStrToFloatDef(v, 0));
+        return NumberValue(v, col, row);
     case TST_CellType::E: {
         // Error values of later versions (#SPILL!, #CALC!) have no index: they keep their text.
         const int32_t index = ErrorStrToIndex(v);
@@ -279,7 +288,7 @@ TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell) const {
     // LibreOffice writes string results as shared or inline strings too: they are read as a plain cell's are.
     case TST_CellType::S:
     case TST_CellType::InlineStr: {
-        const TXLSCellValue value = PlainValue(cell);
+        const TXLSCellValue value = PlainValue(cell, col, row);
         return value.Kind == TXLSCellValue::vkSharedString ? TXLSCellValue::OfString(FSharedStrings->Text(value.Index))
                                                            : value;
     }
@@ -390,7 +399,7 @@ void TXLSReadXLSXCells::StoreFormula(const TCT_Cell& cell, int32_t col, int32_t 
     }
     helper.SetOptions(options);
     FManager.Errors()->SetLastError(0);
-    SetFormulaHelperResult(Cells().FormulaHelper(), FormulaValue(cell));
+    SetFormulaHelperResult(Cells().FormulaHelper(), FormulaValue(cell, col, row));
     Cells().StoreFormula();
 }
 
@@ -403,7 +412,7 @@ void TXLSReadXLSXCells::StoreMember(const TCT_Cell& cell, const TFormulaArea& ar
     helper.SetXF(xf);
     helper.SetFormulaKind(area.MemberKind);
     FManager.Errors()->SetLastError(0);
-    SetFormulaHelperResult(Cells().FormulaHelper(), FormulaValue(cell));
+    SetFormulaHelperResult(Cells().FormulaHelper(), FormulaValue(cell, col, row));
     Cells().StoreFormula();
 }
 
@@ -424,7 +433,7 @@ void TXLSReadXLSXCells::DoCell(const TCT_Row& row, const TCT_Cell& cell) {
     } else if (const TFormulaArea* area = FindFormulaArea(col, rowIndex)) {
         StoreMember(cell, *area, col, rowIndex, xf);
     } else {
-        StoreCellValue(Cells(), col, rowIndex, xf, PlainValue(cell));
+        StoreCellValue(Cells(), col, rowIndex, xf, PlainValue(cell, col, rowIndex));
     }
 }
 
@@ -446,7 +455,7 @@ void TXLSReadXLSXCells::DoCellEvent(const TCT_Row& row, const TCT_Cell& cell) {
     if (!isFormula && FindFormulaArea(col, rowIndex) != nullptr) {
         return;
     }
-    const TXLSCellValue value = isFormula ? FormulaValue(cell) : PlainValue(cell);
+    const TXLSCellValue value = isFormula ? FormulaValue(cell, col, rowIndex) : PlainValue(cell, col, rowIndex);
     if (value.Kind == TXLSCellValue::vkNone) {
         return;
     }

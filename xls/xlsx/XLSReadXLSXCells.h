@@ -99,10 +99,13 @@ private:
     void AddFormulaArea(rtl::UnicodeStringView ref, int32_t col, int32_t row, uint8_t memberKind);
     void RegisterFormulaArea(const xpgParserXLSX::TCT_Cell& cell, int32_t col, int32_t row);
 
-    // The value of a plain cell; vkSharedString only for an index the table holds.
-    TXLSCellValue PlainValue(const xpgParserXLSX::TCT_Cell& cell) const;
-    // The cached result of a formula cell or of a member of an array formula or data table.
-    TXLSCellValue FormulaValue(const xpgParserXLSX::TCT_Cell& cell) const;
+    // The value of a plain cell at (col, row); vkSharedString only for an index the table holds.
+    TXLSCellValue PlainValue(const xpgParserXLSX::TCT_Cell& cell, int32_t col, int32_t row) const;
+    // The cached result of a formula cell or of a member of an array formula or data table at (col, row).
+    TXLSCellValue FormulaValue(const xpgParserXLSX::TCT_Cell& cell, int32_t col, int32_t row) const;
+    // A number's text, no text being 0; text that is no finite number ("NaN", "INF", "1e999", or no number at all) is
+    // #NUM! with a warning, as a NaN or an infinity of an .xls is.
+    TXLSCellValue NumberValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const;
     // A string value, its _xHHHH_ escapes decoded.
     static TXLSCellValue StringValue(rtl::UnicodeStringView text);
     TXLSCellValue DateValue(rtl::UnicodeStringView text) const;

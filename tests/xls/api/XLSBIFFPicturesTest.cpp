@@ -281,8 +281,12 @@ TEST(XLSBIFFPictures, ColumnWidthsFollowTheDigitsOfTheDefaultFont) {
         record.SetLastCol(2);
         record.SetWidth(10);
         const int32_t emuPerPixel = 914400 / c.Dpi;
-        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, 8), c.DefaultPixels * emuPerPixel);
-        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(2, 8), c.TenCharacterPixels * emuPerPixel);
+        TXc12SheetFormatPr format;
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, format), c.DefaultPixels * emuPerPixel);
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(2, format), c.TenCharacterPixels * emuPerPixel);
+        // A default width with the padding, as an .xlsx's defaultColWidth, is a record's width.
+        format.SetDefaultColWidth(10);
+        EXPECT_EQ(sheet.GetColumns().GetWidthEmu(0, format), c.TenCharacterPixels * emuPerPixel);
     }
 }
 
@@ -301,7 +305,7 @@ TEST(XLSBIFFPictures, ThePictureHookStoresThePictureAndShowsItOnTheSheet) {
     // Half of the bottom-right cell's width and height as the offsets into it.
     TXLSWorksheet& target = *book->GetSheet(1);
     const TXc12SheetFormatPr& format = DataSheet(target).GetSheetFormatPr();
-    const int64_t width = target.GetColumns().GetWidthEmu(anchor.GetTo()->GetCol(), format.GetBaseColWidth());
+    const int64_t width = target.GetColumns().GetWidthEmu(anchor.GetTo()->GetCol(), format);
     const int64_t height = target.GetRows().GetHeightEmu(anchor.GetTo()->GetRow(), format.GetDefaultRowHeight());
     ASSERT_TRUE(book->AddPicture(jpeg, 1, static_cast<int32_t>(height / 2), static_cast<int32_t>(width / 2)));
     const TXLSBIFFDrawingObjects* objects = book->GetSheet(1)->GetDrawing().GetBIFFObjects();

@@ -9,6 +9,7 @@
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -19,6 +20,7 @@
 namespace xls {
 namespace {
 
+using api_test::DataSheet;
 using api_test::NewSpreadsheet;
 using api_test::TSpreadsheetPtr;
 using test_support::MessageOf;
@@ -97,6 +99,28 @@ TEST(XLSSpreadsheetBIFF, ABIFF8WorkbookGivesTheCellsAndFormulasOfItsXlsxTwin) {
     auto xlsx = ReadDataWorkbook("biff/libreoffice-sales.xlsx");
     EXPECT_EQ(xls->GetVersion(), xvExcel97);
     ExpectSameSheets(*xls, *xlsx, true);
+}
+
+// LibreOffice writes its default column width, 10.08 characters with the padding, into the .xlsx as the sheets'
+// defaultColWidth and into the .xls as a COLINFO over every column, with DEFCOLWIDTH 8 (characters without the
+// padding, an .xlsx's baseColWidth): every column of the twins is as wide.
+TEST(XLSSpreadsheetBIFF, TheColumnsOfAnXlsAreAsWideAsThoseOfItsXlsxTwin) {
+    auto xls = ReadDataWorkbook("biff/libreoffice-sales.xls");
+    auto xlsx = ReadDataWorkbook("biff/libreoffice-sales.xlsx");
+    ASSERT_EQ(xls->GetSheetCount(), xlsx->GetSheetCount());
+    for (int32_t i = 0; i < xls->GetSheetCount(); ++i) {
+        SCOPED_TRACE(i);
+        TXLSWorksheet& fromXls = *xls->GetSheet(i);
+        TXLSWorksheet& fromXlsx = *xlsx->GetSheet(i);
+        const TXc12SheetFormatPr& xlsFormat = DataSheet(fromXls).GetSheetFormatPr();
+        const TXc12SheetFormatPr& xlsxFormat = DataSheet(fromXlsx).GetSheetFormatPr();
+        EXPECT_EQ(xlsFormat.GetBaseColWidth(), xlsxFormat.GetBaseColWidth());
+        for (int32_t col = 0; col <= 255; ++col) {
+            ASSERT_EQ(fromXls.GetColumns().GetWidthEmu(col, xlsFormat),
+                      fromXlsx.GetColumns().GetWidthEmu(col, xlsxFormat))
+                << col;
+        }
+    }
 }
 
 // Formulas that reach other sheets, a range of sheets and defined names read as the .xlsx gives them, through the

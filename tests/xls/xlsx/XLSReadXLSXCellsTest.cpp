@@ -266,6 +266,28 @@ TEST(XLSReadXLSXCells, DamagedValuesWarnAndTheRestReads) {
     }
 }
 
+// No cell can hold a NaN or an infinity: a number's text that is none of the finite numbers reads as #NUM! (error 6)
+// with warning 2013, in a plain cell and as a formula's result, as the .xls reader reads such bits.
+TEST(XLSReadXLSXCells, NumbersThatAreNotFiniteReadAsNumErrorsWithAWarning) {
+    for (const char* text : {"NaN", "nan", "INF", "-INF", "Infinity", "1e999", "-1E+400", "12abc"}) {
+        SCOPED_TRACE(text);
+        const std::string v = std::string("<v>") + text + "</v>";
+        TModel model;
+        model.Read(TPackage::WithSheets(
+                       {{"Sheet1", R"(<row r="1"><c r="A1">)" + v + R"(</c><c r="B1"><f>1/0</f>)" + v +
+                                       R"(</c><c r="C1"><v>1e308</v></c><c r="D1"><f>1+1</f><v/></c></row>)"}})
+                       .Zip());
+        EXPECT_EQ(Describe(model, 0, 0), "error 6");
+        EXPECT_EQ(Describe(model, 1, 0), "formula error 6 kind 0 f=1/0");
+        EXPECT_EQ(Describe(model, 2, 0), "float 1e+308");
+        // A formula without a cached result is 0, no warning.
+        EXPECT_EQ(Describe(model, 3, 0), "formula 0 kind 0 f=1+1");
+        EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>(2, XLSWarningNumberNotFinite));
+        ASSERT_EQ(model.Errors.Messages().size(), 2u);
+        EXPECT_EQ(Utf8(model.Errors.Messages()[1].Text), "W2013: Number not finite, read as #NUM! \"Sheet1!B1\"");
+    }
+}
+
 TEST(XLSReadXLSXCells, PackageWithoutSharedStringsGivesErrorCells) {
     TModel model;
     model.Read(TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}}).Zip());

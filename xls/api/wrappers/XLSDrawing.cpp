@@ -22,8 +22,6 @@ constexpr int32_t UnsetId = 0x7FFFFFF0;
 // The sizes of a cell where the sheet gives none: a 64-pixel column and a 15-point row.
 constexpr int64_t DefaultColumnWidthEmu = 609600;
 constexpr int64_t DefaultRowHeightEmu = 190500;
-// The column width of a sheet that gives none, in digits.
-constexpr int32_t DefaultBaseColWidth = 8;
 
 // The fraction of size that offset (EMU) covers, within 0 to 1; 0 for a cell of no size.
 double FractionOf(int32_t offset, int64_t size) {
@@ -227,8 +225,7 @@ int64_t TXLSDrawing::ColumnWidthEmu(int32_t col) const {
     if (FColumns == nullptr) {
         return DefaultColumnWidthEmu;
     }
-    const int32_t base = FFormat->GetBaseColWidth() > 0 ? FFormat->GetBaseColWidth() : DefaultBaseColWidth;
-    return FColumns->GetWidthEmu(col, base);
+    return FColumns->GetWidthEmu(col, *FFormat);
 }
 
 int64_t TXLSDrawing::RowHeightEmu(int32_t row) const {

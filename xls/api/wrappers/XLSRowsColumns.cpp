@@ -18,8 +18,17 @@ namespace {
 constexpr int64_t DefaultDigitPixels = 7;
 // The widest column Excel has, in digits.
 constexpr int32_t MaxColumnDigits = 255;
+// The base width of a sheet that states none, in digits.
+constexpr int32_t DefaultBaseColWidth = 8;
 constexpr int64_t EmuPerInch = 914400;
 constexpr double EmuPerTwip = 635;
+
+// A width in characters, with the padding, in pixels as ECMA-376 Part 1, 18.3.1.13 has it.
+int64_t CharactersToPixels(double width, int64_t digitPixels) {
+    const double characters = std::clamp(width, 0.0, static_cast<double>(MaxColumnDigits));
+    const double digits = static_cast<double>(digitPixels);
+    return static_cast<int64_t>(std::trunc((256 * characters + std::trunc(128.0 / digits)) / 256 * digits));
+}
 
 // A copy of record for columns first to last, inserted at index; it counts one more use of its format.
 TXc12Column& InsertPiece(TXc12Columns& records, const TXc12Column& record, int32_t index, int32_t first, int32_t last,
@@ -208,26 +217,27 @@ TXLSColumn& TXLSColumns::GetColumn(int32_t col) {
     return FColumn;
 }
 
-int64_t TXLSColumns::GetWidthEmu(int32_t col, int32_t baseWidth) const {
+int64_t TXLSColumns::GetWidthEmu(int32_t col, const TXc12SheetFormatPr& format) const {
     const int32_t measured = FStyleSheet.Fonts().MaxDigitWidth();
     const int64_t digitPixels = measured > 0 ? measured : DefaultDigitPixels;
     // The digits were measured in the screen's pixels; an inch is an inch at any resolution.
     const int32_t dpi = XLSPlatform().GetPixelsPerInch().Horizontal;
     const int64_t emuPerPixel = EmuPerInch / (measured > 0 && dpi > 0 ? dpi : 96);
     const TXc12Column* record = FindRecord(col);
-    if (record == nullptr) {
-        // Excel pads the base width with 5 pixels and rounds up to a multiple of 8 pixels.
-        const int64_t padded = std::clamp(baseWidth, 0, MaxColumnDigits) * digitPixels + 5;
-        return (padded + 7) / 8 * 8 * emuPerPixel;
-    }
-    if (record->GetOptions().Contains(xcoHidden)) {
+    if (record != nullptr && record->GetOptions().Contains(xcoHidden)) {
         return 0;
     }
-    // A width in characters becomes pixels as ECMA-376 Part 1, 18.3.1.13 has it.
-    const double width = std::clamp(record->GetWidth(), 0.0, static_cast<double>(MaxColumnDigits));
-    const double digits = static_cast<double>(digitPixels);
-    const double pixels = std::trunc((256 * width + std::trunc(128.0 / digits)) / 256 * digits);
-    return static_cast<int64_t>(pixels) * emuPerPixel;
+    if (record != nullptr) {
+        return CharactersToPixels(record->GetWidth(), digitPixels) * emuPerPixel;
+    }
+    // A width with the padding, as an .xlsx's defaultColWidth gives it, is a column record's width.
+    if (format.GetDefaultColWidth() > 0) {
+        return CharactersToPixels(format.GetDefaultColWidth(), digitPixels) * emuPerPixel;
+    }
+    // Excel pads the base width with 5 pixels and rounds up to a multiple of 8 pixels.
+    const int32_t base = format.GetBaseColWidth() > 0 ? format.GetBaseColWidth() : DefaultBaseColWidth;
+    const int64_t padded = std::clamp(base, 0, MaxColumnDigits) * digitPixels + 5;
+    return (padded + 7) / 8 * 8 * emuPerPixel;
 }
 
 TXc12Column* TXLSColumns::FindRecord(int32_t col) const {

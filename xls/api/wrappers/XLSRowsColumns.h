@@ -17,6 +17,7 @@ class TXc12Column;
 class TXc12Columns;
 class TXc12DataStyleSheet;
 class TXc12Manager;
+class TXc12SheetFormatPr;
 class TXc12XF;
 
 // Raised when an object is given a cell format that is not one of its workbook's.
@@ -178,8 +179,9 @@ public:
     TXc12Column* FindRecord(int32_t col) const;
     // The column's width in EMU as Excel shows it with the digits of the workbook's default font (the style sheet's
     // maximum digit width in the platform's pixels; 7 pixels at 96 dots per inch while it has none): its record's
-    // width, 0 when hidden, else the default width of a sheet whose columns are baseWidth digits wide.
-    int64_t GetWidthEmu(int32_t col, int32_t baseWidth) const;
+    // width, 0 when hidden, else the sheet's default width: its defaultColWidth (characters with the padding) when it
+    // has one, else its baseColWidth digits with Excel's padding (8 digits for a base of 0).
+    int64_t GetWidthEmu(int32_t col, const TXc12SheetFormatPr& format) const;
     TXc12Columns& GetRecords() const { return FRecords; }
     void SetOnChange(TXLSColumnsChanged handler) { FOnChange = std::move(handler); }
     void Changed(int32_t firstCol, int32_t lastCol) const;

@@ -17,7 +17,6 @@ inline constexpr char16_t OPTLength[] = u"Error when reading OPT items, Length <
 inline constexpr char16_t BlipIdNotFound[] = u"Can not find Blip Id #%d";
 inline constexpr char16_t NoBlipId[] = u"Shape has no Blip Id";
 inline constexpr char16_t OPTValueComplex[] = u"OPT value is complex";
-inline constexpr char16_t UpdateFIDCL[] = u"Can not update FIDCL for DgId #";
 inline constexpr char16_t DeleteFIDCL[] = u"Can not delete FIDCL for DgId #";
 inline constexpr char16_t PictureNameExists[] = u"A picture with this name already exists.";
 inline constexpr char16_t UnknownPictureType[] = u"Unknown picture type ";
@@ -44,6 +43,7 @@ inline constexpr char16_t NoShapeForNote[] = u"Can not find shape for note #%d";
 inline constexpr char16_t DrawingLeftOut[] = u"sheet \"%s\": drawing left out: %s";
 inline constexpr char16_t DrawingGroupLeftOut[] = u"drawing group left out: %s";
 inline constexpr char16_t NoteLeftOut[] = u"sheet \"%s\": note left out: %s";
+inline constexpr char16_t NoShapeIdLeft[] = u"No shape id left in the workbook";
 inline constexpr char16_t NoObjectIdLeft[] = u"No object id left in the sheet: it holds 65535 objects";
 
 // Text objects and controls.

@@ -27,6 +27,16 @@ constexpr uint16_t NoteShownFlag = 0x0002;
 // the stack runs out.
 constexpr int32_t MaxGroupDepth = 64;
 
+uint32_t HighestShapeIdIn(TShape& shape) {
+    uint32_t highest = shape.SpId();
+    if (TShapeGroup* group = shape.AsGroup()) {
+        for (int32_t i = 0; i < group->Count(); ++i) {
+            highest = std::max(highest, HighestShapeIdIn(group->Child(i)));
+        }
+    }
+    return highest;
+}
+
 TMSORect ReadRect(std::span<const uint8_t> atom) {
     TBIFFBodyCursor cursor(BIFFRecordMsoDrawing, atom);
     TMSORect rect{};
@@ -106,6 +116,8 @@ void TEscherDrawing::TReader::Read() {
     } catch (const rtl::Exception& error) {
         throw rtl::Exception(rtl::Format(BIFFDrawingMessages::ReadingShape, {FShapeNumber}) + error.Message());
     }
+    // Registered once its shapes are in, so that the group knows every shape id the drawing holds.
+    FDrawing.FGroup.RegisterReadDrawing(FDrawing, FDrawing.FDgId, static_cast<uint32_t>(FDrawing.ShapeCount()));
 }
 
 void TEscherDrawing::TReader::ReadHeaderPart(TBIFFBodyCursor& cursor) {
@@ -118,7 +130,6 @@ void TEscherDrawing::TReader::ReadHeaderPart(TBIFFBodyCursor& cursor) {
     FDrawing.FDgId = dg.Instance();
     FDrawing.FCsp = fdg.DWord();
     FDrawing.FSpIdCur = fdg.DWord();
-    FDrawing.FGroup.RegisterReadDrawing(FDrawing, FDrawing.FDgId, static_cast<uint32_t>(FDrawing.ShapeCount()));
     TMSOHeader next = TMSOHeader::Read(cursor);
     if (next.Type == MSOFRITContainer) {
         TBIFFBodyCursor frit(BIFFRecordMsoDrawing, cursor.Take(next.Length));
@@ -402,6 +413,10 @@ void TEscherDrawing::Clear() {
     FFRIT.clear();
     FSolverRecords.reset();
     FMaxObjectId = 0;
+}
+
+uint32_t TEscherDrawing::HighestShapeId() const {
+    return HighestShapeIdIn(*FRoot);
 }
 
 bool TEscherDrawing::RemoveShape(const TShape& shape) {

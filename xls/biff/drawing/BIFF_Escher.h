@@ -82,15 +82,15 @@ public:
     uint32_t NextShapeId();
     // One more than the highest object id, which it becomes; past 65535 raises "No object id left in the sheet".
     uint16_t NextObjId();
-    // Before a shape is added: a drawing registered with the group is flagged as changed; any other registers as a
-    // new drawing, whose root group takes the first id of its block.
+    // Before a shape is added: a drawing not registered with the group registers as a new drawing, whose root group
+    // takes the first id of its block.
     void EnsureRegistered();
     // After a copy of source was read into this drawing (or failed to read): the bookkeeping entry the read took over
     // goes back to source, and a copy with shapes registers as a drawing of its own whose shapes take ids of its own
     // block.
     void RegisterAsCopyOf(TEscherDrawing& source);
-    // Removes and frees the top-level shape with the id (nothing when absent). When shapes remain the drawing is
-    // flagged as changed, else it leaves the group's bookkeeping and its drawing id becomes 0.
+    // Removes and frees the top-level shape with the id (nothing when absent). When no shape remains the drawing
+    // leaves the group's bookkeeping and its drawing id becomes 0.
     void RemoveShape(uint32_t spId);
 
     int32_t ShapeCount() const { return FRoot->Count(); }
@@ -98,6 +98,8 @@ public:
     uint32_t DgId() const { return FDgId; }
     uint32_t ShapeCountSaved() const { return FCsp; }
     uint32_t SpIdCur() const { return FSpIdCur; }
+    // The highest shape id of the drawing, its root group's and those of shapes at any depth included.
+    uint32_t HighestShapeId() const;
     const std::vector<uint32_t>& FRIT() const { return FFRIT; }
     // The OfficeArt records after the shape tree (the solver container), nullptr when there were none.
     const TMSORecords* SolverRecords() const { return FSolverRecords.get(); }

@@ -108,16 +108,6 @@ uint32_t NewTextId() {
 
 namespace {
 
-uint32_t HighestShapeId(TShape& shape) {
-    uint32_t highest = shape.SpId();
-    if (TShapeGroup* group = shape.AsGroup()) {
-        for (int32_t i = 0; i < group->Count(); ++i) {
-            highest = std::max(highest, HighestShapeId(group->Child(i)));
-        }
-    }
-    return highest;
-}
-
 // The shape's OBJ record: an ftCmo, the sub-records given, then an ftEnd.
 void StoreObj(TShape& shape, uint16_t ot, uint16_t objectId, uint16_t flags,
               std::initializer_list<TBIFFStoredRecord> subRecords) {
@@ -264,7 +254,7 @@ uint32_t TEscherDrawing::NextShapeId() {
     // A read drawing's spidCur names its last shape, a new drawing's the next free id: the id given is past both and
     // past every shape of the drawing. At the end of a block the drawing continues in a fresh one, which no other
     // drawing of the workbook uses.
-    uint32_t id = std::max(FSpIdCur, HighestShapeId(*FRoot) + 1);
+    uint32_t id = std::max(FSpIdCur, HighestShapeId() + 1);
     if (id % ShapeIdBlock == 0) {
         id = FGroup.NextShapeIdBlock();
     }
@@ -283,7 +273,6 @@ void TEscherDrawing::EnsureRegistered() {
     // A drawing keeps its entry while it is registered, also when it holds no shape (a read drawing of only its
     // root): registering it again would give it a second entry and a second drawing id.
     if (FDgId != 0 && FGroup.DGG().Find(FDgId) != nullptr) {
-        FGroup.SetDrawingChanged(FDgId);
         return;
     }
     uint32_t firstShapeId = 0;
@@ -348,12 +337,10 @@ void TEscherDrawing::ShapeRemoved() {
     if (FDgId == 0 || FGroup.DGG().Find(FDgId) == nullptr) {
         return;
     }
-    if (FRoot->Count() > 0) {
-        FGroup.SetDrawingChanged(FDgId);
-        return;
+    if (FRoot->Count() == 0) {
+        FGroup.RemoveDrawing(FDgId);
+        FDgId = 0;
     }
-    FGroup.RemoveDrawing(FDgId);
-    FDgId = 0;
 }
 
 } // namespace xls

@@ -6,6 +6,7 @@
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/drawing/BIFF_DrawingMessages.h"
+#include "xls/biff/drawing/BIFF_Escher.h"
 
 #include <algorithm>
 
@@ -181,27 +182,22 @@ void TEscherGroup::RegisterNewDrawing(TEscherDrawing& drawing, uint32_t& dgId, u
         highest = std::max(highest, FDGG.Item(i).DgId);
     }
     dgId = highest + 1;
-    FDGG.Add({dgId, 0, &drawing, true});
+    FDGG.Add({dgId, 0, &drawing});
     firstShapeId = NextShapeIdBlock();
     ++FDGG.CdgSaved;
 }
 
 void TEscherGroup::RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, uint32_t shapeCount) {
+    // The file's spidMax may lie below the ids its drawings use: new blocks start past every id read instead, so
+    // that no shape added or copied later takes the id of a shape read.
+    const uint32_t highest = std::max(drawing.HighestShapeId(), drawing.SpIdCur());
+    FShapeIdBase = std::max(FShapeIdBase, highest & ~(ShapeIdBlock - 1));
     if (TDGGData* data = FDGG.Find(dgId)) {
         data->Drawing = &drawing;
-        data->Changed = false;
         return;
     }
-    FDGG.Add({dgId, shapeCount, &drawing, false});
+    FDGG.Add({dgId, shapeCount, &drawing});
     FDGG.CdgSaved = std::max(FDGG.CdgSaved, static_cast<uint32_t>(FDGG.Count()));
-}
-
-void TEscherGroup::SetDrawingChanged(uint32_t dgId) {
-    TDGGData* data = FDGG.Find(dgId);
-    if (data == nullptr) {
-        throw rtl::Exception(BIFFDrawingMessages::UpdateFIDCL + rtl::UIntToStr(dgId));
-    }
-    data->Changed = true;
 }
 
 void TEscherGroup::RemoveDrawing(uint32_t dgId) {
@@ -216,6 +212,9 @@ void TEscherGroup::RemoveDrawing(uint32_t dgId) {
 }
 
 uint32_t TEscherGroup::NextShapeIdBlock() {
+    if (FShapeIdBase > UINT32_MAX - ShapeIdBlock) {
+        throw rtl::Exception(BIFFDrawingMessages::NoShapeIdLeft);
+    }
     FShapeIdBase += ShapeIdBlock;
     return FShapeIdBase;
 }

@@ -20,7 +20,6 @@ struct TDGGData {
     uint32_t DgId = 0;
     uint32_t CspIdCur = 0;
     TEscherDrawing* Drawing = nullptr; // not owned
-    bool Changed = false;
 };
 
 // The shape-id bookkeeping of the drawing group (OfficeArtFDGGBlock).
@@ -67,12 +66,12 @@ public:
     // Bookkeeping of a drawing made in memory: its drawing id (one more than the highest in use) and its first shape
     // id.
     void RegisterNewDrawing(TEscherDrawing& drawing, uint32_t& dgId, uint32_t& firstShapeId);
+    // Bookkeeping of a drawing read, once its shapes are in: it takes over the entry of its drawing id (or gets a new
+    // one), and new blocks of shape ids start past the highest id it holds and its spidCur.
     void RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, uint32_t shapeCount);
-    // An unknown id raises "Can not update FIDCL for DgId #" + id.
-    void SetDrawingChanged(uint32_t dgId);
     // An unknown id raises "Can not delete FIDCL for DgId #" + id; nothing happens without any entry.
     void RemoveDrawing(uint32_t dgId);
-    // The base of the next block of 1024 shape ids.
+    // The base of the next block of 1024 shape ids; none left below 2^32 raises "No shape id left in the workbook".
     uint32_t NextShapeIdBlock();
 
     TDGG& DGG() { return FDGG; }

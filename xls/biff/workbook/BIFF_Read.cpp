@@ -134,6 +134,7 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordCountry, BIFF8, 0, nullptr, Default, Drop},
         {BIFFRecordHideObj, BIFF5, 0, nullptr, Default, Drop},
         {BIFFRecordPalette, Any, 0, &R::ReadPalette, Drop, Drop},
+        {BIFFRecordStandardWidth, Any, 0, &R::ReadStandardWidth, Raw, Raw, OneWord},
         {BIFFRecordFilterMode, BIFF8, 0, &R::ReadAutoFilter, Drop, Drop},
         {BIFFRecordFnGroupCount, Any, 0, nullptr, Default, Default},
         {BIFFRecordAutoFilterInfo, BIFF8, 0, &R::ReadAutoFilter, Drop, Drop},

@@ -227,6 +227,7 @@ private:
     void ReadDimensions();
     void ReadDimensions2();
     void ReadDefColWidth();
+    void ReadStandardWidth();
     void ReadDefaultRowHeight();
     void ReadMergeCells();
     void ReadWindow2();

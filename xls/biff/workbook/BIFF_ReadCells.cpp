@@ -11,6 +11,7 @@
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
+#include "xls/core/model/workbook/XLSReadCellValue.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <algorithm>
@@ -71,6 +72,10 @@ int32_t TXLSReadBIFF::CellXF(uint16_t xfNumber) const {
 }
 
 void TXLSReadBIFF::PutCell(int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value) {
+    if (IsNonFiniteNumber(value)) {
+        PutCell(col, row, xf, NonFiniteNumberError(*FManager.Errors(), FCurrentWorksheet->GetName(), col, row));
+        return;
+    }
     if (FManager.GetDirectRead() && value.Kind != TXLSCellValue::vkNone) {
         FireCell(col, row, value, nullptr);
         return;

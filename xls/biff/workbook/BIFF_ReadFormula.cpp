@@ -14,6 +14,7 @@
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSPlatform.h"
 #include "xls/core/cells/XLSCellMMU.h"
+#include "xls/core/model/workbook/XLSReadCellValue.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 namespace xls {
@@ -132,6 +133,9 @@ void TXLSReadBIFF::ReadFormula() {
     }
     if (tokenLength == 0 && cell.Result.Kind == TXLSCellValue::vkFloat) {
         return;
+    }
+    if (IsNonFiniteNumber(cell.Result)) {
+        cell.Result = NonFiniteNumberError(*FManager.Errors(), FCurrentWorksheet->GetName(), cell.Col, cell.Row);
     }
     PutFormula(cell);
 }

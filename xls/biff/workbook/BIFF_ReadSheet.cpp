@@ -37,6 +37,7 @@ constexpr int32_t ColInfoWidth = 4;
 constexpr int32_t ColInfoXF = 6;
 constexpr int32_t ColInfoOptions = 8;
 constexpr int32_t ColInfoOutline = 9;
+// COLINFO and STANDARDWIDTH count widths in 1/256 of a character.
 constexpr double ColInfoWidthUnits = 256;
 constexpr uint8_t ColInfoHidden = 0x01;
 constexpr uint8_t ColInfoCustomWidth = 0x02;
@@ -224,7 +225,15 @@ void TXLSReadBIFF::ReadDimensions2() {
 
 void TXLSReadBIFF::ReadDefColWidth() {
     if (InSheet()) {
-        FCurrentWorksheet->GetSheetFormatPr().SetDefaultColWidth(Body().Word(0));
+        // Characters without the padding: an .xlsx's baseColWidth, not its defaultColWidth.
+        FCurrentWorksheet->GetSheetFormatPr().SetBaseColWidth(Body().Word(0));
+    }
+}
+
+void TXLSReadBIFF::ReadStandardWidth() {
+    if (InSheet()) {
+        // A width with the padding: an .xlsx's defaultColWidth.
+        FCurrentWorksheet->GetSheetFormatPr().SetDefaultColWidth(Body().Word(0) / ColInfoWidthUnits);
     }
 }
 

@@ -21,6 +21,8 @@ namespace {
 
 // The model list holds its default font and BIFF fonts 0 to 3 when the placeholder of the missing font 4 is due.
 constexpr int32_t FontPlaceholderPosition = 5;
+// The model's position of the file's first font, after the model's default font.
+constexpr int32_t FirstFileFontPosition = 1;
 // Colour indexes of fonts beyond a byte are the system's window text colour; they read as index 0.
 constexpr uint16_t MaxFontColorIndex = 255;
 constexpr double TwipsPerPoint = 20;
@@ -179,6 +181,11 @@ TXc12Font& TXLSReadBIFF::AddFont() {
 
 void TXLSReadBIFF::FontAdded() {
     TXc12Fonts& fonts = FManager.StyleSheet().Fonts();
+    // The file's first font is its Normal style's, whose digits measure the column widths: it becomes the model's
+    // default font as well, as an .xlsx's first font is, so that the twins' columns are as wide.
+    if (fonts.Count() == FirstFileFontPosition + 1) {
+        fonts.GetDefaultFont()->Assign(*fonts.GetItem(FirstFileFontPosition));
+    }
     if (fonts.Count() == FontPlaceholderPosition) {
         // Cells that name the missing font 4 anyway get the file's first font.
         fonts.Add()->Assign(*fonts.GetItem(1));

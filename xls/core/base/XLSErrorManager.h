@@ -52,6 +52,9 @@ inline constexpr int32_t XLSWarningTargetOutsidePackage = 2010;
 inline constexpr int32_t XLSWarningCommentAnchor = 2011;
 // A record of an .xls file too short for the fields its reader needs; the read goes on without it.
 inline constexpr int32_t XLSWarningRecordSkipped = 2012;
+// A cell whose number is a NaN or an infinity (bits of an .xls number, or .xlsx text such as "INF" or "1e999"), which
+// no cell can hold: it reads as the error #NUM!.
+inline constexpr int32_t XLSWarningNumberNotFinite = 2013;
 inline constexpr int32_t XLSErrorInvalidCellReference = 3004;
 inline constexpr int32_t XLSWarningUnknownImageType = 3006;
 inline constexpr int32_t XLSWarningImageError = 3008;

@@ -333,16 +333,14 @@ TEST(TEscherDrawingAdd, RemovingTheLastShapeEndsTheBookkeeping) {
     TEscherDrawing& drawing = fixture.Drawing;
     const uint32_t first = drawing.AddTextBox().SpId();
     const uint32_t second = drawing.AddButton().SpId();
-    fixture.Group.DGG().Item(0).Changed = false;
 
     drawing.RemoveShape(9999u);
     EXPECT_EQ(drawing.ShapeCount(), 2);
-    EXPECT_FALSE(fixture.Group.DGG().Item(0).Changed);
 
     drawing.RemoveShape(first);
     ASSERT_EQ(drawing.ShapeCount(), 1);
     EXPECT_EQ(drawing.Root().Child(0).SpId(), second);
-    EXPECT_TRUE(fixture.Group.DGG().Item(0).Changed);
+    ASSERT_EQ(fixture.Group.DGG().Count(), 1);
     EXPECT_EQ(drawing.DgId(), 1u);
 
     // Removing the only shape, here as the controls do by the shape itself.
@@ -403,7 +401,31 @@ TEST(TEscherDrawingAdd, ShapesAddedToAReadDrawingTakeFreeIds) {
     EXPECT_EQ(added.ObjectId(), 8);
     EXPECT_EQ(fixture.Drawing.DgId(), 1u);
     ASSERT_EQ(fixture.Group.DGG().Count(), 1);
-    EXPECT_TRUE(fixture.Group.DGG().Item(0).Changed);
+    EXPECT_EQ(fixture.Group.DGG().Item(0).Drawing, &fixture.Drawing);
+}
+
+// The group here read no spidMax at all: a new drawing's block starts past the ids of the drawing read, and where
+// no block is left below 2^32 the add fails rather than starting again from 0.
+TEST(TEscherDrawingAdd, ANewDrawingsBlockStartsPastTheIdsOfTheDrawingsRead) {
+    const auto readLines = [](TAddFixture& fixture, std::initializer_list<uint32_t> ids) {
+        TBytes shapes;
+        std::vector<TDrawingRecord> objs;
+        for (const uint32_t id : ids) {
+            shapes = test::Concat({shapes, test::AnchoredShape(id, 20, test::OPTRecord({}))});
+            objs.push_back({BIFFRecordObj, test::ObjBody(1, static_cast<uint16_t>(objs.size() + 1))});
+        }
+        std::vector<TDrawingRecord> records{{BIFFRecordMsoDrawing, test::DgContainer(1, shapes)}};
+        records.insert(records.end(), objs.begin(), objs.end());
+        fixture.Drawing.LoadFromRecords(records);
+    };
+    TAddFixture fixture;
+    readLines(fixture, {1025, 3000});
+    EXPECT_EQ(fixture.Other.AddLine().SpId(), 3073u);
+    EXPECT_EQ(fixture.Other.Root().SpId(), 3072u);
+
+    TAddFixture last;
+    readLines(last, {1025, 0xFFFFFFFF});
+    EXPECT_EQ(MessageOf([&] { last.Other.AddLine(); }), "No shape id left in the workbook");
 }
 
 TEST(TEscherDrawingAdd, AReadDrawingOfOnlyItsRootKeepsItsEntry) {

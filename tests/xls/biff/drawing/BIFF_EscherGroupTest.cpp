@@ -165,7 +165,6 @@ TEST(TEscherGroup, NewDrawingsTakeOneMoreThanTheHighestIdInUse) {
     store.RegisterNewDrawing(third, id, shape);
     EXPECT_EQ(id, 3u);
     EXPECT_EQ(store.DGG().CdgSaved, 2u);
-    EXPECT_EQ(MessageOf([&] { store.SetDrawingChanged(7); }), "Can not update FIDCL for DgId #7");
     EXPECT_EQ(MessageOf([&] { store.RemoveDrawing(7); }), "Can not delete FIDCL for DgId #7");
 }
 

@@ -7,6 +7,7 @@
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/stream/BIFF_Stream.h"
+#include "xls/core/base/XLSErrorManager.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -223,17 +224,9 @@ TEST(TShapeOutsideMsoBaseText, WrittenTextReadsBackTheSame) {
     TShapeOutsideMsoBaseText text(okTextBox);
     const std::u16string written = std::u16string(5000, u'x') + u"\x4E2D";
     text.SetText(written);
-    TXLSStream stream(*test::TBIFFModel().Manager.Errors());
-    stream.CreateMemoryStream();
-    text.WriteObj(stream);
-    stream.Seek(0, rtl::soBeginning);
-    std::vector<TDrawingRecord> records;
-    TBIFFHeader header;
-    while (stream.ReadHeader(header) == 4) {
-        std::vector<uint8_t> body;
-        stream.ReadBody(header, body);
-        records.push_back({header.RecID, body});
-    }
+    TXLSErrorManager errors;
+    const std::vector<TDrawingRecord> records =
+        test::WrittenRecords(errors, [&text](TXLSStream& stream) { text.WriteObj(stream); });
     ASSERT_GE(records.size(), 5u);
     EXPECT_EQ(records[0].Id, BIFFRecordMsoDrawing);
     EXPECT_EQ(records[0].Body, test::ClientTextbox());

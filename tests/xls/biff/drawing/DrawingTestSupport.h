@@ -4,8 +4,10 @@
 
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
 #include "xls/biff/drawing/BIFF_Escher.h"
+#include "xls/biff/stream/BIFF_Stream.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -137,6 +139,21 @@ inline std::vector<TDrawingRecord> DrawingRecords(std::initializer_list<std::pai
         result.push_back({id, body});
     }
     return result;
+}
+
+// The records that write puts on a memory stream, in order.
+inline std::vector<TDrawingRecord> WrittenRecords(TXLSErrorManager& errors,
+                                                  const std::function<void(TXLSStream&)>& write) {
+    TXLSStream stream(errors);
+    stream.CreateMemoryStream();
+    write(stream);
+    stream.Seek(0, rtl::soBeginning);
+    std::vector<TDrawingRecord> records;
+    TBIFFHeader header;
+    while (stream.ReadHeader(header) == 4) {
+        stream.ReadBody(header, records.emplace_back(TDrawingRecord{header.RecID, {}}).Body);
+    }
+    return records;
 }
 
 } // namespace xls::test

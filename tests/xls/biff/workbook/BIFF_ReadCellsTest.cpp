@@ -231,6 +231,40 @@ TEST(TXLSReadBIFF, FormulaResultsOfEveryType) {
     EXPECT_EQ(model.Biff.GetSheet(0).Storage().Find(BIFFRecordString), -1);
 }
 
+// No cell can hold a NaN or an infinity: the bits of one in a NUMBER, an RK, a MULRK entry or a FORMULA result read
+// as #NUM! with warning 2013, as the .xlsx reader reads the texts of such numbers.
+TEST(TXLSReadBIFF, NumbersThatAreNotFiniteReadAsNumErrorsWithAWarning) {
+    const TBytes onePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    for (const uint64_t bits : {0x7FF8000000000000ULL, 0xFFF8000000000001ULL, 0x7FF0000000000001ULL,
+                                0x7FF0000000000000ULL, 0xFFF0000000000000ULL}) {
+        SCOPED_TRACE(::testing::PrintToString(bits));
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        // An RK keeps the high 30 bits of a double; its flag 1 divides by 100, which leaves these as they are.
+        const auto rk = static_cast<uint32_t>(bits >> 32) & ~3U;
+        const TBytes mulRK =
+            Record(BIFFRecordMulRK, Concat({Word(0), Word(4), Word(0), DWord(rk), Word(0), DWord(rk | 1), Word(5)}));
+        TBIFFModel model;
+        model.ReadWorkbook8(CellWorkbook8({
+            CellRecord(BIFFRecordNumber, 0, 0, 0, DoubleOf(value)),
+            Formula8(0, 1, DoubleOf(value), 0, onePlusTwo),
+            CellRecord(BIFFRecordRK, 0, 2, 0, DWord(rk)),
+            CellRecord(BIFFRecordRK, 0, 3, 0, DWord(rk | 1)),
+            mulRK,
+            CellRecord(BIFFRecordNumber, 1, 0, 0, DoubleOf(1e308)),
+        }));
+        EXPECT_EQ(Shown(model, 0, 0), "3:#NUM!");
+        EXPECT_EQ(Shown(model, 1, 0), "9:#NUM!=1+2");
+        for (int32_t col = 2; col <= 5; ++col) {
+            EXPECT_EQ(Shown(model, col, 0), "3:#NUM!") << col;
+        }
+        EXPECT_EQ(Shown(model, 0, 1), "5:1e+308");
+        EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>(6, XLSWarningNumberNotFinite));
+        ASSERT_EQ(model.Errors.Messages().size(), 6u);
+        EXPECT_EQ(Utf8(model.Errors.Messages()[1].Text), "W2013: Number not finite, read as #NUM! \"S!B1\"");
+    }
+}
+
 // A string result longer than one record goes on in CONTINUE records, each starting with the option byte of its
 // characters there: here 8-bit, then UTF-16, then 8-bit again.
 TEST(TXLSReadBIFF, AStringResultGoesOnInContinueRecords) {

@@ -1,12 +1,15 @@
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/core/base/XLSErrorManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace xls {
 namespace {
@@ -189,6 +192,69 @@ TEST(TXLSReadBIFFDrawings, LibreOfficeNotesAndPictureReadWhole) {
     ASSERT_EQ(model.Biff.Pictures().Count(), 1);
     EXPECT_EQ(model.Biff.Pictures().GetItem(0).BlipType(), msoblipPNG);
     EXPECT_EQ(UsedArea(model, 0).Row2, 120);
+}
+
+// A drawing of lines with the drawing id, its patriarch's shape id and spidCur, and the OBJ records of its lines.
+TBytes LinesDrawing(uint16_t dgId, uint32_t patriarchId, uint32_t spIdCur, std::initializer_list<uint32_t> lineIds) {
+    TBytes lines;
+    TBytes objs;
+    uint16_t objectId = 0;
+    for (const uint32_t id : lineIds) {
+        lines = Concat({lines, test::AnchoredShape(id, 20, test::OPTRecord({}))});
+        objs = Concat({objs, Record(BIFFRecordObj, test::ObjBody(1, ++objectId))});
+    }
+    const TBytes patriarch =
+        test::Container(0xF004, {test::MSO(1, 0, 0xF009, test::Rect(0, 0, 0, 0)), test::FSP(patriarchId, 0x0005, 0)});
+    const TBytes fdg =
+        test::MSO(0, dgId, 0xF008, Concat({DWord(static_cast<uint32_t>(lineIds.size()) + 1), DWord(spIdCur)}));
+    return Concat(
+        {Record(BIFFRecordMsoDrawing, test::Container(0xF002, {fdg, test::Container(0xF003, {patriarch, lines})})),
+         objs});
+}
+
+// Every shape id of a drawing as it reads back from what it writes.
+void CollectWrittenShapeIds(TEscherDrawing& drawing, test::TBIFFModel& model, std::vector<uint32_t>& ids) {
+    TMSOPictures store;
+    TEscherDrawing reread(store, model.Biff.FormulaHandler());
+    reread.LoadFromRecords(
+        test::WrittenRecords(*model.Manager.Errors(), [&](TXLSStream& stream) { drawing.WriteToStream(stream); }));
+    const std::function<void(TShape&)> collect = [&](TShape& shape) {
+        ids.push_back(shape.SpId());
+        if (TShapeGroup* group = shape.AsGroup()) {
+            for (int32_t i = 0; i < group->Count(); ++i) {
+                collect(group->Child(i));
+            }
+        }
+    };
+    collect(reread.Root());
+}
+
+// The drawing group says spidMax 1026 and lists drawing 1 only, while sheet "A" holds ids up to 2047 and sheet "B"
+// the block from 2048: shapes added later must not take ids that the file's drawings hold.
+TEST(TXLSReadBIFFDrawings, ShapesAddedToAFileWhoseSpidMaxIsTooSmallTakeIdsOfTheirOwn) {
+    const TBytes fdgg =
+        test::MSO(0, 0, 0xF006, Concat({DWord(1026), DWord(2), DWord(2), DWord(1), DWord(1), DWord(2)}));
+    const TBytes group = Record(BIFFRecordMsoDrawingGroup, test::Container(0xF000, {fdgg}));
+    test::TBIFFModel model;
+    model.ReadWorkbook8(Concat({
+        Concat({test::BOF8(test::SubstreamGlobals), test::CellGlobals(), group, test::BoundSheet8(u"A"),
+                test::BoundSheet8(u"B"), test::BoundSheet8(u"C"), test::EOFRecord()}),
+        test::Substream8(test::SubstreamWorksheet, {LinesDrawing(1, 1024, 2047, {1025, 2047})}),
+        test::Substream8(test::SubstreamWorksheet, {LinesDrawing(2, 2048, 2050, {2049, 2050})}),
+        test::Substream8(test::SubstreamWorksheet, {}),
+    }));
+    ASSERT_TRUE(Warnings(model).empty());
+    // Sheet "A" has used up its block and goes on in a fresh one; sheet "C" registers a new drawing.
+    model.Biff.GetSheet(0).Drawing().AddLine();
+    model.Biff.GetSheet(2).Drawing().AddLine();
+    model.Biff.GetSheet(2).Drawing().AddTextBox();
+
+    std::vector<uint32_t> ids;
+    for (int32_t sheet = 0; sheet < 3; ++sheet) {
+        CollectWrittenShapeIds(model.Biff.GetSheet(sheet).Drawing(), model, ids);
+    }
+    ASSERT_EQ(ids.size(), 10u);
+    EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()).size(), ids.size()) << ::testing::PrintToString(ids);
 }
 
 // Every corpus workbook gives the same cells with its drawings read as with them kept raw.

@@ -69,6 +69,7 @@ TEST(TXLSReadBIFF, DimensionsGiveTheUsedAreaAndMergedRangesAreTakenOnce) {
         // Three ranges, one of them twice, and a count larger than the record holds.
         Record(BIFFRecordMergeCells, Concat({Word(9), range, range, Concat({Word(5), Word(5), Word(0), Word(1)})})),
         Record(BIFFRecordDefColWidth, Word(12)),
+        Record(BIFFRecordStandardWidth, Word(2581)),
         Record(BIFFRecordDefaultRowHeight, Concat({Word(0), Word(270)})),
     }));
     TXc12DataWorksheet& sheet = model.Sheet(0);
@@ -77,7 +78,10 @@ TEST(TXLSReadBIFF, DimensionsGiveTheUsedAreaAndMergedRangesAreTakenOnce) {
     ASSERT_EQ(merged.Count(), 2);
     EXPECT_EQ(merged.GetItem(0)->GetRect(), (TXLSCellAreaRec{1, 2, 0, 3}));
     EXPECT_EQ(merged.GetItem(1)->GetRect(), (TXLSCellAreaRec{5, 5, 0, 1}));
-    EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultColWidth(), 12);
+    // DEFCOLWIDTH counts characters without the padding, as an .xlsx's baseColWidth does; STANDARDWIDTH, in 1/256 of
+    // a character, the width with the padding, as its defaultColWidth.
+    EXPECT_EQ(sheet.GetSheetFormatPr().GetBaseColWidth(), 12);
+    EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultColWidth(), 10.08203125);
     EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultRowHeight(), 270);
 }
 

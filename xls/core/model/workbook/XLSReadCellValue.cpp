@@ -1,10 +1,13 @@
 #include "xls/core/model/workbook/XLSReadCellValue.h"
 
+#include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
+
+#include <cmath>
 
 namespace xls {
 
@@ -34,6 +37,16 @@ TXLSCellValue TXLSCellValue::OfString(rtl::UnicodeStringView text) {
     result.Kind = vkString;
     result.Text = text;
     return result;
+}
+
+bool IsNonFiniteNumber(const TXLSCellValue& value) {
+    return value.Kind == TXLSCellValue::vkFloat && !std::isfinite(value.Float);
+}
+
+TXLSCellValue NonFiniteNumberError(TXLSErrorManager& errors, rtl::UnicodeStringView sheetName, int32_t col,
+                                   int32_t row) {
+    errors.ReportWarning(QuoteSheetName(sheetName) + u"!" + ColRowToStr(col, row), XLSWarningNumberNotFinite);
+    return TXLSCellValue::OfIndex(TXLSCellValue::vkError, XLSErrorIndexNum);
 }
 
 void StoreCellValue(TXLSCellMMU& cells, int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value) {

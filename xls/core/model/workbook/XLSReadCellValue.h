@@ -9,6 +9,7 @@
 
 namespace xls {
 
+class TXLSErrorManager;
 class TXc12DataSST;
 class TXLSCellMMU;
 class TXLSEventCell;
@@ -30,6 +31,13 @@ struct TXLSCellValue {
     static TXLSCellValue OfIndex(TKind kind, int32_t index);
     static TXLSCellValue OfString(rtl::UnicodeStringView text);
 };
+
+// True for a number that no cell can hold: a NaN or an infinity.
+bool IsNonFiniteNumber(const TXLSCellValue& value);
+// What a reader stores in place of such a number: the error #NUM!, which a calculation out of range shows, after
+// warning 2013 naming the cell at col and row of the sheet. Formatting never sees the number.
+TXLSCellValue NonFiniteNumberError(TXLSErrorManager& errors, rtl::UnicodeStringView sheetName, int32_t col,
+                                   int32_t row);
 
 // Stores the value in the cell with cell format xf; no value stores a blank cell.
 void StoreCellValue(TXLSCellMMU& cells, int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value);
