@@ -9,6 +9,8 @@
 // translation unit). The build turns off the part of that pass which does so (cmake/CompilerOptions.cmake); the
 // second case fails without it.
 
+#include "tests/support/HeldInRegisters.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -45,80 +47,36 @@ public:
 
 // ---- Callee-saved registers across frames ----
 
-// Make the compiler hold the values in registers at this point, computed before it and unchanged: across a call, that
-// leaves it the callee-saved registers or the stack, and no way to compute them again afterwards.
-[[gnu::always_inline]] inline void HoldInRegisters(double& d0, double& d1, double& d2, double& d3, double& d4,
-                                                   double& d5, double& d6, double& d7, double& d8, double& d9) {
-    asm volatile(""
-                 : "+x"(d0), "+x"(d1), "+x"(d2), "+x"(d3), "+x"(d4), "+x"(d5), "+x"(d6), "+x"(d7), "+x"(d8), "+x"(d9));
-}
+using test_support::HoldAcross;
+using test_support::THeldValues;
+using test_support::ValuesFrom;
 
-[[gnu::always_inline]] inline void HoldInRegisters(int64_t& i0, int64_t& i1, int64_t& i2, int64_t& i3, int64_t& i4,
-                                                   int64_t& i5) {
-    asm volatile("" : "+r"(i0), "+r"(i1), "+r"(i2), "+r"(i3), "+r"(i4), "+r"(i5));
-}
-
-// Keeps sixteen values live across the call below it (enough to need xmm6-xmm15 and rbx, rsi, rdi, r12-r15 on x64
-// Windows) and throws from the bottom, past the seam.
-__attribute__((noinline)) double DescendKeepingValues(IUnwindQuestion& question, int frames, double seed) {
+// Holds sixteen values in registers across the call below it and throws from the bottom, past the seam.
+__attribute__((noinline)) void DescendHoldingValues(IUnwindQuestion& question, int frames, double seed) {
     if (frames == 0) {
         if (!question.GoOn(frames)) {
             throw TUnwindStop();
         }
-        return seed;
+        return;
     }
-    double d0 = seed * 1.5, d1 = seed + 2.25, d2 = seed * seed, d3 = seed - 7.5, d4 = seed * 3.0;
-    double d5 = seed + 11.0, d6 = seed * 0.5, d7 = seed - 1.0, d8 = seed * 9.0, d9 = seed + 0.125;
-    auto i0 = static_cast<int64_t>(seed) * 3, i1 = i0 + 5, i2 = i0 * 7, i3 = i0 - 9, i4 = i0 ^ 0x55, i5 = i0 + 1;
-    HoldInRegisters(d0, d1, d2, d3, d4, d5, d6, d7, d8, d9);
-    HoldInRegisters(i0, i1, i2, i3, i4, i5);
-    const double below = DescendKeepingValues(question, frames - 1, seed + 1.0);
-    HoldInRegisters(d0, d1, d2, d3, d4, d5, d6, d7, d8, d9);
-    HoldInRegisters(i0, i1, i2, i3, i4, i5);
-    return below + d0 + d1 * 2 + d2 * 3 + d3 * 4 + d4 * 5 + d5 * 6 + d6 * 7 + d7 * 8 + d8 * 9 + d9 * 10 +
-           static_cast<double>(i0 + i1 * 2 + i2 * 3 + i3 * 4 + i4 * 5 + i5 * 6);
+    HoldAcross(seed, [&] { DescendHoldingValues(question, frames - 1, seed + 1.0); });
 }
 
-struct TCaughtValues {
-    double Doubles[10];
-    int64_t Integers[6];
-};
-
-TCaughtValues ValuesOf(double seed) {
-    const auto integer = static_cast<int64_t>(seed) * 3;
-    return {{seed * 1.5, seed + 2.25, seed * seed, seed - 7.5, seed * 3.0, seed + 11.0, seed * 0.5, seed - 1.0,
-             seed * 9.0, seed + 0.125},
-            {integer, integer + 5, integer * 7, integer - 9, integer ^ 0x55, integer + 1}};
-}
-
-// The catching frame: the same sixteen values, live across the throwing call, read after the handler.
-__attribute__((noinline)) TCaughtValues CatchBelow(IUnwindQuestion& question, int frames, double seed) {
-    double d0 = seed * 1.5, d1 = seed + 2.25, d2 = seed * seed, d3 = seed - 7.5, d4 = seed * 3.0;
-    double d5 = seed + 11.0, d6 = seed * 0.5, d7 = seed - 1.0, d8 = seed * 9.0, d9 = seed + 0.125;
-    auto i0 = static_cast<int64_t>(seed) * 3, i1 = i0 + 5, i2 = i0 * 7, i3 = i0 - 9, i4 = i0 ^ 0x55, i5 = i0 + 1;
-    HoldInRegisters(d0, d1, d2, d3, d4, d5, d6, d7, d8, d9);
-    HoldInRegisters(i0, i1, i2, i3, i4, i5);
-    try {
-        DescendKeepingValues(question, frames, seed + 1.0);
-    } catch (const TUnwindStop&) {
-    }
-    HoldInRegisters(d0, d1, d2, d3, d4, d5, d6, d7, d8, d9);
-    HoldInRegisters(i0, i1, i2, i3, i4, i5);
-    return {{d0, d1, d2, d3, d4, d5, d6, d7, d8, d9}, {i0, i1, i2, i3, i4, i5}};
+// The catching frame holds the same sixteen values across the throwing call and reads them after the handler.
+__attribute__((noinline)) THeldValues CatchBelow(IUnwindQuestion& question, int frames, double seed) {
+    return HoldAcross(seed, [&] {
+        try {
+            DescendHoldingValues(question, frames, seed + 1.0);
+        } catch (const TUnwindStop&) {
+        }
+    });
 }
 
 TEST(ExceptionUnwind, TheCatchingFrameKeepsTheValuesItHeldInCalleeSavedRegisters) {
     TStopAnswer question;
     volatile double seed = 41.0;
     for (const int frames : {0, 1, 4, 12}) {
-        const TCaughtValues caught = CatchBelow(question, frames, seed);
-        const TCaughtValues expected = ValuesOf(seed);
-        for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(caught.Doubles[i], expected.Doubles[i]) << frames << " frames, double " << i;
-        }
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(caught.Integers[i], expected.Integers[i]) << frames << " frames, integer " << i;
-        }
+        EXPECT_TRUE(CatchBelow(question, frames, seed) == ValuesFrom(seed)) << frames << " frames";
     }
 }
 
