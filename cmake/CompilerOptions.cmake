@@ -3,6 +3,13 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 # __FILE__ (GoogleTest's messages) and debug information name sources relative to the clone, so objects do not
 # depend on where the clone is and the compiler cache serves every clone.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# GCC 12's dead-store elimination, in its byte-by-byte tracking, counts `local = Call();` (an aggregate assigned from a
+# call that may throw into a handler of the same function) as a write that always happens and drops the local's earlier
+# value: a handler that reads the local then reads garbage. Without the byte tracking the pass checks the throw.
+# tests/platform/ExceptionUnwindTest.cpp shows it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=dse-max-object-size=0)
+endif()
 
 if(WIN32)
     # Our own wrapper header sets the Windows macros; these keep every translation unit consistent.

@@ -7,6 +7,7 @@
 #include "vcl/forms/Form.h"
 #include "vcl/forms/MessageBoxSeam.h"
 #include "vcl/forms/Screen.h"
+#include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/ExceptionHook.h"
 #include "vcl/system/UtilWindow.h"
 #include "vcl/system/Win32.h"
@@ -279,22 +280,31 @@ namespace {
 struct TTaskWindowScan {
     HWND Keep;
     std::vector<HWND> Disabled;
+    TCallbackBoundary Boundary;
 };
 
+// Listed before it is disabled: a window that could not be listed would stay disabled for good.
 BOOL CALLBACK DisableTaskWindow(HWND window, LPARAM scan) {
     auto& state = *reinterpret_cast<TTaskWindowScan*>(scan);
-    if (window != state.Keep && IsWindowVisible(window) && IsWindowEnabled(window)) {
-        EnableWindow(window, FALSE);
-        state.Disabled.push_back(window);
-    }
-    return TRUE;
+    return state.Boundary.Run([&] {
+        if (window != state.Keep && IsWindowVisible(window) && IsWindowEnabled(window)) {
+            state.Disabled.push_back(window);
+            EnableWindow(window, FALSE);
+        }
+    });
 }
 
 } // namespace
 
 std::vector<HWND> DisableTaskWindows(HWND keep) {
-    TTaskWindowScan scan{keep, {}};
+    TTaskWindowScan scan{keep, {}, {}};
     EnumThreadWindows(GetCurrentThreadId(), DisableTaskWindow, reinterpret_cast<LPARAM>(&scan));
+    try {
+        scan.Boundary.RaiseKept();
+    } catch (...) {
+        EnableTaskWindows(scan.Disabled);
+        throw;
+    }
     return scan.Disabled;
 }
 

@@ -4,6 +4,7 @@
 #include "vcl/controls/pointer/Cursors.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Font.h"
+#include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/Win32.h"
 
 #include <algorithm>
@@ -77,9 +78,14 @@ void TScreen::SetCursors(TCursor index, HCURSOR handle) {
 
 namespace {
 
-int CALLBACK AddFontFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
-    reinterpret_cast<std::vector<rtl::UnicodeString>*>(names)->push_back(AsUtf16(font->lfFaceName));
-    return 1;
+struct TFontFamilyScan {
+    std::vector<rtl::UnicodeString>& Names;
+    TCallbackBoundary Boundary;
+};
+
+int CALLBACK AddFontFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM scan) {
+    auto& state = *reinterpret_cast<TFontFamilyScan*>(scan);
+    return state.Boundary.Run([&] { state.Names.push_back(AsUtf16(font->lfFaceName)); });
 }
 
 } // namespace
@@ -91,10 +97,15 @@ const std::vector<rtl::UnicodeString>& TScreen::Fonts() {
     HDC screen = GetDC(nullptr);
     LOGFONTW all{};
     all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(screen, &all, AddFontFamily, reinterpret_cast<LPARAM>(&FFonts), 0);
+    // Filled aside: a list cut short by a failure is never kept as the screen's fonts.
+    std::vector<rtl::UnicodeString> names;
+    TFontFamilyScan scan{names, {}};
+    EnumFontFamiliesExW(screen, &all, AddFontFamily, reinterpret_cast<LPARAM>(&scan), 0);
     ReleaseDC(nullptr, screen);
-    std::sort(FFonts.begin(), FFonts.end());
-    FFonts.erase(std::unique(FFonts.begin(), FFonts.end()), FFonts.end());
+    scan.Boundary.RaiseKept();
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    FFonts = std::move(names);
     return FFonts;
 }
 
@@ -137,12 +148,18 @@ TMonitor DescribeMonitor(HMONITOR handle) {
     return monitor;
 }
 
-BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, LPRECT, LPARAM monitors) {
-    auto& list = *reinterpret_cast<std::vector<TMonitor>*>(monitors);
-    TMonitor monitor = DescribeMonitor(handle);
-    monitor.MonitorNum = static_cast<int32_t>(list.size());
-    list.push_back(monitor);
-    return TRUE;
+struct TMonitorScan {
+    std::vector<TMonitor> Monitors;
+    TCallbackBoundary Boundary;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, LPRECT, LPARAM scan) {
+    auto& state = *reinterpret_cast<TMonitorScan*>(scan);
+    return state.Boundary.Run([&] {
+        TMonitor monitor = DescribeMonitor(handle);
+        monitor.MonitorNum = static_cast<int32_t>(state.Monitors.size());
+        state.Monitors.push_back(monitor);
+    });
 }
 
 DWORD MonitorFlags(TMonitorDefaultTo defaultTo) {
@@ -166,9 +183,10 @@ TMonitor ListedMonitor(const std::vector<TMonitor>& monitors, HMONITOR handle) {
 } // namespace
 
 std::vector<TMonitor> TScreen::Monitors() const {
-    std::vector<TMonitor> monitors;
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
-    return monitors;
+    TMonitorScan scan;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&scan));
+    scan.Boundary.RaiseKept();
+    return std::move(scan.Monitors);
 }
 
 TMonitor TScreen::MonitorFromPoint(TPoint point, TMonitorDefaultTo defaultTo) const {

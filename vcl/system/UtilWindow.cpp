@@ -1,7 +1,7 @@
 #include "vcl/system/UtilWindow.h"
 
 #include "rtl/core/Exceptions.h"
-#include "vcl/system/ExceptionHook.h"
+#include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/Win32.h"
 
 namespace vcl {
@@ -24,11 +24,7 @@ LRESULT CALLBACK UtilWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lPa
     }
     TMessage message{msg, wParam, lParam, 0};
     ++binding->CallDepth;
-    try {
-        binding->Method(message);
-    } catch (...) {
-        HandleCurrentException(nullptr);
-    }
+    RunFromWindows(nullptr, [&] { binding->Method(message); });
     if (--binding->CallDepth == 0 && binding->Deallocated) {
         delete binding;
     }

@@ -13,6 +13,7 @@
 #include "vcl/graphics/images/Metafile.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/text/StringUtils.h"
 #include "ui/data/locale/uiLocale.h"
+#include "vcl/system/CallbackBoundary.h"
 
 #include <iterator>
 
@@ -70,12 +71,17 @@ SYSTEMTIME SystemTimeOf(rtl::TDateTime value) {
     return result;
 }
 
+struct TCalendarNameScan {
+    std::vector<rtl::UnicodeString> Names;
+    vcl::TCallbackBoundary Boundary;
+};
+
 // EnumCalendarInfoW passes no context to its callback; the enumeration runs on the calling thread only.
-thread_local std::vector<rtl::UnicodeString>* EnumeratedNames = nullptr;
+thread_local TCalendarNameScan* CalendarNameScan = nullptr;
 
 BOOL CALLBACK CollectCalendarName(LPWSTR name) {
-    EnumeratedNames->push_back(reinterpret_cast<const char16_t*>(name));
-    return TRUE;
+    TCalendarNameScan& scan = *CalendarNameScan;
+    return scan.Boundary.Run([&scan, name] { scan.Names.push_back(reinterpret_cast<const char16_t*>(name)); });
 }
 
 // The operating system's locale of the calling thread, with the runtime's format settings beside it.
@@ -185,10 +191,12 @@ private:
     // The era names of a calendar, and each era's year offset found by formatting the last day of the years.
     std::vector<TuiLocaleEra> ReadEras(CALID calendar) const {
         constexpr size_t maxEras = 7;
-        std::vector<rtl::UnicodeString> names;
-        EnumeratedNames = &names;
+        TCalendarNameScan scan;
+        CalendarNameScan = &scan;
         EnumCalendarInfoW(CollectCalendarName, GetThreadLocale(), calendar, CAL_SERASTRING);
-        EnumeratedNames = nullptr;
+        CalendarNameScan = nullptr;
+        scan.Boundary.RaiseKept();
+        std::vector<rtl::UnicodeString>& names = scan.Names;
         if (names.size() > maxEras) {
             names.resize(maxEras);
         }

@@ -9,6 +9,7 @@
 #include "ui/core/controls/popups/uiCustomPopupWindow.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/Messages.h"
 
 #include <algorithm>
@@ -214,21 +215,25 @@ void WatchWindowProcedure(const CWPSTRUCT& call) {
     }
 }
 
+// The hooks run the popups' code, and through it the application's events (a popup closing up): their work runs
+// inside the callback boundary, so that no exception unwinds into Windows.
 LRESULT CALLBACK PopupWindowProcedureHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION) {
-        WatchWindowProcedure(*reinterpret_cast<const CWPSTRUCT*>(lParam));
+        vcl::RunFromWindows(nullptr, [lParam] { WatchWindowProcedure(*reinterpret_cast<const CWPSTRUCT*>(lParam)); });
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Alt with a letter would reach the menu or a mnemonic of the form behind a popup that does not take the focus.
 LRESULT CALLBACK PopupMessageHook(int code, WPARAM wParam, LPARAM lParam) {
-    const TPopupList& shown = PopupHookState().Shown;
-    auto& message = *reinterpret_cast<MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && message.message == WM_SYSKEYDOWN && !shown.empty() &&
-        !shown.back()->CaptureFocus() && !shown.back()->IsNavigationKey(static_cast<uint16_t>(message.wParam))) {
-        message.message = WM_NULL;
-    }
+    vcl::RunFromWindows(nullptr, [=] {
+        const TPopupList& shown = PopupHookState().Shown;
+        auto& message = *reinterpret_cast<MSG*>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE && message.message == WM_SYSKEYDOWN && !shown.empty() &&
+            !shown.back()->CaptureFocus() && !shown.back()->IsNavigationKey(static_cast<uint16_t>(message.wParam))) {
+            message.message = WM_NULL;
+        }
+    });
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -268,13 +273,14 @@ vcl::TShiftState CurrentShiftState() {
 
 LRESULT CALLBACK PopupMouseHook(int code, WPARAM wParam, LPARAM lParam) {
     const auto message = static_cast<uint32_t>(wParam);
+    bool swallowed = false;
     if (code == HC_ACTION && IsButtonPress(message) && !PopupHookState().Shown.empty()) {
-        const auto& mouse = *reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-        if (!ProcessPopupOutsideClick(mouse.hwnd, message, {mouse.pt.x, mouse.pt.y}, CurrentShiftState())) {
-            return 1;
-        }
+        vcl::RunFromWindows(nullptr, [&] {
+            const auto& mouse = *reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+            swallowed = !ProcessPopupOutsideClick(mouse.hwnd, message, {mouse.pt.x, mouse.pt.y}, CurrentShiftState());
+        });
     }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return swallowed ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace
