@@ -232,6 +232,29 @@ TEST_F(ProgramAcceptance, FirstStartWithoutSettingsOrInvoicingSoftware) {
     EXPECT_EQ(Setting(L"Files", L"Read"), "(missing)");
 }
 
+// A list whose lines are not all whole: the import reports its cells, and the export stops at the first line without
+// a rate in its own error box, naming the workbook's row and the column's caption, with no file written.
+TEST_F(ProgramAcceptance, AnEmptyRateStopsTheExportInItsErrorBoxNamingRowAndColumn) {
+    const std::wstring list = Work->Path() + L"cell-kinds.xlsx";
+    std::filesystem::copy_file(std::filesystem::path(Wide(test_support::DataPath("app/cell-kinds.xlsx"))),
+                               std::filesystem::path(list));
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    program.ChooseFile(window.ClickForDialog(ImportButton), list);
+    program.AnswerMessageBox(IDYES);
+    for (const char* cell : {"第4行第6列", "第4行第7列", "第5行第13列", "第6行第14列", "第7行第6列"}) {
+        EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with(cell)) << cell;
+    }
+    EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with("本开票清单合计数"));
+    window.WaitForTextBeside(L"含税金额：", L"130.70");
+
+    const std::wstring invoice = Work->Path() + L"cell-kinds.xml";
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "第4行“税率”的值为空，请修改开票清单后重新导入。");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
+    Exit(program, window);
+}
+
 // A list longer than the grid: Ctrl+End brings its last line whole above the horizontal scroll bar, which the lines'
 // model texts (wider than the grid) bring. A selected cell shows in the selection's colour, so the last line is
 // found by its selected cell, as whole as the first line's was.
