@@ -17,26 +17,42 @@ namespace {
 // A tax classification code has 19 digits; a shorter one is filled up with zeros.
 constexpr size_t TaxCodeLength = 19;
 
-rtl::UnicodeString FieldName(rtl::UnicodeStringView field) {
-    return InvoiceTexts::ValueNameStart + rtl::UnicodeString(field) + InvoiceTexts::ValueNameEnd;
+// The row of the window's fields, which belong to no row of the workbook.
+constexpr int32_t NoRow = 0;
+
+// "第" row "行“" caption "”" for a value of a product line, "“" caption "”" for a field of the window.
+rtl::UnicodeString ValueName(int32_t row, rtl::UnicodeStringView caption) {
+    rtl::UnicodeString name;
+    if (row != NoRow) {
+        name = InvoiceTexts::ValueRowStart + rtl::IntToStr(row) + InvoiceTexts::ValueRowEnd;
+    }
+    return name + InvoiceTexts::ValueNameStart + rtl::UnicodeString(caption) + InvoiceTexts::ValueNameEnd;
 }
 
-// Adds a child holding text after checking that the file can hold it; valueName names the value for the user.
-void AddCheckedText(TXmlElement& parent, rtl::UnicodeStringView element, rtl::UnicodeStringView text,
-                    rtl::UnicodeStringView valueName) {
+// Adds a child holding text after checking that the file can hold it; row and caption name the value for the user.
+void AddCheckedText(TXmlElement& parent, rtl::UnicodeStringView element, rtl::UnicodeStringView text, int32_t row,
+                    rtl::UnicodeStringView caption) {
     const size_t bad = FindCharacterNotInXml(text, rtl::cpSimplifiedChinese);
     if (bad != rtl::UnicodeStringView::npos) {
-        throw EInvoiceValueError(rtl::UnicodeString(valueName) + InvoiceTexts::UnwritableCharacterStart +
+        throw EInvoiceValueError(ValueName(row, caption) + InvoiceTexts::UnwritableCharacterStart +
                                  CharacterCode(text, bad) + InvoiceTexts::UnwritableCharacterEnd);
     }
     parent.AddTextChild(element, text);
+}
+
+// The workbook's row of a record as the import's messages count it: its line number item holds the sheet row from 0;
+// a record without one counts as its line.
+int32_t WorkbookRow(ui::TuiCustomDataController& records, int32_t record) {
+    const rtl::Variant sheetRow = records.GetValue(record, iiLineNumber);
+    return sheetRow.IsNull() ? record + 1 : rtl::VarToInteger(sheetRow) + 1;
 }
 
 // One record's product line.
 class TProductLine {
 public:
     TProductLine(ui::TuiCustomDataController& records, int32_t record, bool amountsIncludeTax)
-        : FRecords(records), FRecord(record), FAmountsIncludeTax(amountsIncludeTax) {}
+        : FRecords(records), FRecord(record), FRow(WorkbookRow(records, record)),
+          FAmountsIncludeTax(amountsIncludeTax) {}
 
     void AddTo(TXmlElement& products) const {
         TXmlElement& line = products.AddChild(u"Sph");
@@ -55,7 +71,7 @@ public:
         }
         line.AddTextChild(u"Je", WithoutTax(iiAmount, rate));
         AddItemText(line, u"Slv", iiTaxRate);
-        AddCheckedText(line, u"Spbm", TaxCode(), ValueName(iiTaxCode));
+        AddCheckedText(line, u"Spbm", TaxCode(), FRow, Caption(iiTaxCode));
         AddItemText(line, u"Qyspbm", iiOwnProductCode);
         line.AddTextChild(u"Syyhzcbz", u"0");
         line.AddTextChild(u"Kce", u"0");
@@ -68,29 +84,22 @@ private:
     rtl::UnicodeString Text(int32_t item) const { return rtl::VarToStr(FRecords.GetValue(FRecord, item)); }
 
     void AddItemText(TXmlElement& line, rtl::UnicodeStringView element, int32_t item) const {
-        AddCheckedText(line, element, Text(item), ValueName(item));
+        AddCheckedText(line, element, Text(item), FRow, Caption(item));
     }
 
-    // "第" row "行“" caption "”": the workbook's row as the import's messages count it (the line number item holds
-    // the sheet row from 0; a record without one counts as its line), and the caption of the item's column.
-    rtl::UnicodeString ValueName(int32_t item) const {
-        const rtl::Variant sheetRow = FRecords.GetValue(FRecord, iiLineNumber);
-        const int32_t row = sheetRow.IsNull() ? FRecord + 1 : rtl::VarToInteger(sheetRow) + 1;
-        return InvoiceTexts::ValueRowStart + rtl::IntToStr(row) + InvoiceTexts::ValueRowEnd +
-               FieldName(InvoiceItemCaption(item, FAmountsIncludeTax));
-    }
+    const char16_t* Caption(int32_t item) const { return InvoiceItemCaption(item, FAmountsIncludeTax); }
 
     // The number of an item's text. One that is empty or no number stops the export with a message naming the row
     // and the column, where the runtime's own message would leave the user searching the list.
     long double Number(int32_t item) const {
         const rtl::UnicodeString text = Text(item);
         if (rtl::Trim(text).empty()) {
-            throw EInvoiceValueError(ValueName(item) + InvoiceTexts::EmptyNumber);
+            throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::EmptyNumber);
         }
         try {
             return rtl::StrToExtended(text);
         } catch (const rtl::EConvertError&) {
-            throw EInvoiceValueError(ValueName(item) + InvoiceTexts::NotANumberStart + text +
+            throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::NotANumberStart + text +
                                      InvoiceTexts::NotANumberEnd);
         }
     }
@@ -108,20 +117,20 @@ private:
 
     ui::TuiCustomDataController& FRecords;
     int32_t FRecord;
+    int32_t FRow;
     bool FAmountsIncludeTax;
 };
 
 void AddHeader(TXmlElement& invoice, const TInvoiceHeader& header) {
     invoice.AddTextChild(u"Djh", u"1");
-    AddCheckedText(invoice, u"Gfmc", header.BuyerName, FieldName(InvoiceTexts::BuyerNameField));
-    AddCheckedText(invoice, u"Gfsh", header.BuyerTaxNumber, FieldName(InvoiceTexts::BuyerTaxNumberField));
-    AddCheckedText(invoice, u"Gfyhzh", header.BuyerBankAccount, FieldName(InvoiceTexts::BuyerBankAccountField));
-    AddCheckedText(invoice, u"Gfdzdh", header.BuyerAddressPhone, FieldName(InvoiceTexts::BuyerAddressPhoneField));
+    AddCheckedText(invoice, u"Gfmc", header.BuyerName, NoRow, InvoiceTexts::BuyerNameField);
+    AddCheckedText(invoice, u"Gfsh", header.BuyerTaxNumber, NoRow, InvoiceTexts::BuyerTaxNumberField);
+    AddCheckedText(invoice, u"Gfyhzh", header.BuyerBankAccount, NoRow, InvoiceTexts::BuyerBankAccountField);
+    AddCheckedText(invoice, u"Gfdzdh", header.BuyerAddressPhone, NoRow, InvoiceTexts::BuyerAddressPhoneField);
     invoice.AddTextChild(u"Bz", u"");
-    AddCheckedText(invoice, u"Fhr", header.Reviewer, FieldName(InvoiceTexts::ReviewerField));
-    AddCheckedText(invoice, u"Skr", header.Payee, FieldName(InvoiceTexts::PayeeField));
-    AddCheckedText(invoice, u"Spbmbbh", header.CommodityCodeVersion,
-                   FieldName(InvoiceTexts::CommodityCodeVersionField));
+    AddCheckedText(invoice, u"Fhr", header.Reviewer, NoRow, InvoiceTexts::ReviewerField);
+    AddCheckedText(invoice, u"Skr", header.Payee, NoRow, InvoiceTexts::PayeeField);
+    AddCheckedText(invoice, u"Spbmbbh", header.CommodityCodeVersion, NoRow, InvoiceTexts::CommodityCodeVersionField);
     invoice.AddTextChild(u"Hsbz", u"0");
 }
 
