@@ -16,48 +16,63 @@ namespace {
 
 // A tax classification code has 19 digits; a shorter one is filled up with zeros.
 constexpr size_t TaxCodeLength = 19;
-// The line number of the fields that belong to no line.
-constexpr int32_t NoLine = 0;
 
-// Adds a child holding text after checking that the file can hold it.
-void AddCheckedText(TXmlElement& parent, rtl::UnicodeStringView name, rtl::UnicodeStringView text, int32_t line) {
+// The row of the window's fields, which belong to no row of the workbook.
+constexpr int32_t NoRow = 0;
+
+// "第" row "行“" caption "”" for a value of a product line, "“" caption "”" for a field of the window.
+rtl::UnicodeString ValueName(int32_t row, rtl::UnicodeStringView caption) {
+    rtl::UnicodeString name;
+    if (row != NoRow) {
+        name = InvoiceTexts::ValueRowStart + rtl::IntToStr(row) + InvoiceTexts::ValueRowEnd;
+    }
+    return name + InvoiceTexts::ValueNameStart + rtl::UnicodeString(caption) + InvoiceTexts::ValueNameEnd;
+}
+
+// Adds a child holding text after checking that the file can hold it; row and caption name the value for the user.
+void AddCheckedText(TXmlElement& parent, rtl::UnicodeStringView element, rtl::UnicodeStringView text, int32_t row,
+                    rtl::UnicodeStringView caption) {
     const size_t bad = FindCharacterNotInXml(text, rtl::cpSimplifiedChinese);
     if (bad != rtl::UnicodeStringView::npos) {
-        rtl::UnicodeString message;
-        if (line != NoLine) {
-            message = InvoiceTexts::UnwritableLineStart + rtl::IntToStr(line) + InvoiceTexts::UnwritableLineEnd;
-        }
-        message += rtl::UnicodeString(name) + InvoiceTexts::UnwritableCharacterStart + CharacterCode(text, bad) +
-                   InvoiceTexts::UnwritableCharacterEnd;
-        throw EInvoiceTextError(message);
+        throw EInvoiceValueError(ValueName(row, caption) + InvoiceTexts::UnwritableCharacterStart +
+                                 CharacterCode(text, bad) + InvoiceTexts::UnwritableCharacterEnd);
     }
-    parent.AddTextChild(name, text);
+    parent.AddTextChild(element, text);
+}
+
+// The workbook's row of a record as the import's messages count it: its line number item holds the sheet row from 0;
+// a record without one counts as its line.
+int32_t WorkbookRow(ui::TuiCustomDataController& records, int32_t record) {
+    const rtl::Variant sheetRow = records.GetValue(record, iiLineNumber);
+    return sheetRow.IsNull() ? record + 1 : rtl::VarToInteger(sheetRow) + 1;
 }
 
 // One record's product line.
 class TProductLine {
 public:
     TProductLine(ui::TuiCustomDataController& records, int32_t record, bool amountsIncludeTax)
-        : FRecords(records), FRecord(record), FAmountsIncludeTax(amountsIncludeTax) {}
+        : FRecords(records), FRecord(record), FRow(WorkbookRow(records, record)),
+          FAmountsIncludeTax(amountsIncludeTax) {}
 
-    void AddTo(TXmlElement& products) {
+    void AddTo(TXmlElement& products) const {
         TXmlElement& line = products.AddChild(u"Sph");
-        const int32_t number = FRecord + 1;
-        AddCheckedText(line, u"Xh", rtl::IntToStr(number), number);
-        AddCheckedText(line, u"Spmc", Text(iiProductName), number);
-        AddCheckedText(line, u"Ggxh", Text(iiModel), number);
-        AddCheckedText(line, u"Jldw", Text(iiUnit), number);
-        const long double rate = Number(u"Slv", Text(iiTaxRate));
-        const rtl::UnicodeString quantity = Text(iiQuantity);
-        const rtl::UnicodeString unitPrice = Text(iiUnitPrice);
+        line.AddTextChild(u"Xh", rtl::IntToStr(FRecord + 1));
+        AddItemText(line, u"Spmc", iiProductName);
+        AddItemText(line, u"Ggxh", iiModel);
+        AddItemText(line, u"Jldw", iiUnit);
+        const long double rate = Number(iiTaxRate);
         // Quantity and unit price go together: both or neither.
-        const bool priced = !quantity.empty() && !unitPrice.empty();
-        AddCheckedText(line, u"Sl", priced ? quantity : rtl::UnicodeString(), number);
-        AddCheckedText(line, u"Dj", priced ? WithoutTax(u"Dj", unitPrice, rate) : rtl::UnicodeString(), number);
-        AddCheckedText(line, u"Je", WithoutTax(u"Je", Text(iiAmount), rate), number);
-        AddCheckedText(line, u"Slv", Text(iiTaxRate), number);
-        AddCheckedText(line, u"Spbm", TaxCode(), number);
-        AddCheckedText(line, u"Qyspbm", Text(iiOwnProductCode), number);
+        if (!Text(iiQuantity).empty() && !Text(iiUnitPrice).empty()) {
+            AddItemText(line, u"Sl", iiQuantity);
+            line.AddTextChild(u"Dj", WithoutTax(iiUnitPrice, rate));
+        } else {
+            line.AddTextChild(u"Sl", u"");
+            line.AddTextChild(u"Dj", u"");
+        }
+        line.AddTextChild(u"Je", WithoutTax(iiAmount, rate));
+        AddItemText(line, u"Slv", iiTaxRate);
+        AddCheckedText(line, u"Spbm", TaxCode(), FRow, Caption(iiTaxCode));
+        AddItemText(line, u"Qyspbm", iiOwnProductCode);
         line.AddTextChild(u"Syyhzcbz", u"0");
         line.AddTextChild(u"Kce", u"0");
         line.AddTextChild(u"Lslbz", u"");
@@ -66,27 +81,35 @@ public:
 
 private:
     // The item's value as text; empty for Null.
-    rtl::UnicodeString Text(int32_t item) { return rtl::VarToStr(FRecords.GetValue(FRecord, item)); }
+    rtl::UnicodeString Text(int32_t item) const { return rtl::VarToStr(FRecords.GetValue(FRecord, item)); }
 
-    // The number of an element's text. One that is no number (an empty rate, say) stops the export with a message
-    // naming the line and the element, which the runtime's own message would not.
-    long double Number(rtl::UnicodeStringView element, const rtl::UnicodeString& text) const {
+    void AddItemText(TXmlElement& line, rtl::UnicodeStringView element, int32_t item) const {
+        AddCheckedText(line, element, Text(item), FRow, Caption(item));
+    }
+
+    const char16_t* Caption(int32_t item) const { return InvoiceItemCaption(item, FAmountsIncludeTax); }
+
+    // The number of an item's text. One that is empty or no number stops the export with a message naming the row
+    // and the column, where the runtime's own message would leave the user searching the list.
+    long double Number(int32_t item) const {
+        const rtl::UnicodeString text = Text(item);
+        if (rtl::Trim(text).empty()) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::EmptyNumber);
+        }
         try {
             return rtl::StrToExtended(text);
         } catch (const rtl::EConvertError&) {
-            throw rtl::EConvertError(InvoiceTexts::UnwritableLineStart + rtl::IntToStr(FRecord + 1) +
-                                     InvoiceTexts::UnwritableLineEnd + rtl::UnicodeString(element) +
-                                     InvoiceTexts::NotANumberStart + text + InvoiceTexts::NotANumberEnd);
+            throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::NotANumberStart + text +
+                                     InvoiceTexts::NotANumberEnd);
         }
     }
 
-    rtl::UnicodeString WithoutTax(rtl::UnicodeStringView element, const rtl::UnicodeString& text,
-                                  long double rate) const {
-        const long double value = Number(element, text);
+    rtl::UnicodeString WithoutTax(int32_t item, long double rate) const {
+        const long double value = Number(item);
         return InvoiceNumberText(FAmountsIncludeTax ? value / (1 + rate) : value);
     }
 
-    rtl::UnicodeString TaxCode() {
+    rtl::UnicodeString TaxCode() const {
         rtl::UnicodeString code = rtl::Trim(Text(iiTaxCode));
         code.append(TaxCodeLength, u'0');
         return code.substr(0, TaxCodeLength);
@@ -94,19 +117,20 @@ private:
 
     ui::TuiCustomDataController& FRecords;
     int32_t FRecord;
+    int32_t FRow;
     bool FAmountsIncludeTax;
 };
 
 void AddHeader(TXmlElement& invoice, const TInvoiceHeader& header) {
     invoice.AddTextChild(u"Djh", u"1");
-    AddCheckedText(invoice, u"Gfmc", header.BuyerName, NoLine);
-    AddCheckedText(invoice, u"Gfsh", header.BuyerTaxNumber, NoLine);
-    AddCheckedText(invoice, u"Gfyhzh", header.BuyerBankAccount, NoLine);
-    AddCheckedText(invoice, u"Gfdzdh", header.BuyerAddressPhone, NoLine);
+    AddCheckedText(invoice, u"Gfmc", header.BuyerName, NoRow, InvoiceTexts::BuyerNameField);
+    AddCheckedText(invoice, u"Gfsh", header.BuyerTaxNumber, NoRow, InvoiceTexts::BuyerTaxNumberField);
+    AddCheckedText(invoice, u"Gfyhzh", header.BuyerBankAccount, NoRow, InvoiceTexts::BuyerBankAccountField);
+    AddCheckedText(invoice, u"Gfdzdh", header.BuyerAddressPhone, NoRow, InvoiceTexts::BuyerAddressPhoneField);
     invoice.AddTextChild(u"Bz", u"");
-    AddCheckedText(invoice, u"Fhr", header.Reviewer, NoLine);
-    AddCheckedText(invoice, u"Skr", header.Payee, NoLine);
-    AddCheckedText(invoice, u"Spbmbbh", header.CommodityCodeVersion, NoLine);
+    AddCheckedText(invoice, u"Fhr", header.Reviewer, NoRow, InvoiceTexts::ReviewerField);
+    AddCheckedText(invoice, u"Skr", header.Payee, NoRow, InvoiceTexts::PayeeField);
+    AddCheckedText(invoice, u"Spbmbbh", header.CommodityCodeVersion, NoRow, InvoiceTexts::CommodityCodeVersionField);
     invoice.AddTextChild(u"Hsbz", u"0");
 }
 

@@ -27,9 +27,10 @@ struct TInvoiceHeader {
     rtl::UnicodeString CommodityCodeVersion; // Spbmbbh
 };
 
-// A text that the invoice file cannot hold (a character GBK has no bytes for, or a control character XML forbids);
-// the message names the line and the element, for the user.
-class EInvoiceTextError : public rtl::Exception {
+// A value that the invoice file cannot take: a text with a character GBK has no bytes for or a control character XML
+// forbids, or a rate, price or amount that is empty or no number. The message names the value as the user sees it:
+// the row and the column caption of a product line's value, the field of the window's.
+class EInvoiceValueError : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
 };
@@ -40,8 +41,8 @@ rtl::UnicodeString InvoiceNumberText(long double value);
 
 // The document of the records' product lines, in record order up to the first record without a product name. With
 // tax-inclusive amounts each unit price and amount is divided by 1 + rate in 80-bit precision, unrounded. Raises
-// rtl::EConvertError for a rate or amount (or, with a quantity, a unit price) that is no number, and
-// EInvoiceTextError for a text the file cannot hold.
+// EInvoiceValueError for a rate or amount (or, with a quantity, a unit price) that is empty or no number and for a
+// text the file cannot hold.
 std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records, const TInvoiceHeader& header,
                                                    bool amountsIncludeTax);
 

@@ -27,7 +27,7 @@ bool TInvoiceExport::Export(rtl::UnicodeStringView fileName, const TInvoiceHeade
     std::unique_ptr<TXmlDocument> document;
     try {
         document = BuildInvoiceDocument(FRecords, header, amountsIncludeTax);
-    } catch (const EInvoiceTextError& error) {
+    } catch (const EInvoiceValueError& error) {
         FMessages.ShowBox(mkError, error.Message());
         return false;
     }

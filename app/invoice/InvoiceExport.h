@@ -23,9 +23,10 @@ public:
 
     // Whether there are records to export; shows the error box when there are none.
     bool CheckRecords();
-    // Writes the invoice file and shows the success box; returns true then. A text the file cannot hold shows an
-    // error box naming its line and element and returns false, with no file written. A number that does not convert
-    // and a save that fails raise, also with no file written (an existing file keeps its content).
+    // Writes the invoice file and shows the success box; returns true then. A value the file cannot take (a text it
+    // cannot hold, a rate, price or amount that is empty or no number) shows an error box naming its row and column
+    // and returns false, with no file written. A save that fails raises, also with no file written (an existing file
+    // keeps its content).
     bool Export(rtl::UnicodeStringView fileName, const TInvoiceHeader& header, bool amountsIncludeTax);
 
 private:

@@ -6,6 +6,8 @@
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 
+#include <iterator>
+
 namespace app {
 
 ui::TuiValueTypeClass InvoiceItemValueType(int32_t item) {
@@ -21,11 +23,16 @@ ui::TuiValueTypeClass InvoiceItemValueType(int32_t item) {
     }
 }
 
-TAmountCaptions AmountCaptions(bool amountsIncludeTax) {
-    if (amountsIncludeTax) {
-        return {InvoiceTexts::PriceCaptionWithTax, InvoiceTexts::AmountCaptionWithTax};
+static_assert(std::size(InvoiceTexts::ItemCaptions) == InvoiceItemCount);
+
+const char16_t* InvoiceItemCaption(int32_t item, bool amountsIncludeTax) {
+    if (!amountsIncludeTax && item == iiUnitPrice) {
+        return InvoiceTexts::PriceCaptionWithoutTax;
     }
-    return {InvoiceTexts::PriceCaptionWithoutTax, InvoiceTexts::AmountCaptionWithoutTax};
+    if (!amountsIncludeTax && item == iiAmount) {
+        return InvoiceTexts::AmountCaptionWithoutTax;
+    }
+    return InvoiceTexts::ItemCaptions[item];
 }
 
 bool HasProductName(ui::TuiCustomDataController& records, int32_t record) {

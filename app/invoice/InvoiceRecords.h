@@ -35,12 +35,8 @@ inline constexpr int32_t InvoiceItemCount = 14;
 // String (ANSI text) for all others.
 ui::TuiValueTypeClass InvoiceItemValueType(int32_t item);
 
-// The captions of the unit-price and amount columns, which say whether the amounts include tax.
-struct TAmountCaptions {
-    const char16_t* UnitPrice;
-    const char16_t* Amount;
-};
-TAmountCaptions AmountCaptions(bool amountsIncludeTax);
+// The caption of an item's grid column; those of the unit price and the amount say whether the amounts include tax.
+const char16_t* InvoiceItemCaption(int32_t item, bool amountsIncludeTax);
 
 // Whether the record has a product name that is not blank: the first record without one ends a sales list.
 bool HasProductName(ui::TuiCustomDataController& records, int32_t record);

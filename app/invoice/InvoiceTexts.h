@@ -6,8 +6,11 @@ namespace app::InvoiceTexts {
 // The import.
 inline constexpr char16_t AmountsIncludeTaxQuestion[] =
     u"开票清单Excel表格中的金额可以是【含税价】或【不含税价】，\r\n\r\n请问这开票清单中的金额是【含税价】吗？";
-inline constexpr char16_t PriceCaptionWithTax[] = u"单价(含税)";
-inline constexpr char16_t AmountCaptionWithTax[] = u"金额(含税)";
+// The captions of the grid's columns in item order, those of the unit price and the amount for tax-inclusive amounts.
+inline constexpr const char16_t* ItemCaptions[] = {
+    u"序号", u"商品名称",     u"规格型号",   u"计量单位",         u"数量",       u"单价(含税)",   u"金额(含税)",
+    u"税率", u"税收分类编码", u"企业自编码", u"是否使用优惠政策", u"零税率标识", u"优惠政策说明", u"差额税计算扣除额",
+};
 inline constexpr char16_t PriceCaptionWithoutTax[] = u"单价(不含税)";
 inline constexpr char16_t AmountCaptionWithoutTax[] = u"金额(不含税)";
 // "第" row "行第" column "列" and one of the two endings.
@@ -32,14 +35,28 @@ inline constexpr char16_t LimitWarningEnd[] = u"】!";
 inline constexpr char16_t NoRecordsToExport[] = u"请先导入按照模板格式填写的销货清单（Excel表格）！";
 inline constexpr char16_t ExportSucceeded[] = u"文件导出成功！";
 inline constexpr char16_t ImportIntoInvoicingSoftware[] = u"请在开票软件中导入该.xml文件并开具发票。";
-// A text the invoice file cannot hold: "第" line "行" element "中的字符（U+XXXX）" ...
-inline constexpr char16_t UnwritableLineStart[] = u"第";
-inline constexpr char16_t UnwritableLineEnd[] = u"行";
+// The fields of the window as the invoice's values name them: the texts the buyer's edits show before they are
+// filled, and the label of the commodity-code version.
+inline constexpr char16_t BuyerNameField[] = u"购方名称";
+inline constexpr char16_t BuyerTaxNumberField[] = u"购方税号";
+inline constexpr char16_t BuyerBankAccountField[] = u"开户行及账号";
+inline constexpr char16_t BuyerAddressPhoneField[] = u"购方地址电话";
+inline constexpr char16_t ReviewerField[] = u"复核人";
+inline constexpr char16_t PayeeField[] = u"收款人";
+inline constexpr char16_t CommodityCodeVersionField[] = u"商品编码版本";
+// A value of a product line is named "第" row "行“" column caption "”", the row as the import's messages count it;
+// a field of the window "“" field "”".
+inline constexpr char16_t ValueRowStart[] = u"第";
+inline constexpr char16_t ValueRowEnd[] = u"行";
+inline constexpr char16_t ValueNameStart[] = u"“";
+inline constexpr char16_t ValueNameEnd[] = u"”";
+// A text the invoice file cannot hold: the value's name, "中的字符（U+XXXX）" ...
 inline constexpr char16_t UnwritableCharacterStart[] = u"中的字符（";
 inline constexpr char16_t UnwritableCharacterEnd[] =
     u"）不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
-// A rate, price or amount that is no number: "第" line "行" element "的值“" text "”不是数字..."
+// A rate, price or amount that is no number: the value's name, "的值“" text "”不是数字..."; or that is empty.
 inline constexpr char16_t NotANumberStart[] = u"的值“";
 inline constexpr char16_t NotANumberEnd[] = u"”不是数字，请修改开票清单后重新导入。";
+inline constexpr char16_t EmptyNumber[] = u"的值为空，请修改开票清单后重新导入。";
 
 } // namespace app::InvoiceTexts

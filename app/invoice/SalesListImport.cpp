@@ -1,5 +1,6 @@
 #include "app/invoice/SalesListImport.h"
 
+#include "app/invoice/DateFormats.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RoundDecimal.h"
@@ -14,6 +15,7 @@
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
 
 #include <exception>
 
@@ -43,6 +45,26 @@ xls::TXLSWorksheet* FirstWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
         }
     }
     return nullptr;
+}
+
+// The text of a number format as the workbook shows it: a built-in date format whose text depends on the language
+// as a Chinese spreadsheet program shows it, unless the workbook gave it a text of its own.
+rtl::UnicodeStringView NumberFormatText(const xls::TXc12NumberFormat& format) {
+    const rtl::UnicodeStringView chinese = ChineseBuiltInDateFormat(format.Index());
+    return chinese.empty() || format.BuiltInChanged() ? rtl::UnicodeStringView(format.GetText()) : chinese;
+}
+
+// A number in a text column as text in the general format; a date or a time as the workbook shows it, since its
+// serial number means nothing to the user.
+rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, bool date1904) {
+    const double number = sheet.GetAsFloat(col, row);
+    const xls::TXc12XF* xf = sheet.GetCell(col, row).GetXF();
+    if (xf != nullptr && xf->GetNumberFormat() != nullptr) {
+        if (auto date = FormatDateSerial(number, NumberFormatText(*xf->GetNumberFormat()), date1904)) {
+            return std::move(*date);
+        }
+    }
+    return rtl::FloatToStr(number);
 }
 
 } // namespace
@@ -172,7 +194,7 @@ void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_
     } else if (IsNumberKind(kind) && IsAmountOrRateColumn(col)) {
         StoreNumber(col, record, sheet.GetAsFloat(col, row), amounts);
     } else if (IsNumberKind(kind)) {
-        StoreText(record, item, rtl::FloatToStr(sheet.GetAsFloat(col, row)));
+        StoreText(record, item, NumberCellText(sheet, col, row, FSpreadsheet.GetWorkbookData().GetDate1904()));
     }
 }
 

@@ -199,9 +199,9 @@ void TmainForm::Btn_importClick(rtl::TObject*) {
     TGridSalesListView view(*uiGrid1TableView1);
     TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), view, FMessages);
     FAmountsIncludeTax = import.AskAmountsIncludeTax();
-    const TAmountCaptions captions = AmountCaptions(FAmountsIncludeTax);
-    uiGrid1TableView1->Columns(iiUnitPrice)->SetCaption(captions.UnitPrice);
-    uiGrid1TableView1->Columns(iiAmount)->SetCaption(captions.Amount);
+    for (const int32_t item : {iiUnitPrice, iiAmount}) {
+        uiGrid1TableView1->Columns(item)->SetCaption(InvoiceItemCaption(item, FAmountsIncludeTax));
+    }
     Edit_XMLFilename->SetText(u"");
     ShowTotals(u"", u"", u"");
     if (const auto totals =

@@ -1,6 +1,7 @@
 #include "app/main/MainFormDescription.h"
 
 #include "app/invoice/InvoiceRecords.h"
+#include "app/invoice/InvoiceTexts.h"
 #include "app/main/Main.h"
 #include "rtl/WindowsApi.h"
 #include "ui/editors/choice/uiButton.h"
@@ -51,7 +52,8 @@ struct TLabelledEdit {
     int32_t EditTop;
     int32_t EditWidth;
     int32_t MaxLength;
-    // The text the window shows before it is created; FormCreate clears it or replaces it.
+    // The text the window shows before it is created; FormCreate clears it or replaces it. The messages of the export
+    // name the buyer's fields, the reviewer and the payee by it.
     const char16_t* DesignText;
 };
 
@@ -59,20 +61,20 @@ constexpr int32_t EditHeight = 21;
 
 constexpr TLabelledEdit BuyerEdits[] = {
     {u"uiLabel1", &TmainForm::uiLabel1, u"名        称：", 15, 29, u"Edit_GFMC", &TmainForm::Edit_GFMC, 101, 27, 386,
-     100, u"购方名称"},
+     100, InvoiceTexts::BuyerNameField},
     {u"uiLabel3", &TmainForm::uiLabel3, u"纳税人识别号：", 15, 54, u"Edit_GFSH", &TmainForm::Edit_GFSH, 101, 51, 386,
-     25, u"购方税号"},
+     25, InvoiceTexts::BuyerTaxNumberField},
     {u"uiLabel2", &TmainForm::uiLabel2, u"地 址、电 话：", 15, 78, u"Edit_GFDZDH", &TmainForm::Edit_GFDZDH, 101, 76,
-     386, 100, u"购方地址电话"},
+     386, 100, InvoiceTexts::BuyerAddressPhoneField},
     {u"uiLabel5", &TmainForm::uiLabel5, u"开户行及账号：", 15, 103, u"Edit_YHZH", &TmainForm::Edit_YHZH, 101, 101, 386,
-     100, u"开户行及账号"},
+     100, InvoiceTexts::BuyerBankAccountField},
 };
 
 constexpr TLabelledEdit SettingsEdits[] = {
     {u"uiLabel4", &TmainForm::uiLabel4, u"复核人：", 57, 29, u"Edit_FHR", &TmainForm::Edit_FHR, 108, 27, 73, 8,
-     u"复核人"},
+     InvoiceTexts::ReviewerField},
     {u"uiLabel6", &TmainForm::uiLabel6, u"收款人：", 57, 53, u"Edit_SKR", &TmainForm::Edit_SKR, 108, 51, 73, 8,
-     u"收款人"},
+     InvoiceTexts::PayeeField},
     {u"uiLabel7", &TmainForm::uiLabel7, u"商品编码版本：", 21, 103, u"Edit_SPBMBBH", &TmainForm::Edit_SPBMBBH, 108, 101,
      41, 20, u"13"},
 };
@@ -136,10 +138,10 @@ constexpr TButtonDescription Buttons[] = {
 // The editor that shows a column's cells: a text, a label, or a currency amount with two decimals.
 enum TColumnEditor : uint8_t { ceText, ceLabel, ceCurrency };
 
-// A column of the grid, in item order: the item index is the data-controller item of a sales list's records.
+// A column of the grid, in item order: the item index is the data-controller item of a sales list's records, whose
+// caption InvoiceItemCaption gives.
 struct TColumnDescription {
     const char16_t* Name;
-    const char16_t* Caption;
     int32_t Width; // 0: the default width
     bool HeaderCentred;
     bool HeaderCentredVertically;
@@ -153,20 +155,20 @@ constexpr vcl::TAlignment Right = vcl::taRightJustify;
 constexpr vcl::TAlignment Centre = vcl::taCenter;
 
 constexpr TColumnDescription Columns[InvoiceItemCount] = {
-    {u"uiGrid1TableView1Column1", u"序号", 52, false, false, true, ceLabel, Right},
-    {u"uiGrid1TableView1Column2", u"商品名称", 0, true, true, false, ceText, Left},
-    {u"uiGrid1TableView1Column3", u"规格型号", 78, false, false, false, ceText, Left},
-    {u"uiGrid1TableView1Column4", u"计量单位", 61, true, true, false, ceLabel, Centre},
-    {u"uiGrid1TableView1Column11", u"数量", 0, true, true, false, ceLabel, Right},
-    {u"uiGrid1TableView1Column10", u"单价(含税)", 73, true, true, false, ceLabel, Right},
-    {u"uiGrid1TableView1Column12", u"金额(含税)", 69, true, true, false, ceCurrency, Right},
-    {u"uiGrid1TableView1Column13", u"税率", 0, true, true, false, ceLabel, Centre},
-    {u"uiGrid1TableView1Column5", u"税收分类编码", 85, true, true, true, ceLabel, Centre},
-    {u"uiGrid1TableView1Column6", u"企业自编码", 80, true, true, true, ceLabel, Centre},
-    {u"uiGrid1TableView1Column7", u"是否使用优惠政策", 106, true, false, true, ceText, Left},
-    {u"uiGrid1TableView1Column8", u"零税率标识", 0, true, false, true, ceText, Left},
-    {u"uiGrid1TableView1Column9", u"优惠政策说明", 0, false, false, true, ceText, Left},
-    {u"uiGrid1TableView1Column14", u"差额税计算扣除额", 0, false, false, true, ceText, Left},
+    {u"uiGrid1TableView1Column1", 52, false, false, true, ceLabel, Right},
+    {u"uiGrid1TableView1Column2", 0, true, true, false, ceText, Left},
+    {u"uiGrid1TableView1Column3", 78, false, false, false, ceText, Left},
+    {u"uiGrid1TableView1Column4", 61, true, true, false, ceLabel, Centre},
+    {u"uiGrid1TableView1Column11", 0, true, true, false, ceLabel, Right},
+    {u"uiGrid1TableView1Column10", 73, true, true, false, ceLabel, Right},
+    {u"uiGrid1TableView1Column12", 69, true, true, false, ceCurrency, Right},
+    {u"uiGrid1TableView1Column13", 0, true, true, false, ceLabel, Centre},
+    {u"uiGrid1TableView1Column5", 85, true, true, true, ceLabel, Centre},
+    {u"uiGrid1TableView1Column6", 80, true, true, true, ceLabel, Centre},
+    {u"uiGrid1TableView1Column7", 106, true, false, true, ceText, Left},
+    {u"uiGrid1TableView1Column8", 0, true, false, true, ceText, Left},
+    {u"uiGrid1TableView1Column9", 0, false, false, true, ceText, Left},
+    {u"uiGrid1TableView1Column14", 0, false, false, true, ceText, Left},
 };
 
 void ReadForm(TmainForm& form) {
@@ -348,7 +350,7 @@ void ReadColumn(TmainForm& form, ui::TuiGridColumn& column, const TColumnDescrip
     form.uiGrid1TableView1->AddItem(&column);
     const int32_t item = column.Index();
     form.uiGrid1TableView1->DataController().ChangeValueTypeClass(item, InvoiceItemValueType(item));
-    column.SetCaption(description.Caption);
+    column.SetCaption(InvoiceItemCaption(item, true));
     if (description.Width != 0) {
         column.SetWidth(description.Width);
     }

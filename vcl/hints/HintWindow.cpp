@@ -78,6 +78,38 @@ bool THintWindow::IsHintMsg(uint32_t msg) const {
            msg == WM_MBUTTONDOWN || msg == WM_NCLBUTTONDOWN || msg == WM_NCRBUTTONDOWN || msg == WM_ACTIVATEAPP;
 }
 
+void THintWindow::Dispatch(TMessage& message) {
+    switch (message.Msg) {
+    case WM_NCHITTEST:
+        // All of it is client area, so that a press on its border is handed on too.
+        message.Result = HTCLIENT;
+        return;
+    case WM_MOUSEACTIVATE:
+        message.Result = MA_NOACTIVATE;
+        return;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        return PassPressBelow(message);
+    default:
+        return TCustomControl::Dispatch(message);
+    }
+}
+
+// Windows lets the pointer through a window that answers HTTRANSPARENT, but Wine then gives a press on it to no window
+// at all: the hint hides and hands the press on itself. The release follows the capture that the press takes.
+void THintWindow::PassPressBelow(TMessage& message) {
+    POINT point{static_cast<int16_t>(LOWORD(message.LParam)), static_cast<int16_t>(HIWORD(message.LParam))};
+    ::ClientToScreen(WindowHandle(), &point);
+    ReleaseHandle();
+    HWND below = WindowFromPoint(point);
+    if (below == nullptr || GetWindowThreadProcessId(below, nullptr) != GetCurrentThreadId()) {
+        return;
+    }
+    ::ScreenToClient(below, &point);
+    message.Result = SendMessageW(below, message.Msg, message.WParam, MAKELPARAM(point.x, point.y));
+}
+
 void THintWindow::Paint() {
     TRect rect = ClientRect();
     Canvas().Brush().SetColor(Color());

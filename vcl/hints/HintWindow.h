@@ -50,9 +50,16 @@ public:
     void ReleaseHandle();
     bool HintShowing();
 
+    // A press of a mouse button on the hint goes to the window below it, which keeps the activation: a hint shown
+    // below the pointer lies over the next control (the next button of a column of buttons), which the user clicks.
+    void Dispatch(TMessage& message) override;
+
 protected:
     void CreateParams(TCreateParams& params) override;
     void Paint() override;
+
+private:
+    void PassPressBelow(TMessage& message);
 };
 
 using THintWindowClass = const rtl::TMetaclass*;

@@ -83,6 +83,16 @@ protected:
         window.WaitForTextBeside(L"税额：", L"164.72");
     }
 
+    // Copies the test list of that name into the work folder and imports it through the open dialog, answering that
+    // its amounts include tax.
+    void ImportTestList(TProgram& program, const TMainWindow& window, const std::wstring& name) {
+        const std::wstring list = Work->Path() + name;
+        std::filesystem::copy_file(std::filesystem::path(Wide(test_support::DataPath("app/" + Utf8(name)))),
+                                   std::filesystem::path(list));
+        program.ChooseFile(window.ClickForDialog(ImportButton), list);
+        program.AnswerMessageBox(IDYES);
+    }
+
     void TypeBuyerFields(const TMainWindow& window) {
         for (const auto& field : BuyerFields) {
             window.TypeInto(field.Label, field.Text, field.Text);
@@ -232,17 +242,32 @@ TEST_F(ProgramAcceptance, FirstStartWithoutSettingsOrInvoicingSoftware) {
     EXPECT_EQ(Setting(L"Files", L"Read"), "(missing)");
 }
 
+// A list whose lines are not all whole: the import reports its cells, and the export stops at the first line without
+// a rate in its own error box, naming the workbook's row and the column's caption, with no file written.
+TEST_F(ProgramAcceptance, AnEmptyRateStopsTheExportInItsErrorBoxNamingRowAndColumn) {
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    ImportTestList(program, window, L"cell-kinds.xlsx");
+    for (const char* cell : {"第4行第6列", "第4行第7列", "第5行第13列", "第6行第14列", "第7行第6列"}) {
+        EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with(cell)) << cell;
+    }
+    EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with("本开票清单合计数"));
+    window.WaitForTextBeside(L"含税金额：", L"130.70");
+
+    const std::wstring invoice = Work->Path() + L"cell-kinds.xml";
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "第4行“税率”的值为空，请修改开票清单后重新导入。");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
+    Exit(program, window);
+}
+
 // A list longer than the grid: Ctrl+End brings its last line whole above the horizontal scroll bar, which the lines'
 // model texts (wider than the grid) bring. A selected cell shows in the selection's colour, so the last line is
 // found by its selected cell, as whole as the first line's was.
 TEST_F(ProgramAcceptance, ALongListShowsItsLastLineWholeAfterCtrlEnd) {
-    const std::wstring list = Work->Path() + L"long-list.xlsx";
-    std::filesystem::copy_file(std::filesystem::path(Wide(test_support::DataPath("app/long-list.xlsx"))),
-                               std::filesystem::path(list));
     TProgram program(Work->Program(), Work->ProgramFolder());
     const TMainWindow window(program);
-    program.ChooseFile(window.ClickForDialog(ImportButton), list);
-    program.AnswerMessageBox(IDYES);
+    ImportTestList(program, window, L"long-list.xlsx");
     EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "本开票清单合计数\r\n\r\n　含税金额合计：250.00\r\n"
                                                     "不含税金额合计：221.25\r\n　　　税额合计：28.75");
     const RECT grid = window.GridRect();

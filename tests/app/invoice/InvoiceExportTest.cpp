@@ -29,11 +29,13 @@ const app::TInvoiceHeader SampleHeader{u"上海某某贸易有限公司",
 
 class InvoiceExport : public testing::Test {
 protected:
-    // Sets the items of a record, appending records up to it; items are given in item order from the name.
+    // Sets the items of a record, appending records up to it; items are given in item order from the name. The line
+    // number is the sheet row of a list whose header is in the first row, as the import gives it.
     void SetLine(int32_t record, std::initializer_list<rtl::Variant> values) {
         if (Records.GetRecordCount() <= record) {
             Records.SetRecordCount(record + 1);
         }
+        Records.SetValue(record, app::iiLineNumber, rtl::Variant(record + 1));
         int32_t item = app::iiProductName;
         for (const rtl::Variant& value : values) {
             Records.SetValue(record, item++, value);
@@ -124,7 +126,7 @@ TEST_F(InvoiceExport, RecordsBeforeTheFirstNamedOneEndTheLines) {
     EXPECT_NE(app_test::ReadFileBytes(FileName).find("        <Spxx/>\r\n"), std::string::npos);
 }
 
-TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingLineAndElement) {
+TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingRowAndColumn) {
     app_test::WriteFileBytes(FileName, "the invoice written before");
     SetLine(0, {u"甲", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0,
                 u"0.13"});
@@ -135,36 +137,46 @@ TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingLineAndElement) 
     Records.SetRecordCount(1);
     EXPECT_FALSE(Export(false, header));
     ASSERT_EQ(Messages.Shown.size(), 2u) << "no success message";
-    EXPECT_EQ(Messages.Shown[0], "error: 第2行Ggxh中的字符（U+0001）不能写入开票文件（GBK编码的XML文件），"
+    EXPECT_EQ(Messages.Shown[0], "error: 第3行“规格型号”中的字符（U+0001）不能写入开票文件（GBK编码的XML文件），"
                                  "请修改后再生成开票文件。");
-    EXPECT_EQ(Messages.Shown[1], "error: Gfdzdh中的字符（U+1F4DE）不能写入开票文件（GBK编码的XML文件），"
+    EXPECT_EQ(Messages.Shown[1], "error: “购方地址电话”中的字符（U+1F4DE）不能写入开票文件（GBK编码的XML文件），"
                                  "请修改后再生成开票文件。");
     EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
 }
 
-// The runtime's own message ("'' is not a valid floating point value") would leave the user searching the list: the
-// conversion error names the line and the element.
-TEST_F(InvoiceExport, ANumberThatDoesNotConvertRaisesNamingLineAndElementAndWritesNothing) {
+// The runtime's own message ("'' is not a valid floating point value") would leave the user searching the list, and
+// would reach the program's general error box: the export shows its own error box, naming the row as the import's
+// messages do and the column by its caption, and says when the value is empty.
+TEST_F(InvoiceExport, ANumberThatIsEmptyOrDoesNotConvertShowsAnErrorNamingRowAndColumnAndWritesNothing) {
     const rtl::Variant null = rtl::Variant::Null();
     const struct {
+        bool AmountsIncludeTax;
         std::initializer_list<rtl::Variant> SecondLine;
         const char* Message;
     } cases[] = {
-        {{u"乙", null, null, null, null, 2.0, null}, "第2行Slv的值“”不是数字，请修改开票清单后重新导入。"},
-        {{u"乙", null, null, u"2", u"一元", 2.0, u"0.13"}, "第2行Dj的值“一元”不是数字，请修改开票清单后重新导入。"},
-        {{u"乙", null, null, null, null, null, u"0.13"}, "第2行Je的值“”不是数字，请修改开票清单后重新导入。"},
+        {false, {u"乙", null, null, null, null, 2.0, null}, "error: 第3行“税率”的值为空，请修改开票清单后重新导入。"},
+        {false, {u"乙", null, null, null, null, 2.0, u" "}, "error: 第3行“税率”的值为空，请修改开票清单后重新导入。"},
+        {false,
+         {u"乙", null, null, null, null, 2.0, u"13%"},
+         "error: 第3行“税率”的值“13%”不是数字，请修改开票清单后重新导入。"},
+        {false,
+         {u"乙", null, null, u"2", u"一元", 2.0, u"0.13"},
+         "error: 第3行“单价(不含税)”的值“一元”不是数字，请修改开票清单后重新导入。"},
+        {false,
+         {u"乙", null, null, null, null, null, u"0.13"},
+         "error: 第3行“金额(不含税)”的值为空，请修改开票清单后重新导入。"},
+        {true,
+         {u"乙", null, null, null, null, null, u"0.13"},
+         "error: 第3行“金额(含税)”的值为空，请修改开票清单后重新导入。"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        Messages.Shown.clear();
         SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13"});
         SetLine(1, c.SecondLine);
-        try {
-            Export(false);
-            ADD_FAILURE() << "no conversion error: " << c.Message;
-        } catch (const rtl::EConvertError& error) {
-            EXPECT_EQ(Utf8(error.Message()), c.Message);
-        }
+        EXPECT_FALSE(Export(c.AmountsIncludeTax));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{c.Message}) << "no success message";
         EXPECT_FALSE(rtl::FileExists(FileName));
-        EXPECT_TRUE(Messages.Shown.empty()) << "no success message";
     }
     const rtl::UnicodeString folder = rtl::UnicodeString(u"清单") + rtl::PathDelim;
     EXPECT_EQ(Utf8(app::ProposedInvoiceFileName(folder + u"三月销货清单.xlsx")), "三月销货清单.xml");

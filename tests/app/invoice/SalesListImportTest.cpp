@@ -185,6 +185,63 @@ TEST_F(SalesListImport, AWorkbookThatCannotBeReadEndsTheBatchAndLeavesNoRecords)
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
 }
 
+// An OpenDocument spreadsheet is refused by name (the library's text, in the program's error box), not as a zip
+// without content types; nothing of the last list stays.
+TEST_F(SalesListImport, AnOpenDocumentSpreadsheetIsRefusedByItsKind) {
+    if (!test_support::HasCorpus()) {
+        GTEST_SKIP() << "no corpus";
+    }
+    const std::vector<rtl::UnicodeString> files = test_support::CorpusFiles({u".ods"});
+    ASSERT_FALSE(files.empty());
+    for (const rtl::UnicodeString& file : files) {
+        SCOPED_TRACE(Utf8(file));
+        Records.SetRecordCount(3);
+        app::TSalesListImport import(Spreadsheet, Records, View, Messages);
+        try {
+            import.Import(file, true, 4, u" 千万");
+            ADD_FAILURE() << "read";
+        } catch (const rtl::Exception& error) {
+            EXPECT_EQ(Utf8(error.Message()),
+                      "The workbook is an OpenDocument spreadsheet (.ods), which cannot be read");
+        }
+        EXPECT_EQ(Records.GetRecordCount(), 0);
+    }
+}
+
+// A date or time typed into a text column is taken as the workbook shows it, under its own format, a built-in one or
+// a Chinese built-in one, in .xlsx and .xls workbooks and in those that count from 1904; a number stays a number.
+// LibreOffice writes the built-in short date of the .xls as the text its Chinese locale gives it.
+TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
+    const struct {
+        const char* Workbook;
+        const char* ShortDate;
+    } workbooks[] = {
+        {"app/dates-in-text-columns.xlsx", "2025/12/31"},
+        {"app/dates-in-text-columns.xls", "2025-12-31"},
+        {"app/dates-1904.xlsx", "2025/12/31"},
+    };
+    for (const auto [workbook, shortDate] : workbooks) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        Import(workbook, true);
+        ASSERT_EQ(Records.GetRecordCount(), 4);
+        EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
+        const struct {
+            int32_t Record;
+            int32_t Item;
+            const char* Value;
+        } values[] = {
+            {0, app::iiModel, "2025年12月8日"}, {0, app::iiPolicyDescription, "2026/1/5 14:30"},
+            {1, app::iiModel, shortDate},       {1, app::iiPolicyDescription, "9:05 AM"},
+            {2, app::iiModel, "46000"},         {2, app::iiPolicyDescription, "12.5"},
+            {3, app::iiModel, "2024年2月29日"}, {3, app::iiPolicyDescription, "30:15"},
+        };
+        for (const auto& v : values) {
+            EXPECT_EQ(Value(v.Record, v.Item), v.Value) << "record " << v.Record << " item " << v.Item;
+        }
+    }
+}
+
 TEST_F(SalesListImport, TheLimitWarningFollowsTheTotals) {
     Import("app/header-below-top.xlsx", true, 0);
     ASSERT_EQ(Messages.Shown.size(), 1u) << "300.00 is within 1000";
@@ -201,10 +258,11 @@ TEST_F(SalesListImport, TheQuestionDecidesWhetherAmountsIncludeTax) {
     EXPECT_TRUE(import.AskAmountsIncludeTax());
     EXPECT_EQ(Messages.Shown[0], "question: 开票清单Excel表格中的金额可以是【含税价】或【不含税价】，\r\n\r\n"
                                  "请问这开票清单中的金额是【含税价】吗？");
-    EXPECT_EQ(Utf8(app::AmountCaptions(true).UnitPrice), "单价(含税)");
-    EXPECT_EQ(Utf8(app::AmountCaptions(true).Amount), "金额(含税)");
-    EXPECT_EQ(Utf8(app::AmountCaptions(false).UnitPrice), "单价(不含税)");
-    EXPECT_EQ(Utf8(app::AmountCaptions(false).Amount), "金额(不含税)");
+    EXPECT_EQ(Utf8(app::InvoiceItemCaption(app::iiUnitPrice, true)), "单价(含税)");
+    EXPECT_EQ(Utf8(app::InvoiceItemCaption(app::iiAmount, true)), "金额(含税)");
+    EXPECT_EQ(Utf8(app::InvoiceItemCaption(app::iiUnitPrice, false)), "单价(不含税)");
+    EXPECT_EQ(Utf8(app::InvoiceItemCaption(app::iiAmount, false)), "金额(不含税)");
+    EXPECT_EQ(Utf8(app::InvoiceItemCaption(app::iiTaxRate, false)), "税率");
 }
 
 // Records keep ANSI text. Where the process code page cannot hold a character (936 on a Chinese Windows), the cell
@@ -223,7 +281,7 @@ TEST_F(SalesListImport, ATextThatGbkCannotHoldNeverReachesTheInvoiceAsAnotherCha
     app_test::TTempFolder folder;
     app::TInvoiceExport invoiceExport(Records, Messages);
     EXPECT_FALSE(invoiceExport.Export(folder.Path() + u"invoice.xml", {}, true));
-    EXPECT_EQ(Messages.Shown.back(), "error: 第2行Ggxh中的字符（U+1F600）不能写入开票文件（GBK编码的XML文件），"
+    EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”中的字符（U+1F600）不能写入开票文件（GBK编码的XML文件），"
                                      "请修改后再生成开票文件。");
 }
 

@@ -14,6 +14,10 @@
   list gives.
 - chart-sheet-first.xlsx: a chart sheet before the list's worksheet, as Excel inserts one (F11) before the sheet in
   use.
+- dates-in-text-columns.xlsx: dates and times typed into text columns under date, time and Chinese built-in number
+  formats, beside plain numbers; dates-in-text-columns.xls: the same saved by LibreOffice as Excel 97-2003 in a
+  Chinese locale, which writes the short date as yyyy-m-d;
+  dates-1904.xlsx: dates of a workbook that counts from 1904.
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
@@ -22,7 +26,11 @@ import shutil
 import subprocess
 import tempfile
 
+import datetime
+
 from openpyxl import Workbook
+from openpyxl.styles.numbers import BUILTIN_FORMATS
+from openpyxl.utils.datetime import CALENDAR_MAC_1904
 from openpyxl.chart import BarChart, Reference
 
 HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单价", "金额", "税率", "税收分类编码", "企业自编码",
@@ -150,12 +158,42 @@ def chart_sheet_first(path):
     book.save(path)
 
 
-def libreoffice_convert(source, target, filter_name):
-    """Saves source as target through LibreOffice headless, with a profile of its own."""
+def dates_in_text_columns(path, epoch_1904=False):
+    book, sheet = new_sheet()
+    if epoch_1904:
+        book.epoch = CALENDAR_MAC_1904
+    sheet.append(HEADER)
+    rows = [
+        # A date under a Chinese custom format in the model column, a date and time in the policy description.
+        ("甲", datetime.date(2025, 12, 8), 'yyyy"年"m"月"d"日"', datetime.datetime(2026, 1, 5, 14, 30),
+         "yyyy/m/d h:mm"),
+        # The built-in short date (id 14) and a time with AM/PM (id 18).
+        ("乙", datetime.date(2025, 12, 31), "mm-dd-yy", datetime.time(9, 5), "h:mm AM/PM"),
+        # Plain numbers stay numbers: the general format and a number format.
+        ("丙", 46000, "General", 12.5, "0.00"),
+        # The Chinese built-in date (id 31) and an elapsed time.
+        ("丁", datetime.date(2024, 2, 29), 31, datetime.timedelta(hours=30, minutes=15), "[h]:mm"),
+    ]
+    for row, (name, model, model_format, description, description_format) in enumerate(rows, start=2):
+        sheet.append([name, model, None, None, None, 100, 0.13, None, None, None, None, description])
+        model_cell = sheet.cell(row=row, column=2)
+        if isinstance(model_format, int):
+            model_cell.number_format = BUILTIN_FORMATS[model_format] if model_format in BUILTIN_FORMATS else "General"
+            model_cell._style.numFmtId = model_format
+        else:
+            model_cell.number_format = model_format
+        sheet.cell(row=row, column=12).number_format = description_format
+    book.save(path)
+
+
+def libreoffice_convert(source, target, filter_name, locale=None):
+    """Saves source as target through LibreOffice headless, with a profile of its own, in the locale given (the
+    environment's by default), which decides the text LibreOffice gives the built-in date formats."""
+    environment = dict(os.environ, LANG=locale, LC_ALL=locale) if locale else None
     with tempfile.TemporaryDirectory() as work:
         profile = "file://" + os.path.join(work, "profile")
         subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to", filter_name,
-                        "--outdir", work, source], check=True, stdout=subprocess.DEVNULL)
+                        "--outdir", work, source], check=True, stdout=subprocess.DEVNULL, env=environment)
         produced = os.path.join(work, os.path.splitext(os.path.basename(source))[0] + os.path.splitext(target)[1])
         shutil.move(produced, target)
 
@@ -175,6 +213,9 @@ def main():
     unwritable_text("unwritable-text.xlsx")
     many_bad_cells("many-bad-cells.xlsx")
     chart_sheet_first("chart-sheet-first.xlsx")
+    dates_in_text_columns("dates-in-text-columns.xlsx")
+    libreoffice_convert("dates-in-text-columns.xlsx", "dates-in-text-columns.xls", "xls:MS Excel 97", "zh_CN.UTF-8")
+    dates_in_text_columns("dates-1904.xlsx", epoch_1904=True)
 
 
 if __name__ == "__main__":

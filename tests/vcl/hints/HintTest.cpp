@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,34 @@ TEST_F(THintFixture, TheControlAndOnShowHintMayChangeOrRefuseTheHint) {
     ui_test::MouseMove(*Control, {40, 40});
     EXPECT_FALSE(WaitForHint()) << "refused";
     EXPECT_GE(Control->HintShows, 2);
+}
+
+// The hint shows below the pointer, over whatever lies there (the next button of a column of buttons): a press on it
+// reaches the control below, and the hint takes no activation. Under Wine a click there was lost.
+TEST_F(THintFixture, APressOnTheHintReachesTheControlBelow) {
+    ui_test::MouseMove(*Control, {30, 30});
+    ASSERT_TRUE(WaitForHint());
+    const HWND hint = vcl::Application().HintWindow()->Handle();
+    RECT bounds{};
+    GetWindowRect(hint, &bounds);
+    const vcl::TPoint hintInForm = Form->ScreenToClient({bounds.left, bounds.top});
+    auto* below = vcl_test::AddControl<THintedControl>(
+        *Form, u"Below", vcl::Bounds(hintInForm.X - 5, hintInForm.Y - 5, bounds.right - bounds.left + 10, 40));
+    std::vector<vcl::TPoint> presses;
+    below->SetOnMouseDown([&](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) {
+        presses.push_back({x, y});
+    });
+    EXPECT_EQ(SendMessageW(hint, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(Form->Handle()), 0), MA_NOACTIVATE);
+    EXPECT_EQ(SendMessageW(hint, WM_NCHITTEST, 0, MAKELPARAM(bounds.left, bounds.top)), HTCLIENT)
+        << "a press on the border is handed on too";
+    POINT pressed{2, 3};
+    ClientToScreen(hint, &pressed);
+    const vcl::TPoint expected = below->ScreenToClient({pressed.x, pressed.y});
+    PostMessageW(hint, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 3));
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(presses, std::vector<vcl::TPoint>{expected});
+    EXPECT_EQ(vcl::Application().HintWindow(), nullptr) << "the press ends the hint";
+    ui_test::MouseUp(*below, vcl::mbLeft, expected);
 }
 
 TEST(HintWindow, CalcHintRectFitsTheTextAndBreaksLongLines) {

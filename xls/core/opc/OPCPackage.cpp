@@ -8,6 +8,8 @@
 #include "xls/core/opc/xpgParseOPC.h"
 #include "xls/core/zip/XLSZipIntf.h"
 
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 
@@ -16,6 +18,9 @@ namespace xls {
 namespace {
 
 constexpr char16_t ContentTypesPartName[] = u"[Content_Types].xml";
+// An OpenDocument package names its kind in its first entry, "mimetype" (OpenDocument 1.2 Part 3, 3.3).
+constexpr char16_t OpenDocumentMimeTypeEntry[] = u"mimetype";
+constexpr std::string_view OpenDocumentSpreadsheetType = "application/vnd.oasis.opendocument.spreadsheet";
 
 constexpr struct {
     const char16_t* Extension;
@@ -119,6 +124,17 @@ std::unique_ptr<rtl::TMemoryStream> SaveDocument(auto& document) {
     auto stream = std::make_unique<rtl::TMemoryStream>();
     document.SaveToStream(*stream);
     return stream;
+}
+
+// Only its first bytes are read: the entry of a hostile archive may be of any size.
+bool IsOpenDocumentSpreadsheet(TXLSZipArchiveIntf& zip) {
+    if (zip.Find(OpenDocumentMimeTypeEntry) < 0) {
+        return false;
+    }
+    std::string type(OpenDocumentSpreadsheetType.size(), '\0');
+    const int32_t length =
+        zip.OpenFile(OpenDocumentMimeTypeEntry)->Read(type.data(), static_cast<int32_t>(type.size()));
+    return type.substr(0, static_cast<size_t>(length)) == OpenDocumentSpreadsheetType;
 }
 
 } // namespace
@@ -380,7 +396,12 @@ void TOPCContainer::Clear() {
     FZip.reset();
 }
 
+// A zip without content types is no package; an OpenDocument spreadsheet (.ods) is refused by name, as a user picks
+// one for a workbook more easily than any other zip.
 void TOPCContainer::ReadContentTypes() {
+    if (FZip->Find(ContentTypesPartName) < 0 && IsOpenDocumentSpreadsheet(*FZip)) {
+        throw rtl::Exception(u"The workbook is an OpenDocument spreadsheet (.ods), which cannot be read");
+    }
     std::unique_ptr<rtl::TStream> stream = FZip->OpenFile(ContentTypesPartName);
     xpgParseContentType::TXPGDocContentType document;
     document.LoadFromStream(*stream);

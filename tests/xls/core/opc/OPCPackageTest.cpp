@@ -239,6 +239,11 @@ TEST(OPCPackageTest, BadPackagesFailAndLeaveThePackageClosed) {
         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
         R"(<Default Extension="bin" ContentType="application/vnd.ms-excel.sheet.binary.macroEnabled.main"/>)"
         R"(</Types>)";
+    // An OpenDocument spreadsheet is a zip too, which names its kind in its "mimetype" entry.
+    const TParts openDocumentSpreadsheet{{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                                         {"content.xml", "<office:document-content/>"}};
+    const TParts openDocumentText{{"mimetype", "application/vnd.oasis.opendocument.text"},
+                                  {"content.xml", "<office:document-content/>"}};
     const struct {
         const char* Name;
         TParts Parts;
@@ -249,6 +254,9 @@ TEST(OPCPackageTest, BadPackagesFailAndLeaveThePackageClosed) {
         {"no content types", noContentTypes, "Can not find file [Content_Types].xml in ZIP"},
         {"truncated relationships", badRels, ""},
         {"binary workbook", binaryWorkbook, "The workbook is an Excel binary workbook (.xlsb), which cannot be read"},
+        {"OpenDocument spreadsheet", openDocumentSpreadsheet,
+         "The workbook is an OpenDocument spreadsheet (.ods), which cannot be read"},
+        {"OpenDocument text", openDocumentText, "Can not find file [Content_Types].xml in ZIP"},
     };
     auto good = MakePackage(WorkbookParts());
     for (const auto& c : cases) {
