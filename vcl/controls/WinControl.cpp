@@ -171,7 +171,7 @@ void TWinControl::WndProc(TMessage& message) {
 bool TWinControl::IsControlMouseMessage(TMessage& message) {
     TControl* target = nullptr;
     const TPoint point = MessagePoint(message.LParam);
-    if (FHandle && GetCapture() == FHandle) {
+    if (FHandle && Mouse().Capture() == FHandle) {
         TControl* capture = CaptureControl();
         target = capture != this && capture && capture->Parent() == this ? capture : nullptr;
     } else {
@@ -305,6 +305,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
     }
     auto* procedure = reinterpret_cast<WNDPROC>(FDefWndProc ? FDefWndProc : reinterpret_cast<void*>(DefWindowProcW));
     message.Result = CallWindowProcW(procedure, FHandle, message.Msg, message.WParam, message.LParam);
+    NativeProcedureHandled(message.Msg);
 }
 
 namespace {
