@@ -14,7 +14,7 @@ struct TKeyboardSnapshot {
     uint8_t Keys[256] = {};
 };
 
-// Each message handling that begins or ends takes a new number; 0 outside any handling, where nothing is kept.
+// Each message handling that begins takes a new number; 0 outside any handling, where nothing is kept.
 thread_local uint64_t CurrentHandling = 0;
 thread_local uint64_t LastHandling = 0;
 thread_local int32_t HandlingDepth = 0;
@@ -37,20 +37,19 @@ bool KeyIsDown(int virtualKey) {
     return (KeyboardState()[virtualKey] & 0x80) != 0;
 }
 
-void BeginNextHandling() {
-    CurrentHandling = HandlingDepth > 0 ? ++LastHandling : 0;
-}
-
 } // namespace
 
 TMessageHandlingScope::TMessageHandlingScope() {
     ++HandlingDepth;
-    BeginNextHandling();
+    CurrentHandling = ++LastHandling;
 }
 
+// The handling around a nested one keeps what the nested one read: the input taken meanwhile began handlings of its
+// own or moved the last message's time and position.
 TMessageHandlingScope::~TMessageHandlingScope() {
-    --HandlingDepth;
-    BeginNextHandling();
+    if (--HandlingDepth == 0) {
+        CurrentHandling = 0;
+    }
 }
 
 TShiftState KeysToShiftState(uint32_t keys) {

@@ -99,9 +99,11 @@ bool TWinControl::ContainsControl(const TControl* control) const {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled, bool allowWinControls) const {
+    // The kind of control is tested last: a dynamic_cast for each of a form's many children costs more than the
+    // rest together.
     const auto takes = [&](const TControl* control, bool windowed) {
-        return windowed == (dynamic_cast<const TWinControl*>(control) != nullptr) && control->Visible() &&
-               (control->Enabled() || allowDisabled) && control->BoundsRect().Contains(point);
+        return control->Visible() && (control->Enabled() || allowDisabled) && control->BoundsRect().Contains(point) &&
+               windowed == (dynamic_cast<const TWinControl*>(control) != nullptr);
     };
     // Windows of windowed children always lie above the graphic children.
     for (bool windowed : {true, false}) {
@@ -360,7 +362,9 @@ void TWinControl::WMSetCursor(TMessage& message) {
     TCursor cursor = ScreenCursor();
     const bool overClient = reinterpret_cast<HWND>(message.WParam) == FHandle && LoWord(message.LParam) == HTCLIENT;
     if (cursor == crDefault && overClient) {
-        const TControl* graphic = ControlAtPos(ScreenToClient(Mouse().CursorPos()), false);
+        // Where the pointer is is asked of the window server under Wine: only for children that could lie under it.
+        const TControl* graphic =
+            FControls.empty() ? nullptr : ControlAtPos(ScreenToClient(Mouse().CursorPos()), false);
         cursor = graphic && graphic->Cursor() != crDefault ? graphic->Cursor() : Cursor();
     }
     if (cursor != crDefault) {
