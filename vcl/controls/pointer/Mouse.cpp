@@ -26,30 +26,38 @@ void RememberCapture(HWND window) {
 // commands (moving, sizing and the window menu track the mouse).
 bool MayTakeCapture(uint32_t msg) {
     switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
     case WM_XBUTTONDOWN:
     case WM_XBUTTONDBLCLK:
+    case WM_NCXBUTTONDOWN:
+    case WM_NCXBUTTONDBLCLK:
+    case WM_SYSCOMMAND:
+        return true;
+    default:
+        return IsMouseButtonPress(msg);
+    }
+}
+
+} // namespace
+
+bool IsMouseButtonPress(uint32_t msg) {
+    switch (msg) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONDBLCLK:
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONDBLCLK:
-    case WM_NCXBUTTONDOWN:
-    case WM_NCXBUTTONDBLCLK:
-    case WM_SYSCOMMAND:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
         return true;
     default:
         return false;
     }
 }
-
-} // namespace
 
 TMouse::TMouse() {
     SettingChanged();

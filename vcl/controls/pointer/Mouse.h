@@ -57,6 +57,9 @@ TControl* CaptureControl();
 // Gives control the capture (nullptr releases it).
 void SetCaptureControl(TControl* control);
 
+// Whether msg is a press or a double click of the left, right or middle button, in the client area or on the frame.
+bool IsMouseButtonPress(uint32_t msg);
+
 // What the window procedure of the framework's windows tells the capture tracking of each message: WM_CAPTURECHANGED
 // names the window taking the capture, and a window destroyed while holding it holds it no more.
 void TrackCaptureMessage(HWND window, uint32_t msg, intptr_t lParam);
