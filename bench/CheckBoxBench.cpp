@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <commctrl.h>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -52,18 +51,6 @@ struct TTimes {
     double Cpu = 1e300;
 };
 
-double CpuMilliseconds() {
-    FILETIME creation{};
-    FILETIME exit{};
-    FILETIME kernel{};
-    FILETIME user{};
-    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-    const auto milliseconds = [](FILETIME time) {
-        return static_cast<double>(static_cast<uint64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10000.0;
-    };
-    return milliseconds(kernel) + milliseconds(user);
-}
-
 TTimes Fastest(TTimes a, TTimes b) {
     return {std::min(a.Wall, b.Wall), std::min(a.Cpu, b.Cpu)};
 }
@@ -79,7 +66,7 @@ void SendMouse(HWND box, UINT message, WPARAM keys, POINT point) {
 // Crosses every box and clicks its check, the window repainted after each step; answers the time taken.
 TTimes HoverAndToggle(const std::vector<HWND>& boxes, HWND window) {
     const bench::Clock::time_point start = bench::Clock::now();
-    const double cpuStart = CpuMilliseconds();
+    const double cpuStart = bench::ProcessCpuMilliseconds();
     for (HWND box : boxes) {
         const int middle = BoxHeight / 2;
         for (const int step : HoverSteps) {
@@ -93,7 +80,7 @@ TTimes HoverAndToggle(const std::vector<HWND>& boxes, HWND window) {
         bench::PumpMessages();
         UpdateWindow(window);
     }
-    return {bench::MillisecondsSince(start), CpuMilliseconds() - cpuStart};
+    return {bench::MillisecondsSince(start), bench::ProcessCpuMilliseconds() - cpuStart};
 }
 
 TTimes RunCheckBoxes(int& checked) {

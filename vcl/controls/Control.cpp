@@ -40,6 +40,7 @@ void TControl::Loaded() {
 
 intptr_t TControl::Perform(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
     TMessage message{msg, wParam, lParam, 0};
+    const TMessageHandlingScope handling;
     WndProc(message);
     return message.Result;
 }

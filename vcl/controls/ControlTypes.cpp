@@ -6,11 +6,51 @@ namespace vcl {
 
 namespace {
 
+// The keyboard state read for the message being handled.
+struct TKeyboardSnapshot {
+    uint64_t Handling = 0;
+    LONG MessageTime = 0;
+    DWORD MessagePosition = 0;
+    uint8_t Keys[256] = {};
+};
+
+// Each message handling that begins takes a new number; 0 outside any handling, where nothing is kept.
+thread_local uint64_t CurrentHandling = 0;
+thread_local uint64_t LastHandling = 0;
+thread_local int32_t HandlingDepth = 0;
+thread_local TKeyboardSnapshot Snapshot;
+
+const uint8_t* KeyboardState() {
+    const LONG time = GetMessageTime();
+    const DWORD position = GetMessagePos();
+    if (CurrentHandling == 0 || Snapshot.Handling != CurrentHandling || Snapshot.MessageTime != time ||
+        Snapshot.MessagePosition != position) {
+        GetKeyboardState(Snapshot.Keys);
+        Snapshot.Handling = CurrentHandling;
+        Snapshot.MessageTime = time;
+        Snapshot.MessagePosition = position;
+    }
+    return Snapshot.Keys;
+}
+
 bool KeyIsDown(int virtualKey) {
-    return GetKeyState(virtualKey) < 0;
+    return (KeyboardState()[virtualKey] & 0x80) != 0;
 }
 
 } // namespace
+
+TMessageHandlingScope::TMessageHandlingScope() {
+    ++HandlingDepth;
+    CurrentHandling = ++LastHandling;
+}
+
+// The handling around a nested one keeps what the nested one read: the input taken meanwhile began handlings of its
+// own or moved the last message's time and position.
+TMessageHandlingScope::~TMessageHandlingScope() {
+    if (--HandlingDepth == 0) {
+        CurrentHandling = 0;
+    }
+}
 
 TShiftState KeysToShiftState(uint32_t keys) {
     TShiftState shift;
@@ -66,9 +106,7 @@ TShiftState KeyboardStateToShiftState(const uint8_t* keyboardState) {
 }
 
 TShiftState ReadShiftState() {
-    uint8_t keyboardState[256] = {};
-    GetKeyboardState(keyboardState);
-    return KeyboardStateToShiftState(keyboardState);
+    return KeyboardStateToShiftState(KeyboardState());
 }
 
 } // namespace vcl

@@ -75,6 +75,20 @@ TShiftState KeyboardStateToShiftState(const uint8_t* keyboardState);
 // The current keyboard state as a shift state.
 TShiftState ReadShiftState();
 
+// The handling of one message by a control: the keyboard state the functions above read is read once for it and
+// kept until the handling of another message begins (a nested one included) or the outermost one ends. The thread's
+// keyboard state changes only as the thread takes input messages from its queue, which a handler does only in a message
+// loop of its own (whose messages begin handlings of their own or change the time and position of the last message
+// taken); each read is a round trip to the window server under Wine, and one mouse message's handling read it up to
+// eight times.
+class TMessageHandlingScope {
+public:
+    TMessageHandlingScope();
+    ~TMessageHandlingScope();
+    TMessageHandlingScope(const TMessageHandlingScope&) = delete;
+    TMessageHandlingScope& operator=(const TMessageHandlingScope&) = delete;
+};
+
 enum TBiDiMode : uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 
 // Cursor identifiers: indexes into the screen's cursor table. Negative ones are the built-in cursors.

@@ -1,6 +1,7 @@
 #include "vcl/controls/FormRoot.h"
 
 #include "rtl/core/Exceptions.h"
+#include "vcl/controls/WindowProcedure.h"
 #include "vcl/system/Win32.h"
 
 namespace vcl {
@@ -158,9 +159,10 @@ void TFormRoot::SetActive(bool value) {
     SetWindowFocus();
 }
 
+// The target is a framework window, whose focus messages keep FocusedWindow exact for it.
 void TFormRoot::SetWindowFocus() {
     HWND target = FActiveControl ? FActiveControl->Handle() : Handle();
-    if (target && GetFocus() != target) {
+    if (target && FocusedWindow() != target) {
         ::SetFocus(target);
     }
 }

@@ -99,9 +99,11 @@ bool TWinControl::ContainsControl(const TControl* control) const {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled, bool allowWinControls) const {
+    // The kind of control is tested last: a dynamic_cast for each of a form's many children costs more than the
+    // rest together.
     const auto takes = [&](const TControl* control, bool windowed) {
-        return windowed == (dynamic_cast<const TWinControl*>(control) != nullptr) && control->Visible() &&
-               (control->Enabled() || allowDisabled) && control->BoundsRect().Contains(point);
+        return control->Visible() && (control->Enabled() || allowDisabled) && control->BoundsRect().Contains(point) &&
+               windowed == (dynamic_cast<const TWinControl*>(control) != nullptr);
     };
     // Windows of windowed children always lie above the graphic children.
     for (bool windowed : {true, false}) {
@@ -171,7 +173,7 @@ void TWinControl::WndProc(TMessage& message) {
 bool TWinControl::IsControlMouseMessage(TMessage& message) {
     TControl* target = nullptr;
     const TPoint point = MessagePoint(message.LParam);
-    if (FHandle && GetCapture() == FHandle) {
+    if (FHandle && Mouse().Capture() == FHandle) {
         TControl* capture = CaptureControl();
         target = capture != this && capture && capture->Parent() == this ? capture : nullptr;
     } else {
@@ -305,6 +307,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
     }
     auto* procedure = reinterpret_cast<WNDPROC>(FDefWndProc ? FDefWndProc : reinterpret_cast<void*>(DefWindowProcW));
     message.Result = CallWindowProcW(procedure, FHandle, message.Msg, message.WParam, message.LParam);
+    NativeProcedureHandled(message.Msg);
 }
 
 namespace {
@@ -359,7 +362,9 @@ void TWinControl::WMSetCursor(TMessage& message) {
     TCursor cursor = ScreenCursor();
     const bool overClient = reinterpret_cast<HWND>(message.WParam) == FHandle && LoWord(message.LParam) == HTCLIENT;
     if (cursor == crDefault && overClient) {
-        const TControl* graphic = ControlAtPos(ScreenToClient(Mouse().CursorPos()), false);
+        // Where the pointer is is asked of the window server under Wine: only for children that could lie under it.
+        const TControl* graphic =
+            FControls.empty() ? nullptr : ControlAtPos(ScreenToClient(Mouse().CursorPos()), false);
         cursor = graphic && graphic->Cursor() != crDefault ? graphic->Cursor() : Cursor();
     }
     if (cursor != crDefault) {

@@ -102,8 +102,8 @@ void TWinControl::PaintHandler(TMessage& message) {
         const TSavedDCState saved(dc);
         int clip = SIMPLEREGION;
         for (const TControl* child : FControls) {
-            const bool graphic = dynamic_cast<const TWinControl*>(child) == nullptr;
-            if (graphic && child->Visible() && child->ControlStyle().Contains(csOpaque)) {
+            if (child->Visible() && child->ControlStyle().Contains(csOpaque) &&
+                dynamic_cast<const TWinControl*>(child) == nullptr) {
                 const TRect area = child->BoundsRect();
                 clip = ExcludeClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
                 if (clip == NULLREGION) {
@@ -132,9 +132,14 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
     }
     const std::vector<TControl*> toPaint(child, FControls.end());
     const bool paintCopy = ControlState().Contains(csPaintCopy);
+    // The children outside what is painted are passed over before the costlier tests (a form may have hundreds).
+    RECT clip{};
+    const bool clipped = GetClipBox(dc, &clip) != ERROR;
     for (TControl* control : toPaint) {
         const TRect area = control->BoundsRect();
-        if (dynamic_cast<TWinControl*>(control) || !control->Visible() || !RectVisible(dc, AsRECT(&area))) {
+        const bool outside = clipped && (area.Right <= clip.left || area.Left >= clip.right ||
+                                         area.Bottom <= clip.top || area.Top >= clip.bottom);
+        if (outside || !control->Visible() || !RectVisible(dc, AsRECT(&area)) || dynamic_cast<TWinControl*>(control)) {
             continue;
         }
         if (paintCopy) {

@@ -2,6 +2,7 @@
 
 #include "rtl/core/Exceptions.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/system/ExceptionHook.h"
 #include "vcl/system/Win32.h"
 
@@ -59,6 +60,7 @@ void TrackFocus(HWND window, UINT msg, WPARAM wParam) {
 
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     TrackFocus(window, msg, wParam);
+    TrackCaptureMessage(window, msg, lParam);
     TWinControl* control = BoundControl(window);
     if (!control) {
         control = std::exchange(CreationControl, nullptr);
@@ -69,6 +71,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
     }
     TMessage message{msg, wParam, lParam, 0};
     const TControlLink link(control);
+    const TMessageHandlingScope handling;
     try {
         control->WndProc(message);
     } catch (...) {

@@ -1,6 +1,7 @@
 // TCustomForm: closing, releasing and modal showing.
 
 #include "rtl/core/Exceptions.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/forms/Application.h"
 #include "vcl/forms/Form.h"
 #include "vcl/system/Win32.h"
@@ -83,7 +84,7 @@ TModalResult TCustomForm::ShowModal() {
     if (HWND capture = GetCapture()) {
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
     }
-    ReleaseCapture();
+    Mouse().SetCapture(nullptr);
     HWND previousActive = GetActiveWindow();
     FFormState.Include(fsModal);
     const std::vector<HWND> disabled = DisableTaskWindows(Handle());

@@ -8,6 +8,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/vcl/TestControls.h"
+#include "vcl/controls/WindowProcedure.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,32 @@ TEST_F(FocusTest, DisablingTheFocusedControlTakesTheFocusAway) {
     EXPECT_EQ(Form->ActiveControl(), nullptr);
     EXPECT_FALSE(A->Focused());
     EXPECT_EQ(Log, (TMessageLog{"A CM_EXIT"}));
+}
+
+// The focus the framework keeps from its windows' focus messages agrees with the system's when the platform moves
+// it: between controls, to a window outside the framework and back, and when the form asks for it again.
+TEST_F(FocusTest, TheKeptFocusFollowsMovesTheFrameworkDidNotMake) {
+    HWND foreign = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 60, 60, 20, Form->Handle(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(foreign, nullptr);
+    const auto expectFocus = [&](HWND expected, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(GetFocus(), expected);
+        EXPECT_EQ(vcl::FocusedWindow(), expected);
+        for (TLoggingControl* control : {A, B, C}) {
+            EXPECT_EQ(control->Focused(), control->Handle() == expected) << test_support::Utf8(control->Name());
+        }
+    };
+    expectFocus(A->Handle(), "at the start");
+    ::SetFocus(B->Handle());
+    expectFocus(B->Handle(), "moved by the platform");
+    ::SetFocus(foreign);
+    expectFocus(foreign, "in a window outside the framework");
+    ::SetFocus(C->Handle());
+    expectFocus(C->Handle(), "back on a control");
+    Form->SetActiveControl(A);
+    expectFocus(A->Handle(), "given by the form");
+    DestroyWindow(foreign);
 }
 
 TEST(Focus, EnterAndExitFollowThePathFromTheOldControlToTheNew) {

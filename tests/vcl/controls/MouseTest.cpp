@@ -8,6 +8,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/vcl/TestControls.h"
+#include "vcl/controls/WindowProcedure.h"
 #include "vcl/controls/pointer/Cursors.h"
 #include "vcl/forms/Application.h"
 
@@ -107,6 +108,72 @@ TEST(Mouse, APressCapturesTheMouseForTheControlUntilTheRelease) {
     ui_test::MouseUp(*other, vcl::mbLeft, Point(5, 5));
     EXPECT_FALSE(graphic->MouseCapture());
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The capture the framework keeps must agree with the system's wherever it goes: to a native control that takes it
+// in its own window procedure, to a window outside the framework and back, and away with a destroyed holder. A
+// window outside the framework is answered as none.
+TEST(Mouse, TheKeptCaptureFollowsEveryHolder) {
+    auto form = ui_test::ShowNewTestForm();
+    TMessageLog log;
+    auto* button = AddLoggingControl<vcl_test::TSubclassedButton>(*form, u"Button", log, vcl::Bounds(10, 10, 80, 30));
+    // Without the framework's own capture on a press, the native button takes it in its window procedure.
+    button->SetControlStyle(button->ControlStyle() - vcl::TControlStyle{vcl::csCaptureMouse});
+    auto* panel = AddLoggingControl<TLoggingControl>(*form, u"Panel", log, vcl::Bounds(10, 60, 80, 30));
+    HWND foreign = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 100, 10, 50, 30, form->Handle(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(foreign, nullptr);
+    const auto expectCapture = [](HWND expected, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(GetCapture(), expected);
+        EXPECT_EQ(vcl::Mouse().Capture(), vcl::FindControl(expected) ? expected : nullptr);
+    };
+    expectCapture(nullptr, "at the start");
+    SendMessageW(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    expectCapture(button->Handle(), "the native button pressed");
+    SendMessageW(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    expectCapture(nullptr, "the native button released");
+    vcl::SetCaptureControl(panel);
+    expectCapture(panel->Handle(), "the framework's control");
+    ::SetCapture(foreign);
+    expectCapture(foreign, "taken by a window outside the framework");
+    ReleaseCapture();
+    expectCapture(nullptr, "released by that window");
+    vcl::Mouse().SetCapture(panel->Handle());
+    expectCapture(panel->Handle(), "the framework's control again");
+    delete panel;
+    expectCapture(nullptr, "its holder destroyed");
+    DestroyWindow(foreign);
+}
+
+// The keyboard state read during one message's handling is read again for the next message, and after a message
+// handled inside it.
+TEST(Mouse, TheKeyboardStateIsReadAgainForEachMessage) {
+    auto form = ui_test::ShowNewTestForm();
+    TMessageLog log;
+    auto* control = AddLoggingControl<TLoggingControl>(*form, u"Control", log, vcl::Bounds(10, 10, 80, 30));
+    const auto setAlt = [](bool down) {
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        state[VK_MENU] = down ? 0x80 : 0;
+        SetKeyboardState(state);
+    };
+    std::vector<std::string> seen;
+    control->SetOnMouseMove([&](rtl::TObject*, vcl::TShiftState shift, int x, int) {
+        seen.push_back(std::to_string(x) + (shift.Contains(vcl::ssAlt) ? " alt" : ""));
+        if (x == 2) {
+            // A nested message's handler changes the keyboard state; the outer handling sees it afterwards.
+            setAlt(true);
+            control->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(3, 5));
+            seen.push_back(vcl::ReadShiftState().Contains(vcl::ssAlt) ? "after: alt" : "after");
+        }
+    });
+    setAlt(false);
+    SendMessageW(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(1, 5));
+    SendMessageW(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 5));
+    setAlt(false);
+    SendMessageW(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 5));
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3 alt", "after: alt", "4"}));
 }
 
 TEST(Mouse, PressPointsOfAControlWiderThan32768PixelsComeFromThePointer) {

@@ -5,6 +5,7 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/data/dates/uiDateDisplay.h"
 #include "ui/editors/calendar/uiCalendar.h"
+#include "vcl/controls/pointer/Mouse.h"
 
 #include <algorithm>
 
@@ -63,9 +64,9 @@ vcl::TPoint TuiMonthListBox::CalculatePosition() {
 // Scrolling, the press on the caption goes on as a drag in the list.
 void TuiMonthListBox::FireShowedEvent() {
     if (Scrolling()) {
-        SetCapture(WindowHandle());
+        vcl::Mouse().SetCapture(WindowHandle());
     } else {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     TuiCustomPopupWindow::FireShowedEvent();
 }
@@ -76,7 +77,7 @@ std::optional<rtl::TDateTime> TuiMonthListBox::HotDate() const {
 
 void TuiMonthListBox::CloseUp() {
     if (HandleAllocated() && GetCapture() == WindowHandle()) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     if (!IsShown()) {
         return;

@@ -10,6 +10,7 @@
 #include "ui/core/painters/looks/uiNativePainter.h"
 #include "ui/core/painters/looks/uiStandardPainter.h"
 #include "ui/core/themes/uxThemeManager.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/graphics/Canvas.h"
 #include "vcl/stdctrls/Mnemonics.h"
 #include "vcl/system/Messages.h"
@@ -800,7 +801,7 @@ void TuiCustomButton::DrawBackground(TuiCanvas& canvas, const vcl::TRect& rect, 
 
 void TuiCustomButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     if (!FSpeedButtonOptions->CanBeFocused() && HandleAllocated()) {
-        SetCapture(WindowHandle());
+        vcl::Mouse().SetCapture(WindowHandle());
     }
     vcl::TButton::MouseDown(button, shift, x, y);
     if (button == vcl::mbLeft) {
@@ -832,7 +833,7 @@ void TuiCustomButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, 
     vcl::TButton::MouseUp(button, shift, x, y);
     FStateFlags &= ~(stateMainPressed | stateArrowPressed);
     if (!FSpeedButtonOptions->CanBeFocused() && HandleAllocated() && GetCapture() == WindowHandle()) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     if (toggle) {
         Click();

@@ -285,7 +285,7 @@ void TuiCustomSpinEdit::StopSpin() {
         Invalidate();
     }
     if (HandleAllocated() && GetCapture() == WindowHandle()) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
 }
 
@@ -346,7 +346,7 @@ void TuiCustomSpinEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
     FKeyPressedButton = static_cast<uint8_t>(direction + 1);
     Invalidate();
     if (HandleAllocated() && GetCapture() == WindowHandle()) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     Spin(direction);
     key = 0;

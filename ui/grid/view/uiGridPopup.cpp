@@ -5,6 +5,7 @@
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/graphics/Colors.h"
 
 namespace ui {
@@ -39,7 +40,7 @@ void TuiCustomGridPopup::FireShowedEvent() {
     FClosedMessageTime = 0;
     InvalidateOwner();
     if (GetCapture() == FGridView.Site().WindowHandle()) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     TuiCustomPopupWindow::FireShowedEvent();
 }

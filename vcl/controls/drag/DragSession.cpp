@@ -261,7 +261,7 @@ void StartRunningDrag(uint64_t serial, TControl& control) {
     // The press that began the drag is no click.
     control.SetControlState(control.ControlState() - TControlState{csClicked, csLButtonDown});
     RunningDrag->CaptureWindow = AllocateHWnd(DragWindowMessage);
-    SetCapture(RunningDrag->CaptureWindow);
+    Mouse().SetCapture(RunningDrag->CaptureWindow);
     if (RunningDrag->Threshold == 0) {
         DragTo(RunningDrag->Pos);
     }

@@ -11,7 +11,53 @@ namespace {
 TControl* GraphicCaptureControl = nullptr; // not owned
 TControl* PointerControl = nullptr;        // not owned
 
+// The capture as this thread last set or heard of it; asked again while not known.
+thread_local bool CaptureKnown = false;
+thread_local HWND KnownCapture = nullptr;
+
+// A framework window hears when the capture leaves it; another window's losing it goes unseen, so such a holder is
+// asked about again next time.
+void RememberCapture(HWND window) {
+    KnownCapture = window;
+    CaptureKnown = !window || FindControl(window);
+}
+
+// Messages after which a native procedure may hold the capture: presses in the client or the frame, and the system
+// commands (moving, sizing and the window menu track the mouse).
+bool MayTakeCapture(uint32_t msg) {
+    switch (msg) {
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+    case WM_NCXBUTTONDOWN:
+    case WM_NCXBUTTONDBLCLK:
+    case WM_SYSCOMMAND:
+        return true;
+    default:
+        return IsMouseButtonPress(msg);
+    }
+}
+
 } // namespace
+
+bool IsMouseButtonPress(uint32_t msg) {
+    switch (msg) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
 
 TMouse::TMouse() {
     SettingChanged();
@@ -39,7 +85,10 @@ void TMouse::SetCursorPos(TPoint point) {
 }
 
 HWND TMouse::Capture() const {
-    return GetCapture();
+    if (!CaptureKnown) {
+        RememberCapture(GetCapture());
+    }
+    return CaptureKnown ? KnownCapture : nullptr;
 }
 
 void TMouse::SetCapture(HWND window) {
@@ -47,6 +96,21 @@ void TMouse::SetCapture(HWND window) {
         ::SetCapture(window);
     } else {
         ReleaseCapture();
+    }
+    RememberCapture(window);
+}
+
+void TrackCaptureMessage(HWND window, uint32_t msg, intptr_t lParam) {
+    if (msg == WM_CAPTURECHANGED) {
+        RememberCapture(reinterpret_cast<HWND>(lParam));
+    } else if (msg == WM_NCDESTROY && KnownCapture == window) {
+        CaptureKnown = false;
+    }
+}
+
+void NativeProcedureHandled(uint32_t msg) {
+    if (MayTakeCapture(msg)) {
+        CaptureKnown = false;
     }
 }
 
@@ -56,7 +120,7 @@ TMouse& Mouse() {
 }
 
 TControl* CaptureControl() {
-    TWinControl* holder = FindControl(GetCapture());
+    TWinControl* holder = FindControl(Mouse().Capture());
     if (holder && GraphicCaptureControl && GraphicCaptureControl->Parent() == holder) {
         return GraphicCaptureControl;
     }
@@ -66,7 +130,7 @@ TControl* CaptureControl() {
 void SetCaptureControl(TControl* control) {
     GraphicCaptureControl = nullptr;
     if (!control) {
-        ReleaseCapture();
+        Mouse().SetCapture(nullptr);
         return;
     }
     auto* windowed = dynamic_cast<TWinControl*>(control);
@@ -76,7 +140,7 @@ void SetCaptureControl(TControl* control) {
         }
         windowed = control->Parent();
     }
-    ::SetCapture(windowed->Handle());
+    Mouse().SetCapture(windowed->Handle());
     if (windowed != control) {
         GraphicCaptureControl = control;
     }

@@ -30,8 +30,13 @@ public:
     bool WheelPresent() const { return FWheelPresent; }
     TPoint CursorPos() const;
     void SetCursorPos(TPoint point);
-    // The window holding the mouse capture (of this thread), or nullptr.
+    // The window of the framework's controls holding this thread's mouse capture; nullptr when none holds it or a
+    // window outside the framework does. Kept from the captures set through SetCapture and the WM_CAPTURECHANGED
+    // messages of the framework's windows (asking is a round trip to the window server under Wine, and controls ask
+    // on every mouse message); asked of the system after a window outside the framework took it and after a native
+    // window procedure may have taken it unseen.
     HWND Capture() const;
+    // Gives window the capture (nullptr releases it). Every capture the framework and its controls take passes here.
     void SetCapture(HWND window);
     // Reads the system settings again (after WM_SETTINGCHANGE).
     void SettingChanged();
@@ -51,6 +56,15 @@ TMouse& Mouse();
 TControl* CaptureControl();
 // Gives control the capture (nullptr releases it).
 void SetCaptureControl(TControl* control);
+
+// Whether msg is a press or a double click of the left, right or middle button, in the client area or on the frame.
+bool IsMouseButtonPress(uint32_t msg);
+
+// What the window procedure of the framework's windows tells the capture tracking of each message: WM_CAPTURECHANGED
+// names the window taking the capture, and a window destroyed while holding it holds it no more.
+void TrackCaptureMessage(HWND window, uint32_t msg, intptr_t lParam);
+// A native window procedure has handled msg: a press or a system command there may have taken the capture unseen.
+void NativeProcedureHandled(uint32_t msg);
 
 // The control under the pointer as the framework last saw it.
 TControl* MouseControl();

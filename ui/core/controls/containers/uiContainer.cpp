@@ -14,6 +14,8 @@
 #include "vcl/controls/pointer/Mouse.h"
 #include "vcl/system/Messages.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -118,6 +120,7 @@ void TuiContainer::Dispatch(vcl::TMessage& message) {
         const bool concerned = HasState(csfFocused) || (target != nullptr && ContainsControl(target));
         if (concerned && Focused() != HasState(csfFocused)) {
             UpdateContainerHotState(false);
+            FLaidOutForFocus = FFocusMessageArriving;
         }
         return;
     }
@@ -165,9 +168,14 @@ void TuiContainer::BoundsChanged() {
     TuiControl::BoundsChanged();
 }
 
+// After its own focus message, a container the form's CM_FOCUSCHANGED laid out inside that message shows its focus
+// already: the same message brought nothing else that a layout would show.
 void TuiContainer::FocusChanged() {
     TuiControl::FocusChanged();
-    UpdateContainerHotState(false);
+    const bool laidOut = FFocusMessageArriving && std::exchange(FLaidOutForFocus, false);
+    if (!laidOut || Focused() != HasState(csfFocused)) {
+        UpdateContainerHotState(false);
+    }
 }
 
 // The container's own colour and font are the normal style's: setting them on the container sets them there.
@@ -208,19 +216,19 @@ void TuiContainer::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
     StartMouseTracking(this, GetBounds(), this);
 }
 
-void TuiContainer::DispatchMouseMove(vcl::TMessage& message) {
+void TuiContainer::DispatchMarked(vcl::TMessage& message, bool& flag) {
     const vcl::TControlLink link(this);
-    FMouseMoveArriving = true;
+    flag = true;
     try {
         TuiControl::WndProc(message);
     } catch (...) {
         if (link.Alive()) {
-            FMouseMoveArriving = false;
+            flag = false;
         }
         throw;
     }
     if (link.Alive()) {
-        FMouseMoveArriving = false;
+        flag = false;
     }
 }
 

@@ -273,8 +273,8 @@ private:
     void PassFocusToInnerWhenMoved();
     void TakeParentValue(vcl::TMessage& message);
     bool IsPointerOnFrame(const vcl::TMessage& message) const;
-    // Marks the mouse move being handled, which brings the pointer's position with it.
-    void DispatchMouseMove(vcl::TMessage& message);
+    // Handles message with flag set meanwhile (cleared after unless the message freed the container).
+    void DispatchMarked(vcl::TMessage& message, bool& flag);
     bool PointerMovedToOtherControl() const;
     // Shows the corner between the bars when both show over an inner control that paints it.
     void UpdateInnerSizeGrip();
@@ -289,7 +289,12 @@ private:
     bool FApplyingStyle = false;
     bool FTakingParentValue = false;
     bool FInnerClick = false;
+    // A mouse move is being handled, which brings the pointer's position with it.
     bool FMouseMoveArriving = false;
+    // A focus message of the container's own window is being handled, and the form's CM_FOCUSCHANGED inside it laid
+    // the container out for its focus.
+    bool FFocusMessageArriving = false;
+    bool FLaidOutForFocus = false;
     bool FFocusing = false;
     bool FInnerSizeGripVisible = false;
     vcl::TRect FInnerSizeGripRect;

@@ -287,10 +287,11 @@ void TuiContainer::WndProc(vcl::TMessage& message) {
     switch (message.Msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        if (HandleFocusMessage(message)) {
-            return;
+        if (!HandleFocusMessage(message)) {
+            FLaidOutForFocus = false;
+            DispatchMarked(message, FFocusMessageArriving);
         }
-        break;
+        return;
     case WM_NCCALCSIZE:
         if (FLayoutLockCount > 0) {
             message.Result = 0;
@@ -338,7 +339,7 @@ void TuiContainer::WndProc(vcl::TMessage& message) {
         }
         break;
     case WM_MOUSEMOVE:
-        DispatchMouseMove(message);
+        DispatchMarked(message, FMouseMoveArriving);
         return;
     case vcl::CM_CURSORCHANGED:
         TuiControl::WndProc(message);

@@ -9,6 +9,7 @@
 #include "ui/core/controls/routines/uiWindowRoutines.h"
 #include "ui/core/controls/uiControlsUnit.h"
 #include "vcl/controls/pointer/Cursors.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/graphics/images/Bitmap.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ void TuiControl::RunPanningMode() {
     FScrollingContent = true;
     const auto cleanUp = [&] {
         if (GetCapture() == window) {
-            ReleaseCapture();
+            vcl::Mouse().SetCapture(nullptr);
         }
         KillTimer(nullptr, timer);
         vcl::SetScreenCursor(previousCursor);
@@ -145,7 +146,7 @@ void TuiControl::RunPanningMode() {
     int32_t ticks = 0;
     vcl::TPoint lastPoint = anchor;
     vcl::SetScreenCursor(PanningCursor(dirNone, horizontalBar, verticalBar));
-    SetCapture(window);
+    vcl::Mouse().SetCapture(window);
     try {
         MSG message;
         bool running = true;
@@ -173,7 +174,7 @@ void TuiControl::RunPanningMode() {
                 // The release of the press that started the mode frees the capture on its way through the control;
                 // the mode goes on, so it takes the capture back.
                 if (running && link.Alive() && GetCapture() != window) {
-                    SetCapture(window);
+                    vcl::Mouse().SetCapture(window);
                 }
             } else {
                 const bool escape =

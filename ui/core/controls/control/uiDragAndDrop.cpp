@@ -140,7 +140,7 @@ TuiDragDetectResult DetectDrag(HWND window, vcl::TPoint screenPoint) {
     const vcl::TRect square{screenPoint.X - threshold, screenPoint.Y - threshold, screenPoint.X + threshold,
                             screenPoint.Y + threshold};
     TuiDragDetectResult result = ddrCancelled;
-    SetCapture(window);
+    vcl::Mouse().SetCapture(window);
     bool running = true;
     MSG message;
     while (running && NextMessageWhileCaptured(window, message)) {
@@ -172,7 +172,7 @@ TuiDragDetectResult DetectDrag(HWND window, vcl::TPoint screenPoint) {
         DispatchMessageW(&message);
     }
     if (GetCapture() == window) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     return result;
 }

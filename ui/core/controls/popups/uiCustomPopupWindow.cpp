@@ -6,6 +6,7 @@
 #include "ui/core/controls/popups/uiPopupHooks.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
 #include "ui/core/controls/services/uiMessageWindows.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/forms/Application.h"
 #include "vcl/system/Messages.h"
 
@@ -256,7 +257,7 @@ void TuiCustomPopupWindow::CloseUp() {
         return;
     }
     if (HandleAllocated() && IsSameOrChildWindow(WindowHandle(), GetCapture())) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     vcl::TCustomForm* ownerForm = FOwnerControl ? vcl::GetParentForm(FOwnerControl) : nullptr;
     if (ShownPopups().empty() && ownerForm && ownerForm->HandleAllocated() &&
@@ -382,7 +383,7 @@ void TuiCustomPopupWindow::VisibleChanged() {
 
 void TuiCustomPopupWindow::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     if (key == VK_ESCAPE && IsShown() && HandleAllocated() && GetCapture() == WindowHandle()) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
         key = 0;
         return;
     }

@@ -9,6 +9,7 @@
 #include "ui/core/controls/popups/uiCustomPopupWindow.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/Messages.h"
 
@@ -237,26 +238,6 @@ LRESULT CALLBACK PopupMessageHook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-bool IsButtonPress(uint32_t message) {
-    switch (message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONDBLCLK:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-        return true;
-    default:
-        return false;
-    }
-}
-
 vcl::TShiftState CurrentShiftState() {
     vcl::TShiftState shift;
     if (GetKeyState(VK_SHIFT) < 0) {
@@ -274,7 +255,7 @@ vcl::TShiftState CurrentShiftState() {
 LRESULT CALLBACK PopupMouseHook(int code, WPARAM wParam, LPARAM lParam) {
     const auto message = static_cast<uint32_t>(wParam);
     bool swallowed = false;
-    if (code == HC_ACTION && IsButtonPress(message) && !PopupHookState().Shown.empty()) {
+    if (code == HC_ACTION && vcl::IsMouseButtonPress(message) && !PopupHookState().Shown.empty()) {
         vcl::RunFromWindows(nullptr, [&] {
             const auto& mouse = *reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
             swallowed = !ProcessPopupOutsideClick(mouse.hwnd, message, {mouse.pt.x, mouse.pt.y}, CurrentShiftState());

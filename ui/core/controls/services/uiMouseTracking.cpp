@@ -24,8 +24,10 @@ public:
         if (control) {
             FControlLink.emplace(control);
         }
+        // Held back until the interval is set, so the platform timer is set once, not set, killed and set again.
+        SetEnabled(false);
         SetInterval(10);
-        Restart();
+        SetEnabled(true);
     }
 
     IuiMouseTrackingCaller* Caller() const { return FCaller; }

@@ -2,6 +2,7 @@
 
 #include "ui/core/controls/routines/uiInputRoutines.h"
 #include "ui/core/geometry/uiGeometry.h"
+#include "ui/core/graphics/uiSharedCanvases.h"
 #include "vcl/graphics/Font.h"
 
 #include <algorithm>
@@ -23,6 +24,14 @@ bool HoldsAnyMouseButton(vcl::TShiftState shift) {
 
 bool HoldsLeftButtonOnly(vcl::TShiftState shift) {
     return shift.Contains(vcl::ssLeft) && !shift.Contains(vcl::ssRight) && !shift.Contains(vcl::ssMiddle);
+}
+
+// Where a caption is measured: the canvas given while it has a device context (a paint), otherwise the shared screen
+// canvas, which keeps one. A control's canvas outside a paint would take a device context of its window for the
+// measure (under Wine several round trips to the window server), and text measures the same on any display context.
+TuiCanvas& MeasuringCanvas(TuiCanvas& canvas) {
+    TuiScreenCanvas* screen = GetSharedScreenCanvas();
+    return canvas.Canvas().HandleAllocated() || screen == nullptr ? canvas : *screen;
 }
 
 } // namespace
@@ -185,10 +194,12 @@ void TuiCustomCheckBoxViewData::CalculateFocusRect(TuiCanvas& canvas, TuiCustomC
     } else if (!viewInfo.Text.empty()) {
         rect = viewInfo.TextRect;
         if (!CheckBoxProperties().FullFocusRect()) {
-            if (viewInfo.Font != nullptr) {
-                canvas.SetFont(*viewInfo.Font);
+            TuiCanvas& measuring = MeasuringCanvas(canvas);
+            const vcl::TFont& font = viewInfo.Font != nullptr ? *viewInfo.Font : canvas.Font();
+            if (&measuring.Font() != &font) {
+                measuring.SetFont(font);
             }
-            canvas.MeasureTextRect(viewInfo.Text, rect, viewInfo.TextFlags);
+            measuring.MeasureTextRect(viewInfo.Text, rect, viewInfo.TextFlags);
         }
         rect = InflateRectSides(rect, 1, 1, 1, 2);
     }

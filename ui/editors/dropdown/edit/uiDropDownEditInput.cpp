@@ -6,6 +6,7 @@
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/text/lookup/uiEditListBox.h"
+#include "vcl/controls/pointer/Mouse.h"
 #include "vcl/system/Messages.h"
 
 #include <utility>
@@ -53,7 +54,7 @@ bool TuiCustomDropDownEdit::HandleEnterOrEscape(uint16_t& key, vcl::TShiftState 
         return false;
     }
     if (key == VK_ESCAPE && GetCapture() != nullptr) {
-        ReleaseCapture();
+        vcl::Mouse().SetCapture(nullptr);
     }
     // The key's character, already queued, belongs to the popup too: neither the text nor the form sees it.
     if (DiscardQueuedChar(key == VK_RETURN ? u'\r' : u'\x1b')) {

@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "ui/core/controls/routines/uiInputRoutines.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "vcl/controls/pointer/Mouse.h"
 
 namespace ui {
 
@@ -40,7 +41,7 @@ void ReplayMouseClick(vcl::TWinControl& control, vcl::TShiftState shift, vcl::TP
     if (capturesReleasedPress()) {
         SendMouseMessage(control, WM_LBUTTONUP, {}, point);
         if (capturesReleasedPress()) {
-            ReleaseCapture();
+            vcl::Mouse().SetCapture(nullptr);
         }
     }
 }
