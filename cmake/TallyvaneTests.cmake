@@ -20,11 +20,18 @@ if(WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${TALLYVANE_WINE_LAUNCHER} ${TALLYVANE_WINE_PREFIX} run)
 endif()
 
-# Adds a GoogleTest executable built from SOURCES and linked with LIBRARIES, and registers it with ctest.
+# Adds a GoogleTest executable built from SOURCES and linked with LIBRARIES, and registers it with ctest. It compiles
+# with the precompiled header of the suites that show windows when it links the UI test kit, else with that of the
+# portable suites (tests/CMakeLists.txt).
 function(tallyvane_add_test_executable name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} test_support GTest::gtest_main GTest::gmock)
+    if(ui_test_support IN_LIST ARG_LIBRARIES)
+        tallyvane_reuse_precompiled_headers(${name} ui_tests_pch)
+    else()
+        tallyvane_reuse_precompiled_headers(${name} tests_pch)
+    endif()
     set_property(GLOBAL APPEND PROPERTY TALLYVANE_TEST_EXECUTABLES ${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)

@@ -6,8 +6,10 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane-ccache
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 # The working directory is in the debug information only; hashing it would keep clones from sharing the cache.
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# A fresh clone's files are all new; ccache would otherwise refuse its direct mode (no preprocessing) for them.
-export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-include_file_mtime,include_file_ctime}
+# A fresh clone's files are all new; ccache would otherwise refuse its direct mode (no preprocessing) for them. The
+# precompiled headers of the test suites (cmake/PrecompiledHeaders.cmake) are cached only with pch_defines and
+# time_macros: ccache then hashes the precompiled header itself, not the macros it was built with.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-include_file_mtime,include_file_ctime,pch_defines,time_macros}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
 if command -v ccache >/dev/null; then
     exec ccache "$@"

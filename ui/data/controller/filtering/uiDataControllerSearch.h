@@ -6,12 +6,11 @@
 
 #include "rtl/core/Object.h"
 #include "rtl/text/StringTypes.h"
+#include "ui/data/controller/uiCustomDataController.h"
 
 #include <cstdint>
 
 namespace ui {
-
-class TuiCustomDataController;
 
 class TuiDataControllerSearch : public rtl::TObject {
     RTL_DECLARE_CLASS(TuiDataControllerSearch, rtl::TObject)

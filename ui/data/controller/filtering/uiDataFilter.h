@@ -9,6 +9,7 @@
 // converted to the field's value type before it is compared (the text "3" meets the Integer 3), except for LIKE
 // patterns, which stay the text they are.
 
+#include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/filter/uiFilterValueList.h"
 
@@ -19,7 +20,6 @@
 
 namespace ui {
 
-class TuiCustomDataController;
 class TuiCustomDataField;
 class TuiDataFilterValueList;
 

@@ -11,6 +11,7 @@
 #include "rtl/core/Object.h"
 #include "rtl/text/StringTypes.h"
 #include "rtl/variants/Variant.h"
+#include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/controller/uiDataControllerTypes.h"
 #include "ui/data/values/uiValueType.h"
 
@@ -19,7 +20,6 @@
 
 namespace ui {
 
-class TuiCustomDataController;
 class TuiCustomDataField;
 class TuiCustomRecordSource;
 class TuiValueDef;

@@ -5,14 +5,13 @@
 // change callback.
 
 #include "rtl/core/Object.h"
+#include "ui/data/controller/uiCustomDataController.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace ui {
-
-class TuiCustomDataController;
 
 struct TuiDataSelectionEntry {
     // -1 for a group row; otherwise the data row's level.

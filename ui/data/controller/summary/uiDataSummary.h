@@ -13,6 +13,7 @@
 #include "rtl/core/SmallSet.h"
 #include "rtl/variants/Variant.h"
 #include "ui/data/controller/summary/uiDataSummaryItems.h"
+#include "ui/data/controller/uiCustomDataController.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,6 @@
 
 namespace ui {
 
-class TuiCustomDataController;
 class TuiDataSummary;
 
 enum TuiSummaryOption : uint8_t { soNullIgnore, soSelectedRecords, soMultipleSelectedRecords };
