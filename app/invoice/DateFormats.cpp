@@ -405,35 +405,6 @@ rtl::UnicodeString CodeText(const TDateCode& code, const TDateFields& fields, bo
 
 } // namespace
 
-rtl::UnicodeStringView ChineseBuiltInDateFormat(int32_t id) {
-    switch (id) {
-    case 14:
-        return u"yyyy/m/d";
-    case 22:
-        return u"yyyy/m/d h:mm";
-    case 27:
-    case 36:
-        return u"yyyy\"年\"m\"月\"";
-    case 28:
-    case 29:
-        return u"m\"月\"d\"日\"";
-    case 30:
-        return u"m-d-yy";
-    case 31:
-        return u"yyyy\"年\"m\"月\"d\"日\"";
-    case 32:
-        return u"h\"时\"mm\"分\"";
-    case 33:
-        return u"h\"时\"mm\"分\"ss\"秒\"";
-    case 34:
-        return u"上午/下午h\"时\"mm\"分\"";
-    case 35:
-        return u"上午/下午h\"时\"mm\"分\"ss\"秒\"";
-    default:
-        return {};
-    }
-}
-
 std::optional<rtl::UnicodeString> FormatDateSerial(double serial, rtl::UnicodeStringView format, bool date1904) {
     const TDateSection section = TDateSectionReader(format).Read();
     if (!section.ShowsDateOrTime()) {

@@ -6,14 +6,9 @@
 
 #include "rtl/text/StringTypes.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace app {
-
-// The text of a built-in number format whose text depends on the language, as a Chinese spreadsheet program shows it:
-// the short date (14, and 22 with the time) and the Chinese dates and times (27 to 36). Empty for any other id.
-rtl::UnicodeStringView ChineseBuiltInDateFormat(int32_t id);
 
 // The serial number as the first section of format shows it. Serials count days from 1900-01-01 as day 1, with the
 // 29 February 1900 that spreadsheet programs count as day 60, or with date1904 from 1904-01-01 as day 0. nullopt

@@ -15,6 +15,7 @@
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
 
 #include <exception>
@@ -47,11 +48,13 @@ xls::TXLSWorksheet* FirstWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
     return nullptr;
 }
 
-// The text of a number format as the workbook shows it: a built-in date format whose text depends on the language
-// as a Chinese spreadsheet program shows it, unless the workbook gave it a text of its own.
+// The text of a number format as the workbook shows it: a built-in format whose text depends on the language as a
+// Chinese spreadsheet program shows it, unless the workbook gave it a text of its own. (The readers already give the
+// East Asian dates that text; the short date keeps its US text in the model.)
 rtl::UnicodeStringView NumberFormatText(const xls::TXc12NumberFormat& format) {
-    const rtl::UnicodeStringView chinese = ChineseBuiltInDateFormat(format.Index());
-    return chinese.empty() || format.BuiltInChanged() ? rtl::UnicodeStringView(format.GetText()) : chinese;
+    const bool builtIn = format.Index() < xls::TXc12NumberFormats::BuiltInCount && !format.BuiltInChanged();
+    const rtl::UnicodeStringView chinese = xls::ChineseBuiltInFormatText(format.Index());
+    return builtIn && !chinese.empty() ? chinese : rtl::UnicodeStringView(format.GetText());
 }
 
 // A number in a text column as text in the general format; a date or a time as the workbook shows it, since its

@@ -213,8 +213,7 @@ void TXLSReadXLSXStyles::ReadXfs(const TCT_XfXpgList& elements, TXc12XFs& xfs) {
             IndexOrDefault(element.GetBorderId(), FStyleSheet.Borders().Count(), u"borderId")));
         xf->SetFont(
             FStyleSheet.Fonts().GetItem(IndexOrDefault(element.GetFontId(), FStyleSheet.Fonts().Count(), u"fontId")));
-        xf->SetNumberFormat(FStyleSheet.NumberFormats().GetItem(
-            IndexOrDefault(element.GetNumFmtId(), FStyleSheet.NumberFormats().Count(), u"numFmtId")));
+        xf->SetNumberFormat(CellNumberFormat(element.GetNumFmtId()));
         xf->SetStyleXF(styleXFs.GetItem(IndexOrDefault(element.GetXfId(), styleXFs.Count(), u"xfId")));
         if (element.GetAlignment().Assigned()) {
             ReadAlignment(element.GetAlignment(), xf->GetAlignment());
@@ -395,6 +394,14 @@ bool TXLSReadXLSXStyles::IndexInList(int32_t index, int32_t count, rtl::UnicodeS
     }
     FErrors.ReportWarning(rtl::Format(u"%s %d", {attribute, index}), XLSWarningStyleIndex);
     return false;
+}
+
+TXc12NumberFormat* TXLSReadXLSXStyles::CellNumberFormat(int32_t id) const {
+    TXc12NumberFormats& formats = FStyleSheet.NumberFormats();
+    if (TXc12NumberFormat* format = formats.CellFormatAt(id)) {
+        return format;
+    }
+    return formats.GetItem(IndexOrDefault(id, formats.Count(), u"numFmtId"));
 }
 
 int32_t TXLSReadXLSXStyles::IndexOrDefault(int32_t index, int32_t count, rtl::UnicodeStringView attribute) const {

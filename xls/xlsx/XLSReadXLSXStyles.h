@@ -22,6 +22,7 @@ class TXc12Border;
 class TXc12BorderPr;
 class TXc12CellAlignment;
 class TXc12XFs;
+class TXc12NumberFormat;
 
 template <class Unit, class TItem>
 class TXpgSchemeList;
@@ -80,6 +81,9 @@ private:
     bool IndexInList(int32_t index, int32_t count, rtl::UnicodeStringView attribute) const;
     // index when it names an item of a list of count items, else 0 (the default item) after a warning.
     int32_t IndexOrDefault(int32_t index, int32_t count, rtl::UnicodeStringView attribute) const;
+    // The number format a cell format names by id (an East Asian date id without a text gets its Chinese text), or
+    // the general format after a warning.
+    TXc12NumberFormat* CellNumberFormat(int32_t id) const;
     // Warns when the file lists fewer items than the model predefines.
     void CheckPredefinedCount(int32_t fileCount, int32_t predefinedCount, rtl::UnicodeStringView items) const;
     // The style sheet's font equal to font, found by hash, or nullptr.

@@ -4,6 +4,7 @@
 #include "app/invoice/DateFormats.h"
 
 #include "tests/support/TestSupport.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,22 @@ TEST(DateFormats, NumberFormatsAndSerialsThatAreNoDateGiveNone) {
     }
 }
 
-TEST(DateFormats, TheLanguageDependentBuiltInFormatsAreTheChineseOnes) {
-    EXPECT_EQ(Utf8(*app::FormatDateSerial(45000, app::ChineseBuiltInDateFormat(14), false)), "2023/3/15");
-    EXPECT_EQ(Utf8(*app::FormatDateSerial(45000.25, app::ChineseBuiltInDateFormat(22), false)), "2023/3/15 6:00");
-    EXPECT_EQ(Utf8(*app::FormatDateSerial(45000, app::ChineseBuiltInDateFormat(31), false)), "2023年3月15日");
-    EXPECT_EQ(Utf8(*app::FormatDateSerial(0.75, app::ChineseBuiltInDateFormat(35), false)), "下午6时00分00秒");
-    EXPECT_TRUE(app::ChineseBuiltInDateFormat(2).empty());
-    EXPECT_TRUE(app::ChineseBuiltInDateFormat(15).empty());
+TEST(DateFormats, TheLanguageDependentBuiltInFormatsShowChineseDates) {
+    const struct {
+        int32_t Id;
+        double Serial;
+        const char* Shown;
+    } cases[] = {
+        {14, 45000, "2023/3/15"}, {22, 45000.25, "2023/3/15 6:00"}, {27, 45000, "2023年3月"},
+        {28, 45000, "3月15日"},   {30, 45000, "3-15-23"},           {31, 45000, "2023年3月15日"},
+        {32, 0.75, "18时00分"},   {35, 0.75, "下午6时00分00秒"},    {50, 45000, "2023年3月"},
+        {54, 45000, "3月15日"},   {55, 0.25, "上午6时00分"},        {56, 0.75, "下午6时00分00秒"},
+        {57, 45000, "2023年3月"}, {58, 45000, "3月15日"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Id);
+        EXPECT_EQ(Utf8(*app::FormatDateSerial(c.Serial, xls::ChineseBuiltInFormatText(c.Id), false)), c.Shown);
+    }
 }
 
 } // namespace

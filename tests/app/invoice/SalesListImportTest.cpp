@@ -242,6 +242,28 @@ TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
     }
 }
 
+// The East Asian built-in dates and times, which a workbook names by id alone, are taken as a Chinese spreadsheet
+// program shows them: ids 27 to 36 in the model column, 50 to 58 and the short date in the policy description.
+TEST_F(SalesListImport, AnEastAsianBuiltInDateIsTakenAsAChineseProgramShowsIt) {
+    Import("app/east-asian-dates.xlsx", true);
+    const struct {
+        const char* Model;
+        const char* Description;
+    } records[] = {
+        {"2025年12月", "2025年12月"},        {"12月8日", "12月8日"},
+        {"12月8日", "2025年12月"},           {"12-8-25", "12月8日"},
+        {"2025年12月8日", "12月8日"},        {"14时30分", "下午2时30分"},
+        {"14时30分05秒", "下午2时30分05秒"}, {"下午2时30分", "2025年12月"},
+        {"下午2时30分05秒", "12月8日"},      {"2025年12月", "2025/12/8"},
+    };
+    ASSERT_EQ(Records.GetRecordCount(), 10);
+    for (int32_t record = 0; record < 10; ++record) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(Value(record, app::iiModel), records[record].Model);
+        EXPECT_EQ(Value(record, app::iiPolicyDescription), records[record].Description);
+    }
+}
+
 TEST_F(SalesListImport, TheLimitWarningFollowsTheTotals) {
     Import("app/header-below-top.xlsx", true, 0);
     ASSERT_EQ(Messages.Shown.size(), 1u) << "300.00 is within 1000";

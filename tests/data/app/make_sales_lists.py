@@ -18,6 +18,9 @@
   formats, beside plain numbers; dates-in-text-columns.xls: the same saved by LibreOffice as Excel 97-2003 in a
   Chinese locale, which writes the short date as yyyy-m-d;
   dates-1904.xlsx: dates of a workbook that counts from 1904.
+- east-asian-dates.xlsx: one date and time under each East Asian built-in format (ids 27 to 36 and 50 to 58), which
+  a workbook names by id alone, with no text. (LibreOffice saves these as Excel 97-2003 with FORMAT records of its
+  own, so the .xls tests build theirs byte by byte.)
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
@@ -186,6 +189,21 @@ def dates_in_text_columns(path, epoch_1904=False):
     book.save(path)
 
 
+def east_asian_dates(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    moment = datetime.datetime(2025, 12, 8, 14, 30, 5)
+    model_ids = range(27, 37)
+    description_ids = list(range(50, 59)) + [14]
+    for row, (model_id, description_id) in enumerate(zip(model_ids, description_ids), start=2):
+        sheet.append(["商品" + str(row), moment, None, None, None, 100, 0.13, None, None, None, None, moment])
+        for column, format_id in ((2, model_id), (12, description_id)):
+            cell = sheet.cell(row=row, column=column)
+            cell.number_format = "General"
+            cell._style.numFmtId = format_id
+    book.save(path)
+
+
 def libreoffice_convert(source, target, filter_name, locale=None):
     """Saves source as target through LibreOffice headless, with a profile of its own, in the locale given (the
     environment's by default), which decides the text LibreOffice gives the built-in date formats."""
@@ -216,6 +234,7 @@ def main():
     dates_in_text_columns("dates-in-text-columns.xlsx")
     libreoffice_convert("dates-in-text-columns.xlsx", "dates-in-text-columns.xls", "xls:MS Excel 97", "zh_CN.UTF-8")
     dates_in_text_columns("dates-1904.xlsx", epoch_1904=True)
+    east_asian_dates("east-asian-dates.xlsx")
 
 
 if __name__ == "__main__":

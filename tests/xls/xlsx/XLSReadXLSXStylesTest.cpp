@@ -321,6 +321,34 @@ TEST(XLSReadXLSXStylesTest, NumberFormatsGoToTheirIds) {
                                     XLSWarningStyleCount, XLSWarningStyleCount}));
 }
 
+// Cell formats name the East Asian dates and times by id alone: those without a numFmt element get the Chinese text,
+// with or without the workbook's own formats past them; one with a numFmt element keeps its text.
+TEST(XLSReadXLSXStylesTest, EastAsianDateIdsWithoutATextGetTheChineseOne) {
+    for (const char* custom : {"", R"(<numFmt numFmtId="164" formatCode="0.0%"/>)"}) {
+        SCOPED_TRACE(custom);
+        StylesRead read;
+        read.Load(R"(<numFmts><numFmt numFmtId="57" formatCode="yy/mm"/>)" + std::string(custom) + R"(</numFmts>
+            <fonts><font/></fonts><fills><fill/><fill/></fills><borders><border/></borders><cellXfs><xf numFmtId="50"/><xf numFmtId="58"/><xf numFmtId="34"/><xf numFmtId="57"/><xf numFmtId="14"/>
+            </cellXfs>)");
+        const TXc12XFs& xfs = read.Sheet.XFs();
+        ASSERT_EQ(xfs.Count(), 5);
+        const std::pair<int32_t, const char*> expected[] = {
+            {50, "yyyy\"年\"m\"月\""},
+            {58, "m\"月\"d\"日\""},
+            {34, "上午/下午h\"时\"mm\"分\""},
+            {57, "yy/mm"},
+            {14, "m/d/yy"},
+        };
+        for (int32_t i = 0; i < xfs.Count(); ++i) {
+            const TXc12NumberFormat& format = *xfs.GetItem(i)->GetNumberFormat();
+            EXPECT_EQ(format.Index(), expected[i].first);
+            EXPECT_EQ(Utf8(format.GetText()), expected[i].second);
+        }
+        EXPECT_FALSE(read.Sheet.NumberFormats().GetItem(34)->BuiltInChanged());
+        EXPECT_TRUE(read.WarningNumbers().empty());
+    }
+}
+
 TEST(XLSReadXLSXStylesTest, AlignmentConverts) {
     StylesRead read;
     read.Load(R"(<cellXfs><xf applyAlignment="1"><alignment horizontal="centerContinuous" vertical="top"

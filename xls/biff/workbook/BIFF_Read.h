@@ -183,10 +183,13 @@ private:
     TXc12ColorRec IndexedColor(int32_t index) const;
     void ReadPalette();
     void ReadStyle();
-    // The model's font of a BIFF font number, and the model's number format of a format id; one that the model does
-    // not hold gives the default with warning 2002.
+    // The model's font of a BIFF font number, the model's number format of a format id (an East Asian date id with no
+    // FORMAT record gets its Chinese text), and of a BIFF3-4 cell format's position among the collected formats; one
+    // that the model does not hold gives the default with warning 2002.
     TXc12Font* ModelFont(int32_t biffFont) const;
     TXc12NumberFormat* ModelNumberFormat(int32_t id) const;
+    TXc12NumberFormat* CollectedNumberFormat(int32_t position) const;
+    TXc12NumberFormat* MissingNumberFormat(int32_t id) const;
 
     // Cells (BIFF_ReadCells.cpp).
     // The records whose handlers only read their body (the cells and the row records, most of a workbook's bytes):

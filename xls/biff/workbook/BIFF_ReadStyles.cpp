@@ -307,7 +307,7 @@ void TXLSReadBIFF::ReadXf34() {
     auto xf = std::make_unique<TXc12XF>(&styleSheet.XFs());
     styleSheet.ResetXF(*xf);
     xf->SetFont(ModelFont(body.Byte(Xf34Font)));
-    xf->SetNumberFormat(ModelNumberFormat(FFormatBase + body.Byte(Xf34Format)));
+    xf->SetNumberFormat(CollectedNumberFormat(body.Byte(Xf34Format)));
 
     const uint16_t fillWord = body.Word(Xf34Fill);
     const int32_t foreground = (fillWord >> 6) & 0x1F;
@@ -410,12 +410,19 @@ TXc12Font* TXLSReadBIFF::ModelFont(int32_t biffFont) const {
 }
 
 TXc12NumberFormat* TXLSReadBIFF::ModelNumberFormat(int32_t id) const {
+    TXc12NumberFormat* format = FManager.StyleSheet().NumberFormats().CellFormatAt(id);
+    return format != nullptr ? format : MissingNumberFormat(id);
+}
+
+TXc12NumberFormat* TXLSReadBIFF::CollectedNumberFormat(int32_t position) const {
     TXc12NumberFormats& formats = FManager.StyleSheet().NumberFormats();
-    if (id < formats.Count()) {
-        return formats.GetItem(id);
-    }
+    const int32_t id = FFormatBase + position;
+    return id < formats.Count() ? formats.GetItem(id) : MissingNumberFormat(id);
+}
+
+TXc12NumberFormat* TXLSReadBIFF::MissingNumberFormat(int32_t id) const {
     FManager.Errors()->ReportWarning(rtl::Format(u"number format %d", {id}), XLSWarningStyleIndex);
-    return formats.GetDefault();
+    return FManager.StyleSheet().NumberFormats().GetDefault();
 }
 
 } // namespace xls

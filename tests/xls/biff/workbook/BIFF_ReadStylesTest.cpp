@@ -157,6 +157,30 @@ TEST(TXLSReadBIFF, NumberFormatsKeepTheirIds) {
     EXPECT_EQ(model5.Manager.StyleSheet().NumberFormats().GetItem(165)->GetText(), u"0元");
 }
 
+// A cell format names an East Asian date or time by id alone: one without a FORMAT record gets the Chinese text, with
+// or without the workbook's own formats past it, with no warning; one with a FORMAT record keeps its text.
+TEST(TXLSReadBIFF, EastAsianDateIdsWithoutAFormatRecordGetTheChineseText) {
+    const TBytes ownFormat = Record(BIFFRecordFormat, Concat({Word(57), Word(5), Flagged16(u"yy/mm")}));
+    const TBytes customFormat = Record(BIFFRecordFormat, Concat({Word(164), Word(3), Flagged16(u"0.0")}));
+    for (const bool withCustom : {false, true}) {
+        SCOPED_TRACE(withCustom);
+        TBIFFModel model;
+        model.ReadWorkbook8(test::Workbook8WithSheet({Font8({}), ownFormat, withCustom ? customFormat : TBytes(),
+                                                      Xf8(0, 52), Xf8(0, 56), Xf8(0, 28), Xf8(0, 57), Xf8(0, 22)}));
+        const std::pair<int32_t, const char16_t*> expected[] = {
+            {52, u"yyyy\"年\"m\"月\""}, {56, u"上午/下午h\"时\"mm\"分\"ss\"秒\""},
+            {28, u"m\"月\"d\"日\""},    {57, u"yy/mm"},
+            {22, u"m/d/yy h:mm"},
+        };
+        for (int32_t i = 0; i < 5; ++i) {
+            const TXc12NumberFormat& format = *ModelXF(model, i).GetNumberFormat();
+            EXPECT_EQ(format.Index(), expected[i].first);
+            EXPECT_EQ(format.GetText(), expected[i].second);
+        }
+        EXPECT_TRUE(model.WarningNumbers().empty());
+    }
+}
+
 // Some writers count one character more than a FORMAT record holds: the characters that are there are kept.
 TEST(TXLSReadBIFF, AFormatTextCountedTooLongKeepsTheCharactersItHolds) {
     const TBytes held = Bytes8("#,##0.00_);[Red](#,##0.00);\"-\"??_);@_)_(* #,##0_--"); // 50 characters
@@ -283,6 +307,14 @@ TEST(TXLSReadBIFF, BIFF3AndBIFF2WorksheetsReadIntoSheetOne) {
     model2.Read(OldWorksheet(BIFFRecordBOF2, {OldFont(BIFFRecordFont, 0x0008, Bytes8("Two"), false)}));
     EXPECT_EQ(Utf8(model2.Manager.StyleSheet().Fonts().GetItem(1)->GetName()), "Two");
     EXPECT_EQ(model2.Manager.StyleSheet().Fonts().GetItem(1)->GetStyle(), TXc12FontStyles{xfsStrikeOut});
+}
+
+// A BIFF4 cell format numbers its format by position among the FORMAT records, not by id: position 8, an empty
+// built-in one, stays empty rather than becoming the East Asian date of id 58.
+TEST(TXLSReadBIFF, BIFF4FormatPositionsAreNoEastAsianIds) {
+    TBIFFModel model;
+    model.Read(OldWorksheet(BIFFRecordBOF4, {Record(BIFFRecordXF4, Concat({{0, 8}, TBytes(10, 0)}))}));
+    EXPECT_EQ(ModelXF(model, 0).GetNumberFormat()->GetText(), u"");
 }
 
 TEST(TXLSReadBIFF, BIFF4WorkbooksAreRefused) {

@@ -23,7 +23,41 @@ constexpr TBuiltInFormat BuiltInFormats[] = {
 };
 // clang-format on
 
+// The formats of the short date and of the East Asian dates and times as a Chinese spreadsheet program shows them.
+constexpr TBuiltInFormat ChineseBuiltInFormats[] = {
+    {14, u"yyyy/m/d"},
+    {22, u"yyyy/m/d h:mm"},
+    {27, u"yyyy\"年\"m\"月\""},
+    {28, u"m\"月\"d\"日\""},
+    {29, u"m\"月\"d\"日\""},
+    {30, u"m-d-yy"},
+    {31, u"yyyy\"年\"m\"月\"d\"日\""},
+    {32, u"h\"时\"mm\"分\""},
+    {33, u"h\"时\"mm\"分\"ss\"秒\""},
+    {34, u"上午/下午h\"时\"mm\"分\""},
+    {35, u"上午/下午h\"时\"mm\"分\"ss\"秒\""},
+    {36, u"yyyy\"年\"m\"月\""},
+    {50, u"yyyy\"年\"m\"月\""},
+    {51, u"m\"月\"d\"日\""},
+    {52, u"yyyy\"年\"m\"月\""},
+    {53, u"m\"月\"d\"日\""},
+    {54, u"m\"月\"d\"日\""},
+    {55, u"上午/下午h\"时\"mm\"分\""},
+    {56, u"上午/下午h\"时\"mm\"分\"ss\"秒\""},
+    {57, u"yyyy\"年\"m\"月\""},
+    {58, u"m\"月\"d\"日\""},
+};
+
 } // namespace
+
+rtl::UnicodeStringView ChineseBuiltInFormatText(int32_t id) {
+    for (const TBuiltInFormat& format : ChineseBuiltInFormats) {
+        if (format.Id == id) {
+            return format.Text;
+        }
+    }
+    return {};
+}
 
 void TXc12NumberFormat::SetText(rtl::UnicodeStringView text) {
     FText = text;
@@ -61,15 +95,30 @@ TXc12NumberFormat* TXc12NumberFormats::AddFormat(rtl::UnicodeStringView text, bo
 
 TXc12NumberFormat* TXc12NumberFormats::SetFormatAt(rtl::UnicodeStringView text, int32_t id) {
     CheckListIndex(id, MaxId + 1);
-    while (Count() <= id) {
-        Add();
-    }
-    TXc12NumberFormat* format = GetItem(id);
+    TXc12NumberFormat* format = GrowTo(id);
     format->SetText(text);
     if (id < BuiltInCount) {
         format->FBuiltInChanged = true;
     }
     return format;
+}
+
+TXc12NumberFormat* TXc12NumberFormats::CellFormatAt(int32_t id) {
+    const rtl::UnicodeStringView chinese = ChineseBuiltInFormatText(id);
+    // Only the ids whose text is empty in the list: the short date keeps its built-in text.
+    if (!chinese.empty() && (id >= Count() || GetItem(id)->GetText().empty())) {
+        TXc12NumberFormat* format = GrowTo(id);
+        format->SetText(chinese);
+        return format;
+    }
+    return id >= 0 && id < Count() ? GetItem(id) : nullptr;
+}
+
+TXc12NumberFormat* TXc12NumberFormats::GrowTo(int32_t id) {
+    while (Count() <= id) {
+        Add();
+    }
+    return GetItem(id);
 }
 
 void TXc12NumberFormats::AddDefaults() {

@@ -81,6 +81,56 @@ TEST(Xc12DataStyleSheet5NumFmts, SetFormatAtRefusesIdsOutsideTheRange) {
     }
 }
 
+TEST(Xc12DataStyleSheet5NumFmts, CellFormatAtGivesEastAsianDatesWithoutATextTheChineseText) {
+    struct Case {
+        const char* name;
+        int32_t id;
+        const char* ownText; // given by the workbook before; nullptr for none
+        const char* text;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"built-in id without a text", 31, nullptr, "yyyy\"年\"m\"月\"d\"日\"", 50},
+        {"last built-in one", 36, nullptr, "yyyy\"年\"m\"月\"", 50},
+        {"first id past the built-ins", 50, nullptr, "yyyy\"年\"m\"月\"", 51},
+        {"last East Asian id", 58, nullptr, "m\"月\"d\"日\"", 59},
+        {"time of day", 55, nullptr, "上午/下午h\"时\"mm\"分\"", 56},
+        {"the workbook's own text", 57, "yy/mm", "yy/mm", 58},
+        {"the workbook's own text for a built-in id", 27, "e\"年\"", "e\"年\"", 50},
+        {"the short date keeps its text", 14, nullptr, "m/d/yy", 50},
+        {"other built-in id", 15, nullptr, "d-mmm-y", 50},
+        {"id without a text", 23, nullptr, "", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TXc12NumberFormats formats;
+        formats.Clear();
+        if (c.ownText != nullptr) {
+            formats.SetFormatAt(rtl::Utf8ToUnicode(c.ownText), c.id);
+        }
+        TXc12NumberFormat* format = formats.CellFormatAt(c.id);
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format, formats.GetItem(c.id));
+        EXPECT_EQ(Utf8(format->GetText()), c.text);
+        EXPECT_EQ(format->BuiltInChanged(), c.ownText != nullptr && c.id < TXc12NumberFormats::BuiltInCount);
+        EXPECT_EQ(formats.Count(), c.count);
+    }
+}
+
+TEST(Xc12DataStyleSheet5NumFmts, CellFormatAtFindsNothingOutsideTheList) {
+    TXc12NumberFormats formats;
+    formats.Clear();
+    for (const int32_t id : {-1, 59, 164, TXc12NumberFormats::MaxId + 1}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(formats.CellFormatAt(id), nullptr);
+    }
+    EXPECT_EQ(formats.Count(), 50);
+    // An empty format between the built-ins and a workbook's own formats is found as it is.
+    formats.SetFormatAt(u"0.0", 164);
+    EXPECT_EQ(Utf8(formats.CellFormatAt(100)->GetText()), "");
+    EXPECT_EQ(Utf8(formats.CellFormatAt(53)->GetText()), "m\"月\"d\"日\"");
+}
+
 TEST(Xc12DataStyleSheet5NumFmts, AssignLeavesPredefinedFormatsAlone) {
     TXc12NumberFormats formats;
     formats.Clear();
