@@ -2,13 +2,17 @@
 
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/controls/services/uiTimers.h"
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridDragAndDrop.h"
 #include "ui/grid/view/uiGridPainter.h"
 #include "ui/grid/view/uiGridViewInfo.h"
+#include "vcl/graphics/images/Bitmap.h"
 #include "vcl/system/Messages.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -55,8 +59,43 @@ void TuiGridSite::SetParent(vcl::TWinControl* parent) {
     TuiControl::SetParent(parent);
 }
 
+void TuiGridSite::KeepShownFrame() {
+    FShownFrame.reset();
+    if (!HandleAllocated() || Left() == GridSiteParkingLeft || !FViewInfo.IsCalculated() || !FViewInfo.CanPaint()) {
+        return;
+    }
+    auto frame = std::make_unique<vcl::TBitmap>(Width(), Height());
+    TuiCanvas canvas(frame->Canvas());
+    GridView().Painter().Paint(&canvas);
+    FShownFrame = std::move(frame);
+}
+
+void TuiGridSite::ForgetShownFrame() {
+    FShownFrame.reset();
+}
+
+void TuiGridSite::PaintShownFrame() {
+    TuiControl::Paint();
+    // The view's parts (a navigator bar) included.
+    const vcl::TRect area = TuiControl::GetClientBounds();
+    const bool covered = FShownFrame && area.Right <= FShownFrame->Width() && area.Bottom <= FShownFrame->Height();
+    if (!covered) {
+        UICanvas().FillRectColor(area, FViewInfo.GetBackgroundColor());
+    }
+    if (FShownFrame) {
+        const vcl::TRect kept = vcl::Rect(area.Left, area.Top, std::min(area.Right, FShownFrame->Width()),
+                                          std::min(area.Bottom, FShownFrame->Height()));
+        UICanvas().Canvas().CopyRect(kept, FShownFrame->Canvas(), kept);
+    }
+}
+
 void TuiGridSite::Paint() {
-    if (GridView().IsUpdateLocked() || FViewInfo.IsCalculating() || Left() == GridSiteParkingLeft) {
+    if (Left() == GridSiteParkingLeft) {
+        return;
+    }
+    // A message box over a locked view asks for paints the layout cannot answer yet.
+    if (GridView().IsUpdateLocked() || FViewInfo.IsCalculating()) {
+        PaintShownFrame();
         return;
     }
     auto* drag = DragAndDropState() == ddsInProcess

@@ -142,11 +142,14 @@ TEST_F(GridSiteTest, AResizedGridLaysTheSiteOverItsNewClientArea) {
     EXPECT_EQ(Site->Width(), Grid->GetClientBounds().Width());
 }
 
-TEST_F(GridSiteTest, AParkedSiteOrALockedViewPaintsNothing) {
+TEST_F(GridSiteTest, ALockedViewShowsItsFrameFromBeforeTheLockAndAParkedSiteNothing) {
+    const std::vector<uint32_t> before = PaintSite();
+    ASSERT_FALSE(ShowsNothingPainted(before));
     View->BeginUpdate();
-    EXPECT_TRUE(ShowsNothingPainted(PaintSite()));
+    View->PartPainter().FocusRects = 1;
+    EXPECT_EQ(PaintSite(), before) << "not the parts as they would paint now";
     View->EndUpdate();
-    EXPECT_FALSE(ShowsNothingPainted(PaintSite()));
+    EXPECT_NE(PaintSite(), before);
     Site->SetLeft(GridSiteParkingLeft);
     EXPECT_TRUE(ShowsNothingPainted(PaintSite()));
 }
