@@ -213,10 +213,6 @@ TuiCustomGrid* TuiCustomGridView::Grid() const {
 }
 
 void TuiCustomGridView::BeginUpdate() {
-    // The site answers paints under the lock with what the view shows now, not with a blank window.
-    if (FUpdateLockCount == 0 && FViewInfo && !ComponentState().Contains(rtl::TComponentState::csDestroying)) {
-        FViewInfo->Site().KeepShownFrame();
-    }
     if (TuiCustomGrid* grid = Grid()) {
         grid->BeginUpdate();
     }
@@ -236,25 +232,17 @@ void TuiCustomGridView::EndUpdate() {
         }
     } catch (...) {
         --FUpdateLockCount;
-        ForgetShownFrameWhenUnlocked();
         if (TuiCustomGrid* grid = Grid()) {
             grid->EndUpdate();
         }
         throw;
     }
     --FUpdateLockCount;
-    ForgetShownFrameWhenUnlocked();
     if (TuiCustomGrid* grid = Grid()) {
         grid->EndUpdate();
     }
     if (FUpdateLockCount == 0 && FCustomizationFormRefreshPending) {
         RefreshCustomizationForm();
-    }
-}
-
-void TuiCustomGridView::ForgetShownFrameWhenUnlocked() {
-    if (FUpdateLockCount == 0 && FViewInfo) {
-        FViewInfo->Site().ForgetShownFrame();
     }
 }
 
@@ -279,7 +267,6 @@ void TuiCustomGridView::CancelUpdate() {
     if (--FUpdateLockCount == 0) {
         FSynchronizationNeeded = false;
     }
-    ForgetShownFrameWhenUnlocked();
     if (TuiCustomGrid* grid = Grid()) {
         grid->CancelUpdate();
     }

@@ -285,8 +285,6 @@ private:
     bool IsSynchronizationActive() const;
     // A clone leaves its pattern's list; a pattern's clones stand alone from now on.
     void LeavePatternAndClones();
-    // The frame the site kept for paints under the lock goes with the outermost lock.
-    void ForgetShownFrameWhenUnlocked();
     template <class TOwner, class TValue, class TArgument>
     void SetSiteValue(void (TOwner::*setter)(TValue), TArgument&& value) {
         (Site().*setter)(std::forward<TArgument>(value));

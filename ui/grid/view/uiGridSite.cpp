@@ -11,6 +11,7 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 #include "vcl/graphics/images/Bitmap.h"
 #include "vcl/system/Messages.h"
+#include "vcl/system/Win32.h"
 
 #include <algorithm>
 
@@ -59,19 +60,23 @@ void TuiGridSite::SetParent(vcl::TWinControl* parent) {
     TuiControl::SetParent(parent);
 }
 
-void TuiGridSite::KeepShownFrame() {
-    FShownFrame.reset();
-    if (!HandleAllocated() || Left() == GridSiteParkingLeft || !FViewInfo.IsCalculated() || !FViewInfo.CanPaint()) {
+void TuiGridSite::KeepPaintedPixels() {
+    if (!FShownFrame) {
+        FShownFrame = std::make_unique<vcl::TBitmap>(Width(), Height());
+    } else if (FShownFrame->Width() != Width() || FShownFrame->Height() != Height()) {
+        FShownFrame->SetSize(Width(), Height());
+    }
+    // Only what this paint could reach: beyond it the device context holds another window's pixels, or none.
+    RECT box;
+    if (GetClipBox(UICanvas().Handle(), &box) == ERROR) {
         return;
     }
-    auto frame = std::make_unique<vcl::TBitmap>(Width(), Height());
-    TuiCanvas canvas(frame->Canvas());
-    GridView().Painter().Paint(&canvas);
-    FShownFrame = std::move(frame);
-}
-
-void TuiGridSite::ForgetShownFrame() {
-    FShownFrame.reset();
+    const vcl::TRect painted =
+        vcl::Rect(std::max<int32_t>(box.left, 0), std::max<int32_t>(box.top, 0), std::min<int32_t>(box.right, Width()),
+                  std::min<int32_t>(box.bottom, Height()));
+    if (!painted.IsEmpty()) {
+        FShownFrame->Canvas().CopyRect(painted, UICanvas().Canvas(), painted);
+    }
 }
 
 void TuiGridSite::PaintShownFrame() {
@@ -86,6 +91,19 @@ void TuiGridSite::PaintShownFrame() {
         const vcl::TRect kept = vcl::Rect(area.Left, area.Top, std::min(area.Right, FShownFrame->Width()),
                                           std::min(area.Bottom, FShownFrame->Height()));
         UICanvas().Canvas().CopyRect(kept, FShownFrame->Canvas(), kept);
+    }
+}
+
+void TuiGridSite::ScrollPixels(int32_t dx, int32_t dy, const vcl::TRect& rect) {
+    ScrollWindowEx(Handle(), dx, dy, vcl::AsRECT(&rect), vcl::AsRECT(&rect), nullptr, nullptr,
+                   SW_INVALIDATE | SW_ERASE);
+    if (FShownFrame) {
+        TuiCanvas frame(FShownFrame->Canvas());
+        frame.PushClipRegion();
+        frame.IntersectClipArea(rect);
+        const vcl::TRect moved = vcl::Rect(rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy);
+        frame.Canvas().CopyRect(moved, frame.Canvas(), rect);
+        frame.PopClipRegion();
     }
 }
 
@@ -106,6 +124,7 @@ void TuiGridSite::Paint() {
     }
     TuiControl::Paint();
     GridView().Painter().Paint();
+    KeepPaintedPixels();
     if (drag != nullptr) {
         drag->AfterPaint();
     }

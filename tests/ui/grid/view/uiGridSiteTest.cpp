@@ -27,9 +27,15 @@ class TPartPainter : public TuiCustomGridPainter {
 public:
     using TuiCustomGridPainter::TuiCustomGridPainter;
     int FocusRects = 0;
+    // Locks the view meanwhile, as a custom-draw handler may.
+    bool LocksTheView = false;
 
 protected:
     void PaintContent() override {
+        if (LocksTheView) {
+            GridView().BeginUpdate();
+            GridView().EndUpdate();
+        }
         for (const vcl::TRect& part : {PaintedPart, FocusedPart}) {
             Canvas().FillRectColor(part, vcl::clRed);
             ExcludeFromBackground(part);
@@ -152,6 +158,12 @@ TEST_F(GridSiteTest, ALockedViewShowsItsFrameFromBeforeTheLockAndAParkedSiteNoth
     EXPECT_NE(PaintSite(), before);
     Site->SetLeft(GridSiteParkingLeft);
     EXPECT_TRUE(ShowsNothingPainted(PaintSite()));
+}
+
+TEST_F(GridSiteTest, ALockTakenWhileTheViewPaintsLeavesThatPaintAlone) {
+    const std::vector<uint32_t> plain = PaintSite();
+    View->PartPainter().LocksTheView = true;
+    EXPECT_EQ(PaintSite(), plain);
 }
 
 TEST_F(GridSiteTest, TheUnfocusedFocusRectangleIsFourInvertedLinesThatTwiceLeaveNoTrace) {
