@@ -92,6 +92,20 @@ TEST_F(GridLockedPaintTest, ALockedViewShowsWhatItShowedBeforeTheLockHeaderAndRo
     EXPECT_NE(Printed(), printed) << "a cancelled lock drops its frame";
 }
 
+// Scrolling moves the pixels on the display without painting them again: the kept ones move along.
+TEST_F(GridLockedPaintTest, AfterScrollingTheLockedViewShowsTheRowsScrolledTo) {
+    ShowLaidOut(60);
+    for (const int top : {10, 4}) {
+        ScrollTo(top);
+        Site().Update();
+        TDibSurface shown(Site().Width(), Site().Height());
+        ui_test::CopyWindowPixels(Site().WindowHandle(), shown);
+        View->BeginUpdate();
+        EXPECT_EQ(Printed(), shown.Pixels()) << top;
+        View->EndUpdate();
+    }
+}
+
 TEST_F(GridLockedPaintTest, AHiddenWindowShownUnderTheLockShowsTheViewFromBeforeTheLock) {
     ShowLaidOut(5);
     const std::vector<uint32_t> printed = Printed();
