@@ -8,6 +8,7 @@
 #include "rtl/variants/VariantConversions.h"
 #include "tests/app/main/MainFormTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/FileDialogs.h"
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
@@ -27,11 +28,17 @@
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
+#include "ui/grid/view/uiGridSite.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "vcl/forms/MessageBoxSeam.h"
 #include "vcl/stdctrls/Edit.h"
 
+#include <algorithm>
+#include <memory>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -321,6 +328,62 @@ TEST_F(MainFormTest, AnImportFillsTheGridTheTotalsAndTheCaptionsAndAnExportWrite
     EXPECT_EQ(dialogs.Shown[1].InitialDir, Desktop);
     EXPECT_EQ(form.Edit_XMLFilename->Text(), output);
     EXPECT_TRUE(rtl::FileExists(output));
+}
+
+// Paints the grid's site as the window behind a message box repaints, at every box shown while the view is locked.
+class TGridPaintingMessageBoxes final : public vcl::IMessageBoxPresenter {
+public:
+    TGridPaintingMessageBoxes(ui::TuiGridTableView& view, ui_test::TRecordedMessageBoxes& answers)
+        : FView(view), FAnswers(answers), FPrevious(vcl::SetMessageBoxPresenter(this)) {}
+    ~TGridPaintingMessageBoxes() { vcl::SetMessageBoxPresenter(FPrevious); }
+    TGridPaintingMessageBoxes(const TGridPaintingMessageBoxes&) = delete;
+    TGridPaintingMessageBoxes& operator=(const TGridPaintingMessageBoxes&) = delete;
+
+    int32_t ShowMessageBox(HWND owner, rtl::UnicodeStringView text, rtl::UnicodeStringView caption,
+                           uint32_t flags) override {
+        if (FView.IsUpdateLocked()) {
+            ui::TuiGridSite& site = FView.Site();
+            auto surface = std::make_unique<ui_test::TDibSurface>(site.Width(), site.Height());
+            ui_test::PaintControl(site, *surface);
+            Paintings.push_back(std::move(surface));
+            HeaderBounds = static_cast<ui::TuiGridTableViewInfo&>(FView.ViewInfo()).ColumnHeaders(0).Bounds();
+        }
+        return FAnswers.ShowMessageBox(owner, text, caption, flags);
+    }
+
+    std::vector<std::unique_ptr<ui_test::TDibSurface>> Paintings;
+    // The first column's header in the layout the locked view keeps.
+    vcl::TRect HeaderBounds;
+
+private:
+    ui::TuiGridTableView& FView;
+    ui_test::TRecordedMessageBoxes& FAnswers;
+    vcl::IMessageBoxPresenter* FPrevious;
+};
+
+// The grid behind the import's questions used to show its bare background: it shows its header and what it showed
+// before, every time alike.
+TEST_F(MainFormTest, TheGridBehindTheImportsQuestionsShowsItsHeaderAndWhatItShowedBefore) {
+    app::TmainForm& form = ShowForm();
+    ui::TuiGridTableView& view = *form.uiGrid1TableView1;
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(test_support::DataPath("app/many-bad-cells.xlsx"));
+    boxes.Answers = {IDNO, IDOK, IDOK, IDOK, IDOK, IDOK, IDOK, IDOK, IDOK, IDOK, IDOK, IDYES};
+    TGridPaintingMessageBoxes painting(view, boxes);
+    ClickButton(*form.Btn_import);
+    ASSERT_GE(painting.Paintings.size(), 11u) << "the ten bad cells and the question came while the view was locked";
+
+    const vcl::TRect client = view.Site().GetClientBounds();
+    const vcl::TRect header = painting.HeaderBounds;
+    const ui_test::TDibSurface& first = *painting.Paintings.front();
+    EXPECT_TRUE(first.PixelsIn(client) == painting.Paintings.back()->PixelsIn(client)) << "alike at every box";
+    const std::vector<vcl::TColor> all = first.PixelsIn(client);
+    EXPECT_EQ(std::count(all.begin(), all.end(), vcl::ColorToRGB(vcl::clFuchsia)), 0) << "every pixel painted";
+    const std::vector<vcl::TColor> headerPixels = first.PixelsIn(header);
+    const std::set<vcl::TColor> headerColours(headerPixels.begin(), headerPixels.end());
+    EXPECT_GT(headerColours.size(), 2u) << "the header's face, edges and caption, not a plain background";
+    EXPECT_GT(view.DataController().GetRecordCount(), 0) << "the import went on after the question";
 }
 
 // The grid's filter builder, as the filter bar's Customize... opens it: over the grid's columns, painted with its

@@ -2,13 +2,18 @@
 
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/controls/services/uiTimers.h"
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridDragAndDrop.h"
 #include "ui/grid/view/uiGridPainter.h"
 #include "ui/grid/view/uiGridViewInfo.h"
+#include "vcl/graphics/images/Bitmap.h"
 #include "vcl/system/Messages.h"
+#include "vcl/system/Win32.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -55,8 +60,60 @@ void TuiGridSite::SetParent(vcl::TWinControl* parent) {
     TuiControl::SetParent(parent);
 }
 
+void TuiGridSite::KeepPaintedPixels() {
+    if (!FShownFrame) {
+        FShownFrame = std::make_unique<vcl::TBitmap>(Width(), Height());
+    } else if (FShownFrame->Width() != Width() || FShownFrame->Height() != Height()) {
+        FShownFrame->SetSize(Width(), Height());
+    }
+    // Only what this paint could reach: beyond it the device context holds another window's pixels, or none.
+    RECT box;
+    if (GetClipBox(UICanvas().Handle(), &box) == ERROR) {
+        return;
+    }
+    const vcl::TRect painted =
+        vcl::Rect(std::max<int32_t>(box.left, 0), std::max<int32_t>(box.top, 0), std::min<int32_t>(box.right, Width()),
+                  std::min<int32_t>(box.bottom, Height()));
+    if (!painted.IsEmpty()) {
+        FShownFrame->Canvas().CopyRect(painted, UICanvas().Canvas(), painted);
+    }
+}
+
+void TuiGridSite::PaintShownFrame() {
+    TuiControl::Paint();
+    // The view's parts (a navigator bar) included.
+    const vcl::TRect area = TuiControl::GetClientBounds();
+    const bool covered = FShownFrame && area.Right <= FShownFrame->Width() && area.Bottom <= FShownFrame->Height();
+    if (!covered) {
+        UICanvas().FillRectColor(area, FViewInfo.GetBackgroundColor());
+    }
+    if (FShownFrame) {
+        const vcl::TRect kept = vcl::Rect(area.Left, area.Top, std::min(area.Right, FShownFrame->Width()),
+                                          std::min(area.Bottom, FShownFrame->Height()));
+        UICanvas().Canvas().CopyRect(kept, FShownFrame->Canvas(), kept);
+    }
+}
+
+void TuiGridSite::ScrollPixels(int32_t dx, int32_t dy, const vcl::TRect& rect) {
+    ScrollWindowEx(Handle(), dx, dy, vcl::AsRECT(&rect), vcl::AsRECT(&rect), nullptr, nullptr,
+                   SW_INVALIDATE | SW_ERASE);
+    if (FShownFrame) {
+        TuiCanvas frame(FShownFrame->Canvas());
+        frame.PushClipRegion();
+        frame.IntersectClipArea(rect);
+        const vcl::TRect moved = vcl::Rect(rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy);
+        frame.Canvas().CopyRect(moved, frame.Canvas(), rect);
+        frame.PopClipRegion();
+    }
+}
+
 void TuiGridSite::Paint() {
-    if (GridView().IsUpdateLocked() || FViewInfo.IsCalculating() || Left() == GridSiteParkingLeft) {
+    if (Left() == GridSiteParkingLeft) {
+        return;
+    }
+    // A message box over a locked view asks for paints the layout cannot answer yet.
+    if (GridView().IsUpdateLocked() || FViewInfo.IsCalculating()) {
+        PaintShownFrame();
         return;
     }
     auto* drag = DragAndDropState() == ddsInProcess
@@ -67,6 +124,7 @@ void TuiGridSite::Paint() {
     }
     TuiControl::Paint();
     GridView().Painter().Paint();
+    KeepPaintedPixels();
     if (drag != nullptr) {
         drag->AfterPaint();
     }

@@ -1,12 +1,16 @@
 #pragma once
 // TuiGridSite: a view's own window. Its input goes to the view's controller and its painting to the view's painter;
-// it paints nothing while the view is locked or laid out, or while parked off-screen. A change of its client size
-// outside a layout lays the view out again; one while its scroll bars come or go does so a millisecond later, once
-// the layout that showed them is over.
+// it keeps the pixels it painted, which it shows while the view is locked or laid out (the background where it has
+// none), and paints nothing while parked off-screen. A change of its client size outside a layout lays the view out
+// again; one while its scroll bars come or go does so a millisecond later, once the layout that showed them is over.
 
 #include "ui/core/controls/control/uiControl.h"
 
 #include <memory>
+
+namespace vcl {
+class TBitmap;
+}
 
 namespace ui {
 
@@ -36,6 +40,8 @@ public:
     bool IsSysCharHandledByMaster(char16_t key);
     // With a parent the site looks as its grid does; a focused site that loses its parent hands the focus to it.
     void SetParent(vcl::TWinControl* parent) override;
+    // Moves the pixels of rect shown and kept alike, as ScrollWindowEx; what comes into view is invalidated.
+    void ScrollPixels(int32_t dx, int32_t dy, const vcl::TRect& rect);
 
 protected:
     void Paint() override;
@@ -73,11 +79,16 @@ private:
     // The view and every master above it are neither laid out nor shown or hidden now.
     bool CanTakeSizeChange() const;
     void StartDeferredSizeChanged();
+    void KeepPaintedPixels();
+    // A message box over a locked view asks for paints its layout cannot answer: what the site showed last answers.
+    void PaintShownFrame();
 
     // The controller's drag between its start and the moment the control takes it.
     std::unique_ptr<TuiDragAndDropObject> FStartingDragAndDropObject;
     // Kept once made: its tick only stops it, as freeing a timer inside its own tick would free the running handler.
     std::unique_ptr<TuiTimer> FDeferredSizeTimer;
+    // What the site's paints left, at the site's size.
+    std::unique_ptr<vcl::TBitmap> FShownFrame;
     vcl::TSize FClientSize;
     bool FContextPopupKeyboardInvoked = false;
 };

@@ -27,9 +27,15 @@ class TPartPainter : public TuiCustomGridPainter {
 public:
     using TuiCustomGridPainter::TuiCustomGridPainter;
     int FocusRects = 0;
+    // Locks the view meanwhile, as a custom-draw handler may.
+    bool LocksTheView = false;
 
 protected:
     void PaintContent() override {
+        if (LocksTheView) {
+            GridView().BeginUpdate();
+            GridView().EndUpdate();
+        }
         for (const vcl::TRect& part : {PaintedPart, FocusedPart}) {
             Canvas().FillRectColor(part, vcl::clRed);
             ExcludeFromBackground(part);
@@ -142,13 +148,22 @@ TEST_F(GridSiteTest, AResizedGridLaysTheSiteOverItsNewClientArea) {
     EXPECT_EQ(Site->Width(), Grid->GetClientBounds().Width());
 }
 
-TEST_F(GridSiteTest, AParkedSiteOrALockedViewPaintsNothing) {
+TEST_F(GridSiteTest, ALockedViewShowsItsFrameFromBeforeTheLockAndAParkedSiteNothing) {
+    const std::vector<uint32_t> before = PaintSite();
+    ASSERT_FALSE(ShowsNothingPainted(before));
     View->BeginUpdate();
-    EXPECT_TRUE(ShowsNothingPainted(PaintSite()));
+    View->PartPainter().FocusRects = 1;
+    EXPECT_EQ(PaintSite(), before) << "not the parts as they would paint now";
     View->EndUpdate();
-    EXPECT_FALSE(ShowsNothingPainted(PaintSite()));
+    EXPECT_NE(PaintSite(), before);
     Site->SetLeft(GridSiteParkingLeft);
     EXPECT_TRUE(ShowsNothingPainted(PaintSite()));
+}
+
+TEST_F(GridSiteTest, ALockTakenWhileTheViewPaintsLeavesThatPaintAlone) {
+    const std::vector<uint32_t> plain = PaintSite();
+    View->PartPainter().LocksTheView = true;
+    EXPECT_EQ(PaintSite(), plain);
 }
 
 TEST_F(GridSiteTest, TheUnfocusedFocusRectangleIsFourInvertedLinesThatTwiceLeaveNoTrace) {

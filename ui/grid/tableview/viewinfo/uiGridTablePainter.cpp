@@ -36,7 +36,6 @@
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewStyles.h"
 #include "vcl/graphics/images/Bitmap.h"
-#include "vcl/system/Win32.h"
 
 #include <algorithm>
 
@@ -623,9 +622,7 @@ void TuiGridTablePainter::ScrollToTopRecord() {
         Invalidate();
         return;
     }
-    const vcl::TRect scroll = RecordsScrollBounds();
-    ScrollWindowEx(GridView().Site().Handle(), 0, dy, vcl::AsRECT(&scroll), vcl::AsRECT(&scroll), nullptr, nullptr,
-                   SW_INVALIDATE | SW_ERASE);
+    GridView().Site().ScrollPixels(0, dy, RecordsScrollBounds());
 }
 
 void TuiGridTablePainter::ScrollToLeftPos() {
@@ -640,9 +637,7 @@ void TuiGridTablePainter::ScrollToLeftPos() {
         Invalidate();
         return;
     }
-    const vcl::TRect scroll = ContentBounds();
-    ScrollWindowEx(GridView().Site().Handle(), dx, 0, vcl::AsRECT(&scroll), vcl::AsRECT(&scroll), nullptr, nullptr,
-                   SW_INVALIDATE | SW_ERASE);
+    GridView().Site().ScrollPixels(dx, 0, ContentBounds());
     GridView().Site().Update();
 }
 
