@@ -7,9 +7,12 @@
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "upgrade/auUtils.h"
+#include "vcl/system/CallbackBoundary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <mutex>
 #include <wininet.h>
 
@@ -40,11 +43,15 @@ struct TauHTTPTransfer {
     ULONGLONG StartTick = 0;
     std::vector<uint8_t> Body;
     bool ToFile = false;
+    // What stopped the run: an exception raised on the worker, a status callback's among them.
+    std::exception_ptr Failure;
 
     // The worker's run and system thread, for the status callback.
     TauEventThread* Thread = nullptr;
     DWORD WorkerThreadId = 0;
     TauCustomHTTP* Component = nullptr; // not owned; used only inside calls to the UI thread
+    // Keeps what a status callback raised until the WinInet call that made it has returned to the worker.
+    vcl::TCallbackBoundary StatusBoundary;
 
     // Closed by the worker when it ends or by Abort on the UI thread, whichever comes first. WinInet calls back
     // while it closes a handle, and the worker's callback waits for the UI thread: the lock is not held then.
@@ -129,11 +136,12 @@ int64_t ParseContentLength(const UnicodeString& text) {
     return value;
 }
 
-void CALLBACK TransferStatusCallback(HINTERNET, DWORD_PTR context, DWORD code, void* information, DWORD length) {
-    // Closing a handle from the UI thread (Abort) calls back there too; only the worker reports.
-    auto* transfer = reinterpret_cast<TauHTTPTransfer*>(context);
-    if (transfer == nullptr || transfer->WorkerThreadId != GetCurrentThreadId()) {
-        return;
+// Set by the UI thread, read by workers.
+std::atomic<TauHTTPStatusCheck> StatusCheck = nullptr;
+
+void ReportTransferStatus(TauHTTPTransfer* transfer, DWORD code, void* information, DWORD length) {
+    if (const TauHTTPStatusCheck check = StatusCheck.load()) {
+        check(code);
     }
     UnicodeString newURL;
     if (code == INTERNET_STATUS_REDIRECT && information != nullptr) {
@@ -151,6 +159,16 @@ void CALLBACK TransferStatusCallback(HINTERNET, DWORD_PTR context, DWORD code, v
     }
 }
 
+// WinInet calls this from inside its own frames: nothing may unwind into them.
+void CALLBACK TransferStatusCallback(HINTERNET, DWORD_PTR context, DWORD code, void* information, DWORD length) {
+    // Closing a handle from the UI thread (Abort) calls back there too; only the worker reports.
+    auto* transfer = reinterpret_cast<TauHTTPTransfer*>(context);
+    if (transfer == nullptr || transfer->WorkerThreadId != GetCurrentThreadId()) {
+        return;
+    }
+    transfer->StatusBoundary.Run([&] { ReportTransferStatus(transfer, code, information, length); });
+}
+
 } // namespace
 
 // The transfer on the worker thread.
@@ -163,6 +181,7 @@ struct TauHTTPWorker {
     bool WriteFailed = false;
 
     void Run();
+    void Fetch();
     bool OpenLocalFile();
     bool OpenRequest();
     HINTERNET Adopt(HINTERNET& slot, HINTERNET handle);
@@ -176,7 +195,17 @@ struct TauHTTPWorker {
     void Finish();
 };
 
+// A failure on the worker ends the transfer there; Finish still settles it, so that it leaves nothing open.
 void TauHTTPWorker::Run() {
+    try {
+        Fetch();
+    } catch (...) {
+        Transfer.Failure = std::current_exception();
+    }
+    Finish();
+}
+
+void TauHTTPWorker::Fetch() {
     Transfer.StartTick = GetTickCount64();
     if (!CrackURL(Transfer.URL, Parts)) {
         return;
@@ -186,10 +215,10 @@ void TauHTTPWorker::Run() {
         Transfer.Password = Parts.Password;
     }
     const bool opened = rtl::SameText(Parts.Scheme, u"file") ? OpenLocalFile() : OpenRequest() && SendRequest();
+    Transfer.StatusBoundary.RaiseKept();
     if (opened && !Thread.Terminated() && Transfer.Accepted && OpenTarget()) {
         ReadBody();
     }
-    Finish();
 }
 
 bool TauHTTPWorker::OpenLocalFile() {
@@ -310,6 +339,7 @@ bool TauHTTPWorker::SendRequest() {
                               : HttpSendRequestW(request, FormHeader, static_cast<DWORD>(std::size(FormHeader) - 1),
                                                  Transfer.Settings.PostData.data(),
                                                  static_cast<DWORD>(Transfer.Settings.PostData.size()));
+        Transfer.StatusBoundary.RaiseKept();
         if (!sent) {
             return false;
         }
@@ -406,7 +436,9 @@ bool TauHTTPWorker::ReadBlock(uint8_t* buffer, DWORD& read) {
         return ReadFile(LocalFile, buffer, Transfer.BufferSize, &read, nullptr) && read > 0;
     }
     const HINTERNET request = Transfer.RequestHandle();
-    return request != nullptr && InternetReadFile(request, buffer, Transfer.BufferSize, &read) && read > 0;
+    const bool received = request != nullptr && InternetReadFile(request, buffer, Transfer.BufferSize, &read);
+    Transfer.StatusBoundary.RaiseKept();
+    return received && read > 0;
 }
 
 void TauHTTPWorker::ReadBody() {
@@ -456,7 +488,8 @@ void TauHTTPWorker::FireProgress() {
 // Settles the outcome and leaves nothing open; a target file without the whole body is deleted here, so that even
 // a run that was let go leaves no partial download behind.
 void TauHTTPWorker::Finish() {
-    Transfer.Succeeded = Transfer.Status == 200 && !WriteFailed && !Transfer.TooLarge && !Thread.Terminated() &&
+    Transfer.Succeeded = Transfer.Status == 200 && !Transfer.Failure && !WriteFailed && !Transfer.TooLarge &&
+                         !Thread.Terminated() &&
                          (Transfer.ContentLength == 0 || Transfer.BytesDone == Transfer.ContentLength);
     if (LocalFile != INVALID_HANDLE_VALUE) {
         CloseHandle(LocalFile);
@@ -577,17 +610,22 @@ void TauCustomHTTP::ReportFailure(TauHTTPTransfer& transfer, rtl::TStream* strea
     if (OnFailure) {
         OnFailure(*this);
     }
-    if (transfer.Status == -1) {
+    // A failure on the worker is the download's error, whatever the server had answered by then.
+    if (transfer.Status == -1 && !transfer.Failure) {
         if (OnHostUnreachable) {
             OnHostUnreachable(*this);
         }
-    } else if (transfer.Status != 200 || transfer.TooLarge) {
+    } else if (transfer.Failure || transfer.Status != 200 || transfer.TooLarge) {
         if (OnError) {
             OnError(*this, transfer.Status, stream);
         }
     } else if (OnConnLost) {
         OnConnLost(*this, transfer.ContentType, stream, transfer.BytesDone, transfer.ContentLength);
     }
+}
+
+void SetHTTPStatusCheck(TauHTTPStatusCheck check) {
+    StatusCheck = check;
 }
 
 } // namespace au

@@ -112,6 +112,11 @@ struct TauHTTPRequestSettings {
 // The status text of a WinInet status code ("Resolving name", ...; "Unknown status" for others).
 UnicodeString HTTPStatusText(uint32_t code);
 
+// Runs on the worker inside each WinInet status callback, before the status is reported. Null but in tests, which
+// make it raise: the transfer then ends as an error instead of the exception unwinding through WinInet.
+using TauHTTPStatusCheck = void (*)(uint32_t code);
+void SetHTTPStatusCheck(TauHTTPStatusCheck check);
+
 struct TauHTTPTransfer;
 
 // The HTTP client component.

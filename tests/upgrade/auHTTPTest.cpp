@@ -5,6 +5,7 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringUtils.h"
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <wininet.h>
 
 namespace {
 
@@ -313,6 +315,61 @@ TEST_F(HTTPClientFixture, AbortStopsARunningTransferAndLeavesNoPartialFile) {
     EXPECT_TRUE(au_test::PumpMessagesUntil([&] { return !std::filesystem::exists(target); }));
     au_test::PumpMessagesUntil([] { return false; }, 20);
     EXPECT_EQ(Outcome.Ended, "aborted");
+}
+
+// Makes every status callback of the given code raise while it lives.
+class TRaisingStatus {
+public:
+    explicit TRaisingStatus(uint32_t code) {
+        Code = code;
+        au::SetHTTPStatusCheck([](uint32_t status) {
+            if (status == Code) {
+                throw rtl::EConvertError(u"status check failed");
+            }
+        });
+    }
+    ~TRaisingStatus() { au::SetHTTPStatusCheck(nullptr); }
+    TRaisingStatus(const TRaisingStatus&) = delete;
+    TRaisingStatus& operator=(const TRaisingStatus&) = delete;
+
+private:
+    static inline uint32_t Code = 0;
+};
+
+// An exception in WinInet's status callback must not unwind through WinInet (64-bit Windows drops it or ends the
+// process): it stops the transfer once WinInet has returned, and the download ends as an error, its partial file gone.
+TEST_F(HTTPClientFixture, AStatusCallbackThatRaisesEndsTheDownloadAsAnErrorAndTheNextOneRuns) {
+    struct TCase {
+        uint32_t Code;
+        const char* Name;
+    };
+    const TCase cases[] = {{INTERNET_STATUS_CONNECTING_TO_SERVER, "connecting"},
+                           {INTERNET_STATUS_REQUEST_SENT, "request sent"},
+                           {INTERNET_STATUS_RESPONSE_RECEIVED, "response received"}};
+    Server.Script("/app.exe", {200, "OK", {}, std::string(20000, 'r')});
+    const std::string target = TargetPath("app.exe.uTMP");
+    Client->SetFileName(rtl::U16(target));
+    Client->TransferBufferSize = 1000;
+    for (const TCase& test : cases) {
+        std::filesystem::remove(target);
+        Outcome = {};
+        const size_t requests = Server.Requests().size();
+        {
+            const TRaisingStatus raising(test.Code);
+            Transfer(Server.URL("/app.exe"));
+        }
+        // Nothing unwound through WinInet: the call that made the failing callback ran to its end and sent the request.
+        EXPECT_EQ(Server.Requests().size(), requests + 1) << test.Name;
+        EXPECT_EQ(Outcome.Ended, "error") << test.Name;
+        EXPECT_EQ(Outcome.Failures, 1) << test.Name;
+        EXPECT_FALSE(Client->Busy()) << test.Name;
+        EXPECT_FALSE(std::filesystem::exists(target)) << test.Name;
+
+        Outcome = {};
+        Transfer(Server.URL("/app.exe"));
+        EXPECT_EQ(Outcome.Ended, "done") << test.Name;
+        EXPECT_EQ(au_test::ReadFileBytes(target).size(), 20000u) << test.Name;
+    }
 }
 
 TEST(auHTTP, StatusTexts) {

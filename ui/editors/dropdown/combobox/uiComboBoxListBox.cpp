@@ -8,6 +8,14 @@
 
 namespace ui {
 
+namespace {
+
+// A clear pixel row above and below the text: the font's height alone lets accents, descenders and ideographs that
+// fill the whole cell touch the neighbouring rows, and the first row the popup's edge.
+constexpr int32_t ItemTextPadding = 2;
+
+} // namespace
+
 TuiCustomComboBox* TuiComboBoxListBox::ComboBox() const {
     const auto* popup = dynamic_cast<const TuiCustomEditPopupWindow*>(Owner());
     return popup != nullptr ? dynamic_cast<TuiCustomComboBox*>(popup->GetEditControl()) : nullptr;
@@ -16,7 +24,7 @@ TuiCustomComboBox* TuiComboBoxListBox::ComboBox() const {
 int32_t TuiComboBoxListBox::GetItemHeight(int32_t index) {
     TuiCustomComboBox* combo = ComboBox();
     const int32_t fixed = combo != nullptr ? combo->GetComboProperties().ItemHeight() : 0;
-    int32_t height = fixed > 0 ? fixed : TuiCustomEditListBox::GetItemHeight(index);
+    int32_t height = fixed > 0 ? fixed : TuiCustomEditListBox::GetItemHeight(index) + ItemTextPadding;
     if (index >= 0 && combo != nullptr && combo->HasVariableItemHeights()) {
         combo->DoMeasureItem(index, height);
     }

@@ -21,7 +21,8 @@ public:
 
     // The combo box whose popup holds the list; nullptr for a list outside a popup.
     TuiCustomComboBox* ComboBox() const;
-    // The properties' ItemHeight when positive, else the list's own; the combo box's handlers may change an item's.
+    // The properties' ItemHeight when positive, else the text height with a pixel above and below; the combo box's
+    // handlers may change an item's.
     int32_t GetItemHeight(int32_t index) override;
     // Rows of their own heights when the combo box measures its items.
     void UpdateItemMetrics() override;

@@ -2,6 +2,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -155,6 +156,55 @@ TEST_F(ComboBoxFormTest, AltDownOpensAllFiveRowsBelowTheEditorAndAClickTakesTheI
     ASSERT_EQ(Reasons.size(), 1U);
     EXPECT_EQ(Reasons[0], ui::pcrAccept);
     EXPECT_EQ(Clicks, 0) << "no click event for a mouse click";
+}
+
+// Each item's text stays inside its row with a clear pixel row above and below, in the fonts and looks the list is
+// shown with: the limits, and Latin texts whose accents and descenders fill the font's whole cell. Nothing of the text
+// reaches the popup's border above the list either.
+TEST_F(ComboBoxFormTest, TheOpenListsTextsStayInsideTheirRows) {
+    const std::vector<std::vector<const char16_t*>> itemSets = {{u" 一千 ", u" 一万", u" 十万", u" 百万", u" 千万"},
+                                                                {u"ÅÉgjy", u"Ñ|gq", u"ÂÊ_", u"Ŷ|pq", u"ÖÜ()"}};
+    const vcl::TColor text = static_cast<vcl::TColor>(ui::ColorToRGB(vcl::clWindowText));
+    Combo->SetItemIndex(-1);
+    for (const char16_t* skin : {u"", u"Blue"}) {
+        Combo->EditStyle(ui::essNormal).LookAndFeel().SetSkinName(skin);
+        for (const int32_t fontHeight : {-9, -12, -16}) {
+            Combo->EditStyle(ui::essNormal).Font().SetHeight(fontHeight);
+            for (const auto& items : itemSets) {
+                rtl::TStringList& list = Combo->ComboBoxProperties().Items();
+                list.Clear();
+                for (const char16_t* item : items) {
+                    list.Add(item);
+                }
+                const std::string where = "skin '" + test_support::Utf8(skin) + "', font " +
+                                          std::to_string(fontHeight) + ", item 0 '" + test_support::Utf8(items[0]) +
+                                          "'";
+                OpenByKeyboard();
+                ui::TuiCustomEditPopupWindow& popup = *Combo->PopupWindow();
+                ui_test::TDibSurface surface(popup.Width(), popup.Height());
+                ui_test::PaintControl(popup, surface);
+                ui::TuiComboBoxListBox& listBox = List();
+                for (int y = 0; y < listBox.Top(); ++y) {
+                    for (int x = 0; x < surface.Width(); ++x) {
+                        ASSERT_NE(surface.Pixel(x, y), text)
+                            << where << ": text colour on the border at " << x << "," << y;
+                    }
+                }
+                for (int32_t index = 0; index < static_cast<int32_t>(items.size()); ++index) {
+                    const vcl::TRect row = vcl::OffsetRect(listBox.ItemRect(index), listBox.Left(), listBox.Top());
+                    const vcl::TColor background = surface.Pixel(row.Right - 1, row.Top + row.Height() / 2);
+                    int32_t inked = 0;
+                    for (int x = row.Left; x < row.Right; ++x) {
+                        inked += surface.Pixel(x, row.Top) != background ? 1 : 0;
+                        inked += surface.Pixel(x, row.Bottom - 1) != background ? 1 : 0;
+                    }
+                    EXPECT_EQ(inked, 0) << where << ": text on the edge rows of item " << index;
+                }
+                Press(VK_ESCAPE);
+                ASSERT_FALSE(Combo->DroppedDown()) << where;
+            }
+        }
+    }
 }
 
 TEST_F(ComboBoxFormTest, AnIndexOutsideTheItemsKeepsTheItemAndMinusOneClearsIt) {
