@@ -273,6 +273,19 @@ TEST_F(TuiCheckBoxTest, AFocusMoveRepaintsOnlyTheTwoFocusFrames) {
     }
 }
 
+// The layout of the state a release toggled takes the pointer from that release, not from the system: with the
+// system's pointer far away the box still shows the pointer over it.
+TEST_F(TuiCheckBoxTest, TheToggledLayoutTakesThePointerFromTheRelease) {
+    const vcl::TPoint check = Box->CheckCentre();
+    SetCursorPos(0, 0);
+    SendMouseMessage(*Box, WM_MOUSEMOVE, {}, check);
+    SendMouseMessage(*Box, WM_LBUTTONDOWN, {vcl::ssLeft}, check);
+    SendMouseMessage(*Box, WM_LBUTTONUP, {}, check);
+    EXPECT_EQ(Box->State(), cbsChecked);
+    EXPECT_EQ(Box->Shown().HotState, chsHot);
+    EXPECT_EQ(Clicks, 1);
+}
+
 TEST_F(TuiCheckBoxTest, SpaceRepaintsOnlyTheCheckRectangle) {
     Focus();
     ValidateRect(Box->Handle(), nullptr);
