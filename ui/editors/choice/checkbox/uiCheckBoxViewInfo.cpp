@@ -123,18 +123,20 @@ bool TuiCustomCheckBoxViewInfo::InvalidateChanges(vcl::TWinControl& control, con
     if (oldCheck != nullptr && CaptionLookDiffersFrom(*oldCheck)) {
         return TuiCustomEditViewInfo::InvalidateChanges(control, inner, nullptr);
     }
-    bool invalidated = TuiCustomEditViewInfo::InvalidateChanges(control, inner, old);
-    for (const vcl::TRect& frame : old != nullptr ? ChangedFocusFrames(*old) : std::vector<vcl::TRect>{}) {
-        const RECT rect{frame.Left, frame.Top, frame.Right, frame.Bottom};
-        InvalidateRect(control.WindowHandle(), &rect, FALSE);
-        invalidated = true;
-    }
+    const bool invalidated = TuiCustomEditViewInfo::InvalidateChanges(control, inner, old);
+    // The check and the focus frames go to the window server as one region: one request instead of one a rectangle.
+    TuiRegion changed;
     if (old == nullptr || CheckDiffersFrom(*old)) {
-        const RECT check{CheckRect.Left, CheckRect.Top, CheckRect.Right, CheckRect.Bottom};
-        InvalidateRect(control.WindowHandle(), &check, FALSE);
-        invalidated = true;
+        changed.CombineWith(TuiRegion(CheckRect), TuiRegionOperation::Union);
     }
-    return invalidated;
+    for (const vcl::TRect& frame : old != nullptr ? ChangedFocusFrames(*old) : std::vector<vcl::TRect>{}) {
+        changed.CombineWith(TuiRegion(frame), TuiRegionOperation::Union);
+    }
+    if (changed.IsEmpty()) {
+        return invalidated;
+    }
+    InvalidateRgn(control.WindowHandle(), changed.Handle(), FALSE);
+    return true;
 }
 
 void TuiCustomCheckBoxViewInfo::Offset(int32_t dx, int32_t dy) {
