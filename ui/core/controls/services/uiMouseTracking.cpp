@@ -20,16 +20,24 @@ namespace {
 class TMouseTrackingTimer final : public TuiTimer {
 public:
     TMouseTrackingTimer(vcl::TWinControl* control, const vcl::TRect& screenArea, IuiMouseTrackingCaller* caller)
-        : TuiTimer(nullptr), FCaller(caller), FControl(control), FArea(screenArea) {
-        if (control) {
-            FControlLink.emplace(control);
-        }
+        : TuiTimer(nullptr) {
+        Watch(control, screenArea, caller);
         // Held back until the interval is set, so the platform timer is set once, not set, killed and set again.
         SetEnabled(false);
         SetInterval(10);
         SetEnabled(true);
     }
 
+    // The caller whose area the timer watches from now on; nullptr: none, the timer is spare.
+    void Watch(vcl::TWinControl* control, const vcl::TRect& screenArea, IuiMouseTrackingCaller* caller) {
+        FCaller = caller;
+        FControl = control;
+        FControlLink.reset();
+        if (control) {
+            FControlLink.emplace(control);
+        }
+        FArea = screenArea;
+    }
     IuiMouseTrackingCaller* Caller() const { return FCaller; }
     void FireTimer() override;
 
@@ -41,13 +49,16 @@ private:
     vcl::TWinControl* LiveControl() const { return FControlLink && FControlLink->Alive() ? FControl : nullptr; }
     bool PointerInside(vcl::TWinControl* control) const;
 
-    IuiMouseTrackingCaller* FCaller; // not owned
-    vcl::TWinControl* FControl;      // not owned
+    IuiMouseTrackingCaller* FCaller = nullptr; // not owned
+    vcl::TWinControl* FControl = nullptr;      // not owned
     std::optional<vcl::TControlLink> FControlLink;
     vcl::TRect FArea;
 };
 
 std::vector<std::unique_ptr<TMouseTrackingTimer>> TrackingTimers;
+// The timer of a tracking just stopped, still set until its next tick: the pointer leaving one control for the next
+// hands it over instead of killing the platform timer and setting another.
+std::unique_ptr<TMouseTrackingTimer> SpareTimer;
 // The caller whose leave is being reported; cleared when that caller is destroyed meanwhile.
 IuiMouseTrackingCaller* LeavingCaller = nullptr;
 
@@ -77,6 +88,11 @@ bool TMouseTrackingTimer::PointerInside(vcl::TWinControl* control) const {
 // The timer leaves the list before anyone hears of the leave, so a caller may stop or start its tracking again
 // from MouseLeave; the timer itself is freed when this tick returns.
 void TMouseTrackingTimer::FireTimer() {
+    if (this == SpareTimer.get()) {
+        // Freed when this tick returns.
+        const std::unique_ptr<TMouseTrackingTimer> self = std::move(SpareTimer);
+        return;
+    }
     vcl::TWinControl* control = LiveControl();
     const bool unusable = !control || !control->HandleAllocated() || !IsWindowEnabledDeep(control->WindowHandle());
     if (PointerInside(control) && !unusable) {
@@ -115,11 +131,20 @@ void StartMouseTracking(vcl::TWinControl* control, const vcl::TRect& area, IuiMo
         const vcl::TPoint origin = control->ClientOrigin();
         screenArea = vcl::OffsetRect(area, origin.X, origin.Y);
     }
+    if (SpareTimer) {
+        SpareTimer->Watch(control, screenArea, caller);
+        TrackingTimers.push_back(std::move(SpareTimer));
+        return;
+    }
     TrackingTimers.push_back(std::make_unique<TMouseTrackingTimer>(control, screenArea, caller));
 }
 
 void StopMouseTracking(IuiMouseTrackingCaller* caller) {
-    TakeTrackingTimer(caller);
+    std::unique_ptr<TMouseTrackingTimer> timer = TakeTrackingTimer(caller);
+    if (timer && !SpareTimer) {
+        timer->Watch(nullptr, {}, nullptr);
+        SpareTimer = std::move(timer);
+    }
 }
 
 bool IsMouseTracking(IuiMouseTrackingCaller* caller) {
@@ -132,6 +157,7 @@ int32_t MouseTrackingCount() {
 
 void detail::StopAllMouseTracking() {
     TrackingTimers.clear();
+    SpareTimer.reset();
 }
 
 } // namespace ui

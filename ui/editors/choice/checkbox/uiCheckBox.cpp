@@ -1,6 +1,7 @@
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/editors/choice/checkbox/uiCheckBoxViewData.h"
@@ -131,7 +132,11 @@ void TuiCustomCheckBox::ApplyEditValue(const rtl::Variant& value, bool validated
         Click();
         DoChange();
     }
-    UpdateContainerHotState(false);
+    if (FTogglingByPointer) {
+        UpdateAtPoint(FLaidOutPoint, 0, false, vcl::ReadShiftState());
+    } else {
+        UpdateContainerHotState(false);
+    }
 }
 
 rtl::Variant TuiCustomCheckBox::GetClearValue() const {
@@ -183,8 +188,14 @@ void TuiCustomCheckBox::DoExit() {
 void TuiCustomCheckBox::AfterHotTrackHook() {
     const TuiCustomCheckBoxViewInfo* info = CheckViewInfo();
     if (info != nullptr && info->PreviousHotState() == chsPressed && info->HotState == chsHot) {
+        const rtl::TFlagScope toggling(FTogglingByPointer);
         Toggle();
     }
+}
+
+void TuiCustomCheckBox::InvalidateRecalculated(vcl::TPoint point, int32_t button, vcl::TShiftState shift) {
+    FLaidOutPoint = point;
+    TuiCustomEdit::InvalidateRecalculated(point, button, shift);
 }
 
 bool TuiCustomCheckBox::PaintsOwnBorder() const {

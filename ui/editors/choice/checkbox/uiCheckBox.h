@@ -69,6 +69,8 @@ protected:
     void DoExit() override;
     // A left press that ends hot over the check toggles it.
     void AfterHotTrackHook() override;
+    // Keeps the point of the layout, for the one a toggle it made needs.
+    void InvalidateRecalculated(vcl::TPoint point, int32_t button, vcl::TShiftState shift) override;
     // Standalone, the pointer makes the check hot or pressed anywhere over the box alike.
     bool HotLookFollowsParts() const override { return !IsInplace(); }
     bool PaintsOwnBorder() const override;
@@ -84,6 +86,10 @@ private:
     TuiCheckHotState HotState();
     bool HandleDialogChar(char16_t key);
 
+    // Where the last layout had the pointer, and whether the pointer's release is toggling the box: the layout of
+    // the new state takes the pointer from there instead of asking the window server again.
+    vcl::TPoint FLaidOutPoint{-1, -1};
+    bool FTogglingByPointer = false;
     bool FSpacePressed = false;
     bool FInLoading = false;
     bool FStateRemembered = false;

@@ -6,6 +6,8 @@
 #include "vcl/controls/WinControl.h"
 #include "vcl/graphics/Font.h"
 
+#include <vector>
+
 namespace ui {
 
 bool TuiCustomCheckBoxViewInfo::CheckLetsBackgroundThrough() const {
@@ -63,6 +65,10 @@ void TuiCustomCheckBoxViewInfo::Assign(const rtl::TPersistent* source) {
         HotState = other->HotState;
         State = other->State;
         CheckBorderStyle = other->CheckBorderStyle;
+        Focused = other->Focused;
+        FocusRect = other->FocusRect;
+        Font = other->Font;
+        TextColor = other->TextColor;
     }
     TuiCustomEditViewInfo::Assign(source);
 }
@@ -70,13 +76,40 @@ void TuiCustomCheckBoxViewInfo::Assign(const rtl::TPersistent* source) {
 bool TuiCustomCheckBoxViewInfo::CheckDiffersFrom(const TuiCustomEditViewInfo& old) const {
     const auto* other = dynamic_cast<const TuiCustomCheckBoxViewInfo*>(&old);
     return other != nullptr &&
-           (other->HotState != HotState || other->State != State || other->CheckBorderStyle != CheckBorderStyle);
+           (other->HotState != HotState || other->State != State || other->CheckBorderStyle != CheckBorderStyle ||
+            (other->Focused != Focused && IsFlatCheck(CheckBorderStyle)));
+}
+
+bool TuiCustomCheckBoxViewInfo::CaptionLookDiffersFrom(const TuiCustomCheckBoxViewInfo& old) const {
+    const bool sameFont = Font == old.Font || (Font != nullptr && old.Font != nullptr && Font->SameAs(*old.Font));
+    return !sameFont || TextColor != old.TextColor;
+}
+
+std::vector<vcl::TRect> TuiCustomCheckBoxViewInfo::ChangedFocusFrames(const TuiCustomEditViewInfo& old) const {
+    const auto* other = dynamic_cast<const TuiCustomCheckBoxViewInfo*>(&old);
+    if (other == nullptr || other->FocusRect == FocusRect) {
+        return {};
+    }
+    std::vector<vcl::TRect> frames;
+    for (const vcl::TRect& frame : {other->FocusRect, FocusRect}) {
+        if (!IsRectEmptyArea(frame)) {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
 }
 
 std::unique_ptr<TuiRegion> TuiCustomCheckBoxViewInfo::GetUpdateRegion(const TuiCustomEditViewInfo& old) const {
     std::unique_ptr<TuiRegion> region = TuiCustomEditViewInfo::GetUpdateRegion(old);
+    const auto* oldCheck = dynamic_cast<const TuiCustomCheckBoxViewInfo*>(&old);
+    if (oldCheck != nullptr && CaptionLookDiffersFrom(*oldCheck)) {
+        region->CombineWith(TuiRegion(Bounds), TuiRegionOperation::Union);
+    }
     if (CheckDiffersFrom(old)) {
         region->CombineWith(TuiRegion(CheckRect), TuiRegionOperation::Union);
+    }
+    for (const vcl::TRect& frame : ChangedFocusFrames(old)) {
+        region->CombineWith(TuiRegion(frame), TuiRegionOperation::Union);
     }
     return region;
 }
@@ -86,13 +119,24 @@ bool TuiCustomCheckBoxViewInfo::InvalidateChanges(vcl::TWinControl& control, con
     if (!control.HandleAllocated()) {
         return false;
     }
-    bool invalidated = TuiCustomEditViewInfo::InvalidateChanges(control, inner, old);
-    if (old == nullptr || CheckDiffersFrom(*old)) {
-        const RECT check{CheckRect.Left, CheckRect.Top, CheckRect.Right, CheckRect.Bottom};
-        InvalidateRect(control.WindowHandle(), &check, FALSE);
-        invalidated = true;
+    const auto* oldCheck = dynamic_cast<const TuiCustomCheckBoxViewInfo*>(old);
+    if (oldCheck != nullptr && CaptionLookDiffersFrom(*oldCheck)) {
+        return TuiCustomEditViewInfo::InvalidateChanges(control, inner, nullptr);
     }
-    return invalidated;
+    const bool invalidated = TuiCustomEditViewInfo::InvalidateChanges(control, inner, old);
+    // The check and the focus frames go to the window server as one region: one request instead of one a rectangle.
+    TuiRegion changed;
+    if (old == nullptr || CheckDiffersFrom(*old)) {
+        changed.CombineWith(TuiRegion(CheckRect), TuiRegionOperation::Union);
+    }
+    for (const vcl::TRect& frame : old != nullptr ? ChangedFocusFrames(*old) : std::vector<vcl::TRect>{}) {
+        changed.CombineWith(TuiRegion(frame), TuiRegionOperation::Union);
+    }
+    if (changed.IsEmpty()) {
+        return invalidated;
+    }
+    InvalidateRgn(control.WindowHandle(), changed.Handle(), FALSE);
+    return true;
 }
 
 void TuiCustomCheckBoxViewInfo::Offset(int32_t dx, int32_t dy) {

@@ -8,6 +8,7 @@
 #include "ui/editors/framework/view/uiEditViewInfo.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ui {
 
@@ -20,16 +21,19 @@ public:
     // The background (under the check only where the check leaves it showing), the check, the caption and the focus
     // frame.
     void PaintContent(TuiCanvas& canvas) override;
-    // Copies the hot state, state and check border style too.
+    // Copies the hot state, state, check border style, focus, focus frame and caption font and colour too.
     void Assign(const rtl::TPersistent* source) override;
-    // The pointer coming or going alone changes only the check, which InvalidateChanges repaints.
+    // The pointer coming or going changes only the check, the focus only the focus frame (and, in some looks, the
+    // check, or through a focused style the caption): InvalidateChanges repaints what they changed.
     bool RepaintOnStateChange(TuiContainerState changed) const override {
-        return changed != TuiContainerState{csHotTrack};
+        return !(changed - TuiContainerState{csNormal, csActive, csHotTrack}).IsEmpty();
     }
-    // The base region, with the check rectangle when the hot state, state or check border style differ from old's.
+    // The base region, with what InvalidateChanges repaints besides: the check rectangle, the changed focus frames,
+    // the bounds for another caption font or colour.
     std::unique_ptr<TuiRegion> GetUpdateRegion(const TuiCustomEditViewInfo& old) const override;
-    // The base changes, and the check rectangle (unerased) when there is no old picture or its hot state, state or
-    // check border style differ.
+    // The base changes; the check rectangle (unerased) when there is no old picture or its hot state, state, check
+    // border style or the focus a flat check shows differ; the old and the new focus frame when they differ; the
+    // whole box when the caption's font or colour changed.
     bool InvalidateChanges(vcl::TWinControl& control, const vcl::TRect& inner,
                            const TuiCustomEditViewInfo* old) override;
     void Offset(int32_t dx, int32_t dy) override;
@@ -62,6 +66,10 @@ public:
 
 private:
     bool CheckDiffersFrom(const TuiCustomEditViewInfo& old) const;
+    // The caption's font or colour differs from old's (a focused style may have its own).
+    bool CaptionLookDiffersFrom(const TuiCustomCheckBoxViewInfo& old) const;
+    // The old and the new focus frame (those not empty) when they differ from old's; else none.
+    std::vector<vcl::TRect> ChangedFocusFrames(const TuiCustomEditViewInfo& old) const;
     // The check rectangle less the ring the background fills.
     vcl::TRect CheckFrameRect() const { return InflateRectBy(CheckRect, -CheckBorderOffset, -CheckBorderOffset); }
     // Whether the background under the check shows through it.

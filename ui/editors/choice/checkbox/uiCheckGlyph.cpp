@@ -75,10 +75,6 @@ void PaintCheckGlyph(TuiCanvas& canvas, const vcl::TRect& rect, const TuiEditorC
     DrawGlyph(canvas, rect.Left, rect.Top, *image, check.HotState != chsDisabled, background);
 }
 
-bool IsFlatCheck(TuiContainerBorderStyle style) {
-    return style == cbsUltraFlat || style == cbsOffice11;
-}
-
 vcl::TColor FlatCheckFrameColor(const TuiEditorCheck& check) {
     const bool office11 = check.BorderStyle == cbsOffice11;
     if (office11 && check.HotState == chsNormal && !check.IsDesigning && !check.Focused) {
@@ -168,6 +164,10 @@ void PaintClassicCheckContent(TuiCanvas& canvas, const vcl::TRect& content, cons
 }
 
 } // namespace
+
+bool IsFlatCheck(TuiContainerBorderStyle style) {
+    return style == cbsUltraFlat || style == cbsOffice11;
+}
 
 bool IsCheckGlyphUsable(const vcl::TBitmap* glyph, int32_t glyphCount) {
     return glyphCount > 0 && glyph != nullptr && !glyph->Empty();

@@ -44,6 +44,8 @@ struct TuiEditorCheck {
     TuiCheckBoxNullValueShowingStyle NullStyle = nssGrayedChecked;
 };
 
+// A check of this border style is framed flat, in a colour that shows the focus.
+bool IsFlatCheck(TuiContainerBorderStyle style);
 // A glyph of GlyphCount images that is not empty.
 bool IsCheckGlyphUsable(const vcl::TBitmap* glyph, int32_t glyphCount);
 // The image of the glyph a state shows: by state (0 unchecked, 1 checked, 2 grayed), three further when pressed;

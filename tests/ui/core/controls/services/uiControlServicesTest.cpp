@@ -188,6 +188,24 @@ TEST_F(MouseTrackingTest, MouseLeaveMayStartTheTrackingAgain) {
     EXPECT_FALSE(IsMouseTracking(&Caller));
 }
 
+// A stopped tracking keeps its timer for the next one to start (the pointer moving from one control to the next):
+// the stopped caller hears nothing more, the next one its own leave, and a timer no one took goes quietly.
+TEST_F(MouseTrackingTest, AStoppedTrackingHandsItsTimerToTheNextOne) {
+    TLeaveCounter next;
+    Track();
+    StopMouseTracking(&Caller);
+    StartMouseTracking(Probe, {0, 0, 10, 10}, &next);
+    EXPECT_EQ(MouseTrackingCount(), 1);
+    EXPECT_TRUE(PumpUntil([&] { return next.Leaves == 1; }, 500));
+    StopMouseTracking(&next);
+    Track();
+    StopMouseTracking(&Caller);
+    PumpMessages(40);
+    EXPECT_EQ(Caller.Leaves, 0);
+    EXPECT_EQ(next.Leaves, 1);
+    EXPECT_EQ(MouseTrackingCount(), 0);
+}
+
 TEST_F(MouseTrackingTest, DestroyingTheControlOrTheCallerEndsTheTracking) {
     Track();
     delete Probe;

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -220,6 +221,69 @@ TEST_F(TuiCheckBoxTest, ThePointerComingInRepaintsTheCheckAndMovesInsideNothing)
         EXPECT_FALSE(GetUpdateRect(Box->Handle(), &update, FALSE)) << testing::PrintToString(point);
         EXPECT_EQ(Box->Shown().HotState, chsHot);
     }
+}
+
+// The focus moving from one box to the next repaints the focus frame each box loses or gains, and the check only
+// where its look shows the focus (a flat check's frame colour), nothing more; what the screen shows then is what a
+// whole repaint shows.
+TEST_F(TuiCheckBoxTest, AFocusMoveRepaintsOnlyTheTwoFocusFrames) {
+    auto* next = ui_test::PlaceOnForm<TProbedCheckBox>(*Form, 20, 50, 121, 21);
+    next->SetCaption(u"&Next");
+    const struct {
+        TuiEditBorderStyle BorderStyle;
+        bool CheckShowsFocus;
+    } looks[] = {{ebsUltraFlat, true}, {ebs3D, false}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.CheckShowsFocus ? "a flat check" : "a 3-D check");
+        for (TProbedCheckBox* box : {Box, next}) {
+            box->Style().SetBorderStyle(look.BorderStyle);
+            box->Style().SetHotTrack(false);
+        }
+        Focus();
+        UpdateWindow(Form->Handle());
+        const vcl::TRect lost = Box->Shown().FocusRect;
+        ASSERT_FALSE(IsRectEmptyArea(lost));
+        for (HWND window : {Box->Handle(), next->Handle()}) {
+            ValidateRect(window, nullptr);
+        }
+        next->SetFocus();
+        ASSERT_TRUE(next->Focused());
+        const vcl::TRect gained = next->Shown().FocusRect;
+        ASSERT_FALSE(IsRectEmptyArea(gained));
+        EXPECT_TRUE(IsRectEmptyArea(Box->Shown().FocusRect));
+        const std::pair<TProbedCheckBox*, vcl::TRect> frames[] = {{Box, lost}, {next, gained}};
+        for (const auto& [box, frame] : frames) {
+            SCOPED_TRACE(box == Box ? "the box losing the focus" : "the box gaining it");
+            TuiRegion expected(frame);
+            if (look.CheckShowsFocus) {
+                expected.CombineWith(TuiRegion(box->Shown().CheckRect), TuiRegionOperation::Union);
+            }
+            TuiRegion region;
+            GetUpdateRgn(box->Handle(), region.Handle(), FALSE);
+            EXPECT_TRUE(region.SameAs(&expected));
+            UpdateWindow(box->Handle());
+            ui_test::TDibSurface partial(box->Width(), box->Height());
+            ui_test::TDibSurface whole(box->Width(), box->Height());
+            ui_test::CopyWindowPixels(box->Handle(), partial);
+            InvalidateRect(box->Handle(), nullptr, TRUE);
+            UpdateWindow(box->Handle());
+            ui_test::CopyWindowPixels(box->Handle(), whole);
+            EXPECT_EQ(partial.Pixels(), whole.Pixels());
+        }
+    }
+}
+
+// The layout of the state a release toggled takes the pointer from that release, not from the system: with the
+// system's pointer far away the box still shows the pointer over it.
+TEST_F(TuiCheckBoxTest, TheToggledLayoutTakesThePointerFromTheRelease) {
+    const vcl::TPoint check = Box->CheckCentre();
+    SetCursorPos(0, 0);
+    SendMouseMessage(*Box, WM_MOUSEMOVE, {}, check);
+    SendMouseMessage(*Box, WM_LBUTTONDOWN, {vcl::ssLeft}, check);
+    SendMouseMessage(*Box, WM_LBUTTONUP, {}, check);
+    EXPECT_EQ(Box->State(), cbsChecked);
+    EXPECT_EQ(Box->Shown().HotState, chsHot);
+    EXPECT_EQ(Clicks, 1);
 }
 
 TEST_F(TuiCheckBoxTest, SpaceRepaintsOnlyTheCheckRectangle) {
