@@ -125,15 +125,19 @@ void TSheet::Clear() {
     FConditionalFormats.Clear();
     FValidations.Clear();
     FAutoFilters.Clear();
-    FControls.Clear();
-    FDrawingObjects.Clear();
-    FDrawing.Clear();
+    ClearDrawing();
     FCharts->Clear();
     FChartTrees->Clear();
     FChartShapesJoined = 0;
     FSheetProtection = AllSheetProtections;
     FIsRead = false;
     FFirstRow = FLastRow = FFirstCol = FLastCol = 0;
+}
+
+void TSheet::ClearDrawing() {
+    FControls.Clear();
+    FDrawingObjects.Clear();
+    FDrawing.Clear();
 }
 
 void TSheet::AfterRead() {

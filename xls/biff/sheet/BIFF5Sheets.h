@@ -162,6 +162,8 @@ public:
     TControlObjects& ControlsObjects() { return FControls; }
     // The sheet's pictures, text boxes, notes, basic shapes and auto shapes; every such shape it reads joins them.
     TDrawingObjects& DrawingObjects() { return FDrawingObjects; }
+    // Empties the drawing, the controls and drawing objects first: they hold its shapes.
+    void ClearDrawing();
     // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
     TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
     TDrwCharts& Charts() const { return *FCharts; }

@@ -48,8 +48,7 @@ void TXLSReadBIFF::FinishDrawing() {
     } catch (const rtl::Exception& error) {
         FManager.Errors()->ReportWarning(
             rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {sheet.Name(), error.Message()}), XLSWarningPartNotRead);
-        sheet.ControlsObjects().Clear();
-        sheet.Drawing().Clear();
+        sheet.ClearDrawing();
         KeepRaw(FDrawingRecords);
         FSheetDrawingFailed = true;
     }

@@ -133,6 +133,27 @@ TEST(TXLSReadBIFFDrawings, WhatDoesNotReadIsKeptRawWithAWarningAndTheCellsStay) 
     }
 }
 
+// The shapes read before the one that fails have joined the sheet's pictures and controls; the drawing left out takes
+// them with it, so no item is left bound to a shape that is gone.
+TEST(TXLSReadBIFFDrawings, ADrawingLeftOutTakesTheItemsOfTheShapesReadBeforeItsFault) {
+    TBytes damagedNote = test::AnchoredShape(1026, 202, test::OPTRecord({{0x0080, 0}}), true);
+    const TBytes anchor = {0x00, 0x00, 0x10, 0xF0, 18, 0, 0, 0};
+    const auto found = std::search(damagedNote.begin(), damagedNote.end(), anchor.begin(), anchor.end());
+    ASSERT_NE(found, damagedNote.end());
+    found[4] = 0x7F;
+    const TBytes picture = test::AnchoredShape(1025, 75, test::OPTRecord({{0x4104, 1}}));
+    test::TBIFFModel model;
+    model.ReadWorkbook8(
+        test::CellWorkbook8({Record(BIFFRecordMsoDrawing, test::DgContainer(1, Concat({picture, damagedNote}))),
+                             Record(BIFFRecordObj, test::ObjBody(8, 1)), DrawingSheetNumber(0, 0, 1)},
+                            PictureGroup()));
+    ASSERT_FALSE(Warnings(model).empty());
+    TSheet& sheet = model.Biff.GetSheet(0);
+    EXPECT_EQ(sheet.Drawing().ShapeCount(), 0);
+    EXPECT_EQ(sheet.DrawingObjects().Pictures().Count(), 0);
+    EXPECT_EQ(CountOf(sheet.Storage(), BIFFRecordMsoDrawing), 1);
+}
+
 TEST(TXLSReadBIFFDrawings, RawObjectsModeKeepsTheRecordsAndMakesNoShapes) {
     test::TBIFFModel model;
     model.Biff.SetRawObjects(true);
