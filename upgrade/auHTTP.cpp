@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <mutex>
 #include <wininet.h>
 
@@ -43,8 +42,8 @@ struct TauHTTPTransfer {
     ULONGLONG StartTick = 0;
     std::vector<uint8_t> Body;
     bool ToFile = false;
-    // What stopped the run: an exception raised on the worker, a status callback's among them.
-    std::exception_ptr Failure;
+    // The run stopped on an exception raised on the worker, a status callback's among them: the download's error.
+    bool WorkerFailed = false;
 
     // The worker's run and system thread, for the status callback.
     TauEventThread* Thread = nullptr;
@@ -200,7 +199,7 @@ void TauHTTPWorker::Run() {
     try {
         Fetch();
     } catch (...) {
-        Transfer.Failure = std::current_exception();
+        Transfer.WorkerFailed = true;
     }
     Finish();
 }
@@ -488,7 +487,7 @@ void TauHTTPWorker::FireProgress() {
 // Settles the outcome and leaves nothing open; a target file without the whole body is deleted here, so that even
 // a run that was let go leaves no partial download behind.
 void TauHTTPWorker::Finish() {
-    Transfer.Succeeded = Transfer.Status == 200 && !Transfer.Failure && !WriteFailed && !Transfer.TooLarge &&
+    Transfer.Succeeded = Transfer.Status == 200 && !Transfer.WorkerFailed && !WriteFailed && !Transfer.TooLarge &&
                          !Thread.Terminated() &&
                          (Transfer.ContentLength == 0 || Transfer.BytesDone == Transfer.ContentLength);
     if (LocalFile != INVALID_HANDLE_VALUE) {
@@ -611,11 +610,11 @@ void TauCustomHTTP::ReportFailure(TauHTTPTransfer& transfer, rtl::TStream* strea
         OnFailure(*this);
     }
     // A failure on the worker is the download's error, whatever the server had answered by then.
-    if (transfer.Status == -1 && !transfer.Failure) {
+    if (transfer.Status == -1 && !transfer.WorkerFailed) {
         if (OnHostUnreachable) {
             OnHostUnreachable(*this);
         }
-    } else if (transfer.Failure || transfer.Status != 200 || transfer.TooLarge) {
+    } else if (transfer.WorkerFailed || transfer.Status != 200 || transfer.TooLarge) {
         if (OnError) {
             OnError(*this, transfer.Status, stream);
         }

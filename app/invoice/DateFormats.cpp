@@ -1,6 +1,7 @@
 #include "app/invoice/DateFormats.h"
 
 #include "rtl/numbers/FormatSettings.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
 
@@ -324,14 +325,6 @@ TDateFields BreakSerial(double days, double elapsedOffset, int32_t decimals) {
     return fields;
 }
 
-rtl::UnicodeString Padded(int64_t value, int32_t digits) {
-    rtl::UnicodeString text = rtl::IntToStr(value);
-    if (static_cast<int32_t>(text.size()) < digits) {
-        text.insert(0, static_cast<size_t>(digits) - text.size(), u'0');
-    }
-    return text;
-}
-
 constexpr std::array<const char16_t*, 7> ChineseWeekdays = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
 
 rtl::UnicodeString MonthText(const TDateFields& fields, int32_t length) {
@@ -340,7 +333,7 @@ rtl::UnicodeString MonthText(const TDateFields& fields, int32_t length) {
     switch (length) {
     case 1:
     case 2:
-        return Padded(fields.Month, length);
+        return rtl::IntToStrPadded(fields.Month, length);
     case 3:
         return names.ShortMonthNames[month];
     case 5:
@@ -354,7 +347,7 @@ rtl::UnicodeString DayText(const TDateFields& fields, int32_t length) {
     const rtl::TFormatSettings& names = rtl::TFormatSettings::Invariant();
     const auto weekday = static_cast<size_t>(fields.Weekday);
     if (length <= 2) {
-        return Padded(fields.Day, length);
+        return rtl::IntToStrPadded(fields.Day, length);
     }
     return length == 3 ? names.ShortDayNames[weekday] : names.LongDayNames[weekday];
 }
@@ -366,7 +359,7 @@ rtl::UnicodeString AmPmText(const TDateFields& fields, rtl::UnicodeStringView co
 }
 
 rtl::UnicodeString FractionText(const TDateFields& fields, int32_t length) {
-    const rtl::UnicodeString digits = Padded(fields.Fraction, fields.Decimals);
+    const rtl::UnicodeString digits = rtl::IntToStrPadded(fields.Fraction, fields.Decimals);
     return u"." + digits.substr(0, static_cast<size_t>(std::min(length, fields.Decimals)));
 }
 
@@ -376,27 +369,27 @@ rtl::UnicodeString CodeText(const TDateCode& code, const TDateFields& fields, bo
     case dcLiteral:
         return code.Text;
     case dcYear:
-        return code.Length <= 2 ? Padded(fields.Year % 100, 2) : rtl::IntToStr(fields.Year);
+        return code.Length <= 2 ? rtl::IntToStrPadded(fields.Year % 100, 2) : rtl::IntToStr(fields.Year);
     case dcMonth:
         return MonthText(fields, code.Length);
     case dcMinute:
-        return Padded(fields.Minute, std::min(code.Length, 2));
+        return rtl::IntToStrPadded(fields.Minute, std::min(code.Length, 2));
     case dcDay:
         return DayText(fields, code.Length);
     case dcChineseWeekday:
         return (code.Length == 3 ? u"" : u"星期") + rtl::UnicodeString(ChineseWeekdays[fields.Weekday]);
     case dcHour:
-        return Padded(twelveHours ? (fields.Hour + 11) % 12 + 1 : fields.Hour, std::min(code.Length, 2));
+        return rtl::IntToStrPadded(twelveHours ? (fields.Hour + 11) % 12 + 1 : fields.Hour, std::min(code.Length, 2));
     case dcSecond:
-        return Padded(fields.Second, std::min(code.Length, 2));
+        return rtl::IntToStrPadded(fields.Second, std::min(code.Length, 2));
     case dcFraction:
         return FractionText(fields, code.Length);
     case dcElapsedHours:
-        return Padded(hours, code.Length);
+        return rtl::IntToStrPadded(hours, code.Length);
     case dcElapsedMinutes:
-        return Padded(hours * 60 + fields.Minute, code.Length);
+        return rtl::IntToStrPadded(hours * 60 + fields.Minute, code.Length);
     case dcElapsedSeconds:
-        return Padded((hours * 60 + fields.Minute) * 60 + fields.Second, code.Length);
+        return rtl::IntToStrPadded((hours * 60 + fields.Minute) * 60 + fields.Second, code.Length);
     case dcAmPm:
         return AmPmText(fields, code.Text);
     }

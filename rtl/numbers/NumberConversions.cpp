@@ -410,6 +410,15 @@ UnicodeString IntToStr(int64_t value) {
     return value < 0 ? u"-" + UIntToStr(0 - magnitude) : UIntToStr(magnitude);
 }
 
+UnicodeString IntToStrPadded(int64_t value, int digits) {
+    const uint64_t magnitude = static_cast<uint64_t>(value);
+    UnicodeString text = UIntToStr(value < 0 ? 0 - magnitude : magnitude);
+    if (static_cast<int>(text.size()) < digits) {
+        text.insert(0, digits - text.size(), u'0');
+    }
+    return value < 0 ? u"-" + text : text;
+}
+
 UnicodeString UIntToStr(uint64_t value) {
     char buffer[24];
     char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;

@@ -59,6 +59,8 @@ UnicodeString FloatToStrF(long double value, TFloatFormat format, int precision,
                           const TFormatSettings& settings);
 
 UnicodeString IntToStr(int64_t value);
+// Decimal with at least `digits` digits, zeros in front of them (after a minus sign).
+UnicodeString IntToStrPadded(int64_t value, int digits);
 UnicodeString UIntToStr(uint64_t value);
 // Upper-case hexadecimal with at least `digits` digits.
 UnicodeString IntToHex(uint64_t value, int digits);

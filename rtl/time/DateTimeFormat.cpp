@@ -2,12 +2,12 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/numbers/FormatSettings.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -69,14 +69,6 @@ size_t RunLength(UnicodeStringView format, size_t pos) {
     return end - pos;
 }
 
-UnicodeString Padded(int32_t value, size_t width) {
-    char buffer[16];
-    const auto length = static_cast<size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
-    UnicodeString text(width > length ? width - length : 0, u'0');
-    text.append(buffer, buffer + length);
-    return text;
-}
-
 // The name of a 1-based month or day, empty for a value outside the calendar.
 template <size_t N>
 UnicodeStringView NameAt(const std::array<UnicodeString, N>& names, int32_t number) {
@@ -125,7 +117,7 @@ private:
         case u'M':
             return lastLetter == u'H' ? AppendNumber(FTime.Minute, run, 2) : AppendMonth(run);
         case u'Y':
-            FResult += run <= 2 ? Padded(FDate.Year % 100, 2) : Padded(FDate.Year, 4);
+            FResult += run <= 2 ? IntToStrPadded(FDate.Year % 100, 2) : IntToStrPadded(FDate.Year, 4);
             return run;
         case u'H':
             return AppendNumber(twelveHour ? Hour12() : FTime.Hour, run, 2);
@@ -160,7 +152,7 @@ private:
 
     // A single letter gives the number as it is, two or more pad it to width digits.
     size_t AppendNumber(int32_t value, size_t run, size_t width) {
-        FResult += Padded(value, run == 1 ? 1 : width);
+        FResult += IntToStrPadded(value, run == 1 ? 1 : static_cast<int>(width));
         return std::min(run, width);
     }
 

@@ -310,6 +310,11 @@ TEST(NumberConversions, IntegersToText) {
     EXPECT_EQ(IntToStr(INT64_MIN), u"-9223372036854775808");
     EXPECT_EQ(IntToStr(INT64_MAX), u"9223372036854775807");
     EXPECT_EQ(UIntToStr(UINT64_MAX), u"18446744073709551615");
+    EXPECT_EQ(IntToStrPadded(7, 2), u"07");
+    EXPECT_EQ(IntToStrPadded(2024, 2), u"2024");
+    EXPECT_EQ(IntToStrPadded(0, 0), u"0");
+    EXPECT_EQ(IntToStrPadded(-5, 3), u"-005");
+    EXPECT_EQ(IntToStrPadded(INT64_MIN, 1), u"-9223372036854775808");
     EXPECT_EQ(IntToHex(0, 0), u"0");
     EXPECT_EQ(IntToHex(255, 4), u"00FF");
     EXPECT_EQ(IntToHex(0xABCDEF, 2), u"ABCDEF");

@@ -53,11 +53,6 @@ rtl::UnicodeString WithFourDigitYear(rtl::UnicodeString format) {
     return format;
 }
 
-rtl::UnicodeString ZeroPadded(int32_t value, size_t width) {
-    rtl::UnicodeString text = rtl::IntToStr(value);
-    return text.size() < width ? rtl::UnicodeString(width - text.size(), u'0') + text : text;
-}
-
 char16_t LowerAsciiLetter(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
@@ -97,10 +92,12 @@ public:
                 AddField(DayField(run));
                 break;
             case u'm':
-                AddField(run == 4 ? NameOf(FSettings.LongMonthNames, FDate.Month) : ZeroPadded(FDate.Month, 2));
+                AddField(run == 4 ? NameOf(FSettings.LongMonthNames, FDate.Month)
+                                  : rtl::IntToStrPadded(FDate.Month, 2));
                 break;
             case u'y':
-                AddField(run == 4 ? ZeroPadded(FDate.Year % 10000, 4) : ZeroPadded(FDate.Year % 100, 2));
+                AddField(run == 4 ? rtl::IntToStrPadded(FDate.Year % 10000, 4)
+                                  : rtl::IntToStrPadded(FDate.Year % 100, 2));
                 break;
             case u'e':
                 pos = NextFieldLetter(format, pos + run);
@@ -134,7 +131,7 @@ private:
         case 1:
             return rtl::IntToStr(FDate.Day);
         case 2:
-            return ZeroPadded(FDate.Day, 2);
+            return rtl::IntToStrPadded(FDate.Day, 2);
         case 3:
             return NameOf(FSettings.ShortDayNames, FWeekday);
         default:

@@ -42,10 +42,6 @@ protected:
 private:
     friend class TXc12NumberFormats;
 
-    // The text a Chinese spreadsheet program shows for a built-in format whose text depends on the language: the short
-    // date (14, and 22 with the time) and the East Asian dates and times (27 to 36, 50 to 58). Empty for any other id.
-    rtl::UnicodeStringView ChineseBuiltInFormatText(int32_t id);
-
     rtl::UnicodeString FText;
     bool FBuiltInChanged = false;
 };
