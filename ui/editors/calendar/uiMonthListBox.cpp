@@ -76,9 +76,7 @@ std::optional<rtl::TDateTime> TuiMonthListBox::HotDate() const {
 }
 
 void TuiMonthListBox::CloseUp() {
-    if (HandleAllocated() && GetCapture() == WindowHandle()) {
-        vcl::Mouse().SetCapture(nullptr);
-    }
+    vcl::Mouse().ReleaseCaptureFrom(WindowHandle());
     if (!IsShown()) {
         return;
     }

@@ -832,8 +832,8 @@ void TuiCustomButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, 
     }
     vcl::TButton::MouseUp(button, shift, x, y);
     FStateFlags &= ~(stateMainPressed | stateArrowPressed);
-    if (!FSpeedButtonOptions->CanBeFocused() && HandleAllocated() && GetCapture() == WindowHandle()) {
-        vcl::Mouse().SetCapture(nullptr);
+    if (!FSpeedButtonOptions->CanBeFocused()) {
+        vcl::Mouse().ReleaseCaptureFrom(WindowHandle());
     }
     if (toggle) {
         Click();

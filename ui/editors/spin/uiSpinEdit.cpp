@@ -284,9 +284,7 @@ void TuiCustomSpinEdit::StopSpin() {
     if (spinning) {
         Invalidate();
     }
-    if (HandleAllocated() && GetCapture() == WindowHandle()) {
-        vcl::Mouse().SetCapture(nullptr);
-    }
+    vcl::Mouse().ReleaseCaptureFrom(WindowHandle());
 }
 
 int32_t TuiCustomSpinEdit::MousePressedButtonAt(vcl::TPoint point) {
@@ -345,9 +343,7 @@ void TuiCustomSpinEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
     }
     FKeyPressedButton = static_cast<uint8_t>(direction + 1);
     Invalidate();
-    if (HandleAllocated() && GetCapture() == WindowHandle()) {
-        vcl::Mouse().SetCapture(nullptr);
-    }
+    vcl::Mouse().ReleaseCaptureFrom(WindowHandle());
     Spin(direction);
     key = 0;
 }

@@ -39,9 +39,7 @@ bool TuiCustomGridPopup::ClosedByCurrentPress() const {
 void TuiCustomGridPopup::FireShowedEvent() {
     FClosedMessageTime = 0;
     InvalidateOwner();
-    if (GetCapture() == FGridView.Site().WindowHandle()) {
-        vcl::Mouse().SetCapture(nullptr);
-    }
+    vcl::Mouse().ReleaseCaptureFrom(FGridView.Site().WindowHandle());
     TuiCustomPopupWindow::FireShowedEvent();
 }
 

@@ -100,6 +100,12 @@ void TMouse::SetCapture(HWND window) {
     RememberCapture(window);
 }
 
+void TMouse::ReleaseCaptureFrom(HWND holder) {
+    if (holder && Capture() == holder) {
+        SetCapture(nullptr);
+    }
+}
+
 void TrackCaptureMessage(HWND window, uint32_t msg, intptr_t lParam) {
     if (msg == WM_CAPTURECHANGED) {
         RememberCapture(reinterpret_cast<HWND>(lParam));

@@ -38,6 +38,8 @@ public:
     HWND Capture() const;
     // Gives window the capture (nullptr releases it). Every capture the framework and its controls take passes here.
     void SetCapture(HWND window);
+    // Releases the capture when holder holds it; another window's capture stays.
+    void ReleaseCaptureFrom(HWND holder);
     // Reads the system settings again (after WM_SETTINGCHANGE).
     void SettingChanged();
 

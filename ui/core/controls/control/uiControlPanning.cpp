@@ -132,9 +132,7 @@ void TuiControl::RunPanningMode() {
     const UINT_PTR timer = SetTimer(nullptr, 0, PanningTickMilliseconds, nullptr);
     FScrollingContent = true;
     const auto cleanUp = [&] {
-        if (GetCapture() == window) {
-            vcl::Mouse().SetCapture(nullptr);
-        }
+        vcl::Mouse().ReleaseCaptureFrom(window);
         KillTimer(nullptr, timer);
         vcl::SetScreenCursor(previousCursor);
         if (link.Alive()) {

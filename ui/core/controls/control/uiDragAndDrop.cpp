@@ -171,9 +171,7 @@ TuiDragDetectResult DetectDrag(HWND window, vcl::TPoint screenPoint) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    if (GetCapture() == window) {
-        vcl::Mouse().SetCapture(nullptr);
-    }
+    vcl::Mouse().ReleaseCaptureFrom(window);
     return result;
 }
 
