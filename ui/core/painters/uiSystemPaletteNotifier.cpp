@@ -29,7 +29,8 @@ public:
 
 private:
     void WndProc(vcl::TMessage& message) {
-        if (message.Msg == WM_SYSCOLORCHANGE) {
+        // A new colour depth changes which colours the screen shows as well.
+        if (message.Msg == WM_SYSCOLORCHANGE || message.Msg == WM_DISPLAYCHANGE) {
             ReloadOffice11Colors();
             const auto notify = [](TuiSystemPaletteChangedNotifier* notifier) { notifier->DoChanged(); };
             FPrimary.ForEachFromLast(notify);

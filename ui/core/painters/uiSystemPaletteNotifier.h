@@ -1,7 +1,7 @@
 #pragma once
-// Who hears that the user changed the system colours: one hidden window, alive while any notifier exists, reloads the
-// Office 2003 colours and then tells the primary notifiers (the painters' shared images) before the ordinary ones
-// (the look-and-feel settings), each list from its last notifier to its first.
+// Who hears that the user changed the system colours or the display's colour depth: one hidden window, alive while
+// any notifier exists, reloads the Office 2003 colours and then tells the primary notifiers (the painters' shared
+// images) before the ordinary ones (the look-and-feel settings), each list from its last notifier to its first.
 
 #include "vcl/system/WinTypes.h"
 
@@ -31,7 +31,7 @@ private:
 // The listener, made on the first reference and freed with the last: it holds the Office 2003 colours meanwhile.
 void AddRefPaletteChangeListener();
 void ReleasePaletteChangeListener();
-// The listener's hidden window, which hears WM_SYSCOLORCHANGE; nullptr while there is no listener.
+// The listener's hidden window, which hears WM_SYSCOLORCHANGE and WM_DISPLAYCHANGE; nullptr while there is no listener.
 HWND PaletteChangeListenerWindow();
 
 } // namespace ui

@@ -87,6 +87,14 @@ bool SchemeActive = false;
 TuxOffice11Colors LoadedColors{};
 int32_t ColorsReferenceCount = 0;
 
+// The flat looks' hot and pressed faces as the last load found them: a painter asks for them at every paint, and the
+// screen's nearest colour is a trip to the window server under Wine.
+struct TFlatFaceColors {
+    vcl::TColor Hot;
+    vcl::TColor Pressed;
+};
+TFlatFaceColors LoadedFlatFaces{};
+
 vcl::TBrushHandle GripDarkBrush;
 vcl::TBrushHandle GripLightBrush;
 vcl::TBrushHandle SeparatorDarkBrush;
@@ -96,6 +104,14 @@ std::unique_ptr<vcl::TBitmap> ExpandButtonPlus;
 
 using TGradientFill = BOOL(WINAPI*)(HDC, PTRIVERTEX, ULONG, PVOID, ULONG, ULONG);
 bool SystemGradientFillEnabled = true;
+
+vcl::TColor ComputeUltraFlatHotColor() {
+    return NearestScreenColor(MixSystemColorsWeighted(-2, 30, 72));
+}
+
+vcl::TColor ComputeUltraFlatPressedColor() {
+    return NearestScreenColor(MixSystemColorsWeighted(14, 44, 40));
+}
 
 TuxOffice11Colors SchemeColors(TuxOffice11Scheme scheme) {
     const auto slot = [scheme](uint8_t index) { return SchemeColor(scheme, index); };
@@ -145,9 +161,9 @@ TuxOffice11Colors SystemDerivedColors() {
     c.Office11FilterBoxTextColor = rgb(vcl::clBtnHighlight);
     c.Office11FrameColor = rgb(vcl::clBtnShadow);
     c.Office11HighlightBorderColor = rgb(vcl::clHighlight);
-    c.Office11HotColor1 = GetUltraFlatHotColor();
+    c.Office11HotColor1 = LoadedFlatFaces.Hot;
     c.Office11HotColor2 = c.Office11HotColor1;
-    c.Office11PressedColor1 = GetUltraFlatPressedColor();
+    c.Office11PressedColor1 = LoadedFlatFaces.Pressed;
     c.Office11PressedColor2 = c.Office11PressedColor1;
     c.Office11GlyphColor = rgb(vcl::clBtnText);
     c.Office11DisabledGlyphColor = rgb(vcl::clGrayText);
@@ -289,6 +305,7 @@ int32_t Office11GradientPercent() {
 }
 
 void LoadOffice11SchemeColors() {
+    LoadedFlatFaces = {ComputeUltraFlatHotColor(), ComputeUltraFlatPressedColor()};
     LoadedScheme = DetectOffice11ColorScheme();
     SchemeActive = AreVisualStylesActive() && LoadedScheme != uxOffice11NoScheme;
     LoadedColors = SchemeActive ? SchemeColors(LoadedScheme) : SystemDerivedColors();
@@ -360,11 +377,11 @@ vcl::TColor NearestScreenColor(vcl::TColor color) {
 }
 
 vcl::TColor GetUltraFlatHotColor() {
-    return NearestScreenColor(MixSystemColorsWeighted(-2, 30, 72));
+    return ColorsReferenceCount > 0 ? LoadedFlatFaces.Hot : ComputeUltraFlatHotColor();
 }
 
 vcl::TColor GetUltraFlatPressedColor() {
-    return NearestScreenColor(MixSystemColorsWeighted(14, 44, 40));
+    return ColorsReferenceCount > 0 ? LoadedFlatFaces.Pressed : ComputeUltraFlatPressedColor();
 }
 
 void FillRectWithColor(HDC dc, const vcl::TRect& rect, vcl::TColor color) {

@@ -7,6 +7,7 @@
 #include "tests/ui/core/SystemInfoDouble.h"
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
 #include "tests/ui/core/themes/ThemeApiDouble.h"
+#include "ui/core/painters/uiSystemPaletteNotifier.h"
 #include "vcl/graphics/GdiObjects.h"
 #include "vcl/graphics/images/Bitmap.h"
 
@@ -140,6 +141,26 @@ TEST_F(uxOffice11, WithoutASchemeTheColoursComeFromTheSystemColours) {
     EXPECT_EQ(colors.Office11HotColor1, Rgb(180, 180, 218));
     EXPECT_EQ(colors.Office11HotColor2, colors.Office11HotColor1);
     EXPECT_EQ(Office11GradientPercent(), 75);
+}
+
+// The flat looks' faces are kept with the held colours and follow the system colours and the display's depth.
+TEST_F(uxOffice11, TheFlatFacesFollowAColourOrDisplayChange) {
+    ASSERT_NE(PaletteChangeListenerWindow(), nullptr);
+    PinTheme(u"light.msstyles", u"Blue", Windows7);
+    for (const UINT change : {WM_SYSCOLORCHANGE, WM_DISPLAYCHANGE}) {
+        System->PinColor(vcl::clBtnFace, Rgb(200, 200, 200));
+        System->PinColor(vcl::clWindow, Rgb(255, 255, 255));
+        System->PinColor(vcl::clHighlight, Rgb(0, 0, 128));
+        SendMessageW(PaletteChangeListenerWindow(), change, 0, 0);
+        EXPECT_EQ(GetUltraFlatHotColor(), Rgb(180, 180, 218)) << change;
+        // Face 14 %, highlight 44 %, window 40 %.
+        EXPECT_EQ(GetUltraFlatPressedColor(), Rgb(130, 130, 186)) << change;
+        System->PinColor(vcl::clBtnFace, Rgb(0, 0, 0));
+        System->PinColor(vcl::clWindow, Rgb(0, 0, 0));
+        System->PinColor(vcl::clHighlight, Rgb(0, 0, 0));
+        SendMessageW(PaletteChangeListenerWindow(), change, 0, 0);
+        EXPECT_EQ(GetUltraFlatHotColor(), Rgb(0, 0, 0)) << change;
+    }
 }
 
 TEST_F(uxOffice11, MixingTakesThePercentOfTheFirstColour) {
