@@ -119,7 +119,7 @@ void TuiContainer::Dispatch(vcl::TMessage& message) {
         const auto* target = reinterpret_cast<vcl::TWinControl*>(message.LParam);
         const bool concerned = HasState(csfFocused) || (target != nullptr && ContainsControl(target));
         if (concerned && Focused() != HasState(csfFocused)) {
-            UpdateContainerHotState(false);
+            LayOutForFocus();
             FLaidOutForFocus = FFocusMessageArriving;
         }
         return;
@@ -174,6 +174,16 @@ void TuiContainer::FocusChanged() {
     TuiControl::FocusChanged();
     const bool laidOut = FFocusMessageArriving && std::exchange(FLaidOutForFocus, false);
     if (!laidOut || Focused() != HasState(csfFocused)) {
+        LayOutForFocus();
+    }
+}
+
+// A press that focuses the container lays it out at its own point right after: the focus waits for that layout
+// instead of asking the window server where the pointer is and repainting on its own.
+void TuiContainer::LayOutForFocus() {
+    if (FPressFocusing) {
+        FFocusLayoutOwed = true;
+    } else {
         UpdateContainerHotState(false);
     }
 }
@@ -202,8 +212,25 @@ void TuiContainer::FontChanged() {
 }
 
 void TuiContainer::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
-    TuiControl::MouseDown(button, shift, x, y);
-    if (IsMouseTracking(this)) {
+    const vcl::TControlLink link(this);
+    FFocusLayoutOwed = false;
+    FPressFocusing = true;
+    try {
+        TuiControl::MouseDown(button, shift, x, y);
+    } catch (...) {
+        if (link.Alive()) {
+            FPressFocusing = false;
+            if (std::exchange(FFocusLayoutOwed, false)) {
+                UpdateContainerHotState(false);
+            }
+        }
+        throw;
+    }
+    if (!link.Alive()) {
+        return;
+    }
+    FPressFocusing = false;
+    if (std::exchange(FFocusLayoutOwed, false) || IsMouseTracking(this)) {
         UpdateAtPoint({x, y}, ConvertMouseButton(button), true, shift);
     }
 }
@@ -278,10 +305,11 @@ void TuiContainer::UpdateContainerHotState(bool hotTracking) {
     if (HandleAllocated() && GetWindowRect(WindowHandle(), &window) && PtInRect(&window, screen) &&
         IsSameOrChildWindow(WindowHandle(), WindowFromPoint(screen))) {
         MapPointBetweenWindows(nullptr, WindowHandle(), point);
+        UpdateAtPoint(point, 0, hotTracking, vcl::ReadShiftState());
     } else {
-        point = uiInvalidPoint;
+        // For no point the keys held change nothing.
+        UpdateAtPoint(uiInvalidPoint, 0, hotTracking, {});
     }
-    UpdateAtPoint(point, 0, hotTracking, vcl::ReadShiftState());
 }
 
 void TuiContainer::UpdateAtPoint(vcl::TPoint point, int32_t button, bool hotTracking, vcl::TShiftState shift) {

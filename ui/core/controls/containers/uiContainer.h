@@ -276,6 +276,8 @@ private:
     // Handles message with flag set meanwhile (cleared after unless the message freed the container).
     void DispatchMarked(vcl::TMessage& message, bool& flag);
     bool PointerMovedToOtherControl() const;
+    // Shows a change of the focus at the pointer, or leaves it to the press being handled.
+    void LayOutForFocus();
     // Shows the corner between the bars when both show over an inner control that paints it.
     void UpdateInnerSizeGrip();
     bool HasInnerWindow() const { return FInnerControl != nullptr && FInnerControl->HandleAllocated(); }
@@ -295,6 +297,10 @@ private:
     // the container out for its focus.
     bool FFocusMessageArriving = false;
     bool FLaidOutForFocus = false;
+    // A press of the container's own is being handled, which lays the container out at its point after the focus
+    // it gives; a focus change meanwhile owes that layout.
+    bool FPressFocusing = false;
+    bool FFocusLayoutOwed = false;
     bool FFocusing = false;
     bool FInnerSizeGripVisible = false;
     vcl::TRect FInnerSizeGripRect;

@@ -133,7 +133,7 @@ void TuiCustomCheckBox::ApplyEditValue(const rtl::Variant& value, bool validated
         DoChange();
     }
     if (FTogglingByPointer) {
-        UpdateAtPoint(FLaidOutPoint, 0, false, vcl::ReadShiftState());
+        UpdateAtPoint(FLaidOut.Point, FLaidOut.Button, false, FLaidOut.Shift);
     } else {
         UpdateContainerHotState(false);
     }
@@ -194,7 +194,7 @@ void TuiCustomCheckBox::AfterHotTrackHook() {
 }
 
 void TuiCustomCheckBox::InvalidateRecalculated(vcl::TPoint point, int32_t button, vcl::TShiftState shift) {
-    FLaidOutPoint = point;
+    FLaidOut = {point, button, shift};
     TuiCustomEdit::InvalidateRecalculated(point, button, shift);
 }
 

@@ -69,7 +69,7 @@ protected:
     void DoExit() override;
     // A left press that ends hot over the check toggles it.
     void AfterHotTrackHook() override;
-    // Keeps the point of the layout, for the one a toggle it made needs.
+    // Keeps the point, button and keys of the layout, for the one a toggle it made needs.
     void InvalidateRecalculated(vcl::TPoint point, int32_t button, vcl::TShiftState shift) override;
     // Standalone, the pointer makes the check hot or pressed anywhere over the box alike.
     bool HotLookFollowsParts() const override { return !IsInplace(); }
@@ -86,9 +86,15 @@ private:
     TuiCheckHotState HotState();
     bool HandleDialogChar(char16_t key);
 
-    // Where the last layout had the pointer, and whether the pointer's release is toggling the box: the layout of
-    // the new state takes the pointer from there instead of asking the window server again.
-    vcl::TPoint FLaidOutPoint{-1, -1};
+    // What the last layout took of the pointer, and whether the pointer's release is toggling the box: the layout of
+    // the new state takes the pointer, its button and the keys held from the release instead of asking the window
+    // server again.
+    struct TLaidOutPointer {
+        vcl::TPoint Point{-1, -1};
+        int32_t Button = 0;
+        vcl::TShiftState Shift;
+    };
+    TLaidOutPointer FLaidOut;
     bool FTogglingByPointer = false;
     bool FSpacePressed = false;
     bool FInLoading = false;

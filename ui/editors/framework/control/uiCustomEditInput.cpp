@@ -530,8 +530,8 @@ void TuiCustomEdit::InvalidateRecalculated(vcl::TPoint point, int32_t button, vc
         FCurrentViewInfo->SaveButtonStates();
     }
     // Without a button event the buttons held are those a paint sees (the keyboard state of the message being
-    // handled), so that the states the two calculate agree.
-    if (button == 0) {
+    // handled), so that the states the two calculate agree. Over no part of the editor they change nothing.
+    if (button == 0 && vcl::TRect{0, 0, Width(), Height()}.Contains(point)) {
         shift = shift - EditorMouseButtonFlags + HeldMouseButtons();
     }
     CalculateCurrentViewInfo(UICanvas(), point, mouseButtons[std::clamp(button, 0, 3)], shift);

@@ -286,6 +286,34 @@ TEST_F(TuiCheckBoxTest, TheToggledLayoutTakesThePointerFromTheRelease) {
     EXPECT_EQ(Clicks, 1);
 }
 
+// A press that moves the focus to the box lays it out at the press's point, also with no move before it and the
+// system's pointer elsewhere: the focus frame and the pressed check show at once and the release toggles.
+TEST_F(TuiCheckBoxTest, APressThatFocusesTheBoxShowsTheFocusAndThePressedCheck) {
+    for (const bool movedFirst : {true, false}) {
+        SCOPED_TRACE(movedFirst ? "moved onto the box first" : "no move before the press");
+        Box->SetChecked(false);
+        Other->SetFocus();
+        ui_test::ProcessPendingMessages();
+        const vcl::TPoint check = Box->CheckCentre();
+        SetCursorPos(0, 0);
+        if (movedFirst) {
+            SendMouseMessage(*Box, WM_MOUSEMOVE, {}, check);
+        }
+        ValidateRect(Box->Handle(), nullptr);
+        SendMouseMessage(*Box, WM_LBUTTONDOWN, {vcl::ssLeft}, check);
+        ASSERT_TRUE(Box->Focused());
+        EXPECT_FALSE(IsRectEmptyArea(Box->Shown().FocusRect));
+        EXPECT_EQ(Box->Shown().HotState, chsPressed);
+        TuiRegion expected(Box->Shown().FocusRect);
+        expected.CombineWith(TuiRegion(Box->Shown().CheckRect), TuiRegionOperation::Union);
+        TuiRegion region;
+        GetUpdateRgn(Box->Handle(), region.Handle(), FALSE);
+        EXPECT_TRUE(region.SameAs(&expected)) << "the focus frame and the check, nothing more";
+        SendMouseMessage(*Box, WM_LBUTTONUP, {}, check);
+        EXPECT_EQ(Box->State(), cbsChecked);
+    }
+}
+
 TEST_F(TuiCheckBoxTest, SpaceRepaintsOnlyTheCheckRectangle) {
     Focus();
     ValidateRect(Box->Handle(), nullptr);
