@@ -276,12 +276,7 @@ void TuiContainer::MouseEnter(vcl::TControl* control) {
 
 void TuiContainer::MouseLeave(vcl::TControl* control) {
     TuiControl::MouseLeave(control);
-    if (PointerMovedToOtherControl()) {
-        // For no point the keys held change nothing.
-        UpdateAtPoint(uiInvalidPoint, 0, true, {});
-    } else {
-        UpdateContainerHotState(true);
-    }
+    UpdateContainerHotState(true);
     StopMouseTracking(this);
 }
 
@@ -297,6 +292,11 @@ void TuiContainer::LeaveHotArea() {
 }
 
 void TuiContainer::UpdateContainerHotState(bool hotTracking) {
+    if (PointerMovedToOtherControl()) {
+        // For no point the keys held change nothing.
+        UpdateAtPoint(uiInvalidPoint, 0, hotTracking, {});
+        return;
+    }
     vcl::TPoint point = CursorPosOrInvalid();
     const POINT screen{point.X, point.Y};
     RECT window{};

@@ -79,7 +79,8 @@ public:
     // the styles assign no text colour.
     vcl::TFont& EffectiveFont() const;
 
-    // Recalculates at the pointer's position (client coordinates when it is over the container or a child window).
+    // Recalculates at the pointer's position (client coordinates when it is over the container or a child window);
+    // the pointer the framework last saw over another control is over none of this container.
     void UpdateContainerHotState(bool hotTracking);
     // Recalculates the view at point (client coordinates) for the pressed button (0: none) and shift state; deferred
     // while the container is not ready for layout.

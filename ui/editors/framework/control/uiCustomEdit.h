@@ -213,6 +213,10 @@ protected:
     std::unique_ptr<TuiCustomEditViewInfo> CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point,
                                                                const rtl::Variant& value);
     std::unique_ptr<TuiCustomEditViewInfo> CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point);
+    // The same with the mouse buttons given as held (of ssLeft, ssRight, ssMiddle) instead of those held now.
+    std::unique_ptr<TuiCustomEditViewInfo> CalculateViewInfoHolding(TuiCanvas& canvas, vcl::TPoint point,
+                                                                    const rtl::Variant& value,
+                                                                    vcl::TShiftState heldButtons);
     // The view info's place of the button pressed on this editor; -1 when none is.
     int32_t PressedButtonSlot();
     // The button pressed with the mouse counts as released (no click follows).

@@ -264,7 +264,9 @@ int32_t TuiCustomEdit::GetButtonIndexAt(vcl::TPoint point) {
     if (!HandleAllocated()) {
         return -1;
     }
-    const std::unique_ptr<TuiCustomEditViewInfo> viewInfo = CalculateViewInfoAt(UICanvas(), point);
+    // Where the buttons lie does not depend on the mouse buttons held.
+    const std::unique_ptr<TuiCustomEditViewInfo> viewInfo =
+        CalculateViewInfoHolding(UICanvas(), point, GetEditValue(), {});
     const int32_t slot = viewInfo->GetButtonAt(point);
     return slot >= 0 ? viewInfo->Buttons(slot).ButtonIndex : -1;
 }
@@ -452,8 +454,11 @@ namespace {
 const vcl::TShiftState EditorMouseButtonFlags{vcl::ssLeft, vcl::ssRight, vcl::ssMiddle};
 
 // The mouse buttons held now, in one read of the keyboard state (each key asked alone is a round trip to the window
-// server under Wine).
-vcl::TShiftState HeldMouseButtons() {
+// server under Wine); over no part of an editor of size they change nothing, so they are not asked for there.
+vcl::TShiftState HeldMouseButtonsAt(vcl::TPoint point, vcl::TSize size) {
+    if (!vcl::TRect{0, 0, size.cx, size.cy}.Contains(point)) {
+        return {};
+    }
     return vcl::ReadShiftState() * EditorMouseButtonFlags;
 }
 
@@ -476,12 +481,18 @@ int32_t TuiCustomEdit::PressedButtonSlot() {
 // held over it, and no button is hot while a mouse button is held.
 std::unique_ptr<TuiCustomEditViewInfo> TuiCustomEdit::CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point,
                                                                           const rtl::Variant& value) {
+    return CalculateViewInfoHolding(canvas, point, value, HeldMouseButtonsAt(point, {Width(), Height()}));
+}
+
+std::unique_ptr<TuiCustomEditViewInfo> TuiCustomEdit::CalculateViewInfoHolding(TuiCanvas& canvas, vcl::TPoint point,
+                                                                               const rtl::Variant& value,
+                                                                               vcl::TShiftState heldButtons) {
     std::unique_ptr<TuiCustomEditViewData> viewData = CreateViewData();
     std::unique_ptr<TuiCustomEditViewInfo> viewInfo = GetEffectiveProperties().CreateViewInfo();
     viewInfo->Edit = this;
     viewInfo->PressedIndex = PressedButtonSlot();
     viewInfo->IsPaintCopy = ControlState().Contains(vcl::csPaintCopy);
-    viewData->Calculate(canvas, {0, 0, Width(), Height()}, true, *viewInfo, HeldMouseButtons(), std::nullopt, point);
+    viewData->Calculate(canvas, {0, 0, Width(), Height()}, true, *viewInfo, heldButtons, std::nullopt, point);
     viewData->ApplyDisplayValue(canvas, value, *viewInfo);
     return viewInfo;
 }
@@ -530,9 +541,9 @@ void TuiCustomEdit::InvalidateRecalculated(vcl::TPoint point, int32_t button, vc
         FCurrentViewInfo->SaveButtonStates();
     }
     // Without a button event the buttons held are those a paint sees (the keyboard state of the message being
-    // handled), so that the states the two calculate agree. Over no part of the editor they change nothing.
-    if (button == 0 && vcl::TRect{0, 0, Width(), Height()}.Contains(point)) {
-        shift = shift - EditorMouseButtonFlags + HeldMouseButtons();
+    // handled), so that the states the two calculate agree.
+    if (button == 0) {
+        shift = shift - EditorMouseButtonFlags + HeldMouseButtonsAt(point, {Width(), Height()});
     }
     CalculateCurrentViewInfo(UICanvas(), point, mouseButtons[std::clamp(button, 0, 3)], shift);
     if (HotLookFollowsParts()) {
@@ -560,7 +571,7 @@ void TuiCustomEdit::Paint() {
     }
     if (!FCurrentViewInfoValid) {
         const vcl::TPoint cursor = HandleAllocated() ? ScreenToClient(vcl::Mouse().CursorPos()) : vcl::TPoint{-1, -1};
-        CalculateCurrentViewInfo(UICanvas(), cursor, std::nullopt, HeldMouseButtons());
+        CalculateCurrentViewInfo(UICanvas(), cursor, std::nullopt, HeldMouseButtonsAt(cursor, {Width(), Height()}));
     }
     PaintViewInfo(UICanvas(), CurrentViewInfo());
 }
