@@ -257,6 +257,24 @@ void TuiCustomEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bound
     CalculateButtons(canvas, bounds, keepPressed, viewInfo, shift, button, mousePos);
     viewInfo.ClientRect = DeflateRectByMargins(bounds, CalculateClientRect(viewInfo));
     viewInfo.PopupBorderStyle = FStyle->PopupBorderStyle();
+    if (viewInfo.PopupBorderStyle == epbsDefault && viewInfo.Edit != nullptr) {
+        viewInfo.PopupBorderStyle = ImpliedPopupBorderStyle(viewInfo);
+    }
+}
+
+// An editor's popup frames itself as the editor is framed: by its border, or by the look its buttons or its host
+// imply when it has none.
+TuiEditPopupBorderStyle TuiCustomEditViewData::ImpliedPopupBorderStyle(const TuiCustomEditViewInfo& viewInfo) const {
+    static constexpr TuiEditPopupBorderStyle byKind[] = {epbsFlat, epbsFrame3D, epbsSingle, epbsSingle};
+    if (FIsInplace) {
+        return byKind[std::min<int>(FStyle->LookAndFeel().Kind(), 3)];
+    }
+    if (viewInfo.EditBorderStyle != ebsNone || viewInfo.ButtonCount() == 0) {
+        return viewInfo.EditBorderStyle == ebsNone || viewInfo.EditBorderStyle == ebsFlat ? epbsFlat : epbsSingle;
+    }
+    static constexpr TuiLookAndFeelKind kindOfButtons[] = {lfStandard, lfStandard,  lfFlat,    lfFlat,
+                                                           lfFlat,     lfUltraFlat, lfOffice11};
+    return byKind[kindOfButtons[GetButtonStyle()]];
 }
 
 void TuiCustomEditViewData::CalculateButtons(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
