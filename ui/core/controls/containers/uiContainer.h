@@ -154,6 +154,9 @@ public:
     vcl::TColor ParentControlColor() const override;
     bool PrefersParentColor() const override { return false; }
     bool IsInplace() const override { return false; }
+    // The skin's background and text colours for the state, each clDefault where the styles or the parent's colour
+    // decide, or when no skin draws the container.
+    virtual void StateColors(vcl::TColor& background, vcl::TColor& text) const;
 
 protected:
     // factory makes the four styles (editors make edit styles).
@@ -238,9 +241,6 @@ protected:
     virtual vcl::TRect BorderExtensionRect() const;
     // 1 disabled, 0 focused, else 2: the state a painter colours an editor by.
     virtual int32_t EditorColorState() const;
-    // The skin's background and text colours for the state, each clDefault where the styles or the parent's colour
-    // decide, or when no skin draws the container.
-    virtual void StateColors(vcl::TColor& background, vcl::TColor& text) const;
     // The bounds less the margins, grown by the border on the sides that have one.
     virtual vcl::TRect OuterBorderRect() const;
     // Margins the shadow keeps clear of (a group box's caption).

@@ -200,10 +200,11 @@ void TuiCustomDropDownEdit::SetupPopupWindow() {
     window.SetPopupWidth(columnSize ? data->PopupWidth : properties.PopupWidth());
     window.SetPopupHeight(columnSize ? data->PopupHeight : properties.PopupHeight());
     window.SetCloseButton(true);
-    const std::unique_ptr<TuiCustomEditViewData> viewData = CreateViewData();
-    window.SetPopupBorderStyle(ActiveEditStyle().PopupBorderStyle());
-    window.SetNativeStyle(TuiCustomEditViewData::IsNativeStyle(ActiveEditStyle().LookAndFeel()));
-    window.SetShadow(viewData->HasShadow());
+    // The popup takes what the editor's picture resolved: a default border style, the theme only without a skin.
+    const TuiCustomEditViewInfo& viewInfo = ShownViewInfo();
+    window.SetPopupBorderStyle(viewInfo.PopupBorderStyle);
+    window.SetNativeStyle(viewInfo.NativeStyle);
+    window.SetShadow(viewInfo.Shadow);
 }
 
 void TuiCustomDropDownEdit::PreparePopup() {

@@ -224,6 +224,9 @@ protected:
     // The view info the editor paints and compares its changes with, made on first use (again after a change of its
     // properties).
     TuiCustomEditViewInfo& CurrentViewInfo();
+    // The current view info as the editor shows it: calculated again for the pointer where it is when something
+    // changed since the last calculation.
+    TuiCustomEditViewInfo& ShownViewInfo();
     // Recalculates the current view info showing the edit value, for the pointer at point with the mouse buttons of
     // shift held; button is the one of the mouse event being handled.
     void CalculateCurrentViewInfo(TuiCanvas& canvas, vcl::TPoint point, std::optional<vcl::TMouseButton> button,

@@ -569,11 +569,15 @@ void TuiCustomEdit::Paint() {
         PaintCopy(UICanvas());
         return;
     }
+    PaintViewInfo(UICanvas(), ShownViewInfo());
+}
+
+TuiCustomEditViewInfo& TuiCustomEdit::ShownViewInfo() {
     if (!FCurrentViewInfoValid) {
         const vcl::TPoint cursor = HandleAllocated() ? ScreenToClient(vcl::Mouse().CursorPos()) : vcl::TPoint{-1, -1};
         CalculateCurrentViewInfo(UICanvas(), cursor, std::nullopt, HeldMouseButtonsAt(cursor, {Width(), Height()}));
     }
-    PaintViewInfo(UICanvas(), CurrentViewInfo());
+    return CurrentViewInfo();
 }
 
 void TuiCustomEdit::PaintCopy(TuiCanvas& canvas) {

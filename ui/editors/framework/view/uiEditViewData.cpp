@@ -183,8 +183,16 @@ vcl::TColor TuiCustomEditViewData::GetBorderColor() const {
     return vcl::clBtnShadow;
 }
 
-// A disabled native editor without a colour of its own takes the edit field's themed fill.
-vcl::TColor TuiCustomEditViewData::BackgroundColor() const {
+// The state's colour (a skin's), unless the editor shows its parent's colour; else a disabled native editor without a
+// colour of its own takes the edit field's themed fill.
+vcl::TColor TuiCustomEditViewData::BackgroundColor(const TuiCustomEditViewInfo& viewInfo,
+                                                   vcl::TColor stateBackground) const {
+    if (viewInfo.EditPrefersParentColor()) {
+        return FStyle->Color();
+    }
+    if (stateBackground != vcl::clDefault) {
+        return stateBackground;
+    }
     if (FNativeStyle && !Enabled && !FStyle->IsStyleValueAssigned(esvColor)) {
         uint32_t fill = 0;
         const int32_t part = OSFlags().IsWinVistaOrLater ? 3 : 1;
@@ -251,12 +259,33 @@ void TuiCustomEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bound
     if (!FIsInplace) {
         viewInfo.BorderColor = GetBorderColor();
     }
-    viewInfo.TextColor = FStyle->TextColor();
-    viewInfo.BackgroundColor = BackgroundColor();
+    vcl::TColor stateBackground = vcl::clDefault;
+    vcl::TColor stateText = vcl::clDefault;
+    viewInfo.GetColorSettings(stateBackground, stateText);
+    viewInfo.TextColor = stateText != vcl::clDefault ? stateText : FStyle->TextColor();
+    viewInfo.BackgroundColor = BackgroundColor(viewInfo, stateBackground);
 
     CalculateButtons(canvas, bounds, keepPressed, viewInfo, shift, button, mousePos);
     viewInfo.ClientRect = DeflateRectByMargins(bounds, CalculateClientRect(viewInfo));
     viewInfo.PopupBorderStyle = FStyle->PopupBorderStyle();
+    if (viewInfo.PopupBorderStyle == epbsDefault && viewInfo.Edit != nullptr) {
+        viewInfo.PopupBorderStyle = ImpliedPopupBorderStyle(viewInfo);
+    }
+}
+
+// An editor's popup frames itself as the editor is framed: by its border, or by the look its buttons or its host
+// imply when it has none.
+TuiEditPopupBorderStyle TuiCustomEditViewData::ImpliedPopupBorderStyle(const TuiCustomEditViewInfo& viewInfo) const {
+    static constexpr TuiEditPopupBorderStyle byKind[] = {epbsFlat, epbsFrame3D, epbsSingle, epbsSingle};
+    if (FIsInplace) {
+        return byKind[std::min<int>(FStyle->LookAndFeel().Kind(), 3)];
+    }
+    if (viewInfo.EditBorderStyle != ebsNone || viewInfo.ButtonCount() == 0) {
+        return viewInfo.EditBorderStyle == ebsNone || viewInfo.EditBorderStyle == ebsFlat ? epbsFlat : epbsSingle;
+    }
+    static constexpr TuiLookAndFeelKind kindOfButtons[] = {lfStandard, lfStandard,  lfFlat,    lfFlat,
+                                                           lfFlat,     lfUltraFlat, lfOffice11};
+    return byKind[kindOfButtons[GetButtonStyle()]];
 }
 
 void TuiCustomEditViewData::CalculateButtons(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,

@@ -115,7 +115,9 @@ protected:
 
 private:
     void FlagOutermostButtons(TuiCustomEditViewInfo& viewInfo) const;
-    vcl::TColor BackgroundColor() const;
+    vcl::TColor BackgroundColor(const TuiCustomEditViewInfo& viewInfo, vcl::TColor stateBackground) const;
+    // What a default popup border style stands for with this editor.
+    TuiEditPopupBorderStyle ImpliedPopupBorderStyle(const TuiCustomEditViewInfo& viewInfo) const;
     vcl::TRect GetSkinBorderExtent() const;
     vcl::TRect CalculateClientRect(const TuiCustomEditViewInfo& viewInfo) const;
     bool ButtonsStretch(const vcl::TRect& bounds) const;

@@ -216,6 +216,18 @@ bool TuiCustomEditViewInfo::EditWantsParentThemedBackground() const {
     return Edit != nullptr && Edit->UsesParentThemedBackground();
 }
 
+void TuiCustomEditViewInfo::GetColorSettings(vcl::TColor& background, vcl::TColor& text) const {
+    background = vcl::clDefault;
+    text = vcl::clDefault;
+    if (Edit != nullptr && !IsInplace) {
+        Edit->StateColors(background, text);
+    }
+}
+
+bool TuiCustomEditViewInfo::EditPrefersParentColor() const {
+    return Edit != nullptr && Edit->PrefersParentColor();
+}
+
 void TuiCustomEditViewInfo::PaintBackground(TuiCanvas& canvas, const vcl::TRect& rect, bool keepInner,
                                             const vcl::TRect& inner) {
     canvas.PushClipRegion();

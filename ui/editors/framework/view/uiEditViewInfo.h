@@ -111,6 +111,11 @@ public:
     bool IsInEditTransparent() const;
     // The editor shows its parent's themed background.
     bool EditWantsParentThemedBackground() const;
+    // The colours the editor's state gives its picture (a skin's state colours), each clDefault where the style
+    // decides; always so in place or without an editor.
+    void GetColorSettings(vcl::TColor& background, vcl::TColor& text) const;
+    // The editor shows its parent's colour behind it rather than a colour of its own.
+    bool EditPrefersParentColor() const;
 
     // The index of the first button whose bounds hold the point; else ephtText inside the border rectangle; else
     // ephtNone.

@@ -350,6 +350,36 @@ TEST_F(TuiCheckBoxTest, TheBoxShowsItsParentsColourInALookAndUnderASkin) {
     }
 }
 
+// Under a skin the caption takes the skin's editor text colour of the box's state, as every skinned editor's text does,
+// not the style's black.
+TEST_F(TuiCheckBoxTest, UnderASkinTheCaptionTakesTheSkinsEditorTextColour) {
+    TuiLookAndFeel& lookAndFeel = Box->Style().LookAndFeel();
+    lookAndFeel.SetNativeStyle(false);
+    lookAndFeel.SetSkinName(u"Office2007Blue");
+    const TuiLookAndFeelPainterClass skin = lookAndFeel.SkinPainter();
+    ASSERT_NE(skin, nullptr);
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        Box->SetEnabled(enabled);
+        ui_test::ProcessPendingMessages();
+        const vcl::TColor caption = skin->EditorTextColor(!enabled);
+        ASSERT_NE(ui_test::Rgb(caption), ui_test::Rgb(vcl::clWindowText));
+        ui_test::TDibSurface surface(Box->Width(), Box->Height());
+        ui_test::PaintControl(*Box, surface);
+        const vcl::TRect text = Box->Shown().TextRect;
+        const vcl::TRect ink = ui_test::InkBounds(surface, ui_test::Rgb(caption));
+        EXPECT_FALSE(ink.IsEmpty());
+        EXPECT_GE(ink.Left, text.Left) << "the caption's ink, not the check's";
+        int32_t black = 0;
+        for (int32_t y = text.Top; y < text.Bottom; ++y) {
+            for (int32_t x = text.Left; x < text.Right; ++x) {
+                black += surface.Pixel(x, y) == ui_test::Rgb(vcl::clWindowText) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(black, 0);
+    }
+}
+
 // On a page that paints a picture of its own (a gradient, skinned or themed page) a box with its parent's colour
 // shows that picture around its check and caption, not a box of the page's colour.
 TEST_F(TuiCheckBoxTest, OnAPagePaintingAPictureTheBoxShowsThePicture) {

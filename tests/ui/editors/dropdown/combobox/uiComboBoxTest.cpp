@@ -184,8 +184,10 @@ TEST_F(ComboBoxFormTest, TheOpenListsTextsStayInsideTheirRows) {
                 ui_test::TDibSurface surface(popup.Width(), popup.Height());
                 ui_test::PaintControl(popup, surface);
                 ui::TuiComboBoxListBox& listBox = List();
-                for (int y = 0; y < listBox.Top(); ++y) {
-                    for (int x = 0; x < surface.Width(); ++x) {
+                // Inside the popup's frame, which may be drawn in the text's colour.
+                const int32_t frame = popup.ViewInfo().ClientRect.Left;
+                for (int y = frame; y < listBox.Top(); ++y) {
+                    for (int x = frame; x < surface.Width() - frame; ++x) {
                         ASSERT_NE(surface.Pixel(x, y), text)
                             << where << ": text colour on the border at " << x << "," << y;
                     }

@@ -122,7 +122,7 @@ TEST_F(EditPopupWindowTest, EachBorderStyleTakesItsWidth) {
     const struct {
         ui::TuiEditPopupBorderStyle Style;
         int32_t Width;
-    } cases[] = {{ui::epbsDefault, 0}, {ui::epbsSingle, 1}, {ui::epbsFrame3D, 4}, {ui::epbsFlat, 2}};
+    } cases[] = {{ui::epbsSingle, 1}, {ui::epbsFrame3D, 4}, {ui::epbsFlat, 2}};
     for (const auto& c : cases) {
         Edit->EditStyle(ui::essNormal).SetPopupBorderStyle(c.Style);
         Open();
@@ -130,6 +130,47 @@ TEST_F(EditPopupWindowTest, EachBorderStyleTakesItsWidth) {
         EXPECT_EQ(Popup().Width() - Popup().ViewInfo().ClientRect.Right, c.Width) << static_cast<int>(c.Style);
         Edit->SetDroppedDown(false);
     }
+}
+
+// A popup left at the default border style is framed as the editor is: by the editor's border, or without one by
+// the look its buttons draw in.
+TEST_F(EditPopupWindowTest, ADefaultBorderStyleIsTheOneTheEditorsFrameImplies) {
+    const struct {
+        ui::TuiEditBorderStyle Border;
+        ui::TuiLookAndFeelKind Kind;
+        ui::TuiEditPopupBorderStyle Implied;
+        int32_t Width;
+    } cases[] = {{ui::ebs3D, ui::lfStandard, ui::epbsSingle, 1},
+                 {ui::ebsFlat, ui::lfFlat, ui::epbsFlat, 2},
+                 {ui::ebsUltraFlat, ui::lfUltraFlat, ui::epbsSingle, 1},
+                 {ui::ebsNone, ui::lfStandard, ui::epbsFrame3D, 4}};
+    ui::TuiCustomEditStyle& style = Edit->EditStyle(ui::essNormal);
+    style.SetHotTrack(false);
+    for (const auto& c : cases) {
+        style.SetBorderStyle(c.Border);
+        style.LookAndFeel().SetKind(c.Kind);
+        Open();
+        EXPECT_EQ(Popup().PopupBorderStyle(), c.Implied) << static_cast<int>(c.Border);
+        EXPECT_EQ(Popup().ViewInfo().ClientRect.Left, c.Width) << static_cast<int>(c.Border);
+        Edit->SetDroppedDown(false);
+    }
+}
+
+// The combo box's list of the standard look is outlined on all four sides, not left borderless on the page.
+TEST_F(EditPopupWindowTest, TheDefaultPopupOfTheStandardLookIsOutlined) {
+    Edit->EditStyle(ui::essNormal).LookAndFeel().SetKind(ui::lfStandard);
+    Open();
+    const int width = Popup().Width();
+    const int height = Popup().Height();
+    ui_test::TDibSurface surface(width, height);
+    ui_test::PaintControl(Popup(), surface);
+    const auto frame = static_cast<vcl::TColor>(ui::ColorToRGB(vcl::clBtnText));
+    const auto face = static_cast<vcl::TColor>(ui::ColorToRGB(vcl::clBtnFace));
+    for (const vcl::TPoint edge : {vcl::TPoint{0, height / 2}, vcl::TPoint{width - 1, height / 2},
+                                   vcl::TPoint{width / 2, 0}, vcl::TPoint{width / 2, height - 1}}) {
+        EXPECT_EQ(surface.Pixel(edge.X, edge.Y), frame) << edge.X << "," << edge.Y;
+    }
+    EXPECT_EQ(surface.Pixel(1, height / 2), face) << "one ring, the content inside it";
 }
 
 // A skinned editor's popup wears the skin's one ring whatever the popup border style.

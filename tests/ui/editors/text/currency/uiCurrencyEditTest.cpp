@@ -4,11 +4,14 @@
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/data/locale/uiFormats.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
@@ -50,6 +53,34 @@ protected:
     vcl::TEdit* Other = nullptr;     // owned by the form
     TuiCurrencyEdit* Edit = nullptr; // owned by the form
 };
+
+// Under a skin the amount an editor shows unfocused, and the field around it, take the skin's editor colours of the
+// editor's state, as the text a focused editor shows does.
+TEST_F(CurrencyEditTest, UnderASkinTheAmountAndItsFieldTakeTheSkinsEditorColours) {
+    ui::TuiLookAndFeel& lookAndFeel = Edit->EditStyle(ui::essNormal).LookAndFeel();
+    lookAndFeel.SetSkinName(u"Office2007Blue");
+    const ui::TuiLookAndFeelPainterClass skin = lookAndFeel.SkinPainter();
+    ASSERT_NE(skin, nullptr);
+    Edit->SetValue(12345.5);
+    ui_test::ProcessPendingMessages();
+    const vcl::TColor text = ui_test::Rgb(skin->EditorTextColorForState(2));
+    ASSERT_NE(text, ui_test::Rgb(vcl::clWindowText));
+    ui_test::TDibSurface surface(Edit->Width(), Edit->Height());
+    ui_test::PaintControl(*Edit, surface);
+    EXPECT_FALSE(ui_test::InkBounds(surface, text).IsEmpty());
+    EXPECT_TRUE(ui_test::InkBounds(surface, ui_test::Rgb(vcl::clWindowText)).IsEmpty());
+
+    lookAndFeel.SetSkinName(u"Blue");
+    Edit->SetEnabled(false);
+    ui_test::ProcessPendingMessages();
+    const vcl::TColor field = ui_test::Rgb(lookAndFeel.SkinPainter()->EditorBackgroundColorForState(1));
+    ASSERT_NE(field, ui_test::Rgb(vcl::clWindow));
+    ui_test::PaintControl(*Edit, surface);
+    for (const int32_t x : {3, Edit->Width() / 2, Edit->Width() - 4}) {
+        EXPECT_EQ(surface.Pixel(x, 3), field) << x;
+        EXPECT_EQ(surface.Pixel(x, Edit->Height() - 4), field) << x;
+    }
+}
 
 TEST_F(CurrencyEditTest, TypingKeepsAtMostTheLocaleDecimals) {
     const struct {
