@@ -11,6 +11,7 @@
 // dmDragDrop drops.
 
 #include "rtl/core/Object.h"
+#include "vcl/controls/Control.h"
 #include "vcl/controls/ControlTypes.h"
 #include "vcl/system/Types.h"
 
@@ -18,7 +19,6 @@
 
 namespace vcl {
 
-class TControl;
 class TDragImageList;
 
 // What a CM_DRAG message tells or asks (its WParam).
