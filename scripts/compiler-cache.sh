@@ -11,6 +11,14 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # time_macros: ccache then hashes the precompiled header itself, not the macros it was built with.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-include_file_mtime,include_file_ctime,pch_defines,time_macros}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
+# A precompiled header is built by the compiler itself, never taken from the cache: it records the headers it was made
+# of by their absolute paths and contents, so one cached by a clone at another path, or with other headers, makes
+# every source that loads it include those headers a second time.
+for argument in "$@"; do
+    if [[ $argument == *.gch ]]; then
+        exec "$@"
+    fi
+done
 if command -v ccache >/dev/null; then
     exec ccache "$@"
 fi
