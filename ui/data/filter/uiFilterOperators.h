@@ -270,3 +270,7 @@ const rtl::TMetaclass& FilterOperatorClass(TuiFilterOperatorKind kind, bool valu
 rtl::UnicodeString FilterOperatorKindCaption(TuiFilterOperatorKind kind);
 
 } // namespace ui
+
+// The operators' class references construct them from a criteria item, whose class must be complete wherever they
+// are used; the criteria's header includes this one first, so it comes last here.
+#include "ui/data/filter/uiFilterCriteria.h"

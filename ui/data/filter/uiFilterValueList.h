@@ -8,15 +8,13 @@
 #include "rtl/core/Object.h"
 #include "rtl/text/StringTypes.h"
 #include "rtl/variants/Variant.h"
+#include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/filter/uiFilterTypes.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace ui {
-
-class TuiFilterCriteria;
-class TuiFilterCriteriaItem;
 
 struct TuiFilterValueItem {
     TuiFilterValueItemKind Kind;

@@ -1,5 +1,6 @@
 #include "ui/grid/view/uiGridController.h"
 
+#include "ui/core/controls/control/uiDragAndDrop.h"
 #include "ui/grid/cells/uiGridCellViewInfo.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -20,6 +21,10 @@ TuiCustomGridController::~TuiCustomGridController() {
     if (TuiCustomGridCustomizationForm* form = std::exchange(FCustomizationForm, nullptr)) {
         rtl::TComponent::Free(form);
     }
+}
+
+std::unique_ptr<TuiDragAndDropObject> TuiCustomGridController::CreateDragAndDropObject(vcl::TPoint /*point*/) {
+    return nullptr;
 }
 
 void TuiCustomGridController::SetCustomization(bool value) {

@@ -48,7 +48,7 @@ public:
     virtual vcl::TSize DragImageSize() { return {}; }
     virtual void DrawDragImage(TuiCanvas& /*canvas*/, const vcl::TRect& /*rect*/) {}
     // The drag a left press at point starts on the site (sizing, moving), or nullptr for none.
-    virtual std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject(vcl::TPoint /*point*/) { return nullptr; }
+    virtual std::unique_ptr<TuiDragAndDropObject> CreateDragAndDropObject(vcl::TPoint point);
     // After the view info laid the view out: the positions the controller keeps (top record, horizontal position) are
     // brought back inside what the new layout allows. Not re-entered.
     void CheckCoordinatesGuarded();

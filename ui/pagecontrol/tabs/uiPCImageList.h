@@ -6,6 +6,7 @@
 #include "rtl/core/Events.h"
 #include "ui/core/graphics/uiPixelOps.h"
 #include "vcl/graphics/Colors.h"
+#include "vcl/system/Types.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,7 @@
 // glyph by the visual styles (BP_RADIOBUTTON), a skin or the painter of the items' button style, checked for the
 // item the value selects.
 
+#include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/editors/choice/uiButtonGroupViewData.h"
 
 namespace ui {

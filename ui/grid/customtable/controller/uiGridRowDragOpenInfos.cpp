@@ -10,6 +10,9 @@
 
 namespace ui {
 
+TuiGridRowDragOpenInfo::TuiGridRowDragOpenInfo(TuiCustomGridTableView& gridView, int32_t rowIndex)
+    : FLink(&gridView), FRowIndex(rowIndex) {}
+
 bool TuiGridRowDragOpenInfo::Equals(const TuiCustomGridDragOpenInfo& other) const {
     const auto* row = dynamic_cast<const TuiGridRowDragOpenInfo*>(&other);
     return row && typeid(*row) == typeid(*this) && row->FLink.GridView() == FLink.GridView() &&

@@ -19,8 +19,7 @@ public:
     void Run() override;
 
 protected:
-    TuiGridRowDragOpenInfo(TuiCustomGridTableView& gridView, int32_t rowIndex)
-        : FLink(&gridView), FRowIndex(rowIndex) {}
+    TuiGridRowDragOpenInfo(TuiCustomGridTableView& gridView, int32_t rowIndex);
     virtual void RunForRow(TuiCustomGridTableView& gridView, int32_t rowIndex) = 0;
 
 private:
