@@ -42,7 +42,7 @@ struct TauHTTPTransfer {
     ULONGLONG StartTick = 0;
     std::vector<uint8_t> Body;
     bool ToFile = false;
-    // The run stopped on an exception raised on the worker, a status callback's among them: the download's error.
+    // The run stopped on an exception raised on the worker, a status callback's among them: the transfer failed.
     bool WorkerFailed = false;
 
     // The worker's run and system thread, for the status callback.
@@ -609,12 +609,14 @@ void TauCustomHTTP::ReportFailure(TauHTTPTransfer& transfer, rtl::TStream* strea
     if (OnFailure) {
         OnFailure(*this);
     }
-    // A failure on the worker is the download's error, whatever the server had answered by then.
-    if (transfer.Status == -1 && !transfer.WorkerFailed) {
+    // What the server had answered tells how the transfer failed, also when the worker failed: no answer is an
+    // unreachable host (there is no status to report), another status than 200 the server's error, and a 200 whose
+    // body did not arrive whole a lost connection.
+    if (transfer.Status == -1) {
         if (OnHostUnreachable) {
             OnHostUnreachable(*this);
         }
-    } else if (transfer.WorkerFailed || transfer.Status != 200 || transfer.TooLarge) {
+    } else if (transfer.Status != 200 || transfer.TooLarge) {
         if (OnError) {
             OnError(*this, transfer.Status, stream);
         }

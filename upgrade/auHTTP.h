@@ -113,7 +113,7 @@ struct TauHTTPRequestSettings {
 UnicodeString HTTPStatusText(uint32_t code);
 
 // Runs on the worker inside each WinInet status callback, before the status is reported. Null but in tests, which
-// make it raise: the transfer then ends as an error instead of the exception unwinding through WinInet.
+// make it raise: the transfer then fails instead of the exception unwinding through WinInet.
 using TauHTTPStatusCheck = void (*)(uint32_t code);
 void SetHTTPStatusCheck(TauHTTPStatusCheck check);
 

@@ -3,9 +3,12 @@
 #include "UpgradeTestSupport.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
+#include "upgrade/auHTTP.h"
 #include "vcl/controls/Control.h"
 #include "vcl/forms/Form.h"
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -85,6 +88,32 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 std::wstring UpdateHelperProgram() {
     const std::string path = UPDATE_HELPER_PROGRAM;
     return std::wstring(path.begin(), path.end());
+}
+
+namespace {
+
+// Read and counted on the workers while one object lives; one transfer runs at a time.
+std::atomic<uint32_t> RaisingCode = 0;
+std::atomic<int> RaisingOccurrence = 0;
+std::atomic<int> RaisingSeen = 0;
+
+void RaiseFromOccurrence(uint32_t code) {
+    if (code == RaisingCode && ++RaisingSeen >= RaisingOccurrence) {
+        throw rtl::EConvertError(u"status check failed");
+    }
+}
+
+} // namespace
+
+TRaisingHTTPStatus::TRaisingHTTPStatus(uint32_t code, int occurrence) {
+    RaisingCode = code;
+    RaisingOccurrence = occurrence;
+    RaisingSeen = 0;
+    au::SetHTTPStatusCheck(&RaiseFromOccurrence);
+}
+
+TRaisingHTTPStatus::~TRaisingHTTPStatus() {
+    au::SetHTTPStatusCheck(nullptr);
 }
 
 } // namespace au_test

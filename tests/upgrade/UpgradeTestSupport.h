@@ -5,6 +5,7 @@
 #include "tests/support/LoopbackHTTPServer.h"
 #include "upgrade/auFormPresenter.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -72,5 +73,15 @@ private:
 
 // The path of the helper program the build made.
 std::wstring UpdateHelperProgram();
+
+// Makes the HTTP workers' status callback raise, while the object exists, from the given occurrence of a WinInet
+// status code on (counted over all transfers from its making); a worker that raises fails its transfer there.
+class TRaisingHTTPStatus {
+public:
+    explicit TRaisingHTTPStatus(uint32_t code, int occurrence = 1);
+    ~TRaisingHTTPStatus();
+    TRaisingHTTPStatus(const TRaisingHTTPStatus&) = delete;
+    TRaisingHTTPStatus& operator=(const TRaisingHTTPStatus&) = delete;
+};
 
 } // namespace au_test

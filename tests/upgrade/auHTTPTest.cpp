@@ -5,7 +5,6 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
-#include "rtl/core/Exceptions.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/StringUtils.h"
 
@@ -317,54 +316,46 @@ TEST_F(HTTPClientFixture, AbortStopsARunningTransferAndLeavesNoPartialFile) {
     EXPECT_EQ(Outcome.Ended, "aborted");
 }
 
-// Makes every status callback of the given code raise while it lives.
-class TRaisingStatus {
-public:
-    explicit TRaisingStatus(uint32_t code) {
-        Code = code;
-        au::SetHTTPStatusCheck([](uint32_t status) {
-            if (status == Code) {
-                throw rtl::EConvertError(u"status check failed");
-            }
-        });
-    }
-    ~TRaisingStatus() { au::SetHTTPStatusCheck(nullptr); }
-    TRaisingStatus(const TRaisingStatus&) = delete;
-    TRaisingStatus& operator=(const TRaisingStatus&) = delete;
-
-private:
-    static inline uint32_t Code = 0;
-};
-
 // An exception in WinInet's status callback must not unwind through WinInet (64-bit Windows drops it or ends the
-// process): it stops the transfer once WinInet has returned, and the download ends as an error, its partial file gone.
-TEST_F(HTTPClientFixture, AStatusCallbackThatRaisesEndsTheDownloadAsAnErrorAndTheNextOneRuns) {
+// process): it stops the transfer once WinInet has returned, its partial file gone, and the transfer ends by what the
+// server had answered by then: no answer is an unreachable host (never an error of status -1), an answer other than
+// 200 its error, and 200 a lost connection, as when the network fails at the same point.
+TEST_F(HTTPClientFixture, AStatusCallbackThatRaisesEndsTheDownloadByTheAnswerSoFarAndTheNextOneRuns) {
     struct TCase {
         uint32_t Code;
+        int Occurrence;
+        int Status;
         const char* Name;
+        const char* Ended;
     };
-    const TCase cases[] = {{INTERNET_STATUS_CONNECTING_TO_SERVER, "connecting"},
-                           {INTERNET_STATUS_REQUEST_SENT, "request sent"},
-                           {INTERNET_STATUS_RESPONSE_RECEIVED, "response received"}};
-    Server.Script("/app.exe", {200, "OK", {}, std::string(20000, 'r')});
+    // Each read of the body after the answer calls back with "Response received" again.
+    const TCase cases[] = {{INTERNET_STATUS_CONNECTING_TO_SERVER, 1, 200, "connecting", "unreachable"},
+                           {INTERNET_STATUS_REQUEST_SENT, 1, 200, "request sent", "unreachable"},
+                           {INTERNET_STATUS_RESPONSE_RECEIVED, 1, 200, "response received", "unreachable"},
+                           {INTERNET_STATUS_RESPONSE_RECEIVED, 3, 200, "body of 200", "connlost"},
+                           {INTERNET_STATUS_RESPONSE_RECEIVED, 3, 404, "body of 404", "error"}};
     const std::string target = TargetPath("app.exe.uTMP");
     Client->SetFileName(rtl::U16(target));
     Client->TransferBufferSize = 1000;
     for (const TCase& test : cases) {
+        Server.Script("/app.exe", {test.Status, test.Status == 200 ? "OK" : "Not Found", {}, std::string(20000, 'r')});
         std::filesystem::remove(target);
         Outcome = {};
         const size_t requests = Server.Requests().size();
         {
-            const TRaisingStatus raising(test.Code);
+            const au_test::TRaisingHTTPStatus raising(test.Code, test.Occurrence);
             Transfer(Server.URL("/app.exe"));
         }
         // Nothing unwound through WinInet: the call that made the failing callback ran to its end and sent the request.
         EXPECT_EQ(Server.Requests().size(), requests + 1) << test.Name;
-        EXPECT_EQ(Outcome.Ended, "error") << test.Name;
+        EXPECT_EQ(Outcome.Ended, test.Ended) << test.Name;
+        EXPECT_EQ(Outcome.Ended == "error" ? Outcome.Status : 0, std::string(test.Ended) == "error" ? 404 : 0)
+            << test.Name;
         EXPECT_EQ(Outcome.Failures, 1) << test.Name;
         EXPECT_FALSE(Client->Busy()) << test.Name;
         EXPECT_FALSE(std::filesystem::exists(target)) << test.Name;
 
+        Server.Script("/app.exe", {200, "OK", {}, std::string(20000, 'r')});
         Outcome = {};
         Transfer(Server.URL("/app.exe"));
         EXPECT_EQ(Outcome.Ended, "done") << test.Name;

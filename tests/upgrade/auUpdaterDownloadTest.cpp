@@ -28,6 +28,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <wininet.h>
 
 namespace {
 
@@ -222,6 +223,25 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
             EXPECT_EQ(Boxes.Shown[0].Flags & MB_TYPEMASK, c.buttons);
         }
     }
+}
+
+// A download that fails before its server has answered has no status to show: it ends as an unreachable host, as a
+// connection dropped unanswered does, never as a missing file of "Error #-1".
+TEST_F(UpdaterDownloadFixture, ADownloadThatFailsBeforeAnyAnswerIsAnUnreachableHost) {
+    Serve("/v2/Tallyvane.exe", "new program");
+    Serve("/v2/data.cab", "data");
+    std::unique_ptr<au_test::TRaisingHTTPStatus> raising;
+    // The info file arrives; the second file's request fails while it connects.
+    Updater->OnBeginUpgrade = [&raising](TauUpdater&, const rtl::UnicodeString&, au::TacUpgradeMethod,
+                                         const std::vector<rtl::UnicodeString>&, bool&) {
+        raising = std::make_unique<au_test::TRaisingHTTPStatus>(INTERNET_STATUS_CONNECTING_TO_SERVER, 2);
+    };
+    Boxes.Answers = {IDNO};
+    Upgrade({"/v2/Tallyvane.exe", "/v2/data.cab"});
+    raising.reset();
+    EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 11", "done Tallyvane.exe.uTMP", "unreachable"}));
+    EXPECT_TRUE(Boxes.Shown.empty()) << rtl::UnicodeToUtf8(Boxes.Shown.empty() ? u"" : Boxes.Shown[0].Caption);
+    ExpectProgramAsItWas();
 }
 
 TEST_F(UpdaterDownloadFixture, AMissingFileTheUserSkipsLeavesTheOthersToTheHelper) {

@@ -275,6 +275,43 @@ TEST_F(TemplateCopyTest, AMissingTemplateIsReportedWithItsTargetAndNothingIsOpen
     EXPECT_EQ(app_test::ReadFileBytes(target), "an older list");
 }
 
+// Keyboard use: the Tab key goes round the window's fields in their order, and every stop is one the user sees
+// focused; the status bar takes no stop.
+TEST_F(MainFormTest, TheTabKeyGoesRoundTheFieldsAndPassesTheStatusBarBy) {
+    app::TmainForm& form = ShowForm();
+    const auto inner = [](ui::TuiTextEdit* edit) { return edit->InnerEdit().Handle(); };
+    const std::vector<HWND> round = {form.Btn_import->Handle(),
+                                     form.Btn_Output->Handle(),
+                                     form.Btn_Dir->Handle(),
+                                     form.btn_help->Handle(),
+                                     form.Btn_exit->Handle(),
+                                     inner(form.Edit_GFMC),
+                                     inner(form.Edit_GFSH),
+                                     inner(form.Edit_GFDZDH),
+                                     inner(form.Edit_YHZH),
+                                     inner(form.Edit_FHR),
+                                     inner(form.Edit_SKR),
+                                     form.Combo_KPXE->InnerEdit().Handle(),
+                                     inner(form.Edit_SPBMBBH),
+                                     inner(form.Edit_JeHJ),
+                                     inner(form.Edit_JeBhsHJ),
+                                     inner(form.Edit_SeHJ),
+                                     form.uiGrid1TableView1->Site().Handle(),
+                                     form.edReadFilename->Handle(),
+                                     form.Edit_XMLFilename->Handle(),
+                                     form.Btn_import->Handle()};
+    form.Btn_import->SetFocus();
+    ui_test::ProcessPendingMessages();
+    std::vector<HWND> visited{GetFocus()};
+    for (size_t step = 1; step < round.size(); ++step) {
+        ui_test::PressKey(VK_TAB);
+        ui_test::ProcessPendingMessages();
+        visited.push_back(GetFocus());
+        EXPECT_NE(visited.back(), form.uxStatusBar1->Handle()) << "step " << step;
+    }
+    EXPECT_EQ(visited, round);
+}
+
 TEST_F(MainFormTest, HelpOpensTheHelpFileBesideTheProgram) {
     app::TmainForm& form = ShowForm();
     ui_test::TRecordedShellLaunches shell;

@@ -106,6 +106,8 @@ TuxCustomStatusBar::TuxCustomStatusBar(rtl::TComponent* owner)
     SetHeight(DefaultStatusBarHeight);
     SetAlign(vcl::alBottom);
     SetParentFont(false);
+    // The base's construction could only ask its own MayFocus: the bar, which never takes the focus, is no tab stop.
+    SetTabStop(MayFocus());
     FPanels = CreatePanels();
     FImageChangeLink->SetOnChange([this](rtl::TObject*) { Recalculate(); });
     FThemeChangedNotificator = std::make_unique<TuxThemeChangedNotificator>();

@@ -29,6 +29,8 @@ TuxStatusBarContainerControl::TuxStatusBarContainerControl(rtl::TComponent* owne
     style.Include(vcl::csNoDesignVisible);
     SetControlStyle(style);
     SetScrollBars(vcl::ssNone);
+    // The base's construction could only ask its own MayFocus: this control never takes the focus either.
+    SetTabStop(MayFocus());
 }
 
 TuxStatusBarContainerControl::~TuxStatusBarContainerControl() {

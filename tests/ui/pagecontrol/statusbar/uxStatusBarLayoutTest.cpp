@@ -7,6 +7,8 @@
 #include "tests/ui/pagecontrol/statusbar/StatusBarTestSupport.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarContainerPanelStyle.h"
+#include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,34 @@ TEST(uxStatusBarLayout, ClicksReachThePanelUnderThePointerButNotSeparators) {
     ui_test::DoubleClick(bar, {10, 10});
     EXPECT_EQ(events, (std::vector<std::string>{"click 0", "double 0", "click 0"}));
     EXPECT_EQ(bar.HitTestPanel(10, 1), nullptr) << "the top strip belongs to no panel";
+}
+
+// The bar never takes the focus, and the Tab key passes it by: the main window's status bar is no stop on the way
+// from the last edit back to the first control. Neither is a container panel's control.
+TEST(uxStatusBarLayout, TheTabKeyPassesTheBarBy) {
+    auto host = ShowStatusBarForm(ApplicationBarWidth);
+    TuxStatusBar& bar = *host.Bar;
+    AddApplicationPanels(bar);
+    auto* first = new vcl::TEdit(host.Form.get());
+    first->SetParent(host.Form.get());
+    first->SetBounds(10, 10, 100, 21);
+    auto* last = new vcl::TEdit(host.Form.get());
+    last->SetParent(host.Form.get());
+    last->SetBounds(10, 40, 100, 21);
+    TuxStatusBarPanel& panel = bar.CreatePanel();
+    panel.SetPanelStyleClassName(u"TuxStatusBarContainerPanelStyle");
+    TuxStatusBarContainerControl* container =
+        static_cast<TuxStatusBarContainerPanelStyle&>(*panel.PanelStyle()).Container();
+    ASSERT_NE(container, nullptr);
+    EXPECT_FALSE(bar.TabStop());
+    EXPECT_FALSE(container->TabStop());
+
+    ui_test::ProcessPendingMessages();
+    last->SetFocus();
+    ui_test::ProcessPendingMessages();
+    ui_test::PressKey(VK_TAB);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(GetFocus(), first->Handle());
 }
 
 // A bar whose panels each fill their whole content with red, so what the clip region keeps out stays unpainted.

@@ -124,6 +124,11 @@ void TuiCustomInnerTextEdit::LockBounds(bool lock) {
     }
 }
 
+void TuiCustomInnerTextEdit::PasteIntoWindow() {
+    const auto pasting = RaiseForScope(FPastingIntoWindow);
+    PasteFromClipboard();
+}
+
 void TuiCustomInnerTextEdit::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
     if (FConstructing || FBoundsLockCount > 0) {
         return;
@@ -355,6 +360,13 @@ void TuiCustomInnerTextEdit::Dispatch(vcl::TMessage& message) {
             FHost.ClearSelectionByUser();
         }
         return;
+    case WM_PASTE:
+        // The window's own limit counts characters, and it knows nothing of the editor's mask or value: the user's
+        // paste is the editor's, which keeps the text to what it may hold.
+        if (!FPastingIntoWindow) {
+            return FHost.PasteByUser();
+        }
+        return TCustomEdit::Dispatch(message);
     case WM_UNDO:
         TCustomEdit::Dispatch(message);
         return FHost.AfterInnerTextSet();
@@ -404,6 +416,12 @@ void TuiCustomInnerTextEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     FKeyConsumed = key == 0;
     if (key != 0) {
         TCustomEdit::KeyDown(key, shift);
+    }
+    // The window pastes Shift+Insert by itself, not through WM_PASTE as Ctrl+V: the paste is the editor's either way.
+    if (key == VK_INSERT && shift == vcl::TShiftState{vcl::ssShift}) {
+        key = 0;
+        FKeyConsumed = true;
+        Perform(WM_PASTE);
     }
 }
 

@@ -55,6 +55,9 @@ public:
     void SetInnerText(const rtl::UnicodeString& value);
     // Bounds changes are ignored while locked.
     void LockBounds(bool lock);
+    // The window's own paste, with its own limit and letter case, for the editor once it has checked the text. A
+    // paste the window is asked for otherwise (Ctrl+V, Shift+Insert, its menu) is the editor's.
+    void PasteIntoWindow();
 
     // While input-method characters are pending the selection reads and writes the values saved before them.
     int32_t InnerSelStart() const;
@@ -138,6 +141,7 @@ private:
     uint32_t FTextChanges = 0;
     bool FConstructing = true;
     bool FRestoringWindowText = false;
+    bool FPastingIntoWindow = false;
     int32_t FBoundsLockCount = 0;
     char16_t FPasswordChar = 0;
     bool FBufferedRepaintPosted = false;

@@ -43,6 +43,8 @@ public:
     virtual bool TryBeginEdit() = 0;
     // Deletes the selected text as the user's edit.
     virtual void ClearSelectionByUser() = 0;
+    // Pastes the clipboard's text as the user's edit, through the editor's own paste.
+    virtual void PasteByUser() = 0;
     // The window set its text itself (undo).
     virtual void AfterInnerTextSet() = 0;
     // Whether the editor is validating its value with lookup data: a text that changes only letter case keeps the

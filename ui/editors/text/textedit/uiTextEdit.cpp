@@ -327,6 +327,11 @@ void TuiCustomTextEdit::ClearSelectionByUser() {
     RunWithUserEdit(true, [this] { ClearSelection(); });
 }
 
+// As a paste sent to the editor: only an editor whose value may change pastes.
+void TuiCustomTextEdit::PasteByUser() {
+    Perform(WM_PASTE);
+}
+
 void TuiCustomTextEdit::ClearSelection() {
     const int32_t start = FInnerEdit->InnerSelStart();
     const int32_t length = FInnerEdit->InnerSelLength();
@@ -479,7 +484,7 @@ void TuiCustomTextEdit::PasteFromClipboard() {
         if (fitting < pasted.size()) {
             FInnerEdit->SetSelText(rtl::UnicodeStringView(pasted).substr(0, fitting));
         } else {
-            FInnerEdit->PasteFromClipboard();
+            FInnerEdit->PasteIntoWindow();
         }
         return;
     }

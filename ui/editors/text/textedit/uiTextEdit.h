@@ -86,6 +86,7 @@ public:
     bool PostsOnTab() const override { return false; }
     bool TryBeginEdit() override { return TuiCustomEdit::TryBeginEdit(); }
     void ClearSelectionByUser() override;
+    void PasteByUser() override;
     void AfterInnerTextSet() override { InnerTextChanged(); }
     bool ValidatesWithLookup() const override { return false; }
     bool CompletionActive() const override { return FCompletionActive; }

@@ -65,6 +65,7 @@ public:
     bool PostsOnTab() const override { return false; }
     bool TryBeginEdit() override { return MayEdit; }
     void ClearSelectionByUser() override { ++ClearCount; }
+    void PasteByUser() override { ++PasteCount; }
     void AfterInnerTextSet() override { ++TextSetCount; }
     bool ValidatesWithLookup() const override { return Lookup; }
     bool CompletionActive() const override { return Completion; }
@@ -84,6 +85,7 @@ public:
     uint16_t PopupKey = 0;
     vcl::TWinControl* PopupList = nullptr;
     int ClearCount = 0;
+    int PasteCount = 0;
     int TextSetCount = 0;
     bool Completion = false;
     bool Buffered = false;
@@ -429,6 +431,22 @@ TEST_F(InnerTextEditTest, EditingMessagesAskTheEditor) {
     SendMessageW(Window(), WM_UNDO, 0, 0);
     EXPECT_EQ(Inner().Text(), u"abc");
     EXPECT_EQ(Host->TextSetCount, 1);
+
+    // A paste asked of the window is the editor's; the editor's own reaches the window.
+    SendMessageW(Window(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Host->PasteCount, 1);
+    EXPECT_EQ(Inner().Text(), u"abc");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof(L"x"));
+    std::copy_n(L"x", 2, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SendMessageW(Window(), EM_SETSEL, 0, 0);
+    Inner().PasteIntoWindow();
+    EXPECT_EQ(Inner().Text(), u"xabc");
+    EXPECT_EQ(Host->PasteCount, 1);
 }
 
 TEST_F(InnerTextEditTest, ACompletedTextThatChangesOnlyLetterCaseKeepsTheSelection) {

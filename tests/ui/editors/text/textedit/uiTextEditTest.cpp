@@ -12,6 +12,7 @@
 #include "ui/editors/text/textedit/uiTextEditViewInfo.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -147,6 +148,31 @@ TEST_F(TextEditFormTest, PastedTextTakesNoMoreBytesThanMaxLengthFocusedOrNot) {
             edit->PasteFromClipboard();
             ui_test::ProcessPendingMessages();
             EXPECT_EQ(edit->GetDisplayText(), c.Kept) << (focused ? "focused " : "unfocused ") << c.MaxLength;
+            delete edit;
+        }
+    }
+}
+
+// The user pastes with the keys or the window's own menu (which sends the window WM_PASTE); the window's own limit
+// counts characters, so each way must keep to MaxLength's bytes as typing does.
+TEST_F(TextEditFormTest, TextThePastingKeysOrMenuInsertTakesNoMoreBytesThanMaxLength) {
+    const struct {
+        const char* Name;
+        std::function<void(TuiTextEdit&)> Paste;
+    } ways[] = {
+        {"Ctrl+V", [](TuiTextEdit&) { ui_test::PressKey('V', {vcl::ssCtrl}); }},
+        {"Shift+Insert", [](TuiTextEdit&) { ui_test::PressKey(VK_INSERT, {vcl::ssShift}); }},
+        {"WM_PASTE", [](TuiTextEdit& edit) { SendMessageW(edit.InnerEdit().Handle(), WM_PASTE, 0, 0); }},
+    };
+    for (const auto& way : ways) {
+        for (const auto& c : ByteLimitCases) {
+            TuiTextEdit* edit = AddEdit(10, c.MaxLength);
+            Focus(*edit);
+            PutTextOnClipboard(c.Entered);
+            way.Paste(*edit);
+            ui_test::ProcessPendingMessages();
+            EXPECT_EQ(edit->GetDisplayText(), c.Kept) << way.Name << " " << c.MaxLength;
+            EXPECT_EQ(rtl::VarToStr(edit->EditValue()), c.Kept) << way.Name << " " << c.MaxLength;
             delete edit;
         }
     }
