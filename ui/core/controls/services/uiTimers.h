@@ -2,9 +2,12 @@
 // TuiTimer: a timer component that can be switched on and off freely. Every timer's platform timer is set on one
 // shared hidden window under an identifier of its own, taken from a counter and never reused, so a WM_TIMER queued
 // for a timer that has stopped or gone since is recognised as stale and dropped, and never reaches a later timer.
+// Every platform timer is set and killed through one seam, so a test can hold the timers and deliver their ticks
+// itself instead of racing the clock.
 
 #include "rtl/core/Component.h"
 #include "rtl/core/Events.h"
+#include "vcl/system/Seam.h"
 #include "vcl/system/WinTypes.h"
 
 #include <cstdint>
@@ -52,6 +55,18 @@ private:
 
 // The number of timers whose platform timer is set.
 int32_t ActiveTimerCount();
+
+// Sets and kills the timers' platform timers on the timers' window: here Windows' own (SetTimer, KillTimer), whose
+// WM_TIMER the window hands to the timer. A test puts its own in place to hold the timers and post their WM_TIMER
+// itself when it wants a tick.
+class TuiTimerPlatform {
+public:
+    virtual ~TuiTimerPlatform() = default;
+    // Sets, or sets again, the platform timer eventID of window to tick every interval milliseconds; whether it is set.
+    virtual bool Set(HWND window, uintptr_t eventID, uint32_t interval);
+    virtual void Kill(HWND window, uintptr_t eventID);
+};
+vcl::TSeam<TuiTimerPlatform>& TimerPlatform();
 
 namespace detail {
 // The timers' window, for tests that post it a stale WM_TIMER; nullptr before the first timer started.

@@ -3,6 +3,7 @@
 // controls unit's shut-down with work left behind.
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/TestForms.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
@@ -98,6 +99,35 @@ TEST(TuiTimer, AStaleTickOfAFreedTimerReachesNoOtherTimer) {
     PostMessageW(detail::TimerWindowHandle(), WM_TIMER, fresh.EventID(), 0);
     PumpMessages(30);
     EXPECT_EQ(newTicks, 1);
+}
+
+// What the tests hold their timers with: a held timer sets no platform timer and ticks through the timers' window only
+// when the test ticks it; a timer set before the hold keeps its platform timer, and one still held when the hold ends
+// gets its own.
+TEST(TuiTimer, AHeldTimerTicksOnlyWhenTheTestTicksItAndRunsFreeOnceTheHoldEnds) {
+    int freeTicks = 0;
+    TuiTimer free(nullptr);
+    free.SetInterval(10);
+    free.SetOnTimer([&](rtl::TObject*) { ++freeTicks; });
+    int heldTicks = 0;
+    TuiTimer held(nullptr);
+    held.SetInterval(10);
+    {
+        ui_test::THeldTimers timers;
+        held.SetOnTimer([&](rtl::TObject*) { ++heldTicks; });
+        EXPECT_TRUE(held.Running());
+        EXPECT_EQ(timers.Intervals(), std::vector<uint32_t>{10});
+        EXPECT_TRUE(PumpUntil([&] { return freeTicks >= 2; }));
+        EXPECT_EQ(heldTicks, 0);
+        timers.Tick(held);
+        EXPECT_EQ(heldTicks, 1);
+        held.SetEnabled(false);
+        EXPECT_EQ(timers.Count(), 0);
+        held.SetEnabled(true);
+        free.SetEnabled(false);
+    }
+    EXPECT_FALSE(KillTimer(detail::TimerWindowHandle(), free.EventID())) << "the hold killed it on Windows";
+    EXPECT_TRUE(PumpUntil([&] { return heldTicks >= 3; }));
 }
 
 // A shown form with a probe control; the pointer starts over the probe's centre.
