@@ -17,6 +17,7 @@ THeldTimers::~THeldTimers() {
 
 bool THeldTimers::Set(HWND window, uintptr_t eventID, uint32_t interval) {
     FTimers[eventID] = {window, interval};
+    ++FSetCount;
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     // The intervals of the platform timers set, in the order their timers were made: what a test can see of timers a
     // control keeps to itself.
     std::vector<uint32_t> Intervals() const;
+    // How many times a platform timer was set while held; setting one again starts its interval again.
+    int32_t SetCount() const { return FSetCount; }
     // One tick of timer; a timer not set fails the test.
     void Tick(const ui::TuiTimer& timer);
     // One tick of each timer set now, in the order they were made (a timer that an earlier tick kills misses its
@@ -50,7 +52,8 @@ private:
     void Deliver(uintptr_t eventID, HWND window);
 
     std::map<uintptr_t, THeldTimer> FTimers; // by event ID; the IDs come from a counter, so in the order made
-    ui::TuiTimerPlatform& FOuter;            // not owned: the platform in place before, for the timers it set
+    int32_t FSetCount = 0;
+    ui::TuiTimerPlatform& FOuter; // not owned: the platform in place before, for the timers it set
     ui::TuiTimerPlatform* FPrevious;
 };
 
