@@ -15,10 +15,13 @@ THeldTimers::~THeldTimers() {
     }
 }
 
-bool THeldTimers::Set(HWND window, uintptr_t eventID, uint32_t interval) {
+uintptr_t THeldTimers::Set(HWND window, uintptr_t eventID, uint32_t interval) {
+    if (window == nullptr && eventID == 0) {
+        eventID = ++FLastThreadTimerID;
+    }
     FTimers[eventID] = {window, interval};
     ++FSetCount;
-    return true;
+    return eventID;
 }
 
 void THeldTimers::Kill(HWND window, uintptr_t eventID) {
@@ -81,9 +84,14 @@ bool THeldTimers::TickUntil(const std::function<bool()>& condition, int32_t roun
     return condition();
 }
 
-// The WM_TIMER of a timer set without a callback, sent rather than posted: the messages still queued (a move of the
-// real pointer among them) wait, as they would for a tick that came first.
+// The WM_TIMER of a timer set without a callback. A window's is sent rather than posted: the messages still queued (a
+// move of the real pointer among them) wait, as they would for a tick that came first. A thread timer's is posted, for
+// the loop that reads it, behind what is queued already.
 void THeldTimers::Deliver(uintptr_t eventID, HWND window) {
+    if (window == nullptr) {
+        PostMessageW(nullptr, WM_TIMER, eventID, 0);
+        return;
+    }
     SendMessageW(window, WM_TIMER, eventID, 0);
 }
 

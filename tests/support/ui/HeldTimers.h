@@ -1,8 +1,9 @@
 #pragma once
 // The UI library's timers held by the test. While a THeldTimers exists no timer sets a platform timer, so none ticks
-// on its own, however slow the machine; the test gives a timer a tick when it wants one, as the WM_TIMER that the
-// timers' window hands to the timer, as it does Windows' own. Timers set before it keep their platform timers; timers
-// still held when it goes get theirs then.
+// on its own, however slow the machine; the test gives a timer a tick when it wants one, as the WM_TIMER Windows would
+// give: sent to the timers' window, which hands it to the timer, or posted to the thread for a timer without a window,
+// which the modal loop that set it reads. Timers set before it keep their platform timers; timers still held when it
+// goes get theirs then.
 
 #include "ui/core/controls/services/uiTimers.h"
 
@@ -21,7 +22,7 @@ public:
     THeldTimers(const THeldTimers&) = delete;
     THeldTimers& operator=(const THeldTimers&) = delete;
 
-    bool Set(HWND window, uintptr_t eventID, uint32_t interval) override;
+    uintptr_t Set(HWND window, uintptr_t eventID, uint32_t interval) override;
     void Kill(HWND window, uintptr_t eventID) override;
 
     // Whether timer's platform timer is set.
@@ -53,7 +54,8 @@ private:
 
     std::map<uintptr_t, THeldTimer> FTimers; // by event ID; the IDs come from a counter, so in the order made
     int32_t FSetCount = 0;
-    ui::TuiTimerPlatform& FOuter; // not owned: the platform in place before, for the timers it set
+    uintptr_t FLastThreadTimerID = 0x10000000; // away from the timers' own identifiers
+    ui::TuiTimerPlatform& FOuter;              // not owned: the platform in place before, for the timers it set
     ui::TuiTimerPlatform* FPrevious;
 };
 

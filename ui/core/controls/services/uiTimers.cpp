@@ -86,7 +86,7 @@ void TuiTimer::Start() {
     if (!window) {
         return;
     }
-    FRunning = TimerPlatform().Current().Set(window->Handle(), FEventID, FInterval);
+    FRunning = TimerPlatform().Current().Set(window->Handle(), FEventID, FInterval) != 0;
     if (FRunning) {
         window->ActiveTimers[FEventID] = this;
     }
@@ -103,8 +103,8 @@ void TuiTimer::Stop() {
     }
 }
 
-bool TuiTimerPlatform::Set(HWND window, uintptr_t eventID, uint32_t interval) {
-    return SetTimer(window, eventID, interval, nullptr) != 0;
+uintptr_t TuiTimerPlatform::Set(HWND window, uintptr_t eventID, uint32_t interval) {
+    return SetTimer(window, eventID, interval, nullptr);
 }
 
 void TuiTimerPlatform::Kill(HWND window, uintptr_t eventID) {

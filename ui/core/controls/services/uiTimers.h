@@ -56,14 +56,15 @@ private:
 // The number of timers whose platform timer is set.
 int32_t ActiveTimerCount();
 
-// Sets and kills the timers' platform timers on the timers' window: here Windows' own (SetTimer, KillTimer), whose
-// WM_TIMER the window hands to the timer. A test puts its own in place to hold the timers and post their WM_TIMER
-// itself when it wants a tick.
+// Sets and kills the platform timers of the library: here Windows' own (SetTimer, KillTimer), on the timers' window,
+// which hands each WM_TIMER to its timer, or with no window for a modal loop that reads its ticks itself. A test puts
+// its own in place to hold the timers and deliver their WM_TIMER itself when it wants a tick.
 class TuiTimerPlatform {
 public:
     virtual ~TuiTimerPlatform() = default;
-    // Sets, or sets again, the platform timer eventID of window to tick every interval milliseconds; whether it is set.
-    virtual bool Set(HWND window, uintptr_t eventID, uint32_t interval);
+    // Sets, or sets again, the platform timer eventID of window to tick every interval milliseconds, as SetTimer does
+    // (with no window and eventID 0 a new timer of the thread); its identifier, 0 when it is not set.
+    virtual uintptr_t Set(HWND window, uintptr_t eventID, uint32_t interval);
     virtual void Kill(HWND window, uintptr_t eventID);
 };
 vcl::TSeam<TuiTimerPlatform>& TimerPlatform();
