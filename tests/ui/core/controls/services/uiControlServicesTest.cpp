@@ -71,9 +71,11 @@ TEST(TuiTimer, TicksOnlyWithAHandlerAndKeepsItsIntervalAgainstZero) {
     EXPECT_EQ(ActiveTimerCount(), activeBefore + 1);
     EXPECT_TRUE(PumpUntil([&] { return ticks >= 2; }));
 
+    // Counted anew: a timer another test left (a mouse tracking's spare one) may have ended while this one ticked.
+    const int32_t activeWhileRunning = ActiveTimerCount();
     timer.SetEnabled(false);
     EXPECT_FALSE(timer.Running());
-    EXPECT_EQ(ActiveTimerCount(), activeBefore);
+    EXPECT_EQ(ActiveTimerCount(), activeWhileRunning - 1);
     const int stopped = ticks;
     PumpMessages(60);
     EXPECT_EQ(ticks, stopped);
