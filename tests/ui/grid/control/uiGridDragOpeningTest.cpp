@@ -4,7 +4,6 @@
 
 #include "tests/support/ui/HeldTimers.h"
 #include "tests/ui/grid/GridTestSupport.h"
-#include "ui/core/controls/services/uiTimers.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridDetailsSiteTabs.h"
@@ -105,17 +104,16 @@ TEST_F(GridDragOpeningTest, OffNeverOpensAndAWaitOfNothingOpensAtTheNextTick) {
 
 TEST_F(GridDragOpeningTest, TheTickStopsItsTimerAndADragEndingInTheOpeningIsSafe) {
     Grid->SetDragOpeningWaitTime(1);
-    const int32_t timersBefore = ActiveTimerCount();
     // The opening ends the drag from inside the tick: the timer that runs the tick must outlive it.
     Grid->SetOnActiveTabChanged([this](TuiCustomGrid&, TuiGridLevel* level) {
         Opened.push_back(level);
         Grid->Controller().EndDrag();
     });
     DragOverTab(2, vcl::dsDragEnter);
-    EXPECT_EQ(ActiveTimerCount(), timersBefore + 1);
+    EXPECT_TRUE(Waits(1));
     ASSERT_TRUE(Timers.TickUntil([&] { return IsActive(2); }));
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
-    EXPECT_EQ(ActiveTimerCount(), timersBefore);
+    EXPECT_FALSE(Waits(1));
     // The next drag starts a wait of its own.
     DragOverTab(1);
     ASSERT_TRUE(Timers.TickUntil([&] { return IsActive(1); }));
