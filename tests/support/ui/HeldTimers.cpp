@@ -8,9 +8,14 @@ namespace ui_test {
 
 THeldTimers::THeldTimers() : FOuter(ui::TimerPlatform().Current()), FPrevious(ui::TimerPlatform().Inject(this)) {}
 
+// A thread timer cannot be handed over: Windows would give it another identifier than the one its loop reads.
 THeldTimers::~THeldTimers() {
     ui::TimerPlatform().Inject(FPrevious);
     for (const auto& [eventID, timer] : FTimers) {
+        if (timer.Window == nullptr) {
+            ADD_FAILURE() << "a thread timer is still held: its loop outlives the hold";
+            continue;
+        }
         FOuter.Set(timer.Window, eventID, timer.Interval);
     }
 }

@@ -2,8 +2,8 @@
 // The UI library's timers held by the test. While a THeldTimers exists no timer sets a platform timer, so none ticks
 // on its own, however slow the machine; the test gives a timer a tick when it wants one, as the WM_TIMER Windows would
 // give: sent to the timers' window, which hands it to the timer, or posted to the thread for a timer without a window,
-// which the modal loop that set it reads. Timers set before it keep their platform timers; timers still held when it
-// goes get theirs then.
+// which the modal loop that set it reads. Timers set before it keep their platform timers; window timers still held
+// when it goes get theirs then (a thread timer's loop must end first).
 
 #include "ui/core/controls/services/uiTimers.h"
 
