@@ -5,6 +5,7 @@
 #include "tests/support/ui/FileDialogs.h"
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/ServiceDoubles.h"
+#include "tests/support/ui/SyntheticInput.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -93,6 +94,7 @@ const bool UiTestSupportInstalled = [] {
     InstallUnexpectedMessageBoxGuard();
     InstallUnexpectedFileDialogGuard();
     InstallUnexpectedShellLaunchGuard();
+    InstallInputResetBeforeEachTest();
     return true;
 }();
 

@@ -3,6 +3,8 @@
 #include "rtl/WindowsApi.h"
 #include "vcl/forms/Application.h"
 
+#include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace ui_test {
@@ -30,9 +32,25 @@ void CALLBACK RunPendingAction(HWND, UINT, UINT_PTR timer, DWORD) {
     action();
 }
 
+// An action still waiting when its test ends is dropped: run in a later test, it would act on that test's windows
+// and on what its own test has freed.
+class TDropPendingActions final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& test) override {
+        for (const auto& pending : PendingActions()) {
+            KillTimer(nullptr, pending.first);
+            std::printf("an action of %s.%s that never ran is dropped\n", test.test_suite_name(), test.name());
+        }
+        PendingActions().clear();
+    }
+};
+
 } // namespace
 
 void RunLater(int milliseconds, std::function<void()> action) {
+    [[maybe_unused]] static const bool dropsInstalled = [] {
+        testing::UnitTest::GetInstance()->listeners().Append(new TDropPendingActions);
+        return true;
+    }();
     const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(milliseconds), RunPendingAction);
     PendingActions()[timer] = std::move(action);
 }

@@ -4,6 +4,8 @@
 #include "tests/support/ui/MessagePump.h"
 #include "vcl/controls/WinControl.h"
 
+#include <gtest/gtest.h>
+
 namespace ui_test {
 
 namespace {
@@ -101,6 +103,22 @@ void PostKey(uint16_t virtualKey, vcl::TShiftState shift, bool down) {
     ProcessPendingMessages();
 }
 
+// The input as no test left it: the pointer in the screen's bottom-right corner, away from where test forms show (a
+// form shown under the pointer would see it, and its controls turn hot), and no key or mouse button down.
+void ResetInput() {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    for (BYTE& key : state) {
+        key &= static_cast<BYTE>(~0x80); // the toggles (Caps Lock, Num Lock) stay as they are
+    }
+    SetKeyboardState(state);
+}
+
+class TInputReset final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { ResetInput(); }
+};
+
 } // namespace
 
 void MouseMove(vcl::TControl& control, vcl::TPoint point, vcl::TShiftState shift) {
@@ -167,6 +185,10 @@ void TypeText(const char16_t* text) {
         PostMessageW(GetFocus(), WM_CHAR, *text, 1);
     }
     ProcessPendingMessages();
+}
+
+void InstallInputResetBeforeEachTest() {
+    testing::UnitTest::GetInstance()->listeners().Append(new TInputReset);
 }
 
 } // namespace ui_test

@@ -40,4 +40,8 @@ void KeyUp(uint16_t virtualKey, vcl::TShiftState shift = {});
 // Characters typed into the window that has the focus.
 void TypeText(const char16_t* text);
 
+// Before every test, puts the pointer where no test form shows and releases every key and mouse button, so that no
+// test sees the input another left; the UI test support does it at start-up.
+void InstallInputResetBeforeEachTest();
+
 } // namespace ui_test

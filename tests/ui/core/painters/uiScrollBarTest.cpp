@@ -6,6 +6,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -22,9 +23,6 @@
 
 namespace ui {
 namespace {
-
-using ui_test::PumpMessages;
-using ui_test::PumpUntil;
 
 struct TRecordedScrollBarPart {
     TuiScrollBarPart Part;
@@ -98,6 +96,8 @@ int32_t ScrollBarArrowLength() {
 }
 
 // A horizontal bar whose track is trackLength pixels long, on a shown form.
+// The repeat of a held part ticks only when a test ticks it: however slow the machine, a press is never held past the
+// first delay unless the test says so.
 class ScrollBarTest : public testing::Test {
 protected:
     void PlaceBar(int32_t trackLength, int32_t height = 17) {
@@ -115,6 +115,7 @@ protected:
         return {(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2};
     }
 
+    ui_test::THeldTimers Timers;
     ui_test::TFormPtr<vcl::TForm> Form;
     TRecordedScrollBar* Bar = nullptr;
 };
@@ -286,28 +287,27 @@ TEST_F(ScrollBarTest, AHeldLineButtonStepsAtThePressAfter400msThenEvery60msAndPa
     const vcl::TPoint lineDown{Bar->Width() - 3, 8};
     ui_test::MouseDown(*Bar, vcl::mbLeft, lineDown);
     EXPECT_EQ(Bar->Position(), 1);
-    PumpMessages(300);
-    EXPECT_EQ(Bar->Position(), 1);
-    EXPECT_TRUE(PumpUntil([&] { return Bar->Position() >= 2; }, 400));
-    PumpMessages(300);
-    const int32_t repeated = Bar->Position();
-    EXPECT_GE(repeated, 4);
-    EXPECT_LE(repeated, 8);
+    EXPECT_EQ(Timers.Intervals(), std::vector<uint32_t>{400});
+    Timers.TickAll();
+    EXPECT_EQ(Bar->Position(), 2);
+    EXPECT_EQ(Timers.Intervals(), std::vector<uint32_t>{60});
+    Timers.TickAll();
+    Timers.TickAll();
+    EXPECT_EQ(Bar->Position(), 4);
 
     ui_test::MouseMove(*Bar, {ScrollBarArrowLength() + 150, 8}, {vcl::ssLeft});
-    const int32_t paused = Bar->Position();
-    PumpMessages(200);
-    EXPECT_EQ(Bar->Position(), paused);
+    EXPECT_EQ(Timers.Count(), 0) << "the repeat pauses off the button";
     EXPECT_EQ(Bar->TrackingPart(), sbpLineDown);
     ui_test::MouseMove(*Bar, lineDown, {vcl::ssLeft});
-    EXPECT_TRUE(PumpUntil([&] { return Bar->Position() > paused; }, 400));
+    EXPECT_EQ(Timers.Intervals(), std::vector<uint32_t>{60});
+    Timers.TickAll();
+    EXPECT_EQ(Bar->Position(), 5);
 
     ui_test::MouseUp(*Bar, vcl::mbLeft, lineDown);
     EXPECT_EQ(Bar->TrackingPart(), sbpNone);
     EXPECT_EQ(Bar->Scrolls.back().Code, scEndScroll);
-    const int32_t released = Bar->Position();
-    PumpMessages(150);
-    EXPECT_EQ(Bar->Position(), released);
+    EXPECT_EQ(Timers.Count(), 0);
+    EXPECT_EQ(Bar->Position(), 5);
 }
 
 TEST_F(ScrollBarTest, ADraggedThumbReportsTrackingAndSnapsBackFarFromTheBar) {

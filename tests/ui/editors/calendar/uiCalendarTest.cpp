@@ -5,6 +5,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -67,6 +68,8 @@ protected:
 
     ui_test::TTestLocale Locale;
     ui_test::TScopedClock Clock{ui_test::TestNow()};
+    // The arrows' steps and the month list's scrolling tick only when a test ticks them.
+    ui_test::THeldTimers Timers;
     ui_test::TFormPtr<vcl::TForm> Form;
     TuiCustomCalendar* Calendar = nullptr; // owned by the form
     int32_t Chosen = 0;
@@ -127,12 +130,12 @@ TEST_F(CalendarTest, APressOnAnArrowStepsOnceThenEachTickUntilTheRelease) {
     const vcl::TPoint arrow = CentreOf(Calendar->ArrowRect(ui::caNextMonth));
     ui_test::MouseDown(*Calendar, vcl::mbLeft, arrow);
     EXPECT_EQ(Calendar->MonthStart(), Day(2024, 5, 1));
-    ASSERT_TRUE(Calendar->StepTimer().Enabled());
-    EXPECT_EQ(Calendar->StepTimer().Interval(), TuiCustomCalendar::StepInterval);
-    Calendar->StepTimer().FireTimer();
+    ASSERT_TRUE(Timers.IsSet(Calendar->StepTimer()));
+    EXPECT_EQ(Timers.IntervalOf(Calendar->StepTimer()), TuiCustomCalendar::StepInterval);
+    Timers.Tick(Calendar->StepTimer());
     EXPECT_EQ(Calendar->MonthStart(), Day(2024, 6, 1));
     ui_test::MouseUp(*Calendar, vcl::mbLeft, arrow);
-    EXPECT_FALSE(Calendar->StepTimer().Enabled());
+    EXPECT_FALSE(Timers.IsSet(Calendar->StepTimer()));
     EXPECT_EQ(Calendar->CurrentDate(), Day(2024, 4, 10)) << "the arrows move the month only";
     EXPECT_EQ(Chosen, 0);
 }
@@ -267,11 +270,11 @@ TEST_F(CalendarTest, TheScrollingListMovesTheCalendarToTheEntryHotAtTheRelease) 
     // Below the list the drag scrolls the entries down, one month a tick.
     ui_test::MouseMove(list, {list.Width() / 2, list.Height() + list.ItemHeight() / 2}, {vcl::ssLeft});
     EXPECT_EQ(list.HotIndex(), -1);
-    ASSERT_TRUE(list.ScrollTimer().Enabled());
-    list.ScrollTimer().FireTimer();
+    ASSERT_TRUE(Timers.IsSet(list.ScrollTimer()));
+    Timers.Tick(list.ScrollTimer());
     EXPECT_EQ(list.EntryDate(3), Day(2024, 5, 1));
     ui_test::MouseMove(list, CentreOf(list.ItemRect(5)), {vcl::ssLeft});
-    EXPECT_FALSE(list.ScrollTimer().Enabled()) << "back over the list it stops";
+    EXPECT_FALSE(Timers.IsSet(list.ScrollTimer())) << "back over the list it stops";
     ui_test::MouseUp(list, vcl::mbLeft, CentreOf(list.ItemRect(5)));
     EXPECT_FALSE(list.IsShown());
     EXPECT_EQ(Calendar->MonthStart(), Day(2024, 7, 1));

@@ -2,6 +2,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/editors/navigator/NavigatorTestSupport.h"
 #include "ui/core/controls/services/uiTimers.h"
@@ -87,8 +88,11 @@ vcl::TRect ExtentOf(const ui_test::TDibSurface& surface, const vcl::TRect& rect,
     return extent;
 }
 
+// The bar's press and hint timers tick only when a test ticks them, so no real tick lands between its steps.
 class NavigatorBarTest : public NavigatorTest {
 protected:
+    ui_test::THeldTimers Timers;
+
     std::unique_ptr<ui_test::TDibSurface> Painted() const {
         auto surface = std::make_unique<ui_test::TDibSurface>(Host->Width(), Host->Height());
         ui_test::PaintControl(*Host, *surface);
@@ -184,7 +188,6 @@ TEST_F(NavigatorBarTest, APressOnADisabledButtonDoesNothing) {
     EXPECT_TRUE(Host->Actions.empty());
 }
 
-// The timer's ticks are fired by the test, with no message handled between them, so that no real tick interferes.
 TEST_F(NavigatorBarTest, HeldOnNextTheButtonRepeatsAfter400AndThenEvery100Milliseconds) {
     Host->FillRecords(20);
     ViewInfo().Calculate();
@@ -193,18 +196,17 @@ TEST_F(NavigatorBarTest, HeldOnNextTheButtonRepeatsAfter400AndThenEvery100Millis
     ViewInfo().TrackMouseMove(next.X, next.Y);
     ViewInfo().TrackMouseDown(next.X, next.Y);
     ui::TuiTimer& timer = ViewInfo().PressTimer();
-    EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(timer.Interval(), 400u);
+    EXPECT_EQ(Timers.IntervalOf(timer), 400u);
     EXPECT_TRUE(Host->Actions.empty());
-    timer.FireTimer();
+    Timers.Tick(timer);
     EXPECT_EQ(Host->Actions.size(), 1u);
-    EXPECT_EQ(timer.Interval(), 100u);
-    timer.FireTimer();
+    EXPECT_EQ(Timers.IntervalOf(timer), 100u);
+    Timers.Tick(timer);
     EXPECT_EQ(Host->Actions.size(), 2u);
     ViewInfo().TrackMouseUp(next.X, next.Y);
     EXPECT_EQ(Host->Actions, (std::vector<int32_t>{nbiNext, nbiNext, nbiNext}));
     EXPECT_EQ(Host->Data().GetFocusedRowIndex(), 3);
-    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(Timers.IsSet(timer));
 }
 
 TEST_F(NavigatorBarTest, HeldOnLastTheButtonNeverRepeats) {
@@ -212,8 +214,8 @@ TEST_F(NavigatorBarTest, HeldOnLastTheButtonNeverRepeats) {
     const vcl::TPoint last = CentreOf(nbiLast);
     ViewInfo().TrackMouseMove(last.X, last.Y);
     ViewInfo().TrackMouseDown(last.X, last.Y);
-    ViewInfo().PressTimer().FireTimer();
-    ViewInfo().PressTimer().FireTimer();
+    Timers.Tick(ViewInfo().PressTimer());
+    Timers.Tick(ViewInfo().PressTimer());
     EXPECT_TRUE(Host->Actions.empty());
     ViewInfo().TrackMouseUp(last.X, last.Y);
     EXPECT_EQ(Host->Actions, std::vector<int32_t>{nbiLast});
@@ -224,9 +226,9 @@ TEST_F(NavigatorBarTest, ATickThatFindsTheMouseButtonUpEndsThePressWithoutAClick
     const vcl::TPoint next = CentreOf(nbiNext);
     ViewInfo().TrackMouseMove(next.X, next.Y);
     ViewInfo().TrackMouseDown(next.X, next.Y);
-    ViewInfo().PressTimer().FireTimer();
+    Timers.Tick(ViewInfo().PressTimer());
     EXPECT_EQ(ViewInfo().PressedButton(), nullptr);
-    EXPECT_FALSE(ViewInfo().PressTimer().Enabled());
+    EXPECT_FALSE(Timers.IsSet(ViewInfo().PressTimer()));
     ViewInfo().TrackMouseUp(next.X, next.Y);
     EXPECT_TRUE(Host->Actions.empty());
 }
@@ -271,10 +273,10 @@ TEST_F(NavigatorBarTest, AfterHalfASecondAtRestTheShortHintOpensBelowTheCursor) 
     Host->SetShowHint(true);
     Buttons().Next().SetHint(u"Onward|Moves to the next record");
     ui_test::MouseMove(*Host, CentreOf(nbiNext));
-    EXPECT_TRUE(ViewInfo().HintTimer().Enabled());
-    EXPECT_EQ(ViewInfo().HintTimer().Interval(), 500u);
+    EXPECT_EQ(Timers.IntervalOf(ViewInfo().HintTimer()), 500u);
     EXPECT_EQ(ViewInfo().HintWindow(), nullptr);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return ViewInfo().HintWindow() != nullptr; }, 3000));
+    Timers.Tick(ViewInfo().HintTimer());
+    ASSERT_NE(ViewInfo().HintWindow(), nullptr);
     const vcl::THintWindow& window = *ViewInfo().HintWindow();
     EXPECT_EQ(window.Caption(), u"Onward");
     POINT cursor{};
@@ -282,16 +284,17 @@ TEST_F(NavigatorBarTest, AfterHalfASecondAtRestTheShortHintOpensBelowTheCursor) 
     EXPECT_EQ(window.Left(), cursor.x);
     EXPECT_EQ(window.Top(), cursor.y + ui::GetCursorSize().cy);
     EXPECT_TRUE(IsWindowVisible(window.WindowHandle()));
-    EXPECT_FALSE(ViewInfo().HintTimer().Enabled());
+    EXPECT_FALSE(Timers.IsSet(ViewInfo().HintTimer()));
 }
 
 TEST_F(NavigatorBarTest, NoHintShowsWhenTheHostDeclinesHints) {
     Host->SetShowHint(false);
     ui_test::MouseMove(*Host, CentreOf(nbiNext));
-    ViewInfo().HintTimer().FireTimer();
+    Timers.Tick(ViewInfo().HintTimer());
     EXPECT_EQ(ViewInfo().HintWindow(), nullptr);
     Host->SetShowHint(true);
-    ViewInfo().HintTimer().FireTimer();
+    ui_test::MouseMove(*Host, CentreOf(nbiLast));
+    Timers.Tick(ViewInfo().HintTimer());
     EXPECT_NE(ViewInfo().HintWindow(), nullptr);
 }
 
@@ -299,11 +302,11 @@ TEST_F(NavigatorBarTest, APressHidesTheHint) {
     Host->SetShowHint(true);
     const vcl::TPoint next = CentreOf(nbiNext);
     ui_test::MouseMove(*Host, next);
-    ViewInfo().HintTimer().FireTimer();
+    Timers.Tick(ViewInfo().HintTimer());
     ASSERT_NE(ViewInfo().HintWindow(), nullptr);
     ui_test::MouseDown(*Host, vcl::mbLeft, next);
     EXPECT_EQ(ViewInfo().HintWindow(), nullptr);
-    EXPECT_FALSE(ViewInfo().HintTimer().Enabled());
+    EXPECT_FALSE(Timers.IsSet(ViewInfo().HintTimer()));
     ui_test::MouseUp(*Host, vcl::mbLeft, next);
 }
 

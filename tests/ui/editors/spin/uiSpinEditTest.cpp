@@ -1,6 +1,7 @@
 #include "ui/editors/spin/uiSpinEdit.h"
 
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/ui/editors/spin/SpinEditTestSupport.h"
 #include "ui/core/controls/services/uiTimers.h"
@@ -289,7 +290,9 @@ TEST_F(SpinEditTest, AHeldKeyShowsItsButtonPressedUntilItIsReleased) {
     EXPECT_EQ(Edit->ButtonState(ui::sedUp), ui::ebvsNormal);
 }
 
+// The repeat ticks only when the test ticks it: a slow machine never lets the press last past the first delay.
 TEST_F(SpinEditTest, AHeldButtonStepsAtOnceThenAfter400AndEvery100Milliseconds) {
+    ui_test::THeldTimers timers;
     Properties().SetValueType(ui::vtInt);
     Focus();
     const vcl::TPoint up = Edit->ButtonCentre(ui::sedUp);
@@ -298,11 +301,11 @@ TEST_F(SpinEditTest, AHeldButtonStepsAtOnceThenAfter400AndEvery100Milliseconds) 
     EXPECT_EQ(Edit->ButtonState(ui::sedUp, up), ui::ebvsPressed);
     ui::TuiTimer* timer = Edit->RepeatTimer();
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->Interval(), 400u);
-    timer->FireTimer();
+    EXPECT_EQ(timers.IntervalOf(*timer), 400u);
+    timers.Tick(*timer);
     EXPECT_EQ(Value(), 2);
-    EXPECT_EQ(timer->Interval(), 100u);
-    timer->FireTimer();
+    EXPECT_EQ(timers.IntervalOf(*timer), 100u);
+    timers.Tick(*timer);
     EXPECT_EQ(Value(), 3);
     ui_test::MouseUp(*Edit, vcl::mbLeft, up);
     EXPECT_EQ(Edit->RepeatTimer(), nullptr);

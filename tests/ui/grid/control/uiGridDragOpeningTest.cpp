@@ -2,21 +2,22 @@
 // something over the grid (the drag calls reach the tab strip as the framework sends them).
 #include "ui/grid/control/uiGridDragOpening.h"
 
-#include "rtl/WindowsApi.h"
-#include "tests/support/ui/MessagePump.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/ui/grid/GridTestSupport.h"
-#include "ui/core/controls/services/uiTimers.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridDetailsSiteTabs.h"
 #include "ui/grid/control/uiGridLevelTabControl.h"
 #include "ui/grid/view/uiCustomGridView.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ui {
 namespace {
 
+// The wait's timer ticks only when a test ticks it: however slow the machine, the wait never ends between two steps.
 class GridDragOpeningTest : public ui_test::GridOnFormTest {
 protected:
     void SetUp() override {
@@ -39,47 +40,52 @@ protected:
                                                       state, accept);
     }
     bool IsActive(int32_t levelIndex) const { return Grid->ActiveLevel() == Levels[static_cast<size_t>(levelIndex)]; }
+    // Whether a timer of that interval is set.
+    bool Waits(uint32_t interval) const {
+        const std::vector<uint32_t> intervals = Timers.Intervals();
+        return std::find(intervals.begin(), intervals.end(), interval) != intervals.end();
+    }
 
+    ui_test::THeldTimers Timers;
     std::vector<TuiGridLevel*> Levels;
     std::vector<TuiGridLevel*> Opened;
 };
 
-// The waits are long beside the steps between the moves, so that a slow machine, which may add hundreds of milliseconds
-// to a step, never reaches the end of a wait early; how long an opening takes at most is left to the pump's limit.
 TEST_F(GridDragOpeningTest, HeldOverATabItOpensOnceAfterTheWait) {
     Grid->SetDragOpeningWaitTime(1000);
-    const uint64_t arrived = GetTickCount64();
     DragOverTab(1, vcl::dsDragEnter);
+    EXPECT_TRUE(Waits(1000));
+    const int32_t sets = Timers.SetCount();
     for (int step = 0; step < 3; ++step) {
-        ui_test::PumpMessages(30);
         DragOverTab(1);
     }
+    EXPECT_EQ(Timers.SetCount(), sets) << "moving over the same tab never starts the wait again";
     EXPECT_TRUE(IsActive(0));
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }, 3000));
-    // Moving over the same tab never restarted the wait.
-    EXPECT_GE(GetTickCount64() - arrived, 980u);
-    ui_test::PumpMessages(500);
+    ASSERT_TRUE(Timers.TickUntil([&] { return IsActive(1); }));
+    Timers.TickAll();
     EXPECT_EQ(Opened, (std::vector<TuiGridLevel*>{Levels[1]}));
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
+    EXPECT_FALSE(Waits(1000));
 }
 
 TEST_F(GridDragOpeningTest, AnotherTabRestartsTheWaitAndLeavingCancelsIt) {
     Grid->SetDragOpeningWaitTime(1000);
     DragOverTab(1, vcl::dsDragEnter);
-    ui_test::PumpMessages(250);
-    const uint64_t moved = GetTickCount64();
+    const int32_t sets = Timers.SetCount();
     DragOverTab(2);
-    ui_test::PumpMessages(250);
+    EXPECT_GT(Timers.SetCount(), sets) << "another tab starts the wait again";
+    EXPECT_TRUE(Waits(1000));
     EXPECT_TRUE(IsActive(0));
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(2); }, 3000));
-    EXPECT_GE(GetTickCount64() - moved, 980u);
+    ASSERT_TRUE(Timers.TickUntil([&] { return IsActive(2); }));
     EXPECT_EQ(Opened, (std::vector<TuiGridLevel*>{Levels[2]}));
 
     DragOverTab(0, vcl::dsDragEnter);
     EXPECT_TRUE(Grid->Controller().IsDragOpenWaiting());
+    EXPECT_TRUE(Waits(1000));
     DragOverTab(0, vcl::dsDragLeave);
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
-    ui_test::PumpMessages(1200);
+    EXPECT_FALSE(Waits(1000));
+    Timers.TickAll();
     EXPECT_TRUE(IsActive(2));
 }
 
@@ -88,29 +94,29 @@ TEST_F(GridDragOpeningTest, OffNeverOpensAndAWaitOfNothingOpensAtTheNextTick) {
     Grid->SetDragOpening(false);
     DragOverTab(1, vcl::dsDragEnter);
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
-    ui_test::PumpMessages(100);
+    Timers.TickAll();
     EXPECT_TRUE(IsActive(0));
     Grid->SetDragOpening(true);
     DragOverTab(1);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }));
+    EXPECT_TRUE(Waits(1)) << "the shortest wait the timer takes";
+    ASSERT_TRUE(Timers.TickUntil([&] { return IsActive(1); }));
 }
 
 TEST_F(GridDragOpeningTest, TheTickStopsItsTimerAndADragEndingInTheOpeningIsSafe) {
     Grid->SetDragOpeningWaitTime(1);
-    const int32_t timersBefore = ActiveTimerCount();
     // The opening ends the drag from inside the tick: the timer that runs the tick must outlive it.
     Grid->SetOnActiveTabChanged([this](TuiCustomGrid&, TuiGridLevel* level) {
         Opened.push_back(level);
         Grid->Controller().EndDrag();
     });
     DragOverTab(2, vcl::dsDragEnter);
-    EXPECT_EQ(ActiveTimerCount(), timersBefore + 1);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(2); }));
+    EXPECT_TRUE(Waits(1));
+    ASSERT_TRUE(Timers.TickUntil([&] { return IsActive(2); }));
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
-    EXPECT_EQ(ActiveTimerCount(), timersBefore);
+    EXPECT_FALSE(Waits(1));
     // The next drag starts a wait of its own.
     DragOverTab(1);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return IsActive(1); }));
+    ASSERT_TRUE(Timers.TickUntil([&] { return IsActive(1); }));
     EXPECT_EQ(Opened, (std::vector<TuiGridLevel*>{Levels[2], Levels[1]}));
 }
 

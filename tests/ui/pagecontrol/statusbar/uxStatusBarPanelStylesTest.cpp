@@ -198,17 +198,19 @@ TEST_F(uxStatusBarKeyboardState, CapsFollowsTheToggleButNotWhileHeld) {
         EXPECT_FALSE(shape.empty()) << what;
         EXPECT_EQ(shape, TextShape(expected->Surface, CellContent(0))) << what;
     };
+    // The style polls the keyboard on a timer: each step waits for the poll to see the keys.
+    const auto capsOnAfterPoll = [&](bool on) {
+        return ui_test::PumpUntil([&] { return Style->IsKeyOn(uxksCapsLock) == on; });
+    };
     check(false, "off at first");
     SetKeys({{VK_CAPITAL, 0x01}});
-    ui_test::PumpMessages(250);
-    EXPECT_TRUE(Style->IsKeyOn(uxksCapsLock));
+    EXPECT_TRUE(capsOnAfterPoll(true));
     check(true, "toggled on");
     SetKeys({{VK_CAPITAL, 0x81}});
-    ui_test::PumpMessages(250);
-    EXPECT_FALSE(Style->IsKeyOn(uxksCapsLock));
+    EXPECT_TRUE(capsOnAfterPoll(false));
     check(false, "held down");
     SetKeys({{VK_CAPITAL, 0x01}});
-    ui_test::PumpMessages(250);
+    EXPECT_TRUE(capsOnAfterPoll(true));
     check(true, "released");
 }
 
@@ -219,7 +221,7 @@ TEST_F(uxStatusBarKeyboardState, InsertShowsInsOrOvr) {
               TextShape(ExpectedCaption(3, u"INS", vcl::clBtnShadow)->Surface, CellContent(3)))
         << "INS while off";
     SetKeys({{VK_INSERT, 0x01}});
-    ui_test::PumpMessages(250);
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return Style->IsKeyOn(uxksInsert); }));
     surface = ui_test::PaintStatusBar(*Host.Bar);
     EXPECT_EQ(TextShape(*surface, CellContent(3)),
               TextShape(ExpectedCaption(3, u"OVR", fontColor)->Surface, CellContent(3)))

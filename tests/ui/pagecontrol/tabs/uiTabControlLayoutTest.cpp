@@ -3,6 +3,7 @@
 // the page or the rows after it moved to the far side, the wheel, rotated tabs, the length every tab needs and the
 // first displayed tab set from outside.
 
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
@@ -53,7 +54,9 @@ TEST(uiTabControlLayout, AnEmptyControlLaysOutAndPaintsItsFrame) {
     EXPECT_EQ(control.GetPageAreaRect(), (vcl::TRect{2, 2, 198, 118}));
 }
 
+// The arrow's repeat ticks only when the test ticks it, so the press is never held longer than the test says.
 TEST(uiTabControlLayout, TabsThatDoNotFitScrollWithTheArrowsHeldDown) {
+    ui_test::THeldTimers timers;
     auto host = ShowTabControlForm(200, 100, ui_test::TFormPlacement::OnScreen);
     TuiTabControl& control = *host.Control;
     AddNumberedTabs(control, 10);
@@ -72,14 +75,14 @@ TEST(uiTabControlLayout, TabsThatDoNotFitScrollWithTheArrowsHeldDown) {
     EXPECT_EQ(control.NavigatorButtonState(nbBottomRight), nbsPressed);
     TuiTimer* timer = control.NavigatorScrollTimer();
     ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(timer->Enabled());
-    EXPECT_EQ(timer->Interval(), 300u);
-    EXPECT_TRUE(ui_test::PumpUntil([&] { return control.FirstDisplayedIndex() == 2; }));
-    EXPECT_EQ(timer->Interval(), 150u) << "after the first pause it repeats faster";
-    for (int tick = 0; tick < 20 && timer->Enabled(); ++tick) {
-        timer->FireTimer();
+    EXPECT_EQ(timers.IntervalOf(*timer), 300u);
+    timers.Tick(*timer);
+    EXPECT_EQ(control.FirstDisplayedIndex(), 2);
+    EXPECT_EQ(timers.IntervalOf(*timer), 150u) << "after the first pause it repeats faster";
+    for (int tick = 0; tick < 20 && timers.IsSet(*timer); ++tick) {
+        timers.Tick(*timer);
     }
-    EXPECT_FALSE(timer->Enabled()) << "the timer stops at the last tab";
+    EXPECT_FALSE(timers.IsSet(*timer)) << "the timer stops at the last tab";
     EXPECT_EQ(control.LastDisplayedIndex(), 9);
     EXPECT_EQ(control.FirstDisplayedIndex(), 10 - shownAtOnce);
     EXPECT_EQ(control.NavigatorButtonState(nbBottomRight), nbsDisabled);
@@ -88,7 +91,7 @@ TEST(uiTabControlLayout, TabsThatDoNotFitScrollWithTheArrowsHeldDown) {
 
     ui_test::Click(control, CenterOf(ButtonBounds(control, nbTopLeft)));
     EXPECT_EQ(control.FirstDisplayedIndex(), 9 - shownAtOnce);
-    EXPECT_FALSE(timer->Enabled());
+    EXPECT_FALSE(timers.IsSet(*timer));
 }
 
 TEST(uiTabControlLayout, TheGoDialogButtonShowsOnlyWhenTheTabsDoNotFit) {

@@ -7,6 +7,7 @@
 #include "ui/core/controls/control/uiControl.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/controls/uiControlsUnit.h"
 #include "vcl/controls/pointer/Cursors.h"
 #include "vcl/controls/pointer/Mouse.h"
@@ -129,11 +130,11 @@ void TuiControl::RunPanningMode() {
     const vcl::TPoint anchor = CursorPosOrInvalid();
     const TPanningAnchorWindow anchorWindow(window, anchor, horizontalBar, verticalBar);
     const vcl::TCursor previousCursor = vcl::ScreenCursor();
-    const UINT_PTR timer = SetTimer(nullptr, 0, PanningTickMilliseconds, nullptr);
+    const UINT_PTR timer = TimerPlatform().Current().Set(nullptr, 0, PanningTickMilliseconds);
     FScrollingContent = true;
     const auto cleanUp = [&] {
         vcl::Mouse().ReleaseCaptureFrom(window);
-        KillTimer(nullptr, timer);
+        TimerPlatform().Current().Kill(nullptr, timer);
         vcl::SetScreenCursor(previousCursor);
         if (link.Alive()) {
             FScrollingContent = false;

@@ -86,7 +86,7 @@ void TuiTimer::Start() {
     if (!window) {
         return;
     }
-    FRunning = SetTimer(window->Handle(), FEventID, FInterval, nullptr) != 0;
+    FRunning = TimerPlatform().Current().Set(window->Handle(), FEventID, FInterval) != 0;
     if (FRunning) {
         window->ActiveTimers[FEventID] = this;
     }
@@ -98,9 +98,23 @@ void TuiTimer::Stop() {
     }
     FRunning = false;
     if (TimersWindow) {
-        KillTimer(TimersWindow->Handle(), FEventID);
+        TimerPlatform().Current().Kill(TimersWindow->Handle(), FEventID);
         TimersWindow->ActiveTimers.erase(FEventID);
     }
+}
+
+uintptr_t TuiTimerPlatform::Set(HWND window, uintptr_t eventID, uint32_t interval) {
+    return SetTimer(window, eventID, interval, nullptr);
+}
+
+void TuiTimerPlatform::Kill(HWND window, uintptr_t eventID) {
+    KillTimer(window, eventID);
+}
+
+vcl::TSeam<TuiTimerPlatform>& TimerPlatform() {
+    static TuiTimerPlatform standard;
+    static vcl::TSeam<TuiTimerPlatform> seam(standard);
+    return seam;
 }
 
 int32_t ActiveTimerCount() {

@@ -7,6 +7,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -20,6 +21,7 @@
 #include "vcl/controls/pointer/Mouse.h"
 #include "vcl/system/Seam.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -562,7 +564,8 @@ TEST(PanningStepAt, TheSpeedGrowsWithTheDistanceBeyondTheNeutralZone) {
     }
 }
 
-// The panning mode runs its own loop inside the press: a test acts through actions that run inside it.
+// The panning mode runs its own loop inside the press: a test acts through actions that run inside it. Its ticks come
+// only from the test.
 class PanningTest : public TuiControlTest {
 protected:
     void SetUp() override {
@@ -580,8 +583,16 @@ protected:
     }
     size_t Scrolls() const { return Control->VerticalScrolls.size() + Control->HorizontalScrolls.size(); }
 
+    // Ticks of the mode's timer, read by its loop once the action that gives them returns.
+    void Tick(int32_t count) {
+        for (int32_t tick = 0; tick < count; ++tick) {
+            Timers.TickAll();
+        }
+    }
+
     const vcl::TPoint Anchor{90, 60};
     std::vector<vcl::TMouseButton> Presses;
+    ui_test::THeldTimers Timers;
 };
 
 TEST_F(PanningTest, AClickWithoutMovingKeepsTheModeAndTheNextClickEndsItUnseen) {
@@ -599,25 +610,34 @@ TEST_F(PanningTest, AClickWithoutMovingKeepsTheModeAndTheNextClickEndsItUnseen) 
     ui_test::MouseUp(*Control, vcl::mbMiddle, Anchor);
 }
 
+// A tick every 20 ms: just outside the zone a step every 12 ticks, far out one every tick. Each action runs once the
+// ticks the one before gave are read, as a later timer's message comes after posted ones.
 TEST_F(PanningTest, JustOutsideTheZoneItStepsEvery240msAndFarOutOnEveryTick) {
     size_t slowSteps = 0;
     size_t fastSteps = 0;
-    ui_test::RunLater(20, [&] { Post(WM_MOUSEMOVE, {Anchor.X, Anchor.Y + 15}, MK_MBUTTON); });
-    ui_test::RunLater(520, [&] {
-        slowSteps = Scrolls();
-        Post(WM_MOUSEMOVE, {Anchor.X, Anchor.Y + 14 + 55}, MK_MBUTTON);
-    });
-    ui_test::RunLater(820, [&] {
-        fastSteps = Scrolls() - slowSteps;
-        PostMessageW(Control->WindowHandle(), WM_KEYDOWN, VK_ESCAPE, 1);
+    ui_test::RunLater(20, [&] {
+        const std::vector<uint32_t> intervals = Timers.Intervals();
+        EXPECT_NE(std::find(intervals.begin(), intervals.end(), 20u), intervals.end());
+        Post(WM_MOUSEMOVE, {Anchor.X, Anchor.Y + 15}, MK_MBUTTON);
+        Tick(25);
+        ui_test::RunLater(1, [&] {
+            slowSteps = Scrolls();
+            Post(WM_MOUSEMOVE, {Anchor.X, Anchor.Y + 14 + 55}, MK_MBUTTON);
+            Tick(10);
+            ui_test::RunLater(1, [&] {
+                fastSteps = Scrolls() - slowSteps;
+                PostMessageW(Control->WindowHandle(), WM_KEYDOWN, VK_ESCAPE, 1);
+            });
+        });
     });
     ui_test::MouseDown(*Control, vcl::mbMiddle, Anchor);
-    EXPECT_GE(slowSteps, 1u);
-    EXPECT_LE(slowSteps, 3u);
-    EXPECT_GE(fastSteps, 8u);
+    EXPECT_EQ(slowSteps, 2u);
+    EXPECT_EQ(fastSteps, 10u);
     EXPECT_EQ(Control->VerticalScrolls.front(), scLineDown);
     EXPECT_FALSE(Control->IsScrollingContent());
     EXPECT_EQ(GetCapture(), nullptr);
+    const std::vector<uint32_t> intervals = Timers.Intervals();
+    EXPECT_EQ(std::find(intervals.begin(), intervals.end(), 20u), intervals.end()) << "the mode's timer goes with it";
     ui_test::MouseUp(*Control, vcl::mbMiddle, Anchor);
 }
 

@@ -362,7 +362,6 @@ protected:
         ListBox->SetContainer(Container);
         ListBox->SetParent(Container);
         Container->SetInnerControl(ListBox);
-        ListBox->SetBounds(3, 4, 150, 110);
         Container->SetOnMouseDown([this](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int32_t x, int32_t y) {
             Presses.push_back({x, y});
             FocusedAtPress = GetFocus();
@@ -374,6 +373,11 @@ protected:
         Container->SetOnDblClick([this](rtl::TObject*) { ++ContainerDoubleClicks; });
         Container->SetOnFocusChanged([this](rtl::TObject*) { ++FocusChanges; });
         ui_test::ProcessPendingMessages();
+        // The container places the list box in its client area at its next layout, which the pointer's first
+        // visit would otherwise bring mid-test: laid out now, the list box stays where the test finds it.
+        Container->UpdateContainerHotState(false);
+        ASSERT_EQ(ListBox->BoundsRect(), Container->ViewInfo().ClientRect);
+        ASSERT_NE(ListBox->BoundsRect().TopLeft(), (vcl::TPoint{0, 0})) << "its points differ from the container's";
     }
     vcl::TPoint InContainer(vcl::TPoint point) const { return {point.X + ListBox->Left(), point.Y + ListBox->Top()}; }
 

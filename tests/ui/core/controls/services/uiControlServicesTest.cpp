@@ -3,6 +3,7 @@
 // controls unit's shut-down with work left behind.
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/TestForms.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
@@ -70,9 +71,11 @@ TEST(TuiTimer, TicksOnlyWithAHandlerAndKeepsItsIntervalAgainstZero) {
     EXPECT_EQ(ActiveTimerCount(), activeBefore + 1);
     EXPECT_TRUE(PumpUntil([&] { return ticks >= 2; }));
 
+    // Counted anew: a timer another test left (a mouse tracking's spare one) may have ended while this one ticked.
+    const int32_t activeWhileRunning = ActiveTimerCount();
     timer.SetEnabled(false);
     EXPECT_FALSE(timer.Running());
-    EXPECT_EQ(ActiveTimerCount(), activeBefore);
+    EXPECT_EQ(ActiveTimerCount(), activeWhileRunning - 1);
     const int stopped = ticks;
     PumpMessages(60);
     EXPECT_EQ(ticks, stopped);
@@ -98,6 +101,35 @@ TEST(TuiTimer, AStaleTickOfAFreedTimerReachesNoOtherTimer) {
     PostMessageW(detail::TimerWindowHandle(), WM_TIMER, fresh.EventID(), 0);
     PumpMessages(30);
     EXPECT_EQ(newTicks, 1);
+}
+
+// What the tests hold their timers with: a held timer sets no platform timer and ticks through the timers' window only
+// when the test ticks it; a timer set before the hold keeps its platform timer, and one still held when the hold ends
+// gets its own.
+TEST(TuiTimer, AHeldTimerTicksOnlyWhenTheTestTicksItAndRunsFreeOnceTheHoldEnds) {
+    int freeTicks = 0;
+    TuiTimer free(nullptr);
+    free.SetInterval(10);
+    free.SetOnTimer([&](rtl::TObject*) { ++freeTicks; });
+    int heldTicks = 0;
+    TuiTimer held(nullptr);
+    held.SetInterval(10);
+    {
+        ui_test::THeldTimers timers;
+        held.SetOnTimer([&](rtl::TObject*) { ++heldTicks; });
+        EXPECT_TRUE(held.Running());
+        EXPECT_EQ(timers.Intervals(), std::vector<uint32_t>{10});
+        EXPECT_TRUE(PumpUntil([&] { return freeTicks >= 2; }));
+        EXPECT_EQ(heldTicks, 0);
+        timers.Tick(held);
+        EXPECT_EQ(heldTicks, 1);
+        held.SetEnabled(false);
+        EXPECT_EQ(timers.Count(), 0);
+        held.SetEnabled(true);
+        free.SetEnabled(false);
+    }
+    EXPECT_FALSE(KillTimer(detail::TimerWindowHandle(), free.EventID())) << "the hold killed it on Windows";
+    EXPECT_TRUE(PumpUntil([&] { return heldTicks >= 3; }));
 }
 
 // A shown form with a probe control; the pointer starts over the probe's centre.

@@ -22,6 +22,7 @@
 #include "vcl/menus/Menus.h"
 #include "vcl/system/Messages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -557,12 +558,17 @@ protected:
         });
     }
 
-    // Once the dialog shows: an entry typed into the editor, then the close with result.
-    void TypeAndCloseLater(vcl::TModalResult result) {
-        ui_test::RunLater(50, [this, result] {
+    // Once the dialog shows: an entry typed into the editor, then the close with result; then, once the dialog has
+    // handled that close, next. Chained rather than timed: typing handles messages, and a second action due meanwhile
+    // would run inside it, before the close.
+    void TypeAndCloseLater(vcl::TModalResult result, std::function<void()> next = {}) {
+        ui_test::RunLater(50, [this, result, next] {
             Edit->SetFocus();
             ui_test::TypeText(u"x");
             Dialog->SetModalResult(result);
+            if (next) {
+                ui_test::RunLater(1, next);
+            }
         });
     }
 
@@ -573,8 +579,7 @@ protected:
 
 TEST_F(TuiCustomEditModalTest, AnOkCloseWithARejectedEntryReportsItAndStaysOpen) {
     const ui_test::TRecordedMessageBoxes boxes;
-    TypeAndCloseLater(vcl::mrOk);
-    ui_test::RunLater(150, [this] {
+    TypeAndCloseLater(vcl::mrOk, [this] {
         StayedOpen = Dialog->Visible() && Dialog->ModalResult() == vcl::mrNone;
         Edit->Properties().SetOnValidate({});
         Dialog->SetModalResult(vcl::mrOk);

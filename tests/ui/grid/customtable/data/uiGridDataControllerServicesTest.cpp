@@ -1,8 +1,8 @@
 #include "ui/grid/customtable/data/uiGridDataControllerServices.h"
 
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/GridTestSupport.h"
-#include "ui/core/controls/services/uiTimers.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/storage/uiDataStorage.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
@@ -139,18 +139,22 @@ TEST_F(GridModeServicesTest, TheNavigatorsEndsAreTheDatasEnds) {
     EXPECT_TRUE(Data().IsAtLastRecord());
 }
 
+// The timer is held, so that the count of timers set is this test's alone: a timer another test left may end in a
+// pump meanwhile.
 TEST_F(GridModeServicesTest, ARefreshRequestStartsOneMillisecondTimerOnce) {
+    ui_test::THeldTimers timers;
     const int checks = Data().BufferChecks;
-    const int32_t timers = ActiveTimerCount();
     Controller().RequestGridModeRefresh();
     Controller().RequestGridModeRefresh();
-    EXPECT_EQ(ActiveTimerCount(), timers + 1);
+    EXPECT_EQ(timers.Intervals(), std::vector<uint32_t>{1});
+    EXPECT_EQ(timers.SetCount(), 1) << "the second request finds the timer set";
     EXPECT_TRUE(Controller().IsGridModeRefreshPending());
     EXPECT_EQ(Data().BufferChecks, checks) << "not before the timer";
 
-    EXPECT_TRUE(ui_test::PumpUntil([&] { return !Controller().IsGridModeRefreshPending(); }));
+    timers.TickAll();
+    EXPECT_FALSE(Controller().IsGridModeRefreshPending());
     EXPECT_EQ(Data().BufferChecks, checks + 1);
-    EXPECT_EQ(ActiveTimerCount(), timers);
+    EXPECT_EQ(timers.Count(), 0);
 }
 
 } // namespace
