@@ -30,7 +30,7 @@ public:
 };
 
 // Asks the container to lay its built-in bars over its inner control's native bars again, once the messages waiting
-// now are handled.
+// now are handled; one request waiting serves all made meanwhile.
 void PostScrollBarsUpdate(TuiContainer& container);
 
 // The control itself when it is a container, else the container its inner-control interface names; nullptr when
@@ -218,6 +218,8 @@ protected:
     // Built-in bars over the native ones, their range and position from them.
     void UpdateScrollBarsAndGrip(bool keepBounds);
     bool InnerScrollBarInfo(tagSCROLLBARINFO& info, TScrollBarKind kind) const;
+    // Posts the request for the bars' update unless one is waiting on the container's window.
+    void PostScrollBarsUpdateOnce();
     // IuiMouseTrackingCaller: the pointer left the container.
     void MouseLeave() override { LeaveHotArea(); }
 
@@ -266,6 +268,7 @@ protected:
 
 private:
     friend bool ContainerHandlesInnerMessage(TuiContainer& container, vcl::TMessage& message);
+    friend void PostScrollBarsUpdate(TuiContainer& container);
 
     void CalculateStateAndBorderStyle(vcl::TPoint point, bool hot);
     // Focus messages between the container and its inner control; true when handled here.
@@ -294,6 +297,8 @@ private:
     bool FInnerClick = false;
     // A mouse move is being handled, which brings the pointer's position with it.
     bool FMouseMoveArriving = false;
+    // The window a request for the bars' update waits on (a window made anew has none waiting); nullptr when none.
+    HWND FScrollBarsUpdatePostedTo = nullptr;
     // A focus message of the container's own window is being handled, and the form's CM_FOCUSCHANGED inside it laid
     // the container out for its focus.
     bool FFocusMessageArriving = false;

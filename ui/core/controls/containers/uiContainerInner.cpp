@@ -35,7 +35,15 @@ bool IsNativeScrollBarVisible(const SCROLLBARINFO& info) {
 
 void PostScrollBarsUpdate(TuiContainer& container) {
     if (!container.IsDestroying() && container.HandleAllocated() && container.InnerControl() != nullptr) {
-        PostMessageW(container.WindowHandle(), UI_UPDATESCROLLBARS, 0, 0);
+        container.PostScrollBarsUpdateOnce();
+    }
+}
+
+// Every key and change of an inner list asks for the update: a post is a trip to the window server under Wine.
+void TuiContainer::PostScrollBarsUpdateOnce() {
+    const HWND window = WindowHandle();
+    if (FScrollBarsUpdatePostedTo != window && PostMessageW(window, UI_UPDATESCROLLBARS, 0, 0)) {
+        FScrollBarsUpdatePostedTo = window;
     }
 }
 
@@ -468,6 +476,8 @@ void TuiContainer::SyncScrollBarFromInner(TuiControlScrollBar& bar) {
 }
 
 void TuiContainer::UpdateScrollBarsAndGrip(bool keepBounds) {
+    // An update of any cause serves a request still waiting, and lets the next change post its own.
+    FScrollBarsUpdatePostedTo = nullptr;
     if (FInnerControl == nullptr || !NeedsScrollBars() || IsDestroying() || !IsScrollBarInfoAvailable() ||
         HScrollBar() == nullptr || VScrollBar() == nullptr) {
         return;

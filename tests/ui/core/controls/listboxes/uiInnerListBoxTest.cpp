@@ -451,6 +451,27 @@ TEST_F(ListBoxInContainerTest, KeysGoToTheContainerFirstAndAKeyItConsumesGoesNoF
     EXPECT_EQ(containerChars, (std::vector<char16_t>{u'z', u'e', VK_RETURN}));
 }
 
+// Each change that may move the list's bars asks the container to lay its own over them again: one request waiting
+// serves the changes that follow until it is handled.
+TEST_F(ListBoxInContainerTest, ChangesAskForOneBarUpdateWhileOneWaits) {
+    ui_test::ProcessPendingMessages();
+    const auto handleWaitingRequests = [this] {
+        int count = 0;
+        MSG message;
+        while (PeekMessageW(&message, Container->Handle(), WM_APP, 0xBFFF, PM_REMOVE)) {
+            ++count;
+            DispatchMessageW(&message);
+        }
+        return count;
+    };
+    for (int index = 0; index < 12; ++index) {
+        SendMessageW(ListBox->Handle(), LB_SETCURSEL, index, 0);
+    }
+    EXPECT_EQ(handleWaitingRequests(), 1);
+    SendMessageW(ListBox->Handle(), LB_SETCURSEL, 20, 0);
+    EXPECT_EQ(handleWaitingRequests(), 1) << "handled, the next change asks again";
+}
+
 TEST_F(ListBoxInContainerTest, TheWheelScrollsTheListBoxOnlyWhenTheContainerLeavesIt) {
     ListBox->SetFocus();
     bool containerTakes = true;
