@@ -15,6 +15,8 @@ namespace xls {
 namespace {
 
 constexpr int32_t IDCLSize = 8;
+constexpr int32_t FDGSpIdCur = 4;
+constexpr int32_t FDGSize = 8;
 constexpr uint32_t ShapeIdBlock = 1024;
 // The defaults a group gets with its first drawing made in memory.
 constexpr uint16_t OPTTextBooleans = 0x00BF;
@@ -182,8 +184,9 @@ void TEscherGroup::RegisterNewDrawing(TEscherDrawing& drawing, uint32_t& dgId, u
         // The first drawing's root, counted as its id is given below, makes it 1.
         FDGG.CspSaved = 0;
     }
-    // One more than the highest id in use: a count would repeat a live id once a drawing was removed.
-    uint32_t highest = 0;
+    // One more than the highest id in use, of a drawing kept raw too: a count would repeat a live id once a drawing
+    // was removed.
+    uint32_t highest = FHighestRawDgId;
     for (int32_t i = 0; i < FDGG.Count(); ++i) {
         highest = std::max(highest, FDGG.Item(i).DgId);
     }
@@ -209,6 +212,36 @@ void TEscherGroup::RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, u
         // Against the entries: counting the drawings they belong to would take a pass with a set for each drawing
         // read, over as many entries as a hostile group lists.
         FDGG.CdgSaved = std::max(FDGG.CdgSaved, static_cast<uint32_t>(FDGG.Count()));
+    }
+}
+
+void TEscherGroup::ReserveRawDrawing(std::span<const TDrawingRecord> records) {
+    // A CONTINUE goes on with the data of the record before it, as in a drawing read.
+    std::vector<uint8_t> data;
+    uint16_t last = 0;
+    for (const TDrawingRecord& record : records) {
+        last = record.Id == BIFFRecordContinue ? last : record.Id;
+        if (last == BIFFRecordMsoDrawing) {
+            data.insert(data.end(), record.Body.begin(), record.Body.end());
+        }
+    }
+    TBIFFBodyCursor cursor(BIFFRecordMsoDrawing, data);
+    while (cursor.Left() >= MSOHeaderSize) {
+        const TMSOHeader header = TMSOHeader::Read(cursor);
+        if (header.IsContainer()) {
+            continue;
+        }
+        if (header.Length > static_cast<uint32_t>(cursor.Left())) {
+            return;
+        }
+        TBIFFBodyCursor atom(BIFFRecordMsoDrawing, cursor.Take(header.Length));
+        if (header.Type == MSOFSP && atom.Left() >= 4) {
+            ReserveShapeId(atom.DWord());
+        } else if (header.Type == MSOFDG && atom.Left() >= FDGSize) {
+            FHighestRawDgId = std::max<uint32_t>(FHighestRawDgId, header.Instance());
+            atom.Skip(FDGSpIdCur);
+            ReserveShapeId(atom.DWord());
+        }
     }
 }
 
@@ -257,6 +290,7 @@ void TEscherGroup::Clear() {
     FMRUColors.clear();
     FRecords.Clear();
     FShapeIdBase = 0;
+    FHighestRawDgId = 0;
     FPictures.clear();
 }
 

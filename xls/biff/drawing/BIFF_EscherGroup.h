@@ -14,6 +14,7 @@
 namespace xls {
 
 class TEscherDrawing;
+struct TDrawingRecord;
 
 // One cluster of the bookkeeping, a block of 1024 shape ids a drawing takes: an OfficeArtIDCL (the drawing id and the
 // count of ids the drawing used of the block) and the drawing it belongs to. A drawing of more than one block has
@@ -75,6 +76,11 @@ public:
     // Bookkeeping of a drawing read, once its shapes are in: it takes over the clusters of its drawing id (or gets a
     // new one), and new blocks of shape ids start past the highest id it holds and its spidCur.
     void RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, uint32_t shapeCount);
+    // Bookkeeping of a drawing that stays records (it did not read, or drawings are kept raw): its drawing id and
+    // every shape id its MSODRAWING data names (with their CONTINUE records) stay taken, so that no drawing or shape
+    // made later takes them. The data is walked, not read: containers are entered and atoms passed, and data that
+    // ends inside a record ends the walk.
+    void ReserveRawDrawing(std::span<const TDrawingRecord> records);
     // A shape id given to a new shape, the root of a new drawing included, of the drawing dgId: spidMax rises to it,
     // one more shape is saved and the drawing's last cluster counts the ids used of its block.
     void ShapeIdGiven(uint32_t dgId, uint32_t spId);
@@ -104,6 +110,8 @@ private:
     std::vector<uint32_t> FMRUColors;
     TMSORecords FRecords;
     uint32_t FShapeIdBase = 0;
+    // The highest drawing id of a drawing kept raw, which a new drawing must pass too.
+    uint32_t FHighestRawDgId = 0;
     std::vector<std::unique_ptr<TMSOPicture>> FPictures;
 };
 

@@ -14,7 +14,7 @@ void TXLSReadBIFF::ReadMsoDrawing() {
     // One drawing a sheet: another run of drawing records, like any drawing in raw-objects mode or without the
     // drawing group, stays raw.
     if (!InSheet() || FRawObjects || FDrawingGroupFailed || FSheetDrawingMet) {
-        FKeep = TKeep::Raw;
+        KeepDrawingRaw();
         return;
     }
     FSheetDrawingMet = true;
@@ -59,6 +59,18 @@ void TXLSReadBIFF::KeepRaw(const std::vector<TDrawingRecord>& records) {
     for (const TDrawingRecord& record : records) {
         FCurrentStorage->Add(record.Id, record.Body);
     }
+}
+
+void TXLSReadBIFF::KeepDrawingRaw() {
+    // Kept with the CONTINUE records its data goes on in, so that the group reserves the ids the data names.
+    const std::span<const uint8_t> body = Body().Bytes();
+    std::vector<TDrawingRecord> records{{FHeader.RecID, {body.begin(), body.end()}}};
+    Keep(TKeep::Raw);
+    FKeep = TKeep::Drop;
+    while (FStream.PeekRecordId() == BIFFRecordContinue) {
+        records.push_back({BIFFRecordContinue, KeepNextRaw()});
+    }
+    FBIFF.Pictures().ReserveRawDrawing(records);
 }
 
 void TXLSReadBIFF::ReadMsoDrawingSelection() {
