@@ -32,7 +32,8 @@ bool TXLSReadBIFF::TakeDrawingRecord() {
         FDrawingRecords.push_back({FHeader.RecID, FBody});
         return true;
     default:
-        // The substream of an embedded chart comes between the drawing's records.
+        // A BOF is ReadBOF's to judge: an embedded chart's substream comes between the drawing's records, any other
+        // substream ends them.
         if (!IsBIFFBOF(FHeader.RecID)) {
             FinishDrawing();
         }
@@ -44,11 +45,10 @@ void TXLSReadBIFF::FinishDrawing() {
     FDrawingPending = false;
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
     try {
-        sheet.Drawing().LoadFromRecords(FDrawingRecords);
+        sheet.ReadDrawing(FDrawingRecords);
     } catch (const rtl::Exception& error) {
         FManager.Errors()->ReportWarning(
             rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {sheet.Name(), error.Message()}), XLSWarningPartNotRead);
-        sheet.ClearDrawing();
         KeepRaw(FDrawingRecords);
         FSheetDrawingFailed = true;
     }

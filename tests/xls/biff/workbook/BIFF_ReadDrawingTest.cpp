@@ -154,6 +154,29 @@ TEST(TXLSReadBIFFDrawings, ADrawingLeftOutTakesTheItemsOfTheShapesReadBeforeItsF
     EXPECT_EQ(CountOf(sheet.Storage(), BIFFRecordMsoDrawing), 1);
 }
 
+// A sheet substream that ends without its EOF while its drawing is still gathered: the next sheet's BOF ends that
+// drawing, which stays the first sheet's, and the second sheet's own drawing frees no shape that its pictures hold
+// (found by fuzzing: the pictures' import read a freed shape).
+TEST(TXLSReadBIFFDrawings, ASheetWithoutItsEOFKeepsItsDrawing) {
+    test::TBIFFModel model;
+    model.ReadWorkbook8(Concat({
+        Concat({test::BOF8(test::SubstreamGlobals), test::CellGlobals(), PictureGroup(), test::BoundSheet8(u"A"),
+                test::BoundSheet8(u"B"), test::EOFRecord()}),
+        test::BOF8(test::SubstreamWorksheet),
+        PictureDrawing(),
+        test::Substream8(test::SubstreamWorksheet,
+                         {DrawingSheetNumber(0, 0, 1), PictureDrawing(), DrawingSheetNumber(1, 0, 2)}),
+    }));
+    EXPECT_TRUE(Warnings(model).empty());
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        TSheet& sheet = model.Biff.GetSheet(i);
+        ASSERT_EQ(sheet.Drawing().ShapeCount(), 1);
+        ASSERT_EQ(sheet.DrawingObjects().Pictures().Count(), 1);
+        EXPECT_EQ(sheet.DrawingObjects().Pictures().GetItem(0).GetPictureId(), 1);
+    }
+}
+
 TEST(TXLSReadBIFFDrawings, RawObjectsModeKeepsTheRecordsAndMakesNoShapes) {
     test::TBIFFModel model;
     model.Biff.SetRawObjects(true);
