@@ -155,7 +155,7 @@ void TXLSReadXLSX::ReadExternalLink(const rtl::AnsiString& id) {
             xpgParseXLinks::TXPGDocXLink document;
             document.Errors().SetErrorHandler([this](TXpgPErrors& errors) { DoXmlError(errors); });
             document.LoadFromStream(*stream);
-            ReadExternalLinkPart(document.GetExternalLink(), *package.FindWorkbookChild(id), *link);
+            ReadExternalLinkPart(document.GetExternalLink(), *package.FindWorkbookChild(id), *link, *FManager.Errors());
         },
         [&] { link = std::make_unique<TXc12ExternalLink>(); });
     FManager.XLinks().rtl::TObjectList::Add(link.release());

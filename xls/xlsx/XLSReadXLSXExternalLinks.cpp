@@ -2,11 +2,14 @@
 
 #include "rtl/text/CodePages.h"
 #include "xls/core/base/Xc12Utils5.h"
+#include "xls/core/model/workbook/XLSReadCellValue.h"
 #include "xls/core/model/workbook/Xc12DataXLinks5.h"
 #include "xls/core/opc/OPCPackage.h"
 #include "xls/core/xml/XpgConvert.h"
 #include "xls/xlsx/xpgParseXLinks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace xls {
@@ -50,7 +53,16 @@ TCachedValueKind DdeValueKind(uint8_t type) {
     }
 }
 
-void SetCachedValue(TCachedValueKind kind, const rtl::UnicodeString& text, TXc12XCellValue& value) {
+// Where a cached value stands, for the warning of a number that is not finite: the external sheet (or DDE item) and
+// the cell (or place in the item's table).
+struct TCachedPlace {
+    rtl::UnicodeStringView Sheet;
+    int32_t Col = 0;
+    int32_t Row = 0;
+};
+
+void SetCachedValue(TCachedValueKind kind, const rtl::UnicodeString& text, TXc12XCellValue& value,
+                    TXLSErrorManager& errors, const TCachedPlace& place) {
     switch (kind) {
     case TCachedValueKind::Nil:
         value.SetNil(true);
@@ -58,9 +70,17 @@ void SetCachedValue(TCachedValueKind kind, const rtl::UnicodeString& text, TXc12
     case TCachedValueKind::Boolean:
         value.SetBoolean(XmlStrToBool(text) ? 1 : 0);
         break;
-    case TCachedValueKind::Number:
-        value.SetNumber(XmlStrToFloat(text));
+    case TCachedValueKind::Number: {
+        // As in a cell: no text is 0, and a text that is no finite number (a NaN or an infinity among them) reads as
+        // #NUM!, since no cell can hold such a number.
+        double number = 0;
+        if (text.empty() || (TryXmlStrToFloat(text, number) && std::isfinite(number))) {
+            value.SetNumber(number);
+        } else {
+            value.SetError(static_cast<uint8_t>(NonFiniteNumberError(errors, place.Sheet, place.Col, place.Row).Index));
+        }
         break;
+    }
     case TCachedValueKind::Error:
         value.SetError(static_cast<uint8_t>(ErrorStrToIndex(text)));
         break;
@@ -72,16 +92,19 @@ void SetCachedValue(TCachedValueKind kind, const rtl::UnicodeString& text, TXc12
     }
 }
 
-void ReadCachedCell(const TCT_ExternalCell& element, TXc12XCell& cell) {
+void ReadCachedCell(const TCT_ExternalCell& element, TXc12XCell& cell, TXLSErrorManager& errors,
+                    rtl::UnicodeStringView sheetName) {
     cell.SetRefText(element.GetR());
     cell.SetVm(static_cast<uint32_t>(element.GetVm()));
     // A cell without a value keeps none.
     if (!element.GetV().empty()) {
-        SetCachedValue(CellValueKind(element.GetT()), element.GetV(), cell);
+        SetCachedValue(CellValueKind(element.GetT()), element.GetV(), cell, errors,
+                       {sheetName, cell.GetCol(), cell.GetRow()});
     }
 }
 
-void ReadSheetData(const TCT_ExternalSheetData& element, TXc12XSheetData& sheet) {
+void ReadSheetData(const TCT_ExternalSheetData& element, TXc12XSheetData& sheet, TXLSErrorManager& errors,
+                   rtl::UnicodeStringView sheetName) {
     sheet.SetSheetId(element.GetSheetId());
     sheet.SetRefreshError(element.GetRefreshError());
     for (int32_t i = 0; i < element.GetRow().Count(); ++i) {
@@ -89,12 +112,13 @@ void ReadSheetData(const TCT_ExternalSheetData& element, TXc12XSheetData& sheet)
         TXc12XRow& row = *sheet.Add();
         row.SetRow(item.GetR() - 1);
         for (int32_t j = 0; j < item.GetCell().Count(); ++j) {
-            ReadCachedCell(item.GetCell().GetItem(j), *row.Add());
+            ReadCachedCell(item.GetCell().GetItem(j), *row.Add(), errors, sheetName);
         }
     }
 }
 
-void ReadExternalBook(const TCT_ExternalBook& element, const TOPCItem& linkItem, TXc12XExternalBook& book) {
+void ReadExternalBook(const TCT_ExternalBook& element, const TOPCItem& linkItem, TXc12XExternalBook& book,
+                      TXLSErrorManager& errors) {
     book.SetPath(linkItem.GetChildPath(rtl::UnicodeToAnsi(element.GetId())));
     const TCT_ExternalSheetNameXpgList& names = element.GetSheetNames().GetSheetName();
     for (int32_t i = 0; i < names.Count(); ++i) {
@@ -110,11 +134,15 @@ void ReadExternalBook(const TCT_ExternalBook& element, const TOPCItem& linkItem,
     }
     const TCT_ExternalSheetDataXpgList& sheets = element.GetSheetDataSet().GetSheetData();
     for (int32_t i = 0; i < sheets.Count(); ++i) {
-        ReadSheetData(sheets.GetItem(i), *book.GetSheetDataSet().Add());
+        const uint32_t sheetId = sheets.GetItem(i).GetSheetId();
+        const rtl::UnicodeString sheetName = sheetId < static_cast<uint32_t>(book.GetSheetNames().Count())
+                                                 ? book.GetSheetNames().Get(static_cast<int32_t>(sheetId))
+                                                 : rtl::UnicodeString();
+        ReadSheetData(sheets.GetItem(i), *book.GetSheetDataSet().Add(), errors, sheetName);
     }
 }
 
-void ReadDdeLink(const TCT_DdeLink& element, TXc12DdeLink& link) {
+void ReadDdeLink(const TCT_DdeLink& element, TXc12DdeLink& link, TXLSErrorManager& errors) {
     link.SetDdeService(element.GetDdeService());
     link.SetDdeTopic(element.GetDdeTopic());
     const TCT_DdeItemXpgList& items = element.GetDdeItems().GetDdeItem();
@@ -128,9 +156,12 @@ void ReadDdeLink(const TCT_DdeLink& element, TXc12DdeLink& link) {
         const TCT_DdeValues& values = item.GetValues();
         ddeItem.GetValues().SetRows(values.GetRows());
         ddeItem.GetValues().SetCols(values.GetCols());
+        // The values fill the item's table row by row.
+        const int32_t cols = std::max(values.GetCols(), 1);
         for (int32_t j = 0; j < values.GetValue().Count(); ++j) {
             const TCT_DdeValue& value = values.GetValue().GetItem(j);
-            SetCachedValue(DdeValueKind(value.GetT()), value.GetVal(), *ddeItem.GetValues().Add());
+            SetCachedValue(DdeValueKind(value.GetT()), value.GetVal(), *ddeItem.GetValues().Add(), errors,
+                           {item.GetName(), j % cols, j / cols});
         }
     }
 }
@@ -151,12 +182,13 @@ void ReadOleLink(const TCT_OleLink& element, const TOPCItem& linkItem, TXc12OleL
 
 } // namespace
 
-void ReadExternalLinkPart(const TCT_ExternalLink& element, const TOPCItem& linkItem, TXc12ExternalLink& link) {
+void ReadExternalLinkPart(const TCT_ExternalLink& element, const TOPCItem& linkItem, TXc12ExternalLink& link,
+                          TXLSErrorManager& errors) {
     if (element.GetExternalBook().Assigned()) {
-        ReadExternalBook(element.GetExternalBook(), linkItem, link.GetExternalBook());
+        ReadExternalBook(element.GetExternalBook(), linkItem, link.GetExternalBook(), errors);
     }
     if (element.GetDdeLink().Assigned()) {
-        ReadDdeLink(element.GetDdeLink(), link.GetDdeLink());
+        ReadDdeLink(element.GetDdeLink(), link.GetDdeLink(), errors);
     }
     if (element.GetOleLink().Assigned()) {
         ReadOleLink(element.GetOleLink(), linkItem, link.GetOleLink());

@@ -5,6 +5,7 @@
 namespace xls {
 
 class TOPCItem;
+class TXLSErrorManager;
 class TXc12ExternalLink;
 
 namespace xpgParseXLinks {
@@ -13,8 +14,10 @@ class TCT_ExternalLink;
 
 // linkItem is the package item of the part, whose relationships say where the book or object is; a relationship
 // that is missing leaves the path empty. A cached boolean that is no boolean raises "Invalid boolean value "%s"";
-// a cached number that is no number reads as 0.
+// a cached number whose text is no finite number (a NaN or an infinity among them) reads, as a cell's does, as the
+// error #NUM! after warning 2013 in errors, which names the external sheet and cell (for a DDE value its item and
+// its place in the item's table).
 void ReadExternalLinkPart(const xpgParseXLinks::TCT_ExternalLink& element, const TOPCItem& linkItem,
-                          TXc12ExternalLink& link);
+                          TXc12ExternalLink& link, TXLSErrorManager& errors);
 
 } // namespace xls

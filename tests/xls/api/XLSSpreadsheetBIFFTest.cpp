@@ -6,6 +6,7 @@
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "tests/support/TestSupport.h"
+#include "tests/xls/biff/CompoundFileWriter.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
@@ -324,6 +325,35 @@ TEST(XLSSpreadsheetBIFF, CorpusReadsOrFailsCleanly) {
             EXPECT_NE(outcome.find(expected), std::string::npos) << outcome;
             EXPECT_EQ(book->GetSheetCount(), 0);
         }
+    }
+}
+
+// Record streams the record-stream fuzzer found faults with, each put into a compound document as it does it: they
+// read through the component, as the import reads them, with the outcome given.
+TEST(XLSSpreadsheetBIFF, FuzzedRecordStreamsReadOrFailCleanly) {
+    const struct {
+        const char* Name;
+        const char* Outcome;
+    } cases[] = {
+        // A sheet without its EOF, its drawing still gathered when the next sheet began: that sheet's own drawing
+        // freed the shapes of its pictures, which the pictures' import then read.
+        {"xls-records-sheet-without-eof.bin", "no exception"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<uint8_t> document = test::WriteCompoundFile(
+            {{u"Workbook", false, -1, api_test::FixtureBytes(std::string("../fuzz/") + c.Name)}});
+        rtl::TMemoryStream stream;
+        stream.Write(document.data(), static_cast<int32_t>(document.size()));
+        stream.SetPosition(0);
+        auto book = NewSpreadsheet();
+        EXPECT_EQ(MessageOf([&] {
+                      book->LoadFromStream(stream, true);
+                      for (int32_t i = 0; i < book->GetSheetCount(); ++i) {
+                          ReadSheet(*book->GetSheet(i), true);
+                      }
+                  }),
+                  c.Outcome);
     }
 }
 

@@ -307,6 +307,55 @@ TEST(XLSReadXLSXParts, ExternalLinksThatDoNotReadStayEmpty) {
     EXPECT_EQ(A1(model, 0), "1");
 }
 
+// A cached number that is no finite number reads as #NUM! with warning 2013, as a cell's does: in an external
+// book's cell, named by its sheet, and in a DDE item's table, named by the item and the value's place.
+TEST(XLSReadXLSXParts, CachedNumbersThatAreNotFiniteReadAsNumErrors) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", OneCell}});
+    std::string& workbook = package.Parts["xl/workbook.xml"];
+    workbook.insert(workbook.find("</workbook>"),
+                    R"(<externalReferences><externalReference r:id="rIdX1"/><externalReference r:id="rIdX2"/>)"
+                    R"(</externalReferences>)");
+    package.WorkbookRels += TPackage::Relationship("rIdX1", "externalLink", "externalLinks/externalLink1.xml") +
+                            TPackage::Relationship("rIdX2", "externalLink", "externalLinks/externalLink2.xml");
+    package.Parts["xl/externalLinks/externalLink1.xml"] =
+        LinkPart(R"(<externalBook r:id="rId1"><sheetNames><sheetName val="S"/><sheetName val="T"/></sheetNames>)"
+                 R"(<sheetDataSet><sheetData sheetId="1"><row r="3"><cell r="B3"><v>NaN</v></cell>)"
+                 R"(<cell r="C3"><v>2.5</v></cell><cell r="D3" t="n"><v>-1E+400</v></cell></row></sheetData>)"
+                 R"(</sheetDataSet></externalBook>)");
+    package.Parts["xl/externalLinks/_rels/externalLink1.xml.rels"] =
+        Relationships(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/)"
+                      R"(relationships/externalLinkPath" Target="rates.xlsx" TargetMode="External"/>)");
+    package.Parts["xl/externalLinks/externalLink2.xml"] =
+        LinkPart(R"(<ddeLink ddeService="Excel" ddeTopic="Book"><ddeItems><ddeItem name="Rates">)"
+                 R"(<values rows="2" cols="2"><value t="n"><val>1</val></value><value t="n"><val>INF</val></value>)"
+                 R"(<value t="n"><val>12abc</val></value><value t="n"><val></val></value></values></ddeItem>)"
+                 R"(</ddeItems></ddeLink>)");
+    TModel model;
+    model.Read(package.Zip());
+    ASSERT_EQ(model.Manager.XLinks().Count(), 2);
+    const TXc12XRow& row =
+        *model.Manager.XLinks().GetItem(0)->GetExternalBook().GetSheetDataSet().GetItem(0)->GetItem(0);
+    ASSERT_EQ(row.Count(), 3);
+    EXPECT_EQ(row.GetItem(0)->GetValueType(), xvtError);
+    EXPECT_EQ(row.GetItem(0)->GetError(), ErrorStrToIndex(u"#NUM!"));
+    EXPECT_EQ(row.GetItem(1)->GetNumber(), 2.5);
+    EXPECT_EQ(row.GetItem(2)->GetValueType(), xvtError);
+    const TXc12DdeValues& values = model.Manager.XLinks().GetItem(1)->GetDdeLink().GetItem(0)->GetValues();
+    ASSERT_EQ(values.Count(), 4);
+    EXPECT_EQ(values.GetItem(0)->GetNumber(), 1);
+    EXPECT_EQ(values.GetItem(1)->GetValueType(), xvtError);
+    EXPECT_EQ(values.GetItem(1)->GetError(), ErrorStrToIndex(u"#NUM!"));
+    EXPECT_EQ(values.GetItem(2)->GetValueType(), xvtError);
+    // No text at all is 0, as a cell's.
+    EXPECT_EQ(values.GetItem(3)->GetValueType(), xvtNumber);
+    EXPECT_EQ(values.GetItem(3)->GetNumber(), 0);
+    EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>(4, XLSWarningNumberNotFinite));
+    ASSERT_EQ(model.Errors.Messages().size(), 4u);
+    EXPECT_EQ(Utf8(model.Errors.Messages()[0].Text), "W2013: Number not finite, read as #NUM! \"T!B3\"");
+    EXPECT_EQ(Utf8(model.Errors.Messages()[2].Text), "W2013: Number not finite, read as #NUM! \"Rates!B1\"");
+    EXPECT_EQ(Utf8(model.Errors.Messages()[3].Text), "W2013: Number not finite, read as #NUM! \"Rates!A2\"");
+}
+
 // The sheet names of an external book keep every script, also one that no ANSI code page holds, so that a formula
 // naming such a sheet compiles.
 TEST(XLSReadXLSXParts, ExternalSheetNamesKeepEveryScript) {

@@ -357,7 +357,13 @@ TEscherDrawing::~TEscherDrawing() {
 
 void TEscherDrawing::LoadFromRecords(std::span<const TDrawingRecord> records) {
     Clear();
-    TReader(*this, records).Read();
+    try {
+        TReader(*this, records).Read();
+    } catch (const rtl::Exception&) {
+        // The records of a drawing that fails stay with its sheet or chart: the ids they name stay taken.
+        FGroup.ReserveRawDrawing(records);
+        throw;
+    }
 }
 
 void TEscherDrawing::BindNote(int32_t col, int32_t row, rtl::UnicodeStringView author, uint16_t objectId,

@@ -44,7 +44,7 @@ public:
 
     // Reads the drawing from its records: MSODRAWING (with CONTINUE) data, OBJ, TXO with its CONTINUE records, and
     // IMDATA, which is passed over. Any failure raises "Error on reading shape #%d", a carriage return and the
-    // failure; the shapes read so far stay.
+    // failure; the shapes read so far stay, and the group reserves the ids the records name (they stay raw).
     void LoadFromRecords(std::span<const TDrawingRecord> records);
     // Binds a NOTE record to the top-level note shape of the object id; none raises "Can not find shape for note #%d".
     void BindNote(int32_t col, int32_t row, rtl::UnicodeStringView author, uint16_t objectId, uint16_t flags);

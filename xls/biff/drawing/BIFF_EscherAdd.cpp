@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace xls {
@@ -256,9 +257,10 @@ uint32_t TEscherDrawing::NextShapeId() {
     // drawing of the workbook uses.
     uint32_t id = std::max(FSpIdCur, HighestShapeId() + 1);
     if (id % ShapeIdBlock == 0) {
-        id = FGroup.NextShapeIdBlock();
+        id = FGroup.AddCluster(*this, FDgId);
     }
     FSpIdCur = id + 1;
+    FGroup.ShapeIdGiven(FDgId, id);
     return id;
 }
 
@@ -283,10 +285,11 @@ void TEscherDrawing::EnsureRegistered() {
 }
 
 void TEscherDrawing::RegisterAsCopyOf(TEscherDrawing& source) {
-    // Reading the copy bound the entry of the drawing id it read to the copy: the entry goes back to the source that
-    // it belongs to (or goes, when the source holds no such entry), and a copy with shapes registers as a new drawing.
+    // Reading the copy bound the clusters of the drawing id it read to the copy: they go back to the source that they
+    // belong to (or go, when the source holds no such drawing id), and a copy with shapes registers as a new drawing.
     TDGG& dgg = FGroup.DGG();
-    for (int32_t i = dgg.Count() - 1; i >= 0; --i) {
+    std::set<uint32_t> leaving;
+    for (int32_t i = 0; i < dgg.Count(); ++i) {
         TDGGData& data = dgg.Item(i);
         if (data.Drawing != this) {
             continue;
@@ -294,8 +297,11 @@ void TEscherDrawing::RegisterAsCopyOf(TEscherDrawing& source) {
         if (&source.FGroup == &FGroup && source.FDgId == data.DgId) {
             data.Drawing = &source;
         } else {
-            FGroup.RemoveDrawing(data.DgId);
+            leaving.insert(data.DgId);
         }
+    }
+    for (const uint32_t dgId : leaving) {
+        FGroup.RemoveDrawing(dgId);
     }
     FDgId = 0;
     if (ShapeCount() == 0) {

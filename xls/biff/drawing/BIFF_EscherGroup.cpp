@@ -14,8 +14,9 @@ namespace xls {
 
 namespace {
 
-constexpr int32_t FDGGFixedSize = 16;
 constexpr int32_t IDCLSize = 8;
+constexpr int32_t FDGSpIdCur = 4;
+constexpr int32_t FDGSize = 8;
 constexpr uint32_t ShapeIdBlock = 1024;
 // The defaults a group gets with its first drawing made in memory.
 constexpr uint16_t OPTTextBooleans = 0x00BF;
@@ -27,6 +28,12 @@ constexpr uint16_t OPTLineColor = 0x01C0;
 TDGGData* TDGG::Find(uint32_t dgId) {
     const auto found = std::find_if(FItems.begin(), FItems.end(), [dgId](const TDGGData& d) { return d.DgId == dgId; });
     return found == FItems.end() ? nullptr : &*found;
+}
+
+TDGGData* TDGG::FindLast(uint32_t dgId) {
+    const auto found =
+        std::find_if(FItems.rbegin(), FItems.rend(), [dgId](const TDGGData& d) { return d.DgId == dgId; });
+    return found == FItems.rend() ? nullptr : &*found;
 }
 
 void TDGG::Remove(uint32_t dgId) {
@@ -174,30 +181,87 @@ void TEscherGroup::RegisterNewDrawing(TEscherDrawing& drawing, uint32_t& dgId, u
         FDefaultOPT.AddValue(OPTLineColor, 0x08000040);
         FDefaultOPT.FixCount();
         FSplitMenuColors = {0x0800000D, 0x0800000C, 0x08000017, 0x100000F7};
-        FDGG.CspSaved = 1;
+        // The first drawing's root, counted as its id is given below, makes it 1.
+        FDGG.CspSaved = 0;
     }
-    // One more than the highest id in use: a count would repeat a live id once a drawing was removed.
-    uint32_t highest = 0;
+    // One more than the highest id in use, of a drawing kept raw too: a count would repeat a live id once a drawing
+    // was removed.
+    uint32_t highest = FHighestRawDgId;
     for (int32_t i = 0; i < FDGG.Count(); ++i) {
         highest = std::max(highest, FDGG.Item(i).DgId);
     }
     dgId = highest + 1;
-    FDGG.Add({dgId, 0, &drawing});
-    firstShapeId = NextShapeIdBlock();
+    firstShapeId = AddCluster(drawing, dgId);
+    ShapeIdGiven(dgId, firstShapeId);
     ++FDGG.CdgSaved;
 }
 
 void TEscherGroup::RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, uint32_t shapeCount) {
     // The file's spidMax may lie below the ids its drawings use: new blocks start past every id read instead, so
     // that no shape added or copied later takes the id of a shape read.
-    const uint32_t highest = std::max(drawing.HighestShapeId(), drawing.SpIdCur());
-    FShapeIdBase = std::max(FShapeIdBase, highest & ~(ShapeIdBlock - 1));
-    if (TDGGData* data = FDGG.Find(dgId)) {
-        data->Drawing = &drawing;
-        return;
+    ReserveShapeId(std::max(drawing.HighestShapeId(), drawing.SpIdCur()));
+    bool found = false;
+    for (int32_t i = 0; i < FDGG.Count(); ++i) {
+        if (FDGG.Item(i).DgId == dgId) {
+            FDGG.Item(i).Drawing = &drawing;
+            found = true;
+        }
     }
-    FDGG.Add({dgId, shapeCount, &drawing});
-    FDGG.CdgSaved = std::max(FDGG.CdgSaved, static_cast<uint32_t>(FDGG.Count()));
+    if (!found) {
+        FDGG.Add({dgId, shapeCount, &drawing});
+        // Against the entries: counting the drawings they belong to would take a pass with a set for each drawing
+        // read, over as many entries as a hostile group lists.
+        FDGG.CdgSaved = std::max(FDGG.CdgSaved, static_cast<uint32_t>(FDGG.Count()));
+    }
+}
+
+void TEscherGroup::ReserveRawDrawing(std::span<const TDrawingRecord> records) {
+    // A CONTINUE goes on with the data of the record before it, as in a drawing read.
+    std::vector<uint8_t> data;
+    uint16_t last = 0;
+    for (const TDrawingRecord& record : records) {
+        last = record.Id == BIFFRecordContinue ? last : record.Id;
+        if (last == BIFFRecordMsoDrawing) {
+            data.insert(data.end(), record.Body.begin(), record.Body.end());
+        }
+    }
+    TBIFFBodyCursor cursor(BIFFRecordMsoDrawing, data);
+    while (cursor.Left() >= MSOHeaderSize) {
+        const TMSOHeader header = TMSOHeader::Read(cursor);
+        if (header.IsContainer()) {
+            continue;
+        }
+        if (header.Length > static_cast<uint32_t>(cursor.Left())) {
+            return;
+        }
+        TBIFFBodyCursor atom(BIFFRecordMsoDrawing, cursor.Take(header.Length));
+        if (header.Type == MSOFSP && atom.Left() >= 4) {
+            ReserveShapeId(atom.DWord());
+        } else if (header.Type == MSOFDG && atom.Left() >= FDGSize) {
+            FHighestRawDgId = std::max<uint32_t>(FHighestRawDgId, header.Instance());
+            atom.Skip(FDGSpIdCur);
+            ReserveShapeId(atom.DWord());
+        }
+    }
+}
+
+void TEscherGroup::ReserveShapeId(uint32_t spId) {
+    FDGG.SpIdMax = std::max(FDGG.SpIdMax, spId);
+    FShapeIdBase = std::max(FShapeIdBase, spId & ~(ShapeIdBlock - 1));
+}
+
+void TEscherGroup::ShapeIdGiven(uint32_t dgId, uint32_t spId) {
+    FDGG.SpIdMax = std::max(FDGG.SpIdMax, spId);
+    ++FDGG.CspSaved;
+    if (TDGGData* cluster = FDGG.FindLast(dgId)) {
+        cluster->CspIdCur = std::max(cluster->CspIdCur, spId % ShapeIdBlock + 1);
+    }
+}
+
+uint32_t TEscherGroup::AddCluster(TEscherDrawing& drawing, uint32_t dgId) {
+    const uint32_t first = NextShapeIdBlock();
+    FDGG.Add({dgId, 0, &drawing});
+    return first;
 }
 
 void TEscherGroup::RemoveDrawing(uint32_t dgId) {
@@ -226,6 +290,7 @@ void TEscherGroup::Clear() {
     FMRUColors.clear();
     FRecords.Clear();
     FShapeIdBase = 0;
+    FHighestRawDgId = 0;
     FPictures.clear();
 }
 

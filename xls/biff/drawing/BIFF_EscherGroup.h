@@ -14,15 +14,19 @@
 namespace xls {
 
 class TEscherDrawing;
+struct TDrawingRecord;
 
-// One drawing's entry of the bookkeeping: an OfficeArtIDCL and the drawing it belongs to.
+// One cluster of the bookkeeping, a block of 1024 shape ids a drawing takes: an OfficeArtIDCL (the drawing id and the
+// count of ids the drawing used of the block) and the drawing it belongs to. A drawing of more than one block has
+// one entry for each.
 struct TDGGData {
     uint32_t DgId = 0;
     uint32_t CspIdCur = 0;
     TEscherDrawing* Drawing = nullptr; // not owned
 };
 
-// The shape-id bookkeeping of the drawing group (OfficeArtFDGGBlock).
+// The shape-id bookkeeping of the drawing group (OfficeArtFDGGBlock): the highest shape id in use, the count of shapes
+// saved (the roots of the drawings included), the count of drawings and their clusters.
 class TDGG {
 public:
     uint32_t SpIdMax = 0;
@@ -31,8 +35,11 @@ public:
 
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
     TDGGData& Item(int32_t index) { return FItems.at(static_cast<size_t>(index)); }
+    // The drawing's first cluster, and its last (the one its new shape ids come from).
     TDGGData* Find(uint32_t dgId);
+    TDGGData* FindLast(uint32_t dgId);
     void Add(const TDGGData& data) { FItems.push_back(data); }
+    // Removes every cluster of the drawing.
     void Remove(uint32_t dgId);
     void Clear();
 
@@ -66,9 +73,19 @@ public:
     // Bookkeeping of a drawing made in memory: its drawing id (one more than the highest in use) and its first shape
     // id.
     void RegisterNewDrawing(TEscherDrawing& drawing, uint32_t& dgId, uint32_t& firstShapeId);
-    // Bookkeeping of a drawing read, once its shapes are in: it takes over the entry of its drawing id (or gets a new
-    // one), and new blocks of shape ids start past the highest id it holds and its spidCur.
+    // Bookkeeping of a drawing read, once its shapes are in: it takes over the clusters of its drawing id (or gets a
+    // new one), and new blocks of shape ids start past the highest id it holds and its spidCur.
     void RegisterReadDrawing(TEscherDrawing& drawing, uint32_t dgId, uint32_t shapeCount);
+    // Bookkeeping of a drawing that stays records (it did not read, or drawings are kept raw): its drawing id and
+    // every shape id its MSODRAWING data names (with their CONTINUE records) stay taken, so that no drawing or shape
+    // made later takes them. The data is walked, not read: containers are entered and atoms passed, and data that
+    // ends inside a record ends the walk.
+    void ReserveRawDrawing(std::span<const TDrawingRecord> records);
+    // A shape id given to a new shape, the root of a new drawing included, of the drawing dgId: spidMax rises to it,
+    // one more shape is saved and the drawing's last cluster counts the ids used of its block.
+    void ShapeIdGiven(uint32_t dgId, uint32_t spId);
+    // A new cluster for the drawing dgId, whose block is used up: its first shape id.
+    uint32_t AddCluster(TEscherDrawing& drawing, uint32_t dgId);
     // An unknown id raises "Can not delete FIDCL for DgId #" + id; nothing happens without any entry.
     void RemoveDrawing(uint32_t dgId);
     // The base of the next block of 1024 shape ids; none left below 2^32 raises "No shape id left in the workbook".
@@ -85,6 +102,7 @@ private:
     void ReadBlipStore(TBIFFBodyCursor& cursor);
     void ReadFDGG(TBIFFBodyCursor& cursor, uint32_t length);
     static std::vector<uint32_t> ReadColors(TBIFFBodyCursor& cursor, const TMSOHeader& header);
+    void ReserveShapeId(uint32_t spId);
 
     TDGG FDGG;
     TOPT FDefaultOPT;
@@ -92,6 +110,8 @@ private:
     std::vector<uint32_t> FMRUColors;
     TMSORecords FRecords;
     uint32_t FShapeIdBase = 0;
+    // The highest drawing id of a drawing kept raw, which a new drawing must pass too.
+    uint32_t FHighestRawDgId = 0;
     std::vector<std::unique_ptr<TMSOPicture>> FPictures;
 };
 

@@ -1,5 +1,6 @@
 #include "xls/biff/sheet/BIFF5Sheets.h"
 
+#include "rtl/core/Exceptions.h"
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Messages.h"
@@ -138,6 +139,17 @@ void TSheet::ClearDrawing() {
     FControls.Clear();
     FDrawingObjects.Clear();
     FDrawing.Clear();
+}
+
+void TSheet::ReadDrawing(std::span<const TDrawingRecord> records) {
+    ClearDrawing();
+    try {
+        FDrawing.LoadFromRecords(records);
+    } catch (const rtl::Exception&) {
+        // The shapes read before the fault have joined the objects.
+        ClearDrawing();
+        throw;
+    }
 }
 
 void TSheet::AfterRead() {

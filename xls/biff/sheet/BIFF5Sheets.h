@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace xls {
@@ -164,6 +165,9 @@ public:
     TDrawingObjects& DrawingObjects() { return FDrawingObjects; }
     // Empties the drawing, the controls and drawing objects first: they hold its shapes.
     void ClearDrawing();
+    // Reads the drawing from its records, emptied first with the controls and drawing objects, which hold its shapes
+    // and take those it reads. A drawing that fails raises and leaves all three empty.
+    void ReadDrawing(std::span<const TDrawingRecord> records);
     // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
     TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
     TDrwCharts& Charts() const { return *FCharts; }

@@ -445,6 +445,10 @@ void TXLSReadBIFF::ReadBOF() {
         ReadEmbeddedChart();
         return;
     }
+    // Any other substream begins where the sheet's ended, with or without its EOF: the sheet's drawing ends there.
+    if (FDrawingPending) {
+        FinishDrawing();
+    }
     switch (type) {
     case BOFTypeGlobals:
         if (FBody.size() > MaxGlobalsBOFSize) {

@@ -269,6 +269,8 @@ private:
     void FinishDrawing();
     // Keeps records raw in the current storage, in order.
     void KeepRaw(const std::vector<TDrawingRecord>& records);
+    // Keeps the MSODRAWING record read and the CONTINUE records after it raw, the ids they name taken in the group.
+    void KeepDrawingRaw();
 
     // Formulas (BIFF_ReadFormula.cpp).
     void ReadFormula();

@@ -64,10 +64,14 @@ std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView
                                              XLSWarningPartNotRead);
         });
     };
+    // Like a sheet's, the drawing stays raw in raw-objects mode or without the drawing group, its ids taken.
+    const TChartDrawingReader keepRaw = [this](std::span<const TDrawingRecord> records) {
+        FBIFF.Pictures().ReserveRawDrawing(records);
+        return false;
+    };
     try {
-        // Like a sheet's, the drawing stays raw in raw-objects mode or without the drawing group.
         return ReadChartSubstream(FStream, FManager.StyleSheet().Fonts(), Body().Bytes(),
-                                  FRawObjects || FDrawingGroupFailed ? TChartDrawingReader() : readDrawing);
+                                  FRawObjects || FDrawingGroupFailed ? keepRaw : readDrawing);
     } catch (const std::exception& error) {
         // The tree's reading has passed over the substream to its EOF.
         ReportChartLeftOut(owner, error);

@@ -14,7 +14,7 @@ void TXLSReadBIFF::ReadMsoDrawing() {
     // One drawing a sheet: another run of drawing records, like any drawing in raw-objects mode or without the
     // drawing group, stays raw.
     if (!InSheet() || FRawObjects || FDrawingGroupFailed || FSheetDrawingMet) {
-        FKeep = TKeep::Raw;
+        KeepDrawingRaw();
         return;
     }
     FSheetDrawingMet = true;
@@ -32,7 +32,8 @@ bool TXLSReadBIFF::TakeDrawingRecord() {
         FDrawingRecords.push_back({FHeader.RecID, FBody});
         return true;
     default:
-        // The substream of an embedded chart comes between the drawing's records.
+        // A BOF is ReadBOF's to judge: an embedded chart's substream comes between the drawing's records, any other
+        // substream ends them.
         if (!IsBIFFBOF(FHeader.RecID)) {
             FinishDrawing();
         }
@@ -44,11 +45,10 @@ void TXLSReadBIFF::FinishDrawing() {
     FDrawingPending = false;
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
     try {
-        sheet.Drawing().LoadFromRecords(FDrawingRecords);
+        sheet.ReadDrawing(FDrawingRecords);
     } catch (const rtl::Exception& error) {
         FManager.Errors()->ReportWarning(
             rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {sheet.Name(), error.Message()}), XLSWarningPartNotRead);
-        sheet.ClearDrawing();
         KeepRaw(FDrawingRecords);
         FSheetDrawingFailed = true;
     }
@@ -59,6 +59,18 @@ void TXLSReadBIFF::KeepRaw(const std::vector<TDrawingRecord>& records) {
     for (const TDrawingRecord& record : records) {
         FCurrentStorage->Add(record.Id, record.Body);
     }
+}
+
+void TXLSReadBIFF::KeepDrawingRaw() {
+    // Kept with the CONTINUE records its data goes on in, so that the group reserves the ids the data names.
+    const std::span<const uint8_t> body = Body().Bytes();
+    std::vector<TDrawingRecord> records{{FHeader.RecID, {body.begin(), body.end()}}};
+    Keep(TKeep::Raw);
+    FKeep = TKeep::Drop;
+    while (FStream.PeekRecordId() == BIFFRecordContinue) {
+        records.push_back({BIFFRecordContinue, KeepNextRaw()});
+    }
+    FBIFF.Pictures().ReserveRawDrawing(records);
 }
 
 void TXLSReadBIFF::ReadMsoDrawingSelection() {

@@ -453,6 +453,72 @@ TEST(TEscherDrawingAdd, AFullBlockOfShapeIdsContinuesInAFreshOne) {
     EXPECT_EQ(*ids.rbegin(), 3072u + 1100 - 1022 - 1);
 }
 
+// The drawing group's bookkeeping follows the shapes added: spidMax, the shapes saved (each drawing's root counted),
+// and each drawing's clusters with the ids used of their blocks; a drawing past its block takes a second cluster,
+// and a drawing that goes takes all of its clusters with it.
+TEST(TEscherDrawingAdd, TheGroupsBookkeepingFollowsTheShapesAdded) {
+    TAddFixture fixture;
+    fixture.Drawing.AddTextBox();
+    fixture.Drawing.AddLine();
+    fixture.Other.AddChart();
+    TDGG& dgg = fixture.Group.DGG();
+    EXPECT_EQ(dgg.SpIdMax, 2049u);
+    EXPECT_EQ(dgg.CspSaved, 5u);
+    EXPECT_EQ(dgg.CdgSaved, 2u);
+    ASSERT_EQ(dgg.Count(), 2);
+    EXPECT_EQ(dgg.Item(0).CspIdCur, 3u);
+    EXPECT_EQ(dgg.Item(1).CspIdCur, 2u);
+
+    // 1021 more lines fill the first block (to 2047), the other 79 take 3072 to 3150.
+    for (int32_t i = 0; i < 1100; ++i) {
+        fixture.Drawing.AddLine();
+    }
+    EXPECT_EQ(dgg.SpIdMax, 3150u);
+    EXPECT_EQ(dgg.CspSaved, 1105u);
+    EXPECT_EQ(dgg.CdgSaved, 2u);
+    ASSERT_EQ(dgg.Count(), 3);
+    EXPECT_EQ(dgg.Item(0).CspIdCur, 1024u);
+    EXPECT_EQ(dgg.Item(2).DgId, 1u);
+    EXPECT_EQ(dgg.Item(2).Drawing, &fixture.Drawing);
+    EXPECT_EQ(dgg.Item(2).CspIdCur, 79u);
+
+    fixture.Drawing.Clear();
+    ASSERT_EQ(dgg.Count(), 1);
+    EXPECT_EQ(dgg.Item(0).DgId, 2u);
+    EXPECT_EQ(dgg.CdgSaved, 1u);
+}
+
+// A drawing read takes over every cluster the group lists for its drawing id, and a shape added to it counts in the
+// last one.
+TEST(TEscherDrawingAdd, AReadDrawingTakesOverAllItsClusters) {
+    TAddFixture fixture;
+    const TBytes fdgg =
+        test::MSO(0, 0, 0xF006,
+                  test::Concat({test::DWord(1026), test::DWord(4), test::DWord(3), test::DWord(2), test::DWord(1),
+                                test::DWord(1024), test::DWord(2), test::DWord(2), test::DWord(1), test::DWord(1)}));
+    fixture.Group.LoadFromBuffer(test::Container(0xF000, {fdgg}));
+    fixture.Drawing.LoadFromRecords(test::DrawingRecords(
+        {{BIFFRecordMsoDrawing, test::DgContainer(1, test::AnchoredShape(1025, 20, test::OPTRecord({})))},
+         {BIFFRecordObj, test::ObjBody(1, 1)}}));
+    TDGG& dgg = fixture.Group.DGG();
+    ASSERT_EQ(dgg.Count(), 3);
+    EXPECT_EQ(dgg.Item(0).Drawing, &fixture.Drawing);
+    EXPECT_EQ(dgg.Item(1).Drawing, nullptr);
+    EXPECT_EQ(dgg.Item(2).Drawing, &fixture.Drawing);
+
+    EXPECT_EQ(fixture.Drawing.AddLine().SpId(), 1026u);
+    EXPECT_EQ(fixture.Drawing.AddLine().SpId(), 1027u);
+    EXPECT_EQ(dgg.Item(0).CspIdCur, 1024u);
+    EXPECT_EQ(dgg.Item(2).CspIdCur, 4u);
+    EXPECT_EQ(dgg.SpIdMax, 1027u);
+    EXPECT_EQ(dgg.CspSaved, 5u);
+
+    fixture.Drawing.Clear();
+    ASSERT_EQ(dgg.Count(), 1);
+    EXPECT_EQ(dgg.Item(0).DgId, 2u);
+    EXPECT_EQ(dgg.CdgSaved, 1u);
+}
+
 TEST(TEscherDrawingAdd, ObjectIdsEndAt65535) {
     TAddFixture fixture;
     fixture.Drawing.LoadFromRecords(

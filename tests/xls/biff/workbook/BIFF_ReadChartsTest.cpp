@@ -217,6 +217,24 @@ TEST(TXLSReadBIFF, AChartSheetDrawingThatDoesNotReadStaysInTheTreeWithAWarning) 
     EXPECT_EQ(pie.Drawing().ShapeCount(), 0);
 }
 
+// In raw-objects mode a chart's drawing stays in its tree as records, and still holds its ids: a drawing made later on
+// a sheet takes none of them, here past line 2049 of the chart sheet's drawing 2.
+TEST(TXLSReadBIFF, AChartDrawingKeptRawKeepsItsIds) {
+    TBIFFModel model;
+    model.Biff.SetRawObjects(true);
+    const TBytes lines = Concat(
+        {test::AnchoredShape(1025, 20, test::OPTRecord({})), test::AnchoredShape(2049, 20, test::OPTRecord({}))});
+    ReadChartSheet(model, {Record(BIFFRecordMsoDrawing, test::DgContainer(2, lines)),
+                           Record(BIFFRecordObj, test::ObjBody(1, 1)), Record(BIFFRecordObj, test::ObjBody(1, 2))});
+    const TSheetChart& pie = model.Biff.SheetCharts().GetItem(0);
+    EXPECT_EQ(TopIds(pie.Rec()), (std::vector<uint16_t>{ChartRecordBOF, BIFFRecordMsoDrawing, BIFFRecordObj,
+                                                        BIFFRecordObj, ChartRecordChart, ChartRecordEOF}));
+    EXPECT_EQ(pie.Drawing().ShapeCount(), 0);
+    TEscherDrawing& added = model.Biff.GetSheet(0).Drawing();
+    EXPECT_EQ(added.AddLine().SpId(), 3073u);
+    EXPECT_EQ(added.DgId(), 3u);
+}
+
 TEST(TXLSReadBIFF, AnEmbeddedChartKeepsItsDrawingOnItsShapeAndCopiesIt) {
     TBIFFModel model;
     const TBytes group =

@@ -154,6 +154,29 @@ TEST(TXLSReadBIFFDrawings, ADrawingLeftOutTakesTheItemsOfTheShapesReadBeforeItsF
     EXPECT_EQ(CountOf(sheet.Storage(), BIFFRecordMsoDrawing), 1);
 }
 
+// A sheet substream that ends without its EOF while its drawing is still gathered: the next sheet's BOF ends that
+// drawing, which stays the first sheet's, and the second sheet's own drawing frees no shape that its pictures hold
+// (found by fuzzing: the pictures' import read a freed shape).
+TEST(TXLSReadBIFFDrawings, ASheetWithoutItsEOFKeepsItsDrawing) {
+    test::TBIFFModel model;
+    model.ReadWorkbook8(Concat({
+        Concat({test::BOF8(test::SubstreamGlobals), test::CellGlobals(), PictureGroup(), test::BoundSheet8(u"A"),
+                test::BoundSheet8(u"B"), test::EOFRecord()}),
+        test::BOF8(test::SubstreamWorksheet),
+        PictureDrawing(),
+        test::Substream8(test::SubstreamWorksheet,
+                         {DrawingSheetNumber(0, 0, 1), PictureDrawing(), DrawingSheetNumber(1, 0, 2)}),
+    }));
+    EXPECT_TRUE(Warnings(model).empty());
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        TSheet& sheet = model.Biff.GetSheet(i);
+        ASSERT_EQ(sheet.Drawing().ShapeCount(), 1);
+        ASSERT_EQ(sheet.DrawingObjects().Pictures().Count(), 1);
+        EXPECT_EQ(sheet.DrawingObjects().Pictures().GetItem(0).GetPictureId(), 1);
+    }
+}
+
 TEST(TXLSReadBIFFDrawings, RawObjectsModeKeepsTheRecordsAndMakesNoShapes) {
     test::TBIFFModel model;
     model.Biff.SetRawObjects(true);
@@ -276,6 +299,51 @@ TEST(TXLSReadBIFFDrawings, ShapesAddedToAFileWhoseSpidMaxIsTooSmallTakeIdsOfThei
     }
     ASSERT_EQ(ids.size(), 10u);
     EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()).size(), ids.size()) << ::testing::PrintToString(ids);
+}
+
+// A drawing that stays records still holds its ids, whether it failed to read, is the sheet's second drawing, or
+// stays raw because the drawing group failed or the workbook is read in raw-objects mode: a drawing made later takes
+// neither its drawing id (2) nor any of its shape ids, of which line 2049 lies past both the group's spidMax (1026)
+// and the drawing's own spidCur.
+TEST(TXLSReadBIFFDrawings, ShapesAddedLaterTakeNoIdOfADrawingKeptRaw) {
+    const TBytes fdgg =
+        test::MSO(0, 0, 0xF006, Concat({DWord(1026), DWord(2), DWord(2), DWord(1), DWord(1), DWord(2)}));
+    const TBytes group = Record(BIFFRecordMsoDrawingGroup, test::Container(0xF000, {fdgg}));
+    const TBytes raw = LinesDrawing(2, 1024, 1026, {1025, 2049});
+    // The same drawing failing at the anchor of its last line, after that line's FSP.
+    TBytes failing = raw;
+    const TBytes anchor = {0x00, 0x00, 0x10, 0xF0, 18, 0, 0, 0};
+    const auto found = std::find_end(failing.begin(), failing.end(), anchor.begin(), anchor.end());
+    ASSERT_NE(found, failing.end());
+    found[4] = 0x7F;
+    const struct {
+        const char* Name;
+        TBytes Globals;
+        TBytes Drawings;
+        bool RawObjects;
+    } cases[] = {
+        {"failed", group, failing, false},
+        {"second drawing", group, Concat({LinesDrawing(1, 1024, 1025, {1025}), DrawingSheetNumber(0, 0, 1), raw}),
+         false},
+        {"group failed", Record(BIFFRecordMsoDrawingGroup, TBytes(8, 0)), raw, false},
+        {"raw objects", group, raw, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TBIFFModel model;
+        model.Biff.SetRawObjects(c.RawObjects);
+        model.ReadWorkbook8(Concat({
+            Concat({test::BOF8(test::SubstreamGlobals), test::CellGlobals(), c.Globals, test::BoundSheet8(u"A"),
+                    test::BoundSheet8(u"B"), test::EOFRecord()}),
+            test::Substream8(test::SubstreamWorksheet, {c.Drawings}),
+            test::Substream8(test::SubstreamWorksheet, {}),
+        }));
+        TEscherDrawing& added = model.Biff.GetSheet(1).Drawing();
+        EXPECT_EQ(added.AddLine().SpId(), 3073u);
+        EXPECT_EQ(added.Root().SpId(), 3072u);
+        EXPECT_EQ(added.DgId(), 3u);
+        EXPECT_GE(model.Biff.Pictures().DGG().SpIdMax, 3073u);
+    }
 }
 
 // Every corpus workbook gives the same cells with its drawings read as with them kept raw.
