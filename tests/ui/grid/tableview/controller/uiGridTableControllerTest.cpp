@@ -458,6 +458,30 @@ TEST_F(GridTableControllerTest, TabAndEnterStepCellsAndTabLeavesTheGridAtTheEnd)
     EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
 }
 
+// The bands reach as far as the data does: the cells show only between the indicator and the client's right edge.
+TEST_F(GridTableControllerTest, KeysThatFocusACellOutOfSightScrollItIntoView) {
+    Fill({u"A", u"B", u"C", u"D", u"E", u"F"}, 10);
+    ASSERT_GT(Controller().Placement().ColumnHeaders.back().Right, Site().GetClientBounds().Right);
+    ui_test::Click(Site(), CellCentre(0, 0));
+    FocusSite();
+    // Between the grid's left edge and its vertical bar.
+    const auto focusedCellShows = [this] {
+        const vcl::TRect cell = Controller().Placement().ColumnHeaders.at(Controller().FocusedItem()->VisibleIndex());
+        return cell.Left >= 0 && cell.Right <= Site().GetClientBounds().Right;
+    };
+    ui_test::PressKey(VK_END);
+    ASSERT_EQ(Controller().FocusedItem(), View->VisibleColumns(5));
+    EXPECT_TRUE(focusedCellShows()) << "LeftPos " << Controller().LeftPos();
+    ui_test::PressKey(VK_HOME);
+    ASSERT_EQ(Controller().FocusedItem(), View->VisibleColumns(0));
+    EXPECT_TRUE(focusedCellShows()) << "LeftPos " << Controller().LeftPos();
+    for (int32_t i = 0; i < 4; ++i) {
+        ui_test::PressKey(VK_RIGHT);
+    }
+    ASSERT_EQ(Controller().FocusedItem(), View->VisibleColumns(4));
+    EXPECT_TRUE(focusedCellShows()) << "LeftPos " << Controller().LeftPos();
+}
+
 TEST_F(GridTableControllerTest, DeleteAsksForTheSelectedRecordsOrTheFocusedOneAndCancelDeletesNothing) {
     Fill({u"A"}, 4);
     Data().SetMultiSelect(true);
