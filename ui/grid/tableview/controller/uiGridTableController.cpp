@@ -334,7 +334,8 @@ void TuiGridTableController::Scroll(TScrollBarKind kind, TScrollCode code, int32
 }
 
 void TuiGridTableController::MakeItemVisible(TuiCustomGridTableItem* item) {
-    if (item == nullptr || item->VisibleIndex() < 0) {
+    // A site without its window shows nothing to scroll yet (a view focusing its first column while it is built).
+    if (item == nullptr || item->VisibleIndex() < 0 || !GridView().Site().HandleAllocated()) {
         return;
     }
     const TuiGridTableMeasures measures = Measures();
