@@ -1,6 +1,7 @@
 #include "vcl/forms/Application.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/core/FlagScope.h"
 #include "vcl/controls/ControlCanvas.h"
 #include "vcl/controls/WindowProcedure.h"
 #include "vcl/controls/pointer/Mouse.h"
@@ -11,6 +12,8 @@
 #include "vcl/system/ExceptionHook.h"
 #include "vcl/system/UtilWindow.h"
 #include "vcl/system/Win32.h"
+
+#include <utility>
 
 namespace vcl {
 
@@ -108,11 +111,27 @@ bool TApplication::ProcessMessage() {
         return true;
     }
     FHints->MessageArrived(msg.message);
+    const bool combinedAltRelease = NoteAltCombination(msg);
     if (!IsKeyMessage(msg)) {
+        const rtl::TFlagScope releasing(FReleasingCombinedAlt, combinedAltRelease);
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
     return true;
+}
+
+// Counts every key, also one a control takes: that one never reaches Wine's default window procedure.
+bool TApplication::NoteAltCombination(const tagMSG& msg) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+        // Alt repeats while held: only its first press starts again.
+        constexpr LPARAM WasDownFlag = 0x40000000;
+        FAltCombined = msg.wParam != VK_MENU || (FAltCombined && (msg.lParam & WasDownFlag) != 0);
+        return false;
+    }
+    if ((msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) && msg.wParam == VK_MENU) {
+        return std::exchange(FAltCombined, false);
+    }
+    return false;
 }
 
 // Before Windows translates a key, the control it is for (or the nearest control around a foreign child window, or

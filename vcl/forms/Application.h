@@ -110,6 +110,11 @@ public:
 
     // The program became active or inactive (WM_ACTIVATEAPP); fires OnActivate or OnDeactivate on a change.
     void SetActive(bool value);
+    // Whether the message being handled is the release of an Alt that another key was pressed under. Windows opens
+    // the window menu only for an Alt pressed and released alone; Wine's default window procedure judges from the
+    // keys that reach it, and a key a control took (Alt+Down dropping a list) never does: the forms refuse the
+    // window menu that such a release asks for.
+    bool ReleasingCombinedAlt() const { return FReleasingCombinedAlt; }
 
 protected:
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
@@ -117,6 +122,7 @@ protected:
 private:
     void WndProc(TMessage& message);
     bool IsKeyMessage(const tagMSG& msg);
+    bool NoteAltCombination(const tagMSG& msg);
     void UpdateMouseControl();
     void NotifyForms(uint32_t msg);
 
@@ -126,6 +132,8 @@ private:
     bool FShowMainForm = true;
     bool FTerminated = false;
     bool FActive = false;
+    bool FAltCombined = false; // a key went down since Alt did
+    bool FReleasingCombinedAlt = false;
     rtl::UnicodeString FTitle;
     rtl::UnicodeString FHint;
     TIdleEvent FOnIdle;

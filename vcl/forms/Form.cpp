@@ -72,6 +72,12 @@ void TCustomForm::Dispatch(TMessage& message) {
         return;
     case WM_CLOSE:
         return Close();
+    case WM_SYSCOMMAND:
+        // No window menu for an Alt that another key was pressed under (see TApplication::ReleasingCombinedAlt).
+        if ((message.WParam & 0xFFF0) == SC_KEYMENU && message.LParam == 0 && Application().ReleasingCombinedAlt()) {
+            return;
+        }
+        return TFormRoot::Dispatch(message);
     case WM_GETMINMAXINFO:
         return WMGetMinMaxInfo(message);
     case CM_ACTIVATE:

@@ -25,6 +25,8 @@
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
+#include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableView.h"
@@ -454,6 +456,36 @@ TEST_F(MainFormTest, TheGridsFilterBuilderOpensOverItsColumnsAndFiltersItsRecord
     EXPECT_EQ(itemText, view.Columns(app::iiTaxCode)->Caption());
     EXPECT_TRUE(view.DataController().Filter().Active());
     EXPECT_EQ(view.DataController().GetRowCount(), 1);
+}
+
+// The grid after an import, driven from the keyboard: a key that focuses a cell the view does not show scrolls the
+// view sideways until the cell shows whole, as the clerk must see where the focus went.
+TEST_F(MainFormTest, KeysThatFocusACellOutOfSightScrollTheGridSideways) {
+    app::TmainForm& form = ShowForm();
+    ui::TuiGridTableView& view = *form.uiGrid1TableView1;
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(test_support::DataPath("app/long-list.xlsx"));
+    boxes.Answers = {IDYES, IDOK, IDOK};
+    ClickButton(*form.Btn_import);
+    ASSERT_GT(view.DataController().GetRecordCount(), 0);
+    ui::TuiGridSite& site = view.Site();
+    const int32_t clientRight = site.GetClientBounds().Right;
+    const ui::TuiGridTablePlacement first = view.Controller().Placement();
+    ASSERT_GT(first.ColumnHeaders.back().Right, clientRight) << "the last columns lie out of sight";
+    ui_test::Click(site, ui_test::CentreOf(first.Rows.at(0).Cells.at(1)));
+    ASSERT_TRUE(site.Focused());
+    const auto focusedCellShows = [&view, clientRight] {
+        const ui::TuiGridTablePlacement placement = view.Controller().Placement();
+        const vcl::TRect cell = placement.ColumnHeaders.at(view.Controller().FocusedItem()->VisibleIndex());
+        return cell.Left >= placement.IndicatorBounds.Right && cell.Right <= clientRight;
+    };
+    ui_test::PressKey(VK_END);
+    EXPECT_EQ(view.Controller().FocusedItem()->VisibleIndex(), view.VisibleItemCount() - 1);
+    EXPECT_TRUE(focusedCellShows()) << "End; LeftPos " << view.Controller().LeftPos();
+    ui_test::PressKey(VK_HOME);
+    EXPECT_EQ(view.Controller().FocusedItem()->VisibleIndex(), 0);
+    EXPECT_TRUE(focusedCellShows()) << "Home; LeftPos " << view.Controller().LeftPos();
 }
 
 TEST_F(MainFormTest, AnExportWithoutRecordsAsksForAnImportFirst) {

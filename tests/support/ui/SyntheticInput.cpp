@@ -91,7 +91,7 @@ LPARAM KeyData(uint16_t virtualKey, bool down, bool alt) {
     return data;
 }
 
-void PostKey(uint16_t virtualKey, vcl::TShiftState shift, bool down) {
+void PostKeyUnhandled(uint16_t virtualKey, vcl::TShiftState shift, bool down) {
     SetShiftKeys(shift);
     BYTE state[256] = {};
     GetKeyboardState(state);
@@ -100,6 +100,10 @@ void PostKey(uint16_t virtualKey, vcl::TShiftState shift, bool down) {
     const bool alt = shift.Contains(vcl::ssAlt);
     const UINT msg = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
     PostMessageW(GetFocus(), msg, virtualKey, KeyData(virtualKey, down, alt));
+}
+
+void PostKey(uint16_t virtualKey, vcl::TShiftState shift, bool down) {
+    PostKeyUnhandled(virtualKey, shift, down);
     ProcessPendingMessages();
 }
 
@@ -173,6 +177,14 @@ void KeyDown(uint16_t virtualKey, vcl::TShiftState shift) {
 void KeyUp(uint16_t virtualKey, vcl::TShiftState shift) {
     PostKey(virtualKey, shift, false);
     SetShiftKeys({});
+}
+
+void PostKeyDown(uint16_t virtualKey, vcl::TShiftState shift) {
+    PostKeyUnhandled(virtualKey, shift, true);
+}
+
+void PostKeyUp(uint16_t virtualKey, vcl::TShiftState shift) {
+    PostKeyUnhandled(virtualKey, shift, false);
 }
 
 void PressKey(uint16_t virtualKey, vcl::TShiftState shift) {

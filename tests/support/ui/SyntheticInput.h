@@ -37,6 +37,10 @@ void MouseWheel(vcl::TControl& control, int delta, vcl::TPoint point, vcl::TShif
 void PressKey(uint16_t virtualKey, vcl::TShiftState shift = {});
 void KeyDown(uint16_t virtualKey, vcl::TShiftState shift = {});
 void KeyUp(uint16_t virtualKey, vcl::TShiftState shift = {});
+// KeyDown and KeyUp left in the queue: the next call that handles messages handles them in the order posted, so a
+// modal loop one of them starts (the window menu's) finds the keys posted after it waiting.
+void PostKeyDown(uint16_t virtualKey, vcl::TShiftState shift = {});
+void PostKeyUp(uint16_t virtualKey, vcl::TShiftState shift = {});
 // Characters typed into the window that has the focus.
 void TypeText(const char16_t* text);
 

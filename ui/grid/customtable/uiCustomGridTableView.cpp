@@ -292,6 +292,12 @@ void TuiCustomGridTableView::ChangeItemVisible(TuiCustomGridTableItem* item, boo
     item->VisibleChanged();
     RefreshVisibleItemsList();
     SizeChanged(false, false);
+    // The first item shown takes the focus: without a focused item the keys move the focus over the records with no
+    // cell showing where it is.
+    if (value && item->CanFocus(nullptr) &&
+        static_cast<TuiCustomGridTableController&>(Controller()).FocusedItem() == nullptr) {
+        item->SetFocused(true);
+    }
     // The customization form lists the hidden items.
     RefreshCustomizationForm();
 }

@@ -334,19 +334,23 @@ void TuiGridTableController::Scroll(TScrollBarKind kind, TScrollCode code, int32
 }
 
 void TuiGridTableController::MakeItemVisible(TuiCustomGridTableItem* item) {
-    if (item == nullptr || item->VisibleIndex() < 0) {
+    // A site without its window shows nothing to scroll yet (a view focusing its first column while it is built).
+    if (item == nullptr || item->VisibleIndex() < 0 || !GridView().Site().HandleAllocated()) {
         return;
     }
-    const TuiGridTablePlacement placement = Placement();
+    const TuiGridTableMeasures measures = Measures();
+    const TuiGridTablePlacement placement = PlaceTableBands(measures);
     if (item->VisibleIndex() >= static_cast<int32_t>(placement.ColumnHeaders.size())) {
         return;
     }
     const vcl::TRect cell = placement.ColumnHeaders[item->VisibleIndex()];
-    const vcl::TRect area = placement.RowsAreaBounds;
-    if (cell.Width() > area.Width() || cell.Left < area.Left) {
-        SetLeftPos(FLeftPos + cell.Left - area.Left);
-    } else if (cell.Right > area.Right) {
-        SetLeftPos(FLeftPos + cell.Right - area.Right);
+    // The cells show between the indicator and the client's right edge; the bands reach as far as the data does.
+    const int32_t areaLeft = placement.IndicatorBounds.Right;
+    const int32_t areaRight = areaLeft + ContentWidth(measures);
+    if (cell.Width() > areaRight - areaLeft || cell.Left < areaLeft) {
+        SetLeftPos(FLeftPos + cell.Left - areaLeft);
+    } else if (cell.Right > areaRight) {
+        SetLeftPos(FLeftPos + cell.Right - areaRight);
     }
 }
 

@@ -405,6 +405,65 @@ TEST_F(ComboBoxFormTest, EscapeClosesWithoutTheSelectionAndReachesNeitherTheText
     EXPECT_EQ(FormChars.find(u'\x1b'), std::u16string::npos);
 }
 
+// Counts the menu loops entered on this thread: the window menu that Alt alone opens is one.
+class TMenuLoopCounter {
+public:
+    TMenuLoopCounter() : FHook(SetWindowsHookExW(WH_CALLWNDPROC, Record, nullptr, GetCurrentThreadId())) {
+        Count() = 0;
+    }
+    ~TMenuLoopCounter() { UnhookWindowsHookEx(FHook); }
+    TMenuLoopCounter(const TMenuLoopCounter&) = delete;
+    TMenuLoopCounter& operator=(const TMenuLoopCounter&) = delete;
+    static int& Count() {
+        static int count = 0;
+        return count;
+    }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_ENTERMENULOOP) {
+            ++Count();
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK FHook;
+};
+
+// Alt held for Down is no Alt pressed alone: its release opens no window menu, which would take the Escape that
+// follows (the list stayed open), whichever key goes up first; Alt alone still opens it. The keys after a release
+// wait in the queue, as a modal menu loop would find them.
+TEST_F(ComboBoxFormTest, EscapeClosesAListOpenedWithAltDownWhicheverKeyWentUpFirst) {
+    const TMenuLoopCounter menuLoops;
+    FocusCombo();
+    ui_test::KeyDown(VK_MENU, {vcl::ssAlt});
+    ui_test::PostKeyUp(VK_MENU, {vcl::ssAlt});
+    ui_test::PostKeyDown(VK_ESCAPE);
+    ui_test::PostKeyUp(VK_ESCAPE);
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(TMenuLoopCounter::Count(), 1) << "Alt alone opens the window menu, and Escape leaves it";
+    for (const bool altUpFirst : {false, true}) {
+        FocusCombo();
+        ui_test::KeyDown(VK_MENU, {vcl::ssAlt});
+        ui_test::KeyDown(VK_DOWN, {vcl::ssAlt});
+        ASSERT_TRUE(Combo->DroppedDown());
+        if (altUpFirst) {
+            ui_test::PostKeyUp(VK_MENU);
+            ui_test::PostKeyUp(VK_DOWN);
+        } else {
+            ui_test::PostKeyUp(VK_DOWN, {vcl::ssAlt});
+            ui_test::PostKeyUp(VK_MENU);
+        }
+        ui_test::PostKeyDown(VK_ESCAPE);
+        ui_test::PostKeyUp(VK_ESCAPE);
+        ui_test::ProcessPendingMessages();
+        EXPECT_FALSE(Combo->DroppedDown()) << "Alt up first " << altUpFirst;
+        EXPECT_EQ(TMenuLoopCounter::Count(), 1) << "Alt up first " << altUpFirst;
+        if (Combo->DroppedDown()) {
+            Press(VK_ESCAPE);
+        }
+    }
+}
+
 TEST_F(ComboBoxFormTest, EnterAcceptsButAReadOnlyEditorCancels) {
     OpenByKeyboard();
     Press(VK_DOWN);

@@ -458,6 +458,30 @@ TEST_F(GridTableControllerTest, TabAndEnterStepCellsAndTabLeavesTheGridAtTheEnd)
     EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
 }
 
+// The bands reach as far as the data does: the cells show only between the indicator and the client's right edge.
+TEST_F(GridTableControllerTest, KeysThatFocusACellOutOfSightScrollItIntoView) {
+    Fill({u"A", u"B", u"C", u"D", u"E", u"F"}, 10);
+    ASSERT_GT(Controller().Placement().ColumnHeaders.back().Right, Site().GetClientBounds().Right);
+    ui_test::Click(Site(), CellCentre(0, 0));
+    FocusSite();
+    // Between the grid's left edge and its vertical bar.
+    const auto focusedCellShows = [this] {
+        const vcl::TRect cell = Controller().Placement().ColumnHeaders.at(Controller().FocusedItem()->VisibleIndex());
+        return cell.Left >= 0 && cell.Right <= Site().GetClientBounds().Right;
+    };
+    ui_test::PressKey(VK_END);
+    ASSERT_EQ(Controller().FocusedItem(), View->VisibleColumns(5));
+    EXPECT_TRUE(focusedCellShows()) << "LeftPos " << Controller().LeftPos();
+    ui_test::PressKey(VK_HOME);
+    ASSERT_EQ(Controller().FocusedItem(), View->VisibleColumns(0));
+    EXPECT_TRUE(focusedCellShows()) << "LeftPos " << Controller().LeftPos();
+    for (int32_t i = 0; i < 4; ++i) {
+        ui_test::PressKey(VK_RIGHT);
+    }
+    ASSERT_EQ(Controller().FocusedItem(), View->VisibleColumns(4));
+    EXPECT_TRUE(focusedCellShows()) << "LeftPos " << Controller().LeftPos();
+}
+
 TEST_F(GridTableControllerTest, DeleteAsksForTheSelectedRecordsOrTheFocusedOneAndCancelDeletesNothing) {
     Fill({u"A"}, 4);
     Data().SetMultiSelect(true);
@@ -1413,55 +1437,93 @@ TEST(GridTableControllerImportTest, AnImportLaysOutOnceInItemZeroOrderAndBestFit
 
 // The application's grid as the user meets it after an import: a click on a cell focuses it and shows it selected,
 // in the selection's colour while the grid has the focus, and the other cells of the row stay unselected.
-TEST(GridTableControllerImportTest, AClickedCellShowsSelectedAndFocused) {
-    auto form = ui_test::CreateTestForm<ui_test::TApplicationGridForm>();
-    ui_test::LoadApplicationGridView(*form);
-    ui_test::ShowTestForm(*form, 914, 364, ui_test::TFormPlacement::OnScreen);
-    form->Grid->LookAndFeel().SetSkinName(u"Blue");
-    TuiGridTableView& view = *form->View;
-    TuiGridDataController& data = view.DataController();
-    view.BeginUpdate();
-    data.SetRecordCount(5);
-    for (int32_t record = 0; record < 5; ++record) {
-        data.SetValue(record, 0, rtl::Variant(record + 1));
-        data.SetValue(record, 1, rtl::Variant(u"中性笔"));
-        data.SetValue(record, 3, rtl::Variant(u"个"));
+// The application's grid after an import of five lines, shown on the screen in its skin.
+class GridImportedListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ui_test::LoadApplicationGridView(*Form);
+        ui_test::ShowTestForm(*Form, 914, 364, ui_test::TFormPlacement::OnScreen);
+        Form->Grid->LookAndFeel().SetSkinName(u"Blue");
+        TuiGridDataController& data = View().DataController();
+        View().BeginUpdate();
+        data.SetRecordCount(5);
+        for (int32_t record = 0; record < 5; ++record) {
+            data.SetValue(record, 0, rtl::Variant(record + 1));
+            data.SetValue(record, 1, rtl::Variant(u"中性笔"));
+            data.SetValue(record, 3, rtl::Variant(u"个"));
+        }
+        View().EndUpdate();
+        View().ApplyBestFit(nullptr, false, false);
+        ui_test::ProcessPendingMessages();
     }
-    view.EndUpdate();
-    view.ApplyBestFit(nullptr, false, false);
-    ui_test::ProcessPendingMessages();
-    TuiGridSite& site = view.Site();
-    const auto pixelsOf = [&](const vcl::TRect& rect) {
+    TuiGridTableView& View() { return *Form->View; }
+    TuiGridSite& Site() { return View().Site(); }
+    // What the site shows in rect now.
+    std::vector<uint32_t> PixelsOf(const vcl::TRect& rect) {
         ui_test::TDibSurface surface(rect.Width(), rect.Height());
-        HDC dc = GetDC(site.Handle());
+        HDC dc = GetDC(Site().Handle());
         BitBlt(surface.DC(), 0, 0, rect.Width(), rect.Height(), dc, rect.Left, rect.Top, SRCCOPY);
-        ReleaseDC(site.Handle(), dc);
+        ReleaseDC(Site().Handle(), dc);
         return surface.Pixels();
-    };
-    const TuiGridTablePlacement before = view.Controller().Placement();
+    }
+    // The selection's colour as a pixel of a 32-bit DIB.
+    uint32_t SelectedPixel(int32_t column) {
+        TuiDrawParams selection;
+        View().Styles().GetSelectionParams(nullptr, View().Columns(column), selection);
+        const uint32_t colour = vcl::ColorToRGB(selection.Color);
+        return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    }
+    // More than half of the cell's pixels have the selection's colour.
+    ::testing::AssertionResult ShowsSelected(const vcl::TRect& cell, int32_t column) {
+        const std::vector<uint32_t> shown = PixelsOf(cell);
+        const auto count = std::count(shown.begin(), shown.end(), SelectedPixel(column));
+        if (count > static_cast<long>(shown.size() / 2)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << count << " of " << shown.size() << " pixels in the selection's colour";
+    }
+
+    ui_test::TFormPtr<ui_test::TApplicationGridForm> Form = ui_test::CreateTestForm<ui_test::TApplicationGridForm>();
+};
+
+TEST_F(GridImportedListTest, AClickedCellShowsSelectedAndFocused) {
+    TuiGridDataController& data = View().DataController();
+    const TuiGridTablePlacement before = View().Controller().Placement();
     const vcl::TRect clicked = before.Rows.at(2).Cells.at(1);
     const vcl::TRect beside = before.Rows.at(2).Cells.at(3);
-    const std::vector<uint32_t> unselected = pixelsOf(clicked);
+    const std::vector<uint32_t> unselected = PixelsOf(clicked);
 
-    ui_test::Click(site, vcl::Point((clicked.Left + clicked.Right) / 2, (clicked.Top + clicked.Bottom) / 2));
+    ui_test::Click(Site(), vcl::Point((clicked.Left + clicked.Right) / 2, (clicked.Top + clicked.Bottom) / 2));
     ui_test::ProcessPendingMessages();
-    EXPECT_TRUE(site.Focused());
+    EXPECT_TRUE(Site().Focused());
     EXPECT_EQ(data.GetFocusedRowIndex(), 2);
-    EXPECT_EQ(view.Controller().FocusedItem(), view.Columns(1));
+    EXPECT_EQ(View().Controller().FocusedItem(), View().Columns(1));
     EXPECT_TRUE(data.IsRowSelected(2));
-    EXPECT_TRUE(view.Controller().IsColumnSelected(view.Columns(1)));
-    EXPECT_TRUE(view.HasFocus()) << "the grid holds the focus in its site";
-    TuiDrawParams selection;
-    view.Styles().GetSelectionParams(nullptr, view.Columns(1), selection);
-    const uint32_t colour = vcl::ColorToRGB(selection.Color);
-    const uint32_t selectedPixel = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-    const std::vector<uint32_t> shown = pixelsOf(clicked);
-    EXPECT_NE(shown, unselected);
-    EXPECT_GT(std::count(shown.begin(), shown.end(), selectedPixel), static_cast<long>(shown.size() / 2))
-        << "the clicked cell is filled with the selection's colour";
-    const std::vector<uint32_t> besidePixels = pixelsOf(beside);
-    EXPECT_EQ(std::count(besidePixels.begin(), besidePixels.end(), selectedPixel), 0)
+    EXPECT_TRUE(View().Controller().IsColumnSelected(View().Columns(1)));
+    EXPECT_TRUE(View().HasFocus()) << "the grid holds the focus in its site";
+    EXPECT_NE(PixelsOf(clicked), unselected);
+    EXPECT_TRUE(ShowsSelected(clicked, 1)) << "the clicked cell is filled with the selection's colour";
+    const std::vector<uint32_t> besidePixels = PixelsOf(beside);
+    EXPECT_EQ(std::count(besidePixels.begin(), besidePixels.end(), SelectedPixel(1)), 0)
         << "a cell of an unselected column stays as it was";
+}
+
+// Tabbed into and driven by the keys alone, the grid shows where its focus is: its first column has the focus from
+// the start, as the first column shown takes it.
+TEST_F(GridImportedListTest, TheKeysAloneShowTheFocusedCell) {
+    EXPECT_EQ(View().Controller().FocusedItem(), View().VisibleColumns(0));
+    Site().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Site().Focused());
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(View().DataController().GetFocusedRowIndex(), 0);
+    const vcl::TRect first = View().Controller().Placement().Rows.at(0).Cells.at(0);
+    EXPECT_TRUE(ShowsSelected(first, 0)) << "the first line's first cell";
+    ui_test::PressKey(VK_RIGHT);
+    ui_test::ProcessPendingMessages();
+    const vcl::TRect second = View().Controller().Placement().Rows.at(0).Cells.at(1);
+    EXPECT_TRUE(ShowsSelected(second, 1)) << "the first line's second cell";
 }
 
 TEST_F(GridTableControllerTest, InsInsertsUnderInsertingAndDownPastTheLastRowAppendsUnderAppending) {
