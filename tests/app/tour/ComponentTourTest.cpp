@@ -76,14 +76,16 @@ bool FollowsTheLook(HWND window) {
 
 // Two looks in a row that the library paints alike on purpose for a control: the status bar has no flat painter
 // (the flat look takes the standard bar), and nothing the filter control draws differs between the ultra-flat look
-// and the Office 2003 look built on it.
+// and the Office 2003 look built on it; nor does the calculator keypad at rest, whose face and buttons take the button
+// face in both (the Office 2003 scheme's face without visual styles).
 struct TLooksAlike {
     const wchar_t* ClassName;
     const wchar_t* Before;
     const wchar_t* After;
 };
 constexpr TLooksAlike LooksAlike[] = {{L"TuxStatusBar", L"Standard", L"Flat"},
-                                      {L"TuiFilterControl", L"UltraFlat", L"Office11"}};
+                                      {L"TuiFilterControl", L"UltraFlat", L"Office11"},
+                                      {L"TuiCustomCalculator", L"UltraFlat", L"Office11"}};
 
 bool PaintedAlike(HWND control, const std::wstring& before, const std::wstring& after) {
     const std::wstring className = acceptance::ClassOf(control);

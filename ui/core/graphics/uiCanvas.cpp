@@ -46,7 +46,7 @@ void TuiCanvas::SetPixel(int32_t x, int32_t y, vcl::TColor color) {
 
 void TuiCanvas::SetBrushColor(vcl::TColor color) {
     const vcl::TColor resolved = SeamColor(color);
-    if (Brush().Color() != resolved) {
+    if (Brush().Color() != resolved || Brush().Style() == vcl::bsClear) {
         Brush().SetColor(resolved);
     }
 }

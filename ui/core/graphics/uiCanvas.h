@@ -83,7 +83,8 @@ public:
     void SetCopyMode(vcl::TCopyMode mode) { FCanvas->SetCopyMode(mode); }
     void SetFont(const vcl::TFont& font) { Font().Assign(&font); }
     void SetPixel(int32_t x, int32_t y, vcl::TColor color);
-    // Sets the brush colour only when it differs, so the GDI brush is not made anew for every cell.
+    // Sets the brush colour only when it differs, so the GDI brush is not made anew for every cell; a brush that text
+    // drawing left see-through turns solid again, or a fill in the colour it already had would paint nothing.
     void SetBrushColor(vcl::TColor color);
 
     // Origins: logical (window) and device (viewport); the DC origin is viewport - window, the offset from logical to

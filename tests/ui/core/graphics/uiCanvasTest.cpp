@@ -195,6 +195,22 @@ TEST(uiCanvas, TheSameBrushColourKeepsTheBrush) {
     EXPECT_EQ(on.Canvas.Brush().Handle(), brush);
 }
 
+// Text is drawn with a see-through brush; a fill or frame in the colour the brush already had paints that colour all
+// the same.
+TEST(uiCanvas, AFillInTheColourOfASeeThroughBrushPaintsIt) {
+    TCanvasOnSurface on;
+    on.Canvas.FillRectColor(Rect(0, 0, 10, 10), vcl::clGreen);
+    on.Canvas.Brush().SetStyle(vcl::bsClear);
+    on.Canvas.FillRectColor(Rect(10, 0, 20, 10), vcl::clGreen);
+    on.Canvas.Brush().SetStyle(vcl::bsClear);
+    on.Canvas.FrameRect(Rect(20, 0, 30, 10), vcl::clGreen);
+    GdiFlush();
+    EXPECT_EQ(on.Surface.Pixel(15, 5), vcl::clGreen);
+    EXPECT_EQ(on.Surface.Pixel(20, 5), vcl::clGreen);
+    EXPECT_EQ(on.Surface.Pixel(25, 5), vcl::clWhite) << "a frame only";
+    EXPECT_EQ(on.Canvas.Brush().Style(), vcl::bsSolid);
+}
+
 TEST(uiCanvas, InvertingAndFocusFramesTwiceRestoreThePixels) {
     TCanvasOnSurface on;
     on.Canvas.FillRectColor(Rect(0, 0, 20, 30), vcl::clNavy);

@@ -1,7 +1,7 @@
 // The image editor: picture values passed byte for byte (the optional header, short and damaged values, JPEG), the
 // graphic class list, the display text, painting on 32-bit surfaces (centred, in proportion, the background, the focus
-// rectangle, the caption), measuring in a cell, scrolling, the clipboard keys and the context menu, a read-only
-// editor and loading through the file dialogs.
+// rectangle, the caption, the frame at every painting), measuring in a cell, scrolling, the clipboard keys and the
+// context menu, a read-only editor and loading through the file dialogs.
 
 #include "ui/editors/image/uiImage.h"
 
@@ -14,6 +14,7 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/core/painters/uiScrollBar.h"
 #include "ui/editors/image/uiImagePictureValue.h"
 #include "ui/editors/image/uiImageViewData.h"
@@ -235,6 +236,12 @@ public:
     using TuiImage::TuiImage;
     // Where the picture shows, inside the editor's frame.
     vcl::TRect Client() { return CurrentViewInfo().ClientRect; }
+    // The ring of the editor's frame and its colour.
+    vcl::TRect FrameRing() {
+        const vcl::TRect& border = CurrentViewInfo().BorderRect;
+        return {border.Left - 1, border.Top - 1, border.Right + 1, border.Bottom + 1};
+    }
+    vcl::TColor FrameColor() { return CurrentViewInfo().BorderColor; }
 };
 
 class ImageFormTest : public ::testing::Test {
@@ -355,6 +362,37 @@ TEST_F(ImageFormTest, WithoutAPictureTheCaptionIsCentred) {
     EXPECT_NEAR((ink.Left + ink.Right) / 2.0, 60, 2);
     EXPECT_NEAR((ink.Top + ink.Bottom) / 2.0, 20, 3);
     EXPECT_EQ(Painted()->Pixels(), surface->Pixels());
+}
+
+// The caption is drawn with a see-through brush, which the frame's fill of the same colour must not inherit at the
+// next painting: in the looks whose frame is one ring of one colour, the frame shows at every painting, also after a
+// change of look that keeps the frame's colour.
+TEST_F(ImageFormTest, ACaptionedEditorShowsItsFrameAtEveryPainting) {
+    const ui::TuiLookAndFeelKind sequences[][2] = {
+        {ui::lfUltraFlat, ui::lfUltraFlat}, {ui::lfOffice11, ui::lfOffice11}, {ui::lfUltraFlat, ui::lfOffice11}};
+    for (const auto& looks : sequences) {
+        SCOPED_TRACE(testing::Message() << "look " << int(looks[0]) << " then " << int(looks[1]));
+        auto* image = ui_test::PlaceOnForm<TTestImage>(*Form, 10, 60, 120, 60);
+        image->ImageProperties().SetCaption(u"Photo");
+        for (const ui::TuiLookAndFeelKind look : looks) {
+            image->Style().LookAndFeel().SetNativeStyle(false);
+            image->Style().LookAndFeel().SetKind(look);
+            ui_test::ProcessPendingMessages();
+            TDibSurface surface(image->Width(), image->Height());
+            ui_test::PaintControl(*image, surface);
+            const vcl::TRect ring = image->FrameRing();
+            const vcl::TColor frame = static_cast<vcl::TColor>(vcl::ColorToRGB(image->FrameColor()));
+            for (int32_t x = ring.Left; x < ring.Right; ++x) {
+                ASSERT_EQ(surface.Pixel(x, ring.Top), frame) << "look " << int(look) << ", top at " << x;
+                ASSERT_EQ(surface.Pixel(x, ring.Bottom - 1), frame) << "look " << int(look) << ", bottom at " << x;
+            }
+            for (int32_t y = ring.Top; y < ring.Bottom; ++y) {
+                ASSERT_EQ(surface.Pixel(ring.Left, y), frame) << "look " << int(look) << ", left at " << y;
+                ASSERT_EQ(surface.Pixel(ring.Right - 1, y), frame) << "look " << int(look) << ", right at " << y;
+            }
+        }
+        delete image;
+    }
 }
 
 TEST_F(ImageFormTest, ALineScrollsEightPixelsNeverPastThePicturesEnd) {

@@ -239,31 +239,63 @@ TEST(uiSpinEditPainting, EveryArrangementInEveryLookPaintsTheSamePixelsTwice) {
     }
 }
 
-// A skinned button is the skin's element over all of its bounds: no row or column of what lies under it shows through
-// (its rounded corners aside), in the low halves of a column as in the tall horizontal buttons, at every height.
+// The skin painter's plain editor button: its face alone, with no glyph.
+constexpr int32_t PlainSkinButtonKind = 2;
+
+// The outermost pixels of a rectangle of that size at the origin, its four corners first.
+std::vector<vcl::TPoint> RimOf(int32_t width, int32_t height) {
+    std::vector<vcl::TPoint> rim{{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}};
+    for (int32_t x = 1; x < width - 1; ++x) {
+        rim.insert(rim.end(), {{x, 0}, {x, height - 1}});
+    }
+    for (int32_t y = 1; y < height - 1; ++y) {
+        rim.insert(rim.end(), {{0, y}, {width - 1, y}});
+    }
+    return rim;
+}
+
+// A skinned button is the skin's element over all of its bounds: no pixel of the editor under it shows through, not
+// at its corners, nor in a row or column of the low halves of a column or of the tall horizontal buttons, at every
+// height and in every built-in skin; and its rim is the skin's editor button as the painter draws it alone.
 TEST(uiSpinEditPainting, ASkinnedButtonIsItsElementOverAllOfItsBounds) {
-    for (const int32_t height : {21, 22, 26, 30}) {
-        for (const TuiSpinEditButtonsPosition position : {sbpVert, sbpHorzRight}) {
-            SCOPED_TRACE(testing::Message() << "arrangement " << static_cast<int>(position) << ", height " << height);
-            TPaintedSpinEditor editor(position);
-            editor.Style.SetButtonStyle(btsUltraFlat);
-            editor.Style.LookAndFeel().SetSkinName(u"Blue");
-            TCanvasSurface on(100, 40);
-            editor.ViewData.Calculate(on.Canvas, {0, 0, 90, height}, false, *editor.Info, {}, std::nullopt, {-1, -1});
-            editor.Info->Paint(on.Canvas);
-            GdiFlush();
-            for (const int32_t role : {sedDown, sedUp}) {
-                const vcl::TRect button = editor.Button(role);
-                ASSERT_GT(button.Height(), 6);
-                const vcl::TColor under = on.Surface.Pixel(button.Left, button.Top);
-                for (int32_t y = button.Top; y < button.Bottom; ++y) {
-                    for (int32_t x = button.Left; x < button.Right; ++x) {
-                        const bool corner =
-                            (x == button.Left || x == button.Right - 1) && (y == button.Top || y == button.Bottom - 1);
-                        if (!corner) {
+    const struct {
+        const char16_t* Skin;
+        const char* Name;
+    } skins[] = {{u"Blue", "Blue"}, {u"Office2007Blue", "Office2007Blue"}, {u"UserSkin", "UserSkin"}};
+    for (const auto& skin : skins) {
+        for (const int32_t height : {21, 22, 26, 30}) {
+            for (const TuiSpinEditButtonsPosition position : {sbpVert, sbpHorzRight}) {
+                SCOPED_TRACE(testing::Message()
+                             << skin.Name << ", arrangement " << static_cast<int>(position) << ", height " << height);
+                TPaintedSpinEditor editor(position);
+                editor.Style.SetButtonStyle(btsUltraFlat);
+                editor.Style.LookAndFeel().SetSkinName(skin.Skin);
+                const TuiLookAndFeelPainterClass painter = editor.Style.LookAndFeel().SkinPainter();
+                ASSERT_NE(painter, nullptr);
+                TCanvasSurface on(100, 40);
+                editor.ViewData.Calculate(on.Canvas, {0, 0, 90, height}, false, *editor.Info, {}, std::nullopt,
+                                          {-1, -1});
+                editor.Info->Paint(on.Canvas);
+                GdiFlush();
+                const vcl::TColor under = Rgb(editor.Info->BackgroundColor);
+                for (const int32_t role : {sedDown, sedUp}) {
+                    const vcl::TRect button = editor.Button(role);
+                    ASSERT_GT(button.Height(), 6);
+                    for (int32_t y = button.Top; y < button.Bottom; ++y) {
+                        for (int32_t x = button.Left; x < button.Right; ++x) {
                             ASSERT_NE(on.Surface.Pixel(x, y), under)
                                 << "button " << role << " at " << x - button.Left << ", " << y - button.Top;
                         }
+                    }
+                    TCanvasSurface alone(button.Width(), button.Height());
+                    alone.Surface.Fill(vcl::clFuchsia);
+                    painter->PaintEditButton(alone.Canvas, {0, 0, button.Width(), button.Height()}, PlainSkinButtonKind,
+                                             uibsNormal, 1);
+                    GdiFlush();
+                    for (const vcl::TPoint at : RimOf(button.Width(), button.Height())) {
+                        ASSERT_EQ(on.Surface.Pixel(button.Left + at.X, button.Top + at.Y),
+                                  alone.Surface.Pixel(at.X, at.Y))
+                            << "button " << role << " at " << at.X << ", " << at.Y;
                     }
                 }
             }

@@ -3,6 +3,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/io/Streams.h"
+#include "tests/support/ui/GeometryPrinting.h"
 #include "tests/ui/core/gdiplus/GdiPlusTestSupport.h"
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
 #include "tests/ui/core/skins/SkinTestSupport.h"
@@ -374,6 +375,40 @@ TEST(SkinPainterDrawing, TheEditButtonsOfTheBuiltInSkinsShowTheirArrows) {
         GdiFlush();
         EXPECT_GE(ui_test::PixelsOfColor(half.Surface, editor->TextColor()).size(), 3u)
             << "the half of a vertical spin button shows its arrow too";
+    }
+}
+
+// An editor button fills its place inside the editor's frame: in every built-in skin each kind of it but the popup's
+// close button covers every pixel of its rectangle in every state, at the sizes of a combo button, of the halves of a
+// vertical spin button and of a tall button, so that nothing of the editor under it shows at its corners.
+TEST(SkinPainterDrawing, TheEditButtonsOfTheBuiltInSkinsCoverTheirWholeRectangles) {
+    const vcl::TRect buttons[] = {{2, 2, 18, 20}, {2, 1, 16, 8}, {3, 3, 14, 31}};
+    const struct {
+        const char* Name;
+        const ui::TuxSkinLookAndFeelPainter* Painter;
+    } skins[] = {{"Blue", &ui::TuxBluePainter::Instance()},
+                 {"Office2007Blue", &ui::TuxOffice2007BluePainter::Instance()},
+                 {"UserSkin", &ui::TuxSkinsUserSkinPainter::Instance()}};
+    for (const auto& [name, painter] : skins) {
+        ASSERT_NE(painter->SkinInfo(), nullptr) << name;
+        for (int32_t kind = 1; kind < 8; ++kind) {
+            for (const ui::TuiButtonState state : {ui::uibsNormal, ui::uibsHot, ui::uibsPressed, ui::uibsDisabled}) {
+                for (const vcl::TRect& button : buttons) {
+                    for (const int32_t position : {0, 1}) {
+                        SCOPED_TRACE(testing::Message() << name << ", kind " << kind << ", state " << int(state) << ", "
+                                                        << testing::PrintToString(button) << ", position " << position);
+                        TCanvasOnSurface on(20, 34);
+                        on.Surface.Fill(vcl::clFuchsia);
+                        painter->PaintEditButton(on.Canvas, button, kind, state, position);
+                        GdiFlush();
+                        const ui_test::TPixelSet under = ui_test::PixelsOfColor(on.Surface, vcl::clFuchsia);
+                        for (const auto& [x, y] : under) {
+                            ASSERT_FALSE(button.Contains({x, y})) << "the editor shows at " << x << ", " << y;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
