@@ -4,6 +4,8 @@
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -67,13 +69,24 @@ size_t FindCharacterNotInCodePage(rtl::UnicodeStringView text, uint32_t codePage
     return 0;
 }
 
+namespace {
+
+bool HasCharacterForbiddenInXml(rtl::UnicodeStringView text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t unit) { return IsForbiddenInXml(unit); });
+}
+
+} // namespace
+
 size_t FindCharacterNotInXml(rtl::UnicodeStringView text, uint32_t codePage) {
-    for (size_t index = 0; index < text.size(); ++index) {
-        if (IsForbiddenInXml(text[index])) {
-            return index;
-        }
+    const auto forbidden = std::find_if(text.begin(), text.end(), [](char16_t unit) { return IsForbiddenInXml(unit); });
+    if (forbidden != text.end()) {
+        return static_cast<size_t>(forbidden - text.begin());
     }
     return FindCharacterNotInCodePage(text, codePage);
+}
+
+bool HoldsXmlText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage) {
+    return !HasCharacterForbiddenInXml(text) && rtl::AnsiToUnicode(bytes, codePage) == text;
 }
 
 bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage) {

@@ -127,13 +127,15 @@ private:
         }
     }
 
+    // Converted once and checked by the way back; only a line that does not hold is searched for its character.
     std::string EncodeLine(rtl::UnicodeStringView line) const {
-        const size_t bad = FindCharacterNotInXml(line, FCodePage);
-        if (bad != rtl::UnicodeStringView::npos) {
-            RaiseXmlError(u"The XML file cannot hold the character " + CharacterCode(line, bad) + u" of " +
+        std::string bytes = rtl::UnicodeToAnsi(line, FCodePage);
+        if (!HoldsXmlText(line, bytes, FCodePage)) {
+            RaiseXmlError(u"The XML file cannot hold the character " +
+                          CharacterCode(line, FindCharacterNotInXml(line, FCodePage)) + u" of " +
                           rtl::UnicodeString(line));
         }
-        return rtl::UnicodeToAnsi(line, FCodePage);
+        return bytes;
     }
 
     uint32_t FCodePage;
