@@ -4,14 +4,17 @@
 // answer to the question to the first box after the import (the totals), and from the save dialog's OK to the box
 // that reports the file written. A timing, never a test: it asserts nothing and prints what it measured.
 //
-// Usage: app_program_bench.exe PROGRAM.exe LIST.xlsx INVOICE.xml
+// Usage: app_program_bench.exe PROGRAM.exe LIST.xlsx INVOICE.xml [ROUNDS]
+// With ROUNDS, the program imports and exports that many times over, as a user who imports again.
 
 #include "rtl/WindowsApi.h"
 #include "tests/app/acceptance/UserInput.h"
 #include "tests/app/acceptance/WindowQueries.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -190,22 +193,27 @@ double TimeExport(TProgramRun& program, HWND main, const std::wstring& invoice, 
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount != 4) {
-        std::printf("usage: app_program_bench PROGRAM.exe LIST.xlsx INVOICE.xml\n");
+    if (argumentCount != 4 && argumentCount != 5) {
+        std::printf("usage: app_program_bench PROGRAM.exe LIST.xlsx INVOICE.xml [ROUNDS]\n");
         return 2;
     }
+    const int rounds = argumentCount == 5 ? std::max(1, std::atoi(arguments[4])) : 1;
     try {
         const std::wstring invoice = Wide(arguments[3]);
         DeleteFileW(invoice.c_str());
         TProgramRun program(Wide(arguments[1]));
         HWND main = program.MainWindow();
-        int boxes = 0;
-        const double import = TimeImport(program, main, Wide(arguments[2]), boxes);
-        std::printf("import: %.2f s (%d boxes of cells before the totals)\n", import, boxes);
-        std::fflush(stdout);
-        std::wstring box;
-        const double written = TimeExport(program, main, invoice, box);
-        std::printf("export: %.2f s; %s\n", written, Utf8(box).c_str());
+        for (int round = 1; round <= rounds; ++round) {
+            int boxes = 0;
+            const double import = TimeImport(program, main, Wide(arguments[2]), boxes);
+            std::printf("round %d import: %.2f s (%d boxes of cells before the totals)\n", round, import, boxes);
+            std::fflush(stdout);
+            DeleteFileW(invoice.c_str());
+            std::wstring box;
+            const double written = TimeExport(program, main, invoice, box);
+            std::printf("round %d export: %.2f s; %s\n", round, written, Utf8(box).c_str());
+            std::fflush(stdout);
+        }
         program.Close(main);
         DeleteFileW(invoice.c_str());
     } catch (const std::exception& error) {
