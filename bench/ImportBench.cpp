@@ -9,37 +9,27 @@
 // Usage: app_import_bench.exe LIST.xlsx [LIST.xlsx ...]
 
 #include "app/invoice/SalesListImport.h"
-#include "app/invoice/UserMessages.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
 #include "app/main/ProgramUnits.h"
-#include "bench/WindowsBenchSupport.h"
+#include "bench/AppBenchSupport.h"
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
-#include "rtl/text/CodePages.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "vcl/forms/Application.h"
 #include "xls/api/XLSSpreadsheet.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 namespace {
 
+using bench::TSilentMessages;
+using bench::TStopwatch;
+using bench::TTimes;
+
 constexpr int Runs = 5;
-
-// The import's messages, answered without a box: the amounts exclude tax; what would be shown is counted.
-class TSilentMessages final : public app::IUserMessages {
-public:
-    void ShowBox(app::TMessageKind, rtl::UnicodeStringView) override { ++Shown; }
-    void ShowMessage(rtl::UnicodeStringView) override { ++Shown; }
-    bool AskYesNo(rtl::UnicodeStringView) override { return false; }
-
-    int Shown = 0;
-};
 
 // The main window's grid, its batch end and column fit timed: where an import's time goes beside the read.
 class TTimedView final : public app::ISalesListView {
@@ -67,30 +57,6 @@ private:
 
     app::TGridSalesListView FView;
 };
-
-std::string Utf8(const rtl::UnicodeString& text) {
-    return rtl::UnicodeToAnsi(text, rtl::cpUtf8);
-}
-
-// A span of work timed on the wall clock and in the processor time of the process.
-struct TTimes {
-    double Milliseconds = 0;
-    double CpuMilliseconds = 0;
-};
-
-class TStopwatch {
-public:
-    TTimes Elapsed() const { return {bench::MillisecondsSince(FStart), bench::ProcessCpuMilliseconds() - FCpuStart}; }
-
-private:
-    bench::Clock::time_point FStart = bench::Clock::now();
-    double FCpuStart = bench::ProcessCpuMilliseconds();
-};
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct TImportRun {
     TTimes Read;
@@ -137,18 +103,12 @@ void PrintImportFigures(app::TmainForm& form, const rtl::UnicodeString& fileName
         runs.push_back(Import(form, fileName, messageCount));
         runs.back().Read = read;
     }
-    const auto median = [&runs](auto field) {
-        std::vector<double> values;
-        for (const TImportRun& run : runs) {
-            values.push_back(field(run));
-        }
-        return Median(std::move(values));
-    };
+    const auto median = [&runs](auto field) { return bench::MedianOf(runs, field); };
     const double read = median([](const TImportRun& run) { return run.Read.Milliseconds; });
     const double readCpu = median([](const TImportRun& run) { return run.Read.CpuMilliseconds; });
     const double import = median([](const TImportRun& run) { return run.Import.Milliseconds; });
     const double importCpu = median([](const TImportRun& run) { return run.Import.CpuMilliseconds; });
-    const std::string name = Utf8(fileName.substr(fileName.find_last_of(u"\\/") + 1));
+    const std::string name = bench::FileNameOf(fileName);
     std::printf("%-18s %8d %8.1f ms %8.1f ms %8.1f ms %8.1f ms %6.2f %6.2f %8.1f ms %8.1f ms %8.1f ms %9d\n",
                 name.c_str(), form.uiGrid1TableView1->DataController().GetRecordCount(), read, readCpu, import,
                 importCpu, import / read, importCpu / readCpu,
@@ -183,7 +143,7 @@ int main(int argumentCount, char** arguments) {
             try {
                 PrintImportFigures(form, fileName);
             } catch (const rtl::Exception& error) {
-                std::printf("%s: %s\n", Utf8(fileName).c_str(), Utf8(error.Message()).c_str());
+                std::printf("%s: %s\n", bench::Utf8(fileName).c_str(), bench::Utf8(error.Message()).c_str());
                 status = 1;
             }
         }

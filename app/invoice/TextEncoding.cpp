@@ -4,6 +4,8 @@
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -21,11 +23,32 @@ size_t CharacterLength(rtl::UnicodeStringView text, size_t index) {
     return IsHighSurrogate(text[index]) && index + 1 < text.size() && IsLowSurrogate(text[index + 1]) ? 2 : 1;
 }
 
+// GBK and UTF-8 write ASCII as the same bytes, and so does every code page a process can have as its ANSI one.
+bool KeepsAscii(uint32_t codePage) {
+    return codePage == rtl::cpProcessAnsi || codePage == rtl::cpSimplifiedChinese || codePage == rtl::cpUtf8 ||
+           codePage == rtl::ProcessAnsiCodePage();
+}
+
+template <class Char>
+bool IsAscii(std::basic_string_view<Char> text) {
+    for (const Char unit : text) {
+        if (static_cast<uint32_t>(unit) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An ASCII text passes a code page that keeps ASCII without the round trip, which allocates and, under Wine, is a
+// trip through its code page tables each way: the export checks every value and every line of the file.
 bool SurvivesRoundTrip(rtl::UnicodeStringView text, uint32_t codePage) {
+    if (KeepsAscii(codePage) && IsAscii(text)) {
+        return true;
+    }
     return rtl::AnsiToUnicode(rtl::UnicodeToAnsi(text, codePage), codePage) == text;
 }
 
-bool IsForbiddenInXml(char16_t unit) {
+bool IsForbiddenInXml(uint32_t unit) {
     return (unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r') || unit == 0xFFFE || unit == 0xFFFF;
 }
 
@@ -46,13 +69,36 @@ size_t FindCharacterNotInCodePage(rtl::UnicodeStringView text, uint32_t codePage
     return 0;
 }
 
+namespace {
+
+bool HasCharacterForbiddenInXml(rtl::UnicodeStringView text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t unit) { return IsForbiddenInXml(unit); });
+}
+
+} // namespace
+
 size_t FindCharacterNotInXml(rtl::UnicodeStringView text, uint32_t codePage) {
-    for (size_t index = 0; index < text.size(); ++index) {
-        if (IsForbiddenInXml(text[index])) {
-            return index;
-        }
+    const auto forbidden = std::find_if(text.begin(), text.end(), [](char16_t unit) { return IsForbiddenInXml(unit); });
+    if (forbidden != text.end()) {
+        return static_cast<size_t>(forbidden - text.begin());
     }
     return FindCharacterNotInCodePage(text, codePage);
+}
+
+bool HoldsXmlText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage) {
+    return !HasCharacterForbiddenInXml(text) && rtl::AnsiToUnicode(bytes, codePage) == text;
+}
+
+bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage) {
+    if (!KeepsAscii(codePage) || !IsAscii(bytes)) {
+        return false;
+    }
+    for (const char byte : bytes) {
+        if (IsForbiddenInXml(static_cast<unsigned char>(byte))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 rtl::UnicodeString CharacterCode(rtl::UnicodeStringView text, size_t index) {

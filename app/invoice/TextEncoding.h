@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -16,6 +17,12 @@ size_t FindCharacterNotInCodePage(rtl::UnicodeStringView text, uint32_t codePage
 // The index of the first character that an XML 1.0 document in the code page cannot hold: a control character other
 // than tab, line feed and carriage return, U+FFFE, U+FFFF, or one that FindCharacterNotInCodePage finds; or npos.
 size_t FindCharacterNotInXml(rtl::UnicodeStringView text, uint32_t codePage);
+// Whether bytes, text converted to the code page, give text back, and text has no character that XML 1.0 forbids:
+// one conversion back instead of the round trip FindCharacterNotInXml makes, for a caller that converts anyway.
+bool HoldsXmlText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage);
+// Whether bytes are ASCII that an XML 1.0 document in the code page holds as they are: no byte above 0x7F, no control
+// character XML forbids, and a code page that writes ASCII as the same bytes.
+bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage);
 // The character at index as "U+" and four to six hexadecimal digits (a surrogate pair as the one character it is).
 rtl::UnicodeString CharacterCode(rtl::UnicodeStringView text, size_t index);
 // text in the code page's bytes; raises rtl::EConvertError naming the first character the code page cannot hold.

@@ -10,8 +10,6 @@
 #include "xls/core/xml/XpgReadXML.h"
 #include "xls/core/xml/XpgWriteXML.h"
 
-#include <functional>
-
 namespace app {
 
 namespace {
@@ -58,17 +56,19 @@ bool IsWhitespaceOnly(rtl::UnicodeStringView text) {
 }
 
 // Writes the lines of a saved file. The kit's writer lays out each tag (names, escaped text) as UTF-8 into a scratch
-// stream; each tag then becomes one line of the file, indented and encoded.
+// stream; each tag then becomes one line of the file, indented and encoded. With a stream, the lines go to it in
+// blocks as they are laid out, so that a large file is never held whole in memory.
 class TXmlLineWriter {
 public:
-    explicit TXmlLineWriter(uint32_t codePage) : FCodePage(codePage) {
+    TXmlLineWriter(uint32_t codePage, rtl::TStream* stream) : FCodePage(codePage), FStream(stream) {
         // The writer opens its stream with a UTF-8 declaration of its own; the file gets the document's instead.
         FWriter.SetStream(FTag);
         FTag.Clear();
     }
 
     void WriteDeclaration(rtl::UnicodeStringView encoding) {
-        AppendLine(0, u"<?xml version=\"1.0\" encoding=\"" + rtl::UnicodeString(encoding) + u"\"?>");
+        AppendLine(0,
+                   rtl::UnicodeToUtf8(u"<?xml version=\"1.0\" encoding=\"" + rtl::UnicodeString(encoding) + u"\"?>"));
     }
 
     void WriteElement(const TXmlElement& element, int32_t depth) {
@@ -88,31 +88,58 @@ public:
         WriteTag(depth, [&] { FWriter.EndTag(); });
     }
 
+    // The bytes not yet written to the stream: without one, the whole file.
     std::string TakeBytes() { return std::move(FBytes); }
 
+    void Flush() {
+        if (FStream != nullptr && !FBytes.empty()) {
+            FStream->WriteBuffer(FBytes.data(), static_cast<int32_t>(FBytes.size()));
+            FBytes.clear();
+        }
+    }
+
 private:
-    void WriteTag(int32_t depth, const std::function<void()>& write) {
+    static constexpr size_t BlockSize = 1 << 20;
+
+    template <class Write>
+    void WriteTag(int32_t depth, const Write& write) {
         write();
         std::string_view tag(static_cast<const char*>(FTag.Memory()), static_cast<size_t>(FTag.Size()));
         while (!tag.empty() && tag.back() == '\r') {
             tag.remove_suffix(1);
         }
-        AppendLine(depth, rtl::Utf8ToUnicode(tag));
+        AppendLine(depth, tag);
         FTag.Clear();
     }
 
-    void AppendLine(int32_t depth, rtl::UnicodeStringView line) {
-        const size_t bad = FindCharacterNotInXml(line, FCodePage);
-        if (bad != rtl::UnicodeStringView::npos) {
-            RaiseXmlError(u"The XML file cannot hold the character " + CharacterCode(line, bad) + u" of " +
+    // A line of plain ASCII is its own bytes in the file's code page: most lines of an invoice file (tags, numbers,
+    // codes) pass without being converted.
+    void AppendLine(int32_t depth, std::string_view utf8) {
+        FBytes.append(static_cast<size_t>(depth) * 2, ' ');
+        if (IsPlainXmlAscii(utf8, FCodePage)) {
+            FBytes += utf8;
+        } else {
+            FBytes += EncodeLine(rtl::Utf8ToUnicode(utf8));
+        }
+        FBytes += "\r\n";
+        if (FBytes.size() >= BlockSize) {
+            Flush();
+        }
+    }
+
+    // Converted once and checked by the way back; only a line that does not hold is searched for its character.
+    std::string EncodeLine(rtl::UnicodeStringView line) const {
+        std::string bytes = rtl::UnicodeToAnsi(line, FCodePage);
+        if (!HoldsXmlText(line, bytes, FCodePage)) {
+            RaiseXmlError(u"The XML file cannot hold the character " +
+                          CharacterCode(line, FindCharacterNotInXml(line, FCodePage)) + u" of " +
                           rtl::UnicodeString(line));
         }
-        FBytes.append(static_cast<size_t>(depth) * 2, ' ');
-        FBytes += rtl::UnicodeToAnsi(line, FCodePage);
-        FBytes += "\r\n";
+        return bytes;
     }
 
     uint32_t FCodePage;
+    rtl::TStream* FStream; // not owned; null: the bytes are kept whole
     xls::TXpgWriteXML FWriter;
     rtl::TMemoryStream FTag;
     std::string FBytes;
@@ -275,22 +302,27 @@ TXmlElement& TXmlDocument::CreateDocumentElement(rtl::UnicodeStringView name) {
     return *FRoot;
 }
 
-std::string TXmlDocument::SaveToBytes() const {
+std::string TXmlDocument::Save(rtl::TStream* stream) const {
     if (!FRoot) {
         RaiseXmlError(u"The XML document has no document element");
     }
-    TXmlLineWriter writer(CodePageOfEncoding(FEncoding));
+    TXmlLineWriter writer(CodePageOfEncoding(FEncoding), stream);
     writer.WriteDeclaration(FEncoding);
     writer.WriteElement(*FRoot, 0);
+    writer.Flush();
     return writer.TakeBytes();
 }
 
+std::string TXmlDocument::SaveToBytes() const {
+    return Save(nullptr);
+}
+
+// The file is written as it is laid out: a text it cannot hold stops the save with the temporary file removed.
 void TXmlDocument::SaveToFile(rtl::UnicodeStringView fileName) const {
-    const std::string bytes = SaveToBytes();
     const rtl::UnicodeString temporary = rtl::UnicodeString(fileName) + u".tmp";
     try {
         rtl::TFileStream file(temporary, rtl::fmCreate);
-        file.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+        Save(&file);
     } catch (...) {
         rtl::RemoveFile(temporary);
         throw;

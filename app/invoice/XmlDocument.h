@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace rtl {
+class TStream;
+} // namespace rtl
+
 namespace app {
 
 // A file that is not a well-formed document this class can read, or a text that its encoding cannot hold.
@@ -81,6 +85,9 @@ public:
     void LoadFromFile(rtl::UnicodeStringView fileName);
 
 private:
+    // Lays the file out: with a stream, writes it there as it goes and returns nothing; without, returns the bytes.
+    std::string Save(rtl::TStream* stream) const;
+
     rtl::UnicodeString FEncoding;
     std::unique_ptr<TXmlElement> FRoot;
 };

@@ -4,6 +4,7 @@
 #include "app/invoice/XmlDocument.h"
 
 #include "rtl/io/FileUtils.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -164,6 +165,52 @@ TEST(XmlDocument, AFailedSaveLeavesTheFileThatWasThere) {
     SmallDocument().SaveToFile(fileName);
     EXPECT_EQ(app_test::ReadFileBytes(fileName), SmallDocument().SaveToBytes()) << "replaced whole";
     EXPECT_FALSE(rtl::FileExists(fileName + u".tmp")) << "no temporary file is left";
+}
+
+// An invoice of many lines, Chinese and ASCII texts by turns: larger than the blocks the save writes.
+app::TXmlDocument LargeDocument() {
+    app::TXmlDocument document = SmallDocument();
+    app::TXmlElement& lines = document.DocumentElement()->AddChild(u"Spxx");
+    for (int line = 0; line < 40000; ++line) {
+        app::TXmlElement& product = lines.AddChild(u"Sph");
+        product.AddTextChild(u"Xh", rtl::IntToStr(line + 1));
+        product.AddTextChild(u"Spmc", line % 2 == 0 ? u"笔记本电脑" : u"Notebook & <mouse>");
+    }
+    return document;
+}
+
+// What reaches the file is the whole document, and a text it cannot hold near the end stops the save with the old
+// file kept and nothing half-written left, as for a small one.
+TEST(XmlDocument, ALargeFileIsSavedWholeOrNotAtAll) {
+    app_test::TTempFolder folder;
+    const rtl::UnicodeString fileName = folder.Path() + u"发票.xml";
+    app_test::WriteFileBytes(fileName, "old invoice");
+    const std::string bytes = LargeDocument().SaveToBytes();
+    ASSERT_GT(bytes.size(), 2u << 20) << "more than one block";
+
+    app::TXmlDocument bad = LargeDocument();
+    bad.DocumentElement()->AddTextChild(u"Bad", u"表情\U0001F600");
+    EXPECT_THROW(bad.SaveToFile(fileName), app::EXmlDocumentError);
+    EXPECT_EQ(app_test::ReadFileBytes(fileName), "old invoice");
+    EXPECT_FALSE(rtl::FileExists(fileName + u".tmp")) << "no temporary file is left";
+
+    LargeDocument().SaveToFile(fileName);
+    EXPECT_EQ(app_test::ReadFileBytes(fileName), bytes);
+}
+
+// ASCII lines pass to the file as they are; a control character XML forbids is refused in them as in any other.
+TEST(XmlDocument, AsciiTextIsCheckedForControlCharacters) {
+    for (const char16_t* text : {u"tab\tline\nreturn\r", u"bell\a", u"escape\x1B", u"\x7F"}) {
+        app::TXmlDocument document = SmallDocument();
+        document.DocumentElement()->AddTextChild(u"Ascii", text);
+        const rtl::UnicodeStringView view(text);
+        const bool allowed = view.find_first_of(u"\a\x1B") == rtl::UnicodeStringView::npos;
+        if (allowed) {
+            EXPECT_NE(document.SaveToBytes().find(rtl::UnicodeToAnsi(text, 936)), std::string::npos) << Utf8(text);
+        } else {
+            EXPECT_THROW(document.SaveToBytes(), app::EXmlDocumentError) << Utf8(text);
+        }
+    }
 }
 
 TEST(XmlDocument, AMissingFileCannotBeRead) {

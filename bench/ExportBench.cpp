@@ -1,0 +1,143 @@
+// The export as the user feels it: a sales list in the columns of the import template (`make_sales_list.py
+// --import`) imported into the main window as the program imports it (amounts without tax), then the XML invoice file
+// written from the grid's records, split into the building of the document (each record's values read, checked and
+// laid out) and its saving (the lines encoded in GBK and written through a temporary file). Medians of five runs per
+// file, of the wall time and of the processor time the process used, as the import's benchmark prints them.
+// A timing, never a test: it asserts nothing and prints a table.
+//
+// Usage: app_export_bench.exe LIST.xlsx [LIST.xlsx ...]
+
+#include "app/invoice/InvoiceDocument.h"
+#include "app/invoice/InvoiceExport.h"
+#include "app/invoice/SalesListImport.h"
+#include "app/invoice/XmlDocument.h"
+#include "app/main/GridSalesListView.h"
+#include "app/main/Main.h"
+#include "app/main/ProgramUnits.h"
+#include "bench/AppBenchSupport.h"
+#include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
+#include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/tableview/uiGridTableView.h"
+#include "vcl/forms/Application.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using bench::TSilentMessages;
+using bench::TStopwatch;
+using bench::TTimes;
+
+constexpr int Runs = 5;
+
+struct TExportRun {
+    TTimes Build;
+    TTimes Save;
+    TTimes Export;
+};
+
+rtl::UnicodeString InvoiceFileName() {
+    wchar_t folder[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, folder);
+    return rtl::UnicodeString(reinterpret_cast<const char16_t*>(folder)) + u"tallyvane-export-bench.xml";
+}
+
+// The buyer's fields as a user fills them in, in Chinese.
+app::TInvoiceHeader SampleHeader() {
+    app::TInvoiceHeader header;
+    header.BuyerName = u"上海某某贸易有限公司";
+    header.BuyerTaxNumber = u"91310000MA1K000000";
+    header.BuyerBankAccount = u"中国银行上海分行 123456789";
+    header.BuyerAddressPhone = u"上海市浦东新区某路1号 021-12345678";
+    header.Reviewer = u"张三";
+    header.Payee = u"王小明";
+    header.CommodityCodeVersion = u"33.0";
+    return header;
+}
+
+int64_t FileSizeOf(const rtl::UnicodeString& fileName) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(reinterpret_cast<const wchar_t*>(fileName.c_str()), GetFileExInfoStandard, &data)) {
+        return -1;
+    }
+    return (static_cast<int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// The document built and saved apart, then the whole export as the program runs it after the save dialog.
+TExportRun Export(ui::TuiCustomDataController& records, const rtl::UnicodeString& fileName) {
+    TExportRun run;
+    const app::TInvoiceHeader header = SampleHeader();
+    TStopwatch build;
+    const std::unique_ptr<app::TXmlDocument> document = app::BuildInvoiceDocument(records, header, false);
+    run.Build = build.Elapsed();
+    const TStopwatch save;
+    document->SaveToFile(fileName);
+    run.Save = save.Elapsed();
+    TSilentMessages messages;
+    app::TInvoiceExport invoiceExport(records, messages);
+    const TStopwatch whole;
+    invoiceExport.Export(fileName, header, false);
+    run.Export = whole.Elapsed();
+    return run;
+}
+
+void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName) {
+    TSilentMessages messages;
+    app::TGridSalesListView view(*form.uiGrid1TableView1);
+    ui::TuiCustomDataController& records = form.uiGrid1TableView1->DataController();
+    app::TSalesListImport import(*form.XLS, records, view, messages);
+    import.Import(listName, false, 0, u"一千");
+    bench::PumpMessages();
+    const rtl::UnicodeString fileName = InvoiceFileName();
+    std::vector<TExportRun> runs;
+    for (int run = 0; run < Runs; ++run) {
+        runs.push_back(Export(records, fileName));
+    }
+    const auto median = [&runs](auto field) { return bench::MedianOf(runs, field); };
+    std::printf("%-18s %8d %9.1f MB %8.1f ms %8.1f ms %8.1f ms %8.1f ms %8.1f ms %8.1f ms\n",
+                bench::FileNameOf(listName).c_str(), records.GetRecordCount(), FileSizeOf(fileName) / 1e6,
+                median([](const TExportRun& run) { return run.Build.Milliseconds; }),
+                median([](const TExportRun& run) { return run.Build.CpuMilliseconds; }),
+                median([](const TExportRun& run) { return run.Save.Milliseconds; }),
+                median([](const TExportRun& run) { return run.Save.CpuMilliseconds; }),
+                median([](const TExportRun& run) { return run.Export.Milliseconds; }),
+                median([](const TExportRun& run) { return run.Export.CpuMilliseconds; }));
+    DeleteFileW(reinterpret_cast<const wchar_t*>(fileName.c_str()));
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount < 2) {
+        std::printf("usage: app_export_bench LIST.xlsx [LIST.xlsx ...]\n");
+        return 2;
+    }
+    app::InitializeProgramUnits();
+    vcl::Application().Initialize();
+    int status = 0;
+    {
+        bench::TFormPtr formHolder(new app::TmainForm(nullptr));
+        auto& form = static_cast<app::TmainForm&>(*formHolder);
+        form.Show();
+        bench::PumpMessages();
+        std::printf("the XML invoice file written from the records imported into the main window, medians of %d "
+                    "runs;\nwall time and processor time (cpu) of the process\n",
+                    Runs);
+        std::printf("%-18s %8s %12s %11s %11s %11s %11s %11s %11s\n", "list", "records", "file", "build", "build cpu",
+                    "save", "save cpu", "export", "export cpu");
+        for (int index = 1; index < argumentCount; ++index) {
+            const rtl::UnicodeString fileName = rtl::AnsiToUnicode(arguments[index]);
+            try {
+                PrintExportFigures(form, fileName);
+            } catch (const rtl::Exception& error) {
+                std::printf("%s: %s\n", bench::Utf8(fileName).c_str(), bench::Utf8(error.Message()).c_str());
+                status = 1;
+            }
+        }
+    }
+    app::FinalizeProgramUnits();
+    return status;
+}
