@@ -96,7 +96,12 @@ void TuiMaskEditRegExprMode::SynchronizeEditValue() {
     }
 }
 
+// The text the editor shows after a key the mode let through is the mode's own: splitting it anew at the start would
+// put the caret before the head, and the next character would be checked at the mask's start.
 void TuiMaskEditRegExprMode::SetText(const rtl::UnicodeString& text) {
+    if (FClipboardTextLength < 1 && HasLiveEditor() && text == FHead + FTail) {
+        return;
+    }
     if (Checking()) {
         FEngine->Rewind();
     }

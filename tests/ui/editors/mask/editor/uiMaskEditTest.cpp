@@ -141,6 +141,30 @@ TEST_F(MaskEditFormTest, ARegularExpressionMaskRefusesACharacterThatCannotFollow
     EXPECT_EQ(rtl::VarToStr(Edit->EditValue()), u"12");
 }
 
+// Each character is checked where the caret stands, also after the editor took the one before: a digit after letters
+// (or a letter after a digit) was checked at the mask's start and refused.
+TEST_F(MaskEditFormTest, ARegularExpressionMaskTakesEachCharacterAfterTheOneBefore) {
+    struct TCase {
+        const char16_t* Mask;
+        const char16_t* Typed;
+    };
+    for (const TuiEditMaskKind kind : {TuiEditMaskKind::emkRegExpr, TuiEditMaskKind::emkRegExprEx}) {
+        for (const TCase& c : {TCase{u"[A-Z]{2}\\d{6}", u"AB12"}, TCase{u"\\d[a-z]\\d", u"1b2"}}) {
+            SetMask(kind, c.Mask);
+            FocusEdit();
+            Type(c.Typed);
+            EXPECT_EQ(Shown(), c.Typed) << static_cast<int>(kind);
+            Edit->SelectAll();
+            Press(VK_DELETE);
+        }
+    }
+    // Keys pressed as on a keyboard go the same way.
+    SetMask(TuiEditMaskKind::emkRegExpr, u"[A-Z]\\d");
+    Press('A', {vcl::ssShift});
+    Press('1');
+    EXPECT_EQ(Shown(), u"A1");
+}
+
 TEST_F(MaskEditFormTest, AnExtendedMaskAddsItsForcedLiteralsAndBackspaceTakesThemAway) {
     SetMask(TuiEditMaskKind::emkRegExprEx, u"'(' \\d\\d ')'");
     FocusEdit();
