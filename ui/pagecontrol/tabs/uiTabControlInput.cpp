@@ -215,7 +215,8 @@ void TuiCustomTabControl::SelectVisibleTab(int32_t visibleIndex, bool ctrl, bool
     }
     const vcl::TControlLink link(this);
     SetTabIndex(tab.Index());
-    if (link.Alive() && byMouse && FocusOnClick() && CanFocus() && !Focused()) {
+    // A change refused (a control on the old page kept the focus) leaves the focus where it was kept.
+    if (link.Alive() && byMouse && TabIndex() == tab.Index() && FocusOnClick() && CanFocus() && !Focused()) {
         SetFocus();
     }
 }

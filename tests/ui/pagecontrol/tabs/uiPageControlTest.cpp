@@ -5,6 +5,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
+#include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
@@ -233,6 +234,32 @@ TEST(uiPageControl, AnExitHandlerThatKeepsTheFocusKeepsThePage) {
     EXPECT_EQ(control.ActivePage(), host.Pages[0]);
     EXPECT_EQ(control.TabIndex(), 0);
     EXPECT_EQ(ShownPages(host), "X_");
+}
+
+// An editor whose entry does not validate takes the focus back and raises as it loses it: a tab clicked then leaves
+// its page and tab as they were, with the one error shown.
+TEST(uiPageControl, AnEntryRefusedOnExitKeepsThePageAndItsTab) {
+    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
+    TuiPageControl& control = *host.Control;
+    auto* edit = new vcl::TEdit(host.Form.get());
+    edit->SetBounds(10, 10, 100, 22);
+    edit->SetParent(host.Pages[0]);
+    edit->SetFocus();
+    ui_test::ProcessPendingMessages();
+    edit->SetOnExit([edit](rtl::TObject*) {
+        edit->SetFocus();
+        throw rtl::Exception(u"The edit value is invalid.");
+    });
+    ui_test::TRecordedMessageBoxes boxes;
+    ui_test::Click(control, ui_test::TabCenter(control, 1));
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(boxes.Shown.size(), 1u);
+    ASSERT_FALSE(boxes.Shown.empty());
+    EXPECT_EQ(boxes.Shown.front().Text, u"The edit value is invalid.");
+    EXPECT_EQ(control.ActivePage(), host.Pages[0]);
+    EXPECT_EQ(control.TabIndex(), 0);
+    EXPECT_EQ(ShownPages(host), "X_");
+    EXPECT_TRUE(edit->Focused());
 }
 
 TEST(uiPageControl, PagesTellWhenTheyShowAndHide) {
