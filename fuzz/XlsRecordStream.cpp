@@ -1,30 +1,156 @@
 // xls_record_stream FILE: writes the record stream of an .xls workbook (its compound document's "Workbook" or "Book"
-// stream, or a BIFF2-4 file whole) to standard output: the seeds of xls_records_fuzz. Exits 1 with the error on
-// standard error for a file that is no workbook.
+// stream, or a BIFF2-4 file whole) to standard output: the seeds of xls_records_fuzz.
+// xls_record_stream --charts FILE PREFIX: writes the records of each chart substream after its BOF, up to its EOF, to
+// PREFIX-1, PREFIX-2 ...: the seeds of xls_chart_fuzz.
+// xls_record_stream --drawings FILE PREFIX: writes the drawing group's records and, for each sheet with a drawing,
+// that sheet's drawing records and notes after them to PREFIX-1, PREFIX-2 ...: the seeds of xls_drawing_fuzz.
+// Exits 1 with the error on standard error for a file that is no workbook.
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/text/CodePages.h"
+#include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/stream/BIFF_Stream.h"
 #include "xls/core/base/XLSErrorManager.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+constexpr size_t HeaderSize = 4;
+constexpr uint16_t RecordBOF = 0x0809;
+constexpr uint16_t RecordEOF = 0x000A;
+constexpr uint16_t RecordNote = 0x001C;
+constexpr uint16_t RecordTxo = 0x01B6;
+constexpr uint16_t RecordImData = 0x007F;
+constexpr uint16_t SubstreamChart = 0x0020;
+
+struct TRecord {
+    uint16_t Id;
+    std::span<const uint8_t> Bytes; // header and body
+    uint16_t BodyWord(size_t offset) const {
+        return Bytes.size() >= HeaderSize + offset + 2
+                   ? static_cast<uint16_t>(Bytes[HeaderSize + offset] | Bytes[HeaderSize + offset + 1] << 8)
+                   : 0;
+    }
+};
+
+std::vector<TRecord> Records(const TBytes& stream) {
+    std::vector<TRecord> records;
+    size_t at = 0;
+    while (stream.size() - at >= HeaderSize) {
+        const size_t end = at + HeaderSize + (stream[at + 2] | stream[at + 3] << 8);
+        if (end > stream.size()) {
+            break;
+        }
+        records.push_back({static_cast<uint16_t>(stream[at] | stream[at + 1] << 8), {&stream[at], end - at}});
+        at = end;
+    }
+    return records;
+}
+
+void Append(TBytes& bytes, const TRecord& record) {
+    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+}
+
+void WriteFile(const std::string& prefix, int32_t& count, const TBytes& bytes) {
+    const std::string name = prefix + "-" + std::to_string(++count);
+    if (FILE* file = std::fopen(name.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
+// The records after each chart BOF up to the EOF that closes it, nested substreams included.
+void WriteCharts(const std::vector<TRecord>& records, const std::string& prefix) {
+    int32_t count = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].Id != RecordBOF || records[i].BodyWord(2) != SubstreamChart) {
+            continue;
+        }
+        TBytes chart;
+        int32_t open = 1;
+        for (size_t j = i + 1; j < records.size() && open > 0; ++j) {
+            open += records[j].Id == RecordBOF ? 1 : records[j].Id == RecordEOF ? -1 : 0;
+            Append(chart, records[j]);
+        }
+        WriteFile(prefix, count, chart);
+    }
+}
+
+bool IsDrawingRecord(uint16_t id) {
+    return id == xls::BIFFRecordMsoDrawing || id == xls::BIFFRecordObj || id == RecordTxo || id == RecordNote ||
+           id == RecordImData;
+}
+
+// The drawing group's records, then for each sheet after the globals its drawing records (with the CONTINUE records
+// that follow them), charts left out.
+void WriteDrawings(const std::vector<TRecord>& records, const std::string& prefix) {
+    TBytes group;
+    std::vector<TBytes> sheets;
+    bool inGroup = false;
+    bool inDrawing = false;
+    int32_t depth = 0;
+    for (const TRecord& record : records) {
+        if (record.Id == RecordBOF) {
+            if (++depth == 1) {
+                sheets.emplace_back();
+            }
+        } else if (record.Id == RecordEOF) {
+            --depth;
+        }
+        const bool continued = record.Id == xls::BIFFRecordContinue;
+        inGroup = record.Id == xls::BIFFRecordMsoDrawingGroup || (inGroup && continued);
+        inDrawing = depth == 1 && sheets.size() > 1 && (IsDrawingRecord(record.Id) || (inDrawing && continued));
+        if (inGroup) {
+            Append(group, record);
+        } else if (inDrawing) {
+            Append(sheets.back(), record);
+        }
+    }
+    int32_t count = 0;
+    for (const TBytes& sheet : sheets) {
+        if (!sheet.empty()) {
+            TBytes seed = group;
+            seed.insert(seed.end(), sheet.begin(), sheet.end());
+            WriteFile(prefix, count, seed);
+        }
+    }
+}
+
+TBytes RecordStream(const char* fileName) {
+    xls::TXLSErrorManager errors;
+    xls::TXLSStream stream(errors);
+    if (stream.OpenFile(rtl::Utf8ToUnicode(fileName)) == xls::xvNone) {
+        throw rtl::Exception(u"no workbook");
+    }
+    TBytes bytes(static_cast<size_t>(stream.Size()));
+    stream.Seek(0, rtl::soBeginning);
+    bytes.resize(static_cast<size_t>(stream.Read(bytes.data(), static_cast<int32_t>(bytes.size()))));
+    return bytes;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: xls_record_stream FILE\n");
+    const bool split = argc == 4 && (std::strcmp(argv[1], "--charts") == 0 || std::strcmp(argv[1], "--drawings") == 0);
+    if (argc != 2 && !split) {
+        std::fprintf(stderr, "usage: xls_record_stream [--charts|--drawings] FILE [PREFIX]\n");
         return 1;
     }
     try {
-        xls::TXLSErrorManager errors;
-        xls::TXLSStream stream(errors);
-        if (stream.OpenFile(rtl::Utf8ToUnicode(argv[1])) == xls::xvNone) {
-            return 1;
+        const TBytes bytes = RecordStream(argv[split ? 2 : 1]);
+        if (!split) {
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        } else if (std::strcmp(argv[1], "--charts") == 0) {
+            WriteCharts(Records(bytes), argv[3]);
+        } else {
+            WriteDrawings(Records(bytes), argv[3]);
         }
-        std::vector<uint8_t> bytes(static_cast<size_t>(stream.Size()));
-        stream.Seek(0, rtl::soBeginning);
-        const int32_t read = stream.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
-        std::fwrite(bytes.data(), 1, static_cast<size_t>(read), stdout);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -15,8 +15,8 @@ mkdir -p "$artifacts"
 
 # The seed folders of a target: a target with a folder tests/data/fuzz/<target> (streams that are no workbook) its
 # files, the tokenizer the formula texts of its case file (as UTF-16LE), xml the XML parts of the fixture packages, chart
-# their chart parts, the xls_* targets the .xls workbooks (xls_records_fuzz their record streams), the others the
-# packages and zip files, whole.
+# their chart parts, the xls_* targets the .xls workbooks (xls_records_fuzz their record streams, xls_chart_fuzz their
+# chart substreams, xls_drawing_fuzz their drawings), the others the packages and zip files, whole.
 seeds_for() {
     local target=$1 seeds=$build/seeds/$1
     rm -rf "$seeds" && mkdir -p "$seeds"
@@ -34,10 +34,15 @@ seeds_for() {
         echo "$seeds"
         return
     fi
-    local patterns=(-name '*.xlsx' -o -name '*.xlsm' -o -name '*.zip') limit=-256k extract=''
+    local patterns=(-name '*.xlsx' -o -name '*.xlsm' -o -name '*.zip') limit=-256k extract='' split=''
     if [[ $target == xls_records_fuzz ]]; then
         # The record streams of the workbooks, which the target puts back into a compound document.
         extract=$build/fuzz/xls_record_stream
+    elif [[ $target == xls_chart_fuzz ]]; then
+        # Their chart substreams, or their drawings, which the target puts into a workbook of its own.
+        extract=$build/fuzz/xls_record_stream split=--charts
+    elif [[ $target == xls_drawing_fuzz ]]; then
+        extract=$build/fuzz/xls_record_stream split=--drawings
     fi
     if [[ $target == xls_* ]]; then
         # Damaged workbooks of up to 1 MB are among the real ones.
@@ -53,6 +58,8 @@ seeds_for() {
             mkdir -p "$seeds/$n" && (cd "$seeds/$n" && unzip -qo "$OLDPWD/$file" '*.xml' '*.rels' 2>/dev/null || true)
         elif [[ $target == chart_fuzz ]]; then
             mkdir -p "$seeds/$n" && (cd "$seeds/$n" && unzip -qo "$OLDPWD/$file" 'xl/charts/chart*.xml' 2>/dev/null || true)
+        elif [[ -n $split ]]; then
+            "$extract" "$split" "$file" "$seeds/$n" 2>/dev/null || true
         elif [[ -n $extract ]]; then
             "$extract" "$file" >"$seeds/$n" 2>/dev/null || rm -f "$seeds/$n"
         else

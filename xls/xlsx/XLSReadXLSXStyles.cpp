@@ -1,11 +1,13 @@
 #include "xls/xlsx/XLSReadXLSXStyles.h"
 
 #include "rtl/text/Format.h"
+#include "rtl/text/StringUtils.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/xlsx/xpgParserXLSX.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace xls {
 
@@ -229,9 +231,20 @@ void TXLSReadXLSXStyles::ReadXfs(const TCT_XfXpgList& elements, TXc12XFs& xfs) {
 void TXLSReadXLSXStyles::ReadCellStyles(const TCT_Stylesheet& element) {
     const TCT_CellStyleXpgList& cellStyles = element.GetCellStyles().GetCellStyle();
     TXc12XFs& styleXFs = FStyleSheet.StyleXFs();
+    TXc12CellStyles& styles = FStyleSheet.CellStyles();
+    // The first style of each name, case aside, as the list's FindOrAdd takes it: a search of the list for each
+    // element would make a part of many cell styles take time growing with their square.
+    std::unordered_map<rtl::UnicodeString, TXc12CellStyle*> byName;
+    for (int32_t i = 0; i < styles.Count(); ++i) {
+        byName.emplace(rtl::WideUpperCase(styles.GetItem(i)->GetName()), styles.GetItem(i));
+    }
     for (int32_t i = 0; i < cellStyles.Count(); ++i) {
         const TCT_CellStyle& cellStyle = cellStyles.GetItem(i);
-        TXc12CellStyle* style = FStyleSheet.CellStyles().FindOrAdd(cellStyle.GetName());
+        TXc12CellStyle*& style = byName[rtl::WideUpperCase(cellStyle.GetName())];
+        if (style == nullptr) {
+            style = styles.Add();
+            style->SetName(cellStyle.GetName());
+        }
         style->SetBuiltInId(cellStyle.GetBuiltinId());
         style->SetCustomBuiltIn(cellStyle.GetCustomBuiltin());
         style->SetHidden(cellStyle.GetHidden());

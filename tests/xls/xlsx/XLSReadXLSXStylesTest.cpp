@@ -388,6 +388,26 @@ TEST(XLSReadXLSXStylesTest, CellStylesTakeTheirStyleFormatWithAUse) {
     EXPECT_EQ(read.WarningNumbers().back(), XLSWarningStyleIndex);
 }
 
+// Fifty thousand cell styles, each named a second time in other letter case: each name makes one style, the last
+// element of a name setting it (a search of the styles for each element made such a part take many minutes).
+TEST(XLSReadXLSXStylesTest, ManyCellStylesAreFoundByNameCaseAside) {
+    constexpr int32_t Count = 50000;
+    std::string cellStyles = R"(<cellStyleXfs><xf/></cellStyleXfs><cellStyles>)";
+    for (const char* prefix : {"style ", "STYLE "}) {
+        for (int32_t i = 0; i < Count; ++i) {
+            cellStyles += R"(<cellStyle name=")" + std::string(prefix) + std::to_string(i) + R"(" xfId="0" iLevel=")" +
+                          (prefix[0] == 's' ? "1" : "2") + R"("/>)";
+        }
+    }
+    StylesRead read;
+    read.Load(cellStyles + "</cellStyles>");
+    const TXc12CellStyles& styles = read.Sheet.CellStyles();
+    ASSERT_EQ(styles.Count(), 1 + Count);
+    EXPECT_EQ(Utf8(styles.GetItem(1)->GetName()), "style 0");
+    EXPECT_EQ(Utf8(styles.GetItem(Count)->GetName()), "style " + std::to_string(Count - 1));
+    EXPECT_EQ(styles.GetItem(Count)->GetOutlineLevel(), 2);
+}
+
 TEST(XLSReadXLSXStylesTest, DifferentialFormatsAndTableStylesConvert) {
     StylesRead read;
     read.Load(R"(<dxfs count="2">

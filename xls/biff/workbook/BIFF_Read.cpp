@@ -508,6 +508,7 @@ TSheet& TXLSReadBIFF::EnterSheet() {
     sheet.SetIsRead(true);
     FSheetDrawingMet = false;
     FSheetDrawingFailed = false;
+    FMergedRanges.clear();
     if (FBoundSheetIndex < FSheetNames.Count()) {
         sheet.SetNameFromFile(FSheetNames.GetString(FBoundSheetIndex));
         sheet.SetBoundSheetIndex(FBoundSheetIndex);

@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 namespace xls {
@@ -342,6 +343,10 @@ private:
     std::vector<TDrawingRecord> FDrawingRecords;
     bool FSheetDrawingMet = false;
     bool FSheetDrawingFailed = false;
+
+    // The merged ranges of the sheet substream, each packed into one number: a range is taken once, and a search of
+    // the ranges taken would make a sheet of many MERGECELLS records take time growing with their square.
+    std::unordered_set<uint64_t> FMergedRanges;
 
     uint32_t FCodePage = 0;
     // The user name of a BIFF2-7 WRITEACCESS, which comes before CODEPAGE: it is converted once the read is done.

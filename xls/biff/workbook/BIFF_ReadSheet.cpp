@@ -255,8 +255,10 @@ void TXLSReadBIFF::ReadMergeCells() {
         const int32_t range = 2 + i * MergeRangeSize;
         TXLSCellAreaRec area;
         SetCellArea(area, body.Word(range + 4), body.Word(range), body.Word(range + 6), body.Word(range + 2));
-        if (IsValidArea(area.Col1, area.Row1, area.Col2, area.Row2) &&
-            merged.IndexOfArea(area.Col1, area.Row1, area.Col2, area.Row2) < 0) {
+        // Each field is a word, so the four pack into one number without loss.
+        const uint64_t key = uint64_t{body.Word(range)} << 48 | uint64_t{body.Word(range + 2)} << 32 |
+                             uint64_t{body.Word(range + 4)} << 16 | body.Word(range + 6);
+        if (IsValidArea(area.Col1, area.Row1, area.Col2, area.Row2) && FMergedRanges.insert(key).second) {
             merged.AddRect(area);
         }
     }

@@ -7,6 +7,7 @@
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -83,6 +84,37 @@ TEST(TXLSReadBIFF, DimensionsGiveTheUsedAreaAndMergedRangesAreTakenOnce) {
     EXPECT_EQ(sheet.GetSheetFormatPr().GetBaseColWidth(), 12);
     EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultColWidth(), 10.08203125);
     EXPECT_EQ(sheet.GetSheetFormatPr().GetDefaultRowHeight(), 270);
+}
+
+// A sheet of a hundred thousand distinct merged ranges in full MERGECELLS records, each given twice: every range is
+// taken once, in file order (a search of the ranges taken for each one read made such a sheet take minutes).
+TEST(TXLSReadBIFF, ManyMergedRangesAreTakenOnceEach) {
+    constexpr int32_t RangeCount = 100000;
+    constexpr int32_t RangesPerRecord = 1024;
+    const auto range = [](int32_t i) {
+        const auto row = static_cast<uint16_t>(i % 65536);
+        const auto col = static_cast<uint16_t>(i / 65536 * 2);
+        return Concat({Word(row), Word(row), Word(col), Word(static_cast<uint16_t>(col + 1))});
+    };
+    TBytes records;
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        for (int32_t first = 0; first < RangeCount; first += RangesPerRecord) {
+            const int32_t count = std::min(RangesPerRecord, RangeCount - first);
+            TBytes body = Word(static_cast<uint16_t>(count));
+            for (int32_t i = first; i < first + count; ++i) {
+                const TBytes bytes = range(i);
+                body.insert(body.end(), bytes.begin(), bytes.end());
+            }
+            const TBytes record = Record(BIFFRecordMergeCells, body);
+            records.insert(records.end(), record.begin(), record.end());
+        }
+    }
+    TBIFFModel model;
+    model.ReadWorkbook8(CellWorkbook8({records}));
+    TXc12MergedCells& merged = model.Sheet(0).GetMergedCells();
+    ASSERT_EQ(merged.Count(), RangeCount);
+    EXPECT_EQ(merged.GetItem(0)->GetRect(), (TXLSCellAreaRec{0, 0, 0, 1}));
+    EXPECT_EQ(merged.GetItem(RangeCount - 1)->GetRect(), (TXLSCellAreaRec{34463, 34463, 2, 3}));
 }
 
 TEST(TXLSReadBIFF, WindowPaneAndSelectionsShapeTheFirstSheetView) {

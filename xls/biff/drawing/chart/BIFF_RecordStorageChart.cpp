@@ -9,6 +9,7 @@
 #include "xls/core/model/styles/Xc12DataStyleSheet5Fonts.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace xls {
 
@@ -28,7 +29,15 @@ bool IsBOFId(uint16_t id) {
 // instead of recursion, for the nesting is the input's.
 class TChartTreeBuilder {
 public:
-    TChartTreeBuilder(TChartRecord& parent, TXc12Fonts& fonts) : FFonts(fonts) { FLevels.push_back(&parent); }
+    TChartTreeBuilder(TChartRecord& parent, TXc12Fonts& fonts) : FFonts(fonts) {
+        FLevels.push_back(&parent);
+        for (int32_t i = 0; i < parent.Count(); ++i) {
+            const TChartRecord& record = parent.Child(i);
+            if (record.Id() == ChartRecordFBI && record.Length() >= FBISize) {
+                FTopFBIFonts.emplace(record.Word(FBIFontOffset), record.Font());
+            }
+        }
+    }
 
     void Begin() {
         TChartRecord& level = *FLevels.back();
@@ -55,6 +64,9 @@ public:
         }
         TChartRecord& record = FLevels.back()->Append(id, std::move(data));
         record.SetFont(font);
+        if (id == ChartRecordFBI && AtTop()) {
+            FTopFBIFonts.emplace(record.Word(FBIFontOffset), font);
+        }
         return record;
     }
     // An EOF ends the substream at whatever level: it belongs to the top.
@@ -66,13 +78,10 @@ private:
     TXc12Font* FontXFont(const std::vector<uint8_t>& data) {
         const TChartRecord probe(ChartRecordFontX, data, nullptr);
         const uint16_t index = probe.Word(FontXIndexOffset);
-        const TChartRecord& top = *FLevels.front();
-        for (int32_t i = 0; i < top.Count(); ++i) {
-            const TChartRecord& record = top.Child(i);
-            if (record.Id() == ChartRecordFBI && record.Word(FBIFontOffset) == index) {
-                return record.Font();
-            }
+        if (const auto found = FTopFBIFonts.find(index); found != FTopFBIFonts.end()) {
+            return found->second;
         }
+        const TChartRecord& top = *FLevels.front();
         if (top.Count() > 0 && top.Child(top.Count() - 1).Id() == ChartRecordFBI) {
             throw EBIFFError(ChartMessages::FBIMissing);
         }
@@ -87,6 +96,9 @@ private:
 
     TXc12Fonts& FFonts;
     std::vector<TChartRecord*> FLevels; // not owned
+    // The font of the first FBI of each font index at the top level: a FONTX looks its FBI up here rather than in a
+    // pass over the top level, which a hostile substream fills with as many records as FONTX records follow them.
+    std::unordered_map<uint16_t, TXc12Font*> FTopFBIFonts; // fonts not owned
 };
 
 // The drawing records of a chart's top level, gathered until a record of another kind ends them and then handed to

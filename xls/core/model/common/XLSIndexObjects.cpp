@@ -63,6 +63,7 @@ void TIndexObjectList::Delete(int32_t index) {
 
 std::unique_ptr<TIndexObject> TIndexObjectList::Extract(int32_t index) {
     CheckIndex(index);
+    ++FRemovals;
     std::unique_ptr<TIndexObject> item = std::move(FItems[static_cast<size_t>(index)]);
     FItems.erase(FItems.begin() + index);
     RenumberFrom(index);
@@ -76,6 +77,7 @@ TIndexObjectList::~TIndexObjectList() {
 void TIndexObjectList::Clear() {
     // The items are freed after the list is empty, so that an item whose destructor looks at its list finds it
     // consistent.
+    ++FRemovals;
     const std::vector<std::unique_ptr<TIndexObject>> items = std::move(FItems);
     FItems.clear();
 }

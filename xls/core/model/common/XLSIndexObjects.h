@@ -54,12 +54,16 @@ public:
 
     TIndexObject* GetItem(int32_t index) const;
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    // Counts every Delete, Extract and Clear: an index over the positions that sees it change starts again, as items
+    // may have moved, while items added only join the end.
+    uint64_t Removals() const { return FRemovals; }
 
 private:
     void CheckIndex(int32_t index) const;
     void RenumberFrom(int32_t index);
 
     std::vector<std::unique_ptr<TIndexObject>> FItems;
+    uint64_t FRemovals = 0;
 };
 
 } // namespace xls

@@ -91,7 +91,8 @@ TXc12GraphicImage* TXc12GraphicImages::AddImage(rtl::TStream& stream, rtl::Unico
     TXc12GraphicImage* image = FindByFileName(fileName);
     if (image == nullptr) {
         image = AddFromStream(stream, imageType);
-        image->SetFileName(rtl::UnicodeString(fileName));
+        // Set before any lookup takes the new picture in.
+        image->FFileName = rtl::UnicodeString(fileName);
     } else if (!ProbeImage(image->ImageType(), image->Data())) {
         FErrors->ReportWarning(u"", XLSWarningImageError);
     }
@@ -99,19 +100,29 @@ TXc12GraphicImage* TXc12GraphicImages::AddImage(rtl::TStream& stream, rtl::Unico
 }
 
 TXc12GraphicImage* TXc12GraphicImages::FindByName(rtl::UnicodeStringView name) const {
-    for (int32_t i = 0; i < Count(); ++i) {
-        if (GetItem(i)->Name() == name)
-            return GetItem(i);
-    }
-    return nullptr;
+    UpdatePositions();
+    const auto found = FNamePositions.find(rtl::UnicodeString(name));
+    return found == FNamePositions.end() ? nullptr : GetItem(found->second);
 }
 
 TXc12GraphicImage* TXc12GraphicImages::FindByFileName(rtl::UnicodeStringView fileName) const {
-    for (int32_t i = 0; i < Count(); ++i) {
-        if (rtl::WideSameText(GetItem(i)->FileName(), fileName))
-            return GetItem(i);
+    UpdatePositions();
+    const auto found = FFileNamePositions.find(rtl::WideUpperCase(fileName));
+    return found == FFileNamePositions.end() ? nullptr : GetItem(found->second);
+}
+
+void TXc12GraphicImages::UpdatePositions() const {
+    if (FPositionsRemovals != Removals()) {
+        FNamePositions.clear();
+        FFileNamePositions.clear();
+        FPositionsTaken = 0;
+        FPositionsRemovals = Removals();
     }
-    return nullptr;
+    for (; FPositionsTaken < Count(); ++FPositionsTaken) {
+        const TXc12GraphicImage& image = *GetItem(FPositionsTaken);
+        FNamePositions.emplace(image.Name(), FPositionsTaken);
+        FFileNamePositions.emplace(rtl::WideUpperCase(image.FileName()), FPositionsTaken);
+    }
 }
 
 TXc12GraphicImage* TXc12GraphicImages::GetItem(int32_t index) const {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace xls {
@@ -54,7 +55,6 @@ public:
     const rtl::UnicodeString& Name() const { return FName; }
     // The file name the picture was added from through the API.
     const rtl::UnicodeString& FileName() const { return FFileName; }
-    void SetFileName(rtl::UnicodeString fileName) { FFileName = std::move(fileName); }
 
 private:
     friend class TXc12GraphicImages;
@@ -106,8 +106,17 @@ public:
 private:
     TXc12GraphicImage* Append(rtl::UnicodeString name, TXc12GraphicImageType imageType, rtl::TStream& stream);
     rtl::UnicodeString FreeGeneratedName(TXc12GraphicImageType imageType) const;
+    // Takes the pictures added since the last lookup into the positions by name and file name, after a removal all of
+    // them again.
+    void UpdatePositions() const;
 
     TXLSErrorManager* FErrors; // not owned
+    // The first position of each name and of each file name (upper-cased, as the lookup ignores case): a search of
+    // the list for each picture added made a workbook of many pictures take time growing with their square.
+    mutable std::unordered_map<rtl::UnicodeString, int32_t> FNamePositions;
+    mutable std::unordered_map<rtl::UnicodeString, int32_t> FFileNamePositions;
+    mutable int32_t FPositionsTaken = 0;
+    mutable uint64_t FPositionsRemovals = 0;
 };
 
 // The workbook's picture store, kept by the model manager and emptied with the rest of the model.

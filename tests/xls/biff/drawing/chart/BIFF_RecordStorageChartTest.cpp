@@ -86,6 +86,30 @@ TEST(TChartRecord, FontsOfFontXAndFBIAreKeptBesideTheRecordsAndWrittenAsTheirInd
     EXPECT_EQ(fixture.Written(*root), records);
 }
 
+// A substream whose top level holds a hundred thousand records, then as many FONTX records of an FBI's index and as
+// many of another: each takes the font of the FBI of its index before it, else the workbook's (a pass over the top
+// level for each FONTX made such a chart take minutes).
+TEST(TChartRecord, ManyFontXRecordsFindTheirFBIWithoutAPassOverTheTopLevel) {
+    constexpr int32_t Count = 100000;
+    TChartFixture fixture;
+    TBytes records = Record(ChartRecordFBI, Concat({PatternBytes(8), Word(2)}));
+    const TBytes filler = Record(UnknownId, {});
+    const TBytes fontX2 = Record(ChartRecordFontX, Word(2));
+    const TBytes fontX3 = Record(ChartRecordFontX, Word(3));
+    for (const TBytes* record : {&filler, &fontX2, &fontX3}) {
+        for (int32_t i = 0; i < Count; ++i) {
+            records.insert(records.end(), record->begin(), record->end());
+        }
+    }
+    const auto root = fixture.ReadTree(records);
+    ASSERT_EQ(root->Count(), 1 + 3 * Count);
+    EXPECT_EQ(root->Child(0).Font(), fixture.Fonts().GetItem(3));
+    EXPECT_EQ(root->Child(1 + Count).Font(), root->Child(0).Font());
+    EXPECT_EQ(root->Child(2 * Count).Font(), root->Child(0).Font());
+    EXPECT_EQ(root->Child(1 + 2 * Count).Font(), fixture.Fonts().GetItem(4));
+    EXPECT_EQ(root->Child(3 * Count).Font(), fixture.Fonts().GetItem(4));
+}
+
 TEST(TChartRecord, HostileRecordsRaiseCleanly) {
     TBytes deep;
     for (int32_t i = 0; i <= ChartMaxNesting; ++i) {

@@ -2,9 +2,11 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/io/Streams.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "xls/core/base/XLSErrorManager.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,47 @@ TEST_F(Xc12GraphicStore, FindByFileNameIgnoresCaseBeyondASCII) {
     EXPECT_EQ(Images().FindByFileName(u"äRGER.JPG"), image);
     EXPECT_EQ(Images().FindByFileName(u"Ärger.jpeg"), nullptr);
     EXPECT_EQ(Images().FindByName(u"image1.jpeg"), nullptr);
+}
+
+// Fifty thousand pictures from files of their own, each named and found again (a search of the store for each picture
+// added made a workbook of many pictures take many minutes).
+TEST_F(Xc12GraphicStore, ManyPicturesAreNamedAndFoundWithoutASearchOfTheStoreEach) {
+    constexpr int32_t Count = 50000;
+    for (int32_t i = 1; i <= Count; ++i) {
+        rtl::TStringStream stream(SoundJPEG);
+        Images().AddImage(stream, u"photo" + rtl::IntToStr(i) + u".jpg");
+    }
+    ASSERT_EQ(Images().Count(), Count);
+    const TXc12GraphicImage* last = Images().GetItem(Count - 1);
+    EXPECT_EQ(last->Name(), u"Image50000.jpeg");
+    EXPECT_EQ(Images().FindByName(u"Image50000.jpeg"), last);
+    EXPECT_EQ(Images().FindByFileName(u"PHOTO50000.JPG"), last);
+    EXPECT_EQ(Images().FindByFileName(u"photo1.jpg"), Images().GetItem(0));
+}
+
+// The lookups follow the store when pictures leave it: the pictures after a deleted one are found at their new
+// positions, and a name or file that left is found no more.
+TEST_F(Xc12GraphicStore, LookupsFollowPicturesLeavingTheStore) {
+    for (const char16_t* file : {u"a.jpg", u"b.jpg", u"c.jpg"}) {
+        rtl::TStringStream stream(SoundJPEG);
+        Images().AddImage(stream, file);
+    }
+    const TXc12GraphicImage* c = Images().FindByFileName(u"c.jpg");
+    ASSERT_NE(c, nullptr);
+    Images().Delete(0);
+    EXPECT_EQ(Images().FindByFileName(u"a.jpg"), nullptr);
+    EXPECT_EQ(Images().FindByName(u"Image1.jpeg"), nullptr);
+    EXPECT_EQ(Images().FindByFileName(u"C.JPG"), c);
+    EXPECT_EQ(Images().FindByName(u"Image3.jpeg"), c);
+    rtl::TStringStream stream(SoundJPEG);
+    const TXc12GraphicImage* again = Images().AddImage(stream, u"a.jpg");
+    // Count + 1 is 3, which c still carries.
+    EXPECT_EQ(again->Name(), u"Image4.jpeg");
+    EXPECT_EQ(Images().FindByFileName(u"a.jpg"), again);
+    std::unique_ptr<TIndexObject> extracted = Images().Extract(again->Index());
+    EXPECT_EQ(Images().FindByName(u"Image4.jpeg"), nullptr);
+    EXPECT_EQ(Images().FindByFileName(u"a.jpg"), nullptr);
+    EXPECT_EQ(Images().FindByFileName(u"b.jpg"), Images().GetItem(0));
 }
 
 TEST_F(Xc12GraphicStore, ClearEmptiesTheStoreAndBadIndexesRaise) {
