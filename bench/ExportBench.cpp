@@ -13,13 +13,11 @@
 #include "app/invoice/XmlDocument.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
-#include "app/main/ProgramUnits.h"
 #include "bench/AppBenchSupport.h"
+#include "bench/MainFormBench.h"
 #include "rtl/WindowsApi.h"
-#include "rtl/core/Exceptions.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
-#include "vcl/forms/Application.h"
 
 #include <cstdio>
 #include <memory>
@@ -111,33 +109,14 @@ void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount < 2) {
-        std::printf("usage: app_export_bench LIST.xlsx [LIST.xlsx ...]\n");
-        return 2;
-    }
-    app::InitializeProgramUnits();
-    vcl::Application().Initialize();
-    int status = 0;
-    {
-        bench::TFormPtr formHolder(new app::TmainForm(nullptr));
-        auto& form = static_cast<app::TmainForm&>(*formHolder);
-        form.Show();
-        bench::PumpMessages();
-        std::printf("the XML invoice file written from the records imported into the main window, medians of %d "
-                    "runs;\nwall time and processor time (cpu) of the process\n",
-                    Runs);
-        std::printf("%-18s %8s %12s %11s %11s %11s %11s %11s %11s\n", "list", "records", "file", "build", "build cpu",
-                    "save", "save cpu", "export", "export cpu");
-        for (int index = 1; index < argumentCount; ++index) {
-            const rtl::UnicodeString fileName = rtl::AnsiToUnicode(arguments[index]);
-            try {
-                PrintExportFigures(form, fileName);
-            } catch (const rtl::Exception& error) {
-                std::printf("%s: %s\n", bench::Utf8(fileName).c_str(), bench::Utf8(error.Message()).c_str());
-                status = 1;
-            }
-        }
-    }
-    app::FinalizeProgramUnits();
-    return status;
+    return bench::RunOverListsInMainForm(
+        argumentCount, arguments, "app_export_bench LIST.xlsx [LIST.xlsx ...]",
+        [] {
+            std::printf("the XML invoice file written from the records imported into the main window, medians of %d "
+                        "runs;\nwall time and processor time (cpu) of the process\n",
+                        Runs);
+            std::printf("%-18s %8s %12s %11s %11s %11s %11s %11s %11s\n", "list", "records", "file", "build",
+                        "build cpu", "save", "save cpu", "export", "export cpu");
+        },
+        PrintExportFigures);
 }

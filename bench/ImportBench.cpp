@@ -11,13 +11,11 @@
 #include "app/invoice/SalesListImport.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
-#include "app/main/ProgramUnits.h"
 #include "bench/AppBenchSupport.h"
+#include "bench/MainFormBench.h"
 #include "rtl/WindowsApi.h"
-#include "rtl/core/Exceptions.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
-#include "vcl/forms/Application.h"
 #include "xls/api/XLSSpreadsheet.h"
 
 #include <cstdio>
@@ -120,34 +118,16 @@ void PrintImportFigures(app::TmainForm& form, const rtl::UnicodeString& fileName
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount < 2) {
-        std::printf("usage: app_import_bench LIST.xlsx [LIST.xlsx ...]\n");
-        return 2;
-    }
-    app::InitializeProgramUnits();
-    vcl::Application().Initialize();
-    int status = 0;
-    {
-        bench::TFormPtr formHolder(new app::TmainForm(nullptr));
-        auto& form = static_cast<app::TmainForm&>(*formHolder);
-        form.Show();
-        bench::PumpMessages();
-        std::printf("the import into the main window (columns fitted, rows painted) against the bare read, medians of "
-                    "%d runs;\nwall time and processor time (cpu) of the process\n",
-                    Runs);
-        std::printf("%-18s %8s %11s %11s %11s %11s %6s %6s %14s %11s %11s %9s\n", "list", "records", "bare read",
-                    "read cpu", "import", "import cpu", "ratio", "cpu", "of which: end", "column fit", "paint",
-                    "messages");
-        for (int index = 1; index < argumentCount; ++index) {
-            const rtl::UnicodeString fileName = rtl::AnsiToUnicode(arguments[index]);
-            try {
-                PrintImportFigures(form, fileName);
-            } catch (const rtl::Exception& error) {
-                std::printf("%s: %s\n", bench::Utf8(fileName).c_str(), bench::Utf8(error.Message()).c_str());
-                status = 1;
-            }
-        }
-    }
-    app::FinalizeProgramUnits();
-    return status;
+    return bench::RunOverListsInMainForm(
+        argumentCount, arguments, "app_import_bench LIST.xlsx [LIST.xlsx ...]",
+        [] {
+            std::printf(
+                "the import into the main window (columns fitted, rows painted) against the bare read, medians of "
+                "%d runs;\nwall time and processor time (cpu) of the process\n",
+                Runs);
+            std::printf("%-18s %8s %11s %11s %11s %11s %6s %6s %14s %11s %11s %9s\n", "list", "records", "bare read",
+                        "read cpu", "import", "import cpu", "ratio", "cpu", "of which: end", "column fit", "paint",
+                        "messages");
+        },
+        PrintImportFigures);
 }
