@@ -221,14 +221,20 @@ TEST(uiPageControl, AFocusInsideTheOldPageMovesToTheNewPagesFirstControl) {
     EXPECT_EQ(control.ActivePage(), host.Pages[1]);
 }
 
-TEST(uiPageControl, AnExitHandlerThatKeepsTheFocusKeepsThePage) {
-    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
-    TuiPageControl& control = *host.Control;
+// An edit on the first page, holding the focus.
+vcl::TEdit* FocusedEditOnFirstPage(const ui_test::TPageControlForm& host) {
     auto* edit = new vcl::TEdit(host.Form.get());
     edit->SetBounds(10, 10, 100, 22);
     edit->SetParent(host.Pages[0]);
     edit->SetFocus();
     ui_test::ProcessPendingMessages();
+    return edit;
+}
+
+TEST(uiPageControl, AnExitHandlerThatKeepsTheFocusKeepsThePage) {
+    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
+    TuiPageControl& control = *host.Control;
+    vcl::TEdit* edit = FocusedEditOnFirstPage(host);
     edit->SetOnExit([edit](rtl::TObject*) { edit->SetFocus(); });
     control.SetActivePage(host.Pages[1]);
     EXPECT_EQ(control.ActivePage(), host.Pages[0]);
@@ -241,11 +247,7 @@ TEST(uiPageControl, AnExitHandlerThatKeepsTheFocusKeepsThePage) {
 TEST(uiPageControl, AnEntryRefusedOnExitKeepsThePageAndItsTab) {
     auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
     TuiPageControl& control = *host.Control;
-    auto* edit = new vcl::TEdit(host.Form.get());
-    edit->SetBounds(10, 10, 100, 22);
-    edit->SetParent(host.Pages[0]);
-    edit->SetFocus();
-    ui_test::ProcessPendingMessages();
+    vcl::TEdit* edit = FocusedEditOnFirstPage(host);
     edit->SetOnExit([edit](rtl::TObject*) {
         edit->SetFocus();
         throw rtl::Exception(u"The edit value is invalid.");
