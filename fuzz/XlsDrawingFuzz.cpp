@@ -5,10 +5,13 @@
 // rather than the workbook around them. Seeded with the drawings of the .xls workbooks (xls_record_stream --drawings).
 
 #include "FuzzInput.h"
+#include "RawRecords.h"
 #include "WorkbookRead.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace {
@@ -16,37 +19,30 @@ namespace {
 using xls::test::Concat;
 using xls::test::TBytes;
 
-constexpr size_t HeaderSize = 4;
-
 struct TParts {
     TBytes Group;
     TBytes Sheet;
 };
 
 // The input's records split between the globals and the sheet; bytes past the last whole record go to the sheet.
-TParts Split(const uint8_t* data, size_t size) {
+TParts Split(std::span<const uint8_t> input) {
     TParts parts;
     bool inGroup = false;
-    size_t at = 0;
-    while (size - at >= HeaderSize) {
-        const uint16_t id = static_cast<uint16_t>(data[at] | data[at + 1] << 8);
-        const size_t end = at + HeaderSize + static_cast<size_t>(data[at + 2] | data[at + 3] << 8);
-        if (end > size) {
-            break;
-        }
-        inGroup = id == xls::BIFFRecordMsoDrawingGroup || (inGroup && id == xls::BIFFRecordContinue);
+    size_t taken = 0;
+    for (const fuzz::TRawRecord& record : fuzz::WholeRecords(input)) {
+        inGroup = record.Id == xls::BIFFRecordMsoDrawingGroup || (inGroup && record.Id == xls::BIFFRecordContinue);
         TBytes& part = inGroup ? parts.Group : parts.Sheet;
-        part.insert(part.end(), data + at, data + end);
-        at = end;
+        part.insert(part.end(), record.Bytes.begin(), record.Bytes.end());
+        taken += record.Bytes.size();
     }
-    parts.Sheet.insert(parts.Sheet.end(), data + at, data + size);
+    parts.Sheet.insert(parts.Sheet.end(), input.begin() + static_cast<std::ptrdiff_t>(taken), input.end());
     return parts;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const TParts parts = Split(data, size);
+    const TParts parts = Split({data, size});
     const TBytes records =
         Concat({xls::test::BOF8(xls::test::SubstreamGlobals), xls::test::CellGlobals(), parts.Group,
                 xls::test::BoundSheet8(u"Sheet"), xls::test::EOFRecord(),

@@ -6,6 +6,7 @@
 // that sheet's drawing records and notes after them to PREFIX-1, PREFIX-2 ...: the seeds of xls_drawing_fuzz.
 // Exits 1 with the error on standard error for a file that is no workbook.
 
+#include "RawRecords.h"
 #include "rtl/core/Exceptions.h"
 #include "rtl/text/CodePages.h"
 #include "xls/biff/BIFF_RecordIds.h"
@@ -19,41 +20,12 @@
 
 namespace {
 
+using fuzz::TRawRecord;
 using TBytes = std::vector<uint8_t>;
 
-constexpr size_t HeaderSize = 4;
-constexpr uint16_t RecordBOF = 0x0809;
-constexpr uint16_t RecordEOF = 0x000A;
-constexpr uint16_t RecordNote = 0x001C;
-constexpr uint16_t RecordTxo = 0x01B6;
-constexpr uint16_t RecordImData = 0x007F;
 constexpr uint16_t SubstreamChart = 0x0020;
 
-struct TRecord {
-    uint16_t Id;
-    std::span<const uint8_t> Bytes; // header and body
-    uint16_t BodyWord(size_t offset) const {
-        return Bytes.size() >= HeaderSize + offset + 2
-                   ? static_cast<uint16_t>(Bytes[HeaderSize + offset] | Bytes[HeaderSize + offset + 1] << 8)
-                   : 0;
-    }
-};
-
-std::vector<TRecord> Records(const TBytes& stream) {
-    std::vector<TRecord> records;
-    size_t at = 0;
-    while (stream.size() - at >= HeaderSize) {
-        const size_t end = at + HeaderSize + (stream[at + 2] | stream[at + 3] << 8);
-        if (end > stream.size()) {
-            break;
-        }
-        records.push_back({static_cast<uint16_t>(stream[at] | stream[at + 1] << 8), {&stream[at], end - at}});
-        at = end;
-    }
-    return records;
-}
-
-void Append(TBytes& bytes, const TRecord& record) {
+void Append(TBytes& bytes, const TRawRecord& record) {
     bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
 }
 
@@ -66,16 +38,16 @@ void WriteFile(const std::string& prefix, int32_t& count, const TBytes& bytes) {
 }
 
 // The records after each chart BOF up to the EOF that closes it, nested substreams included.
-void WriteCharts(const std::vector<TRecord>& records, const std::string& prefix) {
+void WriteCharts(const std::vector<TRawRecord>& records, const std::string& prefix) {
     int32_t count = 0;
     for (size_t i = 0; i < records.size(); ++i) {
-        if (records[i].Id != RecordBOF || records[i].BodyWord(2) != SubstreamChart) {
+        if (records[i].Id != xls::BIFFRecordBOF8 || records[i].BodyWord(2) != SubstreamChart) {
             continue;
         }
         TBytes chart;
         int32_t open = 1;
         for (size_t j = i + 1; j < records.size() && open > 0; ++j) {
-            open += records[j].Id == RecordBOF ? 1 : records[j].Id == RecordEOF ? -1 : 0;
+            open += records[j].Id == xls::BIFFRecordBOF8 ? 1 : records[j].Id == xls::BIFFRecordEOF ? -1 : 0;
             Append(chart, records[j]);
         }
         WriteFile(prefix, count, chart);
@@ -83,24 +55,24 @@ void WriteCharts(const std::vector<TRecord>& records, const std::string& prefix)
 }
 
 bool IsDrawingRecord(uint16_t id) {
-    return id == xls::BIFFRecordMsoDrawing || id == xls::BIFFRecordObj || id == RecordTxo || id == RecordNote ||
-           id == RecordImData;
+    return id == xls::BIFFRecordMsoDrawing || id == xls::BIFFRecordObj || id == xls::BIFFRecordTxo ||
+           id == xls::BIFFRecordNote || id == xls::BIFFRecordImData;
 }
 
 // The drawing group's records, then for each sheet after the globals its drawing records (with the CONTINUE records
 // that follow them), charts left out.
-void WriteDrawings(const std::vector<TRecord>& records, const std::string& prefix) {
+void WriteDrawings(const std::vector<TRawRecord>& records, const std::string& prefix) {
     TBytes group;
     std::vector<TBytes> sheets;
     bool inGroup = false;
     bool inDrawing = false;
     int32_t depth = 0;
-    for (const TRecord& record : records) {
-        if (record.Id == RecordBOF) {
+    for (const TRawRecord& record : records) {
+        if (record.Id == xls::BIFFRecordBOF8) {
             if (++depth == 1) {
                 sheets.emplace_back();
             }
-        } else if (record.Id == RecordEOF) {
+        } else if (record.Id == xls::BIFFRecordEOF) {
             --depth;
         }
         const bool continued = record.Id == xls::BIFFRecordContinue;
@@ -147,9 +119,9 @@ int main(int argc, char** argv) {
         if (!split) {
             std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         } else if (std::strcmp(argv[1], "--charts") == 0) {
-            WriteCharts(Records(bytes), argv[3]);
+            WriteCharts(fuzz::WholeRecords(bytes), argv[3]);
         } else {
-            WriteDrawings(Records(bytes), argv[3]);
+            WriteDrawings(fuzz::WholeRecords(bytes), argv[3]);
         }
         return 0;
     } catch (const std::exception& error) {
