@@ -203,6 +203,8 @@ rtl::Variant TuiFilterCriteriaItem::PrepareValue(const rtl::Variant& value) cons
 
 void TuiFilterCriteriaItem::RebuildOperator() {
     FOperator = CreateCompanion<TuiFilterOperator>(GetOperatorClass(), this);
+    // A date range is today's from the start, not only after the criteria's next change.
+    FOperator->PrepareDateRange(ClockToday());
     NotifyChanged();
 }
 

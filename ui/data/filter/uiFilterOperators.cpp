@@ -5,7 +5,6 @@
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/objects/uxException.h"
 #include "ui/data/common/uiDataUtils.h"
-#include "ui/data/dates/uiDateClock.h"
 #include "ui/data/filter/uiFilterConsts.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/filter/uiFilterLike.h"
@@ -512,95 +511,33 @@ rtl::UnicodeString TuiFilterNotNullOperator::GetSign() const {
 
 namespace {
 
-struct TDateRange {
-    std::optional<rtl::TDateTime> Start;
-    std::optional<rtl::TDateTime> End;
-};
-
-// The 1st of the month months after that of the date.
-rtl::TDateTime MonthStartAfter(const rtl::TDateParts& date, int32_t months) {
+// The 1st of the month months after that of the day.
+rtl::TDateTime MonthStartAfter(rtl::TDateTime day, int32_t months) {
+    const rtl::TDateParts date = rtl::DecodeDate(day);
     const int32_t index = date.Year * 12 + (date.Month - 1) + months;
     return rtl::EncodeDate(index / 12, index % 12 + 1, 1);
 }
 
-rtl::TDateTime YearStartAfter(const rtl::TDateParts& date, int32_t years) {
-    return rtl::EncodeDate(date.Year + years, 1, 1);
+rtl::TDateTime YearStartAfter(rtl::TDateTime day, int32_t years) {
+    return rtl::EncodeDate(rtl::DecodeDate(day).Year + years, 1, 1);
 }
 
-// The range of a kind on day D, in a week that began on W; N-day ranges hold today.
-TDateRange DateRangeOf(TuiFilterOperatorKind kind, rtl::TDateTime day) {
-    const rtl::TDateTime week = WeekStartDate(day, GetFirstDayOfWeek());
-    const rtl::TDateParts date = rtl::DecodeDate(day);
-    const auto lastDays = [day](int32_t count) { return TDateRange{day + 1 - count, day + 1}; };
-    const auto nextDays = [day](int32_t count) { return TDateRange{day, day + count}; };
-    switch (kind) {
-    case fokYesterday:
-        return {day - 1, day};
-    case fokToday:
-        return {day, day + 1};
-    case fokTomorrow:
-        return {day + 1, day + 2};
-    case fokLast7Days:
-        return lastDays(7);
-    case fokLastWeek:
-        return {week - 7, week};
-    case fokLast14Days:
-        return lastDays(14);
-    case fokLastTwoWeeks:
-        return {week - 14, week};
-    case fokLast30Days:
-        return lastDays(30);
-    case fokLastMonth:
-        return {MonthStartAfter(date, -1), MonthStartAfter(date, 0)};
-    case fokLastYear:
-        return {YearStartAfter(date, -1), YearStartAfter(date, 0)};
-    case fokInPast:
-        return {std::nullopt, day};
-    case fokThisWeek:
-        return {week, week + 7};
-    case fokThisMonth:
-        return {MonthStartAfter(date, 0), MonthStartAfter(date, 1)};
-    case fokThisYear:
-        return {YearStartAfter(date, 0), YearStartAfter(date, 1)};
-    case fokNext7Days:
-        return nextDays(7);
-    case fokNextWeek:
-        return {week + 7, week + 14};
-    case fokNext14Days:
-        return nextDays(14);
-    case fokNextTwoWeeks:
-        return {week + 7, week + 21};
-    case fokNext30Days:
-        return nextDays(30);
-    case fokNextMonth:
-        return {MonthStartAfter(date, 1), MonthStartAfter(date, 2)};
-    case fokNextYear:
-        return {YearStartAfter(date, 1), YearStartAfter(date, 2)};
-    default:
-        return {day + 1, std::nullopt};
-    }
+// The first day of the day's week, as the locale counts weeks.
+rtl::TDateTime WeekStartOf(rtl::TDateTime day) {
+    return WeekStartDate(day, GetFirstDayOfWeek());
 }
 
 } // namespace
 
-TuiFilterDateOperator::TuiFilterDateOperator(TuiFilterCriteriaItem* condition)
-    : TuiFilterOperator(condition), FKind(condition->OperatorKind()) {
-    const rtl::TDateTime today = DateTruncToDay(ClockToday());
-    const TDateRange range = DateRangeOf(FKind, today);
-    FRangeStart = range.Start;
-    FRangeEnd = range.End;
-    FRangeDay = today;
-}
-
 rtl::UnicodeString TuiFilterDateOperator::BuildExpressionText(const rtl::Variant&) const {
     const rtl::UnicodeString field = Condition().FieldNameText();
     rtl::UnicodeString text;
-    if (FRangeStart) {
-        text = u"(" + field + u" >= " + ValueToExpressionText(rtl::Variant::FromDateTime(*FRangeStart)) + u")";
+    if (FRange.Start) {
+        text = u"(" + field + u" >= " + ValueToExpressionText(rtl::Variant::FromDateTime(*FRange.Start)) + u")";
     }
-    if (FRangeEnd) {
+    if (FRange.End) {
         text += (text.empty() ? u"" : u" AND ") +
-                (u"(" + field + u" < " + ValueToExpressionText(rtl::Variant::FromDateTime(*FRangeEnd)) + u")");
+                (u"(" + field + u" < " + ValueToExpressionText(rtl::Variant::FromDateTime(*FRange.End)) + u")");
     }
     return text;
 }
@@ -614,9 +551,7 @@ void TuiFilterDateOperator::PrepareDateRange(rtl::TDateTime today) {
     if (today == FRangeDay) {
         return;
     }
-    const TDateRange range = DateRangeOf(FKind, today);
-    FRangeStart = range.Start;
-    FRangeEnd = range.End;
+    FRange = DateRangeOn(today);
     FRangeDay = today;
 }
 
@@ -625,11 +560,7 @@ bool TuiFilterDateOperator::Matches(const rtl::Variant& recordValue, const rtl::
     if (Condition().IsNullValue(recordValue) || !TryFilterValueAsDate(recordValue, date)) {
         return false;
     }
-    return (!FRangeStart || *FRangeStart <= date) && (!FRangeEnd || date < *FRangeEnd);
-}
-
-rtl::UnicodeString TuiFilterDateOperator::GetCaption() const {
-    return FilterOperatorKindCaption(FKind);
+    return (!FRange.Start || *FRange.Start <= date) && (!FRange.End || date < *FRange.End);
 }
 
 rtl::UnicodeString TuiFilterDateOperator::GetSign() const {
@@ -640,11 +571,197 @@ bool TuiFilterDateOperator::BuildsOwnExpression() const {
     return true;
 }
 
+TuiFilterDateRange TuiFilterLastNDaysOperator::DateRangeOn(rtl::TDateTime day) const {
+    const rtl::TDateTime end = FilterNDaysIncludeToday ? day + 1 : day;
+    return {end - DayCount(), end};
+}
+
+TuiFilterDateRange TuiFilterNextNDaysOperator::DateRangeOn(rtl::TDateTime day) const {
+    const rtl::TDateTime start = FilterNDaysIncludeToday ? day : day + 1;
+    return {start, start + DayCount()};
+}
+
+rtl::UnicodeString TuiFilterYesterdayOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorYesterday);
+}
+
+TuiFilterDateRange TuiFilterYesterdayOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {day - 1, day};
+}
+
+rtl::UnicodeString TuiFilterTodayOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorToday);
+}
+
+TuiFilterDateRange TuiFilterTodayOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {day, day + 1};
+}
+
+rtl::UnicodeString TuiFilterTomorrowOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorTomorrow);
+}
+
+TuiFilterDateRange TuiFilterTomorrowOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {day + 1, day + 2};
+}
+
+rtl::UnicodeString TuiFilterLast7DaysOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorLast7Days);
+}
+
+rtl::UnicodeString TuiFilterLastWeekOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorLastWeek);
+}
+
+TuiFilterDateRange TuiFilterLastWeekOperator::DateRangeOn(rtl::TDateTime day) const {
+    const rtl::TDateTime week = WeekStartOf(day);
+    return {week - 7, week};
+}
+
+rtl::UnicodeString TuiFilterLast14DaysOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorLast14Days);
+}
+
+rtl::UnicodeString TuiFilterLastTwoWeeksOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorLastTwoWeeks);
+}
+
+TuiFilterDateRange TuiFilterLastTwoWeeksOperator::DateRangeOn(rtl::TDateTime day) const {
+    const rtl::TDateTime week = WeekStartOf(day);
+    return {week - 14, week};
+}
+
+rtl::UnicodeString TuiFilterLast30DaysOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorLast30Days);
+}
+
+rtl::UnicodeString TuiFilterLastMonthOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorLastMonth);
+}
+
+TuiFilterDateRange TuiFilterLastMonthOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {MonthStartAfter(day, -1), MonthStartAfter(day, 0)};
+}
+
+rtl::UnicodeString TuiFilterLastYearOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorLastYear);
+}
+
+TuiFilterDateRange TuiFilterLastYearOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {YearStartAfter(day, -1), YearStartAfter(day, 0)};
+}
+
+rtl::UnicodeString TuiFilterInPastOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorPast);
+}
+
+TuiFilterDateRange TuiFilterInPastOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {std::nullopt, day};
+}
+
+rtl::UnicodeString TuiFilterThisWeekOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorThisWeek);
+}
+
+TuiFilterDateRange TuiFilterThisWeekOperator::DateRangeOn(rtl::TDateTime day) const {
+    const rtl::TDateTime week = WeekStartOf(day);
+    return {week, week + 7};
+}
+
+rtl::UnicodeString TuiFilterThisMonthOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorThisMonth);
+}
+
+TuiFilterDateRange TuiFilterThisMonthOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {MonthStartAfter(day, 0), MonthStartAfter(day, 1)};
+}
+
+rtl::UnicodeString TuiFilterThisYearOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorThisYear);
+}
+
+TuiFilterDateRange TuiFilterThisYearOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {YearStartAfter(day, 0), YearStartAfter(day, 1)};
+}
+
+rtl::UnicodeString TuiFilterNext7DaysOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorNext7Days);
+}
+
+rtl::UnicodeString TuiFilterNextWeekOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorNextWeek);
+}
+
+TuiFilterDateRange TuiFilterNextWeekOperator::DateRangeOn(rtl::TDateTime day) const {
+    const rtl::TDateTime week = WeekStartOf(day);
+    return {week + 7, week + 14};
+}
+
+rtl::UnicodeString TuiFilterNext14DaysOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorNext14Days);
+}
+
+rtl::UnicodeString TuiFilterNextTwoWeeksOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorNextTwoWeeks);
+}
+
+TuiFilterDateRange TuiFilterNextTwoWeeksOperator::DateRangeOn(rtl::TDateTime day) const {
+    const rtl::TDateTime week = WeekStartOf(day);
+    return {week + 7, week + 21};
+}
+
+rtl::UnicodeString TuiFilterNext30DaysOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorNext30Days);
+}
+
+rtl::UnicodeString TuiFilterNextMonthOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorNextMonth);
+}
+
+TuiFilterDateRange TuiFilterNextMonthOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {MonthStartAfter(day, 1), MonthStartAfter(day, 2)};
+}
+
+rtl::UnicodeString TuiFilterNextYearOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorNextYear);
+}
+
+TuiFilterDateRange TuiFilterNextYearOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {YearStartAfter(day, 1), YearStartAfter(day, 2)};
+}
+
+rtl::UnicodeString TuiFilterInFutureOperator::GetCaption() const {
+    return GetFilterResourceString(uiSFilterOperatorFuture);
+}
+
+TuiFilterDateRange TuiFilterInFutureOperator::DateRangeOn(rtl::TDateTime day) const {
+    return {day + 1, std::nullopt};
+}
+
 void CheckFilterOperatorKind(TuiFilterOperatorKind kind) {
     if (kind >= uiFilterOperatorKindCount) {
         throw EuxException(u"Invalid filter operator kind");
     }
 }
+
+namespace {
+
+// The classes of the date kinds, in kind order from fokYesterday.
+const std::array<const rtl::TMetaclass*, fokInFuture - fokYesterday + 1> dateOperatorClasses = {
+    &TuiFilterYesterdayOperator::StaticClass(),    &TuiFilterTodayOperator::StaticClass(),
+    &TuiFilterTomorrowOperator::StaticClass(),     &TuiFilterLast7DaysOperator::StaticClass(),
+    &TuiFilterLastWeekOperator::StaticClass(),     &TuiFilterLast14DaysOperator::StaticClass(),
+    &TuiFilterLastTwoWeeksOperator::StaticClass(), &TuiFilterLast30DaysOperator::StaticClass(),
+    &TuiFilterLastMonthOperator::StaticClass(),    &TuiFilterLastYearOperator::StaticClass(),
+    &TuiFilterInPastOperator::StaticClass(),       &TuiFilterThisWeekOperator::StaticClass(),
+    &TuiFilterThisMonthOperator::StaticClass(),    &TuiFilterThisYearOperator::StaticClass(),
+    &TuiFilterNext7DaysOperator::StaticClass(),    &TuiFilterNextWeekOperator::StaticClass(),
+    &TuiFilterNext14DaysOperator::StaticClass(),   &TuiFilterNextTwoWeeksOperator::StaticClass(),
+    &TuiFilterNext30DaysOperator::StaticClass(),   &TuiFilterNextMonthOperator::StaticClass(),
+    &TuiFilterNextYearOperator::StaticClass(),     &TuiFilterInFutureOperator::StaticClass(),
+};
+
+} // namespace
 
 const rtl::TMetaclass& FilterOperatorClass(TuiFilterOperatorKind kind, bool valueIsNull) {
     switch (kind) {
@@ -678,7 +795,7 @@ const rtl::TMetaclass& FilterOperatorClass(TuiFilterOperatorKind kind, bool valu
         return TuiFilterNotInListOperator::StaticClass();
     default:
         CheckFilterOperatorKind(kind);
-        return TuiFilterDateOperator::StaticClass();
+        return *dateOperatorClasses[kind - fokYesterday];
     }
 }
 

@@ -4,8 +4,8 @@
 // operator of the class its kind and value call for and makes it anew whenever either changes; the operator reads the
 // condition's value, display text and field name, and the criteria's wildcards, options and value texts, through it.
 //
-// Kinds 12 to 33 are date ranges of today: TuiFilterDateOperator computes the range of its kind when it is made and
-// whenever the criteria asks it to for another day, so a range never outlives the day it was made for.
+// Kinds 12 to 33 are date ranges of today: a condition has its date operator compute its range when it makes it, and
+// the criteria asks again for another day, so a range never outlives the day it was made for.
 
 #include "rtl/core/Object.h"
 #include "rtl/text/StringTypes.h"
@@ -228,13 +228,21 @@ public:
     rtl::UnicodeString GetSign() const override;
 };
 
-// The date ranges of kinds fokYesterday to fokInFuture, each half open, [start, end), either bound possibly absent.
-// A record passes when its value is no null and, read as a date, lies in the range.
+// A date range, half open: [Start, End); an absent bound does not limit that side.
+struct TuiFilterDateRange {
+    std::optional<rtl::TDateTime> Start;
+    std::optional<rtl::TDateTime> End;
+};
+
+// Whether the ranges of the last and next N days hold today.
+inline bool FilterNDaysIncludeToday = true;
+
+// The date ranges of kinds fokYesterday to fokInFuture, one class a kind, each knowing its days around today and its
+// caption. A record passes when its value is no null and, read as a date, lies in the range.
 class TuiFilterDateOperator : public TuiFilterOperator {
     RTL_DECLARE_CLASS(TuiFilterDateOperator, TuiFilterOperator)
 public:
-    // Computes the range of the condition's kind for the clock's today.
-    explicit TuiFilterDateOperator(TuiFilterCriteriaItem* condition);
+    using TuiFilterOperator::TuiFilterOperator;
 
     // "(F >= 'start') AND (F < 'end')", the absent bounds left out.
     rtl::UnicodeString BuildExpressionText(const rtl::Variant& value) const override;
@@ -243,20 +251,251 @@ public:
     // Computes the range anew unless it is today's already.
     void PrepareDateRange(rtl::TDateTime today) override;
     bool Matches(const rtl::Variant& recordValue, const rtl::Variant& conditionValue) const override;
-    rtl::UnicodeString GetCaption() const override;
     rtl::UnicodeString GetSign() const override;
     bool BuildsOwnExpression() const override;
 
-    const std::optional<rtl::TDateTime>& RangeStart() const { return FRangeStart; }
-    const std::optional<rtl::TDateTime>& RangeEnd() const { return FRangeEnd; }
-    // The day the range was computed for.
+    const std::optional<rtl::TDateTime>& RangeStart() const { return FRange.Start; }
+    const std::optional<rtl::TDateTime>& RangeEnd() const { return FRange.End; }
+    // The day the range was computed for; 0 before the first computation.
     rtl::TDateTime RangeDay() const { return FRangeDay; }
 
+protected:
+    // The range of the operator's days on a day (no time).
+    virtual TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const = 0;
+
 private:
-    TuiFilterOperatorKind FKind;
-    std::optional<rtl::TDateTime> FRangeStart;
-    std::optional<rtl::TDateTime> FRangeEnd;
+    TuiFilterDateRange FRange;
     rtl::TDateTime FRangeDay = 0;
+};
+
+// The last DayCount days, up to today or to yesterday as FilterNDaysIncludeToday says.
+class TuiFilterLastNDaysOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterLastNDaysOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    virtual int32_t DayCount() const = 0;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+// The next DayCount days, from today or from tomorrow as FilterNDaysIncludeToday says.
+class TuiFilterNextNDaysOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterNextNDaysOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    virtual int32_t DayCount() const = 0;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterYesterdayOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterYesterdayOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterTodayOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterTodayOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterTomorrowOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterTomorrowOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterLast7DaysOperator : public TuiFilterLastNDaysOperator {
+    RTL_DECLARE_CLASS(TuiFilterLast7DaysOperator, TuiFilterLastNDaysOperator)
+public:
+    using TuiFilterLastNDaysOperator::TuiFilterLastNDaysOperator;
+    rtl::UnicodeString GetCaption() const override;
+    int32_t DayCount() const override { return 7; }
+};
+
+class TuiFilterLastWeekOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterLastWeekOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterLast14DaysOperator : public TuiFilterLastNDaysOperator {
+    RTL_DECLARE_CLASS(TuiFilterLast14DaysOperator, TuiFilterLastNDaysOperator)
+public:
+    using TuiFilterLastNDaysOperator::TuiFilterLastNDaysOperator;
+    rtl::UnicodeString GetCaption() const override;
+    int32_t DayCount() const override { return 14; }
+};
+
+class TuiFilterLastTwoWeeksOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterLastTwoWeeksOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterLast30DaysOperator : public TuiFilterLastNDaysOperator {
+    RTL_DECLARE_CLASS(TuiFilterLast30DaysOperator, TuiFilterLastNDaysOperator)
+public:
+    using TuiFilterLastNDaysOperator::TuiFilterLastNDaysOperator;
+    rtl::UnicodeString GetCaption() const override;
+    int32_t DayCount() const override { return 30; }
+};
+
+class TuiFilterLastMonthOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterLastMonthOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterLastYearOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterLastYearOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterInPastOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterInPastOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterThisWeekOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterThisWeekOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterThisMonthOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterThisMonthOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterThisYearOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterThisYearOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterNext7DaysOperator : public TuiFilterNextNDaysOperator {
+    RTL_DECLARE_CLASS(TuiFilterNext7DaysOperator, TuiFilterNextNDaysOperator)
+public:
+    using TuiFilterNextNDaysOperator::TuiFilterNextNDaysOperator;
+    rtl::UnicodeString GetCaption() const override;
+    int32_t DayCount() const override { return 7; }
+};
+
+class TuiFilterNextWeekOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterNextWeekOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterNext14DaysOperator : public TuiFilterNextNDaysOperator {
+    RTL_DECLARE_CLASS(TuiFilterNext14DaysOperator, TuiFilterNextNDaysOperator)
+public:
+    using TuiFilterNextNDaysOperator::TuiFilterNextNDaysOperator;
+    rtl::UnicodeString GetCaption() const override;
+    int32_t DayCount() const override { return 14; }
+};
+
+class TuiFilterNextTwoWeeksOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterNextTwoWeeksOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterNext30DaysOperator : public TuiFilterNextNDaysOperator {
+    RTL_DECLARE_CLASS(TuiFilterNext30DaysOperator, TuiFilterNextNDaysOperator)
+public:
+    using TuiFilterNextNDaysOperator::TuiFilterNextNDaysOperator;
+    rtl::UnicodeString GetCaption() const override;
+    int32_t DayCount() const override { return 30; }
+};
+
+class TuiFilterNextMonthOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterNextMonthOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterNextYearOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterNextYearOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
+};
+
+class TuiFilterInFutureOperator : public TuiFilterDateOperator {
+    RTL_DECLARE_CLASS(TuiFilterInFutureOperator, TuiFilterDateOperator)
+public:
+    using TuiFilterDateOperator::TuiFilterDateOperator;
+    rtl::UnicodeString GetCaption() const override;
+
+protected:
+    TuiFilterDateRange DateRangeOn(rtl::TDateTime day) const override;
 };
 
 // Raises EuxException for a kind out of range.

@@ -212,6 +212,53 @@ TEST(uiFilterOperators, DateRangesAreThoseOfToday) {
     }
 }
 
+// Each date kind has its own class, which a program can tell apart or derive from; the N-day ones share the bases
+// that count their days.
+TEST(uiFilterOperators, EachDateKindIsAClassOfItsOwn) {
+    ui_test::TTestLocale locale;
+    ui_test::TScopedClock clock(ui_test::TestNow());
+    TTestFilterCriteria criteria;
+    struct TCase {
+        TuiFilterOperatorKind Kind;
+        const char16_t* ClassName;
+        const rtl::TMetaclass& Base;
+    };
+    const TCase cases[] = {
+        {fokYesterday, u"TuiFilterYesterdayOperator", TuiFilterDateOperator::StaticClass()},
+        {fokToday, u"TuiFilterTodayOperator", TuiFilterDateOperator::StaticClass()},
+        {fokLast7Days, u"TuiFilterLast7DaysOperator", TuiFilterLastNDaysOperator::StaticClass()},
+        {fokLast30Days, u"TuiFilterLast30DaysOperator", TuiFilterLastNDaysOperator::StaticClass()},
+        {fokInPast, u"TuiFilterInPastOperator", TuiFilterDateOperator::StaticClass()},
+        {fokNext14Days, u"TuiFilterNext14DaysOperator", TuiFilterNextNDaysOperator::StaticClass()},
+        {fokNextTwoWeeks, u"TuiFilterNextTwoWeeksOperator", TuiFilterDateOperator::StaticClass()},
+        {fokInFuture, u"TuiFilterInFutureOperator", TuiFilterDateOperator::StaticClass()},
+    };
+    for (const TCase& c : cases) {
+        const TuiFilterOperator& op =
+            criteria.AddItem(nullptr, criteria.NameItem(), c.Kind, rtl::Variant::Null(), u"").Operator();
+        EXPECT_EQ(rtl::UnicodeString(op.ClassType().ClassName()), c.ClassName);
+        EXPECT_TRUE(op.ClassType().InheritsFrom(c.Base)) << Utf8(c.ClassName);
+    }
+}
+
+// Without today the last N days end yesterday and the next N days begin tomorrow, N days long either way.
+TEST(uiFilterOperators, NDayRangesLeaveTodayOutWhenTold) {
+    ui_test::TTestLocale locale;
+    ui_test::TScopedClock clock(ui_test::TestNow());
+    TTestFilterCriteria criteria;
+    FilterNDaysIncludeToday = false;
+    const auto rangeOf = [&](TuiFilterOperatorKind kind) {
+        const auto& op = dynamic_cast<const TuiFilterDateOperator&>(
+            criteria.AddItem(nullptr, criteria.NameItem(), kind, rtl::Variant::Null(), u"").Operator());
+        return std::pair{*op.RangeStart(), *op.RangeEnd()};
+    };
+    const auto last7 = rangeOf(fokLast7Days);
+    const auto next30 = rangeOf(fokNext30Days);
+    FilterNDaysIncludeToday = true;
+    EXPECT_EQ(last7, std::pair(June(3), June(10)));
+    EXPECT_EQ(next30, std::pair(June(11), rtl::EncodeDate(2026, 7, 11)));
+}
+
 TEST(uiFilterOperators, MonthsRollOverTheYear) {
     ui_test::TTestLocale locale;
     TTestFilterCriteria criteria;
