@@ -29,21 +29,29 @@ char16_t ConvertStandardMaskCase(char16_t c, TuiStandardMaskCase caseControl) {
 TuiStandardMaskCustomItem::~TuiStandardMaskCustomItem() = default;
 
 bool TuiStandardMaskManyItem::Accepts(char16_t& character) const {
-    const char16_t c = character;
-    character = ConvertStandardMaskCase(c, FCaseControl);
-    switch (FClass) {
-    case TuiStandardMaskClass::Alpha:
-        return IsStandardMaskLetter(c);
-    case TuiStandardMaskClass::AlphaNumeric:
-        return IsStandardMaskLetter(c) || IsStandardMaskDigit(c);
-    case TuiStandardMaskClass::ASCII:
-        return true;
-    case TuiStandardMaskClass::Numeric:
-        return IsStandardMaskDigit(c);
-    case TuiStandardMaskClass::NumericSymbol:
-        return IsStandardMaskDigit(c) || c == u'+' || c == u'-';
-    }
-    return false;
+    const bool accepted = IsOfClass(character);
+    character = ConvertStandardMaskCase(character, FCaseControl);
+    return accepted;
+}
+
+bool TuiStandardMaskAlphaItem::IsOfClass(char16_t character) const {
+    return IsStandardMaskLetter(character);
+}
+
+bool TuiStandardMaskAlphaNumericItem::IsOfClass(char16_t character) const {
+    return IsStandardMaskLetter(character) || IsStandardMaskDigit(character);
+}
+
+bool TuiStandardMaskASCIIItem::IsOfClass(char16_t) const {
+    return true;
+}
+
+bool TuiStandardMaskNumericItem::IsOfClass(char16_t character) const {
+    return IsStandardMaskDigit(character);
+}
+
+bool TuiStandardMaskNumericSymbolItem::IsOfClass(char16_t character) const {
+    return IsStandardMaskDigit(character) || character == u'+' || character == u'-';
 }
 
 TuiStandardMask::TuiStandardMask(const IuiRegExprSeparators& separators) : FSeparators(separators) {}
@@ -73,9 +81,6 @@ void TuiStandardMask::Compile(const rtl::UnicodeString& mask) {
     FMask = mask;
     FLeading = !mask.empty() && mask[0] == u'!';
     TuiStandardMaskCase caseControl = TuiStandardMaskCase::Unchanged;
-    const auto addMany = [&](TuiStandardMaskClass kind, bool optional) {
-        FItems.push_back(std::make_unique<TuiStandardMaskManyItem>(kind, caseControl, optional));
-    };
     const auto addLiteral = [&](char16_t c) { FItems.push_back(std::make_unique<TuiStandardMaskLiteralItem>(c)); };
     for (size_t p = FLeading ? 1 : 0; p < mask.size(); ++p) {
         const char16_t c = mask[p];
@@ -93,22 +98,22 @@ void TuiStandardMask::Compile(const rtl::UnicodeString& mask) {
             break;
         case u'L':
         case u'l':
-            addMany(TuiStandardMaskClass::Alpha, c == u'l');
+            FItems.push_back(std::make_unique<TuiStandardMaskAlphaItem>(caseControl, c == u'l'));
             break;
         case u'A':
         case u'a':
-            addMany(TuiStandardMaskClass::AlphaNumeric, c == u'a');
+            FItems.push_back(std::make_unique<TuiStandardMaskAlphaNumericItem>(caseControl, c == u'a'));
             break;
         case u'C':
         case u'c':
-            addMany(TuiStandardMaskClass::ASCII, c == u'c');
+            FItems.push_back(std::make_unique<TuiStandardMaskASCIIItem>(caseControl, c == u'c'));
             break;
         case u'0':
         case u'9':
-            addMany(TuiStandardMaskClass::Numeric, c == u'9');
+            FItems.push_back(std::make_unique<TuiStandardMaskNumericItem>(caseControl, c == u'9'));
             break;
         case u'#':
-            addMany(TuiStandardMaskClass::NumericSymbol, true);
+            FItems.push_back(std::make_unique<TuiStandardMaskNumericSymbolItem>(caseControl, true));
             break;
         case u':':
             addLiteral(FSeparators.TimeSeparator());

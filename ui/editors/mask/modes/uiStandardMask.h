@@ -34,21 +34,69 @@ private:
 
 enum class TuiStandardMaskCase : uint8_t { Upper = 0, Lower = 1, Unchanged = 2 };
 
-enum class TuiStandardMaskClass { Alpha, AlphaNumeric, ASCII, Numeric, NumericSymbol };
-
-// An editable position.
+// An editable position: converts the tested character by its case control, whatever the answer, and accepts the
+// characters of its class.
 class TuiStandardMaskManyItem : public TuiStandardMaskCustomItem {
 public:
-    TuiStandardMaskManyItem(TuiStandardMaskClass kind, TuiStandardMaskCase caseControl, bool optional)
-        : FCaseControl(caseControl), FClass(kind), FOptional(optional) {}
-    bool Accepts(char16_t& character) const override;
+    TuiStandardMaskManyItem(TuiStandardMaskCase caseControl, bool optional)
+        : FCaseControl(caseControl), FOptional(optional) {}
+    bool Accepts(char16_t& character) const final;
     // The position may stay blank in a valid text.
     bool Optional() const { return FOptional; }
+    TuiStandardMaskCase CaseControl() const { return FCaseControl; }
+
+protected:
+    // Whether the character, before its case is converted, belongs to the position's class.
+    virtual bool IsOfClass(char16_t character) const = 0;
 
 private:
     TuiStandardMaskCase FCaseControl;
-    TuiStandardMaskClass FClass;
     bool FOptional;
+};
+
+// "L" (required) and "l" (optional): an ASCII letter.
+class TuiStandardMaskAlphaItem : public TuiStandardMaskManyItem {
+public:
+    using TuiStandardMaskManyItem::TuiStandardMaskManyItem;
+
+protected:
+    bool IsOfClass(char16_t character) const override;
+};
+
+// "A" (required) and "a" (optional): an ASCII letter or digit.
+class TuiStandardMaskAlphaNumericItem : public TuiStandardMaskManyItem {
+public:
+    using TuiStandardMaskManyItem::TuiStandardMaskManyItem;
+
+protected:
+    bool IsOfClass(char16_t character) const override;
+};
+
+// "C" (required) and "c" (optional): any character.
+class TuiStandardMaskASCIIItem : public TuiStandardMaskManyItem {
+public:
+    using TuiStandardMaskManyItem::TuiStandardMaskManyItem;
+
+protected:
+    bool IsOfClass(char16_t character) const override;
+};
+
+// "0" (required) and "9" (optional): a digit.
+class TuiStandardMaskNumericItem : public TuiStandardMaskManyItem {
+public:
+    using TuiStandardMaskManyItem::TuiStandardMaskManyItem;
+
+protected:
+    bool IsOfClass(char16_t character) const override;
+};
+
+// "#" (always optional): a digit or a sign.
+class TuiStandardMaskNumericSymbolItem : public TuiStandardMaskManyItem {
+public:
+    using TuiStandardMaskManyItem::TuiStandardMaskManyItem;
+
+protected:
+    bool IsOfClass(char16_t character) const override;
 };
 
 class TuiStandardMask {

@@ -3,6 +3,8 @@
 #include "../RegExprTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <typeinfo>
 
 namespace ui {
 namespace {
@@ -84,6 +86,50 @@ TEST_F(uiStandardMaskTest, ChecksTextsAndTellsTheirValue) {
     text = u"12/3_xyz";
     Mask.ToValueText(text);
     EXPECT_EQ(text, u"123 ");
+}
+
+// Each mask character makes a position of its own class, which takes its characters and no others, required or
+// optional as the character says, and converts the letter case whatever the answer.
+TEST_F(uiStandardMaskTest, EachMaskCharacterMakesAPositionOfItsClass) {
+    Mask.Compile(u"LlAaCc09#>L");
+    struct TPosition {
+        const std::type_info& Class;
+        bool Optional;
+        const char16_t* Accepted;
+        const char16_t* Refused;
+    };
+    const TPosition positions[] = {
+        {typeid(TuiStandardMaskAlphaItem), false, u"aZ", u"5+_\u4e2d"},
+        {typeid(TuiStandardMaskAlphaItem), true, u"bY", u"0-"},
+        {typeid(TuiStandardMaskAlphaNumericItem), false, u"a9Z", u"+_ "},
+        {typeid(TuiStandardMaskAlphaNumericItem), true, u"0z", u"-"},
+        {typeid(TuiStandardMaskASCIIItem), false, u"a0+_ \u4e2d", u""},
+        {typeid(TuiStandardMaskASCIIItem), true, u"#", u""},
+        {typeid(TuiStandardMaskNumericItem), false, u"09", u"a+-"},
+        {typeid(TuiStandardMaskNumericItem), true, u"5", u"x"},
+        {typeid(TuiStandardMaskNumericSymbolItem), true, u"0+-", u"a."},
+        {typeid(TuiStandardMaskAlphaItem), false, u"q", u"1"},
+    };
+    ASSERT_EQ(Mask.ItemCount(), static_cast<int32_t>(std::size(positions)));
+    for (int32_t index = 0; index < Mask.ItemCount(); ++index) {
+        SCOPED_TRACE(index);
+        const auto& item = dynamic_cast<const TuiStandardMaskManyItem&>(Mask.ItemAt(index));
+        const TPosition& position = positions[index];
+        EXPECT_EQ(typeid(item), position.Class);
+        EXPECT_EQ(item.Optional(), position.Optional);
+        for (const char16_t* c = position.Accepted; *c; ++c) {
+            char16_t character = *c;
+            EXPECT_TRUE(item.Accepts(character)) << static_cast<int>(*c);
+        }
+        for (const char16_t* c = position.Refused; *c; ++c) {
+            char16_t character = *c;
+            EXPECT_FALSE(item.Accepts(character)) << static_cast<int>(*c);
+        }
+    }
+    Mask.Compile(u">0");
+    char16_t refusedLetter = u'a';
+    EXPECT_FALSE(Mask.ItemAt(0).Accepts(refusedLetter));
+    EXPECT_EQ(refusedLetter, u'A');
 }
 
 } // namespace
