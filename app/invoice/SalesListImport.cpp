@@ -18,6 +18,7 @@
 #include "xls/core/cells/XLSFormulaHelper.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <exception>
 
@@ -68,20 +69,18 @@ bool IsEmptyCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
     }
 }
 
-bool IsEmptyRow(xls::TXLSWorksheet& sheet, int32_t row) {
-    for (int32_t col = sheet.GetFirstCol(); col <= sheet.GetLastCol(); ++col) {
-        if (!IsEmptyCell(sheet, col, row)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The rows below endRow, to the last used row, that show something.
+// The rows below endRow that hold a cell that is not empty, counted over the rows and cells the cell store holds: a
+// sheet formatted down to its last row would otherwise be asked for a million empty rows cell by cell.
 int32_t CountRowsBelow(xls::TXLSWorksheet& sheet, int32_t endRow) {
+    auto* data = static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
+    xls::TXLSCellMMU& cells = data->GetCells();
     int32_t count = 0;
-    for (int32_t row = endRow + 1; row <= sheet.GetLastRow(); ++row) {
-        count += IsEmptyRow(sheet, row) ? 0 : 1;
+    for (bool hasRow = cells.BeginIterate(endRow + 1); hasRow; hasRow = cells.NextRow()) {
+        bool empty = true;
+        while (empty && cells.NextCell()) {
+            empty = IsEmptyCell(sheet, cells.IterCol(), cells.IterRow());
+        }
+        count += empty ? 0 : 1;
     }
     return count;
 }

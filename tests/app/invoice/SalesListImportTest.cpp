@@ -329,7 +329,7 @@ TEST_F(SalesListImport, ATextThatGbkCannotHoldNeverReachesTheInvoiceAsAnotherCha
     EXPECT_EQ(Value(1, app::iiModel), "笑脸\xF0\x9F\x98\x80");
     app_test::TTempFolder folder;
     app::TInvoiceExport invoiceExport(Records, Messages);
-    EXPECT_FALSE(invoiceExport.Export(folder.Path() + u"invoice.xml", {}, true));
+    EXPECT_FALSE(invoiceExport.Export(folder.Path() + u"invoice.xml", {u"", u"", u"", u"", u"", u"", u"13"}, true));
     EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”中的字符“\xF0\x9F\x98\x80”（U+1F600）不能写入开票文件"
                                      "（GBK编码的XML文件），请修改后再生成开票文件。");
 }

@@ -139,9 +139,10 @@ def header_only(path):
 def unwritable_text(path):
     book, sheet = new_sheet()
     sheet.append(HEADER)
-    sheet.append(["甲", "普通规格", None, None, None, 100, 0.13])
-    sheet.append(["乙", "笑脸\U0001F600", None, None, None, 200, 0.13])
-    sheet.append(["丙", None, None, None, None, 300, 0.13])
+    code = "1090511030000000000"
+    sheet.append(["甲", "普通规格", None, None, None, 100, 0.13, code])
+    sheet.append(["乙", "笑脸\U0001F600", None, None, None, 200, 0.13, code])
+    sheet.append(["丙", None, None, None, None, 300, 0.13, code])
     book.save(path)
 
 
