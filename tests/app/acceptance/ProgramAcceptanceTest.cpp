@@ -52,6 +52,24 @@ std::wstring Wide(rtl::UnicodeStringView text) {
     return std::wstring(text.begin(), text.end());
 }
 
+// A caption label shows its group box's picture around its text (a skin paints the boxes blue; an opaque label
+// showed a light-grey box on it): most of the label is the colour the box shows just left of it.
+void ExpectLabelShowsItsGroupBox(HWND window, const wchar_t* caption) {
+    HWND label = acceptance::FindControl(window, L"", caption);
+    ASSERT_NE(label, nullptr) << Utf8(caption);
+    const RECT rect = acceptance::ScreenRectOf(label);
+    const acceptance::TScreenPicture picture =
+        acceptance::ReadScreenPicture({rect.left - 4, rect.top, rect.right, rect.bottom});
+    const uint32_t box = picture.At(0, picture.Height() / 2);
+    int boxPixels = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 4; x < picture.Width(); ++x) {
+            boxPixels += picture.At(x, y) == box ? 1 : 0;
+        }
+    }
+    EXPECT_GT(2 * boxPixels, (picture.Width() - 4) * picture.Height()) << Utf8(caption);
+}
+
 std::string GoldenInvoiceFile() {
     return acceptance::ReadFileBytes(Wide(test_support::DataPath("app/acceptance-list.xml")));
 }
@@ -208,6 +226,9 @@ TEST_F(ProgramAcceptance, FirstStartWithoutSettingsOrInvoicingSoftware) {
     program.WaitUntilPainted(window.Handle(), program.NextStep("main-window"));
     EXPECT_EQ(Utf8(window.TextBeside(CodeVersionLabel)), "13");
     EXPECT_EQ(Utf8(window.TextBeside(LimitLabel)), " 十万");
+    for (const wchar_t* caption : {BuyerFields[0].Label, ReviewerLabel, LimitLabel, L"含税金额："}) {
+        ExpectLabelShowsItsGroupBox(window.Handle(), caption);
+    }
     ShowLimitListAndAHint(program, window);
 
     window.ClickButton(L"生成开票文件");
