@@ -119,10 +119,7 @@ rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_
     return rtl::FloatToStr(number);
 }
 
-} // namespace
-
-namespace {
-
+// "第" row "行第" column "列", both counted from 1 as a spreadsheet program counts them.
 rtl::UnicodeString CellPosition(int32_t row, int32_t col) {
     return InvoiceTexts::CellPositionRow + rtl::IntToStr(row + 1) + InvoiceTexts::CellPositionColumn +
            rtl::IntToStr(col + 1) + InvoiceTexts::CellPositionEnd;
