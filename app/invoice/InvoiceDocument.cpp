@@ -1,5 +1,7 @@
 #include "app/invoice/InvoiceDocument.h"
 
+#include "app/invoice/ImporterRules.h"
+#include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/TextEncoding.h"
@@ -17,25 +19,20 @@ namespace {
 // A tax classification code has 19 digits; a shorter one is filled up with zeros.
 constexpr size_t TaxCodeLength = 19;
 
-// The row of the window's fields, which belong to no row of the workbook.
-constexpr int32_t NoRow = 0;
-
-// "第" row "行“" caption "”" for a value of a product line, "“" caption "”" for a field of the window.
-rtl::UnicodeString ValueName(int32_t row, rtl::UnicodeStringView caption) {
-    rtl::UnicodeString name;
-    if (row != NoRow) {
-        name = InvoiceTexts::ValueRowStart + rtl::IntToStr(row) + InvoiceTexts::ValueRowEnd;
-    }
-    return name + InvoiceTexts::ValueNameStart + rtl::UnicodeString(caption) + InvoiceTexts::ValueNameEnd;
-}
-
-// Adds a child holding text after checking that the file can hold it; row and caption name the value for the user.
+// Adds a child holding text after checking that the file can hold it and the invoicing software's importer takes it;
+// row and caption name the value for the user.
 void AddCheckedText(TXmlElement& parent, rtl::UnicodeStringView element, rtl::UnicodeStringView text, int32_t row,
                     rtl::UnicodeStringView caption) {
     const size_t bad = FindCharacterNotInXml(text, rtl::cpSimplifiedChinese);
     if (bad != rtl::UnicodeStringView::npos) {
-        throw EInvoiceValueError(ValueName(row, caption) + InvoiceTexts::UnwritableCharacterStart +
-                                 CharacterCode(text, bad) + InvoiceTexts::UnwritableCharacterEnd);
+        throw EInvoiceValueError(ValueName(row, caption) + CharacterName(text, bad) +
+                                 InvoiceTexts::UnwritableCharacterEnd);
+    }
+    if (const TImporterRule* rule = ImporterRuleOf(element)) {
+        const rtl::UnicodeString breach = ImporterRuleBreach(*rule, text);
+        if (!breach.empty()) {
+            throw EInvoiceValueError(ValueName(row, caption) + breach);
+        }
     }
     parent.AddTextChild(element, text);
 }
@@ -55,6 +52,10 @@ public:
           FAmountsIncludeTax(amountsIncludeTax) {}
 
     void AddTo(TXmlElement& products) const {
+        // A line whose name the import could not take is still a line: the file must not leave it out.
+        if (!HasProductName(FRecords, FRecord)) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(iiProductName)) + InvoiceTexts::EmptyValue);
+        }
         TXmlElement& line = products.AddChild(u"Sph");
         line.AddTextChild(u"Xh", rtl::IntToStr(FRecord + 1));
         AddItemText(line, u"Spmc", iiProductName);
@@ -64,7 +65,7 @@ public:
         // Quantity and unit price go together: both or neither.
         if (!Text(iiQuantity).empty() && !Text(iiUnitPrice).empty()) {
             AddItemText(line, u"Sl", iiQuantity);
-            line.AddTextChild(u"Dj", WithoutTax(iiUnitPrice, rate));
+            AddCheckedText(line, u"Dj", WithoutTax(iiUnitPrice, rate), FRow, Caption(iiUnitPrice));
         } else {
             line.AddTextChild(u"Sl", u"");
             line.AddTextChild(u"Dj", u"");
@@ -94,7 +95,7 @@ private:
     long double Number(int32_t item) const {
         const rtl::UnicodeString text = Text(item);
         if (rtl::Trim(text).empty()) {
-            throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::EmptyNumber);
+            throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::EmptyValue);
         }
         try {
             return rtl::StrToExtended(text);
@@ -109,8 +110,12 @@ private:
         return InvoiceNumberText(FAmountsIncludeTax ? value / (1 + rate) : value);
     }
 
+    // An empty code would be written as zeros, which the importer refuses: the message says what is wrong.
     rtl::UnicodeString TaxCode() const {
         rtl::UnicodeString code = rtl::Trim(Text(iiTaxCode));
+        if (code.empty()) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::EmptyValue);
+        }
         code.append(TaxCodeLength, u'0');
         return code.substr(0, TaxCodeLength);
     }
@@ -151,7 +156,7 @@ std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& 
     TXmlElement& invoice = invoices.AddChild(u"Fpsj").AddChild(u"Fp");
     AddHeader(invoice, header);
     TXmlElement& products = invoice.AddChild(u"Spxx");
-    for (int32_t record = 0; record < records.GetRecordCount() && HasProductName(records, record); ++record) {
+    for (int32_t record = 0; record < records.GetRecordCount(); ++record) {
         TProductLine(records, record, amountsIncludeTax).AddTo(products);
     }
     return document;

@@ -28,8 +28,9 @@ struct TInvoiceHeader {
 };
 
 // A value that the invoice file cannot take: a text with a character GBK has no bytes for or a control character XML
-// forbids, or a rate, price or amount that is empty or no number. The message names the value as the user sees it:
-// the row and the column caption of a product line's value, the field of the window's.
+// forbids, a value the invoicing software's importer refuses (ImporterRules.h), a line without a product name, or a
+// rate, price or amount that is empty or no number. The message names the value as the user sees it: the row and the
+// column caption of a product line's value, the field of the window's.
 class EInvoiceValueError : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
@@ -39,10 +40,9 @@ public:
 // separator, and at least four exponent digits when the value needs the scientific form.
 rtl::UnicodeString InvoiceNumberText(long double value);
 
-// The document of the records' product lines, in record order up to the first record without a product name. With
-// tax-inclusive amounts each unit price and amount is divided by 1 + rate in 80-bit precision, unrounded. Raises
-// EInvoiceValueError for a rate or amount (or, with a quantity, a unit price) that is empty or no number and for a
-// text the file cannot hold.
+// The document of the records' product lines, one for each record in record order. With tax-inclusive amounts each
+// unit price and amount is divided by 1 + rate in 80-bit precision, unrounded. Raises EInvoiceValueError for the
+// first value, in the file's order, that the file cannot take.
 std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records, const TInvoiceHeader& header,
                                                    bool amountsIncludeTax);
 

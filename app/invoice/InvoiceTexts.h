@@ -19,6 +19,14 @@ inline constexpr char16_t CellPositionColumn[] = u"行第";
 inline constexpr char16_t CellPositionEnd[] = u"列";
 inline constexpr char16_t BadNumberCell[] = u"数据格式错误，请参照模板填写开票清单表格。（Float）";
 inline constexpr char16_t BadTextCell[] = u"数据格式错误，请参照模板填写开票清单表格。（String）";
+// A text cell holding a character that the invoice file cannot hold: "第" row "行第" column "列“" caption "”", then
+// the character's name and this ending.
+inline constexpr char16_t UnwritableCellEnd[] = u"不能写入开票文件（GBK编码），请修改开票清单后重新导入。";
+// The rows below the row that ends the list: "第" row "行没有商品名称，清单到此为止；其下还有" count "行没有导入..."
+inline constexpr char16_t RowsNotReadStart[] = u"行没有商品名称，清单到此为止；其下还有";
+inline constexpr char16_t RowsNotReadEnd[] =
+    u"行没有导入。\r\n\r\n如果这些行也是要开票的商品，请删除空行或填写商品名称后重新导入。";
+inline constexpr char16_t NoLines[] = u"这个开票清单的表头下面没有商品行，没有导入任何数据。";
 // Asked once the first BadCellsBeforeQuestion cells could not be taken: "已有" count "个单元格..."
 inline constexpr char16_t ManyBadCellsStart[] = u"已有";
 inline constexpr char16_t ManyBadCellsEnd[] =
@@ -50,13 +58,27 @@ inline constexpr char16_t ValueRowStart[] = u"第";
 inline constexpr char16_t ValueRowEnd[] = u"行";
 inline constexpr char16_t ValueNameStart[] = u"“";
 inline constexpr char16_t ValueNameEnd[] = u"”";
-// A text the invoice file cannot hold: the value's name, "中的字符（U+XXXX）" ...
-inline constexpr char16_t UnwritableCharacterStart[] = u"中的字符（";
-inline constexpr char16_t UnwritableCharacterEnd[] =
-    u"）不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
+// A character named in a message: "中的字符“" character "”（U+XXXX）", the character itself left out when it is a
+// control character.
+inline constexpr char16_t CharacterStart[] = u"中的字符";
+inline constexpr char16_t CharacterQuoteStart[] = u"“";
+inline constexpr char16_t CharacterQuoteEnd[] = u"”";
+inline constexpr char16_t CharacterCodeStart[] = u"（";
+inline constexpr char16_t CharacterCodeEnd[] = u"）";
+// A text the invoice file cannot hold: the value's name, the character's name and this ending.
+inline constexpr char16_t UnwritableCharacterEnd[] = u"不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
 // A rate, price or amount that is no number: the value's name, "的值“" text "”不是数字..."; or that is empty.
 inline constexpr char16_t NotANumberStart[] = u"的值“";
 inline constexpr char16_t NotANumberEnd[] = u"”不是数字，请修改开票清单后重新导入。";
-inline constexpr char16_t EmptyNumber[] = u"的值为空，请修改开票清单后重新导入。";
+inline constexpr char16_t EmptyValue[] = u"的值为空，请修改开票清单后重新导入。";
+// A field of the window that the invoicing software needs filled: the field's name and this ending.
+inline constexpr char16_t EmptyField[] = u"的值为空，请填写后再生成开票文件。";
+// A text longer than the invoicing software takes: the value's name, "超过了" limit "个字节..."
+inline constexpr char16_t TooLongStart[] = u"超过了";
+inline constexpr char16_t TooLongEnd[] =
+    u"个字节（GBK编码，一个汉字占两个字节），开票软件不能导入，请修改后再生成开票文件。";
+// A tax classification code the invoicing software refuses: the value's name, "的值“" code "”不是..."
+inline constexpr char16_t BadTaxCodeEnd[] =
+    u"”不是有效的税收分类编码（19位数字，第2、3位不能是00），请修改开票清单后重新导入。";
 
 } // namespace app::InvoiceTexts

@@ -1,6 +1,7 @@
 #include "app/invoice/SalesListImport.h"
 
 #include "app/invoice/DateFormats.h"
+#include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RoundDecimal.h"
@@ -17,6 +18,7 @@
 #include "xls/core/cells/XLSFormulaHelper.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <exception>
 
@@ -34,6 +36,53 @@ bool IsNumberKind(int32_t kind) {
 
 bool IsAmountOrRateColumn(int32_t col) {
     return col == AmountColumn || col == RateColumn;
+}
+
+// The sheet column of the product name, whose empty cell ends the list.
+constexpr int32_t ProductNameColumn = iiProductName - 1;
+
+// A text cell holding a character that the process code page cannot hold: the cell cannot be taken, and its message
+// names the character.
+class EUnwritableCellText : public rtl::EConvertError {
+public:
+    EUnwritableCellText(rtl::UnicodeStringView text, size_t index)
+        : rtl::EConvertError(u"The text cannot hold the character " + CharacterCode(text, index)),
+          FCharacterName(CharacterName(text, index)) {}
+
+    const rtl::UnicodeString& CharacterNameText() const { return FCharacterName; }
+
+private:
+    rtl::UnicodeString FCharacterName;
+};
+
+// Whether the cell shows nothing: no cell, a blank one, or a text of blanks only. A cell that cannot be read is not
+// empty: it is reported when its row is read.
+bool IsEmptyCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
+    try {
+        const int32_t kind = sheet.GetCellType(col, row);
+        if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
+            return rtl::Trim(sheet.GetAsString(col, row)).empty();
+        }
+        return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The rows below endRow that hold a cell that is not empty, counted over the rows and cells the cell store holds: a
+// sheet formatted down to its last row would otherwise be asked for a million empty rows cell by cell.
+int32_t CountRowsBelow(xls::TXLSWorksheet& sheet, int32_t endRow) {
+    auto* data = static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
+    xls::TXLSCellMMU& cells = data->GetCells();
+    int32_t count = 0;
+    for (bool hasRow = cells.BeginIterate(endRow + 1); hasRow; hasRow = cells.NextRow()) {
+        bool empty = true;
+        while (empty && cells.NextCell()) {
+            empty = IsEmptyCell(sheet, cells.IterCol(), cells.IterRow());
+        }
+        count += empty ? 0 : 1;
+    }
+    return count;
 }
 
 // The list is on the first worksheet: a chart sheet before it (Excel inserts one before the sheet in use) holds no
@@ -70,12 +119,27 @@ rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_
     return rtl::FloatToStr(number);
 }
 
+// "第" row "行第" column "列", both counted from 1 as a spreadsheet program counts them.
+rtl::UnicodeString CellPosition(int32_t row, int32_t col) {
+    return InvoiceTexts::CellPositionRow + rtl::IntToStr(row + 1) + InvoiceTexts::CellPositionColumn +
+           rtl::IntToStr(col + 1) + InvoiceTexts::CellPositionEnd;
+}
+
 } // namespace
 
 rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell) {
-    return InvoiceTexts::CellPositionRow + rtl::IntToStr(row + 1) + InvoiceTexts::CellPositionColumn +
-           rtl::IntToStr(col + 1) + InvoiceTexts::CellPositionEnd +
-           (numberCell ? InvoiceTexts::BadNumberCell : InvoiceTexts::BadTextCell);
+    return CellPosition(row, col) + (numberCell ? InvoiceTexts::BadNumberCell : InvoiceTexts::BadTextCell);
+}
+
+rtl::UnicodeString UnwritableCellMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
+                                         rtl::UnicodeStringView characterName) {
+    return CellPosition(row, col) + ValueName(NoRow, caption) + rtl::UnicodeString(characterName) +
+           InvoiceTexts::UnwritableCellEnd;
+}
+
+rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
+    return InvoiceTexts::CellPositionRow + rtl::IntToStr(endRow + 1) + InvoiceTexts::RowsNotReadStart +
+           rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadEnd;
 }
 
 TSalesListImport::TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
@@ -105,7 +169,12 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     }
     FRecords.EndUpdate();
     FView.EndUpdate();
-    if (!totals) {
+    if (FStopped) {
+        return std::nullopt;
+    }
+    ReportRowsNotRead();
+    if (!totals || FRecords.GetRecordCount() == 0) {
+        FMessages.ShowBox(mkWarning, InvoiceTexts::NoLines);
         return std::nullopt;
     }
     FView.ApplyBestFit();
@@ -117,6 +186,9 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     FBadCellsShown = 0;
     FBadCellsQuiet = false;
     FStopped = false;
+    FEndRow = -1;
+    FRowsBelowEnd = 0;
+    FAmountsIncludeTax = amountsIncludeTax;
     FSpreadsheet.SetFilename(fileName);
     FSpreadsheet.Read();
     FRecords.SetRecordCount(0);
@@ -135,6 +207,15 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     TInvoiceTotals totals;
     for (int32_t row = headerRow + 1; row <= lastRow; ++row) {
         const int32_t record = row - headerRow - 1;
+        // The list ends where the workbook has no product name, not where the name could not be taken: a name that
+        // cannot be taken is reported, and its line stays. The row that ends the list is not read: a totals row
+        // below the lines would count every amount twice.
+        if (IsEmptyCell(sheet, ProductNameColumn, row)) {
+            FRecords.SetRecordCount(record);
+            FEndRow = row;
+            FRowsBelowEnd = CountRowsBelow(sheet, row);
+            break;
+        }
         TRowAmounts amounts;
         FRecords.SetValue(record, iiLineNumber, rtl::Variant(row));
         for (int32_t col = sheet.GetFirstCol(); col <= sheet.GetLastCol(); ++col) {
@@ -143,14 +224,16 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
                 return std::nullopt;
             }
         }
-        // The row that ends the list is no line of it: a totals row below the lines would count every amount twice.
-        if (!HasProductName(FRecords, record)) {
-            FRecords.SetRecordCount(record);
-            break;
-        }
         totals.AddLine(amounts.Amount, amounts.Rate, amountsIncludeTax);
     }
     return totals;
+}
+
+// Rows below the end of the list would otherwise be lost without a word (a blank row in the middle of a list).
+void TSalesListImport::ReportRowsNotRead() {
+    if (FRowsBelowEnd > 0) {
+        FMessages.ShowBox(mkWarning, RowsNotReadMessage(FEndRow, FRowsBelowEnd));
+    }
 }
 
 // Each cell is read inside its own guard: a cell that cannot be taken is reported (after the handler: the report shows
@@ -158,23 +241,29 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
 void TSalesListImport::ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record,
                                 TRowAmounts& amounts) {
     int32_t kind = xls::XLSKindNone;
-    bool taken = true;
+    rtl::UnicodeString message;
     try {
         kind = sheet.GetCellType(col, row);
         StoreCell(sheet, kind, col, row, record, amounts);
+    } catch (const EUnwritableCellText& error) {
+        // Only the items of the columns A to M take text.
+        message = col + 1 < InvoiceItemCount
+                      ? UnwritableCellMessage(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax),
+                                              error.CharacterNameText())
+                      : BadCellMessage(row, col, false);
     } catch (const std::exception&) {
-        taken = false;
+        message = BadCellMessage(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col));
     }
-    if (!taken) {
-        ReportBadCell(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col));
+    if (!message.empty()) {
+        ReportBadCell(message);
     }
 }
 
-void TSalesListImport::ReportBadCell(int32_t row, int32_t col, bool numberCell) {
+void TSalesListImport::ReportBadCell(const rtl::UnicodeString& message) {
     if (FBadCellsQuiet) {
         return;
     }
-    FMessages.ShowMessage(BadCellMessage(row, col, numberCell));
+    FMessages.ShowMessage(message);
     if (++FBadCellsShown < BadCellsBeforeQuestion) {
         return;
     }
@@ -221,8 +310,7 @@ void TSalesListImport::StoreText(int32_t record, int32_t item, rtl::UnicodeStrin
     // Converted once, for the check and for the item, which would otherwise convert the text again.
     rtl::AnsiString ansi = rtl::UnicodeToAnsi(text, rtl::cpProcessAnsi);
     if (rtl::AnsiToUnicode(ansi, rtl::cpProcessAnsi) != text) {
-        const size_t bad = FindCharacterNotInCodePage(text, rtl::cpProcessAnsi);
-        throw rtl::EConvertError(u"The text cannot hold the character " + CharacterCode(text, bad));
+        throw EUnwritableCellText(text, FindCharacterNotInCodePage(text, rtl::cpProcessAnsi));
     }
     FRecords.SetValue(record, item,
                       valueType->VariantTypeCode() == rtl::varString ? rtl::Variant::FromAnsiString(std::move(ansi))

@@ -2,7 +2,8 @@
 // The import of a sales list: the first worksheet of a workbook filled in from the template (a header row, then one row
 // per product in columns A to M) becomes the records of a data controller, one record per row. Amount and rate cells
 // are checked and converted, each cell that cannot be taken is reported and skipped, and the three totals are summed,
-// shown and checked against the invoice limit. The list ends at the first row without a product name.
+// shown and checked against the invoice limit. The list ends at the first row whose product-name cell is empty; rows
+// below it that hold something are reported once, as is a list without lines.
 
 #include "app/invoice/InvoiceTotals.h"
 #include "rtl/text/StringTypes.h"
@@ -43,6 +44,12 @@ inline constexpr int32_t BadCellsBeforeQuestion = 10;
 // The format message of a cell that cannot be taken, naming its row and column as a spreadsheet program numbers
 // them (from 1); numberCell says it is a number in the amount or rate column.
 rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell);
+// The message of a text cell holding a character the records cannot keep: its row and column, its column's caption
+// and the character's name (CharacterName).
+rtl::UnicodeString UnwritableCellMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
+                                         rtl::UnicodeStringView characterName);
+// The warning that the list ended at endRow (a sheet row from 0) with rowsBelow rows below it that hold something.
+rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
 
 class TSalesListImport {
 public:
@@ -55,9 +62,9 @@ public:
 
     // Reads the workbook into the records and reports the totals, with a warning when the total without tax exceeds
     // the limit of limitIndex (limitText names it). Returns the totals as the window shows them, or nullopt for a
-    // sheet without a row below its header (no message then) and for an import the user stopped at the question
-    // after BadCellsBeforeQuestion bad cells (no records then). A workbook that cannot be read raises after the
-    // view's batch has ended, with no records left.
+    // list without lines (a warning says so) and for an import the user stopped at the question after
+    // BadCellsBeforeQuestion bad cells (no records then). A workbook that cannot be read raises after the view's
+    // batch has ended, with no records left.
     std::optional<TTotalsTexts> Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax, int32_t limitIndex,
                                        rtl::UnicodeStringView limitText);
 
@@ -69,8 +76,9 @@ private:
     };
 
     std::optional<TInvoiceTotals> ReadRecords(rtl::UnicodeStringView fileName, bool amountsIncludeTax);
+    void ReportRowsNotRead();
     void ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record, TRowAmounts& amounts);
-    void ReportBadCell(int32_t row, int32_t col, bool numberCell);
+    void ReportBadCell(const rtl::UnicodeString& message);
     void StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                    TRowAmounts& amounts);
     void StoreNumber(int32_t col, int32_t record, double number, TRowAmounts& amounts);
@@ -86,6 +94,12 @@ private:
     // Set when the user stops the import at the question about many bad cells. A flag, not an exception: under Wine
     // a stop thrown from the cell guard reached Import with its totals local overwritten (engaged and garbage).
     bool FStopped = false;
+    // The sheet row that ended the list (-1 when the lines reach the last row) and the rows below it that hold
+    // something.
+    int32_t FEndRow = -1;
+    int32_t FRowsBelowEnd = 0;
+    // Whether the amounts of this import include tax: the captions of the price and amount columns say it.
+    bool FAmountsIncludeTax = true;
 };
 
 } // namespace app

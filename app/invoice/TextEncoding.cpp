@@ -101,6 +101,17 @@ bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage) {
     return true;
 }
 
+size_t EncodedLength(rtl::UnicodeStringView text, uint32_t codePage) {
+    if (KeepsAscii(codePage) && IsAscii(text)) {
+        return text.size();
+    }
+    return rtl::UnicodeToAnsi(text, codePage).size();
+}
+
+rtl::UnicodeStringView CharacterAt(rtl::UnicodeStringView text, size_t index) {
+    return text.substr(index, CharacterLength(text, index));
+}
+
 rtl::UnicodeString CharacterCode(rtl::UnicodeStringView text, size_t index) {
     uint32_t code = text[index];
     if (CharacterLength(text, index) == 2) {

@@ -23,6 +23,10 @@ bool HoldsXmlText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t 
 // Whether bytes are ASCII that an XML 1.0 document in the code page holds as they are: no byte above 0x7F, no control
 // character XML forbids, and a code page that writes ASCII as the same bytes.
 bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage);
+// The number of bytes text takes in the code page, for a text the code page can hold.
+size_t EncodedLength(rtl::UnicodeStringView text, uint32_t codePage);
+// The character at index: one code unit, or the two of a surrogate pair.
+rtl::UnicodeStringView CharacterAt(rtl::UnicodeStringView text, size_t index);
 // The character at index as "U+" and four to six hexadecimal digits (a surrogate pair as the one character it is).
 rtl::UnicodeString CharacterCode(rtl::UnicodeStringView text, size_t index);
 // text in the code page's bytes; raises rtl::EConvertError naming the first character the code page cannot hold.

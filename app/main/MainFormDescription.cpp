@@ -234,15 +234,22 @@ void AddTopPanel(TEntries& entries) {
     }
 }
 
+// A caption beside an editor. It is transparent: the group boxes under a skin show the skin's picture, not the colour
+// the label would fill its box with.
+void ReadCaptionLabel(ui::TuiLabel& label, int32_t left, int32_t top, const char16_t* caption) {
+    label.SetLeft(left);
+    label.SetTop(top);
+    label.SetCaption(caption);
+    label.SetTransparent(true);
+}
+
 void AddLabelledEdits(TEntries& entries, const char16_t* parent, std::span<const TLabelledEdit> edits,
                       const std::function<void(ui::TuiTextEdit&)>& readEdit) {
     for (const TLabelledEdit& description : edits) {
-        entries.push_back(vcl::Component<ui::TuiLabel>(description.LabelName, parent, description.Label,
-                                                       [&description](TmainForm&, ui::TuiLabel& label) {
-                                                           label.SetLeft(description.LabelLeft);
-                                                           label.SetTop(description.LabelTop);
-                                                           label.SetCaption(description.Caption);
-                                                       }));
+        entries.push_back(vcl::Component<ui::TuiLabel>(
+            description.LabelName, parent, description.Label, [&description](TmainForm&, ui::TuiLabel& label) {
+                ReadCaptionLabel(label, description.LabelLeft, description.LabelTop, description.Caption);
+            }));
         entries.push_back(vcl::Component<ui::TuiTextEdit>(
             description.EditName, parent, description.Edit,
             [&description, readEdit](TmainForm&, ui::TuiTextEdit& edit) {
@@ -287,12 +294,9 @@ void AddInvoiceBoxes(TEntries& entries) {
     entries.push_back(GroupBox(u"uiGroupBox5", u"uiGroupBox3", &TmainForm::uiGroupBox5, vcl::alLeft, 202,
                                [](ui::TuiGroupBox& box) { box.SetCaption(u"开票设置"); }));
     AddLabelledEdits(entries, u"uiGroupBox5", std::span(SettingsEdits, 2), {});
-    entries.push_back(vcl::Component<ui::TuiLabel>(u"uiLabel9", u"uiGroupBox5", &TmainForm::uiLabel9,
-                                                   [](TmainForm&, ui::TuiLabel& label) {
-                                                       label.SetLeft(9);
-                                                       label.SetTop(78);
-                                                       label.SetCaption(u"不含税开票限额：");
-                                                   }));
+    entries.push_back(vcl::Component<ui::TuiLabel>(
+        u"uiLabel9", u"uiGroupBox5", &TmainForm::uiLabel9,
+        [](TmainForm&, ui::TuiLabel& label) { ReadCaptionLabel(label, 9, 78, u"不含税开票限额："); }));
     entries.push_back(
         vcl::Component<ui::TuiComboBox>(u"Combo_KPXE", u"uiGroupBox5", &TmainForm::Combo_KPXE, &ReadLimitList));
     AddLabelledEdits(entries, u"uiGroupBox5", std::span(SettingsEdits + 2, 1),

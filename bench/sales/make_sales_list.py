@@ -43,11 +43,17 @@ IMPORT_HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单�
                  "是否使用优惠政策", "零税率标识", "优惠政策说明", "差额税计算扣除额"]
 
 
+def valid_code(code):
+    """The invoicing software refuses a tax code whose second and third digits are both 0; the random draws stay as
+    they were, so the rest of the list does not change."""
+    return code[0] + "10" + code[3:] if code[1:3] == "00" else code
+
+
 def pools(rng):
     customers = [f"{c}{rng.choice(SURNAMES)}{rng.choice(SURNAMES)}{rng.choice(TRADES)}有限公司"
                  for c in CITIES for _ in range(40)]
     products = [f"{g}{rng.choice('ABCDEFGHJK')}{rng.randint(100, 999)}" for g in GOODS for _ in range(60)]
-    codes = ["".join(rng.choice("0123456789") for _ in range(19)) for _ in range(len(products))]
+    codes = [valid_code("".join(rng.choice("0123456789") for _ in range(19))) for _ in range(len(products))]
     models = [f"{rng.randint(1, 99)}*{rng.randint(1, 99)}mm" for _ in range(300)]
     return customers, products, codes, models
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,24 @@ const struct {
 
 std::wstring Wide(rtl::UnicodeStringView text) {
     return std::wstring(text.begin(), text.end());
+}
+
+// A caption label shows its group box's picture around its text (a skin paints the boxes blue; an opaque label
+// showed a light-grey box on it): most of the label is the colour the box shows just left of it.
+void ExpectLabelShowsItsGroupBox(HWND window, const wchar_t* caption) {
+    HWND label = acceptance::FindControl(window, L"", caption);
+    ASSERT_NE(label, nullptr) << Utf8(caption);
+    const RECT rect = acceptance::ScreenRectOf(label);
+    const acceptance::TScreenPicture picture =
+        acceptance::ReadScreenPicture({rect.left - 4, rect.top, rect.right, rect.bottom});
+    const uint32_t box = picture.At(0, picture.Height() / 2);
+    int boxPixels = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 4; x < picture.Width(); ++x) {
+            boxPixels += picture.At(x, y) == box ? 1 : 0;
+        }
+    }
+    EXPECT_GT(2 * boxPixels, (picture.Width() - 4) * picture.Height()) << Utf8(caption);
 }
 
 std::string GoldenInvoiceFile() {
@@ -207,6 +226,9 @@ TEST_F(ProgramAcceptance, FirstStartWithoutSettingsOrInvoicingSoftware) {
     program.WaitUntilPainted(window.Handle(), program.NextStep("main-window"));
     EXPECT_EQ(Utf8(window.TextBeside(CodeVersionLabel)), "13");
     EXPECT_EQ(Utf8(window.TextBeside(LimitLabel)), " 十万");
+    for (const wchar_t* caption : {BuyerFields[0].Label, ReviewerLabel, LimitLabel, L"含税金额："}) {
+        ExpectLabelShowsItsGroupBox(window.Handle(), caption);
+    }
     ShowLimitListAndAHint(program, window);
 
     window.ClickButton(L"生成开票文件");
@@ -242,22 +264,64 @@ TEST_F(ProgramAcceptance, FirstStartWithoutSettingsOrInvoicingSoftware) {
     EXPECT_EQ(Setting(L"Files", L"Read"), "(missing)");
 }
 
-// A list whose lines are not all whole: the import reports its cells, and the export stops at the first line without
-// a rate in its own error box, naming the workbook's row and the column's caption, with no file written.
-TEST_F(ProgramAcceptance, AnEmptyRateStopsTheExportInItsErrorBoxNamingRowAndColumn) {
+// A list whose lines are not all whole: the import reports its cells and the rows below the row that ended the list,
+// and the export stops at the first value the invoicing software would refuse (the first line has no tax
+// classification code) in its own error box, naming the workbook's row and the column's caption, with no file
+// written.
+TEST_F(ProgramAcceptance, AListNotWholeStopsTheExportInItsErrorBoxNamingRowAndColumn) {
     TProgram program(Work->Program(), Work->ProgramFolder());
     const TMainWindow window(program);
     ImportTestList(program, window, L"cell-kinds.xlsx");
     for (const char* cell : {"第4行第6列", "第4行第7列", "第5行第13列", "第6行第14列", "第7行第6列"}) {
         EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with(cell)) << cell;
     }
+    EXPECT_TRUE(
+        Utf8(program.AnswerMessageBox(IDOK)).starts_with("第9行没有商品名称，清单到此为止；其下还有1行没有导入。"));
     EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with("本开票清单合计数"));
     window.WaitForTextBeside(L"含税金额：", L"130.70");
 
     const std::wstring invoice = Work->Path() + L"cell-kinds.xml";
     program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
-    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "第4行“税率”的值为空，请修改开票清单后重新导入。");
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "第2行“税收分类编码”的值为空，请修改开票清单后重新导入。");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
+    Exit(program, window);
+}
+
+// Lists the invoicing software would refuse or cut short, imported and exported as a user does: a product name with a
+// bullet GBK cannot hold keeps its line (the totals count all 12) and the export refuses the line without its name;
+// a model text of 52 bytes is refused by the export with the importer's limit. Every box is read from the screen,
+// and neither export writes a file.
+TEST_F(ProgramAcceptance, ListsTheInvoicingSoftwareWouldRefuseAreStoppedInBoxesWithoutAFile) {
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    const struct {
+        const wchar_t* List;
+        std::vector<std::string> ImportBoxes;
+        const wchar_t* TotalWithTax;
+        const char* ExportBox;
+    } lists[] = {
+        {L"unwritable-name.xlsx",
+         {"第3行第1列“商品名称”中的字符“•”（U+2022）不能写入开票文件（GBK编码），请修改开票清单后重新导入。",
+          "本开票清单合计数\r\n\r\n　含税金额合计：58346.70\r\n不含税金额合计：52748.93\r\n　　　税额合计：5597.77"},
+         L"58346.70",
+         "第3行“商品名称”的值为空，请修改开票清单后重新导入。"},
+        {L"over-long-model.xlsx",
+         {"本开票清单合计数\r\n\r\n　含税金额合计：20244.50\r\n不含税金额合计：17915.48\r\n　　　税额合计：2329.02"},
+         L"20244.50",
+         "第3行“规格型号”超过了40个字节（GBK编码，一个汉字占两个字节），开票软件不能导入，请修改后再生成开票文件。"},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(Utf8(list.List));
+        ImportTestList(program, window, list.List);
+        for (const std::string& box : list.ImportBoxes) {
+            EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), box);
+        }
+        window.WaitForTextBeside(L"含税金额：", list.TotalWithTax);
+        const std::wstring invoice = Work->Path() + std::filesystem::path(list.List).stem().wstring() + L".xml";
+        program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+        EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), list.ExportBox);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
+    }
     Exit(program, window);
 }
 

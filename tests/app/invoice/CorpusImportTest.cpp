@@ -42,7 +42,9 @@ TEST(CorpusImport, EveryWorkbookIsImportedOrRefusedAndEveryListWrittenOrRefusedW
         }
         messages.Shown.clear();
         app::TInvoiceExport invoiceExport(records, messages);
-        EXPECT_NO_THROW(invoiceExport.Export(folder.Path() + u"invoice.xml", {}, true));
+        app::TInvoiceHeader header;
+        header.CommodityCodeVersion = u"13"; // the window's own, without which the header itself is refused
+        EXPECT_NO_THROW(invoiceExport.Export(folder.Path() + u"invoice.xml", header, true));
         ASSERT_EQ(messages.Shown.size(), 1u);
         EXPECT_TRUE(messages.Shown[0].starts_with("information: ") || messages.Shown[0].starts_with("error: 第"))
             << messages.Shown[0];

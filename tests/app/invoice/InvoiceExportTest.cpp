@@ -72,14 +72,15 @@ TEST_F(InvoiceExport, PricesAndAmountsAreWrittenWithoutTax) {
     SetLine(0, {u"甲", u"规格", u"个", u"3", u"12.35", 12.35, 0.13, u"10101", u"SP1", u"0"});
     SetLine(1,
             {u"乙", rtl::Variant::Null(), rtl::Variant::Null(), u"1", u"113", 113.0, u"0.13", u"12345678901234567890"});
-    SetLine(2, {u"丙", rtl::Variant::Null(), rtl::Variant::Null(), u"5", rtl::Variant::Null(), 0.5, u"0.06"});
+    SetLine(2,
+            {u"丙", rtl::Variant::Null(), rtl::Variant::Null(), u"5", rtl::Variant::Null(), 0.5, u"0.06", u"3040203"});
 
     ASSERT_TRUE(Export(false));
     EXPECT_EQ(LineTexts(1), "Xh=1 Spmc=甲 Ggxh=规格 Jldw=个 Sl=3 Dj=12.35 Je=12.35 Slv=0.13 "
                             "Spbm=1010100000000000000 Qyspbm=SP1 Syyhzcbz=0 Kce=0 Lslbz= Yhzcsm=");
     EXPECT_EQ(LineTexts(2), "Xh=2 Spmc=乙 Ggxh= Jldw= Sl=1 Dj=113 Je=113 Slv=0.13 Spbm=1234567890123456789 "
                             "Qyspbm= Syyhzcbz=0 Kce=0 Lslbz= Yhzcsm=");
-    EXPECT_EQ(LineTexts(3), "Xh=3 Spmc=丙 Ggxh= Jldw= Sl= Dj= Je=0.5 Slv=0.06 Spbm=0000000000000000000 Qyspbm= "
+    EXPECT_EQ(LineTexts(3), "Xh=3 Spmc=丙 Ggxh= Jldw= Sl= Dj= Je=0.5 Slv=0.06 Spbm=3040203000000000000 Qyspbm= "
                             "Syyhzcbz=0 Kce=0 Lslbz= Yhzcsm=")
         << "a quantity without a price writes neither";
 
@@ -93,7 +94,7 @@ TEST_F(InvoiceExport, PricesAndAmountsAreWrittenWithoutTax) {
 
 TEST_F(InvoiceExport, TheHeaderTakesTheFieldsAsTypedAndAnEmptyOneIsAnEmptyElement) {
     SetLine(0, {u"甲", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0,
-                u"0.13"});
+                u"0.13", u"1010101"});
     app::TInvoiceHeader header = SampleHeader;
     header.BuyerName.clear();
     ASSERT_TRUE(Export(false, header));
@@ -119,17 +120,22 @@ TEST_F(InvoiceExport, NoRecordsGiveTheErrorAndNoFile) {
     EXPECT_TRUE(invoiceExport.CheckRecords());
 }
 
-TEST_F(InvoiceExport, RecordsBeforeTheFirstNamedOneEndTheLines) {
-    SetLine(1, {u"乙", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0,
-                u"0.13"});
-    ASSERT_TRUE(Export(false));
-    EXPECT_NE(app_test::ReadFileBytes(FileName).find("        <Spxx/>\r\n"), std::string::npos);
+// A line without a name (one whose name the import could not take) used to end the lines: the file left it and every
+// line after it out and the export said it went well.
+TEST_F(InvoiceExport, ALineWithoutANameStopsTheExportNamingItsRow) {
+    const rtl::Variant null = rtl::Variant::Null();
+    SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13", u"1010101"});
+    SetLine(1, {null, null, null, null, null, 1.0, u"0.13", u"1010101"});
+    SetLine(2, {u"丙", null, null, null, null, 1.0, u"0.13", u"1010101"});
+    EXPECT_FALSE(Export(false));
+    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: 第3行“商品名称”的值为空，请修改开票清单后重新导入。"});
+    EXPECT_FALSE(rtl::FileExists(FileName));
 }
 
 TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingRowAndColumn) {
     app_test::WriteFileBytes(FileName, "the invoice written before");
     SetLine(0, {u"甲", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0,
-                u"0.13"});
+                u"0.13", u"1010101"});
     SetLine(1, {u"乙", u"\x01", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0, u"0.13"});
     EXPECT_FALSE(Export(false));
     app::TInvoiceHeader header = SampleHeader;
@@ -139,8 +145,8 @@ TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingRowAndColumn) {
     ASSERT_EQ(Messages.Shown.size(), 2u) << "no success message";
     EXPECT_EQ(Messages.Shown[0], "error: 第3行“规格型号”中的字符（U+0001）不能写入开票文件（GBK编码的XML文件），"
                                  "请修改后再生成开票文件。");
-    EXPECT_EQ(Messages.Shown[1], "error: “购方地址电话”中的字符（U+1F4DE）不能写入开票文件（GBK编码的XML文件），"
-                                 "请修改后再生成开票文件。");
+    EXPECT_EQ(Messages.Shown[1], "error: “购方地址电话”中的字符“\xF0\x9F\x93\x9E”（U+1F4DE）不能写入开票文件"
+                                 "（GBK编码的XML文件），请修改后再生成开票文件。");
     EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
 }
 
@@ -172,7 +178,7 @@ TEST_F(InvoiceExport, ANumberThatIsEmptyOrDoesNotConvertShowsAnErrorNamingRowAnd
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
         Messages.Shown.clear();
-        SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13"});
+        SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13", u"1010101"});
         SetLine(1, c.SecondLine);
         EXPECT_FALSE(Export(c.AmountsIncludeTax));
         EXPECT_EQ(Messages.Shown, std::vector<std::string>{c.Message}) << "no success message";
@@ -180,6 +186,124 @@ TEST_F(InvoiceExport, ANumberThatIsEmptyOrDoesNotConvertShowsAnErrorNamingRowAnd
     }
     const rtl::UnicodeString folder = rtl::UnicodeString(u"清单") + rtl::PathDelim;
     EXPECT_EQ(Utf8(app::ProposedInvoiceFileName(folder + u"三月销货清单.xlsx")), "三月销货清单.xml");
+}
+
+// The invoicing software's importer refuses a whole file for one text longer than it takes, counted in GBK bytes (two
+// for a Chinese character). Each text at its limit is written; one byte more is refused in an error box naming the
+// field (with the workbook row for a line's value) and the limit, and no file is written.
+TEST_F(InvoiceExport, EachTextAtItsLimitIsWrittenAndOneByteMoreIsRefusedNamingFieldAndLimit) {
+    const rtl::Variant null = rtl::Variant::Null();
+    const auto refusal = [](const std::string& name, int limit) {
+        return "error: " + name + "超过了" + std::to_string(limit) +
+               "个字节（GBK编码，一个汉字占两个字节），开票软件不能导入，请修改后再生成开票文件。";
+    };
+    const auto exportWith = [&](const app::TInvoiceHeader& header) {
+        rtl::RemoveFile(FileName);
+        Messages.Shown.clear();
+        return Export(false, header);
+    };
+    const struct {
+        rtl::UnicodeString app::TInvoiceHeader::*Field;
+        int Limit;
+        const char* Name;
+    } fields[] = {
+        {&app::TInvoiceHeader::BuyerName, 100, "“购方名称”"},
+        {&app::TInvoiceHeader::BuyerBankAccount, 100, "“开户行及账号”"},
+        {&app::TInvoiceHeader::BuyerAddressPhone, 100, "“购方地址电话”"},
+        {&app::TInvoiceHeader::Reviewer, 8, "“复核人”"},
+        {&app::TInvoiceHeader::Payee, 8, "“收款人”"},
+        {&app::TInvoiceHeader::CommodityCodeVersion, 20, "“商品编码版本”"},
+    };
+    SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13", u"1010101"});
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.Name);
+        app::TInvoiceHeader header = SampleHeader;
+        header.*f.Field = rtl::UnicodeString(static_cast<size_t>(f.Limit / 2), u'汉');
+        EXPECT_TRUE(exportWith(header));
+        header.*f.Field += u"1";
+        EXPECT_FALSE(exportWith(header));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{refusal(f.Name, f.Limit)});
+        EXPECT_FALSE(rtl::FileExists(FileName));
+    }
+    const struct {
+        int32_t Item;
+        int Limit;
+        const char* Name;
+    } items[] = {
+        {app::iiProductName, 100, "第2行“商品名称”"},
+        {app::iiModel, 40, "第2行“规格型号”"},
+        {app::iiUnit, 32, "第2行“计量单位”"},
+        {app::iiOwnProductCode, 20, "第2行“企业自编码”"},
+    };
+    for (const auto& i : items) {
+        SCOPED_TRACE(i.Name);
+        SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13", u"1010101"});
+        rtl::UnicodeString text(static_cast<size_t>(i.Limit / 2), u'汉');
+        Records.SetValue(0, i.Item, rtl::Variant(text));
+        EXPECT_TRUE(exportWith(SampleHeader));
+        Records.SetValue(0, i.Item, rtl::Variant(text + u"1"));
+        EXPECT_FALSE(exportWith(SampleHeader));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{refusal(i.Name, i.Limit)});
+        EXPECT_FALSE(rtl::FileExists(FileName));
+    }
+}
+
+// The importer takes numbers only as plain decimals, a tax classification code only as 19 digits whose second and
+// third are not both 0 (the code is filled up with zeros first), and needs the commodity-code version.
+TEST_F(InvoiceExport, AValueOfAFormTheImporterRefusesStopsTheExportNamingFieldAndRow) {
+    const rtl::Variant null = rtl::Variant::Null();
+    const struct {
+        int32_t Item;
+        const char16_t* Text;
+        const char* Message;
+    } cases[] = {
+        {app::iiTaxCode, u"1090511030000000000", nullptr},
+        {app::iiTaxCode, u"1001234",
+         "第2行“税收分类编码”的值“1001234000000000000”不是有效的税收分类编码（19位数字，第2、3位不能是00），"
+         "请修改开票清单后重新导入。"},
+        {app::iiTaxCode, u"10905A1",
+         "第2行“税收分类编码”的值“10905A1000000000000”不是有效的税收分类编码（19位数字，第2、3位不能是00），"
+         "请修改开票清单后重新导入。"},
+        {app::iiTaxCode, u" ", "第2行“税收分类编码”的值为空，请修改开票清单后重新导入。"},
+        {app::iiQuantity, u"-2.5", nullptr},
+        {app::iiQuantity, u"2台", "第2行“数量”的值“2台”不是数字，请修改开票清单后重新导入。"},
+        {app::iiQuantity, u"1,000", "第2行“数量”的值“1,000”不是数字，请修改开票清单后重新导入。"},
+        {app::iiTaxRate, u"1E-5", "第2行“税率”的值“1E-5”不是数字，请修改开票清单后重新导入。"},
+        {app::iiUnitPrice, u"0.000001", "第2行“单价(不含税)”的值“1E-0006”不是数字，请修改开票清单后重新导入。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.Text));
+        rtl::RemoveFile(FileName);
+        Messages.Shown.clear();
+        SetLine(0, {u"甲", null, null, u"2", u"5", 10.0, u"0.13", u"1090511030000000000"});
+        Records.SetValue(0, c.Item, rtl::Variant(c.Text));
+        if (c.Message == nullptr) {
+            EXPECT_TRUE(Export(false));
+            continue;
+        }
+        EXPECT_FALSE(Export(false));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: " + std::string(c.Message)});
+        EXPECT_FALSE(rtl::FileExists(FileName));
+    }
+    app::TInvoiceHeader header = SampleHeader;
+    header.CommodityCodeVersion.clear();
+    Messages.Shown.clear();
+    EXPECT_FALSE(Export(false, header));
+    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: “商品编码版本”的值为空，请填写后再生成开票文件。"});
+    EXPECT_FALSE(rtl::FileExists(FileName));
+}
+
+// A model text of 26 Chinese characters (52 bytes) from a workbook was written and the importer refused the file;
+// the line above it, at 40 bytes, passes.
+TEST_F(InvoiceExport, AModelTooLongForTheImporterInTheWorkbookIsRefusedByItsRow) {
+    xls::TXLSSpreadsheet spreadsheet(nullptr);
+    app_test::TRecordingView view;
+    app::TSalesListImport import(spreadsheet, Records, view, Messages);
+    ASSERT_TRUE(import.Import(test_support::DataPath("app/over-long-model.xlsx"), true, 4, u" 千万"));
+    EXPECT_FALSE(Export(true));
+    EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”超过了40个字节（GBK编码，一个汉字占两个字节），"
+                                     "开票软件不能导入，请修改后再生成开票文件。");
+    EXPECT_FALSE(rtl::FileExists(FileName));
 }
 
 // A whole sales list from the workbook to the file, against the file committed beside the workbook.

@@ -5,6 +5,7 @@
 
 #include "app/invoice/InvoiceExport.h"
 #include "app/invoice/InvoiceRecords.h"
+#include "rtl/io/FileUtils.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/app/AppTestSupport.h"
@@ -21,6 +22,14 @@ std::string BadCell(int row, int col, const char* kind) {
     return "message: 第" + std::to_string(row) + "行第" + std::to_string(col) +
            "列数据格式错误，请参照模板填写开票清单表格。（" + kind + "）";
 }
+
+std::string RowsNotRead(int endRow, int rowsBelow) {
+    return "warning: 第" + std::to_string(endRow) + "行没有商品名称，清单到此为止；其下还有" +
+           std::to_string(rowsBelow) +
+           "行没有导入。\r\n\r\n如果这些行也是要开票的商品，请删除空行或填写商品名称后重新导入。";
+}
+
+const char NoLines[] = "warning: 这个开票清单的表头下面没有商品行，没有导入任何数据。";
 
 class SalesListImport : public testing::Test {
 protected:
@@ -46,17 +55,17 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
 
     // Text that is no number in the amount and rate columns, a text the deduction's Float cannot take, a text right
     // of column M and an amount too large for a Currency each give one message; a boolean and an error cell right of
-    // column M give none.
-    ASSERT_EQ(Messages.Shown.size(), 6u);
+    // column M give none. Row 9 has no product name: it ends the list, and row 10 is not read, which is said.
+    ASSERT_EQ(Messages.Shown.size(), 7u);
     EXPECT_EQ(Messages.Shown[0], BadCell(4, 6, "String"));
     EXPECT_EQ(Messages.Shown[1], BadCell(4, 7, "String"));
     EXPECT_EQ(Messages.Shown[2], BadCell(5, 13, "String"));
     EXPECT_EQ(Messages.Shown[3], BadCell(6, 14, "String"));
     EXPECT_EQ(Messages.Shown[4], BadCell(7, 6, "Float"));
-    EXPECT_EQ(Messages.Shown[5], "information: 本开票清单合计数\r\n\r\n　含税金额合计：130.70\r\n"
+    EXPECT_EQ(Messages.Shown[5], RowsNotRead(9, 1));
+    EXPECT_EQ(Messages.Shown[6], "information: 本开票清单合计数\r\n\r\n　含税金额合计：130.70\r\n"
                                  "不含税金额合计：116.08\r\n　　　税额合计：14.62");
 
-    // Row 9 has no product name: it ends the list, and row 10 is not read.
     ASSERT_EQ(Records.GetRecordCount(), 7);
     const struct {
         int32_t Record;
@@ -108,7 +117,9 @@ TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
     EXPECT_EQ(Utf8(totals->Tax), "16.49");
 }
 
-TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCounted) {
+// The row below the end row is not read, but not without a word: the user learns which row ended the list and how
+// many rows below it were left out.
+TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRowsBelowItAreNamed) {
     for (const char* fixture :
          {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx"}) {
         Messages.Shown.clear();
@@ -117,8 +128,22 @@ TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCounted) {
         ASSERT_TRUE(totals) << fixture;
         EXPECT_EQ(Utf8(totals->WithoutTax), "300.00") << fixture << ": the end row's 300 and the row below are out";
         EXPECT_EQ(Utf8(totals->WithTax), "339.00") << fixture;
-        EXPECT_EQ(Messages.Shown.size(), 1u) << fixture;
+        ASSERT_EQ(Messages.Shown.size(), 2u) << fixture;
+        EXPECT_EQ(Messages.Shown[0], RowsNotRead(4, 1)) << fixture;
     }
+}
+
+// A blank row in the middle of a list lost every line after it without a word.
+TEST_F(SalesListImport, ABlankRowInTheListEndsItAndTheRowsBelowAreNamedOnce) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/blank-row-in-list.xlsx", true);
+    ASSERT_EQ(Records.GetRecordCount(), 4);
+    EXPECT_EQ(Value(3, app::iiProductName), "显示器");
+    ASSERT_EQ(Messages.Shown.size(), 2u);
+    EXPECT_EQ(Messages.Shown[0], RowsNotRead(6, 6));
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithTax), "26841.50");
+    EXPECT_EQ(Utf8(totals->WithoutTax), "23753.53");
+    EXPECT_EQ(Utf8(totals->Tax), "3087.97");
 }
 
 TEST_F(SalesListImport, AHeaderBelowTheTopStillFillsTheRecordsFromTheFirst) {
@@ -132,11 +157,11 @@ TEST_F(SalesListImport, AHeaderBelowTheTopStillFillsTheRecordsFromTheFirst) {
     EXPECT_EQ(Utf8(totals->WithoutTax), "300.00");
 }
 
-TEST_F(SalesListImport, ASheetWithOnlyAHeaderGivesNoRecordsAndNoMessage) {
+TEST_F(SalesListImport, ASheetWithOnlyAHeaderGivesNoRecordsAndSaysSo) {
     Records.SetRecordCount(3);
     EXPECT_FALSE(Import("app/header-only.xlsx", true));
     EXPECT_EQ(Records.GetRecordCount(), 0);
-    EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_EQ(Messages.Shown, std::vector<std::string>{NoLines});
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
 }
 
@@ -288,23 +313,55 @@ TEST_F(SalesListImport, TheQuestionDecidesWhetherAmountsIncludeTax) {
 }
 
 // Records keep ANSI text. Where the process code page cannot hold a character (936 on a Chinese Windows), the cell
-// cannot be taken; a process whose code page holds every character (UTF-8) keeps it, and the export refuses it.
+// cannot be taken and its message names the character and the column; a process whose code page holds every
+// character (UTF-8) keeps it, and the export refuses it.
 TEST_F(SalesListImport, ATextThatGbkCannotHoldNeverReachesTheInvoiceAsAnotherCharacter) {
     Import("app/unwritable-text.xlsx", true);
     ASSERT_EQ(Records.GetRecordCount(), 3);
     EXPECT_EQ(Value(1, app::iiAmount), "200");
     if (rtl::ProcessAnsiCodePage() == 936) {
         ASSERT_EQ(Messages.Shown.size(), 2u);
-        EXPECT_EQ(Messages.Shown[0], BadCell(3, 2, "String"));
+        EXPECT_EQ(Messages.Shown[0], "message: 第3行第2列“规格型号”中的字符“\xF0\x9F\x98\x80”（U+1F600）"
+                                     "不能写入开票文件（GBK编码），请修改开票清单后重新导入。");
         EXPECT_EQ(Value(1, app::iiModel), "Null") << "never a '?' in its place";
         return;
     }
     EXPECT_EQ(Value(1, app::iiModel), "笑脸\xF0\x9F\x98\x80");
     app_test::TTempFolder folder;
     app::TInvoiceExport invoiceExport(Records, Messages);
-    EXPECT_FALSE(invoiceExport.Export(folder.Path() + u"invoice.xml", {}, true));
-    EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”中的字符（U+1F600）不能写入开票文件（GBK编码的XML文件），"
-                                     "请修改后再生成开票文件。");
+    EXPECT_FALSE(invoiceExport.Export(folder.Path() + u"invoice.xml", {u"", u"", u"", u"", u"", u"", u"13"}, true));
+    EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”中的字符“\xF0\x9F\x98\x80”（U+1F600）不能写入开票文件"
+                                     "（GBK编码的XML文件），请修改后再生成开票文件。");
+}
+
+// A product name with a bullet pasted from a web page was refused, left empty, and the empty name then ended the
+// list: 1 line of 12 reached the invoice, with the success message. The line stays, its amount counts, and the
+// export refuses while the line has no name (or, where the code page kept the bullet, names the bullet).
+TEST_F(SalesListImport, ANameThatCannotBeTakenKeepsItsLineAndTheExportRefusesIt) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/unwritable-name.xlsx", true);
+    ASSERT_EQ(Records.GetRecordCount(), 12);
+    EXPECT_EQ(Value(11, app::iiProductName), "食用油");
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithTax), "58346.70");
+    EXPECT_EQ(Utf8(totals->WithoutTax), "52748.93");
+    EXPECT_EQ(Utf8(totals->Tax), "5597.77");
+    const bool refusedByImport = rtl::ProcessAnsiCodePage() == 936;
+    ASSERT_EQ(Messages.Shown.size(), refusedByImport ? 2u : 1u);
+    if (refusedByImport) {
+        EXPECT_EQ(Messages.Shown[0], "message: 第3行第1列“商品名称”中的字符“•”（U+2022）不能写入开票文件（GBK编码），"
+                                     "请修改开票清单后重新导入。");
+        EXPECT_EQ(Value(1, app::iiProductName), "Null");
+    }
+
+    app_test::TTempFolder folder;
+    const rtl::UnicodeString fileName = folder.Path() + u"invoice.xml";
+    app::TInvoiceExport invoiceExport(Records, Messages);
+    EXPECT_FALSE(invoiceExport.Export(fileName, {u"", u"", u"", u"", u"", u"", u"13"}, true));
+    EXPECT_EQ(Messages.Shown.back(),
+              refusedByImport ? "error: 第3行“商品名称”的值为空，请修改开票清单后重新导入。"
+                              : "error: 第3行“商品名称”中的字符“•”（U+2022）不能写入开票文件（GBK编码的XML文件），"
+                                "请修改后再生成开票文件。");
+    EXPECT_FALSE(rtl::FileExists(fileName));
 }
 
 } // namespace

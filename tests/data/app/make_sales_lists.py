@@ -10,6 +10,11 @@
   product name missing, a blank cell, or only blanks.
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
 - unwritable-text.xlsx: a model text with a character that GBK has no bytes for.
+- unwritable-name.xlsx: a list of 12 lines whose second product name (sheet row 3) holds a bullet pasted from a web
+  page, a character that GBK has no bytes for.
+- blank-row-in-list.xlsx: a list of 10 lines with an empty sheet row 6 among them.
+- over-long-model.xlsx: a list whose second line has a model text (规格型号) of 26 Chinese characters, 52 bytes in
+  GBK, and a line whose model has 20 of them, 40 bytes, the most the invoicing software takes.
 - many-bad-cells.xlsx: texts right of column M and lines whose amounts are words, as a workbook that is no sales
   list gives.
 - chart-sheet-first.xlsx: a chart sheet before the list's worksheet, as Excel inserts one (F11) before the sheet in
@@ -134,9 +139,48 @@ def header_only(path):
 def unwritable_text(path):
     book, sheet = new_sheet()
     sheet.append(HEADER)
-    sheet.append(["甲", "普通规格", None, None, None, 100, 0.13])
-    sheet.append(["乙", "笑脸\U0001F600", None, None, None, 200, 0.13])
-    sheet.append(["丙", None, None, None, None, 300, 0.13])
+    code = "1090511030000000000"
+    sheet.append(["甲", "普通规格", None, None, None, 100, 0.13, code])
+    sheet.append(["乙", "笑脸\U0001F600", None, None, None, 200, 0.13, code])
+    sheet.append(["丙", None, None, None, None, 300, 0.13, code])
+    book.save(path)
+
+
+def plain_line(product):
+    name, model, unit, quantity, price, amount, rate, code = product
+    return [name, model, unit, quantity, price, amount, rate, code.ljust(19, "0")]
+
+
+def unwritable_name(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    for index, product in enumerate(PRODUCTS[:12]):
+        line = plain_line(product)
+        if index == 1:
+            line[0] = "无线鼠标\u2022静音版"
+        sheet.append(line)
+    book.save(path)
+
+
+def blank_row_in_list(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    for product in PRODUCTS[:4]:
+        sheet.append(plain_line(product))
+    sheet.append([])
+    for product in PRODUCTS[4:10]:
+        sheet.append(plain_line(product))
+    book.save(path)
+
+
+def over_long_model(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    lines = [plain_line(product) for product in PRODUCTS[:3]]
+    lines[0][1] = "不锈钢材质双层真空保温杯容量五百毫升附带"
+    lines[1][1] = "不锈钢材质双层真空保温杯容量五百毫升附带滤网与提绳盒"
+    for line in lines:
+        sheet.append(line)
     book.save(path)
 
 
@@ -229,6 +273,9 @@ def main():
     header_below_top("header-below-top.xlsx")
     header_only("header-only.xlsx")
     unwritable_text("unwritable-text.xlsx")
+    unwritable_name("unwritable-name.xlsx")
+    blank_row_in_list("blank-row-in-list.xlsx")
+    over_long_model("over-long-model.xlsx")
     many_bad_cells("many-bad-cells.xlsx")
     chart_sheet_first("chart-sheet-first.xlsx")
     dates_in_text_columns("dates-in-text-columns.xlsx")

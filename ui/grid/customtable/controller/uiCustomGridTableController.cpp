@@ -434,11 +434,21 @@ bool TuiCustomGridTableController::StepToNeighbour(bool forward, bool extendSele
 }
 
 bool TuiCustomGridTableController::GoToFirstRecord(bool extendSelection) {
-    return StepFocus(0, extendSelection);
+    return GoToEdgeRecord(0, extendSelection);
 }
 
 bool TuiCustomGridTableController::GoToLastRecord(bool extendSelection) {
-    return StepFocus(DataController().GetRowCount() - 1, extendSelection);
+    return GoToEdgeRecord(DataController().GetRowCount() - 1, extendSelection);
+}
+
+// A focus that does not move makes nothing visible by itself: the view may have been scrolled away from the record
+// (by the wheel or the bar) while it kept the focus.
+bool TuiCustomGridTableController::GoToEdgeRecord(int32_t rowIndex, bool extendSelection) {
+    const bool moved = StepFocus(rowIndex, extendSelection);
+    if (DataController().GetFocusedRowIndex() == rowIndex) {
+        BringRecordIntoView(rowIndex);
+    }
+    return moved;
 }
 
 void TuiCustomGridTableController::GoToNextPage(bool extendSelection) {

@@ -102,6 +102,7 @@ public:
     // anchor is set at the new row.
     bool FocusRowAt(int32_t rowIndex);
     // The record keys: whether the focus moved; with extendSelection the selection runs from the anchor to the row.
+    // The first and the last record come into view also when they had the focus already.
     bool GoToPrevRecord(bool extendSelection);
     bool GoToNextRecord(bool extendSelection);
     bool GoToFirstRecord(bool extendSelection);
@@ -197,6 +198,7 @@ private:
     void ScrollBufferBeforeStep(bool forward);
     bool StepToNeighbour(bool forward, bool extendSelection);
     bool StepFocus(int32_t rowIndex, bool extendSelection);
+    bool GoToEdgeRecord(int32_t rowIndex, bool extendSelection);
     void SetDragHighlightedRow(int32_t rowIndex);
     void GetDragTextParams(TuiDrawParams& params);
     // Tab: a cell step, or the next control of the form when none was made or Ctrl is held.

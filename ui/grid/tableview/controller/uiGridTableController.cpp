@@ -309,7 +309,8 @@ void TuiGridTableController::ScrollVertically(TScrollCode code, int32_t& positio
     case scPageDown:
         ScrollByPage(code == scPageDown);
         break;
-    // The records follow the thumb where it is let go.
+    // The records follow the thumb while it is dragged, as the platform's lists do, and stay where it is let go.
+    case scTrack:
     case scPosition:
         ScrollToScrollBarPos(position);
         break;

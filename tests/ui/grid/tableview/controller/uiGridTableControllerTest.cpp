@@ -131,7 +131,78 @@ protected:
 class GridTableControllerOnScreenTest : public GridTableControllerTest {
 protected:
     GridTableControllerOnScreenTest() : GridTableControllerTest(ui_test::TFormPlacement::OnScreen) {}
+    // What the display shows in the band of the first row shown, once the site has painted.
+    std::vector<uint32_t> FirstRowPixels() {
+        ui_test::ProcessPendingMessages();
+        const vcl::TRect row = Controller().Placement().Rows.front().Bounds;
+        const int width = Site().ClientWidth();
+        const std::vector<uint32_t> site = ScreenPixels(width, row.Bottom);
+        return std::vector<uint32_t>(site.begin() + static_cast<ptrdiff_t>(row.Top) * width, site.end());
+    }
 };
+
+// The rows follow the thumb while it is dragged, as the platform's lists do: they moved only when the button was let
+// go. Each step of a drag from the bottom to the middle shows other rows while the button is held; a drag let go far
+// below the window leaves the rows where the thumb stands (it showed them near a third of the list while the thumb
+// stood elsewhere).
+TEST_F(GridTableControllerOnScreenTest, DraggingTheThumbMovesTheRowsAtEachStepAndLeavesThemWhereTheThumbStands) {
+    Fill({u"A", u"B"}, 3000);
+    TuiControlScrollBar& bar = *Site().VScrollBar();
+    bar.ScrollByCode(scBottom);
+    const vcl::TPoint press = ui_test::CentreOf(bar.ViewInfo().ThumbRect());
+    ASSERT_GT(press.Y, bar.Height() / 2 + 60);
+    ui_test::MouseDown(bar, vcl::mbLeft, press);
+    std::vector<uint32_t> shown = FirstRowPixels();
+    int32_t top = Controller().TopRecordIndex();
+    vcl::TPoint pointer = press;
+    for (pointer.Y = press.Y - 20; pointer.Y >= bar.Height() / 2; pointer.Y -= 20) {
+        SCOPED_TRACE(pointer.Y);
+        ui_test::MouseMove(bar, pointer, {vcl::ssLeft});
+        const std::vector<uint32_t> now = FirstRowPixels();
+        EXPECT_LT(Controller().TopRecordIndex(), top);
+        EXPECT_EQ(Controller().TopRecordIndex(), bar.Position());
+        EXPECT_NE(now, shown) << "the first row is painted anew";
+        top = Controller().TopRecordIndex();
+        shown = now;
+    }
+    EXPECT_NEAR(top, 1500, 300) << "the middle of the bar shows the middle of the list";
+
+    const vcl::TPoint belowTheWindow(pointer.X, bar.Height() + Form->Height());
+    ui_test::MouseMove(bar, belowTheWindow, {vcl::ssLeft});
+    const int32_t thumbTop = bar.ViewInfo().ThumbRect().Top;
+    const std::vector<uint32_t> beforeRelease = FirstRowPixels();
+    ui_test::MouseUp(bar, vcl::mbLeft, belowTheWindow);
+    EXPECT_EQ(Controller().TopRecordIndex(), bar.Position());
+    EXPECT_NEAR(bar.ViewInfo().ThumbRect().Top, thumbTop, 1) << "the thumb stays where it stood";
+    EXPECT_EQ(FirstRowPixels(), beforeRelease) << "and so do the rows";
+}
+
+// The wheel scrolls the view away from the focused record; Ctrl+Home on the first record (Ctrl+End on the last) did
+// nothing then, since the focus did not move: the record comes back into view.
+TEST_F(GridTableControllerOnScreenTest, CtrlHomeAndCtrlEndBringTheFocusedEdgeRecordBackAfterTheWheel) {
+    Fill({u"A", u"B"}, 100);
+    ui_test::Click(Site(), CellCentre(0, 0));
+    FocusSite();
+    ASSERT_EQ(Data().GetFocusedRowIndex(), 0);
+    const std::vector<uint32_t> firstRecordShown = FirstRowPixels();
+    const vcl::TPoint middle = Centre(Controller().Placement().RowsAreaBounds);
+    ui_test::MouseWheel(Site(), -5 * WHEEL_DELTA, middle);
+    ASSERT_GT(Controller().TopRecordIndex(), 0);
+    ASSERT_NE(FirstRowPixels(), firstRecordShown);
+    ui_test::PressKey(VK_HOME, {vcl::ssCtrl});
+    EXPECT_EQ(Controller().TopRecordIndex(), 0);
+    EXPECT_EQ(FirstRowPixels(), firstRecordShown) << "the first record shows at the top again";
+
+    ui_test::PressKey(VK_END, {vcl::ssCtrl});
+    ASSERT_EQ(Data().GetFocusedRowIndex(), 99);
+    const int32_t lastTop = Controller().TopRecordIndex();
+    const std::vector<uint32_t> lastRecordsShown = FirstRowPixels();
+    ui_test::MouseWheel(Site(), 5 * WHEEL_DELTA, middle);
+    ASSERT_LT(Controller().TopRecordIndex() + Controller().VisibleRecordCount(), 100);
+    ui_test::PressKey(VK_END, {vcl::ssCtrl});
+    EXPECT_EQ(Controller().TopRecordIndex(), lastTop);
+    EXPECT_EQ(FirstRowPixels(), lastRecordsShown);
+}
 
 TEST_F(GridTableControllerTest, PageDownFocusesTheLastVisibleRecordThenScrollsAPage) {
     Fill({u"A", u"B"}, 100);

@@ -1,0 +1,26 @@
+#include "app/invoice/InvoiceMessages.h"
+
+#include "app/invoice/InvoiceTexts.h"
+#include "app/invoice/TextEncoding.h"
+#include "rtl/numbers/NumberConversions.h"
+
+namespace app {
+
+rtl::UnicodeString ValueName(int32_t row, rtl::UnicodeStringView caption) {
+    rtl::UnicodeString name;
+    if (row != NoRow) {
+        name = InvoiceTexts::ValueRowStart + rtl::IntToStr(row) + InvoiceTexts::ValueRowEnd;
+    }
+    return name + InvoiceTexts::ValueNameStart + rtl::UnicodeString(caption) + InvoiceTexts::ValueNameEnd;
+}
+
+rtl::UnicodeString CharacterName(rtl::UnicodeStringView text, size_t index) {
+    rtl::UnicodeString name = InvoiceTexts::CharacterStart;
+    if (text[index] >= 0x20 && text[index] != 0x7F) {
+        name += InvoiceTexts::CharacterQuoteStart + rtl::UnicodeString(CharacterAt(text, index)) +
+                InvoiceTexts::CharacterQuoteEnd;
+    }
+    return name + InvoiceTexts::CharacterCodeStart + CharacterCode(text, index) + InvoiceTexts::CharacterCodeEnd;
+}
+
+} // namespace app

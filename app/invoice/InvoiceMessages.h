@@ -1,0 +1,21 @@
+#pragma once
+// How the messages of an import and an export name what they are about: a value of the list by its workbook row and
+// its column caption, a field of the window by its name, and a character by itself and its code.
+
+#include "rtl/text/StringTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace app {
+
+// The row given for a field of the window, which belongs to no row of the workbook.
+inline constexpr int32_t NoRow = 0;
+
+// "第" row "行“" caption "”" for a value of a product line (row as the import's messages count it, from 1);
+// "“" caption "”" for a field of the window (row NoRow).
+rtl::UnicodeString ValueName(int32_t row, rtl::UnicodeStringView caption);
+// "中的字符“•”（U+2022）" for the character at index; a control character, which shows as nothing, by its code alone.
+rtl::UnicodeString CharacterName(rtl::UnicodeStringView text, size_t index);
+
+} // namespace app
