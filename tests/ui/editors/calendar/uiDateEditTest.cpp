@@ -16,9 +16,11 @@
 #include "ui/data/locale/uiFormats.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/calendar/uiMonthListBox.h"
+#include "ui/editors/choice/uiButton.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
+#include "ui/editors/spin/uiTimeEdit.h"
 #include "ui/editors/uiDefaultEditors.h"
 
 #include <gtest/gtest.h>
