@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
@@ -587,6 +588,46 @@ TEST_F(ComponentTourTest, TabEntersTheRadioGroupAtItsCheckedItemAndDownChoosesTh
     EXPECT_EQ(acceptance::TextOf(FocusedWindow()), L"9%");
     EXPECT_TRUE(IsChild(group, FocusedWindow()));
     acceptance::PressKey(VK_UP);
+}
+
+// The looks' own marks, judged from the screen: under Office2007Blue the calendar greys the neighbouring months' days
+// (the skin's grey shows among its numbers), and under the native look the tab control shows its highlighted tab in
+// the highlight colour.
+TEST_F(ComponentTourTest, TheCalendarGreysOtherMonthsUnderTheSkinAndTheNativeTabsShowTheHighlightedTab) {
+    const std::vector<HWND> looks = LookButtons();
+    const auto lookNamed = [&looks](std::wstring_view name) {
+        const auto found =
+            std::find_if(looks.begin(), looks.end(), [name](HWND look) { return acceptance::TextOf(look) == name; });
+        return found != looks.end() ? *found : nullptr;
+    };
+    const auto holds = [](const TScreenPicture& picture, const std::function<bool(uint32_t)>& wanted) {
+        return std::any_of(picture.Pixels.begin(), picture.Pixels.end(), wanted);
+    };
+    struct TCase {
+        const wchar_t* Look;
+        const wchar_t* Tab;
+        const wchar_t* ControlClass;
+        std::function<bool(uint32_t)> Wanted;
+    };
+    const uint32_t highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const uint32_t highlightRgb = (highlight & 0xFF) << 16 | (highlight & 0xFF00) | (highlight >> 16 & 0xFF);
+    const TCase cases[] = {
+        {L"Office2007Blue", L"Dates", L"TuiCustomCalendar", [](uint32_t pixel) { return pixel == 0x8D8D8D; }},
+        {L"Native", L"Tabs", L"TuiTabControl", [highlightRgb](uint32_t pixel) { return pixel == highlightRgb; }},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(acceptance::Utf8(test.Look));
+        HWND look = lookNamed(test.Look);
+        ASSERT_NE(look, nullptr);
+        acceptance::ClickWindow(look);
+        HWND sheet = ShowTab(test.Tab);
+        ASSERT_NE(sheet, nullptr);
+        HWND control = ControlOn(sheet, test.ControlClass);
+        ASSERT_NE(control, nullptr);
+        RestPointer();
+        const TScreenPicture picture = SteadyPicture(control, "the control in its look");
+        EXPECT_TRUE(holds(picture, test.Wanted));
+    }
 }
 
 } // namespace
