@@ -590,10 +590,10 @@ TEST_F(ComponentTourTest, TabEntersTheRadioGroupAtItsCheckedItemAndDownChoosesTh
     acceptance::PressKey(VK_UP);
 }
 
-// The looks' own marks, judged from the screen: under Office2007Blue the calendar greys the neighbouring months' days
-// (the skin's grey shows among its numbers), and under the native look the tab control shows its highlighted tab in
-// the highlight colour.
-TEST_F(ComponentTourTest, TheCalendarGreysOtherMonthsUnderTheSkinAndTheNativeTabsShowTheHighlightedTab) {
+// The looks' own marks, judged from the screen: under Office2007Blue an editor's text is dark and the calendar greys
+// the neighbouring months' days (the skin's grey shows among its numbers), and under the native look the tab control
+// shows its highlighted tab in the highlight colour.
+TEST_F(ComponentTourTest, TheSkinsEditorTextAndCalendarAndTheNativeHighlightedTabShowOnTheScreen) {
     const std::vector<HWND> looks = LookButtons();
     const auto lookNamed = [&looks](std::wstring_view name) {
         const auto found =
@@ -612,6 +612,7 @@ TEST_F(ComponentTourTest, TheCalendarGreysOtherMonthsUnderTheSkinAndTheNativeTab
     const uint32_t highlight = GetSysColor(COLOR_HIGHLIGHT);
     const uint32_t highlightRgb = (highlight & 0xFF) << 16 | (highlight & 0xFF00) | (highlight >> 16 & 0xFF);
     const TCase cases[] = {
+        {L"Office2007Blue", L"Text editors", L"TuiTextEdit", acceptance::IsDarkPixel},
         {L"Office2007Blue", L"Dates", L"TuiCustomCalendar", [](uint32_t pixel) { return pixel == 0x8D8D8D; }},
         {L"Native", L"Tabs", L"TuiTabControl", [highlightRgb](uint32_t pixel) { return pixel == highlightRgb; }},
     };
