@@ -91,13 +91,24 @@ void TCustomForm::Dispatch(TMessage& message) {
     }
 }
 
-// The form's own CM_ACTIVATE and CM_DEACTIVATE go through its window, where message hooks see them.
+// The form's own CM_ACTIVATE and CM_DEACTIVATE go through its window, where message hooks see them. Windows' own
+// activation would focus the form's window before the form focuses its active control: the control would leave and
+// enter again at every activation (one holding an entry it refuses would report it again), so the form focuses its
+// active control itself.
 void TCustomForm::WMActivate(TMessage& message) {
     const TControlLink link(this);
-    TFormRoot::Dispatch(message);
     const bool active = LoWord(message.WParam) != WA_INACTIVE;
+    if (!active) {
+        TFormRoot::Dispatch(message);
+    }
     const bool destroying = link.Alive() && ComponentState().Contains(rtl::TComponentState::csDestroying);
-    if (!link.Alive() || destroying || active == Active()) {
+    if (!link.Alive() || destroying) {
+        return;
+    }
+    if (active == Active()) {
+        if (active) {
+            SetWindowFocus();
+        }
         return;
     }
     if (active) {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
@@ -44,6 +45,10 @@ constexpr POINT OrdersLevelTab{117, 14};
 // The orders the tour's orders level shows expanded, each with its details in windows of their own.
 constexpr int ExpandedOrders = 6;
 constexpr POINT RatesFilterButton{113, 72};
+// A message box that shows again more often than this after Enter closed it comes back for ever.
+constexpr size_t RepeatedBoxLimit = 4;
+// How long no message box must show for the boxes to count as gone.
+constexpr auto BoxesGoneWait = std::chrono::milliseconds(1500);
 
 std::wstring TourProgram() {
     const char* path = std::getenv("TALLYVANE_COMPONENT_TOUR");
@@ -323,6 +328,71 @@ protected:
         acceptance::ClickAt({rect.right - 8, (rect.top + rect.bottom) / 2});
     }
 
+    // The window of the tour that has the keyboard focus.
+    static HWND FocusedWindow() {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        return GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &info) ? info.hwndFocus : nullptr;
+    }
+    // The visible message boxes of the tour.
+    static std::vector<HWND> MessageBoxes() {
+        std::vector<HWND> boxes;
+        for (HWND window : acceptance::TopLevelWindowsOf(Program->ProcessIds())) {
+            if (IsWindowVisible(window) && acceptance::ClassOf(window) == L"#32770") {
+                boxes.push_back(window);
+            }
+        }
+        return boxes;
+    }
+    // The texts of the message boxes that show one after the other while the user closes each with Enter, until none
+    // shows for BoxesGoneWait; the count is bounded so that a box that comes back for ever ends the test.
+    std::vector<std::wstring> CloseEachMessageBoxWithEnter() {
+        std::vector<std::wstring> texts;
+        Program->WaitUntil("a message box", [] { return !MessageBoxes().empty(); });
+        while (texts.size() < RepeatedBoxLimit) {
+            const std::vector<HWND> boxes = MessageBoxes();
+            if (boxes.empty()) {
+                const auto deadline = std::chrono::steady_clock::now() + BoxesGoneWait;
+                while (MessageBoxes().empty() && std::chrono::steady_clock::now() < deadline) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                if (MessageBoxes().empty()) {
+                    break;
+                }
+                continue;
+            }
+            texts.push_back(acceptance::MessageBoxText(boxes.front()));
+            std::this_thread::sleep_for(PopupMapDelay);
+            acceptance::PressKey(VK_RETURN);
+            Program->WaitUntil("the box to close", [box = boxes.front()] { return !IsWindowVisible(box); });
+        }
+        return texts;
+    }
+    // Presses the key count times.
+    static void PressKeyTimes(WORD key, int count) {
+        for (int i = 0; i < count; ++i) {
+            acceptance::PressKey(key);
+        }
+    }
+    // The pointer put where it makes nothing hot: the middle of the visible sheet's bottom edge.
+    static void RestPointer() {
+        const RECT sheet = acceptance::ScreenRectOf(VisibleSheet());
+        acceptance::MovePointer({(sheet.left + sheet.right) / 2, sheet.bottom - 4});
+        std::this_thread::sleep_for(PopupMapDelay);
+    }
+    // The page control's tab strip on the screen: its rows above the visible sheet.
+    static RECT TabStripRect() {
+        RECT strip = acceptance::ScreenRectOf(PageControl());
+        strip.bottom = acceptance::ScreenRectOf(VisibleSheet()).top;
+        return strip;
+    }
+
+    // Clicks another tab than the visible sheet's: the first, at the strip's left end (no tested page is first).
+    static void ClickTabBeside(HWND /*sheet*/) {
+        const RECT pages = acceptance::ScreenRectOf(PageControl());
+        acceptance::ClickAt({pages.left + 20, pages.top + 10});
+    }
+
     static inline std::unique_ptr<acceptance::TProgram> Program;
     static inline HWND Window = nullptr;
     tour::TXRootWindowSource Screen;
@@ -410,6 +480,155 @@ TEST_F(ComponentTourTest, TheOrdersLevelShowsTheDetailsOfItsExpandedOrders) {
     EXPECT_GE(VisibleDescendantCount(grid), salesWindows + ExpandedOrders);
     acceptance::ClickAt({rect.left + SalesLevelTab.x, rect.top + SalesLevelTab.y});
     std::this_thread::sleep_for(PopupMapDelay);
+}
+
+// An entry the editor refuses, left by a click on another tab (the date editor) or by Tab (the regular-expression
+// mask editor), is reported once: after Enter closed the box the editor keeps the focus, the tab strip shows the
+// page's tab as before and the page stays. Escape then gives the editor its value back.
+TEST_F(ComponentTourTest, AnEntryAnEditorRefusesIsReportedOnceAndItsPageStays) {
+    ASSERT_FALSE(LookButtons().empty());
+    acceptance::ClickWindow(LookButtons().front());
+    struct TCase {
+        const wchar_t* Tab;
+        const wchar_t* EditorClass;
+        size_t Index;
+        int BackSpaces;
+        const wchar_t* Typed;
+        bool LeaveByTab;
+        const wchar_t* Error;
+    };
+    const TCase cases[] = {
+        {L"Dates", L"TuiDateEdit", 0, 2, L"", false, L"Invalid Date."},
+        {L"Masks", L"TuiMaskEdit", 1, 8, L"B", true, L"The edit value is invalid."},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(acceptance::Utf8(test.Tab));
+        HWND sheet = ShowTab(test.Tab);
+        ASSERT_NE(sheet, nullptr);
+        HWND editor = ControlOn(sheet, test.EditorClass, test.Index);
+        ASSERT_NE(editor, nullptr);
+        acceptance::ClickWindow(editor);
+        acceptance::PressKey(VK_END);
+        PressKeyTimes(VK_BACK, test.BackSpaces);
+        acceptance::TypeText(test.Typed);
+        RestPointer();
+        const TScreenPicture strip = SteadyPicture(Window, "the tab strip before");
+        const RECT stripRect = TabStripRect();
+        if (test.LeaveByTab) {
+            acceptance::PressKey(VK_TAB);
+        } else {
+            ClickTabBeside(sheet);
+        }
+        EXPECT_EQ(CloseEachMessageBoxWithEnter(), std::vector<std::wstring>{test.Error});
+        EXPECT_EQ(VisibleSheet(), sheet);
+        EXPECT_TRUE(IsChild(editor, FocusedWindow())) << "the editor keeps the focus";
+        RestPointer();
+        const TScreenPicture after = SteadyPicture(Window, "the tab strip after");
+        EXPECT_EQ(tour::CropPicture(after, stripRect).Pixels, tour::CropPicture(strip, stripRect).Pixels)
+            << "the page's tab stays chosen";
+        acceptance::PressKey(VK_ESCAPE);
+    }
+}
+
+// The date editor takes typed characters after its calendar was opened and closed: emptied, it shows the year typed
+// with the separator that follows it.
+TEST_F(ComponentTourTest, TheDateEditorTakesTypedDigitsAfterItsCalendarClosed) {
+    ASSERT_FALSE(LookButtons().empty());
+    acceptance::ClickWindow(LookButtons().front());
+    HWND sheet = ShowTab(L"Dates");
+    ASSERT_NE(sheet, nullptr);
+    HWND editor = ControlOn(sheet, L"TuiDateEdit");
+    ASSERT_NE(editor, nullptr);
+    acceptance::ClickWindow(editor);
+    acceptance::PressKey(VK_F4);
+    Program->WaitUntil("the popup calendar", [] { return VisibleWindowOfClass(L"Popup") != nullptr; });
+    acceptance::PressKey(VK_ESCAPE);
+    Program->WaitUntil("the calendar to close", [] { return VisibleWindowOfClass(L"Popup") == nullptr; });
+    Program->WaitUntil("the editor's focus", [editor] { return IsChild(editor, FocusedWindow()) != FALSE; });
+    acceptance::PressKey(VK_END);
+    PressKeyTimes(VK_BACK, static_cast<int>(acceptance::TextOf(FocusedWindow()).size()));
+    RestPointer();
+    const TScreenPicture before = SteadyPicture(editor, "the date editor emptied");
+    acceptance::TypeText(L"1999");
+    RestPointer();
+    const TScreenPicture after =
+        SteadyPicture(editor, "the date editor after typing", KeptPicture("DateTypedAfterPopup"));
+    EXPECT_NE(after.Pixels, before.Pixels) << "the typed year shows";
+    EXPECT_EQ(acceptance::TextOf(FocusedWindow()), L"1999/");
+    acceptance::PressKey(VK_ESCAPE);
+}
+
+// Tab from the check box before the radio group enters the group at its checked item, whose focus frame shows, and
+// Down chooses the next item.
+TEST_F(ComponentTourTest, TabEntersTheRadioGroupAtItsCheckedItemAndDownChoosesTheNext) {
+    ASSERT_FALSE(LookButtons().empty());
+    acceptance::ClickWindow(LookButtons().front());
+    HWND sheet = ShowTab(L"Check boxes");
+    ASSERT_NE(sheet, nullptr);
+    HWND group = ControlOn(sheet, L"TuiRadioGroup");
+    HWND lastBox = ControlOn(sheet, L"TuiCheckBox", 2);
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(lastBox, nullptr);
+    // Three clicks, each its own, bring the three-state box back to its state and leave it focused.
+    for (int click = 0; click < 3; ++click) {
+        acceptance::ClickWindow(lastBox);
+        std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+    }
+    RestPointer();
+    const TScreenPicture resting = SteadyPicture(group, "the radio group at rest");
+    acceptance::PressKey(VK_TAB);
+    RestPointer();
+    const TScreenPicture entered = SteadyPicture(group, "the radio group entered", KeptPicture("RadioGroupEntered"));
+    EXPECT_NE(entered.Pixels, resting.Pixels) << "the focus frame";
+    EXPECT_EQ(acceptance::TextOf(FocusedWindow()), L"13%");
+    acceptance::PressKey(VK_DOWN);
+    RestPointer();
+    const TScreenPicture chosen = SteadyPicture(group, "the next item chosen");
+    EXPECT_NE(chosen.Pixels, entered.Pixels);
+    EXPECT_EQ(acceptance::TextOf(FocusedWindow()), L"9%");
+    EXPECT_TRUE(IsChild(group, FocusedWindow()));
+    acceptance::PressKey(VK_UP);
+}
+
+// The looks' own marks, judged from the screen: under Office2007Blue an editor's text is dark and the calendar greys
+// the neighbouring months' days (the skin's grey shows among its numbers), and under the native look the tab control
+// shows its highlighted tab in the highlight colour.
+TEST_F(ComponentTourTest, TheSkinsEditorTextAndCalendarAndTheNativeHighlightedTabShowOnTheScreen) {
+    const std::vector<HWND> looks = LookButtons();
+    const auto lookNamed = [&looks](std::wstring_view name) {
+        const auto found =
+            std::find_if(looks.begin(), looks.end(), [name](HWND look) { return acceptance::TextOf(look) == name; });
+        return found != looks.end() ? *found : nullptr;
+    };
+    const auto holds = [](const TScreenPicture& picture, const std::function<bool(uint32_t)>& wanted) {
+        return std::any_of(picture.Pixels.begin(), picture.Pixels.end(), wanted);
+    };
+    struct TCase {
+        const wchar_t* Look;
+        const wchar_t* Tab;
+        const wchar_t* ControlClass;
+        std::function<bool(uint32_t)> Wanted;
+    };
+    const uint32_t highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const uint32_t highlightRgb = (highlight & 0xFF) << 16 | (highlight & 0xFF00) | (highlight >> 16 & 0xFF);
+    const TCase cases[] = {
+        {L"Office2007Blue", L"Text editors", L"TuiTextEdit", acceptance::IsDarkPixel},
+        {L"Office2007Blue", L"Dates", L"TuiCustomCalendar", [](uint32_t pixel) { return pixel == 0x8D8D8D; }},
+        {L"Native", L"Tabs", L"TuiTabControl", [highlightRgb](uint32_t pixel) { return pixel == highlightRgb; }},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(acceptance::Utf8(test.Look));
+        HWND look = lookNamed(test.Look);
+        ASSERT_NE(look, nullptr);
+        acceptance::ClickWindow(look);
+        HWND sheet = ShowTab(test.Tab);
+        ASSERT_NE(sheet, nullptr);
+        HWND control = ControlOn(sheet, test.ControlClass);
+        ASSERT_NE(control, nullptr);
+        RestPointer();
+        const TScreenPicture picture = SteadyPicture(control, "the control in its look");
+        EXPECT_TRUE(holds(picture, test.Wanted));
+    }
 }
 
 } // namespace

@@ -57,7 +57,9 @@ void TuiNavigatorViewInfo::PaintButton(TuiCanvas& canvas, const TuiNavigatorButt
                                  state != uibsDisabled, button.UsesUserGlyph());
     target.SetWindowOrigin({0, 0});
     canvas.CopyRectFrom(viewInfo.Bounds, target, bitmap.GetClientRect());
-    if (FOwner.GetNavigatorTabStop() && &button == FocusedButton() && FOwner.GetNavigatorFocused()) {
+    // A button that cannot be pressed shows no focus frame, though it stays the focused one (Last, once clicked).
+    if (state != uibsDisabled && FOwner.GetNavigatorTabStop() && &button == FocusedButton() &&
+        FOwner.GetNavigatorFocused()) {
         canvas.DrawFocusRect(InflateRectBy(glyph, 1, 1));
     }
     if (painter == &TuiWinXPLookAndFeelPainter::Instance()) {

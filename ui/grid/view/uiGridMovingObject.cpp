@@ -2,6 +2,8 @@
 
 #include "rtl/WindowsApi.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/grid/cells/uiGridCellViewInfo.h"
+#include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridPainter.h"
@@ -24,7 +26,13 @@ vcl::TRect TuiCustomGridMovingObject::ArrowsClientRect() const {
     return GridView().ViewInfo().ClientBounds();
 }
 
+// The element picked up was pressed by the mouse: it is moved, not clicked, and its picture shows it at rest (a
+// skin's pressed header is another picture altogether).
 void TuiCustomGridMovingObject::BeginDragAndDrop() {
+    TuiCustomGridCellViewInfo* pickedUp = GridView().ViewInfo().GetHitTest(SourcePoint()).ViewInfo();
+    if (pickedUp != nullptr && pickedUp->State() == cmsPressed) {
+        pickedUp->CaptureLost();
+    }
     FDragImage.reset(new TuiDragImage(nullptr));
     InitDragImage();
     for (auto& arrow : FArrows) {

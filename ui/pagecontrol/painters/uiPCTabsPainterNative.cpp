@@ -109,11 +109,17 @@ void TuiPCTabsPainter::FillTabBitmapBackground(TuiBitmap32& bitmap, const vcl::T
     bitmap.Canvas().FillRectColor(bitmap.GetClientRect(), GetTabsBackgroundColor());
 }
 
+// The theme has no highlighted tab: inside the themed edges its face takes the highlight colour, as in the other
+// styles. The rectangle is the tab turned to the top, its open side at the bottom.
 void TuiPCTabsPainter::DrawNativeTabBackground(HDC dc, int32_t visibleIndex, const vcl::TRect& rect) {
     int32_t part = 0;
     int32_t state = 0;
     GetNativeTabPartAndState(visibleIndex, part, state);
     UxTheme().DrawThemeBackground(NativeTheme(totTab), dc, part, state, rect);
+    if (ParentInfo().VisibleTab(visibleIndex).Highlighted()) {
+        const RECT face{rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 1};
+        FillRect(dc, &face, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
 }
 
 void TuiPCTabsPainter::GetNativeTabPartAndState(int32_t visibleIndex, int32_t& part, int32_t& state) {

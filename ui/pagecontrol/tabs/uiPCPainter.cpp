@@ -257,13 +257,14 @@ vcl::TColor TuiPCCustomPainter::GetTabOwnColor(int32_t visibleIndex) {
 // which the tab's light face would swallow.
 vcl::TColor TuiPCCustomPainter::GetTabTextColor(int32_t visibleIndex) {
     const TuiTab& tab = ParentInfo().VisibleTab(visibleIndex);
-    if (IsNativePainting() && (tab.Highlighted() || tab.IsHotTracked())) {
+    // Also with native painting a highlighted tab's face is the highlight colour.
+    if (tab.Highlighted()) {
+        return vcl::clHighlightText;
+    }
+    if (IsNativePainting() && tab.IsHotTracked()) {
         const std::optional<vcl::TColor> themed =
             NativeColor(NativeTheme(totTab), TabPartItem, NativeTabItemState(tab), uxPropertyTextColor);
         return themed ? *themed : ParentInfo().Font().Color();
-    }
-    if (tab.Highlighted()) {
-        return vcl::clHighlightText;
     }
     return tab.IsHotTracked() ? uiPCHotLightColor : vcl::clBtnText;
 }
@@ -311,7 +312,7 @@ void TuiPCCustomPainter::DrawTabText(TuiCanvas& canvas, rtl::UnicodeStringView t
                                      const vcl::TRect& rect) {
     const TuiTab& tab = ParentInfo().VisibleTab(visibleIndex);
     const uint16_t flags = tfSingleLine | tfShowPrefix | tfAlignLeft | tfAlignVCenter;
-    if (IsNativePainting() && tab.IsEnabled() && AreVisualStylesActive()) {
+    if (IsNativePainting() && tab.IsEnabled() && !tab.Highlighted() && AreVisualStylesActive()) {
         canvas.Canvas().RequireFont();
         UxTheme().DrawThemeText(NativeTheme(totTab), canvas.Handle(), TabPartItem, NativeTabItemState(tab), text,
                                 TextFlagsToDrawTextFlags(flags), 0, rect);

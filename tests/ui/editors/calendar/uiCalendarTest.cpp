@@ -247,6 +247,47 @@ TEST_F(CalendarTest, UnderEachBuiltInSkinTheChosenDaysNumberShowsOnItsFill) {
     }
 }
 
+// Under each built-in skin the days of the neighbouring months are greyed: their numbers' ink is lighter than the
+// shown month's.
+TEST_F(CalendarTest, UnderEachBuiltInSkinTheNeighbouringMonthsDaysAreGreyed) {
+    Choose(Day(2026, 6, 12));
+    ASSERT_EQ(Calendar->CellDate(1, 0), Day(2026, 5, 26));
+    ASSERT_EQ(Calendar->CellDate(1, 1), Day(2026, 6, 2));
+    // The channel sum of the pixel of the cell farthest from its fill: the darkest of its number's ink.
+    const auto inkOf = [this](ui_test::TDibSurface& surface, int32_t column, int32_t row) {
+        const vcl::TColor fill = CellFill(surface, column, row);
+        const vcl::TRect cell = Calendar->CellRect(column, row);
+        int farthest = 0;
+        int ink = 0;
+        for (int y = cell.Top; y < cell.Bottom; ++y) {
+            for (int x = cell.Left; x < cell.Right; ++x) {
+                const vcl::TColor pixel = surface.Pixel(x, y);
+                int distance = 0;
+                int sum = 0;
+                for (int shift : {0, 8, 16}) {
+                    distance +=
+                        std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(fill >> shift & 0xFF));
+                    sum += static_cast<int>(pixel >> shift & 0xFF);
+                }
+                if (distance > farthest) {
+                    farthest = distance;
+                    ink = sum;
+                }
+            }
+        }
+        return ink;
+    };
+    for (const char16_t* skin : {u"Blue", u"Office2007Blue", u"UserSkin"}) {
+        SCOPED_TRACE(testing::Message() << (skin[0] == u'B'   ? "Blue"
+                                            : skin[0] == u'O' ? "Office2007Blue"
+                                                              : "UserSkin"));
+        Calendar->LookAndFeel().SetSkinName(skin);
+        ASSERT_NE(Calendar->LookAndFeel().SkinPainter(), nullptr);
+        const auto painted = Painted();
+        EXPECT_GT(inkOf(*painted, 1, 0), inkOf(*painted, 1, 1) + 150);
+    }
+}
+
 TEST_F(CalendarTest, ThePressOnTheMonthCaptionOpensTheListWithTheShownMonthInTheMiddle) {
     Choose(Day(2024, 4, 10));
     ui_test::MouseDown(*Calendar, vcl::mbLeft, CentreOf(Calendar->MonthCaptionRect()), {vcl::ssLeft});

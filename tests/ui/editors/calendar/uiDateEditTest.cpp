@@ -7,6 +7,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/core/ClassRegistry.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -16,11 +17,14 @@
 #include "ui/data/locale/uiFormats.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/calendar/uiMonthListBox.h"
+#include "ui/editors/choice/uiButton.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
+#include "ui/editors/spin/uiTimeEdit.h"
 #include "ui/editors/uiDefaultEditors.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -348,6 +352,47 @@ TEST_F(DateEditTest, DraggingOutOfTheCalendarGivesBackTheEditorsDate) {
     EXPECT_NE(calendar.CurrentDate(), Day(2024, 5, 15));
     ui_test::MouseMove(calendar, {-20, -20}, {vcl::ssLeft});
     EXPECT_EQ(calendar.CurrentDate(), Day(2024, 5, 15));
+}
+
+// The popup's window lives on once closed: the characters typed afterwards are the editor's, however it closed.
+TEST_F(DateEditTest, TheEditorTakesTypedCharactersAfterItsPopupClosedEachWay) {
+    struct TCase {
+        const char* Way;
+        std::function<void()> Close;
+    };
+    const TCase cases[] = {
+        {"Escape", [] { ui_test::PressKey(VK_ESCAPE); }},
+        {"Enter", [] { ui_test::PressKey(VK_RETURN); }},
+        {"a day clicked",
+         [this] {
+             ui::TuiPopupCalendar& calendar = *Edit->Calendar();
+             ui_test::Click(calendar, {calendar.Width() / 2, calendar.Height() / 2});
+         }},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Way);
+        Edit->SetDate(Day(2024, 5, 15));
+        Focus();
+        ui_test::PressKey(VK_DOWN, {vcl::ssAlt});
+        ui_test::ProcessPendingMessages();
+        ASSERT_TRUE(Edit->DroppedDown());
+        test.Close();
+        ui_test::ProcessPendingMessages();
+        ASSERT_FALSE(Edit->DroppedDown());
+        ui_test::TDibSurface before(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, before);
+        ui_test::PressKey(VK_HOME);
+        ui_test::PressKey(VK_END, {vcl::ssShift});
+        ui_test::TypeText(u"1/2/1999");
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Edit->GetDisplayText(), u"1/2/1999");
+        ui_test::TDibSurface after(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, after);
+        EXPECT_NE(after.Pixels(), before.Pixels()) << "the typed date shows";
+        Other->SetFocus();
+        ui_test::ProcessPendingMessages();
+        EXPECT_DOUBLE_EQ(Edit->Date(), Day(1999, 2, 1));
+    }
 }
 
 TEST(DateEditUnit, StartUpRegistersTheDatePropertiesAndTheirFilterHelper) {

@@ -381,6 +381,9 @@ TEST_F(NavigatorBarTest, ADisabledButtonLooksOtherThanAnEnabledOne) {
 }
 
 TEST_F(NavigatorBarTest, TheFocusRectangleShowsOnlyForAFocusedTabStopHost) {
+    // Off the first record, so that the focused button, First, is enabled.
+    Host->Data().ChangeFocusedRowIndex(2);
+    Host->RefreshNavigator();
     Host->SetTabStop(true);
     Host->SetFocus();
     ui_test::ProcessPendingMessages();
@@ -399,6 +402,28 @@ TEST_F(NavigatorBarTest, TheFocusRectangleShowsOnlyForAFocusedTabStopHost) {
     const std::vector<vcl::TColor> unfocused = PixelsOf(*Painted(), first);
     EXPECT_NE(focused, unfocused);
     EXPECT_EQ(notTabStop, unfocused);
+}
+
+// Last clicked on a focused bar leaves the last record focused and the button disabled: no frame says it could be
+// pressed.
+TEST_F(NavigatorBarTest, AFocusedButtonThatBecameDisabledShowsNoFocusFrame) {
+    Host->SetTabStop(true);
+    Host->SetFocus();
+    ui_test::ProcessPendingMessages();
+    ui_test::Click(*Host, CentreOf(nbiLast));
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(Host->Data().GetFocusedRowIndex(), 4);
+    ASSERT_FALSE(Laid(nbiLast).Enabled);
+    ASSERT_TRUE(Host->Focused());
+    const vcl::TRect last = Laid(nbiLast).Bounds;
+    const std::vector<vcl::TColor> focused = PixelsOf(*Painted(), last);
+    auto* other = new ui_test::TNavigatorTestHost(Form.get());
+    other->SetParent(Form.get());
+    other->SetBounds(10, 40, 290, 16);
+    other->SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_FALSE(Host->Focused());
+    EXPECT_EQ(PixelsOf(*Painted(), last), focused);
 }
 
 TEST_F(NavigatorBarTest, PaintingTwiceGivesTheSamePixels) {

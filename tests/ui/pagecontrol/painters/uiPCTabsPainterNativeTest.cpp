@@ -166,6 +166,40 @@ TEST(uiPCTabsPainterNative, TheHotTabsCaptionStaysDark) {
     }
 }
 
+// How many pixels inside the visible tab, its edges left out, have the colour.
+int PixelsOfColourInTab(const ui_test::TDibSurface& surface, const TuiTabControl& control, int visibleIndex,
+                        vcl::TColor colour) {
+    const vcl::TRect rect = control.VisibleTabs().Tab(visibleIndex).GetVisibleRect();
+    int count = 0;
+    for (int y = rect.Top + 3; y < rect.Bottom - 3; ++y) {
+        for (int x = rect.Left + 3; x < rect.Right - 3; ++x) {
+            count += surface.Pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The theme has no highlighted tab: inside its themed edges a highlighted tab takes the highlight colour, with its
+// caption in the highlight's text colour, active or not.
+TEST(uiPCTabsPainterNative, AHighlightedTabShowsTheHighlightColourInsideItsThemedEdges) {
+    TNativeTabs tabs;
+    TuiTabControl& control = tabs.Control;
+    ui_test::AddTabs(control, {u"One", u"Two", u"Three"});
+    control.Tabs().Tab(0).SetHighlighted(true);
+    control.Tabs().Tab(2).SetHighlighted(true);
+    const auto surface = ui_test::PaintTabControlTwice(control);
+    const vcl::TColor highlight = vcl::ColorToRGB(vcl::clHighlight);
+    const vcl::TColor highlightText = vcl::ColorToRGB(vcl::clHighlightText);
+    for (int highlighted : {0, 2}) {
+        SCOPED_TRACE(highlighted == 0 ? "the active tab" : "another tab");
+        const vcl::TRect rect = control.VisibleTabs().Tab(highlighted).GetVisibleRect();
+        EXPECT_GT(PixelsOfColourInTab(*surface, control, highlighted, highlight),
+                  (rect.Width() - 6) * (rect.Height() - 6) / 2);
+        EXPECT_GT(PixelsOfColourInTab(*surface, control, highlighted, highlightText), 0) << "the caption";
+    }
+    EXPECT_EQ(PixelsOfColourInTab(*surface, control, 1, highlight), 0);
+}
+
 TEST(uiPCTabsPainterNative, NavigatorButtonsAreSpinAndWindowParts) {
     TNativeTabs tabs;
     TuiTabControl& control = tabs.Control;

@@ -127,6 +127,20 @@ void TuiCustomRadioGroup::SetItemIndex(int32_t value) {
     AssignEditValue(ActiveProperties().GetEditValueOfItem(index));
 }
 
+void TuiCustomRadioGroup::SetFocus() {
+    const int32_t checked = CheckedButtonIndex();
+    if (checked >= 0 && RadioButtons(checked).CanFocus()) {
+        RadioButtons(checked).SetFocus();
+        return;
+    }
+    TuiCustomButtonGroup::SetFocus();
+}
+
+void TuiCustomRadioGroup::GetTabOrderList(std::vector<vcl::TWinControl*>& list) const {
+    TuiCustomButtonGroup::GetTabOrderList(list);
+    std::erase(list, const_cast<TuiCustomRadioGroup*>(this));
+}
+
 rtl::UnicodeString TuiCustomRadioGroup::GetDisplayText() const {
     return const_cast<TuiCustomRadioGroup*>(this)->ActiveProperties().GetDisplayText(GetEditValue());
 }

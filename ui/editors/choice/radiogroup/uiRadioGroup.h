@@ -55,6 +55,11 @@ public:
     void SetItemIndex(int32_t value);
     rtl::UnicodeString GetDisplayText() const override;
     void Loaded() override;
+    // The checked item's button takes the focus; the group itself only while no item is checked.
+    void SetFocus() override;
+    // Tab reaches the items' buttons, never the group itself: the checked item's button, the only one that is a tab
+    // stop (a group without a checked item is passed over); the arrows move among all of them.
+    void GetTabOrderList(std::vector<vcl::TWinControl*>& list) const override;
 
     // A button checked by the user.
     void ButtonChecked(TuiCustomRadioGroupButton& button);

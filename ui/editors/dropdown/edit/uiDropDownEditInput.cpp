@@ -82,11 +82,13 @@ bool TuiCustomDropDownEdit::DiscardQueuedChar(char16_t character) {
     return PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_REMOVE) != 0;
 }
 
+// A character goes to the popup only while it shows: its window lives on once closed, and the characters handed to it
+// then would be lost to the editor.
 void TuiCustomDropDownEdit::DoEditKeyPress(char16_t& key) {
     DropDownOnTypedKey(key);
     TuiCustomDropDownEditProperties& properties = GetDropDownProperties();
-    if (key >= u' ' && properties.PopupCapturesFocus() && CanDropDown() && GetPopupFocusControl() != nullptr &&
-        FPopupWindow->HandleAllocated()) {
+    if (key >= u' ' && properties.PopupCapturesFocus() && IsPopupShown() && CanDropDown() &&
+        GetPopupFocusControl() != nullptr && FPopupWindow->HandleAllocated()) {
         PostMessageW(FPopupWindow->WindowHandle(), UI_POPUPSENDCHAR, key, 0);
         key = 0;
         return;

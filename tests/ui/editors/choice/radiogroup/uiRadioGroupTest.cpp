@@ -5,9 +5,11 @@
 #include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/objects/uiClassRegistries.h"
 #include "ui/editors/choice/radiogroup/uiFilterRadioGroupHelper.h"
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
@@ -15,6 +17,7 @@
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
+#include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Win32.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +169,47 @@ TEST_F(uiRadioGroupTest, ArrowKeysMoveBetweenNeighboursAndStopAtADisabledItem) {
     EXPECT_FALSE(Group->Buttons(1).Enabled()) << "in an enabled group";
     EXPECT_TRUE(Group->Enabled());
     EXPECT_EQ(MoveFrom(0, VK_DOWN), 0) << "stopped at the disabled item";
+}
+
+// Tab enters the group at its checked item, whose button shows the focus frame, and leaves it for the next control;
+// the arrows then choose among the items. A group without a checked item is passed over.
+TEST_F(uiRadioGroupTest, TabEntersAtTheCheckedItemShowingTheFocusAndDownChoosesTheNext) {
+    auto* before = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 220, 10, 80, 22);
+    before->SetTabOrder(0);
+    auto* after = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 220, 50, 80, 22);
+    Add({u"13%", u"9%", u"6%"});
+    Group->SetItemIndex(0);
+    ui_test::ProcessPendingMessages();
+    const auto paintButton = [this](int32_t index) {
+        ui_test::TDibSurface surface(Group->Buttons(index).Width(), Group->Buttons(index).Height());
+        ui_test::PaintControl(Group->Buttons(index), surface);
+        return surface.Pixels();
+    };
+    const std::vector<uint32_t> unfocused = paintButton(0);
+    before->SetFocus();
+    ui_test::PressKey(VK_TAB);
+    EXPECT_TRUE(Group->Buttons(0).Focused());
+    EXPECT_NE(paintButton(0), unfocused) << "the focus frame";
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Group->ItemIndex(), 1);
+    EXPECT_TRUE(Group->Buttons(1).Focused());
+    const std::vector<uint32_t> focused = paintButton(1);
+    ui_test::PressKey(VK_TAB);
+    EXPECT_TRUE(after->Focused());
+    EXPECT_NE(paintButton(1), focused) << "the focus frame leaves with the focus";
+    ui_test::PressKey(VK_TAB, {vcl::ssShift});
+    EXPECT_TRUE(Group->Buttons(1).Focused()) << "back at the item now checked";
+    ui_test::PressKey(VK_TAB, {vcl::ssShift});
+    EXPECT_TRUE(before->Focused());
+
+    Group->SetFocus();
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Group->Buttons(1).Focused()) << "the program's focus goes to the checked item too";
+
+    before->SetFocus();
+    Group->SetItemIndex(-1);
+    ui_test::PressKey(VK_TAB);
+    EXPECT_TRUE(after->Focused());
 }
 
 TEST_F(uiRadioGroupTest, ASkinnedCaptionedGroupKeepsItsCaptionInTheClientArea) {

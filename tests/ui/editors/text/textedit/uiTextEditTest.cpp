@@ -329,6 +329,41 @@ TEST_F(TextEditFormTest, LockedEditorsReadNoSelectionAndPasswordsAreNoEditableTe
     EXPECT_FALSE(edit->IsEditableText());
 }
 
+// Under each built-in skin the editor's text is black enough to read: its darkest pixel, focused or not, is near
+// black in every channel (a skin's mid blue came out pale where a font's strokes are thin).
+TEST_F(TextEditFormTest, UnderEachBuiltInSkinTheTextIsDark) {
+    TuiTextEdit* edit = AddEdit(50, 40);
+    edit->SetEditValue(rtl::Variant(u"WWW增值税"));
+    for (const char16_t* skin : {u"Blue", u"Office2007Blue", u"UserSkin"}) {
+        for (const bool focused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (skin[0] == u'B'   ? "Blue"
+                                                : skin[0] == u'O' ? "Office2007Blue"
+                                                                  : "UserSkin")
+                                            << (focused ? " focused" : ""));
+            edit->Style().LookAndFeel().SetSkinName(skin);
+            if (focused) {
+                Focus(*edit);
+                ui_test::PressKey(VK_END);
+            } else {
+                FocusOther();
+            }
+            edit->Repaint();
+            ui_test::ProcessPendingMessages();
+            vcl::TWinControl& line = edit->InnerEdit();
+            ui_test::TDibSurface surface(line.Width(), line.Height());
+            ui_test::CopyWindowPixels(line.Handle(), surface);
+            const std::vector<uint32_t> pixels = surface.Pixels();
+            const auto channelSum = [](uint32_t pixel) {
+                return (pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF);
+            };
+            const uint32_t darkest = *std::min_element(
+                pixels.begin(), pixels.end(), [&](uint32_t a, uint32_t b) { return channelSum(a) < channelSum(b); });
+            EXPECT_LT(std::max({darkest & 0xFF, darkest >> 8 & 0xFF, darkest >> 16 & 0xFF}), 0x40u)
+                << std::hex << darkest;
+        }
+    }
+}
+
 TEST_F(TextEditFormTest, AProgramValueIsNoUserChange) {
     TuiTextEdit* edit = AddEdit(10, 0);
     edit->SetEditValue(rtl::Variant(rtl::UnicodeString(u"Buyer")));

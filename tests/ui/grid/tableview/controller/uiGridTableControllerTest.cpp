@@ -1127,33 +1127,48 @@ TEST_F(GridTableControllerOnScreenTest, AHeaderDraggedPastTheLastMovesItsColumnT
     EXPECT_EQ(columnA->SortOrder(), soNone) << "a moved header is not clicked";
 }
 
+// In the look and under a skin alike: the header picked up shows at rest, as the view paints it unpressed.
 TEST_F(GridTableControllerOnScreenTest, TheDragImageShowsTheHeaderAsTheViewPaintsIt) {
     Fill({u"A", u"B", u"C"}, 3);
     // A pressed header shows its filter button; shown always, it is on the screen before the press too.
     View->OptionsView().SetShowColumnFilterButtons(sfbAlways);
-    const vcl::TRect header = Controller().Placement().ColumnHeaders.at(1);
-    Site().Repaint();
-    const std::vector<uint32_t> site = ScreenPixels(Site().ClientWidth(), Site().ClientHeight());
+    for (const char16_t* skin : {u"", u"Office2007Blue"}) {
+        SCOPED_TRACE(skin[0] == u'\0' ? "the look" : "Office2007Blue");
+        Grid->LookAndFeel().SetSkinName(skin);
+        ui_test::ProcessPendingMessages();
+        const vcl::TRect header = Controller().Placement().ColumnHeaders.at(1);
+        Site().Repaint();
+        const std::vector<uint32_t> site = ScreenPixels(Site().ClientWidth(), Site().ClientHeight());
 
-    ui_test::MouseDown(Site(), vcl::mbLeft, Centre(header));
-    ui_test::MouseMove(Site(), vcl::Point(Centre(header).X, header.Bottom + 40), {vcl::ssLeft});
-    TuiGridColumnHeaderMovingObject* moving = MovingObjectOf(Site());
-    ASSERT_NE(moving, nullptr);
-    TuiDragImage& image = *moving->DragImage();
-    ASSERT_EQ(image.Width(), header.Width());
-    ASSERT_EQ(image.Height(), header.Height());
-    ui_test::TDibSurface copy(header.Width(), header.Height());
-    BitBlt(copy.DC(), 0, 0, header.Width(), header.Height(), image.ImageCanvas().Handle(), 0, 0, SRCCOPY);
-    int32_t differing = 0;
-    for (int32_t y = 0; y < header.Height(); ++y) {
-        for (int32_t x = 0; x < header.Width(); ++x) {
-            const uint32_t shown = site[static_cast<size_t>(header.Top + y) * Site().ClientWidth() + header.Left + x];
-            differing +=
-                (copy.Pixel(x, y) & 0xFFFFFF) != ((shown & 0xFF00) | ((shown >> 16) & 0xFF) | ((shown & 0xFF) << 16));
+        ui_test::MouseDown(Site(), vcl::mbLeft, Centre(header));
+        ui_test::MouseMove(Site(), vcl::Point(Centre(header).X, header.Bottom + 40), {vcl::ssLeft});
+        TuiGridColumnHeaderMovingObject* moving = MovingObjectOf(Site());
+        ASSERT_NE(moving, nullptr);
+        TuiDragImage& image = *moving->DragImage();
+        ASSERT_EQ(image.Width(), header.Width());
+        ASSERT_EQ(image.Height(), header.Height());
+        ui_test::TDibSurface copy(header.Width(), header.Height());
+        BitBlt(copy.DC(), 0, 0, header.Width(), header.Height(), image.ImageCanvas().Handle(), 0, 0, SRCCOPY);
+        // A skin's stretched texture may round a channel by one or two on the screen and in a bitmap.
+        int32_t differing = 0;
+        for (int32_t y = 0; y < header.Height(); ++y) {
+            for (int32_t x = 0; x < header.Width(); ++x) {
+                const uint32_t shown =
+                    site[static_cast<size_t>(header.Top + y) * Site().ClientWidth() + header.Left + x];
+                const uint32_t drawn = copy.Pixel(x, y);
+                for (const int shift : {0, 8, 16}) {
+                    const int onScreen = static_cast<int>(shown >> (16 - shift) & 0xFF);
+                    if (std::abs(static_cast<int>(drawn >> shift & 0xFF) - onScreen) > 2) {
+                        ++differing;
+                        break;
+                    }
+                }
+            }
         }
+        EXPECT_EQ(differing, 0);
+        ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(Centre(header).X, header.Bottom + 40));
+        ui_test::ProcessPendingMessages();
     }
-    EXPECT_EQ(differing, 0);
-    ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(Centre(header).X, header.Bottom + 40));
 }
 
 TEST_F(GridTableControllerOnScreenTest, AHeaderDroppedAtItsOwnPlaceOrOutsideChangesNothingUnlessHidingIsAllowed) {
