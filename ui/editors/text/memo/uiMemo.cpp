@@ -165,6 +165,7 @@ void TuiCustomMemo::Scroll(TScrollBarKind kind, TScrollCode code, int32_t& posit
     }
     position = GetScrollPos(window, vertical ? SB_VERT : SB_HORZ);
     if (vertical && code == scTrack && position != FLastVScrollPos) {
+        InnerEditLayoutChanged();
         inner.Invalidate();
     }
     if (vertical) {
