@@ -101,13 +101,12 @@ void TuiDataStorage::RemoveRecordAt(int32_t recordIndex) {
 }
 
 void TuiDataStorage::MoveGapOver(int32_t recordIndex) {
+    // Without a gap, the removed record's empty slot becomes it.
     const auto slots = FRecordBuffers.begin();
-    if (FGapSize == 0) {
-        FGapStart = recordIndex;
-    } else if (recordIndex < FGapStart) {
+    if (FGapSize > 0 && recordIndex < FGapStart) {
         // The records between the removed one and the gap move up behind it.
         std::move_backward(slots + recordIndex + 1, slots + FGapStart, slots + FGapStart + FGapSize);
-    } else {
+    } else if (FGapSize > 0) {
         // The records between the gap and the removed one move down before it.
         std::move(slots + FGapStart + FGapSize, slots + recordIndex + FGapSize, slots + FGapStart);
     }
