@@ -5,7 +5,8 @@
 // hand. Heap bytes are those the operation leaves allocated (the load) or the peak it adds (sort, group), counted by
 // the global allocation functions of this program. The same rows kept in a vector behind a custom record source are
 // loaded as handles (provider mode) and sorted by a text compared where it lies in the source. Grouped by a text with
-// its groups ordered by a Sum summary, the work is set against grouping alone.
+// its groups ordered by a Sum summary, the work is set against grouping alone. Half of the records, every other one,
+// selected and deleted, against the load of all of them.
 
 #include "bench/HeapCounter.h"
 #include "rtl/text/CodePages.h"
@@ -403,6 +404,50 @@ void BM_GroupByTextSortedBySum(benchmark::State& state) {
     RunChange(state, controller, GroupByText, ClearGrouping, peer);
 }
 BENCHMARK(BM_GroupByTextSortedBySum)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The controller's own load of the rows, the best of three.
+TCost LoadAlone() {
+    return Measure([] {
+        TBenchController controller;
+        Load(controller, SourceRows());
+        return int64_t{0};
+    });
+}
+
+// Every other row selected, as a user picks rows with Ctrl held: a selection spread over the whole list.
+void SelectEveryOtherRow(TBenchController& controller) {
+    controller.SetMultiSelect(true);
+    controller.BeginUpdate();
+    for (int32_t row = 0; row < controller.GetRowCount(); row += 2) {
+        controller.ChangeRowSelection(row, true);
+    }
+    controller.EndUpdate();
+}
+
+// The 100,000 selected records of the 200,000 deleted, against loading the 200,000.
+void BM_DeleteSpreadSelection(benchmark::State& state) {
+    static const TCost load = LoadAlone();
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto controller = std::make_unique<TBenchController>();
+        Load(*controller, SourceRows());
+        SelectEveryOtherRow(*controller);
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        controller->DeleteSelection();
+        state.PauseTiming();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (controller->GetRecordCount() != RecordCount / 2) {
+            state.SkipWithError("the selection was not deleted");
+        }
+        controller.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_record"] = seconds * 1e9 / RecordCount;
+    state.counters["time_ratio"] = seconds / load.Seconds;
+}
+BENCHMARK(BM_DeleteSpreadSelection)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

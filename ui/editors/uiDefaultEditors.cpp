@@ -6,6 +6,7 @@
 #include "ui/editors/calc/uiCalcEdit.h"
 #include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 #include "ui/editors/dropdown/blob/uiBlobEdit.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/dropdown/edit/uiPopupEdit.h"
@@ -14,6 +15,8 @@
 #include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/image/uiImage.h"
 #include "ui/editors/mask/editor/uiMaskEdit.h"
+#include "ui/editors/spin/uiSpinEdit.h"
+#include "ui/editors/spin/uiTimeEdit.h"
 #include "ui/editors/text/currency/uiCurrencyEdit.h"
 #include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 #include "ui/editors/text/memo/uiMemo.h"
@@ -53,6 +56,9 @@ const std::initializer_list<const rtl::TMetaclass*> repositoryClasses = {
     &TuiEditRepositoryDateItem::StaticClass(),
     &TuiEditRepositoryImageComboBoxItem::StaticClass(),
     &TuiEditRepositoryBlobItem::StaticClass(),
+    &TuiEditRepositorySpinItem::StaticClass(),
+    &TuiEditRepositoryTimeItem::StaticClass(),
+    &TuiEditRepositoryRadioGroupItem::StaticClass(),
 };
 
 // The value types with an editor of their own, and its item class.

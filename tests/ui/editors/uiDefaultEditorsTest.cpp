@@ -4,6 +4,7 @@
 #include "ui/editors/uiDefaultEditors.h"
 
 #include "rtl/core/ClassRegistry.h"
+#include "tests/support/TestSupport.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
@@ -54,13 +55,42 @@ TEST_F(DefaultEditors, AProgramsItemAtVersionZeroAnswersUntilItIsUnregistered) {
     EXPECT_EQ(PropertiesOf(TuiBooleanValueType::Instance()), &TuiCheckBoxProperties::StaticClass());
 }
 
-TEST_F(DefaultEditors, TheRepositoryAndItsItemClassesAreFoundByName) {
-    for (const char16_t* name :
-         {u"TuiEditRepository", u"TuiEditRepositoryItem", u"TuiEditRepositoryCheckBoxItem",
-          u"TuiEditRepositoryMaskItem", u"TuiEditRepositoryComboBoxItem", u"TuiEditRepositoryPopupItem",
-          u"TuiEditRepositoryCurrencyItem", u"TuiEditRepositoryMRUItem", u"TuiEditRepositoryHyperLinkItem",
-          u"TuiEditRepositoryCalcItem"}) {
-        EXPECT_NE(rtl::GetClass(name), nullptr) << rtl::UnicodeString(name).size();
+// Every item class of the library, made by its name as a form names it, with the properties class it edits with.
+TEST_F(DefaultEditors, EveryItemClassIsMadeByName) {
+    const struct {
+        const char16_t* Item;
+        const char16_t* Properties;
+    } cases[] = {
+        {u"TuiEditRepositoryTextItem", u"TuiTextEditProperties"},
+        {u"TuiEditRepositoryButtonItem", u"TuiButtonEditProperties"},
+        {u"TuiEditRepositoryComboBoxItem", u"TuiComboBoxProperties"},
+        {u"TuiEditRepositoryMaskItem", u"TuiMaskEditProperties"},
+        {u"TuiEditRepositoryPopupItem", u"TuiPopupEditProperties"},
+        {u"TuiEditRepositoryCurrencyItem", u"TuiCurrencyEditProperties"},
+        {u"TuiEditRepositoryCheckBoxItem", u"TuiCheckBoxProperties"},
+        {u"TuiEditRepositoryMemoItem", u"TuiMemoProperties"},
+        {u"TuiEditRepositoryImageItem", u"TuiImageProperties"},
+        {u"TuiEditRepositoryMRUItem", u"TuiMRUEditProperties"},
+        {u"TuiEditRepositoryHyperLinkItem", u"TuiHyperLinkEditProperties"},
+        {u"TuiEditRepositoryCalcItem", u"TuiCalcEditProperties"},
+        {u"TuiEditRepositoryDateItem", u"TuiDateEditProperties"},
+        {u"TuiEditRepositoryImageComboBoxItem", u"TuiImageComboBoxProperties"},
+        {u"TuiEditRepositoryBlobItem", u"TuiBlobEditProperties"},
+        {u"TuiEditRepositorySpinItem", u"TuiSpinEditProperties"},
+        {u"TuiEditRepositoryTimeItem", u"TuiTimeEditProperties"},
+        {u"TuiEditRepositoryRadioGroupItem", u"TuiRadioGroupProperties"},
+    };
+    const rtl::TMetaclass* repositoryClass = rtl::GetClass(u"TuiEditRepository");
+    ASSERT_NE(repositoryClass, nullptr);
+    EXPECT_NE(rtl::GetClass(u"TuiEditRepositoryItem"), nullptr);
+    const std::unique_ptr<TuiEditRepository, rtl::TComponentDeleter> repository(
+        static_cast<TuiEditRepository*>(repositoryClass->CreateInstance(nullptr)));
+    for (const auto& [itemName, propertiesName] : cases) {
+        SCOPED_TRACE(test_support::Utf8(itemName));
+        const rtl::TMetaclass* itemClass = rtl::GetClass(itemName);
+        ASSERT_NE(itemClass, nullptr);
+        const TuiEditRepositoryItem* item = repository->CreateItem(*itemClass);
+        EXPECT_EQ(item->Properties().ClassType().ClassName(), rtl::UnicodeStringView(propertiesName));
     }
 }
 

@@ -187,13 +187,13 @@ void TuiCustomLookAndFeelPainter::PaintMonthTitle(TuiCanvas& canvas, const vcl::
     const TuiTextLayout centred{vcl::taCenter, vaCenter, false, false};
     PaintHeaderCell(canvas, rect, rect, neighbours, HeaderEdges(neighbours), uibsNormal, centred, text, viewParams.Font,
                     viewParams.TextColor, viewParams.Color, hook, false, false);
-    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset);
+    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset, vcl::clWindowText);
 }
 
 void TuiCustomLookAndFeelPainter::PaintMonthTitleArrows(TuiCanvas& canvas, const vcl::TRect& rect, int32_t arrows,
-                                                        int32_t arrowOffset) const {
+                                                        int32_t arrowOffset, vcl::TColor color) const {
     const vcl::TRect area{rect.Left, rect.Top + FrameWidth() + 1, rect.Right, rect.Bottom - 1};
-    DrawMonthTitleArrows(canvas, area, arrows, arrowOffset, vcl::clWindowText);
+    DrawMonthTitleArrows(canvas, area, arrows, arrowOffset, color);
 }
 
 void TuiCustomLookAndFeelPainter::PaintCalendarFrame(TuiCanvas& canvas, const vcl::TRect& rect) const {

@@ -77,7 +77,11 @@ void TuiScrollBar::SetBounds(int32_t left, int32_t top, int32_t width, int32_t h
 }
 
 void TuiScrollBar::SetScrollValues(int32_t min, int32_t max, int32_t position, int32_t pageSize, bool repaint) {
-    if (max < min || pageSize < 0 || static_cast<int64_t>(pageSize) > static_cast<int64_t>(max) - min + 1) {
+    // A page up to the maximum is taken, also beyond the length of a range that starts above 0 (the thumb fills the
+    // track); so is a page within the length of a range that starts below 0, larger than its maximum, which the
+    // control's own bars give when their content scrolls below 0. A negative page has no meaning.
+    const int64_t length = static_cast<int64_t>(max) - min + 1;
+    if (max < min || pageSize < 0 || (pageSize > max && pageSize > length)) {
         throw rtl::EInvalidOperation(SScrollBarRange);
     }
     repaint = repaint && HandleAllocated();
@@ -90,6 +94,10 @@ void TuiScrollBar::SetScrollValues(int32_t min, int32_t max, int32_t position, i
         FPageSize = pageSize;
     }
     const bool changed = position != FPosition;
+    if (changed) {
+        // A bar that moves can be moved: its owner scrolled the content it stands for.
+        SetEnabled(true);
+    }
     FPosition = position;
     FViewInfo->CalculateThumb();
     if (repaint) {

@@ -254,7 +254,8 @@ int32_t TuiCustomDataController::InsertRecord(int32_t recordIndex) {
         return AppendRecordFromProvider();
     }
     if (IsProviderMode()) {
-        Provider().InsertSourceRecord(recordIndex);
+        // The source places the new record's handle where it keeps its records: the record is wherever that is.
+        recordIndex = Provider().InsertSourceRecord(recordIndex);
     } else {
         FDataStorage->InsertRecordAt(recordIndex);
         ShiftDetailMasterIndexesUp(recordIndex);

@@ -85,6 +85,7 @@ void TuiDataStorage::InsertRecordAt(int32_t recordIndex) {
     }
     CheckRecordIdLeft();
     ForgetComparedReferences();
+    CloseGap();
     FRecordBuffers.emplace(FRecordBuffers.begin() + recordIndex);
     EnsureRecordId(recordIndex);
 }
@@ -95,8 +96,32 @@ void TuiDataStorage::RemoveRecordAt(int32_t recordIndex) {
     }
     DisposeRecordBuffer(BufferSlot(recordIndex), *FValueDefs);
     ForgetComparedReferences();
-    FRecordBuffers.erase(FRecordBuffers.begin() + recordIndex);
+    MoveGapOver(recordIndex);
     ResetIdCounterIfEmpty();
+}
+
+void TuiDataStorage::MoveGapOver(int32_t recordIndex) {
+    // Without a gap, the removed record's empty slot becomes it.
+    const auto slots = FRecordBuffers.begin();
+    if (FGapSize > 0 && recordIndex < FGapStart) {
+        // The records between the removed one and the gap move up behind it.
+        std::move_backward(slots + recordIndex + 1, slots + FGapStart, slots + FGapStart + FGapSize);
+    } else if (FGapSize > 0) {
+        // The records between the gap and the removed one move down before it.
+        std::move(slots + FGapStart + FGapSize, slots + recordIndex + FGapSize, slots + FGapStart);
+    }
+    FGapStart = recordIndex;
+    ++FGapSize;
+}
+
+void TuiDataStorage::CloseGap() {
+    if (FGapSize == 0) {
+        return;
+    }
+    const auto gap = FRecordBuffers.begin() + FGapStart;
+    FRecordBuffers.erase(gap, gap + FGapSize);
+    FGapStart = 0;
+    FGapSize = 0;
 }
 
 void TuiDataStorage::RemoveRecords(int32_t recordIndex, int32_t count) {
@@ -104,6 +129,7 @@ void TuiDataStorage::RemoveRecords(int32_t recordIndex, int32_t count) {
         RaiseStorageIndexError(recordIndex);
     }
     ForgetComparedReferences();
+    CloseGap();
     const auto first = FRecordBuffers.begin() + recordIndex;
     for (auto buffer = first; buffer != first + count; ++buffer) {
         DisposeRecordBuffer(*buffer, *FValueDefs);
@@ -171,6 +197,8 @@ void TuiDataStorage::ClearRecordBuffers(bool removeRecords) {
     FreeOrdinaryRecordBuffers();
     if (removeRecords) {
         FRecordBuffers.clear();
+        FGapStart = 0;
+        FGapSize = 0;
     }
     ResetIdCounterIfEmpty();
     EnsureRecordIds();
@@ -249,7 +277,7 @@ const std::vector<TuiValueReference>* TuiDataStorage::ComparedReferences(const T
             return &compared.References;
         }
     }
-    std::vector<TuiValueReference> references(FRecordBuffers.size());
+    std::vector<TuiValueReference> references(static_cast<size_t>(GetRecordCount()));
     for (int32_t recordIndex = 0; recordIndex < GetRecordCount(); ++recordIndex) {
         TuiValueReference reference = nullptr;
         references[static_cast<size_t>(recordIndex)] =
@@ -410,7 +438,8 @@ std::vector<TuiDataStorage::TRecordBuffer>& TuiDataStorage::BuffersOf(const TuiV
 
 const TuiDataStorage::TRecordBuffer& TuiDataStorage::BufferSlot(int32_t recordIndex) const {
     if (recordIndex >= 0 && recordIndex < GetRecordCount()) {
-        return FRecordBuffers[static_cast<size_t>(recordIndex)];
+        const int32_t slot = recordIndex < FGapStart ? recordIndex : recordIndex + FGapSize;
+        return FRecordBuffers[static_cast<size_t>(slot)];
     }
     const int64_t position = -int64_t{recordIndex} - 1;
     if (recordIndex < 0 && position < static_cast<int64_t>(FInternalRecordBuffers.size())) {
@@ -483,7 +512,8 @@ void TuiDataStorage::CheckRecordIdLeft() const {
 }
 
 void TuiDataStorage::ResetIdCounterIfEmpty() {
-    if (FRecordBuffers.empty()) {
+    if (GetRecordCount() == 0) {
+        CloseGap();
         FRecordIdCounter = 1;
     }
 }

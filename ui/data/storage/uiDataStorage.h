@@ -55,7 +55,7 @@ public:
     int32_t AddRecordAtEnd();
     void InsertRecordAt(int32_t recordIndex);
     void RemoveRecordAt(int32_t recordIndex);
-    int32_t GetRecordCount() const { return static_cast<int32_t>(FRecordBuffers.size()); }
+    int32_t GetRecordCount() const { return static_cast<int32_t>(FRecordBuffers.size()) - FGapSize; }
     // Appends or removes records at the end; below 0 counts as 0.
     void SetRecordCount(int32_t count);
     // The first internal record not in use, or a new one: -1, -2, ...
@@ -145,6 +145,11 @@ private:
     // The definition that lays out the record for valueDef, or nullptr.
     const TuiValueDef* ValidateValueDef(int32_t recordIndex, const TuiValueDef& valueDef);
 
+    // Removed records leave a gap of empty slots in the buffers, moved to each next removal: removing k records in
+    // order moves the records between them once, where erasing each moved every record behind it.
+    void MoveGapOver(int32_t recordIndex);
+    void CloseGap();
+
     void EnsureRecordId(int32_t recordIndex);
     void EnsureRecordIds();
     void CheckRecordIdLeft() const;
@@ -178,7 +183,10 @@ private:
     std::vector<TRecordBuffer> FInternalRecordBuffers;
     std::unique_ptr<TuiInternalValueDefs> FInternalValueDefs;
     bool FStoredValuesOnly = false;
+    // The ordinary records' buffers; slots FGapStart .. FGapStart + FGapSize - 1 are a gap of empty slots.
     std::vector<TRecordBuffer> FRecordBuffers;
+    int32_t FGapStart = 0;
+    int32_t FGapSize = 0;
     int64_t FRecordIdCounter = 1;
     bool FUseRecordIds = false;
     std::unique_ptr<TuiValueDefs> FValueDefs;

@@ -176,6 +176,10 @@ void TuiCustomButtonGroup::UpdateButtonsBounds() {
 
 void TuiCustomButtonGroup::PropertiesChanged(TuiCustomEditProperties* properties) {
     TuiCustomGroupBox::PropertiesChanged(properties);
+    // Items, columns and WordWrap change the room the items need.
+    if (CanAutoSizeEditor()) {
+        AdjustSize();
+    }
     if (CanSynchronize()) {
         SynchronizeButtons();
     }
@@ -189,6 +193,17 @@ void TuiCustomButtonGroup::Loaded() {
 void TuiCustomButtonGroup::CreateWnd() {
     TuiCustomGroupBox::CreateWnd();
     SynchronizeButtons();
+}
+
+void TuiCustomButtonGroup::InitViewData(TuiCustomEditViewData& viewData) {
+    TuiCustomGroupBox::InitViewData(viewData);
+    // The group has the focus while one of its buttons has it.
+    viewData.Focused = viewData.Focused || FocusedButtonIndex() >= 0;
+    auto* group = dynamic_cast<TuiButtonGroupViewData*>(&viewData);
+    TuiScreenCanvas* canvas = GetSharedScreenCanvas();
+    if (group != nullptr && canvas != nullptr) {
+        group->StandaloneClientMargins = ClientMargins(*canvas);
+    }
 }
 
 void TuiCustomButtonGroup::Resize() {

@@ -59,6 +59,11 @@ protected:
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
     // The items lie under the caption, so the caption stays in the client area.
     bool AllowsNonClientCaption() const override { return false; }
+    // Sized to its items when AutoSize is set (off for a new group).
+    bool CanAutoSizeEditor() const override { return !IsInplace() && AutoSize(); }
+    // The view data measures the items with the group's client margins, and counts the focus of a button as the
+    // group's.
+    void InitViewData(TuiCustomEditViewData& viewData) override;
 
 private:
     // The item the arrow key leads to from item focused; -1 for none.

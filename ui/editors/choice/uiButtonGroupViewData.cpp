@@ -1,5 +1,6 @@
 #include "ui/editors/choice/uiButtonGroupViewData.h"
 
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/editors/choice/uiButtonGroupProperties.h"
 #include "ui/editors/choice/uiGroupBox.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
@@ -123,6 +124,65 @@ std::vector<vcl::TRect> TuiButtonGroupViewData::CalculateItemBounds(const vcl::T
 
 TuiButtonGroupItemMetrics TuiButtonGroupViewData::GetItemMetrics(bool) const {
     return {};
+}
+
+vcl::TSize TuiButtonGroupViewData::GetContentSize(TuiCanvas& canvas, const rtl::Variant&,
+                                                  const TuiEditSizeRequest& request) {
+    canvas.SetFont(Style().Font());
+    const TuiButtonGroupItemMetrics metrics = GetItemMetrics(true);
+    const vcl::TRect offsets = ContentOffsets();
+    const int32_t lineHeight = canvas.GetTextHeight(u"Zg") + offsets.Top + offsets.Bottom;
+    const TuiCustomButtonGroupProperties& properties = GroupProperties();
+    const int32_t count = properties.Items().Count();
+    if (count == 0) {
+        return {std::max(request.Width, 0), lineHeight};
+    }
+    const int32_t columns = properties.GetColumnCount();
+    const int32_t rows = properties.GetRowCount();
+    const vcl::TSize margins = MarginsBeyondFrame();
+    if (request.Width < 0) {
+        int32_t widest = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            widest = std::max(widest, canvas.MeasureText(properties.Items().GetItem(i)->Caption()).cx);
+        }
+        const int32_t width = (widest + metrics.ItemSpacingWidth + metrics.GlyphWidth) * columns +
+                              (columns - 1) * metrics.ColumnSpacing + metrics.GroupExtraWidth;
+        return {width + margins.cx, std::max(metrics.GlyphHeight, lineHeight) * rows + margins.cy};
+    }
+    const int32_t captionWidth = std::max((request.Width + metrics.SizeWidthCorrection - offsets.Left - offsets.Right -
+                                           (columns - 1) * metrics.ColumnSpacing) /
+                                                  columns -
+                                              metrics.GlyphWidth - metrics.CaptionWidthReduction,
+                                          1);
+    int32_t itemHeight = lineHeight;
+    if (properties.WordWrap()) {
+        for (int32_t i = 0; i < count; ++i) {
+            const rtl::UnicodeString& caption = properties.Items().GetItem(i)->Caption();
+            if (!caption.empty()) {
+                itemHeight = std::max(itemHeight, WrappedCaptionHeight(canvas, caption, captionWidth));
+            }
+        }
+    }
+    return {request.Width, itemHeight * rows + margins.cy};
+}
+
+int32_t TuiButtonGroupViewData::WrappedCaptionHeight(TuiCanvas& canvas, const rtl::UnicodeString& caption,
+                                                     int32_t width) const {
+    // Measured from the top: a vertically centred text measures no taller than its first line.
+    constexpr uint16_t measuringFlags = tfAlignLeft | tfAlignTop | tfDontClip | tfShowPrefix | tfWordBreak;
+    vcl::TRect rect{0, 0, width, 0};
+    canvas.MeasureTextRect(caption, rect, measuringFlags);
+    return rect.Height() + ContentOffsets().Top + ContentOffsets().Bottom;
+}
+
+vcl::TSize TuiButtonGroupViewData::MarginsBeyondFrame() const {
+    if (IsInplace() || !StandaloneClientMargins) {
+        return {0, 0};
+    }
+    const vcl::TRect& margins = *StandaloneClientMargins;
+    const vcl::TRect frame = GetClientExtent();
+    return {std::max(margins.Left + margins.Right - frame.Left - frame.Right, 0),
+            std::max(margins.Top + margins.Bottom - frame.Top - frame.Bottom, 0)};
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "ui/editors/choice/uiGroupBoxViewData.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -56,6 +57,11 @@ public:
 
     // The items' rectangles in bounds whose client margins are margins.
     std::vector<vcl::TRect> CalculateItemBounds(const vcl::TRect& bounds, const vcl::TRect& margins) const;
+    // The room the items need: without a width, each column as wide as the widest caption with its glyph, each row
+    // a line high (or a glyph, when higher); for a width, that width, with the rows as high as the tallest caption
+    // wrapped in a column's width when WordWrap is set. A standalone group adds what its client margins take beyond
+    // the editor's frame, so that each item gets that height in the group's own layout.
+    vcl::TSize GetContentSize(TuiCanvas& canvas, const rtl::Variant& value, const TuiEditSizeRequest& request) override;
     // The item measures; with forWidth also those a layout for a given width needs.
     virtual TuiButtonGroupItemMetrics GetItemMetrics(bool forWidth) const;
     // The items are drawn by the visual styles.
@@ -64,12 +70,21 @@ public:
     TuiEditButtonStyle GetItemButtonStyle() const;
     TuiCustomButtonGroupProperties& GroupProperties() const;
 
+    // A standalone group's client margins (its border and caption), given by the group before it measures itself.
+    std::optional<vcl::TRect> StandaloneClientMargins;
+
 protected:
     // One button view info per item, over the item's rectangle, with its caption and its state for the pointer.
     void CalculateButtons(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
                           TuiCustomEditViewInfo& viewInfo, vcl::TShiftState shift,
                           std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) override;
     bool IsButtonEnabled(const TuiEditButtonViewInfo& info) const override;
+
+private:
+    // The height of a caption wrapped into width, with the content offsets above and below.
+    int32_t WrappedCaptionHeight(TuiCanvas& canvas, const rtl::UnicodeString& caption, int32_t width) const;
+    // What the client margins take beyond the editor's own frame.
+    vcl::TSize MarginsBeyondFrame() const;
 };
 
 } // namespace ui

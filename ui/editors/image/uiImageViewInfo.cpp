@@ -1,5 +1,6 @@
 #include "ui/editors/image/uiImageViewInfo.h"
 
+#include "rtl/core/Exceptions.h"
 #include "ui/core/geometry/uiGeometry.h"
 #include "ui/editors/image/uiImagePictureValue.h"
 #include "ui/editors/image/uiImageProperties.h"
@@ -91,7 +92,12 @@ void TuiImageViewInfo::PaintContent(TuiCanvas& canvas) {
         canvas.IntersectClipArea(client);
     }
     const vcl::TRect target = PictureRect();
-    DrawPicture(canvas, target);
+    try {
+        DrawPicture(canvas, target);
+    } catch (...) {
+        canvas.PopClipRegion();
+        throw;
+    }
     if (!CoversRect(target, client) && !Transparent) {
         canvas.ExcludeClipArea(target);
         canvas.FillRectColor(client, BackgroundColor);
@@ -109,7 +115,8 @@ void TuiImageViewInfo::DrawCaption(TuiCanvas& canvas) {
 }
 
 // A transparent graphic is drawn onto its background in a buffer first, so that the picture does not flicker; when
-// the buffer cannot be had, straight onto the background.
+// the system has no room for the buffer (the bitmap raises out of memory), straight onto the background. Any other
+// failure is the graphic's own and goes to the caller.
 void TuiImageViewInfo::DrawPicture(TuiCanvas& canvas, const vcl::TRect& target) {
     vcl::TGraphic& graphic = *FPicture->Graphic();
     if (Transparent || !graphic.Transparent()) {
@@ -126,7 +133,7 @@ void TuiImageViewInfo::DrawPicture(TuiCanvas& canvas, const vcl::TRect& target) 
         FBuffer->Canvas().FillRect({0, 0, target.Width(), target.Height()});
         FBuffer->Canvas().StretchDraw({0, 0, target.Width(), target.Height()}, graphic);
         canvas.DrawGraphic(target.Left, target.Top, *FBuffer);
-    } catch (const rtl::Exception&) {
+    } catch (const rtl::EOutOfMemory&) {
         FBuffer.reset();
         canvas.FillRectColor(ClientRect, BackgroundColor);
         canvas.Canvas().StretchDraw(target, graphic);

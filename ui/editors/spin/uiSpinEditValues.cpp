@@ -49,26 +49,30 @@ T SaturatedDifference(T bound, T value) {
     }
 }
 
-// A step that passed the range by more than it holds lands on the other bound rather than outside.
+// A step past one bound comes in at the other, the range and the step between them counting as one period of
+// max - min + 1; a step of more than one period goes round as often as it takes, so the value stays in the range.
 int64_t WrappedInteger(int64_t increment, int64_t lowRoom, int64_t highRoom, int64_t minimum, int64_t maximum) {
-    // Unsigned differences are exact here: each is of two values in order.
-    const uint64_t span = static_cast<uint64_t>(maximum) - static_cast<uint64_t>(minimum);
+    // Unsigned differences are exact here: each is of two values in order. The whole 64-bit range has a period of
+    // 2^64, which no step passes.
+    const uint64_t period = static_cast<uint64_t>(maximum) - static_cast<uint64_t>(minimum) + 1;
+    const auto within = [period](uint64_t beyond) { return period == 0 ? beyond : beyond % period; };
     if (increment < lowRoom) {
         const uint64_t beyond = static_cast<uint64_t>(lowRoom) - static_cast<uint64_t>(increment) - 1;
-        return beyond <= span ? static_cast<int64_t>(static_cast<uint64_t>(maximum) - beyond) : maximum;
+        return static_cast<int64_t>(static_cast<uint64_t>(maximum) - within(beyond));
     }
     const uint64_t beyond = static_cast<uint64_t>(increment) - static_cast<uint64_t>(highRoom) - 1;
-    return beyond <= span ? static_cast<int64_t>(static_cast<uint64_t>(minimum) + beyond) : minimum;
+    return static_cast<int64_t>(static_cast<uint64_t>(minimum) + within(beyond));
 }
 
+// The same for floats; a range narrower than one leaves a gap in the period, whose values go to the nearer bound.
 double WrappedFloat(double value, double increment, double lowRoom, double minimum, double maximum) {
+    const double period = maximum - minimum + 1;
     if (increment < lowRoom) {
-        const double wrapped = maximum + increment + 1 - lowRoom;
-        return wrapped >= minimum && wrapped <= maximum ? wrapped : maximum;
+        const double beyond = lowRoom - increment - 1;
+        return std::clamp(maximum - std::fmod(beyond, period), minimum, maximum);
     }
-    const double highRoom = maximum - value;
-    const double wrapped = minimum + increment - 1 - highRoom;
-    return wrapped >= minimum && wrapped <= maximum ? wrapped : minimum;
+    const double beyond = increment - (maximum - value) - 1;
+    return std::clamp(minimum + std::fmod(beyond, period), minimum, maximum);
 }
 
 template <class T>

@@ -161,7 +161,7 @@ void TuiPCTabsPainter::DrawNativeFrame(TuiCanvas& canvas) {
     rect.Bottom = std::max(rect.Bottom, rect.Top + margins.Top + margins.Bottom);
     const HTHEME theme = NativeTheme(totTab);
     if (Control().ParentBackground() && UxTheme().IsThemeBackgroundPartiallyTransparent(theme, TabPartPane, 0)) {
-        UxTheme().DrawThemeParentBackground(Control().WindowHandle(), canvas.Handle(), &rect);
+        uiDrawThemeParentBackground(Control(), canvas, rect);
     } else {
         canvas.FillRectColor(rect, ParentInfo().Color());
     }
@@ -203,7 +203,7 @@ void TuiPCTabsPainter::DrawNavigatorButton(TuiPCNavigatorButton button, const vc
     const int32_t state = NavigatorButtonThemeState(ParentInfo().NavigatorButtonState(button));
     TuiCanvas& canvas = ParentInfo().Canvas();
     if (Control().ParentBackground() && UxTheme().IsThemeBackgroundPartiallyTransparent(theme, part, state)) {
-        UxTheme().DrawThemeParentBackground(Control().WindowHandle(), canvas.Handle(), &rect);
+        uiDrawThemeParentBackground(Control(), canvas, rect);
     } else {
         canvas.FillRectColor(rect, ParentInfo().Color());
     }

@@ -1,5 +1,6 @@
 #include "ui/pagecontrol/tabs/uiPCImageList.h"
 
+#include "rtl/WindowsApi.h"
 #include "ui/core/graphics/uiBitmaps.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/objects/uiComponents.h"
@@ -14,6 +15,18 @@ constexpr char16_t ImageListClassName[] = u"TuiPCImageList";
 
 bool IsQuarterTurn(TuiRotationAngle angle) {
     return angle == TuiRotationAngle::CounterClockwise || angle == TuiRotationAngle::Clockwise;
+}
+
+// The turn that undoes angle.
+TuiRotationAngle TurnBack(TuiRotationAngle angle) {
+    switch (angle) {
+    case TuiRotationAngle::CounterClockwise:
+        return TuiRotationAngle::Clockwise;
+    case TuiRotationAngle::Clockwise:
+        return TuiRotationAngle::CounterClockwise;
+    default:
+        return angle;
+    }
 }
 
 } // namespace
@@ -89,6 +102,10 @@ void TuiPCImageList::Draw(TuiCanvas& canvas, int32_t x, int32_t y, int32_t index
     if (index < 0 || index >= count) {
         RaisePCError(ImageListClassName, u"Draw", suiPCImageListIndexError, {index, count - 1});
     }
+    if (FRotation != TuiRotationAngle::None && background == vcl::clNone) {
+        DrawTurnedOverCanvas(canvas, x, y, index, enabled);
+        return;
+    }
     if (FRotation != TuiRotationAngle::None) {
         canvas.DrawGraphic(x, y, RotatedImage(index, enabled, background));
         return;
@@ -97,6 +114,18 @@ void TuiPCImageList::Draw(TuiCanvas& canvas, int32_t x, int32_t y, int32_t index
         canvas.FillRectColor({x, y, x + FBaseImages->Width(), y + FBaseImages->Height()}, background);
     }
     FBaseImages->Draw(canvas.Canvas(), x, y, index, enabled);
+}
+
+// What the canvas already holds under the image (a tab's gradient, drawn before its content) is turned back, the
+// image drawn over it and the whole turned into place again: the image's see-through pixels keep that background.
+void TuiPCImageList::DrawTurnedOverCanvas(TuiCanvas& canvas, int32_t x, int32_t y, int32_t index, bool enabled) {
+    const vcl::TSize size = GetImageSize();
+    TuiBitmap32 turned(size.cx, size.cy);
+    BitBlt(turned.Canvas().Handle(), 0, 0, size.cx, size.cy, canvas.Handle(), x, y, SRCCOPY);
+    turned.Rotate(TurnBack(FRotation));
+    FBaseImages->Draw(turned.Canvas().Canvas(), 0, 0, index, enabled);
+    turned.Rotate(FRotation);
+    canvas.DrawGraphic(x, y, turned);
 }
 
 TuiBitmap32& TuiPCImageList::RotatedImage(int32_t index, bool enabled, vcl::TColor background) {

@@ -38,7 +38,8 @@ public:
     // The images' size, turned with the rotation; 0 x 0 without images or with an empty size.
     vcl::TSize GetImageSize() const;
     // Draws image index at (x, y): the turned copy when the rotation is set, else the image over a rectangle of
-    // background (clNone: straight onto the canvas). Raises without a base list or for an index outside it.
+    // background; with clNone the image goes onto what the canvas holds there, turned or not. Raises without a base
+    // list or for an index outside it.
     void Draw(TuiCanvas& canvas, int32_t x, int32_t y, int32_t index, bool enabled, vcl::TColor background);
 
     const rtl::TNotifyEvent& OnChange() const { return FOnChange; }
@@ -55,6 +56,7 @@ private:
     void BaseImagesChanged();
     void ResetRotatedImages();
     TuiBitmap32& RotatedImage(int32_t index, bool enabled, vcl::TColor background);
+    void DrawTurnedOverCanvas(TuiCanvas& canvas, int32_t x, int32_t y, int32_t index, bool enabled);
 
     std::unique_ptr<vcl::TChangeLink> FChangeLink;
     vcl::TCustomImageList* FBaseImages = nullptr; // not owned, watched

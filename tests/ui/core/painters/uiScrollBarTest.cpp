@@ -175,7 +175,9 @@ TEST(TuiScrollBar, ARangeOutOfOrderIsRefusedAndChangesNothing) {
     const struct {
         const char* Name;
         int32_t Min, Max, Page;
-    } refused[] = {{"max below min", 0, -1, 0}, {"page beyond the range", 0, 100, 102}, {"negative page", 0, 100, -1}};
+    } refused[] = {{"max below min", 0, -1, 0},
+                   {"page above the maximum and the length", 0, 100, 102},
+                   {"negative page", 0, 100, -1}};
     for (const auto& values : refused) {
         SCOPED_TRACE(values.Name);
         try {
@@ -206,14 +208,22 @@ TEST(TuiScrollBar, OnChangeFiresExactlyWhenThePositionChanges) {
     EXPECT_EQ(bar.Changes, 2);
 }
 
-// A bar's page is checked against the length of its range, so a negative minimum leaves room for a page larger
-// than the maximum; the whole 32-bit range lays out without overflow.
+// A page up to the maximum is taken, so a page larger than the length of a range that starts above 0 fills the
+// track; a range below 0 takes a page up to its length, above its maximum; whole 32-bit ranges lay out without
+// overflow.
 TEST(TuiScrollBar, NegativeAndFullRangesLayOutTheThumbInsideTheTrack) {
     TRecordedScrollBar bar(nullptr);
     bar.SetBounds(0, 0, 2 * ScrollBarArrowLength() + 200, 17);
     bar.SetScrollValues(-100, 10, -100, 50);
     EXPECT_EQ(bar.PageSize(), 50);
     EXPECT_EQ(bar.ViewInfo().ThumbLength(), MulDiv(50, 200, 111));
+    EXPECT_EQ(bar.ViewInfo().ThumbStart(), bar.ViewInfo().TrackStart());
+    EXPECT_THROW(bar.SetScrollValues(-100, 10, -100, 112), rtl::EInvalidOperation)
+        << "beyond the range and the maximum";
+
+    bar.SetScrollValues(50, 100, 70, 90);
+    EXPECT_EQ(bar.PageSize(), 90);
+    EXPECT_EQ(bar.ViewInfo().ThumbLength(), 200);
     EXPECT_EQ(bar.ViewInfo().ThumbStart(), bar.ViewInfo().TrackStart());
 
     bar.SetScrollValues(INT_MIN, INT_MAX, INT_MAX, 1);
@@ -224,13 +234,18 @@ TEST(TuiScrollBar, NegativeAndFullRangesLayOutTheThumbInsideTheTrack) {
     EXPECT_EQ(info.ThumbStart(), info.TrackStart());
 }
 
-TEST(TuiScrollBar, APositionChangeLeavesADisabledBarDisabled) {
+// Moving a disabled bar enables it; values that leave the position where it is leave the bar disabled.
+TEST(TuiScrollBar, APositionChangeEnablesADisabledBar) {
     TRecordedScrollBar bar(nullptr);
+    bar.SetBounds(0, 0, 2 * ScrollBarArrowLength() + 200, 17);
     bar.SetEnabled(false);
-    bar.SetScrollValues(0, 100, 60, 10);
+    bar.SetScrollValues(0, 100, 0, 10);
     EXPECT_FALSE(bar.Enabled());
-    EXPECT_EQ(bar.Position(), 60);
     EXPECT_TRUE(bar.ViewInfo().ThumbRect().IsEmpty());
+    bar.SetScrollValues(0, 100, 60, 10);
+    EXPECT_TRUE(bar.Enabled());
+    EXPECT_EQ(bar.Position(), 60);
+    EXPECT_FALSE(bar.ViewInfo().ThumbRect().IsEmpty());
 }
 
 TEST(TuiScrollBar, AnOnScrollHandlerDecidesThePositionWithinTheRange) {

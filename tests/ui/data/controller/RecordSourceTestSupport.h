@@ -12,14 +12,16 @@
 
 namespace ui::test {
 
-// An in-memory source of two columns; handles count from 1, record IDs are the handle times 100.
+// An in-memory source of two columns; handles count from 1, record IDs are the handle times 100. As the contract of a
+// source asks, a record it adds or inserts while it serves a controller gets its controller record from the source.
 class TMemoryRecordSource : public TuiCustomRecordSource {
 public:
-    int32_t AddRecord() override {
-        Rows[FNextHandle] = {rtl::Variant::Null(), rtl::Variant::Null()};
-        return FNextHandle++;
-    }
-    void AddRow(const rtl::Variant& a, const rtl::Variant& b) { Rows[AddRecord()] = {a, b}; }
+    int32_t AddRecord() override { return AppendServedRecord(NewRow()); }
+    // Inserted records get the next handle too: the rows keep the order of their handles.
+    int32_t InsertRecordBefore(int32_t) override { return AppendServedRecord(NewRow()); }
+    bool IsInsertSupported() override { return InsertSupported; }
+    // A row of the source alone, as one added by another program.
+    void AddRow(const rtl::Variant& a, const rtl::Variant& b) { Rows[NewRow()] = {a, b}; }
     void RemoveRecord(int32_t handle) override { Rows.erase(handle); }
     rtl::Variant GetValue(int32_t handle, int32_t itemHandle) override {
         ++ValueReads;
@@ -63,11 +65,23 @@ public:
     }
 
     bool NativeOrder = false;
+    bool InsertSupported = false;
     int Loads = 0;
     int ValueReads = 0;
     int DetailQuestions = 0;
 
 private:
+    int32_t NewRow() {
+        Rows[FNextHandle] = {rtl::Variant::Null(), rtl::Variant::Null()};
+        return FNextHandle++;
+    }
+    int32_t AppendServedRecord(int32_t handle) {
+        if (CurrentDataController()) {
+            AppendRecordHandle(handle);
+        }
+        return handle;
+    }
+
     int32_t FNextHandle = 1;
 };
 

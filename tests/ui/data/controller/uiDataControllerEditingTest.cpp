@@ -247,6 +247,31 @@ TEST_F(ControllerEditing, DeletingASelection) {
     EXPECT_EQ(Name(0), "b");
 }
 
+// The selection is left alone while its records go, then cleared once: each record deleted used to shrink it to the
+// remaining records, a scan of the selection per record.
+TEST_F(ControllerEditing, TheSelectionIsNotCheckedWhileItIsDeleted) {
+    FController.SetMultiSelect(true);
+    for (const int32_t row : {1, 3, 4}) {
+        FController.ChangeRowSelection(row, true);
+    }
+    std::vector<int32_t> selectedAfterEachDelete;
+    FController.SetOnAfterDelete([&](TuiCustomDataController& controller) {
+        controller.DataControllerInfo().CheckSelectionRange();
+        selectedAfterEachDelete.push_back(controller.GetSelectedRowCount());
+    });
+    FController.DeleteSelection();
+    EXPECT_EQ(selectedAfterEachDelete, (std::vector<int32_t>{3, 3, 3}));
+    EXPECT_EQ(FController.GetSelectedRowCount(), 0);
+    EXPECT_EQ(FController.GetRecordCount(), 2);
+    EXPECT_EQ(Name(0) + Name(1), "ac");
+
+    // Outside a deletion the check drops the entries of records that are gone.
+    FController.ChangeRowSelection(1, true);
+    FController.SetOnAfterDelete(nullptr);
+    FController.DeleteRecord(1);
+    EXPECT_EQ(FController.GetSelectedRowCount(), 0);
+}
+
 TEST_F(ControllerEditing, InsertingIntoAnEmptyControllerAndCancelling) {
     FController.SetRecordCount(0);
     FController.Insert();

@@ -113,6 +113,40 @@ TEST_F(ProviderMode, ValuesInsertsAndDeletionsGoToTheSource) {
               "This operation is not supported in provider mode");
 }
 
+// The source gives the controller the record of each handle it makes: the controller keeps one record per source
+// record, appended or inserted, with or without the source's own insert.
+TEST_F(ProviderMode, EachNewSourceRecordIsOneControllerRecord) {
+    for (const bool insertSupported : {false, true}) {
+        SCOPED_TRACE(insertSupported);
+        TMemoryRecordSource source;
+        source.InsertSupported = insertSupported;
+        source.AddRow(1, Text("a"));
+        TSourceController controller;
+        controller.SetCustomDataSource(&source);
+        controller.ChangeFocusedRowIndex(0);
+        controller.Append();
+        controller.SetEditValue(1, Text("appended"), evsValue);
+        controller.Post();
+        controller.ChangeFocusedRowIndex(0);
+        controller.Insert();
+        controller.SetEditValue(1, Text("inserted"), evsValue);
+        controller.Post();
+        const int32_t recordIndex = controller.InsertRecord(0);
+        EXPECT_EQ(source.GetRecordHandle(recordIndex), 4) << "the index of the new handle's record";
+
+        std::vector<int32_t> handles;
+        for (int32_t record = 0; record < controller.GetRecordCount(); ++record) {
+            handles.push_back(source.GetRecordHandle(record));
+        }
+        std::sort(handles.begin(), handles.end());
+        EXPECT_EQ(handles, (std::vector<int32_t>{1, 2, 3, 4}));
+        EXPECT_EQ(rtl::VarToAnsiStr(source.Rows.at(2).at(1)), "appended");
+        EXPECT_EQ(rtl::VarToAnsiStr(source.Rows.at(3).at(1)), "inserted");
+        EXPECT_EQ(controller.GetRowCount(), 4);
+        controller.SetCustomDataSource(nullptr);
+    }
+}
+
 TEST_F(ProviderMode, RecordsSortByTheSourcesValues) {
     FSource.Rows.at(1).at(1) = Text("c");
     FSource.Rows.at(3).at(1) = Text("a");

@@ -105,7 +105,7 @@ TEST_F(SpinEditTest, StepsStayInsideTheRangeByClampingOrWrapping) {
     } cases[] = {
         {0, 10, false, 5, 9, ui::sedUp, 10}, {0, 10, true, 5, 9, ui::sedUp, 3},    {0, 59, true, 1, 0, ui::sedDown, 59},
         {5, 10, false, 1, 2, ui::sedUp, 5},  {5, 10, false, 1, 2, ui::sedDown, 2}, {5, 10, true, 1, 2, ui::sedDown, 10},
-        {0, 10, true, 30, 9, ui::sedUp, 0},  {0, 10, false, 2.6, 4, ui::sedUp, 7}, {0, 1E20, false, 1, 5, ui::sedUp, 6},
+        {0, 10, true, 30, 9, ui::sedUp, 6},  {0, 10, false, 2.6, 4, ui::sedUp, 7}, {0, 1E20, false, 1, 5, ui::sedUp, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);

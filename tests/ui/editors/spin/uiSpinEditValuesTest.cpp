@@ -49,10 +49,11 @@ TEST(uiSpinEditValues, IntegerStepsStayInTheRangeByTheirMode) {
         // Wrapping the whole 64-bit range steps round exactly.
         {std::nullopt, std::nullopt, srmWrap, Int64Max, sedUp, 1, true, Int64Min},
         {std::nullopt, std::nullopt, srmWrap, Int64Min, sedDown, 2, true, Int64Max - 1},
-        // A step wider than the range lands on the bound it wraps to.
-        {0, 10, srmWrap, 9, sedUp, 30, true, 0},
-        {0, 10, srmWrap, 1, sedDown, 30, true, 10},
+        // A step wider than the range goes round as often as it takes: 9 + 30 - 3 x 11, 1 - 30 + 3 x 11.
+        {0, 10, srmWrap, 9, sedUp, 30, true, 6},
+        {0, 10, srmWrap, 1, sedDown, 30, true, 4},
         {0, 10, srmWrap, 9, sedFastUp, 12, true, 10},
+        {-5, 5, srmWrap, 0, sedDown, 1000, true, 1},
         // A bound beyond the 64-bit range saturates instead of turning round.
         {std::nullopt, 1E20, srmClamp, 5, sedUp, 1, true, 6},
         {-1E20, std::nullopt, srmClamp, 5, sedDown, 1, true, 4},
@@ -68,7 +69,7 @@ TEST(uiSpinEditValues, IntegerStepsStayInTheRangeByTheirMode) {
     }
 }
 
-TEST(uiSpinEditValues, FloatStepsWrapOnceAndLandOnTheOtherBoundWhenStillOutside) {
+TEST(uiSpinEditValues, FloatStepsWrapIntoTheRange) {
     const struct {
         double Min;
         double Max;
@@ -79,7 +80,10 @@ TEST(uiSpinEditValues, FloatStepsWrapOnceAndLandOnTheOtherBoundWhenStillOutside)
     } cases[] = {
         {0, 59, 0, sedDown, 1, 59},
         {0, 10, 9.5, sedUp, 2, 0.5},
-        // A range narrower than one: the wrap alone would leave the value outside.
+        // More than one period: 9.5 + 13 - 2 x 11.
+        {0, 10, 9.5, sedUp, 13, 0.5},
+        {0, 10, 0.5, sedDown, 24, 9.5},
+        // A range narrower than one: the value falls into the period's gap and goes to the nearer bound.
         {0, 0.5, 0.4, sedUp, 0.3, 0},
         {0, 0.5, 0.1, sedDown, 0.3, 0.5},
     };

@@ -229,6 +229,41 @@ TEST(uiPCFlatRowPainters, AnOffice11CaptionTurnedWithLeftTabsSitsOnTheGradient) 
     }
 }
 
+// A turned image's see-through pixels show the tab's gradient under it, as the upright image's do; its own pixels
+// stay.
+TEST(uiPCFlatRowPainters, AnOffice11ImageTurnedWithLeftTabsSitsOnTheGradient) {
+    vcl::TImageList images(nullptr);
+    vcl::TBitmap image(16, 16);
+    image.Canvas().Brush().SetColor(vcl::clFuchsia);
+    image.Canvas().FillRect({0, 0, 16, 16});
+    image.Canvas().Brush().SetColor(vcl::clRed);
+    image.Canvas().FillRect({6, 6, 10, 10});
+    images.AddMasked(image, vcl::clFuchsia);
+    for (const bool topToBottom : {false, true}) {
+        SCOPED_TRACE(topToBottom ? "top to bottom" : "bottom to top");
+        TFlatRowTabs tabs(Office11Style, 300, 0);
+        tabs.Control.SetTabPosition(tpLeft);
+        if (topToBottom) {
+            tabs.Control.SetOptions(uiPCDefaultOptions + TuiPCOptions{pcoTopToBottomText});
+        }
+        tabs.Control.SetTabWidth(0);
+        ui_test::AddTabs(tabs.Control, {u"Active", u"Other"});
+        tabs.Control.SetImages(&images);
+        tabs.Control.Tabs().Tab(1).SetImageIndex(0);
+        const auto surface = tabs.Paint();
+        TuiPCCustomPainter& painter = tabs.Control.Painter();
+        painter.SetTabImageAndTextRects(1);
+        const vcl::TRect picture = painter.TabContentData().ImageRect;
+        ASSERT_EQ(picture.Width(), 16);
+        const vcl::TRect tab = tabs.Tab(1).GetNormalRect();
+        for (int32_t x = picture.Left; x < picture.Right; x += 5) {
+            EXPECT_EQ(surface->Pixel(x, picture.Top + 1), surface->Pixel(x, tab.Top + 1)) << x;
+        }
+        EXPECT_EQ(surface->Pixel(picture.Left + 8, picture.Top + 8), Rgb(vcl::clRed));
+        tabs.Control.SetImages(nullptr);
+    }
+}
+
 TEST(uiPCFlatRowPainters, AnOffice11CloseButtonWithoutRowsHasAGradientOfItsOwn) {
     TFlatRowTabs tabs(Office11Style, 300, 0);
     tabs.Control.SetOptions(uiPCDefaultOptions + TuiPCOptions{pcoCloseButton});

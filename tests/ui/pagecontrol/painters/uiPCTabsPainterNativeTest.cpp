@@ -234,6 +234,52 @@ TEST(uiPCTabsPainterNative, APagesBackgroundIsThePaneUnderIt) {
         << "the pane over the page bounds grown by 2, seen from the page's corner";
 }
 
+// The tab class's pane.
+constexpr int32_t ThemeTabPane = 9;
+
+// A theme whose pane lets the parent show through and is not drawn, and whose own parent background draws nothing:
+// the system's answer for a parent that paints through a buffer it does not see.
+class TSeeThroughPaneTheme final : public TuxThemeApi {
+public:
+    TSeeThroughPaneTheme() : FPrevious(SetUxTheme(this)) {}
+    ~TSeeThroughPaneTheme() override { SetUxTheme(FPrevious); }
+    TSeeThroughPaneTheme(const TSeeThroughPaneTheme&) = delete;
+    TSeeThroughPaneTheme& operator=(const TSeeThroughPaneTheme&) = delete;
+
+    bool IsThemeBackgroundPartiallyTransparent(HTHEME, int32_t part, int32_t) const override {
+        return part == ThemeTabPane;
+    }
+    int32_t DrawThemeBackground(HTHEME theme, HDC dc, int32_t part, int32_t state, const vcl::TRect& rect,
+                                const vcl::TRect* clipRect) const override {
+        return part == ThemeTabPane ? 0 : TuxThemeApi::DrawThemeBackground(theme, dc, part, state, rect, clipRect);
+    }
+    int32_t DrawThemeParentBackground(HWND, HDC, const vcl::TRect*) const override {
+        ++ParentBackgrounds;
+        return 0;
+    }
+
+    mutable int ParentBackgrounds = 0;
+
+private:
+    const TuxThemeApi* FPrevious;
+};
+
+// Under a parent that paints through a buffer, the page's frame shows the parent painted under it, as every control
+// of the library draws its parent's background, not what the system's theme call finds on the parent's window.
+TEST(uiPCTabsPainterNative, ADoubleBufferedParentShowsUnderTheFrame) {
+    TNativeTabs tabs;
+    TuiTabControl& control = tabs.Control;
+    ui_test::AddTabs(control, {u"One", u"Two"});
+    tabs.Host.Form->SetColor(vcl::clLime);
+    tabs.Host.Form->SetDoubleBuffered(true);
+    control.SetParentBackground(true);
+    const TSeeThroughPaneTheme theme;
+    const auto surface = ui_test::PaintTabControl(control);
+    const vcl::TRect page = control.Painter().GetPageBoundsRect();
+    EXPECT_EQ(surface->Pixel((page.Left + page.Right) / 2, (page.Top + page.Bottom) / 2), vcl::clLime);
+    EXPECT_EQ(theme.ParentBackgrounds, 0);
+}
+
 TEST(uiPCTabsPainterNative, WithoutTheTabClassTheTabsAreDrawnUnthemed) {
     TNativeTabs tabs;
     TuiTabControl& control = tabs.Control;

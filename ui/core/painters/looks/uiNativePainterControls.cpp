@@ -364,7 +364,7 @@ void TuiWinXPLookAndFeelPainter::PaintMonthTitle(TuiCanvas& canvas, const vcl::T
     const TuiTextLayout centred{vcl::taCenter, vaCenter, false, false};
     PaintHeaderCell(canvas, rect, rect, neighbours, HeaderEdges(neighbours), uibsNormal, centred, text, viewParams.Font,
                     viewParams.TextColor, viewParams.Color, hook, !neighbours.Contains(bRight), false);
-    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset);
+    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset, vcl::clWindowText);
 }
 
 void TuiWinXPLookAndFeelPainter::PaintProgressStrip(TuiCanvas& canvas, const vcl::TRect& bounds,

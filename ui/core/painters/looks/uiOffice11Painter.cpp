@@ -376,7 +376,7 @@ void TuiOffice11LookAndFeelPainter::PaintMonthTitle(TuiCanvas& canvas, const vcl
     }
     const TuiTextLayout centred{vcl::taCenter, vaCenter, false, false};
     DrawContentText(canvas, inside, centred, text, viewParams.Font, viewParams.TextColor);
-    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset);
+    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset, vcl::clWindowText);
 }
 
 void TuiOffice11LookAndFeelPainter::PaintNavigatorButton(TuiCanvas& canvas, const vcl::TRect& rect,

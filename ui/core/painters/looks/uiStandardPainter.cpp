@@ -278,7 +278,7 @@ void TuiStandardLookAndFeelPainter::PaintMonthTitle(TuiCanvas& canvas, const vcl
     const TuiTextLayout centred{vcl::taCenter, vaCenter, false, false};
     PaintHeaderCell(canvas, content, content, {}, uiAllBorders, uibsNormal, centred, text, viewParams.Font,
                     viewParams.TextColor, viewParams.Color, hook, false, false);
-    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset);
+    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset, vcl::clWindowText);
 }
 
 vcl::TColor TuiStandardLookAndFeelPainter::EventContentColor() const {

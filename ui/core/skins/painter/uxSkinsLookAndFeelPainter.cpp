@@ -1202,7 +1202,7 @@ void TuxSkinLookAndFeelPainter::PaintMonthTitle(TuiCanvas& canvas, const vcl::TR
     const TuiTextLayout centred{vcl::taCenter, vaCenter, false, false};
     PaintHeaderCell(canvas, rect, rect, neighbours, HeaderEdges(neighbours), uibsNormal, centred, text, viewParams.Font,
                     CalendarHeaderTextColor(false), viewParams.Color, hook, false, false);
-    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset);
+    PaintMonthTitleArrows(canvas, rect, arrows, arrowOffset, CalendarHeaderTextColor(false));
 }
 
 namespace {

@@ -165,6 +165,20 @@ void TuiCustomDataRelationList::ClearRelations() {
     UnlockChanges();
 }
 
+void TuiCustomDataRelationList::AssignRelations(const TuiCustomDataRelationList& source) {
+    LockChanges();
+    try {
+        ClearRelations();
+        for (const TuiCustomDataRelation* relation : source.FItems) {
+            AddRelation(relation->Item()).Assign(*relation);
+        }
+    } catch (...) {
+        UnlockChanges();
+        throw;
+    }
+    UnlockChanges();
+}
+
 void TuiCustomDataRelationList::UnlockChanges() {
     if (--FLockCount == 0) {
         Changed(nullptr);

@@ -104,6 +104,9 @@ public:
     int32_t IndexOf(const TuiCustomDataRelation& relation) const;
     void MoveRelation(int32_t from, int32_t to);
     void ClearRelations();
+    // Becomes a copy of source: its relations go, and each of source's relations gets one for the same item here,
+    // assigned from it; the master hears of it once.
+    void AssignRelations(const TuiCustomDataRelationList& source);
 
     void LockChanges() { ++FLockCount; }
     void UnlockChanges();

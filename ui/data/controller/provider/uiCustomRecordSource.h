@@ -25,10 +25,12 @@ public:
     // Every provider it serves lets go of it.
     ~TuiCustomRecordSource() override;
 
-    // A new record: its handle.
+    // A new record: its handle. The source also gives the controller a record of the handle (AppendRecordHandle,
+    // or the provider's AddSourceRecord), which the provider then finds by the handle.
     virtual int32_t AddRecord() = 0;
     virtual void RemoveRecord(int32_t handle) = 0;
-    // Inserts before the record; only asked when IsInsertSupported.
+    // Inserts before the record, the controller's record of the new handle made as by AddRecord; only asked when
+    // IsInsertSupported.
     virtual int32_t InsertRecordBefore(int32_t handle);
     virtual bool IsInsertSupported() { return false; }
     virtual rtl::Variant GetValue(int32_t handle, int32_t itemHandle) = 0;

@@ -80,9 +80,11 @@ TuiCustomRecordSource* TuiCustomDataProvider::ActiveSource() const {
     return FCustomDataSource;
 }
 
+// The source makes the controller's record of a new handle itself (AppendRecordHandle, as it loads): the record is
+// found by its handle, never made a second time here.
 int32_t TuiCustomDataProvider::AppendSourceRecord() {
     TuiCustomRecordSource* source = ActiveSource();
-    return source ? source->AppendRecordHandle(source->AddRecord()) : uiNoIndex;
+    return source ? source->GetRecordIndexByHandle(source->AddRecord()) : uiNoIndex;
 }
 
 int32_t TuiCustomDataProvider::InsertSourceRecord(int32_t recordIndex) {
@@ -93,10 +95,7 @@ int32_t TuiCustomDataProvider::InsertSourceRecord(int32_t recordIndex) {
     const int32_t handle = source->IsInsertSupported()
                                ? source->InsertRecordBefore(source->GetRecordHandle(recordIndex))
                                : source->AddRecord();
-    TuiDataStorage& storage = FDataController.DataStorage();
-    storage.InsertRecordAt(recordIndex);
-    storage.SetValue(recordIndex, FDataController.RecordHandlesValueDef(), rtl::Variant(handle));
-    return recordIndex;
+    return source->GetRecordIndexByHandle(handle);
 }
 
 void TuiCustomDataProvider::DeleteSourceRecord(int32_t recordIndex) {

@@ -1,5 +1,6 @@
 // TuiCustomDataControllerInfo: the focus, which follows its record; expansion; and the selection of rows.
 
+#include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/rows/uiDataFocusingInfo.h"
@@ -7,6 +8,7 @@
 #include "ui/data/controller/rows/uiDataSelection.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/controller/uiCustomDataController.h"
+#include "ui/data/storage/uiDataStorage.h"
 
 #include <algorithm>
 
@@ -292,6 +294,15 @@ void TuiCustomDataControllerInfo::CheckSelectionRange() {
     const int32_t recordCount = FDataController.GetRecordCount();
     if (recordCount == 0) {
         Selection().ClearAll();
+        return;
+    }
+    // A selection being deleted is cleared once its records are gone; checking it after each record made the
+    // deletion of k selected records cost k scans of the selection.
+    if (FDataController.Provider().IsDeletingSelection() && !FDataController.DataStorage().IsLoading()) {
+        return;
+    }
+    // Records found again by their keys keep their entries: the restore after the reload places them.
+    if (FDataController.CanRestoreByKeys() && !FDataController.IsSmartRefresh() && !FDataController.IsProviderMode()) {
         return;
     }
     for (int32_t position = Selection().GetCount() - 1; position >= 0; --position) {

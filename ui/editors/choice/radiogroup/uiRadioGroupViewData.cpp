@@ -72,6 +72,20 @@ void TuiCustomRadioGroupViewInfo::DrawItemCaption(TuiCanvas& canvas, int32_t ind
     canvas.Font().SetColor(TextColor);
     canvas.Brush().SetStyle(vcl::bsClear);
     canvas.DrawText(item.Caption, rect, itemCaptionFlags);
+    if (!IsInplace && Focused && index == CheckedIndex) {
+        DrawCaptionFocusRect(canvas, item.Caption, rect);
+    }
+}
+
+// A focused group drawn as a copy of itself shows its focus where its checked button shows it: round that caption.
+void TuiCustomRadioGroupViewInfo::DrawCaptionFocusRect(TuiCanvas& canvas, const rtl::UnicodeString& caption,
+                                                       const vcl::TRect& rect) {
+    vcl::TRect extent = rect;
+    canvas.MeasureTextRect(caption, extent, itemCaptionFlags);
+    const int32_t top = rect.Top + (rect.Height() - extent.Height()) / 2;
+    canvas.Brush().SetStyle(vcl::bsSolid);
+    canvas.Brush().SetColor(BackgroundColor);
+    canvas.DrawFocusRect({rect.Left - 1, top - 1, rect.Left + extent.Width() + 1, top + extent.Height() + 2});
 }
 
 bool TuiCustomRadioGroupViewInfo::IsItemBackgroundTransparent(int32_t index) const {

@@ -26,6 +26,9 @@ protected:
     void DrawItemCaption(TuiCanvas& canvas, int32_t index, const vcl::TRect& glyph) override;
     // A see-through view, or a themed glyph the theme draws partly transparent.
     bool IsItemBackgroundTransparent(int32_t index) const override;
+
+private:
+    void DrawCaptionFocusRect(TuiCanvas& canvas, const rtl::UnicodeString& caption, const vcl::TRect& rect);
 };
 
 class TuiCustomRadioGroupViewData : public TuiButtonGroupViewData {

@@ -132,15 +132,26 @@ vcl::TRect TuiCustomEditViewData::GetBorderExtent() const {
     if (FIsInplace) {
         return InplaceContentOffsets;
     }
-    vcl::TRect extent = FStyle->LookAndFeel().SkinPainter() != nullptr ? GetSkinBorderExtent()
-                        : FStyle->TransparentBorder()
-                            ? vcl::TRect{2, 2, 2, 2}
-                            : GetBorderExtentByEdges(EditBorderWidth(GetBorderStyleForExtent()));
+    vcl::TRect extent = GetStandaloneBorderExtent();
     if (HasShadow()) {
         extent.Right += editShadowSize;
         extent.Bottom += editShadowSize;
     }
     return extent;
+}
+
+vcl::TRect TuiCustomEditViewData::GetStandaloneBorderExtent() const {
+    if (FStyle->LookAndFeel().SkinPainter() != nullptr) {
+        return GetSkinBorderExtent();
+    }
+    if (FStyle->TransparentBorder()) {
+        return {2, 2, 2, 2};
+    }
+    // The theme's frame is two pixels whatever border the style names; only no border at all takes none.
+    if (IsNativeStyle(FStyle->LookAndFeel())) {
+        return FStyle->MainStyle().BorderStyle() == ebsNone ? vcl::TRect{} : vcl::TRect{2, 2, 2, 2};
+    }
+    return GetBorderExtentByEdges(EditBorderWidth(GetBorderStyleForExtent()));
 }
 
 vcl::TRect TuiCustomEditViewData::GetClientExtent() const {

@@ -54,6 +54,9 @@ public:
     // Margins between the bounds and the border rectangle.
     vcl::TRect GetBorderExtent() const;
     vcl::TRect GetBorderExtentByEdges(int32_t width) const;
+    // A standalone editor's border, without its shadow: by the skin, a see-through border, the theme's frame or the
+    // style's edges.
+    vcl::TRect GetStandaloneBorderExtent() const;
     virtual TuiEditBorderStyle GetBorderStyleForExtent() const;
     // Margins between the bounds and where buttons and content go.
     vcl::TRect GetClientExtent() const;

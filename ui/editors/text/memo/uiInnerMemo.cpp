@@ -6,7 +6,6 @@
 #include "vcl/graphics/Colors.h"
 #include "vcl/system/Messages.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace ui {
@@ -160,7 +159,7 @@ void TuiCustomInnerMemo::Dispatch(vcl::TMessage& message) {
         return WMNCPaint(message);
     case WM_KEYDOWN:
         TuiCustomInnerTextEdit::Dispatch(message);
-        if (TuiContainer* editor = Editor(); editor && !getenv("NOSB")) {
+        if (TuiContainer* editor = Editor(); editor) {
             PostScrollBarsUpdate(*editor);
         }
         return;

@@ -163,8 +163,12 @@ void TuiCustomMemo::Scroll(TScrollBarKind kind, TScrollCode code, int32_t& posit
         const WPARAM request = MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(std::max(position, 0)));
         inner.Perform(vertical ? WM_VSCROLL : WM_HSCROLL, request, 0);
     }
-    position = GetScrollPos(window, vertical ? SB_VERT : SB_HORZ);
+    // While the thumb is dragged the platform's memo leaves its own bar where the drag began; its first visible line
+    // is where its text stands.
+    position = vertical ? static_cast<int32_t>(SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0))
+                        : GetScrollPos(window, SB_HORZ);
     if (vertical && code == scTrack && position != FLastVScrollPos) {
+        InnerEditLayoutChanged();
         inner.Invalidate();
     }
     if (vertical) {

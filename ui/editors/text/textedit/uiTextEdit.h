@@ -167,6 +167,8 @@ protected:
     void StyleLookupList(TuiCustomEditListBox& list) override;
     // A text new to the lookup items is announced: the own properties' handler, then the repository item's.
     void DoNewLookupDisplayText(const rtl::UnicodeString& text);
+    // The inner edit's text moved or resized: the spell checker, when one is installed, hears it.
+    void InnerEditLayoutChanged();
 
 private:
     // Completion: the keys of the lookup items.
@@ -195,7 +197,6 @@ private:
     // The spell checker, when one is installed, hears what happens in the inner edit.
     void HandleInnerEditMessage(uint32_t msg, uintptr_t wParam);
     void CheckSelectionChange();
-    void InnerEditLayoutChanged();
     void InnerEditSelectionChanged();
     void InnerEditTextChanged();
     void NotifyTextHookActivate();

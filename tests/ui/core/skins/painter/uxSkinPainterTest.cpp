@@ -346,6 +346,39 @@ TEST(SkinPainterDrawing, TheGridFilterButtonsOfTheBuiltInSkinsShowTheirArrow) {
     }
 }
 
+// Each built-in skin's clock shows its hands through its glass, in the face's text colour; at three o'clock the hour
+// hand points right and the minute hand up.
+TEST(SkinPainterDrawing, TheClocksOfTheBuiltInSkinsShowTheirHands) {
+    for (const ui::TuxSkinLookAndFeelPainter* painter :
+         {static_cast<const ui::TuxSkinLookAndFeelPainter*>(&ui::TuxBluePainter::Instance()),
+          static_cast<const ui::TuxSkinLookAndFeelPainter*>(&ui::TuxOffice2007BluePainter::Instance()),
+          static_cast<const ui::TuxSkinLookAndFeelPainter*>(&ui::TuxSkinsUserSkinPainter::Instance())}) {
+        SCOPED_TRACE(painter->SkinInfo()->Skin()->Name());
+        const vcl::TColor hands = painter->SkinInfo()->Element(ui::seiEditorsClockFace)->TextColor();
+        TCanvasOnSurface on(41, 41);
+        painter->PaintClockFace(on.Canvas, {0, 0, 41, 41}, 3.0 / 24, vcl::clWhite);
+        GdiFlush();
+        const ui_test::TPixelSet shown = ui_test::PixelsOfColor(on.Surface, hands);
+        EXPECT_TRUE(shown.contains({28, 20})) << "the hour hand";
+        EXPECT_TRUE(shown.contains({20, 8})) << "the minute hand";
+    }
+}
+
+// Under a skin the month title's arrows take the header's text colour, as its caption does.
+TEST(SkinPainterDrawing, TheMonthTitleArrowsOfASkinAreInItsHeaderTextColour) {
+    const ui::TuxSkinLookAndFeelPainter& painter = ui::TuxOffice2007BluePainter::Instance();
+    const vcl::TColor text = painter.CalendarHeaderTextColor(false);
+    ASSERT_NE(text, vcl::ColorToRGB(vcl::clWindowText)) << "the skin's header text has a colour of its own";
+    TCanvasOnSurface on(160, 24);
+    painter.PaintMonthTitle(on.Canvas, {0, 0, 160, 24}, u"", {}, ui::TuiDrawParams{}, 3, 8, {});
+    GdiFlush();
+    const ui_test::TPixelSet arrows = ui_test::PixelsOfColor(on.Surface, text);
+    ASSERT_FALSE(arrows.empty());
+    const vcl::TRect bounds = ui_test::BoundsOf(arrows);
+    EXPECT_LT(bounds.Left, 10) << "the previous arrow";
+    EXPECT_GT(bounds.Right, 150) << "the next arrow";
+}
+
 // The built-in skins' combo and spin glyph elements hold no picture: their buttons show the arrow of the other looks,
 // in the editor button's text colour, pointing where the button steps.
 TEST(SkinPainterDrawing, TheEditButtonsOfTheBuiltInSkinsShowTheirArrows) {

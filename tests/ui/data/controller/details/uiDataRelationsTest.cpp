@@ -72,6 +72,31 @@ TEST(MasterDetailRelations, TheFirstRelationMakesTheDetailFieldAndTheLastFreesIt
     EXPECT_EQ(master.GetRelations().DataField(), nullptr);
 }
 
+// A master takes another's relations: its own go, and it gets one for each of the other's items, in their order.
+TEST(MasterDetailRelations, AssignedRelationsAreTheSourcesItemsInOrder) {
+    rtl::TObject first;
+    rtl::TObject second;
+    rtl::TObject own;
+    TMasterController source(1);
+    source.GetRelations().AddRelation(&first);
+    source.GetRelations().AddRelation(&second);
+    TMasterController master(2);
+    master.GetRelations().AddRelation(&own);
+    master.GetRelations().AssignRelations(source.GetRelations());
+    TuiCustomDataRelationList& relations = master.GetRelations();
+    ASSERT_EQ(relations.GetCount(), 2);
+    EXPECT_EQ(relations.GetItem(0).Item(), &first);
+    EXPECT_EQ(relations.GetItem(1).Item(), &second);
+    EXPECT_EQ(&relations.GetItem(0).GetMasterController(), &master);
+    EXPECT_EQ(relations.FindByItem(&own), nullptr);
+    EXPECT_NE(relations.DataField(), nullptr) << "the detail field stays while relations remain";
+    EXPECT_EQ(source.GetRelations().GetCount(), 2) << "the source keeps its own";
+
+    master.GetRelations().AssignRelations(TMasterController(0).GetRelations());
+    EXPECT_EQ(relations.GetCount(), 0);
+    EXPECT_EQ(relations.DataField(), nullptr);
+}
+
 TEST_F(MasterDetail, ATemplateMakesDetailsAvailable) {
     EXPECT_TRUE(FTemplate.IsTemplateController());
     EXPECT_EQ(FTemplate.GetPatternDataController(), &FTemplate);

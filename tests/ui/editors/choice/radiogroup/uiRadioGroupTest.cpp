@@ -10,6 +10,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "ui/core/graphics/uiSharedCanvases.h"
 #include "ui/core/objects/uiClassRegistries.h"
 #include "ui/editors/choice/radiogroup/uiFilterRadioGroupHelper.h"
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
@@ -20,6 +21,7 @@
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Win32.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -85,6 +87,77 @@ TEST(uiButtonGroupViewData, ItemsFillAColumnFirstAndTheSpareHeightGoesHalfAbove)
     EXPECT_EQ(items[4], (vcl::TRect{53, 8, 100, 15}));
 }
 
+// Captions of lengths that differ, so the widest one decides a column's width.
+const char16_t* const SizingCaptions[] = {u"One",   u"Second item", u"3",          u"The fourth",
+                                          u"Fifth", u"Sixth one",   u"Seventh one"};
+
+// A radio group's description in a host's cell with the first count captions in columns.
+struct TSizedRadioCell {
+    TuiRadioGroupProperties Properties{nullptr};
+    TuiEditStyle Style{nullptr, true};
+    std::unique_ptr<TuiCustomEditViewData> Data;
+
+    TSizedRadioCell(int32_t count, int32_t columns) {
+        Style.SetIgnoresDefaultController(true);
+        Style.LookAndFeel().SetNativeStyle(false);
+        for (int32_t i = 0; i < count; ++i) {
+            static_cast<TuiButtonGroupItem*>(Properties.Items().Add())->SetCaption(SizingCaptions[i]);
+        }
+        Properties.SetColumns(columns);
+        Data = Properties.CreateViewData(Style, true);
+    }
+    TuiButtonGroupViewData& Group() { return static_cast<TuiButtonGroupViewData&>(*Data); }
+    vcl::TSize Size(int32_t width = -1) { return Data->GetEditSize(*GetSharedScreenCanvas(), {}, {-1, 0, width}); }
+};
+
+// Laid out in the size it asks for, each item holds its glyph and its whole caption, and every row is as high as a
+// line of text: 3 and 7 items, in 1 and 3 columns.
+TEST(uiButtonGroupViewData, ACellsSizeHoldsEveryCaptionInItsColumn) {
+    TuiCanvas& canvas = *GetSharedScreenCanvas();
+    const struct { int32_t Count, Columns, Rows; } cases[] = {{3, 1, 3}, {3, 3, 1}, {7, 1, 7}, {7, 3, 3}};
+    std::vector<int32_t> rowHeights;
+    for (const auto& [count, columns, rows] : cases) {
+        SCOPED_TRACE(std::to_string(count) + " items in " + std::to_string(columns) + " columns");
+        TSizedRadioCell cell(count, columns);
+        const vcl::TSize size = cell.Size();
+        ASSERT_EQ(size.cy % rows, 0);
+        rowHeights.push_back(size.cy / rows);
+        const std::vector<vcl::TRect> items =
+            cell.Group().CalculateItemBounds({0, 0, size.cx, size.cy}, cell.Data->GetBorderExtent());
+        ASSERT_EQ(items.size(), static_cast<size_t>(count));
+        canvas.SetFont(cell.Style.Font());
+        const vcl::TSize glyph = cell.Style.LookAndFeel().ActivePainter()->RadioGlyphSize();
+        for (int32_t i = 0; i < count; ++i) {
+            const vcl::TRect& item = items[static_cast<size_t>(i)];
+            // The caption starts 5 pixels past the glyph.
+            EXPECT_GE(item.Width(), glyph.cx + 5 + canvas.MeasureText(SizingCaptions[i]).cx) << i;
+            EXPECT_GE(item.Height(), std::max(glyph.cy, canvas.GetTextHeight(u"Zg"))) << i;
+            EXPECT_LE(item.Right, size.cx) << i;
+        }
+        const auto lowest = std::max_element(
+            items.begin(), items.end(), [](const vcl::TRect& a, const vcl::TRect& b) { return a.Bottom < b.Bottom; });
+        EXPECT_EQ(lowest->Bottom, size.cy);
+    }
+    EXPECT_EQ(std::count(rowHeights.begin(), rowHeights.end(), rowHeights[0]), 4) << "one row height for all";
+    EXPECT_EQ(TSizedRadioCell(0, 1).Size().cy, rowHeights[0]) << "no items: one line";
+}
+
+// For a width, the rows grow to the tallest caption wrapped in a column's width when WordWrap is set.
+TEST(uiButtonGroupViewData, WordWrapGrowsTheRowsToTheTallestWrappedCaption) {
+    TSizedRadioCell cell(3, 1);
+    static_cast<TuiButtonGroupItem*>(cell.Properties.Items().GetItem(1))
+        ->SetCaption(u"A caption far too long for a narrow column of a grid");
+    const vcl::TSize single = cell.Size(90);
+    EXPECT_EQ(single.cx, 90);
+    cell.Properties.SetWordWrap(true);
+    cell.Data = cell.Properties.CreateViewData(cell.Style, true);
+    const vcl::TSize wrapped = cell.Size(90);
+    EXPECT_EQ(wrapped.cx, 90);
+    EXPECT_GE(wrapped.cy, 3 * 3 * (single.cy / 3 - 2)) << "three lines or more in each of the three rows";
+    EXPECT_EQ(wrapped.cy % 3, 0);
+    EXPECT_EQ(cell.Size(2000).cy, single.cy) << "wide enough for one line";
+}
+
 class uiRadioGroupTest : public testing::Test {
 protected:
     ui_test::TFormPtr<vcl::TForm> Form = ui_test::ShowNewTestForm(320, 240);
@@ -124,6 +197,32 @@ TEST_F(uiRadioGroupTest, ANewGroupIs185By105) {
     EXPECT_EQ(fresh.Height(), 105);
     EXPECT_TRUE(fresh.TabStop());
     EXPECT_EQ(fresh.ItemIndex(), -1);
+}
+
+// Auto-sized, a group takes the height its rows need under its caption: each button a line of text high, the last
+// one ending at the client area's bottom; a group that is not auto-sized keeps its size.
+TEST_F(uiRadioGroupTest, AnAutoSizedGroupTakesTheHeightOfItsRows) {
+    Add({u"One", u"Two", u"Three", u"Four", u"Five", u"Six", u"Seven"});
+    Properties().SetColumns(3);
+    EXPECT_EQ(Group->Height(), 150) << "not auto-sized";
+    Group->SetAutoSize(true);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Group->Width(), 200);
+    const vcl::TRect margins = Group->ClientMargins(Group->UICanvas());
+    Group->UICanvas().SetFont(Group->ActiveEditStyle().Font());
+    const int32_t line = Group->UICanvas().GetTextHeight(u"Zg");
+    const std::vector<vcl::TRect> items = Group->CalculateItemBounds();
+    ASSERT_EQ(items.size(), 7u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_GE(items[i].Height(), line) << i;
+        EXPECT_LE(items[i].Height(), line + 4) << i;
+        EXPECT_EQ(Group->Buttons(static_cast<int32_t>(i)).BoundsRect(), items[i]) << i;
+    }
+    EXPECT_EQ(items[2].Bottom, Group->Height() - margins.Bottom) << "three rows fill the client area";
+    const int32_t threeRows = Group->Height();
+    Properties().SetColumns(1);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Group->Height() - margins.Top - margins.Bottom, (threeRows - margins.Top - margins.Bottom) / 3 * 7);
 }
 
 TEST_F(uiRadioGroupTest, TheButtonsFollowTheItemsOneByOne) {

@@ -11,6 +11,7 @@
 #include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
 #include "ui/editors/framework/control/uiEditControlRoutines.h"
+#include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Win32.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,41 @@ TEST(uiRadioGroupView, APaintCopyDrawsTheItemsTheButtonsShowOnScreen) {
     GdiFlush();
     EXPECT_EQ(copy.Surface.PixelsIn(glyphAt(1)), expected.Surface.PixelsIn(glyphAt(1)))
         << "one pixel right of the item's edge, in the painter of the items' button style";
+}
+
+// A focused group painted as a copy shows its focus round the checked item's caption, and nowhere else.
+TEST(uiRadioGroupView, AFocusedGroupsCopyFramesTheCheckedCaption) {
+    ui_test::TFormPtr<vcl::TForm> form = ui_test::ShowNewTestForm(320, 240);
+    auto* group = new TCopiedRadioGroup(form.get());
+    group->SetParent(form.get());
+    group->SetBounds(10, 10, 200, 150);
+    group->EditStyle(essNormal).LookAndFeel().SetNativeStyle(false);
+    for (const char16_t* caption : {u"First", u"Second", u"Third"}) {
+        static_cast<TuiButtonGroupItem*>(group->Properties().Items().Add())->SetCaption(caption);
+    }
+    group->SetItemIndex(1);
+    auto* other = new vcl::TEdit(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(250, 10, 40, 20);
+    other->SetFocus();
+    ui_test::ProcessPendingMessages();
+    TCanvasSurface unfocused(200, 150);
+    group->PaintAsCopy(unfocused.Canvas);
+    group->SetFocus();
+    ui_test::ProcessPendingMessages();
+    TCanvasSurface focused(200, 150);
+    group->PaintAsCopy(focused.Canvas);
+    const std::vector<vcl::TRect> items = group->CalculateItemBounds();
+    ASSERT_EQ(items.size(), 3u);
+    for (int32_t i = 0; i < 3; ++i) {
+        const vcl::TRect& item = items[static_cast<size_t>(i)];
+        const vcl::TRect caption{item.Left + 20, item.Top, item.Right, item.Bottom};
+        if (i == 1) {
+            EXPECT_NE(focused.Surface.PixelsIn(caption), unfocused.Surface.PixelsIn(caption)) << "the frame";
+        } else {
+            EXPECT_EQ(focused.Surface.PixelsIn(caption), unfocused.Surface.PixelsIn(caption)) << i;
+        }
+    }
 }
 
 } // namespace

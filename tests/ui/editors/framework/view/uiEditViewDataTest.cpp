@@ -30,6 +30,24 @@ TEST(uiEditViewData, ASingleBorderTakesOnePixelAndAShadowThreeMore) {
     EXPECT_EQ(editor.ViewData->GetBorderExtent(), (vcl::TRect{2, 2, 2, 2}));
 }
 
+// Drawn by the visual styles, every border but none is the theme's frame of two pixels; the shadow still adds.
+TEST(uiEditViewData, ANativeBorderIsTheThemesTwoPixelFrame) {
+    TPaintedEditor editor;
+    editor.Style.LookAndFeel().SetNativeStyle(true);
+    ASSERT_TRUE(TuiCustomEditViewData::IsNativeStyle(editor.Style.LookAndFeel())) << "visual styles are on under Wine";
+    const struct {
+        TuiEditBorderStyle Border;
+        vcl::TRect Extent;
+    } cases[] = {{ebsSingle, {2, 2, 2, 2}}, {ebsThick, {2, 2, 2, 2}}, {ebsFlat, {2, 2, 2, 2}}, {ebsNone, {0, 0, 0, 0}}};
+    for (const auto& [border, extent] : cases) {
+        editor.Style.SetBorderStyle(border);
+        EXPECT_EQ(editor.ViewData->GetBorderExtent(), extent) << int(border);
+    }
+    editor.Style.SetBorderStyle(ebsSingle);
+    editor.Style.SetShadow(true);
+    EXPECT_EQ(editor.ViewData->GetBorderExtent(), (vcl::TRect{2, 2, 2, 2})) << "no shadow under the theme";
+}
+
 TEST(uiEditViewData, InPlaceTheHostsOffsetsAreTheExtents) {
     TPaintedEditor editor(true);
     editor.Style.SetShadow(true);

@@ -10,6 +10,8 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "ui/core/controls/control/uiControlScrollBars.h"
+#include "ui/core/controls/services/uiSpellCheckerHook.h"
 #include "ui/core/graphics/uiSharedCanvases.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
@@ -255,6 +257,52 @@ TEST_F(MemoFormTest, AScrollBarsChangeMakesBothWindowsAnewKeepingTextAndValue) {
     EXPECT_NE(GetWindowLongW(memo->InnerMemo().Handle(), GWL_STYLE) & WS_VSCROLL, 0);
     EXPECT_EQ(memo->GetDisplayText(), u"第一\r\n第二");
     EXPECT_EQ(rtl::VarToStr(memo->EditValue()), u"第一\r\n第二");
+}
+
+// A spell checker that counts the layout changes it hears of.
+class TLayoutCountingSpellChecker final : public ui::IuiSpellCheckerHook {
+public:
+    void FocusGained(vcl::TWinControl*) override {}
+    void FocusLost(vcl::TWinControl*) override {}
+    void UndoPerformed(vcl::TWinControl*) override {}
+    void TextChanged(vcl::TWinControl*) override {}
+    void SelectionChanged(vcl::TWinControl*) override {}
+    void LayoutChanged(vcl::TWinControl*) override { ++Layouts; }
+    void TextHookActivated(vcl::TWinControl*) override {}
+    bool IsSpellCheckerWindow(HWND) override { return false; }
+
+    int Layouts = 0;
+};
+
+// The thumb dragged down the memo's scroll bar moves the text and stays where it is dragged, and the spell checker
+// hears of each move while the drag lasts.
+TEST_F(MemoFormTest, DraggingTheThumbMovesTheTextAndTellsTheSpellChecker) {
+    TuiMemo* memo = AddMemo();
+    memo->SetBounds(10, 10, 200, 100);
+    memo->MemoProperties().SetScrollBars(vcl::ssVertical);
+    std::u16string text;
+    for (int line = 0; line < 60; ++line) {
+        text += u"line\r\n";
+    }
+    memo->SetEditValue(rtl::Variant(rtl::UnicodeString(text)));
+    Focus(*memo);
+    ui::TuiControlScrollBar* bar = memo->VScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->Visible());
+    TLayoutCountingSpellChecker checker;
+    ui::SetSpellCheckerHook(&checker);
+    const vcl::TPoint thumb = ui_test::CentreOf(bar->ViewInfo().ThumbRect());
+    ui_test::MouseDown(*bar, vcl::mbLeft, thumb);
+    ui_test::MouseMove(*bar, {thumb.X, thumb.Y + 30}, {vcl::ssLeft});
+    const int layoutsWhileDragging = checker.Layouts;
+    const int32_t positionWhileDragging = bar->Position();
+    const auto firstLine = SendMessageW(memo->InnerMemo().Handle(), EM_GETFIRSTVISIBLELINE, 0, 0);
+    ui_test::MouseUp(*bar, vcl::mbLeft, {thumb.X, thumb.Y + 30});
+    ui::SetSpellCheckerHook(nullptr);
+    EXPECT_GT(firstLine, 0) << "the text moved";
+    EXPECT_EQ(positionWhileDragging, firstLine) << "the thumb stays with the text";
+    EXPECT_GT(layoutsWhileDragging, 0);
+    EXPECT_EQ(bar->Position(), SendMessageW(memo->InnerMemo().Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
 TEST_F(MemoFormTest, TheWindowClassesRepaintOnAWidthChangeOnlyWhileLinesWrap) {
