@@ -384,6 +384,40 @@ TEST_F(GridCustomizationTest, AHeaderDraggedFromTheHeaderSwitchesTheFormToItsPag
     ui_test::MouseUp(Site(), vcl::mbLeft, HeaderCentre(0));
 }
 
+// What the user sees at a point of the screen: the top-level window there.
+HWND TopLevelWindowAt(vcl::TPoint screenPoint) {
+    const HWND window = WindowFromPoint(POINT{screenPoint.X, screenPoint.Y});
+    return window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
+}
+
+TEST_F(GridCustomizationTest, TheFormStaysInSightAboveTheGridsFormAndCustomizingAgainBringsItBack) {
+    TuiGridTableCustomizationForm* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    // Over the grid's form, so that the grid's form would hide it if it lay above.
+    form->SetBounds(Form->Left() + 40, Form->Top() + 120, 180, 300);
+    ui_test::ProcessPendingMessages();
+    const vcl::TPoint formCentre = ui_test::CentreOf(form->BoundsRect());
+    ASSERT_EQ(TopLevelWindowAt(formCentre), form->WindowHandle());
+
+    // A click into the grid activates its form; a header dragged from there finds the form in sight.
+    ui_test::Click(Site(), vcl::Point(5, Site().ClientHeight() - 5));
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return TopLevelWindowAt(formCentre) == form->WindowHandle(); }));
+    DragHeader(HeaderCentre(0), vcl::Point(HeaderCentre(0).X, HeaderCentre(0).Y + 60));
+    ASSERT_NE(Moving(), nullptr);
+    EXPECT_EQ(TopLevelWindowAt(formCentre), form->WindowHandle()) << "in sight as soon as the drag starts";
+    ui_test::MouseMove(Site(), OverForm(*form), {vcl::ssLeft});
+    EXPECT_EQ(Moving()->DestinationKind(), ckCustomizationForm);
+    ui_test::PressKey(VK_ESCAPE, {vcl::ssLeft});
+    ui_test::MouseUp(Site(), vcl::mbLeft, HeaderCentre(0));
+
+    // Out of sight, it comes back when customizing is asked for again.
+    ShowWindow(form->WindowHandle(), SW_HIDE);
+    ASSERT_NE(TopLevelWindowAt(formCentre), form->WindowHandle());
+    Controller().SetCustomization(true);
+    EXPECT_EQ(TopLevelWindowAt(formCentre), form->WindowHandle());
+    EXPECT_EQ(Controller().CustomizationForm(), form) << "the same form, not a second one";
+    EXPECT_EQ(GetActiveWindow(), Form->WindowHandle()) << "the grid's form keeps the activation";
+}
 class GridGroupByBoxDropTest : public GridCustomizationTest {
 protected:
     void SetUp() override {
