@@ -201,6 +201,12 @@ private:
     // A press on the column's filter button drops its filter popup down below the header, unless the press is the
     // one that just closed it there: whether the press was on the button.
     bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);
+    // A press on an expandable row's expand button toggles the row: true when it did.
+    bool ToggleExpandButtonAt(vcl::TPoint point);
+    // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).
+    void ExpandOnDoubleClick(int32_t rowIndex);
+    // Left and Right: the focused cell steps, else the focused row expands or collapses, else the view scrolls.
+    void HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
     TuiGridPlacementSpot SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const;

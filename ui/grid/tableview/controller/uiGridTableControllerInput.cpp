@@ -250,10 +250,7 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
         break;
     case VK_LEFT:
     case VK_RIGHT:
-        if (!StepFocusCell(key == VK_RIGHT, true)) {
-            SetLeftPos(FLeftPos + (key == VK_RIGHT ? HorzScrollStep : -HorzScrollStep));
-        }
-        key = 0;
+        HandleHorzArrowKey(key, shift);
         break;
     case VK_HOME:
     case VK_END:
@@ -284,6 +281,22 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
     }
     if (key == 0 && FocusedItem() != prevFocusedItem) {
         UpdateColumnSelection(extend);
+    }
+}
+
+// A record with cells moves its focused cell; one without (a group row) or at its edge hears the key itself (a group
+// or master row expands or collapses); a key still left scrolls the view.
+void TuiGridTableController::HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift) {
+    const TuiCustomGridRecord* record = FocusedRecord();
+    if ((record == nullptr || record->GetHasCells()) && StepFocusCell(key == VK_RIGHT, true)) {
+        key = 0;
+        return;
+    }
+    const uint16_t pressed = key;
+    TuiCustomGridTableController::HandleGridKey(key, shift);
+    if (key != 0) {
+        SetLeftPos(FLeftPos + (pressed == VK_RIGHT ? HorzScrollStep : -HorzScrollStep));
+        key = 0;
     }
 }
 
@@ -493,7 +506,15 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         break;
     case TuiGridPlacementSpotKind::Record:
     case TuiGridPlacementSpotKind::DataCell:
-        if (PressRecord(spot, button, shift, vcl::Point(x, y)) && CanPullFocus(button, shift)) {
+        if (button == vcl::mbLeft && ToggleExpandButtonAt(vcl::Point(x, y))) {
+            break;
+        }
+        if (!PressRecord(spot, button, shift, vcl::Point(x, y))) {
+            break;
+        }
+        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
+            ExpandOnDoubleClick(spot.RecordIndex);
+        } else if (CanPullFocus(button, shift)) {
             FPullFocusing->Start(shift, vcl::Point(x, y));
         }
         break;
@@ -522,6 +543,24 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     case TuiGridPlacementSpotKind::SpecialRow:
     case TuiGridPlacementSpotKind::SpecialRowCell:
         break;
+    }
+}
+
+// The press expands or collapses the row and focuses nothing.
+bool TuiGridTableController::ToggleExpandButtonAt(vcl::TPoint point) {
+    auto* button = dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    TuiCustomGridRecord* record = button ? button->GridRecord() : nullptr;
+    if (record == nullptr || !record->GetExpandable()) {
+        return false;
+    }
+    record->ToggleExpanded();
+    return true;
+}
+
+void TuiGridTableController::ExpandOnDoubleClick(int32_t rowIndex) {
+    auto* row = dynamic_cast<TuiCustomGridRow*>(GridTableView().ViewData().GetRecordAt(rowIndex));
+    if (row != nullptr && row->ExpandsOnDblClick()) {
+        row->ToggleExpanded();
     }
 }
 
