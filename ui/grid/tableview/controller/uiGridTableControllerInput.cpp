@@ -44,6 +44,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridHintHelper.h"
@@ -171,6 +172,30 @@ bool TuiGridTableController::FocusSpecialRowDown() {
         return FocusRowAt(TopRecordIndex()) && DataController().GetFocusedRowIndex() == TopRecordIndex();
     }
     return false;
+}
+
+bool TuiGridTableController::FocusSpecialRowAt(int32_t place) {
+    const std::vector<TuiGridSpecialRowKind> rows = ShownSpecialRows(GridTableView());
+    if (place < 0 || place >= static_cast<int32_t>(rows.size())) {
+        return false;
+    }
+    TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
+    const bool toFilterRow = rows[place] == TuiGridSpecialRowKind::Filter;
+    const TuiCustomGridRecord* target =
+        toFilterRow ? filterRow : static_cast<TuiCustomGridRecord*>(GridTableView().ViewData().NewItemRecord());
+    if (HasEditingController() && EditingController().IsEditing() && FocusedRecord() != target) {
+        EditingController().CloseEditor(true);
+    }
+    if (toFilterRow) {
+        DataController().SetNewItemRowFocused(false);
+        filterRow->SetSelected(true);
+    } else {
+        if (filterRow != nullptr) {
+            filterRow->SetSelected(false);
+        }
+        DataController().SetNewItemRowFocused(true);
+    }
+    return FocusedRecord() == target;
 }
 
 bool TuiGridTableController::FocusShownDetail() {
@@ -539,11 +564,34 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
             ClickFilterBar(vcl::Point(x, y));
         }
         break;
-    case TuiGridPlacementSpotKind::GroupByBox:
     case TuiGridPlacementSpotKind::SpecialRow:
     case TuiGridPlacementSpotKind::SpecialRowCell:
+        PressSpecialRow(spot, button, shift, vcl::Point(x, y));
+        break;
+    case TuiGridPlacementSpotKind::GroupByBox:
         break;
     }
+}
+
+void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
+                                             vcl::TShiftState shift, vcl::TPoint point) {
+    const TuiCustomGridRecord* focusedBefore = FocusedRecord();
+    TuiCustomGridTableItem* focusedItemBefore = FocusedItem();
+    if (!FocusSpecialRowAt(spot.RecordIndex)) {
+        return;
+    }
+    const std::vector<TuiGridColumn*> columns = VisibleColumnList();
+    TuiGridColumn* column = spot.Kind == TuiGridPlacementSpotKind::SpecialRowCell ? columns.at(spot.Column) : nullptr;
+    if (column != nullptr) {
+        SetFocusedItem(column);
+    } else if (FocusedItem() == nullptr && !columns.empty()) {
+        SetFocusedItem(columns.front());
+    }
+    if (column == nullptr || FocusedItem() != column) {
+        return;
+    }
+    const bool wasFocusedCell = focusedBefore == FocusedRecord() && focusedItemBefore == column;
+    EditingController().CellMouseDown(column, wasFocusedCell, false, button, shift, point);
 }
 
 // The press expands or collapses the row and focuses nothing.
@@ -710,6 +758,10 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     }
     FPressedCellRow = -1;
     FPressedCellColumn = nullptr;
+    if (const TuiGridPlacementSpot spot = SpotAt(vcl::Point(x, y));
+        spot.Kind == TuiGridPlacementSpotKind::SpecialRowCell && HasEditingController()) {
+        EditingController().CellMouseUp(VisibleColumnList().at(spot.Column), button, shift);
+    }
     if (pressedColumn != nullptr && button == vcl::mbLeft && GridView().Site().IsMouseInPressedArea(x, y)) {
         SortByHeaderClick(*pressedColumn, shift);
     }
