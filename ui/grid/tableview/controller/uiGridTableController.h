@@ -208,6 +208,7 @@ private:
     // then opens as a data cell's does.
     void PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
                          vcl::TPoint point);
+    void SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift);
     // A press on an expandable row's expand button toggles the row: true when it did.
     bool ToggleExpandButtonAt(vcl::TPoint point);
     // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).

@@ -410,6 +410,18 @@ void TuiGridTableController::SortByHeaderClick(TuiGridColumn& column, vcl::TShif
     BringRecordIntoView(DataController().GetFocusedRowIndex());
 }
 
+// The header shows pressed while the records are sorted, and comes up afterwards whatever happens.
+void TuiGridTableController::SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift) {
+    GridView().Site().ShowPaintingNow();
+    try {
+        SortByHeaderClick(column, shift);
+    } catch (...) {
+        SetPressedColumn(nullptr);
+        throw;
+    }
+    SetPressedColumn(nullptr);
+}
+
 void TuiGridTableController::ClickRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
                                          vcl::TShiftState shift) {
     const std::vector<TuiGridColumn*> columns = VisibleColumnList();
@@ -738,7 +750,11 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     FPullFocusing->Stop();
     ReleaseFilterBarButton(vcl::Point(x, y));
     TuiGridColumn* pressedColumn = FPressedColumn;
-    SetPressedColumn(nullptr);
+    const bool sorts =
+        pressedColumn != nullptr && button == vcl::mbLeft && GridView().Site().IsMouseInPressedArea(x, y);
+    if (!sorts) {
+        SetPressedColumn(nullptr);
+    }
     if (FPressedRow >= 0) {
         SelectOnMouseUp(FPressedRow, shift);
         FPressedRow = -1;
@@ -762,8 +778,8 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
         spot.Kind == TuiGridPlacementSpotKind::SpecialRowCell && HasEditingController()) {
         EditingController().CellMouseUp(VisibleColumnList().at(spot.Column), button, shift);
     }
-    if (pressedColumn != nullptr && button == vcl::mbLeft && GridView().Site().IsMouseInPressedArea(x, y)) {
-        SortByHeaderClick(*pressedColumn, shift);
+    if (sorts) {
+        SortPressedColumn(*pressedColumn, shift);
     }
 }
 

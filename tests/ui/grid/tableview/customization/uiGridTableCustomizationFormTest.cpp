@@ -1,6 +1,7 @@
 #include "ui/grid/tableview/customization/uiGridTableCustomizationForm.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -465,6 +466,49 @@ TEST_F(GridGroupByBoxDropTest, AHeaderDroppedIntoTheEmptyBoxGroupsAtZeroWithArro
     ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(first.Left + 2, (first.Top + first.Bottom) / 2));
     EXPECT_EQ(next->GroupIndex(), 0);
     EXPECT_EQ(View->Columns(1)->GroupIndex(), 1);
+}
+
+// The pixels the display shows over a screen rectangle, and those the form painted there.
+std::vector<uint32_t> DisplayPixels(HWND window, const RECT& screen) {
+    const int width = screen.right - screen.left;
+    const int height = screen.bottom - screen.top;
+    ui_test::TDibSurface surface(width, height);
+    POINT origin{screen.left, screen.top};
+    if (window != nullptr) {
+        ScreenToClient(window, &origin);
+    }
+    HDC dc = GetDC(window);
+    BitBlt(surface.DC(), 0, 0, width, height, dc, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(window, dc);
+    return surface.Pixels();
+}
+
+TEST_F(GridGroupByBoxDropTest, TheDragImageAndArrowsAreGoneFromTheDisplayBeforeTheRegroupingRuns) {
+    const vcl::TRect box = Box();
+    const vcl::TPoint drop(box.Left + 40, (box.Top + box.Bottom) / 2);
+    DragHeader(HeaderCentre(1), drop);
+    ASSERT_NE(Moving(), nullptr);
+    RECT arrow{};
+    ASSERT_TRUE(GetWindowRect(Moving()->Arrow(0)->WindowHandle(), &arrow));
+    ui_test::PumpMessages(50);
+    const std::vector<uint32_t> withArrow = DisplayPixels(nullptr, arrow);
+    ASSERT_NE(withArrow, DisplayPixels(Form->WindowHandle(), arrow)) << "the display shows the arrow";
+    bool compared = false;
+    std::vector<uint32_t> display;
+    std::vector<uint32_t> painted;
+    View->DataController().SetOnCompare([&](TuiCustomDataController&, int32_t, int32_t, int32_t, const rtl::Variant& a,
+                                            const rtl::Variant& b, int32_t& compare) {
+        if (!compared) {
+            compared = true;
+            display = DisplayPixels(nullptr, arrow);
+            painted = DisplayPixels(Form->WindowHandle(), arrow);
+        }
+        compare = rtl::VarToStr(a).compare(rtl::VarToStr(b));
+    });
+    ui_test::MouseUp(Site(), vcl::mbLeft, drop);
+    ASSERT_TRUE(compared) << "the drop regrouped";
+    EXPECT_EQ(display, painted) << "the display shows the form where the arrow was";
+    EXPECT_EQ(View->Columns(1)->GroupIndex(), 0);
 }
 
 TEST_F(GridGroupByBoxDropTest, AColumnThatCannotGroupIsRefused) {
