@@ -21,8 +21,10 @@
 // A master view of 20,000 orders of three texts, each with ten lines in its detail and every tenth expanded, scrolls
 // its pages like the table view; its page scroll is compared with the list view's (the goal: within 8 times). With
 // the argument "master" only that run and the list view's run.
+// Then the tour's sorting and regrouping (GridSortBench.cpp; with the argument "sort" only that).
 // A timing, never a test: it asserts nothing and prints a table.
 
+#include "bench/GridSortBench.h"
 #include "bench/HeapCounter.h"
 #include "bench/WindowsBenchSupport.h"
 #include "rtl/WindowsApi.h"
@@ -484,6 +486,12 @@ int main(int argc, char** argv) {
     const bench::TEditorBenchUnits units(ICC_LISTVIEW_CLASSES);
     ui::InitializeGridUnit();
     ui::InitializeDefaultEditorsUnit();
+    if (argc > 1 && std::string(argv[1]) == "sort") {
+        bench::RunGridSortBench(Runs);
+        ui::FinalizeDefaultEditorsUnit();
+        ui::FinalizeGridUnit();
+        return 0;
+    }
     TFigures master;
     if (argc > 1 && std::string(argv[1]) == "master") {
         TFigures masterList;
@@ -552,6 +560,7 @@ int main(int argc, char** argv) {
     std::printf("%-32s %11.1f ms %zu lines\n", "grid, filter drop-down", dropDown, dropDownLines.size());
     std::printf("%-32s %11.1f ms\n", "sorted user32 list box", listBox);
     std::printf("%-32s %14.2f\n", "drop-down / list box", dropDown / listBox);
+    bench::RunGridSortBench(Runs);
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeGridUnit();
     return 0;

@@ -560,6 +560,9 @@ public:
     // controller needs per field it works out once here rather than at each comparison. Nothing here.
     virtual void BeginSortingComparisons(const TuiSortingFieldList& entries);
     virtual void EndSortingComparisons();
+    // Whether the sort compares the field as CompareFieldValues does (negated for a descending entry): no OnCompare,
+    // no value or display-text comparison, no controller's own order. A sort may then rank the field's values once.
+    virtual bool ComparesAsStored(const TuiCustomDataField& field) const;
     // CompareByField, negated for a descending entry.
     virtual int CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                                       const TuiSortingFieldEntry& entry);

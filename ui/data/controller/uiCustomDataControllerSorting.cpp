@@ -124,6 +124,10 @@ int TuiCustomDataController::CompareByField(int32_t recordIndexA, int32_t record
     return CompareVariants(valueA, valueB);
 }
 
+bool TuiCustomDataController::ComparesAsStored(const TuiCustomDataField& field) const {
+    return !(FOnCompare && !field.IsInternalField()) && !UsesValueCompare(field);
+}
+
 int TuiCustomDataController::CompareTexts(const rtl::Variant& a, const rtl::Variant& b) const {
     const bool localeOrder = FOptions.Contains(dcoAnsiSort);
     const bool ignoreCase = FOptions.Contains(dcoCaseInsensitive);

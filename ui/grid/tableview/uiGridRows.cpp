@@ -22,26 +22,20 @@ TuiGridTableView& TuiCustomGridRow::TableView() const {
     return static_cast<TuiGridTableView&>(GridView());
 }
 
-void TuiCustomGridRow::KeyDown(uint16_t& key, vcl::TShiftState /*shift*/) {
+void TuiCustomGridRow::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     if (!GetExpandable()) {
         return;
     }
-    switch (key) {
-    case VK_RIGHT:
-    case VK_ADD:
-        SetExpanded(true);
-        break;
-    case VK_LEFT:
-    case VK_SUBTRACT:
-        SetExpanded(false);
-        break;
-    case VK_MULTIPLY:
+    if (key == VK_RIGHT || key == VK_LEFT) {
+        SetExpanded(key == VK_RIGHT);
+        key = 0;
+    } else if (key == VK_MULTIPLY) {
+        TableView().Controller().SwallowNextKeyPress();
         ExpandRecord(true);
-        break;
-    default:
-        return;
+        key = 0;
+    } else {
+        TuiCustomGridRecord::KeyDown(key, shift);
     }
-    key = 0;
 }
 
 TuiGridFilterRow::TuiGridFilterRow(TuiCustomGridTableViewData& viewData)

@@ -21,9 +21,10 @@ public:
     using TuiCustomGridRecord::TuiCustomGridRecord;
     TuiGridTableView& TableView() const;
 
-    // On an expandable row Right and keypad plus expand, Left and keypad minus collapse, keypad multiply expands
-    // with every child; each is consumed (key 0). Other keys and other rows pass them on.
-    virtual void KeyDown(uint16_t& key, vcl::TShiftState shift);
+    // On an expandable row Right and plus expand, Left and minus collapse, keypad multiply expands with every child;
+    // each is consumed (key 0), the character of plus, minus and multiply with it. Other keys and other rows pass them
+    // on.
+    void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
     virtual bool ExpandsOnDblClick() const { return GetExpandable(); }
     virtual bool SupportsCellSelection() const { return false; }
 };

@@ -29,6 +29,10 @@ std::unique_ptr<TuiDragAndDropObject> TuiCustomGridController::CreateDragAndDrop
 
 void TuiCustomGridController::SetCustomization(bool value) {
     if (value == FCustomization) {
+        // Asked for again, the form that shows comes back into sight.
+        if (value && FCustomizationForm != nullptr) {
+            FCustomizationForm->BringAboveSiteForm();
+        }
         return;
     }
     if (value && (GridView().IsPattern() || !GridView().Site().HandleAllocated())) {

@@ -88,7 +88,8 @@ public:
     virtual void ControlFocusChanged();
 
     // The floating customization form shows while this is on. Turning it on does nothing for a pattern view or before
-    // the site has a window; turning it off always works. Each change fires the view's OnCustomization.
+    // the site has a window; turning it off always works. Each change fires the view's OnCustomization. Turning it on
+    // while it is on brings the form back above the site's form.
     bool Customization() const { return FCustomization; }
     void SetCustomization(bool value);
     // nullptr while customization is off.

@@ -12,6 +12,20 @@
 
 namespace ui {
 
+namespace {
+
+// Whether window lies above other in the z-order of the top-level windows.
+bool CustomizationFormLiesAbove(HWND window, HWND other) {
+    for (HWND next = GetWindow(window, GW_HWNDNEXT); next != nullptr; next = GetWindow(next, GW_HWNDNEXT)) {
+        if (next == other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 TuiCustomGridCustomizationForm::TuiCustomGridCustomizationForm(TuiCustomGridController& controller)
     : vcl::TForm(nullptr), FController(controller) {
     SetBorderStyle(vcl::bsSizeToolWin);
@@ -119,9 +133,28 @@ void TuiCustomGridCustomizationForm::CheckVisibility() {
         Close();
         return;
     }
+    BringAboveSiteForm();
+}
+
+// The site's form owns this one, yet its activation may raise it over this form (Wine keeps no owned window above
+// its owner): the form goes back directly above it, without taking the activation.
+void TuiCustomGridCustomizationForm::BringAboveSiteForm() {
+    const TuiGridSite& site = GridView().Site();
+    if (!HandleAllocated() || !site.HandleAllocated()) {
+        return;
+    }
     if (!IsWindowVisible(WindowHandle())) {
         ShowWindow(WindowHandle(), SW_SHOWNOACTIVATE);
     }
+    const HWND siteForm = GetAncestor(site.WindowHandle(), GA_ROOT);
+    if (siteForm == nullptr || CustomizationFormLiesAbove(WindowHandle(), siteForm)) {
+        return;
+    }
+    // Right above the site's form, unless the window there stays on top of everything.
+    const HWND above = GetWindow(siteForm, GW_HWNDPREV);
+    const bool aboveIsTopMost = above != nullptr && (GetWindowLongPtrW(above, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    SetWindowPos(WindowHandle(), above == nullptr || aboveIsTopMost ? HWND_TOP : above, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 } // namespace ui

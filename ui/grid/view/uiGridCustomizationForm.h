@@ -1,6 +1,7 @@
 #pragma once
 // TuiCustomGridCustomizationForm: the floating tool window a view's controller opens while its Customization is on.
-// It stands above the site's form without taking the activation, holds a page control whose pages the view's kind
+// It stands above the site's form without taking the activation (and goes back above it when that form was raised
+// over it), holds a page control whose pages the view's kind
 // adds, and watches the site: while the application is minimised the form hides, and once the site is no longer
 // shown the form closes, which turns Customization off. Closed by the user it frees itself.
 
@@ -39,6 +40,8 @@ public:
     void ActivatePage(TuiTabSheet* page);
     // The view changed: the pages show it anew. Nothing in the base.
     virtual void RefreshData() {}
+    // Puts the form, shown again when hidden, directly above the site's form when that form lies over it.
+    void BringAboveSiteForm();
 
 protected:
     // A popup owned by the site's window, so that it stays above the site's form.

@@ -101,10 +101,23 @@ void TuiCustomGridMovingObject::DragAndDrop(vcl::TPoint point, bool& accepted) {
 
 void TuiCustomGridMovingObject::EndDragAndDrop(bool accepted) {
     TuiCustomGridDragAndDropObject::EndDragAndDrop(accepted);
+    std::vector<vcl::TRect> covered;
     for (auto& arrow : FArrows) {
+        AddShownBounds(arrow.get(), covered);
         arrow.reset();
     }
+    AddShownBounds(FDragImage.get(), covered);
     FDragImage.reset();
+    // What they covered shows again before the drop's work (a regrouping) runs, not once it is done.
+    GridView().Site().ShowPaintingNow(covered);
+}
+
+void TuiCustomGridMovingObject::AddShownBounds(const vcl::TWinControl* window, std::vector<vcl::TRect>& bounds) {
+    RECT rect{};
+    if (window != nullptr && window->HandleAllocated() && IsWindowVisible(window->WindowHandle()) &&
+        GetWindowRect(window->WindowHandle(), &rect)) {
+        bounds.push_back({rect.left, rect.top, rect.right, rect.bottom});
+    }
 }
 
 } // namespace ui

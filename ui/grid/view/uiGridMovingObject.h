@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -50,6 +51,8 @@ private:
     void InitDragImage();
     void ShowArrows(bool value);
     void ShowDragImage(bool value);
+    // The screen bounds of window when it shows.
+    static void AddShownBounds(const vcl::TWinControl* window, std::vector<vcl::TRect>& bounds);
 
     std::unique_ptr<TuiDragImage, rtl::TComponentDeleter> FDragImage;
     std::array<std::unique_ptr<TuiDragAndDropArrow, rtl::TComponentDeleter>, 2> FArrows;

@@ -94,6 +94,21 @@ void TuiGridSite::PaintShownFrame() {
     }
 }
 
+// Wine hands a window's painting to the display only when the thread looks for input: a wait of no time does it.
+void TuiGridSite::ShowPaintingNow(const std::vector<vcl::TRect>& screenRects) {
+    if (!HandleAllocated()) {
+        return;
+    }
+    const HWND form = GetAncestor(WindowHandle(), GA_ROOT);
+    for (const vcl::TRect& bounds : screenRects) {
+        RECT rect{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+        MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&rect), 2);
+        RedrawWindow(form, &rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+    RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+}
+
 void TuiGridSite::ScrollPixels(int32_t dx, int32_t dy, const vcl::TRect& rect) {
     ScrollWindowEx(Handle(), dx, dy, vcl::AsRECT(&rect), vcl::AsRECT(&rect), nullptr, nullptr,
                    SW_INVALIDATE | SW_ERASE);

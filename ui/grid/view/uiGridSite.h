@@ -7,6 +7,7 @@
 #include "ui/core/controls/control/uiControl.h"
 
 #include <memory>
+#include <vector>
 
 namespace vcl {
 class TBitmap;
@@ -42,6 +43,9 @@ public:
     void SetParent(vcl::TWinControl* parent) override;
     // Moves the pixels of rect shown and kept alike, as ScrollWindowEx; what comes into view is invalidated.
     void ScrollPixels(int32_t dx, int32_t dy, const vcl::TRect& rect);
+    // Paints what waits to be painted of the site's form, screenRects of it first invalidated, and hands it to the
+    // display at once: before a long piece of work (a sort) the user sees what the click or the drop changed.
+    void ShowPaintingNow(const std::vector<vcl::TRect>& screenRects = {});
 
 protected:
     void Paint() override;

@@ -241,6 +241,72 @@ TEST_F(ControllerSorting, SortsAndGroupsAsAStableSortWithNullsFirst) {
     EXPECT_EQ(rowTexts, groupTexts);
 }
 
+// Texts of many distinct values (a code), integers of a few with nulls and amounts, by two and three fields in
+// both directions: the order of a stable sort by the same keys, nulls first.
+TEST_F(ControllerSorting, SortsByManyDistinctTextsAndSeveralFieldsAsAStableSort) {
+    constexpr int32_t count = 4000;
+    std::mt19937 random(5);
+    struct TKeys {
+        std::optional<int32_t> Integer;
+        std::optional<std::string> Text;
+        int64_t Amount;
+    };
+    std::vector<TKeys> keys(count);
+    FController.BeginUpdate();
+    FController.SetRecordCount(count);
+    for (int32_t record = 0; record < count; ++record) {
+        TKeys& key = keys[static_cast<size_t>(record)];
+        if (random() % 9 != 0) {
+            key.Integer = static_cast<int32_t>(random() % 6) - 2;
+        }
+        if (random() % 50 != 0) {
+            key.Text = "10900000" + std::to_string(random() % 3000);
+        }
+        key.Amount = static_cast<int64_t>(random() % 100000) - 50000;
+        FController.SetValue(record, 0, key.Integer ? Variant(*key.Integer) : Variant::Null());
+        FController.SetValue(record, 1, key.Text ? Text(key.Text->c_str()) : Variant::Null());
+        FController.SetValue(record, 2, Variant(rtl::Currency::FromScaled(key.Amount)));
+    }
+    FController.EndUpdate();
+    struct TCase {
+        bool GroupByInteger;
+        TuiDataSortOrder TextOrder;
+        TuiDataSortOrder AmountOrder;
+    };
+    for (const TCase& c :
+         {TCase{false, soAscending, soNone}, TCase{false, soDescending, soAscending}, TCase{true, soAscending, soNone},
+          TCase{true, soDescending, soDescending}, TCase{true, soNone, soAscending}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "grouped " << c.GroupByInteger << ", text " << c.TextOrder << ", amount " << c.AmountOrder);
+        FController.BeginUpdate();
+        FController.ClearSortingExceptGrouping(false);
+        FController.Groups().ClearGrouping();
+        if (c.GroupByInteger) {
+            FController.Groups().ChangeItemGroupIndex(0, 0);
+        }
+        FController.ChangeSortOrder(1, c.TextOrder);
+        FController.ChangeSortOrder(2, c.AmountOrder);
+        FController.EndUpdate();
+        Records expected(count);
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int32_t a, int32_t b) {
+            const TKeys& x = keys[static_cast<size_t>(a)];
+            const TKeys& y = keys[static_cast<size_t>(b)];
+            if (c.GroupByInteger && x.Integer != y.Integer) {
+                return x.Integer < y.Integer;
+            }
+            if (c.TextOrder != soNone && x.Text != y.Text) {
+                return c.TextOrder == soDescending ? y.Text < x.Text : x.Text < y.Text;
+            }
+            if (c.AmountOrder != soNone && x.Amount != y.Amount) {
+                return c.AmountOrder == soDescending ? y.Amount < x.Amount : x.Amount < y.Amount;
+            }
+            return false;
+        });
+        EXPECT_EQ(FController.FilteredRecords(), expected);
+    }
+}
+
 TEST_F(ControllerSorting, AGroupingFieldSortedDescendingGivesDescendingGroups) {
     FillColumn(0, {Variant(2), Variant(1), Variant(3), Variant(1)});
     FController.Groups().ChangeItemGroupIndex(0, 0);

@@ -190,6 +190,13 @@ private:
     void BuildRecordList();
     void FilterRecords();
     void SortRecords();
+    // Every field of the sort compares as the storage holds it and no edited record keeps a place of its own.
+    bool CanSortByRanks() const;
+    // Each field's values ranked once, then the records sorted by their ranks: the same order as CompareRecords
+    // gives, without a field's comparison at each step of the sort.
+    void SortRecordsByRanks();
+    // The rank of each listed record's value of the field (RankEntries).
+    std::vector<int32_t> RankByField(const TuiCustomDataField& field, int32_t recordCount);
     void BuildGroups();
     void FocusTopRowAfterSorting();
     // Lets the controller's sorting-by-summary engine, when it names one, reorder the groups.

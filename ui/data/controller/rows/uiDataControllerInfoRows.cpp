@@ -16,6 +16,7 @@
 #include "ui/data/controller/uiDataControllerError.h"
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/storage/uiDataStorage.h"
+#include "ui/data/storage/uiValueDefs.h"
 
 #include <algorithm>
 #include <numeric>
@@ -121,6 +122,8 @@ void TuiCustomDataControllerInfo::SortRecords() {
     try {
         if (FDataController.IsProviderMode() && FDataController.Provider().IsCustomSorting()) {
             FDataController.Provider().CustomSort(FRecordList);
+        } else if (CanSortByRanks()) {
+            SortRecordsByRanks();
         } else {
             SortRecordIndexes(FRecordList, [this](int32_t a, int32_t b) { return CompareRecords(a, b); });
         }
@@ -131,6 +134,76 @@ void TuiCustomDataControllerInfo::SortRecords() {
     }
     RecordListChanged();
     UnprepareSorting();
+}
+
+bool TuiCustomDataControllerInfo::CanSortByRanks() const {
+    const TuiEditedRecordState editing = EditedRecordStateOf(FDataController.Provider());
+    if (editing.AppendAnchor != uiNoEditingRecordIndex || editing.InsertAnchor != uiNoEditingRecordIndex ||
+        *std::min_element(FRecordList.begin(), FRecordList.end()) < 0) {
+        return false;
+    }
+    for (int32_t index = 0; index < FTotalSortingList->GetCount(); ++index) {
+        if (!FDataController.ComparesAsStored(*FTotalSortingList->GetEntry(index).Field)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The values the storage holds are read once, each beside its record, and compared as CompareFieldValues compares
+// them; a provider's field is compared by CompareFieldValues itself.
+std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDataField& field, int32_t recordCount) {
+    std::vector<int32_t> records = FRecordList;
+    std::sort(records.begin(), records.end());
+    const TuiValueDef* valueDef = field.EffectiveValueDef();
+    if (valueDef == nullptr || (FDataController.IsProviderMode() && FDataController.IsProviderField(field))) {
+        return RankEntries(
+            std::move(records), recordCount,
+            [this, &field](int32_t a, int32_t b) { return FDataController.CompareFieldValues(a, b, field); },
+            [](int32_t record) { return record; });
+    }
+    struct TStoredValue {
+        TuiValueReference Reference = nullptr;
+        int32_t Record = 0;
+        bool Null = true;
+    };
+    std::vector<TStoredValue> values(records.size());
+    TuiDataStorage& storage = FDataController.DataStorage();
+    for (size_t position = 0; position < records.size(); ++position) {
+        TStoredValue& value = values[position];
+        value.Record = records[position];
+        value.Null = storage.GetValuePointer(value.Record, *valueDef, value.Reference);
+    }
+    return RankEntries(
+        std::move(values), recordCount,
+        [valueDef](const TStoredValue& a, const TStoredValue& b) {
+            return valueDef->CompareValues(a.Null, b.Null, a.Reference, b.Reference);
+        },
+        [](const TStoredValue& value) { return value.Record; });
+}
+
+void TuiCustomDataControllerInfo::SortRecordsByRanks() {
+    struct TRankedField {
+        std::vector<int32_t> Ranks;
+        bool Descending;
+    };
+    const int32_t recordCount = *std::max_element(FRecordList.begin(), FRecordList.end()) + 1;
+    std::vector<TRankedField> fields;
+    for (int32_t index = 0; index < FTotalSortingList->GetCount(); ++index) {
+        const TuiSortingFieldEntry& entry = FTotalSortingList->GetEntry(index);
+        const TuiCustomDataField& field = *entry.Field;
+        fields.push_back({RankByField(field, recordCount), entry.SortOrder == soDescending});
+    }
+    SortRecordIndexes(FRecordList, [this, &fields](int32_t a, int32_t b) {
+        for (const TRankedField& field : fields) {
+            const int32_t rankA = field.Ranks[static_cast<size_t>(a)];
+            const int32_t rankB = field.Ranks[static_cast<size_t>(b)];
+            if (rankA != rankB) {
+                return (rankA < rankB) != field.Descending ? -1 : 1;
+            }
+        }
+        return FDataController.CompareRecordsByIndex(a, b);
+    });
 }
 
 void TuiCustomDataControllerInfo::PrepareSorting() {

@@ -1,9 +1,11 @@
 #pragma once
-// The sort of a record list: a bottom-up merge sort of record indexes by a caller's comparison. Every loop is bounded
-// by its ranges and nothing recurses, so a comparison that is no consistent order (an OnCompare handler that answers
-// at random, a column of texts and numbers) still ends with each record in the list exactly once. For a consistent
-// order that never calls two different records equal, the result is the one order that comparison defines. Two runs
-// already in order are not merged, so a sorted list costs one comparison per run boundary.
+// The sort of a record list: a bottom-up merge sort of record indexes (or of entries that carry them) by a caller's
+// comparison. Every loop is bounded by its ranges and nothing recurses, so a comparison that is no consistent order
+// (an OnCompare handler that answers at random, a column of texts and numbers) still ends with each record in the list
+// exactly once. For a consistent order that never calls two different records equal, the result is the one order that
+// comparison defines. Two runs already in order are not merged, so a sorted list costs one comparison per run
+// boundary. RankEntries turns one field's order into a number per record, so that a sort by several fields compares
+// numbers.
 
 #include <algorithm>
 #include <cstddef>
@@ -12,25 +14,25 @@
 
 namespace ui {
 
-// compare(a, b) answers negative, 0 or positive for two record indexes.
-template <class Compare>
-void SortRecordIndexes(std::vector<int32_t>& records, Compare&& compare) {
+// compare(a, b) answers negative, 0 or positive for two entries (two record indexes for a record list).
+template <class TEntry, class Compare>
+void SortRecordIndexes(std::vector<TEntry>& records, Compare&& compare) {
     const size_t count = records.size();
     if (count < 2) {
         return;
     }
-    std::vector<int32_t> scratch(count);
-    std::vector<int32_t>* source = &records;
-    std::vector<int32_t>* target = &scratch;
+    std::vector<TEntry> scratch(count);
+    std::vector<TEntry>* source = &records;
+    std::vector<TEntry>* target = &scratch;
     for (size_t width = 1; width < count; width *= 2) {
         for (size_t left = 0; left < count; left += 2 * width) {
             const size_t middle = std::min(left + width, count);
             const size_t right = std::min(left + 2 * width, count);
-            int32_t* out = target->data() + left;
-            const int32_t* a = source->data() + left;
-            const int32_t* aEnd = source->data() + middle;
-            const int32_t* b = aEnd;
-            const int32_t* bEnd = source->data() + right;
+            TEntry* out = target->data() + left;
+            const TEntry* a = source->data() + left;
+            const TEntry* aEnd = source->data() + middle;
+            const TEntry* b = aEnd;
+            const TEntry* bEnd = source->data() + right;
             if (b != bEnd && compare(*(aEnd - 1), *b) > 0) {
                 while (a != aEnd && b != bEnd) {
                     *out++ = compare(*b, *a) < 0 ? *b++ : *a++;
@@ -44,6 +46,67 @@ void SortRecordIndexes(std::vector<int32_t>& records, Compare&& compare) {
     if (source != &records) {
         records.swap(scratch);
     }
+}
+
+// Ranks by a search among the distinct values found so far while they are few (a grouping field): each entry then
+// costs a few comparisons with values near in memory. False, with ranks untouched, once they are more than
+// maxDistinct.
+template <class TEntry, class Compare, class RecordOf>
+bool RankEntriesAmongFewValues(const std::vector<TEntry>& entries, Compare& compare, RecordOf& recordOf,
+                               size_t maxDistinct, std::vector<int32_t>& ranks) {
+    std::vector<size_t> distinct;               // the position of an entry of each distinct value, in the values' order
+    std::vector<size_t> sameAs(entries.size()); // the position of the entry standing for each entry's value
+    for (size_t position = 0; position < entries.size(); ++position) {
+        size_t low = 0;
+        size_t high = distinct.size();
+        int order = 1;
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            order = compare(entries[position], entries[distinct[middle]]);
+            if (order == 0) {
+                low = middle;
+                break;
+            }
+            order < 0 ? high = middle : low = middle + 1;
+        }
+        if (order != 0) {
+            if (distinct.size() == maxDistinct) {
+                return false;
+            }
+            distinct.insert(distinct.begin() + static_cast<std::ptrdiff_t>(low), position);
+        }
+        sameAs[position] = distinct[low];
+    }
+    std::vector<int32_t> rankAt(entries.size());
+    for (size_t rank = 0; rank < distinct.size(); ++rank) {
+        rankAt[distinct[rank]] = static_cast<int32_t>(rank);
+    }
+    for (size_t position = 0; position < entries.size(); ++position) {
+        ranks[static_cast<size_t>(recordOf(entries[position]))] = rankAt[sameAs[position]];
+    }
+    return true;
+}
+
+// The rank of each entry's record in compare's order, indexed by record index (0 to recordCount - 1): entries
+// compare calls equal share a rank; records without an entry keep 0. The entries are taken in storage order (by
+// record), where the first steps compare values that lie near each other; the ranks do not depend on it.
+template <class TEntry, class Compare, class RecordOf>
+std::vector<int32_t> RankEntries(std::vector<TEntry> entries, int32_t recordCount, Compare&& compare,
+                                 RecordOf&& recordOf) {
+    constexpr size_t FewDistinctValues = 64;
+    std::vector<int32_t> ranks(static_cast<size_t>(recordCount));
+    if (RankEntriesAmongFewValues(entries, compare, recordOf, FewDistinctValues, ranks)) {
+        return ranks;
+    }
+    SortRecordIndexes(entries, compare);
+    int32_t rank = 0;
+    for (size_t position = 0; position < entries.size(); ++position) {
+        if (position > 0 && compare(entries[position - 1], entries[position]) != 0) {
+            ++rank;
+        }
+        ranks[static_cast<size_t>(recordOf(entries[position]))] = rank;
+    }
+    return ranks;
 }
 
 } // namespace ui

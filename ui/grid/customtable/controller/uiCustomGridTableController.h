@@ -58,6 +58,9 @@ public:
     void ReviewEditor();
     // Enter in the editor after it closed: the grid's Enter, as a key the focused record does not see.
     void HandleEditorEnterKey(uint16_t& key, vcl::TShiftState shift);
+    // The character of a key already acted on (a row's plus or minus) reaches neither the incremental search nor an
+    // editor.
+    void SwallowNextKeyPress() { FSwallowNextKeyPress = true; }
     // A hidden item or one of another view is refused; the same item again is only brought into view. Another item
     // closes the editor, accepting its value, unless the editing controller is making it the edited item.
     void SetFocusedItem(TuiCustomGridTableItem* item);

@@ -122,11 +122,20 @@ void TuiCustomGridRecord::Invalidate(TuiCustomGridTableItem* item) {
     GridView().PostChange(std::make_unique<TuiGridRecordChange>(&GridView(), item, FIndex));
 }
 
+bool TuiCustomGridRecord::IsExpandKey(uint16_t key) {
+    return key == VK_ADD || key == VK_OEM_PLUS;
+}
+
+bool TuiCustomGridRecord::IsCollapseKey(uint16_t key) {
+    return key == VK_SUBTRACT || key == VK_OEM_MINUS;
+}
+
 void TuiCustomGridRecord::KeyDown(uint16_t& key, vcl::TShiftState /*shift*/) {
-    if ((key != VK_ADD && key != VK_SUBTRACT) || !GetExpandable()) {
+    if ((!IsExpandKey(key) && !IsCollapseKey(key)) || !GetExpandable()) {
         return;
     }
-    SetExpanded(key == VK_ADD);
+    static_cast<TuiCustomGridTableController&>(GridView().Controller()).SwallowNextKeyPress();
+    SetExpanded(IsExpandKey(key));
     key = 0;
 }
 

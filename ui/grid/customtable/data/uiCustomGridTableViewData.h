@@ -71,11 +71,15 @@ public:
     virtual bool CanFocusCells() const;
     // Repaints the record, or only the item's cell of it, where the view shows it.
     void Invalidate(TuiCustomGridTableItem* item = nullptr);
-    // Numeric-keypad plus and minus expand and collapse an expandable record and are consumed; other keys are left.
+    // Plus and minus, of the numeric keypad or the main keyboard, expand and collapse an expandable record and are
+    // consumed, their character with them; other keys are left.
     virtual void KeyDown(uint16_t& key, vcl::TShiftState shift);
     // Enter (alone or with Shift), F2 and the input-method key put the focused item of a record with cells into
     // editing; Enter and F2 are consumed when it is then edited.
     void StartEditingByKey(uint16_t& key, vcl::TShiftState shift);
+    // Keypad plus or the main keyboard's plus key; keypad minus or the main keyboard's minus key.
+    static bool IsExpandKey(uint16_t key);
+    static bool IsCollapseKey(uint16_t key);
 
     virtual rtl::AnsiString GetDisplayText(int32_t itemIndex);
     virtual rtl::Variant GetValue(int32_t itemIndex);

@@ -185,6 +185,11 @@ TuiGridDataController::RangeComparedField(const TuiCustomDataField& field) const
     return nullptr;
 }
 
+bool TuiGridDataController::ComparesAsStored(const TuiCustomDataField& field) const {
+    const TRangeComparedField* compared = RangeComparedField(field);
+    return TuiDataController::ComparesAsStored(field) && (compared == nullptr || !compared->InMode[0]);
+}
+
 int TuiGridDataController::CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                                                  const TuiSortingFieldEntry& entry) {
     const int32_t mode = forGrouping ? 1 : 0;

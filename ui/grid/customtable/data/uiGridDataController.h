@@ -54,6 +54,8 @@ public:
     void BeginSortingComparisons(const TuiSortingFieldList& entries) override;
     void EndSortingComparisons() override;
     // A DateTime item with grouping ranges compares its dates by the periods that hold them.
+    // Not for a field the sort compares by its date ranges.
+    bool ComparesAsStored(const TuiCustomDataField& field) const override;
     int CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                               const TuiSortingFieldEntry& entry) override;
     // The date alone for an item that ignores the time when filtering.

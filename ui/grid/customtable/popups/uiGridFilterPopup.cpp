@@ -59,6 +59,17 @@ void TuiGridFilterPopupListBox::MouseMove(vcl::TShiftState shift, int32_t x, int
     }
 }
 
+void TuiGridFilterPopupListBox::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    const int32_t index = ItemAtPos(vcl::Point(x, y), true);
+    if (button != vcl::mbLeft || !IsCheckableLine(index) || x < GetItemRectInContainer(index).Left + CheckAreaWidth()) {
+        TuiGridPopupListBox::MouseUp(button, shift, x, y);
+        return;
+    }
+    TuiListBox::MouseUp(button, shift, x, y);
+    SetPressedIndex(-1);
+    FFilterPopup.ChooseEntry(index);
+}
+
 // The arrows step over a separator.
 void TuiGridFilterPopupListBox::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     const int32_t step = key == VK_DOWN ? 1 : key == VK_UP ? -1 : 0;
@@ -190,6 +201,19 @@ void TuiGridFilterPopup::ListAction(int32_t index) {
         SetChanged(true);
         return;
     }
+    ApplyChosenEntry(index);
+}
+
+void TuiGridFilterPopup::ChooseEntry(int32_t index) {
+    // The entry replaces what was ticked: that does not join the recent filters on closing.
+    SetChanged(false);
+    CloseUp();
+    if (FItem != nullptr) {
+        ApplyChosenEntry(index);
+    }
+}
+
+void TuiGridFilterPopup::ApplyChosenEntry(int32_t index) {
     const TuiFilterValueItemKind kind = FValueList->GetItem(index).Kind;
     ApplyEntry(index);
     if (kind != fviCustom && kind != fviUser) {

@@ -1,9 +1,10 @@
 #pragma once
 // TuiGridFilterPopup: a table item's filter drop-down. It lists the item's filter values ("(All)", "(Custom...)",
 // "(Blanks)", "(NonBlanks)", the recent values, a separator, the values); a click on a line filters by that entry
-// and closes it. When the item filters by several values, the values and the blanks carry check boxes: the entries
-// the current filter holds open ticked, and ticks filter at once (fpacImmediately) or when "Apply Filter" is pressed
-// (fpacOnButtonClick). What it applies joins the view's recently used filters, "(Custom...)" aside.
+// alone and closes it. When the item filters by several values, the values and the blanks carry check boxes: the
+// entries the current filter holds open ticked, and ticks (a click on the box, Space or Enter) filter at once
+// (fpacImmediately) or when "Apply Filter" is pressed (fpacOnButtonClick). What it applies joins the view's recently
+// used filters, "(Custom...)" aside.
 
 #include "ui/grid/view/uiGridPopup.h"
 #include "ui/grid/view/uiGridPopupListBox.h"
@@ -37,6 +38,8 @@ public:
 protected:
     bool IsItemCheckable(int32_t index) const override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
+    // A click on a line that can be ticked, outside its check box, chooses the line alone.
+    void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
 
 private:
@@ -64,6 +67,8 @@ public:
     TuiGridFilterValueList& ValueList() const { return *FValueList; }
     // The ticks changed since the popup opened.
     bool Changed() const { return FChanged; }
+    // The popup closes and the filter holds the entry alone, whatever was ticked.
+    void ChooseEntry(int32_t index);
 
     // Values, "(Blanks)" and date entries can be ticked.
     virtual bool IsEntryCheckable(int32_t index) const;
@@ -90,6 +95,8 @@ protected:
 
 private:
     void ListAction(int32_t index);
+    // The entry applied alone joins the recent filters, unless it asks for a filter of the user's.
+    void ApplyChosenEntry(int32_t index);
     void ApplyButtonClick();
     void SetChanged(bool value);
     void AddFilterToMRU();

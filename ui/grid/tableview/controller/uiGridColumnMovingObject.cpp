@@ -196,6 +196,8 @@ void TuiGridColumnHeaderMovingObject::BeginDragAndDrop() {
     FController.SetPressedColumn(nullptr);
     if (auto* form = dynamic_cast<TuiGridTableCustomizationForm*>(FController.CustomizationForm())) {
         form->ActivatePage(form->ItemsPage());
+        // The press that started the drag activated the site's form: the header is dragged towards this one.
+        form->BringAboveSiteForm();
     }
     TuiCustomGridMovingObject::BeginDragAndDrop();
 }

@@ -117,6 +117,9 @@ public:
     // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
     // whether the focus moved.
     bool FocusSpecialRowDown();
+    // The special row at its place from the top (0: the topmost shown) takes the focus, from wherever it was; an
+    // editor open elsewhere closes first, keeping its value. Whether the row took it.
+    bool FocusSpecialRowAt(int32_t place);
     // Down from an expanded master row goes into its shown detail, which becomes the grid's focused view with its
     // filter row selected, else its new-item row focused, else its first record; false without a shown detail.
     bool FocusShownDetail();
@@ -201,6 +204,17 @@ private:
     // A press on the column's filter button drops its filter popup down below the header, unless the press is the
     // one that just closed it there: whether the press was on the button.
     bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);
+    // A press on the filter row or the new-item row focuses the row and the cell under the pointer, whose editor
+    // then opens as a data cell's does.
+    void PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
+                         vcl::TPoint point);
+    void SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift);
+    // A press on an expandable row's expand button toggles the row: true when it did.
+    bool ToggleExpandButtonAt(vcl::TPoint point);
+    // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).
+    void ExpandOnDoubleClick(int32_t rowIndex);
+    // Left and Right: the focused cell steps, else the focused row expands or collapses, else the view scrolls.
+    void HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
     TuiGridPlacementSpot SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const;

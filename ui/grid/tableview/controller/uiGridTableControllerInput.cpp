@@ -44,6 +44,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridHintHelper.h"
@@ -173,6 +174,30 @@ bool TuiGridTableController::FocusSpecialRowDown() {
     return false;
 }
 
+bool TuiGridTableController::FocusSpecialRowAt(int32_t place) {
+    const std::vector<TuiGridSpecialRowKind> rows = ShownSpecialRows(GridTableView());
+    if (place < 0 || place >= static_cast<int32_t>(rows.size())) {
+        return false;
+    }
+    TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
+    const bool toFilterRow = rows[place] == TuiGridSpecialRowKind::Filter;
+    const TuiCustomGridRecord* target =
+        toFilterRow ? filterRow : static_cast<TuiCustomGridRecord*>(GridTableView().ViewData().NewItemRecord());
+    if (HasEditingController() && EditingController().IsEditing() && FocusedRecord() != target) {
+        EditingController().CloseEditor(true);
+    }
+    if (toFilterRow) {
+        DataController().SetNewItemRowFocused(false);
+        filterRow->SetSelected(true);
+    } else {
+        if (filterRow != nullptr) {
+            filterRow->SetSelected(false);
+        }
+        DataController().SetNewItemRowFocused(true);
+    }
+    return FocusedRecord() == target;
+}
+
 bool TuiGridTableController::FocusShownDetail() {
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(GridTableView().ViewInfo());
     TuiGridDetailsSiteViewInfo* details = viewInfo.MasterRowDetails().SiteOfRow(DataController().GetFocusedRowIndex());
@@ -250,10 +275,7 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
         break;
     case VK_LEFT:
     case VK_RIGHT:
-        if (!StepFocusCell(key == VK_RIGHT, true)) {
-            SetLeftPos(FLeftPos + (key == VK_RIGHT ? HorzScrollStep : -HorzScrollStep));
-        }
-        key = 0;
+        HandleHorzArrowKey(key, shift);
         break;
     case VK_HOME:
     case VK_END:
@@ -284,6 +306,22 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
     }
     if (key == 0 && FocusedItem() != prevFocusedItem) {
         UpdateColumnSelection(extend);
+    }
+}
+
+// A record with cells moves its focused cell; one without (a group row) or at its edge hears the key itself (a group
+// or master row expands or collapses); a key still left scrolls the view.
+void TuiGridTableController::HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift) {
+    const TuiCustomGridRecord* record = FocusedRecord();
+    if ((record == nullptr || record->GetHasCells()) && StepFocusCell(key == VK_RIGHT, true)) {
+        key = 0;
+        return;
+    }
+    const uint16_t pressed = key;
+    TuiCustomGridTableController::HandleGridKey(key, shift);
+    if (key != 0) {
+        SetLeftPos(FLeftPos + (pressed == VK_RIGHT ? HorzScrollStep : -HorzScrollStep));
+        key = 0;
     }
 }
 
@@ -370,6 +408,18 @@ void TuiGridTableController::SortByHeaderClick(TuiGridColumn& column, vcl::TShif
     view.EndUpdate();
     PopHourglassCursor();
     BringRecordIntoView(DataController().GetFocusedRowIndex());
+}
+
+// The header shows pressed while the records are sorted, and comes up afterwards whatever happens.
+void TuiGridTableController::SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift) {
+    GridView().Site().ShowPaintingNow();
+    try {
+        SortByHeaderClick(column, shift);
+    } catch (...) {
+        SetPressedColumn(nullptr);
+        throw;
+    }
+    SetPressedColumn(nullptr);
 }
 
 void TuiGridTableController::ClickRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
@@ -493,7 +543,15 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         break;
     case TuiGridPlacementSpotKind::Record:
     case TuiGridPlacementSpotKind::DataCell:
-        if (PressRecord(spot, button, shift, vcl::Point(x, y)) && CanPullFocus(button, shift)) {
+        if (button == vcl::mbLeft && ToggleExpandButtonAt(vcl::Point(x, y))) {
+            break;
+        }
+        if (!PressRecord(spot, button, shift, vcl::Point(x, y))) {
+            break;
+        }
+        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
+            ExpandOnDoubleClick(spot.RecordIndex);
+        } else if (CanPullFocus(button, shift)) {
             FPullFocusing->Start(shift, vcl::Point(x, y));
         }
         break;
@@ -518,10 +576,51 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
             ClickFilterBar(vcl::Point(x, y));
         }
         break;
-    case TuiGridPlacementSpotKind::GroupByBox:
     case TuiGridPlacementSpotKind::SpecialRow:
     case TuiGridPlacementSpotKind::SpecialRowCell:
+        PressSpecialRow(spot, button, shift, vcl::Point(x, y));
         break;
+    case TuiGridPlacementSpotKind::GroupByBox:
+        break;
+    }
+}
+
+void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
+                                             vcl::TShiftState shift, vcl::TPoint point) {
+    const TuiCustomGridRecord* focusedBefore = FocusedRecord();
+    TuiCustomGridTableItem* focusedItemBefore = FocusedItem();
+    if (!FocusSpecialRowAt(spot.RecordIndex)) {
+        return;
+    }
+    const std::vector<TuiGridColumn*> columns = VisibleColumnList();
+    TuiGridColumn* column = spot.Kind == TuiGridPlacementSpotKind::SpecialRowCell ? columns.at(spot.Column) : nullptr;
+    if (column != nullptr) {
+        SetFocusedItem(column);
+    } else if (FocusedItem() == nullptr && !columns.empty()) {
+        SetFocusedItem(columns.front());
+    }
+    if (column == nullptr || FocusedItem() != column) {
+        return;
+    }
+    const bool wasFocusedCell = focusedBefore == FocusedRecord() && focusedItemBefore == column;
+    EditingController().CellMouseDown(column, wasFocusedCell, false, button, shift, point);
+}
+
+// The press expands or collapses the row and focuses nothing.
+bool TuiGridTableController::ToggleExpandButtonAt(vcl::TPoint point) {
+    auto* button = dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    TuiCustomGridRecord* record = button ? button->GridRecord() : nullptr;
+    if (record == nullptr || !record->GetExpandable()) {
+        return false;
+    }
+    record->ToggleExpanded();
+    return true;
+}
+
+void TuiGridTableController::ExpandOnDoubleClick(int32_t rowIndex) {
+    auto* row = dynamic_cast<TuiCustomGridRow*>(GridTableView().ViewData().GetRecordAt(rowIndex));
+    if (row != nullptr && row->ExpandsOnDblClick()) {
+        row->ToggleExpanded();
     }
 }
 
@@ -651,7 +750,11 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     FPullFocusing->Stop();
     ReleaseFilterBarButton(vcl::Point(x, y));
     TuiGridColumn* pressedColumn = FPressedColumn;
-    SetPressedColumn(nullptr);
+    const bool sorts =
+        pressedColumn != nullptr && button == vcl::mbLeft && GridView().Site().IsMouseInPressedArea(x, y);
+    if (!sorts) {
+        SetPressedColumn(nullptr);
+    }
     if (FPressedRow >= 0) {
         SelectOnMouseUp(FPressedRow, shift);
         FPressedRow = -1;
@@ -671,8 +774,12 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     }
     FPressedCellRow = -1;
     FPressedCellColumn = nullptr;
-    if (pressedColumn != nullptr && button == vcl::mbLeft && GridView().Site().IsMouseInPressedArea(x, y)) {
-        SortByHeaderClick(*pressedColumn, shift);
+    if (const TuiGridPlacementSpot spot = SpotAt(vcl::Point(x, y));
+        spot.Kind == TuiGridPlacementSpotKind::SpecialRowCell && HasEditingController()) {
+        EditingController().CellMouseUp(VisibleColumnList().at(spot.Column), button, shift);
+    }
+    if (sorts) {
+        SortPressedColumn(*pressedColumn, shift);
     }
 }
 

@@ -53,6 +53,7 @@ void TuiGridDataRowViewInfo::CalculateRow(const TuiGridRowPlacement& placement) 
     FGroupCell.reset();
     FGroupCellBounds = {};
     FExpandButtonBounds = {};
+    FExpandButtonArea = {};
     CalculateFooters();
     if (const TuiGridGroupRow* groupRow = GroupRow()) {
         CalculateGroupCell(*groupRow);
@@ -111,8 +112,13 @@ void TuiGridDataRowViewInfo::CalculateMasterExpandButton() {
     if (master == nullptr || levelCount == 0 || !master->GetExpandable()) {
         return;
     }
-    const int32_t indentLeft = IndentsRight(levelCount - 1);
-    FExpandButtonBounds = ExpandButtonInIndent(BodyBounds(), indentLeft, FTableViewInfo.ExpandButtonSize());
+    PlaceExpandButton(BodyBounds(), IndentsRight(levelCount - 1));
+}
+
+void TuiGridDataRowViewInfo::PlaceExpandButton(const vcl::TRect& rowPart, int32_t indentLeft) {
+    FExpandButtonBounds = ExpandButtonInIndent(rowPart, indentLeft, FTableViewInfo.ExpandButtonSize());
+    FExpandButtonArea = {indentLeft, rowPart.Top, std::min(indentLeft + FTableViewInfo.LevelIndent(), rowPart.Right),
+                         rowPart.Bottom};
 }
 
 int32_t TuiGridDataRowViewInfo::IndentsRight(int32_t indentCount) const {
@@ -159,8 +165,7 @@ void TuiGridDataRowViewInfo::CalculateGroupCell(const TuiGridGroupRow& groupRow)
     FGroupCellBounds.Left = std::min(IndentsRight(groupRow.Level()), FGroupCellBounds.Right);
     FGroupCellBounds.Bottom = ContentBottom();
     if (groupRow.GetExpandable()) {
-        FExpandButtonBounds =
-            ExpandButtonInIndent(GroupContentBounds(), FGroupCellBounds.Left, FTableViewInfo.ExpandButtonSize());
+        PlaceExpandButton(GroupContentBounds(), FGroupCellBounds.Left);
     }
     FGroupCell = std::make_unique<TuiGridGroupCellViewInfo>(*this);
     FGroupCell->CalculateInRect(FGroupCellBounds);
@@ -236,6 +241,7 @@ void TuiGridDataRowViewInfo::OffsetRow(int32_t dx, int32_t dy) {
     }
     if (!FExpandButtonBounds.IsEmpty()) {
         FExpandButtonBounds = vcl::OffsetRect(FExpandButtonBounds, dx, dy);
+        FExpandButtonArea = vcl::OffsetRect(FExpandButtonArea, dx, dy);
     }
     for (const auto& cell : FCells) {
         cell->OffsetCell(dx, dy);
@@ -267,7 +273,7 @@ TuiCustomGridHitTest* TuiGridDataRowViewInfo::CreateHitTest(vcl::TPoint point) {
         hitTest.SetSummaryItem(&summary->SummaryItem());
         return &hitTest;
     }
-    auto& hitTest = FExpandButtonBounds.Contains(point)
+    auto& hitTest = FExpandButtonArea.Contains(point)
                         ? TuiCustomGridHitTest::Instance<TuiGridExpandButtonHitTest>(point)
                     : inIndents ? TuiCustomGridHitTest::Instance<TuiGridRowLevelIndentHitTest>(point)
                                 : TuiCustomGridHitTest::Instance<TuiGridRecordHitTest>(point);

@@ -71,6 +71,8 @@ public:
     vcl::TRect ExpandCellBounds() const;
     // Empty unless a group or master row can expand.
     const vcl::TRect& ExpandButtonBounds() const { return FExpandButtonBounds; }
+    // Where a click reaches the expand button: its level indent, as high as the row's part that shows the button.
+    const vcl::TRect& ExpandButtonArea() const { return FExpandButtonArea; }
     // The data controller's focused row.
     bool IsFocused() const;
     // The focus rectangle goes around the whole record unless cells are selected one by one.
@@ -89,10 +91,12 @@ private:
     std::unique_ptr<TuiGridRowFootersViewInfo> FFooters;
     vcl::TRect FGroupCellBounds;
     vcl::TRect FExpandButtonBounds;
+    vcl::TRect FExpandButtonArea;
 
     void CalculateFooters();
     void CalculateGroupCell(const TuiGridGroupRow& groupRow);
     void CalculateMasterExpandButton();
+    void PlaceExpandButton(const vcl::TRect& rowPart, int32_t indentLeft);
     // Places the preview at the row's top or bottom; answers the rows of the row that its cells keep.
     std::pair<int32_t, int32_t> CalculatePreview();
     vcl::TRect GroupContentBounds() const;

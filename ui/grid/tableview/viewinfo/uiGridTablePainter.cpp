@@ -424,10 +424,8 @@ void TuiGridTablePainter::DrawSpecialRow(const TuiGridNewItemRowViewInfo& row, c
         for (size_t i = 0; i < cells.size(); ++i) {
             vcl::TRect cell = cells[i];
             cell.Bottom = content.Bottom;
-            const TuiGridColumn& column = *viewInfo.TableView().VisibleColumns(static_cast<int32_t>(i));
-            const vcl::TRect textBounds{cell.Left + SpecialRowCellTextMargin, cell.Top,
-                                        cell.Right - SpecialRowCellTextMargin, cell.Bottom};
-            DrawBandText(row.CellText(column), textBounds, SpecialRowCellTextFlags, params);
+            TuiGridColumn& column = *viewInfo.TableView().VisibleColumns(static_cast<int32_t>(i));
+            DrawSpecialRowCell(row, column, cell, params);
             lines.AddBorders(cell, viewInfo.CellBordersForGridLines(i + 1 == cells.size()),
                              TuiGridTableViewInfo::GridLineWidth);
         }
@@ -437,6 +435,29 @@ void TuiGridTablePainter::DrawSpecialRow(const TuiGridNewItemRowViewInfo& row, c
     const vcl::TRect separator = row.SeparatorBounds();
     painter.PaintHeaderCell(Canvas(), separator, separator, {}, uiAllBorders, uibsNormal, {}, {}, nullptr,
                             painter.HeaderTextColor(), row.SeparatorColor(), {}, false, false);
+}
+
+// The focused row's focused cell shows as selected, with the focus rectangle inside its grid lines.
+void TuiGridTablePainter::DrawSpecialRowCell(const TuiGridNewItemRowViewInfo& row, TuiGridColumn& column,
+                                             const vcl::TRect& cell, const TuiDrawParams& rowParams) {
+    TuiGridTableView& view = TableViewInfo().TableView();
+    TuiGridTableController& controller = view.Controller();
+    const bool focused = row.GridRecord() != nullptr && controller.FocusedRecord() == row.GridRecord() &&
+                         controller.FocusedItem() == &column;
+    TuiDrawParams params = rowParams;
+    const vcl::TRect inside{cell.Left, cell.Top, cell.Right - TuiGridTableViewInfo::GridLineWidth,
+                            cell.Bottom - TuiGridTableViewInfo::GridLineWidth};
+    if (focused) {
+        view.Styles().GetSelectionParams(row.GridRecord(), &column, params);
+        Canvas().FillRectColor(inside, params.Color);
+    }
+    const vcl::TRect textBounds{cell.Left + SpecialRowCellTextMargin, cell.Top, cell.Right - SpecialRowCellTextMargin,
+                                cell.Bottom};
+    DrawBandText(row.CellText(column), textBounds, SpecialRowCellTextFlags, params);
+    if (focused && view.OptionsView().FocusRect()) {
+        DrawFocusRect(inside,
+                      static_cast<TuiCustomGridTableOptionsSelection&>(view.OptionsSelection()).HideFocusRectOnExit());
+    }
 }
 
 void TuiGridTablePainter::DrawGroupRow(const TuiGridDataRowViewInfo& row, TuiGridLineCollection& lines) {

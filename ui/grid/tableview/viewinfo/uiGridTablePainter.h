@@ -69,6 +69,8 @@ private:
     // with their grid lines; then the separator, drawn as a header cell.
     void DrawSpecialRows();
     void DrawSpecialRow(const TuiGridNewItemRowViewInfo& row, const std::vector<vcl::TRect>& cells);
+    void DrawSpecialRowCell(const TuiGridNewItemRowViewInfo& row, TuiGridColumn& column, const vcl::TRect& cell,
+                            const TuiDrawParams& rowParams);
     // The group cell in the group colours with the caption and summary text, the expand button, and the level
     // indents left of it in the colours of their levels; the cell's grid lines go to lines.
     void DrawGroupRow(const TuiGridDataRowViewInfo& row, TuiGridLineCollection& lines);

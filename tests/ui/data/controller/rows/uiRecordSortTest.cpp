@@ -63,5 +63,38 @@ TEST(SortRecordIndexes, ASortedListTakesOneComparisonPerRunBoundary) {
     EXPECT_EQ(comparisons, 1023);
 }
 
+TEST(RankEntries, EqualValuesShareARankAndTheRanksFollowTheOrderWithoutGaps) {
+    // Few distinct values take the search among them, many the sort; both give the same ranks.
+    for (const int32_t distinct : {1, 5, 64, 65, 900}) {
+        SCOPED_TRACE(distinct);
+        constexpr int32_t count = 2000;
+        std::mt19937 random(static_cast<uint32_t>(distinct));
+        std::vector<int32_t> keys(static_cast<size_t>(count));
+        for (int32_t& key : keys) {
+            key = static_cast<int32_t>(random() % static_cast<uint32_t>(distinct)) * 3 - 50;
+        }
+        // Every other record listed, in no order: the others keep rank 0.
+        std::vector<int32_t> listed;
+        for (int32_t record = 1; record < count; record += 2) {
+            listed.push_back(record);
+        }
+        std::shuffle(listed.begin(), listed.end(), random);
+        const std::vector<int32_t> ranks = RankEntries(
+            listed, count, [&](int32_t a, int32_t b) { return (keys[a] > keys[b]) - (keys[a] < keys[b]); },
+            [](int32_t record) { return record; });
+        std::vector<int32_t> listedKeys;
+        for (const int32_t record : listed) {
+            listedKeys.push_back(keys[record]);
+        }
+        std::sort(listedKeys.begin(), listedKeys.end());
+        listedKeys.erase(std::unique(listedKeys.begin(), listedKeys.end()), listedKeys.end());
+        for (int32_t record = 0; record < count; ++record) {
+            const auto found = std::lower_bound(listedKeys.begin(), listedKeys.end(), keys[record]);
+            const int32_t expected = record % 2 == 1 ? static_cast<int32_t>(found - listedKeys.begin()) : 0;
+            ASSERT_EQ(ranks[record], expected) << "record " << record;
+        }
+    }
+}
+
 } // namespace
 } // namespace ui

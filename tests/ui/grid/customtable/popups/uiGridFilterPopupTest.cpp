@@ -203,9 +203,9 @@ TEST_F(GridFilterPopupTest, OnButtonClickTicksWaitForApplyFilter) {
     EXPECT_FALSE(apply.Enabled());
     EXPECT_EQ(apply.Top(), List().Top() + List().Height()) << "directly below the list";
     EXPECT_EQ(apply.Width(), List().Width());
-    ClickLine(LineOf(u"Apple"));
+    ClickCheckBox(LineOf(u"Apple"));
     EXPECT_TRUE(apply.Enabled());
-    ClickLine(LineOf(u"Cherry"));
+    ClickCheckBox(LineOf(u"Cherry"));
     EXPECT_TRUE(Popup().IsShown());
     EXPECT_TRUE(FilteredValues().empty()) << "nothing filters before the button";
     ui_test::Click(apply, vcl::Point(apply.Width() / 2, apply.Height() / 2));
@@ -219,15 +219,48 @@ TEST_F(GridFilterPopupTest, OnButtonClickTicksWaitForApplyFilter) {
 TEST_F(GridFilterPopupTest, ImmediatelyEachTickFiltersAndClosingAddsOneRecentFilter) {
     PressFilterButton();
     EXPECT_FALSE(Popup().ApplyButton().Visible());
-    ClickLine(LineOf(u"Apple"));
+    ClickCheckBox(LineOf(u"Apple"));
     EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Apple"}));
-    ClickLine(LineOf(u"Banana"));
+    ClickCheckBox(LineOf(u"Banana"));
     EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Apple", u"Banana"}));
     EXPECT_TRUE(Popup().IsShown());
     EXPECT_EQ(RecentFilterCount(), 0);
     ui_test::PressKey(VK_ESCAPE);
     EXPECT_FALSE(Popup().IsShown());
     EXPECT_EQ(RecentFilterCount(), 1);
+}
+
+TEST_F(GridFilterPopupTest, AClickOnALinesTextOutsideItsCheckBoxFiltersByThatLineAloneAndCloses) {
+    struct TCase {
+        TuiGridItemFilterPopupApplyChangesMode Mode;
+        const char16_t* Ticked; // before the click on the text, or nothing
+    };
+    for (const TCase& c :
+         {TCase{fpacImmediately, nullptr}, TCase{fpacImmediately, u"Apple"}, TCase{fpacOnButtonClick, u"Apple"}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << static_cast<int>(c.Mode) << ", ticked " << (c.Ticked != nullptr));
+        View->Filtering().ItemPopup().SetApplyMultiSelectChanges(c.Mode);
+        Data().Filter().ClearConditions();
+        View->Filtering().MRUItems().Clear();
+        PressFilterButton();
+        ASSERT_TRUE(List().ShowChecks());
+        if (c.Ticked != nullptr) {
+            ClickCheckBox(LineOf(c.Ticked));
+            ASSERT_TRUE(Popup().IsShown());
+        }
+        ClickLine(LineOf(u"Cherry"));
+        EXPECT_FALSE(Popup().IsShown());
+        EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Cherry"}));
+        EXPECT_EQ(RecentFilterCount(), 1) << "the line's filter alone joins the recent filters";
+        ui_test::PumpMessages(600); // the next press on the filter button is no double click
+    }
+    // With the popup open again the box of the line filtered by is ticked; Space still ticks the selected line.
+    PressFilterButton();
+    EXPECT_EQ(List().GetCheckedIndexes(), (TuiGridIndexes{LineOf(u"Cherry")}));
+    ui_test::MouseMove(List().InnerListBox(), LinePoint(LineOf(u"Banana")));
+    ui_test::PressKey(VK_SPACE);
+    EXPECT_TRUE(Popup().IsShown());
+    EXPECT_EQ(List().GetCheckedIndexes(), (TuiGridIndexes{LineOf(u"Banana"), LineOf(u"Cherry")}));
 }
 
 TEST_F(GridFilterPopupTest, FifteenLinesShowAtMostByDefault) {

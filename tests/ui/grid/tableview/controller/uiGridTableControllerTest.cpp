@@ -682,6 +682,41 @@ TEST_F(GridTableControllerTest, HeaderClicksSortAscendingThenDescendingCtrlRemov
     EXPECT_EQ(b->SortOrder(), soDescending);
 }
 
+// A long sort shows the user that the click was taken: what the display shows while the records are compared.
+TEST_F(GridTableControllerOnScreenTest, TheClickedHeaderShowsPressedOnTheDisplayWhileTheRecordsAreSorted) {
+    Fill({u"A", u"B"}, 50);
+    const vcl::TRect header = Controller().Placement().ColumnHeaders.at(1);
+    // What the display shows of the header: read from the screen, not from the window's own painting.
+    const auto headerPixels = [&] {
+        const vcl::TPoint corner = Site().ClientToScreen(vcl::Point(header.Left, header.Top));
+        ui_test::TDibSurface surface(header.Width(), header.Height());
+        HDC screen = GetDC(nullptr);
+        BitBlt(surface.DC(), 0, 0, header.Width(), header.Height(), screen, corner.X, corner.Y, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+        return surface.Pixels();
+    };
+    ui_test::MouseMove(Site(), HeaderCentre(1));
+    ui_test::PumpMessages(50);
+    const std::vector<uint32_t> beforePress = headerPixels();
+    std::vector<uint32_t> whileSorting;
+    bool waitingPaint = true;
+    Data().SetOnCompare([&](TuiCustomDataController&, int32_t, int32_t, int32_t, const rtl::Variant& a,
+                            const rtl::Variant& b, int32_t& compare) {
+        if (whileSorting.empty()) {
+            whileSorting = headerPixels();
+            waitingPaint = GetUpdateRect(Site().Handle(), nullptr, FALSE) != FALSE;
+        }
+        compare = rtl::VarToStr(a).compare(rtl::VarToStr(b));
+    });
+    // A quick click: the release comes before anything is painted.
+    ui_test::ClickAtOnce(Site(), HeaderCentre(1));
+    ASSERT_FALSE(whileSorting.empty()) << "the click sorted";
+    EXPECT_NE(whileSorting, beforePress) << "the header shows pressed";
+    EXPECT_FALSE(waitingPaint) << "nothing of the site waited to be painted";
+    EXPECT_EQ(Controller().PressedColumn(), nullptr) << "the header comes up after the sort";
+    EXPECT_EQ(View->Columns(1)->SortOrder(), soAscending);
+}
+
 TEST_F(GridTableControllerTest, UnderGroupBySortingTheClickedColumnIsSortedAndTheOneGroupedColumn) {
     Fill({u"A", u"B", u"C"}, 6);
     View->OptionsCustomize().SetColumnGrouping(true);

@@ -556,6 +556,74 @@ TEST_F(GridFilterRowApplyTest, OnCellExitTypedTextCompletesFromTheColumnsValuesA
     EXPECT_EQ(text->GetTextProperties().LookupItems().Count(), 0) << "a data cell's editor completes nothing";
 }
 
+TEST_F(GridSpecialRowEditingTest, AClickOnTheFilterRowFocusesTheCellUnderThePointerAndOpensItsEditor) {
+    auto* other = new vcl::TEdit(Form.get());
+    other->SetParent(Form.get());
+    other->SetBounds(0, 310, 100, 20);
+    ui_test::ProcessPendingMessages();
+    const vcl::TRect row = SpecialRowViewInfo(TuiGridSpecialRowKind::Filter).ContentBounds();
+    const auto pointOver = [&](int32_t column) {
+        const vcl::TRect header = Layout().ColumnHeaders(column).Bounds();
+        return vcl::Point((header.Left + header.Right) / 2, (row.Top + row.Bottom) / 2);
+    };
+    struct TCase {
+        const char* Where;
+        bool FromOtherControl;
+        int32_t Column;
+    };
+    // The middle column lies under the prompt "Click here to define a filter" while the row is not focused.
+    for (const TCase& c : {TCase{"the prompt, from another control", true, 1}, TCase{"a cell, from a record", false, 2},
+                           TCase{"another cell of the focused row", false, 0}}) {
+        SCOPED_TRACE(c.Where);
+        if (c.FromOtherControl) {
+            other->SetFocus();
+            ui_test::ProcessPendingMessages();
+            ASSERT_FALSE(Site().Focused());
+        }
+        ui_test::Click(Site(), pointOver(c.Column));
+        ui_test::ProcessPendingMessages();
+        EXPECT_TRUE(Grid->IsControlFocused()) << "the grid or its editor has the focus";
+        EXPECT_TRUE(FilterRow().GetSelected());
+        EXPECT_EQ(Controller().FocusedItem(), &Column(c.Column));
+        ASSERT_NE(Editing().Edit(), nullptr) << "the editor opens in the clicked cell";
+        ExpectEditorOverSpecialRowCell(TuiGridSpecialRowKind::Filter, c.Column);
+        if (c.Column == 2) {
+            ui_test::PressKey(VK_DOWN); // back to the records for the next case
+            ASSERT_FALSE(FilterRow().GetSelected());
+        }
+    }
+    TypeCharacters(u"r7c0");
+    ui_test::PressKey(VK_RETURN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Data().GetRowCount(), 1) << "what is typed after the click filters";
+}
+
+TEST_F(GridSpecialRowEditingTest, TheFocusedCellOfTheFilterRowShowsSelectedWithItsFocusRectangle) {
+    const vcl::TRect row = SpecialRowViewInfo(TuiGridSpecialRowKind::Filter).ContentBounds();
+    const vcl::TRect header = Layout().ColumnHeaders(2).Bounds();
+    ui_test::Click(Site(), vcl::Point((header.Left + header.Right) / 2, (row.Top + row.Bottom) / 2));
+    ui_test::PressKey(VK_RETURN); // the editor closes; the row keeps the focus
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(FilterRow().GetSelected());
+    ASSERT_EQ(Editing().Edit() != nullptr && Editing().IsEditing(), false);
+    const vcl::TRect client = Site().GetClientBounds();
+    ui_test::TGridCanvasSurface on(client.Width(), client.Height());
+    View->Painter().Paint(&on.Canvas);
+    TuiDrawParams selection;
+    View->Styles().GetSelectionParams(&FilterRow(), &Column(2), selection);
+    const vcl::TColor selected = vcl::ColorToRGB(selection.Color);
+    const int32_t middle = (row.Top + row.Bottom) / 2;
+    EXPECT_EQ(on.Surface.Pixel(header.Right - 8, middle), selected) << "the focused cell";
+    const vcl::TRect other = Layout().ColumnHeaders(0).Bounds();
+    EXPECT_NE(on.Surface.Pixel(other.Right - 8, middle), selected) << "another cell of the row";
+    // The focus rectangle's dots lie along the cell's top, inside its grid lines.
+    int32_t dots = 0;
+    for (int32_t x = header.Left + 2; x < header.Right - 2; ++x) {
+        dots += on.Surface.Pixel(x, row.Top) != selected ? 1 : 0;
+    }
+    EXPECT_GT(dots, 0);
+}
+
 TEST_F(GridSpecialRowEditingTest, AValueTypedInTheNewItemRowIsAppendedAsARecordWhenTheRowIsLeft) {
     ui_test::PressKey(VK_UP);
     ASSERT_TRUE(Data().NewItemRowFocused());

@@ -1,6 +1,7 @@
 #include "ui/grid/tableview/customization/uiGridTableCustomizationForm.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -384,6 +385,40 @@ TEST_F(GridCustomizationTest, AHeaderDraggedFromTheHeaderSwitchesTheFormToItsPag
     ui_test::MouseUp(Site(), vcl::mbLeft, HeaderCentre(0));
 }
 
+// What the user sees at a point of the screen: the top-level window there.
+HWND TopLevelWindowAt(vcl::TPoint screenPoint) {
+    const HWND window = WindowFromPoint(POINT{screenPoint.X, screenPoint.Y});
+    return window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
+}
+
+TEST_F(GridCustomizationTest, TheFormStaysInSightAboveTheGridsFormAndCustomizingAgainBringsItBack) {
+    TuiGridTableCustomizationForm* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    // Over the grid's form, so that the grid's form would hide it if it lay above.
+    form->SetBounds(Form->Left() + 40, Form->Top() + 120, 180, 300);
+    ui_test::ProcessPendingMessages();
+    const vcl::TPoint formCentre = ui_test::CentreOf(form->BoundsRect());
+    ASSERT_EQ(TopLevelWindowAt(formCentre), form->WindowHandle());
+
+    // A click into the grid activates its form; a header dragged from there finds the form in sight.
+    ui_test::Click(Site(), vcl::Point(5, Site().ClientHeight() - 5));
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return TopLevelWindowAt(formCentre) == form->WindowHandle(); }));
+    DragHeader(HeaderCentre(0), vcl::Point(HeaderCentre(0).X, HeaderCentre(0).Y + 60));
+    ASSERT_NE(Moving(), nullptr);
+    EXPECT_EQ(TopLevelWindowAt(formCentre), form->WindowHandle()) << "in sight as soon as the drag starts";
+    ui_test::MouseMove(Site(), OverForm(*form), {vcl::ssLeft});
+    EXPECT_EQ(Moving()->DestinationKind(), ckCustomizationForm);
+    ui_test::PressKey(VK_ESCAPE, {vcl::ssLeft});
+    ui_test::MouseUp(Site(), vcl::mbLeft, HeaderCentre(0));
+
+    // Out of sight, it comes back when customizing is asked for again.
+    ShowWindow(form->WindowHandle(), SW_HIDE);
+    ASSERT_NE(TopLevelWindowAt(formCentre), form->WindowHandle());
+    Controller().SetCustomization(true);
+    EXPECT_EQ(TopLevelWindowAt(formCentre), form->WindowHandle());
+    EXPECT_EQ(Controller().CustomizationForm(), form) << "the same form, not a second one";
+    EXPECT_EQ(GetActiveWindow(), Form->WindowHandle()) << "the grid's form keeps the activation";
+}
 class GridGroupByBoxDropTest : public GridCustomizationTest {
 protected:
     void SetUp() override {
@@ -431,6 +466,49 @@ TEST_F(GridGroupByBoxDropTest, AHeaderDroppedIntoTheEmptyBoxGroupsAtZeroWithArro
     ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(first.Left + 2, (first.Top + first.Bottom) / 2));
     EXPECT_EQ(next->GroupIndex(), 0);
     EXPECT_EQ(View->Columns(1)->GroupIndex(), 1);
+}
+
+// The pixels the display shows over a screen rectangle, and those the form painted there.
+std::vector<uint32_t> DisplayPixels(HWND window, const RECT& screen) {
+    const int width = screen.right - screen.left;
+    const int height = screen.bottom - screen.top;
+    ui_test::TDibSurface surface(width, height);
+    POINT origin{screen.left, screen.top};
+    if (window != nullptr) {
+        ScreenToClient(window, &origin);
+    }
+    HDC dc = GetDC(window);
+    BitBlt(surface.DC(), 0, 0, width, height, dc, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(window, dc);
+    return surface.Pixels();
+}
+
+TEST_F(GridGroupByBoxDropTest, TheDragImageAndArrowsAreGoneFromTheDisplayBeforeTheRegroupingRuns) {
+    const vcl::TRect box = Box();
+    const vcl::TPoint drop(box.Left + 40, (box.Top + box.Bottom) / 2);
+    DragHeader(HeaderCentre(1), drop);
+    ASSERT_NE(Moving(), nullptr);
+    RECT arrow{};
+    ASSERT_TRUE(GetWindowRect(Moving()->Arrow(0)->WindowHandle(), &arrow));
+    ui_test::PumpMessages(50);
+    const std::vector<uint32_t> withArrow = DisplayPixels(nullptr, arrow);
+    ASSERT_NE(withArrow, DisplayPixels(Form->WindowHandle(), arrow)) << "the display shows the arrow";
+    bool compared = false;
+    std::vector<uint32_t> display;
+    std::vector<uint32_t> painted;
+    View->DataController().SetOnCompare([&](TuiCustomDataController&, int32_t, int32_t, int32_t, const rtl::Variant& a,
+                                            const rtl::Variant& b, int32_t& compare) {
+        if (!compared) {
+            compared = true;
+            display = DisplayPixels(nullptr, arrow);
+            painted = DisplayPixels(Form->WindowHandle(), arrow);
+        }
+        compare = rtl::VarToStr(a).compare(rtl::VarToStr(b));
+    });
+    ui_test::MouseUp(Site(), vcl::mbLeft, drop);
+    ASSERT_TRUE(compared) << "the drop regrouped";
+    EXPECT_EQ(display, painted) << "the display shows the form where the arrow was";
+    EXPECT_EQ(View->Columns(1)->GroupIndex(), 0);
 }
 
 TEST_F(GridGroupByBoxDropTest, AColumnThatCannotGroupIsRefused) {

@@ -1,0 +1,247 @@
+// The component tour's grid page as the sorting benchmark: 200,000 sales records of nine columns (a row number,
+// product, model, unit, quantity, price, amount, rate and a 19-digit code; integers, floats and texts), grouped by
+// product with the amount summed per group and in the footer, in a 914 x 364 window with the group-by box. The user's
+// steps are posted as the window system posts them (button down, pointer moves, button up) and timed from then to
+// the end of the paint that shows the new rows:
+// - a click on the code's header (sort by a 19-digit text), a second click (descending), a click on the amount's;
+// - the rate's header dragged into the group-by box after the product (a second grouping level), a click on the
+//   code's header under the two levels, and the rate dragged back out of the box to the headers.
+// Best of the runs for each step. A timing, never a test: it asserts nothing and prints a table.
+
+#include "bench/GridSortBench.h"
+
+#include "bench/WindowsBenchSupport.h"
+#include "rtl/WindowsApi.h"
+#include "ui/data/controller/summary/uiDataSummary.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/control/uiGridLevel.h"
+#include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
+#include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/uiGridTableSummaryItem.h"
+#include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
+#include "ui/grid/view/uiGridSite.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+constexpr int SortRecordCount = 200000;
+constexpr int SortWindowWidth = 914;
+constexpr int SortWindowHeight = 364;
+// Pointer moves between the press and the release of a drag.
+constexpr int DragSteps = 8;
+
+enum TSortColumn : int { stNumber, stProduct, stModel, stUnit, stQuantity, stPrice, stAmount, stRate, stCode };
+constexpr int SortColumnCount = stCode + 1;
+
+const char16_t* const SortProducts[] = {u"办公用纸",   u"打印机墨盒", u"不锈钢保温杯", u"无线鼠标",
+                                        u"会议记录本", u"电源适配器", u"中性笔",       u"文件收纳盒"};
+const char16_t* const SortUnits[] = {u"箱", u"个", u"支", u"本", u"套"};
+const char16_t* const SortRates[] = {u"0.13", u"0.09", u"0.06", u"0.03", u"0"};
+
+std::u16string SortDigits(uint64_t value) {
+    const std::string text = std::to_string(value);
+    return std::u16string(text.begin(), text.end());
+}
+
+// The tour's values: a multiplicative hash spreads them so that neighbours differ.
+rtl::Variant SalesValue(int record, int column) {
+    const uint64_t mix = static_cast<uint64_t>(record) * 2654435761u + static_cast<uint64_t>(column) * 40503u;
+    const int quantity = static_cast<int>(mix % 50 + 1);
+    const double price = static_cast<double>(mix % 100000) / 100.0;
+    switch (column) {
+    case stNumber:
+        return rtl::Variant(record + 1);
+    case stProduct:
+        return rtl::Variant(SortProducts[mix % std::size(SortProducts)]);
+    case stModel:
+        return rtl::Variant((u"型号-" + SortDigits(mix % 900 + 100)).c_str());
+    case stUnit:
+        return rtl::Variant(SortUnits[mix % std::size(SortUnits)]);
+    case stQuantity:
+        return rtl::Variant(quantity);
+    case stPrice:
+        return rtl::Variant(price);
+    case stAmount:
+        return rtl::Variant(price * quantity);
+    case stRate:
+        return rtl::Variant(SortRates[mix % std::size(SortRates)]);
+    default:
+        return rtl::Variant(SortDigits(1090000000000000000ull + mix % 1000000000ull).c_str());
+    }
+}
+
+ui::TuiGridTableView* NewSalesGrid(vcl::TForm& form) {
+    auto* grid = new ui::TuiGrid(&form);
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, SortWindowWidth, SortWindowHeight);
+    auto* view = new ui::TuiGridTableView(&form);
+    grid->Levels().Add().SetGridView(view);
+    view->OptionsView().SetFooter(true);
+    const ui::TuiValueType* types[SortColumnCount] = {
+        &ui::TuiIntegerValueType::Instance(), &ui::TuiStringValueType::Instance(),
+        &ui::TuiStringValueType::Instance(),  &ui::TuiStringValueType::Instance(),
+        &ui::TuiIntegerValueType::Instance(), &ui::TuiFloatValueType::Instance(),
+        &ui::TuiFloatValueType::Instance(),   &ui::TuiStringValueType::Instance(),
+        &ui::TuiStringValueType::Instance()};
+    for (int column = 0; column < SortColumnCount; ++column) {
+        ui::TuiGridColumn* item = view->CreateColumn();
+        view->DataController().ChangeValueTypeClass(item->Index(), types[column]);
+        item->SetCaption(u"Column " + SortDigits(column));
+        item->SetWidth(90);
+    }
+    view->BeginUpdate();
+    ui::TuiGridDataController& data = view->DataController();
+    data.SetRecordCount(SortRecordCount);
+    for (int record = 0; record < SortRecordCount; ++record) {
+        for (int column = 0; column < SortColumnCount; ++column) {
+            data.SetValue(record, column, SalesValue(record, column));
+        }
+    }
+    ui::TuiDataSummary& summary = data.Summary();
+    auto& total = static_cast<ui::TuiGridTableSummaryItem&>(summary.FooterSummaryItems().AddItem());
+    total.SetColumn(view->Columns(stAmount));
+    total.SetKind(ui::skSum);
+    auto& perGroup = static_cast<ui::TuiGridTableSummaryItem&>(summary.DefaultGroupSummaryItems().AddItem());
+    perGroup.SetColumn(view->Columns(stAmount));
+    perGroup.SetKind(ui::skSum);
+    view->Columns(stProduct)->SetGroupIndex(0);
+    view->EndUpdate();
+    return view;
+}
+
+struct TStepTime {
+    double Wall;
+    double Cpu;
+};
+
+LPARAM PointParam(vcl::TPoint point) {
+    return MAKELPARAM(point.X, point.Y);
+}
+
+void PostMouse(ui::TuiGridSite& site, UINT message, WPARAM keys, vcl::TPoint point) {
+    const vcl::TPoint screen = site.ClientToScreen(point);
+    SetCursorPos(screen.X, screen.Y);
+    PostMessageW(site.Handle(), message, keys, PointParam(point));
+}
+
+// Handles what the step posted and paints what it invalidated: the time from the step to the painted rows.
+TStepTime FinishStep(ui::TuiGridSite& site, Clock::time_point start, double startCpu) {
+    PumpMessages();
+    UpdateWindow(GetAncestor(site.Handle(), GA_ROOT));
+    RedrawWindow(site.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return {MillisecondsSince(start), ProcessCpuMilliseconds() - startCpu};
+}
+
+TStepTime ClickAt(ui::TuiGridSite& site, vcl::TPoint point) {
+    const Clock::time_point start = Clock::now();
+    const double startCpu = ProcessCpuMilliseconds();
+    PostMouse(site, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMouse(site, WM_LBUTTONUP, 0, point);
+    return FinishStep(site, start, startCpu);
+}
+
+// The press, the pointer's moves and the release are handled as they come, each move painted, as the user sees them;
+// the time runs from the release.
+TStepTime DragTo(ui::TuiGridSite& site, vcl::TPoint from, vcl::TPoint to) {
+    PostMouse(site, WM_LBUTTONDOWN, MK_LBUTTON, from);
+    PumpMessages();
+    for (int step = 1; step <= DragSteps; ++step) {
+        const vcl::TPoint at{from.X + (to.X - from.X) * step / DragSteps, from.Y + (to.Y - from.Y) * step / DragSteps};
+        PostMouse(site, WM_MOUSEMOVE, MK_LBUTTON, at);
+        PumpMessages();
+        UpdateWindow(site.Handle());
+    }
+    const Clock::time_point start = Clock::now();
+    const double startCpu = ProcessCpuMilliseconds();
+    PostMouse(site, WM_LBUTTONUP, 0, to);
+    return FinishStep(site, start, startCpu);
+}
+
+vcl::TPoint HeaderCentre(ui::TuiGridTableView& view, int column) {
+    const int visible = view.Columns(column)->VisibleIndex();
+    const vcl::TRect header = view.Controller().Placement().ColumnHeaders.at(static_cast<size_t>(visible));
+    // Left of the middle: the filter button sits at the right.
+    return {header.Left + header.Width() / 3, (header.Top + header.Bottom) / 2};
+}
+
+vcl::TPoint GroupedHeaderCentre(ui::TuiGridTableView& view, int groupIndex) {
+    auto& viewInfo = static_cast<ui::TuiGridTableViewInfo&>(view.ViewInfo());
+    const vcl::TRect header = viewInfo.GroupByBox().Headers(groupIndex).Bounds();
+    return {(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2};
+}
+
+struct TSortStep {
+    const char* Name;
+    double Best = 1e300;
+    // The process's processor time for the step: steadier than the wall time on a loaded machine.
+    double BestCpu = 1e300;
+};
+
+enum TSortStepIndex : int {
+    ssSortByCode,
+    ssSortDescending,
+    ssSortByAmount,
+    ssGroupByDrag,
+    ssSortUnderTwoLevels,
+    ssUngroupByDrag,
+    SortStepCount
+};
+
+void RunSortSteps(std::vector<TSortStep>& steps) {
+    const TFormPtr form = NewBenchForm(SortWindowWidth, SortWindowHeight);
+    ui::TuiGridTableView* view = NewSalesGrid(*form);
+    form->Show();
+    PumpMessages();
+    UpdateWindow(form->Handle());
+    ui::TuiGridSite& site = view->Site();
+    const auto keep = [&](int step, TStepTime time) {
+        steps[step].Best = std::min(steps[step].Best, time.Wall);
+        steps[step].BestCpu = std::min(steps[step].BestCpu, time.Cpu);
+    };
+    keep(ssSortByCode, ClickAt(site, HeaderCentre(*view, stCode)));
+    keep(ssSortDescending, ClickAt(site, HeaderCentre(*view, stCode)));
+    keep(ssSortByAmount, ClickAt(site, HeaderCentre(*view, stAmount)));
+    const vcl::TRect box = view->Controller().Placement().GroupByBoxBounds;
+    keep(ssGroupByDrag, DragTo(site, HeaderCentre(*view, stRate), {box.Right - 20, (box.Top + box.Bottom) / 2}));
+    keep(ssSortUnderTwoLevels, ClickAt(site, HeaderCentre(*view, stCode)));
+    keep(ssUngroupByDrag, DragTo(site, GroupedHeaderCentre(*view, 1), HeaderCentre(*view, stNumber)));
+    if (view->Columns(stRate)->GroupIndex() != -1 || view->Columns(stCode)->SortOrder() != ui::soAscending) {
+        std::printf("the steps did not take effect: rate group index %d\n", view->Columns(stRate)->GroupIndex());
+    }
+}
+
+} // namespace
+
+void RunGridSortBench(int runs) {
+    std::vector<TSortStep> steps(SortStepCount);
+    steps[ssSortByCode].Name = "sort by the 19-digit code";
+    steps[ssSortDescending].Name = "the same, descending";
+    steps[ssSortByAmount].Name = "sort by the amount";
+    steps[ssGroupByDrag].Name = "group by the rate, dragged";
+    steps[ssSortUnderTwoLevels].Name = "sort by the code, two levels";
+    steps[ssUngroupByDrag].Name = "ungroup the rate, dragged";
+    for (int run = 0; run < runs; ++run) {
+        RunSortSteps(steps);
+    }
+    std::printf("%d sales records grouped by product, click (or drop) to painted rows, best of %d runs\n",
+                SortRecordCount, runs);
+    std::printf("%-32s %14s %14s\n", "", "wall", "processor");
+    for (const TSortStep& step : steps) {
+        std::printf("%-32s %11.1f ms %11.1f ms\n", step.Name, step.Best, step.BestCpu);
+    }
+}
+
+} // namespace bench
