@@ -16,6 +16,23 @@ namespace xls {
 
 namespace {
 
+// The blip types a stored picture may take: every type of the format but the error.
+bool IsStoredBlipType(TMSOBlipType type) {
+    switch (type) {
+    case msoblipUNKNOWN:
+    case msoblipEMF:
+    case msoblipWMF:
+    case msoblipPICT:
+    case msoblipJPEG:
+    case msoblipPNG:
+    case msoblipDIB:
+    case msoblipTIFF:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TXLSBIFFAnchor AnchorOf(const TDrwAnchor& object) {
     return {object.GetCol1(), object.GetCol1Offset(), object.GetRow1(), object.GetRow1Offset(),
             object.GetCol2(), object.GetCol2Offset(), object.GetRow2(), object.GetRow2Offset()};
@@ -50,8 +67,7 @@ public:
                     const TXLSBIFFAnchor& anchor) override {
         FStore.CheckUniqueName(name);
         const auto blipType = static_cast<TMSOBlipType>(type);
-        if (blipType != msoblipEMF && blipType != msoblipWMF && blipType != msoblipJPEG && blipType != msoblipPNG &&
-            blipType != msoblipDIB) {
+        if (!IsStoredBlipType(blipType)) {
             throw rtl::Exception(BIFFDrawingMessages::UnknownPictureType + rtl::IntToStr(type));
         }
         rtl::TMemoryStream stream;

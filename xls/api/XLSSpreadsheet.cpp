@@ -21,6 +21,8 @@
 #include "xls/xlsx/XLSReadXLSX.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace xls {
 
@@ -53,9 +55,18 @@ const char16_t* BIFFPictureExtension(TXLSBIFFPictureType type) {
     }
 }
 
-// The BIFF picture kind of a stored image.
-TXLSBIFFPictureType BIFFPictureType(TXc12GraphicImageType type) {
-    switch (type) {
+// Whether data begins with the bytes of signature.
+bool StartsWith(std::span<const uint8_t> data, std::string_view signature) {
+    return data.size() >= signature.size() &&
+           std::equal(signature.begin(), signature.end(), data.begin(),
+                      [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
+}
+
+// The BIFF picture kind of a stored image. The store keeps GIF, TIFF, bitmap and any other picture file as one type:
+// their signatures tell a bitmap and a TIFF picture apart, and any other kind goes over as an unknown picture, kept as
+// its file is.
+TXLSBIFFPictureType BIFFPictureType(const TXc12GraphicImage& image) {
+    switch (image.ImageType()) {
     case xgitJPEG:
         return xbpJPEG;
     case xgitPNG:
@@ -65,8 +76,16 @@ TXLSBIFFPictureType BIFFPictureType(TXc12GraphicImageType type) {
     case xgitWMF:
         return xbpWMF;
     default:
-        return xbpNone;
+        break;
     }
+    using namespace std::string_view_literals;
+    if (StartsWith(image.Data(), "BM"sv)) {
+        return xbpDIB;
+    }
+    if (StartsWith(image.Data(), "II*\0"sv) || StartsWith(image.Data(), "MM\0*"sv)) {
+        return xbpTIFF;
+    }
+    return xbpUnknown;
 }
 
 // A sheet's drawing document on the workbook's picture store, handed out as its model interface (the document has
@@ -220,11 +239,9 @@ void TXLSSpreadsheet::BeforeRead() {
 }
 
 void TXLSSpreadsheet::AfterRead() {
+    // The model's after-read event comes once the sheets have collected their drawings, so that its handler finds them.
     RebuildSheets();
     FManager->AfterRead();
-    for (int32_t i = 0; i < GetSheetCount(); ++i) {
-        GetSheet(i)->AfterRead();
-    }
     TXLSBIFFDocument* document = GetBIFFDocument();
     if (document == nullptr) {
         return;
@@ -264,7 +281,7 @@ bool TXLSSpreadsheet::AddPicture(const TXLSDrawingImage& picture, int32_t sheetI
     const TXLSBIFFAnchor anchor =
         GetSheet(sheetIndex)->GetDrawing().ToBIFFAnchor(picture.GetAnchor(), rightColOffset, bottomRowOffset);
     document->GetDrawingObjects(sheetIndex)
-        ->AddPicture(picture.GetName(), BIFFPictureType(image->ImageType()), image->Data(), anchor);
+        ->AddPicture(picture.GetName(), BIFFPictureType(*image), image->Data(), anchor);
     return true;
 }
 

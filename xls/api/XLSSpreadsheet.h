@@ -74,9 +74,9 @@ public:
     // warning 3006.
     void ImportBIFFPictures();
     // Without BIFF data, or for a picture without a stored image, nothing happens and the answer is false. Otherwise
-    // the image is stored in the BIFF picture store under the picture's name and shown by a new picture object of
-    // BIFF sheet sheetIndex over the picture's cells; a name stored already raises "A picture with this name already
-    // exists.".
+    // the image, of whatever kind, is stored in the BIFF picture store under the picture's name and shown by a new
+    // picture object of BIFF sheet sheetIndex over the picture's cells; a name stored already raises "A picture with
+    // this name already exists.".
     bool AddPicture(const TXLSDrawingImage& picture, int32_t sheetIndex, int32_t bottomRowOffset,
                     int32_t rightColOffset) override;
 

@@ -99,6 +99,9 @@ void TXLSWorkbook::RebuildSheets() {
     for (int32_t i = 0; i < FManager->Worksheets().Count(); ++i) {
         AddSheetWrapper(i);
     }
+    for (int32_t i = 0; i < FSheets.Count(); ++i) {
+        GetSheet(i)->AfterRead();
+    }
     if (TXLSNames* names = GetNames()) {
         names->Refresh();
     }
@@ -145,7 +148,12 @@ void TXLSWorkbook::DropBIFFDocument() {
     if (FBIFFDocument == nullptr) {
         return;
     }
+    // Everything that looks into the document lets go of it first: the model's external names and each sheet's
+    // view of its BIFF sheet's drawing objects.
     FManager->SetExternalNames(nullptr);
+    for (int32_t i = 0; i < FSheets.Count(); ++i) {
+        GetSheet(i)->GetDrawing().SetBIFFObjects(nullptr);
+    }
     FBIFFDocument.reset();
 }
 

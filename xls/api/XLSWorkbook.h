@@ -43,8 +43,9 @@ public:
     // The first free name "Sheet<n>", n counting from the number of model worksheets; raises
     // XLSCanNotCreateUniqueSheetName when the next 1,001 are all taken.
     rtl::UnicodeString UniqueSheetName() const;
-    // One wrapper per model worksheet, for a model a reader has just filled; the defined names are compiled. The read
-    // replaced the style sheet: there is no current format, and the format command stands at the new defaults.
+    // One wrapper per model worksheet, for a model a reader has just filled, each with its drawing objects collected;
+    // the defined names are compiled. The read replaced the style sheet: there is no current format, and the format
+    // command stands at the new defaults.
     void RebuildSheets();
     // The wrapper of model worksheet index, appended.
     TXLSWorksheet* AddSheetWrapper(int32_t index);
@@ -80,7 +81,8 @@ protected:
     TXLSBIFFDocument* GetBIFFDocument() const { return FBIFFDocument.get(); }
     // Keeps document and points the model's defined names at its internal names.
     void SetBIFFDocument(std::unique_ptr<TXLSBIFFDocument> document);
-    // Frees the BIFF document; the model no longer refers to its names.
+    // Frees the BIFF document; neither the model nor the sheets' drawings refer to it any longer (their BIFF objects
+    // are none).
     void DropBIFFDocument();
 
 private:

@@ -40,7 +40,7 @@ void TXLSReadXLSX::LoadFromStream(rtl::TStream& stream) {
 void TXLSReadXLSX::ReadPackage(rtl::TStream& stream) {
     TXc12FileData& fileData = FManager.FileData();
     fileData.ReadPackage(stream);
-    ReportRejectedTargets();
+    ReportPackageDamage();
     ReadStyles();
     TXLSReadXLSXSharedStrings& sharedStrings = FCells.SharedStrings();
     try {
@@ -58,8 +58,12 @@ void TXLSReadXLSX::ReadPackage(rtl::TStream& stream) {
     fileData.GetPackage().Close();
 }
 
-void TXLSReadXLSX::ReportRejectedTargets() {
-    for (const rtl::UnicodeString& target : FManager.FileData().GetPackage().RejectedTargets()) {
+void TXLSReadXLSX::ReportPackageDamage() {
+    const TOPC_XLSX& package = FManager.FileData().GetPackage();
+    if (!package.GetRootRelationshipsError().empty()) {
+        FManager.Errors()->ReportWarning(package.GetRootRelationshipsError(), XLSWarningPartNotRead);
+    }
+    for (const rtl::UnicodeString& target : package.RejectedTargets()) {
         FManager.Errors()->ReportWarning(target, XLSWarningTargetOutsidePackage);
     }
 }

@@ -51,7 +51,8 @@ public:
 private:
     // The workbook level (XLSReadXLSX.cpp).
     void ReadPackage(rtl::TStream& stream);
-    void ReportRejectedTargets();
+    // What the package left out when it opened: relationships leaving it, and root relationships it could not read.
+    void ReportPackageDamage();
     void ReadStyles();
     void ReadSharedStrings();
     void ReadConnections();

@@ -517,6 +517,10 @@ void TXLSReadXLSXCells::ReadRichText(const TCT_Rst& rst, rtl::UnicodeString& tex
     phonetic.clear();
     fonts.clear();
     const TCT_REltXpgList& runs = rst.GetR();
+    // A text without runs is its own t, as a note written with one plain text has it.
+    if (runs.Count() == 0) {
+        text = XmlDecodeXstring(rst.GetT(), FXstring);
+    }
     for (int32_t i = 0; i < runs.Count(); ++i) {
         const TCT_RElt& run = runs.GetItem(i);
         const bool hasProperties = run.GetRPr().Assigned();

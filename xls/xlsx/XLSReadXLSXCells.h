@@ -68,8 +68,8 @@ public:
     // An item of the shared-string part with runs of its own fonts, appended to the table.
     void AddRichSharedString(const xpgParserXLSX::TCT_Rst& item);
 
-    // The text of a rich text and its runs. Each font run holds one use of its style-sheet font, which the caller
-    // gives back when the reading fails.
+    // The text of a rich text and its runs; a text without runs is its own t. Each font run holds one use of its
+    // style-sheet font, which the caller gives back when the reading fails.
     void ReadRichText(const xpgParserXLSX::TCT_Rst& rst, rtl::UnicodeString& text, TXc12DynPhoneticRunArray& phonetic,
                       TXc12DynFontRunArray& fonts);
 

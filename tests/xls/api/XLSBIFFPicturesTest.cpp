@@ -8,6 +8,7 @@
 #include "tests/xls/api/XLSApiTestSupport.h"
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
 #include "tests/xls/core/model/styles/Xc12DataStyleSheet5TestSupport.h"
+#include "tests/xls/xlsx/XLSNotesAndPicturesPackages.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
@@ -335,6 +336,68 @@ TEST(XLSBIFFPictures, ThePictureHookStoresThePictureAndShowsItOnTheSheet) {
     EXPECT_EQ(test_support::MessageOf([&] { book->GetSheet(0)->AddPicture(jpeg, 0, 0); }),
               "A picture with this name already exists.");
     EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetBIFFObjects()->PictureCount(), 2);
+}
+
+// Switching to the .xlsx format frees the BIFF document: no sheet keeps a view of its drawing objects, the picture
+// hook has nowhere to place a picture, and the pictures already copied stay in the sheets' drawings.
+TEST(XLSBIFFPictures, AfterTheSwitchToXlsxNoSheetHasBIFFObjects) {
+    auto book = NewSpreadsheet();
+    book->LoadFromFile(test_support::DataPath("biff/libreoffice-pictures.xls"));
+    ASSERT_EQ(book->GetSheet(0)->GetDrawing().GetBIFFObjects()->PictureCount(), 2);
+    book->SetVersion(xvExcel2007);
+    EXPECT_EQ(book->GetVersion(), xvExcel2007);
+    const int32_t images[] = {2, 1};
+    for (int32_t i = 0; i < book->GetSheetCount(); ++i) {
+        SCOPED_TRACE(i);
+        TXLSWorksheet& sheet = *book->GetSheet(i);
+        EXPECT_EQ(sheet.GetDrawing().GetBIFFObjects(), nullptr);
+        ASSERT_EQ(sheet.GetDrawing().GetImages().Count(), images[i]);
+        const TXLSDrawingImage& image = sheet.GetDrawing().GetImages().GetItem(0);
+        ASSERT_NE(image.GetImage(), nullptr);
+        EXPECT_FALSE(image.GetImage()->Data().empty());
+        EXPECT_FALSE(sheet.AddPicture(image, 0, 0));
+    }
+    book->ImportBIFFPictures();
+    EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetImages().Count(), 2);
+    // A sheet added now has no BIFF sheet beside it.
+    EXPECT_EQ(book->AddSheet()->GetDrawing().GetBIFFObjects(), nullptr);
+}
+
+// The picture store keeps GIF, TIFF and bitmap files as one kind; the hook still places each, a bitmap and a TIFF
+// picture as their BIFF kinds and a GIF picture as a picture of no BIFF kind, its file kept as it is.
+TEST(XLSBIFFPictures, ThePictureHookPlacesPicturesOfEveryStoredKind) {
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "png";
+    const std::string gif("GIF89a\x01\x00\x01\x00", 10);
+    const std::string tiff = std::string("II*\0\x08\0\0\0", 8);
+    const test::TBytes dib = OnePixelDIB();
+    const std::string bitmap = std::string("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0", 14) + std::string(dib.begin(), dib.end());
+    const struct {
+        const char* FileName;
+        const std::string& Bytes;
+        TXLSBIFFPictureType Expected;
+    } cases[] = {
+        {"a.gif", gif, xbpUnknown}, {"b.tif", tiff, xbpTIFF}, {"c.bmp", bitmap, xbpDIB}, {"d.png", png, xbpPNG}};
+    std::vector<xlsx_test::TDrawnPicture> drawn;
+    for (const auto& c : cases) {
+        drawn.push_back({std::string("Hooked ") + c.FileName, c.FileName, c.Bytes});
+    }
+    auto source = NewSpreadsheet();
+    rtl::TStringStream package(xlsx_test::PicturesPackage(drawn));
+    source->LoadFromStream(package, true);
+    auto book = NewSpreadsheet();
+    book->SetVersion(xvExcel97);
+    const TXLSDrawingObjects<TXLSDrawingImage>& images = source->GetSheet(0)->GetDrawing().GetImages();
+    ASSERT_EQ(images.Count(), 4);
+    for (int32_t i = 0; i < images.Count(); ++i) {
+        SCOPED_TRACE(cases[i].FileName);
+        ASSERT_TRUE(book->GetSheet(0)->AddPicture(images.GetItem(i), 0, 0));
+        const TXLSBIFFDrawingObjects* objects = book->GetSheet(0)->GetDrawing().GetBIFFObjects();
+        ASSERT_EQ(objects->PictureCount(), i + 1);
+        TXLSBIFFPicture placed;
+        ASSERT_TRUE(objects->GetPicture(i, placed));
+        EXPECT_EQ(placed.PictureType, cases[i].Expected);
+        EXPECT_EQ(std::string(placed.File.begin(), placed.File.end()), cases[i].Bytes);
+    }
 }
 
 } // namespace

@@ -116,5 +116,20 @@ TEST(XLSWorkbook, RebuildSheetsWrapsEveryModelSheet) {
     EXPECT_EQ(book->GetSheetCount(), 1);
 }
 
+// The wrappers RebuildSheets makes have collected their sheets' drawings, and the model's after-read event, which
+// comes after them in a read, finds the lists filled.
+TEST(XLSWorkbook, RebuiltSheetsListTheirDrawingsBeforeTheAfterReadEvent) {
+    auto book = NewSpreadsheet();
+    std::vector<int32_t> seen;
+    book->GetManager()->SetOnAfterRead(
+        [&](rtl::TObject*) { seen.push_back(book->GetSheet(0)->GetDrawing().GetImages().Count()); });
+    book->LoadFromFile(test_support::DataPath("drawing/openpyxl-drawings.xlsx"));
+    const int32_t images = book->GetSheet(0)->GetDrawing().GetImages().Count();
+    ASSERT_GT(images, 0);
+    EXPECT_EQ(seen, std::vector<int32_t>{images});
+    book->RebuildSheets();
+    EXPECT_EQ(book->GetSheet(0)->GetDrawing().GetImages().Count(), images);
+}
+
 } // namespace
 } // namespace xls

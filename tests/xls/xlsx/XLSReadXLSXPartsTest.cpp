@@ -5,6 +5,7 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
+#include "tests/xls/xlsx/XLSNotesAndPicturesPackages.h"
 #include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
 #include "xls/core/model/package/Xc12DrawingDocument.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
@@ -476,6 +477,9 @@ TEST(XLSReadXLSXParts, CommentsTakeTheirNoteShapes) {
     ASSERT_NE(first.GetShape(), nullptr);
     // The second note's box is no box: it keeps none, and the read goes on.
     TXc12Comment& second = *comments.GetItem(1);
+    // A text of one plain t is the note's text, with no runs.
+    EXPECT_EQ(Utf8(second.GetText()), "Two");
+    EXPECT_TRUE(second.GetFontRuns().empty());
     EXPECT_EQ(second.GetAuthor(), nullptr);
     ASSERT_NE(second.GetShape(), nullptr);
     EXPECT_EQ(second.GetNoteAnchor(), TXc12NoteAnchor{});
@@ -484,6 +488,32 @@ TEST(XLSReadXLSXParts, CommentsTakeTheirNoteShapes) {
     EXPECT_EQ(comments.GetItem(2)->GetShape(), nullptr);
     EXPECT_EQ(model.Sheet(0).GetVmlDrawing().Root().GetChild(0).GetChildCount(), 2);
     EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningCommentAnchor});
+}
+
+// 50,000 notes whose shapes come in the reverse order of their comments: each finds its own comment (a search of the
+// comments for each shape made this read take minutes).
+TEST(XLSReadXLSXParts, EachOfManyNotesTakesItsOwnShape) {
+    constexpr int32_t Notes = 50000;
+    TModel model;
+    model.Read(xlsx_test::NotesPackage(Notes));
+    TXc12Comments& comments = model.Sheet(0).GetComments();
+    ASSERT_EQ(comments.Count(), Notes);
+    for (const int32_t note : {0, 9, 10, 12345, Notes - 1}) {
+        SCOPED_TRACE(note);
+        TXc12Comment& comment = *comments.GetItem(note);
+        EXPECT_EQ(Utf8(comment.GetText()), "Note " + std::to_string(note));
+        EXPECT_EQ(comment.GetCol(), note % 10);
+        EXPECT_EQ(comment.GetRow(), note / 10);
+        EXPECT_EQ(comment.GetNoteAnchor()[2], note / 10);
+    }
+    for (int32_t note = 0; note < Notes; ++note) {
+        const TXpgDOMNode* shape = comments.GetItem(note)->GetShape();
+        ASSERT_NE(shape, nullptr) << note;
+        ASSERT_EQ(Utf8(shape->Attributes().GetStrValue(u"id")), "_x0000_s" + std::to_string(1025 + note));
+    }
+    // Only the shape type stays in the drawing.
+    EXPECT_EQ(model.Sheet(0).GetVmlDrawing().Root().GetChild(0).GetChildCount(), 1);
+    EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{});
 }
 
 TEST(XLSReadXLSXParts, CommentsThatDoNotParseAreLeftOut) {

@@ -7,8 +7,10 @@
 #include "tests/support/TestSupport.h"
 #include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/cells/XLSCellMMU.h"
+#include "xls/core/model/package/Xc12FileData5.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
+#include "xls/core/opc/OPCPackage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -377,6 +379,64 @@ TEST(XLSReadXLSX, DamagedPackagesFailClearlyAndLeaveAnEmptyModel) {
         // The model stays usable: a good package reads into it afterwards.
         model.Read(good);
         EXPECT_EQ(Shown(model.Sheet(0).GetCells(), 0, 0), "1");
+    }
+}
+
+// Packages whose root relationships part holds text that is no XML, with the content types given.
+TPackage DamagedRootPackage(const std::string& overrides) {
+    TPackage package = TPackage::WithSheets({{"First", R"(<row r="1"><c r="A1"><v>1</v></c></row>)"},
+                                             {"Second", R"(<row r="1"><c r="A1"><v>2</v></c></row>)"}});
+    package.Parts["_rels/.rels"] = "this is no XML";
+    package.Parts["[Content_Types].xml"] =
+        R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+        R"(<Default Extension="xml" ContentType="application/xml"/>)" +
+        overrides + "</Types>";
+    return package;
+}
+
+TEST(XLSReadXLSX, ADamagedRootFindsTheWorkbookByItsContentTypeWithAWarning) {
+    for (const char* contentType : {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
+                                    "application/vnd.ms-excel.sheet.macroEnabled.main+xml"}) {
+        SCOPED_TRACE(contentType);
+        TModel model;
+        model.Read(DamagedRootPackage(R"(<Override PartName="/xl/workbook.xml" ContentType=")" +
+                                      std::string(contentType) + R"("/>)")
+                       .Zip());
+        ASSERT_EQ(model.Manager.Worksheets().Count(), 2);
+        EXPECT_EQ(Utf8(model.Sheet(1).GetName()), "Second");
+        EXPECT_EQ(Shown(model.Sheet(0).GetCells(), 0, 0), "1");
+        EXPECT_EQ(Shown(model.Sheet(1).GetCells(), 0, 0), "2");
+        EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
+        ASSERT_FALSE(model.Errors.Messages().empty());
+        EXPECT_NE(Utf8(model.Errors.Messages()[0].Text).find("_rels/.rels: Syntax error in XML"), std::string::npos);
+    }
+}
+
+TEST(XLSReadXLSX, ADamagedRootWithoutAWorkbookContentTypeFailsCleanly) {
+    const std::string worksheetOnly = R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType=")"
+                                      R"(application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)";
+    const std::string workbook = R"(<Override PartName="/xl/workbook.xml" ContentType=")"
+                                 R"(application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)";
+    const std::string secondWorkbook =
+        R"(<Override PartName="/xl/other.xml" ContentType=")"
+        R"(application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)";
+    const struct {
+        const char* Name;
+        std::string Overrides;
+        std::string Message;
+    } cases[] = {
+        {"no workbook content type", worksheetOnly, "_rels/.rels: Syntax error in XML"},
+        {"two workbook content types", workbook + secondWorkbook, "More than one workbook in OPC"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TModel model;
+        const std::string message =
+            test_support::MessageOf([&] { model.Read(DamagedRootPackage(test.Overrides).Zip()); });
+        EXPECT_EQ(message.rfind(test.Message, 0), 0u) << message;
+        EXPECT_EQ(model.Manager.Worksheets().Count(), 0);
+        EXPECT_EQ(model.Manager.FileData().GetPackage().GetMode(), TOPCContainer::omClosed);
     }
 }
 

@@ -87,12 +87,14 @@ public:
     }
 
     std::string Zip() const {
+        // The content types and root relationships of a plain package, unless the test gives its own.
         std::map<std::string, std::string> parts = Parts;
-        parts["[Content_Types].xml"] =
+        parts.emplace(
+            "[Content_Types].xml",
             R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
             R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-            R"(<Default Extension="xml" ContentType="application/xml"/></Types>)";
-        parts["_rels/.rels"] = Relationships(Relationship("rId1", "officeDocument", "xl/workbook.xml"));
+            R"(<Default Extension="xml" ContentType="application/xml"/></Types>)");
+        parts.emplace("_rels/.rels", Relationships(Relationship("rId1", "officeDocument", "xl/workbook.xml")));
         parts["xl/_rels/workbook.xml.rels"] = Relationships(WorkbookRels);
         rtl::TStringStream out;
         TXLSZipArchive archive;

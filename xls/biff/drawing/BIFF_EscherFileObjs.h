@@ -18,12 +18,14 @@ class TEscherGroup;
 // MSOBLIPTYPE values (MS-ODRAW 2.4.1); 0 is an error or no picture.
 enum TMSOBlipType : uint8_t {
     msoblipERROR = 0,
+    msoblipUNKNOWN = 1,
     msoblipEMF = 2,
     msoblipWMF = 3,
     msoblipPICT = 4,
     msoblipJPEG = 5,
     msoblipPNG = 6,
     msoblipDIB = 7,
+    msoblipTIFF = 0x11,
 };
 
 // The blip type of a picture file by its extension; an unsupported one raises "Unknown picture type " + extension.

@@ -8,6 +8,8 @@
 #include "xls/core/opc/xpgParseOPC.h"
 #include "xls/core/zip/XLSZipIntf.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -67,6 +69,22 @@ bool IsBinaryWorkbookPart(rtl::UnicodeStringView path) {
     constexpr rtl::UnicodeStringView BinaryExtension = u".BIN";
     return path.size() >= BinaryExtension.size() &&
            AsciiUpper(rtl::UnicodeString(path.substr(path.size() - BinaryExtension.size()))) == BinaryExtension;
+}
+
+// The content types of a workbook part (compared without regard to case, as media types are): of a workbook, a
+// template, their macro-enabled kinds, an add-in, and the binary workbook, which is then refused by name.
+bool IsWorkbookContentType(rtl::UnicodeStringView contentType) {
+    static constexpr rtl::UnicodeStringView WorkbookTypes[] = {
+        u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
+        u"application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml",
+        u"application/vnd.ms-excel.sheet.macroEnabled.main+xml",
+        u"application/vnd.ms-excel.template.macroEnabled.main+xml",
+        u"application/vnd.ms-excel.addin.macroEnabled.main+xml",
+        u"application/vnd.ms-excel.sheet.binary.macroEnabled.main",
+    };
+    const rtl::UnicodeString wanted = AsciiUpper(rtl::UnicodeString(contentType));
+    return std::any_of(std::begin(WorkbookTypes), std::end(WorkbookTypes),
+                       [&](rtl::UnicodeStringView type) { return AsciiUpper(rtl::UnicodeString(type)) == wanted; });
 }
 
 rtl::UnicodeStringView TrimSlashes(rtl::UnicodeStringView text) {
@@ -357,11 +375,12 @@ void TOPCContainer::Open(rtl::TStream& stream, bool alternate) {
     FRoot.ClearChildren();
     FContentTypes.Clear();
     FRejectedTargets.clear();
+    FRootRelationshipsError.clear();
     FMode = omReading;
     try {
         FZip->OpenRead(stream);
         ReadContentTypes();
-        LoadRelationships();
+        LoadRelationships(FRoot);
     } catch (...) {
         AbandonOpen();
         throw;
@@ -371,6 +390,7 @@ void TOPCContainer::Open(rtl::TStream& stream, bool alternate) {
 void TOPCContainer::AbandonOpen() {
     FMode = omClosed;
     FRejectedTargets.clear();
+    FRootRelationshipsError.clear();
     FRoot.ClearChildren();
     FContentTypes.Clear();
 }
@@ -416,12 +436,24 @@ void TOPCContainer::ReadContentTypes() {
     }
 }
 
+void TOPCContainer::LoadRootRelationships() {
+    // The root's relationships part is the one place a package names its main part; when it is damaged, a package
+    // with an intact main part can still be read through its content types.
+    try {
+        LoadItemRelationships(FRoot);
+    } catch (const rtl::Exception& error) {
+        FRoot.ClearChildren();
+        FRejectedTargets.clear();
+        FRootRelationshipsError = FRoot.GetRelsPath() + u": " + error.Message();
+    }
+}
+
 // Breadth first, so that a part related from several places gets its own relationships at its shallowest place
 // (a pivot cache definition under the workbook rather than under a pivot table), and each relationship part is
 // loaded once: a cycle or a lattice of relationships in a hostile package cannot make the tree grow without end.
-void TOPCContainer::LoadRelationships() {
+void TOPCContainer::LoadRelationships(TOPCItem& start) {
     std::unordered_set<rtl::UnicodeString> loaded;
-    std::vector<TOPCItem*> level{&FRoot};
+    std::vector<TOPCItem*> level{&start};
     for (int32_t depth = 0; !level.empty(); ++depth) {
         if (depth > OPCMaxRelationshipDepth) {
             throw rtl::Exception(u"OPC relationships nest too deeply");
@@ -431,7 +463,11 @@ void TOPCContainer::LoadRelationships() {
             if (item->GetTargetMode() == otmExternal || !loaded.insert(AsciiUpper(item->GetRelsPath())).second) {
                 continue;
             }
-            LoadItemRelationships(*item);
+            if (item == &FRoot) {
+                LoadRootRelationships();
+            } else {
+                LoadItemRelationships(*item);
+            }
             for (int32_t i = 0; i < item->GetChildCount(); ++i) {
                 next.push_back(&item->GetChild(i));
             }
@@ -619,8 +655,29 @@ void TOPC_XLSX::Open(rtl::TStream& stream, bool alternate) {
     }
 }
 
+void TOPC_XLSX::RelateWorkbookByContentType() {
+    const TOPC_ContentTypeOverride* workbook = nullptr;
+    for (int32_t i = 0; i < ContentTypes().Count(); ++i) {
+        const auto* entry = dynamic_cast<const TOPC_ContentTypeOverride*>(&ContentTypes().GetItem(i));
+        if (entry == nullptr || !IsWorkbookContentType(entry->GetContentType())) {
+            continue;
+        }
+        if (workbook != nullptr) {
+            throw rtl::Exception(u"More than one workbook in OPC");
+        }
+        workbook = entry;
+    }
+    if (workbook == nullptr) {
+        throw rtl::Exception(GetRootRelationshipsError());
+    }
+    LoadRelationships(Root().AddChild("", OPCRelTypes::OfficeDocument, workbook->GetPartName(), otmInternal));
+}
+
 void TOPC_XLSX::FindWorkbook() {
     FWorkbook = nullptr;
+    if (!GetRootRelationshipsError().empty()) {
+        RelateWorkbookByContentType();
+    }
     Root().FindChildrenOfType(OPCRelTypes::OfficeDocument, FItems);
     if (FItems.Count() == 0) {
         throw rtl::Exception(u"Can not find workbook in OPC");

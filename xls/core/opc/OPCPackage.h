@@ -268,15 +268,21 @@ public:
     // The relationships of the last Open whose internal targets lie outside the package, each as its relationship
     // part's path, ": " and the target; they are not in the tree.
     const std::vector<rtl::UnicodeString>& RejectedTargets() const { return FRejectedTargets; }
+    // Why the package's root relationships could not be read in the last Open (its path, ": " and the error); empty
+    // when they were. The root then has no relationships.
+    const rtl::UnicodeString& GetRootRelationshipsError() const { return FRootRelationshipsError; }
 
 protected:
     // Leaves the package closed and empty after a failed Open.
     void AbandonOpen();
+    // Loads the relationships below start, which must be in the tree.
+    void LoadRelationships(TOPCItem& start);
 
 private:
     void StartZip(bool alternate);
     void ReadContentTypes();
-    void LoadRelationships();
+    // The root's relationships, unless their part cannot be read, which the error tells.
+    void LoadRootRelationships();
     void LoadItemRelationships(TOPCItem& item);
     void WriteContentTypes();
     void WriteRelationships();
@@ -288,6 +294,7 @@ private:
     rtl::UnicodeString FRelNamespace;
     TOPC_ContentTypes FContentTypes;
     std::vector<rtl::UnicodeString> FRejectedTargets;
+    rtl::UnicodeString FRootRelationshipsError;
 };
 
 // A SpreadsheetML package: the workbook part and the sheet, drawing and table being read.
@@ -297,7 +304,8 @@ public:
 
     // Also finds the workbook: "Can not find workbook in OPC" or "More than one workbook in OPC" otherwise, and
     // refuses the binary workbook of an .xlsb package by name. Strict Open XML relationship types read as their
-    // transitional twins.
+    // transitional twins. When the root relationships cannot be read, the workbook is the part that the content types
+    // give the content type of a workbook; without one the error of the root relationships is raised.
     void Open(rtl::TStream& stream, bool alternate) override;
     void Close() override;
     void Clear() override;
@@ -354,6 +362,9 @@ public:
 
 private:
     void FindWorkbook();
+    // Relates the root to the part whose content type is a workbook's, with its own relationships, when the root's
+    // relationships could not be read.
+    void RelateWorkbookByContentType();
     void ForgetItems();
     // The child of parent under id and of relType, opened; message (with id for a "%s") when there is none.
     TOPCItem& RequireRelated(TOPCItem* parent, rtl::UnicodeStringView relType, std::string_view id,

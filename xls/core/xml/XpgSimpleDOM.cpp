@@ -85,6 +85,21 @@ std::unique_ptr<TXpgDOMNode> TXpgDOMNode::ExtractChild(int32_t index) {
     return child;
 }
 
+std::vector<std::unique_ptr<TXpgDOMNode>> TXpgDOMNode::ExtractChildren(const std::vector<bool>& take) {
+    std::vector<std::unique_ptr<TXpgDOMNode>> taken;
+    size_t kept = 0;
+    for (size_t i = 0; i < FChildren.size(); ++i) {
+        if (i < take.size() && take[i]) {
+            FChildren[i]->FParent = nullptr;
+            taken.push_back(std::move(FChildren[i]));
+        } else {
+            FChildren[kept++] = std::move(FChildren[i]);
+        }
+    }
+    FChildren.resize(kept);
+    return taken;
+}
+
 TXpgDOMNode* TXpgDOMNode::FindPath(rtl::UnicodeStringView path, bool mustExist) const {
     const TXpgDOMNode* node = this;
     for (;;) {

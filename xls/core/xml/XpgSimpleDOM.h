@@ -75,6 +75,9 @@ public:
     TXpgDOMNode& GetChild(int32_t index) const;
     // Removes child index and hands it to the caller, parentless.
     std::unique_ptr<TXpgDOMNode> ExtractChild(int32_t index);
+    // Removes, in one pass, the children whose flag in take is set (a child past the flags stays) and hands them to
+    // the caller in their order, parentless; the others keep theirs.
+    std::vector<std::unique_ptr<TXpgDOMNode>> ExtractChildren(const std::vector<bool>& take);
 
     // Follows path, qualified names separated by "/", down from this node, taking at each level the first child of
     // exactly that name. When none has it: nullptr, or with mustExist rtl::Exception "XML error: Can not find

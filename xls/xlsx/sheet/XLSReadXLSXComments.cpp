@@ -12,6 +12,8 @@
 #include "xls/xlsx/xpgParserXLSX.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace xls {
 
@@ -101,19 +103,24 @@ void ReadCommentShapes(TXpgSimpleDOM& vml, TXc12Comments& comments, TXLSErrorMan
         return;
     }
     TXpgDOMNode& drawing = vml.Root().GetChild(0);
-    for (int32_t i = 0; i < drawing.GetChildCount();) {
+    std::vector<TXc12Comment*> owners;
+    std::vector<bool> taken(static_cast<size_t>(drawing.GetChildCount()), false);
+    for (int32_t i = 0; i < drawing.GetChildCount(); ++i) {
         const TXpgDOMNode& shape = drawing.GetChild(i);
         const int32_t col = ClientDataNumber(shape, u"x:ClientData/x:Column");
         const int32_t row = ClientDataNumber(shape, u"x:ClientData/x:Row");
         TXc12Comment* comment =
             shape.Name() == u"v:shape" && col >= 0 && row >= 0 ? comments.FindCell(col, row) : nullptr;
-        if (comment == nullptr) {
-            ++i;
-            continue;
+        if (comment != nullptr) {
+            ReadNoteShape(shape, *comment, errors);
+            owners.push_back(comment);
+            taken[static_cast<size_t>(i)] = true;
         }
-        ReadNoteShape(shape, *comment, errors);
-        // Taking the shape out moves the next node to i.
-        comment->SetShape(drawing.ExtractChild(i));
+    }
+    // Taken out in one pass: one at a time, each moved every shape after it.
+    std::vector<std::unique_ptr<TXpgDOMNode>> shapes = drawing.ExtractChildren(taken);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        owners[i]->SetShape(std::move(shapes[i]));
     }
 }
 

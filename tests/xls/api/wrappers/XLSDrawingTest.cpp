@@ -6,6 +6,7 @@
 #include "rtl/io/FileUtils.h"
 #include "tests/xls/api/XLSApiTestSupport.h"
 #include "tests/xls/drawing/DrawingPartText.h"
+#include "tests/xls/xlsx/XLSNotesAndPicturesPackages.h"
 #include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
@@ -129,6 +130,26 @@ TEST(XLSDrawing, ABuiltPictureIsListedAsAnImage) {
     EXPECT_EQ(Utf8(drawing.GetImages().GetItem(0).GetName()), "Picture 1");
     EXPECT_EQ(drawing.GetImages().GetItem(0).GetAnchor().GetFrom()->GetCol(), 2);
     EXPECT_THROW(drawing.GetImages().GetItem(1), rtl::EListError);
+}
+
+// 5,000 pictures, each of its own image part: each finds its own image (a search of the picture store for each
+// picture made this read take minutes).
+TEST(XLSDrawing, EachOfManyPicturesShowsItsOwnImage) {
+    constexpr int32_t Pictures = 5000;
+    auto book = NewSpreadsheet();
+    rtl::TStringStream stream(xlsx_test::PicturesPackage(Pictures));
+    book->LoadFromStream(stream, true);
+    const TXLSDrawingObjects<TXLSDrawingImage>& images = book->GetSheet(0)->GetDrawing().GetImages();
+    ASSERT_EQ(images.Count(), Pictures);
+    for (int32_t i = 0; i < Pictures; ++i) {
+        const std::string number = std::to_string(i + 1);
+        const TXLSDrawingImage& image = images.GetItem(i);
+        ASSERT_EQ(Utf8(image.GetName()), "Picture " + number);
+        ASSERT_NE(image.GetImage(), nullptr) << number;
+        const std::span<const uint8_t> data = image.GetImage()->Data();
+        ASSERT_EQ(std::string(data.begin() + 8, data.end()), number);
+    }
+    EXPECT_EQ(book->GetManager()->GraphicManager().Images().Count(), Pictures);
 }
 
 // Packages whose one sheet has the drawing given, with charts, style parts and an image it may relate.

@@ -4,9 +4,11 @@
 #include "rtl/text/CodePages.h"
 #include "rtl/text/Format.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/model/package/xpgParseDocPropsApp.h"
 #include "xls/core/opc/OPCPackage.h"
 #include "xls/core/opc/xpgParseContentType.h"
 #include "xls/core/xml/XpgSimpleDOM.h"
+#include "xls/core/xml/XpgValueLists.h"
 
 #include <unordered_set>
 
@@ -24,6 +26,11 @@ constexpr char16_t DefaultCoreProperties[] =
     u"  <dcterms:created xsi:type=\"dcterms:W3CDTF\">2000-01-01T12:00:00Z</dcterms:created>\r"
     u"  <dcterms:modified xsi:type=\"dcterms:W3CDTF\">2000-01-01T12:00:00Z</dcterms:modified>\r"
     u"</cp:coreProperties>";
+
+// The namespaces the extended properties are written in.
+constexpr char16_t ExtendedPropertiesNamespace[] =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
+constexpr char16_t VariantTypesNamespace[] = u"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
 
 // Parts the library writes itself, or that are worth nothing once the workbook changes.
 bool NeverKept(const TOPCItem& item) {
@@ -70,6 +77,7 @@ TXLSSavedFileData& TXLSSavedFileDataList::GetItem(int32_t index) const {
 
 TXc12FileData::TXc12FileData()
     : FContentTypes(std::make_unique<xpgParseContentType::TXPGDocContentType>()),
+      FExtendedProperties(std::make_unique<xpgParseDocPropsApp::TXPGDocDocPropsApp>()),
       FCoreProperties(std::make_unique<TXpgSimpleDOM>()), FPackage(std::make_unique<TOPC_XLSX>()) {
     SetDefaultDocProps();
 }
@@ -78,6 +86,7 @@ TXc12FileData::~TXc12FileData() = default;
 
 void TXc12FileData::Clear() {
     FContentTypes = std::make_unique<xpgParseContentType::TXPGDocContentType>();
+    FExtendedProperties->GetRoot().Clear();
     FCoreProperties->Clear();
     FParts.Clear();
     FWorkbookParts.Clear();
@@ -88,6 +97,10 @@ void TXc12FileData::Clear() {
 }
 
 void TXc12FileData::SetDefaultDocProps() {
+    TStringXpgList& declarations = FExtendedProperties->GetRoot().GetAttributes();
+    declarations.Clear();
+    declarations.AddNameValue(u"xmlns", ExtendedPropertiesNamespace);
+    declarations.AddNameValue(u"xmlns:vt", VariantTypesNamespace);
     FCoreProperties->LoadFromText(DefaultCoreProperties);
 }
 

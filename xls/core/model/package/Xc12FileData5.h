@@ -1,7 +1,7 @@
 #pragma once
-// What belongs to the package rather than to the workbook's content: the package itself, its content types and core
-// properties, and the parts the reader did not consume, kept with their relationship type, path and content type so
-// that they can be written back; and the holders of pivot parts, kept as loaded XML documents.
+// What belongs to the package rather than to the workbook's content: the package itself, its content types, extended
+// and core properties, and the parts the reader did not consume, kept with their relationship type, path and content
+// type so that they can be written back; and the holders of pivot parts, kept as loaded XML documents.
 
 #include "rtl/core/Object.h"
 #include "rtl/io/Streams.h"
@@ -22,6 +22,9 @@ class TXpgSimpleDOM;
 namespace xpgParseContentType {
 class TXPGDocContentType;
 } // namespace xpgParseContentType
+namespace xpgParseDocPropsApp {
+class TXPGDocDocPropsApp;
+} // namespace xpgParseDocPropsApp
 
 // One part kept as bytes.
 class TXLSSavedFileData : public rtl::TObject {
@@ -82,9 +85,12 @@ public:
     // Copies the parts nobody read out of the package into the kept-part lists. A part below a worksheet whose id
     // was not registered is kept with the package's parts, after warning 2008 naming the id once.
     void KeepUnreadParts(TXLSErrorManager& errors);
+    // The extended properties declare their two namespaces (and no other); the core properties are those of a
+    // workbook never saved.
     void SetDefaultDocProps();
 
     xpgParseContentType::TXPGDocContentType& GetContentTypes() const { return *FContentTypes; }
+    xpgParseDocPropsApp::TXPGDocDocPropsApp& GetExtendedProperties() const { return *FExtendedProperties; }
     TXpgSimpleDOM& GetCoreProperties() const { return *FCoreProperties; }
     TOPC_XLSX& GetPackage() const { return *FPackage; }
     TXLSSavedFileDataList& GetParts() { return FParts; }
@@ -107,6 +113,7 @@ private:
     TXLSSavedFileDataSheet* SheetPartsOf(const rtl::AnsiString& id);
 
     std::unique_ptr<xpgParseContentType::TXPGDocContentType> FContentTypes;
+    std::unique_ptr<xpgParseDocPropsApp::TXPGDocDocPropsApp> FExtendedProperties;
     std::unique_ptr<TXpgSimpleDOM> FCoreProperties;
     std::unique_ptr<TOPC_XLSX> FPackage;
     TXLSSavedFileDataList FParts;

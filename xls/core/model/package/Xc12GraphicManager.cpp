@@ -27,6 +27,14 @@ std::vector<uint8_t> ReadRest(rtl::TStream& stream) {
 
 const rtl::UnicodeString NoText;
 
+// The key of a reference: no part name holds a NUL.
+rtl::UnicodeString ReferenceKey(rtl::UnicodeStringView ownerPart, rtl::UnicodeStringView relId) {
+    rtl::UnicodeString key(ownerPart);
+    key += u'\0';
+    key += relId;
+    return key;
+}
+
 } // namespace
 
 TXc12GraphicImage::TXc12GraphicImage(rtl::UnicodeString name, TXc12GraphicImageType imageType,
@@ -62,6 +70,8 @@ TXc12GraphicImage* TXc12GraphicImages::AddFromPart(rtl::TStream& stream, rtl::Un
                                                    rtl::UnicodeStringView ownerPart, rtl::UnicodeStringView relId) {
     if (TXc12GraphicImage* stored = FindByName(imagePartPath)) {
         stored->AddUse(ownerPart, relId);
+        // The lookup above took the stored picture's earlier references in; this one joins them.
+        TakeReferencePosition(stored->FReferences.back(), stored->Index());
         return stored;
     }
     TXc12GraphicImage* image = Append(rtl::UnicodeString(imagePartPath), TypeFromExtension(extension), stream);
@@ -71,11 +81,9 @@ TXc12GraphicImage* TXc12GraphicImages::AddFromPart(rtl::TStream& stream, rtl::Un
 
 TXc12GraphicImage* TXc12GraphicImages::FindByRelId(rtl::UnicodeStringView ownerPart,
                                                    rtl::UnicodeStringView relId) const {
-    for (int32_t i = 0; i < Count(); ++i) {
-        if (GetItem(i)->IsReferencedBy(ownerPart, relId))
-            return GetItem(i);
-    }
-    return nullptr;
+    UpdatePositions();
+    const auto found = FReferencePositions.find(ReferenceKey(ownerPart, relId));
+    return found == FReferencePositions.end() ? nullptr : GetItem(found->second);
 }
 
 TXc12GraphicImage* TXc12GraphicImages::AddFromStream(rtl::TStream& stream, TXc12GraphicImageType imageType) {
@@ -115,6 +123,7 @@ void TXc12GraphicImages::UpdatePositions() const {
     if (FPositionsRemovals != Removals()) {
         FNamePositions.clear();
         FFileNamePositions.clear();
+        FReferencePositions.clear();
         FPositionsTaken = 0;
         FPositionsRemovals = Removals();
     }
@@ -122,6 +131,17 @@ void TXc12GraphicImages::UpdatePositions() const {
         const TXc12GraphicImage& image = *GetItem(FPositionsTaken);
         FNamePositions.emplace(image.Name(), FPositionsTaken);
         FFileNamePositions.emplace(rtl::WideUpperCase(image.FileName()), FPositionsTaken);
+        for (const TXc12GraphicImageRef& reference : image.FReferences) {
+            TakeReferencePosition(reference, FPositionsTaken);
+        }
+    }
+}
+
+void TXc12GraphicImages::TakeReferencePosition(const TXc12GraphicImageRef& reference, int32_t position) const {
+    const auto [found, added] =
+        FReferencePositions.emplace(ReferenceKey(reference.OwnerPart, reference.RelId), position);
+    if (!added && position < found->second) {
+        found->second = position;
     }
 }
 

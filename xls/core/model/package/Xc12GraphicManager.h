@@ -106,15 +106,21 @@ public:
 private:
     TXc12GraphicImage* Append(rtl::UnicodeString name, TXc12GraphicImageType imageType, rtl::TStream& stream);
     rtl::UnicodeString FreeGeneratedName(TXc12GraphicImageType imageType) const;
-    // Takes the pictures added since the last lookup into the positions by name and file name, after a removal all of
-    // them again.
+    // Takes the pictures added since the last lookup into the positions by name, file name and reference, after a
+    // removal all of them again.
     void UpdatePositions() const;
+    // Takes one reference of the picture at position into the positions by reference, where no earlier picture
+    // holds it.
+    void TakeReferencePosition(const TXc12GraphicImageRef& reference, int32_t position) const;
 
     TXLSErrorManager* FErrors; // not owned
     // The first position of each name and of each file name (upper-cased, as the lookup ignores case): a search of
     // the list for each picture added made a workbook of many pictures take time growing with their square.
     mutable std::unordered_map<rtl::UnicodeString, int32_t> FNamePositions;
     mutable std::unordered_map<rtl::UnicodeString, int32_t> FFileNamePositions;
+    // The first position of each reference (owner part, a NUL, relationship id): the drawing reader looks up the
+    // picture of every blip.
+    mutable std::unordered_map<rtl::UnicodeString, int32_t> FReferencePositions;
     mutable int32_t FPositionsTaken = 0;
     mutable uint64_t FPositionsRemovals = 0;
 };

@@ -73,12 +73,15 @@ struct TXLSBIFFAnchor {
 // The kinds of stored BIFF picture (MSOBLIPTYPE, MS-ODRAW 2.4.1).
 enum TXLSBIFFPictureType : uint8_t {
     xbpNone = 0,
+    // A picture of a kind the format has no type for, kept as its file is.
+    xbpUnknown = 1,
     xbpEMF = 2,
     xbpWMF = 3,
     xbpPICT = 4,
     xbpJPEG = 5,
     xbpPNG = 6,
     xbpDIB = 7,
+    xbpTIFF = 0x11,
 };
 
 // A picture object of a BIFF sheet with the stored picture it shows, as the bytes of a picture file (a DIB with its
@@ -99,8 +102,8 @@ public:
     // names no stored picture.
     virtual bool GetPicture(int32_t index, TXLSBIFFPicture& picture) const = 0;
     // Stores the bytes of a picture file of the type under name and shows it in a new picture object at anchor. A name
-    // the store has (any case) raises "A picture with this name already exists.", a PICT or no type "Unknown picture
-    // type " + the type's number; nothing is added then.
+    // the store has (any case) raises "A picture with this name already exists.", no type (or one the format does not
+    // know) "Unknown picture type " + the type's number; nothing is added then.
     virtual void AddPicture(rtl::UnicodeStringView name, TXLSBIFFPictureType type, std::span<const uint8_t> file,
                             const TXLSBIFFAnchor& anchor) = 0;
 };

@@ -31,6 +31,9 @@ TXc12Comment::~TXc12Comment() {
 
 void TXc12Comment::SetCol(int32_t value) {
     FCol = value;
+    if (FOwner != nullptr) {
+        FOwner->CellChanged();
+    }
     if (FAnchorCol == -1) {
         FAnchorCol = value;
     }
@@ -38,6 +41,9 @@ void TXc12Comment::SetCol(int32_t value) {
 
 void TXc12Comment::SetRow(int32_t value) {
     FRow = value;
+    if (FOwner != nullptr) {
+        FOwner->CellChanged();
+    }
     if (FAnchorRow == -1) {
         FAnchorRow = value;
     }
@@ -74,14 +80,25 @@ void TXc12Comments::Clear() {
     FAuthors.Clear();
 }
 
+void TXc12Comments::Notify(void* item, rtl::TListNotification action) {
+    FCellsStale = true;
+    TObjectList::Notify(item, action);
+}
+
 TXc12Comment* TXc12Comments::FindCell(int32_t col, int32_t row) const {
-    for (int32_t i = 0; i < Count(); ++i) {
-        TXc12Comment* comment = GetItem(i);
-        if (comment->GetCol() == col && comment->GetRow() == row) {
-            return comment;
+    const auto key = [](int32_t c, int32_t r) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(c)) << 32 | static_cast<uint32_t>(r);
+    };
+    if (FCellsStale) {
+        FCells.clear();
+        for (int32_t i = 0; i < Count(); ++i) {
+            TXc12Comment* comment = GetItem(i);
+            FCells.emplace(key(comment->GetCol(), comment->GetRow()), comment);
         }
+        FCellsStale = false;
     }
-    return nullptr;
+    const auto found = FCells.find(key(col, row));
+    return found == FCells.end() ? nullptr : found->second;
 }
 
 } // namespace xls

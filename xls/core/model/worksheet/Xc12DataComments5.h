@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace xls {
@@ -130,9 +131,22 @@ public:
     TXc12DataStyleSheet* GetStyleSheet() const { return FStyleSheet; }
     TXc12Authors& GetAuthors() { return FAuthors; }
 
+protected:
+    // A comment that enters or leaves the list makes the cell lookup stale.
+    void Notify(void* item, rtl::TListNotification action) override;
+
 private:
+    friend class TXc12Comment;
+    // A comment of the list moved to another cell.
+    void CellChanged() { FCellsStale = true; }
+
     TXc12DataStyleSheet* FStyleSheet; // not owned
     TXc12Authors FAuthors;
+    // The first comment of each cell, rebuilt by the first lookup after a change: the reader looks up the comment of
+    // every note shape, and a search of the list for each made a sheet of many notes take time growing with their
+    // square.
+    mutable std::unordered_map<uint64_t, TXc12Comment*> FCells;
+    mutable bool FCellsStale = true;
 };
 
 } // namespace xls

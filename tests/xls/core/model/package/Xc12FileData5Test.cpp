@@ -4,6 +4,7 @@
 #include "rtl/text/StringUtils.h"
 #include "tests/support/TestSupport.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/model/package/xpgParseDocPropsApp.h"
 #include "xls/core/opc/OPCPackage.h"
 #include "xls/core/opc/xpgParseContentType.h"
 #include "xls/core/xml/XpgSimpleDOM.h"
@@ -55,6 +56,33 @@ TEST(Xc12FileData5Test, ClearLeavesTheDefaultCoreProperties) {
     EXPECT_EQ(data.GetContentTypes().GetTypes().GetOverride().Count(), 0);
     EXPECT_EQ(data.GetPackage().GetWorkbook(), nullptr);
     EXPECT_EQ(data.GetPackage().GetMode(), TOPCContainer::omClosed);
+}
+
+std::vector<std::string> Declarations(TXc12FileData& data) {
+    const TStringXpgList& attributes = data.GetExtendedProperties().GetRoot().GetAttributes();
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < attributes.GetCount(); ++i) {
+        texts.push_back(Utf8(attributes.GetItem(i)));
+    }
+    return texts;
+}
+
+TEST(Xc12FileData5Test, TheExtendedPropertiesDeclareTheirTwoNamespacesAfterEveryClear) {
+    const std::vector<std::string> defaults = {
+        R"(xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties" )",
+        R"(xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes" )"};
+    TXc12FileData data;
+    EXPECT_EQ(Declarations(data), defaults);
+    // An app part read into the document brings its own declarations and values; a clear leaves only the defaults.
+    rtl::TStringStream app(R"(<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/)"
+                           R"(extended-properties" xmlns:x="urn:other"><Application>Excel</Application></Properties>)");
+    data.GetExtendedProperties().LoadFromStream(app);
+    EXPECT_EQ(Utf8(data.GetExtendedProperties().GetProperties().GetApplication()), "Excel");
+    data.Clear();
+    EXPECT_EQ(Declarations(data), defaults);
+    EXPECT_EQ(Utf8(data.GetExtendedProperties().GetProperties().GetApplication()), "");
+    data.SetDefaultDocProps();
+    EXPECT_EQ(Declarations(data), defaults);
 }
 
 TEST(Xc12FileData5Test, PackageWithoutCorePropertiesKeepsTheDefault) {

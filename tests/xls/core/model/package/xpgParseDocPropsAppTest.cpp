@@ -1,4 +1,4 @@
-#include "xls/xlsx/xpgParseDocPropsApp.h"
+#include "xls/core/model/package/xpgParseDocPropsApp.h"
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/io/FileStream.h"
