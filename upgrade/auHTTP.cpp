@@ -401,6 +401,7 @@ void TauHTTPWorker::ReadResponseHeaders() {
         return;
     }
     TauHTTPFileStartInfo info;
+    info.Status = Transfer.Status;
     info.RawHeaders = QueryHeader(request, HTTP_QUERY_RAW_HEADERS_CRLF);
     info.ContentType = Transfer.ContentType;
     info.ContentLanguage = QueryHeader(request, HTTP_QUERY_CONTENT_LANGUAGE);

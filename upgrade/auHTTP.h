@@ -65,6 +65,8 @@ enum class TauHTTPRequestMethod { rmAutoDetect, rmGet, rmPost };
 
 // The response headers that the file-start event reports.
 struct TauHTTPFileStartInfo {
+    // The response's status: 200 for the file, another for an error page.
+    int32_t Status = -1;
     UnicodeString RawHeaders;
     UnicodeString ContentType;
     UnicodeString ContentLanguage;
