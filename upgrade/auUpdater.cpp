@@ -175,6 +175,11 @@ bool TauUpdater::CanCloseProgram() {
     if (!Busy() || FInfoMode) {
         return true;
     }
+    // The question belongs to the wizard, which stays on top of the program's window: asked from there it would
+    // show behind the wizard.
+    if (FWizard != nullptr && FWizard->HandleAllocated()) {
+        SetActiveWindow(FWizard->Handle());
+    }
     if (!ConfirmAbortUpgrade(Title(), Wizard.Language)) {
         return false;
     }
