@@ -7,7 +7,6 @@
 #include "rtl/io/Streams.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
-#include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
 #include "upgrade/auHelperInstall.h"
@@ -36,11 +35,6 @@ constexpr UINT_PTR AutoCheckTimerId = 1;
 // While the question waits for the program's modal dialogs to close, this timer looks again.
 constexpr UINT_PTR DialogWaitTimerId = 2;
 constexpr UINT DialogWaitInterval = 250;
-
-constexpr char16_t CannotInstallText[] = u"This version of the program cannot install the update itself.";
-constexpr char16_t HelperNotWrittenText[] =
-    u"The update helper could not be written to %s.\r\rThe program was not changed.";
-constexpr char16_t HelperNotStartedText[] = u"The update helper could not be started.\r\rThe program was not changed.";
 
 // Whether the user is in one of the program's modal dialogs: a dialog disables the program's other windows while it
 // shows, the main form among them.
@@ -363,7 +357,7 @@ void TauUpdater::OfferUpgrade() {
         return;
     }
     if (!HasUpgradeHelper(HelperModule)) {
-        ShowError(CannotInstallText);
+        ShowError(LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language));
         return;
     }
     DownloadNextFile(true);
@@ -461,15 +455,14 @@ UnicodeString TauUpdater::HandOverFailure(const UnicodeString& parameter) {
     for (const UnicodeString& file : FDownloaded) {
         downloaded.push_back(WideText(rtl::ExtractFileName(file)));
     }
-    if (!DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)), downloaded)) {
-        return LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
-    }
-    if (!WriteUpgradeHelper(HelperModule, HelperPath)) {
-        return rtl::Format(HelperNotWrittenText, {HelperPath});
+    const UnicodeString notInstalled = LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
+    if (!DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)), downloaded) ||
+        !WriteUpgradeHelper(HelperModule, HelperPath)) {
+        return notInstalled;
     }
     if (!StartHelper || !StartHelper(UpgradeHelperCommandLine(HelperPath, ProgramPath, parameter))) {
         rtl::RemoveFile(HelperPath);
-        return HelperNotStartedText;
+        return notInstalled;
     }
     return {};
 }

@@ -38,6 +38,7 @@ using au_test::TLoopbackResponse;
 
 constexpr char ModifiedHeader[] = "Last-Modified: Tue, 05 May 2026 10:20:30 GMT";
 constexpr char OldProgram[] = "old program";
+constexpr char16_t NotInstalled[] = u"The update could not be installed. The program was left as it was.";
 
 class UpdaterDownloadFixture : public ::testing::Test {
 protected:
@@ -301,7 +302,7 @@ TEST_F(UpdaterDownloadFixture, OnlyTheFilesThisUpgradeDownloadedWholeAreHandedOv
         EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
         ASSERT_EQ(Boxes.Shown.size(), c.fragmentInUse ? 1u : 0u);
         if (c.fragmentInUse) {
-            EXPECT_EQ(Boxes.Shown[0].Text, u"The update could not be installed. The program was left as it was.");
+            EXPECT_EQ(Boxes.Shown[0].Text, NotInstalled);
             EXPECT_EQ(CommandLine, u"");
         }
         std::error_code ignored;
@@ -401,9 +402,9 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
         const char16_t* shown;
     };
     const Case cases[] = {
-        {"no helper in the program", GetModuleHandleW(L"kernel32.dll"), "", true, u"cannot install the update itself"},
-        {"helper not written", GetModuleHandleW(nullptr), "missing\\", true, u"could not be written to"},
-        {"helper not started", GetModuleHandleW(nullptr), "", false, u"could not be started"},
+        {"no helper in the program", GetModuleHandleW(L"kernel32.dll"), "", true, NotInstalled},
+        {"helper not written", GetModuleHandleW(nullptr), "missing\\", true, NotInstalled},
+        {"helper not started", GetModuleHandleW(nullptr), "", false, NotInstalled},
     };
     Serve("/v2/Tallyvane.exe", "new program");
     for (const Case& c : cases) {
@@ -418,7 +419,7 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
         EXPECT_EQ(LeftInFolder(), std::vector<std::string>{});
         EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
         ASSERT_EQ(Boxes.Shown.size(), 1u);
-        EXPECT_NE(Boxes.Shown[0].Text.find(c.shown), rtl::UnicodeString::npos);
+        EXPECT_EQ(Boxes.Shown[0].Text, c.shown);
         EXPECT_EQ(Boxes.Shown[0].Flags & MB_ICONMASK, static_cast<uint32_t>(MB_ICONERROR));
         CommandLine.clear();
     }
