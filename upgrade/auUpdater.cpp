@@ -390,6 +390,8 @@ void TauUpdater::DownloadNextFile(bool first) {
         FWizard->ShowFile(url, FFileIndex, FURLs.size());
     }
     FFileTime = 0;
+    // A local file has no answer to tell otherwise.
+    FFileFound = true;
     FTargetPath = rtl::ExtractFilePath(ProgramPath) + ExtractURLFileName(url) + DownloadSuffix;
     SetURL(url);
     SetFileName(FTargetPath);

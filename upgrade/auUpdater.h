@@ -229,7 +229,7 @@ private:
     size_t FFileIndex = 0;
     UnicodeString FTargetPath;
     // Whether the server answered the current file with the file (200), and not with an error page.
-    bool FFileFound = false;
+    bool FFileFound = true;
     double FFileTime = 0;
     // The upgrade found in the info file, while its question waits for the program's dialogs to close.
     UnicodeString FUpgradeMessage;
