@@ -2,10 +2,12 @@
 //   UpdateHelper.exe "program path" +<restart parameters><method digit>
 // it waits until the program has ended, puts the downloads of the program's folder in place (all or none), runs the
 // downloaded setup for the external-setup method, and starts the program again with its restart parameters. When the
-// downloads cannot be put in place the program starts again unchanged, without them.
+// downloads cannot be put in place the program starts again unchanged, without them. It says what went wrong in the
+// language the program's upgrade texts take, from the same string table.
 
 #include "rtl/WindowsApi.h"
 #include "upgrade/auHelperInstall.h"
+#include "upgrade/auUpdaterLanguage.h"
 
 #include <shellapi.h>
 #include <string>
@@ -14,9 +16,18 @@
 namespace {
 
 constexpr uint32_t ProgramEndTimeout = 60000;
-constexpr wchar_t HelperCaption[] = L"Update";
-constexpr wchar_t ProgramStillRunningText[] = L"The program did not end, so the update was not installed.";
-constexpr wchar_t NotInstalledText[] = L"The update could not be installed. The program was left as it was.";
+
+std::wstring Text(au::TauUpdaterText role) {
+    const wchar_t* text = nullptr;
+    // With no buffer the call gives the string where the resource holds it.
+    const int length = LoadStringW(GetModuleHandleW(nullptr), au::UpdaterStringId(role, au::TauUpdaterLanguage::wlAuto),
+                                   reinterpret_cast<wchar_t*>(&text), 0);
+    return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
+}
+
+void ShowFailure(au::TauUpdaterText role) {
+    MessageBoxW(nullptr, Text(role).c_str(), Text(au::TauUpdaterText::WizardCaption).c_str(), MB_OK | MB_ICONERROR);
+}
 
 void StartProgram(const std::wstring& program, const std::wstring& parameters) {
     std::wstring line = L"\"" + program + L"\"";
@@ -73,12 +84,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     const std::wstring folder = program.substr(0, program.find_last_of(L"\\/:") + 1);
     if (!au::WaitForFileRelease(program, ProgramEndTimeout)) {
         au::DeleteDownloads(folder);
-        MessageBoxW(nullptr, ProgramStillRunningText, HelperCaption, MB_OK | MB_ICONERROR);
+        ShowFailure(au::TauUpdaterText::HelperProgramStillRunning);
         return 1;
     }
     std::vector<std::wstring> installed;
     if (!au::InstallDownloads(folder, installed)) {
-        MessageBoxW(nullptr, NotInstalledText, HelperCaption, MB_OK | MB_ICONERROR);
+        ShowFailure(au::TauUpdaterText::HelperNotInstalled);
         StartProgram(program, L"");
         return 1;
     }

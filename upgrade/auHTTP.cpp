@@ -178,6 +178,8 @@ struct TauHTTPWorker {
     HANDLE LocalFile = INVALID_HANDLE_VALUE;
     HANDLE TargetFile = INVALID_HANDLE_VALUE;
     bool WriteFailed = false;
+    // A read that failed (a stalled server among others) ends the body short of its end.
+    bool ReadFailed = false;
 
     void Run();
     void Fetch();
@@ -288,7 +290,10 @@ bool TauHTTPWorker::OpenRequest() {
     }
     const std::pair<DWORD, uint32_t> timeouts[] = {
         {INTERNET_OPTION_CONNECT_TIMEOUT, Transfer.Settings.Timeouts.ConnectTimeout},
-        {INTERNET_OPTION_RECEIVE_TIMEOUT, Transfer.Settings.Timeouts.ReceiveTimeout},
+        // A receive that waits longer than the stall timeout fails, which ends the transfer.
+        {INTERNET_OPTION_RECEIVE_TIMEOUT, Transfer.Settings.Timeouts.ReceiveTimeout != 0
+                                              ? Transfer.Settings.Timeouts.ReceiveTimeout
+                                              : Transfer.Settings.StallTimeout},
         {INTERNET_OPTION_SEND_TIMEOUT, Transfer.Settings.Timeouts.SendTimeout}};
     for (auto [option, value] : timeouts) {
         if (value != 0) {
@@ -396,6 +401,7 @@ void TauHTTPWorker::ReadResponseHeaders() {
         return;
     }
     TauHTTPFileStartInfo info;
+    info.Status = Transfer.Status;
     info.RawHeaders = QueryHeader(request, HTTP_QUERY_RAW_HEADERS_CRLF);
     info.ContentType = Transfer.ContentType;
     info.ContentLanguage = QueryHeader(request, HTTP_QUERY_CONTENT_LANGUAGE);
@@ -424,7 +430,10 @@ bool TauHTTPWorker::OpenTarget() {
     DeleteFileW(Wide(Transfer.FileName));
     const DWORD attributes =
         Transfer.Settings.HideTargetFile ? FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY : FILE_ATTRIBUTE_NORMAL;
-    TargetFile = CreateFileW(Wide(Transfer.FileName), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr);
+    // Shared for deletion: a download given up while it is written (the program closing, the upgrade stopped) is
+    // deleted at once and goes when its handle closes, even when the worker never gets to delete it.
+    TargetFile = CreateFileW(Wide(Transfer.FileName), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                             attributes, nullptr);
     WriteFailed = TargetFile == INVALID_HANDLE_VALUE;
     return !WriteFailed;
 }
@@ -432,12 +441,13 @@ bool TauHTTPWorker::OpenTarget() {
 bool TauHTTPWorker::ReadBlock(uint8_t* buffer, DWORD& read) {
     read = 0;
     if (LocalFile != INVALID_HANDLE_VALUE) {
-        return ReadFile(LocalFile, buffer, Transfer.BufferSize, &read, nullptr) && read > 0;
+        ReadFailed = !ReadFile(LocalFile, buffer, Transfer.BufferSize, &read, nullptr);
+        return !ReadFailed && read > 0;
     }
     const HINTERNET request = Transfer.RequestHandle();
-    const bool received = request != nullptr && InternetReadFile(request, buffer, Transfer.BufferSize, &read);
+    ReadFailed = request == nullptr || !InternetReadFile(request, buffer, Transfer.BufferSize, &read);
     Transfer.StatusBoundary.RaiseKept();
-    return received && read > 0;
+    return !ReadFailed && read > 0;
 }
 
 void TauHTTPWorker::ReadBody() {
@@ -488,7 +498,7 @@ void TauHTTPWorker::FireProgress() {
 // a run that was let go leaves no partial download behind.
 void TauHTTPWorker::Finish() {
     Transfer.Succeeded = Transfer.Status == 200 && !Transfer.WorkerFailed && !WriteFailed && !Transfer.TooLarge &&
-                         !Thread.Terminated() &&
+                         !Thread.Terminated() && !ReadFailed &&
                          (Transfer.ContentLength == 0 || Transfer.BytesDone == Transfer.ContentLength);
     if (LocalFile != INVALID_HANDLE_VALUE) {
         CloseHandle(LocalFile);

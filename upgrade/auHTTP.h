@@ -4,7 +4,8 @@
 // file and reports how it ended: done, skipped, error status, host unreachable, connection lost, aborted.
 //
 // Everything received is untrusted: a body kept in memory is bounded by MaxMemorySize, a retry after an
-// authentication request is bounded, and a target file that did not receive the whole body is deleted.
+// authentication request is bounded, a server that stops sending ends the transfer after StallTimeout, and a target
+// file that did not receive the whole body is deleted.
 
 #include "rtl/core/Component.h"
 #include "rtl/core/Events.h"
@@ -64,6 +65,8 @@ enum class TauHTTPRequestMethod { rmAutoDetect, rmGet, rmPost };
 
 // The response headers that the file-start event reports.
 struct TauHTTPFileStartInfo {
+    // The response's status: 200 for the file, another for an error page.
+    int32_t Status = -1;
     UnicodeString RawHeaders;
     UnicodeString ContentType;
     UnicodeString ContentLanguage;
@@ -88,6 +91,8 @@ struct TauHTTPProgressInfo {
 
 // The largest body a transfer keeps in memory by default.
 inline constexpr int64_t DefaultMaxMemorySize = 16 * 1024 * 1024;
+// How long a transfer waits for the server to send anything, in milliseconds, before it fails.
+inline constexpr uint32_t DefaultStallTimeout = 30000;
 
 // What a transfer asks for besides its URL and target.
 struct TauHTTPRequestSettings {
@@ -104,6 +109,10 @@ struct TauHTTPRequestSettings {
     bool HideTargetFile = false;
     int32_t TransferBufferSize = 4096;
     int64_t MaxMemorySize = DefaultMaxMemorySize;
+    // A server that keeps the connection open and sends nothing for this long (0: the system's receive timeout) ends
+    // the transfer: a connection lost once it had answered, an unreachable host before. Timeouts.ReceiveTimeout,
+    // when set, takes its place.
+    uint32_t StallTimeout = DefaultStallTimeout;
     TauHTTPProxy Proxy;
     TauHTTPRange Range;
     TauHTTPTimeouts Timeouts;

@@ -117,12 +117,20 @@ bool InstallDownloads(const std::wstring& folder, std::vector<std::wstring>& ins
     return true;
 }
 
-void DeleteDownloads(const std::wstring& folder) {
+bool DeleteDownloads(const std::wstring& folder, const std::vector<std::wstring>& keep) {
+    bool allGone = true;
     for (const std::wstring& name : DownloadNames(folder)) {
+        const bool kept = std::any_of(keep.begin(), keep.end(), [&name](const std::wstring& kept) {
+            return CompareStringOrdinal(kept.c_str(), -1, name.c_str(), -1, TRUE) == CSTR_EQUAL;
+        });
+        if (kept) {
+            continue;
+        }
         const std::wstring path = folder + name;
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
+        allGone = (DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) && allGone;
     }
+    return allGone;
 }
 
 } // namespace au

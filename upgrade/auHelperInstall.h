@@ -27,7 +27,7 @@ bool WaitForFileRelease(const std::wstring& path, uint32_t timeoutMs);
 // "name.uBAK" until all are in place. When one cannot be placed, those placed go, the replaced files come back and
 // the downloads are deleted: false. installed receives the paths put in place, in name order.
 bool InstallDownloads(const std::wstring& folder, std::vector<std::wstring>& installed);
-// Deletes the downloads of folder.
-void DeleteDownloads(const std::wstring& folder);
+// Deletes the downloads of folder but those named in keep (file names, in any case); whether every other is gone.
+bool DeleteDownloads(const std::wstring& folder, const std::vector<std::wstring>& keep = {});
 
 } // namespace au

@@ -12,6 +12,14 @@
 
 namespace au {
 
+UnicodeString DecodeInfoFile(std::string_view bytes, uint32_t codePage) {
+    constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(Utf8ByteOrderMark)) {
+        return rtl::Utf8ToUnicode(bytes.substr(Utf8ByteOrderMark.size()));
+    }
+    return rtl::AnsiToUnicode(bytes, codePage);
+}
+
 UnicodeString GetInfoFileValue(UnicodeStringView info, UnicodeStringView key, bool multiLine) {
     UnicodeString search = u"#" + UnicodeString(key) + u"=";
     if (multiLine) {

@@ -3,9 +3,12 @@
 // to the first control character, or for a multi-line value ("#key={...}") to the closing brace. This unit reads the
 // file's values and decides from them whether the running version is outdated; it trusts nothing in the text.
 
+#include "rtl/text/CodePages.h"
 #include "rtl/text/StringTypes.h"
 #include "rtl/time/DateTime.h"
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace au {
@@ -21,6 +24,9 @@ inline constexpr size_t MaxInfoFileSize = 64 * 1024;
 // The most file URLs one info file may list.
 inline constexpr size_t MaxInfoFileURLs = 256;
 
+// The text of an info file: UTF-8 when it begins with the UTF-8 byte-order mark, else in codePage (the system's ANSI
+// code page unless given).
+UnicodeString DecodeInfoFile(std::string_view bytes, uint32_t codePage = rtl::cpProcessAnsi);
 // The value of key (given in lower case) in info; empty when the key is missing.
 UnicodeString GetInfoFileValue(UnicodeStringView info, UnicodeStringView key, bool multiLine = false);
 // The file URLs: "url", "url0", then numbered "url" keys continuing from the count collected so far.

@@ -7,9 +7,9 @@
 #include "rtl/io/Streams.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
-#include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
+#include "upgrade/auHelperInstall.h"
 #include "upgrade/auUpdaterMessageForm.h"
 #include "upgrade/auUpdaterPasswordForm.h"
 #include "upgrade/auUpdaterWizard.h"
@@ -32,11 +32,21 @@ namespace au {
 namespace {
 
 constexpr UINT_PTR AutoCheckTimerId = 1;
+// While the question waits for the program's modal dialogs to close, this timer looks again.
+constexpr UINT_PTR DialogWaitTimerId = 2;
+constexpr UINT DialogWaitInterval = 250;
 
-constexpr char16_t CannotInstallText[] = u"This version of the program cannot install the update itself.";
-constexpr char16_t HelperNotWrittenText[] =
-    u"The update helper could not be written to %s.\r\rThe program was not changed.";
-constexpr char16_t HelperNotStartedText[] = u"The update helper could not be started.\r\rThe program was not changed.";
+// Whether the user is in one of the program's modal dialogs: a dialog disables the program's other windows while it
+// shows, the main form among them.
+bool ProgramShowsModalDialog() {
+    vcl::TCustomForm* main = vcl::Application().MainForm();
+    return main != nullptr && main->HandleAllocated() && IsWindowVisible(main->Handle()) &&
+           !IsWindowEnabled(main->Handle());
+}
+
+std::wstring WideText(const UnicodeString& text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 } // namespace
 
@@ -105,6 +115,17 @@ void TauUpdater::WndProc(vcl::TMessage& message) {
             FCheckIsAutomatic = true;
         }
         message.Result = 0;
+    } else if (message.Msg == WM_TIMER && message.WParam == DialogWaitTimerId) {
+        if (!ProgramShowsModalDialog()) {
+            KillTimer(FTimerWindow, DialogWaitTimerId);
+            FUpgrading = false;
+            try {
+                OfferUpgrade();
+            } catch (...) {
+                vcl::HandleCurrentException(this);
+            }
+        }
+        message.Result = 0;
     } else if (message.Msg == WM_QUERYENDSESSION) {
         message.Result = 1;
     } else {
@@ -137,10 +158,31 @@ void TauUpdater::Abort() {
 }
 
 void TauUpdater::StopUpgrade() {
+    KillTimer(FTimerWindow, DialogWaitTimerId);
     FUpgrading = false;
     TauCustomHTTP::Abort();
     CloseWizard();
     RemoveDownloads();
+}
+
+bool TauUpdater::CanCloseProgram() {
+    if (!Busy() || FInfoMode) {
+        return true;
+    }
+    // The question belongs to the wizard, which stays on top of the program's window: asked from there it would
+    // show behind the wizard.
+    if (FWizard != nullptr && FWizard->HandleAllocated()) {
+        SetActiveWindow(FWizard->Handle());
+    }
+    if (!ConfirmAbortUpgrade(Title(), Wizard.Language)) {
+        return false;
+    }
+    Abort();
+    return true;
+}
+
+void TauUpdater::RemoveStaleDownloads() const {
+    DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)));
 }
 
 void TauUpdater::ShowUpgradeWizard() {
@@ -199,6 +241,7 @@ void TauUpdater::DoHTTPFileStart(const TauHTTPFileStartInfo& info, bool& accept)
         return;
     }
     FFileTime = info.LastModified;
+    FFileFound = info.Status == 200;
     if (FWizard != nullptr) {
         FWizard->ShowFileSize(info.Size);
     }
@@ -214,8 +257,10 @@ void TauUpdater::DoHTTPFileStart(const TauHTTPFileStartInfo& info, bool& accept)
     }
 }
 
+// The body of an error answer is no part of the upgrade: its progress would fill the bars behind the question about
+// the missing file.
 void TauUpdater::DoHTTPProgress(const TauHTTPProgressInfo& progress) {
-    if (FInfoMode) {
+    if (FInfoMode || !FFileFound) {
         return;
     }
     const auto files = static_cast<double>(FURLs.size());
@@ -259,7 +304,7 @@ void TauUpdater::DoHTTPDone(rtl::TStream* stream) {
 void TauUpdater::ProcessInfoFile(rtl::TStream& stream) {
     std::string bytes(static_cast<size_t>(stream.Size()), '\0');
     stream.ReadBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    const UnicodeString info = rtl::AnsiToUnicode(bytes);
+    const UnicodeString info = DecodeInfoFile(bytes);
     FURLs = GetInfoFileURLs(info);
     const TauRunningVersion running{VersionControl, VersionNumber, VersionDate};
     if (!IsNewerVersion(info, running, rtl::Date()) || FURLs.empty()) {
@@ -272,31 +317,56 @@ void TauUpdater::ProcessInfoFile(rtl::TStream& stream) {
         return;
     }
     bool canUpgrade = true;
-    const UnicodeString message = GetInfoFileValue(info, u"message", true);
-    const TacUpgradeMethod method = GetInfoFileUpgradeMethod(info);
-    if (method != TacUpgradeMethod::umRedirectToURL && !HasDownloadableFileNames(FURLs)) {
+    FUpgradeMessage = GetInfoFileValue(info, u"message", true);
+    FMethod = GetInfoFileUpgradeMethod(info);
+    if (FMethod != TacUpgradeMethod::umRedirectToURL && !HasDownloadableFileNames(FURLs)) {
         ReportNoInfoFile();
         return;
     }
     if (OnBeginUpgrade) {
-        OnBeginUpgrade(*this, message, method, FURLs, canUpgrade);
+        OnBeginUpgrade(*this, FUpgradeMessage, FMethod, FURLs, canUpgrade);
     }
-    if (!canUpgrade || (Shows(TauUpdaterShowMessage::mAskUpgrade) && !AskUpgrade(message))) {
-        if (OnLaterUpgrade) {
-            OnLaterUpgrade(*this);
-        }
+    if (!canUpgrade) {
+        LaterUpgrade();
         return;
     }
-    if (method == TacUpgradeMethod::umRedirectToURL) {
+    OfferUpgradeWhenNoDialogShows();
+}
+
+// The check runs on each activation of the program's window, and its answer may come while the user is in one of
+// the program's modal dialogs: the question waits until they have closed. No other check starts meanwhile.
+void TauUpdater::OfferUpgradeWhenNoDialogShows() {
+    if (!ProgramShowsModalDialog()) {
+        OfferUpgrade();
+        return;
+    }
+    FUpgrading = true;
+    if (SetTimer(FTimerWindow, DialogWaitTimerId, DialogWaitInterval, nullptr) == 0) {
+        FUpgrading = false;
+        throw EOutOfResources(u"Not enough timers available");
+    }
+}
+
+void TauUpdater::OfferUpgrade() {
+    if (Shows(TauUpdaterShowMessage::mAskUpgrade) && !AskUpgrade(FUpgradeMessage)) {
+        LaterUpgrade();
+        return;
+    }
+    if (FMethod == TacUpgradeMethod::umRedirectToURL) {
         OpenURL(FURLs.front(), true);
         return;
     }
     if (!HasUpgradeHelper(HelperModule)) {
-        ShowError(CannotInstallText);
+        ShowError(LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language));
         return;
     }
-    FMethod = method;
     DownloadNextFile(true);
+}
+
+void TauUpdater::LaterUpgrade() {
+    if (OnLaterUpgrade) {
+        OnLaterUpgrade(*this);
+    }
 }
 
 void TauUpdater::DownloadNextFile(bool first) {
@@ -320,6 +390,8 @@ void TauUpdater::DownloadNextFile(bool first) {
         FWizard->ShowFile(url, FFileIndex, FURLs.size());
     }
     FFileTime = 0;
+    // A local file has no answer to tell otherwise.
+    FFileFound = true;
     FTargetPath = rtl::ExtractFilePath(ProgramPath) + ExtractURLFileName(url) + DownloadSuffix;
     SetURL(url);
     SetFileName(FTargetPath);
@@ -329,6 +401,12 @@ void TauUpdater::DownloadNextFile(bool first) {
 }
 
 void TauUpdater::FinishDownload() {
+    // Every file was missing and skipped: there is nothing to install, and a restart would offer the same upgrade.
+    if (FDownloaded.empty()) {
+        StopUpgrade();
+        ShowError(LoadAUString(TauUpdaterText::NothingDownloaded, Wizard.Language));
+        return;
+    }
     const bool confirmed = WaitForWizardOK();
     FUpgrading = false;
     if (!confirmed) {
@@ -356,13 +434,7 @@ bool TauUpdater::WaitForWizardOK() {
 
 // Nothing is left half done: without a helper that runs, the downloads go and the program stays as it was.
 void TauUpdater::RunUpgraderHelper(const UnicodeString& parameter) {
-    UnicodeString failure;
-    if (!WriteUpgradeHelper(HelperModule, HelperPath)) {
-        failure = rtl::Format(HelperNotWrittenText, {HelperPath});
-    } else if (!StartHelper || !StartHelper(UpgradeHelperCommandLine(HelperPath, ProgramPath, parameter))) {
-        rtl::RemoveFile(HelperPath);
-        failure = HelperNotStartedText;
-    }
+    const UnicodeString failure = HandOverFailure(parameter);
     if (!failure.empty()) {
         RemoveDownloads();
         ShowError(failure);
@@ -375,6 +447,26 @@ void TauUpdater::RunUpgraderHelper(const UnicodeString& parameter) {
         return;
     }
     CloseApplication();
+}
+
+// The helper puts in place every download of the program's folder: one that this upgrade did not download whole
+// (left by a program that ended while it downloaded) must go first, or it would replace its file. Empty when the
+// helper started.
+UnicodeString TauUpdater::HandOverFailure(const UnicodeString& parameter) {
+    std::vector<std::wstring> downloaded;
+    for (const UnicodeString& file : FDownloaded) {
+        downloaded.push_back(WideText(rtl::ExtractFileName(file)));
+    }
+    const UnicodeString notInstalled = LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
+    if (!DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)), downloaded) ||
+        !WriteUpgradeHelper(HelperModule, HelperPath)) {
+        return notInstalled;
+    }
+    if (!StartHelper || !StartHelper(UpgradeHelperCommandLine(HelperPath, ProgramPath, parameter))) {
+        rtl::RemoveFile(HelperPath);
+        return notInstalled;
+    }
+    return {};
 }
 
 UnicodeString TauUpdater::Title() const {

@@ -7,14 +7,18 @@
 // message boxes (and so through their seam in tests).
 //
 // An upgrade that does not end in the hand-over leaves the installed program as it was: a download that fails,
-// falls short or is aborted leaves no part of itself, and the files already downloaded are deleted with it. A program
-// that carries no helper says so before it downloads anything.
+// falls short, stalls or is aborted leaves no part of itself, and the files already downloaded are deleted with it.
+// A program that carries no helper says so before it downloads anything. The helper gets exactly the files this
+// upgrade downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade
+// that downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel
+// does, and stops the upgrade; downloads left by a program that ended otherwise go at the next start.
 //
 // With AutoCheck a hidden window's timer starts a check ten seconds after it is armed, when the machine is on a
 // network; it is armed again only after a check that found the host unreachable.
 //
 // While the files download the wizard shows their progress; at the end it waits for the user's OK before the helper
-// starts. The upgrade question and the password form are modal forms shown through the form presenter.
+// starts. The upgrade question and the password form are modal forms shown through the form presenter; the question
+// waits until the program's own modal dialogs have closed, so that it never comes up over a dialog the user is in.
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/SmallSet.h"
@@ -117,6 +121,12 @@ public:
     void Abort() override;
     // Stops the transfer and deletes the files this upgrade downloaded so far.
     void StopUpgrade();
+    // Whether the program may close now: while files download the user is asked whether to abort the upgrade, and
+    // Yes aborts it.
+    bool CanCloseProgram();
+    // Deletes the downloads that an upgrade which never reached the hand-over left in the program's folder (the
+    // program ended while it downloaded). The program calls it once at start-up.
+    void RemoveStaleDownloads() const;
     // Fires OnAfterRestart when the program was started again by the helper program (FirstParameter is
     // RestartParams). The program calls it once its handlers are set.
     void Loaded() override;
@@ -194,6 +204,9 @@ private:
     void DoHTTPConnLost();
     void DoHTTPPasswordRequest(const UnicodeString& realm, bool& tryAgain);
     void ProcessInfoFile(rtl::TStream& stream);
+    void OfferUpgrade();
+    void OfferUpgradeWhenNoDialogShows();
+    void LaterUpgrade();
     void ReportNoInfoFile();
     void StartDownloads();
     void DownloadNextFile(bool first);
@@ -201,6 +214,7 @@ private:
     bool WaitForWizardOK();
     bool ContinueAfterLostFile(int32_t status);
     void RunUpgraderHelper(const UnicodeString& parameter);
+    UnicodeString HandOverFailure(const UnicodeString& parameter);
     void RemoveDownloads();
     void ShowUpgradeWizard();
     void CloseWizard();
@@ -214,7 +228,11 @@ private:
     std::vector<UnicodeString> FDownloaded;
     size_t FFileIndex = 0;
     UnicodeString FTargetPath;
+    // Whether the server answered the current file with the file (200), and not with an error page.
+    bool FFileFound = true;
     double FFileTime = 0;
+    // The upgrade found in the info file, while its question waits for the program's dialogs to close.
+    UnicodeString FUpgradeMessage;
     TacUpgradeMethod FMethod = TacUpgradeMethod::umSelfUpgrade;
     bool FInfoMode = false;
     // While the question is asked and from the first download to the hand-over: no new check starts meanwhile.

@@ -20,6 +20,11 @@
 
 namespace au {
 
+bool ConfirmAbortUpgrade(const UnicodeString& applicationTitle, TauUpdaterLanguage language) {
+    return vcl::MessageDlgCentered(LoadAUString(TauUpdaterText::AbortQuestion, language), applicationTitle,
+                                   vcl::mtConfirmation, {vcl::mbYes, vcl::mbNo}) == vcl::mrYes;
+}
+
 TauUpdaterWizardForm::TauUpdaterWizardForm(rtl::TComponent* owner, TauUpdaterLanguage language)
     : vcl::TForm(owner), FLanguage(language) {
     PrepareUpdaterDialog(*this, 463, 281);
@@ -72,8 +77,9 @@ void TauUpdaterWizardForm::BuildControls() {
     AboutLabel = AddFormControl<vcl::TLabel>(*this, *this, u"AboutLabel", 30, 233);
     for (vcl::TLabel* engraved : {AboutShadow, AboutLabel}) {
         engraved->Font().SetName(u"MS Sans Serif");
-        engraved->SetTransparent(true);
     }
+    // The shadow's own background hides the bevel's line behind the caption; the caption lies over it.
+    AboutLabel->SetTransparent(true);
     AboutShadow->Font().SetColor(vcl::clBtnHighlight);
     AboutLabel->Font().SetColor(vcl::clBtnShadow);
 
@@ -102,6 +108,8 @@ void TauUpdaterWizardForm::SetTexts() {
 
 void TauUpdaterWizardForm::ShowFile(const UnicodeString& url, size_t index, size_t count) {
     FileURL->SetText(url);
+    // The bar shows this file from its start, not how far the one before it got.
+    ProgressCurrentFile->SetPosition(0);
     AllDownloading->SetCaption(
         Text(TauUpdaterText::DownloadingNOfM, {static_cast<int64_t>(index + 1), static_cast<int64_t>(count)}));
 }
@@ -154,9 +162,10 @@ void TauUpdaterWizardForm::CancelBtnClick() {
 void TauUpdaterWizardForm::Dispatch(vcl::TMessage& message) {
     if (message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE) {
         message.Result = 0;
-        if (vcl::MessageDlgCentered(Text(TauUpdaterText::AbortQuestion), ApplicationTitle, vcl::mtConfirmation,
-                                    {vcl::mbYes, vcl::mbNo}) == vcl::mrYes &&
-            OnAbortRequest) {
+        // A finished upgrade has nothing left to abort: its close box is its OK.
+        if (FinishBtn->Enabled()) {
+            FinishBtnClick();
+        } else if (ConfirmAbortUpgrade(ApplicationTitle, FLanguage) && OnAbortRequest) {
             OnAbortRequest();
         }
         return;

@@ -25,6 +25,9 @@ namespace au {
 
 using rtl::UnicodeString;
 
+// Asks whether to abort the upgrade that is not complete (the caption is the program's title); true for Yes.
+bool ConfirmAbortUpgrade(const UnicodeString& applicationTitle, TauUpdaterLanguage language);
+
 class TauUpdaterWizardForm : public vcl::TForm {
     RTL_DECLARE_CLASS(TauUpdaterWizardForm, vcl::TForm)
 public:

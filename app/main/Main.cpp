@@ -72,6 +72,11 @@ void TmainForm::CreateParams(vcl::TCreateParams& params) {
     params.WindowClass.Icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
 }
 
+bool TmainForm::CloseQuery() {
+    const TMainServices& services = MainServices();
+    return TForm::CloseQuery() && (!services.Updates || services.Updates->CanCloseProgram());
+}
+
 void TmainForm::FormCreate(rtl::TObject*) {
     FAmountsIncludeTax = true;
     for (ui::TuiTextEdit* edit : {Edit_GFMC, Edit_GFSH, Edit_GFDZDH, Edit_YHZH, Edit_FHR, Edit_SKR}) {

@@ -107,6 +107,8 @@ public:
 
 protected:
     void CreateParams(vcl::TCreateParams& params) override;
+    // The window does not close while the update check keeps it (an upgrade downloads and the user goes on with it).
+    bool CloseQuery() override;
 
 private:
     void ReadSettings();

@@ -12,6 +12,8 @@ public:
     virtual void SetVersionNumber(rtl::UnicodeStringView version) = 0;
     // Starts a check; returns at once while an earlier one is still under way. May raise.
     virtual void CheckUpdate() = 0;
+    // Whether the program may close now; while an upgrade downloads it asks the user and, when they agree, stops it.
+    virtual bool CanCloseProgram() = 0;
 
 protected:
     ~IUpdateCheck() = default;

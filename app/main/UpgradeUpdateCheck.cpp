@@ -37,7 +37,12 @@ void TUpgradeUpdateCheck::CheckUpdate() {
     }
 }
 
+bool TUpgradeUpdateCheck::CanCloseProgram() {
+    return FUpdater->CanCloseProgram();
+}
+
 void TUpgradeUpdateCheck::Loaded() {
+    FUpdater->RemoveStaleDownloads();
     FUpdater->Loaded();
 }
 

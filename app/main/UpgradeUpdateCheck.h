@@ -27,7 +27,9 @@ public:
     // of the question, or of a message about the download, activates it again; the user who said later, or whose
     // download failed, is not asked again in the same run.
     void CheckUpdate() override;
-    // The updater is set up: as a form's component after reading, it fires OnAfterRestart when the helper program
+    bool CanCloseProgram() override;
+    // The updater is set up: the downloads of an upgrade that never reached its end (the program ended while it
+    // downloaded) go, and, as a form's component after reading, it fires OnAfterRestart when the helper program
     // started the program again after an upgrade. The program calls it once, at start-up.
     void Loaded();
 

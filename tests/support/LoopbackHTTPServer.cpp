@@ -127,6 +127,28 @@ void TLoopbackHTTPServer::Serve() {
     }
 }
 
+// Polls, so that the server still stops while the client keeps the connection open.
+void TLoopbackHTTPServer::WaitForClientClose(uintptr_t clientSocket) {
+    const auto client = static_cast<SOCKET>(clientSocket);
+    for (;;) {
+        {
+            const std::lock_guard lock(FLock);
+            if (FStopping) {
+                return;
+            }
+        }
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(client, &readable);
+        timeval wait{0, 20000};
+        const int ready = select(0, &readable, nullptr, nullptr, &wait);
+        char byte = 0;
+        if (ready < 0 || (ready > 0 && recv(client, &byte, 1, 0) <= 0)) {
+            return;
+        }
+    }
+}
+
 void TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
     const auto client = static_cast<SOCKET>(clientSocket);
     std::string request;
@@ -180,6 +202,11 @@ void TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
     }
     head += "Connection: close\r\n\r\n";
     SendAll(client, head);
+    if (response.Stall) {
+        SendAll(client, response.Body.substr(0, std::min(response.SentBeforeHold, response.Body.size())));
+        WaitForClientClose(client);
+        return;
+    }
     if (!response.HoldBody) {
         SendAll(client, response.Body);
         return;

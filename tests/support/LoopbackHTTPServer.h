@@ -26,6 +26,9 @@ struct TLoopbackResponse {
     // The server waits for Release() before it sends the body, or the rest of it after SentBeforeHold bytes.
     bool HoldBody = false;
     size_t SentBeforeHold = 0;
+    // The server sends SentBeforeHold bytes of the body and then nothing, keeping the connection open until the
+    // client closes it (a stalled server; Release does not end it).
+    bool Stall = false;
     // The server closes the connection without an answer.
     bool Drop = false;
 };
@@ -50,6 +53,7 @@ public:
 private:
     void Serve();
     void Answer(uintptr_t client);
+    void WaitForClientClose(uintptr_t client);
 
     uintptr_t FListener;
     uint16_t FPort = 0;

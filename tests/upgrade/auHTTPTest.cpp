@@ -172,6 +172,39 @@ TEST_F(HTTPClientFixture, ABodyShorterThanAnnouncedIsALostConnectionAndLeavesNoF
     EXPECT_FALSE(std::filesystem::exists(TargetPath("big.exe.uTMP")));
 }
 
+// A server that keeps the connection open and sends nothing more: the transfer fails after the stall timeout as a
+// lost connection, its partial file gone at once, whether the length was announced or not.
+TEST_F(HTTPClientFixture, AServerThatStopsSendingEndsTheTransferAfterTheStallTimeout) {
+    struct Case {
+        const char* name;
+        size_t sentBeforeStall;
+        bool announced;
+    };
+    const Case cases[] = {{"after part of the body", 6000, true},
+                          {"right after the headers", 0, true},
+                          {"without an announced length", 6000, false}};
+    Client->StallTimeout = 600;
+    Client->TransferBufferSize = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome = {};
+        TLoopbackResponse stalled{200, "OK", {}, std::string(20000, 's')};
+        stalled.Stall = true;
+        stalled.SentBeforeHold = c.sentBeforeStall;
+        stalled.OmitLength = !c.announced;
+        Server.Script("/stalled.exe", stalled);
+        const std::string target = TargetPath("stalled.exe.uTMP");
+        Client->SetFileName(rtl::U16(target));
+        const ULONGLONG start = GetTickCount64();
+        Transfer(Server.URL("/stalled.exe"));
+        const ULONGLONG elapsed = GetTickCount64() - start;
+        EXPECT_EQ(Outcome.Ended, "connlost");
+        EXPECT_EQ(Outcome.BytesDone, static_cast<int64_t>(c.sentBeforeStall));
+        EXPECT_GE(elapsed, 600u) << "not before the timeout";
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+}
+
 TEST_F(HTTPClientFixture, WithoutAnnouncedLengthWhatArrivesIsTheBody) {
     TLoopbackResponse response{200, "OK", {}, std::string(10000, 'z')};
     response.OmitLength = true;

@@ -147,4 +147,92 @@ TEST_F(HelperInstallFixture, TheHelperProgramInstallsOnlyWhenToldProperly) {
     }
 }
 
+// The message box a running program shows, once it is up; nullptr when none shows within 20 seconds.
+HWND MessageBoxOf(const std::wstring& program) {
+    struct Search {
+        const std::wstring& Program;
+        HWND Found;
+    } search{program, nullptr};
+    for (int round = 0; round < 400 && search.Found == nullptr; ++round) {
+        EnumWindows(
+            [](HWND window, LPARAM parameter) -> BOOL {
+                auto& wanted = *reinterpret_cast<Search*>(parameter);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                wchar_t className[16] = {};
+                GetClassNameW(window, className, 16);
+                if (!IsWindowVisible(window) || std::wstring(className) != L"#32770") {
+                    return TRUE;
+                }
+                const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, owner);
+                wchar_t image[MAX_PATH] = {};
+                DWORD length = MAX_PATH;
+                if (process != nullptr && QueryFullProcessImageNameW(process, 0, image, &length) &&
+                    CompareStringOrdinal(image, static_cast<int>(length), wanted.Program.c_str(), -1, TRUE) ==
+                        CSTR_EQUAL) {
+                    wanted.Found = window;
+                }
+                if (process != nullptr) {
+                    CloseHandle(process);
+                }
+                return wanted.Found == nullptr ? TRUE : FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        Sleep(50);
+    }
+    return search.Found;
+}
+
+// The helper speaks the language the program's upgrade texts take: the system's. A download it cannot put in place
+// (the file it replaces is in use) makes it say so, on a Chinese and on an English system.
+TEST_F(HelperInstallFixture, TheHelperProgramSaysWhatWentWrongInTheSystemsLanguage) {
+    struct Case {
+        const char* locale;
+        const wchar_t* caption;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"zh_CN.UTF-8", L"软件升级精灵", L"无法安装升级，程序保持原样。"},
+        {"C.UTF-8", L"Application update wizard",
+         L"The update could not be installed. The program was left as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Write("app.exe", "old program");
+        Write("data.dll", "old data");
+        Write("data.dll.uTMP", "new data");
+        const HANDLE inUse = CreateFileW((Folder / "data.dll").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
+        // Wine takes a process's system language from the Unix locale it starts in: the helper starts through env.
+        const std::string locale = c.locale;
+        std::wstring line = L"/usr/bin/env LC_ALL=" + std::wstring(locale.begin(), locale.end()) +
+                            L" /usr/lib/wine/wine64 \"" + au_test::UpdateHelperProgram() + L"\" \"" + FolderText() +
+                            L"app.exe\" +/afterupgrade0";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(
+            CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        std::wstring helper = au_test::UpdateHelperProgram();
+        std::replace(helper.begin(), helper.end(), L'/', L'\\');
+        const HWND box = MessageBoxOf(helper);
+        ASSERT_NE(box, nullptr);
+        wchar_t caption[128] = {};
+        wchar_t text[256] = {};
+        GetWindowTextW(box, caption, 128);
+        GetDlgItemTextW(box, 0xFFFF, text, 256);
+        EXPECT_EQ(std::wstring(caption), c.caption);
+        EXPECT_EQ(std::wstring(text), c.text);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        // The Unix process that started the helper gives no handle to wait on: the box going shows the answer taken.
+        EXPECT_TRUE(au_test::PumpMessagesUntil([box] { return !IsWindow(box); }, 2000));
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        CloseHandle(inUse);
+        EXPECT_EQ(Read("data.dll"), "old data");
+        EXPECT_EQ(Read("app.exe"), "old program");
+    }
+}
+
 } // namespace

@@ -24,6 +24,25 @@ TEST(auInfoFile, ValuesMatchKeysInAnyCaseAndKeepTheirOwnCase) {
     EXPECT_EQ(au::GetInfoFileValue(u"#version", u"version"), u"");
 }
 
+// A maker who saves the info file as UTF-8 with its byte-order mark gets the message shown right whatever the system's
+// code page; a file without the mark is read in that code page, as before.
+TEST(auInfoFile, AFileWithTheUtf8ByteOrderMarkIsReadAsUtf8OnEverySystem) {
+    const std::string utf8 = "\xEF\xBB\xBF#message={\xE7\x89\x88\xE6\x9C\xAC 1.2}\r\n";
+    const std::string gbk = "#message={\xB0\xE6\xB1\xBE 1.2}\r\n";
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        uint32_t codePage;
+    } cases[] = {{"UTF-8, Chinese system", utf8, 936},
+                 {"UTF-8, English system", utf8, 1252},
+                 {"no mark, Chinese system", gbk, 936}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(au::GetInfoFileValue(au::DecodeInfoFile(c.bytes, c.codePage), u"message", true), u"版本 1.2")
+            << c.name;
+    }
+    EXPECT_EQ(au::DecodeInfoFile("\xEF\xBB", 1252), u"\u00EF\u00BB") << "a part of the mark is text";
+}
+
 TEST(auInfoFile, AMultiLineValueRunsToTheBraceOrTheEnd) {
     EXPECT_EQ(au::GetInfoFileValue(u"#message={line 1\r\nline 2}\r\n#version=2", u"message", true),
               u"line 1\r\nline 2");

@@ -38,6 +38,7 @@ using au_test::TLoopbackResponse;
 
 constexpr char ModifiedHeader[] = "Last-Modified: Tue, 05 May 2026 10:20:30 GMT";
 constexpr char OldProgram[] = "old program";
+constexpr char16_t NotInstalled[] = u"The update could not be installed. The program was left as it was.";
 
 class UpdaterDownloadFixture : public ::testing::Test {
 protected:
@@ -184,6 +185,10 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
     truncated.AnnouncedLength = 5000;
     TLoopbackResponse dropped;
     dropped.Drop = true;
+    TLoopbackResponse stalled{200, "OK", {}, std::string(20000, 's')};
+    stalled.Stall = true;
+    stalled.SentBeforeHold = 5000;
+    Updater->StallTimeout = 500;
     const Case cases[] = {
         {"truncated",
          truncated,
@@ -198,6 +203,12 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
          u"Error #404",
          MB_YESNO},
         {"dropped", dropped, {"unreachable"}, nullptr, nullptr, 0},
+        {"stalled",
+         stalled,
+         {"start data.cab 20000", "connlost"},
+         u"Connection with remote server lost.",
+         u"Application update wizard",
+         MB_OK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +266,114 @@ TEST_F(UpdaterDownloadFixture, AMissingFileTheUserSkipsLeavesTheOthersToTheHelpe
     EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"Tallyvane.exe.uTMP", "UpdateHelper.exe", "help.chm.uTMP"}));
 }
 
+// A fragment left in the folder by an earlier run (the program ended while it downloaded) would be put in place by
+// the helper as the file it names: it goes before the hand-over, and when it cannot go, nothing is handed over.
+TEST_F(UpdaterDownloadFixture, OnlyTheFilesThisUpgradeDownloadedWholeAreHandedOver) {
+    struct Case {
+        const char* name;
+        bool fragmentInUse;
+        std::vector<std::string> events;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {"a fragment of the program",
+         false,
+         {"done help.chm.uTMP", "end", "start", "close"},
+         {"UpdateHelper.exe", "help.chm.uTMP"}},
+        {"a fragment in use", true, {"done help.chm.uTMP", "end"}, {"Tallyvane.exe.uTMP"}},
+    };
+    Serve("/v2/help.chm", "help");
+    Updater->OnFileStart = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        Boxes.Shown.clear();
+        std::ofstream(Folder / "Tallyvane.exe.uTMP", std::ios::binary) << "the first 3.9 MB";
+        SetFileAttributesW((Folder / "Tallyvane.exe.uTMP").c_str(), FILE_ATTRIBUTE_HIDDEN);
+        const HANDLE inUse = c.fragmentInUse ? CreateFileW((Folder / "Tallyvane.exe.uTMP").c_str(), GENERIC_READ, 0,
+                                                           nullptr, OPEN_EXISTING, 0, nullptr)
+                                             : INVALID_HANDLE_VALUE;
+        Upgrade({"/v2/help.chm"});
+        if (inUse != INVALID_HANDLE_VALUE) {
+            CloseHandle(inUse);
+        }
+        EXPECT_EQ(Events, c.events);
+        EXPECT_EQ(LeftInFolder(), c.left);
+        EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+        ASSERT_EQ(Boxes.Shown.size(), c.fragmentInUse ? 1u : 0u);
+        if (c.fragmentInUse) {
+            EXPECT_EQ(Boxes.Shown[0].Text, NotInstalled);
+            EXPECT_EQ(CommandLine, u"");
+        }
+        std::error_code ignored;
+        fs::remove(Folder / "Tallyvane.exe.uTMP", ignored);
+        fs::remove(Folder / "UpdateHelper.exe", ignored);
+        CommandLine.clear();
+    }
+}
+
+TEST_F(UpdaterDownloadFixture, TheDownloadsOfAnUpgradeThatNeverEndedGoAtTheNextStart) {
+    for (const char* name : {"Tallyvane.exe.uTMP", "help.chm.uTMP", "notes.txt", "Tallyvane.exe.uBAK"}) {
+        std::ofstream(Folder / name, std::ios::binary) << name;
+    }
+    SetFileAttributesW((Folder / "help.chm.uTMP").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
+    Updater->RemoveStaleDownloads();
+    EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"Tallyvane.exe.uBAK", "notes.txt"}));
+    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+}
+
+// Closing the program while a file downloads asks as the wizard's Cancel does: No keeps the download running, Yes
+// stops it and leaves nothing of it.
+TEST_F(UpdaterDownloadFixture, ClosingTheProgramWhileAFileDownloadsAsksAndYesStopsTheUpgrade) {
+    Serve("/v2/help.chm", "help");
+    TLoopbackResponse stalled{200, "OK", {}, std::string(20000, 'p')};
+    stalled.Stall = true;
+    stalled.SentBeforeHold = 4000;
+    Server.Script("/v2/Tallyvane.exe", stalled);
+    // WinInet under Wine lets a read blocked on the server go only when it times out: the download, deleted at once,
+    // leaves the folder when its worker lets it go.
+    Updater->StallTimeout = 1000;
+    Boxes.Answers = {IDNO, IDYES};
+    std::vector<std::string> answers;
+    Updater->OnFileStart = [&](TauUpdater&, const rtl::UnicodeString& url, int64_t, double, bool&) {
+        if (!url.ends_with(u"Tallyvane.exe")) {
+            return;
+        }
+        ui_test::RunLater(100, [&] {
+            const bool closesOnNo = Updater->CanCloseProgram();
+            answers.push_back(std::string(closesOnNo ? "closes" : "stays") + (Updater->Busy() ? " busy" : " idle"));
+            const bool closesOnYes = Updater->CanCloseProgram();
+            answers.push_back(std::string(closesOnYes ? "closes" : "stays") + (Updater->Busy() ? " busy" : " idle"));
+        });
+    };
+    Upgrade({"/v2/help.chm", "/v2/Tallyvane.exe"});
+    EXPECT_EQ(answers, (std::vector<std::string>{"stays busy", "closes idle"}));
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[1].Text, u"The update is not completed.\rWould you like to abort upgrading?");
+    EXPECT_EQ(Events.back(), "aborted");
+    EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return LeftInFolder().empty(); }));
+    ExpectProgramAsItWas();
+    EXPECT_TRUE(Updater->CanCloseProgram()) << "nothing downloads: no question";
+    EXPECT_EQ(Boxes.Shown.size(), 2u);
+}
+
+// An info file saved as UTF-8 with its byte-order mark shows its Chinese message as written.
+TEST_F(UpdaterDownloadFixture, TheMessageOfAUtf8InfoFileShowsAsWritten) {
+    Serve("/update.txt",
+          "\xEF\xBB\xBF#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") +
+              "\r\n#message={\xE7\x89\x88\xE6\x9C\xAC"
+              "1.2.0.0\xEF\xBC\x9A\r\n\xE4\xBF\xAE\xE6\xAD\xA3}\r\n",
+          {});
+    Forms.Answers = {vcl::mrNo};
+    bool later = false;
+    Updater->OnLaterUpgrade = [&later](TauUpdater&) { later = true; };
+    ASSERT_TRUE(Updater->CheckUpdate());
+    ASSERT_TRUE(au_test::PumpMessagesUntil([&later] { return later; }));
+    ASSERT_EQ(Forms.Shown.size(), 1u);
+    EXPECT_NE(Forms.Shown[0].Text.find(u"\n版本1.2.0.0：\r\n修正\n"), rtl::UnicodeString::npos)
+        << rtl::UnicodeToUtf8(Forms.Shown[0].Text);
+}
+
 TEST_F(UpdaterDownloadFixture, AnAbortMidWayRemovesWhatWasDownloaded) {
     Serve("/v2/Tallyvane.exe", "new program");
     TLoopbackResponse held{200, "OK", {}, std::string(3000, 'c')};
@@ -283,9 +402,9 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
         const char16_t* shown;
     };
     const Case cases[] = {
-        {"no helper in the program", GetModuleHandleW(L"kernel32.dll"), "", true, u"cannot install the update itself"},
-        {"helper not written", GetModuleHandleW(nullptr), "missing\\", true, u"could not be written to"},
-        {"helper not started", GetModuleHandleW(nullptr), "", false, u"could not be started"},
+        {"no helper in the program", GetModuleHandleW(L"kernel32.dll"), "", true, NotInstalled},
+        {"helper not written", GetModuleHandleW(nullptr), "missing\\", true, NotInstalled},
+        {"helper not started", GetModuleHandleW(nullptr), "", false, NotInstalled},
     };
     Serve("/v2/Tallyvane.exe", "new program");
     for (const Case& c : cases) {
@@ -300,7 +419,7 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
         EXPECT_EQ(LeftInFolder(), std::vector<std::string>{});
         EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
         ASSERT_EQ(Boxes.Shown.size(), 1u);
-        EXPECT_NE(Boxes.Shown[0].Text.find(c.shown), rtl::UnicodeString::npos);
+        EXPECT_EQ(Boxes.Shown[0].Text, c.shown);
         EXPECT_EQ(Boxes.Shown[0].Flags & MB_ICONMASK, static_cast<uint32_t>(MB_ICONERROR));
         CommandLine.clear();
     }
@@ -396,6 +515,37 @@ TEST_F(UpdaterWizardFixture, TheWizardShowsEachFileAndTheHelperStartsOnlyAfterOK
     EXPECT_FALSE(CommandLine.empty());
     EXPECT_EQ(Updater->WizardForm(), nullptr);
     EXPECT_EQ(Server.Requests().size(), 3u);
+}
+
+// A lone file answered 404 and skipped: nothing was downloaded, so nothing is handed over (a restart into the same
+// version would offer the same upgrade again), and the bars never showed the error page's progress.
+TEST_F(UpdaterWizardFixture, AnUpgradeWhoseOnlyFileWasMissingHandsNothingOverAndSaysSo) {
+    Boxes.Answers = {IDYES};
+    std::vector<int> barsAtTheQuestion;
+    Updater->OnLostFile = [&](TauUpdater&, const rtl::UnicodeString&, int32_t status, bool&) {
+        Events.push_back("lost " + std::to_string(status));
+        barsAtTheQuestion = {Wizard().ProgressCurrentFile->Position(), Wizard().ProgressAllFiles->Position()};
+    };
+    Upgrade({"/v2/Tallyvane.exe"});
+    EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 7", "lost 404"}));
+    EXPECT_EQ(barsAtTheQuestion, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(Progress.empty());
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[1].Text, u"No file of the update could be downloaded, so the program was not changed.");
+    EXPECT_EQ(Boxes.Shown[1].Flags & MB_ICONMASK, static_cast<uint32_t>(MB_ICONERROR));
+    EXPECT_EQ(Updater->WizardForm(), nullptr);
+    ExpectProgramAsItWas();
+}
+
+TEST_F(UpdaterWizardFixture, TheFinishedWizardsCloseBoxFinishesWithoutAsking) {
+    Serve("/v2/Tallyvane.exe", "new program");
+    Updater->OnFileDone = [&](TauUpdater&, const rtl::UnicodeString&) {
+        ui_test::RunLater(50, [&] { PostMessageW(Wizard().Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+    };
+    Upgrade({"/v2/Tallyvane.exe"});
+    EXPECT_TRUE(Boxes.Shown.empty()) << "no question about abandoning a finished upgrade";
+    EXPECT_EQ(Events.back(), "close");
+    EXPECT_FALSE(CommandLine.empty());
 }
 
 TEST_F(UpdaterWizardFixture, CancelAsksAndOnlyYesAbortsTheUpgrade) {

@@ -5,6 +5,7 @@
 
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/TestForms.h"
+#include "vcl/extctrls/Bevel.h"
 #include "vcl/extctrls/ProgressBar.h"
 #include "vcl/stdctrls/GroupBox.h"
 #include "vcl/stdctrls/Label.h"
@@ -61,6 +62,13 @@ TEST(auUpdaterWizard, TheProgressShowsInItsLinesAndBarsAndTheCaptionIsEngraved) 
                              wizard->AboutShadow->Top() + wizard->AboutShadow->Height()};
     EXPECT_TRUE(HasColor(surface, caption, vcl::clBtnShadow));
     EXPECT_TRUE(HasColor(surface, caption, vcl::clBtnHighlight));
+    // The bevel's line stops at the caption: on its rows the caption's background shows between the letters.
+    const int line = wizard->Bevel1->Top();
+    for (const int y : {line, line + 1}) {
+        EXPECT_TRUE(HasColor(surface, {caption.Left + 2, y, caption.Right - 2, y + 1}, vcl::clBtnFace)) << y;
+    }
+    EXPECT_FALSE(HasColor(surface, {caption.Right + 4, line, caption.Right + 40, line + 1}, vcl::clBtnFace))
+        << "the line runs beside the caption";
 }
 
 TEST(auUpdaterWizard, TheFinishedNoteShowsEveryLineInPlaceOfTheProgress) {

@@ -15,6 +15,7 @@
 
 #include <commctrl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tlhelp32.h>
@@ -38,6 +39,9 @@ constexpr wchar_t ProgressBarClass[] = L"TProgressBar";
 constexpr char InfoFilePath[] = "/Tallyvane_upgrade.inf";
 constexpr char NewProgramPath[] = "/Tallyvane.exe";
 constexpr char ConnectionLostText[] = "与远端服务器的连接中断，\r\r请重新连接后再进行升级操作。";
+constexpr char AbortQuestionText[] = "升级操作尚未完成，\r您确定要放弃升级吗？";
+constexpr char NothingDownloadedText[] = "没有下载到任何升级文档，程序没有改变。";
+constexpr wchar_t FragmentName[] = L"Tallyvane.exe.uTMP";
 constexpr DWORD EndWaitMilliseconds = 5000;
 
 // A visible top-level window of class className of the processes, or nullptr.
@@ -172,11 +176,19 @@ protected:
 
     static std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-    // The info file as the maker writes it, in the code page of the program's system.
-    std::string InfoFile() const {
+    // The info file as the maker writes it, in the code page of the program's system, listing the file at path.
+    std::string InfoFile(const char* path = NewProgramPath) const {
         return acceptance::AnsiBytes(L"#version=" + acceptance::VersionText(NewVersion) + L"\r\n#url=" +
-                                     Wide(Server.URL(NewProgramPath)) + L"\r\n#message={版本" +
+                                     Wide(Server.URL(path)) + L"\r\n#message={版本" +
                                      acceptance::VersionText(NewVersion) + L"：\r\n测试升级}\r\n");
+    }
+
+    // A part of a download left in the program's folder, hidden as the program's downloads are.
+    void LeaveFragment() const {
+        const std::wstring fragment = Work->ProgramFolder() + FragmentName;
+        std::filesystem::path path(fragment);
+        std::ofstream(path, std::ios::binary) << NewProgramBytes.substr(0, NewProgramBytes.size() / 4);
+        SetFileAttributesW(fragment.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
     }
 
     // Starts the program, waits for its question and checks it.
@@ -291,6 +303,109 @@ TEST_F(UpgradeAcceptance, ADownloadCutShortLeavesTheOldProgramAndSaysSo) {
         ExitThroughTheButton(program, main);
         EXPECT_EQ(program.WaitForExit(), 0u);
     }
+}
+
+// A fragment of the program left by an earlier run must never replace it: the start removes the one it finds, and the
+// hand-over removes one that came later, so that the helper installs only the file this upgrade downloaded (here the
+// help, not the program) and the program starts again unchanged.
+TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnotherFile) {
+    constexpr char HelpPath[] = "/help.txt";
+    Server.Script(HelpPath, {200, "OK", {}, "new help"});
+    Server.Script(InfoFilePath, {200, "OK", {}, InfoFile(HelpPath)});
+    LeaveFragment();
+    TRunningProgram restarted;
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const DWORD firstId = program.ProcessIds().front();
+    HWND question = StartAndWaitForTheQuestion(program);
+    EXPECT_TRUE(LeftInProgramFolder().empty()) << "the start removed the fragment";
+    LeaveFragment();
+    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    HWND wizard = WaitForWindow(program, WizardClass);
+    program.Click(WaitForControl(program, wizard, L"button", WizardOKButton));
+    EXPECT_EQ(program.WaitForExit(), 0u);
+
+    program.WaitUntil("the program started again", [&] { return restarted.Find(Work->Program(), firstId); });
+    program.WaitUntil("the main window of the program started again",
+                      [&] { return VisibleWindowOf({restarted.Id()}, MainWindowClass) != nullptr; });
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the program as it was";
+    EXPECT_EQ(acceptance::ReadFileBytes(Work->ProgramFolder() + L"help.txt"), "new help");
+    EXPECT_TRUE(LeftInProgramFolder().empty());
+}
+
+// Closing the program with its exit button while the wizard downloads asks as the wizard's Cancel does: No goes on,
+// Yes stops the download and the program ends leaving no part of it.
+TEST_F(UpgradeAcceptance, ClosingTheProgramDuringADownloadAsksAndLeavesNoPartOfIt) {
+    TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
+    download.Stall = true;
+    download.SentBeforeHold = NewProgramBytes.size() / 4;
+    Server.Script(NewProgramPath, download);
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    HWND question = StartAndWaitForTheQuestion(program);
+    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    HWND wizard = WaitForWindow(program, WizardClass);
+    program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+    program.WaitUntil("the download in the folder", [&] { return !LeftInProgramFolder().empty(); });
+
+    HWND main = program.WaitForMainWindow();
+    ExitThroughTheButton(program, main);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDNO)), AbortQuestionText);
+    EXPECT_TRUE(IsWindowVisible(wizard)) << "No goes on with the upgrade";
+    EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{FragmentName});
+    ExitThroughTheButton(program, main);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDYES)), AbortQuestionText);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    EXPECT_TRUE(LeftInProgramFolder().empty());
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+}
+
+// The only file of an upgrade is missing and the user skips it: nothing was downloaded, so nothing is handed over
+// and the program says the upgrade did not take place.
+TEST_F(UpgradeAcceptance, AnUpgradeWhoseOnlyFileIsMissingHandsNothingOver) {
+    Server.Script(InfoFilePath, {200, "OK", {}, InfoFile("/missing.exe")});
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    HWND question = StartAndWaitForTheQuestion(program);
+    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    EXPECT_NE(Utf8(program.AnswerMessageBox(IDYES)).find("missing.exe"), std::string::npos);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), NothingDownloadedText);
+    program.WaitUntil("the wizard to go",
+                      [&] { return VisibleWindowOf(program.ProcessIds(), WizardClass) == nullptr; });
+    HWND main = program.WaitForMainWindow();
+    EXPECT_EQ(program.ProcessIds().size(), 1u) << "no helper started";
+    EXPECT_TRUE(LeftInProgramFolder().empty());
+    ExitThroughTheButton(program, main);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+}
+
+// The check starts on the window's activation; its answer comes while the user is in the program's own dialogs (the
+// template question, then the save dialog): the upgrade question waits until the last of them has closed.
+TEST_F(UpgradeAcceptance, TheQuestionWaitsUntilTheProgramsDialogsHaveClosed) {
+    TLoopbackResponse info{200, "OK", {}, InfoFile()};
+    info.HoldBody = true;
+    Server.Script(InfoFilePath, info);
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    HWND main = program.WaitForMainWindow();
+    program.Click(WaitForControl(program, main, L"button", L"复制模板"));
+    HWND box = program.WaitForDialog();
+    Server.Release();
+    const auto noQuestionFor = [&](int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 50) {
+            if (VisibleWindowOf(program.ProcessIds(), QuestionClass) != nullptr) {
+                return false;
+            }
+            Sleep(50);
+        }
+        return true;
+    };
+    EXPECT_TRUE(noQuestionFor(1500)) << "not over the template question";
+    program.Answer(box, IDNO);
+    HWND dialog = program.WaitForDialog();
+    EXPECT_TRUE(noQuestionFor(1000)) << "not over the save dialog";
+    program.Answer(dialog, IDCANCEL);
+    HWND question = WaitForWindow(program, QuestionClass);
+    program.Click(WaitForControl(program, question, L"button", LaterButton));
+    ExitThroughTheButton(program, program.WaitForMainWindow());
+    EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
 } // namespace

@@ -179,6 +179,31 @@ TEST_F(MainFormTest, TheExitButtonAndTheCloseBoxBothCloseTheWindowWhichThenWrite
     }
 }
 
+// An upgrade that downloads keeps the window open when the user wants it to go on: the exit button and the close
+// box ask the update check first.
+TEST_F(MainFormTest, TheWindowStaysOpenWhileTheUpdateCheckKeepsIt) {
+    for (const bool closeBox : {false, true}) {
+        app::TmainForm& form = ShowForm();
+        Updates.Calls.clear();
+        Updates.AllowsClose = false;
+        const auto close = [&] {
+            if (closeBox) {
+                SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            } else {
+                ClickButton(*form.Btn_exit);
+            }
+            ui_test::ProcessPendingMessages();
+        };
+        close();
+        EXPECT_TRUE(form.Visible()) << closeBox;
+        EXPECT_EQ(Updates.Calls, std::vector<std::string>{"close?"});
+        Updates.AllowsClose = true;
+        close();
+        EXPECT_FALSE(form.Visible()) << closeBox;
+        FreeForm();
+    }
+}
+
 // Activation.
 
 TEST_F(MainFormTest, EachActivationHandsTheCheckTheVersionAndStartsIt) {

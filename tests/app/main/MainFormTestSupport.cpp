@@ -20,6 +20,11 @@ void TRecordingUpdateCheck::SetVersionNumber(rtl::UnicodeStringView version) {
     Calls.push_back("version " + test_support::Utf8(version));
 }
 
+bool TRecordingUpdateCheck::CanCloseProgram() {
+    Calls.push_back("close?");
+    return AllowsClose;
+}
+
 void TRecordingUpdateCheck::CheckUpdate() {
     Calls.push_back("check");
     if (Raises) {

@@ -26,14 +26,17 @@ public:
     mutable std::vector<rtl::UnicodeString> Asked;
 };
 
-// Records "version TEXT" and "check" as they come; a check raises when told to.
+// Records "version TEXT", "check" and "close?" as they come; a check raises when told to.
 class TRecordingUpdateCheck final : public app::IUpdateCheck {
 public:
     void SetVersionNumber(rtl::UnicodeStringView version) override;
     void CheckUpdate() override;
+    bool CanCloseProgram() override;
 
     std::vector<std::string> Calls;
     bool Raises = false;
+    // The answer to whether the program may close.
+    bool AllowsClose = true;
 };
 
 class MainFormTest : public testing::Test {

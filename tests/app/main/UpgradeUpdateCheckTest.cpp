@@ -85,4 +85,22 @@ TEST(UpgradeUpdateCheck, LoadedFiresOnAfterRestartOnlyForAProgramStartedAgainAft
     }
 }
 
+// A program that ended while it downloaded left a part of its new version beside it; the next start removes it, so
+// that no later upgrade hands it to the helper.
+TEST(UpgradeUpdateCheck, LoadedRemovesTheDownloadsAnEndedProgramLeft) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("UpgradeUpdateCheck" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"Tallyvane.exe", "Tallyvane.exe.uTMP", "settings.ini"}) {
+        std::ofstream(folder / name, std::ios::binary) << name;
+    }
+    app::TUpgradeUpdateCheck check;
+    check.Updater().ProgramPath = rtl::UnicodeString((folder / "Tallyvane.exe").u16string());
+    check.Loaded();
+    EXPECT_FALSE(std::filesystem::exists(folder / "Tallyvane.exe.uTMP"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Tallyvane.exe"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.ini"));
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
