@@ -41,19 +41,24 @@ corpus_root=../shared/corpus
 artifacts=$build/artifacts
 mkdir -p "$artifacts"
 
-# The seed folders of a target: a target with a folder tests/data/fuzz/<target> (streams that are no workbook) its
-# files, the tokenizer the formula texts of its case file (as UTF-16LE), xml the XML parts of the fixture packages, chart
-# their chart parts, the xls_* targets the .xls workbooks (xls_records_fuzz their record streams, xls_chart_fuzz their
-# chart substreams, xls_drawing_fuzz their drawings), the others the packages and zip files, whole. The shared corpus
-# adds its workbooks when exploring.
+# The seed folders of a target: the files of its folder tests/data/fuzz/<target> (the inputs kept from earlier finds,
+# and all the seeds of the targets that read no workbook), then: the tokenizer the formula texts of its case file (as
+# UTF-16LE), xml the XML parts of the fixture packages, chart their chart parts, the xls_* targets the .xls workbooks
+# (xls_records_fuzz their record streams, xls_chart_fuzz their chart substreams, xls_drawing_fuzz their drawings), the
+# others the packages and zip files, whole. The shared corpus adds its workbooks when exploring.
 seeds_for() {
     local target=$1 seeds=$build/seeds/$1
     rm -rf "$seeds" && mkdir -p "$seeds"
     if [[ -d tests/data/fuzz/$target ]]; then
         cp tests/data/fuzz/"$target"/* "$seeds"
+    fi
+    case $target in
+    zip_fuzz | xml_fuzz | chart_fuzz | xlsx_fuzz | xls_fuzz | xls_*_fuzz | tokenizer_fuzz) ;;
+    *)
         echo "$seeds"
         return
-    fi
+        ;;
+    esac
     if [[ $target == tokenizer_fuzz ]]; then
         local n=0 text
         while IFS=$'\t' read -r text _; do
