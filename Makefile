@@ -79,6 +79,8 @@ compare: $(SALES_LIST) $(SALES_LIST_XLS) $(SALES_LIST_NOTES_XLS)
 	/usr/bin/python3 bench/sales/compare_readers.py $(SALES_LIST_XLS)
 	/usr/bin/python3 bench/sales/compare_readers.py $(SALES_LIST_NOTES_XLS)
 
+# Each fuzz target for FUZZ_SECONDS from a new seed, which its log shows (`make fuzz FUZZ_SECONDS=60` for less).
+FUZZ_SECONDS ?= 600
 fuzz:
 	cmake --preset fuzz && cmake --build --preset fuzz
-	FUZZ_SECONDS=$${FUZZ_SECONDS:-600} scripts/fuzz-smoke.sh
+	scripts/fuzz-smoke.sh --build build/fuzz --explore $(FUZZ_SECONDS)

@@ -23,6 +23,11 @@ if(TALLYVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TALLYVANE_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # Fuzzing (clang only): every library is instrumented for coverage; the fuzz targets link libFuzzer's main.
 if(TALLYVANE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds every preset the tests need and runs every test: natively under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, which also builds the libFuzzer targets), and the Windows build under Wine. The 32-bit Windows build compiles
-# the product only (32-bit programs cannot run on these machines). Each fuzz target then runs briefly over its seed
-# inputs (scripts/fuzz-smoke.sh). Ends with the time of every step and the count of test cases.
+# the product only (32-bit programs cannot run on these machines). The workbook reader's helper threads run again
+# under ThreadSanitizer (only the two suites that hold them are built there, and only their thread tests run). Each fuzz
+# target then replays its committed inputs and mutates them from a fixed seed for a fixed number of runs
+# (scripts/fuzz-smoke.sh), so two runs of one commit try the same inputs. Ends with the time of every step and the
+# count of test cases.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,9 +45,12 @@ test_preset() {
 for preset in native-asan windows windows-i686; do
     build_preset "$preset"
 done
+run_step cmake --preset native-tsan >/dev/null && run_step cmake --build --preset native-tsan-threads -j "$jobs"
 test_preset native-asan
 test_preset windows
-FUZZ_BUILD=build/native-asan run_step scripts/fuzz-smoke.sh
+# The same test cases as in native-asan, so not counted again.
+run_step ctest --preset native-tsan-threads -j "$jobs"
+run_step scripts/fuzz-smoke.sh --build build/native-asan --parallel "$jobs"
 
 echo
 printf '%s\n' "${step_times[@]}"

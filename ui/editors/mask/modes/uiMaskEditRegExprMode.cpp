@@ -96,18 +96,18 @@ void TuiMaskEditRegExprMode::SynchronizeEditValue() {
     }
 }
 
-// The text the editor shows after a key the mode let through is the mode's own: splitting it anew at the start would
-// put the caret before the head, and the next character would be checked at the mask's start.
+// A text set without a paste is split again where the caret stands before the next key: after a key the mode let
+// through the caret stays after the head, after a text the program set it may stand anywhere, and a head kept across
+// the text would check the next character at the wrong place (a split at the start checked a digit typed after
+// letters at the mask's start).
 void TuiMaskEditRegExprMode::SetText(const rtl::UnicodeString& text) {
-    if (FClipboardTextLength < 1 && HasLiveEditor() && text == FHead + FTail) {
-        return;
-    }
     if (Checking()) {
         FEngine->Rewind();
     }
     if (FClipboardTextLength < 1 || text.empty() || !HasLiveEditor() || !Checking()) {
         FHead.clear();
         FTail = text;
+        FMouseAction = true;
     } else {
         const size_t headLength =
             std::min(text.size(), static_cast<size_t>(std::max(0, Site().SelStart() + FClipboardTextLength)));

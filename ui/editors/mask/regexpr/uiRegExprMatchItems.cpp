@@ -2,12 +2,18 @@
 
 #include "rtl/text/StringUtils.h"
 
+#include <initializer_list>
+
 namespace ui {
 
 namespace {
 
 char16_t UpperCaseCharacter(char16_t character) {
     return rtl::WideUpperCase(rtl::UnicodeStringView(&character, 1))[0];
+}
+
+char16_t LowerCaseCharacter(char16_t character) {
+    return rtl::WideLowerCase(rtl::UnicodeStringView(&character, 1))[0];
 }
 
 } // namespace
@@ -53,16 +59,37 @@ std::unique_ptr<TuiRegExprItem> TuiRegExprDateSeparator::Duplicate() const {
     return std::make_unique<TuiRegExprDateSeparator>(Separators());
 }
 
-bool TuiRegExprSubrange::Matches(char16_t& character, bool) const {
-    return FLow <= character && character <= FHigh;
+bool TuiRegExprSubrange::Matches(char16_t& character, bool caseInsensitive) const {
+    if (Contains(character)) {
+        return true;
+    }
+    if (!caseInsensitive) {
+        return false;
+    }
+    // A letter of the other case is taken in the range's own case, as a symbol hands back its own.
+    for (const char16_t otherCase : {UpperCaseCharacter(character), LowerCaseCharacter(character)}) {
+        if (Contains(otherCase)) {
+            character = otherCase;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::unique_ptr<TuiRegExprItem> TuiRegExprSubrange::Duplicate() const {
     return std::make_unique<TuiRegExprSubrange>(FLow, FHigh);
 }
 
+// An inverted set that refuses a character of the other case must not hand that case to the states tried after it.
 bool TuiRegExprEnumeration::Matches(char16_t& character, bool caseInsensitive) const {
-    return Contains(character, caseInsensitive) != FInverse;
+    char16_t tested = character;
+    if (Contains(tested, caseInsensitive) == FInverse) {
+        return false;
+    }
+    if (!FInverse) {
+        character = tested;
+    }
+    return true;
 }
 
 std::unique_ptr<TuiRegExprItem> TuiRegExprUserEnumeration::Duplicate() const {

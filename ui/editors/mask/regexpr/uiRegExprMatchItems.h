@@ -65,7 +65,8 @@ protected:
     char16_t Separator() const override { return Separators().DateSeparator(); }
 };
 
-// low <= character <= high by code unit; letter case is not folded.
+// low <= character <= high by code unit; case-insensitively also a letter whose other case is in the range, handed
+// back in that case.
 class TuiRegExprSubrange : public TuiRegExprItem {
 public:
     TuiRegExprSubrange(char16_t low, char16_t high) : FLow(low), FHigh(high) {}
@@ -73,6 +74,8 @@ public:
     std::unique_ptr<TuiRegExprItem> Duplicate() const override;
 
 private:
+    bool Contains(char16_t character) const { return FLow <= character && character <= FHigh; }
+
     char16_t FLow;
     char16_t FHigh;
 };

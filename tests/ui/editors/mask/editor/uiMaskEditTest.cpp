@@ -2,6 +2,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,23 @@ protected:
         ui_test::ProcessPendingMessages();
     }
     rtl::UnicodeString Shown() const { return Edit->GetDisplayText(); }
+    // The leftmost and rightmost columns of the text line painted on white that differ from its right margin.
+    std::optional<std::pair<int, int>> InkColumns() const {
+        vcl::TWinControl& line = Edit->InnerEdit();
+        ui_test::TDibSurface surface(line.Width(), line.Height());
+        ui_test::PaintControl(line, surface, vcl::clWhite);
+        const vcl::TColor ground = surface.Pixel(surface.Width() - 1, 0);
+        std::optional<std::pair<int, int>> span;
+        for (int x = 0; x < surface.Width(); ++x) {
+            for (int y = 0; y < surface.Height(); ++y) {
+                if (surface.Pixel(x, y) != ground) {
+                    span = span ? std::pair{span->first, x} : std::pair{x, x};
+                    break;
+                }
+            }
+        }
+        return span;
+    }
 
     ui_test::TFormPtr<vcl::TForm> Form;
     vcl::TEdit* Other = nullptr; // owned by the form
@@ -163,6 +183,29 @@ TEST_F(MaskEditFormTest, ARegularExpressionMaskTakesEachCharacterAfterTheOneBefo
     Press('A', {vcl::ssShift});
     Press('1');
     EXPECT_EQ(Shown(), u"A1");
+}
+
+// Letters are compared without case by default: a lower-case letter typed into an upper-case range is taken, in the
+// range's case, and painted as if typed so.
+TEST_F(MaskEditFormTest, ARegularExpressionMaskTakesLettersOfEitherCaseInItsOwnCase) {
+    for (const TuiEditMaskKind kind : {TuiEditMaskKind::emkRegExpr, TuiEditMaskKind::emkRegExprEx}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        SetMask(kind, u"[A-Z]{2}\\d{6}");
+        FocusEdit();
+        Type(u"BC12");
+        const auto upperCaseInk = InkColumns();
+        Edit->SelectAll();
+        Press(VK_DELETE);
+        Type(u"Bc12");
+        EXPECT_EQ(Shown(), u"BC12");
+        ASSERT_TRUE(upperCaseInk.has_value());
+        EXPECT_EQ(InkColumns(), upperCaseInk);
+        Type(u"3456");
+        EXPECT_EQ(Shown(), u"BC123456");
+        EXPECT_TRUE(Edit->Mode().IsTextValid(Shown()));
+        Edit->SelectAll();
+        Press(VK_DELETE);
+    }
 }
 
 TEST_F(MaskEditFormTest, AnExtendedMaskAddsItsForcedLiteralsAndBackspaceTakesThemAway) {

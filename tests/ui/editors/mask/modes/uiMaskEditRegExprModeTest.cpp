@@ -54,9 +54,11 @@ TEST_F(uiMaskEditRegExprModeTest, EditsTheTextAsTheKeysArrive) {
         {u"\\d\\d-\\d\\d", u"12-34{Home}{Shift+Right}{Right}{Del}", u"1", 1, 0},
         // Nothing to delete at the ends.
         {u"\\d+", u"12{Del}{Home}{Back}", u"12", 0, 0},
-        // The letter case of the mask comes back.
+        // The letter case of the mask comes back, a range's too.
         {u"ab", u"AB", u"ab", 2, 0},
-        {u"[a-z]", u"A", u"", 0, 1},
+        {u"[a-z]", u"A", u"a", 1, 0},
+        {u"[A-Z]{2}\\d{6}", u"Bc12", u"BC12", 4, 0},
+        {u"[^a-z]", u"A", u"", 0, 1},
     };
     for (const TRegExprKeysCase& c : cases) {
         SCOPED_TRACE(test_support::Utf8(c.Mask) + " " + test_support::Utf8(c.Keys));
@@ -68,6 +70,50 @@ TEST_F(uiMaskEditRegExprModeTest, EditsTheTextAsTheKeysArrive) {
         EXPECT_EQ(Site.Caret, c.Caret);
         EXPECT_EQ(Site.Beeps, c.Beeps);
         EXPECT_EQ(mode.Head() + mode.Tail(), Site.EditText);
+    }
+}
+
+// The keys of a fuzzing find: the program sets the text while the caret stands after the head; the edit puts the
+// caret at the start, and the next digit must go there, checked at the mask's start, with the rest still fitting.
+TEST_F(uiMaskEditRegExprModeTest, AfterAProgramTextTheKeysActWhereTheCaretStands) {
+    enum class TAction { Keys, SynchronizeTyped, SetFormattedText };
+    struct TStep {
+        TAction Action;
+        const char16_t* Keys;
+        const char16_t* Text;
+        const char16_t* Head;
+        const char16_t* Tail;
+    };
+    const TStep steps[] = {
+        {TAction::Keys, u"12-", u"12-", u"12-", u""},
+        {TAction::Keys, u"{Right}", u"12-", u"12-", u""},
+        {TAction::Keys, u"{Left}", u"12-", u"12", u"-"},
+        {TAction::Keys, u"{Left}{Left}", u"12-", u"", u"12-"},
+        {TAction::Keys, u"{Left}{Left}{Left}{Left}{Left}{Shift+Left}{Left}{Left}", u"12-", u"", u"12-"},
+        {TAction::SynchronizeTyped, u"", u"12-", u"12-", u""},
+        {TAction::Keys, u"`@", u"12-", u"12-", u""},
+        {TAction::Keys, u"{Left}$", u"12-", u"12", u"-"},
+        {TAction::Keys, u"{Back}", u"1", u"1", u""},
+        {TAction::SetFormattedText, u"", u"1", u"", u"1"},
+        {TAction::Keys, u"5", u"51", u"5", u"1"},
+    };
+    Options.CaseInsensitive = false;
+    TuiMaskEditRegExprMode mode(&Site, Options, Separators);
+    mode.Compile(u"\\d\\d-d\\\\d");
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(test_support::Utf8(step.Keys) + " -> " + test_support::Utf8(step.Text));
+        if (step.Action == TAction::Keys) {
+            test::DriveKeys(mode, Site, step.Keys);
+        } else if (step.Action == TAction::SynchronizeTyped) {
+            Site.UserChanged = true;
+            mode.SynchronizeEditValue();
+        } else {
+            Site.SetDisplayValue(mode.FormatText(Site.EditText, true));
+            mode.SetText(Site.Text());
+        }
+        EXPECT_EQ(test_support::Utf8(Site.EditText), test_support::Utf8(step.Text));
+        EXPECT_EQ(test_support::Utf8(mode.Head()), test_support::Utf8(step.Head));
+        EXPECT_EQ(test_support::Utf8(mode.Tail()), test_support::Utf8(step.Tail));
     }
 }
 

@@ -83,15 +83,29 @@ TEST_F(uiRegExprTest, ARefusedCharacterLeavesTheStateAsItWas) {
     EXPECT_TRUE(Expression.AtFinal());
 }
 
-TEST_F(uiRegExprTest, CaseInsensitiveSymbolsHandBackTheirOwnCaseWhileRangesKeepCase) {
+TEST_F(uiRegExprTest, CaseInsensitiveSymbolsAndRangesHandBackTheirOwnCase) {
+    struct TCase {
+        const char16_t* Mask;
+        char16_t Typed;
+        bool Accepted;
+        char16_t HandedBack;
+    };
+    const TCase cases[] = {
+        {u"ab", u'A', true, u'a'},      {u"[a-z]", u'A', true, u'a'},  {u"[A-Z]", u'c', true, u'C'},
+        {u"[^a-z]", u'A', false, u'A'}, {u"[^a-z]", u'1', true, u'1'}, {u"[0-9]", u'x', false, u'x'},
+    };
     Expression.SetCaseInsensitive(true);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(test_support::Utf8(c.Mask));
+        Expression.Compile(c.Mask);
+        char16_t character = c.Typed;
+        EXPECT_EQ(Expression.Accept(character), c.Accepted);
+        EXPECT_EQ(character, c.HandedBack);
+    }
+    Expression.SetCaseInsensitive(false);
     Expression.Compile(u"[a-z]");
     EXPECT_FALSE(Accepts(u'A'));
     Expression.Compile(u"ab");
-    char16_t character = u'A';
-    EXPECT_TRUE(Expression.Accept(character));
-    EXPECT_EQ(character, u'a');
-    Expression.SetCaseInsensitive(false);
     EXPECT_FALSE(Accepts(u'B'));
 }
 
