@@ -89,6 +89,9 @@ struct TauHTTPProgressInfo {
 // The largest body a transfer keeps in memory by default.
 inline constexpr int64_t DefaultMaxMemorySize = 16 * 1024 * 1024;
 
+// The bytes a transfer reads at a time; a transfer takes at least 1 and at most 1 MiB.
+using TauBufferSize = int32_t;
+
 // What a transfer asks for besides its URL and target.
 struct TauHTTPRequestSettings {
     UnicodeString AcceptTypes = u"text/html, */*";
@@ -102,7 +105,7 @@ struct TauHTTPRequestSettings {
     bool UseCookies = true;
     bool WorkOffline = false;
     bool HideTargetFile = false;
-    int32_t TransferBufferSize = 4096;
+    TauBufferSize TransferBufferSize = 4096;
     int64_t MaxMemorySize = DefaultMaxMemorySize;
     TauHTTPProxy Proxy;
     TauHTTPRange Range;
