@@ -186,7 +186,7 @@ public:
     TXLSDrawingShape* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
 };
 
-// The one-cell-anchored shapes whose text has a 3-D scene.
+// The shapes whose text has a 3-D scene (the drawing asks about one-cell anchors only).
 class TXLSDrawingWordArts : public TXLSDrawingObjects<TXLSDrawingWordArt> {
 public:
     TXLSDrawingWordArt* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
