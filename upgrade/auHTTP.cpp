@@ -555,7 +555,7 @@ bool TauCustomHTTP::Read() {
     transfer->Password = HTTPPassword();
     transfer->Settings = *this;
     transfer->Settings.MaxMemorySize = std::clamp<int64_t>(MaxMemorySize, 0, INT32_MAX);
-    transfer->BufferSize = static_cast<DWORD>(std::clamp(TransferBufferSize, 1, 1024 * 1024));
+    transfer->BufferSize = static_cast<DWORD>(std::clamp<TauBufferSize>(TransferBufferSize, 1, 1024 * 1024));
     transfer->WantsStatus = static_cast<bool>(OnStatus);
     transfer->WantsRedirect = static_cast<bool>(OnRedirect);
     transfer->WantsFileStart = static_cast<bool>(OnFileStart);

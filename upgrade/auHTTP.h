@@ -94,6 +94,9 @@ inline constexpr int64_t DefaultMaxMemorySize = 16 * 1024 * 1024;
 // How long a transfer waits for the server to send anything, in milliseconds, before it fails.
 inline constexpr uint32_t DefaultStallTimeout = 30000;
 
+// The bytes a transfer reads at a time; a transfer takes at least 1 and at most 1 MiB.
+using TauBufferSize = int32_t;
+
 // What a transfer asks for besides its URL and target.
 struct TauHTTPRequestSettings {
     UnicodeString AcceptTypes = u"text/html, */*";
@@ -107,7 +110,7 @@ struct TauHTTPRequestSettings {
     bool UseCookies = true;
     bool WorkOffline = false;
     bool HideTargetFile = false;
-    int32_t TransferBufferSize = 4096;
+    TauBufferSize TransferBufferSize = 4096;
     int64_t MaxMemorySize = DefaultMaxMemorySize;
     // A server that keeps the connection open and sends nothing for this long (0: the system's receive timeout) ends
     // the transfer: a connection lost once it had answered, an unreachable host before. Timeouts.ReceiveTimeout,

@@ -26,48 +26,76 @@ constexpr std::array<std::pair<TThreadPriority, int>, 7> ThreadPriorities{{
     {TThreadPriority::tpTimeCritical, THREAD_PRIORITY_TIME_CRITICAL},
 }};
 
-std::recursive_mutex ThreadWindowLock;
-HWND ThreadWindowHandle = nullptr;
-int ThreadWindowReferences = 0;
-
-LRESULT CALLBACK ThreadWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-void RegisterThreadWindowClass() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW existing{};
-    if (GetClassInfoW(instance, ThreadWindowClassName, &existing)) {
-        if (existing.lpfnWndProc == &ThreadWindowProc) {
-            return;
-        }
-        UnregisterClassW(ThreadWindowClassName, instance);
+// The hidden process-wide window of the window class "TauThreadWindow" through which workers run calls on the UI
+// thread. The first event thread that acquires it makes it; the last release lets it go.
+class TauThreadWindow {
+public:
+    static TauThreadWindow& Instance() {
+        static TauThreadWindow window;
+        return window;
     }
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = &ThreadWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = ThreadWindowClassName;
-    RegisterClassW(&windowClass);
-}
 
-void AcquireThreadWindow() {
-    const std::lock_guard lock(ThreadWindowLock);
-    if (ThreadWindowReferences == 0 && ThreadWindowHandle == nullptr) {
-        RegisterThreadWindowClass();
-        ThreadWindowHandle = CreateWindowExW(0, ThreadWindowClassName, L"", 0, 0, 0, 0, 0, nullptr, nullptr,
-                                             GetModuleHandleW(nullptr), nullptr);
-        if (ThreadWindowHandle == nullptr) {
-            throw rtl::EOSError(u"The thread window cannot be created");
+    void Acquire() {
+        const std::lock_guard lock(FLock);
+        if (FReferences == 0 && FHandle == nullptr) {
+            RegisterWindowClass();
+            FHandle = CreateWindowExW(0, ThreadWindowClassName, L"", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+            if (FHandle == nullptr) {
+                throw rtl::EOSError(u"The thread window cannot be created");
+            }
+        }
+        ++FReferences;
+    }
+
+    // The window goes on its own thread, by a posted message, since the last release may come from a worker.
+    void Release() {
+        const std::lock_guard lock(FLock);
+        if (--FReferences == 0 && FHandle != nullptr) {
+            PostMessageW(FHandle, ReleaseThreadWindowMessage, 0, 0);
         }
     }
-    ++ThreadWindowReferences;
-}
 
-// The window goes on its own thread, by a posted message, since the last release may come from a worker.
-void ReleaseThreadWindow() {
-    const std::lock_guard lock(ThreadWindowLock);
-    if (--ThreadWindowReferences == 0 && ThreadWindowHandle != nullptr) {
-        PostMessageW(ThreadWindowHandle, ReleaseThreadWindowMessage, 0, 0);
+    HWND Handle() {
+        const std::lock_guard lock(FLock);
+        return FHandle;
     }
-}
+
+private:
+    TauThreadWindow() = default;
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // A class of the same name registered with another procedure (an earlier copy of this code) is replaced.
+    static void RegisterWindowClass() {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSW existing{};
+        if (GetClassInfoW(instance, ThreadWindowClassName, &existing)) {
+            if (existing.lpfnWndProc == &WindowProc) {
+                return;
+            }
+            UnregisterClassW(ThreadWindowClassName, instance);
+        }
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = ThreadWindowClassName;
+        RegisterClassW(&windowClass);
+    }
+
+    // A release that a new acquire overtook leaves the window in place.
+    void DestroyIfReleased() {
+        const std::lock_guard lock(FLock);
+        if (FReferences == 0 && FHandle != nullptr) {
+            DestroyWindow(FHandle);
+            FHandle = nullptr;
+        }
+    }
+
+    std::recursive_mutex FLock;
+    HWND FHandle = nullptr;
+    int FReferences = 0;
+};
 
 // Gives an exception that no handler took to the application's exception hook.
 void HandleUnclaimedException(std::exception_ptr error) noexcept {
@@ -92,13 +120,9 @@ DWORD WINAPI EventThreadProc(void* parameter) {
     return static_cast<DWORD>(TauThreadAccess::Run(*static_cast<TauEventThread*>(parameter)));
 }
 
-LRESULT CALLBACK ThreadWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TauThreadWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == ReleaseThreadWindowMessage) {
-        const std::lock_guard lock(ThreadWindowLock);
-        if (ThreadWindowReferences == 0 && ThreadWindowHandle != nullptr) {
-            DestroyWindow(ThreadWindowHandle);
-            ThreadWindowHandle = nullptr;
-        }
+        Instance().DestroyIfReleased();
         return 0;
     }
     if (message == ThreadCallMessage) {
@@ -129,25 +153,24 @@ TThreadPriority ThreadPriorityFromSystemValue(int value) {
 }
 
 HWND ThreadWindow() {
-    const std::lock_guard lock(ThreadWindowLock);
-    return ThreadWindowHandle;
+    return TauThreadWindow::Instance().Handle();
 }
 
 // --- TauEventThread ---
 
 TauEventThread::TauEventThread(TauCustomThread* owner, bool handleExceptions)
     : FOwner(owner), FHandleExceptions(handleExceptions) {
-    AcquireThreadWindow();
+    TauThreadWindow::Instance().Acquire();
     FHandle = CreateThread(nullptr, 0, &EventThreadProc, this, CREATE_SUSPENDED, nullptr);
     if (FHandle == nullptr) {
-        ReleaseThreadWindow();
+        TauThreadWindow::Instance().Release();
         throw rtl::EOSError(u"The worker thread cannot be created");
     }
 }
 
 TauEventThread::~TauEventThread() {
     CloseHandle(FHandle);
-    ReleaseThreadWindow();
+    TauThreadWindow::Instance().Release();
 }
 
 int32_t TauEventThread::Run() {

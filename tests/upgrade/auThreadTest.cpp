@@ -165,6 +165,24 @@ TEST(auThread, ComponentsShareOneThreadWindowThatGoesWithTheLast) {
     EXPECT_FALSE(IsWindow(window));
 }
 
+// A window class of the thread window's name left by other code, with its own procedure, would swallow the calls.
+TEST(auThread, AClassOfTheThreadWindowsNameWithAnotherProcedureIsReplaced) {
+    ASSERT_TRUE(PumpMessagesUntil([] { return au::ThreadWindow() == nullptr; }));
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    UnregisterClassW(au::ThreadWindowClassName, instance);
+    WNDCLASSW foreign{};
+    foreign.lpfnWndProc = &DefWindowProcW;
+    foreign.hInstance = instance;
+    foreign.lpszClassName = au::ThreadWindowClassName;
+    ASSERT_NE(RegisterClassW(&foreign), 0);
+    ThreadComponent component;
+    bool called = false;
+    component->SetOnExecute([&](TauEventThread& thread, int32_t&) { thread.Synchronize([&] { called = true; }); });
+    component->SetWaitForRun(true);
+    ASSERT_TRUE(component->Execute());
+    EXPECT_TRUE(called);
+}
+
 TEST(auThread, PrioritiesMapToTheSystemTableAndOthersReadAsNormal) {
     EXPECT_EQ(au::ThreadPrioritySystemValue(au::TThreadPriority::tpIdle), -15);
     EXPECT_EQ(au::ThreadPrioritySystemValue(au::TThreadPriority::tpLower), -1);

@@ -296,12 +296,35 @@ bool IsList(const TMember& member) {
     return member.Kind == TMemberKind::List || member.Kind == TMemberKind::Sequence;
 }
 
+// A list that its owner counts as one keeps no document: the owner makes its items and hands them over.
+bool IsBaseList(const TMember& member) {
+    return member.Kind == TMemberKind::List && member.CountsOne;
+}
+
+bool HasBaseList(const TTable& table) {
+    return std::any_of(table.Classes.begin(), table.Classes.end(), [](const TClass& item) {
+        return std::any_of(item.Members.begin(), item.Members.end(), IsBaseList);
+    });
+}
+
 // The class of a member's object: an element class or group, a list, or the list of any elements.
 std::string ObjectType(const TMember& member) {
     if (member.Kind == TMemberKind::Any) {
         return "TXPGAnyElements";
     }
+    if (IsBaseList(member)) {
+        return "TXPGBaseList<" + CppName(member.Class) + ">";
+    }
     return IsList(member) ? ListClass(member.Class) : CppName(member.Class);
+}
+
+// The statement part that appends a new item to a list member and yields it.
+std::string NewItem(const TMember& member) {
+    const std::string field = Field(member.Field);
+    if (IsBaseList(member)) {
+        return field + "->Add(std::make_unique<" + CppName(member.Class) + ">(Owner()))";
+    }
+    return field + "->Add()";
 }
 
 std::string MemberType(const TMember& member) {
@@ -464,6 +487,10 @@ void THeader::Unit() {
         FCode.Line("using TXPGAnyElement = TXpgSchemeAnyElement<TUnit>;");
         FCode.Line("using TXPGAnyElements = TXpgSchemeList<TUnit, TXPGAnyElement>;");
     }
+    if (HasBaseList(FTable)) {
+        FCode.Line("template <class TItem>");
+        FCode.Line("using TXPGBaseList = TXpgSchemeBaseList<TUnit, TItem>;");
+    }
     FCode.Line();
 }
 
@@ -532,7 +559,8 @@ void THeader::Declarations() {
     std::vector<std::string> lists;
     for (const TClass& item : FTable.Classes) {
         for (const TMember& member : item.Members) {
-            if (IsList(member) && std::find(lists.begin(), lists.end(), member.Class) == lists.end()) {
+            if (IsList(member) && !IsBaseList(member) &&
+                std::find(lists.begin(), lists.end(), member.Class) == lists.end()) {
                 lists.push_back(member.Class);
             }
         }
@@ -983,7 +1011,9 @@ void TSource::Constructor(const TClass& item) {
         if (member.Kind == TMemberKind::Optional || (!HoldsObject(member) && member.Kind != TMemberKind::Any)) {
             continue;
         }
-        creations.push_back("    " + Field(member.Field) + " = std::make_unique<" + ObjectType(member) + ">(owner);");
+        const std::string document = IsBaseList(member) ? "" : "owner";
+        creations.push_back("    " + Field(member.Field) + " = std::make_unique<" + ObjectType(member) + ">(" +
+                            document + ");");
     }
     for (const TAttribute& attribute : item.Attributes) {
         if (attribute.Type == TAttributeType::StringList && !attribute.Default.empty()) {
@@ -1106,7 +1136,7 @@ void TSource::ChildCase(const TMember& member, const std::string& name, const st
     }
     switch (member.Kind) {
     case TMemberKind::List:
-        FCode.Line(indent + "    return Enter(" + field + "->Add(), reader);");
+        FCode.Line(indent + "    return Enter(" + NewItem(member) + ", reader);");
         break;
     case TMemberKind::Optional:
         FCode.Line(indent + "    return Enter(Created(" + field + "), reader);");
@@ -1146,7 +1176,7 @@ void TSource::PresetChildCase(const TMember& member, const std::string& indent) 
     std::string child;
     switch (member.Kind) {
     case TMemberKind::List:
-        child = field + "->Add()";
+        child = NewItem(member);
         break;
     case TMemberKind::Optional:
         child = "Created(" + field + ")";
@@ -1311,7 +1341,7 @@ void TSource::CountedAsOne(const TMember& member) {
     const std::string field = Field(member.Field);
     FCode.Line("    if (" + field + (member.Kind == TMemberKind::List ? "->Count() > 0" : "") + ") {");
     FCode.Line("        // One, whatever it holds; its flags are recomputed all the same.");
-    FCode.Line("        " + field + "->CheckAssigned();");
+    FCode.Line("        " + field + (IsBaseList(member) ? "->CheckAll();" : "->CheckAssigned();"));
     FCode.Line("        ++children;");
     FCode.Line("    }");
 }

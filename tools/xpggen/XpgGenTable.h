@@ -72,7 +72,8 @@
 //                                      one object, made at its first occurrence; with counts-one its owner's
 //                                      CheckAssigned counts it as one while it exists, whatever it holds
 //   list <xml name> <field> <class> [counts-one] [hash <n>]
-//                                      a new item per occurrence; with counts-one its owner's CheckAssigned counts
+//                                      a new item per occurrence; with counts-one the list keeps no document (the
+//                                      owner makes each item and hands it over) and its owner's CheckAssigned counts
 //                                      the list as one while it holds an item, whatever the items hold
 //   sequence <field> <group>           a list of the group, made with its parent: each element that one of the group's
 //                                      members takes (the group names elements only) adds a new item, which takes

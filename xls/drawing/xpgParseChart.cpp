@@ -3197,7 +3197,7 @@ int32_t TCT_BandFmts::CheckAssigned() {
 }
 
 TEG_AreaChartShared::TEG_AreaChartShared(TXPGDocBase& owner) : TXPGBase(owner, 5, 0) {
-    FSers = std::make_unique<TCT_AreaSerXpgList>(owner);
+    FSers = std::make_unique<TXPGBaseList<TCT_AreaSer>>();
 }
 
 TEG_AreaChartShared::~TEG_AreaChartShared() = default;
@@ -3216,7 +3216,7 @@ TXPGBase* TEG_AreaChartShared::FindChild(TXPGReader& reader) {
         break;
     case XpgByteSumHash("c:ser"):
         if (reader.IsElement("c:ser")) {
-            return Enter(FSers->Add(), reader);
+            return Enter(FSers->Add(std::make_unique<TCT_AreaSer>(Owner())), reader);
         }
         break;
     case XpgByteSumHash("c:dLbls"):
@@ -3239,7 +3239,7 @@ int32_t TEG_AreaChartShared::CheckAssigned() {
     children += FVaryColors ? FVaryColors->CheckAssigned() : 0;
     if (FSers->Count() > 0) {
         // One, whatever it holds; its flags are recomputed all the same.
-        FSers->CheckAssigned();
+        FSers->CheckAll();
         ++children;
     }
     children += FDLbls ? FDLbls->CheckAssigned() : 0;
@@ -3295,7 +3295,7 @@ int32_t TEG_LineChartShared::CheckAssigned() {
 }
 
 TEG_PieChartShared::TEG_PieChartShared(TXPGDocBase& owner) : TXPGBase(owner, 3, 0) {
-    FSers = std::make_unique<TCT_PieSerXpgList>(owner);
+    FSers = std::make_unique<TXPGBaseList<TCT_PieSer>>();
 }
 
 TEG_PieChartShared::~TEG_PieChartShared() = default;
@@ -3309,7 +3309,7 @@ TXPGBase* TEG_PieChartShared::FindChild(TXPGReader& reader) {
         break;
     case XpgByteSumHash("c:ser"):
         if (reader.IsElement("c:ser")) {
-            return Enter(FSers->Add(), reader);
+            return Enter(FSers->Add(std::make_unique<TCT_PieSer>(Owner())), reader);
         }
         break;
     case XpgByteSumHash("c:dLbls"):
@@ -3326,7 +3326,7 @@ int32_t TEG_PieChartShared::CheckAssigned() {
     children += FVaryColors ? FVaryColors->CheckAssigned() : 0;
     if (FSers->Count() > 0) {
         // One, whatever it holds; its flags are recomputed all the same.
-        FSers->CheckAssigned();
+        FSers->CheckAll();
         ++children;
     }
     children += FDLbls ? FDLbls->CheckAssigned() : 0;
@@ -3334,7 +3334,7 @@ int32_t TEG_PieChartShared::CheckAssigned() {
 }
 
 TEG_BarChartShared::TEG_BarChartShared(TXPGDocBase& owner) : TXPGBase(owner, 5, 0) {
-    FSers = std::make_unique<TCT_BarSerXpgList>(owner);
+    FSers = std::make_unique<TXPGBaseList<TCT_BarSer>>();
 }
 
 TEG_BarChartShared::~TEG_BarChartShared() = default;
@@ -3358,7 +3358,7 @@ TXPGBase* TEG_BarChartShared::FindChild(TXPGReader& reader) {
         break;
     case XpgByteSumHash("c:ser"):
         if (reader.IsElement("c:ser")) {
-            return Enter(FSers->Add(), reader);
+            return Enter(FSers->Add(std::make_unique<TCT_BarSer>(Owner())), reader);
         }
         break;
     case XpgByteSumHash("c:dLbls"):
@@ -3377,7 +3377,7 @@ int32_t TEG_BarChartShared::CheckAssigned() {
     children += FVaryColors ? FVaryColors->CheckAssigned() : 0;
     if (FSers->Count() > 0) {
         // One, whatever it holds; its flags are recomputed all the same.
-        FSers->CheckAssigned();
+        FSers->CheckAll();
         ++children;
     }
     children += FDLbls ? FDLbls->CheckAssigned() : 0;
@@ -3385,7 +3385,7 @@ int32_t TEG_BarChartShared::CheckAssigned() {
 }
 
 TEG_SurfaceChartShared::TEG_SurfaceChartShared(TXPGDocBase& owner) : TXPGBase(owner, 3, 0) {
-    FSers = std::make_unique<TCT_SurfaceSerXpgList>(owner);
+    FSers = std::make_unique<TXPGBaseList<TCT_SurfaceSer>>();
 }
 
 TEG_SurfaceChartShared::~TEG_SurfaceChartShared() = default;
@@ -3399,7 +3399,7 @@ TXPGBase* TEG_SurfaceChartShared::FindChild(TXPGReader& reader) {
         break;
     case XpgByteSumHash("c:ser"):
         if (reader.IsElement("c:ser")) {
-            return Enter(FSers->Add(), reader);
+            return Enter(FSers->Add(std::make_unique<TCT_SurfaceSer>(Owner())), reader);
         }
         break;
     case XpgByteSumHash("c:bandFmts"):
@@ -3416,7 +3416,7 @@ int32_t TEG_SurfaceChartShared::CheckAssigned() {
     children += FWireframe ? FWireframe->CheckAssigned() : 0;
     if (FSers->Count() > 0) {
         // One, whatever it holds; its flags are recomputed all the same.
-        FSers->CheckAssigned();
+        FSers->CheckAll();
         ++children;
     }
     children += FBandFmts ? FBandFmts->CheckAssigned() : 0;

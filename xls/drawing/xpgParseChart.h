@@ -58,6 +58,8 @@ using TXPGBaseObjectList = TXpgSchemeObjectList<TUnit>;
 using TXPGReader = TXpgSchemeReader<TUnit>;
 using TXPGAnyElement = TXpgSchemeAnyElement<TUnit>;
 using TXPGAnyElements = TXpgSchemeList<TUnit, TXPGAnyElement>;
+template <class TItem>
+using TXPGBaseList = TXpgSchemeBaseList<TUnit, TItem>;
 
 class TCT_UnsignedInt;
 class TCT_Double;
@@ -218,11 +220,7 @@ using TCT_TrendlineXpgList = TXpgSchemeList<TUnit, TCT_Trendline>;
 using TCT_ErrBarsXpgList = TXpgSchemeList<TUnit, TCT_ErrBars>;
 using TCT_UnsignedIntXpgList = TXpgSchemeList<TUnit, TCT_UnsignedInt>;
 using TCT_BandFmtXpgList = TXpgSchemeList<TUnit, TCT_BandFmt>;
-using TCT_AreaSerXpgList = TXpgSchemeList<TUnit, TCT_AreaSer>;
 using TCT_LineSerXpgList = TXpgSchemeList<TUnit, TCT_LineSer>;
-using TCT_PieSerXpgList = TXpgSchemeList<TUnit, TCT_PieSer>;
-using TCT_BarSerXpgList = TXpgSchemeList<TUnit, TCT_BarSer>;
-using TCT_SurfaceSerXpgList = TXpgSchemeList<TUnit, TCT_SurfaceSer>;
 using TCT_RadarSerXpgList = TXpgSchemeList<TUnit, TCT_RadarSer>;
 using TCT_ScatterSerXpgList = TXpgSchemeList<TUnit, TCT_ScatterSer>;
 using TCT_ChartLinesXpgList = TXpgSchemeList<TUnit, TCT_ChartLines>;
@@ -2212,7 +2210,7 @@ public:
 
     TCT_Grouping* GetGrouping() const { return FGrouping.get(); }
     TCT_Boolean* GetVaryColors() const { return FVaryColors.get(); }
-    TCT_AreaSerXpgList& GetSers() const { return *FSers; }
+    TXPGBaseList<TCT_AreaSer>& GetSers() const { return *FSers; }
     TCT_DLbls* GetDLbls() const { return FDLbls.get(); }
     TCT_ChartLines* GetDropLines() const { return FDropLines.get(); }
 
@@ -2222,7 +2220,7 @@ public:
 private:
     std::unique_ptr<TCT_Grouping> FGrouping;
     std::unique_ptr<TCT_Boolean> FVaryColors;
-    std::unique_ptr<TCT_AreaSerXpgList> FSers;
+    std::unique_ptr<TXPGBaseList<TCT_AreaSer>> FSers;
     std::unique_ptr<TCT_DLbls> FDLbls;
     std::unique_ptr<TCT_ChartLines> FDropLines;
 };
@@ -2257,7 +2255,7 @@ public:
     ~TEG_PieChartShared() override;
 
     TCT_Boolean* GetVaryColors() const { return FVaryColors.get(); }
-    TCT_PieSerXpgList& GetSers() const { return *FSers; }
+    TXPGBaseList<TCT_PieSer>& GetSers() const { return *FSers; }
     TCT_DLbls* GetDLbls() const { return FDLbls.get(); }
 
     TXPGBase* FindChild(TXPGReader& reader) override;
@@ -2265,7 +2263,7 @@ public:
 
 private:
     std::unique_ptr<TCT_Boolean> FVaryColors;
-    std::unique_ptr<TCT_PieSerXpgList> FSers;
+    std::unique_ptr<TXPGBaseList<TCT_PieSer>> FSers;
     std::unique_ptr<TCT_DLbls> FDLbls;
 };
 
@@ -2278,7 +2276,7 @@ public:
     TCT_BarDir* GetBarDir() const { return FBarDir.get(); }
     TCT_BarGrouping* GetGrouping() const { return FGrouping.get(); }
     TCT_Boolean* GetVaryColors() const { return FVaryColors.get(); }
-    TCT_BarSerXpgList& GetSers() const { return *FSers; }
+    TXPGBaseList<TCT_BarSer>& GetSers() const { return *FSers; }
     TCT_DLbls* GetDLbls() const { return FDLbls.get(); }
 
     TXPGBase* FindChild(TXPGReader& reader) override;
@@ -2288,7 +2286,7 @@ private:
     std::unique_ptr<TCT_BarDir> FBarDir;
     std::unique_ptr<TCT_BarGrouping> FGrouping;
     std::unique_ptr<TCT_Boolean> FVaryColors;
-    std::unique_ptr<TCT_BarSerXpgList> FSers;
+    std::unique_ptr<TXPGBaseList<TCT_BarSer>> FSers;
     std::unique_ptr<TCT_DLbls> FDLbls;
 };
 
@@ -2299,7 +2297,7 @@ public:
     ~TEG_SurfaceChartShared() override;
 
     TCT_Boolean* GetWireframe() const { return FWireframe.get(); }
-    TCT_SurfaceSerXpgList& GetSers() const { return *FSers; }
+    TXPGBaseList<TCT_SurfaceSer>& GetSers() const { return *FSers; }
     TCT_BandFmts* GetBandFmts() const { return FBandFmts.get(); }
 
     TXPGBase* FindChild(TXPGReader& reader) override;
@@ -2307,7 +2305,7 @@ public:
 
 private:
     std::unique_ptr<TCT_Boolean> FWireframe;
-    std::unique_ptr<TCT_SurfaceSerXpgList> FSers;
+    std::unique_ptr<TXPGBaseList<TCT_SurfaceSer>> FSers;
     std::unique_ptr<TCT_BandFmts> FBandFmts;
 };
 

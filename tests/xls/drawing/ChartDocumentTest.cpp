@@ -1,6 +1,7 @@
 // Whole chart parts read into the chart document: series and the settings the chart kinds share, the chart kinds
 // and axes of a plot area, and the chart space with its chart, legend, 3-D view, print settings and root.
 
+#include "rtl/core/Exceptions.h"
 #include "tests/xls/drawing/DrawingTestSupport.h"
 
 #include <bit>
@@ -42,7 +43,7 @@ TEST(ChartSeries, ANameIsATextOrAReferenceWithItsCache) {
                        R"(<c:ser><c:tx><c:strRef><c:f>Sheet1!$B$1</c:f><c:strCache><c:ptCount val="1"/>)"
                        R"(<c:pt idx="0"><c:v>Costs</c:v></c:pt></c:strCache></c:strRef></c:tx></c:ser></c:barChart>)");
     EXPECT_EQ(chart.Log, std::vector<std::string>{});
-    const TCT_BarSerXpgList& series = chart.PlotArea().GetBarCharts().GetItem(0).GetShared().GetSers();
+    const TXPGBaseList<TCT_BarSer>& series = chart.PlotArea().GetBarCharts().GetItem(0).GetShared().GetSers();
     const TEG_SerShared& text = series.GetItem(0).GetShared();
     EXPECT_EQ(text.GetTx()->GetV(), u"Sales");
     EXPECT_EQ(text.GetTx()->GetStrRef(), nullptr);
@@ -90,11 +91,18 @@ TEST(ChartSeries, AnUnknownElementInASeriesIsReportedOnceByTheSeries) {
 
 TEST(ChartSeries, TheSeriesListOfABarAreaPieOrSurfaceGroupCountsAsOneWhateverItsSeriesHold) {
     TChart chart;
-    chart.LoadPlotArea("<c:barChart><c:ser/></c:barChart><c:areaChart><c:ser/><c:ser/></c:areaChart>"
-                       "<c:pieChart/><c:lineChart><c:ser/></c:lineChart>");
+    chart.LoadPlotArea(R"(<c:barChart><c:ser/><c:ser><c:idx val="4"/></c:ser></c:barChart>)"
+                       "<c:areaChart><c:ser/><c:ser/></c:areaChart><c:pieChart/><c:lineChart><c:ser/></c:lineChart>");
     EXPECT_EQ(chart.Log, std::vector<std::string>{});
     TCT_PlotArea& area = chart.PlotArea();
+    const TXPGBaseList<TCT_BarSer>& bars = area.GetBarCharts().GetItem(0).GetShared().GetSers();
+    ASSERT_EQ(bars.Count(), 2);
+    EXPECT_TRUE(bars.GetItem(1).Assigned());
     EXPECT_EQ(area.GetBarCharts().GetItem(0).CheckAssigned(), 1);
+    // The series' own flags are recomputed all the same, which clears the mark of their occurrence.
+    EXPECT_FALSE(bars.GetItem(1).Assigned());
+    EXPECT_EQ(bars.GetItem(1).Flags(), xpgChildrenAssigned);
+    EXPECT_THROW(bars.GetItem(2), rtl::EListError);
     EXPECT_EQ(area.GetAreaCharts().GetItem(0).CheckAssigned(), 1);
     EXPECT_EQ(area.GetPieCharts().GetItem(0).CheckAssigned(), 0);
     // A line group's series count what they hold.
@@ -114,7 +122,7 @@ TEST(ChartKindValues, ValuesReadWithTheirDefaultsAndPercentSigns) {
     EXPECT_EQ(chart.Log, std::vector<std::string>{});
     TCT_PlotArea& area = chart.PlotArea();
     TCT_BarChart& first = area.GetBarCharts().GetItem(0);
-    const TCT_BarSerXpgList& series = first.GetShared().GetSers();
+    const TXPGBaseList<TCT_BarSer>& series = first.GetShared().GetSers();
     EXPECT_EQ(series.GetItem(0).GetShape()->GetVal(), 2);
     EXPECT_EQ(series.GetItem(1).GetShape()->GetVal(), 2);
     EXPECT_EQ(series.GetItem(2).GetShape()->GetVal(), 3);

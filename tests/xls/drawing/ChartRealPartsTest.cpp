@@ -149,7 +149,7 @@ TEST_F(DrawingRealParts, APieChartKeepsItsSeriesAndItsStyleParts) {
     const std::unique_ptr<TXPGDocXLSXChart> doc = ReadChart(u"issue438.xlsx");
     const TCT_PlotArea& area = *doc->GetChartSpace().GetChart()->GetPlotArea();
     ASSERT_EQ(area.GetPieCharts().Count(), 1);
-    const TCT_PieSerXpgList& series = area.GetPieCharts().GetItem(0).GetShared().GetSers();
+    const TXPGBaseList<TCT_PieSer>& series = area.GetPieCharts().GetItem(0).GetShared().GetSers();
     ASSERT_EQ(series.Count(), 2);
     EXPECT_EQ(NameAndValues(series.GetItem(0)),
               (std::pair<std::u16string, std::vector<std::u16string>>{u"x", {u"1", u"2", u"3", u"4"}}));
@@ -166,7 +166,7 @@ void ExpectTheBarChartOfAnySheets(TXPGDocXLSXChart& doc) {
     const TCT_PlotArea& area = *doc.GetChartSpace().GetChart()->GetPlotArea();
     ASSERT_EQ(area.GetBarCharts().Count(), 1);
     const TCT_BarChart& bar = area.GetBarCharts().GetItem(0);
-    const TCT_BarSerXpgList& series = bar.GetShared().GetSers();
+    const TXPGBaseList<TCT_BarSer>& series = bar.GetShared().GetSers();
     ASSERT_EQ(series.Count(), 2);
     EXPECT_EQ(NameAndValues(series.GetItem(0)).second, (std::vector<std::u16string>{u"1", u"3", u"5"}));
     EXPECT_EQ(NameAndValues(series.GetItem(1)).second, (std::vector<std::u16string>{u"2", u"4", u"6"}));
@@ -204,7 +204,7 @@ TEST_F(DrawingRealParts, ABarChartWithAnEmptyCacheAndAnEmptyTitleRun) {
     const std::unique_ptr<TXPGDocXLSXChart> doc = ReadChart(u"issue252.xlsx");
     const TCT_PlotArea& area = *doc->GetChartSpace().GetChart()->GetPlotArea();
     ASSERT_EQ(area.GetBarCharts().Count(), 1);
-    const TCT_BarSerXpgList& series = area.GetBarCharts().GetItem(0).GetShared().GetSers();
+    const TXPGBaseList<TCT_BarSer>& series = area.GetBarCharts().GetItem(0).GetShared().GetSers();
     ASSERT_EQ(series.Count(), 1);
     EXPECT_EQ(series.GetItem(0).GetVal()->GetNumRef()->GetNumCache()->GetPts().Count(), 0);
     std::vector<const TCT_Title*> titles;

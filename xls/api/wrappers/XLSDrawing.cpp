@@ -60,20 +60,6 @@ const TCT_NonVisualDrawingProps* IdHolder(const TEG_ObjectChoices& objects) {
     return nullptr;
 }
 
-bool IsTextBox(const TCT_Shape* shape) {
-    const xpgParseDrawingCommon::TCT_ShapeNonVisual* nonVisual = shape != nullptr ? shape->GetNvSpPr() : nullptr;
-    return nonVisual != nullptr && nonVisual->GetCNvSpPr() != nullptr && nonVisual->GetCNvSpPr()->GetTxBox();
-}
-
-bool HasPresetGeometry(const TCT_Shape* shape) {
-    return shape != nullptr && shape->GetSpPr() != nullptr && shape->GetSpPr()->GetGeometry().GetPrstGeom() != nullptr;
-}
-
-bool HasTextScene(const TCT_Shape* shape) {
-    const xpgParseDrawingCommon::TCT_TextBody* text = shape != nullptr ? shape->GetTxBody() : nullptr;
-    return text != nullptr && text->GetBodyPr() != nullptr && text->GetBodyPr()->GetScene3d() != nullptr;
-}
-
 // Adds one entry per group of a list of chart-kind groups; a kind's series sit in its shared settings or in itself.
 template <class TList>
 void AddKinds(std::vector<TXLSChartKind>& kinds, const char16_t* name, const TList& list) {
@@ -101,7 +87,7 @@ TXLSDrawingAnchor::TXLSDrawingAnchor(const TCT_AbsoluteAnchor& anchor)
     : FKind(TXLSDrawingAnchorKind::Absolute), FPos(anchor.GetPos()), FExt(anchor.GetExt()) {}
 
 TXLSDrawingImage::TXLSDrawingImage(const TXLSDrawingAnchor& anchor, const TCT_Picture& picture)
-    : TXLSDrawingObject(anchor, NameOf(DrawingProps(picture.GetNvPicPr()))), FPicture(picture) {}
+    : TXLSDrwTwoPosShape(anchor, NameOf(DrawingProps(picture.GetNvPicPr()))), FPicture(picture) {}
 
 TXc12GraphicImage* TXLSDrawingImage::GetImage() const {
     return FPicture.GetBlipFill()->GetBlip()->GetPicture();
@@ -134,7 +120,50 @@ std::vector<TXLSChartKind> TXLSDrawingChart::GetKinds() const {
 }
 
 TXLSDrawingShape::TXLSDrawingShape(const TXLSDrawingAnchor& anchor, const TCT_Shape& shape)
-    : TXLSDrawingObject(anchor, NameOf(ShapeProps(&shape))), FShape(shape) {}
+    : TXLSDrwTwoPosShape(anchor, NameOf(ShapeProps(&shape))), FShape(shape) {}
+
+TXLSDrawingImage* TXLSDrawingImages::Collect(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    const TCT_Picture* picture = objects.GetPic();
+    if (picture == nullptr || picture->GetBlipFill() == nullptr || picture->GetBlipFill()->GetBlip() == nullptr) {
+        return nullptr;
+    }
+    return Add(std::make_unique<TXLSDrawingImage>(anchor, *picture));
+}
+
+TXLSDrawingShape* TXLSDrawingShapes::Collect(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    const TCT_Shape* shape = objects.GetSp();
+    if (shape == nullptr || shape->GetSpPr() == nullptr || shape->GetSpPr()->GetGeometry().GetPrstGeom() == nullptr) {
+        return nullptr;
+    }
+    return Add(std::make_unique<TXLSDrawingShape>(anchor, *shape));
+}
+
+TXLSDrawingWordArt* TXLSDrawingWordArts::Collect(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    const TCT_Shape* shape = objects.GetSp();
+    const xpgParseDrawingCommon::TCT_TextBody* text = shape != nullptr ? shape->GetTxBody() : nullptr;
+    if (text == nullptr || text->GetBodyPr() == nullptr || text->GetBodyPr()->GetScene3d() == nullptr) {
+        return nullptr;
+    }
+    return Add(std::make_unique<TXLSDrawingWordArt>(anchor, *shape));
+}
+
+TXLSDrawingTextBox* TXLSDrawingTextBoxes::Collect(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    const TCT_Shape* shape = objects.GetSp();
+    const xpgParseDrawingCommon::TCT_ShapeNonVisual* nonVisual = shape != nullptr ? shape->GetNvSpPr() : nullptr;
+    if (nonVisual == nullptr || nonVisual->GetCNvSpPr() == nullptr || !nonVisual->GetCNvSpPr()->GetTxBox()) {
+        return nullptr;
+    }
+    return Add(std::make_unique<TXLSDrawingTextBox>(anchor, *shape));
+}
+
+TXLSDrawingChart* TXLSDrawingCharts::Collect(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    const TCT_GraphicalObjectFrame* frame = objects.GetGraphicFrame();
+    if (frame == nullptr || !frame->HasChart()) {
+        return nullptr;
+    }
+    return Add(std::make_unique<TXLSDrawingChart>(anchor, NameOf(DrawingProps(frame->GetNvGraphicFramePr())),
+                                                  *frame->GetChart()));
+}
 
 void TXLSDrawing::Clear() {
     FNextShapeId = FirstShapeId;
@@ -177,42 +206,24 @@ void TXLSDrawing::RaiseNextShapeId(const TEG_ObjectChoices& objects) {
 // First match wins: a picture, a text box, a chart, a shape with a preset geometry; anything else is not listed.
 void TXLSDrawing::CollectTwoCell(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
     RaiseNextShapeId(objects);
-    if (CollectImage(anchor, objects)) {
-        return;
-    }
-    if (IsTextBox(objects.GetSp())) {
-        FTextBoxes.Add(std::make_unique<TXLSDrawingTextBox>(anchor, *objects.GetSp()));
-        return;
-    }
-    if (CollectChart(anchor, objects)) {
-        return;
-    }
-    if (HasPresetGeometry(objects.GetSp())) {
-        FShapes.Add(std::make_unique<TXLSDrawingShape>(anchor, *objects.GetSp()));
+    if (FImages.Collect(anchor, objects) == nullptr && FTextBoxes.Collect(anchor, objects) == nullptr &&
+        FCharts.Collect(anchor, objects) == nullptr) {
+        FShapes.Collect(anchor, objects);
     }
 }
 
 // Word art, then the pictures and charts that writers anchor to one cell.
 void TXLSDrawing::CollectOneCell(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
     RaiseNextShapeId(objects);
-    if (HasTextScene(objects.GetSp())) {
-        FWordArts.Add(std::make_unique<TXLSDrawingWordArt>(anchor, *objects.GetSp()));
-        return;
+    if (FWordArts.Collect(anchor, objects) == nullptr) {
+        CollectImageOrChart(anchor, objects);
     }
-    CollectImageOrChart(anchor, objects);
 }
 
-bool TXLSDrawing::CollectImageOrChart(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
-    return CollectImage(anchor, objects) || CollectChart(anchor, objects);
-}
-
-bool TXLSDrawing::CollectImage(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
-    const TCT_Picture* picture = objects.GetPic();
-    if (picture == nullptr || picture->GetBlipFill() == nullptr || picture->GetBlipFill()->GetBlip() == nullptr) {
-        return false;
+void TXLSDrawing::CollectImageOrChart(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
+    if (FImages.Collect(anchor, objects) == nullptr) {
+        FCharts.Collect(anchor, objects);
     }
-    FImages.Add(std::make_unique<TXLSDrawingImage>(anchor, *picture));
-    return true;
 }
 
 void TXLSDrawing::SetCellSizes(TXLSColumns& columns, TXLSRows& rows, const TXc12SheetFormatPr& format) {
@@ -281,17 +292,7 @@ TXLSDrawingImage* TXLSDrawing::ImportBIFFPicture(rtl::UnicodeStringView name, rt
     fill.GetBlip()->SetPicture(image);
     fill.GetFillMode().CreateStretch();
     picture.CreateSpPr().GetGeometry().CreatePrstGeom().SetPrst(xpgParseDrawingCommon::TST_ShapeType::rect);
-    return &FImages.Add(std::make_unique<TXLSDrawingImage>(TXLSDrawingAnchor(added), picture));
-}
-
-bool TXLSDrawing::CollectChart(const TXLSDrawingAnchor& anchor, const TEG_ObjectChoices& objects) {
-    const TCT_GraphicalObjectFrame* frame = objects.GetGraphicFrame();
-    if (frame == nullptr || !frame->HasChart()) {
-        return false;
-    }
-    FCharts.Add(std::make_unique<TXLSDrawingChart>(anchor, NameOf(DrawingProps(frame->GetNvGraphicFramePr())),
-                                                   *frame->GetChart()));
-    return true;
+    return FImages.Collect(TXLSDrawingAnchor(added), added.GetObjects());
 }
 
 } // namespace xls

@@ -69,22 +69,31 @@ private:
     const xpgParseDrawingCommon::TCT_PositiveSize2D* FExt = nullptr; // not owned
 };
 
-// One listed object of a sheet's drawing: its anchor and its name (the name of its non-visual properties).
+// One listed object of a sheet's drawing: its name (the name of its non-visual properties).
 class TXLSDrawingObject : public rtl::TObject {
 public:
-    TXLSDrawingObject(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name)
-        : FAnchor(anchor), FName(std::move(name)) {}
+    explicit TXLSDrawingObject(rtl::UnicodeString name) : FName(std::move(name)) {}
 
-    const TXLSDrawingAnchor& GetAnchor() const { return FAnchor; }
     const rtl::UnicodeString& GetName() const { return FName; }
 
 private:
-    TXLSDrawingAnchor FAnchor;
     rtl::UnicodeString FName;
 };
 
+// A drawing object placed on the sheet by an anchor: the base of every kind the facade lists.
+class TXLSDrwTwoPosShape : public TXLSDrawingObject {
+public:
+    TXLSDrwTwoPosShape(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name)
+        : TXLSDrawingObject(std::move(name)), FAnchor(anchor) {}
+
+    const TXLSDrawingAnchor& GetAnchor() const { return FAnchor; }
+
+private:
+    TXLSDrawingAnchor FAnchor;
+};
+
 // A picture whose fill has a picture: its element and the stored image it shows (nullptr when the store has none).
-class TXLSDrawingImage : public TXLSDrawingObject {
+class TXLSDrawingImage : public TXLSDrwTwoPosShape {
 public:
     TXLSDrawingImage(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TCT_Picture& picture);
 
@@ -96,7 +105,7 @@ private:
 };
 
 // A shape with a preset geometry, and the base of text boxes and word art: its element.
-class TXLSDrawingShape : public TXLSDrawingObject {
+class TXLSDrawingShape : public TXLSDrwTwoPosShape {
 public:
     TXLSDrawingShape(const TXLSDrawingAnchor& anchor, const xpgParseDrawingCommon::TCT_Shape& shape);
 
@@ -126,10 +135,10 @@ struct TXLSChartKind {
 };
 
 // A graphic frame's chart, named after the frame: the chart document read for it.
-class TXLSDrawingChart : public TXLSDrawingObject {
+class TXLSDrawingChart : public TXLSDrwTwoPosShape {
 public:
     TXLSDrawingChart(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name, xpgParseChart::TXPGDocXLSXChart& chart)
-        : TXLSDrawingObject(anchor, std::move(name)), FChart(chart) {}
+        : TXLSDrwTwoPosShape(anchor, std::move(name)), FChart(chart) {}
 
     xpgParseChart::TXPGDocXLSXChart& GetChart() const { return FChart; }
     // The chart kinds of the plot area in the schema's order, each group of a kind once ("barChart" twice for a bar
@@ -140,7 +149,8 @@ private:
     xpgParseChart::TXPGDocXLSXChart& FChart; // not owned: the frame's
 };
 
-// An owning list of drawing objects of one class, in the order of the drawing.
+// An owning list of drawing objects of one class, in the order of the drawing. Each kind's list decides which
+// anchored objects are of its kind.
 template <class T>
 class TXLSDrawingObjects {
 public:
@@ -152,11 +162,46 @@ public:
         }
         return *FItems[static_cast<size_t>(index)];
     }
-    T& Add(std::unique_ptr<T> item) { return *FItems.emplace_back(std::move(item)); }
     void Clear() { FItems.clear(); }
+
+protected:
+    T* Add(std::unique_ptr<T> item) { return FItems.emplace_back(std::move(item)).get(); }
 
 private:
     std::vector<std::unique_ptr<T>> FItems;
+};
+
+// Each list's Collect lists what an anchor holds when it is of the list's kind and returns it; nullptr otherwise, and
+// the list is left as it was.
+
+// The pictures whose fill has a picture.
+class TXLSDrawingImages : public TXLSDrawingObjects<TXLSDrawingImage> {
+public:
+    TXLSDrawingImage* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+};
+
+// The shapes with a preset geometry.
+class TXLSDrawingShapes : public TXLSDrawingObjects<TXLSDrawingShape> {
+public:
+    TXLSDrawingShape* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+};
+
+// The shapes whose text has a 3-D scene (the drawing asks about one-cell anchors only).
+class TXLSDrawingWordArts : public TXLSDrawingObjects<TXLSDrawingWordArt> {
+public:
+    TXLSDrawingWordArt* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+};
+
+// The shapes marked as text boxes.
+class TXLSDrawingTextBoxes : public TXLSDrawingObjects<TXLSDrawingTextBox> {
+public:
+    TXLSDrawingTextBox* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+};
+
+// The graphic frames whose chart was read.
+class TXLSDrawingCharts : public TXLSDrawingObjects<TXLSDrawingChart> {
+public:
+    TXLSDrawingChart* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
 };
 
 // The drawing objects of one sheet, over the sheet's drawing document. After a BIFF read it also holds the drawing
@@ -192,21 +237,19 @@ public:
 
     xpgParseDrawing::TXPGDocXLSXDrawing* GetDocument() const { return FDocument; }
     int32_t GetNextShapeId() const { return FNextShapeId; }
-    const TXLSDrawingObjects<TXLSDrawingImage>& GetImages() const { return FImages; }
-    const TXLSDrawingObjects<TXLSDrawingShape>& GetShapes() const { return FShapes; }
-    const TXLSDrawingObjects<TXLSDrawingWordArt>& GetWordArts() const { return FWordArts; }
-    const TXLSDrawingObjects<TXLSDrawingTextBox>& GetTextBoxes() const { return FTextBoxes; }
-    const TXLSDrawingObjects<TXLSDrawingChart>& GetCharts() const { return FCharts; }
+    const TXLSDrawingImages& GetImages() const { return FImages; }
+    const TXLSDrawingShapes& GetShapes() const { return FShapes; }
+    const TXLSDrawingWordArts& GetWordArts() const { return FWordArts; }
+    const TXLSDrawingTextBoxes& GetTextBoxes() const { return FTextBoxes; }
+    const TXLSDrawingCharts& GetCharts() const { return FCharts; }
 
 private:
     void Clear();
     void RaiseNextShapeId(const xpgParseDrawing::TEG_ObjectChoices& objects);
     void CollectTwoCell(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
     void CollectOneCell(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
-    // Lists a picture with a picture fill, else a frame's chart; false when the objects hold neither.
-    bool CollectImageOrChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
-    bool CollectImage(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
-    bool CollectChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    // Lists a picture with a picture fill, else a frame's chart.
+    void CollectImageOrChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
     // The marker of a cell and a fraction of it, the offset in EMU.
     void PlaceMarker(xpgParseDrawing::TCT_Marker_Pos& marker, int32_t col, double colFraction, int32_t row,
                      double rowFraction);
@@ -219,11 +262,11 @@ private:
     const TXc12SheetFormatPr* FFormat = nullptr;    // not owned
     std::unique_ptr<TXLSBIFFDrawingObjects> FBIFFObjects;
     int32_t FNextShapeId = FirstShapeId;
-    TXLSDrawingObjects<TXLSDrawingImage> FImages;
-    TXLSDrawingObjects<TXLSDrawingShape> FShapes;
-    TXLSDrawingObjects<TXLSDrawingWordArt> FWordArts;
-    TXLSDrawingObjects<TXLSDrawingTextBox> FTextBoxes;
-    TXLSDrawingObjects<TXLSDrawingChart> FCharts;
+    TXLSDrawingImages FImages;
+    TXLSDrawingShapes FShapes;
+    TXLSDrawingWordArts FWordArts;
+    TXLSDrawingTextBoxes FTextBoxes;
+    TXLSDrawingCharts FCharts;
 };
 
 } // namespace xls

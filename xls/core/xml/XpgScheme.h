@@ -382,12 +382,11 @@ private:
     bool FAssigned = false;
 };
 
-// The items of a repeating child, owned, in document order (the unit's TCT_...XpgList classes).
+// The items of a repeating child, owned, in document order, that the list's owner makes and hands over
+// (TXPGBaseList). The list keeps no document and no assigned flag: its owner counts it as one while it holds an item.
 template <class Unit, class TItem>
-class TXpgSchemeList : public TXpgSchemeObjectList<Unit> {
+class TXpgSchemeBaseList : public rtl::TObject {
 public:
-    using TXpgSchemeObjectList<Unit>::TXpgSchemeObjectList;
-
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
     // An index outside 0..Count()-1 raises rtl::EListError.
     TItem& GetItem(int32_t index) const {
@@ -396,16 +395,14 @@ public:
         }
         return *FItems[static_cast<size_t>(index)];
     }
-    // Appends a new item and returns it.
-    TItem& Add() { return *FItems.emplace_back(std::make_unique<TItem>(this->Owner())); }
+    // Appends item and returns it.
+    TItem& Add(std::unique_ptr<TItem> item) { return *FItems.emplace_back(std::move(item)); }
     void Clear() { FItems.clear(); }
-    int32_t CheckAssigned() {
-        int32_t sum = 0;
+    // Recomputes every item's flags; what the items count is left to the owner's reckoning.
+    void CheckAll() {
         for (const std::unique_ptr<TItem>& item : FItems) {
-            sum += item->CheckAssigned();
+            item->CheckAssigned();
         }
-        this->SetAssigned(sum > 0);
-        return sum;
     }
     void Write(TXpgWriteXML& writer, rtl::UnicodeStringView name) const {
         for (const std::unique_ptr<TItem>& item : FItems) {
@@ -415,6 +412,33 @@ public:
 
 private:
     std::vector<std::unique_ptr<TItem>> FItems;
+};
+
+// The items of a repeating child, owned, in document order (the unit's TCT_...XpgList classes): each Add makes a new
+// item on the list's document.
+template <class Unit, class TItem>
+class TXpgSchemeList : public TXpgSchemeObjectList<Unit> {
+public:
+    using TXpgSchemeObjectList<Unit>::TXpgSchemeObjectList;
+
+    int32_t Count() const { return FItems.Count(); }
+    // An index outside 0..Count()-1 raises rtl::EListError.
+    TItem& GetItem(int32_t index) const { return FItems.GetItem(index); }
+    // Appends a new item and returns it.
+    TItem& Add() { return FItems.Add(std::make_unique<TItem>(this->Owner())); }
+    void Clear() { FItems.Clear(); }
+    int32_t CheckAssigned() {
+        int32_t sum = 0;
+        for (int32_t i = 0; i < Count(); ++i) {
+            sum += GetItem(i).CheckAssigned();
+        }
+        this->SetAssigned(sum > 0);
+        return sum;
+    }
+    void Write(TXpgWriteXML& writer, rtl::UnicodeStringView name) const { FItems.Write(writer, name); }
+
+private:
+    TXpgSchemeBaseList<Unit, TItem> FItems;
 };
 
 // An element kept because no class reads it, as the content of an extension (TXPGAnyElement): its name as written,

@@ -314,6 +314,72 @@ std::vector<std::string> Listed(TXLSSpreadsheet& book) {
     return listed;
 }
 
+// Each kind's list, asked about every anchor of a drawing, takes what is of its kind and only that, placed by the
+// anchor; the drawing asks them in its order, so an object of two kinds is listed once.
+TEST(XLSDrawingLists, EachKindsListTakesOnlyItsOwnObjects) {
+    const std::string scene = R"(<xdr:txBody><a:bodyPr><a:scene3d><a:camera prst="orthographicFront"/>)"
+                              R"(<a:lightRig rig="threePt" dir="t"/></a:scene3d></a:bodyPr></xdr:txBody>)";
+    const std::string picture = R"(<xdr:pic><xdr:nvPicPr><xdr:cNvPr id="5" name="Photo"/><xdr:cNvPicPr/>)"
+                                R"(</xdr:nvPicPr><xdr:blipFill><a:blip r:embed="rIdI"/></xdr:blipFill>)"
+                                R"(<xdr:spPr/></xdr:pic>)";
+    const struct {
+        std::string Object;
+        const char* Name;
+        std::vector<std::string> TakenBy;
+        const char* ListedAs;
+    } cases[] = {
+        {picture, "Photo", {"image"}, "image"},
+        {Shape(R"(id="2" name="Note")", PresetShapeProperties, R"(txBox="1")"),
+         "Note",
+         {"shape", "textbox"},
+         "textbox"},
+        {Shape(R"(id="3" name="Art")", std::string(PresetShapeProperties) + scene),
+         "Art",
+         {"shape", "wordart"},
+         "shape"},
+        {Frame("Sales", "rIdC1"), "Sales", {"chart"}, "chart"},
+        {Shape(R"(id="4" name="Free form")"), "Free form", {}, nullptr},
+    };
+    std::string body;
+    for (const auto& item : cases) {
+        body += TwoCellAnchor(item.Object);
+    }
+    auto book = NewSpreadsheet();
+    TChartPackage(body).Read(*book);
+    const TXLSDrawing& drawing = book->GetSheet(0)->GetDrawing();
+    const TCT_TwoCellAnchorXpgList& anchors = drawing.GetDocument()->GetWsDr().GetAnchors().GetTwoCellAnchors();
+    ASSERT_EQ(anchors.Count(), static_cast<int32_t>(std::size(cases)));
+    TXLSDrawingImages images;
+    TXLSDrawingShapes shapes;
+    TXLSDrawingWordArts wordArts;
+    TXLSDrawingTextBoxes textBoxes;
+    TXLSDrawingCharts charts;
+    for (int32_t i = 0; i < anchors.Count(); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        const TXLSDrawingAnchor anchor(anchors.GetItem(i));
+        const TEG_ObjectChoices& objects = anchors.GetItem(i).GetObjects();
+        const std::pair<const char*, const TXLSDrwTwoPosShape*> taken[] = {
+            {"image", images.Collect(anchor, objects)},     {"shape", shapes.Collect(anchor, objects)},
+            {"wordart", wordArts.Collect(anchor, objects)}, {"textbox", textBoxes.Collect(anchor, objects)},
+            {"chart", charts.Collect(anchor, objects)},
+        };
+        std::vector<std::string> takenBy;
+        for (const auto& [kind, object] : taken) {
+            if (object != nullptr) {
+                takenBy.push_back(kind);
+                EXPECT_EQ(Utf8(object->GetName()), cases[i].Name);
+                EXPECT_EQ(object->GetAnchor().GetFrom(), &anchors.GetItem(i).GetFrom());
+            }
+        }
+        EXPECT_EQ(takenBy, cases[i].TakenBy);
+    }
+    ASSERT_NE(images.GetItem(0).GetImage(), nullptr);
+    EXPECT_EQ(Utf8(charts.GetItem(0).GetKinds().at(1).Name), "barChart");
+    EXPECT_EQ(&wordArts.GetItem(0).GetShape(), anchors.GetItem(2).GetObjects().GetSp());
+    std::vector<std::string> listed = Listed(*book);
+    EXPECT_EQ(listed, (std::vector<std::string>{"0 image Photo", "0 chart Sales", "0 shape Art", "0 textbox Note"}));
+}
+
 TEST(XLSDrawingFiles, OpenpyxlPicturesAndChartsInEveryKindOfAnchor) {
     auto book = NewSpreadsheet();
     book->LoadFromFile(test_support::DataPath("drawing/openpyxl-drawings.xlsx"));
