@@ -405,15 +405,52 @@ void RunListView(TFigures& figures, bool withDates = false) {
     ListTexts = nullptr;
 }
 
-// The filter drop-down's column: thousands of distinct models.
-std::u16string ModelText(int record) {
+// The filter drop-down's column: thousands of distinct models, or a code of its own in every record.
+enum class TDropDownValues { Models, DistinctCodes };
+
+std::u16string DropDownText(TDropDownValues values, int record) {
     const uint64_t mix = static_cast<uint64_t>(record) * 2654435761u;
-    return u"型号-" + Digits(mix % 5000 + 1000);
+    if (values == TDropDownValues::Models) {
+        return u"型号-" + Digits(mix % 5000 + 1000);
+    }
+    // 7919 is prime to the record count: every record gets another code, in no order.
+    return u"编码-" + Digits(static_cast<uint64_t>(record) * 7919 % RecordCount + 100000);
 }
 
-// The drop-down of the model column's values, from the press on the filter button to its paint: the time, and the
-// lines it shows in lines.
-double RunFilterDropDown(std::vector<std::u16string>& lines) {
+// From the press on the filter button to the drop-down's paint.
+struct TDropDownTimes {
+    double First = 1e300; // the first drop-down of the values
+    double Again = 1e300; // the same values dropped down again
+};
+
+// Presses the column's filter button and waits for the drop-down's paint: the time, or a negative one when it did not
+// open. The lines it shows go to lines.
+double DropDownOnce(ui::TuiGridTableView& view, std::vector<std::u16string>& lines) {
+    const vcl::TRect button =
+        static_cast<ui::TuiGridTableViewInfo&>(view.ViewInfo()).ColumnHeaders(0).FilterButtonBounds();
+    const LPARAM point = MAKELPARAM((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+    const Clock::time_point press = Clock::now();
+    SendMessageW(view.Site().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(view.Site().Handle(), WM_LBUTTONUP, 0, point);
+    bench::PumpMessages();
+    ui::TuiGridFilterPopup* popup = view.Controller().ExistingFilterPopup();
+    if (popup == nullptr || !popup->IsShown()) {
+        std::printf("the filter drop-down did not open\n");
+        return -1;
+    }
+    UpdateWindow(popup->ListBox().Handle());
+    const double elapsed = MillisecondsSince(press);
+    lines.clear();
+    for (int32_t i = 0; i < popup->ListBox().Count(); ++i) {
+        lines.emplace_back(popup->ListBox().Items().Get(i).c_str());
+    }
+    popup->CloseUp();
+    bench::PumpMessages();
+    return elapsed;
+}
+
+// The drop-down of the column's values, opened twice over the same values; the best times go to times.
+void RunFilterDropDown(TDropDownValues values, TDropDownTimes& times, std::vector<std::u16string>& lines) {
     const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
     ui::TuiGridTableView* view = NewGridView(*form);
     view->OptionsView().SetShowColumnFilterButtons(ui::sfbAlways);
@@ -425,33 +462,21 @@ double RunFilterDropDown(std::vector<std::u16string>& lines) {
     view->BeginUpdate();
     view->DataController().SetRecordCount(RecordCount);
     for (int record = 0; record < RecordCount; ++record) {
-        view->DataController().SetValue(record, 0, rtl::Variant(ModelText(record).c_str()));
+        view->DataController().SetValue(record, 0, rtl::Variant(DropDownText(values, record).c_str()));
     }
     view->EndUpdate();
     bench::PumpMessages();
     UpdateWindow(view->Site().Handle());
+    const double first = DropDownOnce(*view, lines);
+    const double again = DropDownOnce(*view, lines);
+    if (first >= 0 && again >= 0) {
+        times.First = std::min(times.First, first);
+        times.Again = std::min(times.Again, again);
+    }
+}
 
-    const vcl::TRect button =
-        static_cast<ui::TuiGridTableViewInfo&>(view->ViewInfo()).ColumnHeaders(0).FilterButtonBounds();
-    const LPARAM point = MAKELPARAM((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
-    const Clock::time_point press = Clock::now();
-    SendMessageW(view->Site().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
-    SendMessageW(view->Site().Handle(), WM_LBUTTONUP, 0, point);
-    bench::PumpMessages();
-    ui::TuiGridFilterPopup* popup = view->Controller().ExistingFilterPopup();
-    if (popup == nullptr || !popup->IsShown()) {
-        std::printf("the filter drop-down did not open\n");
-        return 0;
-    }
-    UpdateWindow(popup->ListBox().Handle());
-    const double elapsed = MillisecondsSince(press);
-    lines.clear();
-    for (int32_t i = 0; i < popup->ListBox().Count(); ++i) {
-        lines.emplace_back(popup->ListBox().Items().Get(i).c_str());
-    }
-    popup->CloseUp();
-    bench::PumpMessages();
-    return elapsed;
+void PrintDropDownFigures(const char* name, const TDropDownTimes& times, size_t lineCount) {
+    std::printf("%-32s %11.1f ms %11.1f ms %zu lines\n", name, times.First, times.Again, lineCount);
 }
 
 // A sorted user32 list box of the lines in a popup window as large as the drop-down: made, filled and painted.
@@ -482,6 +507,26 @@ void PrintMasterFigures(const TFigures& master, const TFigures& list) {
     std::printf("%-32s %14.2f\n", "master / list view, scroll", master.ScrollPage / list.ScrollPage);
 }
 
+// The filter drop-down of a column of thousands of models beside a sorted user32 list box of its lines, then of a
+// column whose every record holds its own value (200,000 lines; the goal is 200 ms).
+void RunDropDowns() {
+    std::vector<std::u16string> modelLines;
+    std::vector<std::u16string> codeLines;
+    TDropDownTimes models;
+    TDropDownTimes codes;
+    double listBox = 1e300;
+    for (int run = 0; run < Runs; ++run) {
+        RunFilterDropDown(TDropDownValues::Models, models, modelLines);
+        listBox = std::min(listBox, RunSortedListBox(modelLines));
+        RunFilterDropDown(TDropDownValues::DistinctCodes, codes, codeLines);
+    }
+    std::printf("%-32s %14s %14s\n", "filter drop-down", "first", "again");
+    PrintDropDownFigures("grid, models", models, modelLines.size());
+    std::printf("%-32s %11.1f ms\n", "sorted user32 list box", listBox);
+    std::printf("%-32s %14.2f\n", "drop-down / list box", models.First / listBox);
+    PrintDropDownFigures("grid, a value per record", codes, codeLines.size());
+}
+
 int main(int argc, char** argv) {
     const bench::TEditorBenchUnits units(ICC_LISTVIEW_CLASSES);
     ui::InitializeGridUnit();
@@ -493,6 +538,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     TFigures master;
+    if (argc > 1 && std::string(argv[1]) == "filter") {
+        RunDropDowns();
+        ui::FinalizeDefaultEditorsUnit();
+        ui::FinalizeGridUnit();
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "master") {
         TFigures masterList;
         for (int run = 0; run < Runs; ++run) {
@@ -550,16 +601,7 @@ int main(int argc, char** argv) {
                 dateList.ScrollPage, dateList.BytesPerRecord);
     std::printf("%-32s %14.2f\n", "date editor / texts, scroll", dateEditor.ScrollPage / dateTexts.ScrollPage);
     PrintMasterFigures(master, list);
-    std::vector<std::u16string> dropDownLines;
-    double dropDown = 1e300;
-    double listBox = 1e300;
-    for (int run = 0; run < Runs; ++run) {
-        dropDown = std::min(dropDown, RunFilterDropDown(dropDownLines));
-        listBox = std::min(listBox, RunSortedListBox(dropDownLines));
-    }
-    std::printf("%-32s %11.1f ms %zu lines\n", "grid, filter drop-down", dropDown, dropDownLines.size());
-    std::printf("%-32s %11.1f ms\n", "sorted user32 list box", listBox);
-    std::printf("%-32s %14.2f\n", "drop-down / list box", dropDown / listBox);
+    RunDropDowns();
     bench::RunGridSortBench(Runs);
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeGridUnit();

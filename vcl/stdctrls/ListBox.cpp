@@ -29,16 +29,26 @@ TOwnerDrawState OwnerDrawStateOf(UINT itemState) {
 int32_t TListBoxStrings::AddObject(rtl::UnicodeStringView text, rtl::TObject* object) {
     const int32_t countBefore = Count();
     const int32_t index = TStringList::AddObject(text, object);
-    if (Count() != countBefore && FListBox.HandleAllocated()) {
-        const rtl::UnicodeString added(text);
-        FListBox.Send(LB_INSERTSTRING, static_cast<uintptr_t>(index), reinterpret_cast<intptr_t>(added.c_str()));
+    if (Count() != countBefore && WindowFollows()) {
+        if (FListBox.IsVirtual()) {
+            FListBox.SyncVirtualCount();
+        } else {
+            const rtl::UnicodeString added(text);
+            FListBox.Send(LB_INSERTSTRING, static_cast<uintptr_t>(index), reinterpret_cast<intptr_t>(added.c_str()));
+        }
     }
     return index;
 }
 
 void TListBoxStrings::InsertObject(int32_t index, rtl::UnicodeStringView text, rtl::TObject* object) {
     TStringList::InsertObject(index, text, object);
-    if (FListBox.HandleAllocated()) {
+    if (!WindowFollows()) {
+        return;
+    }
+    if (FListBox.IsVirtual()) {
+        FListBox.SyncVirtualCount();
+        FListBox.Invalidate();
+    } else {
         const rtl::UnicodeString added(text);
         FListBox.Send(LB_INSERTSTRING, static_cast<uintptr_t>(index), reinterpret_cast<intptr_t>(added.c_str()));
     }
@@ -46,26 +56,41 @@ void TListBoxStrings::InsertObject(int32_t index, rtl::UnicodeStringView text, r
 
 void TListBoxStrings::Delete(int32_t index) {
     TStringList::Delete(index);
-    if (FListBox.HandleAllocated()) {
+    if (!WindowFollows()) {
+        return;
+    }
+    if (FListBox.IsVirtual()) {
+        FListBox.SyncVirtualCount();
+        FListBox.Invalidate();
+    } else {
         FListBox.Send(LB_DELETESTRING, static_cast<uintptr_t>(index));
     }
 }
 
 void TListBoxStrings::Clear() {
     TStringList::Clear();
-    if (FListBox.HandleAllocated()) {
+    if (WindowFollows()) {
         FListBox.Send(LB_RESETCONTENT);
     }
 }
 
 void TListBoxStrings::Put(int32_t index, rtl::UnicodeStringView text) {
     TStringList::Put(index, text);
-    if (FListBox.HandleAllocated()) {
-        const int32_t selected = FListBox.ItemIndex();
-        FListBox.Send(LB_DELETESTRING, static_cast<uintptr_t>(index));
-        FListBox.Send(LB_INSERTSTRING, static_cast<uintptr_t>(index), reinterpret_cast<intptr_t>(Get(index).c_str()));
-        FListBox.SetItemIndex(selected);
+    if (!WindowFollows()) {
+        return;
     }
+    if (FListBox.IsVirtual()) {
+        FListBox.Invalidate();
+        return;
+    }
+    const int32_t selected = FListBox.ItemIndex();
+    FListBox.Send(LB_DELETESTRING, static_cast<uintptr_t>(index));
+    FListBox.Send(LB_INSERTSTRING, static_cast<uintptr_t>(index), reinterpret_cast<intptr_t>(Get(index).c_str()));
+    FListBox.SetItemIndex(selected);
+}
+
+bool TListBoxStrings::WindowFollows() const {
+    return FListBox.HandleAllocated() && !FListBox.FReplacingItems;
 }
 
 void TListBoxStrings::Sort() {
@@ -99,7 +124,8 @@ intptr_t TCustomListBox::Send(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
 void TCustomListBox::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
     CreateSubClass(params, u"LISTBOX");
-    params.Style |= WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
+    params.Style |= WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY;
+    params.Style |= IsVirtual() ? LBS_OWNERDRAWFIXED | LBS_NODATA : LBS_HASSTRINGS;
     if (FMultiSelect) {
         params.Style |= FExtendedSelect ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
     }
@@ -118,7 +144,7 @@ void TCustomListBox::CreateParams(TCreateParams& params) {
 // The window's first measuring comes before it can be reflected here: the fixed height is set once it exists.
 void TCustomListBox::CreateWnd() {
     TWinControl::CreateWnd();
-    if (FStyle == lbOwnerDrawFixed) {
+    if (FStyle == lbOwnerDrawFixed || IsVirtual()) {
         Send(LB_SETITEMHEIGHT, 0, FItemHeight);
     }
     ApplyWindowSettings();
@@ -159,11 +185,37 @@ void TCustomListBox::FillWindow() {
     }
     Send(WM_SETREDRAW, FALSE);
     Send(LB_RESETCONTENT);
-    for (int32_t i = 0; i < FItems->Count(); ++i) {
-        Send(LB_ADDSTRING, 0, reinterpret_cast<intptr_t>(FItems->Get(i).c_str()));
+    if (IsVirtual()) {
+        SyncVirtualCount();
+    } else {
+        for (int32_t i = 0; i < FItems->Count(); ++i) {
+            Send(LB_ADDSTRING, 0, reinterpret_cast<intptr_t>(FItems->Get(i).c_str()));
+        }
     }
     Send(WM_SETREDRAW, TRUE);
     InvalidateRect(WindowHandle(), nullptr, TRUE);
+}
+
+void TCustomListBox::SyncVirtualCount() {
+    Send(LB_SETCOUNT, static_cast<uintptr_t>(FItems->Count()));
+}
+
+void TCustomListBox::ReplaceItems(const rtl::TStringList& items) {
+    if (&items == FItems.get()) {
+        return;
+    }
+    const bool wasReplacing = FReplacingItems;
+    FReplacingItems = true;
+    try {
+        FItems->Clear();
+        FItems->AddStrings(items);
+    } catch (...) {
+        FReplacingItems = wasReplacing;
+        FillWindow();
+        throw;
+    }
+    FReplacingItems = wasReplacing;
+    FillWindow();
 }
 
 int32_t TCustomListBox::ItemIndex() {
@@ -253,7 +305,7 @@ int32_t TCustomListBox::ItemHeight() {
 void TCustomListBox::SetItemHeight(int32_t value) {
     if (value > 0 && value != FItemHeight) {
         FItemHeight = value;
-        if (FStyle == lbOwnerDrawFixed && HandleAllocated()) {
+        if ((FStyle == lbOwnerDrawFixed || IsVirtual()) && HandleAllocated()) {
             Send(LB_SETITEMHEIGHT, 0, value);
             Invalidate();
         }

@@ -16,7 +16,9 @@ namespace vcl {
 
 class TCustomListBox;
 
-enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+// lbVirtualOwnerDraw: owner-draw items of one height whose window keeps only their count (the strings stay in Items),
+// for lists of many thousands that must fill at once.
+enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtualOwnerDraw };
 
 // odComboBoxEdit: the item is drawn in a combo box's edit field rather than in its list.
 enum TOwnerDrawStateFlag : uint8_t {
@@ -48,6 +50,9 @@ public:
     void CustomSort(const rtl::TStringListSortCompare& compare) override;
 
 private:
+    // The window exists and takes each change as it comes.
+    bool WindowFollows() const;
+
     TCustomListBox& FListBox;
 };
 
@@ -63,6 +68,8 @@ public:
     void Dispatch(TMessage& message) override;
 
     rtl::TStringList& Items() const { return *FItems; }
+    // The items become a copy of items, passed to the window in one go rather than one by one.
+    void ReplaceItems(const rtl::TStringList& items);
     int32_t Count() const { return FItems->Count(); }
     void Clear() { FItems->Clear(); }
     // The selected item (the focused one of a multi-select list box), -1 for none.
@@ -127,6 +134,9 @@ private:
     void CNDrawItem(TMessage& message);
     void CNMeasureItem(TMessage& message);
     void FillWindow();
+    bool IsVirtual() const { return FStyle == lbVirtualOwnerDraw; }
+    // The window of a virtual list box takes the count of the items.
+    void SyncVirtualCount();
     void UpdateColumnWidth();
     void ApplyWindowSettings();
     intptr_t Send(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0);
@@ -134,6 +144,8 @@ private:
     std::unique_ptr<TListBoxStrings> FItems;
     std::unique_ptr<TControlCanvas> FCanvas;
     TListBoxStyle FStyle = lbStandard;
+    // While set, changes of the items wait for FillWindow.
+    bool FReplacingItems = false;
     int32_t FItemHeight = 16;
     bool FMultiSelect = false;
     bool FExtendedSelect = true;

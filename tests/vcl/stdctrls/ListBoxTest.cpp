@@ -127,4 +127,55 @@ TEST(ListBox, AClickSelectsTheItemUnderThePointerAndFiresOnClick) {
     SetCursorPos(0, 0);
 }
 
+// Many thousands of items: the window of a virtual list keeps their count and draws each from Items; a list of
+// strings takes a replacement of all its items at once as well.
+TEST(ListBox, ReplacedItemsReachAVirtualListAsTheirCountAndAStringListAsTheirTexts) {
+    auto form = ui_test::ShowNewTestForm();
+    auto* list = AddListBox(*form, 3);
+    rtl::TStringList many;
+    for (int i = 0; i < 50000; ++i) {
+        many.Add(u"Value " + rtl::UnicodeString(1, static_cast<char16_t>(u'A' + i % 26)));
+    }
+    list->ReplaceItems(many);
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 50000);
+    wchar_t text[32] = {};
+    SendMessageW(list->Handle(), LB_GETTEXT, 27, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"Value B");
+
+    std::set<int32_t> drawn;
+    list->SetStyle(vcl::lbVirtualOwnerDraw);
+    list->SetItemHeight(12);
+    list->SetOnDrawItem([&](rtl::TObject*, int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState) {
+        drawn.insert(index);
+        list->Canvas().Brush().SetColor(ItemColor(index));
+        list->Canvas().FillRect(rect);
+    });
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 50000) << "a new window takes the count";
+    many.Clear();
+    for (int i = 0; i < 60000; ++i) {
+        many.Add(u"Code");
+    }
+    list->ReplaceItems(many);
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 60000);
+    list->Items().Add(u"Last");
+    list->Items().Delete(0);
+    list->Items().Insert(0, u"First");
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 60001);
+    list->SetTopIndex(59996);
+    EXPECT_EQ(list->ItemRect(60000).Height(), 12);
+    ui_test::TDibSurface surface(list->Width(), list->Height());
+    drawn.clear();
+    ui_test::PaintControl(*list, surface);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_GE(*drawn.begin(), list->TopIndex());
+    EXPECT_EQ(*drawn.rbegin(), 60000) << "the last item is drawn";
+    const vcl::TRect last = list->ItemRect(60000);
+    ui_test::Click(*list, {last.Left + 5, last.Top + 2});
+    EXPECT_EQ(list->ItemIndex(), 60000);
+    EXPECT_EQ(list->Items().Get(list->ItemIndex()), u"Last");
+    list->Clear();
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 0);
+    SetCursorPos(0, 0);
+}
+
 } // namespace

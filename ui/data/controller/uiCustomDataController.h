@@ -301,6 +301,8 @@ public:
     // True when the record's detail is (now) in that state; false out of range, without details or when
     // OnDetailExpanding or OnDetailCollapsing refuses.
     bool ChangeDetailExpanding(int32_t recordIndex, bool expand);
+    // A record's details are being expanded or collapsed now.
+    bool IsDetailExpanding() const { return FDetailExpanding; }
     void CollapseAllDetails();
     void ClearDetailObject(int32_t recordIndex, int32_t relationIndex);
     // Every record's detail object loses its link objects.

@@ -9,11 +9,8 @@ TuiListBox::TuiListBox(rtl::TComponent* owner)
     : TuiListBox(owner, TuiInnerListBox::StaticClass(), TuiDataBinding::StaticClass()) {}
 
 void TuiListBox::SetItems(const rtl::TStringList& items) {
-    // The list box's strings keep their own settings (sorting among them) and reach the window one by one.
-    if (&items != &Items()) {
-        Items().Clear();
-        Items().AddStrings(items);
-    }
+    // The list box's strings keep their own settings (sorting among them) and reach the window in one go.
+    InnerListBox().ReplaceItems(items);
     SyncInnerControlHook();
 }
 
@@ -41,6 +38,7 @@ bool TuiListBox::DoDrawItem(TuiCanvas& canvas, int32_t index, const vcl::TRect& 
 int32_t TuiListBox::IntegralRowHeight(int32_t index) {
     switch (ListStyle()) {
     case vcl::lbOwnerDrawFixed:
+    case vcl::lbVirtualOwnerDraw:
         return ItemHeight();
     case vcl::lbOwnerDrawVariable: {
         int32_t height = ItemHeight();

@@ -125,6 +125,13 @@ void TuiCustomGrid::FocusChanged() {
     }
 }
 
+void TuiCustomGrid::DoExit() {
+    if (!IsDestroying() && FFocusedView) {
+        FFocusedView->Controller().GridExit();
+    }
+    TuiControl::DoExit();
+}
+
 // A site hears that it lost the focus while the form still names it its active control: the window that has the
 // focus now tells whether the focus stayed inside the grid.
 bool TuiCustomGrid::HoldsFocusedWindow() const {
@@ -189,6 +196,7 @@ void TuiCustomGrid::SetActiveLevel(TuiGridLevel* level) {
     if (FActiveLevel == level || (level != nullptr && !level->Visible())) {
         return;
     }
+    TuiGridLevel* previousLevel = FActiveLevel;
     TuiCustomGridView* previousView = ActiveView();
     FActiveLevel = level;
     if (previousView && previousView != ActiveView()) {
@@ -199,7 +207,19 @@ void TuiCustomGrid::SetActiveLevel(TuiGridLevel* level) {
     if (!loading && level != nullptr && FOnActiveTabChanged) {
         FOnActiveTabChanged(*this, level);
     }
-    SetFocusedView(level ? level->GridView() : nullptr);
+    try {
+        SetFocusedView(level ? level->GridView() : nullptr);
+    } catch (...) {
+        // The focused view kept the focus (its record could not be posted): its level stays the one shown.
+        if (FFocusedView == previousView && previousLevel != nullptr && previousLevel->Visible()) {
+            FActiveLevel = previousLevel;
+            if (previousView) {
+                previousView->ViewInfo().UpdateVisibility(true);
+            }
+            SizeChanged();
+        }
+        throw;
+    }
 }
 
 TuiCustomGridView* TuiCustomGrid::FocusSubstitute(const TuiCustomGridView* previous) const {

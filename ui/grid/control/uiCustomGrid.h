@@ -128,6 +128,8 @@ protected:
     void LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed) override;
     // The focused view takes the focus; the active view hears of it through a queued change.
     void FocusChanged() override;
+    // The focus leaves the grid: the focused view ends the edit of its record before OnExit.
+    void DoExit() override;
     void Paint() override;
     // After OnContextPopup the grid's listeners of context popups are asked; the menu shows when none handles it.
     void DoContextPopup(vcl::TPoint mousePos, bool& handled) override;

@@ -580,6 +580,11 @@ void TuiCustomGridTableView::DataChanged(TuiUpdateControlInfo& info) {
     if (ComponentState().Contains(rtl::TComponentState::csDestroying)) {
         return;
     }
+    const bool valuesKept = dynamic_cast<TuiFocusedRecordChangedInfo*>(&info) ||
+                            dynamic_cast<TuiSelectionChangedInfo*>(&info) || dynamic_cast<TuiSearchChangedInfo*>(&info);
+    if (!valuesKept) {
+        StampChange();
+    }
     if (dynamic_cast<TuiDataChangedInfo*>(&info)) {
         DataChanged();
     } else if (dynamic_cast<TuiLayoutChangedInfo*>(&info)) {

@@ -166,6 +166,9 @@ public:
     // inside one update so that the view lays out once. Nothing for a pattern view, nor for an item that cannot be
     // sized when checkSizingAbility is set; fireEvents reports each new width as a user's sizing.
     void ApplyBestFit(TuiCustomGridTableItem* item, bool checkSizingAbility, bool fireEvents);
+    // A detail view scrolls its master to the record that shows it; not while the master's details are being
+    // expanded or collapsed, nor from inside a call of its own.
+    void MakeMasterRecordVisible();
 
     // The grid's change queue runs them.
     virtual void DataChanged();
@@ -348,6 +351,7 @@ private:
     bool FStoringNames = false;
     int32_t FAssigningItemsCount = 0;
     bool FAfterAssigningItems = false;
+    bool FMakingMasterRecordVisible = false;
     TCollectedIndexes FAssigningGroupedItems;
     TCollectedIndexes FAssigningSortedItems;
     TCollectedIndexes FAssigningItemIndexes;

@@ -1,12 +1,14 @@
 // The custom table view's commands on its items and rows: copying the rows' texts to the clipboard and fitting the
 // items' widths to their content.
 
+#include "rtl/core/FlagScope.h"
 #include "rtl/text/CodePages.h"
 #include "ui/core/controls/services/uiSystemControllers.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/controller/uiGridClipboardText.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
@@ -66,6 +68,19 @@ rtl::UnicodeString TuiCustomGridTableView::ClipboardText(bool copyAll) {
 
 void TuiCustomGridTableView::CopyToClipboard(bool copyAll) {
     vcl::Clipboard().SetAsText(ClipboardText(copyAll));
+}
+
+void TuiCustomGridTableView::MakeMasterRecordVisible() {
+    auto* master = dynamic_cast<TuiCustomGridTableView*>(MasterGridView());
+    if (master == nullptr || FMakingMasterRecordVisible || master->DataController().IsDetailExpanding()) {
+        return;
+    }
+    TuiCustomGridRecord* record = master->ViewData().GetRecordByRecordIndex(MasterRecordIndex());
+    if (record == nullptr || !record->IsValid()) {
+        return;
+    }
+    const rtl::TFlagScope making(FMakingMasterRecordVisible);
+    record->MakeVisible();
 }
 
 int32_t TuiCustomGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item) {

@@ -333,6 +333,7 @@ void TuiCustomGridView::AssignSiteSettings(const TuiCustomGridView& source) {
 }
 
 void TuiCustomGridView::Changed(int32_t kind) {
+    StampChange();
     if (FDataController->IsProviderLocked()) {
         return;
     }

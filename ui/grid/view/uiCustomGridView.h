@@ -122,6 +122,10 @@ public:
     // 0 repaint, 1 layout, 2 size; nothing while the data controller's provider holds its changes. Every change
     // refreshes an open customization form.
     void Changed(int32_t kind);
+    // Grows with every change of the view's settings or its records' values: what is built from them (a column's
+    // filter drop-down) stays good while it holds.
+    uint32_t ChangeStamp() const { return FChangeStamp; }
+    void StampChange() { ++FChangeStamp; }
     // An open customization form refills its lists: at once, or once at the end of the outermost update.
     void RefreshCustomizationForm();
     // Fired each time the customization form opens or closes.
@@ -315,6 +319,7 @@ private:
     bool FAssigningPattern = false;
     // Each lock holds one info lock of the data controller too.
     int32_t FUpdateLockCount = 0;
+    uint32_t FChangeStamp = 0;
     bool FCustomizationFormRefreshPending = false;
     rtl::TNotifyEvent FOnCustomization;
     rtl::UnicodeString FStoringName;

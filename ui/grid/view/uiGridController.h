@@ -81,6 +81,8 @@ public:
     void MakeFocused();
     // The view loses the focus: its site leaves the tab order and, when the view is hidden, its parent.
     virtual void LoseFocus();
+    // The keyboard focus left the grid control while this view was its focused view. Nothing in the base.
+    virtual void GridExit() {}
     bool IsFocusing() const { return FIsFocusing; }
     // Queues a focus change of the view, which runs ControlFocusChanged.
     void NotifyControlFocusChanged();

@@ -20,7 +20,8 @@ TuiGridPopupListBox::TuiGridPopupListBox(TuiCustomGridPopup& popup) : TuiListBox
     if (TuiCustomGrid* grid = popup.GridView().Grid()) {
         Style().LookAndFeel().SetMaster(&grid->LookAndFeel());
     }
-    SetListStyle(vcl::lbOwnerDrawFixed);
+    // A column's values may be hundreds of thousands: the window keeps only their count.
+    SetListStyle(vcl::lbVirtualOwnerDraw);
     SetParentFont(true);
     SetParent(&popup);
 }

@@ -526,6 +526,39 @@ void TuiCustomGridTableController::InsertOrAppendRecord(bool append) {
     }
 }
 
+bool TuiCustomGridTableController::CancelOnExitApplies() const {
+    const TuiDataEditState state = DataController().GetEditState();
+    return TableView().OptionsData().CancelOnExit() && state.Contains(dceInsert) && !state.Contains(dceChanging) &&
+           !state.Contains(dceModified);
+}
+
+void TuiCustomGridTableController::GridExit() {
+    try {
+        if (CancelOnExitApplies()) {
+            DataController().Cancel();
+        } else {
+            DataController().Post();
+        }
+    } catch (...) {
+        TuiGridSite& site = TableView().Site();
+        if (site.CanFocus()) {
+            site.SetFocus();
+        }
+        throw;
+    }
+}
+
+void TuiCustomGridTableController::LoseFocus() {
+    const bool destroying = TableView().ComponentState().Contains(rtl::TComponentState::csDestroying);
+    if (HasEditingController()) {
+        EditingController().CloseEditor(!destroying);
+    }
+    if (!destroying) {
+        DataController().PostEditingIfActive();
+    }
+    TuiCustomGridController::LoseFocus();
+}
+
 void TuiCustomGridTableController::SetDragHighlightedRow(int32_t rowIndex) {
     if (rowIndex == FDragHighlightedRow) {
         return;

@@ -145,6 +145,14 @@ public:
     // With Deleting on and a provider that deletes: after the user confirms (DeletingConfirmation), the selected
     // records when more than the focused one is selected, else the focused record.
     void DeleteWithConfirmation();
+    // CancelOnExit with a new record the user has not touched (being inserted, neither changing nor modified).
+    virtual bool CancelOnExitApplies() const;
+    // Leaving the grid cancels such a record and posts any other edit; a post that fails takes the focus back to the
+    // site and passes the error on, so the user stays at the record.
+    void GridExit() override;
+    // Another view of the grid takes the focus: the editor closes (accepting unless the view is going) and the edited
+    // record is posted.
+    void LoseFocus() override;
     // The record of the data controller's focused row; nullptr when no row is focused.
     virtual TuiCustomGridRecord* FocusedRecord() const;
     TuiGridIncSearch& IncSearch() { return FIncSearch; }

@@ -233,7 +233,8 @@ void TuiGridEditingController::CloseEditor(bool accept) {
     FEditedItem = nullptr;
     if (FEdit != nullptr) {
         TuiGridSite& site = TableView().Site();
-        if (FEdit->Focused() && site.CanFocus()) {
+        // A view losing the focus to another view leaves the focus to that one.
+        if (FEdit->Focused() && TableView().IsFocused() && site.CanFocus()) {
             FEdit->SetChangedSinceEnter(false);
             site.SetFocus();
         }
@@ -431,7 +432,7 @@ void TuiGridEditingController::EditExit() {
         return;
     }
     try {
-        CloseEditor(true);
+        CloseEditor(!FController.CancelOnExitApplies());
     } catch (...) {
         if (FEdit != nullptr && FEdit->CanFocus()) {
             FEdit->SetFocus();

@@ -4,6 +4,7 @@
 #include "ui/core/controls/dragdrop/uiDragImages.h"
 #include "ui/core/controls/popups/uiPopupWindow.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiSharedCanvases.h"
 #include "ui/data/common/uiCustomDataBinding.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -24,6 +25,10 @@ constexpr int32_t InsertionArrowBreadth = 11;
 constexpr int32_t InsertionArrowGap = 1;
 // Between the columns of a list spread over several.
 constexpr int32_t ColumnSpacing = 10;
+// How near the left (right) edge a drag scrolls a list of several columns back (forward), and how often.
+constexpr int32_t AutoScrollBackZone = 14;
+constexpr int32_t AutoScrollForwardZone = 15;
+constexpr uint32_t AutoScrollInterval = 400;
 
 } // namespace
 
@@ -34,6 +39,11 @@ int32_t CustomizationPopupColumnsToFit(int32_t entryCount, int32_t rowHeight, in
     }
     return columns;
 }
+
+TuiGridCustomizationInnerCheckListBox::TuiGridCustomizationInnerCheckListBox(rtl::TComponent* owner)
+    : TuiCustomInnerCheckListBox(owner) {}
+
+TuiGridCustomizationInnerCheckListBox::~TuiGridCustomizationInnerCheckListBox() = default;
 
 void TuiGridCustomizationInnerCheckListBox::WndProc(vcl::TMessage& message) {
     switch (message.Msg) {
@@ -92,7 +102,42 @@ bool TuiGridCustomizationInnerCheckListBox::TrackDrag(vcl::TPoint point) {
         StartDrag();
     }
     SetDropIndex(DropIndexAt(point));
+    const vcl::TRect client = ClientRect();
+    TAutoScroll direction = TAutoScroll::None;
+    if (Columns() >= 2 && point.X < client.Left + AutoScrollBackZone) {
+        direction = TAutoScroll::Back;
+    } else if (Columns() >= 2 && point.X >= client.Right - AutoScrollForwardZone) {
+        direction = TAutoScroll::Forward;
+    }
+    SetAutoScroll(direction);
     return true;
+}
+
+void TuiGridCustomizationInnerCheckListBox::SetAutoScroll(TAutoScroll direction) {
+    if (direction == FAutoScroll) {
+        return;
+    }
+    FAutoScroll = direction;
+    if (direction != TAutoScroll::None && !FAutoScrollTimer) {
+        FAutoScrollTimer = std::make_unique<TuiTimer>(nullptr);
+        FAutoScrollTimer->SetInterval(AutoScrollInterval);
+        FAutoScrollTimer->SetOnTimer([this](rtl::TObject*) { AutoScrollTick(); });
+    }
+    if (FAutoScrollTimer) {
+        FAutoScrollTimer->SetEnabled(direction != TAutoScroll::None);
+    }
+}
+
+// One column further; the drop line follows the pointer over the entries now under it.
+void TuiGridCustomizationInnerCheckListBox::AutoScrollTick() {
+    if (!HandleAllocated()) {
+        return;
+    }
+    SetDropIndex(-1);
+    SendMessageW(WindowHandle(), WM_HSCROLL, FAutoScroll == TAutoScroll::Back ? SB_LINELEFT : SB_LINERIGHT, 0);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    SetDropIndex(DropIndexAt(ScreenToClient(vcl::Point(cursor.x, cursor.y))));
 }
 
 // A press on a selected entry drags every selected entry; on another entry that one alone.
@@ -119,6 +164,7 @@ void TuiGridCustomizationInnerCheckListBox::CancelDrag() {
     FPressIndex = -1;
     FDragging = false;
     SetDropIndex(-1);
+    SetAutoScroll(TAutoScroll::None);
 }
 
 void TuiGridCustomizationInnerCheckListBox::KeyDown(uint16_t& key, vcl::TShiftState shift) {
@@ -313,7 +359,12 @@ void TuiCustomGridItemsCustomizationPopup::CalculateListSize() {
     }
     FCheckListBox->SetColumns(columns > 1 ? columns : 0);
     width = std::max(width, GetMinWidth());
-    FCheckListBox->SetBounds(0, 0, width, FCheckListBox->GetHeightForRows(FVisibleRowCount));
+    int32_t height = FCheckListBox->GetHeightForRows(FVisibleRowCount);
+    // Columns beyond those shown bring a horizontal scroll bar, which must not take rows away.
+    if (columns > 1 && columns * FVisibleRowCount < count) {
+        height += GetSystemMetrics(SM_CYHSCROLL);
+    }
+    FCheckListBox->SetBounds(0, 0, width, height);
 }
 
 TuiCustomGridTableItem* TuiCustomGridItemsCustomizationPopup::EntryItem(int32_t index) const {

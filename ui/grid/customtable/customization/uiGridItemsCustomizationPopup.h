@@ -11,12 +11,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ui {
 
 class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
+class TuiTimer;
 
 // The columns a list of entryCount rows of rowHeight needs to fit availableHeight: one more at a time, and never
 // more than one entry per column, however little room there is.
@@ -28,7 +30,11 @@ class TuiGridCustomizationInnerCheckListBox : public TuiCustomInnerCheckListBox 
 public:
     using TDropEvent = std::function<void(int32_t dropIndex)>;
 
-    explicit TuiGridCustomizationInnerCheckListBox(rtl::TComponent* owner) : TuiCustomInnerCheckListBox(owner) {}
+    // Which way a drag held near a side of a list of several columns scrolls it, a column at a time.
+    enum class TAutoScroll : uint8_t { None, Back, Forward };
+
+    explicit TuiGridCustomizationInnerCheckListBox(rtl::TComponent* owner);
+    ~TuiGridCustomizationInnerCheckListBox() override;
 
     bool Reordering() const { return FReordering; }
     void SetReordering(bool value) { FReordering = value; }
@@ -40,6 +46,11 @@ public:
     int32_t DropIndex() const { return FDropIndex; }
     // The two arrows' boxes at the ends of the line before entry dropIndex, pointing at each other.
     std::array<vcl::TRect, 2> InsertionArrowBoxes(int32_t dropIndex);
+    // While dragging in a list of two or more columns: Back within 14 pixels of the left edge, Forward within 15 of
+    // the right one; each tick of its 400 ms timer scrolls one column.
+    TAutoScroll AutoScrollDirection() const { return FAutoScroll; }
+    // nullptr until a drag first comes near an edge.
+    const TuiTimer* AutoScrollTimer() const { return FAutoScrollTimer.get(); }
     void SetOnDrop(TDropEvent handler) { FOnDrop = std::move(handler); }
     void SetOnEscape(rtl::TNotifyEvent handler) { FOnEscape = std::move(handler); }
     void WndProc(vcl::TMessage& message) override;
@@ -58,6 +69,8 @@ private:
     void InvalidateInsertion(int32_t dropIndex);
     void PaintInsertion();
     void CancelDrag();
+    void SetAutoScroll(TAutoScroll direction);
+    void AutoScrollTick();
 
     bool FReordering = false;
     bool FDragging = false;
@@ -68,6 +81,8 @@ private:
     std::vector<int32_t> FSelectionAtPress;
     TDropEvent FOnDrop;
     rtl::TNotifyEvent FOnEscape;
+    TAutoScroll FAutoScroll = TAutoScroll::None;
+    std::unique_ptr<TuiTimer> FAutoScrollTimer;
 };
 
 class TuiGridCustomizationCheckListBox : public TuiCustomCheckListBox {

@@ -61,6 +61,10 @@ void TuiCustomGridRecord::CollapseRecord(bool recurse) {
     }
 }
 
+void TuiCustomGridRecord::MakeVisible() {
+    static_cast<TuiCustomGridTableController&>(GridView().Controller()).BringRecordIntoView(FIndex);
+}
+
 bool TuiCustomGridRecord::IsLast() const {
     return FIndex + 1 == FViewData.RecordCount();
 }

@@ -53,6 +53,8 @@ public:
     void ToggleExpanded() { SetExpanded(!GetExpanded()); }
     void ExpandRecord(bool recurse);
     void CollapseRecord(bool recurse);
+    // The view's controller scrolls the record into view.
+    void MakeVisible();
     virtual bool GetHasCells() const { return false; }
     virtual bool GetIsData() const { return true; }
     virtual bool GetIsParent() const { return false; }

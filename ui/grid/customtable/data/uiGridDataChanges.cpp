@@ -82,6 +82,10 @@ void TuiGridFocusedRecordChange::Execute() {
     if (FNewItemRecordFocusingChanged && viewData.NewItemRecord()) {
         viewData.NewItemRecord()->Invalidate();
     }
+    // The user moves through a detail: its master shows the row that holds it.
+    if (gridView.IsFocused()) {
+        gridView.MakeMasterRecordVisible();
+    }
     gridView.DoFocusedRecordChanged(FPrevFocusedRowIndex, FFocusedRowIndex, FPrevFocusedRecordIndex,
                                     FFocusedRecordIndex, FNewItemRecordFocusingChanged);
 }

@@ -113,6 +113,7 @@ void TuiGridFilterPopup::ItemRemoved(const TuiCustomGridTableItem* item) {
     if (item != FItem) {
         return;
     }
+    FEntriesSource.reset();
     if (IsShown()) {
         CloseUp();
     }
@@ -148,15 +149,32 @@ void TuiGridFilterPopup::InitPopup() {
     if (FItem == nullptr) {
         return;
     }
-    rtl::TStringList texts;
-    FillTexts(texts);
-    ConfigureListBox(texts);
-    FListBox->SetItems(texts);
+    FEntriesMadeAnew = !EntriesCurrent();
+    if (FEntriesMadeAnew) {
+        MakeEntries();
+    }
     const TuiGridIndexes checked = FListBox->ShowChecks() ? CheckedIndexesOfFilter() : TuiGridIndexes{};
     FListBox->SetCheckedIndexes(checked);
     FListBox->SetItemIndex(checked.empty() ? IndexOfFilter() : -1);
     LayOutControls();
     SetChanged(false);
+}
+
+TuiGridFilterPopup::TEntriesSource TuiGridFilterPopup::EntriesSource() const {
+    return {FItem, TableView().ChangeStamp(), IsMultiSelect()};
+}
+
+bool TuiGridFilterPopup::EntriesCurrent() const {
+    return FEntriesSource && *FEntriesSource == EntriesSource();
+}
+
+void TuiGridFilterPopup::MakeEntries() {
+    FEntriesSource.reset();
+    rtl::TStringList texts;
+    FillTexts(texts);
+    ConfigureListBox(texts);
+    FListBox->SetItems(texts);
+    FEntriesSource = EntriesSource();
 }
 
 void TuiGridFilterPopup::FillTexts(rtl::TStringList& texts) {

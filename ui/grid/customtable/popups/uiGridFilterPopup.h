@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace rtl {
 class TStringList;
@@ -65,6 +66,8 @@ public:
     TuiGridFilterPopupListBox& ListBox() const { return *FListBox; }
     TuiButton& ApplyButton() const { return *FApplyButton; }
     TuiGridFilterValueList& ValueList() const { return *FValueList; }
+    // The entries and the list's size were made for the item anew when it last dropped down, not kept from before.
+    bool EntriesMadeAnew() const { return FEntriesMadeAnew; }
     // The ticks changed since the popup opened.
     bool Changed() const { return FChanged; }
     // The popup closes and the filter holds the entry alone, whatever was ticked.
@@ -100,12 +103,27 @@ private:
     void ApplyButtonClick();
     void SetChanged(bool value);
     void AddFilterToMRU();
+    // The entries, their texts and the list's size made last stand for the item's values as they are now.
+    bool EntriesCurrent() const;
+    void MakeEntries();
+
+    // What the entries were made from.
+    struct TEntriesSource {
+        const TuiCustomGridTableItem* Item = nullptr;
+        uint32_t ChangeStamp = 0;
+        bool MultiSelect = false;
+        bool operator==(const TEntriesSource&) const = default;
+    };
+    TEntriesSource EntriesSource() const;
 
     TuiCustomGridTableItem* FItem = nullptr; // not owned
     TOwnerBoundsQuery FOwnerBounds;
     TuiGridFilterPopupListBox* FListBox; // owned as a component
     TuiButton* FApplyButton;             // owned as a component
     std::unique_ptr<TuiGridFilterValueList> FValueList;
+    // Measuring hundreds of thousands of values takes long: the entries are kept until the values change.
+    std::optional<TEntriesSource> FEntriesSource;
+    bool FEntriesMadeAnew = false;
     bool FChanged = false;
 };
 

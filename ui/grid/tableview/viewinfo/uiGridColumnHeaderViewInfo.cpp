@@ -218,7 +218,8 @@ bool TuiGridColumnHeaderViewInfo::HasSortingMark() const {
 }
 
 bool TuiGridColumnHeaderViewInfo::CanShowFilterButton() const {
-    return FTableViewInfo.TableView().OptionsCustomize().ColumnFiltering() && FColumn.Options().Filtering();
+    return FTableViewInfo.TableView().OptionsCustomize().ColumnFiltering() && FColumn.Options().Filtering() &&
+           FColumn.Options().FilteringPopup();
 }
 
 bool TuiGridColumnHeaderViewInfo::ShowsFilterButton() const {

@@ -38,6 +38,8 @@ namespace {
 constexpr vcl::TRect CellContentOffsets{1, 1, 1, 1};
 // The editor's cells follow the pointer even while no editor is open over them.
 constexpr uint32_t HotTrackCapability = 1;
+// The editors read the paint option of bit value 8 as "end the cut text in an ellipsis".
+constexpr TuiEditPaintOption EndEllipsisPaintOption = epoFocused;
 
 TuiCustomGridTableOptionsSelection& CellSelectionOptions(TuiGridTableView& view) {
     return static_cast<TuiCustomGridTableOptionsSelection&>(view.OptionsSelection());
@@ -258,6 +260,9 @@ void TuiGridDataCellViewInfo::FillEditViewInfo() {
     TuiCustomEditViewData& viewData = FEditor.ViewData();
     viewData.Data = GridRecord();
     viewData.PaintOptions = {};
+    if (view.OptionsView().CellEndEllipsis()) {
+        viewData.PaintOptions.Include(EndEllipsisPaintOption);
+    }
     viewData.InplaceContentOffsets = EditorContentOffsets();
     viewData.Selected = FSelected;
     if (auto* textViewData = dynamic_cast<TuiCustomTextEditViewData*>(&viewData)) {

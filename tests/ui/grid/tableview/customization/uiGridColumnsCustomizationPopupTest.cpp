@@ -1,10 +1,13 @@
 #include "ui/grid/tableview/customization/uiGridColumnsCustomizationPopup.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/GridTestSupport.h"
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
@@ -256,6 +259,69 @@ TEST(GridCustomizationPopupColumns, ColumnsGrowUntilTheListFitsButNeverPastOneEn
                   testCase.Columns)
             << testCase.Entries << " " << testCase.Available;
     }
+}
+
+// A list too tall for the screen spreads over columns, more than its width shows: an entry held near the right edge
+// scrolls it a column forward at each tick, near the left edge back; between them, and in a list of one column, it
+// stays.
+TEST_F(GridColumnsCustomizationPopupTest, ADragNearASideOfAListOfColumnsScrollsItAColumnAtATick) {
+    using TAutoScroll = TuiGridCustomizationInnerCheckListBox::TAutoScroll;
+    ui_test::THeldTimers timers;
+    {
+        TuiGridColumnsCustomizationPopup& popup = OpenPopup();
+        TuiGridCustomizationInnerCheckListBox& list = List(popup);
+        ASSERT_LT(list.Columns(), 2);
+        const vcl::TRect client = list.ClientRect();
+        DragEntry(list, 0, list.ItemRect(2).Top + 2);
+        ui_test::MouseMove(list, vcl::Point(client.Right - 3, list.ItemRect(2).Top + 2), {vcl::ssLeft});
+        EXPECT_EQ(list.AutoScrollDirection(), TAutoScroll::None) << "one column";
+        ui_test::MouseUp(list, vcl::mbLeft, vcl::Point(client.Right - 3, list.ItemRect(2).Top + 2));
+        popup.CloseUp();
+        ui_test::ProcessPendingMessages();
+    }
+    View->BeginUpdate();
+    for (int32_t i = 0; i < 420; ++i) {
+        AddColumns(1);
+        View->Columns(View->ItemCount() - 1)
+            ->SetCaption(u"A column of the sales list with a caption far too long for one screen " + rtl::IntToStr(i));
+    }
+    View->EndUpdate();
+    ui_test::ProcessPendingMessages();
+    TuiGridColumnsCustomizationPopup& popup = OpenPopup();
+    TuiGridCustomizationInnerCheckListBox& list = List(popup);
+    ASSERT_GE(list.Columns(), 2);
+    const vcl::TRect client = list.ClientRect();
+    const int32_t rows = popup.VisibleRowCount();
+    EXPECT_EQ(list.ItemRect(rows - 1).Left, list.ItemRect(0).Left) << "the scroll bar takes no row of a column";
+    EXPECT_GT(list.ItemRect(rows).Left, list.ItemRect(0).Left);
+    const int32_t columnWidth = list.ItemRect(rows).Left - list.ItemRect(0).Left;
+    ASSERT_GE(list.ItemRect(list.Count() - 1).Left, client.Right + columnWidth) << "two columns more than shown";
+    const int32_t y = list.ItemRect(1).Top + 2;
+    DragEntry(list, 0, y);
+    ASSERT_TRUE(list.IsDragging());
+
+    ui_test::MouseMove(list, vcl::Point(client.Right - 10, y), {vcl::ssLeft});
+    EXPECT_EQ(list.AutoScrollDirection(), TAutoScroll::Forward);
+    ASSERT_NE(list.AutoScrollTimer(), nullptr);
+    EXPECT_EQ(timers.IntervalOf(*list.AutoScrollTimer()), 400u);
+    timers.Tick(*list.AutoScrollTimer());
+    EXPECT_EQ(list.TopIndex(), rows);
+    timers.Tick(*list.AutoScrollTimer());
+    EXPECT_EQ(list.TopIndex(), 2 * rows);
+    EXPECT_EQ(list.DropIndex(), list.DropIndexAt(vcl::Point(client.Right - 10, y))) << "the line follows the entries";
+
+    ui_test::MouseMove(list, vcl::Point(client.Left + 10, y), {vcl::ssLeft});
+    EXPECT_EQ(list.AutoScrollDirection(), TAutoScroll::Back);
+    timers.Tick(*list.AutoScrollTimer());
+    EXPECT_EQ(list.TopIndex(), rows);
+
+    ui_test::MouseMove(list, vcl::Point((client.Left + client.Right) / 2, y), {vcl::ssLeft});
+    EXPECT_EQ(list.AutoScrollDirection(), TAutoScroll::None);
+    EXPECT_FALSE(timers.IsSet(*list.AutoScrollTimer()));
+    ui_test::MouseMove(list, vcl::Point(client.Right - 10, y), {vcl::ssLeft});
+    ui_test::MouseUp(list, vcl::mbLeft, vcl::Point(client.Right - 10, y));
+    EXPECT_EQ(list.AutoScrollDirection(), TAutoScroll::None) << "the drop ends the scrolling";
+    EXPECT_FALSE(timers.IsSet(*list.AutoScrollTimer()));
 }
 
 } // namespace
