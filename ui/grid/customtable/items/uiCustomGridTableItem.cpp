@@ -331,6 +331,15 @@ bool TuiCustomGridTableItem::SupportsDateTimeFilters(bool relative) const {
     return !(filters - TuiGridDateTimeFilters{dtfMonths, dtfYears}).IsEmpty();
 }
 
+bool TuiCustomGridTableItem::CanFilter(bool popup) {
+    constexpr uint32_t FilteringCapability = 0x8;
+    const TuiCustomEditProperties* properties = GetProperties();
+    if (properties == nullptr || (properties->GetCapabilities() & FilteringCapability) == 0 || !Options().Filtering()) {
+        return false;
+    }
+    return !popup || (FGridView && FGridView->OptionsCustomize().ItemFiltering() && Options().FilteringPopup());
+}
+
 bool TuiCustomGridTableItem::CanFilterMultiSelect() {
     return FGridView && FGridView->Filtering().ItemPopup().MultiSelect() && Options().FilteringPopupMultiSelect();
 }

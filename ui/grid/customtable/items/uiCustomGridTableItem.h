@@ -156,6 +156,9 @@ public:
     // A DateTime item offers relative periods (relative) when its date-time filters name some, or ranges (not
     // relative) when they name years or months or an init-filtering-ranges handler may add some.
     bool SupportsDateTimeFilters(bool relative) const;
+    // The item filters when its editor's properties can (capability 0x8) and its Filtering option is on; with popup,
+    // its filter drop-down also needs the view's item filtering and its FilteringPopup option.
+    bool CanFilter(bool popup);
     // The drop-down picks several values when the view's item popup and the item's options allow it.
     bool CanFilterMultiSelect();
     // The drop-down lists only the values of the filtered records.

@@ -218,8 +218,7 @@ bool TuiGridColumnHeaderViewInfo::HasSortingMark() const {
 }
 
 bool TuiGridColumnHeaderViewInfo::CanShowFilterButton() const {
-    return FTableViewInfo.TableView().OptionsCustomize().ColumnFiltering() && FColumn.Options().Filtering() &&
-           FColumn.Options().FilteringPopup();
+    return FColumn.CanFilter(true);
 }
 
 bool TuiGridColumnHeaderViewInfo::ShowsFilterButton() const {

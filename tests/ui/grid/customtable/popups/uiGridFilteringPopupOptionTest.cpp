@@ -3,6 +3,7 @@
 
 #include "tests/support/ui/DibSurface.h"
 #include "tests/ui/grid/tableview/FruitGridSupport.h"
+#include "ui/editors/dropdown/blob/uiBlobEditProperties.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,16 @@ TEST_F(GridFilteringPopupOptionTest, WithoutItTheHeaderShowsNoFilterButtonAndACl
     PressFilterButton();
     EXPECT_TRUE(Popup().IsShown());
     EXPECT_EQ(Popup().Item(), &Fruit());
+}
+
+// A BLOB editor cannot filter: its column shows no filter button whatever its options say.
+TEST_F(GridFilteringPopupOptionTest, AColumnWhoseEditorCannotFilterShowsNoFilterButton) {
+    ASSERT_TRUE(Header().HasFilterButton());
+    Fruit().SetPropertiesClass(&TuiBlobEditProperties::StaticClass());
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Fruit().Options().FilteringPopup());
+    EXPECT_FALSE(Header().HasFilterButton());
+    EXPECT_FALSE(Fruit().CanFilter(false));
 }
 
 } // namespace
