@@ -1,12 +1,14 @@
 // The page control as a dock site, driven as a program and a user drive it: forms docked by ManualDock and by a drag
 // of the form dropped on the control, each on a page of its own that it fills; their captions and visibility
 // following to the tabs; a double click on a docked page's tab, and a drag of the tab out of the control, floating
-// the form again; a form docked again moving its page to the end.
+// the form again; a form docked again moving its page to the end. And the dock events of the tab control and the
+// status bar, as a user drags the bar into the tab control.
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
+#include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "vcl/controls/drag/DragObjects.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +232,45 @@ TEST(uiPageControlDocking, AFormDraggedOntoThePageControlDocksAndItsTabDragsItOu
     EXPECT_EQ(dock.TabCaptions(), "One");
     EXPECT_EQ(form->BoundsRect(), vcl::Bounds(formCorner.X + to.X - from.X, formCorner.Y + to.Y - from.Y, 150, 120));
     EXPECT_EQ(dock.Log, (std::vector<std::string>{"start dock", "end dock"}));
+}
+
+TEST(uiPageControlDocking, AStatusBarDraggedIntoATabControlTellsBothTheirDockEvents) {
+    auto form = ui_test::ShowNewTestForm(300, 260);
+    auto* tabs = new TuiTabControl(form.get());
+    tabs->SetBounds(0, 0, 300, 150);
+    tabs->SetParent(form.get());
+    tabs->SetDockSite(true);
+    auto* bar = new TuxStatusBar(form.get());
+    bar->SetParent(form.get());
+    bar->SetDragKind(vcl::dkDock);
+    // The program begins the drag when the bar is pressed.
+    bar->SetOnMouseDown(
+        [bar](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int32_t, int32_t) { bar->BeginDrag(false); });
+    std::vector<std::string> log;
+    bar->SetOnStartDock([&](rtl::TObject*, vcl::TDragDockObject*&) { log.push_back("bar start dock"); });
+    bar->SetOnEndDock([&](rtl::TObject*, rtl::TObject* target, int32_t, int32_t) {
+        log.push_back(target == tabs ? "bar end dock on the tabs" : "bar end dock elsewhere");
+    });
+    tabs->SetOnGetSiteInfo([&](rtl::TObject*, vcl::TControl* client, vcl::TRect&, vcl::TPoint, bool&) {
+        log.push_back(client == bar ? "tabs site info for the bar" : "tabs site info");
+    });
+    tabs->SetOnDockOver([&](rtl::TObject*, vcl::TDragDockObject*, int32_t, int32_t, vcl::TDragState state, bool&) {
+        log.push_back(state == vcl::dsDragEnter ? "tabs dock enter" : "tabs dock over");
+    });
+    tabs->SetOnDockDrop(
+        [&](rtl::TObject*, vcl::TDragDockObject*, int32_t, int32_t) { log.push_back("tabs dock drop"); });
+    ui_test::PumpMessages(50);
+
+    ui_test::MouseDown(*bar, vcl::mbLeft, {40, 5});
+    ui_test::MouseMove(*tabs, {100, 70});
+    ui_test::MouseUp(*tabs, vcl::mbLeft, {100, 70});
+    EXPECT_EQ(bar->HostDockSite(), tabs);
+    EXPECT_EQ(bar->Parent(), tabs);
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+              (std::vector<std::string>{"bar start dock", "tabs site info for the bar", "tabs dock enter"}));
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+              (std::vector<std::string>{"tabs dock drop", "bar end dock on the tabs"}));
 }
 
 } // namespace
