@@ -350,7 +350,9 @@ void BeginControlDrag(TControl& control, bool immediate, int32_t threshold) {
     RunningDrag->StartPos = RunningDrag->Pos = Mouse().CursorPos();
     RunningDrag->Threshold = immediate ? 0 : threshold < 0 ? Mouse().DragThreshold() : threshold;
     RunningDrag->Docking = control.DragKind() == dkDock;
-    RunningDrag->FloatingRectAtStart = FloatingRect(control);
+    if (RunningDrag->Docking) {
+        RunningDrag->FloatingRectAtStart = FloatingRect(control);
+    }
     try {
         StartRunningDrag(serial, control);
     } catch (...) {
