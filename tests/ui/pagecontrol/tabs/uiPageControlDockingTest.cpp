@@ -51,6 +51,13 @@ struct TDockingHost {
     }
 };
 
+// The control's window on the screen.
+vcl::TRect WindowRectOf(vcl::TWinControl& control) {
+    RECT window{};
+    GetWindowRect(control.Handle(), &window);
+    return {window.left, window.top, window.right, window.bottom};
+}
+
 bool FloatsAsWindowOfItsOwn(vcl::TForm& form) {
     const HWND window = form.WindowHandle();
     return !form.Parent() && !form.HostDockSite() && window && IsWindowVisible(window) &&
@@ -163,9 +170,7 @@ TEST(uiPageControlDocking, AFormDockedAgainMovesItsPageToTheEnd) {
     canDock = true;
     dock.Control.GetSiteInfo(third, influence, {}, canDock);
     EXPECT_TRUE(canDock);
-    RECT window{};
-    GetWindowRect(dock.Control.Handle(), &window);
-    EXPECT_EQ(influence, (vcl::TRect{window.left, window.top, window.right, window.bottom}));
+    EXPECT_EQ(influence, WindowRectOf(dock.Control));
 
     EXPECT_TRUE(first->ManualDock(&dock.Control));
     EXPECT_EQ(dock.Control.DockedPageOf(first), page) << "the same page";
@@ -186,10 +191,8 @@ vcl::TForm* NewDockableForm(TDockingHost& dock) {
     });
     dock.Control.SetOnDockOver(
         [log, &dock](rtl::TObject*, vcl::TDragDockObject* source, int32_t, int32_t, vcl::TDragState, bool&) {
-            RECT window{};
-            GetWindowRect(dock.Control.Handle(), &window);
-            const vcl::TRect control{window.left, window.top, window.right, window.bottom};
-            log(source->DockRect() == control ? "dock over, the control's rectangle" : "dock over, elsewhere");
+            log(source->DockRect() == WindowRectOf(dock.Control) ? "dock over, the control's rectangle"
+                                                                 : "dock over, elsewhere");
         });
     dock.Control.SetOnDockDrop([log](rtl::TObject*, vcl::TDragDockObject* source, int32_t, int32_t) {
         log("dock drop " + std::string(source->Control()->ClassName().begin(), source->Control()->ClassName().end()));
