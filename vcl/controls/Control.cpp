@@ -195,6 +195,7 @@ void TControl::SetVisible(bool value) {
     Perform(CM_VISIBLECHANGED, value);
     if (link.Alive()) {
         RequestAlign();
+        NotifyHostDockSite(CM_VISIBLECHANGED);
     }
 }
 
@@ -253,7 +254,11 @@ void TControl::SetText(rtl::UnicodeStringView value) {
     }
     FText = value;
     Perform(WM_SETTEXT, 0, reinterpret_cast<intptr_t>(FText.c_str()));
+    const TControlLink link(this);
     Perform(CM_TEXTCHANGED);
+    if (link.Alive()) {
+        NotifyHostDockSite(CM_TEXTCHANGED);
+    }
 }
 
 void TControl::SetCursor(TCursor value) {

@@ -180,6 +180,28 @@ public:
     // A drag was dropped on this control: fires OnDragDrop.
     virtual void DragDrop(rtl::TObject* source, int32_t x, int32_t y);
 
+    // Docking (see drag/DockSites.h). With dkDock the control's drags dock it into the dock site they are dropped on,
+    // or float it where they are dropped outside of one; with dkDrag they are the drags above.
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind value) { FDragKind = value; }
+    // The dock site the control is docked in (not its parent: the site may place it on a page of its own); nullptr
+    // while the control is not docked.
+    TWinControl* HostDockSite() const { return FHostDockSite; }
+    // Docks the control into newDockSite (a control whose DockSite is set), or with nullptr floats it where it stands,
+    // at the size it had before it was docked. The site it leaves may refuse (OnUnDock); a control that cannot float
+    // is not undocked to nothing. Whether the control moved.
+    bool ManualDock(TWinControl* newDockSite);
+    // Docks the control as source's drag dropped on newDockSite does (nullptr: floats it at source's DockRect).
+    bool Dock(TWinControl* newDockSite, TDragDockObject& source);
+    // Whether the control can stand alone outside any parent: only a form can.
+    virtual bool CanFloat() const { return false; }
+    // The size the control floats at: its size before it was docked.
+    TSize UndockSize() const;
+    // A dock drag of this control begins: fires OnStartDock, whose handler may give a drag object of its own. It
+    // ended: fires OnEndDock (target: the dock site, or nullptr when the control floated or nothing happened).
+    virtual void DoStartDock(TDragDockObject*& dragObject);
+    virtual void DoEndDock(rtl::TObject* target, int32_t x, int32_t y);
+
     // Events.
     const rtl::TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(rtl::TNotifyEvent handler) { FOnClick = std::move(handler); }
@@ -213,6 +235,10 @@ public:
     void SetOnStartDrag(TStartDragEvent handler) { FOnStartDrag = std::move(handler); }
     const TEndDragEvent& OnEndDrag() const { return FOnEndDrag; }
     void SetOnEndDrag(TEndDragEvent handler) { FOnEndDrag = std::move(handler); }
+    const TStartDockEvent& OnStartDock() const { return FOnStartDock; }
+    void SetOnStartDock(TStartDockEvent handler) { FOnStartDock = std::move(handler); }
+    const TEndDragEvent& OnEndDock() const { return FOnEndDock; }
+    void SetOnEndDock(TEndDragEvent handler) { FOnEndDock = std::move(handler); }
 
     // Shared flag that turns false when the control is destroyed (see TControlLink).
     std::shared_ptr<const bool> AliveFlag() const { return FAlive; }
@@ -304,6 +330,11 @@ private:
     void TranslateDoubleClick(TMessage& message) const;
     // The client point of a mouse message; read from the cursor for controls too large for 16-bit coordinates.
     TPoint MousePointOf(const TMessage& message) const;
+    // Tells the dock site the control is docked in that its caption or visibility changed (CM_TEXTCHANGED,
+    // CM_VISIBLECHANGED).
+    void NotifyHostDockSite(uint32_t change);
+    // The control leaves every parent and stands at screenRect (screen coordinates), shown when it is visible.
+    void FloatAt(const TRect& screenRect);
 
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     TWinControl* FParent = nullptr; // not owned: the parent holds the control among its children
@@ -339,6 +370,9 @@ private:
     TPopupMenu* FPopupMenu = nullptr; // not owned
     TDragMode FDragMode = dmManual;
     TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = dkDrag;
+    TWinControl* FHostDockSite = nullptr; // not owned: the site holds the control among its children
+    TSize FUndockSize;                    // the size before docking; empty while the control was never docked
 
     rtl::TNotifyEvent FOnClick;
     rtl::TNotifyEvent FOnDblClick;
@@ -356,6 +390,8 @@ private:
     TDragDropEvent FOnDragDrop;
     TStartDragEvent FOnStartDrag;
     TEndDragEvent FOnEndDrag;
+    TStartDockEvent FOnStartDock;
+    TEndDragEvent FOnEndDock;
 };
 
 // Tells whether a control still exists: taken before code that may free the control runs, asked after it returned.

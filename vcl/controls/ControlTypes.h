@@ -14,7 +14,10 @@ class TObject;
 
 namespace vcl {
 
+class TControl;
+class TDragDockObject;
 class TDragObject;
+class TWinControl;
 
 // Where a control places itself inside its parent's client area; alCustom leaves it to the parent.
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
@@ -120,6 +123,10 @@ inline constexpr TCursor crSizeAll = -22;
 // program does (BeginDrag).
 enum TDragMode : uint8_t { dmManual, dmAutomatic };
 
+// What a drag of the control does: move something onto another control (dkDrag), or dock the control itself into a
+// dock site, or float it where it is dropped outside of one (dkDock).
+enum TDragKind : uint8_t { dkDrag, dkDock };
+
 // Where a drag is, seen from the control it passes over: it came onto the control, left it, or moved over it.
 enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 
@@ -157,6 +164,20 @@ using TDragDropEvent = std::function<void(rtl::TObject* sender, rtl::TObject* so
 using TStartDragEvent = std::function<void(rtl::TObject* sender, TDragObject*& dragObject)>;
 // target: the control the drag was dropped on, nullptr when it was refused or cancelled; (x, y) in its coordinates.
 using TEndDragEvent = std::function<void(rtl::TObject* sender, rtl::TObject* target, int32_t x, int32_t y)>;
+// source: the drag of the control being docked; (x, y) in the dock site's client coordinates. OnDockOver sets accept to
+// refuse or allow the dock, and may move the source's dock rectangle.
+using TDockOverEvent = std::function<void(rtl::TObject* sender, TDragDockObject* source, int32_t x, int32_t y,
+                                          TDragState state, bool& accept)>;
+// The control of source was docked into the site.
+using TDockDropEvent = std::function<void(rtl::TObject* sender, TDragDockObject* source, int32_t x, int32_t y)>;
+// The handler may give the dock drag an object of its own; left nullptr, the framework makes one for the control.
+using TStartDockEvent = std::function<void(rtl::TObject* sender, TDragDockObject*& dragObject)>;
+// client is about to leave the site for newTarget (nullptr: it floats); allow false keeps it.
+using TUnDockEvent = std::function<void(rtl::TObject* sender, TControl* client, TWinControl* newTarget, bool& allow)>;
+// Asked while dockClient is dragged at mousePos (screen): influenceRect (screen) is where the site takes docks, canDock
+// whether it takes this one.
+using TGetSiteInfoEvent = std::function<void(rtl::TObject* sender, TControl* dockClient, TRect& influenceRect,
+                                             TPoint mousePos, bool& canDock)>;
 using TConstrainedResizeEvent = std::function<void(rtl::TObject* sender, int32_t& minWidth, int32_t& minHeight,
                                                    int32_t& maxWidth, int32_t& maxHeight)>;
 

@@ -18,6 +18,7 @@ TWinControl::TWinControl(rtl::TComponent* owner) : TControl(owner) {
 // Children are freed with their parent (a child owned by another component leaves that owner as it goes).
 TWinControl::~TWinControl() {
     Destroying();
+    SetDockSite(false);
     if (Parent()) {
         RemoveFocus(true);
     }
@@ -296,6 +297,8 @@ void TWinControl::Dispatch(TMessage& message) {
         return CMInvalidate(message);
     case CM_RECREATEWND:
         return CMRecreateWnd();
+    case CM_DRAG:
+        return CMDockDrag(message);
     default:
         return TControl::Dispatch(message);
     }

@@ -123,6 +123,33 @@ public:
     bool AlignDisabled() const { return FAlignLevel != 0; }
     void Realign() { AlignControl(nullptr); }
 
+    // Docking (see drag/DockSites.h): a dock site takes the controls whose dock drags are dropped on it.
+    bool DockSite() const { return FDockSite; }
+    void SetDockSite(bool value);
+    // Asked while client is dragged at mousePos (screen): influenceRect is where the site takes docks (here its
+    // window's screen rectangle), canDock (true when asked) whether it takes this client; then OnGetSiteInfo.
+    virtual void GetSiteInfo(TControl* client, TRect& influenceRect, TPoint mousePos, bool& canDock);
+    // A dock drag passes over the site, (x, y) in client coordinates: accept (true when asked) whether a drop docks
+    // the control here; fires OnDockOver, which may also move the source's dock rectangle.
+    virtual void DockOver(TDragDockObject& source, int32_t x, int32_t y, TDragState state, bool& accept);
+    // source's control was docked here by a drop: fires OnDockDrop.
+    virtual void DockDrop(TDragDockObject& source, int32_t x, int32_t y);
+    // Takes source's control as a dock client of this site; DoAddDockClient places it at the dock rectangle.
+    virtual void DockClient(TDragDockObject& source);
+    // client is about to leave for newTarget (nullptr: it floats): fires OnUnDock; whether it may.
+    virtual bool DoUnDock(TWinControl* newTarget, TControl* client);
+    // A docked client changed its caption or visibility (change: CM_TEXTCHANGED or CM_VISIBLECHANGED); nothing here.
+    virtual void DockClientChanged(TControl& /*client*/, uint32_t /*change*/) {}
+
+    const TDockDropEvent& OnDockDrop() const { return FOnDockDrop; }
+    void SetOnDockDrop(TDockDropEvent handler) { FOnDockDrop = std::move(handler); }
+    const TDockOverEvent& OnDockOver() const { return FOnDockOver; }
+    void SetOnDockOver(TDockOverEvent handler) { FOnDockOver = std::move(handler); }
+    const TUnDockEvent& OnUnDock() const { return FOnUnDock; }
+    void SetOnUnDock(TUnDockEvent handler) { FOnUnDock = std::move(handler); }
+    const TGetSiteInfoEvent& OnGetSiteInfo() const { return FOnGetSiteInfo; }
+    void SetOnGetSiteInfo(TGetSiteInfoEvent handler) { FOnGetSiteInfo = std::move(handler); }
+
     // Appearance.
     TBrush& Brush() { return FBrush; }
     bool Ctl3D() const { return FCtl3D; }
@@ -153,6 +180,11 @@ public:
     void SetOnKeyPress(TKeyPressEvent handler) { FOnKeyPress = std::move(handler); }
 
 protected:
+    // Places a new dock client: on this control, at rect (client coordinates).
+    virtual void DoAddDockClient(TControl* client, const TRect& rect);
+    // client has left the site; nothing here.
+    virtual void DoRemoveDockClient(TControl* /*client*/) {}
+
     // Window creation. CreateParams only describes the window: it is also asked before the window exists, for the
     // size of the client area, so it has no other effect.
     virtual void CreateParams(TCreateParams& params);
@@ -227,6 +259,8 @@ private:
     void WMContextMenu(TMessage& message);
     void WMNcDestroy(TMessage& message);
     void CMInvalidate(TMessage& message);
+    // CM_DRAG of a dock drag: the site's DockOver and DockDrop.
+    void CMDockDrag(TMessage& message);
     void CMRecreateWnd();
     void CMEnabledChanged();
     void CMColorChanged();
@@ -250,6 +284,7 @@ private:
     bool FParentCtl3D = true;
     bool FDoubleBuffered = false;
     bool FSettingBounds = false;
+    bool FDockSite = false;
     TBrush FBrush;
 
     rtl::TNotifyEvent FOnEnter;
@@ -257,6 +292,10 @@ private:
     TKeyEvent FOnKeyDown;
     TKeyEvent FOnKeyUp;
     TKeyPressEvent FOnKeyPress;
+    TDockDropEvent FOnDockDrop;
+    TDockOverEvent FOnDockOver;
+    TUnDockEvent FOnUnDock;
+    TGetSiteInfoEvent FOnGetSiteInfo;
 
     friend class TControl;
     friend class TFormRoot;

@@ -87,6 +87,8 @@ public:
     void ScaleBy(int32_t multiplier, int32_t divisor);
 
     bool SetFocusedControl(TWinControl* control) override;
+    // A form stands alone as a window of its own when it is not docked.
+    bool CanFloat() const override { return true; }
 
     const rtl::TNotifyEvent& OnCreate() const { return FOnCreate; }
     void SetOnCreate(rtl::TNotifyEvent handler) { FOnCreate = std::move(handler); }

@@ -221,6 +221,9 @@ void TuiPageControl::RemovePage(TuiTabSheet& page) {
     // Only the active page's leaving changes the page shown.
     TuiTabSheet* next = &page == FActivePage ? SuccessorOf(page) : FActivePage;
     FPages.erase(FPages.begin() + index);
+    if (FUndockingPage == &page) {
+        FUndockingPage = nullptr;
+    }
     page.FPageControl = nullptr;
     page.FTab = nullptr;
     Tabs().Delete(index);

@@ -3,6 +3,12 @@
 // one before, after OnChanging and OnPageChanging agree; a focus inside the old page moves to the new page's first
 // control. The pages' captions, enabled states, images, highlights and tab visibility drive their tabs, and TabIndex
 // never rests on a hidden tab: the active page of a hidden tab leaves TabIndex at -1.
+//
+// With DockSite set the control is a dock site whose dock clients are pages: a control docked into it gets a page of
+// its own, captioned with the first line of its caption, whose tab shows while the control is visible; the control
+// fills the page, and the page becomes active. Docked again here, the control's page moves to the end. A press on the
+// tab of such a page begins a drag of the control, a double click undocks it (it floats); a control that leaves
+// takes its page with it, and the next page becomes active.
 
 #include "ui/pagecontrol/tabs/uiTabControl.h"
 
@@ -48,6 +54,18 @@ public:
     const TPageChangingEvent& OnPageChanging() const { return FOnPageChanging; }
     void SetOnPageChanging(TPageChangingEvent handler) { FOnPageChanging = std::move(handler); }
 
+    // Docking. A control may dock unless it is docked here already; the dock rectangle is the control's window.
+    void GetSiteInfo(vcl::TControl* client, vcl::TRect& influenceRect, vcl::TPoint mousePos, bool& canDock) override;
+    void DockOver(vcl::TDragDockObject& source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
+    void DockClient(vcl::TDragDockObject& source) override;
+    bool DoUnDock(vcl::TWinControl* newTarget, vcl::TControl* client) override;
+    // The caption's first line becomes the page's caption, the visibility its tab's.
+    void DockClientChanged(vcl::TControl& client, uint32_t change) override;
+    // The page a control docked here stands on; nullptr when the control is not docked here.
+    TuiTabSheet* DockedPageOf(const vcl::TControl* client) const;
+    // The control docked on page; nullptr for none.
+    vcl::TControl* DockClientOf(const TuiTabSheet& page) const;
+
     bool IsPageControl() const override { return true; }
     rtl::TObject* GetActivePageObject() const override;
     // Paints the page area under page into the page's device context, as the page's background.
@@ -63,6 +81,14 @@ protected:
     void TabIndexChanged() override;
     // OnPageChanging, unless changes are locked.
     virtual bool CanChangeActivePage(TuiTabSheet* newPage);
+    // The new dock client goes onto the page made for it.
+    void DoAddDockClient(vcl::TControl* client, const vcl::TRect& rect) override;
+    // The next page becomes active and the page the client left is freed.
+    void DoRemoveDockClient(vcl::TControl* client) override;
+    // Remembers the page of a control leaving the site and releases the control from filling it; true.
+    virtual bool DoUnDockPage(vcl::TControl* client);
+    // A left press on the tab of a docked control's page begins a drag of the control; a double click undocks it.
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
 
 private:
     friend class TuiTabSheet;
@@ -89,7 +115,9 @@ private:
     TuiTabSheet* FActivePage = nullptr; // not owned
     bool FActivePageSetting = false;
     bool FPageInserting = false;
-    std::vector<TuiTabSheet*> FPages; // not owned: each page is owned by its owner and lives on the control
+    std::vector<TuiTabSheet*> FPages;      // not owned: each page is owned by its owner and lives on the control
+    TuiTabSheet* FNewDockSheet = nullptr;  // not owned: the page made for a control being docked, while it docks
+    TuiTabSheet* FUndockingPage = nullptr; // not owned: the page of a control leaving, freed once it has left
     TPageChangingEvent FOnPageChanging;
 };
 

@@ -47,4 +47,12 @@ void TDragControlObject::Finished(rtl::TObject* target, int32_t x, int32_t y, bo
     FControl->DoEndDrag(target, x, y);
 }
 
+TCursor TDragDockObject::GetDragCursor(bool, int32_t, int32_t) {
+    return crDefault;
+}
+
+void TDragDockObject::Finished(rtl::TObject* target, int32_t x, int32_t y, bool) {
+    Control()->DoEndDock(target, x, y);
+}
+
 } // namespace vcl

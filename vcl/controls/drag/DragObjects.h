@@ -79,4 +79,23 @@ private:
     TControl* FControl; // not owned
 };
 
+// A dock drag of a control: its dock rectangle (screen coordinates) is where the control lands, the frame that
+// follows the pointer. The pointer keeps the arrow: a dock drag dropped anywhere does something (docks or floats).
+class TDragDockObject : public TDragControlObject {
+    RTL_DECLARE_CLASS(TDragDockObject, TDragControlObject)
+public:
+    using TConstructorArgument = TControl*;
+    explicit TDragDockObject(TControl* control) : TDragControlObject(control) {}
+
+    const TRect& DockRect() const { return FDockRect; }
+    void SetDockRect(const TRect& rect) { FDockRect = rect; }
+
+    TCursor GetDragCursor(bool accepted, int32_t x, int32_t y) override;
+    // Tells the control: DoEndDock.
+    void Finished(rtl::TObject* target, int32_t x, int32_t y, bool accepted) override;
+
+private:
+    TRect FDockRect;
+};
+
 } // namespace vcl

@@ -1,6 +1,8 @@
 #include "vcl/controls/drag/DragSession.h"
 
 #include "vcl/controls/Control.h"
+#include "vcl/controls/WinControl.h"
+#include "vcl/controls/drag/DockSites.h"
 #include "vcl/controls/drag/DragObjects.h"
 #include "vcl/controls/pointer/Cursors.h"
 #include "vcl/controls/pointer/Mouse.h"
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace vcl {
 
@@ -32,6 +35,10 @@ struct TDragSession {
     bool Accepted = false;
     TCursor Cursor = crDefault;
     TDragImageList* Images = nullptr; // not owned: the drag object's images while they follow the pointer
+    // A dock drag: its targets are dock sites, and its dock rectangle follows the pointer.
+    bool Docking = false;
+    TRect FloatingRectAtStart; // where the control floats when dropped where the drag began
+    std::optional<TRect> ShownDockRect;
 };
 
 std::unique_ptr<TDragSession> RunningDrag;
@@ -43,7 +50,10 @@ bool DragStillRuns(uint64_t serial) {
 }
 
 void TakeDragObject(TDragSession& drag, TDragObject* object) {
-    if (!object) {
+    if (!object && drag.Docking) {
+        drag.OwnedObject = std::make_unique<TDragDockObject>(drag.Control);
+        object = drag.OwnedObject.get();
+    } else if (!object) {
         drag.OwnedObject = std::make_unique<TDragControlObject>(drag.Control);
         object = drag.OwnedObject.get();
     } else if (object->FreedByDrag()) {
@@ -93,8 +103,43 @@ intptr_t SendDragMessage(const TDragSession& drag, TControl& control, TDragMessa
     return control.Perform(CM_DRAG, message, reinterpret_cast<intptr_t>(&rec));
 }
 
-// The control that takes drags at the pointer: the control under it, or the one it hands drags on to.
+TDragDockObject& DockObject(const TDragSession& drag) {
+    return static_cast<TDragDockObject&>(*drag.Object);
+}
+
+// The dock rectangle, before a dock site places it: the control floating where the pointer took it.
+TRect FloatingDockRect(const TDragSession& drag) {
+    TRect rect = drag.FloatingRectAtStart;
+    const int32_t dx = drag.Pos.X - drag.StartPos.X;
+    const int32_t dy = drag.Pos.Y - drag.StartPos.Y;
+    return {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
+}
+
+void HideDockRect(TDragSession& drag) {
+    if (drag.ShownDockRect) {
+        DrawDockRect(*drag.ShownDockRect);
+        drag.ShownDockRect.reset();
+    }
+}
+
+// Erases the dock rectangle drawn last and draws the drag's.
+void ShowDockRect(TDragSession& drag) {
+    const TRect rect = DockObject(drag).DockRect();
+    if (drag.ShownDockRect == rect) {
+        return;
+    }
+    HideDockRect(drag);
+    DrawDockRect(rect);
+    drag.ShownDockRect = rect;
+}
+
+// The control that takes drags at the pointer: the control under it, or the one it hands drags on to. A dock drag's
+// target is the dock site that takes the control there.
 TControl* DragTargetAtPointer(const TDragSession& drag) {
+    if (drag.Docking) {
+        DockObject(drag).SetDockRect(FloatingDockRect(drag));
+        return FindDockSite(*drag.Control, drag.Pos);
+    }
     TControl* control = FindDragTarget(drag.Pos, false);
     return control ? reinterpret_cast<TControl*>(SendDragMessage(drag, *control, dmFindTarget)) : nullptr;
 }
@@ -150,13 +195,18 @@ void DragTo(TPoint pos) {
         return;
     }
     ShowDragCursor(serial);
-    if (DragStillRuns(serial)) {
-        MoveDragImages(*RunningDrag);
+    if (!DragStillRuns(serial)) {
+        return;
+    }
+    MoveDragImages(*RunningDrag);
+    if (RunningDrag->Docking) {
+        ShowDockRect(*RunningDrag);
     }
 }
 
 // Gives the drag's window up (and with it the capture), removes the images and gives the windows their cursors back.
 void StopDragging(TDragSession& drag) {
+    HideDockRect(drag);
     if (drag.Images) {
         drag.Images->EndDrag();
     }
@@ -217,14 +267,29 @@ void DragWindowMessage(TMessage& message) {
     }
 }
 
+// A dropped dock drag docks the control into the site that accepted it, or else floats it at the dock rectangle;
+// whether it was docked into the site.
+bool DockDroppedControl(TDragSession& drag, bool accepted) {
+    TWinControl* site = accepted ? static_cast<TWinControl*>(drag.Target) : nullptr;
+    return drag.Control->Dock(site, DockObject(drag)) && site;
+}
+
 // The drop (or the leave, when nothing is dropped) for the target, and the end for the drag object, which hears it
 // even when the target's handler fails (the error goes on afterwards).
 void FinishDrag(TDragSession& drag, bool drop) {
-    const bool accepted = drop && drag.Started && drag.Target && drag.Accepted;
+    bool accepted = drop && drag.Started && drag.Target && drag.Accepted;
     const TControlLink source(drag.Control);
     TControl* target = drag.Target;
     TPoint point;
     std::exception_ptr targetError;
+    if (drag.Docking && drop && drag.Started) {
+        try {
+            accepted = DockDroppedControl(drag, accepted);
+        } catch (...) {
+            targetError = std::current_exception();
+            accepted = false;
+        }
+    }
     if (target) {
         const TControlLink targetLink(target);
         point = accepted ? target->ScreenToClient(drag.Pos) : TPoint{};
@@ -250,7 +315,13 @@ void FinishDrag(TDragSession& drag, bool drop) {
 // the pointer is. The control's handler may have ended the drag (or freed the control) before it took its object.
 void StartRunningDrag(uint64_t serial, TControl& control) {
     TDragObject* object = nullptr;
-    control.DoStartDrag(object);
+    if (RunningDrag->Docking) {
+        TDragDockObject* dockObject = nullptr;
+        control.DoStartDock(dockObject);
+        object = dockObject;
+    } else {
+        control.DoStartDrag(object);
+    }
     if (!DragStillRuns(serial)) {
         if (object && object->FreedByDrag()) {
             const std::unique_ptr<TDragObject> unused(object);
@@ -278,6 +349,10 @@ void BeginControlDrag(TControl& control, bool immediate, int32_t threshold) {
     RunningDrag->Control = &control;
     RunningDrag->StartPos = RunningDrag->Pos = Mouse().CursorPos();
     RunningDrag->Threshold = immediate ? 0 : threshold < 0 ? Mouse().DragThreshold() : threshold;
+    RunningDrag->Docking = control.DragKind() == dkDock;
+    if (RunningDrag->Docking) {
+        RunningDrag->FloatingRectAtStart = FloatingRect(control);
+    }
     try {
         StartRunningDrag(serial, control);
     } catch (...) {

@@ -7,6 +7,11 @@
 // before that, it ends without passing over anything. The drag object's images follow the pointer over controls
 // that show drag images (csDisplayDragImage) and hide over the others.
 //
+// A drag of a control whose DragKind is dkDock is a dock drag: it passes over dock sites only (see DockSites.h), its
+// dock rectangle follows the pointer, and dropped it docks the control into the site that accepts it, or else floats
+// the control at the dock rectangle (a control that can float). It fires OnStartDock and OnEndDock in place of
+// OnStartDrag and OnEndDrag.
+//
 // The drag calls out to the controls' handlers, which may end the drag or free controls; it checks after each call
 // that the drag is still the same one and the controls still exist.
 
