@@ -11,10 +11,9 @@
 #include "bench/GridSortBench.h"
 
 #include "bench/WindowsBenchSupport.h"
+#include "tests/tools/TourSalesRecords.h"
 #include "rtl/WindowsApi.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
-#include "ui/data/values/uiReferenceValueTypes.h"
-#include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -29,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,51 +35,10 @@ namespace bench {
 
 namespace {
 
-constexpr int SortRecordCount = 200000;
 constexpr int SortWindowWidth = 914;
 constexpr int SortWindowHeight = 364;
 // Pointer moves between the press and the release of a drag.
 constexpr int DragSteps = 8;
-
-enum TSortColumn : int { stNumber, stProduct, stModel, stUnit, stQuantity, stPrice, stAmount, stRate, stCode };
-constexpr int SortColumnCount = stCode + 1;
-
-const char16_t* const SortProducts[] = {u"办公用纸",   u"打印机墨盒", u"不锈钢保温杯", u"无线鼠标",
-                                        u"会议记录本", u"电源适配器", u"中性笔",       u"文件收纳盒"};
-const char16_t* const SortUnits[] = {u"箱", u"个", u"支", u"本", u"套"};
-const char16_t* const SortRates[] = {u"0.13", u"0.09", u"0.06", u"0.03", u"0"};
-
-std::u16string SortDigits(uint64_t value) {
-    const std::string text = std::to_string(value);
-    return std::u16string(text.begin(), text.end());
-}
-
-// The tour's values: a multiplicative hash spreads them so that neighbours differ.
-rtl::Variant SalesValue(int record, int column) {
-    const uint64_t mix = static_cast<uint64_t>(record) * 2654435761u + static_cast<uint64_t>(column) * 40503u;
-    const int quantity = static_cast<int>(mix % 50 + 1);
-    const double price = static_cast<double>(mix % 100000) / 100.0;
-    switch (column) {
-    case stNumber:
-        return rtl::Variant(record + 1);
-    case stProduct:
-        return rtl::Variant(SortProducts[mix % std::size(SortProducts)]);
-    case stModel:
-        return rtl::Variant((u"型号-" + SortDigits(mix % 900 + 100)).c_str());
-    case stUnit:
-        return rtl::Variant(SortUnits[mix % std::size(SortUnits)]);
-    case stQuantity:
-        return rtl::Variant(quantity);
-    case stPrice:
-        return rtl::Variant(price);
-    case stAmount:
-        return rtl::Variant(price * quantity);
-    case stRate:
-        return rtl::Variant(SortRates[mix % std::size(SortRates)]);
-    default:
-        return rtl::Variant(SortDigits(1090000000000000000ull + mix % 1000000000ull).c_str());
-    }
-}
 
 ui::TuiGridTableView* NewSalesGrid(vcl::TForm& form) {
     auto* grid = new ui::TuiGrid(&form);
@@ -90,34 +47,18 @@ ui::TuiGridTableView* NewSalesGrid(vcl::TForm& form) {
     auto* view = new ui::TuiGridTableView(&form);
     grid->Levels().Add().SetGridView(view);
     view->OptionsView().SetFooter(true);
-    const ui::TuiValueType* types[SortColumnCount] = {
-        &ui::TuiIntegerValueType::Instance(), &ui::TuiStringValueType::Instance(),
-        &ui::TuiStringValueType::Instance(),  &ui::TuiStringValueType::Instance(),
-        &ui::TuiIntegerValueType::Instance(), &ui::TuiFloatValueType::Instance(),
-        &ui::TuiFloatValueType::Instance(),   &ui::TuiStringValueType::Instance(),
-        &ui::TuiStringValueType::Instance()};
-    for (int column = 0; column < SortColumnCount; ++column) {
-        ui::TuiGridColumn* item = view->CreateColumn();
-        view->DataController().ChangeValueTypeClass(item->Index(), types[column]);
-        item->SetCaption(u"Column " + SortDigits(column));
-        item->SetWidth(90);
-    }
     view->BeginUpdate();
+    gallery::AddSalesColumns(*view);
+    gallery::FillSalesRecords(*view);
     ui::TuiGridDataController& data = view->DataController();
-    data.SetRecordCount(SortRecordCount);
-    for (int record = 0; record < SortRecordCount; ++record) {
-        for (int column = 0; column < SortColumnCount; ++column) {
-            data.SetValue(record, column, SalesValue(record, column));
-        }
-    }
     ui::TuiDataSummary& summary = data.Summary();
     auto& total = static_cast<ui::TuiGridTableSummaryItem&>(summary.FooterSummaryItems().AddItem());
-    total.SetColumn(view->Columns(stAmount));
+    total.SetColumn(view->Columns(gallery::scAmount));
     total.SetKind(ui::skSum);
     auto& perGroup = static_cast<ui::TuiGridTableSummaryItem&>(summary.DefaultGroupSummaryItems().AddItem());
-    perGroup.SetColumn(view->Columns(stAmount));
+    perGroup.SetColumn(view->Columns(gallery::scAmount));
     perGroup.SetKind(ui::skSum);
-    view->Columns(stProduct)->SetGroupIndex(0);
+    view->Columns(gallery::scProduct)->SetGroupIndex(0);
     view->EndUpdate();
     return view;
 }
@@ -211,15 +152,15 @@ void RunSortSteps(std::vector<TSortStep>& steps) {
         steps[step].Best = std::min(steps[step].Best, time.Wall);
         steps[step].BestCpu = std::min(steps[step].BestCpu, time.Cpu);
     };
-    keep(ssSortByCode, ClickAt(site, HeaderCentre(*view, stCode)));
-    keep(ssSortDescending, ClickAt(site, HeaderCentre(*view, stCode)));
-    keep(ssSortByAmount, ClickAt(site, HeaderCentre(*view, stAmount)));
+    keep(ssSortByCode, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
+    keep(ssSortDescending, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
+    keep(ssSortByAmount, ClickAt(site, HeaderCentre(*view, gallery::scAmount)));
     const vcl::TRect box = view->Controller().Placement().GroupByBoxBounds;
-    keep(ssGroupByDrag, DragTo(site, HeaderCentre(*view, stRate), {box.Right - 20, (box.Top + box.Bottom) / 2}));
-    keep(ssSortUnderTwoLevels, ClickAt(site, HeaderCentre(*view, stCode)));
-    keep(ssUngroupByDrag, DragTo(site, GroupedHeaderCentre(*view, 1), HeaderCentre(*view, stNumber)));
-    if (view->Columns(stRate)->GroupIndex() != -1 || view->Columns(stCode)->SortOrder() != ui::soAscending) {
-        std::printf("the steps did not take effect: rate group index %d\n", view->Columns(stRate)->GroupIndex());
+    keep(ssGroupByDrag, DragTo(site, HeaderCentre(*view, gallery::scRate), {box.Right - 20, (box.Top + box.Bottom) / 2}));
+    keep(ssSortUnderTwoLevels, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
+    keep(ssUngroupByDrag, DragTo(site, GroupedHeaderCentre(*view, 1), HeaderCentre(*view, gallery::scNumber)));
+    if (view->Columns(gallery::scRate)->GroupIndex() != -1 || view->Columns(gallery::scCode)->SortOrder() != ui::soAscending) {
+        std::printf("the steps did not take effect: rate group index %d\n", view->Columns(gallery::scRate)->GroupIndex());
     }
 }
 
@@ -237,7 +178,7 @@ void RunGridSortBench(int runs) {
         RunSortSteps(steps);
     }
     std::printf("%d sales records grouped by product, click (or drop) to painted rows, best of %d runs\n",
-                SortRecordCount, runs);
+                gallery::SalesRecordCount, runs);
     std::printf("%-32s %14s %14s\n", "", "wall", "processor");
     for (const TSortStep& step : steps) {
         std::printf("%-32s %11.1f ms %11.1f ms\n", step.Name, step.Best, step.BestCpu);

@@ -29,18 +29,6 @@ constexpr TTextFlagMapping TextFlagMappings[] = {
     {tfCalcRect, DT_CALCRECT},     {tfShowPathEllipsis, DT_PATH_ELLIPSIS},
 };
 
-// The rotation that undoes angle.
-TuiRotationAngle InverseAngle(TuiRotationAngle angle) {
-    switch (angle) {
-    case TuiRotationAngle::CounterClockwise:
-        return TuiRotationAngle::Clockwise;
-    case TuiRotationAngle::Clockwise:
-        return TuiRotationAngle::CounterClockwise;
-    default:
-        return angle;
-    }
-}
-
 } // namespace
 
 uint32_t TextFlagsToDrawTextFlags(uint16_t flags) {
@@ -87,7 +75,7 @@ void DrawRotatedText(TuiCanvas& canvas, rtl::UnicodeStringView text, const vcl::
     }
     TuiBitmap bitmap(rect.Width(), rect.Height(), vcl::pf32bit);
     BitBlt(bitmap.Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), dc, rect.Left, rect.Top, SRCCOPY);
-    bitmap.Rotate(InverseAngle(angle));
+    bitmap.Rotate(InverseRotation(angle));
     bitmap.Canvas().SetFont(canvas.Font());
     bitmap.Canvas().Canvas().RequireFont();
     vcl::TRect upright = bitmap.GetClientRect();

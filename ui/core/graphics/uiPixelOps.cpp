@@ -197,4 +197,15 @@ vcl::TColor MixSystemColorsWeighted(int8_t faceWeight, int8_t highlightWeight, i
     return static_cast<vcl::TColor>(mixed);
 }
 
+TuiRotationAngle InverseRotation(TuiRotationAngle angle) {
+    switch (angle) {
+    case TuiRotationAngle::CounterClockwise:
+        return TuiRotationAngle::Clockwise;
+    case TuiRotationAngle::Clockwise:
+        return TuiRotationAngle::CounterClockwise;
+    default:
+        return angle;
+    }
+}
+
 } // namespace ui

@@ -61,6 +61,9 @@ void ApplyPixelOperation(TRGBColors& pixels, TuiPixelOperation operation, const 
 // Quarter turns: 0 none, 1 counter-clockwise, 2 clockwise, 3 a half turn.
 enum class TuiRotationAngle : int32_t { None = 0, CounterClockwise = 1, Clockwise = 2, HalfTurn = 3 };
 
+// The turn that undoes angle.
+TuiRotationAngle InverseRotation(TuiRotationAngle angle);
+
 // The pixels of a width x height picture (rows top-down) turned by angle and, with flip, mirrored: vertically for
 // None, horizontally for HalfTurn, across the other diagonal for quarter turns. width and height become the new
 // picture's (exchanged for quarter turns).

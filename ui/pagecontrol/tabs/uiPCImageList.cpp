@@ -17,18 +17,6 @@ bool IsQuarterTurn(TuiRotationAngle angle) {
     return angle == TuiRotationAngle::CounterClockwise || angle == TuiRotationAngle::Clockwise;
 }
 
-// The turn that undoes angle.
-TuiRotationAngle TurnBack(TuiRotationAngle angle) {
-    switch (angle) {
-    case TuiRotationAngle::CounterClockwise:
-        return TuiRotationAngle::Clockwise;
-    case TuiRotationAngle::Clockwise:
-        return TuiRotationAngle::CounterClockwise;
-    default:
-        return angle;
-    }
-}
-
 } // namespace
 
 TuiPCImageList::TuiPCImageList()
@@ -122,7 +110,7 @@ void TuiPCImageList::DrawTurnedOverCanvas(TuiCanvas& canvas, int32_t x, int32_t 
     const vcl::TSize size = GetImageSize();
     TuiBitmap32 turned(size.cx, size.cy);
     BitBlt(turned.Canvas().Handle(), 0, 0, size.cx, size.cy, canvas.Handle(), x, y, SRCCOPY);
-    turned.Rotate(TurnBack(FRotation));
+    turned.Rotate(InverseRotation(FRotation));
     FBaseImages->Draw(turned.Canvas().Canvas(), 0, 0, index, enabled);
     turned.Rotate(FRotation);
     canvas.DrawGraphic(x, y, turned);

@@ -1,5 +1,7 @@
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 
+#include "ui/editors/text/textedit/uiTextEdit.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -42,6 +44,23 @@ std::unique_ptr<TCanvasSurface> TPaintedEditor::Paint(const vcl::TRect& bounds, 
     Calculate(on->Canvas, bounds, mouse);
     ViewInfo->Paint(on->Canvas);
     return on;
+}
+
+std::optional<std::pair<int, int>> TextEditInkColumns(ui::TuiCustomTextEdit& edit) {
+    vcl::TWinControl& line = edit.InnerEdit();
+    TDibSurface surface(line.Width(), line.Height());
+    PaintControl(line, surface, vcl::clWhite);
+    const vcl::TColor ground = surface.Pixel(surface.Width() - 1, 0);
+    std::optional<std::pair<int, int>> span;
+    for (int x = 0; x < surface.Width(); ++x) {
+        for (int y = 0; y < surface.Height(); ++y) {
+            if (surface.Pixel(x, y) != ground) {
+                span = span ? std::pair{span->first, x} : std::pair{x, x};
+                break;
+            }
+        }
+    }
+    return span;
 }
 
 } // namespace ui_test

@@ -11,6 +11,12 @@
 #include "vcl/graphics/Canvas.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
+
+namespace ui {
+class TuiCustomTextEdit;
+}
 
 namespace ui_test {
 
@@ -30,6 +36,9 @@ struct TCanvasSurface {
 vcl::TColor Rgb(vcl::TColor color);
 // The smallest rectangle holding every pixel of colour; empty when there is none.
 vcl::TRect InkBounds(const TDibSurface& surface, vcl::TColor colour);
+// The leftmost and rightmost columns of a text editor's line painted on white that differ from its right margin;
+// none for a line without ink.
+std::optional<std::pair<int, int>> TextEditInkColumns(ui::TuiCustomTextEdit& edit);
 
 // An editor with a single black border on a window-coloured background, calculated and painted on demand.
 struct TPaintedEditor {

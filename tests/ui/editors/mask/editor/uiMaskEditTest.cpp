@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -51,23 +52,7 @@ protected:
         ui_test::ProcessPendingMessages();
     }
     rtl::UnicodeString Shown() const { return Edit->GetDisplayText(); }
-    // The leftmost and rightmost columns of the text line painted on white that differ from its right margin.
-    std::optional<std::pair<int, int>> InkColumns() const {
-        vcl::TWinControl& line = Edit->InnerEdit();
-        ui_test::TDibSurface surface(line.Width(), line.Height());
-        ui_test::PaintControl(line, surface, vcl::clWhite);
-        const vcl::TColor ground = surface.Pixel(surface.Width() - 1, 0);
-        std::optional<std::pair<int, int>> span;
-        for (int x = 0; x < surface.Width(); ++x) {
-            for (int y = 0; y < surface.Height(); ++y) {
-                if (surface.Pixel(x, y) != ground) {
-                    span = span ? std::pair{span->first, x} : std::pair{x, x};
-                    break;
-                }
-            }
-        }
-        return span;
-    }
+    std::optional<std::pair<int, int>> InkColumns() const { return ui_test::TextEditInkColumns(*Edit); }
 
     ui_test::TFormPtr<vcl::TForm> Form;
     vcl::TEdit* Other = nullptr; // owned by the form

@@ -6,6 +6,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
@@ -22,25 +23,6 @@
 namespace {
 
 using ui::TuiTextEdit;
-
-// The leftmost and rightmost columns of the editor's text line that differ from its background (text or
-// selection); the line's right margin shows the background.
-std::optional<std::pair<int, int>> TextEditInkColumns(ui::TuiCustomTextEdit& edit) {
-    vcl::TWinControl& line = edit.InnerEdit();
-    ui_test::TDibSurface surface(line.Width(), line.Height());
-    ui_test::PaintControl(line, surface, vcl::clWhite);
-    const vcl::TColor ground = surface.Pixel(surface.Width() - 1, 0);
-    std::optional<std::pair<int, int>> span;
-    for (int x = 0; x < surface.Width(); ++x) {
-        for (int y = 0; y < surface.Height(); ++y) {
-            if (surface.Pixel(x, y) != ground) {
-                span = span ? std::pair{span->first, x} : std::pair{x, x};
-                break;
-            }
-        }
-    }
-    return span;
-}
 
 // The clipboard holding text, as another program leaves it.
 void PutTextOnClipboard(const std::u16string& text) {
@@ -228,13 +210,13 @@ TEST_F(TextEditFormTest, ATotalShowsItsTextAtTheRightUnfocusedAndAtTheLeftFocuse
     TuiTextEdit* total = AddTotal(10);
     total->SetEditValue(rtl::Variant(rtl::UnicodeString(u"12")));
     ui_test::ProcessPendingMessages();
-    const auto unfocused = TextEditInkColumns(*total);
+    const auto unfocused = ui_test::TextEditInkColumns(*total);
     ASSERT_TRUE(unfocused.has_value());
     EXPECT_GT(unfocused->first, total->InnerEdit().Width() / 2);
     Focus(*total);
     ASSERT_EQ(GetFocus(), total->InnerEdit().Handle());
     EXPECT_EQ(GetWindowLongW(total->InnerEdit().Handle(), GWL_STYLE) & (ES_RIGHT | ES_CENTER), 0);
-    const auto focused = TextEditInkColumns(*total);
+    const auto focused = ui_test::TextEditInkColumns(*total);
     ASSERT_TRUE(focused.has_value());
     EXPECT_LT(focused->second, total->InnerEdit().Width() / 2);
 }
@@ -245,7 +227,7 @@ TEST_F(TextEditFormTest, ShortTextInTheCentredVersionEditIsCentred) {
     version->TextEditProperties().SetUseLeftAlignmentOnEditing(false);
     version->SetEditValue(rtl::Variant(rtl::UnicodeString(u"13")));
     ui_test::ProcessPendingMessages();
-    const auto span = TextEditInkColumns(*version);
+    const auto span = ui_test::TextEditInkColumns(*version);
     ASSERT_TRUE(span.has_value());
     const int32_t middle = (span->first + span->second) / 2;
     EXPECT_NEAR(middle, version->InnerEdit().Width() / 2, 6);

@@ -1,0 +1,23 @@
+#pragma once
+// The sales records of the tour's grid page, which the grid's sorting benchmark shows too: nine columns (a row number,
+// product, model, unit, quantity, price, amount, rate and a 19-digit tax code; integers, floats and texts) and 200,000
+// records whose values a multiplicative hash spreads so that neighbours differ.
+
+#include <cstdint>
+
+namespace ui {
+class TuiGridTableView;
+}
+
+namespace gallery {
+
+constexpr int32_t SalesRecordCount = 200000;
+
+enum TSalesColumn : int32_t { scNumber, scProduct, scModel, scUnit, scQuantity, scPrice, scAmount, scRate, scCode };
+
+// The columns with their captions, value types and widths.
+void AddSalesColumns(ui::TuiGridTableView& view);
+// The records, inside the caller's update of the view.
+void FillSalesRecords(ui::TuiGridTableView& view);
+
+} // namespace gallery
