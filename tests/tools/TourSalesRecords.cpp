@@ -39,7 +39,6 @@ const TSalesColumnInfo SalesColumns[] = {
 const char16_t* const SalesProducts[] = {u"办公用纸",   u"打印机墨盒", u"不锈钢保温杯", u"无线鼠标",
                                          u"会议记录本", u"电源适配器", u"中性笔",       u"文件收纳盒"};
 const char16_t* const SalesUnits[] = {u"箱", u"个", u"支", u"本", u"套"};
-const char16_t* const SalesRates[] = {u"0.13", u"0.09", u"0.06", u"0.03", u"0"};
 
 rtl::UnicodeString DecimalText(uint64_t value) {
     const std::string text = std::to_string(value);

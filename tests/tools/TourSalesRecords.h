@@ -15,6 +15,9 @@ constexpr int32_t SalesRecordCount = 200000;
 
 enum TSalesColumn : int32_t { scNumber, scProduct, scModel, scUnit, scQuantity, scPrice, scAmount, scRate, scCode };
 
+// The tax rates the records take, as texts.
+inline constexpr const char16_t* SalesRates[] = {u"0.13", u"0.09", u"0.06", u"0.03", u"0"};
+
 // The columns with their captions, value types and widths.
 void AddSalesColumns(ui::TuiGridTableView& view);
 // The records, inside the caller's update of the view.

@@ -8,6 +8,7 @@
 #include "tests/ui/grid/GridTestSupport.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/core/painters/uiLookAndFeels.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/control/uiGridNotifications.h"
