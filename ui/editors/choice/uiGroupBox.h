@@ -16,16 +16,18 @@ namespace ui {
 
 class TuiGroupBoxViewInfo;
 
+class TuiCustomGroupBox;
+
+using TuiGroupBoxCustomDrawEvent = std::function<void(TuiCustomGroupBox* sender, bool& done)>;
+using TuiGroupBoxCustomDrawElementEvent =
+    std::function<void(TuiCustomGroupBox* sender, vcl::TCanvas& canvas, const vcl::TRect& bounds,
+                       TuiLookAndFeelPainterClass painter, bool& done)>;
+using TuiGroupBoxMeasureCaptionHeightEvent =
+    std::function<void(TuiCustomGroupBox* sender, TuiLookAndFeelPainterClass painter, int32_t& captionHeight)>;
+
 class TuiCustomGroupBox : public TuiCustomEdit {
     RTL_DECLARE_CLASS(TuiCustomGroupBox, TuiCustomEdit)
 public:
-    using TCustomDrawEvent = std::function<void(TuiCustomGroupBox* sender, bool& done)>;
-    using TCustomDrawElementEvent =
-        std::function<void(TuiCustomGroupBox* sender, vcl::TCanvas& canvas, const vcl::TRect& bounds,
-                           TuiLookAndFeelPainterClass painter, bool& done)>;
-    using TMeasureCaptionHeightEvent =
-        std::function<void(TuiCustomGroupBox* sender, TuiLookAndFeelPainterClass painter, int32_t& captionHeight)>;
-
     explicit TuiCustomGroupBox(rtl::TComponent* owner)
         : TuiCustomGroupBox(owner, TuiCustomGroupBoxProperties::StaticClass()) {}
     ~TuiCustomGroupBox() override;
@@ -50,13 +52,17 @@ public:
     bool NeedsRedrawOnResize() const override;
     // True while the caption's accelerator selects the first child.
     bool IsAcceleratorSelecting() const { return FAcceleratorSelecting; }
-    void SetOnCustomDraw(TCustomDrawEvent handler) { FOnCustomDraw = std::move(handler); }
-    void SetOnCustomDrawCaption(TCustomDrawElementEvent handler) { FOnCustomDrawCaption = std::move(handler); }
-    void SetOnCustomDrawContentBackground(TCustomDrawElementEvent handler) {
+    void SetOnCustomDraw(TuiGroupBoxCustomDrawEvent handler) { FOnCustomDraw = std::move(handler); }
+    void SetOnCustomDrawCaption(TuiGroupBoxCustomDrawElementEvent handler) {
+        FOnCustomDrawCaption = std::move(handler);
+    }
+    void SetOnCustomDrawContentBackground(TuiGroupBoxCustomDrawElementEvent handler) {
         FOnCustomDrawContentBackground = std::move(handler);
     }
     // Asked for a skinned caption band's thickness across the box.
-    void SetOnMeasureCaptionHeight(TMeasureCaptionHeightEvent handler) { FOnMeasureCaptionHeight = std::move(handler); }
+    void SetOnMeasureCaptionHeight(TuiGroupBoxMeasureCaptionHeightEvent handler) {
+        FOnMeasureCaptionHeight = std::move(handler);
+    }
 
     // The caption's band and text and the frame for the current size, font and look.
     TuiGroupBoxLayout CalculateLayout(TuiCanvas& canvas) const;
@@ -142,10 +148,10 @@ private:
     bool FRedrawOnResize = true;
     vcl::TColor FCaptionBkColor = vcl::clBlack;
     std::unique_ptr<TuiPanelStyle> FPanelStyle;
-    TCustomDrawEvent FOnCustomDraw;
-    TCustomDrawElementEvent FOnCustomDrawCaption;
-    TCustomDrawElementEvent FOnCustomDrawContentBackground;
-    TMeasureCaptionHeightEvent FOnMeasureCaptionHeight;
+    TuiGroupBoxCustomDrawEvent FOnCustomDraw;
+    TuiGroupBoxCustomDrawElementEvent FOnCustomDrawCaption;
+    TuiGroupBoxCustomDrawElementEvent FOnCustomDrawContentBackground;
+    TuiGroupBoxMeasureCaptionHeightEvent FOnMeasureCaptionHeight;
     // The margins the last frame calculation took for the band, so that a band that goes is given back.
     vcl::TRect FAppliedNonClientMargins;
 };

@@ -22,11 +22,12 @@ class TPopupMenu;
 
 namespace ui {
 
+using TuiImageEditGraphicClassEvent =
+    std::function<void(rtl::TObject* sender, bool pastingFromClipboard, vcl::TGraphicClass& graphicClass)>;
+
 class TuiCustomImage : public TuiCustomEdit {
     RTL_DECLARE_CLASS(TuiCustomImage, TuiCustomEdit)
 public:
-    using TGraphicClassEvent =
-        std::function<void(rtl::TObject* sender, bool pastingFromClipboard, vcl::TGraphicClass& graphicClass)>;
     using TClosePopupEvent = std::function<void(TuiCustomImage& sender, TuiPopupCloseReason reason)>;
 
     explicit TuiCustomImage(rtl::TComponent* owner) : TuiCustomImage(owner, TuiCustomImageProperties::StaticClass()) {}
@@ -68,8 +69,8 @@ public:
     int32_t HorzOffset() const { return FHorzOffset; }
     int32_t VertOffset() const { return FVertOffset; }
 
-    const TGraphicClassEvent& OnGetGraphicClass() const { return FOnGetGraphicClass; }
-    void SetOnGetGraphicClass(TGraphicClassEvent handler) { FOnGetGraphicClass = std::move(handler); }
+    const TuiImageEditGraphicClassEvent& OnGetGraphicClass() const { return FOnGetGraphicClass; }
+    void SetOnGetGraphicClass(TuiImageEditGraphicClassEvent handler) { FOnGetGraphicClass = std::move(handler); }
     const TClosePopupEvent& OnClosePopup() const { return FOnClosePopup; }
     void SetOnClosePopup(TClosePopupEvent handler) { FOnClosePopup = std::move(handler); }
 
@@ -118,7 +119,7 @@ private:
     bool FDialogOpen = false;
     int32_t FHorzOffset = 0;
     int32_t FVertOffset = 0;
-    TGraphicClassEvent FOnGetGraphicClass;
+    TuiImageEditGraphicClassEvent FOnGetGraphicClass;
     TClosePopupEvent FOnClosePopup;
 };
 

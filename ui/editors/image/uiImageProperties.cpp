@@ -109,7 +109,7 @@ vcl::TGraphicClass TuiCustomImageProperties::GetGraphicClass(rtl::TObject* item,
 }
 
 vcl::TGraphicClass ResolveGraphicClass(vcl::TGraphicClass setClass, bool pastingFromClipboard,
-                                       const TuiCustomImageProperties::TGraphicClassEvent& handler, rtl::TObject* item,
+                                       const TuiImageGraphicClassEvent& handler, rtl::TObject* item,
                                        int32_t recordIndex) {
     vcl::TGraphicClass graphicClass = setClass;
     if (graphicClass == nullptr && pastingFromClipboard) {

@@ -52,13 +52,13 @@ private:
     std::unique_ptr<vcl::TBitmap> FCustomMenuItemGlyph;
 };
 
+using TuiImageAssignPictureEvent = std::function<void(rtl::TObject* sender, vcl::TPicture& picture)>;
+using TuiImageGraphicClassEvent = std::function<void(rtl::TObject* item, int32_t recordIndex, bool pastingFromClipboard,
+                                                     vcl::TGraphicClass& graphicClass)>;
+
 class TuiCustomImageProperties : public TuiCustomEditProperties {
     RTL_DECLARE_CLASS(TuiCustomImageProperties, TuiCustomEditProperties)
 public:
-    using TAssignPictureEvent = std::function<void(rtl::TObject* sender, vcl::TPicture& picture)>;
-    using TGraphicClassEvent = std::function<void(rtl::TObject* item, int32_t recordIndex, bool pastingFromClipboard,
-                                                  vcl::TGraphicClass& graphicClass)>;
-
     explicit TuiCustomImageProperties(rtl::TPersistent* owner);
     ~TuiCustomImageProperties() override;
 
@@ -96,12 +96,12 @@ public:
     bool Stretch() const { return FStretch; }
     void SetStretch(bool value) { SetAndNotify(FStretch, value); }
 
-    const TAssignPictureEvent& OnAssignPicture() const { return FOnAssignPicture; }
-    void SetOnAssignPicture(TAssignPictureEvent handler) { FOnAssignPicture = std::move(handler); }
+    const TuiImageAssignPictureEvent& OnAssignPicture() const { return FOnAssignPicture; }
+    void SetOnAssignPicture(TuiImageAssignPictureEvent handler) { FOnAssignPicture = std::move(handler); }
     const rtl::TNotifyEvent& OnCustomClick() const { return FOnCustomClick; }
     void SetOnCustomClick(rtl::TNotifyEvent handler) { FOnCustomClick = std::move(handler); }
-    const TGraphicClassEvent& OnGetGraphicClass() const { return FOnGetGraphicClass; }
-    void SetOnGetGraphicClass(TGraphicClassEvent handler) { FOnGetGraphicClass = std::move(handler); }
+    const TuiImageGraphicClassEvent& OnGetGraphicClass() const { return FOnGetGraphicClass; }
+    void SetOnGetGraphicClass(TuiImageGraphicClassEvent handler) { FOnGetGraphicClass = std::move(handler); }
 
     // The first class of the graphic class list.
     virtual vcl::TGraphicClass GetDefaultGraphicClass() const;
@@ -137,15 +137,15 @@ private:
     bool FProportional = true;
     bool FShowFocusRect = true;
     bool FStretch = false;
-    TAssignPictureEvent FOnAssignPicture;
+    TuiImageAssignPictureEvent FOnAssignPicture;
     rtl::TNotifyEvent FOnCustomClick;
-    TGraphicClassEvent FOnGetGraphicClass;
+    TuiImageGraphicClassEvent FOnGetGraphicClass;
 };
 
 // The class a picture value is read with, for the editors that read pictures: the set class, else the bitmap when
 // pasting (the clipboard's pictures are bitmaps), else none; then handler, when there is one, may change it.
 vcl::TGraphicClass ResolveGraphicClass(vcl::TGraphicClass setClass, bool pastingFromClipboard,
-                                       const TuiCustomImageProperties::TGraphicClassEvent& handler, rtl::TObject* item,
+                                       const TuiImageGraphicClassEvent& handler, rtl::TObject* item,
                                        int32_t recordIndex);
 
 // The properties of the image editor and of its repository item.

@@ -14,7 +14,7 @@ void TuiListBox::SetItems(const rtl::TStringList& items) {
     SyncInnerControlHook();
 }
 
-void TuiListBox::SetOnMeasureItem(TMeasureItemEvent handler) {
+void TuiListBox::SetOnMeasureItem(TuiListBoxMeasureItemEvent handler) {
     FOnMeasureItem = std::move(handler);
     if (!FOnMeasureItem) {
         InnerListBox().SetOnMeasureItem({});

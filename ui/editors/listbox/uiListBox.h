@@ -11,13 +11,15 @@
 
 namespace ui {
 
+class TuiListBox;
+
+using TuiListBoxDrawItemEvent = std::function<void(TuiListBox& control, TuiCanvas& canvas, int32_t index,
+                                                   const vcl::TRect& rect, vcl::TOwnerDrawState state)>;
+using TuiListBoxMeasureItemEvent = std::function<void(TuiListBox& control, int32_t index, int32_t& height)>;
+
 class TuiListBox : public TuiListBoxContainer {
     RTL_DECLARE_CLASS(TuiListBox, TuiListBoxContainer)
 public:
-    using TDrawItemEvent = std::function<void(TuiListBox& control, TuiCanvas& canvas, int32_t index,
-                                              const vcl::TRect& rect, vcl::TOwnerDrawState state)>;
-    using TMeasureItemEvent = std::function<void(TuiListBox& control, int32_t index, int32_t& height)>;
-
     explicit TuiListBox(rtl::TComponent* owner);
 
     rtl::TStringList& Items() const { return InnerListBox().Items(); }
@@ -38,11 +40,11 @@ public:
     void SetSorted(bool value) { InnerListBox().SetSorted(value); }
 
     // Draws the items of the owner-draw styles; the list box draws the text where it is unassigned.
-    const TDrawItemEvent& OnDrawItem() const { return FOnDrawItem; }
-    void SetOnDrawItem(TDrawItemEvent handler) { FOnDrawItem = std::move(handler); }
+    const TuiListBoxDrawItemEvent& OnDrawItem() const { return FOnDrawItem; }
+    void SetOnDrawItem(TuiListBoxDrawItemEvent handler) { FOnDrawItem = std::move(handler); }
     // The height of each item of the variable owner-draw style.
-    const TMeasureItemEvent& OnMeasureItem() const { return FOnMeasureItem; }
-    void SetOnMeasureItem(TMeasureItemEvent handler);
+    const TuiListBoxMeasureItemEvent& OnMeasureItem() const { return FOnMeasureItem; }
+    void SetOnMeasureItem(TuiListBoxMeasureItemEvent handler);
 
     // OnDrawItem, when assigned.
     bool DoDrawItem(TuiCanvas& canvas, int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state) override;
@@ -58,8 +60,8 @@ protected:
     int32_t IntegralRowHeight(int32_t index) override;
 
 private:
-    TDrawItemEvent FOnDrawItem;
-    TMeasureItemEvent FOnMeasureItem;
+    TuiListBoxDrawItemEvent FOnDrawItem;
+    TuiListBoxMeasureItemEvent FOnMeasureItem;
 };
 
 } // namespace ui

@@ -98,7 +98,7 @@ rtl::UnicodeString TuiCustomSpinEdit::GetValueDisplayText(const rtl::Variant& va
     return rtl::VarToStr(displayValue);
 }
 
-const TuiCustomSpinEditProperties::TGetValueEvent* TuiCustomSpinEdit::GetValueHandler() {
+const TuiSpinEditGetValueEvent* TuiCustomSpinEdit::GetValueHandler() {
     const auto& own = static_cast<const TuiCustomSpinEditProperties&>(Properties()).OnGetValue();
     if (own) {
         return &own;
@@ -122,7 +122,7 @@ bool TuiCustomSpinEdit::ConvertDisplayText(const rtl::UnicodeString& text, rtl::
         value = number;
         return true;
     }
-    if (const TuiCustomSpinEditProperties::TGetValueEvent* handler = GetValueHandler()) {
+    if (const TuiSpinEditGetValueEvent* handler = GetValueHandler()) {
         bool error = true;
         try {
             (*handler)(this, text, number, errorText, error);

@@ -85,7 +85,7 @@ private:
     // Clipboard changes of a focused editor need CanEdit.
     bool AllowsTextChange();
     // The handler that reads a text that is no number: the editor's own, else the one of the properties in force.
-    const TuiCustomSpinEditProperties::TGetValueEvent* GetValueHandler();
+    const TuiSpinEditGetValueEvent* GetValueHandler();
 
     rtl::Variant FInternalValue;
     // The text was typed since the value was last converted.

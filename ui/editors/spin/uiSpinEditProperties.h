@@ -65,13 +65,13 @@ private:
     bool FValueType = false;
 };
 
+// A text that is no number: the handler may set the value, or an error text with error left set.
+using TuiSpinEditGetValueEvent = std::function<void(rtl::TObject* sender, const rtl::UnicodeString& text,
+                                                    rtl::Variant& value, rtl::UnicodeString& errorText, bool& error)>;
+
 class TuiCustomSpinEditProperties : public TuiCustomMaskEditProperties {
     RTL_DECLARE_CLASS(TuiCustomSpinEditProperties, TuiCustomMaskEditProperties)
 public:
-    // A text that is no number: the handler may set the value, or an error text with error left set.
-    using TGetValueEvent = std::function<void(rtl::TObject* sender, const rtl::UnicodeString& text, rtl::Variant& value,
-                                              rtl::UnicodeString& errorText, bool& error)>;
-
     explicit TuiCustomSpinEditProperties(rtl::TPersistent* owner);
     ~TuiCustomSpinEditProperties() override;
 
@@ -98,8 +98,8 @@ public:
     // The assigned type; else the data's value kind (0 an integer, 1 a float); without data a float.
     TuiSpinEditValueType ValueType() const;
     void SetValueType(TuiSpinEditValueType value);
-    const TGetValueEvent& OnGetValue() const { return FOnGetValue; }
-    void SetOnGetValue(TGetValueEvent handler) { FOnGetValue = std::move(handler); }
+    const TuiSpinEditGetValueEvent& OnGetValue() const { return FOnGetValue; }
+    void SetOnGetValue(TuiSpinEditGetValueEvent handler) { FOnGetValue = std::move(handler); }
 
     // The range of the value: the bounds that are set (as values of the type), and what a step past them does.
     TuiSpinEditRange Range();
@@ -147,7 +147,7 @@ private:
     double FLargeIncrement = 10;
     bool FUseCtrlIncrement = false;
     TuiSpinEditValueType FValueType = vtFloat;
-    TGetValueEvent FOnGetValue;
+    TuiSpinEditGetValueEvent FOnGetValue;
 };
 
 class TuiSpinEditProperties : public TuiCustomSpinEditProperties {

@@ -20,11 +20,11 @@ namespace ui {
 
 class TuiTabSheet;
 
+using TuiPageChangingEvent = std::function<void(rtl::TObject* sender, TuiTabSheet* newPage, bool& allowChange)>;
+
 class TuiPageControl : public TuiCustomTabControl {
     RTL_DECLARE_CLASS(TuiPageControl, TuiCustomTabControl)
 public:
-    using TPageChangingEvent = std::function<void(rtl::TObject* sender, TuiTabSheet* newPage, bool& allowChange)>;
-
     explicit TuiPageControl(rtl::TComponent* owner) : TuiCustomTabControl(owner) {}
     // The pages stay; they only forget the control.
     ~TuiPageControl() override;
@@ -51,8 +51,8 @@ public:
     using TuiCustomTabControl::OnChanging;
     using TuiCustomTabControl::SetOnChanging;
     using TuiCustomTabControl::TabIndex;
-    const TPageChangingEvent& OnPageChanging() const { return FOnPageChanging; }
-    void SetOnPageChanging(TPageChangingEvent handler) { FOnPageChanging = std::move(handler); }
+    const TuiPageChangingEvent& OnPageChanging() const { return FOnPageChanging; }
+    void SetOnPageChanging(TuiPageChangingEvent handler) { FOnPageChanging = std::move(handler); }
 
     // Docking. A control may dock unless it is docked here already; the dock rectangle is the control's window.
     void GetSiteInfo(vcl::TControl* client, vcl::TRect& influenceRect, vcl::TPoint mousePos, bool& canDock) override;
@@ -118,7 +118,7 @@ private:
     std::vector<TuiTabSheet*> FPages;      // not owned: each page is owned by its owner and lives on the control
     TuiTabSheet* FNewDockSheet = nullptr;  // not owned: the page made for a control being docked, while it docks
     TuiTabSheet* FUndockingPage = nullptr; // not owned: the page of a control leaving, freed once it has left
-    TPageChangingEvent FOnPageChanging;
+    TuiPageChangingEvent FOnPageChanging;
 };
 
 } // namespace ui

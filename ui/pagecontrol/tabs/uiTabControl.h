@@ -40,15 +40,17 @@ struct TuiPCLineIndexBounds {
     int32_t Last = -1;
 };
 
+class TuiCustomTabControl;
+
+using TuiPCCanCloseEvent = std::function<void(rtl::TObject* sender, bool& canClose)>;
+using TuiTabChangingEvent = std::function<void(rtl::TObject* sender, bool& allowChange)>;
+using TuiDrawTabEvent = std::function<void(TuiCustomTabControl* control, TuiTab* tab, bool& defaultDraw)>;
+using TuiDrawTabExEvent = std::function<void(TuiCustomTabControl* control, TuiTab* tab, vcl::TFont& font)>;
+using TuiGetTabImageEvent = std::function<void(rtl::TObject* sender, int32_t tabIndex, int32_t& imageIndex)>;
+
 class TuiCustomTabControl : public TuiControl, public IuiSkinDrawnMarker {
     RTL_DECLARE_CLASS(TuiCustomTabControl, TuiControl)
 public:
-    using TCanCloseEvent = std::function<void(rtl::TObject* sender, bool& canClose)>;
-    using TChangingEvent = std::function<void(rtl::TObject* sender, bool& allowChange)>;
-    using TDrawTabEvent = std::function<void(TuiCustomTabControl* control, TuiTab* tab, bool& defaultDraw)>;
-    using TDrawTabExEvent = std::function<void(TuiCustomTabControl* control, TuiTab* tab, vcl::TFont& font)>;
-    using TGetImageIndexEvent = std::function<void(rtl::TObject* sender, int32_t tabIndex, int32_t& imageIndex)>;
-
     // Makes the painter of the look and feel's style: raises when no painter style is registered.
     explicit TuiCustomTabControl(rtl::TComponent* owner);
     ~TuiCustomTabControl() override;
@@ -105,16 +107,16 @@ public:
     int32_t TabHeight() const { return FTabHeight; }
     void SetTabHeight(int32_t value);
 
-    const TCanCloseEvent& OnCanClose() const { return FOnCanClose; }
-    void SetOnCanClose(TCanCloseEvent handler) { FOnCanClose = std::move(handler); }
+    const TuiPCCanCloseEvent& OnCanClose() const { return FOnCanClose; }
+    void SetOnCanClose(TuiPCCanCloseEvent handler) { FOnCanClose = std::move(handler); }
     const rtl::TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(rtl::TNotifyEvent handler) { FOnChange = std::move(handler); }
-    const TDrawTabEvent& OnDrawTab() const { return FOnDrawTab; }
-    void SetOnDrawTab(TDrawTabEvent handler) { FOnDrawTab = std::move(handler); }
-    const TDrawTabExEvent& OnDrawTabEx() const { return FOnDrawTabEx; }
-    void SetOnDrawTabEx(TDrawTabExEvent handler) { FOnDrawTabEx = std::move(handler); }
-    const TGetImageIndexEvent& OnGetImageIndex() const { return FOnGetImageIndex; }
-    void SetOnGetImageIndex(TGetImageIndexEvent handler) { FOnGetImageIndex = std::move(handler); }
+    const TuiDrawTabEvent& OnDrawTab() const { return FOnDrawTab; }
+    void SetOnDrawTab(TuiDrawTabEvent handler) { FOnDrawTab = std::move(handler); }
+    const TuiDrawTabExEvent& OnDrawTabEx() const { return FOnDrawTabEx; }
+    void SetOnDrawTabEx(TuiDrawTabExEvent handler) { FOnDrawTabEx = std::move(handler); }
+    const TuiGetTabImageEvent& OnGetImageIndex() const { return FOnGetImageIndex; }
+    void SetOnGetImageIndex(TuiGetTabImageEvent handler) { FOnGetImageIndex = std::move(handler); }
 
     // State the painters and the tests read.
     TuiPCCustomPainter& Painter() const { return *FPainter; }
@@ -188,8 +190,8 @@ protected:
     TuiTabs& Tabs() const { return *FTabs; }
     int32_t TabIndex() const { return FTabIndex; }
     void SetTabIndex(int32_t value);
-    const TChangingEvent& OnChanging() const { return FOnChanging; }
-    void SetOnChanging(TChangingEvent handler) { FOnChanging = std::move(handler); }
+    const TuiTabChangingEvent& OnChanging() const { return FOnChanging; }
+    void SetOnChanging(TuiTabChangingEvent handler) { FOnChanging = std::move(handler); }
     // Set only by the grid's level tabs.
     void SetTabStripMode(bool value);
     // TabIndex and the selected visible index -1, without events.
@@ -371,12 +373,12 @@ private:
     bool FGoDialogJustClosed = false;
     std::vector<TuiPCLineIndexBounds> FLineIndexBounds;
     bool FDestroying = false;
-    TCanCloseEvent FOnCanClose;
+    TuiPCCanCloseEvent FOnCanClose;
     rtl::TNotifyEvent FOnChange;
-    TChangingEvent FOnChanging;
-    TDrawTabEvent FOnDrawTab;
-    TDrawTabExEvent FOnDrawTabEx;
-    TGetImageIndexEvent FOnGetImageIndex;
+    TuiTabChangingEvent FOnChanging;
+    TuiDrawTabEvent FOnDrawTab;
+    TuiDrawTabExEvent FOnDrawTabEx;
+    TuiGetTabImageEvent FOnGetImageIndex;
 };
 
 // The tab control as forms use it: Tabs, TabIndex, MultiSelect and OnChanging are its own.

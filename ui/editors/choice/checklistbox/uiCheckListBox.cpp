@@ -184,11 +184,11 @@ bool TuiCustomCheckListBox::IsValidEditValue(const rtl::Variant& value, bool all
     return IsValidIntegerText(text) || IsValidFloatText(text);
 }
 
-void TuiCustomCheckListBox::SetOnCheckStatesToEditValue(TCheckStatesToEditValueEvent handler) {
+void TuiCustomCheckListBox::SetOnCheckStatesToEditValue(TuiCheckStatesToEditValueEvent handler) {
     FOnCheckStatesToEditValue = std::move(handler);
 }
 
-void TuiCustomCheckListBox::SetOnEditValueToCheckStates(TEditValueToCheckStatesEvent handler) {
+void TuiCustomCheckListBox::SetOnEditValueToCheckStates(TuiEditValueToCheckStatesEvent handler) {
     FOnEditValueToCheckStates = std::move(handler);
 }
 

@@ -26,13 +26,14 @@ namespace ui {
 // Where a row's image stands: left of its check or right of it.
 enum TuiCheckListBoxImageLayout : uint8_t { ilBeforeChecks, ilAfterChecks };
 
+using TuiCheckStatesToEditValueEvent =
+    std::function<void(rtl::TObject* sender, const TuiCheckStates& states, rtl::Variant& editValue)>;
+using TuiEditValueToCheckStatesEvent =
+    std::function<void(rtl::TObject* sender, const rtl::Variant& editValue, TuiCheckStates& states)>;
+
 class TuiCustomCheckListBox : public TuiListBoxContainer {
     RTL_DECLARE_CLASS(TuiCustomCheckListBox, TuiListBoxContainer)
 public:
-    using TCheckStatesToEditValueEvent =
-        std::function<void(rtl::TObject* sender, const TuiCheckStates& states, rtl::Variant& editValue)>;
-    using TEditValueToCheckStatesEvent =
-        std::function<void(rtl::TObject* sender, const rtl::Variant& editValue, TuiCheckStates& states)>;
     // Called after the list drew row index (also for a row past the items), with the row less its check region.
     using TDrawItemEvent = std::function<void(TuiCustomCheckListBox& sender, int32_t index, vcl::TOwnerDrawState state,
                                               const vcl::TRect& rect)>;
@@ -76,9 +77,7 @@ public:
     void SetGlyph(const vcl::TBitmap* value) { InnerCheckListBox().SetGlyph(value); }
     int32_t GlyphCount() const { return InnerCheckListBox().GlyphCount(); }
     void SetGlyphCount(int32_t value) { InnerCheckListBox().SetGlyphCount(value); }
-    void SetOnClickCheck(TuiCustomInnerCheckListBox::TClickCheckEvent handler) {
-        InnerCheckListBox().SetOnClickCheck(std::move(handler));
-    }
+    void SetOnClickCheck(TuiClickCheckEvent handler) { InnerCheckListBox().SetOnClickCheck(std::move(handler)); }
     bool IsItemSelected(int32_t index) const { return InnerCheckListBox().Selected(index); }
     void SetItemSelected(int32_t index, bool selected) { InnerCheckListBox().SetSelected(index, selected); }
 
@@ -94,8 +93,8 @@ public:
     // The width the widest item needs.
     int32_t CalcOptimalWidth() const;
 
-    void SetOnCheckStatesToEditValue(TCheckStatesToEditValueEvent handler);
-    void SetOnEditValueToCheckStates(TEditValueToCheckStatesEvent handler);
+    void SetOnCheckStatesToEditValue(TuiCheckStatesToEditValueEvent handler);
+    void SetOnEditValueToCheckStates(TuiEditValueToCheckStatesEvent handler);
     void SetOnEditValueChanged(rtl::TNotifyEvent handler) { FOnEditValueChanged = std::move(handler); }
     void SetOnDrawItem(TDrawItemEvent handler) { FOnDrawItem = std::move(handler); }
 
@@ -143,8 +142,8 @@ private:
     bool FSortedWhileLoading = false;
     bool FNativeStyle = false;
     bool FShowChecks = true;
-    TCheckStatesToEditValueEvent FOnCheckStatesToEditValue;
-    TEditValueToCheckStatesEvent FOnEditValueToCheckStates;
+    TuiCheckStatesToEditValueEvent FOnCheckStatesToEditValue;
+    TuiEditValueToCheckStatesEvent FOnEditValueToCheckStates;
     rtl::TNotifyEvent FOnEditValueChanged;
     TDrawItemEvent FOnDrawItem;
 };

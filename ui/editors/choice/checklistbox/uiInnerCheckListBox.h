@@ -31,12 +31,12 @@ struct TuiCheckListBoxMetrics {
     int32_t TextRightMargin = 3;
 };
 
+using TuiClickCheckEvent =
+    std::function<void(rtl::TObject* sender, int32_t index, TuiCheckBoxState previousState, TuiCheckBoxState newState)>;
+
 class TuiCustomInnerCheckListBox : public TuiInnerListBox, public IuiMouseTrackingCaller {
     RTL_DECLARE_CLASS(TuiCustomInnerCheckListBox, TuiInnerListBox)
 public:
-    using TClickCheckEvent = std::function<void(rtl::TObject* sender, int32_t index, TuiCheckBoxState previousState,
-                                                TuiCheckBoxState newState)>;
-
     explicit TuiCustomInnerCheckListBox(rtl::TComponent* owner);
     ~TuiCustomInnerCheckListBox() override;
 
@@ -59,8 +59,8 @@ public:
     // Counts below 1 are ignored.
     void SetGlyphCount(int32_t value);
     // Fired after the user toggled a check, with the outer check list box as sender.
-    const TClickCheckEvent& OnClickCheck() const { return FOnClickCheck; }
-    void SetOnClickCheck(TClickCheckEvent handler) { FOnClickCheck = std::move(handler); }
+    const TuiClickCheckEvent& OnClickCheck() const { return FOnClickCheck; }
+    void SetOnClickCheck(TuiClickCheckEvent handler) { FOnClickCheck = std::move(handler); }
 
     static const TuiCheckListBoxMetrics& GetMetrics();
     // The check region left of the text: checks, images and the gaps around them.
@@ -139,7 +139,7 @@ private:
     // Set only while the platform handles a left press on a check.
     int32_t FPressStartCheck = -1;
     bool FItemFullyVisible = false;
-    TClickCheckEvent FOnClickCheck;
+    TuiClickCheckEvent FOnClickCheck;
 };
 
 } // namespace ui

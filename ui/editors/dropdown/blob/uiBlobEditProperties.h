@@ -24,8 +24,8 @@ enum class TuiBlobPaintStyle : uint8_t { bpsDefault, bpsIcon, bpsText };
 class TuiCustomBlobEditProperties : public TuiCustomPopupEditProperties {
     RTL_DECLARE_CLASS(TuiCustomBlobEditProperties, TuiCustomPopupEditProperties)
 public:
-    using TAssignPictureEvent = TuiCustomImageProperties::TAssignPictureEvent;
-    using TGraphicClassEvent = TuiCustomImageProperties::TGraphicClassEvent;
+    using TuiImageAssignPictureEvent = TuiImageAssignPictureEvent;
+    using TuiImageGraphicClassEvent = TuiImageGraphicClassEvent;
 
     explicit TuiCustomBlobEditProperties(rtl::TPersistent* owner);
 
@@ -83,10 +83,10 @@ public:
     // The picture pane has a menu.
     bool ShowPicturePopup() const { return FShowPicturePopup; }
     void SetShowPicturePopup(bool value) { FShowPicturePopup = value; }
-    const TAssignPictureEvent& OnAssignPicture() const { return FOnAssignPicture; }
-    void SetOnAssignPicture(TAssignPictureEvent handler) { FOnAssignPicture = std::move(handler); }
-    const TGraphicClassEvent& OnGetGraphicClass() const { return FOnGetGraphicClass; }
-    void SetOnGetGraphicClass(TGraphicClassEvent handler) { FOnGetGraphicClass = std::move(handler); }
+    const TuiImageAssignPictureEvent& OnAssignPicture() const { return FOnAssignPicture; }
+    void SetOnAssignPicture(TuiImageAssignPictureEvent handler) { FOnAssignPicture = std::move(handler); }
+    const TuiImageGraphicClassEvent& OnGetGraphicClass() const { return FOnGetGraphicClass; }
+    void SetOnGetGraphicClass(TuiImageGraphicClassEvent handler) { FOnGetGraphicClass = std::move(handler); }
 
     // An automatic kind becomes the one the data behind the editor gives (a generic BLOB without data properties);
     // with data properties that have no data yet it stays automatic.
@@ -135,8 +135,8 @@ private:
     TuiImageTransparency FPictureTransparency = gtDefault;
     bool FShowExPopupItems = true;
     bool FShowPicturePopup = true;
-    TAssignPictureEvent FOnAssignPicture;
-    TGraphicClassEvent FOnGetGraphicClass;
+    TuiImageAssignPictureEvent FOnAssignPicture;
+    TuiImageGraphicClassEvent FOnGetGraphicClass;
 };
 
 // The stored properties of the BLOB editor and of its repository item.

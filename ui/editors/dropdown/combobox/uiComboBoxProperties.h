@@ -21,12 +21,13 @@ class TuiCustomComboBox;
 
 enum TuiEditDropDownListStyle : uint8_t { lsEditFixedList, lsEditList, lsFixedList };
 
+// control is nullptr where a value is painted without an editor (a grid cell).
+using TuiEditDrawItemEvent = std::function<void(TuiCustomComboBox* control, TuiCanvas& canvas, int32_t index,
+                                                const vcl::TRect& rect, vcl::TOwnerDrawState state)>;
+
 class TuiCustomComboBoxProperties : public TuiCustomDropDownEditProperties {
     RTL_DECLARE_CLASS(TuiCustomComboBoxProperties, TuiCustomDropDownEditProperties)
 public:
-    // control is nullptr where a value is painted without an editor (a grid cell).
-    using TDrawItemEvent = std::function<void(TuiCustomComboBox* control, TuiCanvas& canvas, int32_t index,
-                                              const vcl::TRect& rect, vcl::TOwnerDrawState state)>;
     using TMeasureItemEvent = std::function<void(vcl::TWinControl* control, int32_t index, int32_t& height)>;
 
     explicit TuiCustomComboBoxProperties(rtl::TPersistent* owner) : TuiCustomDropDownEditProperties(owner) {}
@@ -45,8 +46,8 @@ public:
     bool Revertable() const { return FRevertable; }
     void SetRevertable(bool value) { FRevertable = value; }
     // Draws the items itself (in the list and, for a fixed list, in the edit field).
-    const TDrawItemEvent& OnDrawItem() const { return FOnDrawItem; }
-    void SetOnDrawItem(TDrawItemEvent handler) { FOnDrawItem = std::move(handler); }
+    const TuiEditDrawItemEvent& OnDrawItem() const { return FOnDrawItem; }
+    void SetOnDrawItem(TuiEditDrawItemEvent handler) { FOnDrawItem = std::move(handler); }
     // Gives items heights of their own.
     const TMeasureItemEvent& OnMeasureItem() const { return FOnMeasureItem; }
     void SetOnMeasureItem(TMeasureItemEvent handler) { FOnMeasureItem = std::move(handler); }
@@ -79,7 +80,7 @@ private:
     int32_t FDropDownRows = 8;
     int32_t FItemHeight = 0;
     bool FRevertable = false;
-    TDrawItemEvent FOnDrawItem;
+    TuiEditDrawItemEvent FOnDrawItem;
     TMeasureItemEvent FOnMeasureItem;
 };
 

@@ -12,12 +12,14 @@
 
 namespace ui {
 
+class TuiCustomMRUEditProperties;
+
+// An entry is about to be removed because the history is longer than MaxItemCount.
+using TuiMRUEditDeleteLookupItemEvent = std::function<void(TuiCustomMRUEditProperties& properties, int32_t itemIndex)>;
+
 class TuiCustomMRUEditProperties : public TuiCustomComboBoxProperties {
     RTL_DECLARE_CLASS(TuiCustomMRUEditProperties, TuiCustomComboBoxProperties)
 public:
-    // An entry is about to be removed because the history is longer than MaxItemCount.
-    using TDeleteLookupItemEvent = std::function<void(TuiCustomMRUEditProperties& properties, int32_t itemIndex)>;
-
     explicit TuiCustomMRUEditProperties(rtl::TPersistent* owner);
 
     // From MRU properties, inside one update.
@@ -33,8 +35,8 @@ public:
     // Shows or hides the ellipsis button; ButtonGlyph goes to the ellipsis button while it shows, else to the
     // drop-down button.
     void SetShowEllipsis(bool value);
-    const TDeleteLookupItemEvent& OnDeleteLookupItem() const { return FOnDeleteLookupItem; }
-    void SetOnDeleteLookupItem(TDeleteLookupItemEvent handler) { FOnDeleteLookupItem = std::move(handler); }
+    const TuiMRUEditDeleteLookupItemEvent& OnDeleteLookupItem() const { return FOnDeleteLookupItem; }
+    void SetOnDeleteLookupItem(TuiMRUEditDeleteLookupItemEvent handler) { FOnDeleteLookupItem = std::move(handler); }
 
     // OnNewLookupDisplayText with these properties as the sender.
     virtual void FireNewLookupDisplayText(const rtl::UnicodeString& text);
@@ -54,7 +56,7 @@ private:
 
     int32_t FMaxItemCount = 0;
     bool FShowEllipsis = true;
-    TDeleteLookupItemEvent FOnDeleteLookupItem;
+    TuiMRUEditDeleteLookupItemEvent FOnDeleteLookupItem;
 };
 
 class TuiMRUEditProperties : public TuiCustomMRUEditProperties {

@@ -31,10 +31,11 @@ namespace ui {
 class TuiCustomEditViewInfo;
 class TuiTimer;
 
+using TuiEditEditingEvent = std::function<void(rtl::TObject* sender, bool& canEdit)>;
+
 class TuiCustomEdit : public TuiContainer, public IuiEditItemWatcher {
     RTL_DECLARE_CLASS(TuiCustomEdit, TuiContainer)
 public:
-    using TEditingEvent = std::function<void(rtl::TObject* sender, bool& canEdit)>;
     using TKeyEvent = std::function<void(rtl::TObject* sender, uint16_t& key, vcl::TShiftState shift)>;
 
     explicit TuiCustomEdit(rtl::TComponent* owner);
@@ -120,8 +121,8 @@ public:
     // Host handlers.
     void SetAfterKeyHandler(TKeyEvent handler) { FAfterKeyHandler = std::move(handler); }
     void SetPostHandler(rtl::TNotifyEvent handler) { FPostHandler = std::move(handler); }
-    const TEditingEvent& OnEditing() const { return FOnEditing; }
-    void SetOnEditing(TEditingEvent handler) { FOnEditing = std::move(handler); }
+    const TuiEditEditingEvent& OnEditing() const { return FOnEditing; }
+    void SetOnEditing(TuiEditEditingEvent handler) { FOnEditing = std::move(handler); }
 
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value) override;
@@ -337,7 +338,7 @@ private:
     rtl::Variant FEditValue;
     rtl::Variant FValueAtEnter;
     std::vector<std::pair<bool, bool>> FChangeFlagStack;
-    TEditingEvent FOnEditing;
+    TuiEditEditingEvent FOnEditing;
     TKeyEvent FAfterKeyHandler;
     rtl::TNotifyEvent FPostHandler;
     int32_t FAnchorX = INT32_MAX;

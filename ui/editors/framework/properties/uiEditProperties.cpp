@@ -353,8 +353,8 @@ void TuiCustomEditProperties::ValidateValue(rtl::Variant& displayValue, rtl::Uni
         errorText = GetValidateErrorText(0);
     }
     TuiEditRepositoryItem* item = edit.RepositoryItem();
-    const TValidateEvent& own = edit.Properties().OnValidate();
-    const TValidateEvent* itemHandler = item != nullptr ? &item->Properties().OnValidate() : nullptr;
+    const TuiEditValidateEvent& own = edit.Properties().OnValidate();
+    const TuiEditValidateEvent* itemHandler = item != nullptr ? &item->Properties().OnValidate() : nullptr;
     if (!own && (itemHandler == nullptr || !*itemHandler)) {
         return;
     }

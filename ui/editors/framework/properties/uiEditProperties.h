@@ -135,13 +135,13 @@ public:
 enum TuiEditDisplayFormatOption : uint8_t { dfoSupports, dfoNoCurrencyValue };
 using TuiEditDisplayFormatOptions = rtl::TSmallSet<TuiEditDisplayFormatOption>;
 
+using TuiEditButtonClickEvent = std::function<void(rtl::TObject* sender, int32_t buttonIndex)>;
+using TuiEditValidateEvent =
+    std::function<void(rtl::TObject* sender, rtl::Variant& displayValue, rtl::UnicodeString& errorText, bool& error)>;
+
 class TuiCustomEditProperties : public TuiInterfacedPersistent {
     RTL_DECLARE_CLASS(TuiCustomEditProperties, TuiInterfacedPersistent)
 public:
-    using TButtonClickEvent = std::function<void(rtl::TObject* sender, int32_t buttonIndex)>;
-    using TValidateEvent = std::function<void(rtl::TObject* sender, rtl::Variant& displayValue,
-                                              rtl::UnicodeString& errorText, bool& error)>;
-
     explicit TuiCustomEditProperties(rtl::TPersistent* owner)
         : TuiCustomEditProperties(owner, TuiCustomEditPropertiesValues::StaticClass()) {}
     ~TuiCustomEditProperties() override;
@@ -268,14 +268,14 @@ public:
     virtual void PrepareDisplayValue(const rtl::Variant& editValue, rtl::Variant& displayValue, bool editing);
     virtual bool CanShowDataDisplayText(bool) { return false; }
 
-    const TButtonClickEvent& OnButtonClick() const { return FOnButtonClick; }
-    void SetOnButtonClick(TButtonClickEvent handler) { FOnButtonClick = std::move(handler); }
+    const TuiEditButtonClickEvent& OnButtonClick() const { return FOnButtonClick; }
+    void SetOnButtonClick(TuiEditButtonClickEvent handler) { FOnButtonClick = std::move(handler); }
     const rtl::TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(rtl::TNotifyEvent handler) { FOnChange = std::move(handler); }
     const rtl::TNotifyEvent& OnEditValueChanged() const { return FOnEditValueChanged; }
     void SetOnEditValueChanged(rtl::TNotifyEvent handler) { FOnEditValueChanged = std::move(handler); }
-    const TValidateEvent& OnValidate() const { return FOnValidate; }
-    void SetOnValidate(TValidateEvent handler) { FOnValidate = std::move(handler); }
+    const TuiEditValidateEvent& OnValidate() const { return FOnValidate; }
+    void SetOnValidate(TuiEditValidateEvent handler) { FOnValidate = std::move(handler); }
 
 protected:
     // Descendants with more assigned-value flags pass their values class.
@@ -317,10 +317,10 @@ private:
     bool FUseLeftAlignmentOnEditing = true;
     bool FAcceptsMouseWheel = true;
     bool FValidateOnEnter = false;
-    TButtonClickEvent FOnButtonClick;
+    TuiEditButtonClickEvent FOnButtonClick;
     rtl::TNotifyEvent FOnChange;
     rtl::TNotifyEvent FOnEditValueChanged;
-    TValidateEvent FOnValidate;
+    TuiEditValidateEvent FOnValidate;
     rtl::TNotifyEvent FOnPropertiesChanged;
     std::unique_ptr<TuiEditAlignment> FAlignment;
     std::unique_ptr<TuiCustomEditPropertiesValues> FAssignedValues;

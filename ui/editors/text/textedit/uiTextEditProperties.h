@@ -63,10 +63,11 @@ private:
     bool FMaxLength = false;
 };
 
+using TuiNewLookupDisplayTextEvent = std::function<void(rtl::TObject* sender, const rtl::UnicodeString& text)>;
+
 class TuiCustomTextEditProperties : public TuiCustomEditProperties, public IuiFormatListener {
     RTL_DECLARE_CLASS(TuiCustomTextEditProperties, TuiCustomEditProperties)
 public:
-    using TNewLookupDisplayTextEvent = std::function<void(rtl::TObject* sender, const rtl::UnicodeString& text)>;
     // Characters the editor always accepts, indexed by their code.
     using TCharSet = std::bitset<256>;
 
@@ -138,8 +139,10 @@ public:
     void SetViewStyle(TuiTextEditViewStyle value);
     bool IsIncrementalSearchActive();
 
-    const TNewLookupDisplayTextEvent& OnNewLookupDisplayText() const { return FOnNewLookupDisplayText; }
-    void SetOnNewLookupDisplayText(TNewLookupDisplayTextEvent handler) { FOnNewLookupDisplayText = std::move(handler); }
+    const TuiNewLookupDisplayTextEvent& OnNewLookupDisplayText() const { return FOnNewLookupDisplayText; }
+    void SetOnNewLookupDisplayText(TuiNewLookupDisplayTextEvent handler) {
+        FOnNewLookupDisplayText = std::move(handler);
+    }
 
     // The locale's formats changed: Changed, with LocaleFormatChanging raised meanwhile.
     void FormatChanged() override;
@@ -226,7 +229,7 @@ private:
     char16_t FPasswordChar = 0;
     bool FDisplayFormatWhileEditing = false;
     TCharSet FAcceptedChars;
-    TNewLookupDisplayTextEvent FOnNewLookupDisplayText;
+    TuiNewLookupDisplayTextEvent FOnNewLookupDisplayText;
 };
 
 // The properties of the text editor and of its repository item.
