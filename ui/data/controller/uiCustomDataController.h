@@ -181,7 +181,7 @@ public:
     // Whether the view lets the item be edited; true here.
     virtual bool GetItemEditingHook(int32_t) { return true; }
     // Asked by GetEditValue for an item whose editor takes the data's text, with the edit value's text: whether the
-    // view handles that text (it may change it), which then becomes the edit value (an empty one Null). Never here.
+    // view handles that text; a text it changed becomes the edit value (an empty one Null). Never here.
     virtual bool GetEditValueTextHook(int32_t, rtl::UnicodeString&) { return false; }
     // Whether data changes are held back: never here.
     virtual bool IsDataChangeLocked() const { return false; }

@@ -182,9 +182,11 @@ rtl::Variant TuiCustomDataController::GetEditValue(int32_t itemIndex, TuiDataEdi
     rtl::Variant value = Provider().GetEditValue(GetEditingRecordIndex(), field, source);
     if (source == evsText) {
         // Unicode text, so no character of the value is lost on the way to the editor.
-        rtl::UnicodeString text = rtl::VarToStr(value);
-        // An empty editor text stands for Null, as SetEditValue reads it.
-        if (GetEditValueTextHook(itemIndex, text)) {
+        const rtl::UnicodeString valueText = rtl::VarToStr(value);
+        rtl::UnicodeString text = valueText;
+        // A text the view left as it was keeps the value with its type; an empty editor text stands for Null, as
+        // SetEditValue reads it.
+        if (GetEditValueTextHook(itemIndex, text) && text != valueText) {
             return text.empty() ? rtl::Variant::Null() : rtl::Variant(std::move(text));
         }
     }

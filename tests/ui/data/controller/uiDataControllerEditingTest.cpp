@@ -159,7 +159,8 @@ TEST(ControllerEditValueText, TheEditorsTextGoesThroughTheViewsHook) {
         {"not handled keeps the value", 0, evsText, std::nullopt, true, 20},
         {"handled gives the view's text", 0, evsText, u"twenty", true, rtl::Variant(u"twenty")},
         {"an empty handled text is Null", 0, evsText, u"", true, rtl::Variant::Null()},
-        {"the text keeps every character", 1, evsText, wide, true, rtl::Variant(wide)},
+        {"the text keeps every character", 1, evsText, wide + u"!", true, rtl::Variant(wide + u"!")},
+        {"a text left as it was keeps the value", 0, evsText, u"20", true, 20},
         {"Null offers an empty text", 2, evsText, u"", true, rtl::Variant::Null()},
     };
     for (const Case& c : cases) {
