@@ -163,7 +163,8 @@ public:
     virtual bool CanModifyItem(int32_t itemIndex);
     // Stores an edited value (an empty editor text as Null), posting at once when edits post immediately.
     virtual bool SetEditValue(int32_t itemIndex, const rtl::Variant& value, TuiDataEditValueSource source);
-    // The edited record's value; "RecordIndex out of range" when no record is edited or focused.
+    // The edited record's value; "RecordIndex out of range" when no record is edited or focused. Asked for the
+    // editor's text, the value's text goes through GetEditValueTextHook.
     virtual rtl::Variant GetEditValue(int32_t itemIndex, TuiDataEditValueSource source);
     // The record being edited, else the new-item record while its row is edited, else the focused record
     // (uiNoEditingRecordIndex without a focused row).
@@ -179,16 +180,11 @@ public:
     virtual void UpdateData() {}
     // Whether the view lets the item be edited; true here.
     virtual bool GetItemEditingHook(int32_t) { return true; }
-    // A view may supply the text of an edit value: whether it did (here never, and the text stays).
-    virtual bool GetEditValueTextHook(int32_t, rtl::AnsiString&) { return false; }
-    // A view brings its editing state up to date; nothing here.
-    virtual void UpdateEditingHook() {}
-    // A controller bound to data outside it fetches that data again; nothing here.
-    virtual void RefreshExternalData() {}
-    // Whether data changes are held back, keys move the focus, or the provider is changing its data: never here.
+    // Asked by GetEditValue for an item whose editor takes the data's text, with the edit value's text: whether the
+    // view handles that text; a text it changed becomes the edit value (an empty one Null). Never here.
+    virtual bool GetEditValueTextHook(int32_t, rtl::UnicodeString&) { return false; }
+    // Whether data changes are held back: never here.
     virtual bool IsDataChangeLocked() const { return false; }
-    virtual bool IsKeyNavigation() const { return false; }
-    virtual bool IsProviderDataChanging() const { return false; }
     // A new criteria of the controller's filter class, bound to it and owned by the caller (the recently used
     // filters of a view are kept in such objects).
     virtual std::unique_ptr<TuiDataFilterCriteria> AddFilterCriteria();

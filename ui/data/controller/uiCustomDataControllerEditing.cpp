@@ -1,5 +1,6 @@
 // The data controller's editing through its provider, the records the provider makes and deletes, and the new-item
 // row.
+#include "rtl/variants/VariantConversions.h"
 #include "ui/data/common/uiDataConsts.h"
 #include "ui/data/controller/links/uiDataListenerLink.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
@@ -11,6 +12,7 @@
 #include "ui/data/storage/uiDataStorage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -177,7 +179,18 @@ rtl::Variant TuiCustomDataController::GetEditValue(int32_t itemIndex, TuiDataEdi
     if (IsEditingNewItemRow() && !Provider().IsEditing()) {
         return rtl::Variant::Null();
     }
-    return Provider().GetEditValue(GetEditingRecordIndex(), field, source);
+    rtl::Variant value = Provider().GetEditValue(GetEditingRecordIndex(), field, source);
+    if (source == evsText) {
+        // Unicode text, so no character of the value is lost on the way to the editor.
+        const rtl::UnicodeString valueText = rtl::VarToStr(value);
+        rtl::UnicodeString text = valueText;
+        // A text the view left as it was keeps the value with its type; an empty editor text stands for Null, as
+        // SetEditValue reads it.
+        if (GetEditValueTextHook(itemIndex, text) && text != valueText) {
+            return text.empty() ? rtl::Variant::Null() : rtl::Variant(std::move(text));
+        }
+    }
+    return value;
 }
 
 int32_t TuiCustomDataController::GetEditingRecordIndex() {

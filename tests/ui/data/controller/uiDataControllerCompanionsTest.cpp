@@ -88,12 +88,10 @@ TEST(uiCustomDataController, ADescendantsClassFactoriesMakeItsCompanions) {
 
 TEST(uiCustomDataController, TheBaseAnswersOfTheViewsHooks) {
     TTestDataController controller;
-    rtl::AnsiString text = "kept";
+    rtl::UnicodeString text = u"kept";
     EXPECT_FALSE(controller.GetEditValueTextHook(0, text));
-    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(text == u"kept");
     EXPECT_FALSE(controller.IsDataChangeLocked());
-    EXPECT_FALSE(controller.IsKeyNavigation());
-    EXPECT_FALSE(controller.IsProviderDataChanging());
     EXPECT_FALSE(controller.IsSmartLoad());
     EXPECT_FALSE(controller.IsSmartRefresh());
     std::unique_ptr<TuiDataFilterCriteria> criteria = controller.AddFilterCriteria();

@@ -8,6 +8,9 @@
 #include "ui/data/values/uiScalarValueTypes.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -122,6 +125,64 @@ TEST_F(ControllerEditing, EditValuesFromEditorTextsAndWithoutARecord) {
     FController.SetEditValue(0, 5, evsValue);
     EXPECT_FALSE(FController.IsEditingRecord()) << "posted at once";
     EXPECT_EQ(rtl::VarToInteger(FController.GetValue(0, 0)), 5);
+}
+
+// A view that hears the edit value's text: it logs each call and, with a reply, handles the text by replacing it.
+class TEditTextHookController : public TTestDataController {
+public:
+    bool GetEditValueTextHook(int32_t itemIndex, rtl::UnicodeString& text) override {
+        Calls.push_back({itemIndex, text});
+        if (!Reply) {
+            return TTestDataController::GetEditValueTextHook(itemIndex, text);
+        }
+        text = *Reply;
+        return true;
+    }
+
+    std::optional<rtl::UnicodeString> Reply;
+    std::vector<std::pair<int32_t, rtl::UnicodeString>> Calls;
+};
+
+TEST(ControllerEditValueText, TheEditorsTextGoesThroughTheViewsHook) {
+    struct Case {
+        const char* name;
+        int32_t item;
+        TuiDataEditValueSource source;
+        std::optional<rtl::UnicodeString> reply;
+        bool asked;
+        rtl::Variant expected;
+    };
+    // Item 0 holds 20, item 1 a text with characters no byte code page has, item 2 nothing.
+    const rtl::UnicodeString wide = u"\u4E2D\u6587 \u00E9";
+    const Case cases[] = {
+        {"a value is not text", 0, evsValue, u"x", false, 20},
+        {"not handled keeps the value", 0, evsText, std::nullopt, true, 20},
+        {"handled gives the view's text", 0, evsText, u"twenty", true, rtl::Variant(u"twenty")},
+        {"an empty handled text is Null", 0, evsText, u"", true, rtl::Variant::Null()},
+        {"the text keeps every character", 1, evsText, wide + u"!", true, rtl::Variant(wide + u"!")},
+        {"a text left as it was keeps the value", 0, evsText, u"20", true, 20},
+        {"Null offers an empty text", 2, evsText, u"", true, rtl::Variant::Null()},
+    };
+    for (const Case& c : cases) {
+        TEditTextHookController controller;
+        controller.AddTypedItem(&TuiIntegerValueType::Instance());
+        controller.AddTypedItem(&TuiWideStringValueType::Instance());
+        controller.AddTypedItem(&TuiIntegerValueType::Instance());
+        controller.AddRecord({20, rtl::Variant(wide)});
+        controller.ChangeFocusedRowIndex(0);
+        controller.Reply = c.reply;
+        const rtl::Variant value = controller.GetEditValue(c.item, c.source);
+        EXPECT_EQ(value.VarType(), c.expected.VarType()) << c.name;
+        EXPECT_TRUE(rtl::VarToStr(value) == rtl::VarToStr(c.expected)) << c.name;
+        if (c.asked) {
+            ASSERT_EQ(controller.Calls.size(), 1u) << c.name;
+            EXPECT_EQ(controller.Calls[0].first, c.item) << c.name;
+            EXPECT_TRUE(controller.Calls[0].second == rtl::VarToStr(controller.GetValue(0, c.item)))
+                << c.name << ": the hook hears the value's text";
+        } else {
+            EXPECT_TRUE(controller.Calls.empty()) << c.name;
+        }
+    }
 }
 
 TEST_F(ControllerEditing, TheEditedRecordKeepsItsPlaceInTheSortedRows) {

@@ -103,6 +103,16 @@ bool TuiGridDataController::GetItemEditingHook(int32_t itemIndex) {
     return properties == nullptr || properties->CanShowDataDisplayText(true);
 }
 
+bool TuiGridDataController::GetEditValueTextHook(int32_t itemIndex, rtl::UnicodeString& text) {
+    TuiDataController::GetEditValueTextHook(itemIndex, text);
+    TuiCustomGridTableItem* item = TableItem(itemIndex);
+    if (item == nullptr) {
+        return false;
+    }
+    item->SetEditing(true);
+    return item->Editing();
+}
+
 const rtl::TMetaclass& TuiGridDataController::GetSummaryItemClass() const {
     return FGridView.GetSummaryItemClass();
 }

@@ -76,6 +76,8 @@ public:
     bool ItemSortsByDisplayText(int32_t itemIndex, bool defaultValue) const override;
     // An item edits the data's own text when its editor properties show it (or it has none).
     bool GetItemEditingHook(int32_t itemIndex) override;
+    // The item goes into editing; the view handles the text when the item now edits.
+    bool GetEditValueTextHook(int32_t itemIndex, rtl::UnicodeString& text) override;
     // A record's details are shown by a clone of the relation's level's view (its link object).
     std::unique_ptr<rtl::TObject> CreateDetailLinkObject(TuiCustomDataRelation& relation, int32_t recordIndex) override;
     TuiCustomDataController* GetDetailLinkObjectController(rtl::TObject* linkObject) const override;

@@ -360,6 +360,25 @@ TEST_F(GridTableEditingTest, ADataChangeShowsTheNewValueInAnUntouchedEditor) {
     EXPECT_EQ(rtl::VarToStr(Editing().Edit()->EditValue()), u"fresh");
 }
 
+TEST_F(GridTableEditingTest, AskingAnItemsEditorTextPutsTheItemIntoEditingWhenTheViewAllowsIt) {
+    struct Case {
+        const char* name;
+        bool allowed;
+    };
+    for (const Case c : {Case{"allowed", true}, Case{"refused by OnEditing", false}}) {
+        View->EditingEvents().OnEditing = [allowed = c.allowed](TuiCustomGridTableView&, TuiCustomGridTableItem*,
+                                                                bool& allow) { allow = allowed; };
+        FocusCell(4, 0);
+        ASSERT_EQ(Editing().EditedItem(), nullptr) << c.name;
+        const rtl::Variant value = Data().GetEditValue(1, evsText);
+        EXPECT_EQ(Column(1).Editing(), c.allowed) << c.name;
+        EXPECT_EQ(Editing().Edit() != nullptr, c.allowed) << c.name;
+        EXPECT_EQ(rtl::VarToStr(value), Text(4, 1)) << c.name;
+        EXPECT_EQ(value.VarType(), rtl::varString) << c.name << ": the view leaves the text, so the value stays";
+        ui_test::PressKey(VK_ESCAPE);
+    }
+}
+
 TEST_F(GridTableEditingTest, NoEditorOpensWhenEditingIsOff) {
     View->OptionsData().SetEditing(false);
     FocusCell(0, 0);
