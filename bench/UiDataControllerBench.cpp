@@ -1,12 +1,12 @@
 // The grid's data controller under the import's load: 200,000 records of 14 items (a row number, eight texts of
 // Chinese names in code page 936, three Currency amounts, two Integers) stored inside one update lock, then sorted
-// by a text and by a Currency item and grouped by a text. Each reports its time and heap bytes per record, and both
-// as ratios to the same work on a vector of structs (filled, then std::stable_sort), the best a caller could do by
-// hand. Heap bytes are those the operation leaves allocated (the load) or the peak it adds (sort, group), counted by
-// the global allocation functions of this program. The same rows kept in a vector behind a custom record source are
-// loaded as handles (provider mode) and sorted by a text compared where it lies in the source. Grouped by a text with
-// its groups ordered by a Sum summary, the work is set against grouping alone. Half of the records, every other one,
-// selected and deleted, against the load of all of them.
+// by a text and by a Currency item and grouped by a text. Each reports its time (the best of its runs, as the peer's)
+// and heap bytes per record, and both as ratios to the same work on a vector of structs (filled, then
+// std::stable_sort), the best a caller could do by hand. Heap bytes are those the operation leaves allocated (the load)
+// or the peak it adds (sort, group), counted by the global allocation functions of this program. The same rows kept in
+// a vector behind a custom record source are loaded as handles (provider mode) and sorted by a text compared where it
+// lies in the source. Grouped by a text with its groups ordered by a Sum summary, the work is set against grouping
+// alone. Half of the records, every other one, selected and deleted, against the load of all of them.
 
 #include "bench/HeapCounter.h"
 #include "rtl/text/CodePages.h"
@@ -210,7 +210,7 @@ void Report(benchmark::State& state, double seconds, double bytes, const TCost& 
 // The seconds and heap bytes of filling a fresh controller with load, against the peer's load.
 template <class LoadWork>
 void RunLoad(benchmark::State& state, LoadWork&& load) {
-    double seconds = 0;
+    double seconds = 1e300;
     double bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -220,7 +220,7 @@ void RunLoad(benchmark::State& state, LoadWork&& load) {
         state.ResumeTiming();
         load(*controller);
         state.PauseTiming();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         bytes = static_cast<double>(bench::LiveHeapBytes() - before);
         controller.reset();
         state.ResumeTiming();
@@ -287,14 +287,14 @@ BENCHMARK(BM_ProviderLoadHandles)->Unit(benchmark::kMillisecond)->Iterations(3);
 // One rebuild of the rows by the controller.
 template <class Change, class Undo>
 void RunChange(benchmark::State& state, TBenchController& controller, Change&& change, Undo&& undo, const TCost& peer) {
-    double seconds = 0;
+    double seconds = 1e300;
     double bytes = 0;
     for (auto _ : state) {
         const int64_t live = bench::LiveHeapBytes();
         bench::ResetPeakHeapBytes();
         const auto start = std::chrono::steady_clock::now();
         change(controller);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         bytes = static_cast<double>(bench::PeakHeapBytes() - live);
         state.PauseTiming();
         undo(controller);

@@ -38,6 +38,10 @@ struct Variant::THeapValue {
     std::string Bytes;
     std::unique_ptr<TCustomVariantValue> Custom;
 
+    // Provided, not defaulted: make_unique would otherwise zero the whole block before the members initialise
+    // themselves, a string instruction that cost a load of the data controller a seventh of its time.
+    THeapValue() noexcept {}
+
     std::unique_ptr<THeapValue> Clone() const {
         auto copy = std::make_unique<THeapValue>();
         copy->OleStr = OleStr;

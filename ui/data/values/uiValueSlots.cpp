@@ -2,9 +2,12 @@
 
 #include "rtl/core/Exceptions.h"
 
-#include <array>
 #include <bitset>
+#include <cstddef>
 #include <limits>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace ui {
 
@@ -21,11 +24,26 @@ uint32_t TakeFreeHandle(std::vector<uint32_t>& free) {
 
 } // namespace
 
+// A value lives in its place only while its handle is alive: a new chunk is raw memory, so filling a table writes
+// each place once instead of building every value of the chunk first and assigning over it.
 template <typename T>
 struct TuiSlotList<T>::TChunk {
     static constexpr uint32_t Size = 1024;
-    std::array<T, Size> Values;
+    alignas(T) std::byte Places[Size * sizeof(T)];
     std::bitset<Size> Alive;
+
+    TChunk() = default;
+    TChunk(const TChunk&) = delete;
+    TChunk& operator=(const TChunk&) = delete;
+    ~TChunk() {
+        for (uint32_t place = 0; place < Size; ++place) {
+            if (Alive.test(place)) {
+                std::destroy_at(Value(place));
+            }
+        }
+    }
+
+    T* Value(uint32_t place) { return std::launder(reinterpret_cast<T*>(Places + place * sizeof(T))); }
 };
 
 template <typename T>
@@ -35,24 +53,41 @@ template <typename T>
 TuiSlotList<T>::~TuiSlotList() = default;
 
 template <typename T>
-uint32_t TuiSlotList<T>::Add(T value) {
+uint32_t TuiSlotList<T>::Add(const T& value) {
+    return Place(value);
+}
+
+template <typename T>
+uint32_t TuiSlotList<T>::Add(T&& value) {
+    return Place(std::move(value));
+}
+
+template <typename T>
+template <typename Value>
+uint32_t TuiSlotList<T>::Place(Value&& value) {
     uint32_t handle;
     if (!FFree.empty()) {
-        handle = TakeFreeHandle(FFree);
+        handle = FFree.back();
     } else {
         if (FUsed >= MaxSlotHandle) {
             throw rtl::EOutOfMemory(rtl::RtlMessages::OutOfMemory);
         }
-        if (FUsed % TChunk::Size == 0) {
-            // Default-initialised, not value-initialised: the values construct themselves, no zeroing first.
+        if (FChunks.size() * TChunk::Size == FUsed) {
+            // Default-initialised, not value-initialised: the places stay raw memory until values take them.
             FChunks.push_back(std::unique_ptr<TChunk>(new TChunk));
         }
-        handle = ++FUsed;
+        handle = FUsed + 1;
     }
     TChunk& chunk = *FChunks[(handle - 1) / TChunk::Size];
     const uint32_t place = (handle - 1) % TChunk::Size;
-    chunk.Values[place] = std::move(value);
+    // Constructed before the handle is taken: a copy that throws leaves the list as it was.
+    std::construct_at(chunk.Value(place), std::forward<Value>(value));
     chunk.Alive.set(place);
+    if (!FFree.empty()) {
+        FFree.pop_back();
+    } else {
+        ++FUsed;
+    }
     return handle;
 }
 
@@ -63,7 +98,7 @@ T* TuiSlotList<T>::Find(uint32_t handle) const {
     }
     TChunk& chunk = *FChunks[(handle - 1) / TChunk::Size];
     const uint32_t place = (handle - 1) % TChunk::Size;
-    return chunk.Alive.test(place) ? &chunk.Values[place] : nullptr;
+    return chunk.Alive.test(place) ? chunk.Value(place) : nullptr;
 }
 
 template <typename T>
@@ -76,7 +111,7 @@ void TuiSlotList<T>::Remove(uint32_t handle) {
     FFree.push_back(handle);
     // Taken out before it is freed: freeing a value may reach the list again.
     T removed = std::move(*value);
-    *value = T();
+    std::destroy_at(value);
 }
 
 template class TuiSlotList<rtl::AnsiString>;

@@ -26,7 +26,8 @@ public:
     TuiSlotList& operator=(const TuiSlotList&) = delete;
 
     // A handle from 1 to 2^31 - 1 for the value.
-    uint32_t Add(T value);
+    uint32_t Add(const T& value);
+    uint32_t Add(T&& value);
     // The value of a handle; nullptr for 0 and for handles that hold nothing.
     T* Find(uint32_t handle) const;
     // Frees the value; nothing for 0 and for handles that hold nothing.
@@ -36,6 +37,9 @@ public:
 
 private:
     struct TChunk;
+
+    template <typename Value>
+    uint32_t Place(Value&& value);
 
     std::vector<std::unique_ptr<TChunk>> FChunks;
     uint32_t FUsed = 0; // handles given out so far

@@ -3,6 +3,7 @@
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/variants/BcdVariant.h"
+#include "rtl/variants/CustomVariantType.h"
 #include "rtl/variants/SqlTimeStampVariant.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +19,9 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -324,6 +328,45 @@ TEST(uiValueTypes, SlotListKeepsValuesInPlaceAndGivesFreedHandlesAgain) {
     EXPECT_EQ(texts.Find(handles.back() + 1), nullptr);
     texts.Remove(0);
     EXPECT_EQ(texts.Count(), 3001);
+}
+
+// A custom value whose copies fail: the list copies a value given by reference.
+class TUncopyableSlotValue : public rtl::TCustomVariantValue {
+public:
+    std::unique_ptr<rtl::TCustomVariantValue> Clone() const override { throw std::runtime_error("no copy"); }
+};
+
+class TUncopyableSlotType : public rtl::TCustomVariantType {
+public:
+    TUncopyableSlotType() : rtl::TCustomVariantType(u"UncopyableSlot") {}
+    Variant CastTo(const Variant&, rtl::TVarType) const override { throw rtl::EVariantTypeCastError(u"no"); }
+    Variant CastFrom(const Variant&) const override { throw rtl::EVariantTypeCastError(u"no"); }
+    int Compare(const Variant&, const Variant&) const override { return 0; }
+};
+
+TEST(uiValueTypes, SlotListCopyThatFailsLeavesTheListAsItWas) {
+    const TUncopyableSlotType type;
+    const Variant uncopyable = Variant::FromCustom(type.VarType(), std::make_unique<TUncopyableSlotValue>());
+    TuiSlotList<Variant> values;
+    // The copy fails where a new chunk starts, then where a freed handle is given again.
+    std::vector<uint32_t> handles;
+    for (int index = 0; index < 1024; ++index) {
+        handles.push_back(values.Add(Variant(index)));
+    }
+    EXPECT_THROW(values.Add(uncopyable), std::runtime_error);
+    EXPECT_EQ(values.Count(), 1024);
+    EXPECT_EQ(values.Find(1025), nullptr);
+    EXPECT_EQ(values.Add(Variant(u"next")), 1025u);
+    EXPECT_EQ(values.Find(1025)->StoredOleStr(), u"next");
+    EXPECT_EQ(values.Add(Variant(7)), 1026u);
+
+    values.Remove(handles[10]);
+    EXPECT_THROW(values.Add(uncopyable), std::runtime_error);
+    EXPECT_EQ(values.Find(handles[10]), nullptr);
+    EXPECT_EQ(values.Count(), 1025);
+    EXPECT_EQ(values.Add(Variant(u"again")), handles[10]);
+    EXPECT_EQ(values.Find(handles[10])->StoredOleStr(), u"again");
+    EXPECT_EQ(values.Find(handles[11])->StoredSigned(), 11);
 }
 
 } // namespace
