@@ -7,6 +7,8 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "vcl/system/Types.h"
 
+#include <memory>
+
 namespace ui {
 
 class TuiCustomGridCellViewInfo;
@@ -43,5 +45,15 @@ private:
     TuiCanvas& FCanvas;
     TuiCustomGridCellViewInfo& FViewInfo;
 };
+
+// A painter class: makes a painter of its class for one paint of a cell. A cell view info names the class its cells
+// are painted with; a program puts its own painter in by naming another class there.
+using TuiCustomGridCellPainterClass =
+    std::unique_ptr<TuiCustomGridCellPainter> (*)(TuiCanvas& canvas, TuiCustomGridCellViewInfo& viewInfo);
+
+template <class TPainter>
+std::unique_ptr<TuiCustomGridCellPainter> CellPainterOf(TuiCanvas& canvas, TuiCustomGridCellViewInfo& viewInfo) {
+    return std::make_unique<TPainter>(canvas, viewInfo);
+}
 
 } // namespace ui

@@ -234,7 +234,11 @@ void TuiCustomGridCellViewInfo::Paint(TuiCanvas& canvas) {
 }
 
 std::unique_ptr<TuiCustomGridCellPainter> TuiCustomGridCellViewInfo::CreatePainter(TuiCanvas& canvas) {
-    return std::make_unique<TuiCustomGridCellPainter>(canvas, *this);
+    return GetPainterClass()(canvas, *this);
+}
+
+TuiCustomGridCellPainterClass TuiCustomGridCellViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiCustomGridCellPainter>;
 }
 
 int32_t TuiCustomGridCellViewInfo::BorderWidth(TuiBorder side) const {

@@ -7,6 +7,7 @@
 #include "ui/core/geometry/uiGeometry.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
+#include "ui/grid/cells/uiGridCellPainter.h"
 #include "vcl/controls/ControlTypes.h"
 #include "vcl/stdctrls/StdCtrlTypes.h"
 #include "vcl/system/Types.h"
@@ -17,7 +18,6 @@
 namespace ui {
 
 class TuiControl;
-class TuiCustomGridCellPainter;
 class TuiCustomGridHitTest;
 
 enum TuiGridCellMouseState : uint8_t { cmsNormal, cmsHot, cmsPressed };
@@ -104,6 +104,8 @@ public:
     // Paints the cell through a painter of its class made for canvas; nothing unless CanPaint.
     void Paint(TuiCanvas& canvas);
     virtual bool CanPaint() const { return FVisible; }
+    // The class of the painter that draws the cell.
+    virtual TuiCustomGridCellPainterClass GetPainterClass() const;
 
     // The mouse. Each answers whether the cell handled the event.
     TuiGridCellMouseState State() const { return FState; }

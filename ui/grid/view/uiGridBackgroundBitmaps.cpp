@@ -1,5 +1,6 @@
 #include "ui/grid/view/uiGridBackgroundBitmaps.h"
 
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridViewStyles.h"
 #include "vcl/graphics/images/Bitmap.h"
@@ -63,6 +64,16 @@ int32_t TuiCustomGridBackgroundBitmaps::GetStyleIndex(int32_t index) const {
 vcl::TBitmap* TuiCustomGridBackgroundBitmaps::GetStyleBitmap(int32_t index) const {
     const int32_t style = GetStyleIndex(index);
     return style < 0 ? nullptr : GridView().Styles().GetStyleBitmap(style);
+}
+
+TuiBackgroundHook BitmapBackgroundHook(vcl::TBitmap* bitmap) {
+    if (!bitmap) {
+        return {};
+    }
+    return [bitmap](TuiCanvas& canvas, const vcl::TRect& rect) {
+        canvas.FillRect(rect, bitmap);
+        return true;
+    };
 }
 
 } // namespace ui

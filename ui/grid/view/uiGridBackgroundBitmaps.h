@@ -3,6 +3,7 @@
 // takes its own picture when one is loaded, else the bitmap of the style that stands for the part; a change of an own
 // picture lays the view out again. The base knows the view's background (index 0, the Background style).
 
+#include "ui/core/painters/uiPainterTypes.h"
 #include "ui/grid/view/uiGridViewOptions.h"
 
 #include <cstdint>
@@ -44,5 +45,9 @@ protected:
 private:
     std::vector<std::unique_ptr<vcl::TBitmap>> FBitmaps;
 };
+
+// A look-and-feel painter's background hook that tiles bitmap and reports it drew; empty without a bitmap, so that
+// the painter fills with its colour.
+TuiBackgroundHook BitmapBackgroundHook(vcl::TBitmap* bitmap);
 
 } // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiGridColumnHeaderAreaViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridColumnHeaderPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -60,6 +62,12 @@ TuiGridColumnHeaderViewInfo::TuiGridColumnHeaderViewInfo(TuiGridTableViewInfo& t
     : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo), FColumn(column),
       FContainer(container) {}
 
+TuiGridColumnHeaderViewInfo::~TuiGridColumnHeaderViewInfo() = default;
+
+TuiCustomGridCellPainterClass TuiGridColumnHeaderViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridColumnHeaderPainter>;
+}
+
 const TuiCustomLookAndFeelPainter& TuiGridColumnHeaderViewInfo::Painter() const {
     return *FTableViewInfo.GridView().LookAndFeelPainter();
 }
@@ -86,63 +94,82 @@ void TuiGridColumnHeaderViewInfo::OffsetHeader(int32_t dx) {
     CalculateInRect(vcl::Rect(bounds.Left + dx, bounds.Top, bounds.Right + dx, bounds.Bottom));
     FPaintBounds = vcl::OffsetRect(FPaintBounds, dx, 0);
     FCaptionBounds = vcl::OffsetRect(FCaptionBounds, dx, 0);
-    for (vcl::TRect* area : {&FSortingMarkBounds, &FFilterButtonBounds, &FGlyphBounds}) {
-        if (!area->IsEmpty()) {
-            *area = vcl::OffsetRect(*area, dx, 0);
-        }
+    for (const std::unique_ptr<TuiGridColumnHeaderAreaViewInfo>& area : FAreas) {
+        area->Offset(dx);
     }
 }
 
-// The areas beside the caption in their order, each with the height it takes (0: the text area's) and its vertical
-// alignment. A centred caption takes its sorting mark along to the middle; any other has it at the right edge.
-std::vector<TuiGridColumnHeaderViewInfo::TAreaEntry>
-TuiGridColumnHeaderViewInfo::AreaEntries(bool filterButtonRoom) const {
-    std::vector<TAreaEntry> entries;
+TuiGridColumnHeaderViewInfo::TAreas TuiGridColumnHeaderViewInfo::CreateAreas(bool filterButtonRoom) const {
+    TAreas areas;
+    if (HasSizingEdge()) {
+        areas.push_back(std::make_unique<TuiGridColumnHeaderHorzSizingEdgeViewInfo>(*this));
+    }
     if (filterButtonRoom ? CanShowFilterButton() : ShowsFilterButton()) {
-        const vcl::TSize size = Painter().FilterDropDownSize();
-        entries.push_back({{size.cx, vcl::taRightJustify, true, true},
-                           &TuiGridColumnHeaderViewInfo::FFilterButtonBounds,
-                           size.cy,
-                           vaCenter});
+        areas.push_back(std::make_unique<TuiGridColumnHeaderFilterButtonViewInfo>(*this));
     }
     if (HasSortingMark()) {
-        const vcl::TSize size = Painter().SortArrowAreaSize();
-        const vcl::TAlignment alignment = GetAlignmentHorz() == vcl::taCenter ? vcl::taCenter : vcl::taRightJustify;
-        entries.push_back(
-            {{size.cx, alignment, true, true}, &TuiGridColumnHeaderViewInfo::FSortingMarkBounds, size.cy, vaCenter});
+        areas.push_back(std::make_unique<TuiGridColumnHeaderSortingMarkViewInfo>(*this));
     }
     if (HasGlyph()) {
-        const vcl::TBitmap& glyph = FColumn.HeaderGlyph();
-        entries.push_back({{glyph.Width(), FColumn.HeaderGlyphAlignmentHorz(), true, true},
-                           &TuiGridColumnHeaderViewInfo::FGlyphBounds,
-                           glyph.Height(),
-                           FColumn.HeaderGlyphAlignmentVert()});
+        areas.push_back(std::make_unique<TuiGridColumnHeaderGlyphViewInfo>(*this));
     }
-    return entries;
+    return areas;
 }
 
+// The areas in the caption's area take the text area's top and bottom; the others the header's own.
 void TuiGridColumnHeaderViewInfo::PlaceCaptionAndAreas() {
     const vcl::TRect& bounds = FPaintBounds;
     const vcl::TRect content = Painter().HeaderContentRect(bounds, uiAllBorders);
     const rtl::UnicodeString caption = Text();
     const bool centred = AlignmentHorz() == vcl::taCenter;
-    FFilterButtonBounds = FSortingMarkBounds = FGlyphBounds = {};
-    const std::vector<TAreaEntry> entries = AreaEntries(false);
-    std::vector<TuiGridHeaderArea> areas;
-    for (const TAreaEntry& entry : entries) {
-        areas.push_back(entry.Area);
+    FAreas = CreateAreas(false);
+    std::vector<TuiGridHeaderArea> placements;
+    for (const std::unique_ptr<TuiGridColumnHeaderAreaViewInfo>& area : FAreas) {
+        placements.push_back(area->Placement());
     }
     const TuiGridHeaderCaption captionMeasure{centred ? CaptionWidth(caption) : 0, caption.empty(), centred};
     const TuiGridHeaderAreasLayout layout =
-        PlaceHeaderAreas({bounds.Left, bounds.Right}, {content.Left, content.Right}, areas, captionMeasure);
+        PlaceHeaderAreas({bounds.Left, bounds.Right}, {content.Left, content.Right}, placements, captionMeasure);
     const int32_t top = content.Top + HeaderTextVerticalInset;
     const int32_t bottom = content.Bottom - HeaderTextVerticalInset;
     FCaptionBounds = vcl::Rect(layout.TextArea.Left, top, layout.TextArea.Right, bottom);
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < FAreas.size(); ++i) {
+        TuiGridColumnHeaderAreaViewInfo& area = *FAreas[i];
         const TuiGridHeaderSpan& span = layout.Areas[i];
-        this->*entries[i].Place =
-            AlignedVertically(span.Left, span.Right, top, bottom, entries[i].Height, entries[i].Alignment);
+        const bool inText = area.PlacedInTextArea();
+        area.PlaceIn(AlignedVertically(span.Left, span.Right, inText ? top : Bounds().Top,
+                                       inText ? bottom : Bounds().Bottom, area.AreaHeight(), area.AreaAlignmentVert()));
     }
+}
+
+const TuiGridColumnHeaderAreaViewInfo* TuiGridColumnHeaderViewInfo::FindArea(const rtl::TMetaclass& areaClass) const {
+    for (const std::unique_ptr<TuiGridColumnHeaderAreaViewInfo>& area : FAreas) {
+        if (area->ClassType().InheritsFrom(areaClass)) {
+            return area.get();
+        }
+    }
+    return nullptr;
+}
+
+vcl::TRect TuiGridColumnHeaderViewInfo::AreaBounds(const rtl::TMetaclass& areaClass) const {
+    const TuiGridColumnHeaderAreaViewInfo* area = FindArea(areaClass);
+    return area ? area->Bounds() : vcl::TRect{};
+}
+
+bool TuiGridColumnHeaderViewInfo::HasFilterButton() const {
+    return FindArea(TuiGridColumnHeaderFilterButtonViewInfo::StaticClass()) != nullptr;
+}
+
+vcl::TRect TuiGridColumnHeaderViewInfo::FilterButtonBounds() const {
+    return AreaBounds(TuiGridColumnHeaderFilterButtonViewInfo::StaticClass());
+}
+
+vcl::TRect TuiGridColumnHeaderViewInfo::SortingMarkBounds() const {
+    return AreaBounds(TuiGridColumnHeaderSortingMarkViewInfo::StaticClass());
+}
+
+vcl::TRect TuiGridColumnHeaderViewInfo::GlyphBounds() const {
+    return AreaBounds(TuiGridColumnHeaderGlyphViewInfo::StaticClass());
 }
 
 // The frame, the caption with its margins, and every area that takes its room from the caption, with the gap a
@@ -155,16 +182,17 @@ int32_t TuiGridColumnHeaderViewInfo::BestFitWidth() const {
     const bool centred = GetAlignmentHorz() == vcl::taCenter;
     bool roomTakenLeft = false;
     bool roomTakenRight = false;
-    for (const TAreaEntry& entry : AreaEntries(FContainer == ckGroupByBox)) {
-        if (!entry.Area.TakesRoomFromText) {
+    for (const std::unique_ptr<TuiGridColumnHeaderAreaViewInfo>& area : CreateAreas(FContainer == ckGroupByBox)) {
+        const TuiGridHeaderArea placement = area->Placement();
+        if (!placement.TakesRoomFromText) {
             continue;
         }
-        width += entry.Area.Width;
-        roomTakenLeft |= entry.Area.Alignment == vcl::taLeftJustify;
-        roomTakenRight |= entry.Area.Alignment == vcl::taRightJustify;
+        width += placement.Width;
+        roomTakenLeft |= placement.Alignment == vcl::taLeftJustify;
+        roomTakenRight |= placement.Alignment == vcl::taRightJustify;
         // A centred area stands beside a centred caption only where both fit with the caption's insets to spare;
         // with less room it is centred over the caption.
-        if (centred && entry.Area.Alignment == vcl::taCenter) {
+        if (centred && placement.Alignment == vcl::taCenter) {
             width += 2 * HeaderTextInset + 1;
         }
     }
@@ -275,26 +303,18 @@ bool TuiGridColumnHeaderViewInfo::IsShownPressed() const {
     return State() == cmsPressed || FTableViewInfo.PressedColumn() == &FColumn || IsFilterPopupShown();
 }
 
-vcl::TRect TuiGridColumnHeaderViewInfo::SizingEdgeBounds() const {
-    const vcl::TRect& bounds = Bounds();
-    return vcl::Rect(bounds.Right - SizingEdgeHalfWidth, bounds.Top, bounds.Right + SizingEdgeHalfWidth, bounds.Bottom);
-}
-
 bool TuiGridColumnHeaderViewInfo::HasSizingEdge() const {
     TuiGridTableView& view = FTableViewInfo.TableView();
     return FContainer == ckHeader && view.OptionsCustomize().ColumnHorzSizing() && FColumn.Options().HorzSizing();
 }
 
 TuiCustomGridHitTest* TuiGridColumnHeaderViewInfo::HitTestAt(vcl::TPoint point) {
-    if (HasSizingEdge() && SizingEdgeBounds().Contains(point)) {
-        auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridColumnHeaderHorzSizingEdgeHitTest>(point);
-        hitTest.SetViewInfo(this);
-        return &NameColumn(hitTest);
-    }
-    if (FFilterButtonBounds.Contains(point)) {
-        auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridColumnHeaderFilterButtonHitTest>(point);
-        hitTest.SetViewInfo(this);
-        return &NameColumn(hitTest);
+    for (const std::unique_ptr<TuiGridColumnHeaderAreaViewInfo>& area : FAreas) {
+        TuiCustomGridColumnHitTest* hitTest = area->Bounds().Contains(point) ? area->AreaHitTest(point) : nullptr;
+        if (hitTest) {
+            hitTest->SetViewInfo(this);
+            return &NameColumn(*hitTest);
+        }
     }
     return GetHitTest(point);
 }

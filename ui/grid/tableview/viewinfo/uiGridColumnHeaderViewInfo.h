@@ -6,25 +6,26 @@
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
 
+#include <memory>
 #include <vector>
 
 namespace ui {
 
 class TuiCustomGridColumnHitTest;
 class TuiCustomLookAndFeelPainter;
+class TuiGridColumnHeaderAreaViewInfo;
 class TuiGridColumn;
 class TuiGridTableViewInfo;
 enum TuiButtonState : uint8_t;
 enum TuiGridColumnContainerKind : uint8_t;
 
 class TuiGridColumnHeaderViewInfo : public TuiCustomGridViewCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridColumnHeaderViewInfo, TuiCustomGridViewCellViewInfo)
 public:
-    // The half width of the sizing edge on each side of the header's right border.
-    static constexpr int32_t SizingEdgeHalfWidth = 4;
-
     // In the header band, or in the group-by box where a header has all four borders and no sizing edge.
     TuiGridColumnHeaderViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridColumn& column,
                                 TuiGridColumnContainerKind container);
+    ~TuiGridColumnHeaderViewInfo() override;
 
     TuiGridColumn& Column() const { return FColumn; }
     TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
@@ -38,16 +39,23 @@ public:
     TuiBorders Neighbours() const { return FNeighbours; }
     const vcl::TRect& PaintBounds() const { return FPaintBounds; }
     bool IsLast() const { return FIsLast; }
-    // Where the caption is drawn, and the sorting mark's place (empty without a sort order).
+    // Where the caption is drawn.
     const vcl::TRect& CaptionBounds() const { return FCaptionBounds; }
-    const vcl::TRect& SortingMarkBounds() const { return FSortingMarkBounds; }
+    // The areas of the present layout, in their order: sizing edge, filter button, sorting mark, glyph (those the
+    // column shows).
+    int32_t AreaCount() const { return static_cast<int32_t>(FAreas.size()); }
+    TuiGridColumnHeaderAreaViewInfo& Areas(int32_t index) const { return *FAreas.at(static_cast<size_t>(index)); }
     bool HasSortingMark() const;
+    // The places of the sorting mark and the glyph; empty when the header does not show them.
+    vcl::TRect SortingMarkBounds() const;
+    vcl::TRect GlyphBounds() const;
     // The filter drop-down button: the column can be filtered, and the button shows always or while the header is hot
     // or pressed (as the header was when laid out); it looks active while the view's filter has a condition on the
     // column.
     bool ShowsFilterButton() const;
-    bool HasFilterButton() const { return !FFilterButtonBounds.IsEmpty(); }
-    const vcl::TRect& FilterButtonBounds() const { return FFilterButtonBounds; }
+    bool HasFilterButton() const;
+    // Empty while the button does not show.
+    vcl::TRect FilterButtonBounds() const;
     bool IsFiltered() const;
     // The button's own look: pressed while the column's filter drop-down shows, else hot while the pointer is over it.
     TuiButtonState FilterButtonState() const;
@@ -55,7 +63,6 @@ public:
     bool IsFilterPopupShown() const;
     // The column's HeaderGlyph beside the caption.
     bool HasGlyph() const;
-    const vcl::TRect& GlyphBounds() const { return FGlyphBounds; }
     bool SortedAscending() const;
     // The caption's height: wrapped to its bounds' width when the headers take their captions' heights, else a line
     // of "Qq"; in the header's font.
@@ -66,12 +73,13 @@ public:
     int32_t BestFitWidth() const;
     // Pressed by the mouse, the column the table controller holds pressed, or the one whose filter drop-down shows.
     bool IsShownPressed() const;
-    vcl::TRect SizingEdgeBounds() const;
     bool HasSizingEdge() const;
-    // The header's hit test at point, the sizing edge's first; nullptr outside both.
+    // The hit test at point of the first area that has one there, else the header's; nullptr outside the header and
+    // its areas.
     TuiCustomGridHitTest* HitTestAt(vcl::TPoint point);
     // Follows the pointer over the header and its filter button.
     bool MouseMove(TuiCustomGridHitTest& hitTest, vcl::TShiftState shift) override;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
     TuiCustomGridHitTest* CreateHitTest(vcl::TPoint point) override;
@@ -90,17 +98,14 @@ protected:
     void StateChanged(TuiGridCellMouseState oldState) override;
 
 private:
-    // An area beside the caption and the member it is placed in.
-    struct TAreaEntry {
-        TuiGridHeaderArea Area;
-        vcl::TRect TuiGridColumnHeaderViewInfo::*Place;
-        int32_t Height;
-        TuiAlignmentVert Alignment;
-    };
+    using TAreas = std::vector<std::unique_ptr<TuiGridColumnHeaderAreaViewInfo>>;
 
     const TuiCustomLookAndFeelPainter& Painter() const;
     // The areas shown in the header's state; with filterButtonRoom the filter button whenever the column can show one.
-    std::vector<TAreaEntry> AreaEntries(bool filterButtonRoom) const;
+    TAreas CreateAreas(bool filterButtonRoom) const;
+    // The area of a kind in the present layout, or nullptr.
+    const TuiGridColumnHeaderAreaViewInfo* FindArea(const rtl::TMetaclass& areaClass) const;
+    vcl::TRect AreaBounds(const rtl::TMetaclass& areaClass) const;
     void PlaceCaptionAndAreas();
     // The column can be filtered from its header.
     bool CanShowFilterButton() const;
@@ -117,9 +122,7 @@ private:
     TuiBorders FNeighbours;
     vcl::TRect FPaintBounds;
     vcl::TRect FCaptionBounds;
-    vcl::TRect FSortingMarkBounds;
-    vcl::TRect FFilterButtonBounds;
-    vcl::TRect FGlyphBounds;
+    TAreas FAreas;
     bool FIsLast = false;
     bool FFilterButtonHot = false;
 };

@@ -33,6 +33,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
+#include "ui/grid/view/uiGridBackgroundBitmaps.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewStyles.h"
 #include "vcl/graphics/images/Bitmap.h"
@@ -70,29 +71,10 @@ private:
     TuiCanvas& FCanvas;
 };
 
-TuiButtonState HeaderButtonState(const TuiGridColumnHeaderViewInfo& header) {
-    if (header.IsShownPressed()) {
-        return uibsPressed;
-    }
-    return header.State() == cmsHot ? uibsHot : uibsNormal;
-}
-
 vcl::TRect IntersectionOf(const vcl::TRect& a, const vcl::TRect& b) {
     const vcl::TRect result{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
                             std::min(a.Bottom, b.Bottom)};
     return result.IsEmpty() ? vcl::TRect{} : result;
-}
-
-// A look-and-feel painter's background hook that tiles bitmap and reports it drew; empty without a bitmap, so that
-// the painter fills with its colour.
-TuiBackgroundHook BitmapBackgroundHook(vcl::TBitmap* bitmap) {
-    if (!bitmap) {
-        return {};
-    }
-    return [bitmap](TuiCanvas& canvas, const vcl::TRect& rect) {
-        canvas.FillRect(rect, bitmap);
-        return true;
-    };
 }
 
 } // namespace
@@ -298,60 +280,23 @@ void TuiGridTablePainter::DrawHeaderBand(const vcl::TRect& band) {
 }
 
 void TuiGridTablePainter::DrawColumnHeader(TuiGridColumnHeaderViewInfo& header) {
-    if (!Canvas().RectVisible(header.PaintBounds()) || CustomDrawColumnHeader(header)) {
-        return;
-    }
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    TableViewInfo().TableView().Styles().GetHeaderParams(&header.Column(), params);
-    const TuiTextLayout layout{header.AlignmentHorz(), header.AlignmentVert(), header.MultiLinePainting(),
-                               (header.GetTextAttributes(true) & uiGridTextEndEllipsis) != 0};
-    painter.PaintHeaderCell(Canvas(), header.PaintBounds(), header.CaptionBounds(), header.Neighbours(), uiAllBorders,
-                            HeaderButtonState(header), layout, header.Text(), params.Font, params.TextColor,
-                            params.Color, BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbHeader)),
-                            header.IsLast(), false);
-    if (header.HasSortingMark()) {
-        const TTablePainterClip clip(Canvas(), header.SortingMarkBounds());
-        painter.PaintSortArrow(Canvas(), header.SortingMarkBounds(), header.SortedAscending());
-    }
-    if (header.HasFilterButton()) {
-        const TTablePainterClip clip(Canvas(), header.FilterButtonBounds());
-        painter.PaintFilterDropDown(Canvas(), header.FilterButtonBounds(), header.FilterButtonState(),
-                                    header.IsFiltered());
-    }
-    if (header.HasGlyph()) {
-        const TTablePainterClip clip(Canvas(), header.GlyphBounds());
-        Canvas().DrawGraphic(header.GlyphBounds().Left, header.GlyphBounds().Top, header.Column().HeaderGlyph());
-    }
-    if (header.IsShownPressed()) {
-        painter.PaintPressedHeader(Canvas(), header.PaintBounds());
-    }
+    header.Paint(Canvas());
 }
 
-bool TuiGridTablePainter::CustomDrawColumnHeader(TuiGridColumnHeaderViewInfo& header) {
-    const TuiGridColumn& column = header.Column();
-    const bool assigned = column.HasCustomDrawHeader() || TableViewInfo().TableView().HasCustomDrawColumnHeader();
-    return assigned && CustomDrawColumnCell(header, header.PaintBounds(), &TuiGridColumn::DoCustomDrawHeader,
-                                            &TuiGridTableView::DoCustomDrawColumnHeader);
-}
-
+// The column's handler first, the view's when the column's did not draw the cell; the handlers paint within the
+// cell's bounds and leave the canvas as they found it.
 bool TuiGridTablePainter::CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell) {
-    const TuiGridColumn& column = cell.Column();
-    const bool assigned = column.HasCustomDrawFooterCell() || TableViewInfo().TableView().HasCustomDrawFooterCell();
-    return assigned && CustomDrawColumnCell(cell, cell.Bounds(), &TuiGridColumn::DoCustomDrawFooterCell,
-                                            &TuiGridTableView::DoCustomDrawFooterCell);
-}
-
-// The column's handler first, the view's when the column's did not draw the cell; the handlers paint within bounds
-// and leave the canvas as they found it.
-bool TuiGridTablePainter::CustomDrawColumnCell(TuiGridColumnHeaderViewInfo& cell, const vcl::TRect& bounds,
-                                               TColumnCellHandler columnHandler, TViewCellHandler viewHandler) {
-    const TTablePainterClip clip(Canvas(), bounds);
+    TuiGridColumn& column = cell.Column();
+    TuiGridTableView& view = TableViewInfo().TableView();
+    if (!column.HasCustomDrawFooterCell() && !view.HasCustomDrawFooterCell()) {
+        return false;
+    }
+    const TTablePainterClip clip(Canvas(), cell.Bounds());
     Canvas().PushState();
     bool done = false;
-    (cell.Column().*columnHandler)(Canvas(), &cell, done);
+    column.DoCustomDrawFooterCell(Canvas(), &cell, done);
     if (!done) {
-        (TableViewInfo().TableView().*viewHandler)(Canvas(), &cell, done);
+        view.DoCustomDrawFooterCell(Canvas(), &cell, done);
     }
     Canvas().PopState();
     return done;

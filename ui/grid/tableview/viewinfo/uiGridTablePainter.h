@@ -26,7 +26,6 @@ class TuiGridDataRowViewInfo;
 class TuiGridFooterCellViewInfo;
 class TuiGridFooterViewInfo;
 class TuiGridIndicatorItemViewInfo;
-class TuiGridTableView;
 class TuiGridGroupCellViewInfo;
 class TuiGridLineCollection;
 class TuiGridNewItemRowViewInfo;
@@ -50,14 +49,10 @@ protected:
 
 private:
     TuiGridTableViewInfo& TableViewInfo() const;
+    // Through the painter class the header names.
     void DrawColumnHeader(TuiGridColumnHeaderViewInfo& header);
-    using TColumnCellHandler = void (TuiGridColumn::*)(TuiCanvas&, TuiGridColumnHeaderViewInfo*, bool&);
-    using TViewCellHandler = void (TuiGridTableView::*)(TuiCanvas&, TuiGridColumnHeaderViewInfo*, bool&);
-    // Each answers whether a handler drew the cell.
-    bool CustomDrawColumnHeader(TuiGridColumnHeaderViewInfo& header);
+    // Answers whether a handler drew the cell.
     bool CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell);
-    bool CustomDrawColumnCell(TuiGridColumnHeaderViewInfo& cell, const vcl::TRect& bounds,
-                              TColumnCellHandler columnHandler, TViewCellHandler viewHandler);
     void DrawHeaderBand(const vcl::TRect& band);
     // Paints a band by draw within its part inside the client bounds, clipped to it, and keeps the background off it.
     void DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect& band));

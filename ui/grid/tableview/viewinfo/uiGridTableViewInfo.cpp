@@ -603,8 +603,12 @@ int32_t TuiGridTableViewInfo::ClampedTopRecordIndex() const {
 
 void TuiGridTableViewInfo::CreateColumnHeaders() {
     for (TuiGridColumn* column : FVisibleColumns) {
-        FColumnHeaders.push_back(std::make_unique<TuiGridColumnHeaderViewInfo>(*this, *column, ckHeader));
+        FColumnHeaders.push_back(CreateColumnHeader(*column));
     }
+}
+
+std::unique_ptr<TuiGridColumnHeaderViewInfo> TuiGridTableViewInfo::CreateColumnHeader(TuiGridColumn& column) {
+    return std::make_unique<TuiGridColumnHeaderViewInfo>(*this, column, ckHeader);
 }
 
 void TuiGridTableViewInfo::CalculateColumnHeaders() {

@@ -187,6 +187,9 @@ public:
 
 protected:
     void Calculate() override;
+    // The view info of a visible column's header in the header band; a descendant makes its own kind, which may
+    // name its own painter class.
+    virtual std::unique_ptr<TuiGridColumnHeaderViewInfo> CreateColumnHeader(TuiGridColumn& column);
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 
