@@ -8,13 +8,9 @@ namespace ui {
 
 // TuiButtonGroupItem
 
-TuiButtonGroupItem::TuiButtonGroupItem(rtl::TCollection* collection) : TuiCaptionItem(collection) {
-    if (TuiButtonGroupItems* items = GroupItems()) {
-        items->BeginUpdate();
-        NotifyChanged(-1, bgioAdd);
-        items->EndUpdate();
-    }
-}
+// No notice from here: a descendant's part of the item is not built yet, and the collection reports the new item
+// once it is complete.
+TuiButtonGroupItem::TuiButtonGroupItem(rtl::TCollection* collection) : TuiCaptionItem(collection) {}
 
 TuiButtonGroupItem::~TuiButtonGroupItem() {
     NotifyChanged(Index(), bgioDelete);
