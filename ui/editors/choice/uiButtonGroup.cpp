@@ -114,7 +114,7 @@ void TuiCustomButtonGroup::SetButtonCount(int32_t count) {
     if (items.IsItemNotificationInProgress()) {
         const int32_t index = items.ChangedItemIndex();
         if (items.ChangedItemOperation() == bgioDelete && index >= 0 && index < ButtonCount() &&
-            ButtonCount() == items.Count()) {
+            ButtonCount() == items.Count() + 1) {
             FreeButton(index);
             return;
         }
