@@ -3,21 +3,21 @@
 #include "ui/editors/choice/uiButtonGroupViewData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
 // TuiButtonGroupItem
 
-TuiButtonGroupItem::TuiButtonGroupItem(rtl::TCollection* collection) : TuiCaptionItem(collection) {
-    if (TuiButtonGroupItems* items = GroupItems()) {
-        items->BeginUpdate();
-        NotifyChanged(-1, bgioAdd);
-        items->EndUpdate();
-    }
-}
+// No notice from here: a descendant's part of the item is not built yet, and the collection reports the new item
+// once it is complete.
+TuiButtonGroupItem::TuiButtonGroupItem(rtl::TCollection* collection) : TuiCaptionItem(collection) {}
 
+// A descendant's part of the item is gone already: the delete is told once the collection has taken the item out.
 TuiButtonGroupItem::~TuiButtonGroupItem() {
-    NotifyChanged(Index(), bgioDelete);
+    if (TuiButtonGroupItems* items = GroupItems(); items && items->UpdateCount() == 0) {
+        items->ItemDeleting(Index());
+    }
 }
 
 TuiButtonGroupItems* TuiButtonGroupItem::GroupItems() const {
@@ -81,6 +81,12 @@ void TuiButtonGroupItems::Update(rtl::TCollectionItem* item) {
         return;
     }
     TuiCustomEditProperties* properties = Properties();
+    const int32_t deleted = std::exchange(FDeletingItemIndex, -1);
+    if (item == nullptr && deleted >= 0 && properties != nullptr && !properties->IsChangeLocked()) {
+        TuiCaptionItems::Update(nullptr);
+        ItemNotification(deleted, bgioDelete);
+        return;
+    }
     if (properties != nullptr && !properties->IsChangeLocked()) {
         FChangedItemIndex = item != nullptr ? item->Index() : -1;
         FChangedItemOperation = bgioChange;

@@ -1,8 +1,8 @@
 #pragma once
 // The description of a button group: its items (a caption, a tag and an enabled flag each), how many columns they
 // take and whether their captions wrap. Items fill a column from top to bottom before the next column begins. An
-// item that comes, goes or changes tells the properties which one and how, so that a group with one child button per
-// item can add or free exactly that button.
+// item that goes or changes tells the properties which one and how, so that a group with one child button per item
+// can free exactly that button; a new item is reported by its collection once it is built.
 
 #include "ui/editors/choice/uiCaptionItems.h"
 #include "ui/editors/choice/uiGroupBoxProperties.h"
@@ -28,7 +28,7 @@ public:
     void SetEnabled(bool value);
 
 protected:
-    // Tells the collection of an add (index -1), a delete (the former index) or a change of this item.
+    // Tells the collection of a change of this item.
     void NotifyChanged(int32_t index, TuiButtonGroupItemOperation operation);
 
 private:
@@ -50,6 +50,8 @@ public:
     bool IsItemNotificationInProgress() const { return FNotificationInProgress; }
     // Records the notice and raises the properties' change, unless their changes are locked or the list goes.
     void ItemNotification(int32_t index, TuiButtonGroupItemOperation operation);
+    // The item at index is being freed: its delete is told when the list has let it go.
+    void ItemDeleting(int32_t index) { FDeletingItemIndex = index; }
 
 protected:
     void Update(rtl::TCollectionItem* item) override;
@@ -58,6 +60,7 @@ private:
     TuiCustomEditProperties* Properties() const;
 
     int32_t FChangedItemIndex = -1;
+    int32_t FDeletingItemIndex = -1;
     TuiButtonGroupItemOperation FChangedItemOperation = bgioChange;
     bool FNotificationInProgress = false;
     bool FDestroying = false;

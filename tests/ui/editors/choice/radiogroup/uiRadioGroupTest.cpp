@@ -72,6 +72,29 @@ TEST(uiButtonGroupProperties, CapabilitiesAndTheEmptyCopy) {
     EXPECT_EQ(radio.GetCapabilities(), 0x58Fu | 0x210u);
 }
 
+// A change notice runs painting and layout code that reads every item as a radio item: an item added or inserted
+// must be built whole before anyone hears of it, and a deleted one gone from the list.
+TEST(uiRadioGroupProperties, ChangeNoticesOfAddedAndDeletedItemsSeeOnlyWholeItems) {
+    TuiRadioGroupProperties radio(nullptr);
+    bool noticed = false;
+    radio.SetOnPropertiesChanged([&](rtl::TObject*) {
+        noticed = true;
+        for (int32_t i = 0; i < radio.Items().Count(); ++i) {
+            const auto* item = dynamic_cast<const TuiRadioGroupItem*>(radio.Items().Items(i));
+            ASSERT_NE(item, nullptr) << "item " << i << " of " << radio.Items().Count() << " is not whole";
+        }
+    });
+    AddItems(radio, {u"Goods", u"Service"});
+    static_cast<TuiButtonGroupItem*>(radio.Items().Insert(0))->SetCaption(u"Other");
+    EXPECT_TRUE(noticed);
+    EXPECT_EQ(radio.GetItemIndexOfValue(rtl::Variant(rtl::UnicodeString(u"Service"))), 2);
+    radio.GetRadioItem(1)->SetValue(rtl::Variant(rtl::UnicodeString(u"a value whose text lives on the heap")));
+    noticed = false;
+    radio.Items().Delete(1);
+    EXPECT_TRUE(noticed);
+    EXPECT_EQ(radio.GetItemIndexOfValue(rtl::Variant(rtl::UnicodeString(u"Service"))), 1);
+}
+
 TEST(uiButtonGroupViewData, ItemsFillAColumnFirstAndTheSpareHeightGoesHalfAbove) {
     TuiRadioGroupProperties properties(nullptr);
     AddItems(properties, {u"0", u"1", u"2", u"3", u"4"});
