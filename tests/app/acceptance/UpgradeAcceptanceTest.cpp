@@ -89,6 +89,22 @@ int ProgressOf(HWND top) {
     return -1;
 }
 
+// The whole program is a download of many megabytes, which a loaded machine may take longer than one wait for: the
+// wait goes on as long as the wizard's progress moves, and gives up once it stands still as long.
+HWND WaitForTheCompletedWizard(TProgram& program, HWND wizard) {
+    for (;;) {
+        const int before = ProgressOf(wizard);
+        HWND ok = nullptr;
+        program.WaitUntil("the button \"" + Utf8(WizardOKButton) + "\" or the wizard's progress to move", [&] {
+            ok = acceptance::FindControl(wizard, L"button", WizardOKButton);
+            return (ok != nullptr && IsWindowEnabled(ok)) || ProgressOf(wizard) != before;
+        });
+        if (ok != nullptr && IsWindowEnabled(ok)) {
+            return ok;
+        }
+    }
+}
+
 // The command line of another process, read from its process parameters.
 std::wstring CommandLineOf(HANDLE process) {
     PROCESS_BASIC_INFORMATION basic{};
@@ -240,7 +256,7 @@ TEST_F(UpgradeAcceptance, YesDownloadsThroughTheWizardAndTheHelperRestartsTheNew
     program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
     ExpectPaintedOnScreen(program, {wizard}, "WizardDownloading");
     Server.Release();
-    HWND ok = WaitForControl(program, wizard, L"button", WizardOKButton);
+    HWND ok = WaitForTheCompletedWizard(program, wizard);
     ExpectPaintedOnScreen(program, {wizard}, "WizardCompleted");
     program.Click(ok);
     EXPECT_EQ(program.WaitForExit(), 0u);
