@@ -308,11 +308,18 @@ bool TXLSStream::OpenContinuation() {
 }
 
 int32_t TXLSStream::ReadHeader(TBIFFHeader& header) {
-    std::array<uint8_t, RecordHeaderSize> bytes{};
-    const int32_t got = FStream ? FStream->Read(bytes.data(), RecordHeaderSize) : 0;
+    // Every record's header is read, and headers are never encrypted: where the window holds one whole it is read in
+    // place rather than copied.
+    std::array<uint8_t, RecordHeaderSize> copy{};
+    const uint8_t* bytes = FWindowed != nullptr ? FWindowed->View(RecordHeaderSize) : nullptr;
+    int32_t got = RecordHeaderSize;
+    if (bytes == nullptr) {
+        got = FStream ? FStream->Read(copy.data(), RecordHeaderSize) : 0;
+        bytes = copy.data();
+    }
     header = {};
     if (got == RecordHeaderSize) {
-        header = {LoadUInt16LE(bytes.data()), LoadUInt16LE(bytes.data() + 2)};
+        header = {LoadUInt16LE(bytes), LoadUInt16LE(bytes + 2)};
         FRecordId = header.RecID;
         FPieceLength = header.Length;
         FPieceEnd = Position() + header.Length;

@@ -200,11 +200,21 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordCompressPictures, Any, 0, nullptr, Drop, Drop},
         {BIFFRecordForceFullCalculation, Any, 0, nullptr, Drop, Drop},
     };
-    constexpr auto ById = [](const TRecordRule& a, const TRecordRule& b) { return a.Id < b.Id; };
-    static_assert(std::is_sorted(std::begin(Rules), std::end(Rules), ById));
-    const TRecordRule key{id, Any, 0, nullptr, Drop, Drop};
-    const auto* found = std::lower_bound(std::begin(Rules), std::end(Rules), key, ById);
-    return found != std::end(Rules) && found->Id == id ? found : nullptr;
+    constexpr auto NotAfter = [](const TRecordRule& a, const TRecordRule& b) { return a.Id >= b.Id; };
+    static_assert(std::adjacent_find(std::begin(Rules), std::end(Rules), NotAfter) == std::end(Rules));
+    // Every record of a workbook is looked up, so by its id directly: a rule's position plus one, 0 for none.
+    constexpr size_t RuleCount = std::size(Rules);
+    constexpr uint16_t LastId = Rules[RuleCount - 1].Id;
+    static_assert(RuleCount < UINT8_MAX);
+    static constexpr std::array<uint8_t, LastId + 1> Positions = [] {
+        std::array<uint8_t, LastId + 1> positions{};
+        for (size_t i = 0; i < RuleCount; ++i) {
+            positions[Rules[i].Id] = static_cast<uint8_t>(i + 1);
+        }
+        return positions;
+    }();
+    const uint8_t position = id <= LastId ? Positions[id] : 0;
+    return position != 0 ? &Rules[position - 1] : nullptr;
 }
 
 TXLSReadBIFF::TXLSReadBIFF(TBIFF5& biff)

@@ -560,13 +560,14 @@ uint8_t* TXLSCellMMU::AddCellData(int32_t col, int32_t row, int32_t xf, uint8_t 
     bool newRow = false;
     uint8_t* data = nullptr;
     try {
-        TXLSCellHandle handle;
-        if (FindCell(col, row, handle)) {
-            old = UsesOf(handle);
-        }
         MakeBlockCurrent(row);
         const int32_t slot = row % XLSMMUBlockRows;
         newRow = FBlockManager.RowVector(slot) == nullptr;
+        // Readers write a row's cells left to right: a cell past the row's last replaces none, and is not looked for.
+        TXLSCellHandle handle;
+        if (!newRow && col <= FBlockManager.VectorManager().LastColumn() && FindCell(col, row, handle)) {
+            old = UsesOf(handle);
+        }
         data = length < 0 ? FBlockManager.AddCell(slot, col, type) : FBlockManager.AddVarCell(slot, col, length, type);
     } catch (...) {
         ReleaseXF(xf);

@@ -228,6 +228,42 @@ TEST(TXLSStream, HeadersAndPeeking) {
     EXPECT_EQ(fixture.Stream.Position(), fixture.Stream.Size() - 2);
 }
 
+TEST(TXLSStream, HeadersAreReadWhereverTheWindowEnds) {
+    // Headers at many offsets of the compound stream's 64 KB window, one across its end, and half a header at the end
+    // of the stream.
+    TBytes records;
+    std::vector<TBIFFHeader> expected;
+    const auto add = [&](uint16_t id, uint16_t length) {
+        const TBytes record = Record(id, test::PatternBytes(length, static_cast<uint8_t>(id)));
+        records.insert(records.end(), record.begin(), record.end());
+        expected.push_back({id, length});
+    };
+    for (uint16_t i = 0; records.size() < 65000; ++i) {
+        add(static_cast<uint16_t>(0x0200 + i % 64), static_cast<uint16_t>(i % 300));
+    }
+    constexpr size_t WindowEnd = 64 * 1024;
+    add(0x00FC, static_cast<uint16_t>(WindowEnd - 2 - records.size() - 4));
+    for (uint16_t i = 0; i < 50; ++i) {
+        add(static_cast<uint16_t>(0x0200 + i), i);
+    }
+    records.insert(records.end(), {0x0A, 0x00});
+    for (const uint32_t sectorSize : {512U, 4096U}) {
+        SCOPED_TRACE(sectorSize);
+        TStreamFixture fixture;
+        fixture.Open(CompoundOf({{u"Workbook", false, -1, records}}, sectorSize));
+        TBIFFHeader header;
+        for (const TBIFFHeader& record : expected) {
+            ASSERT_EQ(fixture.Stream.ReadHeader(header), 4) << fixture.Stream.Position();
+            ASSERT_EQ(header.RecID, record.RecID) << fixture.Stream.Position();
+            ASSERT_EQ(header.Length, record.Length) << fixture.Stream.Position();
+            fixture.Stream.Seek(header.Length, rtl::soCurrent);
+        }
+        EXPECT_EQ(fixture.Stream.ReadHeader(header), 2);
+        EXPECT_EQ(header.RecID, 0);
+        EXPECT_EQ(fixture.Stream.Position(), fixture.Stream.Size());
+    }
+}
+
 // A drawing record of first bytes followed by a continuing record of second bytes, read from the first body.
 struct TContinued {
     TStreamFixture Fixture;
