@@ -187,10 +187,11 @@ void TuiCustomGridDetailsSiteViewInfo::VisibilityChanged(bool visible) {
 }
 
 void TuiCustomGridDetailsSiteViewInfo::Paint(TuiCanvas& canvas) {
-    if (GetFrameWidth() != 0) {
-        canvas.FrameRect(GetFrameBounds(), GetFrameColor(), GetFrameWidth());
-    }
-    canvas.FillRectColor(GetClientBounds(), GetBackgroundColor());
+    GetPainterClass()(canvas, *this)->MainPaint();
+}
+
+TuiGridDetailsSitePainterClass TuiCustomGridDetailsSiteViewInfo::GetPainterClass() const {
+    return DetailsSitePainterOf<TuiGridDetailsSitePainter>;
 }
 
 bool TuiCustomGridDetailsSiteViewInfo::IsTabVisible(const TuiGridLevel& level) const {

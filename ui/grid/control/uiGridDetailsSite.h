@@ -6,6 +6,7 @@
 // gives; the tabs may ask for more.
 
 #include "ui/core/objects/uiComponents.h"
+#include "ui/grid/control/uiGridDetailsSitePainters.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "vcl/graphics/Colors.h"
 #include "vcl/system/Types.h"
@@ -84,8 +85,9 @@ public:
     // Tells the active view's view info; a concrete site's destructor tells it false (the base destructor cannot
     // reach the concrete site's answers any more).
     virtual void VisibilityChanged(bool visible);
-    // Frame and background on canvas; the tab strip is a window of its own.
+    // A painter of GetPainterClass paints the site on canvas.
     void Paint(TuiCanvas& canvas);
+    virtual TuiGridDetailsSitePainterClass GetPainterClass() const;
 
     // For the tabs. The window that holds the tab strip and the active view's site.
     virtual vcl::TWinControl* GetContainer() const = 0;

@@ -32,6 +32,10 @@ int32_t TuiCustomGridDetailsSiteTabsViewInfo::Width() {
     return FWidth;
 }
 
+TuiGridDetailsSiteTabsPainterClass TuiCustomGridDetailsSiteTabsViewInfo::GetPainterClass() const {
+    return DetailsSiteTabsPainterOf<TuiGridDetailsSiteTabsPainter>;
+}
+
 vcl::TColor TuiCustomGridDetailsSiteTabsViewInfo::GetBackgroundColor() const {
     TuiDrawParams params;
     FSiteViewInfo.GetTabsBackgroundParams(params);

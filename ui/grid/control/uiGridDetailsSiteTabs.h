@@ -4,6 +4,7 @@
 // tab styles. Its thickness is the tab control's strip and its length the tabs' full length, each measured once; the
 // site's client area starts beside or below it.
 
+#include "ui/grid/control/uiGridDetailsSitePainters.h"
 #include "ui/pagecontrol/tabs/uiTabControlTypes.h"
 #include "vcl/graphics/Colors.h"
 #include "vcl/system/Types.h"
@@ -33,6 +34,8 @@ public:
     int32_t Width();
     // The colour of the level's TabsBackground style.
     vcl::TColor GetBackgroundColor() const;
+    // The class the site's painter paints the strip with.
+    virtual TuiGridDetailsSiteTabsPainterClass GetPainterClass() const;
 
     // Fills the tab control: caption mode, the levels' tabs, their side and look.
     void InitTabControl();

@@ -1,6 +1,5 @@
 #include "ui/grid/control/uiGridHandlers.h"
 
-#include "ui/data/controller/uiCustomDataController.h"
 #include "ui/grid/cells/uiGridCellViewInfo.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -8,6 +7,7 @@
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "ui/grid/view/uiGridViewData.h"
 
 namespace ui {
 
@@ -54,8 +54,8 @@ void TuiGridTopDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level) {
 }
 
 bool TuiGridTopDetailsSiteViewInfo::HasDetailData(const TuiGridLevel& level) const {
-    const TuiCustomGridView* view = level.GridView();
-    return view && view->DataController().GetRowCount() > 0;
+    TuiCustomGridView* view = level.GridView();
+    return view && !view->ViewData().IsEmpty();
 }
 
 int32_t TuiGridTopDetailsSiteViewInfo::GetMaxHeight() const {

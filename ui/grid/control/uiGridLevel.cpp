@@ -60,11 +60,19 @@ void TuiGridLevelOptions::Changed(bool hard) {
     FLevel.Changed(hard);
 }
 
-TuiGridLevel::TuiGridLevel(rtl::TComponent* owner) : TuiGridLevel(owner, 1) {}
+TuiGridLevel::TuiGridLevel(rtl::TComponent* owner)
+    : TuiComponent(owner), FStyles(std::make_unique<TuiGridLevelStyles>(*this)) {}
 
-TuiGridLevel::TuiGridLevel(rtl::TComponent* owner, int32_t detailFrameWidth)
-    : TuiComponent(owner), FOptions(std::make_unique<TuiGridLevelOptions>(*this, detailFrameWidth)),
-      FStyles(std::make_unique<TuiGridLevelStyles>(*this)) {}
+TuiGridLevelOptions& TuiGridLevel::Options() const {
+    if (!FOptions) {
+        FOptions = const_cast<TuiGridLevel*>(this)->CreateOptions();
+    }
+    return *FOptions;
+}
+
+std::unique_ptr<TuiGridLevelOptions> TuiGridLevel::CreateOptions() {
+    return std::make_unique<TuiGridLevelOptions>(*this);
+}
 
 void TuiGridLevel::SetControl(TuiCustomGrid* control) {
     FControl = control;
@@ -410,8 +418,12 @@ void TuiGridLevel::RefreshVisibleItems() {
                  [](const TuiGridLevel* item) { return item->FVisible; });
 }
 
-TuiGridRootLevel::TuiGridRootLevel(TuiCustomGrid* grid) : TuiGridLevel(nullptr, 0) {
+TuiGridRootLevel::TuiGridRootLevel(TuiCustomGrid* grid) : TuiGridLevel(nullptr) {
     SetControl(grid);
+}
+
+std::unique_ptr<TuiGridLevelOptions> TuiGridRootLevel::CreateOptions() {
+    return std::make_unique<TuiGridRootLevelOptions>(*this);
 }
 
 } // namespace ui

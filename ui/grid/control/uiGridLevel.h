@@ -29,9 +29,10 @@ enum TuiGridDetailTabsPosition : uint8_t { dtpNone, dtpLeft, dtpTop };
 // The frame and tab settings of a level's details.
 class TuiGridLevelOptions {
 public:
-    explicit TuiGridLevelOptions(TuiGridLevel& level, int32_t detailFrameWidth = 1)
-        : FLevel(level), FDetailFrameWidth(detailFrameWidth) {}
+    explicit TuiGridLevelOptions(TuiGridLevel& level) : TuiGridLevelOptions(level, 1) {}
     virtual ~TuiGridLevelOptions() = default;
+    TuiGridLevelOptions(const TuiGridLevelOptions&) = delete;
+    TuiGridLevelOptions& operator=(const TuiGridLevelOptions&) = delete;
     void Assign(const TuiGridLevelOptions& source);
 
     // The stored colour, or the look-and-feel painter's fixed separator colour for clDefault.
@@ -46,6 +47,10 @@ public:
     bool TabsForEmptyDetails() const { return FTabsForEmptyDetails; }
     void SetTabsForEmptyDetails(bool value);
 
+protected:
+    TuiGridLevelOptions(TuiGridLevel& level, int32_t detailFrameWidth)
+        : FLevel(level), FDetailFrameWidth(detailFrameWidth) {}
+
 private:
     void Changed(bool hard);
 
@@ -54,6 +59,12 @@ private:
     int32_t FDetailFrameWidth;
     TuiGridDetailTabsPosition FDetailTabsPosition = dtpNone;
     bool FTabsForEmptyDetails = true;
+};
+
+// The root level's options: the top levels show in the grid's own area, which has no frame of its own unless set.
+class TuiGridRootLevelOptions : public TuiGridLevelOptions {
+public:
+    explicit TuiGridRootLevelOptions(TuiGridLevel& level) : TuiGridLevelOptions(level, 0) {}
 };
 
 class TuiGridLevel : public TuiComponent {
@@ -66,7 +77,8 @@ public:
     void SetCaption(const rtl::UnicodeString& value);
     // The caption without its accelerator marks.
     rtl::UnicodeString GetDisplayCaption() const;
-    TuiGridLevelOptions& Options() const { return *FOptions; }
+    // Made on first use through CreateOptions.
+    TuiGridLevelOptions& Options() const;
     TuiGridLevelStyles& Styles() const { return *FStyles; }
     int32_t ImageIndex() const { return FImageIndex; }
     // Values below -1 become -1.
@@ -131,8 +143,8 @@ public:
     void SetOnGetGridView(TuiGridLevelGetGridViewEvent handler) { FOnGetGridView = std::move(handler); }
 
 protected:
-    // The root level's details frame is 0 wide.
-    TuiGridLevel(rtl::TComponent* owner, int32_t detailFrameWidth);
+    // The options of this class of level.
+    virtual std::unique_ptr<TuiGridLevelOptions> CreateOptions();
     // The level and its descendants belong to control.
     void SetControl(TuiCustomGrid* control);
     void ItemVisibilityChanged(TuiGridLevel* child);
@@ -156,7 +168,7 @@ private:
     TuiCustomDataRelation* FDataRelation = nullptr; // owned by the parent's view's data controller
     std::vector<TuiGridLevel*> FItems;              // owned
     std::vector<TuiGridLevel*> FVisibleItems;       // not owned
-    std::unique_ptr<TuiGridLevelOptions> FOptions;
+    mutable std::unique_ptr<TuiGridLevelOptions> FOptions;
     std::unique_ptr<TuiGridLevelStyles> FStyles;
     TuiGridLevelGetGridViewEvent FOnGetGridView;
     int32_t FImageIndex = -1;
@@ -164,11 +176,14 @@ private:
     bool FVisible = true;
 };
 
-// The grid's invisible root: a level whose details frame is 0 wide unless set.
+// The grid's invisible root: a level with the root level's options.
 class TuiGridRootLevel : public TuiGridLevel {
     RTL_DECLARE_CLASS(TuiGridRootLevel, TuiGridLevel)
 public:
     explicit TuiGridRootLevel(TuiCustomGrid* grid);
+
+protected:
+    std::unique_ptr<TuiGridLevelOptions> CreateOptions() override;
 };
 
 } // namespace ui

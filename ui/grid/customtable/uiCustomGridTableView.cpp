@@ -60,7 +60,7 @@ TuiCustomGridTableView::~TuiCustomGridTableView() {
         controller->EditingController().ReleaseEditors();
     }
     ClearItems();
-    FViewData.reset();
+    DestroyViewData();
     FOptionsCustomize.reset();
     FFiltering.reset();
     FFilterBox.reset();
@@ -161,13 +161,10 @@ TuiGridDataController& TuiCustomGridTableView::DataController() const {
 }
 
 TuiCustomGridTableViewData& TuiCustomGridTableView::ViewData() {
-    if (!FViewData) {
-        FViewData = CreateViewData();
-    }
-    return *FViewData;
+    return static_cast<TuiCustomGridTableViewData&>(TuiCustomGridView::ViewData());
 }
 
-std::unique_ptr<TuiCustomGridTableViewData> TuiCustomGridTableView::CreateViewData() {
+std::unique_ptr<TuiCustomGridViewData> TuiCustomGridTableView::CreateViewData() {
     return std::make_unique<TuiCustomGridTableViewData>(*this);
 }
 
@@ -396,58 +393,38 @@ void TuiCustomGridTableView::AssignItems(const std::function<void()>& assign) {
         assign();
     } catch (...) {
         if (--FAssigningItemsCount == 0) {
-            FAssigningGroupedItems.clear();
-            FAssigningSortedItems.clear();
-            FAssigningItemIndexes.clear();
+            FAssigningGroupedItems.Clear();
+            FAssigningSortedItems.Clear();
+            FAssigningItemIndexes.Clear();
         }
         throw;
     }
     EndAssigningItems();
 }
 
-namespace {
-
-// A later value at the same index takes the place of the earlier one, as a list slot would.
-void CollectTableItemIndex(std::vector<std::pair<int32_t, TuiCustomGridTableItem*>>& list, TuiCustomGridTableItem* item,
-                           int32_t index) {
-    std::erase_if(list, [index](const auto& entry) { return entry.first == index; });
-    list.emplace_back(index, item);
-}
-
-// The collected pairs in index order, the list left empty.
-std::vector<std::pair<int32_t, TuiCustomGridTableItem*>>
-TakeSortedTableItemIndexes(std::vector<std::pair<int32_t, TuiCustomGridTableItem*>>& list) {
-    std::vector<std::pair<int32_t, TuiCustomGridTableItem*>> taken = std::move(list);
-    list.clear();
-    std::stable_sort(taken.begin(), taken.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return taken;
-}
-
-} // namespace
-
 void TuiCustomGridTableView::CollectGroupIndex(TuiCustomGridTableItem* item, int32_t index) {
-    CollectTableItemIndex(FAssigningGroupedItems, item, index);
+    FAssigningGroupedItems.Put(index, item);
 }
 
 void TuiCustomGridTableView::CollectSortIndex(TuiCustomGridTableItem* item, int32_t index) {
-    CollectTableItemIndex(FAssigningSortedItems, item, index);
+    FAssigningSortedItems.Put(index, item);
 }
 
 void TuiCustomGridTableView::CollectItemIndex(TuiCustomGridTableItem* item, int32_t index) {
-    CollectTableItemIndex(FAssigningItemIndexes, item, index);
+    FAssigningItemIndexes.Put(index, item);
 }
 
 void TuiCustomGridTableView::ForgetCollected(const TuiCustomGridTableItem* item) {
-    for (TCollectedIndexes* list : {&FAssigningGroupedItems, &FAssigningSortedItems, &FAssigningItemIndexes}) {
-        std::erase_if(*list, [item](const auto& entry) { return entry.second == item; });
+    for (TuiGridOpenTableItemList* list : {&FAssigningGroupedItems, &FAssigningSortedItems, &FAssigningItemIndexes}) {
+        list->Remove(item);
     }
 }
 
 void TuiCustomGridTableView::ApplyAssignedIndexes() {
     // All three lists are taken first, so they are empty afterwards even when a setter raises.
-    const TCollectedIndexes itemIndexes = TakeSortedTableItemIndexes(FAssigningItemIndexes);
-    const TCollectedIndexes grouped = TakeSortedTableItemIndexes(FAssigningGroupedItems);
-    const TCollectedIndexes sorted = TakeSortedTableItemIndexes(FAssigningSortedItems);
+    const auto itemIndexes = FAssigningItemIndexes.Take();
+    const auto grouped = FAssigningGroupedItems.Take();
+    const auto sorted = FAssigningSortedItems.Take();
     for (const auto& [index, item] : itemIndexes) {
         ChangeItemIndex(item, index);
     }

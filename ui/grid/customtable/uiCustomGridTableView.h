@@ -14,6 +14,7 @@
 #include "ui/grid/control/uiGridNotifications.h"
 #include "ui/grid/customtable/controller/uiGridEditingEvents.h"
 #include "ui/grid/customtable/filtering/uiGridInitDateRangesEvent.h"
+#include "ui/grid/customtable/items/uiGridOpenTableItemList.h"
 #include "ui/grid/customtable/uiGridCellEvents.h"
 #include "ui/grid/view/uiCustomGridView.h"
 
@@ -271,7 +272,7 @@ protected:
     virtual TuiCustomGridTableItem* NewItem(rtl::TComponent* owner) = 0;
     // The class of the items NewItem makes, by which a stored layout names them.
     virtual const rtl::TMetaclass& GetItemClass() const;
-    virtual std::unique_ptr<TuiCustomGridTableViewData> CreateViewData();
+    std::unique_ptr<TuiCustomGridViewData> CreateViewData() override;
     // The items copying lists: the visible ones in visible order.
     virtual void GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& items, bool copyAll);
     // The width that fits the item's caption and content; its width in this base.
@@ -320,7 +321,6 @@ private:
         rtl::AnsiString Data;
         std::vector<rtl::AnsiString> MRUTexts;
     };
-    using TCollectedIndexes = std::vector<std::pair<int32_t, TuiCustomGridTableItem*>>;
     bool StoresFilter() const { return FStorageOptions.Contains(gsoUseFilter); }
     bool StoresSummary() const { return FStorageOptions.Contains(gsoUseSummary); }
     void SetStoredFilterValue(rtl::UnicodeStringView name, const rtl::Variant& value);
@@ -340,7 +340,6 @@ private:
 
     std::vector<TuiCustomGridTableItem*> FItems;        // not owned: the owner owns the items
     std::vector<TuiCustomGridTableItem*> FVisibleItems; // not owned
-    std::unique_ptr<TuiCustomGridTableViewData> FViewData;
     TuiGridEditingEvents FEditingEvents;
     std::unique_ptr<TuiCustomGridTableDateTimeHandling> FDateTimeHandling;
     std::unique_ptr<TuiGridFilterBox> FFilterBox;
@@ -352,9 +351,9 @@ private:
     int32_t FAssigningItemsCount = 0;
     bool FAfterAssigningItems = false;
     bool FMakingMasterRecordVisible = false;
-    TCollectedIndexes FAssigningGroupedItems;
-    TCollectedIndexes FAssigningSortedItems;
-    TCollectedIndexes FAssigningItemIndexes;
+    TuiGridOpenTableItemList FAssigningGroupedItems;
+    TuiGridOpenTableItemList FAssigningSortedItems;
+    TuiGridOpenTableItemList FAssigningItemIndexes;
     TuiNavigatorControlNotifier FNavigatorNotifier;
     // The row count the grid's listeners last heard of.
     int32_t FNotifiedRowCount = 0;

@@ -87,7 +87,7 @@ void TuiCustomGridTableViewStyles::GetDefaultDrawParams(int32_t index, rtl::TObj
         break;
     case vsInactive:
     case vsSelection:
-        if (auto* cellPos = dynamic_cast<TuiGridDataCellPos*>(data)) {
+        if (auto* cellPos = dynamic_cast<TuiGridCellPos*>(data)) {
             GetDataCellParams(cellPos->GridRecord, cellPos->Item, params);
         }
         params.Color = index == vsInactive ? painter.FaceColor() : painter.SelectionColor();
@@ -127,7 +127,7 @@ void TuiCustomGridTableViewStyles::GetDataCellParams(TuiCustomGridRecord* record
 
 void TuiCustomGridTableViewStyles::GetSelectionParams(TuiCustomGridRecord* record, TuiCustomGridTableItem* item,
                                                       TuiDrawParams& params) {
-    TuiGridDataCellPos cellPos(record, item);
+    TuiGridCellPos cellPos(record, item);
     // The row a drag from elsewhere rests on shows as selected in a focused view.
     const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(TableView().ExistingController());
     const bool dragHighlighted =

@@ -18,7 +18,18 @@ class TuiCustomGridTableView;
 using TuiGridGetCellStyleEvent = std::function<void(TuiCustomGridTableView& sender, TuiCustomGridRecord* record,
                                                     TuiCustomGridTableItem* item, TuiStyle*& style)>;
 
-// The style data of a lookup that names a cell: a record and an item, both possibly nullptr.
+// The style data of a selection lookup (the Selection and Inactive styles) for a cell: its record and item, the item
+// possibly nullptr. Made around one lookup and freed after it.
+class TuiGridCellPos : public rtl::TObject {
+public:
+    TuiGridCellPos(TuiCustomGridRecord* gridRecord, TuiCustomGridTableItem* item)
+        : GridRecord(gridRecord), Item(item) {}
+    TuiCustomGridRecord* GridRecord; // not owned
+    TuiCustomGridTableItem* Item;    // not owned
+};
+
+// The style data of a content lookup (the ContentEven and ContentOdd styles) for a data cell: a record and an item,
+// both possibly nullptr.
 class TuiGridDataCellPos : public rtl::TObject {
 public:
     TuiGridDataCellPos(TuiCustomGridRecord* gridRecord, TuiCustomGridTableItem* item)

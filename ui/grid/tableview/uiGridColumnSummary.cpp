@@ -8,10 +8,12 @@
 
 namespace ui {
 
+TuiGridColumnSummary::TuiGridColumnSummary(TuiGridColumn& column) : TuiCustomGridTableItemCustomOptions(column) {}
+
 void TuiGridColumnSummary::Assign(const rtl::TPersistent* source) {
     const auto* summary = dynamic_cast<const TuiGridColumnSummary*>(source);
     if (!summary) {
-        rtl::TPersistent::Assign(source);
+        TuiCustomGridTableItemCustomOptions::Assign(source);
         return;
     }
     SetFooterFormat(summary->FooterFormat());
@@ -22,19 +24,20 @@ void TuiGridColumnSummary::Assign(const rtl::TPersistent* source) {
     SetGroupKind(summary->GroupKind());
     SetSortByGroupFooterSummary(summary->SortByGroupFooterSummary());
     SetSortByGroupSummary(summary->SortByGroupSummary());
+    TuiCustomGridTableItemCustomOptions::Assign(source);
 }
 
 TuiDataSummaryItem* TuiGridColumnSummary::FindItem(TuiDataSummaryItems& items, TuiSummaryPosition position) const {
-    return FColumn.Index() < 0 ? nullptr : items.FindItem(FColumn.Index(), position, skNone, false);
+    return Item().Index() < 0 ? nullptr : items.FindItem(Item().Index(), position, skNone, false);
 }
 
 TuiGridColumnSummary::TItemPlace TuiGridColumnSummary::Footer() const {
-    TuiCustomGridTableView* view = FColumn.GridView();
+    TuiCustomGridTableView* view = Item().GridView();
     return {view ? &view->DataController().Summary().FooterSummaryItems() : nullptr, spFooter};
 }
 
 TuiGridColumnSummary::TItemPlace TuiGridColumnSummary::Group(TuiSummaryPosition position) const {
-    TuiCustomGridTableView* view = FColumn.GridView();
+    TuiCustomGridTableView* view = Item().GridView();
     return {view ? &view->DataController().Summary().DefaultGroupSummaryItems() : nullptr, position};
 }
 
@@ -63,7 +66,7 @@ void TuiGridColumnSummary::Change(TItemPlace place, bool setsValue,
         if (!setsValue) {
             return;
         }
-        item = &place.Items->AddItemForItem(FColumn.Index(), place.Position);
+        item = &place.Items->AddItemForItem(Item().Index(), place.Position);
     }
     change(*item);
     if (item->Kind() == skNone && item->Format().empty() && !item->Sorted()) {

@@ -4,9 +4,9 @@
 // group item shown in group rows (spGroup) or in group footers (spFooter). Setting a value makes the item when
 // missing; an item left with no kind, no format and no sorting is freed. Nothing of it is stored: the items are.
 
-#include "rtl/core/Persistent.h"
 #include "rtl/text/StringTypes.h"
 #include "ui/data/controller/summary/uiDataSummaryItems.h"
+#include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 
 #include <functional>
 
@@ -14,10 +14,10 @@ namespace ui {
 
 class TuiGridColumn;
 
-class TuiGridColumnSummary : public rtl::TPersistent {
-    RTL_DECLARE_CLASS(TuiGridColumnSummary, rtl::TPersistent)
+class TuiGridColumnSummary : public TuiCustomGridTableItemCustomOptions {
+    RTL_DECLARE_CLASS(TuiGridColumnSummary, TuiCustomGridTableItemCustomOptions)
 public:
-    explicit TuiGridColumnSummary(TuiGridColumn& column) : FColumn(column) {}
+    explicit TuiGridColumnSummary(TuiGridColumn& column);
     // Another column's formats and kinds (footer, group footer, group), then its sort flags.
     void Assign(const rtl::TPersistent* source) override;
 
@@ -53,8 +53,6 @@ private:
     bool Sorted(TItemPlace place) const;
     // Makes the item when a value is set, frees it when nothing is left.
     void Change(TItemPlace place, bool setsValue, const std::function<void(TuiDataSummaryItem&)>& change);
-
-    TuiGridColumn& FColumn;
 };
 
 } // namespace ui

@@ -175,7 +175,7 @@ TuiGridPreview& TuiGridTableView::Preview() {
     return *FPreview;
 }
 
-std::unique_ptr<TuiCustomGridTableViewData> TuiGridTableView::CreateViewData() {
+std::unique_ptr<TuiCustomGridViewData> TuiGridTableView::CreateViewData() {
     return std::make_unique<TuiGridViewData>(*this);
 }
 

@@ -138,7 +138,7 @@ protected:
     void ItemRemoving(TuiCustomGridTableItem* item) override;
     TuiCustomGridTableItem* NewItem(rtl::TComponent* owner) override;
     const rtl::TMetaclass& GetItemClass() const override;
-    std::unique_ptr<TuiCustomGridTableViewData> CreateViewData() override;
+    std::unique_ptr<TuiCustomGridViewData> CreateViewData() override;
     std::unique_ptr<TuiCustomGridPainter> CreatePainter() override;
     std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo() override;
     // Keeps the measured heights of rows between layouts.

@@ -9,6 +9,7 @@
 #include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridPainter.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "ui/grid/view/uiGridViewData.h"
 #include "ui/grid/view/uiGridViewInfo.h"
 #include "ui/grid/view/uiGridViewInfoCache.h"
 #include "ui/grid/view/uiGridViewOptions.h"
@@ -78,6 +79,7 @@ TuiCustomGridView::~TuiCustomGridView() {
     FViewInfoCache.reset();
     FPainter.reset();
     FController.reset();
+    FViewData.reset();
     for (TuiGridListenerLink* link : FListenerLinks) {
         link->FGridView = nullptr;
     }
@@ -206,6 +208,21 @@ std::unique_ptr<TuiCustomGridViewInfo> TuiCustomGridView::CreateViewInfo() {
 
 std::unique_ptr<TuiCustomGridViewInfoCache> TuiCustomGridView::CreateViewInfoCache() {
     return nullptr;
+}
+
+TuiCustomGridViewData& TuiCustomGridView::ViewData() {
+    if (!FViewData) {
+        FViewData = CreateViewData();
+    }
+    return *FViewData;
+}
+
+std::unique_ptr<TuiCustomGridViewData> TuiCustomGridView::CreateViewData() {
+    return std::make_unique<TuiCustomGridViewData>(*this);
+}
+
+void TuiCustomGridView::DestroyViewData() {
+    FViewData.reset();
 }
 
 TuiCustomGrid* TuiCustomGridView::Grid() const {

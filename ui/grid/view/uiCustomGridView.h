@@ -28,6 +28,7 @@ class TuiCustomGridController;
 class TuiCustomGridPainter;
 class TuiCustomGridViewInfo;
 class TuiCustomGridViewInfoCache;
+class TuiCustomGridViewData;
 class TuiGridSite;
 class TuiCustomGridOptions;
 class TuiCustomGridOptionsBehavior;
@@ -90,6 +91,8 @@ public:
     const TuiCustomGridViewInfo& ViewInfo() const;
     // nullptr for a view that keeps no per-row values.
     TuiCustomGridViewInfoCache* ViewInfoCache();
+    // The view's records, made on first use through CreateViewData.
+    TuiCustomGridViewData& ViewData();
     TuiGridSite& Site() const;
     // The options and styles, made on first use through the Create... operations.
     TuiCustomGridOptionsBehavior& OptionsBehavior();
@@ -268,6 +271,9 @@ protected:
     virtual std::unique_ptr<TuiCustomGridPainter> CreatePainter();
     virtual std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo();
     virtual std::unique_ptr<TuiCustomGridViewInfoCache> CreateViewInfoCache();
+    virtual std::unique_ptr<TuiCustomGridViewData> CreateViewData();
+    // A derived view frees its records while its own parts still stand.
+    void DestroyViewData();
     virtual std::unique_ptr<TuiCustomGridOptionsBehavior> CreateOptionsBehavior();
     virtual std::unique_ptr<TuiCustomGridOptionsData> CreateOptionsData();
     virtual std::unique_ptr<TuiCustomGridOptionsSelection> CreateOptionsSelection();
@@ -300,6 +306,7 @@ private:
     std::unique_ptr<TuiCustomGridPainter> FPainter;
     std::unique_ptr<TuiCustomGridViewInfo> FViewInfo;
     std::unique_ptr<TuiCustomGridViewInfoCache> FViewInfoCache;
+    std::unique_ptr<TuiCustomGridViewData> FViewData;
     std::vector<TuiCustomGridOptions*> FOptionsList; // not owned
     std::unique_ptr<TuiCustomGridOptionsBehavior> FOptionsBehavior;
     std::unique_ptr<TuiCustomGridOptionsData> FOptionsData;

@@ -1,6 +1,8 @@
 #include "ui/grid/control/uiGridDetailsSite.h"
 
+#include "tests/support/ui/DibSurface.h"
 #include "tests/ui/grid/GridTestSupport.h"
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridDetailsSiteTabs.h"
@@ -10,7 +12,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -59,6 +63,59 @@ protected:
 };
 
 using TTestDetailsSitePtr = std::unique_ptr<TTestDetailsSite, rtl::TComponentDeleter>;
+
+// What the painters below did, in order.
+std::vector<std::string>& SitePaintSteps() {
+    static std::vector<std::string> steps;
+    return steps;
+}
+
+// A site painter of a program's own: the background in red, every step recorded.
+class TRedBackgroundSitePainter : public TuiGridDetailsSitePainter {
+public:
+    using TuiGridDetailsSitePainter::TuiGridDetailsSitePainter;
+
+protected:
+    void DrawBackground() override {
+        SitePaintSteps().push_back("background");
+        Canvas().FillRectColor(ViewInfo().GetClientBounds(), vcl::clRed);
+    }
+    void DrawFrame() override {
+        SitePaintSteps().push_back("frame");
+        TuiGridDetailsSitePainter::DrawFrame();
+    }
+    void DrawTabs() override {
+        SitePaintSteps().push_back("tabs");
+        TuiGridDetailsSitePainter::DrawTabs();
+    }
+};
+
+class TRecordingTabsPainter : public TuiGridDetailsSiteTabsPainter {
+public:
+    using TuiGridDetailsSiteTabsPainter::TuiGridDetailsSiteTabsPainter;
+
+protected:
+    void Paint() override {
+        SitePaintSteps().push_back("strip");
+        TuiGridDetailsSiteTabsPainter::Paint();
+    }
+};
+
+class TRecordingTopTabs : public TuiGridDetailsSiteTopTabsViewInfo {
+public:
+    using TuiGridDetailsSiteTopTabsViewInfo::TuiGridDetailsSiteTopTabsViewInfo;
+    TuiGridDetailsSiteTabsPainterClass GetPainterClass() const override {
+        return DetailsSiteTabsPainterOf<TRecordingTabsPainter>;
+    }
+};
+
+class TRedBackgroundSite : public TTestDetailsSite {
+public:
+    using TTestDetailsSite::TTestDetailsSite;
+    TuiGridDetailsSitePainterClass GetPainterClass() const override {
+        return DetailsSitePainterOf<TRedBackgroundSitePainter>;
+    }
+};
 
 TTestDetailsSitePtr CreateTestSite(TuiGridLevel& level, TuiCustomGridView* view) {
     return TuiCustomGridDetailsSiteViewInfo::Create<TTestDetailsSite>(level, view);
@@ -133,6 +190,52 @@ TEST_F(GridDetailsSiteTest, TabsTakeTheirStripAndStretchTheSiteToTheirFullLength
         EXPECT_EQ(tabs.TabControl().BoundsRect(), tabs.Bounds());
         EXPECT_EQ(tabs.TabControl().Rotate(), !top);
     }
+}
+
+TEST_F(GridDetailsSiteTest, ThePainterOfTheSitesClassPaintsItsBackgroundInsideTheFrameItDrawsFirst) {
+    for (const int32_t frameWidth : {2, 0}) {
+        Level->Options().SetDetailFrameWidth(frameWidth);
+        Level->Options().SetDetailFrameColor(vcl::clBlue);
+        const auto site = TuiCustomGridDetailsSiteViewInfo::Create<TRedBackgroundSite>(*Level, nullptr);
+        site->Calculate(5, 5);
+        ui_test::TDibSurface surface(240, 140);
+        surface.Fill(vcl::clLime);
+        vcl::TCanvas frame;
+        frame.SetHandle(surface.DC());
+        TuiCanvas canvas(frame);
+        SitePaintSteps().clear();
+        site->Paint(canvas);
+        frame.SetHandle(nullptr);
+
+        const vcl::TRect client = site->GetClientBounds();
+        EXPECT_EQ(surface.Pixel(client.Left, client.Top), vcl::clRed);
+        EXPECT_EQ(surface.Pixel(client.Right - 1, client.Bottom - 1), vcl::clRed);
+        EXPECT_EQ(surface.Pixel(client.Right, client.Bottom), frameWidth ? vcl::clBlue : vcl::clLime);
+        EXPECT_EQ(surface.Pixel(site->Bounds().Right, site->Bounds().Bottom), vcl::clLime);
+        const std::vector<std::string> expected = frameWidth ? std::vector<std::string>{"frame", "tabs", "background"}
+                                                             : std::vector<std::string>{"tabs", "background"};
+        EXPECT_EQ(SitePaintSteps(), expected);
+    }
+}
+
+TEST_F(GridDetailsSiteTest, TheSitesPainterHasTheTabsPaintedByThePainterOfTheStripsClass) {
+    Level->Add().SetCaption(u"Details");
+    Level->Options().SetDetailTabsPosition(dtpTop);
+    const TTestDetailsSitePtr site = CreateTestSite(*Level, nullptr);
+    site->Calculate(0, 0);
+    TRecordingTopTabs tabs(*site);
+    tabs.Calculate(site->Bounds());
+    ui_test::TDibSurface surface(300, 200);
+    vcl::TCanvas frame;
+    frame.SetHandle(surface.DC());
+    TuiCanvas canvas(frame);
+    SitePaintSteps().clear();
+    tabs.GetPainterClass()(canvas, tabs)->MainPaint();
+    canvas.FillRectColor(vcl::Rect(0, 0, 300, 200), vcl::clYellow);
+    frame.SetHandle(nullptr);
+    EXPECT_EQ(surface.Pixel(299, 199), vcl::clYellow) << "the clip region is back";
+    EXPECT_EQ(SitePaintSteps(), std::vector<std::string>{"strip"});
+    EXPECT_EQ(tabs.TabControl().Showing(), Grid->Showing());
 }
 
 TEST_F(GridDetailsSiteTest, WithoutVisibleTopLevelsTheGridAnswersTheNoneHitTest) {

@@ -324,6 +324,17 @@ TEST_F(GridTopLevelTabsTest, TheFrameIsDrawnInItsWidthAndColourAndPaintingTwiceG
     EXPECT_EQ(surface.Pixels(), first);
 }
 
+TEST_F(GridTopLevelTabsTest, TheRootLevelsOptionsLeaveTheTopSiteWithoutAFrameWhileAChildLevelHasOne) {
+    AddThreeLevels();
+    ShowTabs(dtpTop);
+    EXPECT_NE(dynamic_cast<TuiGridRootLevelOptions*>(&Grid->Levels().Options()), nullptr);
+    EXPECT_EQ(dynamic_cast<TuiGridRootLevelOptions*>(&Orders->Options()), nullptr);
+    EXPECT_EQ(Orders->Options().DetailFrameWidth(), 1);
+    EXPECT_EQ(Site().GetFrameWidth(), 0);
+    EXPECT_EQ(Site().GetClientBounds().Top, Grid->GetClientBounds().Top + Site().TabsViewInfo()->Height());
+    EXPECT_EQ(Site().GetClientBounds().Left, Grid->GetClientBounds().Left);
+}
+
 TEST_F(GridTopLevelTabsTest, ARebuiltStripStillShowsTheTabItWasScrolledTo) {
     Grid->SetBounds(0, 0, 160, 200);
     for (int level = 0; level < 20; ++level) {

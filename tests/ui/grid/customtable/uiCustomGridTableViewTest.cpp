@@ -13,6 +13,7 @@
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/data/values/uiVariantStreams.h"
 #include "ui/data/values/uiVariants.h"
+#include "ui/grid/common/uiGridSortingBySummaryEngine.h"
 #include "ui/grid/common/uiNavigatorNotifier.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -29,7 +30,7 @@
 namespace ui {
 namespace {
 
-// View data that counts how often the data changes made its record list anew.
+// View data that counts how often the data changes made its record list anew, with an engine of the test's choice.
 class TCountingTableViewData : public TuiCustomGridTableViewData {
 public:
     TCountingTableViewData(TuiCustomGridTableView& gridView, int& refreshes)
@@ -38,6 +39,11 @@ public:
         ++FRefreshes;
         TuiCustomGridTableViewData::Refresh(rowCount);
     }
+    const rtl::TMetaclass* GetSortingBySummaryEngineClass() const override {
+        return NoSummaryEngine ? nullptr : TuiCustomGridTableViewData::GetSortingBySummaryEngineClass();
+    }
+
+    bool NoSummaryEngine = false;
 
 private:
     int& FRefreshes;
@@ -59,7 +65,7 @@ public:
 
 protected:
     TuiCustomGridTableItem* NewItem(rtl::TComponent* owner) override { return new TuiCustomGridTableItem(owner); }
-    std::unique_ptr<TuiCustomGridTableViewData> CreateViewData() override {
+    std::unique_ptr<TuiCustomGridViewData> CreateViewData() override {
         return std::make_unique<TCountingTableViewData>(*this, Refreshes);
     }
 };
@@ -96,6 +102,15 @@ protected:
 
     TTestTableView* View = nullptr;
 };
+
+TEST_F(CustomGridTableViewTest, TheViewDataSaysWhetherTheViewHasRowsAndNamesTheEngineOfTheDataController) {
+    EXPECT_TRUE(View->ViewData().IsEmpty());
+    FillGroupedRecords();
+    EXPECT_FALSE(View->ViewData().IsEmpty());
+    EXPECT_EQ(Data().GetSortingBySummaryEngineClass(), &TuiGridSortingBySummaryEngine::StaticClass());
+    static_cast<TCountingTableViewData&>(View->ViewData()).NoSummaryEngine = true;
+    EXPECT_EQ(Data().GetSortingBySummaryEngineClass(), nullptr) << "the data controller asks the view data";
+}
 
 TEST_F(CustomGridTableViewTest, AnImportIsOneDataNoticeAndOneDataChangeWithRecordsMadeOnlyWhenAsked) {
     AddItems({&TuiIntegerValueType::Instance(), &TuiStringValueType::Instance(), &TuiCurrencyValueType::Instance(),

@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/uiGridTableSummaryItem.h"
 
+#include "rtl/core/Exceptions.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
@@ -7,6 +8,7 @@
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridColumnSummary.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,26 @@ TEST_F(GridTableSummaryItemTest, AnItemStoresItsColumnByStoredNameAndRestoresIt)
         item.SetStoredPropertyValue(u"Column", rtl::Variant(rtl::UnicodeString(unknown)));
         EXPECT_EQ(item.Column(), nullptr);
     }
+}
+
+// A column's summary and its options are settings of the item's family: one takes the other without a change, while
+// a source from outside the family is refused.
+TEST_F(GridTableSummaryItemTest, AColumnSummaryTakesItsFamilyAndItsOwnKindAndRefusesOtherSources) {
+    TuiGridColumn& quantity = *View->Columns(0);
+    TuiGridColumn& amount = *View->Columns(1);
+    amount.Summary().SetFooterFormat(u"0.00");
+    amount.Summary().SetFooterKind(skSum);
+    quantity.Summary().Assign(&amount.Summary());
+    EXPECT_EQ(quantity.Summary().FooterKind(), skSum);
+    EXPECT_EQ(quantity.Summary().FooterFormat(), u"0.00");
+
+    amount.Options().SetSorting(false);
+    quantity.Summary().Assign(&amount.Options());
+    quantity.Options().Assign(&amount.Summary());
+    EXPECT_EQ(quantity.Summary().FooterKind(), skSum);
+    EXPECT_TRUE(quantity.Options().Sorting());
+    EXPECT_EQ(&quantity.Summary().Item(), &quantity);
+    EXPECT_THROW(quantity.Summary().Assign(&View->OptionsView()), rtl::Exception);
 }
 
 TEST_F(GridTableSummaryItemTest, AssignCopiesTheDisplayTextAndTheCustomizationFlag) {

@@ -21,6 +21,41 @@
 namespace ui {
 namespace {
 
+// What a lookup's style data named, as seen during the lookup (the data lives only as long).
+struct TSeenCellPos {
+    bool CellPos = false;
+    bool DataCellPos = false;
+    TuiCustomGridRecord* Record = nullptr;
+    TuiCustomGridTableItem* Item = nullptr;
+};
+
+TSeenCellPos SeenCellPos(rtl::TObject* data) {
+    TSeenCellPos seen;
+    if (const auto* cellPos = dynamic_cast<TuiGridCellPos*>(data)) {
+        seen = {true, false, cellPos->GridRecord, cellPos->Item};
+    } else if (const auto* dataCellPos = dynamic_cast<TuiGridDataCellPos*>(data)) {
+        seen = {false, true, dataCellPos->GridRecord, dataCellPos->Item};
+    }
+    return seen;
+}
+
+// Styles that keep what the default lookups of the selection and even content styles were asked for.
+class TDataKeepingTableStyles : public TuiGridTableViewStyles {
+public:
+    using TuiGridTableViewStyles::TuiGridTableViewStyles;
+    void GetDefaultDrawParams(int32_t index, rtl::TObject* data, TuiDrawParams& params) override {
+        if (index == vsSelection || index == vsInactive) {
+            Selection = SeenCellPos(data);
+        } else if (index == vsContentEven) {
+            Content = SeenCellPos(data);
+        }
+        TuiGridTableViewStyles::GetDefaultDrawParams(index, data, params);
+    }
+
+    TSeenCellPos Selection;
+    TSeenCellPos Content;
+};
+
 class GridTableViewStylesTest : public ui_test::GridOnFormTest {
 protected:
     void SetUp() override {
@@ -69,6 +104,32 @@ TEST_F(GridTableViewStylesTest, WithoutStylesEachPartTakesThePaintersColours) {
     styles.GetPreviewParams(View->ViewData().GetRecordAt(1), Column(0), preview);
     EXPECT_EQ(preview.Color, Painter().ContentOddColor());
     EXPECT_EQ(preview.TextColor, Painter().LinkColor());
+}
+
+// The selection styles' data is a cell position, the even and odd content styles' a data cell position; each names
+// the record and the item the lookup was for.
+TEST_F(GridTableViewStylesTest, SelectionLookupsCarryACellPositionAndContentLookupsADataCellPosition) {
+    TDataKeepingTableStyles styles(View);
+    TuiCustomGridRecord* record = View->ViewData().GetRecordAt(0);
+    ASSERT_NE(record, nullptr);
+    TuiGridColumn* column = Column(0);
+
+    TuiDrawParams selection;
+    styles.GetSelectionParams(record, column, selection);
+    EXPECT_TRUE(styles.Selection.CellPos);
+    EXPECT_FALSE(styles.Selection.DataCellPos);
+    EXPECT_EQ(styles.Selection.Record, record);
+    EXPECT_EQ(styles.Selection.Item, column);
+
+    styles.SetStyle(TuiGridTableViewStyles::vsContentEven, NewStyle(vcl::clYellow));
+    TuiDrawParams content;
+    styles.GetContentParams(record, column, content);
+    EXPECT_TRUE(styles.Content.DataCellPos);
+    EXPECT_FALSE(styles.Content.CellPos);
+    EXPECT_EQ(styles.Content.Record, record);
+    EXPECT_EQ(styles.Content.Item, column);
+    EXPECT_EQ(content.Color, vcl::clYellow);
+    styles.SetStyle(TuiGridTableViewStyles::vsContentEven, nullptr);
 }
 
 TEST_F(GridTableViewStylesTest, AnEventsStyleWinsOverTheIndexAndAColumnsStyleOverTheViews) {

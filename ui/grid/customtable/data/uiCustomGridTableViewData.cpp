@@ -200,7 +200,7 @@ bool TuiCustomGridRecord::IsLevelClosed(int32_t depth) const {
 }
 
 TuiCustomGridTableViewData::TuiCustomGridTableViewData(TuiCustomGridTableView& gridView)
-    : TuiGridViewHandler(gridView) {}
+    : TuiCustomGridViewData(gridView) {}
 
 TuiCustomGridTableViewData::~TuiCustomGridTableViewData() = default;
 

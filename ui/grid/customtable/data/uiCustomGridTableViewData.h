@@ -9,7 +9,7 @@
 #include "rtl/variants/Variant.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/filter/uiFilterTypes.h"
-#include "ui/grid/view/uiGridViewHandler.h"
+#include "ui/grid/view/uiGridViewData.h"
 #include "vcl/controls/ControlTypes.h"
 #include "vcl/system/Types.h"
 
@@ -103,7 +103,7 @@ private:
     TuiRowInfo FRowInfo;
 };
 
-class TuiCustomGridTableViewData : public TuiGridViewHandler {
+class TuiCustomGridTableViewData : public TuiCustomGridViewData {
 public:
     explicit TuiCustomGridTableViewData(TuiCustomGridTableView& gridView);
     ~TuiCustomGridTableViewData() override;

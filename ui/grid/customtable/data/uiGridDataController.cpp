@@ -8,7 +8,6 @@
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/values/uiVariants.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
-#include "ui/grid/common/uiGridSortingBySummaryEngine.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -122,7 +121,7 @@ const rtl::TMetaclass& TuiGridDataController::GetSummaryGroupItemLinkClass() con
 }
 
 const rtl::TMetaclass* TuiGridDataController::GetSortingBySummaryEngineClass() const {
-    return &TuiGridSortingBySummaryEngine::StaticClass();
+    return FGridView.ViewData().GetSortingBySummaryEngineClass();
 }
 
 rtl::TObject* TuiGridDataController::GetItem(int32_t index) const {

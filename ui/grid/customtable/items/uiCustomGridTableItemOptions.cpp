@@ -8,10 +8,20 @@
 
 namespace ui {
 
+void TuiCustomGridTableItemCustomOptions::Assign(const rtl::TPersistent* source) {
+    if (!dynamic_cast<const TuiCustomGridTableItemCustomOptions*>(source)) {
+        rtl::TPersistent::Assign(source);
+    }
+}
+
+void TuiCustomGridTableItemCustomOptions::Changed(int32_t kind) {
+    Item().Changed(kind);
+}
+
 void TuiCustomGridTableItemOptions::Assign(const rtl::TPersistent* source) {
     const auto* options = dynamic_cast<const TuiCustomGridTableItemOptions*>(source);
     if (!options) {
-        rtl::TPersistent::Assign(source);
+        TuiCustomGridTableItemCustomOptions::Assign(source);
         return;
     }
     SetEditing(options->FEditing);
@@ -31,12 +41,8 @@ void TuiCustomGridTableItemOptions::Assign(const rtl::TPersistent* source) {
     SetSorting(options->FSorting);
 }
 
-void TuiCustomGridTableItemOptions::Changed(int32_t kind) {
-    FItem.Changed(kind);
-}
-
 void TuiCustomGridTableItemOptions::RebuildDataRows() {
-    if (TuiCustomGridTableView* gridView = FItem.GridView()) {
+    if (TuiCustomGridTableView* gridView = Item().GridView()) {
         gridView->DataController().RebuildRows();
     }
 }
@@ -117,10 +123,10 @@ void TuiCustomGridTableItemOptions::SetIncSearch(bool value) {
     if (FIncSearch == value) {
         return;
     }
-    TuiCustomGridTableView* view = FItem.GridView();
+    TuiCustomGridTableView* view = Item().GridView();
     if (!value && view != nullptr) {
         TuiDataControllerSearch& search = view->DataController().Search();
-        if (search.IsSearching() && search.GetItemIndex() == FItem.Index()) {
+        if (search.IsSearching() && search.GetItemIndex() == Item().Index()) {
             search.Cancel();
         }
     }
@@ -158,8 +164,8 @@ void TuiCustomGridTableItemOptions::SetSortByDisplayText(TuiGridItemSortByDispla
         return;
     }
     FSortByDisplayText = value;
-    if (TuiCustomGridTableView* gridView = FItem.GridView()) {
-        gridView->DataController().ResortIfItemSorted(FItem.Index());
+    if (TuiCustomGridTableView* gridView = Item().GridView()) {
+        gridView->DataController().ResortIfItemSorted(Item().Index());
     }
 }
 

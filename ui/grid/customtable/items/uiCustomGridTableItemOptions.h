@@ -14,11 +14,28 @@ class TuiCustomGridTableItem;
 enum TuiGridItemShowEditButtons : uint8_t { isebDefault, isebNever, isebAlways };
 enum TuiGridItemSortByDisplayText : uint8_t { isbtDefault, isbtOn, isbtOff };
 
-class TuiCustomGridTableItemOptions : public rtl::TPersistent {
-    RTL_DECLARE_CLASS(TuiCustomGridTableItemOptions, rtl::TPersistent)
+// The base of the settings objects an item owns (its options, a column's summary): each reports its changes to the
+// item, which passes them to the view.
+class TuiCustomGridTableItemCustomOptions : public rtl::TPersistent {
+    RTL_DECLARE_CLASS(TuiCustomGridTableItemCustomOptions, rtl::TPersistent)
 public:
-    explicit TuiCustomGridTableItemOptions(TuiCustomGridTableItem& item) : FItem(item) {}
+    explicit TuiCustomGridTableItemCustomOptions(TuiCustomGridTableItem& item) : FItem(item) {}
     TuiCustomGridTableItem& Item() const { return FItem; }
+    // Takes only objects of this family; any other source goes to the base, which refuses it.
+    void Assign(const rtl::TPersistent* source) override;
+
+protected:
+    // The item's change: 0 repaint, 1 layout, 2 size.
+    void Changed(int32_t kind);
+
+private:
+    TuiCustomGridTableItem& FItem;
+};
+
+class TuiCustomGridTableItemOptions : public TuiCustomGridTableItemCustomOptions {
+    RTL_DECLARE_CLASS(TuiCustomGridTableItemOptions, TuiCustomGridTableItemCustomOptions)
+public:
+    using TuiCustomGridTableItemCustomOptions::TuiCustomGridTableItemCustomOptions;
     // Another item's options: all fifteen through their setters.
     void Assign(const rtl::TPersistent* source) override;
 
@@ -56,13 +73,11 @@ public:
     void SetSorting(bool value);
 
 protected:
-    void Changed(int32_t kind);
     // Runs before a new ShowCaption is stored; nothing here.
     virtual void ShowCaptionChanging(bool /*value*/) {}
 
 private:
     void RebuildDataRows();
-    TuiCustomGridTableItem& FItem;
     bool FEditing = true;
     bool FFiltering = true;
     bool FFilteringFilteredItemsList = true;

@@ -67,8 +67,12 @@ int32_t GroupByBoxDropZoneAt(const vcl::TRect& box, std::span<const vcl::TRect> 
 TuiGridColumnHeaderMovingObject::TuiGridColumnHeaderMovingObject(TuiGridTableController& controller,
                                                                  TuiGridColumn& column, vcl::TPoint sourcePoint,
                                                                  TuiGridColumnContainerKind sourceKind)
-    : TuiCustomGridMovingObject(controller.GridView().Site(), sourcePoint), FController(controller), FColumn(column),
-      FSourceKind(sourceKind) {}
+    : TuiCustomGridTableItemMovingObject(controller, sourcePoint, sourceKind), FController(controller),
+      FColumn(column) {}
+
+int32_t TuiGridColumnHeaderMovingObject::ZoneIndex() const {
+    return DestinationZone() ? DestinationZone()->ItemIndex() : -1;
+}
 
 bool TuiGridColumnHeaderMovingObject::IsCustomizationFormShown() const {
     return FController.CustomizationForm() != nullptr;
@@ -79,20 +83,21 @@ bool TuiGridColumnHeaderMovingObject::CanGroup() const {
 }
 
 bool TuiGridColumnHeaderMovingObject::IsPositionChanged() const {
-    if (FZone < 0) {
+    const int32_t zone = ZoneIndex();
+    if (zone < 0) {
         return false;
     }
-    if (FDestinationKind == ckHeader) {
-        return FSourceKind != ckHeader || (FZone != FColumn.VisibleIndex() && FZone != FColumn.VisibleIndex() + 1);
+    if (DestinationKind() == ckHeader) {
+        return SourceKind() != ckHeader || (zone != FColumn.VisibleIndex() && zone != FColumn.VisibleIndex() + 1);
     }
-    if (FDestinationKind == ckGroupByBox) {
-        return FZone != FColumn.GroupIndex() && FZone != FColumn.GroupIndex() + 1;
+    if (DestinationKind() == ckGroupByBox) {
+        return zone != FColumn.GroupIndex() && zone != FColumn.GroupIndex() + 1;
     }
     return false;
 }
 
 bool TuiGridColumnHeaderMovingObject::CanDropHere() const {
-    switch (FDestinationKind) {
+    switch (DestinationKind()) {
     case ckHeader:
         return !FColumn.Visible() || IsPositionChanged();
     case ckGroupByBox:
@@ -107,7 +112,7 @@ bool TuiGridColumnHeaderMovingObject::CanRemove() const {
     if (!FColumn.EffectiveVisibleForCustomization()) {
         return false;
     }
-    switch (FSourceKind) {
+    switch (SourceKind()) {
     case ckGroupByBox:
         return CanGroup();
     case ckHeader:
@@ -122,14 +127,15 @@ bool TuiGridColumnHeaderMovingObject::ShowsArrows() const {
 }
 
 vcl::TRect TuiGridColumnHeaderMovingObject::ArrowAreaBounds(TuiArrowPlace /*place*/) const {
-    return FDestinationKind == ckGroupByBox ? GroupByBoxArrowArea() : HeaderArrowArea();
+    return DestinationKind() == ckGroupByBox ? GroupByBoxArrowArea() : HeaderArrowArea();
 }
 
 vcl::TRect TuiGridColumnHeaderMovingObject::HeaderArrowArea() const {
     const TuiGridTablePlacement placement = FController.Placement();
     const int32_t count = static_cast<int32_t>(placement.ColumnHeaders.size());
-    if (FZone < count) {
-        return placement.ColumnHeaders.at(FZone);
+    const int32_t zone = ZoneIndex();
+    if (zone < count) {
+        return placement.ColumnHeaders.at(zone);
     }
     if (count == 0) {
         return placement.HeaderBounds;
@@ -144,7 +150,8 @@ vcl::TRect TuiGridColumnHeaderMovingObject::GroupByBoxArrowArea() const {
     TuiGridTableView& view = FController.GridTableView();
     const std::vector<vcl::TRect> headers = GroupedHeaderBounds(view);
     const int32_t count = static_cast<int32_t>(headers.size());
-    if (FZone >= count) {
+    const int32_t zone = ZoneIndex();
+    if (zone >= count) {
         if (count == 0) {
             vcl::TRect box = FController.Placement().GroupByBoxBounds;
             box.Left += GroupByBoxLeftIndent;
@@ -157,9 +164,9 @@ vcl::TRect TuiGridColumnHeaderMovingObject::GroupByBoxArrowArea() const {
         last.Right = last.Left;
         return last;
     }
-    vcl::TRect header = headers.at(FZone);
+    vcl::TRect header = headers.at(zone);
     header.Left -= 2;
-    if (FZone > 0) {
+    if (zone > 0) {
         const int32_t step = static_cast<TuiGridTableViewInfo&>(view.ViewInfo()).GroupByBox().ItemHeight() / 2;
         header.Top -= step / 2;
         header.Bottom -= step / 2;
@@ -168,12 +175,12 @@ vcl::TRect TuiGridColumnHeaderMovingObject::GroupByBoxArrowArea() const {
 }
 
 vcl::TRect TuiGridColumnHeaderMovingObject::SourceItemBounds() const {
-    if (FSourceKind == ckGroupByBox) {
+    if (SourceKind() == ckGroupByBox) {
         const std::vector<vcl::TRect> headers = GroupedHeaderBounds(FController.GridTableView());
         const int32_t index = FColumn.GroupIndex();
         return index >= 0 && index < static_cast<int32_t>(headers.size()) ? headers[index] : vcl::TRect{};
     }
-    if (FSourceKind == ckCustomizationForm) {
+    if (SourceKind() == ckCustomizationForm) {
         auto* form = dynamic_cast<TuiGridTableCustomizationForm*>(FController.CustomizationForm());
         return form ? form->ColumnsListBox().ItemBoundsIn(Site(), &FColumn) : vcl::TRect{};
     }
@@ -194,97 +201,85 @@ void TuiGridColumnHeaderMovingObject::DrawDragImage(TuiCanvas& canvas, const vcl
 void TuiGridColumnHeaderMovingObject::BeginDragAndDrop() {
     // The header was pressed for a click; moving it is no click.
     FController.SetPressedColumn(nullptr);
-    if (auto* form = dynamic_cast<TuiGridTableCustomizationForm*>(FController.CustomizationForm())) {
-        form->ActivatePage(form->ItemsPage());
-        // The press that started the drag activated the site's form: the header is dragged towards this one.
-        form->BringAboveSiteForm();
-    }
-    TuiCustomGridMovingObject::BeginDragAndDrop();
+    TuiCustomGridTableItemMovingObject::BeginDragAndDrop();
 }
 
-void TuiGridColumnHeaderMovingObject::FindDestination(vcl::TPoint point, TuiGridColumnContainerKind& kind,
-                                                      int32_t& zone) const {
-    zone = -1;
-    kind = ckNone;
-    if (FController.GridView().ViewInfo().CustomizationFormHitTestAt(point)) {
-        kind = ckCustomizationForm;
+void TuiGridColumnHeaderMovingObject::CalculateDestination(vcl::TPoint point, int32_t& kind,
+                                                           std::unique_ptr<TuiGridItemContainerZone>& zone) const {
+    TuiCustomGridTableItemMovingObject::CalculateDestination(point, kind, zone);
+    if (kind != ckNone) {
         return;
     }
     const TuiGridTablePlacement placement = FController.Placement();
-    zone = GroupByBoxDropZoneAt(placement.GroupByBoxBounds, GroupedHeaderBounds(FController.GridTableView()), point);
-    if (zone >= 0) {
+    int32_t index =
+        GroupByBoxDropZoneAt(placement.GroupByBoxBounds, GroupedHeaderBounds(FController.GridTableView()), point);
+    if (index >= 0) {
         kind = ckGroupByBox;
-        return;
+    } else {
+        index = HeaderDropZoneAt(placement, FController.GridView().ViewInfo().ClientBounds(), point);
+        kind = index >= 0 ? ckHeader : ckNone;
     }
-    zone = HeaderDropZoneAt(placement, FController.GridView().ViewInfo().ClientBounds(), point);
-    if (zone >= 0) {
-        kind = ckHeader;
+    if (index >= 0) {
+        zone = std::make_unique<TuiGridItemContainerZone>(index);
     }
 }
 
-void TuiGridColumnHeaderMovingObject::DragAndDrop(vcl::TPoint point, bool& accepted) {
-    TuiGridColumnContainerKind kind = ckNone;
-    int32_t zone = -1;
-    FindDestination(point, kind, zone);
+void TuiGridColumnHeaderMovingObject::CheckDestinationKind(int32_t& kind) const {
     if (kind == ckGroupByBox && !CanGroup()) {
         kind = ckNone;
-        zone = -1;
     }
-    if (kind == ckCustomizationForm && FSourceKind != ckCustomizationForm && !CanRemove()) {
-        kind = ckNone;
-    }
-    if (kind != FDestinationKind || zone != FZone) {
-        SetDirty(true);
-        FDestinationKind = kind;
-        FZone = zone;
-    }
-    accepted = FDestinationKind == ckCustomizationForm ? FSourceKind != ckCustomizationForm : CanDropHere();
-    TuiCustomGridMovingObject::DragAndDrop(point, accepted);
+    TuiCustomGridTableItemMovingObject::CheckDestinationKind(kind);
+}
+
+bool TuiGridColumnHeaderMovingObject::AcceptsDestination() const {
+    return DestinationKind() == ckCustomizationForm ? SourceKind() != ckCustomizationForm : CanDropHere();
 }
 
 int32_t TuiGridColumnHeaderMovingObject::IndexForZone() const {
     TuiGridTableView& view = FController.GridTableView();
-    if (FZone >= view.VisibleItemCount()) {
+    const int32_t zone = ZoneIndex();
+    if (zone >= view.VisibleItemCount()) {
         return view.ItemCount() - 1;
     }
-    const int32_t index = view.VisibleItems(FZone)->Index();
+    const int32_t index = view.VisibleItems(zone)->Index();
     return FColumn.Index() < index ? index - 1 : index;
 }
 
 bool TuiGridColumnHeaderMovingObject::ApplyDrop() {
-    if (FDestinationKind == ckHeader) {
+    if (DestinationKind() == ckHeader) {
         if (!CanDropHere()) {
             return false;
         }
         FColumn.SetIndex(IndexForZone());
-        if (FSourceKind == ckGroupByBox && CanGroup()) {
+        if (SourceKind() == ckGroupByBox && CanGroup()) {
             FColumn.SetGroupIndex(-1);
         }
         FColumn.SetVisible(true);
         return true;
     }
-    if (FDestinationKind == ckGroupByBox) {
+    if (DestinationKind() == ckGroupByBox) {
         if (!CanDropHere()) {
             return false;
         }
         // Grouped already before the zone, the column's own place closes up when it leaves it.
         const int32_t groupIndex = FColumn.GroupIndex();
-        return FColumn.GroupingWithVisibility(groupIndex >= 0 && groupIndex < FZone ? FZone - 1 : FZone, true);
+        const int32_t zone = ZoneIndex();
+        return FColumn.GroupingWithVisibility(groupIndex >= 0 && groupIndex < zone ? zone - 1 : zone, true);
     }
     if (!CanRemove()) {
         return false;
     }
-    if (FSourceKind == ckHeader) {
+    if (SourceKind() == ckHeader) {
         FColumn.SetVisible(false);
         return true;
     }
     const bool hidingAllowed = FController.GridTableView().OptionsCustomize().ColumnHiding();
-    const bool showAgain = !(FDestinationKind == ckCustomizationForm || hidingAllowed || IsCustomizationFormShown());
+    const bool showAgain = !(DestinationKind() == ckCustomizationForm || hidingAllowed || IsCustomizationFormShown());
     return FColumn.GroupingWithVisibility(-1, showAgain);
 }
 
 void TuiGridColumnHeaderMovingObject::EndDragAndDrop(bool accepted) {
-    TuiCustomGridMovingObject::EndDragAndDrop(accepted);
+    TuiCustomGridTableItemMovingObject::EndDragAndDrop(accepted);
     if (!accepted) {
         return;
     }

@@ -7,8 +7,8 @@
 // edges) shows none and drops nothing. Dropped elsewhere, a header hides when ColumnHiding allows it or the form is
 // open, and a grouped header is ungrouped. A change is reported once through OnColumnPosChanged.
 
+#include "ui/grid/customtable/customization/uiCustomGridTableMovingObjects.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
-#include "ui/grid/view/uiGridMovingObject.h"
 
 #include <cstdint>
 #include <span>
@@ -26,22 +26,18 @@ int32_t HeaderDropZoneAt(const TuiGridTablePlacement& placement, const vcl::TRec
 // -1 outside the group-by box.
 int32_t GroupByBoxDropZoneAt(const vcl::TRect& box, std::span<const vcl::TRect> headers, vcl::TPoint point);
 
-class TuiGridColumnHeaderMovingObject : public TuiCustomGridMovingObject {
+// Its destination kinds are the column container kinds: the header (2) and the group-by box (3) join the base's.
+class TuiGridColumnHeaderMovingObject : public TuiCustomGridTableItemMovingObject {
 public:
     // sourceKind: where the drag began (the header, the group-by box or the customization form).
     TuiGridColumnHeaderMovingObject(TuiGridTableController& controller, TuiGridColumn& column, vcl::TPoint sourcePoint,
                                     TuiGridColumnContainerKind sourceKind = ckHeader);
 
     TuiGridColumn& Column() const { return FColumn; }
-    TuiGridColumnContainerKind SourceKind() const { return FSourceKind; }
-    TuiGridColumnContainerKind DestinationKind() const { return FDestinationKind; }
-    // The index the column would take in the destination; -1 outside the header and the group-by box.
-    int32_t DestinationZone() const { return FZone; }
     // Dropped in the header or the group-by box, the column changes place: not at its own left or right edge.
     bool IsPositionChanged() const;
 
     void BeginDragAndDrop() override;
-    void DragAndDrop(vcl::TPoint point, bool& accepted) override;
     void EndDragAndDrop(bool accepted) override;
 
 protected:
@@ -49,15 +45,22 @@ protected:
     bool ShowsArrows() const override;
     vcl::TRect ArrowAreaBounds(TuiArrowPlace place) const override;
     vcl::TRect SourceItemBounds() const override;
-    bool ComesFromCustomizationForm() const override { return FSourceKind == ckCustomizationForm; }
     void DrawDragImage(TuiCanvas& canvas, const vcl::TRect& rect) override;
+    // The base's customization form, else the group-by box's zone at point, else the header band's.
+    void CalculateDestination(vcl::TPoint point, int32_t& kind,
+                              std::unique_ptr<TuiGridItemContainerZone>& zone) const override;
+    // The group-by box refuses a column that cannot be grouped.
+    void CheckDestinationKind(int32_t& kind) const override;
+    // The customization form takes a column that did not come from it; the header and the group-by box a drop that
+    // changes something.
+    bool AcceptsDestination() const override;
 
 private:
     bool IsCustomizationFormShown() const;
     bool CanDropHere() const;
     bool CanGroup() const;
-    // The kind and zone under point, before the checks.
-    void FindDestination(vcl::TPoint point, TuiGridColumnContainerKind& kind, int32_t& zone) const;
+    // The destination zone's item index, -1 without a zone.
+    int32_t ZoneIndex() const;
     // The column's item index that puts it at the zone.
     int32_t IndexForZone() const;
     vcl::TRect GroupByBoxArrowArea() const;
@@ -67,9 +70,6 @@ private:
 
     TuiGridTableController& FController;
     TuiGridColumn& FColumn; // not owned
-    TuiGridColumnContainerKind FSourceKind;
-    TuiGridColumnContainerKind FDestinationKind = ckNone;
-    int32_t FZone = -1;
 };
 
 } // namespace ui

@@ -58,27 +58,23 @@ void TuiCustomGridSizingObject::DragAndDrop(vcl::TPoint point, bool& accepted) {
     TuiDragAndDropObject::DragAndDrop(point, accepted);
 }
 
-TuiGridColumnHorzSizingObject::TuiGridColumnHorzSizingObject(TuiGridTableController& controller, TuiGridColumn& column,
-                                                             const vcl::TRect& headerBounds, vcl::TPoint sourcePoint)
+TuiCustomGridColumnSizingObject::TuiCustomGridColumnSizingObject(TuiGridTableController& controller,
+                                                                 TuiGridColumn& column, const vcl::TRect& headerBounds,
+                                                                 vcl::TPoint sourcePoint)
     : TuiCustomGridSizingObject(controller.GridView().Site(), sourcePoint, headerBounds.Width(), true),
       FController(controller), FColumn(column), FHeaderBounds(headerBounds) {}
 
-int32_t TuiGridColumnHorzSizingObject::ClampSize(int32_t size) const {
+int32_t TuiCustomGridColumnSizingObject::ClampSize(int32_t size) const {
     size = std::max(size, FColumn.MinWidth());
     const TuiGridTableViewInfo& viewInfo = TableViewInfo();
     return viewInfo.IsCalculated() ? std::min(size, viewInfo.MaxColumnHeaderWidth(FColumn.VisibleIndex())) : size;
 }
 
-TuiGridTableViewInfo& TuiGridColumnHorzSizingObject::TableViewInfo() const {
+TuiGridTableViewInfo& TuiCustomGridColumnSizingObject::TableViewInfo() const {
     return static_cast<TuiGridTableViewInfo&>(FController.GridView().ViewInfo());
 }
 
-vcl::TRect TuiGridColumnHorzSizingObject::SizingLineBounds() const {
-    const int32_t right = FHeaderBounds.Left + CurrentSize();
-    return vcl::Rect(right - 1, FHeaderBounds.Top, right, Control().ClientHeight());
-}
-
-void TuiGridColumnHorzSizingObject::EndDragAndDrop(bool accepted) {
+void TuiCustomGridColumnSizingObject::EndDragAndDrop(bool accepted) {
     TuiCustomGridSizingObject::EndDragAndDrop(accepted);
     const int32_t size = CurrentSize();
     if (!accepted || size == StartSize()) {
@@ -90,6 +86,15 @@ void TuiGridColumnHorzSizingObject::EndDragAndDrop(bool accepted) {
         FColumn.SetWidth(FColumn.Width() + size - StartSize());
     }
     FController.GridTableView().DoColumnSizeChanged(&FColumn);
+}
+
+TuiGridColumnHorzSizingObject::TuiGridColumnHorzSizingObject(TuiGridTableController& controller, TuiGridColumn& column,
+                                                             const vcl::TRect& headerBounds, vcl::TPoint sourcePoint)
+    : TuiCustomGridColumnSizingObject(controller, column, headerBounds, sourcePoint) {}
+
+vcl::TRect TuiGridColumnHorzSizingObject::SizingLineBounds() const {
+    const int32_t right = HeaderBounds().Left + CurrentSize();
+    return vcl::Rect(right - 1, HeaderBounds().Top, right, Control().ClientHeight());
 }
 
 TuiGridRowSizingObject::TuiGridRowSizingObject(TuiGridTableController& controller, const vcl::TRect& rowBounds,

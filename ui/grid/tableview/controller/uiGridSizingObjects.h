@@ -52,18 +52,18 @@ private:
     bool FLineShown = false;
 };
 
-// Sizes a column by its header's right edge.
-class TuiGridColumnHorzSizingObject : public TuiCustomGridSizingObject {
+// The base of the drags that size a column: the column, its header cell's bounds at the start, a size never below
+// the column's minimum nor beyond what its header may take. Released with another size, the column takes the
+// difference (or the shared width under ColumnAutoWidth) and the view reports it once.
+class TuiCustomGridColumnSizingObject : public TuiCustomGridSizingObject {
 public:
-    TuiGridColumnHorzSizingObject(TuiGridTableController& controller, TuiGridColumn& column,
-                                  const vcl::TRect& headerBounds, vcl::TPoint sourcePoint);
-
     TuiGridColumn& Column() const { return FColumn; }
-    // From the header's left edge at the current size, 1 pixel wide, down to the bottom of the client area.
-    vcl::TRect SizingLineBounds() const override;
     void EndDragAndDrop(bool accepted) override;
 
 protected:
+    TuiCustomGridColumnSizingObject(TuiGridTableController& controller, TuiGridColumn& column,
+                                    const vcl::TRect& headerBounds, vcl::TPoint sourcePoint);
+    const vcl::TRect& HeaderBounds() const { return FHeaderBounds; }
     int32_t ClampSize(int32_t size) const override;
 
 private:
@@ -72,6 +72,16 @@ private:
     TuiGridTableController& FController;
     TuiGridColumn& FColumn; // not owned
     vcl::TRect FHeaderBounds;
+};
+
+// Sizes a column by its header's right edge.
+class TuiGridColumnHorzSizingObject : public TuiCustomGridColumnSizingObject {
+public:
+    TuiGridColumnHorzSizingObject(TuiGridTableController& controller, TuiGridColumn& column,
+                                  const vcl::TRect& headerBounds, vcl::TPoint sourcePoint);
+
+    // From the header's left edge at the current size, 1 pixel wide, down to the bottom of the client area.
+    vcl::TRect SizingLineBounds() const override;
 };
 
 // Sizes the data rows by a row's bottom edge; the height goes to OptionsView.DataRowHeight for every data row.

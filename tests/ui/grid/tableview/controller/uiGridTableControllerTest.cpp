@@ -1136,7 +1136,8 @@ TEST_F(GridTableControllerOnScreenTest, AHeaderDraggedPastTheLastMovesItsColumnT
     TuiGridColumnHeaderMovingObject* moving = MovingObjectOf(Site());
     ASSERT_NE(moving, nullptr);
     EXPECT_EQ(Controller().PressedColumn(), nullptr) << "a moved header is no longer pressed";
-    EXPECT_EQ(moving->DestinationZone(), 3);
+    ASSERT_NE(moving->DestinationZone(), nullptr);
+    EXPECT_EQ(moving->DestinationZone()->ItemIndex(), 3);
     EXPECT_TRUE(IsWindowShown(moving->DragImage()));
     EXPECT_EQ(vcl::ScreenCursor(), vcl::crArrow);
     // One arrow above and one below the right edge of the last header.
@@ -1160,6 +1161,33 @@ TEST_F(GridTableControllerOnScreenTest, AHeaderDraggedPastTheLastMovesItsColumnT
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(columnA->Index(), 2);
     EXPECT_EQ(columnA->SortOrder(), soNone) << "a moved header is not clicked";
+}
+
+// The zone is the place before which the column would go; the pointer moving inside it keeps the same zone.
+TEST_F(GridTableControllerOnScreenTest, ADraggedHeaderShowsTheZoneItWouldDropIntoAndKeepsItWithinThatZone) {
+    Fill({u"A", u"B", u"C"}, 3);
+    const vcl::TRect third = Controller().Placement().ColumnHeaders.at(2);
+    const int32_t y = Centre(third).Y;
+    ui_test::MouseDown(Site(), vcl::mbLeft, HeaderCentre(0));
+    ui_test::MouseMove(Site(), vcl::Point(third.Left + 3, y), {vcl::ssLeft});
+    TuiGridColumnHeaderMovingObject* moving = MovingObjectOf(Site());
+    ASSERT_NE(moving, nullptr);
+    EXPECT_EQ(moving->DestinationKind(), ckHeader);
+    const TuiGridItemContainerZone* zone = moving->DestinationZone();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->ItemIndex(), 2) << "before the third header";
+
+    ui_test::MouseMove(Site(), vcl::Point(third.Left + 8, y), {vcl::ssLeft});
+    EXPECT_EQ(moving->DestinationZone(), zone) << "an equal zone does not replace it";
+    ui_test::MouseMove(Site(), vcl::Point(third.Right - 3, y), {vcl::ssLeft});
+    ASSERT_NE(moving->DestinationZone(), nullptr);
+    EXPECT_EQ(moving->DestinationZone()->ItemIndex(), 3) << "past the last header";
+    ui_test::MouseMove(Site(), vcl::Point(third.Right - 3, Site().ClientHeight() - 2), {vcl::ssLeft});
+    EXPECT_EQ(moving->DestinationKind(), ckNone);
+    EXPECT_EQ(moving->DestinationZone(), nullptr) << "no container, no zone";
+
+    ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(third.Right - 3, Site().ClientHeight() - 2));
+    EXPECT_EQ(VisibleCaptions(*View), (std::vector<rtl::UnicodeString>{u"A", u"B", u"C"}));
 }
 
 // In the look and under a skin alike: the header picked up shows at rest, as the view paints it unpressed.
@@ -1218,7 +1246,8 @@ TEST_F(GridTableControllerOnScreenTest, AHeaderDroppedAtItsOwnPlaceOrOutsideChan
     ui_test::MouseMove(Site(), ownPlace, {vcl::ssLeft});
     TuiGridColumnHeaderMovingObject* moving = MovingObjectOf(Site());
     ASSERT_NE(moving, nullptr);
-    EXPECT_EQ(moving->DestinationZone(), 1);
+    ASSERT_NE(moving->DestinationZone(), nullptr);
+    EXPECT_EQ(moving->DestinationZone()->ItemIndex(), 1);
     EXPECT_FALSE(IsWindowShown(moving->Arrow(0))) << "no arrows where nothing would change";
     ui_test::MouseUp(Site(), vcl::mbLeft, ownPlace);
     EXPECT_EQ(moves, 0);

@@ -322,7 +322,8 @@ TEST_F(GridCustomizationTest, AnEntryDraggedOutOfItsSquareIsShownWhereItIsDroppe
     const vcl::TPoint between(second.Right - 5, ui_test::CentreOf(second).Y);
     ui_test::MouseMove(Site(), between, {vcl::ssLeft});
     EXPECT_EQ(moving->DestinationKind(), ckHeader);
-    EXPECT_EQ(moving->DestinationZone(), 2);
+    ASSERT_NE(moving->DestinationZone(), nullptr);
+    EXPECT_EQ(moving->DestinationZone()->ItemIndex(), 2);
     EXPECT_EQ(vcl::ScreenCursor(), vcl::crArrow);
     ui_test::MouseUp(Site(), vcl::mbLeft, between);
 
@@ -443,7 +444,8 @@ TEST_F(GridGroupByBoxDropTest, AHeaderDroppedIntoTheEmptyBoxGroupsAtZeroWithArro
     TuiGridColumnHeaderMovingObject* moving = Moving();
     ASSERT_NE(moving, nullptr);
     EXPECT_EQ(moving->DestinationKind(), ckGroupByBox);
-    EXPECT_EQ(moving->DestinationZone(), 0);
+    ASSERT_NE(moving->DestinationZone(), nullptr);
+    EXPECT_EQ(moving->DestinationZone()->ItemIndex(), 0);
     const vcl::TPoint topLeft = Site().ClientToScreen(vcl::Point(box.Left + 6, box.Top + 8));
     const vcl::TPoint bottom = Site().ClientToScreen(vcl::Point(box.Left + 6, box.Bottom - 8));
     RECT above{};
@@ -463,7 +465,8 @@ TEST_F(GridGroupByBoxDropTest, AHeaderDroppedIntoTheEmptyBoxGroupsAtZeroWithArro
     auto* next = static_cast<TuiGridColumn*>(View->VisibleItems(2));
     DragHeader(HeaderCentre(2), vcl::Point(first.Left + 2, (first.Top + first.Bottom) / 2));
     ASSERT_NE(Moving(), nullptr);
-    EXPECT_EQ(Moving()->DestinationZone(), 0);
+    ASSERT_NE(Moving()->DestinationZone(), nullptr);
+    EXPECT_EQ(Moving()->DestinationZone()->ItemIndex(), 0);
     ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(first.Left + 2, (first.Top + first.Bottom) / 2));
     EXPECT_EQ(next->GroupIndex(), 0);
     EXPECT_EQ(View->Columns(1)->GroupIndex(), 1);
