@@ -10,7 +10,6 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowPainter.h"
@@ -19,7 +18,6 @@
 #include "ui/grid/view/uiGridSite.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace ui {
 
@@ -56,7 +54,6 @@ void TuiGridDataRowViewInfo::CalculateContent(const TuiGridRowPlacement& placeme
         cell->CalculateCell({column.Left, cellsTop, column.Right, cellsBottom});
         FCells.push_back(std::move(cell));
     }
-    CalculateMasterExpandButton();
 }
 
 std::unique_ptr<TuiGridDataCellViewInfo> TuiGridDataRowViewInfo::CreateCell(TuiGridColumnCellEditor& editor,
@@ -98,16 +95,6 @@ std::pair<int32_t, int32_t> TuiGridDataRowViewInfo::CalculatePreview() {
     return atTop ? std::pair{top + height, bounds.Bottom} : std::pair{bounds.Top, top};
 }
 
-// The master rows' indent is the innermost one.
-void TuiGridDataRowViewInfo::CalculateMasterExpandButton() {
-    const auto* master = dynamic_cast<const TuiGridMasterDataRow*>(GridRecord());
-    const int32_t levelCount = FTableViewInfo.LevelCount();
-    if (master == nullptr || levelCount == 0 || !master->GetExpandable()) {
-        return;
-    }
-    PlaceExpandButton(BodyBounds(), IndentsRight(levelCount - 1));
-}
-
 void TuiGridDataRowViewInfo::PlaceExpandButton(const vcl::TRect& rowPart, int32_t indentLeft) {
     FExpandButtonBounds = ExpandButtonInIndent(rowPart, indentLeft, FTableViewInfo.ExpandButtonSize());
     FExpandButtonArea = {indentLeft, rowPart.Top, std::min(indentLeft + FTableViewInfo.LevelIndent(), rowPart.Right),
@@ -120,19 +107,6 @@ int32_t TuiGridDataRowViewInfo::IndentsRight(int32_t indentCount) const {
 
 int32_t TuiGridDataRowViewInfo::IndentCount() const {
     return FTableViewInfo.LevelCount();
-}
-
-vcl::TRect TuiGridDataRowViewInfo::ExpandCellBounds() const {
-    const int32_t levelCount = FTableViewInfo.LevelCount();
-    if (GroupRow() != nullptr || !FTableViewInfo.TableView().IsMaster() || levelCount == 0) {
-        return {};
-    }
-    vcl::TRect bounds = BodyBounds();
-    bounds.Left = IndentsRight(levelCount - 1);
-    bounds.Right = bounds.Left + FTableViewInfo.LevelIndent();
-    const std::optional<int32_t> detailsBottom = FTableViewInfo.MasterRowDetails().DetailsBottom(FRowIndex);
-    bounds.Bottom = detailsBottom.value_or(bounds.Bottom);
-    return bounds;
 }
 
 // An indent beside the footers reaches down to the first footer that starts left of it; a master row's expand

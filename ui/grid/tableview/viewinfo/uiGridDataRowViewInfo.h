@@ -55,7 +55,7 @@ public:
     // The grid line closing the last row, else empty.
     vcl::TRect ClosingLineBounds() const;
     // A master row's indent for its expand button, down beside its details while they show; empty for other rows.
-    vcl::TRect ExpandCellBounds() const;
+    virtual vcl::TRect ExpandCellBounds() const { return {}; }
     // Empty unless a group or master row can expand.
     const vcl::TRect& ExpandButtonBounds() const { return FExpandButtonBounds; }
     // Where a click reaches the expand button: its level indent, as high as the row's part that shows the button.
@@ -89,7 +89,6 @@ private:
     vcl::TRect FExpandButtonArea;
 
     void CalculateFooters();
-    void CalculateMasterExpandButton();
     // Places the preview at the row's top or bottom; answers the rows of the row that its cells keep.
     std::pair<int32_t, int32_t> CalculatePreview();
 };

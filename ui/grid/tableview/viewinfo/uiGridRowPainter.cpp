@@ -9,6 +9,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -55,16 +56,6 @@ void TuiCustomGridRowPainter::DrawLevelIndents() {
     }
 }
 
-void TuiCustomGridRowPainter::DrawExpandButton() {
-    const TuiGridDataRowViewInfo& row = RowViewInfo();
-    if (row.ExpandButtonBounds().IsEmpty()) {
-        return;
-    }
-    const TuiCustomGridRecord* record = row.GridRecord();
-    row.TableViewInfo().GridView().LookAndFeelPainter()->PaintExpandBox(
-        Canvas(), row.ExpandButtonBounds(), record && record->GetExpanded(), vcl::clDefault);
-}
-
 void TuiCustomGridRowPainter::DrawRowBottom() {
     const TuiGridDataRowViewInfo& row = RowViewInfo();
     const TuiGridTableViewInfo& viewInfo = row.TableViewInfo();
@@ -98,6 +89,32 @@ void TuiGridGroupRowPainter::DrawContent() {
     row.GroupSummaries().Paint(Canvas());
     Canvas().FillRectColor(row.Office11SeparatorBounds(),
                            row.TableViewInfo().GridView().LookAndFeelPainter()->Office11GroupSeparatorColor());
+}
+
+TuiGridMasterDataRowViewInfo& TuiGridMasterDataRowPainter::MasterRowViewInfo() const {
+    return static_cast<TuiGridMasterDataRowViewInfo&>(ViewInfo());
+}
+
+void TuiGridMasterDataRowPainter::DrawExpandButton() {
+    MasterRowViewInfo().ExpandButtonCell().Paint(Canvas());
+}
+
+TuiGridExpandButtonCellViewInfo& TuiGridExpandButtonCellPainter::CellViewInfo() const {
+    return static_cast<TuiGridExpandButtonCellViewInfo&>(ViewInfo());
+}
+
+void TuiGridExpandButtonCellPainter::Paint() {
+    DrawExpandButton();
+}
+
+void TuiGridExpandButtonCellPainter::DrawExpandButton() {
+    const TuiGridMasterDataRowViewInfo& row = CellViewInfo().Row();
+    if (row.ExpandButtonBounds().IsEmpty()) {
+        return;
+    }
+    const TuiCustomGridRecord* record = row.GridRecord();
+    row.TableViewInfo().GridView().LookAndFeelPainter()->PaintExpandBox(
+        Canvas(), row.ExpandButtonBounds(), record && record->GetExpanded(), vcl::clDefault);
 }
 
 } // namespace ui

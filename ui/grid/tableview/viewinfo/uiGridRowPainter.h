@@ -1,16 +1,19 @@
 #pragma once
 // The painters of a table view's rows. TuiCustomGridRowPainter paints what every row has: the level indents at its
-// left in the colours of their levels with their grid lines, the row's expand button, the separator and the closing
-// line at its bottom and the group footers under it; then the row's content. A row paints whatever the clip region:
-// a merging cell reaches below its row. TuiGridDataRowPainter paints the data cells and the preview;
-// TuiGridGroupRowPainter the group cell, the summaries and an Office 2003 group row's separator.
+// left in the colours of their levels with their grid lines, the separator and the closing line at its bottom and the
+// group footers under it; then the row's content. A row paints whatever the clip region: a merging cell reaches
+// below its row. TuiGridDataRowPainter paints the data cells and the preview; TuiGridMasterDataRowPainter also the
+// expand-button cell over its indent (TuiGridExpandButtonCellPainter: the look's expand box while the row can
+// expand); TuiGridGroupRowPainter the group cell, the summaries and an Office 2003 group row's separator.
 
 #include "ui/grid/cells/uiGridCellPainter.h"
 
 namespace ui {
 
 class TuiGridDataRowViewInfo;
+class TuiGridExpandButtonCellViewInfo;
 class TuiGridGroupRowViewInfo;
+class TuiGridMasterDataRowViewInfo;
 class TuiGridTablePainter;
 
 class TuiCustomGridRowPainter : public TuiCustomGridCellPainter {
@@ -25,7 +28,8 @@ protected:
     void Paint() override;
     void DrawRowPart();
     virtual void DrawLevelIndents();
-    virtual void DrawExpandButton();
+    // Over the indents: a row that has its expand button beside its content draws it here.
+    virtual void DrawExpandButton() {}
     // The separator in the separator colour and the closing line in the grid line colour.
     virtual void DrawRowBottom();
     virtual void DrawFooters();
@@ -46,9 +50,28 @@ public:
 
 protected:
     TuiGridGroupRowViewInfo& GroupRowViewInfo() const;
-    // The group cell shows the button over its own colour.
-    void DrawExpandButton() override {}
+    // The group cell shows the expand button over its own colour.
     void DrawContent() override;
+};
+
+class TuiGridMasterDataRowPainter : public TuiGridDataRowPainter {
+public:
+    using TuiGridDataRowPainter::TuiGridDataRowPainter;
+
+protected:
+    TuiGridMasterDataRowViewInfo& MasterRowViewInfo() const;
+    void DrawExpandButton() override;
+};
+
+class TuiGridExpandButtonCellPainter : public TuiCustomGridCellPainter {
+public:
+    using TuiCustomGridCellPainter::TuiCustomGridCellPainter;
+
+protected:
+    TuiGridExpandButtonCellViewInfo& CellViewInfo() const;
+    // The indent under it is the row's.
+    void Paint() override;
+    void DrawExpandButton();
 };
 
 } // namespace ui

@@ -31,6 +31,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
@@ -620,8 +621,12 @@ void TuiGridTableViewInfo::CalculateColumnHeaders() {
 }
 
 std::unique_ptr<TuiGridDataRowViewInfo> TuiGridTableViewInfo::CreateRow(int32_t rowIndex) {
-    if (dynamic_cast<TuiGridGroupRow*>(TableView().ViewData().GetRecordAt(rowIndex))) {
+    TuiCustomGridRecord* record = TableView().ViewData().GetRecordAt(rowIndex);
+    if (dynamic_cast<TuiGridGroupRow*>(record)) {
         return std::make_unique<TuiGridGroupRowViewInfo>(*this, rowIndex);
+    }
+    if (dynamic_cast<TuiGridMasterDataRow*>(record)) {
+        return std::make_unique<TuiGridMasterDataRowViewInfo>(*this, rowIndex);
     }
     return std::make_unique<TuiGridDataRowViewInfo>(*this, rowIndex);
 }
