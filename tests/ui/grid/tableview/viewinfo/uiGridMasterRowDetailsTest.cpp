@@ -364,6 +364,16 @@ TEST_F(GridMasterRowDetailsTest, MasterRowsHaveAnExpandButtonCellAroundTheirButt
         EXPECT_EQ(row.ExpandCellBounds().Top, cell.Top) << position;
         EXPECT_GE(row.ExpandCellBounds().Bottom, cell.Bottom) << position;
     }
+    // The cell's painter draws the look's box over the indent.
+    ui_test::TGridCanvasSurface surface(Bounds.Width(), Bounds.Height());
+    Orders->Painter().Paint(&surface.Canvas);
+    TuiDrawParams params;
+    Orders->Styles().GetGroupParams(nullptr, 0, params);
+    const vcl::TRect button = viewInfo.Rows(1).ExpandButtonBounds();
+    ASSERT_FALSE(button.IsEmpty());
+    EXPECT_GT(button.Width() * button.Height() -
+                  ui_test::CountPixels(surface.Surface, button, ui_test::RgbOf(params.Color)),
+              button.Width() * 2);
 }
 
 TEST_F(GridMasterRowDetailsTest, TheExpandColumnRunsDownBesideTheDetails) {
