@@ -21,6 +21,7 @@ class TuiCustomGridTableItem;
 class TuiCustomGridTableView;
 
 class TuiGridTableCellViewInfo : public TuiCustomGridViewCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridTableCellViewInfo, TuiCustomGridViewCellViewInfo)
 public:
     using TuiCustomGridViewCellViewInfo::TuiCustomGridViewCellViewInfo;
 
@@ -31,6 +32,7 @@ public:
 };
 
 class TuiGridTableDataCellViewInfo : public TuiGridTableCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridTableDataCellViewInfo, TuiGridTableCellViewInfo)
 public:
     TuiGridTableDataCellViewInfo(TuiCustomGridViewInfo& gridViewInfo, TuiCustomGridTableItem& item);
     ~TuiGridTableDataCellViewInfo() override;

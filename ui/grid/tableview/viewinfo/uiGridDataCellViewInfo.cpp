@@ -16,7 +16,6 @@
 #include "ui/grid/customtable/data/uiGridRecordHitTests.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
-#include "ui/grid/customtable/viewinfo/uiGridTableDataCellPainter.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
@@ -24,6 +23,7 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnCellEditor.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataCellPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -309,8 +309,8 @@ TuiCustomGridHitTest* TuiGridDataCellViewInfo::CreateHitTest(vcl::TPoint point) 
     return &hitTest;
 }
 
-std::unique_ptr<TuiCustomGridCellPainter> TuiGridDataCellViewInfo::CreatePainter(TuiCanvas& canvas) {
-    return std::make_unique<TuiGridTableDataCellPainter>(canvas, *this);
+TuiCustomGridCellPainterClass TuiGridDataCellViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridDataCellPainter>;
 }
 
 TuiBorders TuiGridDataCellViewInfo::GetBorders() const {

@@ -20,6 +20,7 @@ class TuiGridColumnCellEditor;
 class TuiGridDataRowViewInfo;
 
 class TuiGridDataCellViewInfo : public TuiGridTableDataCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridDataCellViewInfo, TuiGridTableDataCellViewInfo)
 public:
     TuiGridDataCellViewInfo(TuiGridDataRowViewInfo& row, TuiGridColumnCellEditor& editor, bool isLastColumn);
     ~TuiGridDataCellViewInfo() override;
@@ -49,6 +50,7 @@ public:
     bool IsPointOnEditorButton(vcl::TPoint point) const;
     // The inherited handling, then the editor's buttons follow the pointer while the cell tracks it.
     bool MouseMove(TuiCustomGridHitTest& hitTest, vcl::TShiftState shift) override;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
     // Merging: a cell of a merging column extends down over the following rows that show an equal value; the cells
     // it covers are merged into it and not painted.
@@ -74,7 +76,6 @@ protected:
     TuiCustomGridHitTest* CreateHitTest(vcl::TPoint point) override;
     TuiBorders GetBorders() const override;
     int32_t GetBorderWidth(TuiBorder side) const override;
-    std::unique_ptr<TuiCustomGridCellPainter> CreatePainter(TuiCanvas& canvas) override;
     // The cell tracks the pointer when it shows its editor's buttons, or when the editor asks for it (capability 1)
     // and the editor opens at a click (ImmediateEditor) or the cell is the focused one.
     bool HotTrack() const override;

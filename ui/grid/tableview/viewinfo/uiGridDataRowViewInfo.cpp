@@ -10,18 +10,14 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
-#include "ui/grid/tableview/viewinfo/uiGridGroupSummaryCellViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace ui {
 
@@ -34,41 +30,35 @@ TuiCustomGridRecord* TuiGridDataRowViewInfo::GridRecord() const {
     return FTableViewInfo.TableView().ViewData().GetRecordAt(FRowIndex);
 }
 
-namespace {
-
-// The caption keeps this margin from the group cell's edges.
-constexpr int32_t GroupTextMargin = 2;
-
-} // namespace
-
 TuiGridGroupRow* TuiGridDataRowViewInfo::GroupRow() const {
     return dynamic_cast<TuiGridGroupRow*>(GridRecord());
 }
 
 void TuiGridDataRowViewInfo::CalculateRow(const TuiGridRowPlacement& placement) {
     CalculateInRect(placement.Bounds);
-    FCells.clear();
-    FPreview.reset();
-    FGroupSummaries.reset();
-    FGroupCell.reset();
-    FGroupCellBounds = {};
     FExpandButtonBounds = {};
     FExpandButtonArea = {};
     CalculateFooters();
-    if (const TuiGridGroupRow* groupRow = GroupRow()) {
-        CalculateGroupCell(*groupRow);
-        return;
-    }
+    CalculateContent(placement);
+}
+
+void TuiGridDataRowViewInfo::CalculateContent(const TuiGridRowPlacement& placement) {
+    FCells.clear();
+    FPreview.reset();
     const auto [cellsTop, cellsBottom] = CalculatePreview();
     const size_t count = placement.Cells.size();
     for (size_t i = 0; i < count; ++i) {
-        auto cell = std::make_unique<TuiGridDataCellViewInfo>(*this, FTableViewInfo.CellEditor(static_cast<int32_t>(i)),
-                                                              i + 1 == count);
+        std::unique_ptr<TuiGridDataCellViewInfo> cell =
+            CreateCell(FTableViewInfo.CellEditor(static_cast<int32_t>(i)), i + 1 == count);
         const vcl::TRect& column = placement.Cells[i];
         cell->CalculateCell({column.Left, cellsTop, column.Right, cellsBottom});
         FCells.push_back(std::move(cell));
     }
-    CalculateMasterExpandButton();
+}
+
+std::unique_ptr<TuiGridDataCellViewInfo> TuiGridDataRowViewInfo::CreateCell(TuiGridColumnCellEditor& editor,
+                                                                            bool isLastColumn) {
+    return std::make_unique<TuiGridDataCellViewInfo>(*this, editor, isLastColumn);
 }
 
 // The footers follow the record's group state, so they are made anew with the row.
@@ -105,16 +95,6 @@ std::pair<int32_t, int32_t> TuiGridDataRowViewInfo::CalculatePreview() {
     return atTop ? std::pair{top + height, bounds.Bottom} : std::pair{bounds.Top, top};
 }
 
-// The master rows' indent is the innermost one.
-void TuiGridDataRowViewInfo::CalculateMasterExpandButton() {
-    const auto* master = dynamic_cast<const TuiGridMasterDataRow*>(GridRecord());
-    const int32_t levelCount = FTableViewInfo.LevelCount();
-    if (master == nullptr || levelCount == 0 || !master->GetExpandable()) {
-        return;
-    }
-    PlaceExpandButton(BodyBounds(), IndentsRight(levelCount - 1));
-}
-
 void TuiGridDataRowViewInfo::PlaceExpandButton(const vcl::TRect& rowPart, int32_t indentLeft) {
     FExpandButtonBounds = ExpandButtonInIndent(rowPart, indentLeft, FTableViewInfo.ExpandButtonSize());
     FExpandButtonArea = {indentLeft, rowPart.Top, std::min(indentLeft + FTableViewInfo.LevelIndent(), rowPart.Right),
@@ -126,21 +106,7 @@ int32_t TuiGridDataRowViewInfo::IndentsRight(int32_t indentCount) const {
 }
 
 int32_t TuiGridDataRowViewInfo::IndentCount() const {
-    const TuiGridGroupRow* groupRow = GroupRow();
-    return groupRow ? groupRow->Level() : FTableViewInfo.LevelCount();
-}
-
-vcl::TRect TuiGridDataRowViewInfo::ExpandCellBounds() const {
-    const int32_t levelCount = FTableViewInfo.LevelCount();
-    if (GroupRow() != nullptr || !FTableViewInfo.TableView().IsMaster() || levelCount == 0) {
-        return {};
-    }
-    vcl::TRect bounds = BodyBounds();
-    bounds.Left = IndentsRight(levelCount - 1);
-    bounds.Right = bounds.Left + FTableViewInfo.LevelIndent();
-    const std::optional<int32_t> detailsBottom = FTableViewInfo.MasterRowDetails().DetailsBottom(FRowIndex);
-    bounds.Bottom = detailsBottom.value_or(bounds.Bottom);
-    return bounds;
+    return FTableViewInfo.LevelCount();
 }
 
 // An indent beside the footers reaches down to the first footer that starts left of it; a master row's expand
@@ -158,29 +124,6 @@ TuiGridLevelIndentRects TuiGridDataRowViewInfo::LevelIndent(int32_t level) const
     return LevelIndentRects(bounds, level, FTableViewInfo.LevelIndent(), FTableViewInfo.GridLines(),
                             FTableViewInfo.ClosesGroup(FRowIndex, level),
                             besideFooters ? 0 : FTableViewInfo.RowSeparatorWidth(FRowIndex));
-}
-
-void TuiGridDataRowViewInfo::CalculateGroupCell(const TuiGridGroupRow& groupRow) {
-    FGroupCellBounds = Bounds();
-    FGroupCellBounds.Left = std::min(IndentsRight(groupRow.Level()), FGroupCellBounds.Right);
-    FGroupCellBounds.Bottom = ContentBottom();
-    if (groupRow.GetExpandable()) {
-        PlaceExpandButton(GroupContentBounds(), FGroupCellBounds.Left);
-    }
-    FGroupCell = std::make_unique<TuiGridGroupCellViewInfo>(*this);
-    FGroupCell->CalculateInRect(FGroupCellBounds);
-    FGroupSummaries = std::make_unique<TuiGridGroupRowSummaries>(*this);
-    FGroupSummaries->Calculate();
-}
-
-// An Office 2003 group row shows its button and caption in its lower half, above its separator.
-vcl::TRect TuiGridDataRowViewInfo::GroupContentBounds() const {
-    vcl::TRect bounds = FGroupCellBounds;
-    if (FTableViewInfo.HasOffice11GroupRows()) {
-        bounds.Bottom = std::max(bounds.Bottom - TuiGridTableViewInfo::Office11GroupSeparatorWidth, bounds.Top);
-        bounds.Top = bounds.Bottom - bounds.Height() / 2;
-    }
-    return bounds;
 }
 
 int32_t TuiGridDataRowViewInfo::ContentBottom() const {
@@ -211,46 +154,24 @@ vcl::TRect TuiGridDataRowViewInfo::ClosingLineBounds() const {
     return {bounds.Left, bounds.Bottom - TuiGridTableViewInfo::GridLineWidth, bounds.Right, bounds.Bottom};
 }
 
-vcl::TRect TuiGridDataRowViewInfo::Office11SeparatorBounds() const {
-    if (!FTableViewInfo.HasOffice11GroupRows() || GroupRow() == nullptr) {
-        return {};
-    }
-    const int32_t top =
-        std::max(FGroupCellBounds.Bottom - TuiGridTableViewInfo::Office11GroupSeparatorWidth, FGroupCellBounds.Top);
-    return {FGroupCellBounds.Left, top, FGroupCellBounds.Right, FGroupCellBounds.Bottom};
-}
-
-vcl::TRect TuiGridDataRowViewInfo::GroupTextBounds() const {
-    vcl::TRect bounds = GroupContentBounds();
-    if (!FExpandButtonBounds.IsEmpty()) {
-        bounds.Left += FTableViewInfo.LevelIndent();
-    }
-    bounds.Left = std::min(bounds.Left + GroupTextMargin, bounds.Right);
-    bounds.Right = std::max(bounds.Right - GroupTextMargin, bounds.Left);
-    return bounds;
-}
-
 void TuiGridDataRowViewInfo::OffsetRow(int32_t dx, int32_t dy) {
     CalculateInRect(vcl::OffsetRect(Bounds(), dx, dy));
-    FGroupCellBounds = vcl::OffsetRect(FGroupCellBounds, dx, dy);
-    if (FGroupCell) {
-        FGroupCell->CalculateInRect(FGroupCellBounds);
-    }
-    if (FGroupSummaries) {
-        FGroupSummaries->Offset(dx, dy);
-    }
     if (!FExpandButtonBounds.IsEmpty()) {
         FExpandButtonBounds = vcl::OffsetRect(FExpandButtonBounds, dx, dy);
         FExpandButtonArea = vcl::OffsetRect(FExpandButtonArea, dx, dy);
     }
+    OffsetContent(dx, dy);
+    if (FFooters) {
+        FFooters->Offset(dx, dy);
+    }
+}
+
+void TuiGridDataRowViewInfo::OffsetContent(int32_t dx, int32_t dy) {
     for (const auto& cell : FCells) {
         cell->OffsetCell(dx, dy);
     }
     if (FPreview) {
         FPreview->OffsetCell(dx, dy);
-    }
-    if (FFooters) {
-        FFooters->Offset(dx, dy);
     }
 }
 
@@ -264,15 +185,12 @@ bool TuiGridDataRowViewInfo::HasRecordFocusRect() const {
     return !selection.CellSelect() || selection.InvertSelect();
 }
 
+TuiCustomGridCellPainterClass TuiGridDataRowViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridDataRowPainter>;
+}
+
 TuiCustomGridHitTest* TuiGridDataRowViewInfo::CreateHitTest(vcl::TPoint point) {
     const bool inIndents = point.X < IndentsRight(IndentCount());
-    if (TuiGridGroupSummaryCellViewInfo* summary = FGroupSummaries ? FGroupSummaries->CellAt(point) : nullptr) {
-        auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridGroupSummaryHitTest>(point);
-        hitTest.SetGridView(&FTableViewInfo.GridView());
-        hitTest.SetGridRecord(GridRecord());
-        hitTest.SetSummaryItem(&summary->SummaryItem());
-        return &hitTest;
-    }
     auto& hitTest = FExpandButtonArea.Contains(point)
                         ? TuiCustomGridHitTest::Instance<TuiGridExpandButtonHitTest>(point)
                     : inIndents ? TuiCustomGridHitTest::Instance<TuiGridRowLevelIndentHitTest>(point)

@@ -3,12 +3,13 @@
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
-#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupCellPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 namespace ui {
 
-TuiGridGroupCellViewInfo::TuiGridGroupCellViewInfo(TuiGridDataRowViewInfo& row)
+TuiGridGroupCellViewInfo::TuiGridGroupCellViewInfo(TuiGridGroupRowViewInfo& row)
     : TuiGridTableCellViewInfo(row.TableViewInfo()), FRow(row) {}
 
 TuiCustomGridRecord* TuiGridGroupCellViewInfo::GridRecord() const {
@@ -31,6 +32,10 @@ void TuiGridGroupCellViewInfo::GetViewParams(TuiDrawParams& params) const {
 
 bool TuiGridGroupCellViewInfo::HasCustomDraw() const {
     return FRow.TableViewInfo().TableView().HasCustomDrawGroupCell();
+}
+
+TuiCustomGridCellPainterClass TuiGridGroupCellViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridGroupCellPainter>;
 }
 
 bool TuiGridGroupCellViewInfo::DoCustomDraw(TuiCanvas& canvas) {

@@ -7,18 +7,20 @@
 
 namespace ui {
 
-class TuiGridDataRowViewInfo;
+class TuiGridGroupRowViewInfo;
 
 class TuiGridGroupCellViewInfo : public TuiGridTableCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridGroupCellViewInfo, TuiGridTableCellViewInfo)
 public:
-    explicit TuiGridGroupCellViewInfo(TuiGridDataRowViewInfo& row);
+    explicit TuiGridGroupCellViewInfo(TuiGridGroupRowViewInfo& row);
 
-    TuiGridDataRowViewInfo& Row() const { return FRow; }
+    TuiGridGroupRowViewInfo& Row() const { return FRow; }
     TuiCustomGridRecord* GridRecord() const override;
     bool Selected() const override { return false; }
     // Where the caption is written: right of the expand button when the row has one.
     vcl::TRect GetTextAreaBounds() const override;
     bool HasCustomDraw() const override;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
     rtl::UnicodeString GetText() const override;
@@ -26,7 +28,7 @@ protected:
     bool DoCustomDraw(TuiCanvas& canvas) override;
 
 private:
-    TuiGridDataRowViewInfo& FRow;
+    TuiGridGroupRowViewInfo& FRow;
 };
 
 } // namespace ui

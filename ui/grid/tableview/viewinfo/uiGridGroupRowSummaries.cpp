@@ -8,8 +8,8 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupSummaryCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
@@ -59,7 +59,7 @@ void PlaceSpacer(TuiGridGroupRowSpacerViewInfo& spacer, const TuiGridSpan& span,
 
 } // namespace
 
-TuiGridGroupRowSummaries::TuiGridGroupRowSummaries(TuiGridDataRowViewInfo& row) : FRow(row) {
+TuiGridGroupRowSummaries::TuiGridGroupRowSummaries(TuiGridGroupRowViewInfo& row) : FRow(row) {
     CreateCells();
 }
 
@@ -125,7 +125,7 @@ void TuiGridGroupRowSummaries::Calculate() {
     if (FCells.empty()) {
         return;
     }
-    TuiGridGroupCellViewInfo& groupCell = *FRow.GroupCell();
+    TuiGridGroupCellViewInfo& groupCell = FRow.GroupCell();
     groupCell.CalculateParamsIfNeeded();
     const int32_t captionRight = groupCell.TextBounds(true, false).Right;
     CalculateTextSummaries(captionRight);
@@ -181,7 +181,6 @@ void TuiGridGroupRowSummaries::Paint(TuiCanvas& canvas) {
     for (const auto& cell : FCells) {
         if (cell->Calculated()) {
             cell->Paint(canvas);
-            cell->Separator().Paint(canvas);
         }
     }
     if (FEndingSpacer) {

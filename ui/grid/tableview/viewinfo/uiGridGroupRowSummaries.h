@@ -13,14 +13,14 @@
 namespace ui {
 
 class TuiCanvas;
-class TuiGridDataRowViewInfo;
+class TuiGridGroupRowViewInfo;
 class TuiGridGroupRowSpacerViewInfo;
 class TuiGridGroupSummaryCellViewInfo;
 
 class TuiGridGroupRowSummaries {
 public:
     // One cell per group summary item of the row's group shown in group rows, in the items' order.
-    explicit TuiGridGroupRowSummaries(TuiGridDataRowViewInfo& row);
+    explicit TuiGridGroupRowSummaries(TuiGridGroupRowViewInfo& row);
     ~TuiGridGroupRowSummaries();
     TuiGridGroupRowSummaries(const TuiGridGroupRowSummaries&) = delete;
     TuiGridGroupRowSummaries& operator=(const TuiGridGroupRowSummaries&) = delete;
@@ -46,7 +46,7 @@ private:
     void CalculateTextSummaries(int32_t captionRight);
     void CalculateAlignedSummaries(int32_t captionRight);
 
-    TuiGridDataRowViewInfo& FRow;
+    TuiGridGroupRowViewInfo& FRow;
     std::vector<std::unique_ptr<TuiGridGroupSummaryCellViewInfo>> FCells;
     // Those shown as text, and those under each visible column in visible order (not owned).
     std::vector<TuiGridGroupSummaryCellViewInfo*> FTextCells;

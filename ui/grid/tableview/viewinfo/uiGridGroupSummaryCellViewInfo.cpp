@@ -5,7 +5,8 @@
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
-#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupCellPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ vcl::TRect InsetVertically(const vcl::TRect& rect, int32_t inset) {
 }
 
 // The caption of an Office 2003 group row stands at its bottom; its summaries stand with it.
-TuiAlignmentVert GroupTextAlignmentVert(const TuiGridDataRowViewInfo& row) {
+TuiAlignmentVert GroupTextAlignmentVert(const TuiGridGroupRowViewInfo& row) {
     return row.TableViewInfo().HasOffice11GroupRows() ? vaBottom : vaCenter;
 }
 
@@ -36,7 +37,7 @@ rtl::UnicodeString SeparatorText(const TuiDataSummaryItem& item, bool isLast) {
 
 } // namespace
 
-TuiGridGroupRowSpacerViewInfo::TuiGridGroupRowSpacerViewInfo(TuiGridDataRowViewInfo& row, rtl::UnicodeString text)
+TuiGridGroupRowSpacerViewInfo::TuiGridGroupRowSpacerViewInfo(TuiGridGroupRowViewInfo& row, rtl::UnicodeString text)
     : TuiCustomGridViewCellViewInfo(row.TableViewInfo()), FRow(row), FText(std::move(text)) {}
 
 vcl::TRect TuiGridGroupRowSpacerViewInfo::GetTextAreaBounds() const {
@@ -60,7 +61,7 @@ int32_t TuiGridGroupRowSpacerViewInfo::CalculateWidth() const {
     return FText.empty() ? 0 : FRow.TableViewInfo().MeasureText(FText, Params().Font).cx;
 }
 
-TuiGridGroupSummaryCellViewInfo::TuiGridGroupSummaryCellViewInfo(TuiGridDataRowViewInfo& row,
+TuiGridGroupSummaryCellViewInfo::TuiGridGroupSummaryCellViewInfo(TuiGridGroupRowViewInfo& row,
                                                                  TuiDataSummaryItem& summaryItem, rtl::Variant value,
                                                                  bool isLast, bool alignedWithColumn)
     : TuiCustomGridViewCellViewInfo(row.TableViewInfo()), FRow(row), FSummaryItem(summaryItem),
@@ -134,6 +135,10 @@ bool TuiGridGroupSummaryCellViewInfo::HasCustomDraw() const {
     const TuiGridColumn* column = Column();
     return (column && column->HasCustomDrawGroupSummaryCell()) ||
            FRow.TableViewInfo().TableView().HasCustomDrawGroupSummaryCell();
+}
+
+TuiCustomGridCellPainterClass TuiGridGroupSummaryCellViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridGroupSummaryCellPainter>;
 }
 
 bool TuiGridGroupSummaryCellViewInfo::DoCustomDraw(TuiCanvas& canvas) {

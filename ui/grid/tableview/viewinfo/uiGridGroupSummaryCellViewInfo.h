@@ -14,13 +14,13 @@ namespace ui {
 
 class TuiDataSummaryItem;
 class TuiGridColumn;
-class TuiGridDataRowViewInfo;
+class TuiGridGroupRowViewInfo;
 
 class TuiGridGroupRowSpacerViewInfo : public TuiCustomGridViewCellViewInfo {
 public:
-    TuiGridGroupRowSpacerViewInfo(TuiGridDataRowViewInfo& row, rtl::UnicodeString text);
+    TuiGridGroupRowSpacerViewInfo(TuiGridGroupRowViewInfo& row, rtl::UnicodeString text);
 
-    TuiGridDataRowViewInfo& Row() const { return FRow; }
+    TuiGridGroupRowViewInfo& Row() const { return FRow; }
     // The text's width in the spacer's font.
     int32_t MeasureWidth();
     // Within the row's height, 2 pixels clear of its top and bottom.
@@ -33,18 +33,19 @@ protected:
     int32_t CalculateWidth() const override;
 
 private:
-    TuiGridDataRowViewInfo& FRow;
+    TuiGridGroupRowViewInfo& FRow;
     rtl::UnicodeString FText;
 };
 
 class TuiGridGroupSummaryCellViewInfo : public TuiCustomGridViewCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridGroupSummaryCellViewInfo, TuiCustomGridViewCellViewInfo)
 public:
     // isLast: no separator follows the cell.
-    TuiGridGroupSummaryCellViewInfo(TuiGridDataRowViewInfo& row, TuiDataSummaryItem& summaryItem, rtl::Variant value,
+    TuiGridGroupSummaryCellViewInfo(TuiGridGroupRowViewInfo& row, TuiDataSummaryItem& summaryItem, rtl::Variant value,
                                     bool isLast, bool alignedWithColumn);
     ~TuiGridGroupSummaryCellViewInfo() override;
 
-    TuiGridDataRowViewInfo& Row() const { return FRow; }
+    TuiGridGroupRowViewInfo& Row() const { return FRow; }
     TuiDataSummaryItem& SummaryItem() const { return FSummaryItem; }
     // The column the item belongs to, or nullptr.
     TuiGridColumn* Column() const;
@@ -58,6 +59,7 @@ public:
     // Within the row's height less 2 pixels at top and bottom, left of the separator.
     vcl::TRect GetTextAreaBounds() const override;
     bool HasCustomDraw() const override;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
     // The item's text of the value; a formatter that raises leaves it empty and its error goes to the layout.
@@ -72,7 +74,7 @@ protected:
 private:
     vcl::TRect SeparatorBounds();
 
-    TuiGridDataRowViewInfo& FRow;
+    TuiGridGroupRowViewInfo& FRow;
     TuiDataSummaryItem& FSummaryItem;
     rtl::Variant FValue;
     bool FAlignedWithColumn;

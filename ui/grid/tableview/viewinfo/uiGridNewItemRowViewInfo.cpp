@@ -13,6 +13,7 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 
@@ -126,6 +127,10 @@ TuiCustomGridHitTest* TuiGridNewItemRowViewInfo::CreateHitTest(vcl::TPoint point
     hitTest.SetGridView(&FTableViewInfo.GridView());
     hitTest.SetGridRecord(GridRecord());
     return &hitTest;
+}
+
+TuiCustomGridCellPainterClass TuiGridNewItemRowViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridNewItemRowPainter>;
 }
 
 } // namespace ui

@@ -28,9 +28,11 @@ TuiGridSpecialRowOptions& SpecialRowOptions(TuiGridTableView& view, TuiGridSpeci
 int32_t SpecialRowHeight(TuiGridTableView& view, TuiGridSpecialRowKind kind, int32_t dataRowHeight);
 
 class TuiGridNewItemRowViewInfo : public TuiCustomGridViewCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridNewItemRowViewInfo, TuiCustomGridViewCellViewInfo)
 public:
     TuiGridNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridSpecialRowKind kind);
 
+    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
     TuiGridSpecialRowKind Kind() const { return FKind; }
     TuiGridSpecialRowOptions& Options() const;
     // The filter row or the new-item record of the view data.
@@ -53,6 +55,7 @@ public:
     void GetInfoTextParams(TuiDrawParams& params) const;
     // The options' colour, or the look's header colour for clDefault.
     vcl::TColor SeparatorColor() const;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
     TuiCustomGridHitTest* CreateHitTest(vcl::TPoint point) override;

@@ -8,6 +8,7 @@
 namespace ui {
 
 class TuiGridPreviewCellViewInfo : public TuiGridDataCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridPreviewCellViewInfo, TuiGridDataCellViewInfo)
 public:
     // The preview closes the row on the right: it carries the last column's grid lines.
     TuiGridPreviewCellViewInfo(TuiGridDataRowViewInfo& row, TuiGridColumnCellEditor& editor)

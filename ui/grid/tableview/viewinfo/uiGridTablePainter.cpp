@@ -23,15 +23,12 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
-#include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridBackgroundBitmaps.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -49,12 +46,6 @@ constexpr uint16_t NoDataTextFlags = tfAlignHCenter | tfAlignVCenter | tfWordBre
 // One line, vertically centred.
 constexpr uint16_t GroupByBoxPromptFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine;
 constexpr uint16_t FilterBarTextFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
-constexpr uint16_t SpecialRowInfoTextFlags = tfAlignHCenter | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
-constexpr uint16_t SpecialRowCellTextFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
-// The gap between a special row's cell edge and its text.
-constexpr int32_t SpecialRowCellTextMargin = 2;
-constexpr uint16_t GroupRowTextFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
-constexpr uint16_t Office11GroupRowTextFlags = tfAlignLeft | tfAlignBottom | tfSingleLine | tfShowEndEllipsis;
 
 // The canvas clipped to a rectangle while it lives; the clip region comes back however the painting inside ends.
 class TTablePainterClip {
@@ -94,7 +85,6 @@ void TuiGridTablePainter::PaintContent() {
     // The bands scrolled left pass under the indicator, which stays.
     const TTablePainterClip clip(Canvas(), ContentBounds());
     DrawBand(viewInfo.Placement().HeaderBounds, &TuiGridTablePainter::DrawHeaderBand);
-    DrawSpecialRows();
     DrawRecords();
     DrawNoDataText();
     DrawBand(viewInfo.Footer().Bounds(), &TuiGridTablePainter::DrawFooter);
@@ -302,24 +292,31 @@ bool TuiGridTablePainter::CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell) 
     return done;
 }
 
+TuiGridTablePainter& TuiGridTablePainter::Of(TuiGridTableViewInfo& viewInfo) {
+    return static_cast<TuiGridTablePainter&>(viewInfo.GridView().Painter());
+}
+
+void TuiGridTablePainter::AddGridLines(TuiCanvas& canvas, const vcl::TRect& bounds, TuiBorders borders) {
+    if (FGridLines) {
+        FGridLines->AddBorders(bounds, borders, TuiGridTableViewInfo::GridLineWidth);
+        return;
+    }
+    TuiGridLineCollection lines;
+    lines.AddBorders(bounds, borders, TuiGridTableViewInfo::GridLineWidth);
+    lines.Draw(canvas, TableViewInfo().GridLineColor());
+}
+
 void TuiGridTablePainter::DrawRecords() {
     TuiGridTableViewInfo& viewInfo = TableViewInfo();
     TuiGridLineCollection lines;
-    for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
-        DrawLevelIndents(row);
-        DrawRowBottom(row);
-        DrawRowFooters(row);
-        DrawGroupRow(row, lines);
-        for (int32_t i = 0; i < row.CellCount(); ++i) {
-            if (!row.Cells(i).IsMerged()) {
-                DrawDataCell(row.Cells(i), lines);
-            }
-        }
-        if (row.Preview() && row.Preview()->Bounds().Height() > 0) {
-            DrawDataCell(*row.Preview(), lines);
-        }
+    FGridLines = &lines;
+    try {
+        TuiGridRowsPainter(Canvas(), viewInfo).Paint();
+    } catch (...) {
+        FGridLines = nullptr;
+        throw;
     }
+    FGridLines = nullptr;
     lines.Draw(Canvas(), viewInfo.GridLineColor());
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
         const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
@@ -336,142 +333,6 @@ void TuiGridTablePainter::DrawRecords() {
         Canvas().FillRectColor(line, viewInfo.GridLineColor());
         ExcludeFromBackground(line);
     }
-}
-
-void TuiGridTablePainter::DrawDataCell(TuiGridDataCellViewInfo& cell, TuiGridLineCollection& lines) {
-    lines.AddBorders(cell.Bounds(), cell.Borders(), TuiGridTableViewInfo::GridLineWidth);
-    cell.Paint(Canvas());
-}
-
-void TuiGridTablePainter::DrawSpecialRows() {
-    TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    for (int32_t position = 0; position < viewInfo.SpecialRowCount(); ++position) {
-        const TuiGridNewItemRowViewInfo& row = viewInfo.SpecialRows(position);
-        DrawSpecialRow(row, viewInfo.Placement().SpecialRows.at(static_cast<size_t>(position)).Cells);
-        ExcludeFromBackground(row.Bounds());
-    }
-}
-
-void TuiGridTablePainter::DrawSpecialRow(const TuiGridNewItemRowViewInfo& row, const std::vector<vcl::TRect>& cells) {
-    TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    const vcl::TRect content = row.ContentBounds();
-    TuiDrawParams params;
-    if (row.ShowsInfoText()) {
-        row.GetInfoTextParams(params);
-        Canvas().FillRectColor(content, params.Color);
-        const TTablePainterClip clip(Canvas(), content);
-        DrawBandText(row.InfoText(), row.InfoTextBounds(), SpecialRowInfoTextFlags, params);
-    } else {
-        viewInfo.TableView().Styles().GetContentParams(row.GridRecord(), nullptr, params);
-        Canvas().FillRectColor(content, params.Color);
-        TuiGridLineCollection lines;
-        const TTablePainterClip clip(Canvas(), content);
-        for (size_t i = 0; i < cells.size(); ++i) {
-            vcl::TRect cell = cells[i];
-            cell.Bottom = content.Bottom;
-            TuiGridColumn& column = *viewInfo.TableView().VisibleColumns(static_cast<int32_t>(i));
-            DrawSpecialRowCell(row, column, cell, params);
-            lines.AddBorders(cell, viewInfo.CellBordersForGridLines(i + 1 == cells.size()),
-                             TuiGridTableViewInfo::GridLineWidth);
-        }
-        lines.Draw(Canvas(), viewInfo.GridLineColor());
-    }
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    const vcl::TRect separator = row.SeparatorBounds();
-    painter.PaintHeaderCell(Canvas(), separator, separator, {}, uiAllBorders, uibsNormal, {}, {}, nullptr,
-                            painter.HeaderTextColor(), row.SeparatorColor(), {}, false, false);
-}
-
-// The focused row's focused cell shows as selected, with the focus rectangle inside its grid lines.
-void TuiGridTablePainter::DrawSpecialRowCell(const TuiGridNewItemRowViewInfo& row, TuiGridColumn& column,
-                                             const vcl::TRect& cell, const TuiDrawParams& rowParams) {
-    TuiGridTableView& view = TableViewInfo().TableView();
-    TuiGridTableController& controller = view.Controller();
-    const bool focused = row.GridRecord() != nullptr && controller.FocusedRecord() == row.GridRecord() &&
-                         controller.FocusedItem() == &column;
-    TuiDrawParams params = rowParams;
-    const vcl::TRect inside{cell.Left, cell.Top, cell.Right - TuiGridTableViewInfo::GridLineWidth,
-                            cell.Bottom - TuiGridTableViewInfo::GridLineWidth};
-    if (focused) {
-        view.Styles().GetSelectionParams(row.GridRecord(), &column, params);
-        Canvas().FillRectColor(inside, params.Color);
-    }
-    const vcl::TRect textBounds{cell.Left + SpecialRowCellTextMargin, cell.Top, cell.Right - SpecialRowCellTextMargin,
-                                cell.Bottom};
-    DrawBandText(row.CellText(column), textBounds, SpecialRowCellTextFlags, params);
-    if (focused && view.OptionsView().FocusRect()) {
-        DrawFocusRect(inside,
-                      static_cast<TuiCustomGridTableOptionsSelection&>(view.OptionsSelection()).HideFocusRectOnExit());
-    }
-}
-
-void TuiGridTablePainter::DrawGroupRow(const TuiGridDataRowViewInfo& row, TuiGridLineCollection& lines) {
-    TuiGridGroupRow* groupRow = row.GroupRow();
-    if (!groupRow) {
-        return;
-    }
-    TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    TuiGridGroupCellViewInfo& cell = *row.GroupCell();
-    const vcl::TRect separator = row.Office11SeparatorBounds();
-    TuiBorders borders = viewInfo.CellBordersForGridLines(true);
-    if (!separator.IsEmpty()) {
-        borders.Exclude(bBottom);
-    }
-    lines.AddBorders(cell.Bounds(), borders, TuiGridTableViewInfo::GridLineWidth);
-    const TTablePainterClip clip(Canvas(), cell.Bounds());
-    TuiDrawParams saved;
-    cell.SaveParams(saved);
-    try {
-        if (!cell.CustomDraw(Canvas())) {
-            DrawGroupCellContent(cell, groupRow->GetExpanded(), separator.IsEmpty());
-        }
-    } catch (...) {
-        cell.RestoreParams(saved);
-        throw;
-    }
-    cell.RestoreParams(saved);
-    if (TuiGridGroupRowSummaries* summaries = row.GroupSummaries()) {
-        summaries->Paint(Canvas());
-    }
-    Canvas().FillRectColor(separator, viewInfo.GridView().LookAndFeelPainter()->Office11GroupSeparatorColor());
-}
-
-// The cell in its colour, the expand button and the caption, in what the cell's parameters say now.
-void TuiGridTablePainter::DrawGroupCellContent(const TuiGridGroupCellViewInfo& cell, bool expanded, bool standard) {
-    const TuiDrawParams& params = cell.Params();
-    Canvas().FillRectColor(cell.Bounds(), params.Color);
-    const vcl::TRect& button = cell.Row().ExpandButtonBounds();
-    if (!button.IsEmpty()) {
-        // The box keeps the look's own face, as a data row's does: in the text colour it came out a black block.
-        GridView().LookAndFeelPainter()->PaintExpandBox(Canvas(), button, expanded, vcl::clDefault);
-    }
-    DrawBandText(cell.Text(), cell.GetTextAreaBounds(), standard ? GroupRowTextFlags : Office11GroupRowTextFlags,
-                 params);
-}
-
-void TuiGridTablePainter::DrawLevelIndents(const TuiGridDataRowViewInfo& row) {
-    TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    TuiGridTableViewStyles& styles = viewInfo.TableView().Styles();
-    const vcl::TColor gridLineColor = viewInfo.GridLineColor();
-    TuiDrawParams params;
-    for (int32_t level = 0; level < row.IndentCount(); ++level) {
-        const TuiGridLevelIndentRects indent = row.LevelIndent(level);
-        styles.GetGroupParams(nullptr, level, params);
-        Canvas().FillRectColor(indent.Background, params.Color);
-        Canvas().FillRectColor(indent.RightLine, gridLineColor);
-        Canvas().FillRectColor(indent.BottomLine, gridLineColor);
-    }
-    if (row.GroupRow() == nullptr && !row.ExpandButtonBounds().IsEmpty()) {
-        const TuiCustomGridRecord* record = row.GridRecord();
-        viewInfo.GridView().LookAndFeelPainter()->PaintExpandBox(Canvas(), row.ExpandButtonBounds(),
-                                                                 record && record->GetExpanded(), vcl::clDefault);
-    }
-}
-
-void TuiGridTablePainter::DrawRowBottom(const TuiGridDataRowViewInfo& row) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    Canvas().FillRectColor(row.SeparatorBounds(), viewInfo.RowSeparatorColor());
-    Canvas().FillRectColor(row.ClosingLineBounds(), viewInfo.GridLineColor());
 }
 
 void TuiGridTablePainter::DrawRowFocusRect(const TuiGridDataRowViewInfo& row) {

@@ -1,16 +1,16 @@
 #pragma once
 // TuiGridTablePainter: paints a table view from its layout through the look-and-feel painter: the column headers with
-// their captions and sorting marks, every data cell by its column's editor view info, the grid lines of all cells in
-// one pass, the focus rectangle, the no-data text, the footer with its summaries, the indicator with its glyphs and the
-// group-by box, the group rows, the filter and new-item rows; and scrolls by moving the pixels already painted when it
-// can.
+// their captions and sorting marks, the rows through their own painters (every data cell by its column's editor view
+// info) with the grid lines of all cells in one pass, the focus rectangle, the no-data text, the footer with its
+// summaries, the indicator with its glyphs and the group-by box; and scrolls by moving the pixels already painted when
+// it can.
 
 #include "rtl/text/StringTypes.h"
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/grid/view/uiGridPainter.h"
 #include "vcl/graphics/Colors.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace vcl {
 class TBitmap;
@@ -20,15 +20,12 @@ namespace ui {
 
 struct TuiDrawParams;
 class TuiGridColumnHeaderViewInfo;
-class TuiGridDataCellViewInfo;
 class TuiGridColumn;
 class TuiGridDataRowViewInfo;
 class TuiGridFooterCellViewInfo;
 class TuiGridFooterViewInfo;
 class TuiGridIndicatorItemViewInfo;
-class TuiGridGroupCellViewInfo;
 class TuiGridLineCollection;
-class TuiGridNewItemRowViewInfo;
 class TuiGridTableViewInfo;
 
 class TuiGridTablePainter : public TuiCustomGridPainter {
@@ -43,6 +40,13 @@ public:
     // when it can; otherwise it repaints. A view not laid out yet, or locked, lays itself out anew.
     void ScrollToTopRecord();
     void ScrollToLeftPos();
+    // The painter of the view viewInfo lays out.
+    static TuiGridTablePainter& Of(TuiGridTableViewInfo& viewInfo);
+    // A cell's borders as grid lines: while the records paint they join the lines drawn after them in one pass;
+    // otherwise they are drawn on canvas at once.
+    void AddGridLines(TuiCanvas& canvas, const vcl::TRect& bounds, TuiBorders borders);
+    // The group footers under a row.
+    void DrawRowFooters(const TuiGridDataRowViewInfo& row);
 
 protected:
     void PaintContent() override;
@@ -56,31 +60,15 @@ private:
     void DrawHeaderBand(const vcl::TRect& band);
     // Paints a band by draw within its part inside the client bounds, clipped to it, and keeps the background off it.
     void DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect& band));
+    // The special rows and the rows, each through its own painter, with the grid lines of their cells drawn after
+    // them in one pass; then the focus rectangle.
     void DrawRecords();
-    // A data cell or preview by its editor view info; its grid lines go to lines.
-    void DrawDataCell(TuiGridDataCellViewInfo& cell, TuiGridLineCollection& lines);
     void DrawRowFocusRect(const TuiGridDataRowViewInfo& row);
-    // The filter and new-item rows: the info text centred in its style while the row shows it, else empty cells
-    // with their grid lines; then the separator, drawn as a header cell.
-    void DrawSpecialRows();
-    void DrawSpecialRow(const TuiGridNewItemRowViewInfo& row, const std::vector<vcl::TRect>& cells);
-    void DrawSpecialRowCell(const TuiGridNewItemRowViewInfo& row, TuiGridColumn& column, const vcl::TRect& cell,
-                            const TuiDrawParams& rowParams);
-    // The group cell in the group colours with the caption and summary text, the expand button, and the level
-    // indents left of it in the colours of their levels; the cell's grid lines go to lines.
-    void DrawGroupRow(const TuiGridDataRowViewInfo& row, TuiGridLineCollection& lines);
-    void DrawGroupCellContent(const TuiGridGroupCellViewInfo& cell, bool expanded, bool standard);
-    // The row's level indents in the colours of their levels with their grid lines; a master row's expand button.
-    void DrawLevelIndents(const TuiGridDataRowViewInfo& row);
-    // The row's separator in the separator colour and the closing line under the last row.
-    void DrawRowBottom(const TuiGridDataRowViewInfo& row);
     void DrawNoDataText();
     void DrawFooter(const vcl::TRect& band);
     // A footer band, the view's or a row's group footer: its frame, then its cells unless custom drawn.
     void DrawFooterBand(const TuiGridFooterViewInfo& footer);
     void DrawFooterFrame(const TuiGridFooterViewInfo& footer, const vcl::TRect& band);
-    // The group footers under a row.
-    void DrawRowFooters(const TuiGridDataRowViewInfo& row);
     void DrawIndicator(const vcl::TRect& band);
     void DrawGroupByBox(const vcl::TRect& band);
     void DrawFilterBar(const vcl::TRect& band);
@@ -101,6 +89,8 @@ private:
     vcl::TBitmap* Bitmap(int32_t index) const;
     // With the part's bitmap tiled when it has one, else its colour.
     void FillBackground(const vcl::TRect& rect, vcl::TColor color, vcl::TBitmap* bitmap);
+
+    TuiGridLineCollection* FGridLines = nullptr; // not owned; only while the records paint
 };
 
 } // namespace ui

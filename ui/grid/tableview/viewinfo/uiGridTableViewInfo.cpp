@@ -29,7 +29,9 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
@@ -618,6 +620,17 @@ void TuiGridTableViewInfo::CalculateColumnHeaders() {
     }
 }
 
+std::unique_ptr<TuiGridDataRowViewInfo> TuiGridTableViewInfo::CreateRow(int32_t rowIndex) {
+    TuiCustomGridRecord* record = TableView().ViewData().GetRecordAt(rowIndex);
+    if (dynamic_cast<TuiGridGroupRow*>(record)) {
+        return std::make_unique<TuiGridGroupRowViewInfo>(*this, rowIndex);
+    }
+    if (dynamic_cast<TuiGridMasterDataRow*>(record)) {
+        return std::make_unique<TuiGridMasterDataRowViewInfo>(*this, rowIndex);
+    }
+    return std::make_unique<TuiGridDataRowViewInfo>(*this, rowIndex);
+}
+
 // Rows of previous that show a record still laid out are kept at their new places; the others are made.
 void TuiGridTableViewInfo::PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> previous) {
     FRows.clear();
@@ -630,7 +643,7 @@ void TuiGridTableViewInfo::PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowV
             FRows.push_back(std::move(*kept));
             continue;
         }
-        auto row = std::make_unique<TuiGridDataRowViewInfo>(*this, placement.RecordIndex);
+        std::unique_ptr<TuiGridDataRowViewInfo> row = CreateRow(placement.RecordIndex);
         row->CalculateRow(FMasterRowDetails->DataPart(placement));
         FRows.push_back(std::move(row));
     }

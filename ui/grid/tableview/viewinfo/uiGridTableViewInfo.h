@@ -190,6 +190,9 @@ protected:
     // The view info of a visible column's header in the header band; a descendant makes its own kind, which may
     // name its own painter class.
     virtual std::unique_ptr<TuiGridColumnHeaderViewInfo> CreateColumnHeader(TuiGridColumn& column);
+    // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,
+    // else a data row's; a descendant makes its own kinds, which may name their own painter classes.
+    virtual std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex);
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 

@@ -15,6 +15,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/view/uiGridPainter.h"
@@ -97,6 +98,10 @@ vcl::TColor RgbOf(vcl::TColor color) {
     return static_cast<vcl::TColor>(vcl::ColorToRGB(color));
 }
 
+const ui::TuiGridGroupRowViewInfo& GroupRowAt(const ui::TuiGridTableViewInfo& viewInfo, int32_t position) {
+    return dynamic_cast<const ui::TuiGridGroupRowViewInfo&>(viewInfo.Rows(position));
+}
+
 int CountPixels(const TDibSurface& surface, const vcl::TRect& area, vcl::TColor rgb) {
     int count = 0;
     for (int y = area.Top; y < area.Bottom; ++y) {
@@ -162,13 +167,15 @@ void ExpectLayoutInvariants(const ui::TuiGridTableViewInfo& viewInfo) {
         if (position + 1 < viewInfo.RowCount()) {
             EXPECT_LE(row.Bounds().Bottom, placement.RowsAreaBounds.Bottom) << "row " << position;
         }
-        if (row.GroupRow()) {
+        if (const auto* group = dynamic_cast<const ui::TuiGridGroupRowViewInfo*>(&row)) {
             // A group row is one cell inside its bounds, right of its level indents.
+            EXPECT_NE(row.GroupRow(), nullptr) << "row " << position;
             EXPECT_EQ(row.CellCount(), 0) << "row " << position;
-            EXPECT_GE(row.GroupCellBounds().Left, row.Bounds().Left) << "row " << position;
-            EXPECT_EQ(row.GroupCellBounds().Right, row.Bounds().Right) << "row " << position;
+            EXPECT_GE(group->GroupCellBounds().Left, row.Bounds().Left) << "row " << position;
+            EXPECT_EQ(group->GroupCellBounds().Right, row.Bounds().Right) << "row " << position;
             continue;
         }
+        EXPECT_EQ(row.GroupRow(), nullptr) << "row " << position;
         ASSERT_EQ(row.CellCount(), viewInfo.ColumnHeaderCount());
         // A preview spans the row right of its indents above or below the cells; the row's separator and closing
         // line lie under both, its group footers under them.

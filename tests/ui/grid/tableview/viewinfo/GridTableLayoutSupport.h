@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace ui {
+class TuiGridGroupRowViewInfo;
+}
+
 namespace ui_test {
 
 // A TuiCanvas over a surface.
@@ -53,6 +57,9 @@ bool SameArea(const TDibSurface& a, const TDibSurface& b, const vcl::TRect& area
 vcl::TColor RgbOf(vcl::TColor color);
 // The pixels of area in rgb.
 int CountPixels(const TDibSurface& surface, const vcl::TRect& area, vcl::TColor rgb);
+
+// The group row laid out at position; a bad cast when a data row lies there.
+const ui::TuiGridGroupRowViewInfo& GroupRowAt(const ui::TuiGridTableViewInfo& viewInfo, int32_t position);
 
 // The layout's invariants: header cells side by side from the content left, the rows area as wide as the data, rows
 // stacked without gaps under the header, a group row one cell inside its bounds, each cell (before merging) under its

@@ -12,6 +12,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 
@@ -47,15 +48,15 @@ TEST_F(GridBandCellsCustomDrawTest, AGroupRowsHandlerIsHandedItsGroupCellAndPain
     const auto painted = Paint();
     std::vector<TuiGridTableCellViewInfo*> groupCells;
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
-        if (row.GroupCell() == nullptr) {
+        const auto* row = dynamic_cast<const TuiGridGroupRowViewInfo*>(&viewInfo.Rows(position));
+        if (row == nullptr) {
             continue;
         }
-        groupCells.push_back(row.GroupCell());
-        EXPECT_EQ(row.GroupCell()->Bounds(), row.GroupCellBounds());
+        groupCells.push_back(&row->GroupCell());
+        EXPECT_EQ(row->GroupCell().Bounds(), row->GroupCellBounds());
         const vcl::TColor centre =
-            painted->Surface.Pixel(CentreOf(row.GroupCellBounds()).X, row.GroupCellBounds().Top + 2);
-        const bool handlerPainted = row.GroupCell()->GridRecord()->RecordIndex() != 0;
+            painted->Surface.Pixel(CentreOf(row->GroupCellBounds()).X, row->GroupCellBounds().Top + 2);
+        const bool handlerPainted = row->GroupCell().GridRecord()->RecordIndex() != 0;
         EXPECT_EQ(centre == RgbOf(vcl::clLime), handlerPainted) << "row " << position;
     }
     ASSERT_EQ(groupCells.size(), 4u);

@@ -19,6 +19,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
 
@@ -307,7 +308,7 @@ TEST_F(GridDataRowLayoutTest, Office11GroupRowsAreTwiceAsHighWithTheirCaptionOve
     ui_test::ExpectLayoutInvariants(viewInfo);
     EXPECT_EQ(viewInfo.GroupRowHeight(), 2 * (standard - 1) + 2) << "the content twice, then the separator";
     EXPECT_EQ(viewInfo.LevelCount(), 0);
-    const TuiGridDataRowViewInfo& group = viewInfo.Rows(0);
+    const TuiGridGroupRowViewInfo& group = ui_test::GroupRowAt(viewInfo, 0);
     EXPECT_EQ(viewInfo.Rows(1).Cells(0).Bounds().Left, viewInfo.Rows(1).Bounds().Left);
     EXPECT_GE(group.ExpandButtonBounds().Top, group.Bounds().Top + group.Bounds().Height() / 2 - 2)
         << "the button in the lower half";

@@ -13,6 +13,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
@@ -159,7 +160,8 @@ TEST_F(GridGroupFootersTest, ACollapsedGroupRowShowsItsOwnFooterOnlyWhenFootersA
     const TuiGridRowFooterViewInfo& own = FootersOf(noOne).Footers(0);
     EXPECT_EQ(own.Level(), 0);
     EXPECT_EQ(own.GroupLevel(), 1) << "its own group's summaries";
-    EXPECT_EQ(own.Bounds().Left, noOne.GroupCellBounds().Left) << "aligned with the group row";
+    EXPECT_EQ(own.Bounds().Left, ui_test::GroupRowAt(viewInfo, 2).GroupCellBounds().Left)
+        << "aligned with the group row";
     EXPECT_EQ(FootersOf(noOne).Footers(1).GroupLevel(), 0) << "then the footer of A, which it closes";
     EXPECT_EQ(FootersOf(viewInfo.Rows(3)).Footers(0).GroupLevel(), 0);
 }

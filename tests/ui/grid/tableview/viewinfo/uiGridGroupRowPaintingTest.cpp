@@ -12,6 +12,7 @@
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ TEST_F(GridGroupRowPaintingTest, AGroupRowIsOneCellWithTheExpandButtonInItsFirst
     TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
     ASSERT_EQ(viewInfo.RowCount(), 5);
-    const TuiGridDataRowViewInfo& group = viewInfo.Rows(0);
+    const TuiGridGroupRowViewInfo& group = ui_test::GroupRowAt(viewInfo, 0);
     ASSERT_NE(group.GroupRow(), nullptr);
     EXPECT_EQ(group.CellCount(), 0);
     EXPECT_EQ(group.GroupCellBounds(), group.Bounds());
@@ -128,7 +129,7 @@ TEST_F(GridGroupRowPaintingTest, MergedCellsStopAtTheGroupRowBelowThem) {
 TEST_F(GridGroupRowPaintingTest, WithGroupsAlwaysExpandedNoButtonShowsAndTheCaptionStartsAtTheCell) {
     View->DataController().SetOptions(View->DataController().Options() +
                                       TuiDataControllerOptions{dcoGroupsAlwaysExpanded});
-    const TuiGridDataRowViewInfo& group = Layout().Rows(0);
+    const TuiGridGroupRowViewInfo& group = ui_test::GroupRowAt(Layout(), 0);
     EXPECT_TRUE(group.ExpandButtonBounds().IsEmpty());
     EXPECT_EQ(group.GroupTextBounds().Left, group.Bounds().Left + 2);
 }
@@ -137,7 +138,7 @@ TEST_F(GridGroupRowPaintingTest, PaintingFillsTheGroupCellDrawsButtonCaptionAndG
     TuiGridTableViewInfo& viewInfo = Layout();
     const auto painted = Paint();
     EXPECT_EQ(painted->Surface.Pixels(), Paint()->Surface.Pixels());
-    const TuiGridDataRowViewInfo& group = viewInfo.Rows(0);
+    const TuiGridGroupRowViewInfo& group = ui_test::GroupRowAt(viewInfo, 0);
     const vcl::TRect& cell = group.GroupCellBounds();
     const vcl::TColor background = GroupColor(0);
     EXPECT_EQ(painted->Surface.Pixel(cell.Right - 4, cell.Top + 1), background);
@@ -177,7 +178,7 @@ TEST_F(GridGroupRowPaintingTest, AnInnerGroupRowStandsRightOfItsLevelIndentPaint
     View->Columns(0)->SetGroupIndex(1);
     Row(0)->SetExpanded(true);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridDataRowViewInfo& inner = viewInfo.Rows(1);
+    const TuiGridGroupRowViewInfo& inner = ui_test::GroupRowAt(viewInfo, 1);
     ASSERT_NE(inner.GroupRow(), nullptr);
     ASSERT_EQ(inner.GroupRow()->Level(), 1);
     EXPECT_EQ(inner.GroupCellBounds().Left, inner.Bounds().Left + viewInfo.LevelIndent());

@@ -11,6 +11,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupSummaryCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "vcl/system/ExceptionHook.h"
@@ -41,9 +42,7 @@ protected:
     }
 
     TuiGridGroupRowSummaries& Summaries(TuiGridTableViewInfo& viewInfo, int32_t row = 0) {
-        TuiGridGroupRowSummaries* summaries = viewInfo.Rows(row).GroupSummaries();
-        EXPECT_NE(summaries, nullptr);
-        return *summaries;
+        return ui_test::GroupRowAt(viewInfo, row).GroupSummaries();
     }
 
     // The header of a visible column.
@@ -70,8 +69,8 @@ TEST_F(GridGroupSummaryCellsTest, TextSummariesFollowTheCaptionOpenedSeparatedAn
     AddGroupItem(1, skSum);
     AddGroupItem(-1, skCount);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(0);
-    EXPECT_EQ(row.GroupCell()->Text(), u"No : 0");
+    const TuiGridGroupRowViewInfo& row = ui_test::GroupRowAt(viewInfo, 0);
+    EXPECT_EQ(row.GroupCell().Text(), u"No : 0");
     TuiGridGroupRowSummaries& summaries = Summaries(viewInfo);
     ASSERT_EQ(summaries.CellCount(), 2);
     ASSERT_NE(summaries.BeginningSpacer(), nullptr);
@@ -87,7 +86,7 @@ TEST_F(GridGroupSummaryCellsTest, TextSummariesFollowTheCaptionOpenedSeparatedAn
     EXPECT_EQ(rtl::VarToStr(count.Value()), u"3");
 
     // One run from the caption's end: beginning text, the sum and its separator, the count, the ending text.
-    const int32_t captionRight = row.GroupCell()->TextBounds(true, false).Right;
+    const int32_t captionRight = row.GroupCell().TextBounds(true, false).Right;
     EXPECT_EQ(summaries.BeginningSpacer()->Bounds().Left, captionRight);
     EXPECT_EQ(sum.Bounds().Left, summaries.BeginningSpacer()->Bounds().Right);
     EXPECT_EQ(sum.Separator().Bounds().Right, sum.Bounds().Right);
@@ -101,7 +100,7 @@ TEST_F(GridGroupSummaryCellsTest, TextSummariesFollowTheCaptionOpenedSeparatedAn
 
 TEST_F(GridGroupSummaryCellsTest, AGroupedColumnCaptionedEmptyShowsTheValueAlone) {
     View->Columns(2)->SetCaption(u"");
-    EXPECT_EQ(Layout().Rows(0).GroupCell()->Text(), u"0");
+    EXPECT_EQ(ui_test::GroupRowAt(Layout(), 0).GroupCell().Text(), u"0");
 }
 
 TEST_F(GridGroupSummaryCellsTest, SummariesAlignedWithColumnsStandUnderTheirHeadersByTheColumnsAlignment) {

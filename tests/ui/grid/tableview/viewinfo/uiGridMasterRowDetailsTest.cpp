@@ -16,6 +16,7 @@
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
 #include "ui/grid/view/uiGridPainter.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -343,6 +344,36 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalG
         const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
         EXPECT_EQ(ui_test::CountPixels(surface.Surface, lines[0], line), lines[0].Width());
     }
+}
+
+// Every row of a master view is a master row whose expand-button cell is its innermost indent beside its data part,
+// the expand button inside it.
+TEST_F(GridMasterRowDetailsTest, MasterRowsHaveAnExpandButtonCellAroundTheirButton) {
+    FillLines(0, 2);
+    Expand(0);
+    TuiGridTableViewInfo& viewInfo = Layout();
+    ASSERT_GE(viewInfo.RowCount(), 2);
+    for (int32_t position = 0; position < 2; ++position) {
+        const auto& row = dynamic_cast<const TuiGridMasterDataRowViewInfo&>(viewInfo.Rows(position));
+        const vcl::TRect cell = row.ExpandButtonCell().Bounds();
+        EXPECT_EQ(cell.Left, row.Bounds().Left) << position;
+        EXPECT_EQ(cell.Width(), viewInfo.LevelIndent()) << position;
+        EXPECT_EQ(cell.Top, row.Bounds().Top) << position;
+        EXPECT_EQ(cell.Bottom, row.BodyBounds().Bottom) << position;
+        EXPECT_TRUE(cell.Contains(row.ExpandButtonBounds().TopLeft())) << position;
+        EXPECT_EQ(row.ExpandCellBounds().Top, cell.Top) << position;
+        EXPECT_GE(row.ExpandCellBounds().Bottom, cell.Bottom) << position;
+    }
+    // The cell's painter draws the look's box over the indent.
+    ui_test::TGridCanvasSurface surface(Bounds.Width(), Bounds.Height());
+    Orders->Painter().Paint(&surface.Canvas);
+    TuiDrawParams params;
+    Orders->Styles().GetGroupParams(nullptr, 0, params);
+    const vcl::TRect button = viewInfo.Rows(1).ExpandButtonBounds();
+    ASSERT_FALSE(button.IsEmpty());
+    EXPECT_GT(button.Width() * button.Height() -
+                  ui_test::CountPixels(surface.Surface, button, ui_test::RgbOf(params.Color)),
+              button.Width() * 2);
 }
 
 TEST_F(GridMasterRowDetailsTest, TheExpandColumnRunsDownBesideTheDetails) {
