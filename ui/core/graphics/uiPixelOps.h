@@ -6,6 +6,7 @@
 
 #include "vcl/graphics/Colors.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     void Clear() { FPixels.clear(); }
     int32_t Count() const { return static_cast<int32_t>(FPixels.size()); }
     // The colour at index as a pixel, alpha 0.
-    uint32_t operator[](int32_t index) const { return FPixels.at(static_cast<size_t>(index)); }
+    uint32_t operator[](int32_t index) const { return FPixels.at(static_cast<std::size_t>(index)); }
     // Whether the pixel's low 24 bits are listed.
     bool Contains(uint32_t pixel) const;
 

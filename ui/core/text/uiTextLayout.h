@@ -9,6 +9,7 @@
 #include "vcl/system/Types.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -121,8 +122,8 @@ public:
 
     // A new row at the end, all zero.
     TuiTextRow& Add();
-    TuiTextRow& operator[](int32_t index) { return FRows[static_cast<size_t>(index)]; }
-    const TuiTextRow& operator[](int32_t index) const { return FRows[static_cast<size_t>(index)]; }
+    TuiTextRow& operator[](int32_t index) { return FRows[static_cast<std::size_t>(index)]; }
+    const TuiTextRow& operator[](int32_t index) const { return FRows[static_cast<std::size_t>(index)]; }
     int32_t Count() const { return static_cast<int32_t>(FRows.size()); }
     // How many rows fit before it grows again.
     int32_t Capacity() const { return static_cast<int32_t>(FRows.capacity()); }
