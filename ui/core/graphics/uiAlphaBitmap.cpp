@@ -39,14 +39,13 @@ void TuiAlphaBitmap::Clear() {
 }
 
 void TuiAlphaBitmap::SetTransparentColor(vcl::TColor color) {
-    const uint32_t pixel = ColorToBGRA(color, 0);
-    FTransparency.Colors = {pixel};
-    FTransparency.BackgroundColor = pixel;
+    FTransparency.Colors = {color};
+    FTransparency.BackgroundColor = ColorToBGRA(color, 0);
     ProcessPixels(TuiPixelOperation::FixAlpha);
 }
 
 void TuiAlphaBitmap::AddTransparentColor(vcl::TColor color) {
-    FTransparency.Colors.push_back(ColorToBGRA(color, 0));
+    FTransparency.Colors.Add(color);
 }
 
 void TuiAlphaBitmap::ProcessPixels(TuiPixelOperation operation) {

@@ -115,7 +115,7 @@ public:
     // Adds a colour whose pixels count as transparent whatever their alpha.
     void AddTransparentColor(vcl::TColor color);
     // No colour counts as transparent any more (the background colour still does).
-    void ClearTransparentColors() { FTransparency.Colors.clear(); }
+    void ClearTransparentColors() { FTransparency.Colors.Clear(); }
     const TuiPixelTransparency& Transparency() const { return FTransparency; }
     // Applies the operation to every pixel, then notices the change.
     void ProcessPixels(TuiPixelOperation operation);

@@ -84,7 +84,7 @@ void TuiCanvas::PopDCState() {
     if (FDCStates.empty()) {
         return;
     }
-    const TDCState state = FDCStates.back();
+    const TuiDCState state = FDCStates.back();
     FDCStates.pop_back();
     FCanvas->SetHandle(state.DC);
     FCanvas->DeselectHandles();
@@ -118,7 +118,8 @@ void TuiCanvas::PopClipRegion() {
 
 void TuiCanvas::PushState() {
     PushDCState();
-    TCanvasState state{std::make_unique<vcl::TFont>(), std::make_unique<vcl::TBrush>(), std::make_unique<vcl::TPen>()};
+    TuiCanvasState state{std::make_unique<vcl::TFont>(), std::make_unique<vcl::TBrush>(),
+                         std::make_unique<vcl::TPen>()};
     state.Font->Assign(&Font());
     state.Brush->Assign(&Brush());
     state.Pen->Assign(&Pen());
@@ -129,7 +130,7 @@ void TuiCanvas::PopState() {
     if (FCanvasStates.empty()) {
         return;
     }
-    const TCanvasState state = std::move(FCanvasStates.back());
+    const TuiCanvasState state = std::move(FCanvasStates.back());
     FCanvasStates.pop_back();
     Font().Assign(state.Font.get());
     Brush().Assign(state.Brush.get());

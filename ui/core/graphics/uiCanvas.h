@@ -59,6 +59,22 @@ uint32_t TextFlagsToDrawTextFlags(uint16_t flags);
 int32_t DrawTextColored(HDC dc, rtl::UnicodeStringView text, vcl::TRect& rect, uint32_t drawTextFlags,
                         vcl::TColor color, bool transparent);
 
+// One saved device-context state: the device context and what SaveDC gave for it.
+struct TuiDCState {
+    HDC DC;
+    int32_t SavedIndex;
+};
+// Saved device-context states, the last pushed at the back.
+using TuiDCStates = std::vector<TuiDCState>;
+
+// Copies of a canvas's font, brush and pen, given back when its state is popped.
+struct TuiCanvasState {
+    std::unique_ptr<vcl::TFont> Font;
+    std::unique_ptr<vcl::TBrush> Brush;
+    std::unique_ptr<vcl::TPen> Pen;
+};
+using TuiCanvasStates = std::vector<TuiCanvasState>;
+
 class TuiCanvas;
 // Text drawn transparently in rect, turned by angle: through a 32-bit bitmap that holds the area under the rectangle
 // while the text is drawn into it upright, so the font itself is never rotated.
@@ -186,24 +202,14 @@ protected:
     void SetCanvas(vcl::TCanvas& canvas) { FCanvas = &canvas; }
 
 private:
-    struct TDCState {
-        HDC DC;
-        int32_t SavedIndex;
-    };
-    struct TCanvasState {
-        std::unique_ptr<vcl::TFont> Font;
-        std::unique_ptr<vcl::TBrush> Brush;
-        std::unique_ptr<vcl::TPen> Pen;
-    };
-
     void OutputText(rtl::UnicodeStringView text, const vcl::TRect& rect, uint16_t flags, TuiRotationAngle angle,
                     bool fastPath);
 
     vcl::TCanvas* FCanvas; // not owned
-    std::vector<TDCState> FDCStates;
+    TuiDCStates FDCStates;
     // nullptr stands for "no clip region".
     std::vector<std::unique_ptr<TuiRegion>> FSavedClipRegions;
-    std::vector<TCanvasState> FCanvasStates;
+    TuiCanvasStates FCanvasStates;
 };
 
 } // namespace ui

@@ -130,8 +130,22 @@ void BlendPixel(uint32_t source, uint32_t& destination, uint8_t factor) {
                   static_cast<uint32_t>(GetChannelValue(sourceAlpha + keep * d.A)) << 24;
 }
 
+TuiColorList::TuiColorList(std::initializer_list<vcl::TColor> colors) {
+    for (const vcl::TColor color : colors) {
+        Add(color);
+    }
+}
+
+void TuiColorList::Add(vcl::TColor color) {
+    FPixels.push_back(ColorToBGRA(color, 0));
+}
+
+bool TuiColorList::Contains(uint32_t pixel) const {
+    return std::find(FPixels.begin(), FPixels.end(), pixel & 0xFFFFFF) != FPixels.end();
+}
+
 bool TuiPixelTransparency::IsTransparent(uint32_t pixel) const {
-    return pixel == BackgroundColor || std::find(Colors.begin(), Colors.end(), pixel & 0xFFFFFF) != Colors.end();
+    return pixel == BackgroundColor || Colors.Contains(pixel);
 }
 
 void ApplyPixelOperation(TRGBColors& pixels, TuiPixelOperation operation, const TuiPixelTransparency& transparency) {

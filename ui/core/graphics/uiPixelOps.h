@@ -6,7 +6,9 @@
 
 #include "vcl/graphics/Colors.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace ui {
@@ -23,11 +25,30 @@ uint32_t ColorToBGRA(vcl::TColor color, uint8_t alpha);
 // Blends a premultiplied source pixel onto destination with factor / 255 of its alpha.
 void BlendPixel(uint32_t source, uint32_t& destination, uint8_t factor);
 
+// Colours kept as pixels with the alpha byte cleared (system colours resolved), so that a pixel matches by its colour
+// whatever its alpha.
+class TuiColorList {
+public:
+    TuiColorList() = default;
+    TuiColorList(std::initializer_list<vcl::TColor> colors);
+
+    void Add(vcl::TColor color);
+    void Clear() { FPixels.clear(); }
+    int32_t Count() const { return static_cast<int32_t>(FPixels.size()); }
+    // The colour at index as a pixel, alpha 0.
+    uint32_t operator[](int32_t index) const { return FPixels.at(static_cast<std::size_t>(index)); }
+    // Whether the pixel's low 24 bits are listed.
+    bool Contains(uint32_t pixel) const;
+
+private:
+    std::vector<uint32_t> FPixels;
+};
+
 // Which pixels of an alpha bitmap count as transparent: those equal to the background colour in all 32 bits, and
-// those whose colour (low 24 bits) is listed.
+// those whose colour is listed.
 struct TuiPixelTransparency {
     uint32_t BackgroundColor = 0;
-    std::vector<uint32_t> Colors;
+    TuiColorList Colors;
 
     bool IsTransparent(uint32_t pixel) const;
 };

@@ -63,7 +63,7 @@ void TuiPaintCanvas::EndPaint() {
     if (FStates.empty()) {
         return;
     }
-    const TPaintState state = FStates.back();
+    const TuiPaintCanvasState state = FStates.back();
     FStates.pop_back();
     if (state.PreviousCanvas) {
         PopState();

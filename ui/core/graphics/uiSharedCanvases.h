@@ -44,6 +44,17 @@ public:
     void FreeScreenDC() { OwnedCanvas->ReleaseScreen(); }
 };
 
+// One switch of the paint canvas: the framework canvas it wrapped before (nullptr for a switch onto a device
+// context), the handle that canvas had, and the device context switched to with what SaveDC gave for it.
+struct TuiPaintCanvasState {
+    vcl::TCanvas* PreviousCanvas;
+    HDC PreviousHandle;
+    HDC DC;
+    int32_t SavedIndex;
+};
+// The open switches, the innermost at the back.
+using TuiPaintCanvasStates = std::vector<TuiPaintCanvasState>;
+
 class TuiPaintCanvas : private detail::TOwnedFrameworkCanvas<vcl::TCanvas>, public TuiCanvas {
 public:
     TuiPaintCanvas();
@@ -58,14 +69,7 @@ public:
     void EndPaint();
 
 private:
-    struct TPaintState {
-        vcl::TCanvas* PreviousCanvas; // nullptr for an entry of BeginPaintDC
-        HDC PreviousHandle;
-        HDC DC;
-        int32_t SavedIndex;
-    };
-
-    std::vector<TPaintState> FStates;
+    TuiPaintCanvasStates FStates;
 };
 
 // nullptr once the graphics unit has begun to shut down.

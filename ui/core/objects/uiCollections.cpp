@@ -1,12 +1,22 @@
 #include "ui/core/objects/uiCollections.h"
 
 #include "rtl/core/Lists.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "ui/core/objects/uiFlagGuard.h"
+#include "ui/core/objects/uiStringList.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace ui {
+
+namespace {
+
+// The sort list holds each item as the object of its entry.
+rtl::TCollectionItem& CollectionItemOfEntry(const rtl::TStringList& list, int32_t index) {
+    return static_cast<rtl::TCollectionItem&>(*list.GetObject(index));
+}
+
+} // namespace
 
 void TuiOwnedInterfacedCollection::SetSortedMode(bool value) {
     if (value == FSorted) {
@@ -46,16 +56,18 @@ void TuiOwnedInterfacedCollection::SortItems() {
         return;
     }
     const TuiFlagGuard sorting(FSorting);
-    const std::vector<int32_t> order = rtl::StableSortOrder(
-        Count(), [this](int32_t first, int32_t second) { return CompareListEntries(*Items(first), *Items(second)); });
-    std::vector<rtl::TCollectionItem*> items;
-    for (const int32_t position : order) {
-        items.push_back(Items(position));
+    TuiStringList entries;
+    for (int32_t i = 0; i < Count(); ++i) {
+        entries.AddObject(rtl::IntToStr(i), Items(i));
     }
+    entries.SetCompare([this](const rtl::TStringList& list, int32_t index1, int32_t index2) {
+        return CompareListEntries(CollectionItemOfEntry(list, index1), CollectionItemOfEntry(list, index2));
+    });
+    entries.Sort();
     BeginUpdate();
     try {
-        for (size_t i = 0; i < items.size(); ++i) {
-            items[i]->SetIndex(static_cast<int32_t>(i));
+        for (int32_t i = 0; i < entries.Count(); ++i) {
+            CollectionItemOfEntry(entries, i).SetIndex(i);
         }
     } catch (...) {
         EndUpdate();

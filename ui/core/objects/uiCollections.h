@@ -13,12 +13,15 @@ class TList;
 
 namespace ui {
 
+class TuiOwnedInterfacedCollection;
+
+// The order of two items of a sorted collection: negative when item1 goes first.
+using TuiCollectionCompareEvent =
+    std::function<int(TuiOwnedInterfacedCollection& sender, rtl::TCollectionItem& item1, rtl::TCollectionItem& item2)>;
+
 class TuiOwnedInterfacedCollection : public rtl::TOwnedCollection {
     RTL_DECLARE_CLASS(TuiOwnedInterfacedCollection, rtl::TOwnedCollection)
 public:
-    // Negative when item1 goes first.
-    using TCompareEvent = std::function<int(TuiOwnedInterfacedCollection& sender, rtl::TCollectionItem& item1,
-                                            rtl::TCollectionItem& item2)>;
     // item is nullptr for a change of the whole list.
     using TChangeEvent = std::function<void(TuiOwnedInterfacedCollection& sender, rtl::TCollectionItem* item)>;
 
@@ -32,8 +35,8 @@ public:
     const TChangeEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TChangeEvent handler) { FOnChange = std::move(handler); }
     // The order of a sorted collection; by index when unassigned.
-    const TCompareEvent& OnCompare() const { return FOnCompare; }
-    void SetOnCompare(TCompareEvent handler) { FOnCompare = std::move(handler); }
+    const TuiCollectionCompareEvent& OnCompare() const { return FOnCompare; }
+    void SetOnCompare(TuiCollectionCompareEvent handler) { FOnCompare = std::move(handler); }
 
     // The sign of the difference of the items' indexes.
     virtual int CompareByIndex(rtl::TCollectionItem& item1, rtl::TCollectionItem& item2) const;
@@ -45,14 +48,15 @@ protected:
 
 private:
     int CompareListEntries(rtl::TCollectionItem& item1, rtl::TCollectionItem& item2);
-    // Stable: items that compare equal keep their order. Nothing inside BeginUpdate or while sorting.
+    // Through a TuiStringList of the items, stably: items that compare equal keep their order. Nothing inside
+    // BeginUpdate or while sorting.
     void SortItems();
 
     bool FSorted = false;
     bool FUpdating = false;
     bool FSorting = false;
     TChangeEvent FOnChange;
-    TCompareEvent FOnCompare;
+    TuiCollectionCompareEvent FOnCompare;
 };
 
 // Stores item at index, growing the list with nil entries first when index lies beyond its end.

@@ -245,7 +245,7 @@ bool TuiLookAndFeel::EffectiveNativeStyle() const {
     return master ? master->NativeStyle() : false;
 }
 
-rtl::UnicodeString TuiLookAndFeel::EffectiveSkinName() const {
+TuxSkinName TuiLookAndFeel::EffectiveSkinName() const {
     if (FAssignedValues.Contains(lfvSkinName)) {
         return FData.SkinName;
     }
@@ -364,7 +364,7 @@ void TuiLookAndFeelController::SetNativeStyle(bool value) {
     }
 }
 
-rtl::UnicodeString TuiLookAndFeelController::SkinName() const {
+TuxSkinName TuiLookAndFeelController::SkinName() const {
     return Root ? Root->SkinName() : rtl::UnicodeString();
 }
 

@@ -26,12 +26,15 @@ enum TuiLookAndFeelValue : uint8_t { lfvKind, lfvNativeStyle, lfvSkinName };
 using TuiLookAndFeelValues = rtl::TSmallSet<TuiLookAndFeelValue>;
 inline constexpr TuiLookAndFeelValues uiAllLookAndFeelValues{lfvKind, lfvNativeStyle, lfvSkinName};
 
+// The name a skin is registered under; empty for none.
+using TuxSkinName = rtl::UnicodeString;
+
 // A set of settings: kind, native style and skin name, with the painter chosen from them and the skins-allowed flag in
 // force when it was chosen.
 struct TuiLookAndFeelData {
     TuiLookAndFeelKind Kind = lfUltraFlat;
     bool NativeStyle = false;
-    rtl::UnicodeString SkinName;
+    TuxSkinName SkinName;
     TuiLookAndFeelPainterClass Painter = nullptr;
     bool SkinsAllowed = true;
 };
@@ -79,7 +82,7 @@ public:
     // The effective values.
     TuiLookAndFeelKind Kind() const { return FCurrentState.Kind; }
     bool NativeStyle() const { return FCurrentState.NativeStyle; }
-    const rtl::UnicodeString& SkinName() const { return FCurrentState.SkinName; }
+    const TuxSkinName& SkinName() const { return FCurrentState.SkinName; }
     // Each marks its value assigned, and tells of a change when the effective value changed.
     void SetKind(TuiLookAndFeelKind value);
     void SetNativeStyle(bool value);
@@ -121,7 +124,7 @@ protected:
     virtual void RecalculateState();
     virtual TuiLookAndFeelKind EffectiveKind() const;
     virtual bool EffectiveNativeStyle() const;
-    virtual rtl::UnicodeString EffectiveSkinName() const;
+    virtual TuxSkinName EffectiveSkinName() const;
     // The skin painter of the assigned skin name, else of the master's; nullptr when there is none.
     virtual TuiLookAndFeelPainterClass EffectiveSkinPainter() const;
     // True when name is a registered skin; painter is that skin's painter while skins are allowed, else nullptr.
@@ -174,7 +177,7 @@ public:
     void SetKind(TuiLookAndFeelKind value);
     bool NativeStyle() const;
     void SetNativeStyle(bool value);
-    rtl::UnicodeString SkinName() const;
+    TuxSkinName SkinName() const;
     void SetSkinName(rtl::UnicodeStringView value);
     // Ultra-flat, no native style, no skin, each assigned.
     virtual void Reset();

@@ -24,31 +24,31 @@ void RegisterSkinClasses(bool registering) {
     }
 }
 
-void StartSkinsCore() {
+} // namespace
+
+void TuxSkinsCoreInitialize() {
     RegisterSkinsCoreStrs();
     RegisterSkinClasses(true);
     EmptyElement = std::make_unique<TuxSkinEmptyElement>(nullptr, rtl::AnsiString());
     PrepareSkinTextures();
 }
 
-void StopSkinsCore() {
+void TuxSkinsCoreFinalize() {
     EmptyElement.reset();
     RegisterSkinClasses(false);
     UnregisterSkinsCoreStrs();
 }
-
-} // namespace
 
 TuxSkinEmptyElement* SkinEmptyElement() {
     return EmptyElement.get();
 }
 
 void InitializeSkinsCoreUnit() {
-    GetUnitsLoader().StartUnit(StartSkinsCore, StopSkinsCore);
+    GetUnitsLoader().StartUnit(TuxSkinsCoreInitialize, TuxSkinsCoreFinalize);
 }
 
 void FinalizeSkinsCoreUnit() {
-    GetUnitsLoader().StopUnit(StopSkinsCore);
+    GetUnitsLoader().StopUnit(TuxSkinsCoreFinalize);
 }
 
 } // namespace ui

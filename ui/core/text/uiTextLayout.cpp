@@ -40,32 +40,37 @@ TuiTextParams TextParamsOf(const TuiTextFontMetrics& font, uint32_t flags, doubl
     return params;
 }
 
+TuiTextRow& TuiDynamicTextRows::Add() {
+    if (FRows.size() == FRows.capacity()) {
+        FRows.reserve(FRows.size() + 1 + GrowthReserve);
+    }
+    return FRows.emplace_back();
+}
+
+void TuiDynamicTextRows::Release() {
+    FRows.clear();
+    FRows.shrink_to_fit();
+}
+
 void TuiTextRows::Clear() {
     FCount = 0;
-    FDynamicRows.clear();
-    FDynamicRows.shrink_to_fit();
+    FDynamicRows.Release();
 }
 
 TuiTextRow& TuiTextRows::operator[](int32_t index) {
-    return index < InlineCount ? FInlineRows[static_cast<size_t>(index)]
-                               : FDynamicRows[static_cast<size_t>(index - InlineCount)];
+    return index < InlineCount ? FInlineRows[static_cast<size_t>(index)] : FDynamicRows[index - InlineCount];
 }
 
 const TuiTextRow& TuiTextRows::operator[](int32_t index) const {
-    return index < InlineCount ? FInlineRows[static_cast<size_t>(index)]
-                               : FDynamicRows[static_cast<size_t>(index - InlineCount)];
+    return index < InlineCount ? FInlineRows[static_cast<size_t>(index)] : FDynamicRows[index - InlineCount];
 }
 
-// Rows beyond the inline ones go to the dynamic part, which grows four rows beyond what is needed at a time.
 TuiTextRow& TuiTextRows::Add() {
     const int32_t index = FCount++;
     if (index < InlineCount) {
         return FInlineRows[static_cast<size_t>(index)] = {};
     }
-    if (FDynamicRows.size() == FDynamicRows.capacity()) {
-        FDynamicRows.reserve(FDynamicRows.size() + 5);
-    }
-    return FDynamicRows.emplace_back();
+    return FDynamicRows.Add();
 }
 
 void TuiTextRows::SetText(rtl::UnicodeString text) {

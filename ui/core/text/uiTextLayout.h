@@ -9,6 +9,7 @@
 #include "vcl/system/Types.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -113,6 +114,26 @@ struct TuiTextRow {
     int32_t Y = 0;
 };
 
+// The rows of a text beyond the ones held inline. It grows four rows beyond what is needed at a time, so that a long
+// text does not reallocate for every row.
+class TuiDynamicTextRows {
+public:
+    static constexpr int32_t GrowthReserve = 4;
+
+    // A new row at the end, all zero.
+    TuiTextRow& Add();
+    TuiTextRow& operator[](int32_t index) { return FRows[static_cast<std::size_t>(index)]; }
+    const TuiTextRow& operator[](int32_t index) const { return FRows[static_cast<std::size_t>(index)]; }
+    int32_t Count() const { return static_cast<int32_t>(FRows.size()); }
+    // How many rows fit before it grows again.
+    int32_t Capacity() const { return static_cast<int32_t>(FRows.capacity()); }
+    // No rows, and their memory given back.
+    void Release();
+
+private:
+    std::vector<TuiTextRow> FRows;
+};
+
 // The rows of one text, with the text they lie in. The first 32 rows are held inline, so that the common short text
 // allocates nothing for its rows.
 class TuiTextRows {
@@ -135,7 +156,7 @@ private:
     rtl::UnicodeString FText;
     int32_t FCount = 0;
     std::array<TuiTextRow, InlineCount> FInlineRows{};
-    std::vector<TuiTextRow> FDynamicRows;
+    TuiDynamicTextRows FDynamicRows;
 };
 
 // What breaking and placing text need from the device that draws it.

@@ -325,7 +325,7 @@ void TuiPCExtraFlatPainter::DrawPageFrame(vcl::TColor upLeft, vcl::TColor downRi
 // part around them; tabs whose painter leaves their background to the row get their hook after it.
 void TuiPCExtraFlatPainter::DrawTabs() {
     TuiCanvas& canvas = ParentInfo().Canvas();
-    const std::vector<TuiPCLineIndexBounds>& rows = Control().LineIndexBounds();
+    const TuiPCLineIndexBoundsArray& rows = Control().LineIndexBounds();
     std::vector<TuiPCTabContentData> contents;
     for (int32_t row = 0; row < static_cast<int32_t>(rows.size()); ++row) {
         const auto [first, last] = rows[static_cast<size_t>(row)];

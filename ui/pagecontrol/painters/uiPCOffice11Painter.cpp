@@ -103,7 +103,7 @@ bool TuiPCOffice11Painter::NeedsRedrawOnResize() {
 }
 
 vcl::TRect TuiPCOffice11Painter::FirstRowRectOr(const vcl::TRect& rect) {
-    const std::vector<TuiPCLineIndexBounds>& rows = Control().LineIndexBounds();
+    const TuiPCLineIndexBoundsArray& rows = Control().LineIndexBounds();
     if (rows.empty() || rows.front().Last < rows.front().First) {
         return rect;
     }

@@ -31,12 +31,21 @@ constexpr TSchemeTabColors SchemeTabColorTable[] = {
 };
 
 TSchemeTabColors SchemeTabColors = SchemeTabColorTable[uxOffice11NoScheme];
-std::unique_ptr<TuiSystemPaletteChangedNotifier> SchemeTabColorsNotifier;
 
 void LoadSchemeTabColors() {
     SchemeTabColors =
         SchemeTabColorTable[std::min<size_t>(GetOffice11ColorScheme(), std::size(SchemeTabColorTable) - 1)];
 }
+
+// Loads the scheme's tab colours again when the system colours change. Primary, so that the Office 2003 colours it
+// reads are fresh and the tabs have their colours before any control hears of the change.
+class TuiPaletteChangedNotifier : public TuiSystemPaletteChangedNotifier {
+public:
+    TuiPaletteChangedNotifier() : TuiSystemPaletteChangedNotifier(true) {}
+    void DoChanged() override { LoadSchemeTabColors(); }
+};
+
+std::unique_ptr<TuiPaletteChangedNotifier> SchemeTabColorsNotifier;
 
 int32_t Red(uint32_t rgb) {
     return static_cast<int32_t>(rgb & 0xFF);
@@ -140,8 +149,7 @@ void ComputeLightFaceColor() {
 
 void StartSchemeTabColors() {
     // The notifier holds the Office 2003 colours, so the scheme is known once it exists.
-    SchemeTabColorsNotifier = std::make_unique<TuiSystemPaletteChangedNotifier>(true);
-    SchemeTabColorsNotifier->SetOnPaletteChange(LoadSchemeTabColors);
+    SchemeTabColorsNotifier = std::make_unique<TuiPaletteChangedNotifier>();
     LoadSchemeTabColors();
 }
 

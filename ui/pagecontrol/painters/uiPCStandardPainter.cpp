@@ -245,11 +245,10 @@ void TuiPCStandardPainter::CalcNavigatorArea(TuiPCNavigatorButtons buttons, TuiP
     CalcNavigatorButtonPositions(buttons);
 }
 
-std::vector<TuiPCStandardPainter::TNavigatorButtonPosition>
-TuiPCStandardPainter::GetNavigatorButtons(TuiPCNavigatorButtons buttons) {
+TuiPCNavigatorButtonPositions TuiPCStandardPainter::GetNavigatorButtons(TuiPCNavigatorButtons buttons) {
     static constexpr TuiPCNavigatorButton AtStart[] = {nbClose, nbTopLeft, nbBottomRight, nbGoDialog};
     static constexpr TuiPCNavigatorButton AtEnd[] = {nbGoDialog, nbTopLeft, nbBottomRight, nbClose};
-    std::vector<TNavigatorButtonPosition> result;
+    TuiPCNavigatorButtonPositions result;
     for (TuiPCNavigatorButton button : IsNavigatorAtStart() ? AtStart : AtEnd) {
         if (buttons.Contains(button)) {
             result.push_back({button, {}});
@@ -259,7 +258,7 @@ TuiPCStandardPainter::GetNavigatorButtons(TuiPCNavigatorButtons buttons) {
 }
 
 int32_t TuiPCStandardPainter::GetNavigatorAreaWidth(TuiPCNavigatorButtons buttons) {
-    const std::vector<TNavigatorButtonPosition> ordered = GetNavigatorButtons(buttons);
+    const TuiPCNavigatorButtonPositions ordered = GetNavigatorButtons(buttons);
     int32_t width = 0;
     for (size_t i = 0; i < ordered.size(); ++i) {
         width += GetNavigatorButtonWidth(ordered[i].Button);
@@ -303,7 +302,7 @@ void TuiPCStandardPainter::CalcNavigatorButtonPositions(TuiPCNavigatorButtons bu
     const int32_t height = GetNavigatorButtonHeight();
     vcl::TPoint corner = FNavigatorArea.TopLeft();
     for (size_t i = 0; i < FNavigatorButtonQueue.size(); ++i) {
-        TNavigatorButtonPosition& entry = FNavigatorButtonQueue[i];
+        TuiPCNavigatorButtonPosition& entry = FNavigatorButtonQueue[i];
         const int32_t width = GetNavigatorButtonWidth(entry.Button);
         entry.Bounds = horizontal ? vcl::Bounds(corner.X, corner.Y, width, height)
                                   : vcl::Bounds(corner.X, corner.Y, height, width);
@@ -389,7 +388,7 @@ TuiPCStandardPainter::TNavigatorButtonInfo TuiPCStandardPainter::GetNavigatorBut
 }
 
 bool TuiPCStandardPainter::GetNavigatorButtonAt(int32_t x, int32_t y, TuiPCNavigatorButton& button) {
-    for (const TNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
+    for (const TuiPCNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
         if (entry.Bounds.Contains({x, y})) {
             button = entry.Button;
             return true;
@@ -399,7 +398,7 @@ bool TuiPCStandardPainter::GetNavigatorButtonAt(int32_t x, int32_t y, TuiPCNavig
 }
 
 vcl::TRect TuiPCStandardPainter::GetGoDialogButtonBounds() {
-    for (const TNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
+    for (const TuiPCNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
         if (entry.Button == nbGoDialog) {
             return entry.Bounds;
         }
@@ -411,7 +410,7 @@ void TuiPCStandardPainter::GetGoDialogPoint(vcl::TSize menuSize, vcl::TPoint& po
     // The menu's corner at the button: 0 below its left edge, 1 above it, 2 below its right edge, 3 above it; by
     // the tab position and then the navigator position.
     static constexpr int32_t Corners[4][4] = {{0, 0, 2, 2}, {1, 1, 3, 3}, {0, 1, 0, 1}, {2, 3, 2, 3}};
-    for (const TNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
+    for (const TuiPCNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
         if (entry.Button != nbGoDialog) {
             continue;
         }
@@ -513,7 +512,7 @@ void TuiPCStandardPainter::DrawNavigatorButtons() {
         return;
     }
     TuiCanvas& canvas = ParentInfo().Canvas();
-    for (const TNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
+    for (const TuiPCNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
         if (!canvas.RectVisible(entry.Bounds)) {
             continue;
         }
@@ -620,7 +619,7 @@ void TuiPCStandardPainter::DrawNavigatorGlyph(TuiCanvas& canvas, TuiPCNavigatorB
 
 void TuiPCStandardPainter::NavigatorButtonStateChanged(TuiPCNavigatorButton button,
                                                        TuiPCNavigatorButtonState /*previous*/) {
-    for (const TNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
+    for (const TuiPCNavigatorButtonPosition& entry : FNavigatorButtonQueue) {
         if (entry.Button == button) {
             InvalidateRect(entry.Bounds);
         }

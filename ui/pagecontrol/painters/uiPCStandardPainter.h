@@ -23,6 +23,14 @@ vcl::TRect RectSideBand(const vcl::TRect& rect, TuiBorder side, int32_t thicknes
 // rect with its side moved inward by thickness.
 vcl::TRect RectLessSide(const vcl::TRect& rect, TuiBorder side, int32_t thickness);
 
+// A shown navigator button and where it lies.
+struct TuiPCNavigatorButtonPosition {
+    TuiPCNavigatorButton Button;
+    vcl::TRect Bounds;
+};
+// The shown navigator buttons in drawing order; empty when none is shown.
+using TuiPCNavigatorButtonPositions = std::vector<TuiPCNavigatorButtonPosition>;
+
 class TuiPCStandardPainter : public TuiPCCustomPainter {
 public:
     // The class queries that follow from the standard style.
@@ -33,11 +41,6 @@ public:
         bool ShiftsDownTabContent() const override { return GetStandardStyle() != 0; }
     };
 
-    // A shown navigator button and where it lies.
-    struct TNavigatorButtonPosition {
-        TuiPCNavigatorButton Button;
-        vcl::TRect Bounds;
-    };
     // How a navigator button's glyph is drawn; not Enabled draws it embossed.
     struct TNavigatorButtonInfo {
         vcl::TColor GlyphFillColor = vcl::clBtnText;
@@ -49,7 +52,7 @@ public:
     using TuiPCCustomPainter::TuiPCCustomPainter;
 
     // The navigator buttons in drawing order with their bounds, and the area they fill together.
-    const std::vector<TNavigatorButtonPosition>& NavigatorButtonQueue() const { return FNavigatorButtonQueue; }
+    const TuiPCNavigatorButtonPositions& NavigatorButtonQueue() const { return FNavigatorButtonQueue; }
     const vcl::TRect& NavigatorArea() const { return FNavigatorArea; }
 
     int32_t CalcTabNormalWidth(const TuiTab& tab) override;
@@ -112,7 +115,7 @@ public:
     virtual void DrawNativeTab(TuiTab& /*tab*/, int32_t /*visibleIndex*/) {}
     // The shown buttons of buttons in drawing order (bounds not filled): the close button outermost, the go-dialog
     // button next to the tabs.
-    virtual std::vector<TNavigatorButtonPosition> GetNavigatorButtons(TuiPCNavigatorButtons buttons);
+    virtual TuiPCNavigatorButtonPositions GetNavigatorButtons(TuiPCNavigatorButtons buttons);
 
 protected:
     int32_t StandardStyle() const { return ClassType().GetStandardStyle(); }
@@ -151,7 +154,7 @@ protected:
 
 private:
     vcl::TRect FNavigatorArea;
-    std::vector<TNavigatorButtonPosition> FNavigatorButtonQueue;
+    TuiPCNavigatorButtonPositions FNavigatorButtonQueue;
 };
 
 } // namespace ui

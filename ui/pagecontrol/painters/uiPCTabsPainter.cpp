@@ -443,7 +443,7 @@ std::pair<vcl::TColor, vcl::TColor> TuiPCTabsPainter::GetTabEdgeColors(int32_t v
         return {info.Color(), info.Color()};
     }
     std::pair<vcl::TColor, vcl::TColor> colors{vcl::clBtnFace, vcl::clBtnFace};
-    const std::vector<TuiPCLineIndexBounds>& bounds = Control().LineIndexBounds();
+    const TuiPCLineIndexBoundsArray& bounds = Control().LineIndexBounds();
     if (tab.IsActiveTab() && !info.Rotate() && tab.Row() < static_cast<int32_t>(bounds.size())) {
         const TuiPCLineIndexBounds& line = bounds[static_cast<size_t>(tab.Row())];
         if (visibleIndex == line.First) {

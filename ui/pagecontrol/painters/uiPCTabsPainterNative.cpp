@@ -125,7 +125,7 @@ void TuiPCTabsPainter::DrawNativeTabBackground(HDC dc, int32_t visibleIndex, con
 void TuiPCTabsPainter::GetNativeTabPartAndState(int32_t visibleIndex, int32_t& part, int32_t& state) {
     const TuiPCPainterParentInfo& info = ParentInfo();
     const TuiTab& tab = info.VisibleTab(visibleIndex);
-    const std::vector<TuiPCLineIndexBounds>& lines = Control().LineIndexBounds();
+    const TuiPCLineIndexBoundsArray& lines = Control().LineIndexBounds();
     TuiPCLineIndexBounds line{visibleIndex, visibleIndex};
     if (tab.Row() >= 0 && tab.Row() < static_cast<int32_t>(lines.size())) {
         line = lines[static_cast<size_t>(tab.Row())];

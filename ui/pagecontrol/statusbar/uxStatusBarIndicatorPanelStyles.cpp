@@ -186,6 +186,15 @@ void TuxStatusBarKeyStateAppearance::Changed() {
     }
 }
 
+bool TuxStatusBarKeyboardStateWatchedKey::Refresh() {
+    const uint8_t state = KeyStateByte(VirtualKey);
+    if (state == LastState) {
+        return false;
+    }
+    LastState = state;
+    return true;
+}
+
 TuxStatusBarKeyboardStateNotifier::TuxStatusBarKeyboardStateNotifier(TuxCustomStatusBar& bar)
     : FStatusBar(bar), FTimer(new vcl::TTimer(nullptr)) {
     FTimer->SetInterval(KeyboardStatePollingInterval);
@@ -200,17 +209,15 @@ void TuxStatusBarKeyboardStateNotifier::AddKey(uint8_t virtualKey) {
 }
 
 void TuxStatusBarKeyboardStateNotifier::RemoveKey(uint8_t virtualKey) {
-    std::erase_if(FKeys, [virtualKey](const TWatchedKey& key) { return key.VirtualKey == virtualKey; });
+    std::erase_if(
+        FKeys, [virtualKey](const TuxStatusBarKeyboardStateWatchedKey& key) { return key.VirtualKey == virtualKey; });
 }
 
 void TuxStatusBarKeyboardStateNotifier::CheckKeys() {
     bool changed = false;
-    for (TWatchedKey& key : FKeys) {
-        const uint8_t state = KeyStateByte(key.VirtualKey);
-        if (state != key.LastState) {
-            key.LastState = state;
-            changed = true;
-        }
+    for (TuxStatusBarKeyboardStateWatchedKey& key : FKeys) {
+        // Every key is read, so that none reports the same change twice.
+        changed = key.Refresh() || changed;
     }
     if (changed) {
         FStatusBar.Recalculate();

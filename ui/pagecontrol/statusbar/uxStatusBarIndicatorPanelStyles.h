@@ -120,6 +120,15 @@ private:
     std::function<void()> FOnChange;
 };
 
+// A key the keyboard-state notifier watches, with the state byte (the low byte of GetKeyState) it read last.
+struct TuxStatusBarKeyboardStateWatchedKey {
+    uint8_t VirtualKey;
+    uint8_t LastState;
+
+    // Reads the key's state byte again; true when it differs from the one read before.
+    bool Refresh();
+};
+
 // Reads the watched keys' state bytes every 100 ms and lays the bar out again once when any changed.
 class TuxStatusBarKeyboardStateNotifier {
 public:
@@ -135,14 +144,9 @@ public:
     void CheckKeys();
 
 private:
-    struct TWatchedKey {
-        uint8_t VirtualKey;
-        uint8_t LastState;
-    };
-
     TuxCustomStatusBar& FStatusBar;
     std::unique_ptr<vcl::TTimer, rtl::TComponentDeleter> FTimer;
-    std::vector<TWatchedKey> FKeys;
+    std::vector<TuxStatusBarKeyboardStateWatchedKey> FKeys;
 };
 
 class TuxStatusBarKeyboardStatePanelStyle : public TuxStatusBarPanelStyle {

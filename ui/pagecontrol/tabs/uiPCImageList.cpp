@@ -120,7 +120,7 @@ TuiBitmap32& TuiPCImageList::RotatedImage(int32_t index, bool enabled, vcl::TCol
     if (FRotatedImages.size() != static_cast<size_t>(FBaseImages->Count())) {
         ResetRotatedImages();
     }
-    TRotatedImage& image = FRotatedImages[static_cast<size_t>(index)];
+    TuiPCImageListRotatedImagesElementArray& image = FRotatedImages[static_cast<size_t>(index)];
     if (image.Valid && image.Background == background && image.Enabled == enabled) {
         return *image.Bitmap;
     }

@@ -23,6 +23,15 @@ class TuiBitmap32;
 class TuiCanvas;
 class TuiFreeNotificator;
 
+// The turned copy of one image: the background it was made on, whether it is the disabled look, the copy itself, and
+// whether it still shows the image as it is.
+struct TuiPCImageListRotatedImagesElementArray {
+    vcl::TColor Background = vcl::clNone;
+    bool Enabled = true;
+    std::unique_ptr<TuiBitmap32> Bitmap;
+    bool Valid = false;
+};
+
 class TuiPCImageList {
 public:
     TuiPCImageList();
@@ -46,13 +55,6 @@ public:
     void SetOnChange(rtl::TNotifyEvent handler) { FOnChange = std::move(handler); }
 
 private:
-    struct TRotatedImage {
-        vcl::TColor Background = vcl::clNone;
-        bool Enabled = true;
-        std::unique_ptr<TuiBitmap32> Bitmap;
-        bool Valid = false;
-    };
-
     void BaseImagesChanged();
     void ResetRotatedImages();
     TuiBitmap32& RotatedImage(int32_t index, bool enabled, vcl::TColor background);
@@ -62,7 +64,7 @@ private:
     vcl::TCustomImageList* FBaseImages = nullptr; // not owned, watched
     std::unique_ptr<TuiFreeNotificator> FFreeNotificator;
     TuiRotationAngle FRotation = TuiRotationAngle::None;
-    std::vector<TRotatedImage> FRotatedImages;
+    std::vector<TuiPCImageListRotatedImagesElementArray> FRotatedImages;
     rtl::TNotifyEvent FOnChange;
 };
 

@@ -39,6 +39,8 @@ struct TuiPCLineIndexBounds {
     int32_t First = 0;
     int32_t Last = -1;
 };
+// The bounds of every row, the first row first.
+using TuiPCLineIndexBoundsArray = std::vector<TuiPCLineIndexBounds>;
 
 class TuiCustomTabControl;
 
@@ -143,7 +145,7 @@ public:
         return FNavigatorButtonStates[button];
     }
     // The rows' first and last visible indexes, one entry per row.
-    const std::vector<TuiPCLineIndexBounds>& LineIndexBounds() const { return FLineIndexBounds; }
+    const TuiPCLineIndexBoundsArray& LineIndexBounds() const { return FLineIndexBounds; }
     // The caption width of the widest rotated tab, which aligned rotated captions line up with.
     int32_t WidestRotatedCaptionWidth() const { return FWidestRotatedCaptionWidth; }
     bool IsTabStripMode() const { return FTabStripMode; }
@@ -371,7 +373,7 @@ private:
     std::unique_ptr<TuiPCGoDialog, rtl::TComponentDeleter> FGoDialog;
     bool FGoDialogShown = false;
     bool FGoDialogJustClosed = false;
-    std::vector<TuiPCLineIndexBounds> FLineIndexBounds;
+    TuiPCLineIndexBoundsArray FLineIndexBounds;
     bool FDestroying = false;
     TuiPCCanCloseEvent FOnCanClose;
     rtl::TNotifyEvent FOnChange;

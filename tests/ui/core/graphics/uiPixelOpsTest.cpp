@@ -29,12 +29,12 @@ TEST(uiPixelOps, ChannelValuesAreClampedAndRoundedHalfToEven) {
 TEST(uiPixelOps, LightenBrightensOpaquePixelsAndScalesTheOthers) {
     EXPECT_EQ(Operated(Pixel(0, 100, 255, 255), TuiPixelOperation::Lighten), Pixel(77, 147, 255, 255));
     EXPECT_EQ(Operated(Pixel(255, 128, 0, 128), TuiPixelOperation::Lighten), Pixel(200, 100, 0, 100));
-    const TuiPixelTransparency transparentRed{0, {0xFF0000}};
+    const TuiPixelTransparency transparentRed{0, {vcl::clRed}};
     EXPECT_EQ(Operated(Pixel(255, 0, 0, 255), TuiPixelOperation::Lighten, transparentRed), Pixel(255, 0, 0, 255));
 }
 
 TEST(uiPixelOps, MaskTurnsTransparentPixelsWhiteAndTheRestBlack) {
-    const TuiPixelTransparency transparentRed{0, {ColorToBGRA(vcl::clRed, 0)}};
+    const TuiPixelTransparency transparentRed{0, {vcl::clRed}};
     TRGBColors pixels{Pixel(255, 0, 0, 255), Pixel(255, 0, 0, 0), Pixel(0, 255, 0, 255), 0};
     ApplyPixelOperation(pixels, TuiPixelOperation::Mask, transparentRed);
     EXPECT_EQ(pixels, (TRGBColors{0xFFFFFFFF, 0xFFFFFFFF, 0, 0xFFFFFFFF}))
@@ -85,6 +85,20 @@ TEST(uiPixelOps, ColorToBGRAResolvesSystemColoursAndPutsRedHigh) {
     pinned.PinColor(vcl::clWindow, 0x00332211);
     EXPECT_EQ(ColorToBGRA(vcl::clWindow, 0x80), Pixel(0x11, 0x22, 0x33, 0x80));
     EXPECT_EQ(ColorToBGRA(vcl::clRed, 0), Pixel(255, 0, 0, 0));
+}
+
+TEST(uiPixelOps, AColorListKeepsResolvedColoursAndMatchesPixelsWhateverTheirAlpha) {
+    ui_test::TPinnedSystemInfo pinned;
+    pinned.PinColor(vcl::clBtnFace, 0x00332211);
+    TuiColorList colors{vcl::clRed, vcl::clBtnFace};
+    ASSERT_EQ(colors.Count(), 2);
+    EXPECT_EQ(colors[0], Pixel(255, 0, 0, 0));
+    EXPECT_EQ(colors[1], Pixel(0x11, 0x22, 0x33, 0)) << "a system colour is kept as the colour it stood for";
+    EXPECT_TRUE(colors.Contains(Pixel(255, 0, 0, 255)));
+    EXPECT_TRUE(colors.Contains(Pixel(0x11, 0x22, 0x33, 7)));
+    EXPECT_FALSE(colors.Contains(Pixel(254, 0, 0, 0)));
+    colors.Clear();
+    EXPECT_FALSE(colors.Contains(Pixel(255, 0, 0, 0)));
 }
 
 // A 3 x 2 picture numbered 1 .. 6 row by row, turned and mirrored.

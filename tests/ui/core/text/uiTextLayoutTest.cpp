@@ -104,5 +104,30 @@ TEST(uiTextLayout, LongestRowAndAcceleratorMarks) {
     EXPECT_EQ(RemoveAccelerators(u"&"), u"");
 }
 
+TEST(uiTextLayout, RowsBeyondTheInlineOnesGrowFourRowsAheadAndClearingGivesThemBack) {
+    TuiTextRows rows;
+    for (int32_t i = 0; i < TuiTextRows::InlineCount + 6; ++i) {
+        rows.Add().Width = i;
+    }
+    ASSERT_EQ(rows.Count(), TuiTextRows::InlineCount + 6);
+    EXPECT_EQ(rows[TuiTextRows::InlineCount - 1].Width, TuiTextRows::InlineCount - 1);
+    EXPECT_EQ(rows[TuiTextRows::InlineCount + 5].Width, TuiTextRows::InlineCount + 5);
+    rows.Clear();
+    EXPECT_EQ(rows.Count(), 0);
+    EXPECT_EQ(rows.Add().Width, 0) << "a row added after clearing starts empty";
+
+    TuiDynamicTextRows dynamicRows;
+    const int32_t growths[][2] = {{1, 5}, {5, 5}, {6, 10}, {11, 15}};
+    for (const auto& [count, capacity] : growths) {
+        while (dynamicRows.Count() < count) {
+            dynamicRows.Add();
+        }
+        EXPECT_EQ(dynamicRows.Capacity(), capacity) << count << " rows";
+    }
+    dynamicRows.Release();
+    EXPECT_EQ(dynamicRows.Count(), 0);
+    EXPECT_EQ(dynamicRows.Capacity(), 0);
+}
+
 } // namespace
 } // namespace ui

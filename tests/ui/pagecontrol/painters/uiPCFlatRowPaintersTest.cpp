@@ -44,7 +44,7 @@ struct TFlatRowTabs {
         return surface;
     }
 
-    TuiPCStandardPainter::TNavigatorButtonPosition Button(TuiPCNavigatorButton button) const {
+    TuiPCNavigatorButtonPosition Button(TuiPCNavigatorButton button) const {
         for (const auto& entry : dynamic_cast<TuiPCStandardPainter&>(Control.Painter()).NavigatorButtonQueue()) {
             if (entry.Button == button) {
                 return entry;

@@ -202,9 +202,7 @@ struct TNavigatedTabs : TSkinnedTabs {
         Control.SetTabPosition(position);
         Control.SetOptions(Control.Options() + TuiPCOptions{pcoGoDialog, pcoCloseButton});
     }
-    const std::vector<TuiPCStandardPainter::TNavigatorButtonPosition>& Buttons() const {
-        return Painter().NavigatorButtonQueue();
-    }
+    const TuiPCNavigatorButtonPositions& Buttons() const { return Painter().NavigatorButtonQueue(); }
 };
 
 TEST(uiPCSkinPainter, NavigatorButtonsShowTheirImageInTheirState) {

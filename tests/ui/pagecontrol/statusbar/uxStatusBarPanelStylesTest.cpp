@@ -130,6 +130,20 @@ void SetKeys(std::initializer_list<std::pair<uint8_t, uint8_t>> keys) {
     SetKeyboardState(state.data());
 }
 
+TEST(uxStatusBarKeyboardStateWatchedKey, ARefreshTellsAChangedStateByteOnce) {
+    SetKeys({{VK_SCROLL, 0}});
+    TuxStatusBarKeyboardStateWatchedKey key{VK_SCROLL, 0};
+    EXPECT_FALSE(key.Refresh());
+    SetKeys({{VK_SCROLL, 0x01}});
+    EXPECT_TRUE(key.Refresh());
+    EXPECT_EQ(key.LastState, 0x01);
+    EXPECT_FALSE(key.Refresh()) << "the same byte read again";
+    SetKeys({{VK_SCROLL, 0x81}});
+    EXPECT_TRUE(key.Refresh()) << "held down";
+    EXPECT_EQ(key.LastState, 0x81);
+    SetKeys({{VK_SCROLL, 0}});
+}
+
 class uxStatusBarKeyboardState : public testing::Test {
 protected:
     void SetUp() override {

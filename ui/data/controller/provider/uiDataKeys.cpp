@@ -9,6 +9,12 @@
 
 namespace ui {
 
+TuiDetailKeyInfo::TuiDetailKeyInfo(rtl::Variant key, int32_t activeRelationIndex)
+    : TuiKeyInfo(std::move(key)), ActiveRelationIndex(activeRelationIndex),
+      DetailState(std::make_unique<TuiSaveObject>()) {}
+
+TuiDetailKeyInfo::~TuiDetailKeyInfo() = default;
+
 void TuiKeys::Bind(TuiCustomDataController& dataController) {
     FDataController = &dataController;
     FKeyFields.clear();
@@ -24,7 +30,7 @@ void TuiKeys::SaveKeys(TuiCustomDataController& dataController) {
     Bind(dataController);
     DoSave();
     std::stable_sort(FKeys.begin(), FKeys.end(),
-                     [](const TuiKeyInfo& a, const TuiKeyInfo& b) { return CompareVariants(a.Key, b.Key) < 0; });
+                     [](const auto& a, const auto& b) { return CompareVariants(a->Key, b->Key) < 0; });
 }
 
 void TuiKeys::RestoreKeys(TuiCustomDataController& dataController) {
@@ -38,7 +44,7 @@ void TuiKeys::RestoreKeys(TuiCustomDataController& dataController) {
 bool TuiKeys::FindRecordKey(int32_t recordIndex, int32_t& index) {
     const rtl::Variant key = RecordKey(recordIndex);
     for (size_t i = 0; i < FKeys.size(); ++i) {
-        if (CompareVariants(FKeys[i].Key, key) == 0) {
+        if (CompareVariants(FKeys[i]->Key, key) == 0) {
             index = static_cast<int32_t>(i);
             return true;
         }
@@ -56,11 +62,11 @@ void TuiDetailKeys::DoSave() {
         if (!controller.IsDetailExpanded(recordIndex)) {
             continue;
         }
-        TuiKeyInfo key{RecordKey(recordIndex), 0, controller.GetDetailActiveRelationIndex(recordIndex),
-                       std::make_shared<TuiSaveObject>()};
+        auto key = std::make_unique<TuiDetailKeyInfo>(RecordKey(recordIndex),
+                                                      controller.GetDetailActiveRelationIndex(recordIndex));
         if (TuiCustomDataController* detail =
-                controller.GetDetailDataController(recordIndex, key.ActiveRelationIndex)) {
-            key.DetailState->SaveState(*detail);
+                controller.GetDetailDataController(recordIndex, key->ActiveRelationIndex)) {
+            key->DetailState->SaveState(*detail);
         }
         AddKey(std::move(key));
     }
@@ -73,7 +79,7 @@ void TuiDetailKeys::DoRestore() {
         if (!FindRecordKey(recordIndex, index)) {
             continue;
         }
-        const TuiKeyInfo& key = Key(index);
+        const TuiDetailKeyInfo& key = DetailKey(index);
         controller.ChangeDetailExpanding(recordIndex, true);
         controller.SetDetailActiveRelation(recordIndex, key.ActiveRelationIndex);
         if (!controller.IsDetailExpanded(recordIndex) ||
@@ -93,7 +99,7 @@ void TuiSelectedKeys::DoSave() {
     for (int32_t position = 0; position < selection.GetCount(); ++position) {
         const TuiDataSelectionEntry& entry = selection.GetEntry(position);
         if (!entry.IsGroupEntry() && entry.Index < controller.GetRecordCount()) {
-            AddKey({RecordKey(entry.Index), position});
+            AddKey(std::make_unique<TuiSelectedKeyInfo>(RecordKey(entry.Index), position));
         }
     }
 }
@@ -116,7 +122,7 @@ void TuiSelectedKeys::DoRestore() {
         if (!FindRecordKey(recordIndex, index)) {
             continue;
         }
-        const auto position = static_cast<size_t>(Key(index).SelectionPosition);
+        const auto position = static_cast<size_t>(SelectedKey(index).SelectionPosition);
         if (position < entries.size()) {
             entries[position].Index = recordIndex;
             found[position] = true;
@@ -124,7 +130,7 @@ void TuiSelectedKeys::DoRestore() {
         RemoveKey(index);
     }
     for (int32_t index = 0; index < KeyCount(); ++index) {
-        const auto position = static_cast<size_t>(Key(index).SelectionPosition);
+        const auto position = static_cast<size_t>(SelectedKey(index).SelectionPosition);
         if (position < entries.size() && !found[position]) {
             entries[position].Index = uiNoIndex;
         }

@@ -18,13 +18,33 @@ class TuiCustomDataController;
 class TuiCustomDataField;
 class TuiSaveObject;
 
-struct TuiKeyInfo {
+// The key value of one record.
+class TuiKeyInfo {
+public:
+    explicit TuiKeyInfo(rtl::Variant key) : Key(std::move(key)) {}
+    virtual ~TuiKeyInfo() = default;
+
     rtl::Variant Key;
-    // The position of the entry in the row information's selection.
-    int32_t SelectionPosition = 0;
-    // An expanded detail: its active relation and the saved state of its detail controller.
-    int32_t ActiveRelationIndex = -1;
-    std::shared_ptr<TuiSaveObject> DetailState;
+};
+
+// A selected data row: its key and the position of its entry in the row information's selection.
+class TuiSelectedKeyInfo : public TuiKeyInfo {
+public:
+    TuiSelectedKeyInfo(rtl::Variant key, int32_t selectionPosition)
+        : TuiKeyInfo(std::move(key)), SelectionPosition(selectionPosition) {}
+
+    int32_t SelectionPosition;
+};
+
+// A record with an expanded detail: its key, the detail's active relation, and the saved state of its detail
+// controller (owned), which restores the detail's own expansion and selection.
+class TuiDetailKeyInfo : public TuiKeyInfo {
+public:
+    TuiDetailKeyInfo(rtl::Variant key, int32_t activeRelationIndex);
+    ~TuiDetailKeyInfo() override;
+
+    int32_t ActiveRelationIndex;
+    std::unique_ptr<TuiSaveObject> DetailState;
 };
 
 // The key values of some records of a controller, found again after the records changed.
@@ -37,25 +57,28 @@ public:
     void RemoveKey(int32_t index);
     void ClearKeys() { FKeys.clear(); }
     int32_t KeyCount() const { return static_cast<int32_t>(FKeys.size()); }
-    const TuiKeyInfo& Key(int32_t index) const { return FKeys.at(static_cast<size_t>(index)); }
+    const TuiKeyInfo& Key(int32_t index) const { return *FKeys.at(static_cast<size_t>(index)); }
 
 protected:
     virtual void DoSave() {}
     virtual void DoRestore() {}
     TuiCustomDataController& DataController() const { return *FDataController; }
     rtl::Variant RecordKey(int32_t recordIndex);
-    void AddKey(TuiKeyInfo key) { FKeys.push_back(std::move(key)); }
+    void AddKey(std::unique_ptr<TuiKeyInfo> key) { FKeys.push_back(std::move(key)); }
 
 private:
     void Bind(TuiCustomDataController& dataController);
 
     TuiCustomDataController* FDataController = nullptr;
     std::vector<TuiCustomDataField*> FKeyFields; // not owned
-    std::vector<TuiKeyInfo> FKeys;
+    std::vector<std::unique_ptr<TuiKeyInfo>> FKeys;
 };
 
 // The records whose details are expanded, by key; a key may match several records and is not used up.
 class TuiDetailKeys : public TuiKeys {
+public:
+    const TuiDetailKeyInfo& DetailKey(int32_t index) const { return static_cast<const TuiDetailKeyInfo&>(Key(index)); }
+
 protected:
     void DoSave() override;
     void DoRestore() override;
@@ -63,6 +86,11 @@ protected:
 
 // The selected data rows by key.
 class TuiSelectedKeys : public TuiKeys {
+public:
+    const TuiSelectedKeyInfo& SelectedKey(int32_t index) const {
+        return static_cast<const TuiSelectedKeyInfo&>(Key(index));
+    }
+
 protected:
     void DoSave() override;
     void DoRestore() override;
@@ -75,6 +103,8 @@ public:
     void SaveState(TuiCustomDataController& dataController);
     // Without keys the controller only checks its selection and bookmark.
     void RestoreState(TuiCustomDataController& dataController);
+    const TuiDetailKeys& DetailKeys() const { return FDetailKeys; }
+    const TuiSelectedKeys& SelectedKeys() const { return FSelectedKeys; }
 
 private:
     TuiDetailKeys FDetailKeys;

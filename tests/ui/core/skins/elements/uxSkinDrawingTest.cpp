@@ -1,4 +1,5 @@
 #include "rtl/WindowsApi.h"
+#include "rtl/core/ClassRegistry.h"
 #include "rtl/io/Streams.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/ui/core/gdiplus/GdiPlusTestSupport.h"
@@ -184,6 +185,18 @@ TEST(SkinElementDrawing, TheEmptyElementIsWhiteWithARedFrame) {
     EXPECT_EQ(surface.Pixel(17, 10), vcl::clRed);
     EXPECT_TRUE(ui_test::AllPixelsAre(surface, {3, 3, 17, 17}, vcl::clWhite));
     EXPECT_EQ(surface.Pixel(1, 1), vcl::clBlue);
+}
+
+TEST(SkinElementDrawing, TheSkinCoreFinalizeUndoesItsInitialize) {
+    ASSERT_NE(rtl::GetClass(u"TuxSkinElement"), nullptr);
+    ui::TuxSkinsCoreFinalize();
+    EXPECT_EQ(ui::SkinEmptyElement(), nullptr);
+    EXPECT_EQ(rtl::GetClass(u"TuxSkinElement"), nullptr);
+    EXPECT_EQ(rtl::GetClass(u"TuxSkinColor"), nullptr) << "the property classes go too";
+    ui::TuxSkinsCoreInitialize();
+    EXPECT_NE(ui::SkinEmptyElement(), nullptr);
+    EXPECT_NE(rtl::GetClass(u"TuxSkinElement"), nullptr);
+    EXPECT_NE(rtl::GetClass(u"TuxSkinColor"), nullptr);
 }
 
 TEST(SkinElementDrawing, ARectangleOutsideTheClipChangesNothing) {

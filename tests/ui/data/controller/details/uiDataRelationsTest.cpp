@@ -2,10 +2,12 @@
 
 #include "../ControllerTestSupport.h"
 #include "../RecordSourceTestSupport.h"
+#include "ui/data/controller/provider/uiDataKeys.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/rows/uiDataSelection.h"
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/data/values/uiVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,48 @@ TEST(MasterDetailState, AReloadKeepsExpandedDetailsAndTheSelectionByKey) {
     const TuiDataSelection& selection = master.DataControllerInfo().Selection();
     ASSERT_EQ(selection.GetCount(), 1);
     EXPECT_EQ(selection.GetEntry(0).Index, 0);
+}
+
+// What a save object holds between the save and the restore: a detail key per expanded master record with its
+// relation and the detail controller's own saved state, and a selected key per selected row with its position.
+TEST(MasterDetailState, TheSavedKeysHoldTheirRecordsKeysRelationsAndSelectionPositions) {
+    test::TMemoryRecordSource source;
+    source.RecordIds = true;
+    for (int32_t value = 1; value <= 4; ++value) {
+        source.AddRow(value, rtl::Variant::Null());
+    }
+    TMasterController master(0);
+    rtl::TObject level;
+    TuiCustomDataRelation& relation = master.GetRelations().AddRelation(&level);
+    TTestDataController pattern;
+    pattern.SetMasterRelation(&relation, true);
+    master.SetCustomDataSource(&source);
+    ASSERT_TRUE(master.ChangeDetailExpanding(3, true));
+    master.SetMultiSelect(true);
+    master.ChangeRowSelection(1, true);
+    master.ChangeRowSelection(2, true);
+
+    TuiSaveObject saved;
+    saved.SaveState(master);
+    const std::vector<TuiCustomDataField*> noKeyFields;
+    const TuiDetailKeys& details = saved.DetailKeys();
+    ASSERT_EQ(details.KeyCount(), 1);
+    EXPECT_EQ(CompareVariants(details.DetailKey(0).Key, master.GetKeyValue(3, noKeyFields)), 0);
+    EXPECT_EQ(details.DetailKey(0).ActiveRelationIndex, 0);
+    ASSERT_NE(details.DetailKey(0).DetailState, nullptr);
+    const TuiSelectedKeys& selected = saved.SelectedKeys();
+    ASSERT_EQ(selected.KeyCount(), 2);
+    for (int32_t position = 0; position < 2; ++position) {
+        EXPECT_EQ(selected.SelectedKey(position).SelectionPosition, position);
+        EXPECT_EQ(CompareVariants(selected.SelectedKey(position).Key, master.GetKeyValue(position + 1, noKeyFields)),
+                  0);
+    }
+
+    saved.RestoreState(master);
+    EXPECT_EQ(details.KeyCount(), 0) << "a restore uses the keys up";
+    EXPECT_EQ(selected.KeyCount(), 0);
+    EXPECT_TRUE(master.IsDetailExpanded(3));
+    EXPECT_EQ(master.DataControllerInfo().Selection().GetCount(), 2);
 }
 
 } // namespace

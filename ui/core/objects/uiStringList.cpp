@@ -1,0 +1,13 @@
+#include "ui/core/objects/uiStringList.h"
+
+namespace ui {
+
+void TuiStringList::Sort() {
+    if (FCompare) {
+        CustomSort(FCompare);
+        return;
+    }
+    TStringList::Sort();
+}
+
+} // namespace ui
