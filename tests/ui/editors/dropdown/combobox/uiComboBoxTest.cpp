@@ -11,6 +11,7 @@
 #include "ui/core/controls/popups/uiPopupHooks.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/system/uxSystemInfo.h"
+#include "ui/editors/dropdown/combobox/uiComboBoxInnerEdit.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxViewInfo.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
@@ -360,6 +361,8 @@ TEST_F(ComboBoxFormTest, APasteThatChangesTheTextOpensTheListOnTheItemItBegins) 
     ASSERT_TRUE(Combo->DroppedDown());
     EXPECT_EQ(List().ItemIndex(), 1);
     EXPECT_EQ(SendMessageW(Combo->Handle(), vcl::CM_HINTSHOW, 0, 0), 1) << "no hint over the open editor";
+    ASSERT_NE(dynamic_cast<ui::TuiCustomComboBoxInnerEdit*>(&Combo->InnerEdit()), nullptr);
+    EXPECT_EQ(SendMessageW(Combo->InnerEdit().Handle(), vcl::CM_HINTSHOW, 0, 0), 1) << "nor over its text";
 }
 
 TEST_F(ComboBoxFormTest, OnClickFiresForAChangedItemIndexOnly) {
