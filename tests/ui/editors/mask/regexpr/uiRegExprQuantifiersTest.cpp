@@ -33,7 +33,9 @@ TEST(uiRegExprQuantifiers, EachAnswersWhetherItsItemMayBeSkippedOrRepeatedAndCop
         const std::unique_ptr<TuiRegExprQuantifier> copy = test.Quantifier->Duplicate();
         ASSERT_NE(copy, nullptr);
         EXPECT_NE(copy.get(), test.Quantifier.get());
-        EXPECT_EQ(typeid(*copy), typeid(*test.Quantifier));
+        const TuiRegExprQuantifier& original = *test.Quantifier;
+        const TuiRegExprQuantifier& duplicate = *copy;
+        EXPECT_EQ(typeid(duplicate), typeid(original));
     }
 }
 
