@@ -12,8 +12,20 @@
 
 namespace ui {
 
+void TuiCalcEditPropertiesValues::Assign(const rtl::TPersistent* source) {
+    TuiTextEditPropertiesValues::Assign(source);
+    if (const auto* values = dynamic_cast<const TuiCalcEditPropertiesValues*>(source)) {
+        SetPrecision(values->FPrecision);
+    }
+}
+
+void TuiCalcEditPropertiesValues::ResetAssigned() {
+    TuiTextEditPropertiesValues::ResetAssigned();
+    SetPrecision(false);
+}
+
 TuiCustomCalcEditProperties::TuiCustomCalcEditProperties(rtl::TPersistent* owner)
-    : TuiCustomPopupEditProperties(owner) {
+    : TuiCustomPopupEditProperties(owner, TuiCalcEditPropertiesValues::StaticClass()) {
     SetBeepOnError(true);
     SetValidateOnEnter(true);
     SetPopupSizeable(false);
@@ -29,8 +41,8 @@ void TuiCustomCalcEditProperties::Assign(const rtl::TPersistent* source) {
     BeginUpdate();
     try {
         TuiCustomPopupEditProperties::Assign(source);
-        FPrecisionAssigned = false;
-        if (calc->FPrecisionAssigned) {
+        AssignedValues().SetPrecision(false);
+        if (calc->IsPrecisionAssigned()) {
             SetPrecision(calc->FPrecision);
         }
         SetQuickClose(calc->FQuickClose);
@@ -43,9 +55,13 @@ void TuiCustomCalcEditProperties::Assign(const rtl::TPersistent* source) {
     EndUpdate();
 }
 
+TuiCalcEditPropertiesValues& TuiCustomCalcEditProperties::AssignedValues() const {
+    return static_cast<TuiCalcEditPropertiesValues&>(TuiCustomEditProperties::AssignedValues());
+}
+
 int32_t TuiCustomCalcEditProperties::Precision() const {
     int32_t precision = CalcEditMaxPrecision;
-    if (FPrecisionAssigned) {
+    if (IsPrecisionAssigned()) {
         precision = FPrecision;
     } else if (IuiEditDefaultValuesProvider* provider = DefaultValuesProvider()) {
         precision = provider->DefaultPrecision();
@@ -54,19 +70,18 @@ int32_t TuiCustomCalcEditProperties::Precision() const {
 }
 
 void TuiCustomCalcEditProperties::SetPrecision(uint8_t value) {
-    if (FPrecisionAssigned && FPrecision == value) {
+    if (IsPrecisionAssigned() && FPrecision == value) {
         return;
     }
-    FPrecisionAssigned = true;
+    BeginUpdate();
     FPrecision = value;
+    AssignedValues().SetPrecision(true);
     Changed();
+    EndUpdate();
 }
 
 void TuiCustomCalcEditProperties::ResetPrecision() {
-    if (FPrecisionAssigned) {
-        FPrecisionAssigned = false;
-        Changed();
-    }
+    AssignedValues().SetPrecision(false);
 }
 
 void TuiCustomCalcEditProperties::SetChangedFlag(bool& field, bool value) {

@@ -10,6 +10,22 @@
 
 namespace ui {
 
+// The assigned flags of the calc properties: besides the text ones, Precision.
+class TuiCalcEditPropertiesValues : public TuiTextEditPropertiesValues {
+    RTL_DECLARE_CLASS(TuiCalcEditPropertiesValues, TuiTextEditPropertiesValues)
+public:
+    explicit TuiCalcEditPropertiesValues(rtl::TPersistent* owner) : TuiTextEditPropertiesValues(owner) {}
+
+    void Assign(const rtl::TPersistent* source) override;
+    void ResetAssigned() override;
+
+    bool Precision() const { return FPrecision; }
+    void SetPrecision(bool value) { SetFlag(FPrecision, value); }
+
+private:
+    bool FPrecision = false;
+};
+
 class TuiCustomCalcEditProperties : public TuiCustomPopupEditProperties {
     RTL_DECLARE_CLASS(TuiCustomCalcEditProperties, TuiCustomPopupEditProperties)
 public:
@@ -18,11 +34,12 @@ public:
     // Popup properties, then the precision (only when the source assigned it), QuickClose, ScientificFormat and the
     // thousand separator, inside one update.
     void Assign(const rtl::TPersistent* source) override;
+    TuiCalcEditPropertiesValues& AssignedValues() const;
 
     // The assigned precision, else the data's (15 without data); above 15 counts as 15.
     int32_t Precision() const;
     void SetPrecision(uint8_t value);
-    bool IsPrecisionAssigned() const { return FPrecisionAssigned; }
+    bool IsPrecisionAssigned() const { return AssignedValues().Precision(); }
     void ResetPrecision();
     // "=" typed into the popup closes it, accepting the value.
     bool QuickClose() const { return FQuickClose; }
@@ -51,7 +68,6 @@ private:
     void SetChangedFlag(bool& field, bool value);
 
     uint8_t FPrecision = CalcEditMaxPrecision;
-    bool FPrecisionAssigned = false;
     bool FQuickClose = false;
     bool FScientificFormat = false;
     bool FUseThousandSeparator = false;

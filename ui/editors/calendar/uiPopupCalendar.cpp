@@ -1,8 +1,10 @@
 #include "ui/editors/calendar/uiPopupCalendar.h"
 
 #include "rtl/WindowsApi.h"
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/editors/calendar/uiDateEdit.h"
 #include "ui/editors/calendar/uiMonthListBox.h"
+#include "ui/editors/choice/uiButton.h"
 
 namespace ui {
 

@@ -107,11 +107,15 @@ void TuiCustomButtonGroup::FreeButton(int32_t index) {
     delete button;
 }
 
-// A notice names one item only while its change runs; an added item, an item deleted under a lock, or a notice
-// naming a button the group does not have, is caught up by matching the counts.
+// A notice names one item only while its change runs; an item added or deleted under a lock, or a notice naming a
+// button the group does not have, is caught up by matching the counts.
 void TuiCustomButtonGroup::SetButtonCount(int32_t count) {
     const TuiButtonGroupItems& items = ActiveProperties().Items();
     if (items.IsItemNotificationInProgress()) {
+        if (items.ChangedItemOperation() == bgioAdd && ButtonCount() + 1 == items.Count()) {
+            AppendButton();
+            return;
+        }
         const int32_t index = items.ChangedItemIndex();
         if (items.ChangedItemOperation() == bgioDelete && index >= 0 && index < ButtonCount() &&
             ButtonCount() == items.Count() + 1) {

@@ -9,9 +9,13 @@ namespace ui {
 
 // TuiButtonGroupItem
 
-// No notice from here: a descendant's part of the item is not built yet, and the collection reports the new item
-// once it is complete.
-TuiButtonGroupItem::TuiButtonGroupItem(rtl::TCollection* collection) : TuiCaptionItem(collection) {}
+// No notice from here: a descendant's part of the item is not built yet. The add is told once the collection holds
+// the whole item.
+TuiButtonGroupItem::TuiButtonGroupItem(rtl::TCollection* collection) : TuiCaptionItem(collection) {
+    if (TuiButtonGroupItems* items = GroupItems(); items && items->UpdateCount() == 0) {
+        items->ItemAdding();
+    }
+}
 
 // A descendant's part of the item is gone already: the delete is told once the collection has taken the item out.
 TuiButtonGroupItem::~TuiButtonGroupItem() {
@@ -82,9 +86,10 @@ void TuiButtonGroupItems::Update(rtl::TCollectionItem* item) {
     }
     TuiCustomEditProperties* properties = Properties();
     const int32_t deleted = std::exchange(FDeletingItemIndex, -1);
-    if (item == nullptr && deleted >= 0 && properties != nullptr && !properties->IsChangeLocked()) {
+    const bool added = std::exchange(FAddingItem, false);
+    if (item == nullptr && (added || deleted >= 0) && properties != nullptr && !properties->IsChangeLocked()) {
         TuiCaptionItems::Update(nullptr);
-        ItemNotification(deleted, bgioDelete);
+        ItemNotification(deleted >= 0 ? deleted : -1, deleted >= 0 ? bgioDelete : bgioAdd);
         return;
     }
     if (properties != nullptr && !properties->IsChangeLocked()) {
@@ -99,12 +104,19 @@ void TuiButtonGroupItems::Update(rtl::TCollectionItem* item) {
 
 // TuiCustomButtonGroupProperties
 
-TuiCustomButtonGroupProperties::TuiCustomButtonGroupProperties(rtl::TPersistent* owner)
-    : TuiCustomButtonGroupProperties(owner, TuiButtonGroupItem::StaticClass()) {}
+namespace {
 
-TuiCustomButtonGroupProperties::TuiCustomButtonGroupProperties(rtl::TPersistent* owner,
-                                                               const rtl::TMetaclass& itemClass)
-    : TuiCustomGroupBoxProperties(owner), FItems(std::make_unique<TuiButtonGroupItems>(this, itemClass)) {}
+std::unique_ptr<TuiButtonGroupItems> CreateButtonGroupItems(TuiCustomButtonGroupProperties& properties) {
+    return std::make_unique<TuiButtonGroupItems>(&properties, TuiButtonGroupItem::StaticClass());
+}
+
+} // namespace
+
+TuiCustomButtonGroupProperties::TuiCustomButtonGroupProperties(rtl::TPersistent* owner)
+    : TuiCustomButtonGroupProperties(owner, &CreateButtonGroupItems) {}
+
+TuiCustomButtonGroupProperties::TuiCustomButtonGroupProperties(rtl::TPersistent* owner, TItemsFactory createItems)
+    : TuiCustomGroupBoxProperties(owner), FItems(createItems(*this)) {}
 
 TuiCustomButtonGroupProperties::~TuiCustomButtonGroupProperties() {
     BeginUpdate();

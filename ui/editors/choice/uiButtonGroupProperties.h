@@ -2,7 +2,7 @@
 // The description of a button group: its items (a caption, a tag and an enabled flag each), how many columns they
 // take and whether their captions wrap. Items fill a column from top to bottom before the next column begins. An
 // item that goes or changes tells the properties which one and how, so that a group with one child button per item
-// can free exactly that button; a new item is reported by its collection once it is built.
+// can free exactly that button or append one; a new item is reported by its collection once it is built.
 
 #include "ui/editors/choice/uiCaptionItems.h"
 #include "ui/editors/choice/uiGroupBoxProperties.h"
@@ -50,6 +50,8 @@ public:
     bool IsItemNotificationInProgress() const { return FNotificationInProgress; }
     // Records the notice and raises the properties' change, unless their changes are locked or the list goes.
     void ItemNotification(int32_t index, TuiButtonGroupItemOperation operation);
+    // A new item is being built: its add is told when the list reports the item in place.
+    void ItemAdding() { FAddingItem = true; }
     // The item at index is being freed: its delete is told when the list has let it go.
     void ItemDeleting(int32_t index) { FDeletingItemIndex = index; }
 
@@ -61,6 +63,7 @@ private:
 
     int32_t FChangedItemIndex = -1;
     int32_t FDeletingItemIndex = -1;
+    bool FAddingItem = false;
     TuiButtonGroupItemOperation FChangedItemOperation = bgioChange;
     bool FNotificationInProgress = false;
     bool FDestroying = false;
@@ -96,8 +99,10 @@ public:
     std::unique_ptr<TuiCustomEditViewInfo> CreateViewInfo() const override;
 
 protected:
-    // Descendants give the class of their items.
-    TuiCustomButtonGroupProperties(rtl::TPersistent* owner, const rtl::TMetaclass& itemClass);
+    // Makes the item collection of the properties given.
+    using TItemsFactory = std::unique_ptr<TuiButtonGroupItems> (*)(TuiCustomButtonGroupProperties& properties);
+    // Descendants give the collection of their kind of item.
+    TuiCustomButtonGroupProperties(rtl::TPersistent* owner, TItemsFactory createItems);
 
 private:
     int32_t FColumns = 1;

@@ -20,10 +20,12 @@ TuiCustomButtonGroupProperties& TuiButtonGroupViewData::GroupProperties() const 
     return static_cast<TuiCustomButtonGroupProperties&>(Properties());
 }
 
+TuiGroupBoxButtonViewInfo& TuiButtonGroupViewInfo::ItemInfo(int32_t index) const {
+    return static_cast<TuiGroupBoxButtonViewInfo&>(Buttons(index));
+}
+
 vcl::TRect TuiButtonGroupViewInfo::GetItemGlyphRect(int32_t index) const {
-    const vcl::TRect& bounds = Buttons(index).Bounds;
-    const int32_t top = bounds.Top + (bounds.Height() - GlyphSize.cy) / 2;
-    return {bounds.Left, top, bounds.Left + GlyphSize.cx, top + GlyphSize.cy};
+    return ItemInfo(index).GetGlyphRect(GlyphSize, IsPaintCopy);
 }
 
 void TuiButtonGroupViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
@@ -75,9 +77,12 @@ void TuiButtonGroupViewData::CalculateButtons(TuiCanvas& canvas, const vcl::TRec
     const TuiCustomButtonGroupProperties& properties = GroupProperties();
     const TuiEditButtonStyle style = GetItemButtonStyle();
     const bool native = IsItemNativeStyle() && Style().LookAndFeel().SkinPainter() == nullptr;
+    const int32_t rows = properties.GetRowCount();
     for (int32_t i = 0; i < count; ++i) {
-        TuiEditButtonViewInfo& item = viewInfo.Buttons(i);
+        TuiGroupBoxButtonViewInfo& item = group->ItemInfo(i);
         item.ButtonIndex = i;
+        item.Column = i / rows;
+        item.Row = i % rows;
         item.Bounds = item.VisibleBounds = group->ItemBounds[static_cast<size_t>(i)];
         item.Caption = item.VisibleCaption = properties.Items().GetItem(i)->Caption();
         item.Style = style;

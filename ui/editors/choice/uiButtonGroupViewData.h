@@ -4,6 +4,7 @@
 // bottom before the next one begins; the height that does not divide goes half above the first row. Descendants give
 // the metrics of their kind of item.
 
+#include "ui/editors/choice/uiGroupBoxButtonViewInfo.h"
 #include "ui/editors/choice/uiGroupBoxViewData.h"
 
 #include <cstdint>
@@ -31,8 +32,10 @@ class TuiButtonGroupViewInfo : public TuiGroupBoxViewInfo {
     RTL_DECLARE_CLASS(TuiButtonGroupViewInfo, TuiGroupBoxViewInfo)
 public:
     void Offset(int32_t dx, int32_t dy) override;
-    // Where the item's glyph goes: at the left edge of its rectangle, centred vertically.
-    virtual vcl::TRect GetItemGlyphRect(int32_t index) const;
+    // The drawn item at index.
+    TuiGroupBoxButtonViewInfo& ItemInfo(int32_t index) const;
+    // Where the item's glyph goes, as its item view info places it.
+    vcl::TRect GetItemGlyphRect(int32_t index) const;
 
     // The items' rectangles, by item index. In a host's cell and a paint copy each item is also a button of the view
     // info (Buttons), in the same place; a live group has none, as its child buttons show the items.

@@ -25,18 +25,18 @@ vcl::TRect Deflate(const vcl::TRect& rect, const vcl::TRect& margins) {
 // The theme's group-box part of the button class.
 constexpr int32_t groupBoxThemePart = 4;
 
-TuiGroupCaptionPosition OppositeCaptionPosition(TuiGroupCaptionPosition position) {
+TuiGroupBoxCaptionPosition OppositeCaptionPosition(TuiGroupBoxCaptionPosition position) {
     switch (position) {
-    case gcpTop:
-        return gcpBottom;
-    case gcpBottom:
-        return gcpTop;
-    case gcpLeft:
-        return gcpRight;
-    case gcpRight:
-        return gcpLeft;
+    case cpTop:
+        return cpBottom;
+    case cpBottom:
+        return cpTop;
+    case cpLeft:
+        return cpRight;
+    case cpRight:
+        return cpLeft;
     default:
-        return gcpNone;
+        return cpNone;
     }
 }
 
@@ -47,13 +47,13 @@ vcl::TRect Intersection(const vcl::TRect& a, const vcl::TRect& b) {
 }
 
 // The margin on the caption's side of a margin rectangle.
-int32_t& CaptionSide(vcl::TRect& margins, TuiGroupCaptionPosition position) {
+int32_t& CaptionSide(vcl::TRect& margins, TuiGroupBoxCaptionPosition position) {
     switch (position) {
-    case gcpBottom:
+    case cpBottom:
         return margins.Bottom;
-    case gcpLeft:
+    case cpLeft:
         return margins.Left;
-    case gcpRight:
+    case cpRight:
         return margins.Right;
     default:
         return margins.Top;
@@ -142,14 +142,14 @@ int32_t TuiCustomGroupBox::CaptionExtra() const {
     if (!HasSkin() || IsPanel()) {
         return 0;
     }
-    const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
-    return CaptionInsetsAcross(Painter()->GroupFrameInsets(true, position), position);
+    const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
+    return CaptionInsetsAcross(Painter()->GroupFrameInsets(true, PainterCaptionPosition(position)), position);
 }
 
 // A caption at the bottom or right would sit in the shadow, so only a top or left caption (or a panel) casts one.
 bool TuiCustomGroupBox::HasCaptionShadow() const {
-    const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
-    return ActiveEditStyle().Shadow() && (IsPanel() || position == gcpTop || position == gcpLeft) && !HasSkin() &&
+    const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
+    return ActiveEditStyle().Shadow() && (IsPanel() || position == cpTop || position == cpLeft) && !HasSkin() &&
            !IsNativeStyle();
 }
 
@@ -183,7 +183,7 @@ uint32_t TuiCustomGroupBox::CaptionTextFlags() const {
     default:
         break;
     }
-    if (AlignmentToCaptionPosition(FAlignment) == gcpBottom || FAlignment == alLeftBottom ||
+    if (AlignmentToCaptionPosition(FAlignment) == cpBottom || FAlignment == alLeftBottom ||
         FAlignment == alRightBottom) {
         flags |= DT_BOTTOM;
     } else if (FAlignment == alLeftCenter || FAlignment == alRightCenter || FAlignment == alCenterCenter) {
@@ -198,9 +198,10 @@ void TuiCustomGroupBox::PrepareCaptionFont(TuiCanvas& canvas) const {
     if (painter == nullptr) {
         return;
     }
-    const vcl::TColor color = IsPanel()
-                                  ? painter->GroupTextColor()
-                                  : painter->GroupCaptionTextColor(Enabled(), AlignmentToCaptionPosition(FAlignment));
+    const vcl::TColor color =
+        IsPanel()
+            ? painter->GroupTextColor()
+            : painter->GroupCaptionTextColor(Enabled(), PainterCaptionPosition(AlignmentToCaptionPosition(FAlignment)));
     if (color != vcl::clDefault) {
         canvas.Font().SetColor(color);
     }
@@ -233,26 +234,27 @@ vcl::TRect TuiCustomGroupBox::BorderExtent(TuiCanvas& canvas) const {
         extent.Bottom += uiContainerShadowDepth;
     }
     if (!IsPanel() && FAlignment != alCenterCenter) {
-        const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
+        const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
         const int32_t half = CaptionFontHeight(canvas) / 2;
-        CaptionSide(extent, position) = position == gcpTop || position == gcpBottom ? half + 1 : half;
+        CaptionSide(extent, position) = position == cpTop || position == cpBottom ? half + 1 : half;
     }
     return extent;
 }
 
 vcl::TRect TuiCustomGroupBox::ClientMargins(TuiCanvas& canvas) const {
     vcl::TRect margins = BorderExtent(canvas);
-    const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
+    const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
     if (HasSkin()) {
         const TuiLookAndFeelPainterClass painter = Painter();
-        const vcl::TRect insets = IsPanel() ? painter->PanelInsets() : painter->GroupFrameInsets(false, position);
+        const vcl::TRect insets =
+            IsPanel() ? painter->PanelInsets() : painter->GroupFrameInsets(false, PainterCaptionPosition(position));
         margins = {margins.Left + insets.Left, margins.Top + insets.Top, margins.Right + insets.Right,
                    margins.Bottom + insets.Bottom};
         // The band's growth lies before the caption, or past the far side when it reaches out of the client area.
         const bool nonClient = HasNonClientCaption();
-        if (position == gcpTop) {
+        if (position == cpTop) {
             (nonClient ? margins.Bottom : margins.Top) += CaptionExtra();
-        } else if (position == gcpLeft) {
+        } else if (position == cpLeft) {
             (nonClient ? margins.Right : margins.Left) += CaptionExtra();
         }
     }
@@ -285,12 +287,13 @@ void TuiCustomGroupBox::AdjustClientRect(vcl::TRect& rect) {
 }
 
 TuiGroupBoxLayout TuiCustomGroupBox::CalculateSkinLayout(TuiCanvas& canvas) const {
-    const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
+    const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
     const vcl::TSize text = CaptionTextSize(canvas);
     PrepareCaptionFont(canvas);
     const vcl::TSize size{text.cx, std::max(text.cy, canvas.GetTextHeight(u"Qq"))};
-    TuiGroupBoxLayout layout = SkinCaptionLayout(FAlignment, {Width(), Height()}, size,
-                                                 Painter()->GroupFrameInsets(true, position), HasNonClientCaption());
+    TuiGroupBoxLayout layout =
+        SkinCaptionLayout(FAlignment, {Width(), Height()}, size,
+                          Painter()->GroupFrameInsets(true, PainterCaptionPosition(position)), HasNonClientCaption());
     int32_t thickness = IsVerticalCaption() ? layout.CaptionRect.Width() : layout.CaptionRect.Height();
     if (FOnMeasureCaptionHeight) {
         FOnMeasureCaptionHeight(const_cast<TuiCustomGroupBox*>(this), Painter(), thickness);
@@ -429,7 +432,8 @@ void TuiCustomGroupBox::PaintSkinBackground(TuiCanvas& canvas, const TuiGroupBox
         painter->PaintGroupBoxBackground(canvas, rect, rect);
         return;
     }
-    const TuiGroupCaptionPosition position = Caption().empty() ? gcpNone : AlignmentToCaptionPosition(FAlignment);
+    const TuiGroupCaptionPosition position =
+        PainterCaptionPosition(Caption().empty() ? cpNone : AlignmentToCaptionPosition(FAlignment));
     if (painter->GroupCaptionTailWidth(false, position) != 0 || painter->GroupCaptionTailWidth(true, position) != 0) {
         DrawParentBackground(canvas);
     }
@@ -536,16 +540,16 @@ void TuiCustomGroupBox::PaintNativeFrame(TuiCanvas& canvas, const TuiGroupBoxLay
     const int32_t half = canvas.GetTextHeight(u"Qq") / 2;
     vcl::TRect rect{0, 0, Width(), Height()};
     switch (AlignmentToCaptionPosition(FAlignment)) {
-    case gcpTop:
+    case cpTop:
         rect.Top = half;
         break;
-    case gcpBottom:
+    case cpBottom:
         rect.Bottom -= half;
         break;
-    case gcpLeft:
+    case cpLeft:
         rect.Left = half;
         break;
-    case gcpRight:
+    case cpRight:
         rect.Right -= half;
         break;
     default:
@@ -572,7 +576,7 @@ void TuiCustomGroupBox::DrawCaption(TuiCanvas& canvas, const TuiGroupBoxLayout& 
             }
             const uint32_t flags = CaptionTextFlags();
             if (IsVerticalCaption()) {
-                const TuiRotationAngle angle = AlignmentToCaptionPosition(FAlignment) == gcpLeft
+                const TuiRotationAngle angle = AlignmentToCaptionPosition(FAlignment) == cpLeft
                                                    ? TuiRotationAngle::CounterClockwise
                                                    : TuiRotationAngle::Clockwise;
                 DrawRotatedText(canvas, Caption(), layout.TextRect, flags | DT_VCENTER, canvas.Font().Color(), angle);
@@ -592,13 +596,14 @@ void TuiCustomGroupBox::DrawCaption(TuiCanvas& canvas, const TuiGroupBoxLayout& 
 // Without a border the band's element is drawn as large as the frame's insets would make it, so that its own edges
 // fall outside the box.
 void TuiCustomGroupBox::PaintSkinCaptionBand(TuiCanvas& canvas, const vcl::TRect& captionRect) {
-    const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
+    const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
     vcl::TRect rect = captionRect;
     if (ActiveEditStyle().BorderStyle() == ebsNone) {
-        const vcl::TRect insets = Painter()->GroupFrameInsets(false, OppositeCaptionPosition(position));
+        const vcl::TRect insets =
+            Painter()->GroupFrameInsets(false, PainterCaptionPosition(OppositeCaptionPosition(position)));
         rect = {rect.Left - insets.Left, rect.Top - insets.Top, rect.Right + insets.Right, rect.Bottom + insets.Bottom};
     }
-    Painter()->PaintGroupBoxCaption(canvas, rect, position);
+    Painter()->PaintGroupBoxCaption(canvas, rect, PainterCaptionPosition(position));
 }
 
 void TuiCustomGroupBox::Dispatch(vcl::TMessage& message) {

@@ -54,22 +54,38 @@ vcl::TRect SideCaptionRect(TuiCaptionAlignment alignment, vcl::TSize box, int32_
 
 } // namespace
 
-TuiGroupCaptionPosition AlignmentToCaptionPosition(TuiCaptionAlignment alignment) {
+TuiGroupBoxCaptionPosition AlignmentToCaptionPosition(TuiCaptionAlignment alignment) {
     if (alignment <= alTopRight) {
-        return gcpTop;
+        return cpTop;
     }
     if (alignment <= alBottomRight) {
-        return gcpBottom;
+        return cpBottom;
     }
     if (alignment <= alLeftBottom) {
-        return gcpLeft;
+        return cpLeft;
     }
-    return alignment <= alRightBottom ? gcpRight : gcpNone;
+    return alignment <= alRightBottom ? cpRight : cpNone;
+}
+
+TuiGroupCaptionPosition PainterCaptionPosition(TuiGroupBoxCaptionPosition position) {
+    switch (position) {
+    case cpTop:
+        return gcpTop;
+    case cpBottom:
+        return gcpBottom;
+    case cpLeft:
+        return gcpLeft;
+    case cpRight:
+        return gcpRight;
+    case cpNone:
+        break;
+    }
+    return gcpNone;
 }
 
 bool IsSideAlignment(TuiCaptionAlignment alignment) {
-    const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(alignment);
-    return position == gcpLeft || position == gcpRight;
+    const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(alignment);
+    return position == cpLeft || position == cpRight;
 }
 
 vcl::TRect StandardCaptionRect(TuiCaptionAlignment alignment, vcl::TSize box, int32_t shadow, vcl::TSize textSize) {
@@ -89,7 +105,7 @@ vcl::TRect StandardCaptionRect(TuiCaptionAlignment alignment, vcl::TSize box, in
         rect.Right = box.cx - shadow - captionCornerOffset;
         rect.Left = rect.Right - w;
     }
-    if (AlignmentToCaptionPosition(alignment) == gcpBottom) {
+    if (AlignmentToCaptionPosition(alignment) == cpBottom) {
         rect.Top = box.cy - h;
         rect.Bottom = box.cy;
     } else if (alignment == alCenterCenter) {
@@ -135,13 +151,13 @@ vcl::TRect PlacePanelCaption(TuiCaptionAlignment alignment, const vcl::TRect& bo
     return rect;
 }
 
-int32_t CaptionInsetsAcross(const vcl::TRect& insets, TuiGroupCaptionPosition position) {
+int32_t CaptionInsetsAcross(const vcl::TRect& insets, TuiGroupBoxCaptionPosition position) {
     switch (position) {
-    case gcpTop:
-    case gcpBottom:
+    case cpTop:
+    case cpBottom:
         return insets.Top + insets.Bottom;
-    case gcpLeft:
-    case gcpRight:
+    case cpLeft:
+    case cpRight:
         return insets.Left + insets.Right;
     default:
         return 0;
@@ -152,12 +168,12 @@ namespace {
 
 // The band on the caption's side: the text's thickness plus the insets across it, reaching outward past the box's
 // edge by the insets when nonClient. A centred caption is the text's size in the middle.
-vcl::TRect SkinCaptionBand(TuiGroupCaptionPosition position, vcl::TSize box, vcl::TSize textSize, int32_t extra,
+vcl::TRect SkinCaptionBand(TuiGroupBoxCaptionPosition position, vcl::TSize box, vcl::TSize textSize, int32_t extra,
                            bool nonClient) {
     vcl::TRect band{0, 0, box.cx, box.cy};
     const int32_t thick = textSize.cy;
     switch (position) {
-    case gcpTop:
+    case cpTop:
         band.Bottom = band.Top + thick;
         if (nonClient) {
             band.Top -= extra;
@@ -165,10 +181,10 @@ vcl::TRect SkinCaptionBand(TuiGroupCaptionPosition position, vcl::TSize box, vcl
             band.Bottom += extra;
         }
         return band;
-    case gcpBottom:
+    case cpBottom:
         band.Top = band.Bottom - thick - extra;
         return band;
-    case gcpLeft:
+    case cpLeft:
         band.Right = band.Left + thick;
         if (nonClient) {
             band.Left -= extra;
@@ -176,7 +192,7 @@ vcl::TRect SkinCaptionBand(TuiGroupCaptionPosition position, vcl::TSize box, vcl
             band.Right += extra;
         }
         return band;
-    case gcpRight:
+    case cpRight:
         band.Left = band.Right - thick - extra;
         return band;
     default:
@@ -224,14 +240,14 @@ vcl::TRect SkinCaptionText(TuiCaptionAlignment alignment, const vcl::TRect& band
 
 TuiGroupBoxLayout SkinCaptionLayout(TuiCaptionAlignment alignment, vcl::TSize box, vcl::TSize textSize,
                                     const vcl::TRect& captionInsets, bool nonClient) {
-    const TuiGroupCaptionPosition position = AlignmentToCaptionPosition(alignment);
+    const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(alignment);
     const int32_t extra = CaptionInsetsAcross(captionInsets, position);
     TuiGroupBoxLayout layout;
     layout.FrameRect = {0, 0, box.cx, box.cy};
     // With the band outside, the frame fills the client area, which ends short of the box on the far side.
-    if (nonClient && (position == gcpTop || position == gcpBottom)) {
+    if (nonClient && (position == cpTop || position == cpBottom)) {
         layout.FrameRect.Bottom -= extra;
-    } else if (nonClient && (position == gcpLeft || position == gcpRight)) {
+    } else if (nonClient && (position == cpLeft || position == cpRight)) {
         layout.FrameRect.Right -= extra;
     }
     layout.CaptionRect = SkinCaptionBand(position, box, textSize, extra, nonClient);
@@ -239,18 +255,18 @@ TuiGroupBoxLayout SkinCaptionLayout(TuiCaptionAlignment alignment, vcl::TSize bo
     return layout;
 }
 
-void SetCaptionThickness(vcl::TRect& captionRect, TuiGroupCaptionPosition position, int32_t thickness) {
+void SetCaptionThickness(vcl::TRect& captionRect, TuiGroupBoxCaptionPosition position, int32_t thickness) {
     switch (position) {
-    case gcpTop:
+    case cpTop:
         captionRect.Bottom = captionRect.Top + thickness;
         return;
-    case gcpBottom:
+    case cpBottom:
         captionRect.Top = captionRect.Bottom - thickness;
         return;
-    case gcpLeft:
+    case cpLeft:
         captionRect.Right = captionRect.Left + thickness;
         return;
-    case gcpRight:
+    case cpRight:
         captionRect.Left = captionRect.Right - thickness;
         return;
     default:

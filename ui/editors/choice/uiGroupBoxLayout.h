@@ -25,6 +25,9 @@ enum TuiCaptionAlignment : uint8_t {
     alCenterCenter,
 };
 
+// The side of the box whose band holds the caption; cpNone for a caption centred in the box.
+enum TuiGroupBoxCaptionPosition : uint8_t { cpTop, cpBottom, cpLeft, cpRight, cpNone };
+
 // Where the caption and the frame of a group box lie, in the box's client coordinates.
 struct TuiGroupBoxLayout {
     vcl::TRect CaptionRect;
@@ -32,7 +35,9 @@ struct TuiGroupBoxLayout {
     vcl::TRect FrameRect;
 };
 
-TuiGroupCaptionPosition AlignmentToCaptionPosition(TuiCaptionAlignment alignment);
+TuiGroupBoxCaptionPosition AlignmentToCaptionPosition(TuiCaptionAlignment alignment);
+// The caption position as the look-and-feel painters take it.
+TuiGroupCaptionPosition PainterCaptionPosition(TuiGroupBoxCaptionPosition position);
 // A caption on the left or right side (turned a quarter turn unless the box is a panel).
 bool IsSideAlignment(TuiCaptionAlignment alignment);
 
@@ -52,8 +57,8 @@ vcl::TRect PlacePanelCaption(TuiCaptionAlignment alignment, const vcl::TRect& bo
 TuiGroupBoxLayout SkinCaptionLayout(TuiCaptionAlignment alignment, vcl::TSize box, vcl::TSize textSize,
                                     const vcl::TRect& captionInsets, bool nonClient);
 // The caption rectangle's thickness across the band set to thickness, keeping its outer edge.
-void SetCaptionThickness(vcl::TRect& captionRect, TuiGroupCaptionPosition position, int32_t thickness);
+void SetCaptionThickness(vcl::TRect& captionRect, TuiGroupBoxCaptionPosition position, int32_t thickness);
 // The sum of the insets across the band on the caption's side (none for a centred caption).
-int32_t CaptionInsetsAcross(const vcl::TRect& insets, TuiGroupCaptionPosition position);
+int32_t CaptionInsetsAcross(const vcl::TRect& insets, TuiGroupBoxCaptionPosition position);
 
 } // namespace ui

@@ -29,13 +29,13 @@ vcl::TRect TuiCustomGroupBox::NonClientMargins() const {
     }
     const int32_t extra = CaptionExtra();
     switch (AlignmentToCaptionPosition(FAlignment)) {
-    case gcpTop:
+    case cpTop:
         return {0, extra, 0, 0};
-    case gcpBottom:
+    case cpBottom:
         return {0, 0, 0, extra};
-    case gcpLeft:
+    case cpLeft:
         return {extra, 0, 0, 0};
-    case gcpRight:
+    case cpRight:
         return {0, 0, extra, 0};
     default:
         return {};

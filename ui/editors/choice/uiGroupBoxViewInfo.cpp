@@ -1,6 +1,7 @@
 #include "ui/editors/choice/uiGroupBoxViewInfo.h"
 
 #include "ui/editors/choice/uiGroupBox.h"
+#include "ui/editors/choice/uiGroupBoxButtonViewInfo.h"
 
 namespace ui {
 
@@ -37,6 +38,10 @@ void TuiGroupBoxViewInfo::DrawCaption(TuiCanvas& canvas) {
     if (TuiCustomGroupBox* box = GroupBox()) {
         box->DrawCaption(canvas, Layout);
     }
+}
+
+std::unique_ptr<TuiEditButtonViewInfo> TuiGroupBoxViewInfo::CreateButtonViewInfo() const {
+    return std::make_unique<TuiGroupBoxButtonViewInfo>();
 }
 
 void TuiGroupBoxViewInfo::Offset(int32_t dx, int32_t dy) {

@@ -16,6 +16,8 @@ class TuiGroupBoxViewInfo : public TuiCustomEditViewInfo {
 public:
     void PaintContent(TuiCanvas& canvas) override;
     void Offset(int32_t dx, int32_t dy) override;
+    // A group's items are drawn as group box button view infos.
+    std::unique_ptr<TuiEditButtonViewInfo> CreateButtonViewInfo() const override;
     // The caption in its text rectangle, clipped to its caption rectangle.
     virtual void DrawCaption(TuiCanvas& canvas);
     // The box painted; nullptr in a host's cell.

@@ -4,6 +4,7 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/data/filter/uiFilterConsts.h"
+#include "ui/editors/filter/uiFilterControlOperators.h"
 #include "ui/editors/filter/uiFilterControlStrs.h"
 #include "ui/editors/filtercontrol/uiFilterControl.h"
 #include "ui/editors/filtercontrol/uiFilterControlRows.h"

@@ -261,6 +261,29 @@ TEST(CalcEditProperties, AssignCopiesTheOptionsAndAnAssignedPrecision) {
     EXPECT_EQ(15, target.Precision());
 }
 
+// Whether the precision was set here is a flag of the assigned values: each change is told once, restoring the
+// defaults clears it, and assigned values copied from others bring it along.
+TEST(CalcEditProperties, ThePrecisionAssignedFlagIsOneOfTheAssignedValues) {
+    TuiCalcEditProperties properties(nullptr);
+    const auto* values = dynamic_cast<const TuiCalcEditPropertiesValues*>(
+        &static_cast<TuiCustomEditProperties&>(properties).AssignedValues());
+    ASSERT_NE(values, nullptr);
+    int changes = 0;
+    properties.SetOnPropertiesChanged([&](rtl::TObject*) { ++changes; });
+    properties.SetPrecision(6);
+    properties.SetPrecision(6);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(values->Precision());
+    properties.RestoreDefaults();
+    EXPECT_FALSE(properties.IsPrecisionAssigned());
+    EXPECT_EQ(15, properties.Precision());
+    TuiCalcEditPropertiesValues copied(nullptr);
+    copied.SetPrecision(true);
+    properties.SetAssignedValues(copied);
+    EXPECT_TRUE(properties.IsPrecisionAssigned());
+    EXPECT_EQ(6, properties.Precision()) << "the value set before";
+}
+
 TEST(CalcEditProperties, EditValuesAreNumbersOrBlankOrNumberTexts) {
     TuiCalcEditProperties properties(nullptr);
     struct TCase {

@@ -48,11 +48,15 @@ TEST(uiGroupBoxLayout, StandardCaptionRectanglesFollowTheAlignment) {
 }
 
 TEST(uiGroupBoxLayout, CaptionPositionsOfTheAlignments) {
-    EXPECT_EQ(AlignmentToCaptionPosition(alTopRight), gcpTop);
-    EXPECT_EQ(AlignmentToCaptionPosition(alBottomLeft), gcpBottom);
-    EXPECT_EQ(AlignmentToCaptionPosition(alLeftCenter), gcpLeft);
-    EXPECT_EQ(AlignmentToCaptionPosition(alRightTop), gcpRight);
-    EXPECT_EQ(AlignmentToCaptionPosition(alCenterCenter), gcpNone);
+    EXPECT_EQ(AlignmentToCaptionPosition(alTopRight), cpTop);
+    EXPECT_EQ(AlignmentToCaptionPosition(alBottomLeft), cpBottom);
+    EXPECT_EQ(AlignmentToCaptionPosition(alLeftCenter), cpLeft);
+    EXPECT_EQ(AlignmentToCaptionPosition(alRightTop), cpRight);
+    EXPECT_EQ(AlignmentToCaptionPosition(alCenterCenter), cpNone);
+    const TuiGroupCaptionPosition painters[] = {gcpTop, gcpBottom, gcpLeft, gcpRight, gcpNone};
+    for (const TuiGroupBoxCaptionPosition position : {cpTop, cpBottom, cpLeft, cpRight, cpNone}) {
+        EXPECT_EQ(PainterCaptionPosition(position), painters[position]) << int(position);
+    }
 }
 
 TEST(uiGroupBoxLayout, ASkinnedBandGrowsByItsInsetsOutwardOrInward) {
@@ -86,13 +90,13 @@ TEST(uiGroupBoxLayout, ASkinnedBandGrowsByItsInsetsOutwardOrInward) {
 
 TEST(uiGroupBoxLayout, AMeasuredThicknessKeepsTheBandsOuterEdge) {
     const struct {
-        TuiGroupCaptionPosition Position;
+        TuiGroupBoxCaptionPosition Position;
         vcl::TRect Band;
         vcl::TRect Expected;
-    } cases[] = {{gcpTop, {0, -10, 200, 12}, {0, -10, 200, 20}},
-                 {gcpBottom, {0, 80, 200, 100}, {0, 70, 200, 100}},
-                 {gcpLeft, {-10, 0, 12, 100}, {-10, 0, 20, 100}},
-                 {gcpRight, {180, 0, 200, 100}, {170, 0, 200, 100}}};
+    } cases[] = {{cpTop, {0, -10, 200, 12}, {0, -10, 200, 20}},
+                 {cpBottom, {0, 80, 200, 100}, {0, 70, 200, 100}},
+                 {cpLeft, {-10, 0, 12, 100}, {-10, 0, 20, 100}},
+                 {cpRight, {180, 0, 200, 100}, {170, 0, 200, 100}}};
     for (const auto& c : cases) {
         vcl::TRect rect = c.Band;
         SetCaptionThickness(rect, c.Position, 30);

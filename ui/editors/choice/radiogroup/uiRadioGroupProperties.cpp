@@ -31,7 +31,11 @@ void TuiRadioGroupItem::SetValue(const rtl::Variant& value) {
 // TuiCustomRadioGroupProperties
 
 TuiCustomRadioGroupProperties::TuiCustomRadioGroupProperties(rtl::TPersistent* owner)
-    : TuiCustomButtonGroupProperties(owner, TuiRadioGroupItem::StaticClass()),
+    : TuiCustomButtonGroupProperties(
+          owner,
+          [](TuiCustomButtonGroupProperties& properties) -> std::unique_ptr<TuiButtonGroupItems> {
+              return std::make_unique<TuiRadioGroupItems>(&properties);
+          }),
       FDefaultCaption(LoadResStringText(uiSRadioGroupDefaultCaption)) {}
 
 void TuiCustomRadioGroupProperties::Assign(const rtl::TPersistent* source) {

@@ -24,6 +24,17 @@ private:
     rtl::Variant FValue = rtl::Variant::Null();
 };
 
+// The radio group's items: it makes radio items and hands them out as such.
+class TuiRadioGroupItems : public TuiButtonGroupItems {
+    RTL_DECLARE_CLASS(TuiRadioGroupItems, TuiButtonGroupItems)
+public:
+    explicit TuiRadioGroupItems(rtl::TPersistent* owner)
+        : TuiButtonGroupItems(owner, TuiRadioGroupItem::StaticClass()) {}
+
+    TuiRadioGroupItem* GetItem(int32_t index) const { return static_cast<TuiRadioGroupItem*>(Items(index)); }
+    TuiRadioGroupItem* Add() { return static_cast<TuiRadioGroupItem*>(TuiButtonGroupItems::Add()); }
+};
+
 class TuiCustomRadioGroupProperties : public TuiCustomButtonGroupProperties {
     RTL_DECLARE_CLASS(TuiCustomRadioGroupProperties, TuiCustomButtonGroupProperties)
 public:
@@ -33,9 +44,8 @@ public:
     // DefaultValue and WordWrap.
     void Assign(const rtl::TPersistent* source) override;
 
-    TuiRadioGroupItem* GetRadioItem(int32_t index) const {
-        return static_cast<TuiRadioGroupItem*>(Items().Items(index));
-    }
+    TuiRadioGroupItems& RadioItems() const { return static_cast<TuiRadioGroupItems&>(Items()); }
+    TuiRadioGroupItem* GetRadioItem(int32_t index) const { return RadioItems().GetItem(index); }
     const rtl::UnicodeString& DefaultCaption() const { return FDefaultCaption; }
     void SetDefaultCaption(rtl::UnicodeStringView value) { SetAndNotify(FDefaultCaption, rtl::UnicodeString(value)); }
     bool IsDefaultCaptionStored() const;

@@ -29,11 +29,17 @@ int32_t RadioItemThemeState(TuiEditButtonVisualState state, bool checked) {
     return unchecked[state] + (checked ? 4 : 0);
 }
 
+// TuiRadioGroupButtonViewInfo
+
+vcl::TRect TuiRadioGroupButtonViewInfo::GetGlyphRect(vcl::TSize glyphSize, bool isPaintCopy) const {
+    const vcl::TRect rect = TuiGroupBoxButtonViewInfo::GetGlyphRect(glyphSize, isPaintCopy);
+    return isPaintCopy && ThemePart == 0 ? vcl::OffsetRect(rect, 1, 0) : rect;
+}
+
 // TuiCustomRadioGroupViewInfo
 
-vcl::TRect TuiCustomRadioGroupViewInfo::GetItemGlyphRect(int32_t index) const {
-    const vcl::TRect rect = TuiButtonGroupViewInfo::GetItemGlyphRect(index);
-    return IsPaintCopy && Buttons(index).ThemePart == 0 ? vcl::OffsetRect(rect, 1, 0) : rect;
+std::unique_ptr<TuiEditButtonViewInfo> TuiCustomRadioGroupViewInfo::CreateButtonViewInfo() const {
+    return std::make_unique<TuiRadioGroupButtonViewInfo>();
 }
 
 void TuiCustomRadioGroupViewInfo::DrawItemGlyph(TuiCanvas& canvas, int32_t index, const vcl::TRect& glyph) {

@@ -12,11 +12,18 @@ namespace ui {
 // The BP_RADIOBUTTON state of an item: unchecked disabled 4, normal 1, pressed 3, hot 2; checked 8, 5, 7, 6.
 int32_t RadioItemThemeState(TuiEditButtonVisualState state, bool checked);
 
+// One radio item as a cell or a paint copy draws it.
+class TuiRadioGroupButtonViewInfo : public TuiGroupBoxButtonViewInfo {
+    RTL_DECLARE_CLASS(TuiRadioGroupButtonViewInfo, TuiGroupBoxButtonViewInfo)
+public:
+    // A paint copy's glyph that the theme does not draw sits a pixel to the right, where the radio button draws it.
+    vcl::TRect GetGlyphRect(vcl::TSize glyphSize, bool isPaintCopy) const override;
+};
+
 class TuiCustomRadioGroupViewInfo : public TuiButtonGroupViewInfo {
     RTL_DECLARE_CLASS(TuiCustomRadioGroupViewInfo, TuiButtonGroupViewInfo)
 public:
-    // A paint copy's glyph that the theme does not draw sits a pixel to the right.
-    vcl::TRect GetItemGlyphRect(int32_t index) const override;
+    std::unique_ptr<TuiEditButtonViewInfo> CreateButtonViewInfo() const override;
 
     // The item the value selects; -1 for none.
     int32_t CheckedIndex = -1;

@@ -2,6 +2,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/text/StringUtils.h"
+#include "ui/editors/dropdown/combobox/uiComboBoxInnerEdit.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxViewData.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "vcl/controls/pointer/Mouse.h"
@@ -23,7 +24,9 @@ const rtl::TMetaclass& TuiComboBoxProperties::GetContainerClass() const {
 }
 
 TuiCustomComboBox::TuiCustomComboBox(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
-    : TuiCustomDropDownEdit(owner, propertiesClass) {
+    : TuiCustomDropDownEdit(owner, propertiesClass, [](TuiCustomTextEdit& edit) -> TuiCustomInnerTextEdit* {
+          return new TuiCustomComboBoxInnerEdit(&edit, edit);
+      }) {
     vcl::TControlStyle style = ControlStyle();
     style.Exclude(vcl::csClickEvents);
     SetControlStyle(style);

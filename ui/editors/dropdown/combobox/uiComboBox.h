@@ -45,9 +45,6 @@ public:
     void DoDrawItem(TuiCanvas& canvas, int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state);
     void DoMeasureItem(int32_t index, int32_t& height);
 
-    // IuiInnerTextEditHost: a click on the text is no click of the combo box.
-    void InnerClick(bool doubleClick) override;
-
 protected:
     TuiCustomComboBox(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass);
 

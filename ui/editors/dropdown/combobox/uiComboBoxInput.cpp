@@ -30,10 +30,4 @@ void TuiCustomComboBox::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) 
     SendMessageW(list->Handle(), WM_LBUTTONDOWN, 0, MAKELPARAM(point.X, point.Y));
 }
 
-void TuiCustomComboBox::InnerClick(bool doubleClick) {
-    if (doubleClick) {
-        TuiCustomDropDownEdit::InnerClick(true);
-    }
-}
-
 } // namespace ui

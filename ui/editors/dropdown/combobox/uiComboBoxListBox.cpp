@@ -16,7 +16,7 @@ constexpr int32_t ItemTextPadding = 2;
 
 } // namespace
 
-TuiCustomComboBox* TuiComboBoxListBox::ComboBox() const {
+TuiCustomComboBox* TuiCustomComboBoxListBox::ComboBox() const {
     const auto* popup = dynamic_cast<const TuiCustomEditPopupWindow*>(Owner());
     return popup != nullptr ? dynamic_cast<TuiCustomComboBox*>(popup->GetEditControl()) : nullptr;
 }
@@ -37,7 +37,7 @@ void TuiComboBoxListBox::UpdateItemMetrics() {
     SetStyle(combo != nullptr && combo->HasVariableItemHeights() ? vcl::lbOwnerDrawVariable : vcl::lbOwnerDrawFixed);
 }
 
-bool TuiComboBoxListBox::DoDrawItem(int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state) {
+bool TuiCustomComboBoxListBox::DoDrawItem(int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state) {
     TuiCustomComboBox* combo = ComboBox();
     if (combo == nullptr || !combo->IsOwnerDrawn()) {
         return false;
@@ -46,7 +46,7 @@ bool TuiComboBoxListBox::DoDrawItem(int32_t index, const vcl::TRect& rect, vcl::
     return true;
 }
 
-int32_t TuiComboBoxListBox::GetItemsHeight(int32_t count) {
+int32_t TuiCustomComboBoxListBox::GetItemsHeight(int32_t count) {
     int32_t height = 0;
     for (int32_t i = 0; i < count; ++i) {
         height += GetItemHeight(i);
@@ -55,7 +55,7 @@ int32_t TuiComboBoxListBox::GetItemsHeight(int32_t count) {
 }
 
 // The first move after the popup opened under the pointer leaves the selection where the editor put it.
-void TuiComboBoxListBox::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
+void TuiCustomComboBoxListBox::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
     if (TuiCustomComboBox* combo = ComboBox(); combo != nullptr && combo->TakeListSelectionFlag()) {
         return;
     }
@@ -63,7 +63,7 @@ void TuiComboBoxListBox::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y)
 }
 
 void TuiComboBoxListBox::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
-    TuiCustomEditListBox::MouseUp(button, shift, x, y);
+    TuiCustomComboBoxListBox::MouseUp(button, shift, x, y);
     const int32_t index = button == vcl::mbLeft ? ItemAtPos({x, y}, true) : -1;
     TuiCustomComboBox* combo = ComboBox();
     if (index < 0 || combo == nullptr) {

@@ -14,24 +14,36 @@ namespace ui {
 
 class TuiCustomComboBox;
 
-class TuiComboBoxListBox : public TuiCustomEditListBox {
-    RTL_DECLARE_CLASS(TuiComboBoxListBox, TuiCustomEditListBox)
+// The list of a combo box's popup: items drawn by the combo box's handlers when it has them, the first move after
+// the list opened under the pointer ignored.
+class TuiCustomComboBoxListBox : public TuiCustomEditListBox {
+    RTL_DECLARE_CLASS(TuiCustomComboBoxListBox, TuiCustomEditListBox)
 public:
-    explicit TuiComboBoxListBox(rtl::TComponent* owner) : TuiCustomEditListBox(owner) {}
+    explicit TuiCustomComboBoxListBox(rtl::TComponent* owner) : TuiCustomEditListBox(owner) {}
 
     // The combo box whose popup holds the list; nullptr for a list outside a popup.
     TuiCustomComboBox* ComboBox() const;
-    // The properties' ItemHeight when positive, else the text height with a pixel above and below; the combo box's
-    // handlers may change an item's.
-    int32_t GetItemHeight(int32_t index) override;
-    // Rows of their own heights when the combo box measures its items.
-    void UpdateItemMetrics() override;
     // The sum of the first count items' heights.
     virtual int32_t GetItemsHeight(int32_t count);
 
 protected:
     bool DoDrawItem(int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state) override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
+};
+
+// The combo box's list with its row heights, which takes the item the left button is released on.
+class TuiComboBoxListBox : public TuiCustomComboBoxListBox {
+    RTL_DECLARE_CLASS(TuiComboBoxListBox, TuiCustomComboBoxListBox)
+public:
+    explicit TuiComboBoxListBox(rtl::TComponent* owner) : TuiCustomComboBoxListBox(owner) {}
+
+    // The properties' ItemHeight when positive, else the text height with a pixel above and below; the combo box's
+    // handlers may change an item's.
+    int32_t GetItemHeight(int32_t index) override;
+    // Rows of their own heights when the combo box measures its items.
+    void UpdateItemMetrics() override;
+
+protected:
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
 };
 

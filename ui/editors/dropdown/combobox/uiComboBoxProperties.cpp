@@ -2,6 +2,7 @@
 
 #include "ui/editors/dropdown/combobox/uiComboBoxListBox.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxViewData.h"
+#include "ui/editors/dropdown/combobox/uiComboBoxViewInfo.h"
 
 namespace ui {
 
@@ -55,6 +56,10 @@ std::unique_ptr<TuiCustomEditViewData> TuiCustomComboBoxProperties::CreateViewDa
     auto viewData = std::make_unique<TuiCustomComboBoxViewData>(*this, style, isInplace);
     viewData->ExtraFlag = extraFlag;
     return viewData;
+}
+
+std::unique_ptr<TuiCustomEditViewInfo> TuiCustomComboBoxProperties::CreateViewInfo() const {
+    return std::make_unique<TuiCustomComboBoxViewInfo>();
 }
 
 } // namespace ui

@@ -74,6 +74,7 @@ public:
     const rtl::TMetaclass& GetContainerClass() const override;
     std::unique_ptr<TuiCustomEditViewData> CreateViewData(TuiCustomEditStyle& style, bool isInplace,
                                                           bool extraFlag = false) override;
+    std::unique_ptr<TuiCustomEditViewInfo> CreateViewInfo() const override;
 
 private:
     TuiEditDropDownListStyle FDropDownListStyle = lsEditList;

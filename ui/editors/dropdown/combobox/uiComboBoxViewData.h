@@ -1,7 +1,6 @@
 #pragma once
 // TuiCustomComboBoxViewData: the drop-down view data of a combo box. Its text reads as a selected item, and a
-// fixed-list combo box whose items are drawn by a handler has its edit field drawn by that handler too: by the
-// editor's handlers when there is an editor, by the properties' handler for a value painted without one.
+// fixed-list combo box whose items are drawn by a handler tells its view info which item the edit field shows.
 
 #include "ui/editors/dropdown/edit/uiDropDownEditViewData.h"
 
@@ -10,6 +9,7 @@
 namespace ui {
 
 class TuiCustomComboBox;
+class TuiCustomComboBoxViewInfo;
 
 class TuiCustomComboBoxViewData : public TuiCustomDropDownEditViewData {
     RTL_DECLARE_CLASS(TuiCustomComboBoxViewData, TuiCustomDropDownEditViewData)
@@ -27,7 +27,7 @@ public:
 
 private:
     // Hands the edit field to the item drawing for index (-1: the plain text).
-    void SetOwnerDrawnItem(TuiCustomTextEditViewInfo& viewInfo, int32_t index);
+    void SetOwnerDrawnItem(TuiCustomComboBoxViewInfo& viewInfo, int32_t index);
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "ui/core/controls/popups/uiPopupHooks.h"
 #include "ui/editors/dropdown/edit/uiDropDownEditViewData.h"
+#include "ui/editors/dropdown/edit/uiDropDownInnerEdit.h"
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
 #include "ui/editors/framework/view/uiEditViewData.h"
@@ -53,7 +54,13 @@ const rtl::TMetaclass& TuiCustomDropDownEditProperties::GetContainerClass() cons
 }
 
 TuiCustomDropDownEdit::TuiCustomDropDownEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
-    : TuiCustomMaskEdit(owner, propertiesClass) {
+    : TuiCustomDropDownEdit(owner, propertiesClass, [](TuiCustomTextEdit& edit) -> TuiCustomInnerTextEdit* {
+          return new TuiCustomDropDownInnerEdit(&edit, edit);
+      }) {}
+
+TuiCustomDropDownEdit::TuiCustomDropDownEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass,
+                                             TInnerEditFactory makeInnerEdit)
+    : TuiCustomMaskEdit(owner, propertiesClass, makeInnerEdit) {
     if (!ComponentState().Contains(rtl::TComponentState::csDesigning)) {
         CreatePopupWindow();
     }

@@ -93,6 +93,9 @@ public:
 
 protected:
     TuiCustomDropDownEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass);
+    // With an inner edit of the descendant's class.
+    TuiCustomDropDownEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass,
+                          TInnerEditFactory makeInnerEdit);
 
     // Frees the popup window; a descendant whose popup content it owns calls it first thing in its destructor.
     void DestroyPopupWindow();

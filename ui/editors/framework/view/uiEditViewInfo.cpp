@@ -169,8 +169,12 @@ void TuiCustomEditViewInfo::SetButtonCount(int32_t count) {
     const size_t wanted = static_cast<size_t>(std::max(count, 0));
     FButtons.resize(std::min(FButtons.size(), wanted));
     while (FButtons.size() < wanted) {
-        FButtons.push_back(std::make_unique<TuiEditButtonViewInfo>());
+        FButtons.push_back(CreateButtonViewInfo());
     }
+}
+
+std::unique_ptr<TuiEditButtonViewInfo> TuiCustomEditViewInfo::CreateButtonViewInfo() const {
+    return std::make_unique<TuiEditButtonViewInfo>();
 }
 
 void TuiCustomEditViewInfo::Paint(TuiCanvas& canvas) {

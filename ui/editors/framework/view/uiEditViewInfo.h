@@ -92,6 +92,8 @@ public:
     TuiEditButtonViewInfo& Buttons(int32_t index) const { return *FButtons.at(static_cast<size_t>(index)); }
     // Frees surplus button view infos and makes missing ones.
     void SetButtonCount(int32_t count);
+    // A new button view info of the class this view info keeps; descendants answer their own.
+    virtual std::unique_ptr<TuiEditButtonViewInfo> CreateButtonViewInfo() const;
 
     // The paint event, then the content: background, border and buttons.
     virtual void Paint(TuiCanvas& canvas);

@@ -27,7 +27,12 @@ TuiCustomMaskEdit::TuiCustomMaskEdit(rtl::TComponent* owner)
     : TuiCustomMaskEdit(owner, TuiCustomMaskEditProperties::StaticClass()) {}
 
 TuiCustomMaskEdit::TuiCustomMaskEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
-    : TuiCustomTextEdit(owner, propertiesClass) {
+    : TuiCustomMaskEdit(owner, propertiesClass,
+                        [](TuiCustomTextEdit& edit) { return new TuiCustomInnerTextEdit(&edit, edit); }) {}
+
+TuiCustomMaskEdit::TuiCustomMaskEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass,
+                                     TInnerEditFactory makeInnerEdit)
+    : TuiCustomTextEdit(owner, propertiesClass, makeInnerEdit) {
     CreateMode(TuiEditMaskKind::emkStandard);
     GetMaskProperties().SetEmptyText(IsMasked() ? Mode().GetEmptyString() : rtl::UnicodeString());
     InnerEdit().SetSelectionChangedHandler([this](rtl::TObject*) { SelectionChanged(); });

@@ -57,6 +57,8 @@ public:
 
 protected:
     TuiCustomMaskEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass);
+    // With an inner edit of the descendant's class.
+    TuiCustomMaskEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass, TInnerEditFactory makeInnerEdit);
 
     void PropertiesChanged(TuiCustomEditProperties* properties) override;
     rtl::Variant GetEditValueFromDisplay() override;

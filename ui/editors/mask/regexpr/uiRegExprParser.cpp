@@ -120,13 +120,13 @@ void TuiRegExprParser::HandleSpecial(const TuiLexem& lexem) {
         EndAlternative(true);
         return;
     case u'*':
-        ApplyQuantifier(lexem, rqStar);
+        ApplyQuantifier(lexem, std::make_unique<TuiRegExprStarQuantifier>());
         return;
     case u'+':
-        ApplyQuantifier(lexem, rqPlus);
+        ApplyQuantifier(lexem, std::make_unique<TuiRegExprPlusQuantifier>());
         return;
     case u'?':
-        ApplyQuantifier(lexem, rqQuestion);
+        ApplyQuantifier(lexem, std::make_unique<TuiRegExprQuestionQuantifier>());
         return;
     case u'{':
         ApplyCount(lexem);
@@ -190,22 +190,22 @@ void TuiRegExprParser::AddReference(const TuiLexem& lexem) {
     CurrentAlt().Add(FPool.Duplicate(group));
 }
 
-void TuiRegExprParser::ApplyQuantifier(const TuiLexem& lexem, TuiRegExprQuantifier quantifier) {
+void TuiRegExprParser::ApplyQuantifier(const TuiLexem& lexem, std::unique_ptr<TuiRegExprQuantifier> quantifier) {
     TuiRegExprParserItem* last = LastItem();
     if (last == nullptr) {
         ErrorWith(suiRegExprIllegalQuantifier, lexem.Value, &lexem);
         return;
     }
     // A repeated item that may match nothing would repeat without end.
-    if (QuantifierAllowsMany(quantifier) && last->CanMatchEmpty()) {
-        Error(quantifier == rqStar ? suiRegExprCantUseStarQuantifier : suiRegExprCantUsePlusQuantifier, &lexem);
+    if (quantifier->AllowsMany() && last->CanMatchEmpty()) {
+        Error(lexem.IsSpecial(u'*') ? suiRegExprCantUseStarQuantifier : suiRegExprCantUsePlusQuantifier, &lexem);
         return;
     }
     if (last->HasNoQuantifier()) {
-        last->ReplaceQuantifier(quantifier);
+        last->ReplaceQuantifier(std::move(quantifier));
         return;
     }
-    TuiRegExprParserBlockItem& wrapper = FPool.AddBlock(quantifier);
+    TuiRegExprParserBlockItem& wrapper = FPool.AddBlock(std::move(quantifier));
     wrapper.Alts().Add().Add(*last);
     wrapper.UpdateTotals();
     CurrentAlt().ReplaceLast(wrapper);
@@ -238,7 +238,7 @@ void TuiRegExprParser::ApplyCount(const TuiLexem& brace) {
         alt.Add(FPool.Duplicate(*last));
     }
     if (count.Unbounded) {
-        alt.Add(DuplicateWith(*last, rqStar));
+        alt.Add(DuplicateWith(*last, std::make_unique<TuiRegExprStarQuantifier>()));
     } else if (optional > 0) {
         AddOptionalChain(alt, *last, optional);
     }
@@ -251,22 +251,22 @@ void TuiRegExprParser::AddOptionalChain(TuiRegExprParserAlt& alt, const TuiRegEx
     std::vector<TuiRegExprParserBlockItem*> chain;
     TuiRegExprParserAlt* innermost = &alt;
     for (int64_t depth = 1; depth < length; ++depth) {
-        TuiRegExprParserBlockItem& link = FPool.AddBlock(rqQuestion);
+        TuiRegExprParserBlockItem& link = FPool.AddBlock(std::make_unique<TuiRegExprQuestionQuantifier>());
         innermost->Add(link);
         innermost = &link.Alts().Add();
         innermost->Add(FPool.Duplicate(item));
         chain.push_back(&link);
     }
-    innermost->Add(DuplicateWith(item, rqQuestion));
+    innermost->Add(DuplicateWith(item, std::make_unique<TuiRegExprQuestionQuantifier>()));
     for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
         (*link)->UpdateTotals();
     }
 }
 
 TuiRegExprParserItem& TuiRegExprParser::DuplicateWith(const TuiRegExprParserItem& item,
-                                                      TuiRegExprQuantifier quantifier) {
+                                                      std::unique_ptr<TuiRegExprQuantifier> quantifier) {
     TuiRegExprParserItem& copy = FPool.Duplicate(item);
-    copy.ReplaceQuantifier(quantifier);
+    copy.ReplaceQuantifier(std::move(quantifier));
     return copy;
 }
 

@@ -56,13 +56,14 @@ private:
 
     void OpenGroup();
     void AddReference(const TuiLexem& lexem);
-    void ApplyQuantifier(const TuiLexem& lexem, TuiRegExprQuantifier quantifier);
+    void ApplyQuantifier(const TuiLexem& lexem, std::unique_ptr<TuiRegExprQuantifier> quantifier);
     void ApplyCount(const TuiLexem& brace);
     bool ReadCount(TCount& count);
     bool ReadCountValue(const TuiLexem& lexem, int32_t& value);
     bool CountError();
     void AddOptionalChain(TuiRegExprParserAlt& alt, const TuiRegExprParserItem& item, int64_t length);
-    TuiRegExprParserItem& DuplicateWith(const TuiRegExprParserItem& item, TuiRegExprQuantifier quantifier);
+    TuiRegExprParserItem& DuplicateWith(const TuiRegExprParserItem& item,
+                                        std::unique_ptr<TuiRegExprQuantifier> quantifier);
     bool WithinBudget(int64_t added) const { return FPool.Count() + added <= uiRegExprItemBudget; }
     void ParseEnumeration();
 

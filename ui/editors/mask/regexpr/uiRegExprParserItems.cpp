@@ -5,26 +5,17 @@
 
 namespace ui {
 
-bool QuantifierAllowsNone(TuiRegExprQuantifier quantifier) {
-    return quantifier == rqQuestion || quantifier == rqStar;
+TuiRegExprParserItem::TuiRegExprParserItem(std::unique_ptr<TuiRegExprQuantifier> quantifier)
+    : FQuantifier(quantifier ? std::move(quantifier) : std::make_unique<TuiRegExprSimpleQuantifier>()) {}
+
+bool TuiRegExprParserItem::HasNoQuantifier() const {
+    return dynamic_cast<const TuiRegExprSimpleQuantifier*>(FQuantifier.get()) != nullptr;
 }
 
-bool QuantifierAllowsMany(TuiRegExprQuantifier quantifier) {
-    return quantifier == rqStar || quantifier == rqPlus;
-}
-
-rtl::UnicodeStringView QuantifierText(TuiRegExprQuantifier quantifier) {
-    switch (quantifier) {
-    case rqQuestion:
-        return u"?";
-    case rqStar:
-        return u"*";
-    case rqPlus:
-        return u"+";
-    case rqSimple:
-        break;
+void TuiRegExprParserItem::ReplaceQuantifier(std::unique_ptr<TuiRegExprQuantifier> quantifier) {
+    if (quantifier) {
+        FQuantifier = std::move(quantifier);
     }
-    return u"";
 }
 
 bool TuiRegExprParserAlt::AllAllowNone() const {
@@ -65,30 +56,30 @@ void TuiRegExprParserBlockItem::CopyTotals(const TuiRegExprParserBlockItem& sour
     FItemCount = source.FItemCount;
 }
 
-TuiRegExprParserSimpleItem& TuiRegExprItemPool::AddSimple(std::unique_ptr<TuiRegExprItem> item,
-                                                          TuiRegExprQuantifier quantifier) {
-    return AddSimpleState(std::make_unique<TuiRegExprSimpleState>(std::move(item)), quantifier);
+TuiRegExprParserSimpleItem& TuiRegExprItemPool::AddSimple(std::unique_ptr<TuiRegExprItem> item) {
+    return AddSimpleState(std::make_unique<TuiRegExprSimpleState>(std::move(item)), nullptr);
 }
 
 TuiRegExprParserSimpleItem& TuiRegExprItemPool::AddSimpleState(std::unique_ptr<TuiRegExprSimpleState> state,
-                                                               TuiRegExprQuantifier quantifier) {
-    auto& added = FItems.emplace_back(std::make_unique<TuiRegExprParserSimpleItem>(std::move(state), quantifier));
+                                                               std::unique_ptr<TuiRegExprQuantifier> quantifier) {
+    auto& added =
+        FItems.emplace_back(std::make_unique<TuiRegExprParserSimpleItem>(std::move(state), std::move(quantifier)));
     return static_cast<TuiRegExprParserSimpleItem&>(*added);
 }
 
-TuiRegExprParserBlockItem& TuiRegExprItemPool::AddBlock(TuiRegExprQuantifier quantifier) {
-    auto& added = FItems.emplace_back(std::make_unique<TuiRegExprParserBlockItem>(quantifier));
+TuiRegExprParserBlockItem& TuiRegExprItemPool::AddBlock(std::unique_ptr<TuiRegExprQuantifier> quantifier) {
+    auto& added = FItems.emplace_back(std::make_unique<TuiRegExprParserBlockItem>(std::move(quantifier)));
     return static_cast<TuiRegExprParserBlockItem&>(*added);
 }
 
 TuiRegExprParserItem& TuiRegExprItemPool::DuplicateOne(const TuiRegExprParserItem& item) {
     if (const TuiRegExprParserBlockItem* block = item.AsBlock()) {
-        TuiRegExprParserBlockItem& copy = AddBlock(block->Quantifier());
+        TuiRegExprParserBlockItem& copy = AddBlock(block->Quantifier().Duplicate());
         copy.CopyTotals(*block);
         return copy;
     }
     const auto& simple = static_cast<const TuiRegExprParserSimpleItem&>(item);
-    return AddSimpleState(simple.State().Duplicate(), item.Quantifier());
+    return AddSimpleState(simple.State().Duplicate(), item.Quantifier().Duplicate());
 }
 
 TuiRegExprParserItem& TuiRegExprItemPool::Duplicate(const TuiRegExprParserItem& item) {
@@ -142,12 +133,12 @@ void DescribeStep(std::vector<TDescribeStep>& steps, const TDescribeStep& step, 
     } else if (const TuiRegExprParserBlockItem* block = step.Item->AsBlock()) {
         text += u"<Start_Block>\r\n";
         rtl::UnicodeString finish = u"<Finish_Block> --> ";
-        finish += QuantifierText(block->Quantifier());
+        block->Quantifier().Describe(finish);
         steps.push_back({nullptr, nullptr, finish + u"\r\n"});
         PushAltsReversed(steps, block->Alts());
     } else {
         text += u"item --> ";
-        text += QuantifierText(step.Item->Quantifier());
+        step.Item->Quantifier().Describe(text);
         text += u"\r\n";
     }
 }

@@ -3,6 +3,7 @@
 // its entry and exit states), alternatives, and the pool that owns every item of one expression.
 
 #include "rtl/text/StringTypes.h"
+#include "ui/editors/mask/regexpr/uiRegExprQuantifiers.h"
 #include "ui/editors/mask/regexpr/uiRegExprStates.h"
 
 #include <cstdint>
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace ui {
-
-enum TuiRegExprQuantifier : uint8_t {
-    rqSimple,   // no quantifier: exactly once
-    rqQuestion, // ?
-    rqStar,     // *
-    rqPlus,     // +
-};
-
-bool QuantifierAllowsNone(TuiRegExprQuantifier quantifier);
-bool QuantifierAllowsMany(TuiRegExprQuantifier quantifier);
-// The quantifier as written: "", "?", "*" or "+".
-rtl::UnicodeStringView QuantifierText(TuiRegExprQuantifier quantifier);
 
 class TuiRegExprParserBlockItem;
 
@@ -31,11 +20,13 @@ public:
     TuiRegExprParserItem& operator=(const TuiRegExprParserItem&) = delete;
     virtual ~TuiRegExprParserItem() = default;
 
-    TuiRegExprQuantifier Quantifier() const { return FQuantifier; }
-    bool AllowsNone() const { return QuantifierAllowsNone(FQuantifier); }
-    bool AllowsMany() const { return QuantifierAllowsMany(FQuantifier); }
-    bool HasNoQuantifier() const { return FQuantifier == rqSimple; }
-    void ReplaceQuantifier(TuiRegExprQuantifier quantifier) { FQuantifier = quantifier; }
+    const TuiRegExprQuantifier& Quantifier() const { return *FQuantifier; }
+    bool AllowsNone() const { return FQuantifier->AllowsNone(); }
+    bool AllowsMany() const { return FQuantifier->AllowsMany(); }
+    // Its quantifier is the simple one: none was written.
+    bool HasNoQuantifier() const;
+    // Frees the old quantifier; nullptr changes nothing.
+    void ReplaceQuantifier(std::unique_ptr<TuiRegExprQuantifier> quantifier);
 
     // Whether the item may match the empty text (its quantifier allows none, or a block's contents may).
     virtual bool CanMatchEmpty() const = 0;
@@ -48,17 +39,19 @@ public:
     const TuiRegExprParserBlockItem* AsBlock() const { return const_cast<TuiRegExprParserItem*>(this)->AsBlock(); }
 
 protected:
-    explicit TuiRegExprParserItem(TuiRegExprQuantifier quantifier) : FQuantifier(quantifier) {}
+    // Without a quantifier the item takes the simple one.
+    explicit TuiRegExprParserItem(std::unique_ptr<TuiRegExprQuantifier> quantifier);
 
 private:
-    TuiRegExprQuantifier FQuantifier;
+    std::unique_ptr<TuiRegExprQuantifier> FQuantifier;
 };
 
 // One match state.
 class TuiRegExprParserSimpleItem final : public TuiRegExprParserItem {
 public:
-    TuiRegExprParserSimpleItem(std::unique_ptr<TuiRegExprSimpleState> state, TuiRegExprQuantifier quantifier)
-        : TuiRegExprParserItem(quantifier), FState(std::move(state)) {}
+    TuiRegExprParserSimpleItem(std::unique_ptr<TuiRegExprSimpleState> state,
+                               std::unique_ptr<TuiRegExprQuantifier> quantifier)
+        : TuiRegExprParserItem(std::move(quantifier)), FState(std::move(state)) {}
 
     TuiRegExprSimpleState& State() const { return *FState; }
     bool CanMatchEmpty() const override { return AllowsNone(); }
@@ -104,7 +97,8 @@ private:
 // A parenthesised group, or a block the parser makes to hold a quantified or counted item.
 class TuiRegExprParserBlockItem final : public TuiRegExprParserItem {
 public:
-    explicit TuiRegExprParserBlockItem(TuiRegExprQuantifier quantifier) : TuiRegExprParserItem(quantifier) {}
+    explicit TuiRegExprParserBlockItem(std::unique_ptr<TuiRegExprQuantifier> quantifier)
+        : TuiRegExprParserItem(std::move(quantifier)) {}
 
     TuiRegExprParserAlts& Alts() { return FAlts; }
     const TuiRegExprParserAlts& Alts() const { return FAlts; }
@@ -132,16 +126,16 @@ private:
 class TuiRegExprItemPool {
 public:
     int64_t Count() const { return static_cast<int64_t>(FItems.size()); }
-    TuiRegExprParserSimpleItem& AddSimple(std::unique_ptr<TuiRegExprItem> item,
-                                          TuiRegExprQuantifier quantifier = rqSimple);
-    TuiRegExprParserBlockItem& AddBlock(TuiRegExprQuantifier quantifier = rqSimple);
+    TuiRegExprParserSimpleItem& AddSimple(std::unique_ptr<TuiRegExprItem> item);
+    // A block with the quantifier; nullptr for none.
+    TuiRegExprParserBlockItem& AddBlock(std::unique_ptr<TuiRegExprQuantifier> quantifier = nullptr);
     // An equal copy of the item and everything inside it, quantifiers included, without successors. Walks the
     // subtree with a work list, so deep nesting costs no stack.
     TuiRegExprParserItem& Duplicate(const TuiRegExprParserItem& item);
 
 private:
     TuiRegExprParserSimpleItem& AddSimpleState(std::unique_ptr<TuiRegExprSimpleState> state,
-                                               TuiRegExprQuantifier quantifier);
+                                               std::unique_ptr<TuiRegExprQuantifier> quantifier);
     TuiRegExprParserItem& DuplicateOne(const TuiRegExprParserItem& item);
 
     std::vector<std::unique_ptr<TuiRegExprParserItem>> FItems;

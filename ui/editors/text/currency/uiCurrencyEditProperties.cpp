@@ -17,8 +17,20 @@ bool IsBlankCurrencyValue(const rtl::Variant& value) {
 
 } // namespace
 
+void TuiCurrencyEditPropertiesValues::Assign(const rtl::TPersistent* source) {
+    TuiTextEditPropertiesValues::Assign(source);
+    if (const auto* values = dynamic_cast<const TuiCurrencyEditPropertiesValues*>(source)) {
+        SetDecimalPlaces(values->FDecimalPlaces);
+    }
+}
+
+void TuiCurrencyEditPropertiesValues::ResetAssigned() {
+    TuiTextEditPropertiesValues::ResetAssigned();
+    SetDecimalPlaces(false);
+}
+
 TuiCustomCurrencyEditProperties::TuiCustomCurrencyEditProperties(rtl::TPersistent* owner)
-    : TuiCustomTextEditProperties(owner) {
+    : TuiCustomTextEditProperties(owner, TuiCurrencyEditPropertiesValues::StaticClass()) {
     SetValidateOnEnter(true);
 }
 
@@ -31,8 +43,8 @@ void TuiCustomCurrencyEditProperties::Assign(const rtl::TPersistent* source) {
     BeginUpdate();
     try {
         TuiCustomTextEditProperties::Assign(source);
-        FDecimalPlacesAssigned = false;
-        if (currency->FDecimalPlacesAssigned) {
+        AssignedValues().SetDecimalPlaces(false);
+        if (currency->IsDecimalPlacesAssigned()) {
             SetDecimalPlaces(currency->FDecimalPlaces);
         }
         SetNullable(currency->FNullable);
@@ -45,24 +57,27 @@ void TuiCustomCurrencyEditProperties::Assign(const rtl::TPersistent* source) {
     EndUpdate();
 }
 
+TuiCurrencyEditPropertiesValues& TuiCustomCurrencyEditProperties::AssignedValues() const {
+    return static_cast<TuiCurrencyEditPropertiesValues&>(TuiCustomEditProperties::AssignedValues());
+}
+
 int32_t TuiCustomCurrencyEditProperties::DecimalPlaces() const {
-    return FDecimalPlacesAssigned ? FDecimalPlaces : rtl::FormatSettings().CurrencyDecimals;
+    return IsDecimalPlacesAssigned() ? FDecimalPlaces : rtl::FormatSettings().CurrencyDecimals;
 }
 
 void TuiCustomCurrencyEditProperties::SetDecimalPlaces(int32_t value) {
-    if (FDecimalPlacesAssigned && FDecimalPlaces == value) {
+    if (IsDecimalPlacesAssigned() && FDecimalPlaces == value) {
         return;
     }
-    FDecimalPlacesAssigned = true;
+    BeginUpdate();
     FDecimalPlaces = value;
+    AssignedValues().SetDecimalPlaces(true);
     Changed();
+    EndUpdate();
 }
 
 void TuiCustomCurrencyEditProperties::ResetDecimalPlaces() {
-    if (FDecimalPlacesAssigned) {
-        FDecimalPlacesAssigned = false;
-        Changed();
-    }
+    AssignedValues().SetDecimalPlaces(false);
 }
 
 void TuiCustomCurrencyEditProperties::SetChangedFlag(bool& field, bool value) {

@@ -9,6 +9,22 @@
 
 namespace ui {
 
+// The assigned flags of the currency properties: besides the text ones, DecimalPlaces.
+class TuiCurrencyEditPropertiesValues : public TuiTextEditPropertiesValues {
+    RTL_DECLARE_CLASS(TuiCurrencyEditPropertiesValues, TuiTextEditPropertiesValues)
+public:
+    explicit TuiCurrencyEditPropertiesValues(rtl::TPersistent* owner) : TuiTextEditPropertiesValues(owner) {}
+
+    void Assign(const rtl::TPersistent* source) override;
+    void ResetAssigned() override;
+
+    bool DecimalPlaces() const { return FDecimalPlaces; }
+    void SetDecimalPlaces(bool value) { SetFlag(FDecimalPlaces, value); }
+
+private:
+    bool FDecimalPlaces = false;
+};
+
 class TuiCustomCurrencyEditProperties : public TuiCustomTextEditProperties {
     RTL_DECLARE_CLASS(TuiCustomCurrencyEditProperties, TuiCustomTextEditProperties)
 public:
@@ -17,11 +33,12 @@ public:
     // Text properties, then the decimals (only when the source assigned them), Nullable, NullString and the
     // thousand separator, inside one update.
     void Assign(const rtl::TPersistent* source) override;
+    TuiCurrencyEditPropertiesValues& AssignedValues() const;
 
     // The assigned number of decimals, else the locale's currency digits.
     int32_t DecimalPlaces() const;
     void SetDecimalPlaces(int32_t value);
-    bool IsDecimalPlacesAssigned() const { return FDecimalPlacesAssigned; }
+    bool IsDecimalPlacesAssigned() const { return AssignedValues().DecimalPlaces(); }
     void ResetDecimalPlaces();
     bool Nullable() const { return FNullable; }
     void SetNullable(bool value);
@@ -49,7 +66,6 @@ private:
     void SetChangedFlag(bool& field, bool value);
 
     int32_t FDecimalPlaces = 0;
-    bool FDecimalPlacesAssigned = false;
     bool FNullable = true;
     rtl::UnicodeString FNullString;
     bool FUseThousandSeparator = false;

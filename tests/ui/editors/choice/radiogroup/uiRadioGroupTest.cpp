@@ -95,6 +95,35 @@ TEST(uiRadioGroupProperties, ChangeNoticesOfAddedAndDeletedItemsSeeOnlyWholeItem
     EXPECT_EQ(radio.GetItemIndexOfValue(rtl::Variant(rtl::UnicodeString(u"Service"))), 1);
 }
 
+// Each item notice says what happened to which item while the change it raises runs, so that a group can append or
+// free exactly one button; items that come and go inside an update are told as one change of the list.
+TEST(uiButtonGroupItems, EachNoticeNamesTheItemAndWhatHappenedToIt) {
+    TuiRadioGroupProperties radio(nullptr);
+    std::vector<std::string> notices;
+    radio.SetOnPropertiesChanged([&](rtl::TObject*) {
+        const TuiButtonGroupItems& items = radio.Items();
+        static constexpr const char* operations[] = {"add", "delete", "change"};
+        notices.push_back(items.IsItemNotificationInProgress()
+                              ? std::string(operations[items.ChangedItemOperation()]) + " " +
+                                    std::to_string(items.ChangedItemIndex()) + " of " + std::to_string(items.Count())
+                              : "list of " + std::to_string(items.Count()));
+    });
+    radio.RadioItems().Add()->SetValue(rtl::Variant(rtl::UnicodeString(u"goods")));
+    radio.Items().Insert(0);
+    ASSERT_NE(dynamic_cast<TuiRadioGroupItem*>(radio.Items().Items(0)), nullptr) << "the radio items make radio items";
+    radio.GetRadioItem(1)->SetEnabled(false);
+    radio.Items().Delete(0);
+    EXPECT_EQ(notices, (std::vector<std::string>{"add -1 of 1", "change 0 of 1", "add -1 of 2", "change 1 of 2",
+                                                 "delete 0 of 1"}));
+    notices.clear();
+    radio.Items().BeginUpdate();
+    radio.Items().Add();
+    radio.Items().Add();
+    radio.Items().Delete(0);
+    radio.Items().EndUpdate();
+    EXPECT_EQ(notices, (std::vector<std::string>{"list of 2"}));
+}
+
 TEST(uiButtonGroupViewData, ItemsFillAColumnFirstAndTheSpareHeightGoesHalfAbove) {
     TuiRadioGroupProperties properties(nullptr);
     AddItems(properties, {u"0", u"1", u"2", u"3", u"4"});

@@ -14,7 +14,9 @@
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Win32.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -95,6 +97,38 @@ TEST(uiRadioGroupView, InACellEachItemIsAButtonOverItsRectangleWithTheValuesItem
     cell.Paint(rtl::Variant(u"none"));
     EXPECT_EQ(cell.Radio().CheckedIndex, -1);
     EXPECT_EQ(cell.On.Surface.PixelsIn(glyph), unchecked) << "a value of no item checks nothing";
+}
+
+// A handler of the items' drawing tells a radio item by its view info's class and reads there where the item lies,
+// its column and row, and its state for the pointer; what it draws takes the place of exactly that item.
+TEST(uiRadioGroupView, AnItemsCustomDrawHandlerReadsTheRadioItemsViewInfo) {
+    TRadioGroupCell cell;
+    cell.Properties.SetColumns(2);
+    std::vector<std::string> seen;
+    cell.Info->OnDrawButton = [&](TuiCustomEditViewInfo& sender, TuiCanvas* canvas, int32_t index, bool& handled) {
+        const auto* item = dynamic_cast<const TuiRadioGroupButtonViewInfo*>(&sender.Buttons(index));
+        ASSERT_NE(item, nullptr) << index;
+        static constexpr const char* states[] = {"disabled", "normal", "pressed", "hot"};
+        seen.push_back(std::to_string(index) + " at " + std::to_string(item->Column) + "," + std::to_string(item->Row) +
+                       " " + states[item->State]);
+        if (canvas != nullptr && index == 1) {
+            canvas->FillRectColor(item->Bounds, vcl::clRed);
+            handled = true;
+        }
+    };
+    // Two columns of two rows 30 high, each column 59 wide from 1 pixel in.
+    cell.Calculate(rtl::Variant(u"A"), {100, 20});
+    cell.On.Surface.Fill(vcl::clWhite);
+    cell.Info->Paint(cell.On.Canvas);
+    GdiFlush();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 at 0,0 normal", "1 at 0,1 normal", "2 at 1,0 hot"}));
+    EXPECT_EQ(cell.Info->Buttons(1).Bounds, (vcl::TRect{11, 35, 70, 65}));
+    EXPECT_EQ(cell.Info->Buttons(2).Bounds, (vcl::TRect{70, 5, 129, 35}));
+    const auto red = std::vector<vcl::TColor>(59 * 30, cell.On.Surface.Pixel(11, 35));
+    EXPECT_EQ(ui_test::Rgb(red.front()), ui_test::Rgb(vcl::clRed));
+    EXPECT_EQ(cell.On.Surface.PixelsIn(cell.Info->Buttons(1).Bounds), red) << "the handler's item is its drawing";
+    const auto others = cell.On.Surface.PixelsIn({11, 5, 129, 35});
+    EXPECT_EQ(std::count(others.begin(), others.end(), red.front()), 0) << "the other items are drawn as ever";
 }
 
 TEST(uiRadioGroupView, EveryLookDrawsTheGlyphWithItsOwnPainter) {

@@ -11,6 +11,8 @@
 #include "ui/core/controls/popups/uiPopupHooks.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/system/uxSystemInfo.h"
+#include "ui/editors/dropdown/combobox/uiComboBoxInnerEdit.h"
+#include "ui/editors/dropdown/combobox/uiComboBoxViewInfo.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
 #include "ui/editors/framework/view/uiEditViewData.h"
@@ -315,18 +317,22 @@ TEST_F(OwnerDrawnComboBoxTest, AFixedListsEditFieldIsDrawnByTheHandlerAsItsItem)
     EXPECT_GT(CountPixels(surface, vcl::clRed), 100);
 }
 
+// A host paints the value through the view info the properties make: the combo box's, which knows the value's item.
 TEST_F(OwnerDrawnComboBoxTest, AValuePaintedWithoutAnEditorIsDrawnByThePropertiesHandler) {
     ui::TuiEditStyle style{nullptr, false};
     style.SetIgnoresDefaultController(true);
     std::unique_ptr<ui::TuiCustomEditViewData> data = Combo->ComboBoxProperties().CreateViewData(style, true);
-    ui::TuiCustomTextEditViewInfo info;
+    std::unique_ptr<ui::TuiCustomEditViewInfo> info = Combo->ComboBoxProperties().CreateViewInfo();
     ui_test::TDibSurface surface(100, 20);
     vcl::TCanvas raw;
     raw.SetHandle(surface.DC());
     ui::TuiCanvas canvas(raw);
-    data->Calculate(canvas, {0, 0, 100, 20}, false, info, {}, std::nullopt, {-1, -1});
-    data->ApplyDisplayValue(canvas, rtl::Variant(rtl::UnicodeString(u" 一万")), info);
-    info.Paint(canvas);
+    data->Calculate(canvas, {0, 0, 100, 20}, false, *info, {}, std::nullopt, {-1, -1});
+    data->ApplyDisplayValue(canvas, rtl::Variant(rtl::UnicodeString(u" 一万")), *info);
+    const auto* combo = dynamic_cast<const ui::TuiCustomComboBoxViewInfo*>(info.get());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->ItemIndex, 1);
+    info->Paint(canvas);
     raw.SetHandle(nullptr);
     ASSERT_FALSE(Drawn.empty());
     EXPECT_EQ(Drawn.back().Control, nullptr);
@@ -355,6 +361,8 @@ TEST_F(ComboBoxFormTest, APasteThatChangesTheTextOpensTheListOnTheItemItBegins) 
     ASSERT_TRUE(Combo->DroppedDown());
     EXPECT_EQ(List().ItemIndex(), 1);
     EXPECT_EQ(SendMessageW(Combo->Handle(), vcl::CM_HINTSHOW, 0, 0), 1) << "no hint over the open editor";
+    ASSERT_NE(dynamic_cast<ui::TuiCustomComboBoxInnerEdit*>(&Combo->InnerEdit()), nullptr);
+    EXPECT_EQ(SendMessageW(Combo->InnerEdit().Handle(), vcl::CM_HINTSHOW, 0, 0), 1) << "nor over its text";
 }
 
 TEST_F(ComboBoxFormTest, OnClickFiresForAChangedItemIndexOnly) {

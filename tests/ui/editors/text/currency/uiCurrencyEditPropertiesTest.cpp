@@ -41,6 +41,28 @@ TEST_F(CurrencyEditProperties, StartsNullableValidatingOnEnterWithTheLocaleDigit
     EXPECT_FALSE(Properties.UsesThousandSeparator(true));
 }
 
+// Whether the decimals were set here is a flag of the assigned values: each change is told once, restoring the
+// defaults clears it, and assigned values copied from others bring it along.
+TEST_F(CurrencyEditProperties, TheDecimalsAssignedFlagIsOneOfTheAssignedValues) {
+    const auto* values = dynamic_cast<const ui::TuiCurrencyEditPropertiesValues*>(
+        &static_cast<ui::TuiCustomEditProperties&>(Properties).AssignedValues());
+    ASSERT_NE(values, nullptr);
+    int changes = 0;
+    Properties.SetOnPropertiesChanged([&](rtl::TObject*) { ++changes; });
+    Properties.SetDecimalPlaces(3);
+    Properties.SetDecimalPlaces(3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(values->DecimalPlaces());
+    Properties.RestoreDefaults();
+    EXPECT_FALSE(Properties.IsDecimalPlacesAssigned());
+    EXPECT_EQ(Properties.DecimalPlaces(), 2);
+    ui::TuiCurrencyEditPropertiesValues copied(nullptr);
+    copied.SetDecimalPlaces(true);
+    Properties.SetAssignedValues(copied);
+    EXPECT_TRUE(Properties.IsDecimalPlacesAssigned());
+    EXPECT_EQ(Properties.DecimalPlaces(), 3) << "the value set before";
+}
+
 TEST_F(CurrencyEditProperties, AssignCopiesDecimalsOnlyWhenTheSourceAssignedThem) {
     ui::TuiCurrencyEditProperties source{nullptr};
     source.SetNullable(false);
