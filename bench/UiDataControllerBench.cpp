@@ -1,7 +1,7 @@
 // The grid's data controller under the import's load: 200,000 records of 14 items (a row number, eight texts of
 // Chinese names in code page 936, three Currency amounts, two Integers) stored inside one update lock, then sorted
-// by a text and by a Currency item and grouped by a text. Each reports its time (the best of its runs, as the peer's)
-// and heap bytes per record, and both as ratios to the same work on a vector of structs (filled, then
+// by a text and by a Currency item and grouped by a text. Each reports its processor time (the best of its runs, as
+// the peer's) and heap bytes per record, and both as ratios to the same work on a vector of structs (filled, then
 // std::stable_sort), the best a caller could do by hand. Heap bytes are those the operation leaves allocated (the load)
 // or the peak it adds (sort, group), counted by the global allocation functions of this program. The same rows kept in
 // a vector behind a custom record source are loaded as handles (provider mode) and sorted by a text compared where it
@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -155,6 +155,11 @@ bool ByGroupText(const TRow& a, const TRow& b) {
     return a.Texts[GroupText - FirstText] < b.Texts[GroupText - FirstText];
 }
 
+// The processor time the program has used: other builds sharing the machine stretch the wall time of a run, not this.
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 // Seconds and heap bytes of one piece of work, the best of three runs.
 struct TCost {
     double Seconds = 1e300;
@@ -167,10 +172,9 @@ TCost Measure(Work&& work) {
     for (int run = 0; run < 3; ++run) {
         const int64_t liveBefore = bench::LiveHeapBytes();
         bench::ResetPeakHeapBytes();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessorSeconds();
         const int64_t kept = work();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best.Seconds = std::min(best.Seconds, elapsed.count());
+        best.Seconds = std::min(best.Seconds, ProcessorSeconds() - start);
         best.Bytes = static_cast<double>(kept >= 0 ? kept : bench::PeakHeapBytes() - liveBefore);
     }
     return best;
@@ -216,11 +220,11 @@ void RunLoad(benchmark::State& state, LoadWork&& load) {
         state.PauseTiming();
         auto controller = std::make_unique<TBenchController>();
         const int64_t before = bench::LiveHeapBytes();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessorSeconds();
         state.ResumeTiming();
         load(*controller);
         state.PauseTiming();
-        seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds = std::min(seconds, ProcessorSeconds() - start);
         bytes = static_cast<double>(bench::LiveHeapBytes() - before);
         controller.reset();
         state.ResumeTiming();
@@ -292,9 +296,9 @@ void RunChange(benchmark::State& state, TBenchController& controller, Change&& c
     for (auto _ : state) {
         const int64_t live = bench::LiveHeapBytes();
         bench::ResetPeakHeapBytes();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessorSeconds();
         change(controller);
-        seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds = std::min(seconds, ProcessorSeconds() - start);
         bytes = static_cast<double>(bench::PeakHeapBytes() - live);
         state.PauseTiming();
         undo(controller);
@@ -382,10 +386,9 @@ TCost GroupingAlone() {
     for (int run = 0; run < 3; ++run) {
         const int64_t live = bench::LiveHeapBytes();
         bench::ResetPeakHeapBytes();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessorSeconds();
         GroupByText(controller);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best.Seconds = std::min(best.Seconds, elapsed.count());
+        best.Seconds = std::min(best.Seconds, ProcessorSeconds() - start);
         best.Bytes = static_cast<double>(bench::PeakHeapBytes() - live);
         ClearGrouping(controller);
     }
@@ -433,11 +436,11 @@ void BM_DeleteSpreadSelection(benchmark::State& state) {
         auto controller = std::make_unique<TBenchController>();
         Load(*controller, SourceRows());
         SelectEveryOtherRow(*controller);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessorSeconds();
         state.ResumeTiming();
         controller->DeleteSelection();
         state.PauseTiming();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = ProcessorSeconds() - start;
         if (controller->GetRecordCount() != RecordCount / 2) {
             state.SkipWithError("the selection was not deleted");
         }

@@ -4,6 +4,7 @@
 #include "rtl/variants/CustomVariantType.h"
 #include "rtl/variants/VariantConversions.h"
 
+#include <array>
 #include <bit>
 #include <string>
 #include <utility>
@@ -27,6 +28,50 @@ constexpr const char16_t* StandardTypeNames[] = {
     u"OleStr",   u"",     u"",         u"Boolean",  u"Variant", u"",       u"",         u"",
     u"ShortInt", u"Byte", u"Word",     u"LongWord", u"Int64",   u"UInt64"};
 
+// Blocks of freed heap values kept for the next ones on the same thread: a load passes every text of a table through
+// a Variant made and dropped at once, and the heap's own path costs more than the rest of making it. Under
+// AddressSanitizer every block goes back to the heap at once, so a value read after it was freed is still reported.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t SpareVariantBlockCount = 0;
+#else
+constexpr size_t SpareVariantBlockCount = 16;
+#endif
+
+class TSpareVariantBlocks {
+public:
+    ~TSpareVariantBlocks() {
+        Closed = true;
+        while (FCount > 0) {
+            ::operator delete(FBlocks[--FCount]);
+        }
+    }
+
+    // Blocks of one size only: the heap value's.
+    void* Take(size_t size) { return FCount == 0 ? ::operator new(size) : FBlocks[--FCount]; }
+
+    void Give(void* block) noexcept {
+        if (FCount == FBlocks.size()) {
+            ::operator delete(block);
+            return;
+        }
+        FBlocks[FCount++] = block;
+    }
+
+    // Set once the thread's spare blocks are gone: a Variant dropped after that frees its block itself.
+    static thread_local bool Closed;
+
+private:
+    std::array<void*, SpareVariantBlockCount> FBlocks{};
+    size_t FCount = 0;
+};
+
+thread_local bool TSpareVariantBlocks::Closed = false;
+
+TSpareVariantBlocks& SpareVariantBlocks() {
+    thread_local TSpareVariantBlocks spare;
+    return spare;
+}
+
 } // namespace
 
 // What does not fit in the scalar: strings, array elements and custom values.
@@ -41,6 +86,17 @@ struct Variant::THeapValue {
     // Provided, not defaulted: make_unique would otherwise zero the whole block before the members initialise
     // themselves, a string instruction that cost a load of the data controller a seventh of its time.
     THeapValue() noexcept {}
+
+    static void* operator new(size_t size) {
+        return TSpareVariantBlocks::Closed ? ::operator new(size) : SpareVariantBlocks().Take(size);
+    }
+    static void operator delete(void* block) noexcept {
+        if (TSpareVariantBlocks::Closed) {
+            ::operator delete(block);
+        } else {
+            SpareVariantBlocks().Give(block);
+        }
+    }
 
     std::unique_ptr<THeapValue> Clone() const {
         auto copy = std::make_unique<THeapValue>();

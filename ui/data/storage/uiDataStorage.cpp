@@ -151,7 +151,7 @@ void TuiDataStorage::SetRecordCount(int32_t count) {
 int32_t TuiDataStorage::AppendInternalRecord() {
     size_t position = 0;
     while (position < FInternalRecordBuffers.size() && FInternalRecordBuffers[position] &&
-           (FInternalRecordBuffers[position][0] & InternalRecordInUse) != 0) {
+           (FInternalRecordBuffers[position].get()[0] & InternalRecordInUse) != 0) {
         ++position;
     }
     if (position == FInternalRecordBuffers.size()) {
@@ -211,12 +211,13 @@ rtl::Variant TuiDataStorage::GetValue(int32_t recordIndex, const TuiValueDef& va
 }
 
 void TuiDataStorage::SetValue(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::Variant& value) {
-    BufferSlot(recordIndex);
+    // The slot is found once: a load sets every value of every record through here.
+    TRecordBuffer& buffer = BufferSlot(recordIndex);
     if (const TuiValueDef* recordValueDef = ValidateValueDef(recordIndex, valueDef)) {
         if (recordIndex >= 0) {
             ForgetComparedReferences();
         }
-        recordValueDef->SetValue(EnsureRecordBuffer(recordIndex), value);
+        recordValueDef->SetValue(EnsureBuffer(buffer, recordValueDef->ValueDefs()), value);
     }
 }
 
@@ -457,15 +458,18 @@ uint8_t* TuiDataStorage::RecordBuffer(int32_t recordIndex) {
 }
 
 uint8_t* TuiDataStorage::EnsureRecordBuffer(int32_t recordIndex) {
-    TRecordBuffer& buffer = BufferSlot(recordIndex);
+    return EnsureBuffer(BufferSlot(recordIndex), GetValueDefsForRecord(recordIndex));
+}
+
+uint8_t* TuiDataStorage::EnsureBuffer(TRecordBuffer& buffer, const TuiValueDefs& valueDefs) {
     if (!buffer) {
-        buffer = std::make_unique<uint8_t[]>(static_cast<size_t>(GetValueDefsForRecord(recordIndex).RecordSize()));
+        buffer = TRecordBuffer(FBufferPool.Allocate(static_cast<size_t>(valueDefs.RecordSize())));
     }
     return buffer.get();
 }
 
 void TuiDataStorage::DisposeRecordBuffer(TRecordBuffer& buffer, TuiValueDefs& valueDefs) {
-    const TRecordBuffer record = std::move(buffer);
+    TRecordBuffer record = std::move(buffer);
     if (!record) {
         return;
     }
@@ -475,6 +479,7 @@ void TuiDataStorage::DisposeRecordBuffer(TRecordBuffer& buffer, TuiValueDefs& va
             valueDef.FreeValue(record.get());
         }
     }
+    FBufferPool.Release(record.Release(), static_cast<size_t>(valueDefs.RecordSize()));
 }
 
 const TuiValueDef* TuiDataStorage::ValidateValueDef(int32_t recordIndex, const TuiValueDef& valueDef) {
@@ -561,10 +566,11 @@ void TuiDataStorage::SpliceRecords(const TuiValueDefs& valueDefs, int32_t offset
         if (!buffer) {
             continue;
         }
-        TRecordBuffer reshaped = std::make_unique<uint8_t[]>(newSize);
-        std::memcpy(reshaped.get(), buffer.get(), head);
-        std::memcpy(reshaped.get() + head + inserted, buffer.get() + head + removed, tail);
-        buffer = std::move(reshaped);
+        uint8_t* reshaped = FBufferPool.Allocate(newSize);
+        std::memcpy(reshaped, buffer.get(), head);
+        std::memcpy(reshaped + head + inserted, buffer.get() + head + removed, tail);
+        FBufferPool.Release(buffer.Release(), oldSize);
+        buffer = TRecordBuffer(reshaped);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "rtl/io/Streams.h"
 #include "rtl/variants/Variant.h"
+#include "ui/data/storage/uiRecordBufferPool.h"
 #include "ui/data/storage/uiValueDefs.h"
 #include "ui/data/values/uiValueSlots.h"
 
@@ -133,7 +134,7 @@ private:
     friend class TuiValueDef;
     friend class TuiValueDefs;
 
-    using TRecordBuffer = std::unique_ptr<uint8_t[]>;
+    using TRecordBuffer = TuiRecordBuffer;
 
     std::vector<TRecordBuffer>& BuffersOf(const TuiValueDefs& valueDefs);
     // The buffer of a record, by reference; EListError for an index outside the records.
@@ -141,6 +142,8 @@ private:
     TRecordBuffer& BufferSlot(int32_t recordIndex);
     uint8_t* RecordBuffer(int32_t recordIndex);
     uint8_t* EnsureRecordBuffer(int32_t recordIndex);
+    // The buffer in a record's slot, made (all values null) for a record that has none; valueDefs lay the record out.
+    uint8_t* EnsureBuffer(TRecordBuffer& buffer, const TuiValueDefs& valueDefs);
     void DisposeRecordBuffer(TRecordBuffer& buffer, TuiValueDefs& valueDefs);
     // The definition that lays out the record for valueDef, or nullptr.
     const TuiValueDef* ValidateValueDef(int32_t recordIndex, const TuiValueDef& valueDef);
@@ -180,6 +183,7 @@ private:
     bool FDestroying = false;
     int32_t FLoadDepth = 0;
     TuiValueSlots FSlots;
+    TuiRecordBufferPool FBufferPool;
     std::vector<TRecordBuffer> FInternalRecordBuffers;
     std::unique_ptr<TuiInternalValueDefs> FInternalValueDefs;
     bool FStoredValuesOnly = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Value definitions: one per column of a record storage, laid out one after another in every record buffer.
 //
-// Record buffer layout (one heap block per record; a record may also have no buffer, which reads as all values null):
+// Record buffer layout (one buffer per record from the storage's pool; a record may also have no buffer, which reads as
+// all values null):
 //   1 byte   record flags: bit value 1 marks an internal record in use;
 //   4 bytes  the record ID (0 = not yet assigned), only in ordinary records of a storage that uses record IDs;
 //   then for each definition that takes room, in list order:

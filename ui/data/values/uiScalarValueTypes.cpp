@@ -29,6 +29,16 @@ int CompareOrdered(T a, T b) {
     return a < b ? -1 : b < a ? 1 : 0;
 }
 
+// A Variant of the type itself is read as it is, without the conversion's copy: a load sets most values from Variants
+// of their own type.
+int32_t IntegerOfVariant(const rtl::Variant& value) {
+    return value.VarType() == rtl::varInteger ? static_cast<int32_t>(value.StoredSigned()) : rtl::VarToInteger(value);
+}
+
+rtl::Currency CurrencyOfVariant(const rtl::Variant& value) {
+    return value.VarType() == rtl::varCurrency ? value.StoredCurrency() : rtl::VarToCurrency(value);
+}
+
 // Not-a-number first, so the order stays total when a stream brought one in.
 int CompareFloats(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) {
@@ -86,7 +96,7 @@ int TuiIntegerValueType::CompareStoredValues(TuiValueReference a, TuiValueRefere
 }
 
 void TuiIntegerValueType::VariantToBuffer(TuiValueSlots&, uint8_t* buffer, const rtl::Variant& value) const {
-    WriteBufferBytes(buffer, rtl::VarToInteger(value));
+    WriteBufferBytes(buffer, IntegerOfVariant(value));
 }
 
 const TuiWordValueType& TuiWordValueType::Instance() {
@@ -168,7 +178,7 @@ int TuiCurrencyValueType::CompareStoredValues(TuiValueReference a, TuiValueRefer
 }
 
 void TuiCurrencyValueType::VariantToBuffer(TuiValueSlots&, uint8_t* buffer, const rtl::Variant& value) const {
-    WriteBufferBytes(buffer, rtl::VarToCurrency(value).Scaled());
+    WriteBufferBytes(buffer, CurrencyOfVariant(value).Scaled());
 }
 
 const TuiDateTimeValueType& TuiDateTimeValueType::Instance() {

@@ -58,8 +58,9 @@ void TuiCustomDataControllerInfo::CheckChanges() {
 
 void TuiCustomDataControllerInfo::DataChanged() {
     FChangeMask.Include(dcicRecordList);
-    // A provider navigating itself is loaded anew when the lock ends: the summaries wait for that.
-    if (!FDataController.IsStructureChangedWhileProviderNavigates()) {
+    // A provider navigating itself is loaded anew when the lock ends: the summaries wait for that. Asked only while
+    // they are not due anyway: a load inside a lock reports every value it sets.
+    if (!FChangeMask.Contains(dcicSummary) && !FDataController.IsStructureChangedWhileProviderNavigates()) {
         FChangeMask.Include(dcicSummary);
     }
     if (FSortingList->GetCount() > 0) {

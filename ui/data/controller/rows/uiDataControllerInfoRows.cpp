@@ -7,6 +7,7 @@
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
+#include "ui/data/controller/rows/uiDataFocusingInfo.h"
 #include "ui/data/controller/rows/uiDataGroups.h"
 #include "ui/data/controller/rows/uiDataSelection.h"
 #include "ui/data/controller/rows/uiEditedRecordOrder.h"
@@ -154,7 +155,10 @@ bool TuiCustomDataControllerInfo::CanSortByRanks() const {
 // them; a provider's field is compared by CompareFieldValues itself.
 std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDataField& field, int32_t recordCount) {
     std::vector<int32_t> records = FRecordList;
-    std::sort(records.begin(), records.end());
+    // Usually in storage order already (a load, a sort by another field): a check costs one pass, the sort n log n.
+    if (!std::is_sorted(records.begin(), records.end())) {
+        std::sort(records.begin(), records.end());
+    }
     const TuiValueDef* valueDef = field.EffectiveValueDef();
     if (valueDef == nullptr || (FDataController.IsProviderMode() && FDataController.IsProviderField(field))) {
         return RankEntries(

@@ -4,8 +4,9 @@
 // (an OnCompare handler that answers at random, a column of texts and numbers) still ends with each record in the list
 // exactly once. For a consistent order that never calls two different records equal, the result is the one order that
 // comparison defines. Two runs already in order are not merged, so a sorted list costs one comparison per run
-// boundary. RankEntries turns one field's order into a number per record, so that a sort by several fields compares
-// numbers.
+// boundary, and a list wholly in order (records loaded in the order they are shown) is left after one pass, without
+// the merge passes' copies. RankEntries turns one field's order into a number per record, so that a sort by several
+// fields compares numbers.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +19,11 @@ namespace ui {
 template <class TEntry, class Compare>
 void SortRecordIndexes(std::vector<TEntry>& records, Compare&& compare) {
     const size_t count = records.size();
-    if (count < 2) {
+    size_t ordered = 1;
+    while (ordered < count && compare(records[ordered - 1], records[ordered]) <= 0) {
+        ++ordered;
+    }
+    if (ordered >= count) {
         return;
     }
     std::vector<TEntry> scratch(count);
