@@ -7,6 +7,7 @@
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
+#include "ui/data/controller/rows/uiDataFocusingInfo.h"
 #include "ui/data/controller/rows/uiDataGroups.h"
 #include "ui/data/controller/rows/uiDataSelection.h"
 #include "ui/data/controller/rows/uiEditedRecordOrder.h"
