@@ -233,8 +233,13 @@ void TStringList::Exchange(int32_t index1, int32_t index2) {
 }
 
 void TStringList::AddStrings(const TStringList& strings) {
-    // A copy, so that adding a list to itself reads a list that does not grow underneath.
-    const std::vector<TStringItem> items = strings.FList;
+    // Adding a list to itself reads a copy, which does not grow underneath; another list is read where it is.
+    std::vector<TStringItem> ownItems;
+    if (&strings == this) {
+        ownItems = FList;
+    }
+    const std::vector<TStringItem>& items = &strings == this ? ownItems : strings.FList;
+    FList.reserve(FList.size() + items.size());
     WithinUpdate([&] {
         for (const auto& item : items) {
             AddObject(item.FString, item.FObject);

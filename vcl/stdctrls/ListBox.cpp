@@ -201,14 +201,17 @@ void TCustomListBox::SyncVirtualCount() {
 }
 
 void TCustomListBox::ReplaceItems(const rtl::TStringList& items) {
-    if (&items == FItems.get()) {
-        return;
+    if (&items != FItems.get()) {
+        ReplaceItems([&items](rtl::TStringList& own) { own.AddStrings(items); });
     }
+}
+
+void TCustomListBox::ReplaceItems(const std::function<void(rtl::TStringList& items)>& fill) {
     const bool wasReplacing = FReplacingItems;
     FReplacingItems = true;
     try {
         FItems->Clear();
-        FItems->AddStrings(items);
+        fill(*FItems);
     } catch (...) {
         FReplacingItems = wasReplacing;
         FillWindow();

@@ -70,6 +70,8 @@ public:
     rtl::TStringList& Items() const { return *FItems; }
     // The items become a copy of items, passed to the window in one go rather than one by one.
     void ReplaceItems(const rtl::TStringList& items);
+    // The items become what fill adds to them once they are cleared, passed to the window in one go.
+    void ReplaceItems(const std::function<void(rtl::TStringList& items)>& fill);
     int32_t Count() const { return FItems->Count(); }
     void Clear() { FItems->Clear(); }
     // The selected item (the focused one of a multi-select list box), -1 for none.

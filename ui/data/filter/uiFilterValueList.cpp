@@ -4,6 +4,7 @@
 #include "rtl/text/Format.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/filter/uiFilterCriteria.h"
+#include "ui/data/filter/uiFilterValueOrder.h"
 #include "ui/data/locale/uiLocale.h"
 #include "ui/data/values/uiVariants.h"
 
@@ -46,8 +47,30 @@ int TuiFilterValueList::CompareValueKeys(const TValueKey& a, const TValueKey& b)
     return CompareVariants(a.Value, b.Value);
 }
 
-void TuiFilterValueList::AppendSortedValues(std::vector<TuiFilterValueItem> values) {
-    FEntries.insert(FEntries.end(), std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+void TuiFilterValueList::AppendDistinctValues(std::vector<TReadValue> values, const TReadValueText& textOf) {
+    std::vector<const rtl::Variant*> keys;
+    keys.reserve(values.size());
+    for (const TReadValue& value : values) {
+        keys.push_back(&value.Key.Value);
+    }
+    const std::vector<int32_t> kept =
+        DistinctValuePositions(keys, MaxEntryCount(), !FCompareTexts, [&values, this](int32_t a, int32_t b) {
+            return CompareValueKeys(values[static_cast<size_t>(a)].Key, values[static_cast<size_t>(b)].Key);
+        });
+    // The kept values' places among the entries, filled in the order read: the records are visited where they lie in
+    // memory rather than all over it.
+    const size_t firstValue = FEntries.size();
+    std::vector<int32_t> placeOf(values.size(), -1);
+    for (size_t place = 0; place < kept.size(); ++place) {
+        placeOf[static_cast<size_t>(kept[place])] = static_cast<int32_t>(place);
+    }
+    FEntries.resize(firstValue + kept.size());
+    for (size_t position = 0; position < values.size(); ++position) {
+        if (placeOf[position] >= 0) {
+            FEntries[firstValue + static_cast<size_t>(placeOf[position])] = {
+                fviValue, std::move(values[position].Value), textOf(static_cast<int32_t>(position))};
+        }
+    }
 }
 
 void TuiFilterValueList::AddValueEntry(TuiFilterValueItemKind kind, const rtl::Variant& value,

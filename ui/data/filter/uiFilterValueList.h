@@ -12,6 +12,7 @@
 #include "ui/data/filter/uiFilterTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -75,8 +76,17 @@ protected:
     };
     TValueKey ValueKeyOf(const rtl::Variant& value, rtl::UnicodeStringView text) const;
     int CompareValueKeys(const TValueKey& a, const TValueKey& b) const;
-    // Puts values, sorted by their keys and distinct, after the special entries of a list without values.
-    void AppendSortedValues(std::vector<TuiFilterValueItem> values);
+    // A value read for the list, with its key.
+    struct TReadValue {
+        TValueKey Key;
+        rtl::Variant Value;
+    };
+    // The display text of the value read at a position.
+    using TReadValueText = std::function<rtl::UnicodeString(int32_t position)>;
+    // Puts the values read, in the order read, after the special entries of a list without values as AddValueEntry
+    // would one by one: distinct (the first of equal ones), the first MaxEntryCount of them, sorted. One sort of the
+    // values read does it, and only the values kept are asked their texts.
+    void AppendDistinctValues(std::vector<TReadValue> values, const TReadValueText& textOf);
 
 private:
     void Insert(int32_t index, TuiFilterValueItemKind kind, const rtl::Variant& value, rtl::UnicodeStringView text);

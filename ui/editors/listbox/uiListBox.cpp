@@ -14,6 +14,11 @@ void TuiListBox::SetItems(const rtl::TStringList& items) {
     SyncInnerControlHook();
 }
 
+void TuiListBox::FillItems(const std::function<void(rtl::TStringList& items)>& fill) {
+    InnerListBox().ReplaceItems(fill);
+    SyncInnerControlHook();
+}
+
 void TuiListBox::SetOnMeasureItem(TuiListBoxMeasureItemEvent handler) {
     FOnMeasureItem = std::move(handler);
     if (!FOnMeasureItem) {

@@ -25,6 +25,8 @@ public:
     rtl::TStringList& Items() const { return InnerListBox().Items(); }
     // A copy of items; the selection then follows the bound value again.
     void SetItems(const rtl::TStringList& items);
+    // What fill adds to the cleared items, without a copy; the selection then follows the bound value again.
+    void FillItems(const std::function<void(rtl::TStringList& items)>& fill);
     void Clear() { InnerListBox().Clear(); }
     int32_t Count() const { return InnerListBox().Count(); }
 

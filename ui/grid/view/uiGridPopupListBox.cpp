@@ -2,6 +2,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/graphics/uiTextWidths.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/view/uiCustomGridView.h"
@@ -101,9 +102,11 @@ void TuiGridPopupListBox::AdjustSize(const rtl::TStringList* items) {
     const int32_t visibleCount = GetVisibleItemCount(lines.Count());
     TuiCanvas& canvas = InnerListBox().InnerCanvas();
     canvas.SetFont(Font());
+    // A column's values may be hundreds of thousands of lines: their characters are measured, not each line.
+    TuiTextWidths textWidths(canvas);
     int32_t width = 0;
     for (int32_t i = 0; i < lines.Count(); ++i) {
-        width = std::max(width, canvas.GetTextWidth(lines.Get(i)));
+        width = std::max(width, textWidths.Width(lines.Get(i)));
     }
     width += 2 * TextOffsetHorz + (FShowChecks ? CheckAreaWidth() : 0);
     if (FMaxWidth != 0) {

@@ -9,7 +9,6 @@
 #include "ui/data/filter/uiFilterOperators.h"
 
 #include <algorithm>
-#include <set>
 
 namespace ui {
 
@@ -192,7 +191,6 @@ TuiDataFilterCriteria& TuiDataFilterValueList::DataCriteria() const {
 void TuiDataFilterValueList::LoadValues(int32_t itemIndex, bool withTextCompare, bool fromFilteredRecords) {
     TuiDataFilterCriteria& criteria = DataCriteria();
     TuiCustomDataController& controller = criteria.DataController();
-    const TuiCustomDataField& field = controller.GetItemField(itemIndex);
     ClearEntriesList();
     if (withTextCompare) {
         SetCompareTexts(controller.IsItemTextCompared(itemIndex));
@@ -202,32 +200,7 @@ void TuiDataFilterValueList::LoadValues(int32_t itemIndex, bool withTextCompare,
     bool blanks = controller.IsProviderNavigation();
     if (!blanks) {
         fromFilteredRecords = fromFilteredRecords && controller.GetFilteredRecordCount() > 0;
-        const int32_t count = fromFilteredRecords ? controller.GetFilteredRecordCount() : controller.GetRecordCount();
-        // The first MaxEntryCount distinct values in record order, kept sorted; a set of their keys finds a value
-        // seen before in logarithmic time, where inserting each into the sorted list would take quadratic time.
-        const auto less = [this](const auto& a, const auto& b) { return CompareValueKeys(a.first, b.first) < 0; };
-        std::set<std::pair<TValueKey, TuiFilterValueItem>, decltype(less)> values(less);
-        const int32_t maxCount = MaxEntryCount();
-        for (int32_t position = 0; position < count; ++position) {
-            const int32_t recordIndex = fromFilteredRecords ? controller.GetFilteredRecordIndex(position) : position;
-            const rtl::Variant value = controller.GetFilterValue(recordIndex, field);
-            if (criteria.IsNullValue(value)) {
-                blanks = true;
-                continue;
-            }
-            if (maxCount > 0 && static_cast<int32_t>(values.size()) >= maxCount) {
-                continue;
-            }
-            const rtl::UnicodeString text =
-                rtl::AnsiToUnicode(controller.GetDisplayTextForFilter(recordIndex, itemIndex));
-            values.emplace(ValueKeyOf(value, text), TuiFilterValueItem{fviValue, value, text});
-        }
-        std::vector<TuiFilterValueItem> sorted;
-        sorted.reserve(values.size());
-        for (const auto& entry : values) {
-            sorted.push_back(entry.second);
-        }
-        AppendSortedValues(std::move(sorted));
+        blanks = AppendRecordValues(itemIndex, fromFilteredRecords);
     }
     const TuiFilterCriteriaItem* condition = criteria.FindConditionForItem(controller.GetItem(itemIndex));
     const bool filteredByNonBlanks =
@@ -241,6 +214,42 @@ void TuiDataFilterValueList::LoadValues(int32_t itemIndex, bool withTextCompare,
     if (criteria.OnGetValueList()) {
         criteria.OnGetValueList()(criteria, itemIndex, *this);
     }
+}
+
+bool TuiDataFilterValueList::AppendRecordValues(int32_t itemIndex, bool fromFilteredRecords) {
+    TuiDataFilterCriteria& criteria = DataCriteria();
+    TuiCustomDataController& controller = criteria.DataController();
+    const TuiCustomDataField& field = controller.GetItemField(itemIndex);
+    const auto displayText = [&controller, itemIndex](int32_t recordIndex) {
+        return rtl::AnsiToUnicode(controller.GetDisplayTextForFilter(recordIndex, itemIndex));
+    };
+    const int32_t count = fromFilteredRecords ? controller.GetFilteredRecordCount() : controller.GetRecordCount();
+    std::vector<TReadValue> values;
+    std::vector<int32_t> records;
+    // Compared texts are read with every value; otherwise only the kept values' texts are.
+    std::vector<rtl::UnicodeString> texts;
+    values.reserve(static_cast<size_t>(count));
+    records.reserve(static_cast<size_t>(count));
+    bool blanks = false;
+    for (int32_t position = 0; position < count; ++position) {
+        const int32_t recordIndex = fromFilteredRecords ? controller.GetFilteredRecordIndex(position) : position;
+        rtl::Variant value = controller.GetFilterValue(recordIndex, field);
+        if (criteria.IsNullValue(value)) {
+            blanks = true;
+            continue;
+        }
+        if (CompareTexts()) {
+            texts.push_back(displayText(recordIndex));
+        }
+        TValueKey key = ValueKeyOf(value, CompareTexts() ? texts.back() : rtl::UnicodeString());
+        values.push_back({std::move(key), std::move(value)});
+        records.push_back(recordIndex);
+    }
+    AppendDistinctValues(std::move(values), [&](int32_t position) {
+        return CompareTexts() ? texts[static_cast<size_t>(position)]
+                              : displayText(records[static_cast<size_t>(position)]);
+    });
+    return blanks;
 }
 
 // TuiDataFilterList

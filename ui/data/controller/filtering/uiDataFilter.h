@@ -115,6 +115,10 @@ public:
     // records were read and the item is filtered by "is not blank"; then OnGetValueList. With withTextCompare the
     // entries are matched by display text as the controller compares the item.
     virtual void LoadValues(int32_t itemIndex, bool withTextCompare, bool fromFilteredRecords);
+
+private:
+    // The item's distinct values, from the filtered records or all; whether a record is blank.
+    bool AppendRecordValues(int32_t itemIndex, bool fromFilteredRecords);
 };
 
 // The extra filters of a data controller, owned.

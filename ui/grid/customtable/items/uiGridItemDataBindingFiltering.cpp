@@ -55,9 +55,12 @@ void TuiGridItemDataBinding::GetFilterStrings(rtl::TStringList& strings, TuiGrid
     strings.BeginUpdate();
     try {
         strings.Clear();
+        strings.SetCapacity(valueList.GetCount());
+        // One text to change, its buffer reused: the list copies it.
+        rtl::UnicodeString text;
         for (int32_t i = 0; i < valueList.GetCount(); ++i) {
             const TuiFilterValueItem& entry = valueList.GetItem(i);
-            rtl::UnicodeString text = entry.DisplayText;
+            text = entry.DisplayText;
             FItem.DoGetFilterDisplayText(entry.Value, text);
             strings.Add(text);
         }

@@ -170,10 +170,9 @@ bool TuiGridFilterPopup::EntriesCurrent() const {
 
 void TuiGridFilterPopup::MakeEntries() {
     FEntriesSource.reset();
-    rtl::TStringList texts;
-    FillTexts(texts);
-    ConfigureListBox(texts);
-    FListBox->SetItems(texts);
+    // The texts go straight into the list: copying hundreds of thousands of them costs as much as making them.
+    FListBox->FillItems([this](rtl::TStringList& texts) { FillTexts(texts); });
+    ConfigureListBox(FListBox->Items());
     FEntriesSource = EntriesSource();
 }
 

@@ -1,14 +1,19 @@
 #include "ui/data/controller/filtering/uiDataFilter.h"
 
 #include "../ControllerTestSupport.h"
+#include "rtl/numbers/Currency.h"
+#include "rtl/text/CodePages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/data/dates/DateTestSupport.h"
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/dates/uiDateClock.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/data/values/uiVariants.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ui {
 namespace {
@@ -231,6 +236,113 @@ TEST_F(DataFilter, TheValueListKeepsTheFirstDistinctValuesSorted) {
     Filter().SetMaxValueListCount(3);
     AddAmounts({9, 4, 9, 7, 1, 4, 2});
     EXPECT_EQ(ValueListTexts(false), (std::vector<std::string>{"(All)", "(Custom...)", "4", "7", "9"}));
+}
+
+// Each record's text names its record, so that a list shows which of equal values it kept.
+class TRecordTextController : public TTestDataController {
+public:
+    rtl::AnsiString GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) override {
+        return TTestDataController::GetDisplayTextForFilter(recordIndex, itemIndex) + "#" + std::to_string(recordIndex);
+    }
+};
+
+std::vector<std::string> EntriesOf(const TuiFilterValueList& list) {
+    std::vector<std::string> entries;
+    for (int32_t index = 0; index < list.GetCount(); ++index) {
+        const TuiFilterValueItem& entry = list.GetItem(index);
+        entries.push_back(std::to_string(entry.Kind) + " " + std::to_string(entry.Value.VarType()) + " " +
+                          Utf8(entry.DisplayText));
+    }
+    return entries;
+}
+
+// The list read from the records holds what adding the records' values one by one gives: the first read of equal
+// values with its own text, sorted as the Variant order sorts them, up to the limit, the blanks apart. Whole columns
+// of one kind of value are sorted without the Variant order, any mix through it.
+TEST(DataFilterValueList, ReadingTheRecordsKeepsWhatAddingEachValueKeeps) {
+    const rtl::Variant nan = rtl::Variant(std::nan(""));
+    const std::string longHead(20, 'k');
+    struct TCase {
+        const char* Name;
+        TuiValueTypeClass ValueType;
+        std::vector<rtl::Variant> Values;
+        int32_t MaxCount = 0;
+        TuiFilterCriteriaOptions Options = {};
+    };
+    const TCase cases[] = {
+        {"ANSI texts: the same 16 first bytes, a zero byte, bytes above 127, case, empty",
+         &TuiStringValueType::Instance(),
+         {Text((longHead + "b").c_str()), Text("ab"), rtl::Variant::FromAnsiString(std::string("ab\0", 3)),
+          Text((longHead + "a").c_str()), Text("\xb1\xe0"), Text("ab"), rtl::Variant::Null(), Text("AB"), Text(""),
+          Text(longHead.c_str()), Text("\xb1\xe0"), Text("a\xff")}},
+        {"ANSI texts, the first three distinct",
+         &TuiStringValueType::Instance(),
+         {Text("d"), Text("b"), Text("d"), Text("c"), Text("a"), Text("b")},
+         3},
+        {"texts ignoring case",
+         &TuiStringValueType::Instance(),
+         {Text("abc"), Text("ABC"), Text("Abd"), Text("abD"), Text("aBc")},
+         0,
+         {fcoCaseInsensitive}},
+        {"empty texts blank",
+         &TuiStringValueType::Instance(),
+         {Text("x"), Text(""), Text("w"), Text("x")},
+         0,
+         {fcoSoftNull}},
+        {"integers", &TuiIntegerValueType::Instance(), {7, -3, 7, 0, rtl::Variant::Null(), -2147483647 - 1, 2, -3}, 2},
+        {"doubles and dates", &TuiFloatValueType::Instance(), {1.5, -0.0, 0.0, nan, -1e300, 1.5, nan, 2.25}},
+        {"dates",
+         &TuiDateTimeValueType::Instance(),
+         {rtl::Variant::FromDateTime(46000.5), rtl::Variant::FromDateTime(45999.0),
+          rtl::Variant::FromDateTime(46000.5)}},
+        {"currency, compared as doubles",
+         &TuiCurrencyValueType::Instance(),
+         {rtl::Variant(rtl::Currency::FromScaled(25000)), rtl::Variant(rtl::Currency::FromScaled(1000)),
+          rtl::Variant(rtl::Currency::FromScaled(25000))}},
+        {"UTF-16 texts", &TuiWideStringValueType::Instance(), {u"\u7f16", u"b", u"\u7f16", u"B"}},
+        {"a mix of kinds",
+         &TuiVariantValueType::Instance(),
+         {1, 1.0, u"1", Text("1"), true, rtl::Variant(int64_t{1}), rtl::Variant(uint64_t{18446744073709551615u}),
+          rtl::Variant(int64_t{-1}), rtl::Variant::Null(), 0.5, rtl::Variant(uint8_t{1}), u"1"}},
+        {"integers of two signs",
+         &TuiVariantValueType::Instance(),
+         {rtl::Variant(uint64_t{3}), rtl::Variant(int64_t{3}), rtl::Variant(int32_t{-4}), rtl::Variant(uint8_t{4})}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRecordTextController controller;
+        controller.AddTypedItem(c.ValueType);
+        for (const rtl::Variant& value : c.Values) {
+            controller.AddRecord({value});
+        }
+        TuiDataFilterCriteria& criteria = controller.Filter();
+        criteria.SetMaxValueListCount(c.MaxCount);
+        criteria.SetOptions(c.Options);
+        auto read = criteria.CreateValueList();
+        static_cast<TuiDataFilterValueList&>(*read).LoadValues(0, false, false);
+
+        auto added = criteria.CreateValueList();
+        added->AddValueEntry(fviAll, rtl::Variant::Null(), u"(All)", false);
+        added->AddValueEntry(fviCustom, rtl::Variant::Null(), u"(Custom...)", false);
+        bool blanks = false;
+        for (int32_t record = 0; record < controller.GetRecordCount(); ++record) {
+            const rtl::Variant value = controller.GetFilterValue(record, controller.GetItemField(0));
+            blanks = blanks || criteria.IsNullValue(value);
+            if (!criteria.IsNullValue(value)) {
+                added->AddValueEntry(fviValue, value, rtl::AnsiToUnicode(controller.GetDisplayTextForFilter(record, 0)),
+                                     false);
+            }
+        }
+        if (blanks) {
+            added->AddValueEntry(fviBlanks, rtl::Variant::Null(), u"(Blanks)", false);
+            added->AddValueEntry(fviNonBlanks, rtl::Variant::Null(), u"(NonBlanks)", false);
+        }
+        EXPECT_EQ(EntriesOf(*read), EntriesOf(*added));
+        EXPECT_GT(read->GetCount() - read->IndexOfFirstValue(), 1) << "the case has values to order";
+        for (int32_t index = read->IndexOfFirstValue(); index < read->GetCount(); ++index) {
+            EXPECT_EQ(CompareVariants(read->GetItem(index).Value, added->GetItem(index).Value), 0) << index;
+        }
+    }
 }
 
 // The range of "is today" is that of the day the rows are filtered on.

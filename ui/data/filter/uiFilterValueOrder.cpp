@@ -1,0 +1,198 @@
+#include "ui/data/filter/uiFilterValueOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// A value's key beside the position it was read at.
+template <typename TKey>
+using TKeyedPositions = std::vector<std::pair<TKey, int32_t>>;
+
+// Of positions sorted by value, each distinct value's first, then only the first maxCount read.
+void KeepFirstDistinct(std::vector<int32_t>& positions, int32_t maxCount) {
+    if (maxCount <= 0 || static_cast<int32_t>(positions.size()) <= maxCount) {
+        return;
+    }
+    std::vector<int32_t> byReading = positions;
+    std::nth_element(byReading.begin(), byReading.begin() + (maxCount - 1), byReading.end());
+    const int32_t lastKept = byReading[static_cast<size_t>(maxCount - 1)];
+    std::erase_if(positions, [lastKept](int32_t position) { return position > lastKept; });
+}
+
+// Sorts by key, then by position, so that the first of equal keys is the one read first.
+template <typename TKey, typename TCompare>
+std::vector<int32_t> DistinctKeyPositions(TKeyedPositions<TKey> keyed, int32_t maxCount, TCompare compare) {
+    std::sort(keyed.begin(), keyed.end(), [&compare](const auto& a, const auto& b) {
+        const int byKey = compare(a.first, b.first);
+        return byKey != 0 ? byKey < 0 : a.second < b.second;
+    });
+    std::vector<int32_t> positions;
+    positions.reserve(keyed.size());
+    for (size_t index = 0; index < keyed.size(); ++index) {
+        if (index == 0 || compare(keyed[index - 1].first, keyed[index].first) != 0) {
+            positions.push_back(keyed[index].second);
+        }
+    }
+    KeepFirstDistinct(positions, maxCount);
+    return positions;
+}
+
+template <typename T>
+int CompareNumbersDirectly(T a, T b) {
+    return a < b ? -1 : b < a ? 1 : 0;
+}
+
+// As the runtime orders two Doubles: not-a-number before every other number and equal to itself.
+int CompareDoubleKeys(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) {
+        return CompareNumbersDirectly(!std::isnan(a), !std::isnan(b));
+    }
+    return CompareNumbersDirectly(a, b);
+}
+
+// As the runtime orders two ANSI strings: by their bytes as unsigned characters, then the shorter first. Byte by byte
+// here: the C runtime's memcmp under Wine takes several times as long on such short texts.
+int CompareAnsiBytes(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t index = 0; index < common; ++index) {
+        const auto byteA = static_cast<unsigned char>(a[index]);
+        const auto byteB = static_cast<unsigned char>(b[index]);
+        if (byteA != byteB) {
+            return byteA < byteB ? -1 : 1;
+        }
+    }
+    return CompareNumbersDirectly(a.size(), b.size());
+}
+
+// An ANSI string with its first 16 bytes as two big-endian numbers (zeros past its end), which order most pairs
+// without reaching the text.
+struct TAnsiKey {
+    uint64_t Head[2];
+    std::string_view Text;
+};
+
+constexpr size_t AnsiKeyHeadBytes = sizeof(TAnsiKey::Head);
+
+uint64_t BigEndianBytes(std::string_view text, size_t offset) {
+    uint64_t bytes = 0;
+    for (size_t index = offset; index < offset + sizeof(uint64_t); ++index) {
+        bytes = (bytes << 8) | (index < text.size() ? static_cast<unsigned char>(text[index]) : 0u);
+    }
+    return bytes;
+}
+
+TAnsiKey AnsiKeyOf(const rtl::Variant& value) {
+    const std::string_view text = value.StoredAnsiString();
+    return {{BigEndianBytes(text, 0), BigEndianBytes(text, sizeof(uint64_t))}, text};
+}
+
+std::string_view AnsiKeyTail(std::string_view text) {
+    return text.size() > AnsiKeyHeadBytes ? text.substr(AnsiKeyHeadBytes) : std::string_view();
+}
+
+int CompareAnsiKeys(const TAnsiKey& a, const TAnsiKey& b) {
+    for (size_t index = 0; index < std::size(a.Head); ++index) {
+        if (a.Head[index] != b.Head[index]) {
+            return a.Head[index] < b.Head[index] ? -1 : 1;
+        }
+    }
+    // Equal heads: the rest decides, then the length (a zero byte and the end look alike in the head).
+    const int byTail = CompareAnsiBytes(AnsiKeyTail(a.Text), AnsiKeyTail(b.Text));
+    return byTail != 0 ? byTail : CompareNumbersDirectly(a.Text.size(), b.Text.size());
+}
+
+template <typename TKey, typename TRead, typename TCompare>
+std::vector<int32_t> DistinctPositionsByKey(const std::vector<const rtl::Variant*>& values, int32_t maxCount,
+                                            TRead read, TCompare compare) {
+    TKeyedPositions<TKey> keyed;
+    keyed.reserve(values.size());
+    for (size_t position = 0; position < values.size(); ++position) {
+        keyed.emplace_back(read(*values[position]), static_cast<int32_t>(position));
+    }
+    return DistinctKeyPositions(std::move(keyed), maxCount, compare);
+}
+
+bool IsSignedIntegerType(rtl::TVarType varType) {
+    return varType == rtl::varSmallint || varType == rtl::varInteger || varType == rtl::varShortInt ||
+           varType == rtl::varInt64;
+}
+
+bool IsUnsignedIntegerType(rtl::TVarType varType) {
+    return varType == rtl::varByte || varType == rtl::varWord || varType == rtl::varLongWord ||
+           varType == rtl::varUInt64;
+}
+
+bool IsDoubleType(rtl::TVarType varType) {
+    return varType == rtl::varDouble || varType == rtl::varDate;
+}
+
+// The kind every value is of, when the runtime compares two values of it by what they hold.
+enum class TUniformValueKind : uint8_t { AnsiStrings, SignedIntegers, UnsignedIntegers, Doubles };
+
+std::optional<TUniformValueKind> UniformKindOfType(rtl::TVarType varType) {
+    if (varType == rtl::varString) {
+        return TUniformValueKind::AnsiStrings;
+    }
+    if (IsSignedIntegerType(varType)) {
+        return TUniformValueKind::SignedIntegers;
+    }
+    if (IsUnsignedIntegerType(varType)) {
+        return TUniformValueKind::UnsignedIntegers;
+    }
+    if (IsDoubleType(varType)) {
+        return TUniformValueKind::Doubles;
+    }
+    return std::nullopt;
+}
+
+std::optional<TUniformValueKind> UniformKindOf(const std::vector<const rtl::Variant*>& values) {
+    if (values.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<TUniformValueKind> kind = UniformKindOfType(values.front()->VarType());
+    for (const rtl::Variant* value : values) {
+        if (UniformKindOfType(value->VarType()) != kind) {
+            return std::nullopt;
+        }
+    }
+    return kind;
+}
+
+} // namespace
+
+std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant*>& values, int32_t maxCount,
+                                            bool byValuesAlone, const TuiFilterValueCompare& compare) {
+    const std::optional<TUniformValueKind> kind = byValuesAlone ? UniformKindOf(values) : std::nullopt;
+    if (kind == TUniformValueKind::AnsiStrings) {
+        return DistinctPositionsByKey<TAnsiKey>(values, maxCount, AnsiKeyOf, CompareAnsiKeys);
+    }
+    if (kind == TUniformValueKind::SignedIntegers) {
+        return DistinctPositionsByKey<int64_t>(
+            values, maxCount, [](const rtl::Variant& value) { return value.StoredSigned(); },
+            CompareNumbersDirectly<int64_t>);
+    }
+    if (kind == TUniformValueKind::UnsignedIntegers) {
+        return DistinctPositionsByKey<uint64_t>(
+            values, maxCount, [](const rtl::Variant& value) { return value.StoredUnsigned(); },
+            CompareNumbersDirectly<uint64_t>);
+    }
+    if (kind == TUniformValueKind::Doubles) {
+        return DistinctPositionsByKey<double>(
+            values, maxCount, [](const rtl::Variant& value) { return value.StoredDouble(); }, CompareDoubleKeys);
+    }
+    TKeyedPositions<int32_t> keyed;
+    keyed.reserve(values.size());
+    for (size_t position = 0; position < values.size(); ++position) {
+        keyed.emplace_back(static_cast<int32_t>(position), static_cast<int32_t>(position));
+    }
+    return DistinctKeyPositions(std::move(keyed), maxCount, compare);
+}
+
+} // namespace ui
