@@ -235,19 +235,28 @@ TEST(MasterRecordChanges, AClonesMasterRecordChangeRefocusesItsTemplateOnce) {
     EXPECT_TRUE(log.Entries.empty());
 }
 
+// A master over four source records that carry record IDs, with one relation to a detail pattern.
+struct TKeyedMasterWithDetails {
+    test::TMemoryRecordSource Source;
+    TMasterController Master{0};
+    rtl::TObject Level;
+    TTestDataController Pattern;
+
+    TKeyedMasterWithDetails() {
+        Source.RecordIds = true;
+        for (int32_t value = 1; value <= 4; ++value) {
+            Source.AddRow(value, rtl::Variant::Null());
+        }
+        Pattern.SetMasterRelation(&Master.GetRelations().AddRelation(&Level), true);
+        Master.SetCustomDataSource(&Source);
+    }
+};
+
 // A reload in provider mode finds the expanded details and the selected records again by their record IDs.
 TEST(MasterDetailState, AReloadKeepsExpandedDetailsAndTheSelectionByKey) {
-    test::TMemoryRecordSource source;
-    source.RecordIds = true;
-    for (int32_t value = 1; value <= 4; ++value) {
-        source.AddRow(value, rtl::Variant::Null());
-    }
-    TMasterController master(0);
-    rtl::TObject level;
-    TuiCustomDataRelation& relation = master.GetRelations().AddRelation(&level);
-    TTestDataController pattern;
-    pattern.SetMasterRelation(&relation, true);
-    master.SetCustomDataSource(&source);
+    TKeyedMasterWithDetails keyed;
+    test::TMemoryRecordSource& source = keyed.Source;
+    TMasterController& master = keyed.Master;
     ASSERT_EQ(master.GetRecordCount(), 4);
     ASSERT_TRUE(master.ChangeDetailExpanding(2, true));
     master.SetMultiSelect(true);
@@ -268,17 +277,8 @@ TEST(MasterDetailState, AReloadKeepsExpandedDetailsAndTheSelectionByKey) {
 // What a save object holds between the save and the restore: a detail key per expanded master record with its
 // relation and the detail controller's own saved state, and a selected key per selected row with its position.
 TEST(MasterDetailState, TheSavedKeysHoldTheirRecordsKeysRelationsAndSelectionPositions) {
-    test::TMemoryRecordSource source;
-    source.RecordIds = true;
-    for (int32_t value = 1; value <= 4; ++value) {
-        source.AddRow(value, rtl::Variant::Null());
-    }
-    TMasterController master(0);
-    rtl::TObject level;
-    TuiCustomDataRelation& relation = master.GetRelations().AddRelation(&level);
-    TTestDataController pattern;
-    pattern.SetMasterRelation(&relation, true);
-    master.SetCustomDataSource(&source);
+    TKeyedMasterWithDetails keyed;
+        TMasterController& master = keyed.Master;
     ASSERT_TRUE(master.ChangeDetailExpanding(3, true));
     master.SetMultiSelect(true);
     master.ChangeRowSelection(1, true);
