@@ -24,7 +24,8 @@ public:
 
     // Measures a visible part; a hidden one calculates hidden and measures 0.
     int32_t MeasureHeight();
-    // Places a measured part in bounds; a 0-high one stays hidden.
+    // Places a measured part in bounds; a 0-high one stays hidden (and still lays its content out when it
+    // CalculatesWhenHidden).
     void CalculateShown(const vcl::TRect& bounds);
     void CalculateHidden();
 
@@ -37,6 +38,8 @@ protected:
     // The part's own measuring and layout of what it shows.
     virtual int32_t MeasureShownHeight() = 0;
     virtual void PlaceContent() {}
+    // What the part shows is laid out also while the part is hidden: others stand under it.
+    virtual bool CalculatesWhenHidden() const { return false; }
     virtual void ClearContent() {}
 
 private:

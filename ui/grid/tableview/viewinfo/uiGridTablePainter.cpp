@@ -25,6 +25,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
+#include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
@@ -93,7 +94,7 @@ void TuiGridTablePainter::PaintContent() {
     viewInfo.TableView().NavigatorSite().Paint(Canvas());
     // The bands scrolled left pass under the indicator, which stays.
     const TTablePainterClip clip(Canvas(), ContentBounds());
-    DrawBand(viewInfo.Placement().HeaderBounds, &TuiGridTablePainter::DrawHeaderBand);
+    DrawPart(viewInfo.Header());
     DrawSpecialRows();
     DrawRecords();
     DrawNoDataText();
@@ -107,6 +108,16 @@ void TuiGridTablePainter::DrawBand(const vcl::TRect& bounds, void (TuiGridTableP
     }
     const TTablePainterClip clip(Canvas(), band);
     (this->*draw)(band);
+    ExcludeFromBackground(band);
+}
+
+void TuiGridTablePainter::DrawPart(TuiCustomGridCellViewInfo& part) {
+    const vcl::TRect band = IntersectionOf(part.Bounds(), TableViewInfo().ClientBounds());
+    if (band.IsEmpty()) {
+        return;
+    }
+    const TTablePainterClip clip(Canvas(), band);
+    part.Paint(Canvas());
     ExcludeFromBackground(band);
 }
 
@@ -126,7 +137,7 @@ void TuiGridTablePainter::DrawGroupByBox(const vcl::TRect& band) {
         DrawBandText(TuiGridGroupByBoxViewInfo::PromptText(), box.PromptBounds(), GroupByBoxPromptFlags, params);
     }
     for (int32_t i = 0; i < box.HeaderCount(); ++i) {
-        DrawColumnHeader(box.Headers(i));
+        box.Headers(i).Paint(Canvas());
     }
     // Elbows lead from each header down to the next one.
     for (int32_t i = 0; i + 1 < box.HeaderCount(); ++i) {
@@ -265,22 +276,6 @@ void TuiGridTablePainter::DrawFooterFrame(const TuiGridFooterViewInfo& footer, c
         painter.FillFooterSeparator(Canvas(), {band.Left, band.Top, band.Right, separatorBottom});
     }
     painter.PaintFooterFrame(Canvas(), framed);
-}
-
-void TuiGridTablePainter::DrawHeaderBand(const vcl::TRect& band) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    // The band's background first: a see-through header, or a skin's header image with transparent pixels, shows
-    // it.
-    TuiDrawParams params;
-    viewInfo.TableView().Styles().GetHeaderParams(nullptr, params);
-    FillBackground(band, params.Color, Bitmap(TuiGridTableBackgroundBitmaps::bbHeader));
-    for (int32_t i = 0; i < viewInfo.ColumnHeaderCount(); ++i) {
-        DrawColumnHeader(viewInfo.ColumnHeaders(i));
-    }
-}
-
-void TuiGridTablePainter::DrawColumnHeader(TuiGridColumnHeaderViewInfo& header) {
-    header.Paint(Canvas());
 }
 
 // The column's handler first, the view's when the column's did not draw the cell; the handlers paint within the

@@ -19,7 +19,7 @@ class TBitmap;
 namespace ui {
 
 struct TuiDrawParams;
-class TuiGridColumnHeaderViewInfo;
+class TuiCustomGridCellViewInfo;
 class TuiGridDataCellViewInfo;
 class TuiGridColumn;
 class TuiGridDataRowViewInfo;
@@ -49,11 +49,10 @@ protected:
 
 private:
     TuiGridTableViewInfo& TableViewInfo() const;
-    // Through the painter class the header names.
-    void DrawColumnHeader(TuiGridColumnHeaderViewInfo& header);
     // Answers whether a handler drew the cell.
     bool CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell);
-    void DrawHeaderBand(const vcl::TRect& band);
+    // A band that paints itself through its painter class, within the client bounds, kept off the background.
+    void DrawPart(TuiCustomGridCellViewInfo& part);
     // Paints a band by draw within its part inside the client bounds, clipped to it, and keeps the background off it.
     void DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect& band));
     void DrawRecords();

@@ -29,6 +29,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
@@ -49,8 +50,6 @@ namespace ui {
 namespace {
 
 constexpr char16_t MeasuredText[] = u"Qq";
-// Tall enough for any frame: the height a header is laid out at while its caption is measured.
-constexpr int32_t MeasuringHeaderHeight = 1000;
 // Without columns a row is as high as a line of the content font and its margins.
 constexpr int32_t RowTextMargins = 4;
 
@@ -108,8 +107,23 @@ vcl::TSize TuiGridTableViewInfo::MeasureText(rtl::UnicodeStringView text, const 
     return size;
 }
 
+TuiGridHeaderViewInfo& TuiGridTableViewInfo::Header() const {
+    if (!FHeader) {
+        FHeader = const_cast<TuiGridTableViewInfo*>(this)->CreateHeaderViewInfo();
+    }
+    return *FHeader;
+}
+
+std::unique_ptr<TuiGridHeaderViewInfo> TuiGridTableViewInfo::CreateHeaderViewInfo() {
+    return std::make_unique<TuiGridHeaderViewInfo>(*this);
+}
+
+int32_t TuiGridTableViewInfo::ColumnHeaderCount() const {
+    return Header().ItemCount();
+}
+
 TuiGridColumnHeaderViewInfo& TuiGridTableViewInfo::ColumnHeaders(int32_t index) const {
-    return *FColumnHeaders.at(static_cast<size_t>(index));
+    return Header().Items(index);
 }
 
 TuiGridColumnCellEditor& TuiGridTableViewInfo::CellEditor(int32_t visibleIndex) const {
@@ -311,7 +325,7 @@ void TuiGridTableViewInfo::PrepareLayout() {
     CreateCellEditors();
     // Captions wrapped to their headers' widths give the header its height.
     CalculateColumnWidths();
-    CreateColumnHeaders();
+    Header().CreateItems(FVisibleColumns);
     CalculateHeights();
     CreateSpecialRows();
     CalculateRecordHeights();
@@ -336,7 +350,7 @@ void TuiGridTableViewInfo::Calculate() {
     for (size_t i = 0; i < FSpecialRows.size(); ++i) {
         FSpecialRows[i]->CalculateRow(FPlacement.SpecialRows[i].Bounds);
     }
-    CalculateColumnHeaders();
+    Header().CalculateShown(FPlacement.HeaderBounds);
     FFooter->Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
     PlaceRows({});
     FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth());
@@ -391,7 +405,7 @@ void TuiGridTableViewInfo::ClearLayout() {
     FRows.clear();
     FSpecialRows.clear();
     FSpecialRowHeights.clear();
-    FColumnHeaders.clear();
+    Header().ClearItems();
     FCellEditors.clear();
     FPreviewEditor.reset();
     FFooter->Clear();
@@ -438,11 +452,7 @@ void TuiGridTableViewInfo::CreateCellEditors() {
 void TuiGridTableViewInfo::CalculateHeights() {
     TuiGridTableView& view = TableView();
     TuiCanvas& canvas = MeasuringCanvas();
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    FHeaderHeight = view.OptionsView().Header()
-                        ? TableHeaderHeight(view.OptionsView().HeaderHeight(), LargestHeaderTextHeight(),
-                                            painter.HeaderFrameWidth())
-                        : 0;
+    FHeaderHeight = Header().MeasureHeight();
     int32_t largestCellHeight = 0;
     for (const auto& editor : FCellEditors) {
         TuiDrawParams params;
@@ -559,24 +569,6 @@ int32_t TuiGridTableViewInfo::WholeRowHeight(int32_t rowIndex) {
     return FMasterRowDetails->WholeHeight(rowIndex, FRecordHeights.at(row));
 }
 
-// The tallest caption of the column headers, each laid out at its width before the header band is placed; without
-// columns "Qq" in the header band's own font.
-int32_t TuiGridTableViewInfo::LargestHeaderTextHeight() {
-    if (FColumnHeaders.empty()) {
-        TuiDrawParams params;
-        TableView().Styles().GetHeaderParams(nullptr, params);
-        return MeasureText(MeasuredText, params.Font).cy;
-    }
-    int32_t height = 0;
-    const size_t count = FColumnHeaders.size();
-    for (size_t i = 0; i < count; ++i) {
-        TuiGridColumnHeaderViewInfo& header = *FColumnHeaders[i];
-        header.CalculateHeader(vcl::Rect(0, 0, FColumnWidths.at(i), MeasuringHeaderHeight), i == 0, i + 1 == count);
-        height = std::max(height, header.CaptionHeight());
-    }
-    return height;
-}
-
 TuiGridTableMeasures TuiGridTableViewInfo::Measures() const {
     TuiGridTableMeasures measures;
     measures.ClientBounds = ClientBounds();
@@ -599,23 +591,6 @@ TuiGridTableMeasures TuiGridTableViewInfo::Measures() const {
 int32_t TuiGridTableViewInfo::ClampedTopRecordIndex() const {
     const int32_t count = static_cast<int32_t>(FRecordHeights.size());
     return std::clamp(TopRecordIndex(), 0, std::max(count - 1, 0));
-}
-
-void TuiGridTableViewInfo::CreateColumnHeaders() {
-    for (TuiGridColumn* column : FVisibleColumns) {
-        FColumnHeaders.push_back(CreateColumnHeader(*column));
-    }
-}
-
-std::unique_ptr<TuiGridColumnHeaderViewInfo> TuiGridTableViewInfo::CreateColumnHeader(TuiGridColumn& column) {
-    return std::make_unique<TuiGridColumnHeaderViewInfo>(*this, column, ckHeader);
-}
-
-void TuiGridTableViewInfo::CalculateColumnHeaders() {
-    const size_t count = FColumnHeaders.size();
-    for (size_t i = 0; i < count; ++i) {
-        FColumnHeaders[i]->CalculateHeader(FPlacement.ColumnHeaders[i], i == 0, i + 1 == count);
-    }
 }
 
 // Rows of previous that show a record still laid out are kept at their new places; the others are made.
@@ -732,9 +707,7 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
     for (TuiGridRowPlacement& row : FPlacement.Rows) {
         OffsetRowPlacementSideways(row, dx);
     }
-    for (const auto& header : FColumnHeaders) {
-        header->OffsetHeader(dx);
-    }
+    Header().OffsetItems(dx);
     for (const auto& row : FRows) {
         row->OffsetRow(dx, 0);
     }
@@ -750,12 +723,6 @@ vcl::TRect TuiGridTableViewInfo::NoDataTextBounds() const {
     bounds.Top = std::max(bounds.Top, FPlacement.RowsAreaBounds.Top);
     bounds.Bottom = std::min(bounds.Bottom, FPlacement.RowsAreaBounds.Bottom);
     return bounds;
-}
-
-// The header band reaches right over the rest of the client where the column headers end.
-bool TuiGridTableViewInfo::InHeaderBand(vcl::TPoint point) const {
-    const vcl::TRect& band = FPlacement.HeaderBounds;
-    return point.Y >= band.Top && point.Y < band.Bottom && point.X >= band.Left && point.X < ClientBounds().Right;
 }
 
 void TuiGridTableViewInfo::SummaryTextFailed(std::exception_ptr error) {
@@ -820,7 +787,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     switch (spot.Kind) {
     case TuiGridPlacementSpotKind::ColumnHeaderSizingEdge:
     case TuiGridPlacementSpotKind::ColumnHeader:
-        hitTest = FColumnHeaders.at(static_cast<size_t>(spot.Column))->HitTestAt(point);
+        hitTest = Header().Items(spot.Column).HitTestAt(point);
         break;
     case TuiGridPlacementSpotKind::DataCell:
         if (TuiGridPreviewCellViewInfo* preview = row ? row->Preview() : nullptr;
@@ -850,7 +817,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     case TuiGridPlacementSpotKind::FilterBar:
         break;
     }
-    if (!hitTest && InHeaderBand(point)) {
+    if (!hitTest && Header().InBand(point)) {
         auto& header = TuiCustomGridHitTest::Instance<TuiGridHeaderHitTest>(point);
         header.SetGridView(&GridView());
         return header;

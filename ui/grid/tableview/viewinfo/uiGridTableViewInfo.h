@@ -28,6 +28,7 @@ class TuiGridDataRowViewInfo;
 class TuiGridFilterBarViewInfo;
 class TuiGridFooterViewInfo;
 class TuiGridGroupByBoxViewInfo;
+class TuiGridHeaderViewInfo;
 class TuiGridIndicatorViewInfo;
 class TuiGridNewItemRowViewInfo;
 class TuiGridMasterRowDetails;
@@ -51,6 +52,8 @@ public:
     const TuiGridColumn* PressedColumn() const;
 
     const TuiGridTablePlacement& Placement() const { return FPlacement; }
+    // The header band, made through CreateHeaderViewInfo on first use.
+    TuiGridHeaderViewInfo& Header() const;
     int32_t HeaderHeight() const { return FHeaderHeight; }
     TuiGridFooterViewInfo& Footer() const { return *FFooter; }
     int32_t FooterHeight() const { return FFooterHeight; }
@@ -76,7 +79,8 @@ public:
     std::span<TuiGridColumn* const> VisibleColumnList() const { return FVisibleColumns; }
     std::span<const int32_t> ColumnWidths() const { return FColumnWidths; }
     const TuiGridVisibleRows& VisibleRows() const { return FPlacement.VisibleRows; }
-    int32_t ColumnHeaderCount() const { return static_cast<int32_t>(FColumnHeaders.size()); }
+    // The header band's column headers.
+    int32_t ColumnHeaderCount() const;
     TuiGridColumnHeaderViewInfo& ColumnHeaders(int32_t index) const;
     // The widest a visible column's header may be sized to: unlimited unless the columns fill the content, then what
     // the other columns leave at their minimum widths (those before it at their present widths, unless it is last).
@@ -187,9 +191,9 @@ public:
 
 protected:
     void Calculate() override;
-    // The view info of a visible column's header in the header band; a descendant makes its own kind, which may
-    // name its own painter class.
-    virtual std::unique_ptr<TuiGridColumnHeaderViewInfo> CreateColumnHeader(TuiGridColumn& column);
+    // The header band; a descendant makes its own kind, which may make its own column headers and name its own
+    // painter class.
+    virtual std::unique_ptr<TuiGridHeaderViewInfo> CreateHeaderViewInfo();
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 
@@ -217,11 +221,8 @@ private:
     // Each column's Width becomes the real width of its header width.
     void StoreColumnWidths(std::span<const int32_t> headerWidths);
     int32_t AutoWidthContentWidth() const;
-    int32_t LargestHeaderTextHeight();
     void CreateCellEditors();
     void CreateSpecialRows();
-    void CreateColumnHeaders();
-    void CalculateColumnHeaders();
     void PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> previous);
     void ResetCellMerging();
     void ClearLayout();
@@ -229,7 +230,6 @@ private:
     void MergeCellsBelow(size_t position, int32_t column);
     int32_t ClampedTopRecordIndex() const;
     void ReportSummaryError();
-    bool InHeaderBand(vcl::TPoint point) const;
 
     std::vector<int32_t> FColumnWidths;
     std::vector<int32_t> FRecordHeights;
@@ -240,7 +240,7 @@ private:
     std::vector<TuiGridColumn*> FVisibleColumns; // not owned
     TuiGridTablePlacement FPlacement;
     std::vector<std::unique_ptr<TuiGridColumnCellEditor>> FCellEditors;
-    std::vector<std::unique_ptr<TuiGridColumnHeaderViewInfo>> FColumnHeaders;
+    mutable std::unique_ptr<TuiGridHeaderViewInfo> FHeader;
     std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> FRows;
     std::vector<std::unique_ptr<TuiGridNewItemRowViewInfo>> FSpecialRows;
     std::vector<int32_t> FSpecialRowHeights;
