@@ -20,7 +20,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
@@ -98,7 +98,8 @@ void TuiGridTablePainter::PaintContent() {
     DrawSpecialRows();
     DrawRecords();
     DrawNoDataText();
-    DrawBand(viewInfo.Footer().Bounds(), &TuiGridTablePainter::DrawFooter);
+    // After the records: the last row may reach under the footer.
+    DrawPart(viewInfo.Footer());
 }
 
 void TuiGridTablePainter::DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect&)) {
@@ -237,7 +238,7 @@ void TuiGridTablePainter::DrawIndicatorItem(TuiGridIndicatorItemViewInfo&& item,
                                    BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbIndicator)));
         break;
     case TuiGridIndicatorItemKind::Footer:
-        DrawFooterFrame(TableViewInfo().Footer(), bounds);
+        TuiGridFooterPainter::DrawFrame(Canvas(), TableViewInfo().Footer(), bounds);
         break;
     }
 }
@@ -259,42 +260,6 @@ void TuiGridTablePainter::DrawIndicatorHeaderItem(const vcl::TRect& item, const 
     if (pressed) {
         painter.PaintPressedHeader(Canvas(), item);
     }
-}
-
-// A footer's background under its separator strip (when it has one) and within its frame. A skin's footer image
-// may leave pixels out: they show the footer's colour.
-void TuiGridTablePainter::DrawFooterFrame(const TuiGridFooterViewInfo& footer, const vcl::TRect& band) {
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    footer.GetBandParams(params);
-    params.Bitmap = Bitmap(TuiGridTableBackgroundBitmaps::bbFooter);
-    const int32_t separatorBottom = std::min(band.Bottom, band.Top + footer.SeparatorBounds().Height());
-    const vcl::TRect framed{band.Left, separatorBottom, band.Right, band.Bottom};
-    Canvas().FillRectColor(framed, params.Color);
-    painter.PaintFooterBackground(Canvas(), framed, params);
-    if (separatorBottom > band.Top) {
-        painter.FillFooterSeparator(Canvas(), {band.Left, band.Top, band.Right, separatorBottom});
-    }
-    painter.PaintFooterFrame(Canvas(), framed);
-}
-
-// The column's handler first, the view's when the column's did not draw the cell; the handlers paint within the
-// cell's bounds and leave the canvas as they found it.
-bool TuiGridTablePainter::CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell) {
-    TuiGridColumn& column = cell.Column();
-    TuiGridTableView& view = TableViewInfo().TableView();
-    if (!column.HasCustomDrawFooterCell() && !view.HasCustomDrawFooterCell()) {
-        return false;
-    }
-    const TTablePainterClip clip(Canvas(), cell.Bounds());
-    Canvas().PushState();
-    bool done = false;
-    column.DoCustomDrawFooterCell(Canvas(), &cell, done);
-    if (!done) {
-        view.DoCustomDrawFooterCell(Canvas(), &cell, done);
-    }
-    Canvas().PopState();
-    return done;
 }
 
 void TuiGridTablePainter::DrawRecords() {
@@ -487,38 +452,10 @@ void TuiGridTablePainter::DrawRowFocusRect(const TuiGridDataRowViewInfo& row) {
     }
 }
 
-// After the records: the last row may reach under the footer. Its frame follows the whole band; the clip keeps it
-// to the part shown.
-void TuiGridTablePainter::DrawFooter(const vcl::TRect& /*shown*/) {
-    DrawFooterBand(TableViewInfo().Footer());
-}
-
 void TuiGridTablePainter::DrawRowFooters(const TuiGridDataRowViewInfo& row) {
     const TuiGridRowFootersViewInfo* footers = row.Footers();
     for (int32_t i = 0; footers && i < footers->Count(); ++i) {
-        const TuiGridRowFooterViewInfo& footer = footers->Footers(i);
-        if (Canvas().RectVisible(footer.Bounds())) {
-            const TTablePainterClip clip(Canvas(), footer.Bounds());
-            DrawFooterBand(footer);
-        }
-    }
-}
-
-void TuiGridTablePainter::DrawFooterBand(const TuiGridFooterViewInfo& footer) {
-    DrawFooterFrame(footer, footer.Bounds());
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    const TuiBackgroundHook background = BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbFooter));
-    for (int32_t i = 0; i < footer.CellCount(); ++i) {
-        const TuiGridFooterCell& cell = footer.Cells(i);
-        if (!Canvas().RectVisible(cell.Bounds) || CustomDrawFooterCell(*cell.ViewInfo)) {
-            continue;
-        }
-        footer.GetCellParams(cell, params);
-        const TuiTextLayout layout{cell.Column->FooterAlignmentHorz(), cell.Column->HeaderAlignmentVert(),
-                                   footer.MultiLineCells(), true};
-        painter.PaintFooterCell(Canvas(), cell.Bounds, layout, cell.Text, params.Font, params.TextColor, params.Color,
-                                background);
+        footers->Footers(i).Paint(Canvas());
     }
 }
 

@@ -23,8 +23,6 @@ class TuiCustomGridCellViewInfo;
 class TuiGridDataCellViewInfo;
 class TuiGridColumn;
 class TuiGridDataRowViewInfo;
-class TuiGridFooterCellViewInfo;
-class TuiGridFooterViewInfo;
 class TuiGridIndicatorItemViewInfo;
 class TuiGridGroupCellViewInfo;
 class TuiGridLineCollection;
@@ -49,8 +47,6 @@ protected:
 
 private:
     TuiGridTableViewInfo& TableViewInfo() const;
-    // Answers whether a handler drew the cell.
-    bool CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell);
     // A band that paints itself through its painter class, within the client bounds, kept off the background.
     void DrawPart(TuiCustomGridCellViewInfo& part);
     // Paints a band by draw within its part inside the client bounds, clipped to it, and keeps the background off it.
@@ -74,10 +70,6 @@ private:
     // The row's separator in the separator colour and the closing line under the last row.
     void DrawRowBottom(const TuiGridDataRowViewInfo& row);
     void DrawNoDataText();
-    void DrawFooter(const vcl::TRect& band);
-    // A footer band, the view's or a row's group footer: its frame, then its cells unless custom drawn.
-    void DrawFooterBand(const TuiGridFooterViewInfo& footer);
-    void DrawFooterFrame(const TuiGridFooterViewInfo& footer, const vcl::TRect& band);
     // The group footers under a row.
     void DrawRowFooters(const TuiGridDataRowViewInfo& row);
     void DrawIndicator(const vcl::TRect& band);

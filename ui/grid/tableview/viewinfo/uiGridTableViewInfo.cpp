@@ -27,6 +27,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataRowHeights.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
@@ -116,6 +117,10 @@ TuiGridHeaderViewInfo& TuiGridTableViewInfo::Header() const {
 
 std::unique_ptr<TuiGridHeaderViewInfo> TuiGridTableViewInfo::CreateHeaderViewInfo() {
     return std::make_unique<TuiGridHeaderViewInfo>(*this);
+}
+
+TuiCustomGridCellPainterClass TuiGridTableViewInfo::FooterPainterClass() const {
+    return &CellPainterOf<TuiGridFooterPainter>;
 }
 
 int32_t TuiGridTableViewInfo::ColumnHeaderCount() const {

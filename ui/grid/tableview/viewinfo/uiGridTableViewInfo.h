@@ -6,6 +6,7 @@
 // table controller's scrolling, keeping the rows still shown. The controller keeps the top record, the left position
 // and the focused and pressed columns; the layout reads them there.
 
+#include "ui/grid/cells/uiGridCellPainter.h"
 #include "ui/grid/tableview/layout/uiGridRowFooterLevels.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
@@ -56,6 +57,8 @@ public:
     TuiGridHeaderViewInfo& Header() const;
     int32_t HeaderHeight() const { return FHeaderHeight; }
     TuiGridFooterViewInfo& Footer() const { return *FFooter; }
+    // The class of the painter of the footer band and of the rows' group footers; a descendant names its own.
+    virtual TuiCustomGridCellPainterClass FooterPainterClass() const;
     int32_t FooterHeight() const { return FFooterHeight; }
     TuiGridIndicatorViewInfo& Indicator() const { return *FIndicator; }
     TuiGridGroupByBoxViewInfo& GroupByBox() const { return *FGroupByBox; }

@@ -210,7 +210,7 @@ TEST_F(GridGroupFootersTest, FooterAutoHeightGrowsTheGroupFootersWhoseTextTakesT
     const TuiGridRowFooterViewInfo& groupA = footerOf(viewInfo, LastRowOfA, 1);
     ASSERT_EQ(groupA.Cells(0).Text, u"large\r\nsum");
     TuiDrawParams params;
-    groupA.GetCellParams(groupA.Cells(0), params);
+    groupA.Cells(0).ViewInfo->GetCellParams(params);
     EXPECT_EQ(groupA.Bounds().Height(), oneLine + viewInfo.MeasureText(u"Qq", params.Font).cy) << "one more line";
     EXPECT_EQ(Paint(TallBounds)->Surface.Pixels(), Paint(TallBounds)->Surface.Pixels());
 }
