@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnContainerPainter.h"
 
+#include "ui/core/graphics/uiDrawParams.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnContainerViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -35,7 +36,14 @@ void TuiGridColumnContainerPainter::Paint() {
 }
 
 void TuiGridColumnContainerPainter::DrawContent() {
-    DrawBackground();
+    TuiDrawParams params;
+    ContainerViewInfo().GetBandParams(params);
+    const vcl::TRect& bounds = ViewInfo().Bounds();
+    if (params.Bitmap) {
+        Canvas().FillRect(bounds, params.Bitmap);
+    } else {
+        Canvas().FillRectColor(bounds, params.Color);
+    }
 }
 
 void TuiGridColumnContainerPainter::DrawItems() {

@@ -18,7 +18,7 @@ protected:
     TuiGridColumnContainerViewInfo& ContainerViewInfo() const;
     const TuiCustomLookAndFeelPainter& LookAndFeelPainter() const;
     void Paint() override;
-    // The band's own content: its background here.
+    // The band's own content: its colour, or its bitmap tiled, here.
     void DrawContent() override;
     virtual bool ItemsFirst() const { return false; }
     void DrawItems();

@@ -30,6 +30,8 @@ public:
     TuiGridColumnHeaderViewInfo& Items(int32_t index) const { return *FItems.at(static_cast<size_t>(index)); }
     // Moves the band and its items sideways.
     void OffsetItems(int32_t dx);
+    // The band's colour and bitmap as its styles give them now.
+    virtual void GetBandParams(TuiDrawParams& params) const = 0;
 
     TuiCustomGridCellPainterClass GetPainterClass() const override;
 

@@ -90,7 +90,7 @@ void TuiGridHeaderViewInfo::PlaceContent() {
     }
 }
 
-void TuiGridHeaderViewInfo::GetViewParams(TuiDrawParams& params) const {
+void TuiGridHeaderViewInfo::GetBandParams(TuiDrawParams& params) const {
     TuiGridTableView& view = TableViewInfo().TableView();
     view.Styles().GetHeaderParams(nullptr, params);
     params.Bitmap = view.BackgroundBitmaps().GetBitmap(TuiGridTableBackgroundBitmaps::bbHeader);

@@ -42,6 +42,8 @@ public:
     // columns "Qq" in the band's font.
     int32_t ItemHeight();
     TuiGridHeaderViewInfoSpecific& Specific() const;
+    // The header's style without a column, and the Header bitmap.
+    void GetBandParams(TuiDrawParams& params) const override;
     // A point of the band or past its last header up to the client's right edge.
     bool InBand(vcl::TPoint point) const;
 
@@ -50,8 +52,6 @@ public:
 protected:
     std::unique_ptr<TuiGridColumnHeaderViewInfo> CreateItem(TuiGridColumn& column) override;
     virtual std::unique_ptr<TuiGridHeaderViewInfoSpecific> CreateSpecific();
-    // The header's style without a column, and the Header bitmap.
-    void GetViewParams(TuiDrawParams& params) const override;
     int32_t MeasureShownHeight() override;
     // Each header at its place under the layout's placement.
     void PlaceContent() override;

@@ -20,13 +20,11 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
@@ -90,7 +88,7 @@ void TuiGridTablePainter::PaintContent() {
     viewInfo.RefreshSelectedCells();
     DrawBand(viewInfo.GroupByBox().Bounds(), &TuiGridTablePainter::DrawGroupByBox);
     DrawBand(viewInfo.FilterBar().Bounds(), &TuiGridTablePainter::DrawFilterBar);
-    DrawBand(viewInfo.Indicator().Bounds(), &TuiGridTablePainter::DrawIndicator);
+    DrawPart(viewInfo.Indicator());
     viewInfo.TableView().NavigatorSite().Paint(Canvas());
     // The bands scrolled left pass under the indicator, which stays.
     const TTablePainterClip clip(Canvas(), ContentBounds());
@@ -196,70 +194,6 @@ void TuiGridTablePainter::DrawBandText(rtl::UnicodeStringView text, const vcl::T
     Canvas().DrawText(text, bounds, flags);
     Canvas().Brush().SetStyle(vcl::bsSolid);
     Canvas().PopState();
-}
-
-void TuiGridTablePainter::DrawIndicator(const vcl::TRect& band) {
-    TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    const TuiGridIndicatorViewInfo& indicator = viewInfo.Indicator();
-    TuiDrawParams params;
-    GridView().Styles().ResolveDrawParams(TuiCustomGridViewStyles::vsBackground, nullptr, nullptr, params);
-    FillBackground(band, params.Color, Bitmap(TuiCustomGridBackgroundBitmaps::bbBackground));
-    DrawIndicatorItem({viewInfo, TuiGridIndicatorItemKind::Header, nullptr}, indicator.HeaderItemBounds());
-    for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
-        DrawIndicatorItem({viewInfo, TuiGridIndicatorItemKind::Row, &row}, indicator.RowItemBounds(row));
-    }
-    DrawIndicatorItem({viewInfo, TuiGridIndicatorItemKind::Footer, nullptr}, indicator.FooterItemBounds());
-}
-
-// The view's handler may paint the item, or leave it another colour for the look's painting.
-void TuiGridTablePainter::DrawIndicatorItem(TuiGridIndicatorItemViewInfo&& item, const vcl::TRect& bounds) {
-    if (bounds.IsEmpty()) {
-        return;
-    }
-    item.CalculateInRect(bounds);
-    if (item.HasCustomDraw()) {
-        const TTablePainterClip clip(Canvas(), bounds);
-        Canvas().PushState();
-        const bool done = item.CustomDraw(Canvas());
-        Canvas().PopState();
-        if (done) {
-            return;
-        }
-    }
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    const TuiDrawParams& params = item.Params();
-    switch (item.Kind()) {
-    case TuiGridIndicatorItemKind::Header:
-        DrawIndicatorHeaderItem(bounds, params);
-        break;
-    case TuiGridIndicatorItemKind::Row:
-        painter.PaintIndicatorCell(Canvas(), bounds, TableViewInfo().Indicator().RowKind(*item.Row()), params.Color,
-                                   BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbIndicator)));
-        break;
-    case TuiGridIndicatorItemKind::Footer:
-        TuiGridFooterPainter::DrawFrame(Canvas(), TableViewInfo().Footer(), bounds);
-        break;
-    }
-}
-
-void TuiGridTablePainter::DrawIndicatorHeaderItem(const vcl::TRect& item, const TuiDrawParams& params) {
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiGridTableController& controller = TableViewInfo().TableView().Controller();
-    // Pressed while its drop-down shows, hot under the pointer.
-    const bool pressed = controller.IsColumnsCustomizationPopupShown();
-    const TuiButtonState state = pressed ? uibsPressed : controller.IsIndicatorHeaderHot() ? uibsHot : uibsNormal;
-    TuiBorders neighbours;
-    neighbours.Include(bRight);
-    painter.PaintHeaderCell(Canvas(), item, item, neighbours, uiAllBorders, state, {}, {}, nullptr, vcl::clNone,
-                            params.Color, BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbHeader)), false,
-                            false);
-    if (TableViewInfo().TableView().OptionsCustomize().ColumnsQuickCustomization()) {
-        painter.PaintIndicatorCustomizeMark(Canvas(), item, params.TextColor);
-    }
-    if (pressed) {
-        painter.PaintPressedHeader(Canvas(), item);
-    }
 }
 
 void TuiGridTablePainter::DrawRecords() {

@@ -23,7 +23,6 @@ class TuiCustomGridCellViewInfo;
 class TuiGridDataCellViewInfo;
 class TuiGridColumn;
 class TuiGridDataRowViewInfo;
-class TuiGridIndicatorItemViewInfo;
 class TuiGridGroupCellViewInfo;
 class TuiGridLineCollection;
 class TuiGridNewItemRowViewInfo;
@@ -72,14 +71,11 @@ private:
     void DrawNoDataText();
     // The group footers under a row.
     void DrawRowFooters(const TuiGridDataRowViewInfo& row);
-    void DrawIndicator(const vcl::TRect& band);
     void DrawGroupByBox(const vcl::TRect& band);
     void DrawFilterBar(const vcl::TRect& band);
     // Text in the band's font and colour over what is painted.
     void DrawBandText(rtl::UnicodeStringView text, const vcl::TRect& bounds, uint16_t flags,
                       const TuiDrawParams& params);
-    void DrawIndicatorItem(TuiGridIndicatorItemViewInfo&& item, const vcl::TRect& bounds);
-    void DrawIndicatorHeaderItem(const vcl::TRect& item, const TuiDrawParams& params);
     // The client bounds right of the indicator: what scrolls sideways.
     vcl::TRect ContentBounds() const;
     // The rows area within the client bounds (between header and footer): what moves when the records scroll.

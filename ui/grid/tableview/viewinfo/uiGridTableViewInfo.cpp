@@ -70,7 +70,6 @@ void OffsetRowPlacementSideways(TuiGridRowPlacement& row, int32_t dx) {
 
 TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
     : TuiCustomGridViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
-      FIndicator(std::make_unique<TuiGridIndicatorViewInfo>(*this)),
       FGroupByBox(std::make_unique<TuiGridGroupByBoxViewInfo>(*this)),
       FFilterBar(std::make_unique<TuiGridFilterBarViewInfo>(*this)),
       FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
@@ -119,6 +118,17 @@ std::unique_ptr<TuiGridHeaderViewInfo> TuiGridTableViewInfo::CreateHeaderViewInf
     return std::make_unique<TuiGridHeaderViewInfo>(*this);
 }
 
+TuiGridIndicatorViewInfo& TuiGridTableViewInfo::Indicator() const {
+    if (!FIndicator) {
+        FIndicator = const_cast<TuiGridTableViewInfo*>(this)->CreateIndicatorViewInfo();
+    }
+    return *FIndicator;
+}
+
+std::unique_ptr<TuiGridIndicatorViewInfo> TuiGridTableViewInfo::CreateIndicatorViewInfo() {
+    return std::make_unique<TuiGridIndicatorViewInfo>(*this);
+}
+
 TuiCustomGridCellPainterClass TuiGridTableViewInfo::FooterPainterClass() const {
     return &CellPainterOf<TuiGridFooterPainter>;
 }
@@ -149,7 +159,7 @@ int32_t TuiGridTableViewInfo::DataWidth() const {
 }
 
 int32_t TuiGridTableViewInfo::AutoWidthContentWidth() const {
-    return AutoWidthContentWidth(TableView(), ClientBounds().Width() - FIndicator->Width());
+    return AutoWidthContentWidth(TableView(), ClientBounds().Width() - Indicator().Width());
 }
 
 int32_t TuiGridTableViewInfo::AutoWidthContentWidth(TuiGridTableView& view, int32_t contentWidth) {
@@ -352,6 +362,7 @@ void TuiGridTableViewInfo::Calculate() {
     FPlacement = PlaceTableView(Measures());
     FGroupByBox->Calculate(FPlacement.GroupByBoxBounds);
     FFilterBar->CalculateShown(FPlacement.FilterBarBounds);
+    Indicator().CalculateInRect(FPlacement.IndicatorBounds);
     for (size_t i = 0; i < FSpecialRows.size(); ++i) {
         FSpecialRows[i]->CalculateRow(FPlacement.SpecialRows[i].Bounds);
     }
@@ -417,6 +428,7 @@ void TuiGridTableViewInfo::ClearLayout() {
     FGroupByBox->Clear();
     FFilterBar->CalculateHidden();
     FPlacement = {};
+    Indicator().CalculateInRect({});
     FMasterRowDetails->Reset();
 }
 
@@ -583,7 +595,7 @@ TuiGridTableMeasures TuiGridTableViewInfo::Measures() const {
     measures.FilterBarAtTop = FFilterBar->AtTop();
     measures.HeaderHeight = FHeaderHeight;
     measures.FooterHeight = FFooterHeight;
-    measures.IndicatorWidth = FIndicator->Width();
+    measures.IndicatorWidth = Indicator().Width();
     measures.LevelIndentsWidth = LevelIndentsWidth();
     measures.ColumnWidths = FColumnWidths;
     measures.DataWidth = DataWidth();
@@ -782,7 +794,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     const TuiGridPlacementSpot spot =
         LocateInTablePlacement(FPlacement, point, sizable, [&view](int record) { return view.CanSizeRow(record); });
     if (inIndicator) {
-        return FIndicator->HitTest(spot, point);
+        return Indicator().HitTest(spot, point);
     }
     TuiCustomGridHitTest* hitTest = nullptr;
     TuiGridDataRowViewInfo* row = RowOfRecord(spot.RecordIndex);

@@ -60,7 +60,8 @@ public:
     // The class of the painter of the footer band and of the rows' group footers; a descendant names its own.
     virtual TuiCustomGridCellPainterClass FooterPainterClass() const;
     int32_t FooterHeight() const { return FFooterHeight; }
-    TuiGridIndicatorViewInfo& Indicator() const { return *FIndicator; }
+    // The indicator, made through CreateIndicatorViewInfo on first use.
+    TuiGridIndicatorViewInfo& Indicator() const;
     TuiGridGroupByBoxViewInfo& GroupByBox() const { return *FGroupByBox; }
     int32_t GroupByBoxHeight() const { return FGroupByBoxHeight; }
     TuiGridFilterBarViewInfo& FilterBar() const { return *FFilterBar; }
@@ -197,6 +198,8 @@ protected:
     // The header band; a descendant makes its own kind, which may make its own column headers and name its own
     // painter class.
     virtual std::unique_ptr<TuiGridHeaderViewInfo> CreateHeaderViewInfo();
+    // The indicator; a descendant makes its own kind.
+    virtual std::unique_ptr<TuiGridIndicatorViewInfo> CreateIndicatorViewInfo();
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 
@@ -248,7 +251,7 @@ private:
     std::vector<std::unique_ptr<TuiGridNewItemRowViewInfo>> FSpecialRows;
     std::vector<int32_t> FSpecialRowHeights;
     std::unique_ptr<TuiGridFooterViewInfo> FFooter;
-    std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
+    mutable std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
     std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
     int32_t FGroupByBoxHeight = 0;
     std::unique_ptr<TuiGridFilterBarViewInfo> FFilterBar;
