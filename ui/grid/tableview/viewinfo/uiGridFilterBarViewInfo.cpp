@@ -12,6 +12,8 @@
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
@@ -31,6 +33,12 @@ TuiCustomGridHitTest& FilterBarHitTest(TuiCustomGridView& view, vcl::TPoint poin
 }
 
 } // namespace
+
+TuiGridFilterBarViewInfo::TuiGridFilterBarViewInfo(TuiGridTableViewInfo& tableViewInfo)
+    : TuiCustomGridPartViewInfo(tableViewInfo),
+      FButtonViewInfos(std::make_unique<TuiGridFilterButtonsViewInfo>(*this)) {}
+
+TuiGridFilterBarViewInfo::~TuiGridFilterBarViewInfo() = default;
 
 bool TuiGridFilterBarViewInfo::Visible() const {
     TuiGridTableView& view = TableViewInfo().TableView();
@@ -58,6 +66,7 @@ void TuiGridFilterBarViewInfo::ClearContent() {
     FText.clear();
     FTextWidth = 0;
     FLayout = {};
+    FButtonViewInfos->Calculate(FLayout);
 }
 
 void TuiGridFilterBarViewInfo::GetParams(TuiDrawParams& params) const {
@@ -65,20 +74,9 @@ void TuiGridFilterBarViewInfo::GetParams(TuiDrawParams& params) const {
                                                            params);
 }
 
-rtl::UnicodeString TuiGridFilterBarViewInfo::CustomizeCaption() {
-    return LoadResStringText(suiGridFilterCustomizeButtonCaption);
-}
-
 int32_t TuiGridFilterBarViewInfo::MeasureShownHeight() {
     TuiGridTableView& view = TableViewInfo().TableView();
-    const TuiCustomLookAndFeelPainter& painter = *view.LookAndFeelPainter();
-    const bool hasConditions = !view.DataController().Filter().HasNoConditions();
-    const TuiCustomGridTableFiltering& filtering = view.Filtering();
-    FButtons[fbbClose] = {painter.FilterCloseBoxSize(), false, hasConditions};
-    FButtons[fbbActivate] = {painter.FilterActivateBoxSize(), false, hasConditions};
-    FButtons[fbbCustomize] = {CustomizeButtonSize(), true, view.FilterBox().CustomizeDialog()};
-    FButtons[fbbDropDown] = {painter.FilterCloseBoxSize(), true,
-                             filtering.MRUItemsList() && filtering.MRUItems().GetCount() > 0};
+    FButtons = FButtonViewInfos->Measure();
     FText = view.DataController().Filter().GetFilterCaption();
     if (FText.empty()) {
         FText = LoadResStringText(suiGridFilterIsEmpty);
@@ -89,19 +87,13 @@ int32_t TuiGridFilterBarViewInfo::MeasureShownHeight() {
     return FilterBarHeight(TableViewInfo().MeasureText(FilterBarMeasuredText, params.Font).cy, FButtons);
 }
 
-// The caption in the bar's font within the button's frame and caption indents.
-vcl::TSize TuiGridFilterBarViewInfo::CustomizeButtonSize() const {
-    const TuiCustomLookAndFeelPainter& painter = *TableViewInfo().GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    GetParams(params);
-    const vcl::TSize text = TableViewInfo().MeasureText(CustomizeCaption(), params.Font);
-    const int32_t frame = painter.ButtonFrameWidth(uibsNormal);
-    const int32_t indent = painter.ButtonCaptionIndent();
-    return {2 * frame + text.cx + 2 * indent, 2 * frame + text.cy + 2 * indent};
-}
-
 void TuiGridFilterBarViewInfo::PlaceContent() {
     FLayout = PlaceFilterBar(Bounds(), FButtons, FTextWidth, fbbDropDown);
+    FButtonViewInfos->Calculate(FLayout);
+}
+
+TuiCustomGridCellPainterClass TuiGridFilterBarViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridFilterPainter>;
 }
 
 vcl::TRect TuiGridFilterBarViewInfo::ButtonBounds(TuiGridFilterBarButtonKind kind) const {

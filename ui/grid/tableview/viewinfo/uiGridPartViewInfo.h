@@ -21,6 +21,7 @@ public:
     virtual TuiGridPartPosition Position() const = 0;
     bool AtTop() const { return Position() == gppTop; }
     int32_t Height() const { return FHeight; }
+    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
 
     // Measures a visible part; a hidden one calculates hidden and measures 0.
     int32_t MeasureHeight();
@@ -32,7 +33,6 @@ public:
     bool HasCustomDrawBackground() const override;
 
 protected:
-    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
     // The view's handler paints the background.
     bool DoCustomDrawBackground(TuiCanvas& canvas) override;
     // The part's own measuring and layout of what it shows.

@@ -8,7 +8,6 @@
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
-#include "ui/grid/tableview/layout/uiGridGroupByBoxPlacement.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridLineCollection.h"
 #include "ui/grid/tableview/uiGridRows.h"
@@ -16,7 +15,7 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
-#include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridBandText.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
@@ -45,9 +44,6 @@ namespace {
 
 // Centred both ways and broken into lines.
 constexpr uint16_t NoDataTextFlags = tfAlignHCenter | tfAlignVCenter | tfWordBreak;
-// One line, vertically centred.
-constexpr uint16_t GroupByBoxPromptFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine;
-constexpr uint16_t FilterBarTextFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
 constexpr uint16_t SpecialRowInfoTextFlags = tfAlignHCenter | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
 constexpr uint16_t SpecialRowCellTextFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
 // The gap between a special row's cell edge and its text.
@@ -86,8 +82,8 @@ void TuiGridTablePainter::PaintContent() {
     // A focus or selection change repaints without a new layout; the cells' editors follow it here (no window moves).
     TuiGridTableViewInfo& viewInfo = TableViewInfo();
     viewInfo.RefreshSelectedCells();
-    DrawBand(viewInfo.GroupByBox().Bounds(), &TuiGridTablePainter::DrawGroupByBox);
-    DrawBand(viewInfo.FilterBar().Bounds(), &TuiGridTablePainter::DrawFilterBar);
+    DrawPart(viewInfo.GroupByBox());
+    DrawPart(viewInfo.FilterBar());
     DrawPart(viewInfo.Indicator());
     viewInfo.TableView().NavigatorSite().Paint(Canvas());
     // The bands scrolled left pass under the indicator, which stays.
@@ -98,16 +94,6 @@ void TuiGridTablePainter::PaintContent() {
     DrawNoDataText();
     // After the records: the last row may reach under the footer.
     DrawPart(viewInfo.Footer());
-}
-
-void TuiGridTablePainter::DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect&)) {
-    const vcl::TRect band = IntersectionOf(bounds, TableViewInfo().ClientBounds());
-    if (band.IsEmpty()) {
-        return;
-    }
-    const TTablePainterClip clip(Canvas(), band);
-    (this->*draw)(band);
-    ExcludeFromBackground(band);
 }
 
 void TuiGridTablePainter::DrawPart(TuiCustomGridCellViewInfo& part) {
@@ -125,75 +111,9 @@ vcl::TRect TuiGridTablePainter::ContentBounds() const {
     return TableContentBounds(viewInfo.Placement(), viewInfo.ClientBounds());
 }
 
-void TuiGridTablePainter::DrawGroupByBox(const vcl::TRect& band) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    const TuiGridGroupByBoxViewInfo& box = viewInfo.GroupByBox();
-    TuiDrawParams params;
-    GridView().Styles().ResolveDrawParams(TuiGridTableViewStyles::vsGroupByBox, nullptr, nullptr, params);
-    vcl::TBitmap* bitmap = Bitmap(TuiGridTableBackgroundBitmaps::bbGroupByBox);
-    GridView().LookAndFeelPainter()->PaintGroupByBox(Canvas(), band, bitmap != nullptr, params.Color, bitmap);
-    if (box.HasPrompt()) {
-        DrawBandText(TuiGridGroupByBoxViewInfo::PromptText(), box.PromptBounds(), GroupByBoxPromptFlags, params);
-    }
-    for (int32_t i = 0; i < box.HeaderCount(); ++i) {
-        box.Headers(i).Paint(Canvas());
-    }
-    // Elbows lead from each header down to the next one.
-    for (int32_t i = 0; i + 1 < box.HeaderCount(); ++i) {
-        const TuiGridGroupByBoxConnector connector = GroupByBoxConnector(box.Headers(i).Bounds());
-        Canvas().FillRectColor(connector.Down, vcl::clBtnText);
-        Canvas().FillRectColor(connector.Across, vcl::clBtnText);
-    }
-}
-
-void TuiGridTablePainter::DrawFilterBar(const vcl::TRect& band) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    TuiGridFilterBarViewInfo& bar = viewInfo.FilterBar();
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    bar.GetParams(params);
-    if (!bar.CustomDrawBackground(Canvas())) {
-        painter.PaintFilterBoxBackground(Canvas(), band, false, params.Color, nullptr);
-    }
-    // The text that drops the recent filters down is underlined under the pointer and while they show.
-    const TuiGridTableController& controller = viewInfo.TableView().Controller();
-    vcl::TFont underlined;
-    if ((controller.IsFilterBarTextHot() || controller.IsFilterMRUItemsPopupShown()) && params.Font != nullptr &&
-        !params.Font->Style().Contains(vcl::fsUnderline)) {
-        underlined.Assign(params.Font);
-        underlined.SetStyle(params.Font->Style() + vcl::TFontStyles{vcl::fsUnderline});
-        params.Font = &underlined;
-    }
-    DrawBandText(bar.Text(), bar.TextBounds(), FilterBarTextFlags, params);
-    if (bar.ButtonVisible(fbbClose)) {
-        painter.PaintFilterCloseBox(Canvas(), bar.ButtonBounds(fbbClose), controller.FilterBarButtonState(fbbClose));
-    }
-    if (bar.ButtonVisible(fbbActivate)) {
-        painter.PaintFilterActivateBox(Canvas(), bar.ButtonBounds(fbbActivate),
-                                       controller.FilterBarButtonState(fbbActivate), bar.FilterActive());
-    }
-    if (bar.ButtonVisible(fbbCustomize)) {
-        painter.PaintButton(Canvas(), bar.ButtonBounds(fbbCustomize), TuiGridFilterBarViewInfo::CustomizeCaption(),
-                            controller.FilterBarButtonState(fbbCustomize), true, vcl::clDefault, vcl::clDefault, false,
-                            false);
-    }
-    if (bar.ButtonVisible(fbbDropDown)) {
-        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown),
-                                    controller.FilterBarButtonState(fbbDropDown), bar.FilterActive());
-    }
-}
-
 void TuiGridTablePainter::DrawBandText(rtl::UnicodeStringView text, const vcl::TRect& bounds, uint16_t flags,
                                        const TuiDrawParams& params) {
-    Canvas().PushState();
-    if (params.Font) {
-        Canvas().SetFont(*params.Font);
-    }
-    Canvas().Font().SetColor(params.TextColor);
-    Canvas().Brush().SetStyle(vcl::bsClear);
-    Canvas().DrawText(text, bounds, flags);
-    Canvas().Brush().SetStyle(vcl::bsSolid);
-    Canvas().PopState();
+    DrawGridBandText(Canvas(), text, bounds, flags, params);
 }
 
 void TuiGridTablePainter::DrawRecords() {

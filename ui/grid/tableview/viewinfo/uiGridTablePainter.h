@@ -48,8 +48,6 @@ private:
     TuiGridTableViewInfo& TableViewInfo() const;
     // A band that paints itself through its painter class, within the client bounds, kept off the background.
     void DrawPart(TuiCustomGridCellViewInfo& part);
-    // Paints a band by draw within its part inside the client bounds, clipped to it, and keeps the background off it.
-    void DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect& band));
     void DrawRecords();
     // A data cell or preview by its editor view info; its grid lines go to lines.
     void DrawDataCell(TuiGridDataCellViewInfo& cell, TuiGridLineCollection& lines);
@@ -71,8 +69,6 @@ private:
     void DrawNoDataText();
     // The group footers under a row.
     void DrawRowFooters(const TuiGridDataRowViewInfo& row);
-    void DrawGroupByBox(const vcl::TRect& band);
-    void DrawFilterBar(const vcl::TRect& band);
     // Text in the band's font and colour over what is painted.
     void DrawBandText(rtl::UnicodeStringView text, const vcl::TRect& bounds, uint16_t flags,
                       const TuiDrawParams& params);

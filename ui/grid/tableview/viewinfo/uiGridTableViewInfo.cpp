@@ -347,7 +347,7 @@ void TuiGridTableViewInfo::PrepareLayout() {
     FLaidOutLeftPos = LeftPos();
     FLaidOutTopRecordIndex = ClampedTopRecordIndex();
     FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
-    FGroupByBoxHeight = FGroupByBox->CalculateHeight();
+    FGroupByBoxHeight = FGroupByBox->MeasureHeight();
     FFilterBarHeight = FFilterBar->MeasureHeight();
 }
 
@@ -360,7 +360,7 @@ void TuiGridTableViewInfo::Calculate() {
     PrepareLayout();
     MeasureRowsFrom(FLaidOutTopRecordIndex, PlaceTableBands(Measures()).RowsAreaBounds.Height());
     FPlacement = PlaceTableView(Measures());
-    FGroupByBox->Calculate(FPlacement.GroupByBoxBounds);
+    FGroupByBox->CalculateShown(FPlacement.GroupByBoxBounds);
     FFilterBar->CalculateShown(FPlacement.FilterBarBounds);
     Indicator().CalculateInRect(FPlacement.IndicatorBounds);
     for (size_t i = 0; i < FSpecialRows.size(); ++i) {
@@ -425,7 +425,7 @@ void TuiGridTableViewInfo::ClearLayout() {
     FCellEditors.clear();
     FPreviewEditor.reset();
     FFooter->Clear();
-    FGroupByBox->Clear();
+    FGroupByBox->CalculateHidden();
     FFilterBar->CalculateHidden();
     FPlacement = {};
     Indicator().CalculateInRect({});
