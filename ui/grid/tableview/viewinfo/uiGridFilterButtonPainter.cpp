@@ -1,8 +1,8 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonPainter.h"
 
 #include "ui/core/painters/uiLookAndFeelPainters.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiCustomGridView.h"
 

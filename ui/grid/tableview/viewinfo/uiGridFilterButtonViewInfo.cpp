@@ -11,9 +11,9 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableView.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 namespace ui {
@@ -38,7 +38,7 @@ TuiCustomGridFilterButtonViewInfo::TuiCustomGridFilterButtonViewInfo(TuiGridFilt
                                                                      TuiGridFilterBarButtonKind kind)
     : TuiCustomGridViewCellViewInfo(container.FilterBar().TableViewInfo()), FContainer(container), FKind(kind) {}
 
-TuiGridFilterBarViewInfo& TuiCustomGridFilterButtonViewInfo::FilterBar() const {
+TuiGridFilterViewInfo& TuiCustomGridFilterButtonViewInfo::FilterBar() const {
     return FContainer.FilterBar();
 }
 

@@ -13,7 +13,7 @@
 
 namespace ui {
 
-class TuiGridFilterBarViewInfo;
+class TuiGridFilterViewInfo;
 class TuiGridFilterButtonsViewInfo;
 enum TuiButtonState : uint8_t;
 enum TuiGridFilterBarButtonKind : uint8_t;
@@ -24,7 +24,7 @@ public:
     TuiCustomGridFilterButtonViewInfo(TuiGridFilterButtonsViewInfo& container, TuiGridFilterBarButtonKind kind);
 
     TuiGridFilterButtonsViewInfo& Container() const { return FContainer; }
-    TuiGridFilterBarViewInfo& FilterBar() const;
+    TuiGridFilterViewInfo& FilterBar() const;
     TuiGridFilterBarButtonKind Kind() const { return FKind; }
     virtual bool RightAligned() const { return false; }
     // The button shows in the bar as the view is now.

@@ -1,12 +1,11 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
 
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 
 namespace ui {
 
-TuiGridFilterButtonsViewInfo::TuiGridFilterButtonsViewInfo(TuiGridFilterBarViewInfo& filterBar)
-    : FFilterBar(filterBar) {
+TuiGridFilterButtonsViewInfo::TuiGridFilterButtonsViewInfo(TuiGridFilterViewInfo& filterBar) : FFilterBar(filterBar) {
     FItems[fbbClose] = std::make_unique<TuiGridFilterCloseButtonViewInfo>(*this);
     FItems[fbbActivate] = std::make_unique<TuiGridFilterActivateButtonViewInfo>(*this);
     FItems[fbbCustomize] = std::make_unique<TuiGridFilterCustomizeButtonViewInfo>(*this);

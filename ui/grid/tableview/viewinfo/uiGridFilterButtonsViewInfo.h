@@ -11,19 +11,19 @@
 namespace ui {
 
 class TuiCustomGridFilterButtonViewInfo;
-class TuiGridFilterBarViewInfo;
+class TuiGridFilterViewInfo;
 enum TuiGridFilterBarButtonKind : uint8_t;
 
 class TuiGridFilterButtonsViewInfo {
 public:
     static constexpr size_t Count = 4;
 
-    explicit TuiGridFilterButtonsViewInfo(TuiGridFilterBarViewInfo& filterBar);
+    explicit TuiGridFilterButtonsViewInfo(TuiGridFilterViewInfo& filterBar);
     ~TuiGridFilterButtonsViewInfo();
     TuiGridFilterButtonsViewInfo(const TuiGridFilterButtonsViewInfo&) = delete;
     TuiGridFilterButtonsViewInfo& operator=(const TuiGridFilterButtonsViewInfo&) = delete;
 
-    TuiGridFilterBarViewInfo& FilterBar() const { return FFilterBar; }
+    TuiGridFilterViewInfo& FilterBar() const { return FFilterBar; }
     TuiCustomGridFilterButtonViewInfo& Items(TuiGridFilterBarButtonKind kind) const;
     // Each button's size, side and whether it shows, in the buttons' order.
     std::array<TuiGridFilterBarButton, Count> Measure() const;
@@ -31,7 +31,7 @@ public:
     void Calculate(const TuiGridFilterBarLayout& layout);
 
 private:
-    TuiGridFilterBarViewInfo& FFilterBar;
+    TuiGridFilterViewInfo& FFilterBar;
     std::array<std::unique_ptr<TuiCustomGridFilterButtonViewInfo>, Count> FItems;
 };
 

@@ -5,9 +5,9 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridBandText.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 namespace ui {
@@ -18,8 +18,8 @@ constexpr uint16_t FilterBarTextFlags = tfAlignLeft | tfAlignVCenter | tfSingleL
 
 } // namespace
 
-TuiGridFilterBarViewInfo& TuiGridFilterPainter::FilterViewInfo() const {
-    return static_cast<TuiGridFilterBarViewInfo&>(ViewInfo());
+TuiGridFilterViewInfo& TuiGridFilterPainter::FilterViewInfo() const {
+    return static_cast<TuiGridFilterViewInfo&>(ViewInfo());
 }
 
 void TuiGridFilterPainter::Paint() {
@@ -39,7 +39,7 @@ void TuiGridFilterPainter::DrawBackground() {
 
 // The text that drops the recent filters down is underlined under the pointer and while they show.
 void TuiGridFilterPainter::DrawText() {
-    const TuiGridFilterBarViewInfo& bar = FilterViewInfo();
+    const TuiGridFilterViewInfo& bar = FilterViewInfo();
     const TuiGridTableController& controller = bar.TableViewInfo().TableView().Controller();
     TuiDrawParams params;
     bar.GetParams(params);
@@ -54,7 +54,7 @@ void TuiGridFilterPainter::DrawText() {
 }
 
 void TuiGridFilterPainter::DrawButtons() {
-    const TuiGridFilterBarViewInfo& bar = FilterViewInfo();
+    const TuiGridFilterViewInfo& bar = FilterViewInfo();
     for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize, fbbDropDown}) {
         if (bar.ButtonVisible(kind)) {
             bar.Buttons().Items(kind).Paint(Canvas());

@@ -7,14 +7,14 @@
 
 namespace ui {
 
-class TuiGridFilterBarViewInfo;
+class TuiGridFilterViewInfo;
 
 class TuiGridFilterPainter : public TuiCustomGridCellPainter {
 public:
     using TuiCustomGridCellPainter::TuiCustomGridCellPainter;
 
 protected:
-    TuiGridFilterBarViewInfo& FilterViewInfo() const;
+    TuiGridFilterViewInfo& FilterViewInfo() const;
     void Paint() override;
     void DrawBackground() override;
     void DrawText() override;

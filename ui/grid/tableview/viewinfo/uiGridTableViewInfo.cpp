@@ -26,7 +26,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowHeights.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
@@ -71,7 +71,7 @@ void OffsetRowPlacementSideways(TuiGridRowPlacement& row, int32_t dx) {
 TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
     : TuiCustomGridViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
       FGroupByBox(std::make_unique<TuiGridGroupByBoxViewInfo>(*this)),
-      FFilterBar(std::make_unique<TuiGridFilterBarViewInfo>(*this)),
+      FFilterBar(std::make_unique<TuiGridFilterViewInfo>(*this)),
       FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
 
 TuiGridTableViewInfo::~TuiGridTableViewInfo() = default;

@@ -26,7 +26,7 @@ class TuiGridColumnCellEditor;
 class TuiGridColumnHeaderViewInfo;
 class TuiGridDataRowHeights;
 class TuiGridDataRowViewInfo;
-class TuiGridFilterBarViewInfo;
+class TuiGridFilterViewInfo;
 class TuiGridFooterViewInfo;
 class TuiGridGroupByBoxViewInfo;
 class TuiGridHeaderViewInfo;
@@ -64,7 +64,7 @@ public:
     TuiGridIndicatorViewInfo& Indicator() const;
     TuiGridGroupByBoxViewInfo& GroupByBox() const { return *FGroupByBox; }
     int32_t GroupByBoxHeight() const { return FGroupByBoxHeight; }
-    TuiGridFilterBarViewInfo& FilterBar() const { return *FFilterBar; }
+    TuiGridFilterViewInfo& FilterBar() const { return *FFilterBar; }
     int32_t FilterBarHeight() const { return FFilterBarHeight; }
     // The height of a data row, its horizontal grid line included.
     int32_t DataRowHeight() const { return FDataRowHeight; }
@@ -254,7 +254,7 @@ private:
     mutable std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
     std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
     int32_t FGroupByBoxHeight = 0;
-    std::unique_ptr<TuiGridFilterBarViewInfo> FFilterBar;
+    std::unique_ptr<TuiGridFilterViewInfo> FFilterBar;
     std::unique_ptr<TuiGridMasterRowDetails> FMasterRowDetails;
     int32_t FFilterBarHeight = 0;
     int32_t FHeaderHeight = 0;

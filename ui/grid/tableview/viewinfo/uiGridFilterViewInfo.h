@@ -1,5 +1,5 @@
 #pragma once
-// TuiGridFilterBarViewInfo: the band at the top or bottom of a table view that shows the active filter's text, or
+// TuiGridFilterViewInfo: the band at the top or bottom of a table view that shows the active filter's text, or
 // "<Filter is Empty>", with its buttons: on the left close and activate while the filter has conditions, on the right
 // the customize button and the drop-down of recently used filters. FilterBox.Visible decides when it shows, and
 // FilterBox.Position at which end. Each button is a view info of its kind (TuiGridFilterButtonsViewInfo); the bar
@@ -20,12 +20,12 @@ struct TuiDrawParams;
 
 enum TuiGridFilterBarButtonKind : uint8_t { fbbClose, fbbActivate, fbbCustomize, fbbDropDown };
 
-class TuiGridFilterBarViewInfo : public TuiCustomGridPartViewInfo {
+class TuiGridFilterViewInfo : public TuiCustomGridPartViewInfo {
 public:
     static constexpr size_t ButtonCount = 4;
 
-    explicit TuiGridFilterBarViewInfo(TuiGridTableViewInfo& tableViewInfo);
-    ~TuiGridFilterBarViewInfo() override;
+    explicit TuiGridFilterViewInfo(TuiGridTableViewInfo& tableViewInfo);
+    ~TuiGridFilterViewInfo() override;
 
     bool Visible() const override;
     TuiGridPartPosition Position() const override;

@@ -1,4 +1,4 @@
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
@@ -34,13 +34,13 @@ TuiCustomGridHitTest& FilterBarHitTest(TuiCustomGridView& view, vcl::TPoint poin
 
 } // namespace
 
-TuiGridFilterBarViewInfo::TuiGridFilterBarViewInfo(TuiGridTableViewInfo& tableViewInfo)
+TuiGridFilterViewInfo::TuiGridFilterViewInfo(TuiGridTableViewInfo& tableViewInfo)
     : TuiCustomGridPartViewInfo(tableViewInfo),
       FButtonViewInfos(std::make_unique<TuiGridFilterButtonsViewInfo>(*this)) {}
 
-TuiGridFilterBarViewInfo::~TuiGridFilterBarViewInfo() = default;
+TuiGridFilterViewInfo::~TuiGridFilterViewInfo() = default;
 
-bool TuiGridFilterBarViewInfo::Visible() const {
+bool TuiGridFilterViewInfo::Visible() const {
     TuiGridTableView& view = TableViewInfo().TableView();
     switch (view.FilterBox().Visible()) {
     case fvAlways:
@@ -53,15 +53,15 @@ bool TuiGridFilterBarViewInfo::Visible() const {
     return false;
 }
 
-TuiGridPartPosition TuiGridFilterBarViewInfo::Position() const {
+TuiGridPartPosition TuiGridFilterViewInfo::Position() const {
     return TableViewInfo().TableView().FilterBox().Position() == fpTop ? gppTop : gppBottom;
 }
 
-bool TuiGridFilterBarViewInfo::FilterActive() const {
+bool TuiGridFilterViewInfo::FilterActive() const {
     return TableViewInfo().TableView().DataController().Filter().Active();
 }
 
-void TuiGridFilterBarViewInfo::ClearContent() {
+void TuiGridFilterViewInfo::ClearContent() {
     FButtons = {};
     FText.clear();
     FTextWidth = 0;
@@ -69,12 +69,12 @@ void TuiGridFilterBarViewInfo::ClearContent() {
     FButtonViewInfos->Calculate(FLayout);
 }
 
-void TuiGridFilterBarViewInfo::GetParams(TuiDrawParams& params) const {
+void TuiGridFilterViewInfo::GetParams(TuiDrawParams& params) const {
     TableViewInfo().TableView().Styles().ResolveDrawParams(TuiCustomGridTableViewStyles::vsFilterBox, nullptr, nullptr,
                                                            params);
 }
 
-int32_t TuiGridFilterBarViewInfo::MeasureShownHeight() {
+int32_t TuiGridFilterViewInfo::MeasureShownHeight() {
     TuiGridTableView& view = TableViewInfo().TableView();
     FButtons = FButtonViewInfos->Measure();
     FText = view.DataController().Filter().GetFilterCaption();
@@ -87,20 +87,20 @@ int32_t TuiGridFilterBarViewInfo::MeasureShownHeight() {
     return FilterBarHeight(TableViewInfo().MeasureText(FilterBarMeasuredText, params.Font).cy, FButtons);
 }
 
-void TuiGridFilterBarViewInfo::PlaceContent() {
+void TuiGridFilterViewInfo::PlaceContent() {
     FLayout = PlaceFilterBar(Bounds(), FButtons, FTextWidth, fbbDropDown);
     FButtonViewInfos->Calculate(FLayout);
 }
 
-TuiCustomGridCellPainterClass TuiGridFilterBarViewInfo::GetPainterClass() const {
+TuiCustomGridCellPainterClass TuiGridFilterViewInfo::GetPainterClass() const {
     return &CellPainterOf<TuiGridFilterPainter>;
 }
 
-vcl::TRect TuiGridFilterBarViewInfo::ButtonBounds(TuiGridFilterBarButtonKind kind) const {
+vcl::TRect TuiGridFilterViewInfo::ButtonBounds(TuiGridFilterBarButtonKind kind) const {
     return kind < FLayout.Buttons.size() ? FLayout.Buttons[kind] : vcl::TRect{};
 }
 
-TuiCustomGridHitTest* TuiGridFilterBarViewInfo::HitTestAt(vcl::TPoint point) const {
+TuiCustomGridHitTest* TuiGridFilterViewInfo::HitTestAt(vcl::TPoint point) const {
     if (Bounds().IsEmpty() || !Bounds().Contains(point)) {
         return nullptr;
     }
