@@ -1,9 +1,8 @@
 #pragma once
-// TuiGridTablePainter: paints a table view from its layout through the look-and-feel painter: the column headers with
-// their captions and sorting marks, every data cell by its column's editor view info, the grid lines of all cells in
-// one pass, the focus rectangle, the no-data text, the footer with its summaries, the indicator with its glyphs and the
-// group-by box, the group rows, the filter and new-item rows; and scrolls by moving the pixels already painted when it
-// can.
+// TuiGridTablePainter: paints a table view from its layout: the bands (group-by box, filter bar, indicator, header
+// band, footer) each through the painter class its view info names, every data cell by its column's editor view info,
+// the grid lines of all cells in one pass, the focus rectangle, the no-data text, the group rows, the filter and
+// new-item rows; and scrolls by moving the pixels already painted when it can.
 
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/view/uiGridPainter.h"
