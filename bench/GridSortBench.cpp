@@ -120,7 +120,7 @@ vcl::TPoint HeaderCentre(ui::TuiGridTableView& view, int column) {
 
 vcl::TPoint GroupedHeaderCentre(ui::TuiGridTableView& view, int groupIndex) {
     auto& viewInfo = static_cast<ui::TuiGridTableViewInfo&>(view.ViewInfo());
-    const vcl::TRect header = viewInfo.GroupByBox().Headers(groupIndex).Bounds();
+    const vcl::TRect header = viewInfo.GroupByBox().Items(groupIndex).Bounds();
     return {(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2};
 }
 

@@ -37,8 +37,8 @@ int32_t ZoneBeforeMiddle(std::span<const vcl::TRect> headers, int32_t x) {
 std::vector<vcl::TRect> GroupedHeaderBounds(TuiGridTableView& view) {
     std::vector<vcl::TRect> bounds;
     const TuiGridGroupByBoxViewInfo& box = static_cast<TuiGridTableViewInfo&>(view.ViewInfo()).GroupByBox();
-    for (int32_t i = 0; i < box.HeaderCount(); ++i) {
-        bounds.push_back(box.Headers(i).Bounds());
+    for (int32_t i = 0; i < box.ItemCount(); ++i) {
+        bounds.push_back(box.Items(i).Bounds());
     }
     return bounds;
 }

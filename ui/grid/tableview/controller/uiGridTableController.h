@@ -9,7 +9,7 @@
 #include "ui/core/painters/uiPainterTypes.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 
 #include <cstdint>
 #include <functional>

@@ -40,7 +40,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
@@ -705,7 +705,7 @@ void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
     if (viewInfo == nullptr) {
         return;
     }
-    const TuiGridFilterBarViewInfo& bar = viewInfo->FilterBar();
+    const TuiGridFilterViewInfo& bar = viewInfo->FilterBar();
     TuiDataFilterCriteria& filter = DataController().Filter();
     if (bar.ButtonBounds(fbbClose).Contains(point)) {
         filter.ClearConditions();
@@ -730,7 +730,7 @@ void TuiGridTableController::DropDownFilterMRUItems() {
         if (viewInfo == nullptr) {
             return vcl::TRect{};
         }
-        const TuiGridFilterBarViewInfo& bar = viewInfo->FilterBar();
+        const TuiGridFilterViewInfo& bar = viewInfo->FilterBar();
         vcl::TRect bounds = bar.ButtonBounds(fbbDropDown);
         bounds.Left = bar.TextBounds().Left - popup.TextOffset();
         return bounds;
@@ -941,7 +941,7 @@ void TuiGridTableController::TrackFilterBar(vcl::TPoint point) {
     if (viewInfo == nullptr) {
         return;
     }
-    const TuiGridFilterBarViewInfo& bar = viewInfo->FilterBar();
+    const TuiGridFilterViewInfo& bar = viewInfo->FilterBar();
     const bool hot = bar.ButtonVisible(fbbDropDown) && bar.TextBounds().Contains(point);
     if (hot != FFilterBarTextHot) {
         FFilterBarTextHot = hot;

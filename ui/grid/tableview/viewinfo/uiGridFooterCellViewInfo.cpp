@@ -2,6 +2,9 @@
 
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterCellPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -18,6 +21,14 @@ TuiGridFooterCellViewInfo::TuiGridFooterCellViewInfo(TuiGridFooterViewInfo& foot
 
 vcl::TAlignment TuiGridFooterCellViewInfo::GetAlignmentHorz() const {
     return Column().FooterAlignmentHorz();
+}
+
+void TuiGridFooterCellViewInfo::GetCellParams(TuiDrawParams& params) const {
+    TableViewInfo().TableView().Styles().GetFooterCellParams(nullptr, &Column(), -1, FSummaryItem, params);
+}
+
+TuiCustomGridCellPainterClass TuiGridFooterCellViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridFooterCellPainter>;
 }
 
 int32_t TuiGridFooterCellViewInfo::GetBorderWidth(TuiBorder /*side*/) const {

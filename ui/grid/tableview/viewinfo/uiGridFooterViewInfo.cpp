@@ -16,6 +16,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -26,7 +27,8 @@ constexpr int32_t FooterTextMargins = 4;
 
 } // namespace
 
-TuiGridFooterViewInfo::TuiGridFooterViewInfo(TuiGridTableViewInfo& tableViewInfo) : FTableViewInfo(tableViewInfo) {}
+TuiGridFooterViewInfo::TuiGridFooterViewInfo(TuiGridTableViewInfo& tableViewInfo)
+    : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo) {}
 
 TuiGridFooterViewInfo::~TuiGridFooterViewInfo() = default;
 
@@ -38,7 +40,7 @@ void TuiGridFooterViewInfo::Clear() {
     FCells.clear();
     FColumns.clear();
     FColumnHeaders.clear();
-    FBounds = {};
+    CalculateInRect({});
     FRowCount = 0;
     FMeasures = {};
 }
@@ -86,9 +88,13 @@ void TuiGridFooterViewInfo::GetBandParams(TuiDrawParams& params) const {
     FTableViewInfo.TableView().Styles().GetFooterParams(StyleRow(), nullptr, StyleGroupLevel(), nullptr, params);
 }
 
-void TuiGridFooterViewInfo::GetCellParams(const TuiGridFooterCell& cell, TuiDrawParams& params) const {
-    FTableViewInfo.TableView().Styles().GetFooterCellParams(StyleRow(), cell.Column, StyleGroupLevel(),
-                                                            cell.SummaryItem, params);
+TuiCustomGridCellPainterClass TuiGridFooterViewInfo::GetPainterClass() const {
+    return FTableViewInfo.FooterPainterClass();
+}
+
+std::unique_ptr<TuiGridFooterCellViewInfo>
+TuiGridFooterViewInfo::CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem, rtl::UnicodeString text) {
+    return std::make_unique<TuiGridFooterCellViewInfo>(*this, column, summaryItem, std::move(text));
 }
 
 void TuiGridFooterViewInfo::ChooseCells(std::span<TuiGridColumn* const> visibleColumns) {
@@ -108,7 +114,7 @@ void TuiGridFooterViewInfo::ChooseCells(std::span<TuiGridColumn* const> visibleC
         cell.ColumnIndex = itemColumns[static_cast<size_t>(index)];
         cell.Column = visibleColumns[static_cast<size_t>(cell.ColumnIndex)];
         ProduceText(cell, index);
-        cell.ViewInfo = std::make_unique<TuiGridFooterCellViewInfo>(*this, *cell.Column, cell.SummaryItem, cell.Text);
+        cell.ViewInfo = CreateCell(*cell.Column, cell.SummaryItem, cell.Text);
         FCells.push_back(std::move(cell));
     }
 }
@@ -131,7 +137,7 @@ int32_t TuiGridFooterViewInfo::MeasureItemHeight(std::span<const int32_t> header
         textHeight = FTableViewInfo.MeasureText(FooterMeasuredText, params.Font).cy;
     }
     for (const TuiGridFooterCell& cell : FCells) {
-        GetCellParams(cell, params);
+        cell.ViewInfo->GetCellParams(params);
         textHeight = std::max(textHeight, FTableViewInfo.MeasureText(FooterMeasuredText, params.Font).cy);
         if (FMultiLineCells && static_cast<size_t>(cell.ColumnIndex) < headerWidths.size()) {
             const int32_t headerWidth = headerWidths[static_cast<size_t>(cell.ColumnIndex)];
@@ -166,9 +172,9 @@ int32_t TuiGridFooterViewInfo::WrappedTextHeight(const TuiGridFooterCell& cell, 
 }
 
 void TuiGridFooterViewInfo::Calculate(const vcl::TRect& bounds, std::span<const vcl::TRect> columnHeaders) {
-    FBounds = bounds;
+    CalculateInRect(bounds);
     FColumnHeaders.assign(columnHeaders.begin(), columnHeaders.end());
-    const std::vector<vcl::TRect> places = PlaceFooterCells(FBounds, FColumnHeaders, CellColumns(), FMeasures);
+    const std::vector<vcl::TRect> places = PlaceFooterCells(bounds, FColumnHeaders, CellColumns(), FMeasures);
     for (size_t i = 0; i < FCells.size(); ++i) {
         FCells[i].Bounds = places[i];
         FCells[i].ViewInfo->CalculateInRect(places[i]);
@@ -176,7 +182,7 @@ void TuiGridFooterViewInfo::Calculate(const vcl::TRect& bounds, std::span<const 
 }
 
 void TuiGridFooterViewInfo::Offset(int32_t dx, int32_t dy) {
-    FBounds = vcl::OffsetRect(FBounds, dx, dy);
+    CalculateInRect(vcl::OffsetRect(Bounds(), dx, dy));
     for (vcl::TRect& header : FColumnHeaders) {
         header = vcl::OffsetRect(header, dx, dy);
     }
@@ -197,15 +203,18 @@ int32_t TuiGridFooterViewInfo::BestFitWidth(const TuiGridColumn& column) const {
 }
 
 vcl::TRect TuiGridFooterViewInfo::SeparatorBounds() const {
-    return {FBounds.Left, FBounds.Top, FBounds.Right, std::min(FBounds.Bottom, FBounds.Top + FMeasures.SeparatorWidth)};
+    const vcl::TRect& bounds = Bounds();
+    return {bounds.Left, bounds.Top, bounds.Right, std::min(bounds.Bottom, bounds.Top + FMeasures.SeparatorWidth)};
 }
 
 vcl::TRect TuiGridFooterViewInfo::BordersBounds() const {
-    return {FBounds.Left, SeparatorBounds().Bottom, FBounds.Right, FBounds.Bottom};
+    const vcl::TRect& bounds = Bounds();
+    return {bounds.Left, SeparatorBounds().Bottom, bounds.Right, bounds.Bottom};
 }
 
 TuiCustomGridHitTest* TuiGridFooterViewInfo::HitTestAt(vcl::TPoint point) const {
-    if (FBounds.IsEmpty() || !FBounds.Contains(point)) {
+    const vcl::TRect& bounds = Bounds();
+    if (bounds.IsEmpty() || !bounds.Contains(point)) {
         return nullptr;
     }
     for (const TuiGridFooterCell& cell : FCells) {
@@ -213,7 +222,7 @@ TuiCustomGridHitTest* TuiGridFooterViewInfo::HitTestAt(vcl::TPoint point) const 
             return &CellHitTest(point, cell.ColumnIndex, cell.SummaryItem);
         }
     }
-    if (const int column = FooterColumnAt(FBounds, FColumnHeaders, FMeasures, point); column >= 0) {
+    if (const int column = FooterColumnAt(bounds, FColumnHeaders, FMeasures, point); column >= 0) {
         return &CellHitTest(point, column, nullptr);
     }
     TuiGridFooterHitTest& hitTest = BandHitTest(point);

@@ -4,9 +4,11 @@
 // separator and within the look-and-feel painter's footer frame, scrolls sideways with the headers, and answers the
 // footer hit tests: a cell names its summary item, an empty slot its column alone. A hidden footer is 0 high. With
 // FooterAutoHeight a band of one row wraps its texts and grows to the tallest. A row's group footer
-// (TuiGridRowFooterViewInfo) is such a band over other summaries.
+// (TuiGridRowFooterViewInfo) is such a band over other summaries. The band is painted by the painter class the
+// table layout names for footers (TuiGridFooterPainter), each cell by its own.
 
 #include "rtl/text/StringTypes.h"
+#include "ui/grid/cells/uiGridViewCellViewInfo.h"
 #include "ui/grid/tableview/layout/uiGridFooterPlacement.h"
 
 #include <memory>
@@ -40,12 +42,13 @@ struct TuiGridFooterCell {
     std::unique_ptr<TuiGridFooterCellViewInfo> ViewInfo;
 };
 
-class TuiGridFooterViewInfo {
+class TuiGridFooterViewInfo : public TuiCustomGridViewCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridFooterViewInfo, TuiCustomGridViewCellViewInfo)
 public:
     explicit TuiGridFooterViewInfo(TuiGridTableViewInfo& tableViewInfo);
-    virtual ~TuiGridFooterViewInfo();
-    TuiGridFooterViewInfo(const TuiGridFooterViewInfo&) = delete;
-    TuiGridFooterViewInfo& operator=(const TuiGridFooterViewInfo&) = delete;
+    ~TuiGridFooterViewInfo() override;
+
+    using TuiCustomGridViewCellViewInfo::Calculate;
 
     TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
     virtual bool Visible() const;
@@ -59,7 +62,6 @@ public:
     void Calculate(const vcl::TRect& bounds, std::span<const vcl::TRect> columnHeaders);
     void Offset(int32_t dx, int32_t dy = 0);
 
-    const vcl::TRect& Bounds() const { return FBounds; }
     // The strip at the top of the band, and the framed rest below it.
     vcl::TRect SeparatorBounds() const;
     vcl::TRect BordersBounds() const;
@@ -79,9 +81,11 @@ public:
 
     // The colours and fonts of the band, and of one of its cells.
     void GetBandParams(TuiDrawParams& params) const;
-    void GetCellParams(const TuiGridFooterCell& cell, TuiDrawParams& params) const;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
+    virtual std::unique_ptr<TuiGridFooterCellViewInfo>
+    CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem, rtl::UnicodeString text);
     // What the band shows: the view footer's summaries here.
     virtual TuiDataSummaryItems& SummaryItemsSource() const;
     virtual bool MultipleSummaries() const;
@@ -111,7 +115,6 @@ private:
     TuiGridFooterMeasures FMeasures;
     int32_t FRowCount = 0;
     bool FMultiLineCells = false;
-    vcl::TRect FBounds;
 };
 
 } // namespace ui

@@ -8,12 +8,15 @@
 #include "ui/grid/tableview/layout/uiGridGroupByBoxPlacement.h"
 #include "ui/grid/tableview/layout/uiGridTableMetrics.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableBackgroundBitmaps.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
-#include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
+#include "ui/grid/view/uiGridBackgroundBitmaps.h"
 
 #include <algorithm>
 
@@ -26,23 +29,40 @@ constexpr char16_t GroupByBoxMeasuredText[] = u"Qq";
 } // namespace
 
 TuiGridGroupByBoxViewInfo::TuiGridGroupByBoxViewInfo(TuiGridTableViewInfo& tableViewInfo)
-    : FTableViewInfo(tableViewInfo) {}
+    : TuiGridColumnContainerViewInfo(tableViewInfo) {}
 
 TuiGridGroupByBoxViewInfo::~TuiGridGroupByBoxViewInfo() = default;
 
 bool TuiGridGroupByBoxViewInfo::Visible() const {
-    return FTableViewInfo.TableView().OptionsView().GroupByBox();
+    return TableViewInfo().TableView().OptionsView().GroupByBox();
 }
 
-void TuiGridGroupByBoxViewInfo::Clear() {
-    FHeaders.clear();
+TuiGridColumnContainerKind TuiGridGroupByBoxViewInfo::ContainerKind() const {
+    return ckGroupByBox;
+}
+
+void TuiGridGroupByBoxViewInfo::GetBandParams(TuiDrawParams& params) const {
+    TuiGridTableView& view = TableViewInfo().TableView();
+    view.Styles().ResolveDrawParams(TuiGridTableViewStyles::vsGroupByBox, nullptr, nullptr, params);
+    params.Bitmap = view.BackgroundBitmaps().GetBitmap(TuiGridTableBackgroundBitmaps::bbGroupByBox);
+}
+
+TuiCustomGridCellPainterClass TuiGridGroupByBoxViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridGroupByBoxPainter>;
+}
+
+std::unique_ptr<TuiGridColumnHeaderViewInfo> TuiGridGroupByBoxViewInfo::CreateItem(TuiGridColumn& column) {
+    return std::make_unique<TuiGridGroupByBoxColumnHeaderViewInfo>(TableViewInfo(), column);
+}
+
+void TuiGridGroupByBoxViewInfo::ClearContent() {
+    ClearItems();
     FWidths.clear();
     FItemHeight = 0;
-    FBounds = {};
 }
 
 std::vector<TuiGridColumn*> TuiGridGroupByBoxViewInfo::GroupedColumns() const {
-    TuiGridTableView& view = FTableViewInfo.TableView();
+    TuiGridTableView& view = TableViewInfo().TableView();
     std::vector<TuiGridColumn*> grouped;
     for (int32_t i = 0; i < view.ItemCount(); ++i) {
         if (view.Columns(i)->GroupIndex() >= 0) {
@@ -54,40 +74,36 @@ std::vector<TuiGridColumn*> TuiGridGroupByBoxViewInfo::GroupedColumns() const {
     return grouped;
 }
 
-int32_t TuiGridGroupByBoxViewInfo::CalculateHeight() {
-    Clear();
-    if (!Visible()) {
-        return 0;
-    }
-    for (TuiGridColumn* column : GroupedColumns()) {
-        FHeaders.push_back(std::make_unique<TuiGridColumnHeaderViewInfo>(FTableViewInfo, *column, ckGroupByBox));
-        FWidths.push_back(FHeaders.back()->BestFitWidth());
-        FItemHeight = std::max(FItemHeight, HeaderItemHeight(*column));
+int32_t TuiGridGroupByBoxViewInfo::MeasureShownHeight() {
+    CreateItems(GroupedColumns());
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+        FWidths.push_back(Items(i).BestFitWidth());
+        FItemHeight = std::max(FItemHeight, HeaderItemHeight(Items(i).Column()));
     }
     TuiDrawParams params;
-    FTableViewInfo.TableView().Styles().ResolveDrawParams(TuiGridTableViewStyles::vsGroupByBox, nullptr, nullptr,
-                                                          params);
-    const int32_t promptHeight = FTableViewInfo.MeasureText(GroupByBoxMeasuredText, params.Font).cy;
-    return GroupByBoxHeight(HeaderCount(), FItemHeight, promptHeight);
+    TableViewInfo().TableView().Styles().ResolveDrawParams(TuiGridTableViewStyles::vsGroupByBox, nullptr, nullptr,
+                                                           params);
+    const int32_t promptHeight = TableViewInfo().MeasureText(GroupByBoxMeasuredText, params.Font).cy;
+    return GroupByBoxHeight(ItemCount(), FItemHeight, promptHeight);
 }
 
 int32_t TuiGridGroupByBoxViewInfo::HeaderItemHeight(TuiGridColumn& column) const {
     TuiDrawParams params;
-    FTableViewInfo.TableView().Styles().GetHeaderParams(&column, params);
-    const int32_t textHeight = FTableViewInfo.MeasureText(GroupByBoxMeasuredText, params.Font).cy;
-    return TableHeaderHeight(0, textHeight, FTableViewInfo.GridView().LookAndFeelPainter()->HeaderFrameWidth());
+    TableViewInfo().TableView().Styles().GetHeaderParams(&column, params);
+    const int32_t textHeight = TableViewInfo().MeasureText(GroupByBoxMeasuredText, params.Font).cy;
+    return TableHeaderHeight(0, textHeight, TableViewInfo().GridView().LookAndFeelPainter()->HeaderFrameWidth());
 }
 
-void TuiGridGroupByBoxViewInfo::Calculate(const vcl::TRect& bounds) {
-    FBounds = bounds;
-    const std::vector<vcl::TRect> places = PlaceGroupByBoxHeaders(bounds, FWidths, FItemHeight);
-    for (size_t i = 0; i < FHeaders.size(); ++i) {
-        FHeaders[i]->CalculateHeader(places[i], true, true);
+void TuiGridGroupByBoxViewInfo::PlaceContent() {
+    const std::vector<vcl::TRect> places = PlaceGroupByBoxHeaders(Bounds(), FWidths, FItemHeight);
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+        static_cast<TuiGridGroupByBoxColumnHeaderViewInfo&>(Items(i)).CalculateInBox(places.at(static_cast<size_t>(i)));
     }
 }
 
 vcl::TRect TuiGridGroupByBoxViewInfo::PromptBounds() const {
-    return {FBounds.Left + GroupByBoxLeftIndent, FBounds.Top, FBounds.Right, FBounds.Bottom};
+    const vcl::TRect& bounds = Bounds();
+    return {bounds.Left + GroupByBoxLeftIndent, bounds.Top, bounds.Right, bounds.Bottom};
 }
 
 rtl::UnicodeString TuiGridGroupByBoxViewInfo::PromptText() {
@@ -95,16 +111,17 @@ rtl::UnicodeString TuiGridGroupByBoxViewInfo::PromptText() {
 }
 
 TuiCustomGridHitTest* TuiGridGroupByBoxViewInfo::HitTestAt(vcl::TPoint point) const {
-    if (FBounds.IsEmpty() || !FBounds.Contains(point)) {
+    const vcl::TRect& bounds = Bounds();
+    if (bounds.IsEmpty() || !bounds.Contains(point)) {
         return nullptr;
     }
-    for (const auto& header : FHeaders) {
-        if (header->Bounds().Contains(point)) {
-            return header->HitTestAt(point);
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+        if (Items(i).Bounds().Contains(point)) {
+            return Items(i).HitTestAt(point);
         }
     }
     auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridGroupByBoxHitTest>(point);
-    hitTest.SetGridView(&FTableViewInfo.GridView());
+    hitTest.SetGridView(&TableViewInfo().GridView());
     hitTest.SetViewInfo(nullptr);
     return &hitTest;
 }

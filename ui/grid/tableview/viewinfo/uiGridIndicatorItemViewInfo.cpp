@@ -2,32 +2,55 @@
 
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorItemPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 namespace ui {
 
-TuiGridIndicatorItemViewInfo::TuiGridIndicatorItemViewInfo(TuiGridTableViewInfo& tableViewInfo,
-                                                           TuiGridIndicatorItemKind kind,
-                                                           const TuiGridDataRowViewInfo* row)
-    : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo), FKind(kind), FRow(row) {}
+TuiCustomGridIndicatorItemViewInfo::TuiCustomGridIndicatorItemViewInfo(TuiGridTableViewInfo& tableViewInfo)
+    : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo) {}
 
-void TuiGridIndicatorItemViewInfo::GetViewParams(TuiDrawParams& params) const {
-    TuiGridTableViewStyles& styles = FTableViewInfo.TableView().Styles();
-    if (FKind == TuiGridIndicatorItemKind::Header) {
-        styles.GetHeaderParams(nullptr, params);
-    } else {
-        styles.GetIndicatorParams(params);
-    }
+void TuiCustomGridIndicatorItemViewInfo::GetViewParams(TuiDrawParams& params) const {
+    FTableViewInfo.TableView().Styles().GetIndicatorParams(params);
 }
 
-bool TuiGridIndicatorItemViewInfo::HasCustomDraw() const {
+bool TuiCustomGridIndicatorItemViewInfo::HasCustomDraw() const {
     return FTableViewInfo.TableView().HasCustomDrawIndicatorCell();
 }
 
-bool TuiGridIndicatorItemViewInfo::DoCustomDraw(TuiCanvas& canvas) {
+bool TuiCustomGridIndicatorItemViewInfo::DoCustomDraw(TuiCanvas& canvas) {
     bool done = false;
     FTableViewInfo.TableView().DoCustomDrawIndicatorCell(canvas, this, done);
     return done;
+}
+
+TuiCustomGridCellPainterClass TuiCustomGridIndicatorItemViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiCustomGridIndicatorItemPainter>;
+}
+
+void TuiGridIndicatorHeaderItemViewInfo::GetViewParams(TuiDrawParams& params) const {
+    TableViewInfo().TableView().Styles().GetHeaderParams(nullptr, params);
+}
+
+TuiCustomGridCellPainterClass TuiGridIndicatorHeaderItemViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridIndicatorHeaderItemPainter>;
+}
+
+TuiGridIndicatorRowItemViewInfo::TuiGridIndicatorRowItemViewInfo(TuiGridTableViewInfo& tableViewInfo,
+                                                                 const TuiGridDataRowViewInfo& row)
+    : TuiCustomGridIndicatorItemViewInfo(tableViewInfo), FRow(row) {}
+
+TuiGridIndicatorKind TuiGridIndicatorRowItemViewInfo::IndicatorKind() const {
+    return TableViewInfo().Indicator().RowKind(FRow);
+}
+
+TuiCustomGridCellPainterClass TuiGridIndicatorRowItemViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridIndicatorRowItemPainter>;
+}
+
+TuiCustomGridCellPainterClass TuiGridIndicatorFooterItemViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridIndicatorFooterItemPainter>;
 }
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
-// TuiGridIndicatorItemViewInfo: one item of the indicator, made for a paint: beside the header band, beside a row
-// (with the glyph of the row's state) or beside the footer band. The view's OnCustomDrawIndicatorCell may paint it, or
-// change the colour it is painted in.
+// The items of the indicator, made for a paint, each a view info of its own kind that names its painter: beside the
+// header band TuiGridIndicatorHeaderItemViewInfo (in the header's style; it opens the columns' quick customization),
+// beside a row TuiGridIndicatorRowItemViewInfo (with the glyph of the row's state), beside the footer band
+// TuiGridIndicatorFooterItemViewInfo (with the footer's separator and frame). The view's OnCustomDrawIndicatorCell
+// gets each as its own class and may paint it, or change the colour it is painted in.
 
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
 
@@ -11,28 +13,58 @@ namespace ui {
 
 class TuiGridDataRowViewInfo;
 class TuiGridTableViewInfo;
+enum TuiGridIndicatorKind : int32_t;
 
-enum class TuiGridIndicatorItemKind : uint8_t { Header, Row, Footer };
-
-class TuiGridIndicatorItemViewInfo : public TuiCustomGridViewCellViewInfo {
+class TuiCustomGridIndicatorItemViewInfo : public TuiCustomGridViewCellViewInfo {
+    RTL_DECLARE_CLASS(TuiCustomGridIndicatorItemViewInfo, TuiCustomGridViewCellViewInfo)
 public:
-    // row: the row beside which a row item lies; nullptr for the others.
-    TuiGridIndicatorItemViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridIndicatorItemKind kind,
-                                 const TuiGridDataRowViewInfo* row);
+    explicit TuiCustomGridIndicatorItemViewInfo(TuiGridTableViewInfo& tableViewInfo);
 
-    TuiGridIndicatorItemKind Kind() const { return FKind; }
-    const TuiGridDataRowViewInfo* Row() const { return FRow; }
+    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
     bool HasCustomDraw() const override;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
-    // The header's style beside the header, else the indicator's.
+    // The indicator's style.
     void GetViewParams(TuiDrawParams& params) const override;
     bool DoCustomDraw(TuiCanvas& canvas) override;
 
 private:
     TuiGridTableViewInfo& FTableViewInfo;
-    TuiGridIndicatorItemKind FKind;
-    const TuiGridDataRowViewInfo* FRow; // not owned
+};
+
+class TuiGridIndicatorHeaderItemViewInfo : public TuiCustomGridIndicatorItemViewInfo {
+    RTL_DECLARE_CLASS(TuiGridIndicatorHeaderItemViewInfo, TuiCustomGridIndicatorItemViewInfo)
+public:
+    using TuiCustomGridIndicatorItemViewInfo::TuiCustomGridIndicatorItemViewInfo;
+
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
+
+protected:
+    // The header band's style.
+    void GetViewParams(TuiDrawParams& params) const override;
+};
+
+class TuiGridIndicatorRowItemViewInfo : public TuiCustomGridIndicatorItemViewInfo {
+    RTL_DECLARE_CLASS(TuiGridIndicatorRowItemViewInfo, TuiCustomGridIndicatorItemViewInfo)
+public:
+    TuiGridIndicatorRowItemViewInfo(TuiGridTableViewInfo& tableViewInfo, const TuiGridDataRowViewInfo& row);
+
+    const TuiGridDataRowViewInfo& Row() const { return FRow; }
+    // The glyph of the row's state.
+    TuiGridIndicatorKind IndicatorKind() const;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
+
+private:
+    const TuiGridDataRowViewInfo& FRow;
+};
+
+class TuiGridIndicatorFooterItemViewInfo : public TuiCustomGridIndicatorItemViewInfo {
+    RTL_DECLARE_CLASS(TuiGridIndicatorFooterItemViewInfo, TuiCustomGridIndicatorItemViewInfo)
+public:
+    using TuiCustomGridIndicatorItemViewInfo::TuiCustomGridIndicatorItemViewInfo;
+
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 };
 
 } // namespace ui

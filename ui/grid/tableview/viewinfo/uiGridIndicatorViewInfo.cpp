@@ -8,6 +8,8 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
@@ -44,6 +46,9 @@ TuiGridIndicatorKind IndicatorKindOf(const TuiGridIndicatorRowState& state) {
     return multi ? ikMultiDot : ikNone;
 }
 
+TuiGridIndicatorViewInfo::TuiGridIndicatorViewInfo(TuiGridTableViewInfo& tableViewInfo)
+    : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo) {}
+
 bool TuiGridIndicatorViewInfo::Visible() const {
     TuiGridTableView& view = FTableViewInfo.TableView();
     return view.OptionsView().Indicator() || view.OptionsCustomize().ColumnsQuickCustomization();
@@ -51,10 +56,6 @@ bool TuiGridIndicatorViewInfo::Visible() const {
 
 int32_t TuiGridIndicatorViewInfo::Width() const {
     return Visible() ? FTableViewInfo.TableView().OptionsView().IndicatorWidth() : 0;
-}
-
-const vcl::TRect& TuiGridIndicatorViewInfo::Bounds() const {
-    return FTableViewInfo.Placement().IndicatorBounds;
 }
 
 vcl::TRect TuiGridIndicatorViewInfo::ItemBeside(const vcl::TRect& band) const {
@@ -88,6 +89,23 @@ TuiGridIndicatorKind TuiGridIndicatorViewInfo::RowKind(const TuiGridDataRowViewI
     state.Selected = data.IsRowSelected(row.RowIndex());
     state.MultiSelect = view.Controller().MultiSelect();
     return IndicatorKindOf(state);
+}
+
+std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> TuiGridIndicatorViewInfo::CreateHeaderItem() const {
+    return std::make_unique<TuiGridIndicatorHeaderItemViewInfo>(FTableViewInfo);
+}
+
+std::unique_ptr<TuiCustomGridIndicatorItemViewInfo>
+TuiGridIndicatorViewInfo::CreateRowItem(const TuiGridDataRowViewInfo& row) const {
+    return std::make_unique<TuiGridIndicatorRowItemViewInfo>(FTableViewInfo, row);
+}
+
+std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> TuiGridIndicatorViewInfo::CreateFooterItem() const {
+    return std::make_unique<TuiGridIndicatorFooterItemViewInfo>(FTableViewInfo);
+}
+
+TuiCustomGridCellPainterClass TuiGridIndicatorViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridIndicatorPainter>;
 }
 
 TuiCustomGridHitTest& TuiGridIndicatorViewInfo::HitTest(const TuiGridPlacementSpot& spot, vcl::TPoint point) const {

@@ -2,15 +2,20 @@
 // TuiGridIndicatorViewInfo: the indicator at the left of a table view: beside each row an item with a glyph for the
 // row's state, beside the header an item that opens the columns' quick customization, beside the footer an item that
 // carries the footer's separator and frame. It shows with Indicator or ColumnsQuickCustomization, IndicatorWidth wide;
-// a row's item carries the row sizing edge where rows can be sized. The places come from the layout's placement.
+// a row's item carries the row sizing edge where rows can be sized. The places come from the layout's placement. It
+// paints through TuiGridIndicatorPainter; the items it makes for a paint (CreateHeaderItem, CreateRowItem,
+// CreateFooterItem) name their own painters.
 
+#include "ui/grid/cells/uiGridViewCellViewInfo.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace ui {
 
 class TuiCustomGridHitTest;
+class TuiCustomGridIndicatorItemViewInfo;
 class TuiGridDataRowViewInfo;
 class TuiGridTableViewInfo;
 
@@ -30,19 +35,25 @@ struct TuiGridIndicatorRowState {
 // The filter row, the new-item row, an edited record (inserted or not), then focus and selection under MultiSelect.
 TuiGridIndicatorKind IndicatorKindOf(const TuiGridIndicatorRowState& state);
 
-class TuiGridIndicatorViewInfo {
+class TuiGridIndicatorViewInfo : public TuiCustomGridViewCellViewInfo {
+    RTL_DECLARE_CLASS(TuiGridIndicatorViewInfo, TuiCustomGridViewCellViewInfo)
 public:
-    explicit TuiGridIndicatorViewInfo(TuiGridTableViewInfo& tableViewInfo) : FTableViewInfo(tableViewInfo) {}
+    explicit TuiGridIndicatorViewInfo(TuiGridTableViewInfo& tableViewInfo);
 
+    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
     bool Visible() const;
     // IndicatorWidth when visible, else 0.
     int32_t Width() const;
-    const vcl::TRect& Bounds() const;
     // Beside the header band (beside the footer band); empty without it.
     vcl::TRect HeaderItemBounds() const;
     vcl::TRect FooterItemBounds() const;
     vcl::TRect RowItemBounds(const TuiGridDataRowViewInfo& row) const;
     TuiGridIndicatorKind RowKind(const TuiGridDataRowViewInfo& row) const;
+    // The items, each of its own kind, for one paint.
+    virtual std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> CreateHeaderItem() const;
+    virtual std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> CreateRowItem(const TuiGridDataRowViewInfo& row) const;
+    virtual std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> CreateFooterItem() const;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
     // The hit test of a spot of the indicator.
     TuiCustomGridHitTest& HitTest(const TuiGridPlacementSpot& spot, vcl::TPoint point) const;

@@ -19,6 +19,9 @@ int32_t TuiCustomGridPartViewInfo::MeasureHeight() {
 void TuiCustomGridPartViewInfo::CalculateShown(const vcl::TRect& bounds) {
     if (FHeight == 0 || bounds.IsEmpty()) {
         CalculateHidden();
+        if (CalculatesWhenHidden()) {
+            PlaceContent();
+        }
         return;
     }
     CalculateInRect(bounds);

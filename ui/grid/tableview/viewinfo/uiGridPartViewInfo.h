@@ -21,22 +21,25 @@ public:
     virtual TuiGridPartPosition Position() const = 0;
     bool AtTop() const { return Position() == gppTop; }
     int32_t Height() const { return FHeight; }
+    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
 
     // Measures a visible part; a hidden one calculates hidden and measures 0.
     int32_t MeasureHeight();
-    // Places a measured part in bounds; a 0-high one stays hidden.
+    // Places a measured part in bounds; a 0-high one stays hidden (and still lays its content out when it
+    // CalculatesWhenHidden).
     void CalculateShown(const vcl::TRect& bounds);
     void CalculateHidden();
 
     bool HasCustomDrawBackground() const override;
 
 protected:
-    TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
     // The view's handler paints the background.
     bool DoCustomDrawBackground(TuiCanvas& canvas) override;
     // The part's own measuring and layout of what it shows.
     virtual int32_t MeasureShownHeight() = 0;
     virtual void PlaceContent() {}
+    // What the part shows is laid out also while the part is hidden: others stand under it.
+    virtual bool CalculatesWhenHidden() const { return false; }
     virtual void ClearContent() {}
 
 private:

@@ -6,6 +6,7 @@
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
@@ -36,6 +37,11 @@ int32_t TuiGridRowFooterViewInfo::CalculateFooterHeight() {
 void TuiGridRowFooterViewInfo::CalculateFooter(int32_t rowLeft, int32_t top, int32_t rowRight) {
     const int32_t left = std::min(rowLeft + Indent(), rowRight);
     Calculate({left, top, rowRight, top + FHeight}, TableViewInfo().Placement().ColumnHeaders);
+}
+
+std::unique_ptr<TuiGridFooterCellViewInfo>
+TuiGridRowFooterViewInfo::CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem, rtl::UnicodeString text) {
+    return std::make_unique<TuiGridRowFooterCellViewInfo>(*this, column, summaryItem, std::move(text));
 }
 
 TuiDataSummaryItems& TuiGridRowFooterViewInfo::SummaryItemsSource() const {

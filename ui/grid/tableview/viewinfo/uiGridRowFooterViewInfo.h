@@ -27,13 +27,16 @@ public:
     int32_t Height() const { return FHeight; }
 
     bool Visible() const override { return true; }
+    // The row's record, whose group it closes.
+    TuiCustomGridRow* StyleRow() const override;
 
 protected:
+    std::unique_ptr<TuiGridFooterCellViewInfo> CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                                                          rtl::UnicodeString text) override;
     TuiDataSummaryItems& SummaryItemsSource() const override;
     bool MultipleSummaries() const override;
     bool HasSeparator() const override { return false; }
     rtl::UnicodeString SummaryText(int32_t itemIndex) const override;
-    TuiCustomGridRow* StyleRow() const override;
     int32_t StyleGroupLevel() const override { return GroupLevel(); }
     TuiGridFooterHitTest& BandHitTest(vcl::TPoint point) const override;
     TuiGridFooterCellHitTest& CellHitTestInstance(vcl::TPoint point) const override;

@@ -8,7 +8,6 @@
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
-#include "ui/grid/tableview/layout/uiGridGroupByBoxPlacement.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridLineCollection.h"
 #include "ui/grid/tableview/uiGridRows.h"
@@ -16,14 +15,13 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
-#include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridPainterText.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
@@ -43,9 +41,6 @@ namespace {
 
 // Centred both ways and broken into lines.
 constexpr uint16_t NoDataTextFlags = tfAlignHCenter | tfAlignVCenter | tfWordBreak;
-// One line, vertically centred.
-constexpr uint16_t GroupByBoxPromptFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine;
-constexpr uint16_t FilterBarTextFlags = tfAlignLeft | tfAlignVCenter | tfSingleLine | tfShowEndEllipsis;
 
 // The canvas clipped to a rectangle while it lives; the clip region comes back however the painting inside ends.
 class TTablePainterClip {
@@ -78,218 +73,32 @@ void TuiGridTablePainter::PaintContent() {
     // A focus or selection change repaints without a new layout; the cells' editors follow it here (no window moves).
     TuiGridTableViewInfo& viewInfo = TableViewInfo();
     viewInfo.RefreshSelectedCells();
-    DrawBand(viewInfo.GroupByBox().Bounds(), &TuiGridTablePainter::DrawGroupByBox);
-    DrawBand(viewInfo.FilterBar().Bounds(), &TuiGridTablePainter::DrawFilterBar);
-    DrawBand(viewInfo.Indicator().Bounds(), &TuiGridTablePainter::DrawIndicator);
+    DrawPart(viewInfo.GroupByBox());
+    DrawPart(viewInfo.FilterBar());
+    DrawPart(viewInfo.Indicator());
     viewInfo.TableView().NavigatorSite().Paint(Canvas());
     // The bands scrolled left pass under the indicator, which stays.
     const TTablePainterClip clip(Canvas(), ContentBounds());
-    DrawBand(viewInfo.Placement().HeaderBounds, &TuiGridTablePainter::DrawHeaderBand);
+    DrawPart(viewInfo.Header());
     DrawRecords();
     DrawNoDataText();
-    DrawBand(viewInfo.Footer().Bounds(), &TuiGridTablePainter::DrawFooter);
+    // After the records: the last row may reach under the footer.
+    DrawPart(viewInfo.Footer());
 }
 
-void TuiGridTablePainter::DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect&)) {
-    const vcl::TRect band = IntersectionOf(bounds, TableViewInfo().ClientBounds());
+void TuiGridTablePainter::DrawPart(TuiCustomGridCellViewInfo& part) {
+    const vcl::TRect band = IntersectionOf(part.Bounds(), TableViewInfo().ClientBounds());
     if (band.IsEmpty()) {
         return;
     }
     const TTablePainterClip clip(Canvas(), band);
-    (this->*draw)(band);
+    part.Paint(Canvas());
     ExcludeFromBackground(band);
 }
 
 vcl::TRect TuiGridTablePainter::ContentBounds() const {
     const TuiGridTableViewInfo& viewInfo = TableViewInfo();
     return TableContentBounds(viewInfo.Placement(), viewInfo.ClientBounds());
-}
-
-void TuiGridTablePainter::DrawGroupByBox(const vcl::TRect& band) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    const TuiGridGroupByBoxViewInfo& box = viewInfo.GroupByBox();
-    TuiDrawParams params;
-    GridView().Styles().ResolveDrawParams(TuiGridTableViewStyles::vsGroupByBox, nullptr, nullptr, params);
-    vcl::TBitmap* bitmap = Bitmap(TuiGridTableBackgroundBitmaps::bbGroupByBox);
-    GridView().LookAndFeelPainter()->PaintGroupByBox(Canvas(), band, bitmap != nullptr, params.Color, bitmap);
-    if (box.HasPrompt()) {
-        DrawBandText(TuiGridGroupByBoxViewInfo::PromptText(), box.PromptBounds(), GroupByBoxPromptFlags, params);
-    }
-    for (int32_t i = 0; i < box.HeaderCount(); ++i) {
-        DrawColumnHeader(box.Headers(i));
-    }
-    // Elbows lead from each header down to the next one.
-    for (int32_t i = 0; i + 1 < box.HeaderCount(); ++i) {
-        const TuiGridGroupByBoxConnector connector = GroupByBoxConnector(box.Headers(i).Bounds());
-        Canvas().FillRectColor(connector.Down, vcl::clBtnText);
-        Canvas().FillRectColor(connector.Across, vcl::clBtnText);
-    }
-}
-
-void TuiGridTablePainter::DrawFilterBar(const vcl::TRect& band) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    TuiGridFilterBarViewInfo& bar = viewInfo.FilterBar();
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    bar.GetParams(params);
-    if (!bar.CustomDrawBackground(Canvas())) {
-        painter.PaintFilterBoxBackground(Canvas(), band, false, params.Color, nullptr);
-    }
-    // The text that drops the recent filters down is underlined under the pointer and while they show.
-    const TuiGridTableController& controller = viewInfo.TableView().Controller();
-    vcl::TFont underlined;
-    if ((controller.IsFilterBarTextHot() || controller.IsFilterMRUItemsPopupShown()) && params.Font != nullptr &&
-        !params.Font->Style().Contains(vcl::fsUnderline)) {
-        underlined.Assign(params.Font);
-        underlined.SetStyle(params.Font->Style() + vcl::TFontStyles{vcl::fsUnderline});
-        params.Font = &underlined;
-    }
-    DrawBandText(bar.Text(), bar.TextBounds(), FilterBarTextFlags, params);
-    if (bar.ButtonVisible(fbbClose)) {
-        painter.PaintFilterCloseBox(Canvas(), bar.ButtonBounds(fbbClose), controller.FilterBarButtonState(fbbClose));
-    }
-    if (bar.ButtonVisible(fbbActivate)) {
-        painter.PaintFilterActivateBox(Canvas(), bar.ButtonBounds(fbbActivate),
-                                       controller.FilterBarButtonState(fbbActivate), bar.FilterActive());
-    }
-    if (bar.ButtonVisible(fbbCustomize)) {
-        painter.PaintButton(Canvas(), bar.ButtonBounds(fbbCustomize), TuiGridFilterBarViewInfo::CustomizeCaption(),
-                            controller.FilterBarButtonState(fbbCustomize), true, vcl::clDefault, vcl::clDefault, false,
-                            false);
-    }
-    if (bar.ButtonVisible(fbbDropDown)) {
-        painter.PaintFilterDropDown(Canvas(), bar.ButtonBounds(fbbDropDown),
-                                    controller.FilterBarButtonState(fbbDropDown), bar.FilterActive());
-    }
-}
-
-void TuiGridTablePainter::DrawBandText(rtl::UnicodeStringView text, const vcl::TRect& bounds, uint16_t flags,
-                                       const TuiDrawParams& params) {
-    Canvas().PushState();
-    if (params.Font) {
-        Canvas().SetFont(*params.Font);
-    }
-    Canvas().Font().SetColor(params.TextColor);
-    Canvas().Brush().SetStyle(vcl::bsClear);
-    Canvas().DrawText(text, bounds, flags);
-    Canvas().Brush().SetStyle(vcl::bsSolid);
-    Canvas().PopState();
-}
-
-void TuiGridTablePainter::DrawIndicator(const vcl::TRect& band) {
-    TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    const TuiGridIndicatorViewInfo& indicator = viewInfo.Indicator();
-    TuiDrawParams params;
-    GridView().Styles().ResolveDrawParams(TuiCustomGridViewStyles::vsBackground, nullptr, nullptr, params);
-    FillBackground(band, params.Color, Bitmap(TuiCustomGridBackgroundBitmaps::bbBackground));
-    DrawIndicatorItem({viewInfo, TuiGridIndicatorItemKind::Header, nullptr}, indicator.HeaderItemBounds());
-    for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
-        DrawIndicatorItem({viewInfo, TuiGridIndicatorItemKind::Row, &row}, indicator.RowItemBounds(row));
-    }
-    DrawIndicatorItem({viewInfo, TuiGridIndicatorItemKind::Footer, nullptr}, indicator.FooterItemBounds());
-}
-
-// The view's handler may paint the item, or leave it another colour for the look's painting.
-void TuiGridTablePainter::DrawIndicatorItem(TuiGridIndicatorItemViewInfo&& item, const vcl::TRect& bounds) {
-    if (bounds.IsEmpty()) {
-        return;
-    }
-    item.CalculateInRect(bounds);
-    if (item.HasCustomDraw()) {
-        const TTablePainterClip clip(Canvas(), bounds);
-        Canvas().PushState();
-        const bool done = item.CustomDraw(Canvas());
-        Canvas().PopState();
-        if (done) {
-            return;
-        }
-    }
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    const TuiDrawParams& params = item.Params();
-    switch (item.Kind()) {
-    case TuiGridIndicatorItemKind::Header:
-        DrawIndicatorHeaderItem(bounds, params);
-        break;
-    case TuiGridIndicatorItemKind::Row:
-        painter.PaintIndicatorCell(Canvas(), bounds, TableViewInfo().Indicator().RowKind(*item.Row()), params.Color,
-                                   BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbIndicator)));
-        break;
-    case TuiGridIndicatorItemKind::Footer:
-        DrawFooterFrame(TableViewInfo().Footer(), bounds);
-        break;
-    }
-}
-
-void TuiGridTablePainter::DrawIndicatorHeaderItem(const vcl::TRect& item, const TuiDrawParams& params) {
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiGridTableController& controller = TableViewInfo().TableView().Controller();
-    // Pressed while its drop-down shows, hot under the pointer.
-    const bool pressed = controller.IsColumnsCustomizationPopupShown();
-    const TuiButtonState state = pressed ? uibsPressed : controller.IsIndicatorHeaderHot() ? uibsHot : uibsNormal;
-    TuiBorders neighbours;
-    neighbours.Include(bRight);
-    painter.PaintHeaderCell(Canvas(), item, item, neighbours, uiAllBorders, state, {}, {}, nullptr, vcl::clNone,
-                            params.Color, BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbHeader)), false,
-                            false);
-    if (TableViewInfo().TableView().OptionsCustomize().ColumnsQuickCustomization()) {
-        painter.PaintIndicatorCustomizeMark(Canvas(), item, params.TextColor);
-    }
-    if (pressed) {
-        painter.PaintPressedHeader(Canvas(), item);
-    }
-}
-
-// A footer's background under its separator strip (when it has one) and within its frame. A skin's footer image
-// may leave pixels out: they show the footer's colour.
-void TuiGridTablePainter::DrawFooterFrame(const TuiGridFooterViewInfo& footer, const vcl::TRect& band) {
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    footer.GetBandParams(params);
-    params.Bitmap = Bitmap(TuiGridTableBackgroundBitmaps::bbFooter);
-    const int32_t separatorBottom = std::min(band.Bottom, band.Top + footer.SeparatorBounds().Height());
-    const vcl::TRect framed{band.Left, separatorBottom, band.Right, band.Bottom};
-    Canvas().FillRectColor(framed, params.Color);
-    painter.PaintFooterBackground(Canvas(), framed, params);
-    if (separatorBottom > band.Top) {
-        painter.FillFooterSeparator(Canvas(), {band.Left, band.Top, band.Right, separatorBottom});
-    }
-    painter.PaintFooterFrame(Canvas(), framed);
-}
-
-void TuiGridTablePainter::DrawHeaderBand(const vcl::TRect& band) {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    // The band's background first: a see-through header, or a skin's header image with transparent pixels, shows
-    // it.
-    TuiDrawParams params;
-    viewInfo.TableView().Styles().GetHeaderParams(nullptr, params);
-    FillBackground(band, params.Color, Bitmap(TuiGridTableBackgroundBitmaps::bbHeader));
-    for (int32_t i = 0; i < viewInfo.ColumnHeaderCount(); ++i) {
-        DrawColumnHeader(viewInfo.ColumnHeaders(i));
-    }
-}
-
-void TuiGridTablePainter::DrawColumnHeader(TuiGridColumnHeaderViewInfo& header) {
-    header.Paint(Canvas());
-}
-
-// The column's handler first, the view's when the column's did not draw the cell; the handlers paint within the
-// cell's bounds and leave the canvas as they found it.
-bool TuiGridTablePainter::CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell) {
-    TuiGridColumn& column = cell.Column();
-    TuiGridTableView& view = TableViewInfo().TableView();
-    if (!column.HasCustomDrawFooterCell() && !view.HasCustomDrawFooterCell()) {
-        return false;
-    }
-    const TTablePainterClip clip(Canvas(), cell.Bounds());
-    Canvas().PushState();
-    bool done = false;
-    column.DoCustomDrawFooterCell(Canvas(), &cell, done);
-    if (!done) {
-        view.DoCustomDrawFooterCell(Canvas(), &cell, done);
-    }
-    Canvas().PopState();
-    return done;
 }
 
 TuiGridTablePainter& TuiGridTablePainter::Of(TuiGridTableViewInfo& viewInfo) {
@@ -353,38 +162,10 @@ void TuiGridTablePainter::DrawRowFocusRect(const TuiGridDataRowViewInfo& row) {
     }
 }
 
-// After the records: the last row may reach under the footer. Its frame follows the whole band; the clip keeps it
-// to the part shown.
-void TuiGridTablePainter::DrawFooter(const vcl::TRect& /*shown*/) {
-    DrawFooterBand(TableViewInfo().Footer());
-}
-
 void TuiGridTablePainter::DrawRowFooters(const TuiGridDataRowViewInfo& row) {
     const TuiGridRowFootersViewInfo* footers = row.Footers();
     for (int32_t i = 0; footers && i < footers->Count(); ++i) {
-        const TuiGridRowFooterViewInfo& footer = footers->Footers(i);
-        if (Canvas().RectVisible(footer.Bounds())) {
-            const TTablePainterClip clip(Canvas(), footer.Bounds());
-            DrawFooterBand(footer);
-        }
-    }
-}
-
-void TuiGridTablePainter::DrawFooterBand(const TuiGridFooterViewInfo& footer) {
-    DrawFooterFrame(footer, footer.Bounds());
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    const TuiBackgroundHook background = BitmapBackgroundHook(Bitmap(TuiGridTableBackgroundBitmaps::bbFooter));
-    for (int32_t i = 0; i < footer.CellCount(); ++i) {
-        const TuiGridFooterCell& cell = footer.Cells(i);
-        if (!Canvas().RectVisible(cell.Bounds) || CustomDrawFooterCell(*cell.ViewInfo)) {
-            continue;
-        }
-        footer.GetCellParams(cell, params);
-        const TuiTextLayout layout{cell.Column->FooterAlignmentHorz(), cell.Column->HeaderAlignmentVert(),
-                                   footer.MultiLineCells(), true};
-        painter.PaintFooterCell(Canvas(), cell.Bounds, layout, cell.Text, params.Font, params.TextColor, params.Color,
-                                background);
+        footers->Footers(i).Paint(Canvas());
     }
 }
 
@@ -397,7 +178,8 @@ void TuiGridTablePainter::DrawNoDataText() {
     TuiDrawParams params;
     GridView().Styles().ResolveDrawParams(TuiCustomGridViewStyles::vsBackground, nullptr, nullptr, params);
     FillBackground(bounds, params.Color, Bitmap(TuiCustomGridBackgroundBitmaps::bbBackground));
-    DrawBandText(viewInfo.TableView().OptionsView().NoDataToDisplayInfoText(), bounds, NoDataTextFlags, params);
+    DrawTextInParams(Canvas(), viewInfo.TableView().OptionsView().NoDataToDisplayInfoText(), bounds, NoDataTextFlags,
+                     params);
     ExcludeFromBackground(bounds);
 }
 

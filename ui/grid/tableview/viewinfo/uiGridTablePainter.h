@@ -1,11 +1,9 @@
 #pragma once
-// TuiGridTablePainter: paints a table view from its layout through the look-and-feel painter: the column headers with
-// their captions and sorting marks, the rows through their own painters (every data cell by its column's editor view
-// info) with the grid lines of all cells in one pass, the focus rectangle, the no-data text, the footer with its
-// summaries, the indicator with its glyphs and the group-by box; and scrolls by moving the pixels already painted when
-// it can.
+// TuiGridTablePainter: paints a table view from its layout: the bands (group-by box, filter bar, indicator, header
+// band, footer) each through the painter class its view info names, the rows through their own painters (every data
+// cell by its column's editor view info) with the grid lines of all cells in one pass, the focus rectangle and the
+// no-data text; and scrolls by moving the pixels already painted when it can.
 
-#include "rtl/text/StringTypes.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/grid/view/uiGridPainter.h"
 #include "vcl/graphics/Colors.h"
@@ -19,12 +17,8 @@ class TBitmap;
 namespace ui {
 
 struct TuiDrawParams;
-class TuiGridColumnHeaderViewInfo;
-class TuiGridColumn;
+class TuiCustomGridCellViewInfo;
 class TuiGridDataRowViewInfo;
-class TuiGridFooterCellViewInfo;
-class TuiGridFooterViewInfo;
-class TuiGridIndicatorItemViewInfo;
 class TuiGridLineCollection;
 class TuiGridTableViewInfo;
 
@@ -53,30 +47,13 @@ protected:
 
 private:
     TuiGridTableViewInfo& TableViewInfo() const;
-    // Through the painter class the header names.
-    void DrawColumnHeader(TuiGridColumnHeaderViewInfo& header);
-    // Answers whether a handler drew the cell.
-    bool CustomDrawFooterCell(TuiGridFooterCellViewInfo& cell);
-    void DrawHeaderBand(const vcl::TRect& band);
-    // Paints a band by draw within its part inside the client bounds, clipped to it, and keeps the background off it.
-    void DrawBand(const vcl::TRect& bounds, void (TuiGridTablePainter::*draw)(const vcl::TRect& band));
-    // The special rows and the rows, each through its own painter, with the grid lines of their cells drawn after
-    // them in one pass; then the focus rectangle.
+    // A band that paints itself through its painter class, within the client bounds, kept off the background.
+    void DrawPart(TuiCustomGridCellViewInfo& part);
+    // The rows, each through its own painter, with the grid lines of their cells drawn after them in one pass; then
+    // the focus rectangle.
     void DrawRecords();
     void DrawRowFocusRect(const TuiGridDataRowViewInfo& row);
     void DrawNoDataText();
-    void DrawFooter(const vcl::TRect& band);
-    // A footer band, the view's or a row's group footer: its frame, then its cells unless custom drawn.
-    void DrawFooterBand(const TuiGridFooterViewInfo& footer);
-    void DrawFooterFrame(const TuiGridFooterViewInfo& footer, const vcl::TRect& band);
-    void DrawIndicator(const vcl::TRect& band);
-    void DrawGroupByBox(const vcl::TRect& band);
-    void DrawFilterBar(const vcl::TRect& band);
-    // Text in the band's font and colour over what is painted.
-    void DrawBandText(rtl::UnicodeStringView text, const vcl::TRect& bounds, uint16_t flags,
-                      const TuiDrawParams& params);
-    void DrawIndicatorItem(TuiGridIndicatorItemViewInfo&& item, const vcl::TRect& bounds);
-    void DrawIndicatorHeaderItem(const vcl::TRect& item, const TuiDrawParams& params);
     // The client bounds right of the indicator: what scrolls sideways.
     vcl::TRect ContentBounds() const;
     // The rows area within the client bounds (between header and footer): what moves when the records scroll.

@@ -26,10 +26,12 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowHeights.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
@@ -51,8 +53,6 @@ namespace ui {
 namespace {
 
 constexpr char16_t MeasuredText[] = u"Qq";
-// Tall enough for any frame: the height a header is laid out at while its caption is measured.
-constexpr int32_t MeasuringHeaderHeight = 1000;
 // Without columns a row is as high as a line of the content font and its margins.
 constexpr int32_t RowTextMargins = 4;
 
@@ -72,9 +72,8 @@ void OffsetRowPlacementSideways(TuiGridRowPlacement& row, int32_t dx) {
 
 TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
     : TuiCustomGridViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
-      FIndicator(std::make_unique<TuiGridIndicatorViewInfo>(*this)),
       FGroupByBox(std::make_unique<TuiGridGroupByBoxViewInfo>(*this)),
-      FFilterBar(std::make_unique<TuiGridFilterBarViewInfo>(*this)),
+      FFilterBar(std::make_unique<TuiGridFilterViewInfo>(*this)),
       FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
 
 TuiGridTableViewInfo::~TuiGridTableViewInfo() = default;
@@ -110,8 +109,38 @@ vcl::TSize TuiGridTableViewInfo::MeasureText(rtl::UnicodeStringView text, const 
     return size;
 }
 
+TuiGridHeaderViewInfo& TuiGridTableViewInfo::Header() const {
+    if (!FHeader) {
+        FHeader = const_cast<TuiGridTableViewInfo*>(this)->CreateHeaderViewInfo();
+    }
+    return *FHeader;
+}
+
+std::unique_ptr<TuiGridHeaderViewInfo> TuiGridTableViewInfo::CreateHeaderViewInfo() {
+    return std::make_unique<TuiGridHeaderViewInfo>(*this);
+}
+
+TuiGridIndicatorViewInfo& TuiGridTableViewInfo::Indicator() const {
+    if (!FIndicator) {
+        FIndicator = const_cast<TuiGridTableViewInfo*>(this)->CreateIndicatorViewInfo();
+    }
+    return *FIndicator;
+}
+
+std::unique_ptr<TuiGridIndicatorViewInfo> TuiGridTableViewInfo::CreateIndicatorViewInfo() {
+    return std::make_unique<TuiGridIndicatorViewInfo>(*this);
+}
+
+TuiCustomGridCellPainterClass TuiGridTableViewInfo::FooterPainterClass() const {
+    return &CellPainterOf<TuiGridFooterPainter>;
+}
+
+int32_t TuiGridTableViewInfo::ColumnHeaderCount() const {
+    return Header().ItemCount();
+}
+
 TuiGridColumnHeaderViewInfo& TuiGridTableViewInfo::ColumnHeaders(int32_t index) const {
-    return *FColumnHeaders.at(static_cast<size_t>(index));
+    return Header().Items(index);
 }
 
 TuiGridColumnCellEditor& TuiGridTableViewInfo::CellEditor(int32_t visibleIndex) const {
@@ -132,7 +161,7 @@ int32_t TuiGridTableViewInfo::DataWidth() const {
 }
 
 int32_t TuiGridTableViewInfo::AutoWidthContentWidth() const {
-    return AutoWidthContentWidth(TableView(), ClientBounds().Width() - FIndicator->Width());
+    return AutoWidthContentWidth(TableView(), ClientBounds().Width() - Indicator().Width());
 }
 
 int32_t TuiGridTableViewInfo::AutoWidthContentWidth(TuiGridTableView& view, int32_t contentWidth) {
@@ -313,14 +342,14 @@ void TuiGridTableViewInfo::PrepareLayout() {
     CreateCellEditors();
     // Captions wrapped to their headers' widths give the header its height.
     CalculateColumnWidths();
-    CreateColumnHeaders();
+    Header().CreateItems(FVisibleColumns);
     CalculateHeights();
     CreateSpecialRows();
     CalculateRecordHeights();
     FLaidOutLeftPos = LeftPos();
     FLaidOutTopRecordIndex = ClampedTopRecordIndex();
     FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
-    FGroupByBoxHeight = FGroupByBox->CalculateHeight();
+    FGroupByBoxHeight = FGroupByBox->MeasureHeight();
     FFilterBarHeight = FFilterBar->MeasureHeight();
 }
 
@@ -333,12 +362,13 @@ void TuiGridTableViewInfo::Calculate() {
     PrepareLayout();
     MeasureRowsFrom(FLaidOutTopRecordIndex, PlaceTableBands(Measures()).RowsAreaBounds.Height());
     FPlacement = PlaceTableView(Measures());
-    FGroupByBox->Calculate(FPlacement.GroupByBoxBounds);
+    FGroupByBox->CalculateShown(FPlacement.GroupByBoxBounds);
     FFilterBar->CalculateShown(FPlacement.FilterBarBounds);
+    Indicator().CalculateInRect(FPlacement.IndicatorBounds);
     for (size_t i = 0; i < FSpecialRows.size(); ++i) {
         FSpecialRows[i]->CalculateRow(FPlacement.SpecialRows[i].Bounds);
     }
-    CalculateColumnHeaders();
+    Header().CalculateShown(FPlacement.HeaderBounds);
     FFooter->Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
     PlaceRows({});
     FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth());
@@ -393,13 +423,14 @@ void TuiGridTableViewInfo::ClearLayout() {
     FRows.clear();
     FSpecialRows.clear();
     FSpecialRowHeights.clear();
-    FColumnHeaders.clear();
+    Header().ClearItems();
     FCellEditors.clear();
     FPreviewEditor.reset();
     FFooter->Clear();
-    FGroupByBox->Clear();
+    FGroupByBox->CalculateHidden();
     FFilterBar->CalculateHidden();
     FPlacement = {};
+    Indicator().CalculateInRect({});
     FMasterRowDetails->Reset();
 }
 
@@ -440,11 +471,7 @@ void TuiGridTableViewInfo::CreateCellEditors() {
 void TuiGridTableViewInfo::CalculateHeights() {
     TuiGridTableView& view = TableView();
     TuiCanvas& canvas = MeasuringCanvas();
-    const TuiCustomLookAndFeelPainter& painter = *GridView().LookAndFeelPainter();
-    FHeaderHeight = view.OptionsView().Header()
-                        ? TableHeaderHeight(view.OptionsView().HeaderHeight(), LargestHeaderTextHeight(),
-                                            painter.HeaderFrameWidth())
-                        : 0;
+    FHeaderHeight = Header().MeasureHeight();
     int32_t largestCellHeight = 0;
     for (const auto& editor : FCellEditors) {
         TuiDrawParams params;
@@ -561,24 +588,6 @@ int32_t TuiGridTableViewInfo::WholeRowHeight(int32_t rowIndex) {
     return FMasterRowDetails->WholeHeight(rowIndex, FRecordHeights.at(row));
 }
 
-// The tallest caption of the column headers, each laid out at its width before the header band is placed; without
-// columns "Qq" in the header band's own font.
-int32_t TuiGridTableViewInfo::LargestHeaderTextHeight() {
-    if (FColumnHeaders.empty()) {
-        TuiDrawParams params;
-        TableView().Styles().GetHeaderParams(nullptr, params);
-        return MeasureText(MeasuredText, params.Font).cy;
-    }
-    int32_t height = 0;
-    const size_t count = FColumnHeaders.size();
-    for (size_t i = 0; i < count; ++i) {
-        TuiGridColumnHeaderViewInfo& header = *FColumnHeaders[i];
-        header.CalculateHeader(vcl::Rect(0, 0, FColumnWidths.at(i), MeasuringHeaderHeight), i == 0, i + 1 == count);
-        height = std::max(height, header.CaptionHeight());
-    }
-    return height;
-}
-
 TuiGridTableMeasures TuiGridTableViewInfo::Measures() const {
     TuiGridTableMeasures measures;
     measures.ClientBounds = ClientBounds();
@@ -588,7 +597,7 @@ TuiGridTableMeasures TuiGridTableViewInfo::Measures() const {
     measures.FilterBarAtTop = FFilterBar->AtTop();
     measures.HeaderHeight = FHeaderHeight;
     measures.FooterHeight = FFooterHeight;
-    measures.IndicatorWidth = FIndicator->Width();
+    measures.IndicatorWidth = Indicator().Width();
     measures.LevelIndentsWidth = LevelIndentsWidth();
     measures.ColumnWidths = FColumnWidths;
     measures.DataWidth = DataWidth();
@@ -601,23 +610,6 @@ TuiGridTableMeasures TuiGridTableViewInfo::Measures() const {
 int32_t TuiGridTableViewInfo::ClampedTopRecordIndex() const {
     const int32_t count = static_cast<int32_t>(FRecordHeights.size());
     return std::clamp(TopRecordIndex(), 0, std::max(count - 1, 0));
-}
-
-void TuiGridTableViewInfo::CreateColumnHeaders() {
-    for (TuiGridColumn* column : FVisibleColumns) {
-        FColumnHeaders.push_back(CreateColumnHeader(*column));
-    }
-}
-
-std::unique_ptr<TuiGridColumnHeaderViewInfo> TuiGridTableViewInfo::CreateColumnHeader(TuiGridColumn& column) {
-    return std::make_unique<TuiGridColumnHeaderViewInfo>(*this, column, ckHeader);
-}
-
-void TuiGridTableViewInfo::CalculateColumnHeaders() {
-    const size_t count = FColumnHeaders.size();
-    for (size_t i = 0; i < count; ++i) {
-        FColumnHeaders[i]->CalculateHeader(FPlacement.ColumnHeaders[i], i == 0, i + 1 == count);
-    }
 }
 
 std::unique_ptr<TuiGridDataRowViewInfo> TuiGridTableViewInfo::CreateRow(int32_t rowIndex) {
@@ -745,9 +737,7 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
     for (TuiGridRowPlacement& row : FPlacement.Rows) {
         OffsetRowPlacementSideways(row, dx);
     }
-    for (const auto& header : FColumnHeaders) {
-        header->OffsetHeader(dx);
-    }
+    Header().OffsetItems(dx);
     for (const auto& row : FRows) {
         row->OffsetRow(dx, 0);
     }
@@ -763,12 +753,6 @@ vcl::TRect TuiGridTableViewInfo::NoDataTextBounds() const {
     bounds.Top = std::max(bounds.Top, FPlacement.RowsAreaBounds.Top);
     bounds.Bottom = std::min(bounds.Bottom, FPlacement.RowsAreaBounds.Bottom);
     return bounds;
-}
-
-// The header band reaches right over the rest of the client where the column headers end.
-bool TuiGridTableViewInfo::InHeaderBand(vcl::TPoint point) const {
-    const vcl::TRect& band = FPlacement.HeaderBounds;
-    return point.Y >= band.Top && point.Y < band.Bottom && point.X >= band.Left && point.X < ClientBounds().Right;
 }
 
 void TuiGridTableViewInfo::SummaryTextFailed(std::exception_ptr error) {
@@ -823,7 +807,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     const TuiGridPlacementSpot spot =
         LocateInTablePlacement(FPlacement, point, sizable, [&view](int record) { return view.CanSizeRow(record); });
     if (inIndicator) {
-        return FIndicator->HitTest(spot, point);
+        return Indicator().HitTest(spot, point);
     }
     TuiCustomGridHitTest* hitTest = nullptr;
     TuiGridDataRowViewInfo* row = RowOfRecord(spot.RecordIndex);
@@ -833,7 +817,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     switch (spot.Kind) {
     case TuiGridPlacementSpotKind::ColumnHeaderSizingEdge:
     case TuiGridPlacementSpotKind::ColumnHeader:
-        hitTest = FColumnHeaders.at(static_cast<size_t>(spot.Column))->HitTestAt(point);
+        hitTest = Header().Items(spot.Column).HitTestAt(point);
         break;
     case TuiGridPlacementSpotKind::DataCell:
         if (TuiGridPreviewCellViewInfo* preview = row ? row->Preview() : nullptr;
@@ -863,7 +847,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     case TuiGridPlacementSpotKind::FilterBar:
         break;
     }
-    if (!hitTest && InHeaderBand(point)) {
+    if (!hitTest && Header().InBand(point)) {
         auto& header = TuiCustomGridHitTest::Instance<TuiGridHeaderHitTest>(point);
         header.SetGridView(&GridView());
         return header;

@@ -6,6 +6,7 @@
 // table controller's scrolling, keeping the rows still shown. The controller keeps the top record, the left position
 // and the focused and pressed columns; the layout reads them there.
 
+#include "ui/grid/cells/uiGridCellPainter.h"
 #include "ui/grid/tableview/layout/uiGridRowFooterLevels.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
@@ -25,9 +26,10 @@ class TuiGridColumnCellEditor;
 class TuiGridColumnHeaderViewInfo;
 class TuiGridDataRowHeights;
 class TuiGridDataRowViewInfo;
-class TuiGridFilterBarViewInfo;
+class TuiGridFilterViewInfo;
 class TuiGridFooterViewInfo;
 class TuiGridGroupByBoxViewInfo;
+class TuiGridHeaderViewInfo;
 class TuiGridIndicatorViewInfo;
 class TuiGridNewItemRowViewInfo;
 class TuiGridMasterRowDetails;
@@ -51,13 +53,18 @@ public:
     const TuiGridColumn* PressedColumn() const;
 
     const TuiGridTablePlacement& Placement() const { return FPlacement; }
+    // The header band, made through CreateHeaderViewInfo on first use.
+    TuiGridHeaderViewInfo& Header() const;
     int32_t HeaderHeight() const { return FHeaderHeight; }
     TuiGridFooterViewInfo& Footer() const { return *FFooter; }
+    // The class of the painter of the footer band and of the rows' group footers; a descendant names its own.
+    virtual TuiCustomGridCellPainterClass FooterPainterClass() const;
     int32_t FooterHeight() const { return FFooterHeight; }
-    TuiGridIndicatorViewInfo& Indicator() const { return *FIndicator; }
+    // The indicator, made through CreateIndicatorViewInfo on first use.
+    TuiGridIndicatorViewInfo& Indicator() const;
     TuiGridGroupByBoxViewInfo& GroupByBox() const { return *FGroupByBox; }
     int32_t GroupByBoxHeight() const { return FGroupByBoxHeight; }
-    TuiGridFilterBarViewInfo& FilterBar() const { return *FFilterBar; }
+    TuiGridFilterViewInfo& FilterBar() const { return *FFilterBar; }
     int32_t FilterBarHeight() const { return FFilterBarHeight; }
     // The height of a data row, its horizontal grid line included.
     int32_t DataRowHeight() const { return FDataRowHeight; }
@@ -76,7 +83,8 @@ public:
     std::span<TuiGridColumn* const> VisibleColumnList() const { return FVisibleColumns; }
     std::span<const int32_t> ColumnWidths() const { return FColumnWidths; }
     const TuiGridVisibleRows& VisibleRows() const { return FPlacement.VisibleRows; }
-    int32_t ColumnHeaderCount() const { return static_cast<int32_t>(FColumnHeaders.size()); }
+    // The header band's column headers.
+    int32_t ColumnHeaderCount() const;
     TuiGridColumnHeaderViewInfo& ColumnHeaders(int32_t index) const;
     // The widest a visible column's header may be sized to: unlimited unless the columns fill the content, then what
     // the other columns leave at their minimum widths (those before it at their present widths, unless it is last).
@@ -187,9 +195,11 @@ public:
 
 protected:
     void Calculate() override;
-    // The view info of a visible column's header in the header band; a descendant makes its own kind, which may
-    // name its own painter class.
-    virtual std::unique_ptr<TuiGridColumnHeaderViewInfo> CreateColumnHeader(TuiGridColumn& column);
+    // The header band; a descendant makes its own kind, which may make its own column headers and name its own
+    // painter class.
+    virtual std::unique_ptr<TuiGridHeaderViewInfo> CreateHeaderViewInfo();
+    // The indicator; a descendant makes its own kind.
+    virtual std::unique_ptr<TuiGridIndicatorViewInfo> CreateIndicatorViewInfo();
     // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,
     // else a data row's; a descendant makes its own kinds, which may name their own painter classes.
     virtual std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex);
@@ -220,11 +230,8 @@ private:
     // Each column's Width becomes the real width of its header width.
     void StoreColumnWidths(std::span<const int32_t> headerWidths);
     int32_t AutoWidthContentWidth() const;
-    int32_t LargestHeaderTextHeight();
     void CreateCellEditors();
     void CreateSpecialRows();
-    void CreateColumnHeaders();
-    void CalculateColumnHeaders();
     void PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> previous);
     void ResetCellMerging();
     void ClearLayout();
@@ -232,7 +239,6 @@ private:
     void MergeCellsBelow(size_t position, int32_t column);
     int32_t ClampedTopRecordIndex() const;
     void ReportSummaryError();
-    bool InHeaderBand(vcl::TPoint point) const;
 
     std::vector<int32_t> FColumnWidths;
     std::vector<int32_t> FRecordHeights;
@@ -243,15 +249,15 @@ private:
     std::vector<TuiGridColumn*> FVisibleColumns; // not owned
     TuiGridTablePlacement FPlacement;
     std::vector<std::unique_ptr<TuiGridColumnCellEditor>> FCellEditors;
-    std::vector<std::unique_ptr<TuiGridColumnHeaderViewInfo>> FColumnHeaders;
+    mutable std::unique_ptr<TuiGridHeaderViewInfo> FHeader;
     std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> FRows;
     std::vector<std::unique_ptr<TuiGridNewItemRowViewInfo>> FSpecialRows;
     std::vector<int32_t> FSpecialRowHeights;
     std::unique_ptr<TuiGridFooterViewInfo> FFooter;
-    std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
+    mutable std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
     std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
     int32_t FGroupByBoxHeight = 0;
-    std::unique_ptr<TuiGridFilterBarViewInfo> FFilterBar;
+    std::unique_ptr<TuiGridFilterViewInfo> FFilterBar;
     std::unique_ptr<TuiGridMasterRowDetails> FMasterRowDetails;
     int32_t FFilterBarHeight = 0;
     int32_t FHeaderHeight = 0;

@@ -16,7 +16,7 @@
 #include "ui/grid/customtable/popups/uiGridFilterMRUItemsPopup.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -38,7 +38,7 @@ protected:
         ui_test::Click(View->Site(), vcl::Point((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2));
         ui_test::ProcessPendingMessages();
     }
-    TuiGridFilterBarViewInfo& Bar() { return static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).FilterBar(); }
+    TuiGridFilterViewInfo& Bar() { return static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).FilterBar(); }
     // The view filtered by each fruit in turn, each filter kept among the recent ones.
     void FilterInTurn(std::initializer_list<const char16_t*> fruits) {
         for (const char16_t* fruit : fruits) {

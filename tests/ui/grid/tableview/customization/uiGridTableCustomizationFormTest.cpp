@@ -430,7 +430,7 @@ protected:
     }
     vcl::TRect Box() { return Controller().Placement().GroupByBoxBounds; }
     vcl::TRect GroupedHeader(int32_t index) {
-        return static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).GroupByBox().Headers(index).Bounds();
+        return static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).GroupByBox().Items(index).Bounds();
     }
 };
 
@@ -530,7 +530,7 @@ TEST_F(GridGroupByBoxDropTest, AColumnThatCannotGroupIsRefused) {
 TEST_F(GridGroupByBoxDropTest, AGroupedHeaderDraggedToTheHeaderIsUngroupedAndShownThere) {
     View->Columns(2)->SetGroupIndex(0);
     ui_test::ProcessPendingMessages();
-    ASSERT_EQ(static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).GroupByBox().HeaderCount(), 1);
+    ASSERT_EQ(static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).GroupByBox().ItemCount(), 1);
     TuiGridColumn* columnC = View->Columns(2);
     int moves = 0;
     View->SetOnColumnPosChanged([&](TuiGridTableView&, TuiGridColumn* column) {
@@ -554,13 +554,13 @@ TEST_F(GridGroupByBoxDropTest, GroupedHeadersTurnHotUnderThePointer) {
     View->Columns(1)->SetGroupIndex(0);
     ui_test::ProcessPendingMessages();
     TuiGridGroupByBoxViewInfo& box = static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).GroupByBox();
-    ASSERT_EQ(box.HeaderCount(), 1);
+    ASSERT_EQ(box.ItemCount(), 1);
     const vcl::TPoint caption(GroupedHeader(0).Left + 4, ui_test::CentreOf(GroupedHeader(0)).Y);
     ui_test::MouseMove(Site(), caption);
-    EXPECT_EQ(box.Headers(0).State(), cmsHot);
+    EXPECT_EQ(box.Items(0).State(), cmsHot);
     // Leaving the header is noticed by the mouse tracking's timer.
     ui_test::MouseMove(Site(), vcl::Point(Box().Right - 5, Box().Bottom - 3));
-    EXPECT_TRUE(ui_test::PumpUntil([&] { return box.Headers(0).State() == cmsNormal; }));
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return box.Items(0).State() == cmsNormal; }));
 }
 
 TEST(GridGroupByBoxDropZone, AColumnGoesBeforeTheGroupedHeaderWhoseMiddleLiesRightOfThePointer) {

@@ -99,19 +99,18 @@ TEST_F(GridBandCellsCustomDrawTest, AFooterCellGoesToItsColumnsHandlerFirstAndTo
         << "the view's handler left the other cell to the look";
 }
 
-TEST_F(GridBandCellsCustomDrawTest, TheIndicatorsItemsAreHandedToTheViewsHandlerWithTheirBounds) {
+TEST_F(GridBandCellsCustomDrawTest, TheIndicatorsItemsAreHandedToTheViewsHandlerAsTheirOwnClassesWithTheirBounds) {
     Fill(3);
     View->OptionsView().SetIndicator(true);
     View->OptionsView().SetFooter(true);
     std::vector<vcl::TRect> handed;
-    std::vector<TuiGridIndicatorItemKind> kinds;
+    std::vector<const rtl::TMetaclass*> classes;
     View->SetOnCustomDrawIndicatorCell(
         [&](TuiGridTableView&, TuiCanvas& canvas, TuiCustomGridCellViewInfo* cell, bool& done) {
             handed.push_back(cell->Bounds());
-            const auto* item = dynamic_cast<TuiGridIndicatorItemViewInfo*>(cell);
-            ASSERT_NE(item, nullptr);
-            kinds.push_back(item->Kind());
-            if (item->Kind() == TuiGridIndicatorItemKind::Row) {
+            classes.push_back(&cell->ClassType());
+            if (const auto* row = dynamic_cast<TuiGridIndicatorRowItemViewInfo*>(cell)) {
+                EXPECT_EQ(row->Row().Bounds().Top, cell->Bounds().Top);
                 canvas.FillRectColor(cell->Bounds(), vcl::clBlue);
                 done = true;
             }
@@ -125,9 +124,11 @@ TEST_F(GridBandCellsCustomDrawTest, TheIndicatorsItemsAreHandedToTheViewsHandler
     }
     expected.push_back(indicator.FooterItemBounds());
     EXPECT_EQ(handed, expected);
-    ASSERT_EQ(kinds.size(), 5u);
-    EXPECT_EQ(kinds.front(), TuiGridIndicatorItemKind::Header);
-    EXPECT_EQ(kinds.back(), TuiGridIndicatorItemKind::Footer);
+    std::vector<const rtl::TMetaclass*> expectedClasses{&TuiGridIndicatorHeaderItemViewInfo::StaticClass()};
+    expectedClasses.insert(expectedClasses.end(), static_cast<size_t>(viewInfo.RowCount()),
+                           &TuiGridIndicatorRowItemViewInfo::StaticClass());
+    expectedClasses.push_back(&TuiGridIndicatorFooterItemViewInfo::StaticClass());
+    EXPECT_EQ(classes, expectedClasses);
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
         const vcl::TRect item = indicator.RowItemBounds(viewInfo.Rows(position));
         EXPECT_EQ(painted->Surface.Pixel(CentreOf(item).X, CentreOf(item).Y), RgbOf(vcl::clBlue));

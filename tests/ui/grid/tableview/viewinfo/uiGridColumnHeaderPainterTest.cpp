@@ -7,6 +7,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderAreaPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderAreaViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "vcl/graphics/images/Bitmap.h"
 
@@ -43,6 +44,21 @@ private:
     TuiCustomGridCellPainterClass FPainterClass;
 };
 
+// The header band of a view that makes its column headers of that kind.
+class TPaintedHeaderBandViewInfo : public TuiGridHeaderViewInfo {
+public:
+    TPaintedHeaderBandViewInfo(TuiGridTableViewInfo& tableViewInfo, const TuiCustomGridCellPainterClass& painterClass)
+        : TuiGridHeaderViewInfo(tableViewInfo), FPainterClass(painterClass) {}
+
+protected:
+    std::unique_ptr<TuiGridColumnHeaderViewInfo> CreateItem(TuiGridColumn& column) override {
+        return std::make_unique<TPaintedColumnHeaderViewInfo>(TableViewInfo(), column, FPainterClass);
+    }
+
+private:
+    const TuiCustomGridCellPainterClass& FPainterClass;
+};
+
 class TPaintedHeadersViewInfo : public TuiGridTableViewInfo {
 public:
     using TuiGridTableViewInfo::TuiGridTableViewInfo;
@@ -50,8 +66,8 @@ public:
     TuiCustomGridCellPainterClass HeaderPainterClass = nullptr;
 
 protected:
-    std::unique_ptr<TuiGridColumnHeaderViewInfo> CreateColumnHeader(TuiGridColumn& column) override {
-        return std::make_unique<TPaintedColumnHeaderViewInfo>(*this, column, HeaderPainterClass);
+    std::unique_ptr<TuiGridHeaderViewInfo> CreateHeaderViewInfo() override {
+        return std::make_unique<TPaintedHeaderBandViewInfo>(*this, HeaderPainterClass);
     }
 };
 

@@ -53,27 +53,27 @@ TEST_F(GridGroupByBoxViewInfoTest, GroupedColumnsStandAsAStaircaseInGroupingOrde
     TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
     const TuiGridGroupByBoxViewInfo& box = viewInfo.GroupByBox();
-    ASSERT_EQ(box.HeaderCount(), 2);
+    ASSERT_EQ(box.ItemCount(), 2);
     EXPECT_FALSE(box.HasPrompt());
-    EXPECT_EQ(&box.Headers(0).Column(), View->Columns(2));
-    EXPECT_EQ(&box.Headers(1).Column(), View->Columns(0));
+    EXPECT_EQ(&box.Items(0).Column(), View->Columns(2));
+    EXPECT_EQ(&box.Items(1).Column(), View->Columns(0));
     const int32_t item = box.ItemHeight();
     EXPECT_EQ(box.Bounds().Height(), item / 2 * 3 + item % 2 + 16);
-    EXPECT_EQ(box.Headers(0).Bounds().Left, 6);
-    EXPECT_EQ(box.Headers(0).Bounds().Top, 8);
-    EXPECT_EQ(box.Headers(0).Bounds().Height(), item);
-    EXPECT_EQ(box.Headers(1).Bounds().Left, box.Headers(0).Bounds().Right + 4);
-    EXPECT_EQ(box.Headers(1).Bounds().Top, 8 + item / 2);
+    EXPECT_EQ(box.Items(0).Bounds().Left, 6);
+    EXPECT_EQ(box.Items(0).Bounds().Top, 8);
+    EXPECT_EQ(box.Items(0).Bounds().Height(), item);
+    EXPECT_EQ(box.Items(1).Bounds().Left, box.Items(0).Bounds().Right + 4);
+    EXPECT_EQ(box.Items(1).Bounds().Top, 8 + item / 2);
     const TuiCustomLookAndFeelPainter& painter = *View->LookAndFeelPainter();
-    EXPECT_GE(box.Headers(0).Bounds().Width(), painter.HeaderWidthForText(viewInfo.MeasuringCanvas(), uiAllBorders,
-                                                                          View->Columns(2)->Caption(), nullptr));
+    EXPECT_GE(box.Items(0).Bounds().Width(), painter.HeaderWidthForText(viewInfo.MeasuringCanvas(), uiAllBorders,
+                                                                        View->Columns(2)->Caption(), nullptr));
 
-    auto* hitTest = dynamic_cast<TuiGridColumnHeaderHitTest*>(&viewInfo.GetHitTest(CentreOf(box.Headers(1).Bounds())));
+    auto* hitTest = dynamic_cast<TuiGridColumnHeaderHitTest*>(&viewInfo.GetHitTest(CentreOf(box.Items(1).Bounds())));
     ASSERT_NE(hitTest, nullptr);
     EXPECT_EQ(hitTest->Column(), View->Columns(0));
     EXPECT_EQ(hitTest->ColumnContainerKind(), ckGroupByBox);
-    EXPECT_FALSE(box.Headers(0).HasSizingEdge()) << "a header in the box does not size its column";
-    const vcl::TRect& edge = box.Headers(0).Bounds();
+    EXPECT_FALSE(box.Items(0).HasSizingEdge()) << "a header in the box does not size its column";
+    const vcl::TRect& edge = box.Items(0).Bounds();
     EXPECT_EQ(viewInfo.GetHitTest({edge.Right - 1, (edge.Top + edge.Bottom) / 2}).GetHitTestCode(), 202);
 }
 
@@ -85,14 +85,14 @@ TEST_F(GridGroupByBoxViewInfoTest, AGroupedHeaderHasRoomForItsCaptionSortingMark
     View->Columns(1)->SetSortOrder(soAscending);
     View->OptionsCustomize().SetColumnFiltering(true);
     View->OptionsView().SetShowColumnFilterButtons(sfbAlways);
-    const TuiGridColumnHeaderViewInfo& always = Layout().GroupByBox().Headers(0);
+    const TuiGridColumnHeaderViewInfo& always = Layout().GroupByBox().Items(0);
     ASSERT_TRUE(always.HasFilterButton());
     ASSERT_TRUE(always.HasSortingMark());
     EXPECT_FALSE(always.IsCaptionCut());
     const int32_t width = always.Bounds().Width();
 
     View->OptionsView().SetShowColumnFilterButtons(sfbWhenSelected);
-    const TuiGridColumnHeaderViewInfo& whenSelected = Layout().GroupByBox().Headers(0);
+    const TuiGridColumnHeaderViewInfo& whenSelected = Layout().GroupByBox().Items(0);
     EXPECT_FALSE(whenSelected.HasFilterButton());
     EXPECT_EQ(whenSelected.Bounds().Width(), width);
 }
@@ -120,13 +120,13 @@ TEST_F(GridGroupByBoxViewInfoTest, PaintingShowsTheHeadersJoinedByElbowsAndTwice
     EXPECT_EQ(painted->Surface.Pixels(), Paint()->Surface.Pixels());
     const TuiGridGroupByBoxViewInfo& box = viewInfo.GroupByBox();
     const vcl::TColor text = static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clBtnText));
-    for (int32_t i = 0; i + 1 < box.HeaderCount(); ++i) {
-        const vcl::TRect& header = box.Headers(i).Bounds();
+    for (int32_t i = 0; i + 1 < box.ItemCount(); ++i) {
+        const vcl::TRect& header = box.Items(i).Bounds();
         EXPECT_EQ(painted->Surface.Pixel(header.Right - 8, header.Bottom + 1), text) << "elbow down from header " << i;
         EXPECT_EQ(painted->Surface.Pixel(header.Right + 2, header.Bottom + 3), text)
             << "elbow across from header " << i;
     }
-    const vcl::TRect& last = box.Headers(box.HeaderCount() - 1).Bounds();
+    const vcl::TRect& last = box.Items(box.ItemCount() - 1).Bounds();
     EXPECT_NE(painted->Surface.Pixel(last.Right - 8, last.Bottom + 1), text) << "no elbow after the last header";
     for (int y = box.Bounds().Top; y < box.Bounds().Bottom; ++y) {
         for (int x = box.Bounds().Left; x < box.Bounds().Right; ++x) {

@@ -14,6 +14,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
@@ -212,7 +213,7 @@ TEST_F(GridGroupFootersTest, FooterAutoHeightGrowsTheGroupFootersWhoseTextTakesT
     const TuiGridRowFooterViewInfo& groupA = footerOf(viewInfo, LastRowOfA, 1);
     ASSERT_EQ(groupA.Cells(0).Text, u"large\r\nsum");
     TuiDrawParams params;
-    groupA.GetCellParams(groupA.Cells(0), params);
+    groupA.Cells(0).ViewInfo->GetCellParams(params);
     EXPECT_EQ(groupA.Bounds().Height(), oneLine + viewInfo.MeasureText(u"Qq", params.Font).cy) << "one more line";
     EXPECT_EQ(Paint(TallBounds)->Surface.Pixels(), Paint(TallBounds)->Surface.Pixels());
 }
@@ -321,6 +322,35 @@ TEST_F(GridGroupFootersTest, GroupFootersPaintInTheLooks) {
     }
     Grid->LookAndFeel().SetSkinName(u"Blue");
     paintIn("skin", true);
+}
+
+// A custom-draw handler tells a group footer's cell from the view footer's by its class.
+TEST_F(GridGroupFootersTest, TheFooterCellHandlerGetsAGroupFootersCellsAsRowFooterCells) {
+    View->OptionsView().SetFooter(true);
+    auto& total =
+        static_cast<TuiGridTableSummaryItem&>(View->DataController().Summary().FooterSummaryItems().AddItem());
+    total.SetColumn(View->Columns(1));
+    total.SetKind(skSum);
+    std::vector<TuiGridColumnHeaderViewInfo*> handed;
+    View->SetOnCustomDrawFooterCell(
+        [&](TuiGridTableView&, TuiCanvas&, TuiGridColumnHeaderViewInfo* cell, bool&) { handed.push_back(cell); });
+    const TuiGridTableViewInfo& viewInfo = TallLayout();
+    Paint(TallBounds);
+    const TuiGridRowFooterViewInfo& groupA = FootersOf(viewInfo.Rows(LastRowOfA)).Footers(1);
+    int rowFooterCells = 0;
+    int viewFooterCells = 0;
+    for (TuiGridColumnHeaderViewInfo* cell : handed) {
+        if (&cell->ClassType() == &TuiGridRowFooterCellViewInfo::StaticClass()) {
+            ++rowFooterCells;
+        } else {
+            EXPECT_EQ(&cell->ClassType(), &TuiGridFooterCellViewInfo::StaticClass());
+            EXPECT_EQ(&static_cast<TuiGridFooterCellViewInfo*>(cell)->Footer(), &viewInfo.Footer());
+            ++viewFooterCells;
+        }
+    }
+    EXPECT_EQ(viewFooterCells, 1);
+    EXPECT_GT(rowFooterCells, 0);
+    EXPECT_NE(std::find(handed.begin(), handed.end(), groupA.Cells(0).ViewInfo.get()), handed.end());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -8,16 +8,19 @@
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/view/uiGridSite.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace ui {
 namespace {
 
-class GridFilterBarViewInfoTest : public ui_test::GridTableLayoutTest {
+class GridFilterViewInfoTest : public ui_test::GridTableLayoutTest {
 protected:
     void SetUp() override {
         GridTableLayoutTest::SetUp();
@@ -31,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(GridFilterBarViewInfoTest, TheBarShowsAsFilterBoxVisibleSays) {
+TEST_F(GridFilterViewInfoTest, TheBarShowsAsFilterBoxVisibleSays) {
     struct Case {
         TuiGridFilterVisible Visible;
         bool Conditions;
@@ -56,10 +59,10 @@ TEST_F(GridFilterBarViewInfoTest, TheBarShowsAsFilterBoxVisibleSays) {
     }
 }
 
-TEST_F(GridFilterBarViewInfoTest, AnEmptyFilterShowsItsPromptAndTheCustomizeButtonOnly) {
+TEST_F(GridFilterViewInfoTest, AnEmptyFilterShowsItsPromptAndTheCustomizeButtonOnly) {
     View->FilterBox().SetVisible(fvAlways);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridFilterBarViewInfo& bar = viewInfo.FilterBar();
+    const TuiGridFilterViewInfo& bar = viewInfo.FilterBar();
     EXPECT_EQ(bar.Text(), u"<Filter is Empty>");
     EXPECT_FALSE(bar.ButtonVisible(fbbClose));
     EXPECT_FALSE(bar.ButtonVisible(fbbActivate));
@@ -72,12 +75,12 @@ TEST_F(GridFilterBarViewInfoTest, AnEmptyFilterShowsItsPromptAndTheCustomizeButt
     EXPECT_FALSE(Layout().FilterBar().ButtonVisible(fbbCustomize));
 }
 
-TEST_F(GridFilterBarViewInfoTest, AFilterShowsItsTextWithCloseAndActivateButtonsAndAnswersTheirHitTests) {
+TEST_F(GridFilterViewInfoTest, AFilterShowsItsTextWithCloseAndActivateButtonsAndAnswersTheirHitTests) {
     FilterOnTheNumbers();
     View->FilterBox().SetPosition(fpTop);
     TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
-    const TuiGridFilterBarViewInfo& bar = viewInfo.FilterBar();
+    const TuiGridFilterViewInfo& bar = viewInfo.FilterBar();
     EXPECT_EQ(bar.Text(), View->DataController().Filter().GetFilterCaption());
     EXPECT_EQ(bar.Bounds().Top, viewInfo.ClientBounds().Top) << "at the top";
     EXPECT_EQ(viewInfo.Placement().HeaderBounds.Top, bar.Bounds().Bottom);
@@ -94,7 +97,38 @@ TEST_F(GridFilterBarViewInfoTest, AFilterShowsItsTextWithCloseAndActivateButtons
     EXPECT_LT(bar.ButtonBounds(fbbActivate).Right, bar.TextBounds().Left);
 }
 
-TEST_F(GridFilterBarViewInfoTest, PaintingTwiceGivesTheSamePixelsAndTheActivateBoxShowsTheFiltersState) {
+// Each button is a view info of its own kind, laid out where the bar puts it (a hidden one in empty bounds), and
+// each kind names its own painter.
+TEST_F(GridFilterViewInfoTest, EachButtonIsAViewInfoOfItsKindInTheButtonsPlace) {
+    FilterOnTheNumbers();
+    const TuiGridFilterViewInfo& bar = Layout().FilterBar();
+    const struct {
+        TuiGridFilterBarButtonKind Button;
+        const rtl::TMetaclass* Class;
+        bool RightAligned;
+    } cases[] = {
+        {fbbClose, &TuiGridFilterCloseButtonViewInfo::StaticClass(), false},
+        {fbbActivate, &TuiGridFilterActivateButtonViewInfo::StaticClass(), false},
+        {fbbCustomize, &TuiGridFilterCustomizeButtonViewInfo::StaticClass(), true},
+        {fbbDropDown, &TuiGridFilterDropDownButtonViewInfo::StaticClass(), true},
+    };
+    std::vector<TuiCustomGridCellPainterClass> painters;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Button));
+        const TuiCustomGridFilterButtonViewInfo& button = bar.Buttons().Items(c.Button);
+        EXPECT_EQ(&button.ClassType(), c.Class);
+        EXPECT_EQ(button.Kind(), c.Button);
+        EXPECT_EQ(button.RightAligned(), c.RightAligned);
+        EXPECT_EQ(button.IsShown(), bar.ButtonVisible(c.Button));
+        EXPECT_EQ(button.Bounds(), bar.ButtonBounds(c.Button));
+        EXPECT_EQ(button.Bounds().IsEmpty(), !bar.ButtonVisible(c.Button));
+        EXPECT_EQ(std::find(painters.begin(), painters.end(), button.GetPainterClass()), painters.end());
+        painters.push_back(button.GetPainterClass());
+    }
+    EXPECT_FALSE(bar.ButtonVisible(fbbDropDown)) << "no recently used filter yet";
+}
+
+TEST_F(GridFilterViewInfoTest, PaintingTwiceGivesTheSamePixelsAndTheActivateBoxShowsTheFiltersState) {
     FilterOnTheNumbers();
     TuiGridTableViewInfo& viewInfo = Layout();
     const auto inactive = Paint();
@@ -111,7 +145,7 @@ TEST_F(GridFilterBarViewInfoTest, PaintingTwiceGivesTheSamePixelsAndTheActivateB
     }
 }
 
-TEST_F(GridFilterBarViewInfoTest, ThePartBackgroundHandlerPaintsTheBarsBackgroundOnlyAndDoneSkipsTheDefault) {
+TEST_F(GridFilterViewInfoTest, ThePartBackgroundHandlerPaintsTheBarsBackgroundOnlyAndDoneSkipsTheDefault) {
     View->FilterBox().SetVisible(fvAlways);
     const auto lime = static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clLime));
     const auto limeOutside = [lime](const ui_test::TDibSurface& surface, const vcl::TRect& bar) {
@@ -136,7 +170,7 @@ TEST_F(GridFilterBarViewInfoTest, ThePartBackgroundHandlerPaintsTheBarsBackgroun
                 canvas.FillRectColor(part->Bounds(), vcl::clLime);
                 drawn = done;
             });
-        TuiGridFilterBarViewInfo& bar = Layout().FilterBar();
+        TuiGridFilterViewInfo& bar = Layout().FilterBar();
         EXPECT_TRUE(bar.HasCustomDrawBackground());
         const auto drawn = Paint();
         EXPECT_EQ(parts, std::vector<TuiCustomGridPartViewInfo*>{&bar}) << "the filter bar's view info, once";
@@ -156,7 +190,7 @@ TEST_F(GridFilterBarViewInfoTest, ThePartBackgroundHandlerPaintsTheBarsBackgroun
     EXPECT_EQ(viewInfo.FilterBar().Height(), 0);
 }
 
-TEST_F(GridFilterBarViewInfoTest, TheControllerPagesTheRowsBetweenTheBands) {
+TEST_F(GridFilterViewInfoTest, TheControllerPagesTheRowsBetweenTheBands) {
     View->FilterBox().SetVisible(fvAlways);
     Layout(View->Site().ClientRect());
     TuiGridTableViewInfo& viewInfo = Layout(View->Site().ClientRect());
@@ -165,7 +199,7 @@ TEST_F(GridFilterBarViewInfoTest, TheControllerPagesTheRowsBetweenTheBands) {
     EXPECT_EQ(View->Controller().PageVisibleRecordCount(0, true), viewInfo.VisibleRows().VisibleCount);
 }
 
-TEST_F(GridFilterBarViewInfoTest, ItsButtonsSwitchTheFilterOnAndOffAndClearIt) {
+TEST_F(GridFilterViewInfoTest, ItsButtonsSwitchTheFilterOnAndOffAndClearIt) {
     FilterOnTheNumbers();
     TuiDataFilterCriteria& filter = View->DataController().Filter();
     filter.SetActive(true);

@@ -1,27 +1,31 @@
 #pragma once
-// TuiGridFilterBarViewInfo: the band at the top or bottom of a table view that shows the active filter's text, or
+// TuiGridFilterViewInfo: the band at the top or bottom of a table view that shows the active filter's text, or
 // "<Filter is Empty>", with its buttons: on the left close and activate while the filter has conditions, on the right
 // the customize button and the drop-down of recently used filters. FilterBox.Visible decides when it shows, and
-// FilterBox.Position at which end.
+// FilterBox.Position at which end. Each button is a view info of its kind (TuiGridFilterButtonsViewInfo); the bar
+// paints through TuiGridFilterPainter, each button through its own painter.
 
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/tableview/layout/uiGridFilterBarPlacement.h"
 #include "ui/grid/tableview/viewinfo/uiGridPartViewInfo.h"
 
 #include <array>
+#include <memory>
 
 namespace ui {
 
 class TuiCustomGridHitTest;
+class TuiGridFilterButtonsViewInfo;
 struct TuiDrawParams;
 
 enum TuiGridFilterBarButtonKind : uint8_t { fbbClose, fbbActivate, fbbCustomize, fbbDropDown };
 
-class TuiGridFilterBarViewInfo : public TuiCustomGridPartViewInfo {
+class TuiGridFilterViewInfo : public TuiCustomGridPartViewInfo {
 public:
     static constexpr size_t ButtonCount = 4;
 
-    using TuiCustomGridPartViewInfo::TuiCustomGridPartViewInfo;
+    explicit TuiGridFilterViewInfo(TuiGridTableViewInfo& tableViewInfo);
+    ~TuiGridFilterViewInfo() override;
 
     bool Visible() const override;
     TuiGridPartPosition Position() const override;
@@ -32,11 +36,12 @@ public:
     vcl::TRect ButtonBounds(TuiGridFilterBarButtonKind kind) const;
     // The filter is switched on (the activate button's check).
     bool FilterActive() const;
-    static rtl::UnicodeString CustomizeCaption();
+    TuiGridFilterButtonsViewInfo& Buttons() const { return *FButtonViewInfos; }
     void GetParams(TuiDrawParams& params) const;
 
     // A button, else the bar; nullptr outside it.
     TuiCustomGridHitTest* HitTestAt(vcl::TPoint point) const;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
     // Measures the text and the buttons.
@@ -45,8 +50,7 @@ protected:
     void ClearContent() override;
 
 private:
-    vcl::TSize CustomizeButtonSize() const;
-
+    std::unique_ptr<TuiGridFilterButtonsViewInfo> FButtonViewInfos;
     std::array<TuiGridFilterBarButton, ButtonCount> FButtons{};
     rtl::UnicodeString FText;
     int32_t FTextWidth = 0;

@@ -1,4 +1,4 @@
-#include "ui/grid/tableview/viewinfo/uiGridFilterBarViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
@@ -12,6 +12,8 @@
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
@@ -32,7 +34,13 @@ TuiCustomGridHitTest& FilterBarHitTest(TuiCustomGridView& view, vcl::TPoint poin
 
 } // namespace
 
-bool TuiGridFilterBarViewInfo::Visible() const {
+TuiGridFilterViewInfo::TuiGridFilterViewInfo(TuiGridTableViewInfo& tableViewInfo)
+    : TuiCustomGridPartViewInfo(tableViewInfo),
+      FButtonViewInfos(std::make_unique<TuiGridFilterButtonsViewInfo>(*this)) {}
+
+TuiGridFilterViewInfo::~TuiGridFilterViewInfo() = default;
+
+bool TuiGridFilterViewInfo::Visible() const {
     TuiGridTableView& view = TableViewInfo().TableView();
     switch (view.FilterBox().Visible()) {
     case fvAlways:
@@ -45,40 +53,30 @@ bool TuiGridFilterBarViewInfo::Visible() const {
     return false;
 }
 
-TuiGridPartPosition TuiGridFilterBarViewInfo::Position() const {
+TuiGridPartPosition TuiGridFilterViewInfo::Position() const {
     return TableViewInfo().TableView().FilterBox().Position() == fpTop ? gppTop : gppBottom;
 }
 
-bool TuiGridFilterBarViewInfo::FilterActive() const {
+bool TuiGridFilterViewInfo::FilterActive() const {
     return TableViewInfo().TableView().DataController().Filter().Active();
 }
 
-void TuiGridFilterBarViewInfo::ClearContent() {
+void TuiGridFilterViewInfo::ClearContent() {
     FButtons = {};
     FText.clear();
     FTextWidth = 0;
     FLayout = {};
+    FButtonViewInfos->Calculate(FLayout);
 }
 
-void TuiGridFilterBarViewInfo::GetParams(TuiDrawParams& params) const {
+void TuiGridFilterViewInfo::GetParams(TuiDrawParams& params) const {
     TableViewInfo().TableView().Styles().ResolveDrawParams(TuiCustomGridTableViewStyles::vsFilterBox, nullptr, nullptr,
                                                            params);
 }
 
-rtl::UnicodeString TuiGridFilterBarViewInfo::CustomizeCaption() {
-    return LoadResStringText(suiGridFilterCustomizeButtonCaption);
-}
-
-int32_t TuiGridFilterBarViewInfo::MeasureShownHeight() {
+int32_t TuiGridFilterViewInfo::MeasureShownHeight() {
     TuiGridTableView& view = TableViewInfo().TableView();
-    const TuiCustomLookAndFeelPainter& painter = *view.LookAndFeelPainter();
-    const bool hasConditions = !view.DataController().Filter().HasNoConditions();
-    const TuiCustomGridTableFiltering& filtering = view.Filtering();
-    FButtons[fbbClose] = {painter.FilterCloseBoxSize(), false, hasConditions};
-    FButtons[fbbActivate] = {painter.FilterActivateBoxSize(), false, hasConditions};
-    FButtons[fbbCustomize] = {CustomizeButtonSize(), true, view.FilterBox().CustomizeDialog()};
-    FButtons[fbbDropDown] = {painter.FilterCloseBoxSize(), true,
-                             filtering.MRUItemsList() && filtering.MRUItems().GetCount() > 0};
+    FButtons = FButtonViewInfos->Measure();
     FText = view.DataController().Filter().GetFilterCaption();
     if (FText.empty()) {
         FText = LoadResStringText(suiGridFilterIsEmpty);
@@ -89,26 +87,20 @@ int32_t TuiGridFilterBarViewInfo::MeasureShownHeight() {
     return FilterBarHeight(TableViewInfo().MeasureText(FilterBarMeasuredText, params.Font).cy, FButtons);
 }
 
-// The caption in the bar's font within the button's frame and caption indents.
-vcl::TSize TuiGridFilterBarViewInfo::CustomizeButtonSize() const {
-    const TuiCustomLookAndFeelPainter& painter = *TableViewInfo().GridView().LookAndFeelPainter();
-    TuiDrawParams params;
-    GetParams(params);
-    const vcl::TSize text = TableViewInfo().MeasureText(CustomizeCaption(), params.Font);
-    const int32_t frame = painter.ButtonFrameWidth(uibsNormal);
-    const int32_t indent = painter.ButtonCaptionIndent();
-    return {2 * frame + text.cx + 2 * indent, 2 * frame + text.cy + 2 * indent};
-}
-
-void TuiGridFilterBarViewInfo::PlaceContent() {
+void TuiGridFilterViewInfo::PlaceContent() {
     FLayout = PlaceFilterBar(Bounds(), FButtons, FTextWidth, fbbDropDown);
+    FButtonViewInfos->Calculate(FLayout);
 }
 
-vcl::TRect TuiGridFilterBarViewInfo::ButtonBounds(TuiGridFilterBarButtonKind kind) const {
+TuiCustomGridCellPainterClass TuiGridFilterViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiGridFilterPainter>;
+}
+
+vcl::TRect TuiGridFilterViewInfo::ButtonBounds(TuiGridFilterBarButtonKind kind) const {
     return kind < FLayout.Buttons.size() ? FLayout.Buttons[kind] : vcl::TRect{};
 }
 
-TuiCustomGridHitTest* TuiGridFilterBarViewInfo::HitTestAt(vcl::TPoint point) const {
+TuiCustomGridHitTest* TuiGridFilterViewInfo::HitTestAt(vcl::TPoint point) const {
     if (Bounds().IsEmpty() || !Bounds().Contains(point)) {
         return nullptr;
     }
