@@ -1,5 +1,6 @@
 #include "ui/grid/customtable/viewinfo/uiGridTableDataCellPainter.h"
 
+#include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
 #include "ui/grid/customtable/viewinfo/uiGridTableCellViewInfo.h"
 
@@ -9,15 +10,8 @@ TuiGridTableDataCellPainter::TuiGridTableDataCellPainter(TuiCanvas& canvas, TuiG
     : TuiCustomGridCellPainter(canvas, cell), FCell(cell) {}
 
 void TuiGridTableDataCellPainter::Paint() {
-    Canvas().PushClipRegion();
-    try {
-        Canvas().IntersectClipArea(FCell.GetContentBounds());
-        TuiCustomGridCellPainter::Paint();
-    } catch (...) {
-        Canvas().PopClipRegion();
-        throw;
-    }
-    Canvas().PopClipRegion();
+    const TuiCanvasClip clip(Canvas(), FCell.GetContentBounds());
+    TuiCustomGridCellPainter::Paint();
 }
 
 void TuiGridTableDataCellPainter::DrawContent() {

@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderPainter.h"
 
+#include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/uiGridColumn.h"
@@ -51,22 +52,12 @@ bool TuiGridColumnHeaderPainter::CustomDrawn() {
     if (!column.HasCustomDrawHeader() && !view.HasCustomDrawColumnHeader()) {
         return false;
     }
-    Canvas().PushClipRegion();
-    Canvas().PushState();
+    const TuiCanvasClip clip(Canvas(), header.PaintBounds(), TuiCanvasClip::TState::Kept);
     bool done = false;
-    try {
-        Canvas().IntersectClipArea(header.PaintBounds());
-        column.DoCustomDrawHeader(Canvas(), &header, done);
-        if (!done) {
-            view.DoCustomDrawColumnHeader(Canvas(), &header, done);
-        }
-    } catch (...) {
-        Canvas().PopState();
-        Canvas().PopClipRegion();
-        throw;
+    column.DoCustomDrawHeader(Canvas(), &header, done);
+    if (!done) {
+        view.DoCustomDrawColumnHeader(Canvas(), &header, done);
     }
-    Canvas().PopState();
-    Canvas().PopClipRegion();
     return done;
 }
 

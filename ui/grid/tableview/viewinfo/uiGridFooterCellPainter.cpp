@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterCellPainter.h"
 
+#include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/uiGridColumn.h"
@@ -30,22 +31,12 @@ bool TuiGridFooterCellPainter::CustomDrawn() {
     if (!column.HasCustomDrawFooterCell() && !view.HasCustomDrawFooterCell()) {
         return false;
     }
-    Canvas().PushClipRegion();
-    Canvas().PushState();
+    const TuiCanvasClip clip(Canvas(), cell.Bounds(), TuiCanvasClip::TState::Kept);
     bool done = false;
-    try {
-        Canvas().IntersectClipArea(cell.Bounds());
-        column.DoCustomDrawFooterCell(Canvas(), &cell, done);
-        if (!done) {
-            view.DoCustomDrawFooterCell(Canvas(), &cell, done);
-        }
-    } catch (...) {
-        Canvas().PopState();
-        Canvas().PopClipRegion();
-        throw;
+    column.DoCustomDrawFooterCell(Canvas(), &cell, done);
+    if (!done) {
+        view.DoCustomDrawFooterCell(Canvas(), &cell, done);
     }
-    Canvas().PopState();
-    Canvas().PopClipRegion();
     return done;
 }
 

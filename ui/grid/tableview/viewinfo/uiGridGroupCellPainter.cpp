@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellPainter.h"
 
+#include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
@@ -25,15 +26,8 @@ TuiGridGroupCellViewInfo& TuiGridGroupCellPainter::GroupCellViewInfo() const {
 }
 
 void TuiGridGroupCellPainter::Paint() {
-    Canvas().PushClipRegion();
-    try {
-        Canvas().IntersectClipArea(ViewInfo().Bounds());
-        TuiCustomGridCellPainter::Paint();
-    } catch (...) {
-        Canvas().PopClipRegion();
-        throw;
-    }
-    Canvas().PopClipRegion();
+    const TuiCanvasClip clip(Canvas(), ViewInfo().Bounds());
+    TuiCustomGridCellPainter::Paint();
 }
 
 // In what the cell's parameters say now: a custom draw handler may have changed them.

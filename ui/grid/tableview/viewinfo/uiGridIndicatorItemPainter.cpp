@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorItemPainter.h"
 
+#include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
@@ -45,20 +46,8 @@ bool TuiCustomGridIndicatorItemPainter::CustomDrawn() {
     if (!item.HasCustomDraw()) {
         return false;
     }
-    Canvas().PushClipRegion();
-    Canvas().PushState();
-    bool done = false;
-    try {
-        Canvas().IntersectClipArea(item.Bounds());
-        done = item.CustomDraw(Canvas());
-    } catch (...) {
-        Canvas().PopState();
-        Canvas().PopClipRegion();
-        throw;
-    }
-    Canvas().PopState();
-    Canvas().PopClipRegion();
-    return done;
+    const TuiCanvasClip clip(Canvas(), item.Bounds(), TuiCanvasClip::TState::Kept);
+    return item.CustomDraw(Canvas());
 }
 
 // Pressed while its drop-down shows, hot under the pointer.

@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowPainter.h"
 
+#include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
@@ -25,21 +26,6 @@ constexpr uint16_t NewItemRowCellTextFlags = tfAlignLeft | tfAlignVCenter | tfSi
 // The gap between a cell's edge and its text.
 constexpr int32_t NewItemRowCellTextMargin = 2;
 
-// The canvas clipped to a rectangle while it lives.
-class TNewItemRowClip {
-public:
-    TNewItemRowClip(TuiCanvas& canvas, const vcl::TRect& rect) : FCanvas(canvas) {
-        FCanvas.PushClipRegion();
-        FCanvas.IntersectClipArea(rect);
-    }
-    ~TNewItemRowClip() { FCanvas.PopClipRegion(); }
-    TNewItemRowClip(const TNewItemRowClip&) = delete;
-    TNewItemRowClip& operator=(const TNewItemRowClip&) = delete;
-
-private:
-    TuiCanvas& FCanvas;
-};
-
 } // namespace
 
 TuiGridNewItemRowViewInfo& TuiGridNewItemRowPainter::RowViewInfo() const {
@@ -61,7 +47,7 @@ void TuiGridNewItemRowPainter::DrawInfoText() {
     TuiDrawParams params;
     row.GetInfoTextParams(params);
     Canvas().FillRectColor(content, params.Color);
-    const TNewItemRowClip clip(Canvas(), content);
+    const TuiCanvasClip clip(Canvas(), content);
     DrawTextInParams(Canvas(), row.InfoText(), row.InfoTextBounds(), NewItemRowInfoTextFlags, params);
 }
 
@@ -73,7 +59,7 @@ void TuiGridNewItemRowPainter::DrawCells() {
     viewInfo.TableView().Styles().GetContentParams(row.GridRecord(), nullptr, params);
     Canvas().FillRectColor(content, params.Color);
     TuiGridLineCollection lines;
-    const TNewItemRowClip clip(Canvas(), content);
+    const TuiCanvasClip clip(Canvas(), content);
     const std::vector<vcl::TRect>& cells = CellBounds();
     for (size_t i = 0; i < cells.size(); ++i) {
         vcl::TRect cell = cells[i];

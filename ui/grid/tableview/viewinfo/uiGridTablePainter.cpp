@@ -1,6 +1,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
@@ -15,7 +16,6 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
-#include "ui/grid/tableview/viewinfo/uiGridPainterText.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
@@ -24,6 +24,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
+#include "ui/grid/tableview/viewinfo/uiGridPainterText.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowsPainter.h"
@@ -41,21 +42,6 @@ namespace {
 
 // Centred both ways and broken into lines.
 constexpr uint16_t NoDataTextFlags = tfAlignHCenter | tfAlignVCenter | tfWordBreak;
-
-// The canvas clipped to a rectangle while it lives; the clip region comes back however the painting inside ends.
-class TTablePainterClip {
-public:
-    TTablePainterClip(TuiCanvas& canvas, const vcl::TRect& rect) : FCanvas(canvas) {
-        FCanvas.PushClipRegion();
-        FCanvas.IntersectClipArea(rect);
-    }
-    ~TTablePainterClip() { FCanvas.PopClipRegion(); }
-    TTablePainterClip(const TTablePainterClip&) = delete;
-    TTablePainterClip& operator=(const TTablePainterClip&) = delete;
-
-private:
-    TuiCanvas& FCanvas;
-};
 
 vcl::TRect IntersectionOf(const vcl::TRect& a, const vcl::TRect& b) {
     const vcl::TRect result{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -78,7 +64,7 @@ void TuiGridTablePainter::PaintContent() {
     DrawPart(viewInfo.Indicator());
     viewInfo.TableView().NavigatorSite().Paint(Canvas());
     // The bands scrolled left pass under the indicator, which stays.
-    const TTablePainterClip clip(Canvas(), ContentBounds());
+    const TuiCanvasClip clip(Canvas(), ContentBounds());
     DrawPart(viewInfo.Header());
     DrawRecords();
     DrawNoDataText();
@@ -91,7 +77,7 @@ void TuiGridTablePainter::DrawPart(TuiCustomGridCellViewInfo& part) {
     if (band.IsEmpty()) {
         return;
     }
-    const TTablePainterClip clip(Canvas(), band);
+    const TuiCanvasClip clip(Canvas(), band);
     part.Paint(Canvas());
     ExcludeFromBackground(band);
 }
