@@ -72,8 +72,6 @@ void OffsetRowPlacementSideways(TuiGridRowPlacement& row, int32_t dx) {
 
 TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
     : TuiCustomGridViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
-      FGroupByBox(std::make_unique<TuiGridGroupByBoxViewInfo>(*this)),
-      FFilterBar(std::make_unique<TuiGridFilterViewInfo>(*this)),
       FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
 
 TuiGridTableViewInfo::~TuiGridTableViewInfo() = default;
@@ -129,6 +127,28 @@ TuiGridIndicatorViewInfo& TuiGridTableViewInfo::Indicator() const {
 
 std::unique_ptr<TuiGridIndicatorViewInfo> TuiGridTableViewInfo::CreateIndicatorViewInfo() {
     return std::make_unique<TuiGridIndicatorViewInfo>(*this);
+}
+
+TuiGridGroupByBoxViewInfo& TuiGridTableViewInfo::GroupByBox() const {
+    if (!FGroupByBox) {
+        FGroupByBox = const_cast<TuiGridTableViewInfo*>(this)->CreateGroupByBoxViewInfo();
+    }
+    return *FGroupByBox;
+}
+
+std::unique_ptr<TuiGridGroupByBoxViewInfo> TuiGridTableViewInfo::CreateGroupByBoxViewInfo() {
+    return std::make_unique<TuiGridGroupByBoxViewInfo>(*this);
+}
+
+TuiGridFilterViewInfo& TuiGridTableViewInfo::FilterBar() const {
+    if (!FFilterBar) {
+        FFilterBar = const_cast<TuiGridTableViewInfo*>(this)->CreateFilterViewInfo();
+    }
+    return *FFilterBar;
+}
+
+std::unique_ptr<TuiGridFilterViewInfo> TuiGridTableViewInfo::CreateFilterViewInfo() {
+    return std::make_unique<TuiGridFilterViewInfo>(*this);
 }
 
 TuiCustomGridCellPainterClass TuiGridTableViewInfo::FooterPainterClass() const {
@@ -349,8 +369,8 @@ void TuiGridTableViewInfo::PrepareLayout() {
     FLaidOutLeftPos = LeftPos();
     FLaidOutTopRecordIndex = ClampedTopRecordIndex();
     FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
-    FGroupByBoxHeight = FGroupByBox->MeasureHeight();
-    FFilterBarHeight = FFilterBar->MeasureHeight();
+    FGroupByBoxHeight = GroupByBox().MeasureHeight();
+    FFilterBarHeight = FilterBar().MeasureHeight();
 }
 
 void TuiGridTableViewInfo::MeasureRowsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight) {
@@ -362,8 +382,8 @@ void TuiGridTableViewInfo::Calculate() {
     PrepareLayout();
     MeasureRowsFrom(FLaidOutTopRecordIndex, PlaceTableBands(Measures()).RowsAreaBounds.Height());
     FPlacement = PlaceTableView(Measures());
-    FGroupByBox->CalculateShown(FPlacement.GroupByBoxBounds);
-    FFilterBar->CalculateShown(FPlacement.FilterBarBounds);
+    GroupByBox().CalculateShown(FPlacement.GroupByBoxBounds);
+    FilterBar().CalculateShown(FPlacement.FilterBarBounds);
     Indicator().CalculateInRect(FPlacement.IndicatorBounds);
     for (size_t i = 0; i < FSpecialRows.size(); ++i) {
         FSpecialRows[i]->CalculateRow(FPlacement.SpecialRows[i].Bounds);
@@ -427,8 +447,8 @@ void TuiGridTableViewInfo::ClearLayout() {
     FCellEditors.clear();
     FPreviewEditor.reset();
     FFooter->Clear();
-    FGroupByBox->CalculateHidden();
-    FFilterBar->CalculateHidden();
+    GroupByBox().CalculateHidden();
+    FilterBar().CalculateHidden();
     FPlacement = {};
     Indicator().CalculateInRect({});
     FMasterRowDetails->Reset();
@@ -594,7 +614,7 @@ TuiGridTableMeasures TuiGridTableViewInfo::Measures() const {
     measures.LeftPos = FLaidOutLeftPos;
     measures.GroupByBoxHeight = FGroupByBoxHeight;
     measures.FilterBarHeight = FFilterBarHeight;
-    measures.FilterBarAtTop = FFilterBar->AtTop();
+    measures.FilterBarAtTop = FilterBar().AtTop();
     measures.HeaderHeight = FHeaderHeight;
     measures.FooterHeight = FFooterHeight;
     measures.IndicatorWidth = Indicator().Width();
@@ -791,10 +811,10 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
         navigator.SetGridView(&TableView());
         return navigator;
     }
-    if (TuiCustomGridHitTest* box = FGroupByBox->HitTestAt(point)) {
+    if (TuiCustomGridHitTest* box = GroupByBox().HitTestAt(point)) {
         return *box;
     }
-    if (TuiCustomGridHitTest* bar = FFilterBar->HitTestAt(point)) {
+    if (TuiCustomGridHitTest* bar = FilterBar().HitTestAt(point)) {
         return *bar;
     }
     const bool inIndicator = FPlacement.IndicatorBounds.Contains(point);

@@ -62,9 +62,11 @@ public:
     int32_t FooterHeight() const { return FFooterHeight; }
     // The indicator, made through CreateIndicatorViewInfo on first use.
     TuiGridIndicatorViewInfo& Indicator() const;
-    TuiGridGroupByBoxViewInfo& GroupByBox() const { return *FGroupByBox; }
+    // The group-by box, made through CreateGroupByBoxViewInfo on first use.
+    TuiGridGroupByBoxViewInfo& GroupByBox() const;
     int32_t GroupByBoxHeight() const { return FGroupByBoxHeight; }
-    TuiGridFilterViewInfo& FilterBar() const { return *FFilterBar; }
+    // The filter bar, made through CreateFilterViewInfo on first use.
+    TuiGridFilterViewInfo& FilterBar() const;
     int32_t FilterBarHeight() const { return FFilterBarHeight; }
     // The height of a data row, its horizontal grid line included.
     int32_t DataRowHeight() const { return FDataRowHeight; }
@@ -200,6 +202,9 @@ protected:
     virtual std::unique_ptr<TuiGridHeaderViewInfo> CreateHeaderViewInfo();
     // The indicator; a descendant makes its own kind.
     virtual std::unique_ptr<TuiGridIndicatorViewInfo> CreateIndicatorViewInfo();
+    // The group-by box and the filter bar; a descendant makes its own kinds, which may name their own painter classes.
+    virtual std::unique_ptr<TuiGridGroupByBoxViewInfo> CreateGroupByBoxViewInfo();
+    virtual std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo();
     // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,
     // else a data row's; a descendant makes its own kinds, which may name their own painter classes.
     virtual std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex);
@@ -255,9 +260,9 @@ private:
     std::vector<int32_t> FSpecialRowHeights;
     std::unique_ptr<TuiGridFooterViewInfo> FFooter;
     mutable std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
-    std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
+    mutable std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
     int32_t FGroupByBoxHeight = 0;
-    std::unique_ptr<TuiGridFilterViewInfo> FFilterBar;
+    mutable std::unique_ptr<TuiGridFilterViewInfo> FFilterBar;
     std::unique_ptr<TuiGridMasterRowDetails> FMasterRowDetails;
     int32_t FFilterBarHeight = 0;
     int32_t FHeaderHeight = 0;

@@ -1,13 +1,19 @@
 // The bands of a table view paint through the painter classes their view infos name: a program that derives from the
-// header's, the footer's or the indicator's painter and puts it in changes that band's pixels and no others.
+// header's, the footer's, the indicator's, the group-by box's or the filter bar's painter and puts it in changes that
+// band's pixels and no others.
 
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableSummaryItem.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorPainter.h"
@@ -36,6 +42,8 @@ struct TBandPainterClasses {
     TuiCustomGridCellPainterClass Header = nullptr;
     TuiCustomGridCellPainterClass Footer = nullptr;
     TuiCustomGridCellPainterClass Indicator = nullptr;
+    TuiCustomGridCellPainterClass GroupByBox = nullptr;
+    TuiCustomGridCellPainterClass Filter = nullptr;
 };
 
 class TOwnHeaderViewInfo : public TuiGridHeaderViewInfo {
@@ -62,6 +70,30 @@ private:
     const TBandPainterClasses& FClasses;
 };
 
+class TOwnGroupByBoxViewInfo : public TuiGridGroupByBoxViewInfo {
+public:
+    TOwnGroupByBoxViewInfo(TuiGridTableViewInfo& tableViewInfo, const TBandPainterClasses& classes)
+        : TuiGridGroupByBoxViewInfo(tableViewInfo), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.GroupByBox ? FClasses.GroupByBox : TuiGridGroupByBoxViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnFilterViewInfo : public TuiGridFilterViewInfo {
+public:
+    TOwnFilterViewInfo(TuiGridTableViewInfo& tableViewInfo, const TBandPainterClasses& classes)
+        : TuiGridFilterViewInfo(tableViewInfo), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.Filter ? FClasses.Filter : TuiGridFilterViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
 class TOwnBandsViewInfo : public TuiGridTableViewInfo {
 public:
     using TuiGridTableViewInfo::TuiGridTableViewInfo;
@@ -77,6 +109,12 @@ protected:
     }
     std::unique_ptr<TuiGridIndicatorViewInfo> CreateIndicatorViewInfo() override {
         return std::make_unique<TOwnIndicatorViewInfo>(*this, Classes);
+    }
+    std::unique_ptr<TuiGridGroupByBoxViewInfo> CreateGroupByBoxViewInfo() override {
+        return std::make_unique<TOwnGroupByBoxViewInfo>(*this, Classes);
+    }
+    std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo() override {
+        return std::make_unique<TOwnFilterViewInfo>(*this, Classes);
     }
 };
 
@@ -96,7 +134,8 @@ protected:
         GridOnFormTest::SetUp();
         Grid->SetBounds(0, 0, 400, 300);
         View = new TOwnBandsTableView(Form.get());
-        View->OptionsView().SetGroupByBox(false);
+        View->OptionsView().SetGroupByBox(true);
+        View->FilterBox().SetVisible(fvAlways);
         View->OptionsView().SetIndicator(true);
         View->OptionsView().SetFooter(true);
         Grid->Levels().Add().SetGridView(View);
@@ -130,14 +169,20 @@ TEST_F(GridBandPaintersTest, ABandsOwnPainterChangesThatBandsPixelsAndNoOthers) 
         vcl::TRect (*Bounds)(const TuiGridTableViewInfo&);
     } cases[] = {
         {"header",
-         {&CellPainterOf<TLimeBandPainter<TuiGridHeaderPainter>>, nullptr, nullptr},
+         {&CellPainterOf<TLimeBandPainter<TuiGridHeaderPainter>>, nullptr, nullptr, nullptr, nullptr},
          [](const TuiGridTableViewInfo& layout) { return layout.Header().Bounds(); }},
         {"footer",
-         {nullptr, &CellPainterOf<TLimeBandPainter<TuiGridFooterPainter>>, nullptr},
+         {nullptr, &CellPainterOf<TLimeBandPainter<TuiGridFooterPainter>>, nullptr, nullptr, nullptr},
          [](const TuiGridTableViewInfo& layout) { return layout.Footer().Bounds(); }},
         {"indicator",
-         {nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridIndicatorPainter>>},
+         {nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridIndicatorPainter>>, nullptr, nullptr},
          [](const TuiGridTableViewInfo& layout) { return layout.Indicator().Bounds(); }},
+        {"group-by box",
+         {nullptr, nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridGroupByBoxPainter>>, nullptr},
+         [](const TuiGridTableViewInfo& layout) { return layout.GroupByBox().Bounds(); }},
+        {"filter bar",
+         {nullptr, nullptr, nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridFilterPainter>>},
+         [](const TuiGridTableViewInfo& layout) { return layout.FilterBar().Bounds(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Band);
