@@ -28,6 +28,7 @@
 #include "bench/HeapCounter.h"
 #include "bench/WindowsBenchSupport.h"
 #include "rtl/WindowsApi.h"
+#include "tests/tools/TourSalesRecords.h"
 #include "ui/core/controls/control/uiControlScrollBars.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/uiCoreUnits.h"
@@ -98,10 +99,6 @@ const char16_t* const Captions[ColumnCount] = {
     u"序号", u"商品名称",     u"规格型号",   u"计量单位",         u"数量",       u"单价(含税)",   u"金额(含税)",
     u"税率", u"税收分类编码", u"企业自编码", u"是否使用优惠政策", u"零税率标识", u"优惠政策说明", u"差额税计算扣除额"};
 
-const char16_t* const Products[] = {u"办公用纸",   u"打印机墨盒", u"不锈钢保温杯", u"无线鼠标",
-                                    u"会议记录本", u"电源适配器", u"中性笔",       u"文件收纳盒"};
-const char16_t* const Units[] = {u"箱", u"个", u"支", u"本", u"套"};
-
 std::u16string Digits(uint64_t value) {
     const std::string text = std::to_string(value);
     return std::u16string(text.begin(), text.end());
@@ -116,11 +113,11 @@ std::u16string CellText(int record, int column) {
     case 0:
         return Digits(record + 1);
     case 1:
-        return Products[mix % std::size(Products)];
+        return gallery::SalesProducts[mix % std::size(gallery::SalesProducts)];
     case 2:
         return u"型号-" + Digits(mix % 900 + 100);
     case 3:
-        return Units[mix % std::size(Units)];
+        return gallery::SalesUnits[mix % std::size(gallery::SalesUnits)];
     case 4:
         return Digits(mix % 50 + 1);
     case 5:

@@ -36,10 +36,6 @@ const TSalesColumnInfo SalesColumns[] = {
     {u"金额(含税)", FloatValues, 100}, {u"税率", TextValues, 60},      {u"税收分类编码", TextValues, 160},
 };
 
-const char16_t* const SalesProducts[] = {u"办公用纸",   u"打印机墨盒", u"不锈钢保温杯", u"无线鼠标",
-                                         u"会议记录本", u"电源适配器", u"中性笔",       u"文件收纳盒"};
-const char16_t* const SalesUnits[] = {u"箱", u"个", u"支", u"本", u"套"};
-
 rtl::UnicodeString DecimalText(uint64_t value) {
     const std::string text = std::to_string(value);
     return rtl::UnicodeString(text.begin(), text.end());
