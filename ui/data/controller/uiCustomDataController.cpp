@@ -15,6 +15,7 @@
 #include "ui/data/controller/uiDataControllerError.h"
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/storage/uiDataStorage.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
 
 #include <algorithm>
 
@@ -269,6 +270,22 @@ rtl::Variant TuiCustomDataController::GetFieldValue(int32_t recordIndex, const T
     }
     const TuiValueDef* valueDef = field.EffectiveValueDef();
     return valueDef ? FDataStorage->GetValue(recordIndex, *valueDef) : rtl::Variant::Null();
+}
+
+bool TuiCustomDataController::FiltersByStoredText(const TuiCustomDataField& field) {
+    if (IsProviderField(field) && (IsProviderMode() || IsProviderNavigation())) {
+        return false;
+    }
+    const TuiValueDef* valueDef = field.EffectiveValueDef();
+    return valueDef && &valueDef->ValueType() == &TuiStringValueType::Instance();
+}
+
+const rtl::AnsiString* TuiCustomDataController::StoredFilterText(int32_t recordIndex, const TuiCustomDataField& field) {
+    TuiValueReference reference = nullptr;
+    if (FDataStorage->GetValuePointer(recordIndex, *field.EffectiveValueDef(), reference)) {
+        return nullptr;
+    }
+    return static_cast<const rtl::AnsiString*>(reference);
 }
 
 rtl::AnsiString TuiCustomDataController::GetFieldDisplayText(int32_t recordIndex, const TuiCustomDataField& field) {

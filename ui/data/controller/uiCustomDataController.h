@@ -590,6 +590,11 @@ public:
     // The filter changed: the rows are filtered anew, and a focus it takes away goes to the first row.
     virtual void FilterChanged();
     virtual rtl::Variant GetFilterValue(int32_t recordIndex, const TuiCustomDataField& field);
+    // Whether the field's filter values are its stored ANSI strings as they are, which StoredFilterText then reads
+    // without a Variant each. A descendant that changes GetFilterValue says false for the fields it changes.
+    virtual bool FiltersByStoredText(const TuiCustomDataField& field);
+    // The stored string of a field FiltersByStoredText names; nullptr for a null value.
+    const rtl::AnsiString* StoredFilterText(int32_t recordIndex, const TuiCustomDataField& field);
     virtual rtl::AnsiString GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex);
     virtual rtl::AnsiString GetDisplayTextForSearch(int32_t recordIndex, int32_t itemIndex);
 

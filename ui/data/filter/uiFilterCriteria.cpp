@@ -379,7 +379,15 @@ void TuiFilterCriteria::ResetDefaults() {
     UnlockChanges();
 }
 
+bool TuiFilterCriteria::ComparesValueAsIs(const rtl::Variant& value) const {
+    return !value.IsArray() && value.VarType() != rtl::varCurrency &&
+           !(rtl::VarIsStr(value) && FOptions.Contains(fcoCaseInsensitive));
+}
+
 rtl::Variant TuiFilterCriteria::PrepareCompareValue(const rtl::Variant& value) const {
+    if (ComparesValueAsIs(value)) {
+        return value;
+    }
     if (value.IsArray()) {
         rtl::Variant prepared = value;
         for (int32_t index = value.ArrayLowBound(); index <= value.ArrayHighBound(); ++index) {
@@ -390,10 +398,7 @@ rtl::Variant TuiFilterCriteria::PrepareCompareValue(const rtl::Variant& value) c
     if (value.VarType() == rtl::varCurrency) {
         return rtl::Variant(value.StoredCurrency().ToDouble());
     }
-    if (rtl::VarIsStr(value) && FOptions.Contains(fcoCaseInsensitive)) {
-        return UpperCasedString(value);
-    }
-    return value;
+    return UpperCasedString(value);
 }
 
 bool TuiFilterCriteria::IsNullValue(const rtl::Variant& value) const {

@@ -245,6 +245,8 @@ public:
     // A value made comparable: currency as a double, strings upper-cased by the locale with fcoCaseInsensitive,
     // arrays element by element.
     virtual rtl::Variant PrepareCompareValue(const rtl::Variant& value) const;
+    // Whether PrepareCompareValue gives value back as it is: such a value can be compared without a prepared copy.
+    virtual bool ComparesValueAsIs(const rtl::Variant& value) const;
     // Null, and with fcoSoftNull also an empty string.
     virtual bool IsNullValue(const rtl::Variant& value) const;
 

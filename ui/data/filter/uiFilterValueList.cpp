@@ -10,6 +10,22 @@
 
 namespace ui {
 
+namespace {
+
+// Key texts first when the list compares texts, then the prepared values.
+int CompareFilterValueKeys(bool compareTexts, rtl::UnicodeStringView textA, const rtl::Variant& valueA,
+                           rtl::UnicodeStringView textB, const rtl::Variant& valueB) {
+    if (compareTexts) {
+        const int result = GetLocale().CompareText(textA, textB, false);
+        if (result != 0) {
+            return result;
+        }
+    }
+    return CompareVariants(valueA, valueB);
+}
+
+} // namespace
+
 const TuiFilterValueItem& TuiFilterValueList::GetItem(int32_t index) const {
     if (index < 0 || index >= GetCount()) {
         throw rtl::EListError(rtl::Format(rtl::RtlMessages::ListIndexError, {index}));
@@ -29,46 +45,74 @@ int TuiFilterValueList::CompareEntry(int32_t index, const rtl::Variant& value, r
 
 TuiFilterValueList::TValueKey TuiFilterValueList::ValueKeyOf(const rtl::Variant& value,
                                                              rtl::UnicodeStringView text) const {
-    TValueKey key{{}, FCriteria.PrepareCompareValue(value)};
-    if (FCompareTexts) {
-        key.Text =
-            FCriteria.Options().Contains(fcoCaseInsensitive) ? GetLocale().UpperCase(text) : rtl::UnicodeString(text);
+    return {KeyTextOf(text), FCriteria.PrepareCompareValue(value)};
+}
+
+rtl::UnicodeString TuiFilterValueList::KeyTextOf(rtl::UnicodeStringView text) const {
+    if (!FCompareTexts) {
+        return {};
     }
-    return key;
+    return FCriteria.Options().Contains(fcoCaseInsensitive) ? GetLocale().UpperCase(text) : rtl::UnicodeString(text);
+}
+
+TuiFilterValueList::TReadValue TuiFilterValueList::ReadValueOf(rtl::Variant value, rtl::UnicodeStringView text) const {
+    TReadValue read{std::move(value), KeyTextOf(text), nullptr};
+    if (!FCriteria.ComparesValueAsIs(read.Value)) {
+        read.Prepared = std::make_unique<rtl::Variant>(FCriteria.PrepareCompareValue(read.Value));
+    }
+    return read;
 }
 
 int TuiFilterValueList::CompareValueKeys(const TValueKey& a, const TValueKey& b) const {
-    if (FCompareTexts) {
-        const int result = GetLocale().CompareText(a.Text, b.Text, false);
-        if (result != 0) {
-            return result;
-        }
-    }
-    return CompareVariants(a.Value, b.Value);
+    return CompareFilterValueKeys(FCompareTexts, a.Text, a.Value, b.Text, b.Value);
+}
+
+bool TuiFilterValueList::ComparesAnsiTextsAsStored() const {
+    return !FCompareTexts && FCriteria.ComparesValueAsIs(rtl::Variant::FromAnsiString({}));
 }
 
 void TuiFilterValueList::AppendDistinctValues(std::vector<TReadValue> values, const TReadValueText& textOf) {
     std::vector<const rtl::Variant*> keys;
     keys.reserve(values.size());
     for (const TReadValue& value : values) {
-        keys.push_back(&value.Key.Value);
+        keys.push_back(&value.ComparedValue());
     }
     const std::vector<int32_t> kept =
         DistinctValuePositions(keys, MaxEntryCount(), !FCompareTexts, [&values, this](int32_t a, int32_t b) {
-            return CompareValueKeys(values[static_cast<size_t>(a)].Key, values[static_cast<size_t>(b)].Key);
+            const TReadValue& valueA = values[static_cast<size_t>(a)];
+            const TReadValue& valueB = values[static_cast<size_t>(b)];
+            return CompareFilterValueKeys(FCompareTexts, valueA.KeyText, valueA.ComparedValue(), valueB.KeyText,
+                                          valueB.ComparedValue());
         });
+    AppendKeptValues(
+        kept, values.size(),
+        [&values](int32_t position) { return std::move(values[static_cast<size_t>(position)].Value); }, textOf);
+}
+
+void TuiFilterValueList::AppendDistinctAnsiTexts(const std::vector<std::string_view>& texts,
+                                                 const TReadValueText& textOf) {
+    AppendKeptValues(
+        DistinctAnsiTextPositions(texts, MaxEntryCount()), texts.size(),
+        [&texts](int32_t position) {
+            return rtl::Variant::FromAnsiString(rtl::AnsiString(texts[static_cast<size_t>(position)]));
+        },
+        textOf);
+}
+
+void TuiFilterValueList::AppendKeptValues(const std::vector<int32_t>& kept, size_t readCount,
+                                          const TReadValueOf& valueOf, const TReadValueText& textOf) {
     // The kept values' places among the entries, filled in the order read: the records are visited where they lie in
     // memory rather than all over it.
     const size_t firstValue = FEntries.size();
-    std::vector<int32_t> placeOf(values.size(), -1);
+    std::vector<int32_t> placeOf(readCount, -1);
     for (size_t place = 0; place < kept.size(); ++place) {
         placeOf[static_cast<size_t>(kept[place])] = static_cast<int32_t>(place);
     }
     FEntries.resize(firstValue + kept.size());
-    for (size_t position = 0; position < values.size(); ++position) {
+    for (size_t position = 0; position < readCount; ++position) {
         if (placeOf[position] >= 0) {
-            FEntries[firstValue + static_cast<size_t>(placeOf[position])] = {
-                fviValue, std::move(values[position].Value), textOf(static_cast<int32_t>(position))};
+            const auto read = static_cast<int32_t>(position);
+            FEntries[firstValue + static_cast<size_t>(placeOf[position])] = {fviValue, valueOf(read), textOf(read)};
         }
     }
 }

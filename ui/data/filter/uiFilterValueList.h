@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -75,20 +77,39 @@ protected:
         rtl::Variant Value;
     };
     TValueKey ValueKeyOf(const rtl::Variant& value, rtl::UnicodeStringView text) const;
+    // The text a value is compared by: empty unless texts are compared.
+    rtl::UnicodeString KeyTextOf(rtl::UnicodeStringView text) const;
     int CompareValueKeys(const TValueKey& a, const TValueKey& b) const;
-    // A value read for the list, with its key.
+    // A value read for the list with what it is compared by. Most values compare as they are: only the others keep
+    // a prepared copy, which would otherwise double the heap blocks of a read of every record.
     struct TReadValue {
-        TValueKey Key;
         rtl::Variant Value;
+        // Empty unless texts are compared.
+        rtl::UnicodeString KeyText;
+        std::unique_ptr<rtl::Variant> Prepared;
+
+        const rtl::Variant& ComparedValue() const { return Prepared ? *Prepared : Value; }
     };
+    TReadValue ReadValueOf(rtl::Variant value, rtl::UnicodeStringView text) const;
     // The display text of the value read at a position.
     using TReadValueText = std::function<rtl::UnicodeString(int32_t position)>;
     // Puts the values read, in the order read, after the special entries of a list without values as AddValueEntry
     // would one by one: distinct (the first of equal ones), the first MaxEntryCount of them, sorted. One sort of the
     // values read does it, and only the values kept are asked their texts.
     void AppendDistinctValues(std::vector<TReadValue> values, const TReadValueText& textOf);
+    // Whether ANSI strings compare here as they are kept: no texts compared, no case ignored.
+    bool ComparesAnsiTextsAsStored() const;
+    // AppendDistinctValues for values that are ANSI strings (not Null) while ComparesAnsiTextsAsStored, read where
+    // they are kept: only the kept ones become Variants.
+    void AppendDistinctAnsiTexts(const std::vector<std::string_view>& texts, const TReadValueText& textOf);
 
 private:
+    // The value read at a position, asked once per kept value.
+    using TReadValueOf = std::function<rtl::Variant(int32_t position)>;
+    // Puts the kept values (positions into readCount values read, in their sorted order) after the entries, asking
+    // their values and texts in the order read.
+    void AppendKeptValues(const std::vector<int32_t>& kept, size_t readCount, const TReadValueOf& valueOf,
+                          const TReadValueText& textOf);
     void Insert(int32_t index, TuiFilterValueItemKind kind, const rtl::Variant& value, rtl::UnicodeStringView text);
 
     TuiFilterCriteria& FCriteria;

@@ -88,9 +88,12 @@ uint64_t BigEndianBytes(std::string_view text, size_t offset) {
     return bytes;
 }
 
-TAnsiKey AnsiKeyOf(const rtl::Variant& value) {
-    const std::string_view text = value.StoredAnsiString();
+TAnsiKey AnsiKeyOfText(std::string_view text) {
     return {{BigEndianBytes(text, 0), BigEndianBytes(text, sizeof(uint64_t))}, text};
+}
+
+TAnsiKey AnsiKeyOf(const rtl::Variant& value) {
+    return AnsiKeyOfText(value.StoredAnsiString());
 }
 
 std::string_view AnsiKeyTail(std::string_view text) {
@@ -108,13 +111,13 @@ int CompareAnsiKeys(const TAnsiKey& a, const TAnsiKey& b) {
     return byTail != 0 ? byTail : CompareNumbersDirectly(a.Text.size(), b.Text.size());
 }
 
-template <typename TKey, typename TRead, typename TCompare>
-std::vector<int32_t> DistinctPositionsByKey(const std::vector<const rtl::Variant*>& values, int32_t maxCount,
-                                            TRead read, TCompare compare) {
+template <typename TKey, typename TValue, typename TRead, typename TCompare>
+std::vector<int32_t> DistinctPositionsByKey(const std::vector<TValue>& values, int32_t maxCount, TRead read,
+                                            TCompare compare) {
     TKeyedPositions<TKey> keyed;
     keyed.reserve(values.size());
     for (size_t position = 0; position < values.size(); ++position) {
-        keyed.emplace_back(read(*values[position]), static_cast<int32_t>(position));
+        keyed.emplace_back(read(values[position]), static_cast<int32_t>(position));
     }
     return DistinctKeyPositions(std::move(keyed), maxCount, compare);
 }
@@ -171,21 +174,22 @@ std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant
                                             bool byValuesAlone, const TuiFilterValueCompare& compare) {
     const std::optional<TUniformValueKind> kind = byValuesAlone ? UniformKindOf(values) : std::nullopt;
     if (kind == TUniformValueKind::AnsiStrings) {
-        return DistinctPositionsByKey<TAnsiKey>(values, maxCount, AnsiKeyOf, CompareAnsiKeys);
+        return DistinctPositionsByKey<TAnsiKey>(
+            values, maxCount, [](const rtl::Variant* value) { return AnsiKeyOf(*value); }, CompareAnsiKeys);
     }
     if (kind == TUniformValueKind::SignedIntegers) {
         return DistinctPositionsByKey<int64_t>(
-            values, maxCount, [](const rtl::Variant& value) { return value.StoredSigned(); },
+            values, maxCount, [](const rtl::Variant* value) { return value->StoredSigned(); },
             CompareNumbersDirectly<int64_t>);
     }
     if (kind == TUniformValueKind::UnsignedIntegers) {
         return DistinctPositionsByKey<uint64_t>(
-            values, maxCount, [](const rtl::Variant& value) { return value.StoredUnsigned(); },
+            values, maxCount, [](const rtl::Variant* value) { return value->StoredUnsigned(); },
             CompareNumbersDirectly<uint64_t>);
     }
     if (kind == TUniformValueKind::Doubles) {
         return DistinctPositionsByKey<double>(
-            values, maxCount, [](const rtl::Variant& value) { return value.StoredDouble(); }, CompareDoubleKeys);
+            values, maxCount, [](const rtl::Variant* value) { return value->StoredDouble(); }, CompareDoubleKeys);
     }
     TKeyedPositions<int32_t> keyed;
     keyed.reserve(values.size());
@@ -193,6 +197,10 @@ std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant
         keyed.emplace_back(static_cast<int32_t>(position), static_cast<int32_t>(position));
     }
     return DistinctKeyPositions(std::move(keyed), maxCount, compare);
+}
+
+std::vector<int32_t> DistinctAnsiTextPositions(const std::vector<std::string_view>& texts, int32_t maxCount) {
+    return DistinctPositionsByKey<TAnsiKey>(texts, maxCount, AnsiKeyOfText, CompareAnsiKeys);
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -20,5 +21,7 @@ using TuiFilterValueCompare = std::function<int(int32_t positionA, int32_t posit
 // alone, as the runtime's order does, and values of one kind need not go through it.
 std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant*>& values, int32_t maxCount,
                                             bool byValuesAlone, const TuiFilterValueCompare& compare);
+// The same for ANSI strings compared as the runtime orders two such Variants, read straight from where they are kept.
+std::vector<int32_t> DistinctAnsiTextPositions(const std::vector<std::string_view>& texts, int32_t maxCount);
 
 } // namespace ui

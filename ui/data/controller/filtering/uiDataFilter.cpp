@@ -9,6 +9,7 @@
 #include "ui/data/filter/uiFilterOperators.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace ui {
 
@@ -217,13 +218,25 @@ void TuiDataFilterValueList::LoadValues(int32_t itemIndex, bool withTextCompare,
 }
 
 bool TuiDataFilterValueList::AppendRecordValues(int32_t itemIndex, bool fromFilteredRecords) {
+    TuiCustomDataController& controller = DataCriteria().DataController();
+    const int32_t count = fromFilteredRecords ? controller.GetFilteredRecordCount() : controller.GetRecordCount();
+    const TRecordAt recordAt = [&controller, fromFilteredRecords](int32_t position) {
+        return fromFilteredRecords ? controller.GetFilteredRecordIndex(position) : position;
+    };
+    if (ComparesAnsiTextsAsStored() && controller.FiltersByStoredText(controller.GetItemField(itemIndex))) {
+        return AppendStoredTexts(itemIndex, count, recordAt);
+    }
+    return AppendRecordVariants(itemIndex, count, recordAt);
+}
+
+rtl::UnicodeString TuiDataFilterValueList::DisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) const {
+    return rtl::AnsiToUnicode(DataCriteria().DataController().GetDisplayTextForFilter(recordIndex, itemIndex));
+}
+
+bool TuiDataFilterValueList::AppendRecordVariants(int32_t itemIndex, int32_t count, const TRecordAt& recordAt) {
     TuiDataFilterCriteria& criteria = DataCriteria();
     TuiCustomDataController& controller = criteria.DataController();
     const TuiCustomDataField& field = controller.GetItemField(itemIndex);
-    const auto displayText = [&controller, itemIndex](int32_t recordIndex) {
-        return rtl::AnsiToUnicode(controller.GetDisplayTextForFilter(recordIndex, itemIndex));
-    };
-    const int32_t count = fromFilteredRecords ? controller.GetFilteredRecordCount() : controller.GetRecordCount();
     std::vector<TReadValue> values;
     std::vector<int32_t> records;
     // Compared texts are read with every value; otherwise only the kept values' texts are.
@@ -232,22 +245,48 @@ bool TuiDataFilterValueList::AppendRecordValues(int32_t itemIndex, bool fromFilt
     records.reserve(static_cast<size_t>(count));
     bool blanks = false;
     for (int32_t position = 0; position < count; ++position) {
-        const int32_t recordIndex = fromFilteredRecords ? controller.GetFilteredRecordIndex(position) : position;
+        const int32_t recordIndex = recordAt(position);
         rtl::Variant value = controller.GetFilterValue(recordIndex, field);
         if (criteria.IsNullValue(value)) {
             blanks = true;
             continue;
         }
         if (CompareTexts()) {
-            texts.push_back(displayText(recordIndex));
+            texts.push_back(DisplayTextForFilter(recordIndex, itemIndex));
         }
-        TValueKey key = ValueKeyOf(value, CompareTexts() ? texts.back() : rtl::UnicodeString());
-        values.push_back({std::move(key), std::move(value)});
+        values.push_back(ReadValueOf(std::move(value), CompareTexts() ? texts.back() : rtl::UnicodeString()));
         records.push_back(recordIndex);
     }
     AppendDistinctValues(std::move(values), [&](int32_t position) {
         return CompareTexts() ? texts[static_cast<size_t>(position)]
-                              : displayText(records[static_cast<size_t>(position)]);
+                              : DisplayTextForFilter(records[static_cast<size_t>(position)], itemIndex);
+    });
+    return blanks;
+}
+
+bool TuiDataFilterValueList::AppendStoredTexts(int32_t itemIndex, int32_t count, const TRecordAt& recordAt) {
+    TuiDataFilterCriteria& criteria = DataCriteria();
+    TuiCustomDataController& controller = criteria.DataController();
+    const TuiCustomDataField& field = controller.GetItemField(itemIndex);
+    // A string with characters is never blank; an empty one is where the criteria takes it for one.
+    const bool emptyIsBlank = criteria.IsNullValue(rtl::Variant::FromAnsiString({}));
+    std::vector<std::string_view> texts;
+    std::vector<int32_t> records;
+    texts.reserve(static_cast<size_t>(count));
+    records.reserve(static_cast<size_t>(count));
+    bool blanks = false;
+    for (int32_t position = 0; position < count; ++position) {
+        const int32_t recordIndex = recordAt(position);
+        const rtl::AnsiString* text = controller.StoredFilterText(recordIndex, field);
+        if (text == nullptr || (emptyIsBlank && text->empty())) {
+            blanks = true;
+            continue;
+        }
+        texts.emplace_back(*text);
+        records.push_back(recordIndex);
+    }
+    AppendDistinctAnsiTexts(texts, [&](int32_t position) {
+        return DisplayTextForFilter(records[static_cast<size_t>(position)], itemIndex);
     });
     return blanks;
 }

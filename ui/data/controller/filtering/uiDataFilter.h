@@ -117,8 +117,16 @@ public:
     virtual void LoadValues(int32_t itemIndex, bool withTextCompare, bool fromFilteredRecords);
 
 private:
+    // The record at a position of the records read: the filtered ones, or all.
+    using TRecordAt = std::function<int32_t(int32_t position)>;
     // The item's distinct values, from the filtered records or all; whether a record is blank.
     bool AppendRecordValues(int32_t itemIndex, bool fromFilteredRecords);
+    // The same read as Variants, one per record.
+    bool AppendRecordVariants(int32_t itemIndex, int32_t count, const TRecordAt& recordAt);
+    // The same for an item whose values are the stored ANSI strings, read where they are kept.
+    bool AppendStoredTexts(int32_t itemIndex, int32_t count, const TRecordAt& recordAt);
+    // The text an entry of the record's value shows.
+    rtl::UnicodeString DisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) const;
 };
 
 // The extra filters of a data controller, owned.

@@ -58,7 +58,8 @@ public:
     bool ComparesAsStored(const TuiCustomDataField& field) const override;
     int CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                               const TuiSortingFieldEntry& entry) override;
-    // The date alone for an item that ignores the time when filtering.
+    // The date alone for an item that ignores the time when filtering (a DateTime item: never one whose filter values
+    // are read as stored texts).
     rtl::Variant GetFilterValue(int32_t recordIndex, const TuiCustomDataField& field) override;
     // The date alone in the item's display, for an item that ignores the time when filtering.
     rtl::AnsiString GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) override;

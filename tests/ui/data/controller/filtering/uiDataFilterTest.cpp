@@ -345,6 +345,23 @@ TEST(DataFilterValueList, ReadingTheRecordsKeepsWhatAddingEachValueKeeps) {
     }
 }
 
+// Only a plain string item's filter values are its stored strings: the list reads those without a Variant each.
+TEST(DataFilterValueList, OnlyStringItemsFilterByTheirStoredTexts) {
+    TTestDataController controller;
+    const int32_t text = controller.AddTypedItem(&TuiStringValueType::Instance());
+    const int32_t wideText = controller.AddTypedItem(&TuiWideStringValueType::Instance());
+    const int32_t number = controller.AddTypedItem(&TuiIntegerValueType::Instance());
+    controller.AddRecord({Text("ab"), u"cd", 1});
+    controller.AddRecord({rtl::Variant::Null(), u"ef", 2});
+    EXPECT_TRUE(controller.FiltersByStoredText(controller.GetItemField(text)));
+    EXPECT_FALSE(controller.FiltersByStoredText(controller.GetItemField(wideText)));
+    EXPECT_FALSE(controller.FiltersByStoredText(controller.GetItemField(number)));
+    const rtl::AnsiString* stored = controller.StoredFilterText(0, controller.GetItemField(text));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*stored, "ab");
+    EXPECT_EQ(controller.StoredFilterText(1, controller.GetItemField(text)), nullptr);
+}
+
 // The range of "is today" is that of the day the rows are filtered on.
 TEST(DataFilterDates, IsTodayFollowsTheClockPastMidnight) {
     ui_test::TTestLocale locale;
