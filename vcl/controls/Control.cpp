@@ -1,6 +1,7 @@
 #include "vcl/controls/Control.h"
 
 #include "rtl/core/Exceptions.h"
+#include "vcl/controls/ControlActionLink.h"
 #include "vcl/controls/SizeConstraints.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/controls/drag/DragSession.h"

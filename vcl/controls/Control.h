@@ -27,6 +27,8 @@
 
 namespace vcl {
 
+class TBasicAction;
+class TControlActionLink;
 class TDragImageList;
 class TPopupMenu;
 class TSizeConstraints;
@@ -137,6 +139,17 @@ public:
     // unhandled (not owned; forgotten when it is freed).
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* menu);
+
+    // Actions. The control shows its action's caption, hint, enabling and visibility and runs the action when clicked
+    // without an OnClick of its own (not owned; nullptr for none, and once the action is freed).
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* value);
+    // Brings the control's action up to date (its OnUpdate).
+    void InitiateAction();
+    // Offers the control an action meant for a target; whether the control ran or updated it. Here: when the
+    // action handles the control as its target.
+    virtual bool ExecuteAction(TBasicAction* action);
+    virtual bool UpdateAction(TBasicAction* action);
 
     // Painting.
     virtual void Invalidate();
@@ -307,6 +320,14 @@ protected:
     // The drag a left press on a dmAutomatic control begins.
     virtual void BeginAutoDrag();
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
+    // The action changed (at SetAction, checkDefaults: only the control's default values give way): the control
+    // takes the action's caption, enabling, hint and visibility.
+    virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
+    // The class of the link SetAction makes, built with the control as its client: a TControlActionLink.
+    virtual const rtl::TMetaclass& GetActionLinkClass() const;
+    TControlActionLink* ActionLink() const { return FActionLink.get(); }
+    // Lets go of the action now: a control that shows the action in parts of its own lets go before they are freed.
+    void ReleaseActionLink();
 
 private:
     void WMMouseButtonDown(TMessage& message, TMouseButton button, bool doubleClick);
@@ -373,6 +394,7 @@ private:
     TDragKind FDragKind = dkDrag;
     TWinControl* FHostDockSite = nullptr; // not owned: the site holds the control among its children
     TSize FUndockSize;                    // the size before docking; empty while the control was never docked
+    std::unique_ptr<TControlActionLink> FActionLink;
 
     rtl::TNotifyEvent FOnClick;
     rtl::TNotifyEvent FOnDblClick;

@@ -1,6 +1,7 @@
 // TControl: mouse presses, clicks, moves, the wheel, the context popup, capture and the mouse entering or leaving.
 
 #include "vcl/controls/Control.h"
+#include "vcl/controls/ControlActionLink.h"
 #include "vcl/controls/FormRoot.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/controls/pointer/Mouse.h"
@@ -89,9 +90,12 @@ void TControl::WMMouseMove(TMessage& message) {
     MouseMove(KeysToShiftState(static_cast<uint32_t>(message.WParam)), point.X, point.Y);
 }
 
+// A handler of the control's own comes before its action.
 void TControl::Click() {
     if (FOnClick) {
         FOnClick(this);
+    } else if (FActionLink && !ComponentState().Contains(rtl::TComponentState::csDesigning)) {
+        FActionLink->Execute();
     }
 }
 
@@ -237,6 +241,10 @@ void TControl::Notification(rtl::TComponent* component, rtl::TOperation operatio
     TComponent::Notification(component, operation);
     if (operation == rtl::TOperation::opRemove && component == FPopupMenu) {
         FPopupMenu = nullptr;
+    }
+    // A freed action has already let go of the link, which is left without one.
+    if (operation == rtl::TOperation::opRemove && FActionLink && !FActionLink->Action()) {
+        ReleaseActionLink();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "vcl/stdctrls/ButtonControl.h"
 
+#include "rtl/core/FlagScope.h"
+#include "vcl/actions/CustomAction.h"
+#include "vcl/stdctrls/ButtonActionLink.h"
 #include "vcl/system/Win32.h"
 
 namespace vcl {
@@ -22,6 +25,23 @@ void TButtonControl::SetWordWrap(bool value) {
         FWordWrap = value;
         RecreateWnd();
     }
+}
+
+void TButtonControl::ActionChange(TBasicAction* sender, bool checkDefaults) {
+    TWinControl::ActionChange(sender, checkDefaults);
+    const auto* action = dynamic_cast<const TCustomAction*>(sender);
+    if (action && (!checkDefaults || !GetChecked())) {
+        SetCheckedWithoutClick(action->Checked());
+    }
+}
+
+void TButtonControl::SetCheckedWithoutClick(bool value) {
+    const rtl::TFlagScope clicksDisabled(FClicksDisabled);
+    SetChecked(value);
+}
+
+const rtl::TMetaclass& TButtonControl::GetActionLinkClass() const {
+    return TButtonActionLink::StaticClass();
 }
 
 } // namespace vcl

@@ -18,16 +18,24 @@ public:
     void SetWordWrap(bool value);
 
 protected:
+    // The button also takes its action's Checked (checkDefaults: unless it is checked already).
+    void ActionChange(TBasicAction* sender, bool checkDefaults) override;
+    // TButtonActionLink.
+    const rtl::TMetaclass& GetActionLinkClass() const override;
     // The state a radio or check button shows; none for a push button.
     virtual bool GetChecked() const { return false; }
     virtual void SetChecked(bool) {}
     // While set, a change of state by the program fires no click.
     bool ClicksDisabled() const { return FClicksDisabled; }
     void SetClicksDisabled(bool value) { FClicksDisabled = value; }
+    // Sets the checked state with clicks disabled, as the action's Checked does.
+    void SetCheckedWithoutClick(bool value);
     // The window styles of the button before the kind of button: the BUTTON class and the caption's wrapping.
     void CreateParams(TCreateParams& params) override;
 
 private:
+    friend class TButtonActionLink;
+
     bool FWordWrap = false;
     bool FClicksDisabled = false;
 };

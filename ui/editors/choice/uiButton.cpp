@@ -10,6 +10,8 @@
 #include "ui/core/painters/looks/uiNativePainter.h"
 #include "ui/core/painters/looks/uiStandardPainter.h"
 #include "ui/core/themes/uxThemeManager.h"
+#include "vcl/actions/ActionList.h"
+#include "vcl/actions/CustomAction.h"
 #include "vcl/controls/pointer/Mouse.h"
 #include "vcl/graphics/Canvas.h"
 #include "vcl/stdctrls/Mnemonics.h"
@@ -199,6 +201,9 @@ void TuiSpeedButtonOptions::GroupButtonPressed(TuiCustomButton& sender) {
         SetTransparent(from.Transparent());
         if (from.Down() && Down()) {
             SetDown(false);
+            if (auto* action = dynamic_cast<vcl::TCustomAction*>(FOwner->Action())) {
+                action->SetChecked(false);
+            }
         }
     } catch (...) {
         --FLockCount;
@@ -222,7 +227,11 @@ TuiCustomButton::TuiCustomButton(rtl::TComponent* owner)
     SetControlStyle(style);
 }
 
+// The action link goes first, while the glyph it would tidy up still exists; as the button is going, it leaves the
+// glyph alone.
 TuiCustomButton::~TuiCustomButton() {
+    Destroying();
+    ReleaseActionLink();
     StopMouseTracking(this);
 }
 
@@ -720,6 +729,7 @@ void TuiCustomButton::Paint(TuiCanvas& canvas) {
     DrawBackground(canvas, rect, state, faceColor);
     const int32_t shift = state == uibsPressed ? painter->PressedCaptionShift() : 0;
 
+    UpdateImageInfo();
     TuiButtonGlyphDrawArgs args;
     args.ContentRect = GetContentRect(uibsDefault);
     args.Offset = {shift, shift};
@@ -869,6 +879,46 @@ void TuiCustomButton::MouseLeaveHandling() {
     FStateFlags &= ~stateHot;
     if (Enabled()) {
         Invalidate();
+    }
+}
+
+void TuiCustomButton::ActionChange(vcl::TBasicAction* sender, bool checkDefaults) {
+    vcl::TButton::ActionChange(sender, checkDefaults);
+    UpdateImageInfo();
+}
+
+const rtl::TMetaclass& TuiCustomButton::GetActionLinkClass() const {
+    return TuiButtonActionLink::StaticClass();
+}
+
+bool TuiCustomButton::UpdateAction(vcl::TBasicAction* action) {
+    const bool handled = vcl::TButton::UpdateAction(action);
+    UpdateImageInfo();
+    return handled;
+}
+
+void TuiCustomButton::UpdateImageInfo() {
+    const auto* action = dynamic_cast<const vcl::TCustomAction*>(Action());
+    FGlyph->SetImages(action && action->ActionList() ? action->ActionList()->Images() : nullptr);
+    FGlyph->SetImageIndex(action ? action->ImageIndex() : -1);
+}
+
+// TuiButtonActionLink
+
+TuiButtonActionLink::TuiButtonActionLink(rtl::TObject* client)
+    : vcl::TButtonActionLink(client), FButton(&dynamic_cast<TuiCustomButton&>(*client)) {}
+
+TuiButtonActionLink::~TuiButtonActionLink() {
+    if (!FButton->ComponentState().Contains(rtl::TComponentState::csDestroying)) {
+        FButton->ButtonGlyph().SetImages(nullptr);
+        FButton->ButtonGlyph().SetImageIndex(-1);
+    }
+}
+
+void TuiButtonActionLink::SetImageIndex(int32_t value) {
+    vcl::TButtonActionLink::SetImageIndex(value);
+    if (IsImageIndexLinked()) {
+        FButton->ButtonGlyph().SetImageIndex(value);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/editors/choice/uiButtonGlyph.h"
 #include "vcl/menus/Menus.h"
 #include "vcl/stdctrls/Button.h"
+#include "vcl/stdctrls/ButtonActionLink.h"
 
 #include <array>
 #include <functional>
@@ -81,7 +82,8 @@ public:
     void SetTransparent(bool value);
     // The owner toggles: it is in a group or cannot take the focus.
     bool IsSpeedButtonMode() const;
-    // A member of the group was pressed: the shared options follow it and a down button here is released.
+    // A member of the group was pressed: the shared options follow it and a down button here is released, with its
+    // action's Checked.
     void GroupButtonPressed(TuiCustomButton& sender);
 
 private:
@@ -168,6 +170,8 @@ public:
     vcl::TSize GetOptimalSize() const;
     bool CanFocus() const override;
     void Click() override;
+    // The action's image follows its update.
+    bool UpdateAction(vcl::TBasicAction* action) override;
 
     // The Down bit lives with the other state flags; the speed-button options read and write it here.
     bool DownBit() const { return (FStateFlags & stateDown) != 0; }
@@ -178,6 +182,10 @@ public:
 
 protected:
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
+    // The glyph takes the action's image too.
+    void ActionChange(vcl::TBasicAction* sender, bool checkDefaults) override;
+    // TuiButtonActionLink.
+    const rtl::TMetaclass& GetActionLinkClass() const override;
     void DestroyWindowHandle() override;
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void DoContextPopup(vcl::TPoint mousePos, bool& handled) override;
@@ -231,6 +239,8 @@ private:
     void DialogChar(vcl::TMessage& message);
     void LookAndFeelChanged();
     void AdjustSizeToCaption();
+    // The glyph shows the image ImageIndex of a TCustomAction in its action list's Images (no image without one).
+    void UpdateImageInfo();
 
     uint8_t FStateFlags = 0;
     TuiButtonKind FKind = uibkStandard;
@@ -253,6 +263,21 @@ private:
     TGetDrawParamsEvent FOnGetDrawParams;
     rtl::TNotifyEvent FOnMouseEnter;
     rtl::TNotifyEvent FOnMouseLeave;
+};
+
+// The button's action link: the glyph follows the action's ImageIndex, and lets go of the action's images with the
+// link, unless the button itself is going.
+class TuiButtonActionLink : public vcl::TButtonActionLink {
+    RTL_DECLARE_CLASS(TuiButtonActionLink, vcl::TButtonActionLink)
+public:
+    // client is the TuiCustomButton.
+    explicit TuiButtonActionLink(rtl::TObject* client);
+    ~TuiButtonActionLink() override;
+
+    void SetImageIndex(int32_t value) override;
+
+private:
+    TuiCustomButton* FButton; // not owned: the button owns the link
 };
 
 // The push button with its properties published.

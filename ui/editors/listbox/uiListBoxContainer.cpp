@@ -6,6 +6,7 @@
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
 #include "ui/editors/listbox/uiListBoxIntegralHeight.h"
+#include "vcl/actions/BasicAction.h"
 #include "vcl/system/Messages.h"
 
 namespace ui {
@@ -281,6 +282,30 @@ void TuiListBoxContainer::AfterRegionHook() {
     const int32_t index = FInnerListBox->ItemIndex();
     const rtl::UnicodeString text = index >= 0 ? FInnerListBox->Items().Get(index) : rtl::UnicodeString();
     FDataBinding->SetStoredValue(dbvsText, rtl::Variant(text));
+}
+
+bool TuiInnerListBox::ExecuteAction(vcl::TBasicAction* action) {
+    if (TuiCustomInnerListBox::ExecuteAction(action)) {
+        return true;
+    }
+    const TuiListBoxContainer* container = ListContainer();
+    return container != nullptr && container->DataBinding().ExecuteDataAction(action);
+}
+
+bool TuiInnerListBox::UpdateAction(vcl::TBasicAction* action) {
+    if (TuiCustomInnerListBox::UpdateAction(action)) {
+        return true;
+    }
+    const TuiListBoxContainer* container = ListContainer();
+    return container != nullptr && container->DataBinding().UpdateDataAction(action);
+}
+
+bool TuiListBoxContainer::ExecuteAction(vcl::TBasicAction* action) {
+    return TuiContainer::ExecuteAction(action) || FDataBinding->ExecuteDataAction(action);
+}
+
+bool TuiListBoxContainer::UpdateAction(vcl::TBasicAction* action) {
+    return TuiContainer::UpdateAction(action) || FDataBinding->UpdateDataAction(action);
 }
 
 } // namespace ui

@@ -27,6 +27,9 @@ public:
     // The container's answer.
     bool CanFocus() const override;
     void WndProc(vcl::TMessage& message) override;
+    // The list box's own handling first, then its container's data binding's.
+    bool ExecuteAction(vcl::TBasicAction* action) override;
+    bool UpdateAction(vcl::TBasicAction* action) override;
     // The container that hosts the list box; nullptr while it stands alone.
     TuiListBoxContainer* ListContainer() const;
 
@@ -89,6 +92,9 @@ public:
     void WndProc(vcl::TMessage& message) override;
     // The inner list box's bars too.
     bool IsInternalControl(const vcl::TControl* control) const override;
+    // The list box's own handling first, then its data binding's.
+    bool ExecuteAction(vcl::TBasicAction* action) override;
+    bool UpdateAction(vcl::TBasicAction* action) override;
 
 protected:
     // innerListBoxClass: TuiInnerListBox or a descendant; dataBindingClass: TuiCustomDataBinding or a descendant.

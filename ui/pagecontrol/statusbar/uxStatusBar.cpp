@@ -209,10 +209,10 @@ void TuxCustomStatusBar::SetSizeGrip(bool value) {
     }
 }
 
-bool TuxCustomStatusBar::ExecuteAction(rtl::TObject* action) {
+bool TuxCustomStatusBar::ExecuteAction(vcl::TBasicAction* action) {
     const auto* hint = dynamic_cast<const vcl::THintAction*>(action);
     if (!hint || ComponentState().Contains(rtl::TComponentState::csDesigning)) {
-        return false;
+        return TuiControl::ExecuteAction(action);
     }
     TuxStatusBarPanel* hintPanel = nullptr;
     for (int32_t i = 0; i < FPanels->Count(); ++i) {
@@ -222,7 +222,7 @@ bool TuxCustomStatusBar::ExecuteAction(rtl::TObject* action) {
         }
     }
     if (!hintPanel || DoHint()) {
-        return false;
+        return TuiControl::ExecuteAction(action);
     }
     hintPanel->SetText(hint->Hint());
     return true;

@@ -81,7 +81,7 @@ public:
     void SetOnHint(rtl::TNotifyEvent handler) { FOnHint = std::move(handler); }
 
     // A THintAction goes to the hint panel unless OnHint takes it; whether the action was handled.
-    virtual bool ExecuteAction(rtl::TObject* action);
+    bool ExecuteAction(vcl::TBasicAction* action) override;
 
     virtual void AdjustDefaultTextColor(vcl::TColor& /*color*/, bool /*active*/) const {}
     virtual TuxStatusBarPanel& CreatePanel();

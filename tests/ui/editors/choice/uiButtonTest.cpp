@@ -1,5 +1,5 @@
-// The push button as a user drives it: colours by state and their fallbacks, speed-button groups, clicks, and the
-// painted faces on 32-bit DIBs.
+// The push button as a user drives it: colours by state and their fallbacks, speed-button groups, clicks, the painted
+// faces on 32-bit DIBs, and its action (caption, enabling, the image of the action list's images, Checked in a group).
 
 #include "ui/editors/choice/uiButton.h"
 
@@ -9,6 +9,9 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/choice/ButtonTestSupport.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
+#include "vcl/actions/ActionList.h"
+#include "vcl/actions/CustomAction.h"
+#include "vcl/imagelists/ImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,120 @@ TEST(uiButtonAutoSize, AnOrdinaryButtonKeepsTheSizeItIsGiven) {
     button.SetBounds(0, 0, 300, 100);
     EXPECT_EQ(button.Width(), 300);
     EXPECT_EQ(button.Height(), 100);
+}
+
+// A button and an action whose list holds a red and a blue image.
+class uiButtonAction : public uiButtonOnForm {
+protected:
+    void SetUp() override {
+        for (const vcl::TColor colour : {vcl::clRed, vcl::clBlue}) {
+            Images->AddMasked(*ui_test::MakeGlyphBitmap({colour}), ui_test::glyphGround);
+        }
+        List->SetImages(Images);
+        Action->SetActionList(List);
+        Action->SetCaption(u"保存");
+        Action->SetImageIndex(0);
+        Action->SetOnExecute([this](rtl::TObject*) { ++Executed; });
+    }
+    int PaintedPixels(TuiButton& button, vcl::TColor colour) {
+        ui_test::TDibSurface surface(button.Width(), button.Height());
+        ui_test::PaintControl(button, surface);
+        return ui_test::CountPixels(surface, colour);
+    }
+
+    // The pixels inside the frame of a white button that are not white.
+    int CaptionInk(TuiButton& button) {
+        ui_test::TDibSurface surface(button.Width(), button.Height());
+        ui_test::PaintControl(button, surface);
+        int ink = 0;
+        for (int y = 6; y < button.Height() - 6; ++y) {
+            for (int x = 6; x < button.Width() - 6; ++x) {
+                ink += surface.Pixel(x, y) != Rgb(vcl::clWhite) ? 1 : 0;
+            }
+        }
+        return ink;
+    }
+
+    vcl::TImageList* Images = new vcl::TImageList(Form.get());
+    vcl::TActionList* List = new vcl::TActionList(Form.get());
+    vcl::TCustomAction* Action = new vcl::TCustomAction(Form.get());
+    int Executed = 0;
+};
+
+TEST_F(uiButtonAction, TheGlyphShowsTheActionsImageFromItsListsImages) {
+    TuiButton& button = AddButton(10);
+    EXPECT_EQ(PaintedPixels(button, vcl::clRed), 0);
+    button.SetAction(Action);
+    EXPECT_GT(PaintedPixels(button, vcl::clRed), 90);
+    Action->SetImageIndex(1);
+    EXPECT_EQ(button.ButtonGlyph().ImageIndex(), 1) << "the link passes the change on at once";
+    EXPECT_EQ(PaintedPixels(button, vcl::clRed), 0);
+    EXPECT_GT(PaintedPixels(button, vcl::clBlue), 90);
+    List->SetImages(nullptr);
+    EXPECT_EQ(PaintedPixels(button, vcl::clBlue), 0) << "a list without images gives no image";
+}
+
+TEST_F(uiButtonAction, LettingGoOfTheActionClearsTheGlyphsImages) {
+    TuiButton& button = AddButton(10);
+    TuiButton& other = AddButton(100);
+    button.SetAction(Action);
+    other.SetAction(Action);
+    EXPECT_EQ(button.ButtonGlyph().Images(), Images);
+    button.SetAction(nullptr);
+    EXPECT_EQ(button.ButtonGlyph().Images(), nullptr);
+    EXPECT_EQ(button.ButtonGlyph().ImageIndex(), -1);
+    EXPECT_EQ(PaintedPixels(button, vcl::clRed), 0);
+
+    ASSERT_GT(PaintedPixels(other, vcl::clRed), 90);
+    rtl::TComponent::Free(Action);
+    EXPECT_EQ(other.Action(), nullptr);
+    EXPECT_EQ(other.ButtonGlyph().Images(), nullptr) << "a freed action's link goes the same way";
+    EXPECT_EQ(PaintedPixels(other, vcl::clRed), 0);
+}
+
+TEST_F(uiButtonAction, CaptionAndEnablingOfTheActionShow) {
+    TuiButton& button = AddButton(10);
+    button.SetCaption(u"");
+    button.Colors().SetColor(uibcNormal, vcl::clWhite);
+    button.Colors().SetColor(uibcDisabled, vcl::clLime);
+    Action->SetImageIndex(-1);
+    EXPECT_EQ(CaptionInk(button), 0);
+    button.SetAction(Action);
+    EXPECT_EQ(button.Caption(), u"保存");
+    const int captionInk = CaptionInk(button);
+    EXPECT_GT(captionInk, 20);
+    Action->SetCaption(u"保存发票");
+    EXPECT_GT(CaptionInk(button), captionInk);
+    Action->SetEnabled(false);
+    EXPECT_EQ(button.GetButtonState(), uibsDisabled);
+    EXPECT_EQ(CentreAfterPaint(button), Rgb(vcl::clLime));
+    Action->SetEnabled(true);
+    EXPECT_EQ(CentreAfterPaint(button), Rgb(vcl::clWhite));
+}
+
+TEST_F(uiButtonAction, AClickRunsTheAction) {
+    TuiButton& button = AddButton(10);
+    button.SetAction(Action);
+    ui_test::Click(button, {40, 15});
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Executed, 1);
+}
+
+TEST_F(uiButtonAction, PressingAGroupMemberClearsTheOthersActionChecked) {
+    TuiButton& first = AddButton(10);
+    TuiButton& second = AddButton(100);
+    first.SetGroupIndex(1);
+    second.SetGroupIndex(1);
+    Action->SetChecked(true);
+    first.SetAction(Action);
+    EXPECT_TRUE(first.Down()) << "the button shows the action's Checked as down";
+    EXPECT_EQ(Executed, 0) << "and that is no click";
+    second.SetDown(true);
+    EXPECT_FALSE(first.Down());
+    EXPECT_FALSE(Action->Checked());
+    Action->SetChecked(true);
+    EXPECT_TRUE(first.Down());
+    EXPECT_FALSE(second.Down());
 }
 
 } // namespace

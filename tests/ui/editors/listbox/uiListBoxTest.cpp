@@ -1,16 +1,19 @@
 // The styled list box as a form and a user drive it: its defaults, the selection following the bound value, list-box
 // messages answered by the inner window, the draw and measure handlers naming the list box, a read-only binding that
-// holds the selection still, a commit that fails when the focus leaves, and the integral height.
+// holds the selection still, a commit that fails when the focus leaves, the integral height, and actions offered to the
+// list box.
 
 #include "ui/editors/listbox/uiListBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/editors/framework/control/uiEditDataBinding.h"
+#include "vcl/actions/BasicAction.h"
 #include "vcl/system/ExceptionHook.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +44,20 @@ public:
         }
     }
 
+    bool ExecuteDataAction(rtl::TObject*) override {
+        ++ActionRuns;
+        return TakesActions;
+    }
+    bool UpdateDataAction(rtl::TObject*) override {
+        ++ActionUpdates;
+        return TakesActions;
+    }
+
     rtl::Variant Stored = rtl::Variant::Null();
     std::vector<rtl::Variant> Written;
+    bool TakesActions = false;
+    int ActionRuns = 0;
+    int ActionUpdates = 0;
     int Resets = 0;
     int Commits = 0;
     bool FailCommit = false;
@@ -295,6 +310,37 @@ TEST_F(IntegralHeightTest, AListAlignedToTheClientAreaOrNotIntegralIsNotSnapped)
     List->SetAlign(vcl::alClient);
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(List->Height(), Form->ClientHeight());
+}
+
+// Takes the library's list boxes, outer and inner, as its targets.
+class TListBoxTargetAction : public vcl::TBasicAction {
+public:
+    using TBasicAction::TBasicAction;
+    bool HandlesTarget(rtl::TObject* target) override {
+        return dynamic_cast<TuiListBoxContainer*>(target) != nullptr || dynamic_cast<TuiInnerListBox*>(target);
+    }
+    void ExecuteTarget(rtl::TObject*) override { ++Runs; }
+    int Runs = 0;
+};
+
+TEST_F(ListBoxTest, AnActionTheListBoxDoesNotTakeGoesToItsBinding) {
+    TListBoxTargetAction own(nullptr);
+    vcl::TBasicAction other(nullptr);
+    TRecordingListBinding& binding = List->Binding();
+    for (vcl::TControl* control : std::initializer_list<vcl::TControl*>{List, &List->InnerListBox()}) {
+        SCOPED_TRACE(test_support::Utf8(control->ClassType().ClassName()));
+        binding.ActionRuns = 0;
+        binding.TakesActions = false;
+        EXPECT_TRUE(control->ExecuteAction(&own));
+        EXPECT_EQ(binding.ActionRuns, 0) << "the list box took it first";
+        EXPECT_FALSE(control->ExecuteAction(&other));
+        EXPECT_EQ(binding.ActionRuns, 1);
+        binding.TakesActions = true;
+        EXPECT_TRUE(control->ExecuteAction(&other));
+        EXPECT_TRUE(control->UpdateAction(&other));
+    }
+    EXPECT_EQ(own.Runs, 2);
+    EXPECT_EQ(binding.ActionUpdates, 2);
 }
 
 } // namespace

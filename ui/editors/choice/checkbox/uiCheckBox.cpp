@@ -8,6 +8,7 @@
 #include "ui/editors/choice/checkbox/uiFilterCheckBoxHelper.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
+#include "vcl/actions/CustomAction.h"
 #include "vcl/stdctrls/Mnemonics.h"
 #include "vcl/system/Messages.h"
 
@@ -274,6 +275,52 @@ void FinalizeCheckBoxUnit() {
     UnregisterFilterEditHelper(TuiCheckBoxProperties::StaticClass(), TuiFilterCheckBoxHelper::Instance());
     GetEditPropertiesRegistry().Unregister(&TuiCheckBoxProperties::StaticClass());
     FreeCheckSignMask();
+}
+
+void TuiCustomCheckBox::ActionChange(vcl::TBasicAction* sender, bool checkDefaults) {
+    TuiCustomEdit::ActionChange(sender, checkDefaults);
+    if (ComponentState().Contains(rtl::TComponentState::csLoading) || (FInLoading && FStateRemembered)) {
+        return;
+    }
+    const auto* action = dynamic_cast<const vcl::TCustomAction*>(sender);
+    if (action && (!checkDefaults || !Checked())) {
+        SetCheckedQuietly(action->Checked());
+    }
+}
+
+const rtl::TMetaclass& TuiCustomCheckBox::GetActionLinkClass() const {
+    return TuiCheckBoxActionLink::StaticClass();
+}
+
+void TuiCustomCheckBox::SetCheckedQuietly(bool value) {
+    const TuiCheckBoxState state = value ? cbsChecked : cbsUnchecked;
+    if (state == State()) {
+        return;
+    }
+    LockChangeEvents(true);
+    try {
+        SetEditValue(ActiveProperties().GetValueByState(state));
+    } catch (...) {
+        LockChangeEvents(false, false);
+        throw;
+    }
+    LockChangeEvents(false, false);
+}
+
+// TuiCheckBoxActionLink
+
+TuiCheckBoxActionLink::TuiCheckBoxActionLink(rtl::TObject* client)
+    : vcl::TControlActionLink(client), FCheckBox(&dynamic_cast<TuiCustomCheckBox&>(*client)) {}
+
+bool TuiCheckBoxActionLink::IsCheckedLinked() const {
+    return vcl::TControlActionLink::IsCheckedLinked() && FCheckBox->State() != cbsGrayed &&
+           FCheckBox->Checked() == static_cast<const vcl::TCustomAction*>(Action())->Checked();
+}
+
+void TuiCheckBoxActionLink::SetChecked(bool value) {
+    if (IsCheckedLinked()) {
+        FCheckBox->SetCheckedQuietly(value);
+    }
 }
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/editors/choice/checkbox/uiCheckGlyph.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
+#include "vcl/controls/ControlActionLink.h"
 
 namespace ui {
 
@@ -80,8 +81,17 @@ protected:
     vcl::TRect OuterBorderRect() const override;
     TuiContainerStyleValues GetUnpublishedStyleValues() const override;
     void Dispatch(vcl::TMessage& message) override;
+    // The box also takes its action's Checked (checkDefaults: unless it is checked already), firing nothing; not while
+    // it loads or applies a State it was given while loading.
+    void ActionChange(vcl::TBasicAction* sender, bool checkDefaults) override;
+    // TuiCheckBoxActionLink.
+    const rtl::TMetaclass& GetActionLinkClass() const override;
 
 private:
+    friend class TuiCheckBoxActionLink;
+
+    // Sets Checked with notifications and change events held back: the action's Checked fires no event.
+    void SetCheckedQuietly(bool value);
     TuiCustomCheckBoxViewInfo* CheckViewInfo();
     TuiCheckHotState HotState();
     bool HandleDialogChar(char16_t key);
@@ -102,6 +112,21 @@ private:
     TuiCheckBoxState FRememberedState = cbsUnchecked;
     // The state last shown, so that a change of it fires OnClick once.
     TuiCheckBoxState FShownState = cbsUnchecked;
+};
+
+// The check box's action link: the box follows the action's Checked while it shows the action's old Checked and is
+// not grayed.
+class TuiCheckBoxActionLink : public vcl::TControlActionLink {
+    RTL_DECLARE_CLASS(TuiCheckBoxActionLink, vcl::TControlActionLink)
+public:
+    // client is the TuiCustomCheckBox.
+    explicit TuiCheckBoxActionLink(rtl::TObject* client);
+
+    bool IsCheckedLinked() const override;
+    void SetChecked(bool value) override;
+
+private:
+    TuiCustomCheckBox* FCheckBox; // not owned: the check box owns the link
 };
 
 // The check box a form places: its properties are TuiCheckBoxProperties.

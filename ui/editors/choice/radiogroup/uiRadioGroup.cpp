@@ -24,6 +24,22 @@ TuiCustomRadioGroup* TuiCustomRadioGroupButton::Group() const {
     return dynamic_cast<TuiCustomRadioGroup*>(Owner());
 }
 
+bool TuiCustomRadioGroupButton::ExecuteAction(vcl::TBasicAction* action) {
+    if (TuiRadioButton::ExecuteAction(action)) {
+        return true;
+    }
+    const TuiCustomRadioGroup* group = Group();
+    return group != nullptr && group->DataBinding().ExecuteAction(action);
+}
+
+bool TuiCustomRadioGroupButton::UpdateAction(vcl::TBasicAction* action) {
+    if (TuiRadioButton::UpdateAction(action)) {
+        return true;
+    }
+    const TuiCustomRadioGroup* group = Group();
+    return group != nullptr && group->DataBinding().UpdateAction(action);
+}
+
 bool TuiCustomRadioGroupButton::IsInplace() const {
     const TuiCustomRadioGroup* group = Group();
     return group != nullptr && group->IsInplace();

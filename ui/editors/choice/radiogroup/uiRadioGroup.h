@@ -27,6 +27,9 @@ public:
     bool IsInplace() const override;
     TuiCustomRadioGroup* Group() const;
     void Dispatch(vcl::TMessage& message) override;
+    // The button's own handling first, then the group's data binding's.
+    bool ExecuteAction(vcl::TBasicAction* action) override;
+    bool UpdateAction(vcl::TBasicAction* action) override;
 
 private:
     bool FSilentCheck = false;

@@ -719,4 +719,12 @@ void TuiCustomEdit::SetTransparent(bool value) {
     Invalidate();
 }
 
+bool TuiCustomEdit::ExecuteAction(vcl::TBasicAction* action) {
+    return TuiContainer::ExecuteAction(action) || FDataBinding->ExecuteAction(action);
+}
+
+bool TuiCustomEdit::UpdateAction(vcl::TBasicAction* action) {
+    return TuiContainer::UpdateAction(action) || FDataBinding->UpdateAction(action);
+}
+
 } // namespace ui

@@ -52,6 +52,9 @@ public:
     TuiCustomEditProperties& Properties() const { return *FProperties; }
     void SetProperties(const TuiCustomEditProperties& value) { FProperties->Assign(&value); }
     TuiEditDataBinding& DataBinding() const { return *FDataBinding; }
+    // The editor's own handling first, then its data binding's.
+    bool ExecuteAction(vcl::TBasicAction* action) override;
+    bool UpdateAction(vcl::TBasicAction* action) override;
     // The binding reaches data of its own (its default-values provider says so) rather than the editor's value.
     bool IsDataBound() const;
     TuiEditRepositoryItem* RepositoryItem() const { return FRepositoryItem; }

@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace vcl {
+class TBasicAction;
+} // namespace vcl
+
 namespace ui {
 
 class TuiCustomEdit;
@@ -55,6 +59,9 @@ public:
     virtual void NotifyUserChange();
     virtual void UpdateDisplayValue();
     virtual void Loaded() {}
+    // An action the editor did not handle, offered to its data; whether the data ran or updated it. None here.
+    virtual bool ExecuteAction(vcl::TBasicAction* /*action*/) { return false; }
+    virtual bool UpdateAction(vcl::TBasicAction* /*action*/) { return false; }
 
     IuiEditDefaultValuesProvider* GetIDefaultValuesProvider() const;
     bool IsDataEditable() { return IsDataAvailable(); }

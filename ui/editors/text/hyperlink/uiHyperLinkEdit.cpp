@@ -37,6 +37,26 @@ vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiLookAndFeelPainterCl
     return skinPainter != nullptr && linkColor == vcl::clBlue ? skinPainter->HyperLinkTextColor() : linkColor;
 }
 
+vcl::TColor TuiHyperLinkStyle::LinkColor() const {
+    auto* edit = dynamic_cast<TuiCustomHyperLinkEdit*>(GetOwner());
+    const vcl::TColor linkColor = edit != nullptr ? edit->GetHyperLinkProperties().LinkColor() : vcl::clBlue;
+    return HyperLinkColorInForce(linkColor, LookAndFeel().SkinPainter());
+}
+
+vcl::TFontStyles TuiHyperLinkStyle::FallbackTextStyle() const {
+    vcl::TFontStyles style = TuiEditStyle::FallbackTextStyle();
+    style.Include(vcl::fsUnderline);
+    return style;
+}
+
+std::unique_ptr<TuiContainerStyle> MakeHyperLinkStyle(rtl::TPersistent* owner, TuiContainerStyle* parentStyle,
+                                                      TuiContainerStyleState state) {
+    if (state != cssNormal) {
+        return MakeEditStyle(owner, parentStyle, state);
+    }
+    return std::make_unique<TuiHyperLinkStyle>(owner, false, static_cast<TuiCustomEditStyle*>(parentStyle), state);
+}
+
 vcl::TColor TuiHyperLinkEditViewInfo::LinkColorInForce() const {
     const auto* properties = dynamic_cast<const TuiCustomHyperLinkEditProperties*>(Properties);
     return HyperLinkColorInForce(properties != nullptr ? properties->LinkColor() : vcl::clBlue, SkinPainter);
@@ -178,11 +198,8 @@ void TuiCustomHyperLinkEdit::SelectAll() {
 }
 
 vcl::TColor TuiCustomHyperLinkEdit::LinkColorInForce() {
-    TuiEditStyle& style = ActiveEditStyle();
-    if (style.IsStyleValueAssigned(csvTextColor)) {
-        return style.TextColor();
-    }
-    return HyperLinkColorInForce(GetHyperLinkProperties().LinkColor(), style.LookAndFeel().SkinPainter());
+    const TuiEditStyle& style = ActiveEditStyle();
+    return style.IsStyleValueAssigned(csvTextColor) ? style.TextColor() : Style().LinkColor();
 }
 
 void TuiCustomHyperLinkEdit::ApplyStyleToInnerControl() {

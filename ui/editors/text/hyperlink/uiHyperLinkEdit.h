@@ -91,9 +91,29 @@ public:
     explicit TuiHyperLinkEditProperties(rtl::TPersistent* owner) : TuiCustomHyperLinkEditProperties(owner) {}
 };
 
+// The hyperlink editor's normal style: a text without a colour of its own shows in the link colour of its editor's
+// properties (clBlue for another owner, a skin's hyperlink colour for the default blue), and always underlined.
+class TuiHyperLinkStyle : public TuiEditStyle {
+    RTL_DECLARE_CLASS(TuiHyperLinkStyle, TuiEditStyle)
+public:
+    using TuiEditStyle::TuiEditStyle;
+    // The colour a link without a text colour of the style's own shows in.
+    vcl::TColor LinkColor() const;
+
+protected:
+    vcl::TColor FallbackTextColor() const override { return LinkColor(); }
+    vcl::TFontStyles FallbackTextStyle() const override;
+};
+
+// Makes one of a hyperlink editor's four styles: the normal one a TuiHyperLinkStyle (a TuiContainerStyleFactory).
+std::unique_ptr<TuiContainerStyle> MakeHyperLinkStyle(rtl::TPersistent* owner, TuiContainerStyle* parentStyle,
+                                                      TuiContainerStyleState state);
+
 class TuiCustomHyperLinkEdit : public TuiCustomTextEdit {
     RTL_DECLARE_CLASS(TuiCustomHyperLinkEdit, TuiCustomTextEdit)
 public:
+    TuiHyperLinkStyle& Style() const { return static_cast<TuiHyperLinkStyle&>(EditStyle(essNormal)); }
+
     const rtl::TMetaclass& GetPropertiesClass() const override {
         return TuiCustomHyperLinkEditProperties::StaticClass();
     }
@@ -115,7 +135,7 @@ public:
 
 protected:
     TuiCustomHyperLinkEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
-        : TuiCustomTextEdit(owner, propertiesClass) {}
+        : TuiCustomTextEdit(owner, propertiesClass, MakeHyperLinkStyle) {}
 
     // A double click in the client area opens the link (without SingleClick).
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;

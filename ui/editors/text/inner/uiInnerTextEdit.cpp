@@ -4,6 +4,7 @@
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "ui/core/graphics/uiBufferedWindowPaint.h"
+#include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/text/inner/uiInnerTextEditRoutines.h"
 #include "ui/editors/text/textedit/uiTextEditScopeExit.h"
 #include "vcl/controls/WindowProcedure.h"
@@ -639,6 +640,22 @@ void TuiCustomInnerTextEdit::PaintAlignedText(HDC dc) {
     ExtTextOutW(dc, x, 0, ETO_CLIPPED | ETO_OPAQUE, &client, reinterpret_cast<const wchar_t*>(text.c_str()),
                 static_cast<UINT>(text.size()), nullptr);
     SelectObject(dc, oldFont);
+}
+
+bool TuiCustomInnerTextEdit::ExecuteAction(vcl::TBasicAction* action) {
+    if (vcl::TCustomEdit::ExecuteAction(action)) {
+        return true;
+    }
+    auto* editor = dynamic_cast<TuiCustomEdit*>(FEditor);
+    return editor != nullptr && editor->DataBinding().ExecuteAction(action);
+}
+
+bool TuiCustomInnerTextEdit::UpdateAction(vcl::TBasicAction* action) {
+    if (vcl::TCustomEdit::UpdateAction(action)) {
+        return true;
+    }
+    auto* editor = dynamic_cast<TuiCustomEdit*>(FEditor);
+    return editor != nullptr && editor->DataBinding().UpdateAction(action);
 }
 
 } // namespace ui

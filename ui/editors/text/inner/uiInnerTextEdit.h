@@ -27,6 +27,9 @@ public:
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
     // The editor decides.
     bool CanFocus() const override;
+    // The window's own handling first, then the editor's data binding's.
+    bool ExecuteAction(vcl::TBasicAction* action) override;
+    bool UpdateAction(vcl::TBasicAction* action) override;
     // Read from the EDIT window in Unicode: through the ANSI window a character beyond the ANSI code page (a currency
     // sign) would come back as another.
     rtl::UnicodeString GetText() const override;

@@ -74,12 +74,17 @@ TuiCustomTextEdit::TuiCustomTextEdit(rtl::TComponent* owner)
     : TuiCustomTextEdit(owner, TuiCustomTextEditProperties::StaticClass()) {}
 
 TuiCustomTextEdit::TuiCustomTextEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)
-    : TuiCustomTextEdit(owner, propertiesClass,
-                        [](TuiCustomTextEdit& edit) { return new TuiCustomInnerTextEdit(&edit, edit); }) {}
+    : TuiCustomTextEdit(owner, propertiesClass, MakeEditStyle) {}
 
 TuiCustomTextEdit::TuiCustomTextEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass,
-                                     TInnerEditFactory makeInnerEdit)
-    : TuiCustomEdit(owner, propertiesClass) {
+                                     const TuiContainerStyleFactory& styleFactory)
+    : TuiCustomTextEdit(
+          owner, propertiesClass, [](TuiCustomTextEdit& edit) { return new TuiCustomInnerTextEdit(&edit, edit); },
+          styleFactory) {}
+
+TuiCustomTextEdit::TuiCustomTextEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass,
+                                     TInnerEditFactory makeInnerEdit, const TuiContainerStyleFactory& styleFactory)
+    : TuiCustomEdit(owner, propertiesClass, styleFactory) {
     FInnerEdit = makeInnerEdit(*this);
     FInnerEdit->SetParent(this);
     FInnerEdit->SetColor(vcl::clWindow);

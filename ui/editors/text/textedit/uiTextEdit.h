@@ -99,8 +99,12 @@ protected:
     using TInnerEditFactory = TuiCustomInnerTextEdit* (*)(TuiCustomTextEdit& edit);
 
     TuiCustomTextEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass);
+    // A descendant whose styles are of classes of its own (the hyperlink editor's) passes their factory.
+    TuiCustomTextEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass,
+                      const TuiContainerStyleFactory& styleFactory);
     // A descendant whose text lives in another kind of window (the memo's) passes its factory.
-    TuiCustomTextEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass, TInnerEditFactory makeInnerEdit);
+    TuiCustomTextEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass, TInnerEditFactory makeInnerEdit,
+                      const TuiContainerStyleFactory& styleFactory = MakeEditStyle);
 
     void PropertiesChanged(TuiCustomEditProperties* properties) override;
     rtl::Variant GetEditValueFromDisplay() override { return rtl::Variant(GetDisplayText()); }

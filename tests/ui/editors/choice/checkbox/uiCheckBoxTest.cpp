@@ -1,6 +1,7 @@
 // The check box driven as a user drives it: the state of its value, clicks and the space key stepping it (with
 // AllowGrayed through grayed), presses that end elsewhere or with another button, read-only boxes, the caption's
-// accelerator, a State read with a form, the repaint of the check alone, and the start-up's registrations.
+// accelerator, a State read with a form, the repaint of the check alone, its action's Checked, and the start-up's
+// registrations.
 
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 
@@ -18,6 +19,7 @@
 #include "ui/editors/choice/checkbox/uiFilterCheckBoxHelper.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/control/uiEditControlRoutines.h"
+#include "vcl/actions/CustomAction.h"
 #include "vcl/forms/FormLoader.h"
 
 #include <functional>
@@ -433,6 +435,90 @@ TEST(CheckBoxUnit, StartUpRegistersThePropertiesAndTheFilterHelper) {
               &TuiFilterCheckBoxHelper::Instance());
     FinalizeCheckBoxUnit();
     EXPECT_EQ(registry.IndexOfClass(&TuiCheckBoxProperties::StaticClass()), -1);
+}
+
+// A check box with an action; the action counts its runs.
+class TuiCheckBoxActionTest : public TuiCheckBoxTest {
+protected:
+    void SetUp() override {
+        TuiCheckBoxTest::SetUp();
+        Action->SetOnExecute([this](rtl::TObject*) { ++Executed; });
+    }
+    // The pixels of the check as the box shows it now.
+    std::vector<vcl::TColor> CheckPixels() {
+        Box->Update();
+        ui_test::TDibSurface surface(Box->Width(), Box->Height());
+        ui_test::PaintControl(*Box, surface);
+        std::vector<vcl::TColor> pixels;
+        const vcl::TRect check = Box->Shown().CheckRect;
+        for (int32_t y = check.Top; y < check.Bottom; ++y) {
+            for (int32_t x = check.Left; x < check.Right; ++x) {
+                pixels.push_back(surface.Pixel(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    vcl::TCustomAction* Action = new vcl::TCustomAction(Form.get());
+    int Executed = 0;
+};
+
+TEST_F(TuiCheckBoxActionTest, TheBoxShowsTheActionsCheckedWithoutEvents) {
+    Box->SetChecked(true);
+    const std::vector<vcl::TColor> checked = CheckPixels();
+    Box->SetChecked(false);
+    const std::vector<vcl::TColor> unchecked = CheckPixels();
+    ASSERT_NE(checked, unchecked);
+    Clicks = 0;
+
+    Action->SetChecked(true);
+    Box->SetAction(Action);
+    EXPECT_EQ(Box->State(), cbsChecked);
+    EXPECT_EQ(CheckPixels(), checked);
+    Action->SetChecked(false);
+    EXPECT_EQ(Box->State(), cbsUnchecked);
+    EXPECT_EQ(CheckPixels(), unchecked);
+    EXPECT_EQ(Clicks, 0) << "the action's Checked fires no OnClick";
+    EXPECT_EQ(Executed, 0);
+}
+
+TEST_F(TuiCheckBoxActionTest, AGrayedBoxOrOneCheckedOnItsOwnDoesNotFollow) {
+    Box->Properties().SetAllowGrayed(true);
+    Box->SetAction(Action);
+    Box->SetState(cbsGrayed);
+    Action->SetChecked(true);
+    EXPECT_EQ(Box->State(), cbsGrayed);
+    Box->SetState(cbsUnchecked);
+    Action->SetChecked(false);
+    Action->SetChecked(true);
+    EXPECT_EQ(Box->State(), cbsChecked) << "showing the action's Checked again, it follows again";
+}
+
+TEST_F(TuiCheckBoxActionTest, ClickingTheBoxRunsTheAction) {
+    Box->SetOnClick(nullptr);
+    Box->SetAction(Action);
+    EXPECT_EQ(ClickCheck(), cbsChecked);
+    EXPECT_EQ(Executed, 1);
+    Action->SetEnabled(false);
+    EXPECT_FALSE(Box->Enabled());
+}
+
+TEST(CheckBoxForm, AStateReadWithTheFormWinsOverTheActionsChecked) {
+    auto form = ui_test::CreateTestForm();
+    auto* action = new vcl::TCustomAction(form.get());
+    TuiCheckBox* box = nullptr;
+    vcl::TFormLoader loader(*form);
+    loader.Add(TuiCheckBox::StaticClass(), u"Stated", u"", [&](rtl::TComponent& component) {
+        box = &static_cast<TuiCheckBox&>(component);
+        box->SetState(cbsChecked);
+        box->SetAction(action);
+    });
+    loader.Finish();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->State(), cbsChecked);
+    action->SetChecked(true);
+    action->SetChecked(false);
+    EXPECT_EQ(box->State(), cbsUnchecked) << "once loaded, the box follows the action";
 }
 
 } // namespace

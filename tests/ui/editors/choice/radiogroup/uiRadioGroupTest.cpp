@@ -1,6 +1,7 @@
 // The button group through the radio group: columns and the items' places, one button per item following the items,
 // the arrow keys between them; and the radio group's values: items selected by value or caption, the default value
-// and caption, ItemIndex, the change notice, ImmediatePost, items that arrive inside an update, and its start-up.
+// and caption, ItemIndex, the change notice, ImmediatePost, items that arrive inside an update, actions its buttons do
+// not take, and its start-up.
 
 #include "ui/editors/choice/radiogroup/uiRadioGroup.h"
 
@@ -16,8 +17,10 @@
 #include "ui/editors/choice/radiogroup/uiRadioGroupViewData.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
+#include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
+#include "vcl/actions/BasicAction.h"
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Win32.h"
 
@@ -607,6 +610,42 @@ TEST(uiRadioGroupUnit, StartUpRegistersTheRadioGroupProperties) {
               &TuiFilterRadioGroupHelper::Instance());
     FinalizeRadioGroupUnit();
     EXPECT_EQ(registry.IndexOfClass(&TuiRadioGroupProperties::StaticClass()), -1);
+}
+
+// A binding that takes every action offered to it.
+class TActionTakingBinding : public TuiEditDataBinding {
+public:
+    using TuiEditDataBinding::TuiEditDataBinding;
+    bool ExecuteAction(vcl::TBasicAction*) override {
+        ++Runs;
+        return true;
+    }
+    int Runs = 0;
+};
+
+class TActionBoundRadioGroup : public TuiRadioGroup {
+public:
+    explicit TActionBoundRadioGroup(rtl::TComponent* owner) : TuiRadioGroup(owner) {
+        auto binding = std::make_unique<TActionTakingBinding>(this);
+        Binding = binding.get();
+        SetDataBinding(std::move(binding));
+    }
+    TActionTakingBinding* Binding = nullptr; // owned by the group
+};
+
+TEST(uiRadioGroupActions, AnActionAButtonDoesNotTakeGoesToTheGroupsBinding) {
+    auto form = ui_test::ShowNewTestForm(320, 240);
+    auto* group = new TActionBoundRadioGroup(form.get());
+    group->SetParent(form.get());
+    group->SetBounds(10, 10, 200, 150);
+    AddItems(group->Properties(), {u"a", u"b"});
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(group->ButtonCount(), 2);
+    vcl::TBasicAction action(nullptr);
+    EXPECT_TRUE(group->RadioButtons(1).ExecuteAction(&action));
+    EXPECT_EQ(group->Binding->Runs, 1);
+    EXPECT_TRUE(group->ExecuteAction(&action));
+    EXPECT_EQ(group->Binding->Runs, 2);
 }
 
 } // namespace

@@ -235,6 +235,25 @@ TEST_F(HyperLinkEditFormTest, TheLinkShowsUnderlinedInTheLinkColour) {
     EXPECT_EQ(vcl::clRed, Edit->InnerEdit().Font().Color()) << "the link colour follows the properties";
 }
 
+TEST_F(HyperLinkEditFormTest, TheNormalStyleGivesTheLinkColourAndTheUnderline) {
+    ui::TuiHyperLinkStyle& style = Edit->Style();
+    EXPECT_EQ(&style, &Edit->EditStyle(ui::essNormal));
+    EXPECT_EQ(vcl::clBlue, style.TextColor());
+    EXPECT_FALSE(style.Font().Style().Contains(vcl::fsUnderline));
+    EXPECT_TRUE(style.TextStyle().Contains(vcl::fsUnderline));
+    EXPECT_TRUE(style.DisplayFont().Style().Contains(vcl::fsUnderline));
+    Edit->HyperLinkEditProperties().SetLinkColor(vcl::clRed);
+    EXPECT_EQ(vcl::clRed, style.TextColor());
+    EXPECT_EQ(vcl::clRed, Edit->EditStyle(ui::essFocused).TextColor()) << "the focused style takes it from the normal";
+    style.SetTextColor(vcl::clGreen);
+    EXPECT_EQ(vcl::clGreen, style.TextColor()) << "a colour of the style's own wins";
+    EXPECT_EQ(vcl::clGreen, Edit->LinkColorInForce());
+    EXPECT_EQ(vcl::clGreen, Edit->InnerEdit().Font().Color());
+
+    ui::TuiHyperLinkStyle alone(nullptr, false);
+    EXPECT_EQ(vcl::clBlue, alone.TextColor()) << "without a hyperlink editor the default blue";
+}
+
 TEST_F(HyperLinkEditFormTest, UnderASkinTheDefaultBlueIsTheSkinsLinkColour) {
     ui::TuiLookAndFeel& lookAndFeel = Edit->ActiveEditStyle().LookAndFeel();
     lookAndFeel.SetKind(ui::lfUltraFlat);

@@ -11,6 +11,7 @@
 #include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/editors/text/textedit/uiTextEditViewInfo.h"
+#include "vcl/actions/BasicAction.h"
 
 #include <algorithm>
 #include <functional>
@@ -415,12 +416,22 @@ TEST_F(TextEditClipboardTest, ReplacingASelectionMakesRoomForTheInsertedText) {
     EXPECT_TRUE(edit->ChangedByUser());
 }
 
-// A binding that keeps what the editor posts.
+// A binding that keeps what the editor posts and counts the actions it is offered.
 class TRecordingBinding : public ui::TuiEditDataBinding {
 public:
     using TuiEditDataBinding::TuiEditDataBinding;
     void SetStoredValue(const rtl::Variant& value) override { Stored.push_back(rtl::VarToStr(value)); }
+    bool ExecuteAction(vcl::TBasicAction*) override {
+        ++ActionRuns;
+        return true;
+    }
+    bool UpdateAction(vcl::TBasicAction*) override {
+        ++ActionUpdates;
+        return true;
+    }
     std::vector<std::u16string> Stored;
+    int ActionRuns = 0;
+    int ActionUpdates = 0;
 };
 
 class TPostingTextEdit : public TuiTextEdit {
@@ -444,6 +455,30 @@ TEST_F(TextEditClipboardTest, AnInternalTextPostedByAnUnfocusedEditorReachesItsD
     edit->SetInternalText(u"d", true);
     EXPECT_EQ(edit->Binding->Stored, std::vector<std::u16string>{u"abcd"});
     EXPECT_EQ(rtl::VarToStr(edit->EditValue()), u"abcd");
+}
+
+// Takes the text editors, not their inner edits, as its targets.
+class TTextEditTargetAction : public vcl::TBasicAction {
+public:
+    using TBasicAction::TBasicAction;
+    bool HandlesTarget(rtl::TObject* target) override { return dynamic_cast<TuiTextEdit*>(target) != nullptr; }
+    void ExecuteTarget(rtl::TObject*) override { ++Runs; }
+    int Runs = 0;
+};
+
+TEST_F(TextEditClipboardTest, AnActionTheEditorOrItsInnerEditDoesNotTakeGoesToTheBinding) {
+    auto* edit = new TPostingTextEdit(Form.get());
+    edit->SetParent(Form.get());
+    TTextEditTargetAction own(nullptr);
+    EXPECT_TRUE(edit->ExecuteAction(&own));
+    EXPECT_EQ(own.Runs, 1);
+    EXPECT_EQ(edit->Binding->ActionRuns, 0) << "the editor took it first";
+    EXPECT_TRUE(edit->InnerEdit().ExecuteAction(&own)) << "the inner edit is no target of it: the binding takes it";
+    EXPECT_TRUE(edit->InnerEdit().UpdateAction(&own));
+    EXPECT_TRUE(edit->UpdateAction(&own));
+    EXPECT_EQ(own.Runs, 1);
+    EXPECT_EQ(edit->Binding->ActionRuns, 1);
+    EXPECT_EQ(edit->Binding->ActionUpdates, 1);
 }
 
 TEST_F(TextEditClipboardTest, ALockedEditorPastesNothing) {
