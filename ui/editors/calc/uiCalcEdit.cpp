@@ -30,11 +30,9 @@ bool IsExactly(vcl::TShiftState shift, vcl::TShiftStateFlag modifier) {
 TuiPopupCalculator::TuiPopupCalculator(rtl::TComponent* owner, TuiCustomCalcEdit& ownerEdit)
     : TuiCustomCalculator(owner), FOwnerEdit(ownerEdit) {}
 
+// A skin's painter when the editor is skinned, else the one of the editor's look (its popup look and feel).
 TuiLookAndFeelPainterClass TuiPopupCalculator::GetPainter() const {
-    if (TuiCustomEditPopupWindow* window = FOwnerEdit.PopupWindow()) {
-        return window->Style().LookAndFeel().ActivePainter();
-    }
-    return TuiCustomCalculator::GetPainter();
+    return FOwnerEdit.PopupLookAndFeel().ActivePainter();
 }
 
 rtl::UnicodeString TuiPopupCalculator::GetDisplayText() {

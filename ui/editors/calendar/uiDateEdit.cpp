@@ -263,7 +263,7 @@ void TuiCustomDateEdit::CreateCalendar() {
     FCalendar->SetOwnerEdit(this);
     FCalendar->SetParent(PopupWindow());
     FCalendar->SetOnCloseRequest([this](rtl::TObject*, TuiPopupCloseReason reason) { ClosePopupWith(reason); });
-    FCalendar->LookAndFeel().SetMaster(&PopupWindow()->Style().LookAndFeel());
+    FCalendar->LookAndFeel().SetMaster(&PopupLookAndFeel());
 }
 
 void TuiCustomDateEdit::DropDown() {

@@ -260,7 +260,7 @@ TuiButton& TuiCustomBlobEdit::CreatePopupButton(TuiButton*& button, const rtl::U
     if (button == nullptr) {
         button = new TuiButton(nullptr);
         FChildWatcher->WatchComponent(button);
-        button->LookAndFeel().SetMaster(&PopupWindow()->Style().LookAndFeel());
+        button->LookAndFeel().SetMaster(&PopupLookAndFeel());
     }
     button->SetCaption(caption);
     button->SetBounds(button->Left(), button->Top(), width, height);

@@ -133,7 +133,7 @@ void TuiCustomComboBox::InitLookupPopup() {
     }
     LookupData().InitializeList(PopupWindow());
     if (TuiComboBoxListBox* list = LookupData().ComboListBox()) {
-        list->LookAndFeel().SetMaster(&PopupWindow()->Style().LookAndFeel());
+        list->LookAndFeel().SetMaster(&PopupLookAndFeel());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/core/controls/popups/uiPopupHooks.h"
 #include "ui/editors/dropdown/edit/uiDropDownEditViewData.h"
 #include "ui/editors/dropdown/edit/uiDropDownInnerEdit.h"
+#include "ui/editors/dropdown/edit/uiEditPopupControlLookAndFeel.h"
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
 #include "ui/editors/framework/view/uiEditViewData.h"
@@ -64,6 +65,9 @@ TuiCustomDropDownEdit::TuiCustomDropDownEdit(rtl::TComponent* owner, const rtl::
     if (!ComponentState().Contains(rtl::TComponentState::csDesigning)) {
         CreatePopupWindow();
     }
+    FPopupLookAndFeel = std::make_unique<TuiEditPopupControlLookAndFeel>(*this);
+    FPopupLookAndFeel->SetOnChanged(
+        [this](TuiLookAndFeel* sender, TuiLookAndFeelValues changed) { PopupLookAndFeelChanged(sender, changed); });
 }
 
 TuiCustomDropDownEdit::~TuiCustomDropDownEdit() {
@@ -74,6 +78,22 @@ TuiCustomDropDownEdit::~TuiCustomDropDownEdit() {
 void TuiCustomDropDownEdit::DestroyPopupWindow() {
     DiscardQueuedShow();
     rtl::TComponent::Free(std::exchange(FPopupWindow, nullptr));
+}
+
+TuiLookAndFeel& TuiCustomDropDownEdit::PopupLookAndFeel() const {
+    return *FPopupLookAndFeel;
+}
+
+void TuiCustomDropDownEdit::ContainerStyleChanged() {
+    if (HandleAllocated() && FPopupLookAndFeel) {
+        FPopupLookAndFeel->Refresh();
+    }
+    TuiCustomMaskEdit::ContainerStyleChanged();
+}
+
+void TuiCustomDropDownEdit::InvalidateRecalculated(vcl::TPoint point, int32_t button, vcl::TShiftState shift) {
+    TuiCustomMaskEdit::InvalidateRecalculated(point, button, shift);
+    FPopupLookAndFeel->Refresh();
 }
 
 TuiCustomDropDownEditProperties& TuiCustomDropDownEdit::GetDropDownProperties() {

@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace ui {
 
 class TuiCustomEditPopupWindow;
+class TuiEditPopupControlLookAndFeel;
 
 bool IsAcceptingCloseReason(TuiPopupCloseReason reason);
 
@@ -52,6 +54,8 @@ public:
     // The editor's rectangle in its parent's coordinates (widened by the shadow) that the popup opens beside.
     vcl::TRect GetPopupOwnerBounds();
     TuiCustomEditPopupWindow* PopupWindow() const { return FPopupWindow; }
+    // The look of the popup's content: the editor's own (TuiEditPopupControlLookAndFeel).
+    TuiLookAndFeel& PopupLookAndFeel() const;
     TuiPopupCloseReason CloseReason() const { return FCloseReason; }
 
     // Closes a shown popup for reason (see the source).
@@ -108,6 +112,8 @@ protected:
     // Puts the lookup list into the popup; nothing here.
     virtual void InitLookupPopup() {}
     virtual void SetupPopupWindow();
+    // The popup look and feel changed; nothing here.
+    virtual void PopupLookAndFeelChanged(TuiLookAndFeel* /*sender*/, TuiLookAndFeelValues /*changed*/) {}
     virtual void PreparePopup();
     // The popup opened for a paste; nothing here.
     virtual void PopupOpenedByPaste() {}
@@ -146,6 +152,9 @@ protected:
     void DoExit() override;
     void FocusChanged() override;
     void DestroyWnd() override;
+    // The popup look and feel follows the editor's look: a new style, a new hot state.
+    void ContainerStyleChanged() override;
+    void InvalidateRecalculated(vcl::TPoint point, int32_t button, vcl::TShiftState shift) override;
     // No hint over an editor whose popup is open.
     void Dispatch(vcl::TMessage& message) override;
 
@@ -162,6 +171,7 @@ private:
     void CommitAcceptedValue();
 
     TuiCustomEditPopupWindow* FPopupWindow = nullptr; // owned by this editor as a component
+    std::unique_ptr<TuiEditPopupControlLookAndFeel> FPopupLookAndFeel;
     TuiPopupCloseReason FCloseReason = pcrNone;
     bool FDroppedDown = false;
     bool FListSelection = false;

@@ -28,8 +28,12 @@ std::unique_ptr<TuiCustomEditPopupWindowViewInfo> TuiCustomEditPopupWindow::Crea
     return std::make_unique<TuiCustomEditPopupWindowViewInfo>();
 }
 
+// The looks come first: the skin's border is part of the layout.
 void TuiCustomEditPopupWindow::CalculateViewInfo() {
     ViewInfo().SkinPainter = Style().LookAndFeel().SkinPainter();
+    if (FEdit != nullptr) {
+        ViewInfo().LookAndFeelKind = FEdit->PopupLookAndFeel().Kind();
+    }
     ViewInfo().Calculate({Width(), Height()});
 }
 

@@ -5,6 +5,7 @@
 #include "ui/core/geometry/uiGeometry.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/core/themes/uxThemeManager.h"
+#include "ui/editors/framework/view/uiEditDrawing.h"
 
 #include <algorithm>
 
@@ -266,15 +267,8 @@ void TuiCustomEditPopupWindowViewInfo::DrawCloseButton(TuiCanvas& canvas) const 
                                       CloseButtonRect);
         return;
     }
-    canvas.FillRectColor(CloseButtonRect, vcl::clBtnFace);
-    RECT rect{CloseButtonRect.Left, CloseButtonRect.Top, CloseButtonRect.Right, CloseButtonRect.Bottom};
-    UINT state = DFCS_CAPTIONCLOSE | DFCS_FLAT;
-    if (CloseButtonState == epcbsPressed) {
-        state |= DFCS_PUSHED;
-    } else if (CloseButtonState == epcbsHot) {
-        state |= DFCS_HOT;
-    }
-    DrawFrameControl(canvas.Handle(), &rect, DFC_CAPTION, state);
+    GetPainterClassForKind(NativeStyle, LookAndFeelKind)
+        ->PaintFilterCloseBox(canvas, CloseButtonRect, CloseButtonPainterState(CloseButtonState));
 }
 
 void TuiCustomEditPopupWindowViewInfo::PaintContents(TuiCanvas& canvas) const {

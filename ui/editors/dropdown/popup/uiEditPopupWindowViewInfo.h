@@ -4,6 +4,7 @@
 // with its size grip and close button, laid out for one window size and painted from that layout.
 
 #include "ui/core/controls/containers/uiContainerViewInfo.h"
+#include "ui/core/painters/uiPainterTypes.h"
 #include "ui/editors/dropdown/popup/uiEditPopupGeometry.h"
 #include "ui/editors/dropdown/popup/uiEditPopupPanelLayout.h"
 
@@ -44,6 +45,8 @@ public:
 
     // The skin of the window's look; nullptr without one.
     const TuiCustomLookAndFeelPainter* SkinPainter = nullptr;
+    // The look of the editor's popup content, whose painter draws a close button neither skin nor theme draws.
+    TuiLookAndFeelKind LookAndFeelKind = lfUltraFlat;
     TuiEditPopupBorderStyle PopupBorderStyle = epbsDefault;
     bool ClientEdge = false;
     bool CloseButton = false;

@@ -150,6 +150,9 @@ public:
     void ItemRemoved(TuiEditRepositoryItem* item) override;
     void ItemPropertiesChanged(TuiEditRepositoryItem* item) override;
 
+    // Whether the view info last calculated draws the editor with visual styles (false before the first one).
+    bool ViewInfoNativeStyle() const;
+
     // The editor's handlers after the item's: the properties' OnChange / OnEditValueChanged.
     virtual void DoOnChange();
     virtual void DoOnEditValueChanged();

@@ -572,6 +572,10 @@ void TuiCustomEdit::Paint() {
     PaintViewInfo(UICanvas(), ShownViewInfo());
 }
 
+bool TuiCustomEdit::ViewInfoNativeStyle() const {
+    return FCurrentViewInfo && FCurrentViewInfo->NativeStyle;
+}
+
 TuiCustomEditViewInfo& TuiCustomEdit::ShownViewInfo() {
     if (!FCurrentViewInfoValid) {
         const vcl::TPoint cursor = HandleAllocated() ? ScreenToClient(vcl::Mouse().CursorPos()) : vcl::TPoint{-1, -1};

@@ -336,8 +336,8 @@ TEST_F(BlobEditFormTest, ThePopupTakesTheEditorsColourFontInputMethodAndLook) {
     ASSERT_NE(memo, nullptr);
     ui::TuiLookAndFeel* popupLook = &Edit->PopupWindow()->Style().LookAndFeel();
     EXPECT_EQ(memo->EditStyle(ui::essNormal).LookAndFeel().Master(), popupLook);
-    EXPECT_EQ(Edit->CancelButton()->LookAndFeel().Master(), popupLook);
-    EXPECT_EQ(Edit->OkButton()->LookAndFeel().Master(), popupLook);
+    EXPECT_EQ(Edit->CancelButton()->LookAndFeel().Master(), &Edit->PopupLookAndFeel());
+    EXPECT_EQ(Edit->OkButton()->LookAndFeel().Master(), &Edit->PopupLookAndFeel());
     EXPECT_EQ(memo->EditStyle(ui::essNormal).Color(), vcl::clYellow);
     EXPECT_EQ(memo->EditStyle(ui::essNormal).Font().Size(), 14);
     EXPECT_EQ(memo->MemoProperties().ImeMode(), ui::imOpen);

@@ -384,6 +384,19 @@ TEST_F(ComboBoxFormTest, TheListLooksAsTheEditorDoes) {
     EXPECT_EQ(List().LookAndFeel().Kind(), ui::lfUltraFlat) << "and follows its changes";
 }
 
+// The list takes the editor's skin through the editor's popup look, which tells it of the change.
+TEST_F(ComboBoxFormTest, TheListTakesTheEditorsSkinThroughThePopupLook) {
+    OpenByKeyboard();
+    EXPECT_EQ(List().LookAndFeel().Master(), &Combo->PopupLookAndFeel());
+    EXPECT_EQ(List().LookAndFeel().SkinPainter(), nullptr);
+    Combo->EditStyle(ui::essNormal).LookAndFeel().SetSkinName(u"Blue");
+    EXPECT_EQ(Combo->PopupLookAndFeel().SkinName(), u"Blue");
+    ASSERT_NE(List().LookAndFeel().SkinPainter(), nullptr);
+    EXPECT_EQ(List().LookAndFeel().SkinPainter(), Combo->EditStyle(ui::essNormal).LookAndFeel().SkinPainter());
+    Combo->EditStyle(ui::essNormal).LookAndFeel().SetSkinName(u"");
+    EXPECT_EQ(List().LookAndFeel().SkinPainter(), nullptr) << "and loses it again";
+}
+
 TEST_F(ComboBoxFormTest, TheToggleKeysOpenAndCloseTakingTheListsSelection) {
     OpenByKeyboard();
     Press(VK_DOWN);

@@ -11,6 +11,7 @@
 #include "ui/core/system/uxSystemInfo.h"
 #include "ui/core/themes/uxThemeManager.h"
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
+#include "ui/editors/framework/view/uiEditDrawing.h"
 #include "vcl/graphics/Canvas.h"
 
 #include <algorithm>
@@ -377,6 +378,40 @@ TEST(EditPopupWindowTheme, AThemeWithoutThePanelPartsLeavesThemToTheClassicLook)
         }
     }
     EXPECT_TRUE(drawn) << "the classic close button shows";
+}
+
+// Without a skin or a theme the close button is drawn as the popup content's look draws a close box: each kind's
+// painter, and not the same picture for every kind.
+TEST(EditPopupWindowLook, TheClassicCloseButtonIsDrawnByThePainterOfTheEditorsLook) {
+    std::vector<std::vector<vcl::TColor>> buttons;
+    for (const ui::TuiLookAndFeelKind kind : {ui::lfFlat, ui::lfStandard, ui::lfUltraFlat, ui::lfOffice11}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ui::TuiCustomEditPopupWindowViewInfo info;
+        info.SysPanelStyle = true;
+        info.Sizeable = true;
+        info.CloseButton = true;
+        info.LookAndFeelKind = kind;
+        info.Calculate({200, 150});
+        ASSERT_EQ(info.CloseButtonThemeState, 0);
+        ui_test::TDibSurface popup(200, 150);
+        PaintPopupViewInfo(info, popup);
+        ui_test::TDibSurface expected(200, 150);
+        vcl::TCanvas raw;
+        raw.SetHandle(expected.DC());
+        ui::TuiCanvas canvas(raw);
+        ui::GetPainterClassForKind(false, kind)->PaintFilterCloseBox(canvas, info.CloseButtonRect, ui::uibsNormal);
+        raw.SetHandle(nullptr);
+        std::vector<vcl::TColor> button;
+        const vcl::TRect rect = info.CloseButtonRect;
+        for (int32_t y = rect.Top; y < rect.Bottom; ++y) {
+            for (int32_t x = rect.Left; x < rect.Right; ++x) {
+                ASSERT_EQ(popup.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+                button.push_back(popup.Pixel(x, y));
+            }
+        }
+        buttons.push_back(std::move(button));
+    }
+    EXPECT_NE(buttons.front(), buttons.back()) << "a flat close box is not an Office 11 one";
 }
 
 // A skin frames the popup with one ring in its border colour, separates the panel in that colour and fills the
