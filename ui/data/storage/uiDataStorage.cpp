@@ -484,6 +484,11 @@ void TuiDataStorage::DisposeRecordBuffer(TRecordBuffer& buffer, TuiValueDefs& va
 
 const TuiValueDef* TuiDataStorage::ValidateValueDef(int32_t recordIndex, const TuiValueDef& valueDef) {
     const TuiValueDefs& owner = valueDef.ValueDefs();
+    if (recordIndex >= 0 && &owner == FValueDefs.get()) {
+        // An ordinary record's own definition, asked for every value a load sets: whether it takes room, read
+        // directly (a main definition takes room when Stored or while the storage keeps every value).
+        return valueDef.Stored() || !FStoredValuesOnly ? &valueDef : nullptr;
+    }
     const TuiValueDef* recordValueDef = nullptr;
     if (&owner == &GetValueDefsForRecord(recordIndex)) {
         recordValueDef = &valueDef;
