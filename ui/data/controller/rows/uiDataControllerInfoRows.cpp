@@ -18,6 +18,8 @@
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/storage/uiDataStorage.h"
 #include "ui/data/storage/uiValueDefs.h"
+#include "ui/data/values/uiAnsiSortKey.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -29,6 +31,42 @@ namespace {
 TuiEditedRecordState EditedRecordStateOf(const TuiCustomDataProvider& provider) {
     return {provider.EditingRecordIndex(), provider.AppendAnchor(), provider.InsertAnchor(),
             provider.SavedRecordIndex()};
+}
+
+// A record's ANSI text beside it, as a sort key: a sort compares each pair of values several times, and the keys
+// order most pairs without a call through the value type or a reach into the storage's table of texts.
+struct TTextRankEntry {
+    TuiAnsiSortKey Key;
+    int32_t Record;
+    // As the item's comparison orders them: a null value, then a value without a text, then the texts.
+    enum : int8_t { NullValue, Textless, HasText } Presence;
+};
+
+int CompareTextRankEntries(const TTextRankEntry& a, const TTextRankEntry& b) {
+    if (a.Presence != b.Presence || a.Presence != TTextRankEntry::HasText) {
+        return (a.Presence > b.Presence) - (a.Presence < b.Presence);
+    }
+    return CompareAnsiSortKeys(a.Key, b.Key);
+}
+
+std::vector<int32_t> RankByAnsiTexts(TuiDataStorage& storage, const TuiValueDef& valueDef,
+                                     const std::vector<int32_t>& records, int32_t recordCount) {
+    std::vector<TTextRankEntry> entries(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        TTextRankEntry& entry = entries[position];
+        entry.Record = records[position];
+        TuiValueReference reference = nullptr;
+        if (storage.GetValuePointer(entry.Record, valueDef, reference)) {
+            entry.Presence = TTextRankEntry::NullValue;
+        } else if (reference == nullptr) {
+            entry.Presence = TTextRankEntry::Textless;
+        } else {
+            entry.Presence = TTextRankEntry::HasText;
+            entry.Key = MakeAnsiSortKey(*static_cast<const rtl::AnsiString*>(reference));
+        }
+    }
+    return RankEntries(std::move(entries), recordCount, CompareTextRankEntries,
+                       [](const TTextRankEntry& entry) { return entry.Record; });
 }
 
 } // namespace
@@ -166,13 +204,16 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
             [this, &field](int32_t a, int32_t b) { return FDataController.CompareFieldValues(a, b, field); },
             [](int32_t record) { return record; });
     }
+    TuiDataStorage& storage = FDataController.DataStorage();
+    if (&valueDef->ValueType() == &TuiStringValueType::Instance()) {
+        return RankByAnsiTexts(storage, *valueDef, records, recordCount);
+    }
     struct TStoredValue {
         TuiValueReference Reference = nullptr;
         int32_t Record = 0;
         bool Null = true;
     };
     std::vector<TStoredValue> values(records.size());
-    TuiDataStorage& storage = FDataController.DataStorage();
     for (size_t position = 0; position < records.size(); ++position) {
         TStoredValue& value = values[position];
         value.Record = records[position];
