@@ -49,14 +49,16 @@ int CompareTextRankEntries(const TTextRankEntry& a, const TTextRankEntry& b) {
     return CompareAnsiSortKeys(a.Key, b.Key);
 }
 
-std::vector<int32_t> RankByAnsiTexts(TuiDataStorage& storage, const TuiValueDef& valueDef,
-                                     const std::vector<int32_t>& records, int32_t recordCount) {
+// readReference(record, reference) reads a record's value as its comparison does: true for a null value.
+template <class ReadReference>
+std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_t recordCount,
+                                     ReadReference&& readReference) {
     std::vector<TTextRankEntry> entries(records.size());
     for (size_t position = 0; position < records.size(); ++position) {
         TTextRankEntry& entry = entries[position];
         entry.Record = records[position];
         TuiValueReference reference = nullptr;
-        if (storage.GetValuePointer(entry.Record, valueDef, reference)) {
+        if (readReference(entry.Record, reference)) {
             entry.Presence = TTextRankEntry::NullValue;
         } else if (reference == nullptr) {
             entry.Presence = TTextRankEntry::Textless;
@@ -198,15 +200,24 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
         std::sort(records.begin(), records.end());
     }
     const TuiValueDef* valueDef = field.EffectiveValueDef();
+    const bool isAnsiText = valueDef != nullptr && &valueDef->ValueType() == &TuiStringValueType::Instance();
     if (valueDef == nullptr || (FDataController.IsProviderMode() && FDataController.IsProviderField(field))) {
+        if (isAnsiText) {
+            TuiCustomDataProvider& provider = FDataController.Provider();
+            return RankByAnsiTexts(records, recordCount, [&provider, &field](int32_t record, auto& reference) {
+                return provider.GetComparedValuePointer(record, field, reference);
+            });
+        }
         return RankEntries(
             std::move(records), recordCount,
             [this, &field](int32_t a, int32_t b) { return FDataController.CompareFieldValues(a, b, field); },
             [](int32_t record) { return record; });
     }
     TuiDataStorage& storage = FDataController.DataStorage();
-    if (&valueDef->ValueType() == &TuiStringValueType::Instance()) {
-        return RankByAnsiTexts(storage, *valueDef, records, recordCount);
+    if (isAnsiText) {
+        return RankByAnsiTexts(records, recordCount, [&storage, valueDef](int32_t record, auto& reference) {
+            return storage.GetValuePointer(record, *valueDef, reference);
+        });
     }
     struct TStoredValue {
         TuiValueReference Reference = nullptr;
