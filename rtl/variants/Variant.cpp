@@ -86,6 +86,8 @@ struct Variant::THeapValue {
     // Provided, not defaulted: make_unique would otherwise zero the whole block before the members initialise
     // themselves, a string instruction that cost a load of the data controller a seventh of its time.
     THeapValue() noexcept {}
+    // The text moved in as it is built, not assigned over an empty one.
+    explicit THeapValue(AnsiString&& ansi) noexcept : Ansi(std::move(ansi)) {}
 
     static void* operator new(size_t size) {
         return TSpareVariantBlocks::Closed ? ::operator new(size) : SpareVariantBlocks().Take(size);
@@ -166,8 +168,7 @@ Variant Variant::FromDateTime(TDateTime value) {
 Variant Variant::FromAnsiString(AnsiString value) {
     Variant result;
     result.FVarType = varString;
-    result.FHeap = std::make_unique<THeapValue>();
-    result.FHeap->Ansi = std::move(value);
+    result.FHeap = std::make_unique<THeapValue>(std::move(value));
     return result;
 }
 

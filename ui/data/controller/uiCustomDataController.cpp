@@ -324,6 +324,10 @@ void TuiCustomDataController::RebuildRows() {
 }
 
 void TuiCustomDataController::CheckRecordIndex(int32_t recordIndex) {
+    // An ordinary record once the new item's record exists (asking for it makes it): a load checks every value.
+    if (FNewItemRecordIndex != 0 && recordIndex >= 0 && recordIndex < GetRecordCount()) {
+        return;
+    }
     const int32_t newItemRecordIndex = GetNewItemRecordIndex();
     if ((recordIndex >= 0 && recordIndex < GetRecordCount()) || recordIndex == newItemRecordIndex ||
         (recordIndex < 0 && recordIndex == Provider().SavedRecordIndex())) {

@@ -148,11 +148,8 @@ void TuiCustomDataFieldList::Clear() {
     }
 }
 
-TuiCustomDataField& TuiCustomDataFieldList::GetItem(int32_t index) const {
-    if (index < 0 || index >= GetCount()) {
-        throw rtl::EListError(rtl::Format(rtl::RtlMessages::ListIndexError, {index}));
-    }
-    return *FItems[static_cast<size_t>(index)];
+void TuiCustomDataFieldList::RaiseIndexError(int32_t index) {
+    throw rtl::EListError(rtl::Format(rtl::RtlMessages::ListIndexError, {index}));
 }
 
 int32_t TuiCustomDataFieldList::IndexOf(const TuiCustomDataField& field) const {

@@ -123,7 +123,12 @@ public:
     // Frees the fields, the last first.
     void Clear();
     int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
-    TuiCustomDataField& GetItem(int32_t index) const;
+    TuiCustomDataField& GetItem(int32_t index) const {
+        if (index < 0 || index >= GetCount()) {
+            RaiseIndexError(index);
+        }
+        return *FItems[static_cast<size_t>(index)];
+    }
     int32_t GetItemCount() const { return GetCount() - FInternalCount; }
     int32_t IndexOf(const TuiCustomDataField& field) const;
     void Move(int32_t currentIndex, int32_t newIndex);
@@ -142,6 +147,7 @@ private:
     void Remove(TuiCustomDataField& field);
     void ReleaseReferencesTo(TuiCustomDataField& field);
     void RecountInternal();
+    [[noreturn]] static void RaiseIndexError(int32_t index);
 
     TuiCustomDataController& FDataController;
     bool FFieldDestroyed = false;

@@ -211,7 +211,14 @@ rtl::Variant TuiDataStorage::GetValue(int32_t recordIndex, const TuiValueDef& va
 }
 
 void TuiDataStorage::SetValue(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::Variant& value) {
-    // The slot is found once: a load sets every value of every record through here.
+    // A load sets every value of every record through here: an ordinary record's own definition goes straight in.
+    if (recordIndex >= 0 && recordIndex < GetRecordCount() && &valueDef.ValueDefs() == FValueDefs.get()) {
+        if (TakesRoomInOrdinaryRecords(valueDef)) {
+            ForgetComparedReferences();
+            valueDef.SetValue(EnsureBuffer(FRecordBuffers[OrdinarySlotOf(recordIndex)], *FValueDefs), value);
+        }
+        return;
+    }
     TRecordBuffer& buffer = BufferSlot(recordIndex);
     if (const TuiValueDef* recordValueDef = ValidateValueDef(recordIndex, valueDef)) {
         if (recordIndex >= 0) {
@@ -439,8 +446,7 @@ std::vector<TuiDataStorage::TRecordBuffer>& TuiDataStorage::BuffersOf(const TuiV
 
 const TuiDataStorage::TRecordBuffer& TuiDataStorage::BufferSlot(int32_t recordIndex) const {
     if (recordIndex >= 0 && recordIndex < GetRecordCount()) {
-        const int32_t slot = recordIndex < FGapStart ? recordIndex : recordIndex + FGapSize;
-        return FRecordBuffers[static_cast<size_t>(slot)];
+        return FRecordBuffers[OrdinarySlotOf(recordIndex)];
     }
     const int64_t position = -int64_t{recordIndex} - 1;
     if (recordIndex < 0 && position < static_cast<int64_t>(FInternalRecordBuffers.size())) {
@@ -484,6 +490,9 @@ void TuiDataStorage::DisposeRecordBuffer(TRecordBuffer& buffer, TuiValueDefs& va
 
 const TuiValueDef* TuiDataStorage::ValidateValueDef(int32_t recordIndex, const TuiValueDef& valueDef) {
     const TuiValueDefs& owner = valueDef.ValueDefs();
+    if (recordIndex >= 0 && &owner == FValueDefs.get()) {
+        return TakesRoomInOrdinaryRecords(valueDef) ? &valueDef : nullptr;
+    }
     const TuiValueDef* recordValueDef = nullptr;
     if (&owner == &GetValueDefsForRecord(recordIndex)) {
         recordValueDef = &valueDef;

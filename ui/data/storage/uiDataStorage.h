@@ -147,6 +147,15 @@ private:
     void DisposeRecordBuffer(TRecordBuffer& buffer, TuiValueDefs& valueDefs);
     // The definition that lays out the record for valueDef, or nullptr.
     const TuiValueDef* ValidateValueDef(int32_t recordIndex, const TuiValueDef& valueDef);
+    // Whether one of the ordinary records' own definitions takes room, read directly for the values a load sets (a
+    // main definition takes room when Stored or while the storage keeps every value).
+    bool TakesRoomInOrdinaryRecords(const TuiValueDef& valueDef) const {
+        return valueDef.Stored() || !FStoredValuesOnly;
+    }
+    // The position in FRecordBuffers of an ordinary record (0 .. count - 1), past the gap.
+    size_t OrdinarySlotOf(int32_t recordIndex) const {
+        return static_cast<size_t>(recordIndex < FGapStart ? recordIndex : recordIndex + FGapSize);
+    }
 
     // Removed records leave a gap of empty slots in the buffers, moved to each next removal: removing k records in
     // order moves the records between them once, where erasing each moved every record behind it.

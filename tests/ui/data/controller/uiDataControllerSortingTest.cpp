@@ -12,6 +12,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace ui {
 namespace {
@@ -239,6 +240,46 @@ TEST_F(ControllerSorting, SortsAndGroupsAsAStableSortWithNullsFirst) {
         }
     }
     EXPECT_EQ(rowTexts, groupTexts);
+}
+
+// Texts that share their first 16 bytes or differ only past them, that hold zero bytes or bytes above 127, and empty
+// texts and nulls among them, few distinct (a search among them) and many (a sort): ordered by their bytes as
+// unsigned characters, the shorter first, in both directions, as a stable sort.
+TEST_F(ControllerSorting, TextsOrderByTheirBytesWhereverTheyDiffer) {
+    using namespace std::string_literals;
+    const std::string head = "0123456789abcdef";
+    const std::vector<std::string> stems = {
+        ""s,  "a"s,         "a\0"s,      "\xd5\xc5"s,    "\xd5\xc5\xce\xb0"s, "\x7f"s,
+        head, head + "\0"s, head + "g"s, head + "\xff"s, head + "gh"s,        head.substr(0, 15) + "\0g"s};
+    for (const int distinctSuffixes : {1, 40}) {
+        SCOPED_TRACE(::testing::Message() << distinctSuffixes << " suffixes");
+        constexpr int32_t count = 1500;
+        std::mt19937 random(static_cast<uint32_t>(distinctSuffixes));
+        std::vector<std::optional<std::string>> texts(count);
+        FController.BeginUpdate();
+        FController.SetRecordCount(count);
+        for (int32_t record = 0; record < count; ++record) {
+            auto& text = texts[static_cast<size_t>(record)];
+            if (random() % 30 != 0) {
+                const std::string& stem = stems[random() % stems.size()];
+                const int suffix = static_cast<int>(random() % static_cast<uint32_t>(distinctSuffixes));
+                text = suffix == 0 ? stem : stem + static_cast<char>(0x7c + suffix);
+            }
+            FController.SetValue(record, 1, text ? Variant::FromAnsiString(*text) : Variant::Null());
+        }
+        FController.EndUpdate();
+        for (const TuiDataSortOrder order : {soAscending, soDescending}) {
+            Records expected(count);
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int32_t a, int32_t b) {
+                const auto& x = texts[static_cast<size_t>(a)];
+                const auto& y = texts[static_cast<size_t>(b)];
+                return order == soDescending ? y < x : x < y; // std::nullopt orders first
+            });
+            EXPECT_EQ(SortedBy(1, order), expected) << "order " << order;
+        }
+        FController.ChangeSortOrder(1, soNone);
+    }
 }
 
 // Texts of many distinct values (a code), integers of a few with nulls and amounts, by two and three fields in

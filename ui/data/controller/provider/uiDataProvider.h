@@ -182,6 +182,8 @@ public:
     // The order of two records by a field with a value definition: internal records by their stored values, data
     // records by the source's values in place; nulls first.
     int CompareRecords(int32_t recordIndexA, int32_t recordIndexB, const TuiCustomDataField& field);
+    // The reference of a data record's value of the field as CompareRecords compares it: whether it is null.
+    bool GetComparedValuePointer(int32_t recordIndex, const TuiCustomDataField& field, TuiValueReference& reference);
     // Between these (they nest) the records' handles are read once: the comparisons of a sort or a grouping then
     // read no record of the storage. Nothing changes the records meanwhile.
     void BeginComparisons();

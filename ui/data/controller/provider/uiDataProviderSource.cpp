@@ -180,6 +180,16 @@ int TuiCustomDataProvider::CompareRecords(int32_t recordIndexA, int32_t recordIn
     return valueDef.CompareValues(nullA, nullB, referenceA, referenceB);
 }
 
+bool TuiCustomDataProvider::GetComparedValuePointer(int32_t recordIndex, const TuiCustomDataField& field,
+                                                    TuiValueReference& reference) {
+    const TuiValueDef& valueDef = *field.EffectiveValueDef();
+    TuiCustomRecordSource* source = ActiveSource();
+    if (!source) {
+        return FDataController.DataStorage().GetValuePointer(recordIndex, valueDef, reference);
+    }
+    return GetValuePointer(*source, recordIndex, valueDef, source->GetItemHandle(field.GetPosition()), reference);
+}
+
 bool TuiCustomDataProvider::GetValuePointer(TuiCustomRecordSource& source, int32_t recordIndex,
                                             const TuiValueDef& valueDef, int32_t itemHandle,
                                             TuiValueReference& reference) {

@@ -18,6 +18,8 @@
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/storage/uiDataStorage.h"
 #include "ui/data/storage/uiValueDefs.h"
+#include "ui/data/values/uiAnsiSortKey.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -29,6 +31,44 @@ namespace {
 TuiEditedRecordState EditedRecordStateOf(const TuiCustomDataProvider& provider) {
     return {provider.EditingRecordIndex(), provider.AppendAnchor(), provider.InsertAnchor(),
             provider.SavedRecordIndex()};
+}
+
+// A record's ANSI text beside it, as a sort key: a sort compares each pair of values several times, and the keys
+// order most pairs without a call through the value type or a reach into the storage's table of texts.
+struct TTextRankEntry {
+    TuiAnsiSortKey Key;
+    int32_t Record;
+    // As the item's comparison orders them: a null value, then a value without a text, then the texts.
+    enum : int8_t { NullValue, Textless, HasText } Presence;
+};
+
+int CompareTextRankEntries(const TTextRankEntry& a, const TTextRankEntry& b) {
+    if (a.Presence != b.Presence || a.Presence != TTextRankEntry::HasText) {
+        return (a.Presence > b.Presence) - (a.Presence < b.Presence);
+    }
+    return CompareAnsiSortKeys(a.Key, b.Key);
+}
+
+// readReference(record, reference) reads a record's value as its comparison does: true for a null value.
+template <class ReadReference>
+std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_t recordCount,
+                                     ReadReference&& readReference) {
+    std::vector<TTextRankEntry> entries(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        TTextRankEntry& entry = entries[position];
+        entry.Record = records[position];
+        TuiValueReference reference = nullptr;
+        if (readReference(entry.Record, reference)) {
+            entry.Presence = TTextRankEntry::NullValue;
+        } else if (reference == nullptr) {
+            entry.Presence = TTextRankEntry::Textless;
+        } else {
+            entry.Presence = TTextRankEntry::HasText;
+            entry.Key = MakeAnsiSortKey(*static_cast<const rtl::AnsiString*>(reference));
+        }
+    }
+    return RankEntries(std::move(entries), recordCount, CompareTextRankEntries,
+                       [](const TTextRankEntry& entry) { return entry.Record; });
 }
 
 } // namespace
@@ -160,11 +200,24 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
         std::sort(records.begin(), records.end());
     }
     const TuiValueDef* valueDef = field.EffectiveValueDef();
+    const bool isAnsiText = valueDef != nullptr && &valueDef->ValueType() == &TuiStringValueType::Instance();
     if (valueDef == nullptr || (FDataController.IsProviderMode() && FDataController.IsProviderField(field))) {
+        if (isAnsiText) {
+            TuiCustomDataProvider& provider = FDataController.Provider();
+            return RankByAnsiTexts(records, recordCount, [&provider, &field](int32_t record, auto& reference) {
+                return provider.GetComparedValuePointer(record, field, reference);
+            });
+        }
         return RankEntries(
             std::move(records), recordCount,
             [this, &field](int32_t a, int32_t b) { return FDataController.CompareFieldValues(a, b, field); },
             [](int32_t record) { return record; });
+    }
+    TuiDataStorage& storage = FDataController.DataStorage();
+    if (isAnsiText) {
+        return RankByAnsiTexts(records, recordCount, [&storage, valueDef](int32_t record, auto& reference) {
+            return storage.GetValuePointer(record, *valueDef, reference);
+        });
     }
     struct TStoredValue {
         TuiValueReference Reference = nullptr;
@@ -172,7 +225,6 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
         bool Null = true;
     };
     std::vector<TStoredValue> values(records.size());
-    TuiDataStorage& storage = FDataController.DataStorage();
     for (size_t position = 0; position < records.size(); ++position) {
         TStoredValue& value = values[position];
         value.Record = records[position];

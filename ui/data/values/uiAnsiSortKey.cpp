@@ -1,0 +1,42 @@
+#include "ui/data/values/uiAnsiSortKey.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+namespace {
+
+constexpr size_t SortKeyHeadBytes = sizeof(TuiAnsiSortKey::Head);
+
+uint64_t BigEndianBytesAt(std::string_view text, size_t offset) {
+    uint64_t bytes = 0;
+    for (size_t index = offset; index < offset + sizeof(uint64_t); ++index) {
+        bytes = (bytes << 8) | (index < text.size() ? static_cast<unsigned char>(text[index]) : 0u);
+    }
+    return bytes;
+}
+
+std::string_view PastSortKeyHead(std::string_view text) {
+    return text.size() > SortKeyHeadBytes ? text.substr(SortKeyHeadBytes) : std::string_view();
+}
+
+} // namespace
+
+TuiAnsiSortKey MakeAnsiSortKey(std::string_view text) {
+    return {{BigEndianBytesAt(text, 0), BigEndianBytesAt(text, sizeof(uint64_t))}, text};
+}
+
+int CompareAnsiSortKeyTails(std::string_view a, std::string_view b) {
+    const std::string_view tailA = PastSortKeyHead(a);
+    const std::string_view tailB = PastSortKeyHead(b);
+    const size_t common = std::min(tailA.size(), tailB.size());
+    // memcmp orders bytes as unsigned characters, as the texts' own comparison does.
+    const int byBytes = common == 0 ? 0 : std::memcmp(tailA.data(), tailB.data(), common);
+    if (byBytes != 0) {
+        return byBytes < 0 ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : b.size() < a.size() ? 1 : 0;
+}
+
+} // namespace ui
