@@ -1,5 +1,7 @@
 #include "ui/data/filter/uiFilterValueOrder.h"
 
+#include "ui/data/values/uiAnsiSortKey.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -57,58 +59,8 @@ int CompareDoubleKeys(double a, double b) {
     return CompareNumbersDirectly(a, b);
 }
 
-// As the runtime orders two ANSI strings: by their bytes as unsigned characters, then the shorter first. Byte by byte
-// here: the C runtime's memcmp under Wine takes several times as long on such short texts.
-int CompareAnsiBytes(std::string_view a, std::string_view b) {
-    const size_t common = std::min(a.size(), b.size());
-    for (size_t index = 0; index < common; ++index) {
-        const auto byteA = static_cast<unsigned char>(a[index]);
-        const auto byteB = static_cast<unsigned char>(b[index]);
-        if (byteA != byteB) {
-            return byteA < byteB ? -1 : 1;
-        }
-    }
-    return CompareNumbersDirectly(a.size(), b.size());
-}
-
-// An ANSI string with its first 16 bytes as two big-endian numbers (zeros past its end), which order most pairs
-// without reaching the text.
-struct TAnsiKey {
-    uint64_t Head[2];
-    std::string_view Text;
-};
-
-constexpr size_t AnsiKeyHeadBytes = sizeof(TAnsiKey::Head);
-
-uint64_t BigEndianBytes(std::string_view text, size_t offset) {
-    uint64_t bytes = 0;
-    for (size_t index = offset; index < offset + sizeof(uint64_t); ++index) {
-        bytes = (bytes << 8) | (index < text.size() ? static_cast<unsigned char>(text[index]) : 0u);
-    }
-    return bytes;
-}
-
-TAnsiKey AnsiKeyOfText(std::string_view text) {
-    return {{BigEndianBytes(text, 0), BigEndianBytes(text, sizeof(uint64_t))}, text};
-}
-
-TAnsiKey AnsiKeyOf(const rtl::Variant& value) {
-    return AnsiKeyOfText(value.StoredAnsiString());
-}
-
-std::string_view AnsiKeyTail(std::string_view text) {
-    return text.size() > AnsiKeyHeadBytes ? text.substr(AnsiKeyHeadBytes) : std::string_view();
-}
-
-int CompareAnsiKeys(const TAnsiKey& a, const TAnsiKey& b) {
-    for (size_t index = 0; index < std::size(a.Head); ++index) {
-        if (a.Head[index] != b.Head[index]) {
-            return a.Head[index] < b.Head[index] ? -1 : 1;
-        }
-    }
-    // Equal heads: the rest decides, then the length (a zero byte and the end look alike in the head).
-    const int byTail = CompareAnsiBytes(AnsiKeyTail(a.Text), AnsiKeyTail(b.Text));
-    return byTail != 0 ? byTail : CompareNumbersDirectly(a.Text.size(), b.Text.size());
+TuiAnsiSortKey AnsiKeyOf(const rtl::Variant& value) {
+    return MakeAnsiSortKey(value.StoredAnsiString());
 }
 
 template <typename TKey, typename TValue, typename TRead, typename TCompare>
@@ -174,8 +126,8 @@ std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant
                                             bool byValuesAlone, const TuiFilterValueCompare& compare) {
     const std::optional<TUniformValueKind> kind = byValuesAlone ? UniformKindOf(values) : std::nullopt;
     if (kind == TUniformValueKind::AnsiStrings) {
-        return DistinctPositionsByKey<TAnsiKey>(
-            values, maxCount, [](const rtl::Variant* value) { return AnsiKeyOf(*value); }, CompareAnsiKeys);
+        return DistinctPositionsByKey<TuiAnsiSortKey>(
+            values, maxCount, [](const rtl::Variant* value) { return AnsiKeyOf(*value); }, CompareAnsiSortKeys);
     }
     if (kind == TUniformValueKind::SignedIntegers) {
         return DistinctPositionsByKey<int64_t>(
@@ -200,7 +152,7 @@ std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant
 }
 
 std::vector<int32_t> DistinctAnsiTextPositions(const std::vector<std::string_view>& texts, int32_t maxCount) {
-    return DistinctPositionsByKey<TAnsiKey>(texts, maxCount, AnsiKeyOfText, CompareAnsiKeys);
+    return DistinctPositionsByKey<TuiAnsiSortKey>(texts, maxCount, MakeAnsiSortKey, CompareAnsiSortKeys);
 }
 
 } // namespace ui

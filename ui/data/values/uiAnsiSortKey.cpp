@@ -1,7 +1,6 @@
 #include "ui/data/values/uiAnsiSortKey.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ui {
 
@@ -31,10 +30,14 @@ int CompareAnsiSortKeyTails(std::string_view a, std::string_view b) {
     const std::string_view tailA = PastSortKeyHead(a);
     const std::string_view tailB = PastSortKeyHead(b);
     const size_t common = std::min(tailA.size(), tailB.size());
-    // memcmp orders bytes as unsigned characters, as the texts' own comparison does.
-    const int byBytes = common == 0 ? 0 : std::memcmp(tailA.data(), tailB.data(), common);
-    if (byBytes != 0) {
-        return byBytes < 0 ? -1 : 1;
+    // Byte by byte, as unsigned characters: the C runtime's memcmp under Wine takes several times as long on such
+    // short texts.
+    for (size_t index = 0; index < common; ++index) {
+        const auto byteA = static_cast<unsigned char>(tailA[index]);
+        const auto byteB = static_cast<unsigned char>(tailB[index]);
+        if (byteA != byteB) {
+            return byteA < byteB ? -1 : 1;
+        }
     }
     return a.size() < b.size() ? -1 : b.size() < a.size() ? 1 : 0;
 }
