@@ -149,14 +149,15 @@ int32_t TXLSReadXLSXCells::RowIndex(const TCT_Row& row) const {
     return row.GetR() > 0 ? row.GetR() - 1 : FNextRow;
 }
 
-bool TXLSReadXLSXCells::CellPosition(const TCT_Row& row, const TCT_Cell& cell, int32_t& col, int32_t& rowIndex) {
-    if (cell.GetR().empty()) {
+bool TXLSReadXLSXCells::CellPosition(const TCT_Row& row, rtl::UnicodeStringView reference, int32_t& col,
+                                     int32_t& rowIndex) {
+    if (reference.empty()) {
         // A cell without r follows the previous cell of its row.
         col = FNextCol;
         rowIndex = RowIndex(row);
-    } else if (!ParseCellRef(cell.GetR(), col, rowIndex)) {
+    } else if (!ParseCellRef(reference, col, rowIndex)) {
         // Raises unless the error manager takes it; then the cell is left out.
-        static_cast<void>(FManager.Errors()->ReportError(cell.GetR(), XLSErrorInvalidCellReference));
+        static_cast<void>(FManager.Errors()->ReportError(reference, XLSErrorInvalidCellReference));
         return false;
     }
     FNextCol = col + 1;
@@ -420,7 +421,7 @@ void TXLSReadXLSXCells::DoCell(const TCT_Row& row, const TCT_Cell& cell) {
     ++FCellCount;
     int32_t col = 0;
     int32_t rowIndex = 0;
-    if (!CellPosition(row, cell, col, rowIndex)) {
+    if (!CellPosition(row, cell.GetR(), col, rowIndex)) {
         return;
     }
     FFormulaAreaIndex.Advance(rowIndex);
@@ -437,11 +438,34 @@ void TXLSReadXLSXCells::DoCell(const TCT_Row& row, const TCT_Cell& cell) {
     }
 }
 
+bool TXLSReadXLSXCells::DoPlainCell(const TCT_Row& row, const TXLSPlainCell& cell) {
+    if (!FFormulaAreas.empty()) {
+        return false;
+    }
+    ++FCellCount;
+    int32_t col = 0;
+    int32_t rowIndex = 0;
+    if (!CellPosition(row, cell.R, col, rowIndex)) {
+        return true;
+    }
+    FFormulaAreaIndex.Advance(rowIndex);
+    if (!MayStore(col, rowIndex, cell.R)) {
+        return true;
+    }
+    const int32_t xf = CheckedXF(XmlStrToIntDef(cell.S, 0));
+    TXLSCellValue value;
+    if (!cell.V.empty()) {
+        value = cell.SharedString ? SharedStringValue(cell.V) : NumberValue(cell.V, col, rowIndex);
+    }
+    StoreCellValue(Cells(), col, rowIndex, xf, value);
+    return true;
+}
+
 void TXLSReadXLSXCells::DoCellEvent(const TCT_Row& row, const TCT_Cell& cell) {
     ++FCellCount;
     int32_t col = 0;
     int32_t rowIndex = 0;
-    if (!CellPosition(row, cell, col, rowIndex)) {
+    if (!CellPosition(row, cell.GetR(), col, rowIndex)) {
         return;
     }
     FFormulaAreaIndex.Advance(rowIndex);
