@@ -75,6 +75,34 @@ uint8_t TableOptions(const TCT_CellFormula& formula) {
                                 (formula.GetDel1() ? TableOptionDel1 : 0) | (formula.GetDel2() ? TableOptionDel2 : 0));
 }
 
+// A reference as writers write nearly every cell's, one to three capital letters and a row number without a "$" or a
+// leading zero ("AB7"), read without the general scanner; false for any other text, which ParseCellRef judges.
+bool ParseWrittenCellRef(rtl::UnicodeStringView text, int32_t& col, int32_t& row) {
+    constexpr size_t MaxLetters = 3;
+    constexpr size_t MaxDigits = 7;
+    size_t i = 0;
+    int32_t letters = 0;
+    for (; i < text.size() && i < MaxLetters && text[i] >= u'A' && text[i] <= u'Z'; ++i) {
+        letters = letters * 26 + (text[i] - u'A' + 1);
+    }
+    if (i == 0 || i == text.size() || text[i] == u'0' || text.size() - i > MaxDigits) {
+        return false;
+    }
+    int32_t number = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9') {
+            return false;
+        }
+        number = number * 10 + (text[i] - u'0');
+    }
+    if (letters - 1 > XLSMaxCol || number - 1 > XLSMaxRow) {
+        return false;
+    }
+    col = letters - 1;
+    row = number - 1;
+    return true;
+}
+
 // Gives back the font uses that a string's runs hold unless they were handed on to the shared-string table, so that
 // a string whose reading fails midway leaves every font's use count as it was.
 class TFontRunUsesGuard {
@@ -155,7 +183,7 @@ bool TXLSReadXLSXCells::CellPosition(const TCT_Row& row, rtl::UnicodeStringView 
         // A cell without r follows the previous cell of its row.
         col = FNextCol;
         rowIndex = RowIndex(row);
-    } else if (!ParseCellRef(reference, col, rowIndex)) {
+    } else if (!ParseWrittenCellRef(reference, col, rowIndex) && !ParseCellRef(reference, col, rowIndex)) {
         // Raises unless the error manager takes it; then the cell is left out.
         static_cast<void>(FManager.Errors()->ReportError(reference, XLSErrorInvalidCellReference));
         return false;

@@ -35,11 +35,15 @@ bool EndsAttributeName(char byte) {
     return IsXmlBlank(byte) || byte == '=' || byte == '>' || byte == '/' || byte == '?' || byte == '"' || byte == '\'';
 }
 
-// A byte that every reading takes as the character it is: ASCII, neither a reference, markup nor a line end that
-// would be normalised.
-bool IsPlainTextByte(char byte) {
-    return static_cast<unsigned char>(byte) < 0x80 && byte != '&' && byte != '<' && byte != '\r';
-}
+// The bytes that every reading takes as the characters they are: ASCII, neither a reference, markup nor a line end
+// that would be normalised.
+constexpr std::array<bool, 256> PlainTextBytes = [] {
+    std::array<bool, 256> plain{};
+    for (size_t byte = 0; byte < 0x80; ++byte) {
+        plain[byte] = byte != '&' && byte != '<' && byte != '\r';
+    }
+    return plain;
+}();
 
 // The bytes widened into room, as the element would hold them; false when a byte is not plain or room is too small.
 template <size_t N>
@@ -47,14 +51,14 @@ bool WidenPlainText(std::string_view bytes, std::array<char16_t, N>& room, rtl::
     if (bytes.size() > N) {
         return false;
     }
+    bool plain = true;
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (!IsPlainTextByte(bytes[i])) {
-            return false;
-        }
-        room[i] = static_cast<char16_t>(bytes[i]);
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        plain &= PlainTextBytes[byte];
+        room[i] = byte;
     }
     text = {room.data(), bytes.size()};
-    return true;
+    return plain;
 }
 
 bool StartsWith(const char* p, const char* end, std::string_view text) {

@@ -379,7 +379,8 @@ TEST(XLSReadXLSXCells, PlainCellsStoreWhatTheirElementsStore) {
          R"(<c r="D1"><v>NaN</v></c><c r="E1"><v>12abc</v></c><c r="F1" s="99"><v>1</v></c><c r="G1" s="-"><v>2</v></c>)"
          R"(<c r="H1" s="0x2"><v>0x10</v></c></row>)"},
         {"references that name no cell",
-         R"(<row r="1"><c r="1A"><v>1</v></c><c r="B1"><v>2</v></c><c r="XFD1"><v>3</v></c><c><v>4</v></c></row>)"},
+         R"(<row r="1"><c r="1A"><v>1</v></c><c r="B1"><v>2</v></c><c r="XFD1"><v>3</v></c><c><v>4</v></c></row>)"
+         R"(<row r="2"><c r="c2"><v>5</v></c><c r="XFE2"><v>6</v></c><c r="A1048577"><v>7</v></c><c r="$E2"><v>8</v></c></row>)"},
         {"cells out of order", R"(<row r="3"><c r="C3"><v>1</v></c><c r="A3"><v>2</v></c></row>)"
                                R"(<row r="2"><c r="A2" t="s"><v>1</v></c></row>)"},
         {"cells left to their elements among plain ones",
