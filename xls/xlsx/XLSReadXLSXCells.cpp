@@ -145,17 +145,25 @@ void TXLSReadXLSXCells::BeginSheet(TXc12DataWorksheet& sheet) {
     FOutOfOrder = 0;
 }
 
-bool TXLSReadXLSXCells::MayStore(int32_t col, int32_t row, rtl::UnicodeStringView reference) {
+bool TXLSReadXLSXCells::WithinOrderBudget(int32_t col, int32_t row) {
     const bool rowRecord = col < 0;
     if (row > FLastRow || (row == FLastRow && (rowRecord || col > FLastCol))) {
         FLastCol = row > FLastRow ? col : std::max(col, FLastCol);
         FLastRow = row;
         return true;
     }
-    if (++FOutOfOrder <= XLSMaxOutOfOrder) {
+    return ++FOutOfOrder <= XLSMaxOutOfOrder;
+}
+
+void TXLSReadXLSXCells::ReportOutOfOrder(rtl::UnicodeStringView reference) const {
+    static_cast<void>(FManager.Errors()->ReportError(reference, XLSErrorOutOfOrder));
+}
+
+bool TXLSReadXLSXCells::MayStore(int32_t col, int32_t row, rtl::UnicodeStringView reference) {
+    if (WithinOrderBudget(col, row)) {
         return true;
     }
-    static_cast<void>(FManager.Errors()->ReportError(reference, XLSErrorOutOfOrder));
+    ReportOutOfOrder(reference);
     return false;
 }
 
@@ -534,7 +542,9 @@ void TXLSReadXLSXCells::AdvanceRow(const TCT_Row& row) {
 
 void TXLSReadXLSXCells::DoRow(const TCT_Row& row) {
     const int32_t rowIndex = RowIndex(row);
-    if (!MayStore(-1, rowIndex, u"row " + rtl::IntToStr(rowIndex + 1))) {
+    // The row's name is made only for the report.
+    if (!WithinOrderBudget(-1, rowIndex)) {
+        ReportOutOfOrder(u"row " + rtl::IntToStr(rowIndex + 1));
         AdvanceRow(row);
         return;
     }

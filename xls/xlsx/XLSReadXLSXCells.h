@@ -145,6 +145,9 @@ private:
     // one may; earlier ones may while the sheet's budget lasts, beyond it error 2005 is reported (raised unless
     // the error manager takes it; then the position is skipped).
     bool MayStore(int32_t col, int32_t row, rtl::UnicodeStringView reference);
+    // MayStore's test, without the report: false for a position beyond the budget.
+    bool WithinOrderBudget(int32_t col, int32_t row);
+    void ReportOutOfOrder(rtl::UnicodeStringView reference) const;
 
     TXc12Manager& FManager;
     TXLSReadXLSXStyles& FStyles;

@@ -24,12 +24,12 @@ class TDecompressionStream;
 class TInflateAheadStream : public rtl::TStream {
 public:
     // Bytes inflated per block, and how many blocks may wait for the reader.
-    static constexpr size_t BlockSize = 256 * 1024;
-    static constexpr size_t MaxWaitingBlocks = 4;
+    static constexpr size_t BlockSize = 128 * 1024;
+    static constexpr size_t MaxWaitingBlocks = 2;
     // Compressed bytes handed to the worker at a time, and how many such chunks may wait for it: enough to inflate
     // more than the waiting blocks hold, so the worker waits for the reader rather than for input.
     static constexpr int32_t ChunkSize = 64 * 1024;
-    static constexpr size_t MaxWaitingChunks = 16;
+    static constexpr size_t MaxWaitingChunks = 8;
 
     // Inflates the size bytes of raw deflate data at position of source; inflating starts at once. The source is
     // read only on the thread that constructs and reads this stream, and must outlive it; its position is set before
