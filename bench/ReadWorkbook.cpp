@@ -16,6 +16,8 @@
 //                      (absolute; EMU), "-" for a value not given, and the details are a chart's kinds with their
 //                      series counts ("barChart 4") or an image's stored name
 //   --password TEXT    the password of an encrypted workbook, given as a password handler gives it
+//   --warnings         after the rest, one line per message the read reported (W or E, its number and its text), so
+//                      that a changed reader can be checked to report what it reported before
 //
 // Exits 0 on success, 1 with the error message on standard error when the file cannot be read, 2 on a wrong
 // command line.
@@ -178,9 +180,16 @@ struct TOptions {
     bool Checksum = false;
     bool Names = false;
     bool Drawings = false;
+    bool Warnings = false;
     std::optional<std::string> Password;
     std::string File;
 };
+
+void PrintMessages(const xls::TXLSSpreadsheet& book) {
+    for (const xls::TXLSErrorMessage& message : book.GetErrors().Messages()) {
+        std::printf("%s\n", rtl::UnicodeToUtf8(message.Text).c_str());
+    }
+}
 
 // The options and the file; nothing when the command line is wrong.
 std::optional<TOptions> ParseOptions(int argc, char** argv) {
@@ -196,6 +205,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
             options.Names = true;
         } else if (option == "--drawings") {
             options.Drawings = true;
+        } else if (option == "--warnings") {
+            options.Warnings = true;
         } else if (option == "--password" && arg + 1 < argc - 1) {
             options.Password = argv[++arg];
         } else {
@@ -214,8 +225,10 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<TOptions> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: read_workbook [--summary | --checksum | --drawings] [--names] [--password TEXT] FILE\n");
+        std::fprintf(
+            stderr,
+            "usage: read_workbook [--summary | --checksum | --drawings] [--names] [--warnings] [--password TEXT] "
+            "FILE\n");
         return 2;
     }
     try {
@@ -238,6 +251,9 @@ int main(int argc, char** argv) {
             PrintDrawings(book);
         } else {
             PrintCells(book);
+        }
+        if (options->Warnings) {
+            PrintMessages(book);
         }
         return 0;
     } catch (const std::exception& e) {

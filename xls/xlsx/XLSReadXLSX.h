@@ -47,6 +47,9 @@ public:
 
     int32_t CellCount() const { return FCells.CellCount(); }
     int32_t RowCount() const { return FCells.RowCount(); }
+    // Whether plain cells go from the sheet part's buffer straight to the cell store (true after construction), or
+    // every cell through its element, as tests compare them.
+    void SetPlainCellsStraight(bool value) { FPlainCellsStraight = value; }
 
 private:
     // The workbook level (XLSReadXLSX.cpp).
@@ -93,6 +96,7 @@ private:
     TXLSReadXLSXStyles FStyles;
     TXLSReadXLSXCells FCells;
     TXc12DataWorksheet* FCurrentWorksheet = nullptr; // not owned
+    bool FPlainCellsStraight = true;
 };
 
 } // namespace xls

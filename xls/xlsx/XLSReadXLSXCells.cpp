@@ -75,6 +75,34 @@ uint8_t TableOptions(const TCT_CellFormula& formula) {
                                 (formula.GetDel1() ? TableOptionDel1 : 0) | (formula.GetDel2() ? TableOptionDel2 : 0));
 }
 
+// A reference as writers write nearly every cell's, one to three capital letters and a row number without a "$" or a
+// leading zero ("AB7"), read without the general scanner; false for any other text, which ParseCellRef judges.
+bool ParseWrittenCellRef(rtl::UnicodeStringView text, int32_t& col, int32_t& row) {
+    constexpr size_t MaxLetters = 3;
+    constexpr size_t MaxDigits = 7;
+    size_t i = 0;
+    int32_t letters = 0;
+    for (; i < text.size() && i < MaxLetters && text[i] >= u'A' && text[i] <= u'Z'; ++i) {
+        letters = letters * 26 + (text[i] - u'A' + 1);
+    }
+    if (i == 0 || i == text.size() || text[i] == u'0' || text.size() - i > MaxDigits) {
+        return false;
+    }
+    int32_t number = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9') {
+            return false;
+        }
+        number = number * 10 + (text[i] - u'0');
+    }
+    if (letters - 1 > XLSMaxCol || number - 1 > XLSMaxRow) {
+        return false;
+    }
+    col = letters - 1;
+    row = number - 1;
+    return true;
+}
+
 // Gives back the font uses that a string's runs hold unless they were handed on to the shared-string table, so that
 // a string whose reading fails midway leaves every font's use count as it was.
 class TFontRunUsesGuard {
@@ -117,17 +145,25 @@ void TXLSReadXLSXCells::BeginSheet(TXc12DataWorksheet& sheet) {
     FOutOfOrder = 0;
 }
 
-bool TXLSReadXLSXCells::MayStore(int32_t col, int32_t row, rtl::UnicodeStringView reference) {
+bool TXLSReadXLSXCells::WithinOrderBudget(int32_t col, int32_t row) {
     const bool rowRecord = col < 0;
     if (row > FLastRow || (row == FLastRow && (rowRecord || col > FLastCol))) {
         FLastCol = row > FLastRow ? col : std::max(col, FLastCol);
         FLastRow = row;
         return true;
     }
-    if (++FOutOfOrder <= XLSMaxOutOfOrder) {
+    return ++FOutOfOrder <= XLSMaxOutOfOrder;
+}
+
+void TXLSReadXLSXCells::ReportOutOfOrder(rtl::UnicodeStringView reference) const {
+    static_cast<void>(FManager.Errors()->ReportError(reference, XLSErrorOutOfOrder));
+}
+
+bool TXLSReadXLSXCells::MayStore(int32_t col, int32_t row, rtl::UnicodeStringView reference) {
+    if (WithinOrderBudget(col, row)) {
         return true;
     }
-    static_cast<void>(FManager.Errors()->ReportError(reference, XLSErrorOutOfOrder));
+    ReportOutOfOrder(reference);
     return false;
 }
 
@@ -149,14 +185,15 @@ int32_t TXLSReadXLSXCells::RowIndex(const TCT_Row& row) const {
     return row.GetR() > 0 ? row.GetR() - 1 : FNextRow;
 }
 
-bool TXLSReadXLSXCells::CellPosition(const TCT_Row& row, const TCT_Cell& cell, int32_t& col, int32_t& rowIndex) {
-    if (cell.GetR().empty()) {
+bool TXLSReadXLSXCells::CellPosition(const TCT_Row& row, rtl::UnicodeStringView reference, int32_t& col,
+                                     int32_t& rowIndex) {
+    if (reference.empty()) {
         // A cell without r follows the previous cell of its row.
         col = FNextCol;
         rowIndex = RowIndex(row);
-    } else if (!ParseCellRef(cell.GetR(), col, rowIndex)) {
+    } else if (!ParseWrittenCellRef(reference, col, rowIndex) && !ParseCellRef(reference, col, rowIndex)) {
         // Raises unless the error manager takes it; then the cell is left out.
-        static_cast<void>(FManager.Errors()->ReportError(cell.GetR(), XLSErrorInvalidCellReference));
+        static_cast<void>(FManager.Errors()->ReportError(reference, XLSErrorInvalidCellReference));
         return false;
     }
     FNextCol = col + 1;
@@ -420,7 +457,7 @@ void TXLSReadXLSXCells::DoCell(const TCT_Row& row, const TCT_Cell& cell) {
     ++FCellCount;
     int32_t col = 0;
     int32_t rowIndex = 0;
-    if (!CellPosition(row, cell, col, rowIndex)) {
+    if (!CellPosition(row, cell.GetR(), col, rowIndex)) {
         return;
     }
     FFormulaAreaIndex.Advance(rowIndex);
@@ -437,11 +474,34 @@ void TXLSReadXLSXCells::DoCell(const TCT_Row& row, const TCT_Cell& cell) {
     }
 }
 
+bool TXLSReadXLSXCells::DoPlainCell(const TCT_Row& row, const TXLSPlainCell& cell) {
+    if (!FFormulaAreas.empty()) {
+        return false;
+    }
+    ++FCellCount;
+    int32_t col = 0;
+    int32_t rowIndex = 0;
+    if (!CellPosition(row, cell.R, col, rowIndex)) {
+        return true;
+    }
+    FFormulaAreaIndex.Advance(rowIndex);
+    if (!MayStore(col, rowIndex, cell.R)) {
+        return true;
+    }
+    const int32_t xf = CheckedXF(XmlStrToIntDef(cell.S, 0));
+    TXLSCellValue value;
+    if (!cell.V.empty()) {
+        value = cell.SharedString ? SharedStringValue(cell.V) : NumberValue(cell.V, col, rowIndex);
+    }
+    StoreCellValue(Cells(), col, rowIndex, xf, value);
+    return true;
+}
+
 void TXLSReadXLSXCells::DoCellEvent(const TCT_Row& row, const TCT_Cell& cell) {
     ++FCellCount;
     int32_t col = 0;
     int32_t rowIndex = 0;
-    if (!CellPosition(row, cell, col, rowIndex)) {
+    if (!CellPosition(row, cell.GetR(), col, rowIndex)) {
         return;
     }
     FFormulaAreaIndex.Advance(rowIndex);
@@ -482,7 +542,9 @@ void TXLSReadXLSXCells::AdvanceRow(const TCT_Row& row) {
 
 void TXLSReadXLSXCells::DoRow(const TCT_Row& row) {
     const int32_t rowIndex = RowIndex(row);
-    if (!MayStore(-1, rowIndex, u"row " + rtl::IntToStr(rowIndex + 1))) {
+    // The row's name is made only for the report.
+    if (!WithinOrderBudget(-1, rowIndex)) {
+        ReportOutOfOrder(u"row " + rtl::IntToStr(rowIndex + 1));
         AdvanceRow(row);
         return;
     }

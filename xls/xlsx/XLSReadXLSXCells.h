@@ -34,6 +34,15 @@ class TCT_Row;
 class TCT_Rst;
 } // namespace xpgParserXLSX
 
+// A cell of the plainest form, read straight from a sheet part without its element: its reference and cell format
+// as written (empty when absent), whether t is "s" (else it is "n" or absent), and its value's text.
+struct TXLSPlainCell {
+    rtl::UnicodeStringView R;
+    rtl::UnicodeStringView S;
+    bool SharedString = false;
+    rtl::UnicodeStringView V;
+};
+
 // Copies the sheet data and shared-string elements of one read into the model. Formulas are compiled as they are read:
 // every formula cell holds its tokens, a shared formula's other cells the master's tokens moved to their position. A
 // formula that does not compile is reported as warning 2006 and keeps its text and cached result; it never ends the
@@ -55,6 +64,10 @@ public:
 
     // A cell of row stored in the cell store.
     void DoCell(const xpgParserXLSX::TCT_Row& row, const xpgParserXLSX::TCT_Cell& cell);
+    // A plain cell of row stored in the cell store, as DoCell stores the element with those texts. False, having done
+    // nothing, where only the element can tell how: in a sheet with array formulas or data tables, whose areas make
+    // members of plain cells.
+    bool DoPlainCell(const xpgParserXLSX::TCT_Row& row, const TXLSPlainCell& cell);
     // A cell of row handed to the read-cell event; nothing is stored.
     void DoCellEvent(const xpgParserXLSX::TCT_Row& row, const xpgParserXLSX::TCT_Cell& cell);
     // A row, after its cells: its row record.
@@ -89,7 +102,7 @@ private:
     int32_t RowIndex(const xpgParserXLSX::TCT_Row& row) const;
     // The cell's position from its reference, or the one after the previous cell; false for a reference that
     // names no cell (reported as an error, which raises unless the error manager takes it).
-    bool CellPosition(const xpgParserXLSX::TCT_Row& row, const xpgParserXLSX::TCT_Cell& cell, int32_t& col,
+    bool CellPosition(const xpgParserXLSX::TCT_Row& row, rtl::UnicodeStringView reference, int32_t& col,
                       int32_t& rowIndex);
     // xf when the style sheet has such a cell format, else 0 after a warning.
     int32_t CheckedXF(int32_t xf) const;
@@ -132,6 +145,9 @@ private:
     // one may; earlier ones may while the sheet's budget lasts, beyond it error 2005 is reported (raised unless
     // the error manager takes it; then the position is skipped).
     bool MayStore(int32_t col, int32_t row, rtl::UnicodeStringView reference);
+    // MayStore's test, without the report: false for a position beyond the budget.
+    bool WithinOrderBudget(int32_t col, int32_t row);
+    void ReportOutOfOrder(rtl::UnicodeStringView reference) const;
 
     TXc12Manager& FManager;
     TXLSReadXLSXStyles& FStyles;

@@ -1,6 +1,7 @@
 #include "xls/xlsx/XLSReadXLSXRawRows.h"
 
 #include "xls/core/xml/XpgTextDecoder.h"
+#include "xls/xlsx/XLSReadXLSXCells.h"
 #include "xls/xlsx/xpgParserXLSX.h"
 
 #include <algorithm>
@@ -34,14 +35,41 @@ bool EndsAttributeName(char byte) {
     return IsXmlBlank(byte) || byte == '=' || byte == '>' || byte == '/' || byte == '?' || byte == '"' || byte == '\'';
 }
 
+// The bytes that every reading takes as the characters they are: ASCII, neither a reference, markup nor a line end
+// that would be normalised.
+constexpr std::array<bool, 256> PlainTextBytes = [] {
+    std::array<bool, 256> plain{};
+    for (size_t byte = 0; byte < 0x80; ++byte) {
+        plain[byte] = byte != '&' && byte != '<' && byte != '\r';
+    }
+    return plain;
+}();
+
+// The bytes widened into room, as the element would hold them; false when a byte is not plain or room is too small.
+template <size_t N>
+bool WidenPlainText(std::string_view bytes, std::array<char16_t, N>& room, rtl::UnicodeStringView& text) {
+    if (bytes.size() > N) {
+        return false;
+    }
+    bool plain = true;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        plain &= PlainTextBytes[byte];
+        room[i] = byte;
+    }
+    text = {room.data(), bytes.size()};
+    return plain;
+}
+
 bool StartsWith(const char* p, const char* end, std::string_view text) {
     return static_cast<size_t>(end - p) >= text.size() && std::memcmp(p, text.data(), text.size()) == 0;
 }
 
 } // namespace
 
-TXLSReadXLSXRawRows::TXLSReadXLSXRawRows(const TXpgSchemeReader<TUnit>& reader, TCT_SheetData& sheetData)
-    : FReader(reader), FSheetData(sheetData), FAttributeArray(RawTagAttributeLimit) {}
+TXLSReadXLSXRawRows::TXLSReadXLSXRawRows(const TXpgSchemeReader<TUnit>& reader, TCT_SheetData& sheetData,
+                                         TXLSReadXLSXCells* plainCells)
+    : FReader(reader), FSheetData(sheetData), FPlainCells(plainCells), FAttributeArray(RawTagAttributeLimit) {}
 
 const char* TXLSReadXLSXRawRows::ReadRaw(const char* lessThan, const char* end) {
     if (&FReader.Current() != &FSheetData || !FReader.ReadsChildrenAsWritten(RawRowLevels)) {
@@ -188,6 +216,9 @@ void TXLSReadXLSXRawRows::EmitRow() {
     TCT_Cell& cell = row.GetCell();
     rtl::UnicodeString value;
     for (const TCellTag& tag : FCells) {
+        if (EmitPlainCell(row, tag)) {
+            continue;
+        }
         cell.Clear();
         Assign(cell, tag.Attributes);
         if (tag.HasValue) {
@@ -198,6 +229,37 @@ void TXLSReadXLSXRawRows::EmitRow() {
         row.HandleElementEnd();
     }
     FSheetData.HandleElementEnd();
+}
+
+bool TXLSReadXLSXRawRows::WidenPlainCell(const TCellTag& tag, TXLSPlainCell& plain) {
+    enum : uint8_t { HasR = 1, HasS = 2, HasT = 4 };
+    uint8_t seen = 0;
+    for (size_t i = 0; i < tag.Attributes.Count; ++i) {
+        const auto& [name, value] = FAttributes[tag.Attributes.First + i];
+        // Each attribute once: the element's own handling of a repeated one is left to it.
+        if (name == "r" && (seen & HasR) == 0) {
+            seen |= HasR;
+            if (!WidenPlainText(value, FPlainTexts[0], plain.R)) {
+                return false;
+            }
+        } else if (name == "s" && (seen & HasS) == 0) {
+            seen |= HasS;
+            if (!WidenPlainText(value, FPlainTexts[1], plain.S)) {
+                return false;
+            }
+        } else if (name == "t" && (seen & HasT) == 0 && (value == "n" || value == "s")) {
+            seen |= HasT;
+            plain.SharedString = value == "s";
+        } else {
+            return false;
+        }
+    }
+    return !tag.HasValue || WidenPlainText(tag.Value, FPlainTexts[2], plain.V);
+}
+
+bool TXLSReadXLSXRawRows::EmitPlainCell(const TCT_Row& row, const TCellTag& tag) {
+    TXLSPlainCell plain;
+    return FPlainCells != nullptr && WidenPlainCell(tag, plain) && FPlainCells->DoPlainCell(row, plain);
 }
 
 } // namespace xls

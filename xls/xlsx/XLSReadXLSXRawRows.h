@@ -4,18 +4,25 @@
 // and the element classes' dispatch costs more than the cells' own storing. A row of those forms is read here,
 // whole, into the same row and cell objects the element classes fill, and handed to the same callbacks in the same
 // order; any other row (a formula, an inline string, an extension, a comment, a row the buffer cuts) is left to the
-// generic reading, so what is read never depends on which path read it.
+// generic reading, so what is read never depends on which path read it. Given the cells of the read, a plain cell of
+// such a row (only r, s and a t of "n" or "s", plain ASCII texts) skips the cell element too: its texts go straight to
+// the cells, which store it as the element's callback would.
 
 #include "xls/core/xml/XpgAttributeList.h"
 #include "xls/core/xml/XpgReadXML.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace xls {
 
+class TXLSReadXLSXCells;
+struct TXLSPlainCell;
+
 namespace xpgParserXLSX {
+class TCT_Row;
 class TCT_SheetData;
 struct TUnit;
 } // namespace xpgParserXLSX
@@ -26,8 +33,10 @@ class TXpgSchemeReader;
 // Installed as the raw construct reader of a worksheet part's parse.
 class TXLSReadXLSXRawRows : public TXpgRawConstructReader {
 public:
-    // Neither is owned; both must outlive the parse.
-    TXLSReadXLSXRawRows(const TXpgSchemeReader<xpgParserXLSX::TUnit>& reader, xpgParserXLSX::TCT_SheetData& sheetData);
+    // None is owned; all must outlive the parse. plainCells, when given, are the cells that the sheet data's cell
+    // callback stores into (not the read-cell event's).
+    TXLSReadXLSXRawRows(const TXpgSchemeReader<xpgParserXLSX::TUnit>& reader, xpgParserXLSX::TCT_SheetData& sheetData,
+                        TXLSReadXLSXCells* plainCells = nullptr);
 
     const char* ReadRaw(const char* lessThan, const char* end) override;
 
@@ -58,17 +67,25 @@ private:
     bool OpensTag(const char* p, std::string_view opener) const;
 
     void EmitRow();
+    // Hands a plain cell straight to FPlainCells; false, having done nothing, for any other.
+    bool EmitPlainCell(const xpgParserXLSX::TCT_Row& row, const TCellTag& tag);
+    // The cell's texts widened into FPlainTexts; false for a cell that is not plain.
+    bool WidenPlainCell(const TCellTag& tag, TXLSPlainCell& plain);
     template <class TElement>
     void Assign(TElement& element, const TTagAttributes& attributes);
 
     const TXpgSchemeReader<xpgParserXLSX::TUnit>& FReader;
     xpgParserXLSX::TCT_SheetData& FSheetData;
+    TXLSReadXLSXCells* FPlainCells;
     const char* FEnd = nullptr;
     std::vector<std::pair<std::string_view, std::string_view>> FAttributes;
     TTagAttributes FRowAttributes;
     std::vector<TCellTag> FCells;
     TXpgXmlAttributeArray FAttributeArray;
     TXpgXMLAttributeList FAttributeList;
+    // Room for a plain cell's r, s and value widened; a longer text leaves the cell to its element.
+    static constexpr size_t PlainTextLimit = 64;
+    std::array<std::array<char16_t, PlainTextLimit>, 3> FPlainTexts{};
     int32_t FRawRowCount = 0;
 };
 

@@ -160,7 +160,10 @@ void TXLSReadXLSX::ReadWorksheet(const rtl::AnsiString& id) {
         TXPGDocXLSX document;
         PrepareDocument(document);
         InstallCellCallbacks(document);
-        TXLSReadXLSXRawRows rawRows(document.Reader(), document.GetWorksheet().GetSheetData());
+        // In direct-read mode cells go to the read-cell event, which only the elements feed.
+        const bool plainCellsStraight = FPlainCellsStraight && !FManager.GetDirectRead();
+        TXLSReadXLSXRawRows rawRows(document.Reader(), document.GetWorksheet().GetSheetData(),
+                                    plainCellsStraight ? &FCells : nullptr);
         document.Reader().SetRawConstructReader(&rawRows);
         document.LoadFromStream(*stream);
         // The shared strings were read beside the first worksheet's cells; what follows reads on one thread.

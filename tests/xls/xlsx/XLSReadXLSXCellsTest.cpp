@@ -340,6 +340,71 @@ TEST(XLSReadXLSXCells, ReferencesThatNameNoCellAreErrors) {
     }
 }
 
+// Plain cells read straight from the sheet part must be stored as their elements store them: each sheet is read both
+// ways, with an error manager that lists its errors and with one that raises them, and the cells of A1:H6, the
+// messages and the failure compared.
+std::string ReadAndDescribe(const std::string& package, bool plainCellsStraight, bool raising) {
+    TModel model;
+    model.Errors.SetSaveToList(!raising);
+    std::string log;
+    try {
+        model.Read(package, plainCellsStraight);
+    } catch (const rtl::Exception& error) {
+        return "failed: " + Utf8(error.Message());
+    }
+    for (int32_t row = 0; row < 6; ++row) {
+        for (int32_t col = 0; col < 8; ++col) {
+            log += Describe(model, col, row) + "|";
+        }
+        log += "\n";
+    }
+    for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+        log += Utf8(message.Text) + "\n";
+    }
+    return log;
+}
+
+TEST(XLSReadXLSXCells, PlainCellsStoreWhatTheirElementsStore) {
+    const std::pair<const char*, const char*> sheets[] = {
+        {"numbers and shared strings",
+         R"(<row r="1"><c r="A1" t="s"><v>5</v></c><c r="B1" s="2"><v>1.5E-3</v></c><c r="C1" t="n"><v>-7</v></c>)"
+         R"(<c r="D1" s="3" t="s"><v>0</v></c><c t="s" r="E1" s="1"><v> 2</v></c><c r="F1"><v>1e308</v></c></row>)"},
+        {"empty values and cells", R"(<row r="1"><c r="A1" s="3"/><c r="B1"><v></v></c><c r="C1" t="s"/></row>)"},
+        {"cells and rows without references",
+         R"(<row r="2"><c r="B2"><v>1</v></c><c><v>2</v></c></row><row><c t="s"><v>1</v></c></row>)"},
+        {"references with dollars and leading zeros",
+         R"(<row r="2"><c r="$C$2"><v>4</v></c><c r="D02"><v>5</v></c></row>)"},
+        {"damaged values",
+         R"(<row r="1"><c r="A1" t="s"><v>6</v></c><c r="B1" t="s"><v>-1</v></c><c r="C1" t="s"><v>x</v></c>)"
+         R"(<c r="D1"><v>NaN</v></c><c r="E1"><v>12abc</v></c><c r="F1" s="99"><v>1</v></c><c r="G1" s="-"><v>2</v></c>)"
+         R"(<c r="H1" s="0x2"><v>0x10</v></c></row>)"},
+        {"references that name no cell",
+         R"(<row r="1"><c r="1A"><v>1</v></c><c r="B1"><v>2</v></c><c r="XFD1"><v>3</v></c><c><v>4</v></c></row>)"
+         R"(<row r="2"><c r="c2"><v>5</v></c><c r="XFE2"><v>6</v></c><c r="A1048577"><v>7</v></c><c r="$E2"><v>8</v></c></row>)"},
+        {"cells out of order", R"(<row r="3"><c r="C3"><v>1</v></c><c r="A3"><v>2</v></c></row>)"
+                               R"(<row r="2"><c r="A2" t="s"><v>1</v></c></row>)"},
+        {"cells left to their elements among plain ones",
+         R"(<row r="1"><c r="A1" t="b"><v>1</v></c><c r="B1" cm="1"><v>2</v></c><c r="C1" r="C1"><v>3</v></c>)"
+         R"(<c r="D1" t="str"><v>text</v></c><c r="E1"><v>&#49;</v></c><c r="F1" t="s"><v>)"
+         "\xEF\xBC\x91"
+         R"(</v></c><c r="G1"><v>1.000000000000000000000000000000000000000000000000000000000000000000001</v></c>)"
+         R"(<c r="H1" bogus="x"><v>4</v></c></row>)"},
+        {"a sheet with an array formula",
+         R"(<row r="1"><c r="A1"><v>1</v></c><c r="B1"><f t="array" ref="B1:B3">A1:A3</f><v>1</v></c></row>)"
+         R"(<row r="2"><c r="A2"><v>2</v></c><c r="B2"><v>2</v></c><c r="C2" t="s"><v>3</v></c></row>)"},
+    };
+    for (const auto& [name, sheetData] : sheets) {
+        SCOPED_TRACE(name);
+        TPackage package = TPackage::WithSheets({{"Sheet1", sheetData}});
+        package.SetSharedStrings(std::string(SharedStrings));
+        package.SetStyles(std::string(FourXfs));
+        const std::string bytes = package.Zip();
+        for (const bool raising : {false, true}) {
+            EXPECT_EQ(ReadAndDescribe(bytes, true, raising), ReadAndDescribe(bytes, false, raising)) << raising;
+        }
+    }
+}
+
 TEST(XLSReadXLSXCells, RowsGetTheirRecords) {
     struct RowCase {
         std::string Attributes;

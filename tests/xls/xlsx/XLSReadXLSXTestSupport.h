@@ -35,9 +35,12 @@ inline constexpr std::string_view RelTypes = "http://schemas.openxmlformats.org/
 struct TModel : test_model::TTestModel {
     TXLSFormulaHandler Handler{Manager};
 
-    void Read(const std::string& bytes) {
+    // plainCellsStraight false reads every cell through its element.
+    void Read(const std::string& bytes, bool plainCellsStraight = true) {
         rtl::TStringStream stream(bytes);
-        TXLSReadXLSX(Manager, Handler).LoadFromStream(stream);
+        TXLSReadXLSX reader(Manager, Handler);
+        reader.SetPlainCellsStraight(plainCellsStraight);
+        reader.LoadFromStream(stream);
     }
 };
 

@@ -249,32 +249,33 @@ void TXLSOwnerStream::Restart() {
         return;
     }
     rtl::TStream& archive = *FEntry.Archive().Stream();
-    archive.SetPosition(FEntry.Local().DataPosition);
+    const int64_t position = FEntry.Local().DataPosition;
     const uint32_t compressed = FEntry.Local().Header.CompressedSize;
-    if (compressed < MinInflateAheadSize || compressed > MaxInflateAheadSize) {
-        FInflater = std::make_unique<TDecompressionStream>(archive, compressed);
+    if (compressed >= MinInflateAheadSize) {
+        FAhead = std::make_unique<TInflateAheadStream>(archive, position, compressed);
         return;
     }
-    std::vector<uint8_t> bytes(compressed);
-    archive.ReadBuffer(bytes.data(), static_cast<int32_t>(compressed));
-    FAhead = std::make_unique<TInflateAheadStream>(std::move(bytes));
+    archive.SetPosition(position);
+    FInflater = std::make_unique<TDecompressionStream>(archive, compressed);
 }
 
 bool TXLSOwnerStream::HoldCompressedData() {
-    if (FAhead != nullptr) {
-        return true;
-    }
     const uint32_t compressed = FEntry.Local().Header.CompressedSize;
-    if (FInflater == nullptr || FProduced != 0 || compressed > MaxInflateAheadSize) {
+    if ((FInflater == nullptr && FAhead == nullptr) || FProduced != 0 || compressed > MaxHeldCompressedSize) {
         return false;
     }
+    FInflater.reset();
+    FAhead.reset();
     FHeld.resize(compressed);
     rtl::TStream& archive = *FEntry.Archive().Stream();
     archive.SetPosition(FEntry.Local().DataPosition);
     archive.ReadBuffer(FHeld.data(), static_cast<int32_t>(compressed));
-    FInflater.reset();
     FHeldSource = std::make_unique<rtl::TCustomMemoryStream>(FHeld.data(), static_cast<int64_t>(compressed));
-    FInflater = std::make_unique<TDecompressionStream>(*FHeldSource, compressed);
+    if (compressed >= MinInflateAheadSize) {
+        FAhead = std::make_unique<TInflateAheadStream>(*FHeldSource, 0, compressed);
+    } else {
+        FInflater = std::make_unique<TDecompressionStream>(*FHeldSource, compressed);
+    }
     return true;
 }
 
@@ -305,7 +306,10 @@ int32_t TXLSOwnerStream::Read(void* buffer, int32_t count) {
     if (got <= 0) {
         Raise(rtl::Format(ZipMessages::FileTruncated, {FEntry.Name(), FProduced, size}));
     }
-    FCrc = static_cast<uint32_t>(crc32(FCrc, bytes, static_cast<uInt>(got)));
+    // An entry inflated ahead has its CRC computed by the worker.
+    if (FAhead == nullptr) {
+        FCrc = static_cast<uint32_t>(crc32(FCrc, bytes, static_cast<uInt>(got)));
+    }
     FProduced += static_cast<uint32_t>(got);
     if (FProduced == size) {
         CheckComplete();
@@ -334,8 +338,9 @@ void TXLSOwnerStream::CheckComplete() {
             throw EDecompressionError(ZlibMessages::ZlibDecompressError);
         }
     }
-    if (FCrc != header.Crc32) {
-        Raise(rtl::Format(ZipMessages::CrcError, {FEntry.Name(), header.Crc32, FCrc}));
+    const uint32_t crc = FAhead != nullptr ? FAhead->DataCrc32() : FCrc;
+    if (crc != header.Crc32) {
+        Raise(rtl::Format(ZipMessages::CrcError, {FEntry.Name(), header.Crc32, crc}));
     }
     FChecked = true;
 }

@@ -97,10 +97,11 @@ private:
     rtl::UnicodeString FName;
 };
 
-// Deflated entries of this compressed size are inflated one block ahead on a worker thread (the compressed bytes are
-// held in memory meanwhile); smaller ones are not worth a thread, larger ones not worth the memory.
+// Deflated entries of at least this compressed size are inflated one block ahead on a worker thread; smaller ones are
+// not worth a thread.
 inline constexpr uint32_t MinInflateAheadSize = 1024 * 1024;
-inline constexpr uint32_t MaxInflateAheadSize = 64 * 1024 * 1024;
+// The largest entry whose compressed bytes a stream holds in memory to be read beside the archive.
+inline constexpr uint32_t MaxHeldCompressedSize = 64 * 1024 * 1024;
 
 // Reads one entry's data from the archive stream. Each instance keeps its own place, so any number of entry streams
 // may be read interleaved. The bytes are checked against the declared size and CRC-32: the read that reaches the end
@@ -124,10 +125,9 @@ public:
     TXLSZipFile& Entry() const { return FEntry; }
     // The name the entry was opened under.
     const rtl::UnicodeString& Name() const { return FName; }
-    // Makes the stream hold the entry's compressed bytes before anything is read (an entry that inflates ahead holds
-    // them already), so that reading it forwards touches the archive no more: another thread may then read it while
-    // the archive serves other entries. False, changing nothing, for a stored entry, one too large to be held
-    // (MaxInflateAheadSize) or once reading has begun.
+    // Makes the stream hold the entry's compressed bytes before anything is read, so that reading it forwards touches
+    // the archive no more: another thread may then read it while the archive serves other entries. False, changing
+    // nothing, for a stored entry, one too large to be held (MaxHeldCompressedSize) or once reading has begun.
     bool HoldCompressedData();
 
 private:

@@ -428,39 +428,43 @@ TEST(XLSZipOwnerStream, EntriesCanBeReadInterleaved) {
     }
 }
 
-// A stream that holds its compressed bytes reads on another thread while the archive serves another entry.
+// A stream that holds its compressed bytes reads on another thread while the archive serves another entry; so does
+// one large enough to be inflated ahead, whose worker then takes its chunks from the held bytes.
 TEST(XLSZipOwnerStream, AnEntryThatHoldsItsBytesReadsBesideTheArchive) {
-    const std::vector<TTestEntry> entries = {
-        {.Name = "held.bin", .Data = NoiseBytes(300000, 1)},
-        {.Name = "other.bin", .Data = NoiseBytes(300000, 2)},
-        {.Name = "stored.bin", .Data = NoiseBytes(1000, 3), .Method = 0},
-    };
-    auto stream = StreamOf(BuildArchive(entries).Bytes);
-    TXLSZipArchive archive;
-    archive.OpenRead(*stream);
-    TXLSOwnerStream held(archive.GetFile(0), u"held.bin");
-    TXLSOwnerStream other(archive.GetFile(1), u"other.bin");
-    TXLSOwnerStream stored(archive.GetFile(2), u"stored.bin");
-    EXPECT_FALSE(stored.HoldCompressedData()) << "a stored entry is read from the archive";
-    char piece[100];
-    ASSERT_EQ(other.Read(piece, sizeof(piece)), 100);
-    EXPECT_FALSE(other.HoldCompressedData()) << "reading has begun";
-    ASSERT_TRUE(held.HoldCompressedData());
+    for (const size_t heldSize : {size_t{300000}, size_t{MinInflateAheadSize} + 4096}) {
+        SCOPED_TRACE(heldSize);
+        const std::vector<TTestEntry> entries = {
+            {.Name = "held.bin", .Data = NoiseBytes(heldSize, 1)},
+            {.Name = "other.bin", .Data = NoiseBytes(300000, 2)},
+            {.Name = "stored.bin", .Data = NoiseBytes(1000, 3), .Method = 0},
+        };
+        auto stream = StreamOf(BuildArchive(entries).Bytes);
+        TXLSZipArchive archive;
+        archive.OpenRead(*stream);
+        TXLSOwnerStream held(archive.GetFile(0), u"held.bin");
+        TXLSOwnerStream other(archive.GetFile(1), u"other.bin");
+        TXLSOwnerStream stored(archive.GetFile(2), u"stored.bin");
+        EXPECT_FALSE(stored.HoldCompressedData()) << "a stored entry is read from the archive";
+        char piece[100];
+        ASSERT_EQ(other.Read(piece, sizeof(piece)), 100);
+        EXPECT_FALSE(other.HoldCompressedData()) << "reading has begun";
+        ASSERT_TRUE(held.HoldCompressedData());
 
-    std::string heldData;
-    std::thread helper([&] {
-        char block[4096];
-        for (int32_t count = 0; (count = held.Read(block, sizeof(block))) > 0;) {
-            heldData.append(block, static_cast<size_t>(count));
+        std::string heldData;
+        std::thread helper([&] {
+            char block[4096];
+            for (int32_t count = 0; (count = held.Read(block, sizeof(block))) > 0;) {
+                heldData.append(block, static_cast<size_t>(count));
+            }
+        });
+        std::string otherData(piece, sizeof(piece));
+        for (int32_t count = 0; (count = other.Read(piece, sizeof(piece))) > 0;) {
+            otherData.append(piece, static_cast<size_t>(count));
         }
-    });
-    std::string otherData(piece, sizeof(piece));
-    for (int32_t count = 0; (count = other.Read(piece, sizeof(piece))) > 0;) {
-        otherData.append(piece, static_cast<size_t>(count));
+        helper.join();
+        EXPECT_EQ(heldData, entries[0].Data);
+        EXPECT_EQ(otherData, entries[1].Data);
     }
-    helper.join();
-    EXPECT_EQ(heldData, entries[0].Data);
-    EXPECT_EQ(otherData, entries[1].Data);
 }
 
 TEST(XLSZipOwnerStream, SeeksByReadingOnOrStartingOver) {
