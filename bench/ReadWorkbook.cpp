@@ -16,6 +16,8 @@
 //                      (absolute; EMU), "-" for a value not given, and the details are a chart's kinds with their
 //                      series counts ("barChart 4") or an image's stored name
 //   --password TEXT    the password of an encrypted workbook, given as a password handler gives it
+//   --warnings         after the rest, one line !number<TAB>text per message of the read, in order (the list takes
+//                      the errors too, which then no longer end the read)
 //
 // Exits 0 on success, 1 with the error message on standard error when the file cannot be read, 2 on a wrong
 // command line.
@@ -173,11 +175,18 @@ void PrintSummary(xls::TXLSSpreadsheet& book, std::chrono::steady_clock::time_po
     std::printf("%lld cells in %.3f s (checksum %.6g)\n", static_cast<long long>(cells), elapsed.count(), checksum);
 }
 
+void PrintWarnings(const xls::TXLSErrorManager& errors) {
+    for (const xls::TXLSErrorMessage& message : errors.Messages()) {
+        std::printf("!%d\t%s\n", message.Number, rtl::UnicodeToUtf8(message.Text).c_str());
+    }
+}
+
 struct TOptions {
     bool Summary = false;
     bool Checksum = false;
     bool Names = false;
     bool Drawings = false;
+    bool Warnings = false;
     std::optional<std::string> Password;
     std::string File;
 };
@@ -196,6 +205,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
             options.Names = true;
         } else if (option == "--drawings") {
             options.Drawings = true;
+        } else if (option == "--warnings") {
+            options.Warnings = true;
         } else if (option == "--password" && arg + 1 < argc - 1) {
             options.Password = argv[++arg];
         } else {
@@ -214,8 +225,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<TOptions> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: read_workbook [--summary | --checksum | --drawings] [--names] [--password TEXT] FILE\n");
+        std::fprintf(stderr, "usage: read_workbook [--summary | --checksum | --drawings] [--names] [--warnings] "
+                             "[--password TEXT] FILE\n");
         return 2;
     }
     try {
@@ -226,6 +237,7 @@ int main(int argc, char** argv) {
             const rtl::UnicodeString password = rtl::Utf8ToUnicode(*options->Password);
             book.SetOnPassword([password](rtl::TObject*, rtl::UnicodeString& asked) { asked = password; });
         }
+        book.GetErrors().SetSaveToList(options->Warnings);
         book.Read();
         if (options->Names) {
             PrintNames(book);
@@ -238,6 +250,9 @@ int main(int argc, char** argv) {
             PrintDrawings(book);
         } else {
             PrintCells(book);
+        }
+        if (options->Warnings) {
+            PrintWarnings(book.GetErrors());
         }
         return 0;
     } catch (const std::exception& e) {
