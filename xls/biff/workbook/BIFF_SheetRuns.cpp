@@ -19,6 +19,8 @@ constexpr int32_t RunHeaderSize = 4;
 constexpr int32_t RunBOFTypeOffset = 2;
 constexpr uint16_t RunBOFTypeWorksheet = 0x0010;
 constexpr int32_t RunPercentDone = 100;
+// The record bytes a worker takes from the workers' shared allowance at a time.
+constexpr int64_t RunAllowanceChunk = 64 * 1024;
 
 // The records that write cells other than the run's: one of them before the run would write before the run's cells.
 bool WritesOtherCells(uint16_t id) {
@@ -62,8 +64,9 @@ bool MayTakeRef(const std::vector<uint16_t>& counts, int32_t index) {
 // Reads one substream's run on a worker.
 class TSheetRunReader {
 public:
-    TSheetRunReader(const TBIFFSheetRunContext& context, rtl::TStream& stream, const std::atomic<bool>& stopping)
-        : FContext(context), FStream(stream), FStopping(stopping) {}
+    TSheetRunReader(const TBIFFSheetRunContext& context, rtl::TStream& stream, const std::atomic<bool>& stopping,
+                    std::atomic<int64_t>& allowance)
+        : FContext(context), FStream(stream), FStopping(stopping), FAllowance(allowance) {}
 
     void Read(TBIFFSheetRun& run) {
         FStream.Seek(run.SubstreamStart, rtl::soBeginning);
@@ -75,7 +78,7 @@ public:
         FLastColumns.assign(BIFFMaxRow + 1, -1);
         int32_t lastPercent = -1;
         run.End = run.Start;
-        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Take(run, TBIFFBody(FBody))) {
+        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Allowed() && Take(run, TBIFFBody(FBody))) {
             const int64_t bodyEnd = FStream.Position();
             const int32_t percent = BIFFProgressPercent(bodyEnd, FContext.StreamSize);
             if (percent != lastPercent) {
@@ -99,6 +102,26 @@ private:
         const uint16_t length = LoadUInt16LE(header + 2);
         FBody.resize(length);
         return FStream.Read(FBody.data(), length) == length;
+    }
+
+    // Takes the bytes of the record read from the allowance: all workers together take little more than the record
+    // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read into
+    // cells over and over; false when the allowance is spent.
+    bool Allowed() {
+        const int64_t size = RunHeaderSize + static_cast<int64_t>(FBody.size());
+        int64_t left = FAllowance.load(std::memory_order_relaxed);
+        while (FLocalAllowance < size && left > 0) {
+            const int64_t taken = std::min(left, RunAllowanceChunk);
+            if (FAllowance.compare_exchange_weak(left, left - taken, std::memory_order_relaxed)) {
+                FLocalAllowance += taken;
+                left -= taken;
+            }
+        }
+        if (FLocalAllowance < size) {
+            return false;
+        }
+        FLocalAllowance -= size;
+        return true;
     }
 
     // Finds the first run record after the BOF; false when another record writes cells first or the substream ends.
@@ -167,6 +190,8 @@ private:
     const TBIFFSheetRunContext& FContext;
     rtl::TStream& FStream;
     const std::atomic<bool>& FStopping;
+    std::atomic<int64_t>& FAllowance;
+    int64_t FLocalAllowance = 0;
     uint16_t FId = 0;
     std::vector<uint8_t> FBody;
     // The last column written in each row, -1 for none.
@@ -238,13 +263,16 @@ void TBIFFSheetRuns::Start(TBIFFSheetRunContext context, const std::vector<int64
         FDone.assign(FRuns.size(), true);
         return;
     }
+    // What a worker holds of the allowance and has not used is never more than a chunk: the runs of a sound file,
+    // which never share a byte, never run out.
+    FAllowance = FContext.StreamSize + static_cast<int64_t>(streams.size()) * RunAllowanceChunk;
     for (std::unique_ptr<rtl::TStream>& stream : streams) {
         FWorkers.emplace_back([this, owned = std::move(stream)]() mutable { Work(std::move(owned)); });
     }
 }
 
 void TBIFFSheetRuns::Work(std::unique_ptr<rtl::TStream> stream) {
-    TSheetRunReader reader(FContext, *stream, FStopping);
+    TSheetRunReader reader(FContext, *stream, FStopping, FAllowance);
     for (size_t index = FNext++; index < FRuns.size(); index = FNext++) {
         TBIFFSheetRun& run = *FRuns[index];
         try {

@@ -13,6 +13,10 @@
 // past the sheet's last. Warnings and failures therefore always come from the reader's thread, in order, with its
 // record count and position. Before the run's first record no record may write cells; a run whose sheet already holds
 // cells, or whose reader's state differs from the one the worker assumed, is not taken and its records are read again.
+//
+// Memory: the workers together read at most the record stream's bytes into cells, each record once in a sound file,
+// so they hold no more than a read of the whole file on one thread; beside the cells a run keeps a 16-bit count per
+// shared string and a column per sheet row. A failed read stops the workers at their next record.
 
 #include "xls/core/cells/XLSCellUses.h"
 
@@ -121,6 +125,8 @@ private:
     std::vector<std::thread> FWorkers;
     std::atomic<size_t> FNext{0};
     std::atomic<bool> FStopping{false};
+    // The record bytes the workers may still read into cells.
+    std::atomic<int64_t> FAllowance{0};
     std::mutex FMutex;
     std::condition_variable FDoneChanged;
     std::vector<bool> FDone;
