@@ -399,28 +399,18 @@ void TXLSReadBIFF::HandleBIFF4Record() {
         ReadXf34();
         break;
     case BIFFRecordMulRK:
-        ReadValueCells();
-        break;
     case BIFFRecordMulBlank:
-        ReadValueCells();
-        break;
     case BIFFRecordBlank:
-        ReadValueCells();
-        break;
     case BIFFRecordNumber:
+    case BIFFRecordBoolErr:
+    case BIFFRecordRK3:
         ReadValueCells();
         break;
     case BIFFRecordLabel:
         ReadLabel();
         break;
-    case BIFFRecordBoolErr:
-        ReadValueCells();
-        break;
     case BIFFRecordFormula4:
         ReadFormula();
-        break;
-    case BIFFRecordRK3:
-        ReadValueCells();
         break;
     case BIFFRecordColInfo:
         ReadColInfo();
