@@ -197,19 +197,24 @@ void ExpectSameReads(const TRunsRead& threads, const TRunsRead& oneThread) {
     EXPECT_EQ(oneThread.RunsTaken, 0);
 }
 
+// A small workbook's record stream is read into memory (a mini stream of the compound document), a larger one through
+// windows on the file's bytes: the workers read either.
 TEST(TBIFFSheetRuns, SheetsReadOnWorkersGiveTheOneThreadReadsCellsUsesAndProgress) {
-    std::vector<TBytes> sheets;
-    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
-        sheets.push_back(SheetOfRows(60, sheet));
+    for (const uint16_t rows : {uint16_t{2}, uint16_t{60}}) {
+        SCOPED_TRACE(rows);
+        std::vector<TBytes> sheets;
+        for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+            sheets.push_back(SheetOfRows(rows, sheet));
+        }
+        const TBytes workbook = WorkbookOfSheets(sheets);
+        const TRunsRead threads = ReadRuns(workbook, false);
+        const TRunsRead oneThread = ReadRuns(workbook, true);
+        ExpectSameReads(threads, oneThread);
+        EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
+        EXPECT_EQ(threads.Failure, "no exception");
+        EXPECT_NE(threads.Outcome.find("[1 k4 x3 "), std::string::npos);
+        EXPECT_EQ(threads.Progress.back(), 100);
     }
-    const TBytes workbook = WorkbookOfSheets(sheets);
-    const TRunsRead threads = ReadRuns(workbook, false);
-    const TRunsRead oneThread = ReadRuns(workbook, true);
-    ExpectSameReads(threads, oneThread);
-    EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
-    EXPECT_EQ(threads.Failure, "no exception");
-    EXPECT_NE(threads.Outcome.find("[1 k4 x3 "), std::string::npos);
-    EXPECT_EQ(threads.Progress.back(), 100);
 }
 
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
