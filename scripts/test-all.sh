@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds every preset the tests need and runs every test: natively under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, which also builds the libFuzzer targets), and the Windows build under Wine. The 32-bit Windows build compiles
-# the product only (32-bit programs cannot run on these machines). The workbook reader's helper threads run again
-# under ThreadSanitizer (only the two suites that hold them are built there, and only their thread tests run). Each fuzz
-# target then replays its committed inputs and mutates them from a fixed seed for a fixed number of runs
+# the product only (32-bit programs cannot run on these machines). The workbook readers' helper and worker threads
+# run again under ThreadSanitizer (only the suites that hold them are built there, and only their thread tests run).
+# Each fuzz target then replays its committed inputs and mutates them from a fixed seed for a fixed number of runs
 # (scripts/fuzz-smoke.sh), so two runs of one commit try the same inputs. Ends with the time of every step and the
 # count of test cases.
 set -uo pipefail

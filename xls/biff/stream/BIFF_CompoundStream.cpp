@@ -16,6 +16,10 @@ TCompoundStream::TCompoundStream(std::unique_ptr<rtl::TStream> source, std::vect
                                  uint32_t size)
     : FSource(std::move(source)), FExtents(std::move(extents)), FSize(size), FWindow(WindowSize) {}
 
+std::unique_ptr<TCompoundStream> TCompoundStream::Reopen(std::unique_ptr<rtl::TStream> source) const {
+    return std::make_unique<TCompoundStream>(std::move(source), FExtents, static_cast<uint32_t>(FSize));
+}
+
 int32_t TCompoundStream::Read(void* buffer, int32_t count) {
     auto* target = static_cast<uint8_t*>(buffer);
     int32_t done = 0;

@@ -28,6 +28,11 @@ public:
     // nothing, when they do not lie in one window (the caller reads them instead). The bytes stay valid until the
     // next read, view or seek.
     const uint8_t* View(int32_t count);
+    // The source the windows are read from.
+    rtl::TStream& Source() const { return *FSource; }
+    // A stream over the same bytes read through source, which must hold what this stream's source holds: a reader of
+    // its own, with its own window and position, for another thread.
+    std::unique_ptr<TCompoundStream> Reopen(std::unique_ptr<rtl::TStream> source) const;
 
 private:
     // Loads the window that holds the position, which lies inside the stream.

@@ -144,6 +144,28 @@ TExcelVersion TXLSStream::OpenFile(rtl::UnicodeStringView fileName) {
     return OpenInput(std::move(copy));
 }
 
+std::unique_ptr<rtl::TStream> TXLSStream::OpenAgain(rtl::UnicodeStringView fileName) const {
+    if (!FStream || FDecryptor != nullptr) {
+        return nullptr;
+    }
+    const auto memoryOf = [](rtl::TStream& stream) -> std::unique_ptr<rtl::TStream> {
+        auto* memory = dynamic_cast<rtl::TCustomMemoryStream*>(&stream);
+        if (memory == nullptr) {
+            return nullptr;
+        }
+        return std::make_unique<rtl::TCustomMemoryStream>(memory->Memory(), memory->Size());
+    };
+    if (FWindowed == nullptr) {
+        return memoryOf(*FStream);
+    }
+    std::unique_ptr<rtl::TStream> source = memoryOf(FWindowed->Source());
+    if (!source) {
+        source =
+            std::make_unique<rtl::TFileStream>(rtl::UnicodeString(fileName), rtl::fmOpenRead | rtl::fmShareDenyNone);
+    }
+    return FWindowed->Reopen(std::move(source));
+}
+
 void TXLSStream::CreateMemoryStream() {
     Close();
     FStream = std::make_unique<rtl::TMemoryStream>();

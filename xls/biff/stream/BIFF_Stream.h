@@ -63,6 +63,11 @@ public:
     void CreateMemoryStream();
     void Close();
 
+    // A second reader of the open record stream, at its start, with a position of its own, for another thread: over
+    // the same memory, or over the file fileName (which OpenFile read) opened again. nullptr for an encrypted stream,
+    // whose records the second reader could not decrypt, and when nothing is open.
+    std::unique_ptr<rtl::TStream> OpenAgain(rtl::UnicodeStringView fileName) const;
+
     TExcelVersion FileVersion() const { return FFileVersion; }
     int64_t Size() const;
 

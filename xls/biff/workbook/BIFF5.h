@@ -98,6 +98,14 @@ public:
     void SetTrueText(rtl::UnicodeStringView text);
     void SetFalseText(rtl::UnicodeStringView text);
 
+    // One-thread mode: the reader reads the worksheets' cells itself instead of on worker threads (the result is the
+    // same). Off unless set.
+    bool OneThread() const { return FOneThread; }
+    void SetOneThread(bool oneThread) { FOneThread = oneThread; }
+    // The worksheets of the last read whose cells came from worker threads.
+    int32_t SheetRunsTaken() const { return FSheetRunsTaken; }
+    void SetSheetRunsTaken(int32_t count) { FSheetRunsTaken = count; }
+
     // True after creation and Clear, false once a read started.
     bool Empty() const { return FEmpty; }
     void SetEmpty(bool empty) { FEmpty = empty; }
@@ -139,6 +147,8 @@ private:
     bool FEmpty = true;
     bool FAborted = false;
     bool FRawObjects = false;
+    bool FOneThread = false;
+    int32_t FSheetRunsTaken = 0;
     TBIFFProgressEvent FOnProgress;
     TBIFFAfterReadEvent FOnAfterRead;
 };

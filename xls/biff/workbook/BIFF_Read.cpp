@@ -124,7 +124,7 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordWriteAccess, Any, 0, &R::ReadWriteAccess, Drop, Drop},
         {BIFFRecordSaveRecalc, BIFF5, 0, &R::ReadSaveRecalc, Default, Drop, OneWord},
         {BIFFRecordColInfo, Any, 0, &R::ReadColInfo, Drop, Drop, ColInfoFields},
-        {BIFFRecordRK, Any, 0, &R::ReadRK, Drop, Drop, Cell + 4},
+        {BIFFRecordRK, Any, 0, &R::ReadValueCells, Drop, Drop, Cell + 4},
         {BIFFRecordGuts, BIFF5, 0, nullptr, Default, Drop},
         {BIFFRecordWsBool, Any, 0, &R::ReadWsBool, Raw, Raw, OneWord},
         {BIFFRecordGridSet, BIFF5, 0, &R::ReadPrintOption, Default, Drop, OneWord},
@@ -139,8 +139,8 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordFnGroupCount, Any, 0, nullptr, Default, Default},
         {BIFFRecordAutoFilterInfo, BIFF8, 0, &R::ReadAutoFilter, Drop, Drop},
         {BIFFRecordSetup, BIFF5, 0, &R::ReadSetup, Default, Drop, SetupFields},
-        {BIFFRecordMulRK, Any, 0, &R::ReadMulRK, Drop, Drop, RowAndColumn},
-        {BIFFRecordMulBlank, Any, 0, &R::ReadMulBlank, Drop, Drop, RowAndColumn},
+        {BIFFRecordMulRK, Any, 0, &R::ReadValueCells, Drop, Drop, RowAndColumn},
+        {BIFFRecordMulBlank, Any, 0, &R::ReadValueCells, Drop, Drop, RowAndColumn},
         // A string cell with font runs, read as LABEL: the runs follow the text.
         {BIFFRecordRString, Any, 0, &R::ReadLabel, Drop, Drop, Cell + 2},
         {BIFFRecordDBCell, Any, 0, nullptr, Drop, Drop},
@@ -165,10 +165,10 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordDV, Any, 0, nullptr, Drop, Drop},
         {BIFFRecordRecalcId, Any, 0, nullptr, Default, Default},
         {BIFFRecordDimensions, BIFF5, 0, &R::ReadDimensions, Default, Drop, DimensionsFields},
-        {BIFFRecordBlank, Any, 0, &R::ReadBlank, Drop, Drop, Cell},
-        {BIFFRecordNumber, Any, 0, &R::ReadNumber, Drop, Drop, Cell + 8},
+        {BIFFRecordBlank, Any, 0, &R::ReadValueCells, Drop, Drop, Cell},
+        {BIFFRecordNumber, Any, 0, &R::ReadValueCells, Drop, Drop, Cell + 8},
         {BIFFRecordLabel, Any, 0, &R::ReadLabel, Drop, Drop, Cell + 2},
-        {BIFFRecordBoolErr, Any, 0, &R::ReadBoolErr, Drop, Drop, Cell + 2},
+        {BIFFRecordBoolErr, Any, 0, &R::ReadValueCells, Drop, Drop, Cell + 2},
         {BIFFRecordFormula3, Any, 0, &R::ReadFormula, Drop, Drop},
         {BIFFRecordRow, Any, 0, &R::ReadRow, Drop, Drop, RowFields},
         {BIFFRecordBOF3, Any, 0, &R::ReadBOF, Drop, Drop},
@@ -179,7 +179,7 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordFont3, Any, 0, &R::ReadFont, Drop, Drop},
         {BIFFRecordWindow2, BIFF5, 0, &R::ReadWindow2, Default, Drop, Window2Fields},
         {BIFFRecordXF3, Any, 0, &R::ReadXf34, Raw, Raw},
-        {BIFFRecordRK3, Any, 0, &R::ReadRK, Drop, Drop, Cell + 4},
+        {BIFFRecordRK3, Any, 0, &R::ReadValueCells, Drop, Drop, Cell + 4},
         {BIFFRecordStyle, Any, 0, &R::ReadStyle, Drop, Drop},
         {BIFFRecordFormula4, Any, 0, &R::ReadFormula, Drop, Drop},
         {BIFFRecordBOF4, Any, 0, &R::ReadBOF, Drop, Drop},
@@ -217,6 +217,11 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
     return position != 0 ? &Rules[position - 1] : nullptr;
 }
 
+int32_t TXLSReadBIFF::FixedFields(uint16_t id) {
+    const TRecordRule* rule = FindRule(id);
+    return rule != nullptr ? rule->Fields : 0;
+}
+
 TXLSReadBIFF::TXLSReadBIFF(TBIFF5& biff)
     : FBIFF(biff), FManager(biff.Manager()), FStream(*biff.Manager().Errors()), FFormulaDecoder(biff.Manager()),
       FRawObjects(biff.RawObjects()) {}
@@ -225,6 +230,7 @@ TXLSReadBIFF::~TXLSReadBIFF() = default;
 
 void TXLSReadBIFF::LoadFromStream(rtl::TStream* stream) {
     FBIFF.SetEmpty(false);
+    FBIFF.SetSheetRunsTaken(0);
     FStream.SetExtraObjects(&FBIFF.ExtraObjects());
     FStream.SetSourceStream(stream);
     FVersion = FStream.OpenFile(FBIFF.Filename());
@@ -260,20 +266,35 @@ void TXLSReadBIFF::ReadBIFF4Worksheet() {
 }
 
 void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
-    while (!FFinished && !FBIFF.Aborted() && FStream.ReadHeader(FHeader) == HeaderSize) {
-        try {
-            if (FHeader.RecID >= BIFFFirstMarkerId) {
-                throw EBIFFError(BIFFMessages::BadRecord);
-            }
-            ReadRecordBody();
-            ReportProgress();
-            (this->*handleRecord)();
-        } catch (const std::exception& error) {
-            throw EBIFFError(
-                rtl::Format(BIFFMessages::ReadingRecord, {FRecordCount, FHeader.RecID, FStream.Position()}) + u'\r' +
-                MessageOf(error));
+    while (!FFinished && !FBIFF.Aborted()) {
+        FRecordStart = FStream.Position();
+        if (FSheetRun && FRecordStart == FSheetRun->Start && TakeSheetRun(handleRecord)) {
+            continue;
         }
+        if (FStream.ReadHeader(FHeader) != HeaderSize) {
+            break;
+        }
+        HandleRead(handleRecord);
     }
+    FSheetRun.reset();
+}
+
+void TXLSReadBIFF::HandleRead(void (TXLSReadBIFF::*handleRecord)()) {
+    try {
+        if (FHeader.RecID >= BIFFFirstMarkerId) {
+            throw EBIFFError(BIFFMessages::BadRecord);
+        }
+        ReadRecordBody();
+        ReportProgress();
+        (this->*handleRecord)();
+    } catch (const std::exception& error) {
+        RaiseReadingRecord(error);
+    }
+}
+
+void TXLSReadBIFF::RaiseReadingRecord(const std::exception& error) {
+    throw EBIFFError(rtl::Format(BIFFMessages::ReadingRecord, {FRecordCount, FHeader.RecID, FStream.Position()}) +
+                     u'\r' + MessageOf(error));
 }
 
 void TXLSReadBIFF::ReadRecordBody() {
@@ -378,28 +399,18 @@ void TXLSReadBIFF::HandleBIFF4Record() {
         ReadXf34();
         break;
     case BIFFRecordMulRK:
-        ReadMulRK();
-        break;
     case BIFFRecordMulBlank:
-        ReadMulBlank();
-        break;
     case BIFFRecordBlank:
-        ReadBlank();
-        break;
     case BIFFRecordNumber:
-        ReadNumber();
+    case BIFFRecordBoolErr:
+    case BIFFRecordRK3:
+        ReadValueCells();
         break;
     case BIFFRecordLabel:
         ReadLabel();
         break;
-    case BIFFRecordBoolErr:
-        ReadBoolErr();
-        break;
     case BIFFRecordFormula4:
         ReadFormula();
-        break;
-    case BIFFRecordRK3:
-        ReadRK();
         break;
     case BIFFRecordColInfo:
         ReadColInfo();
@@ -422,12 +433,15 @@ void TXLSReadBIFF::Keep(TKeep keep) {
 }
 
 void TXLSReadBIFF::ReportProgress() {
+    ReportProgressAt(FStream.Position());
+}
+
+void TXLSReadBIFF::ReportProgressAt(int64_t position) {
     const int64_t size = FStream.Size();
     if (!FBIFF.OnProgress() || size <= 0) {
         return;
     }
-    const auto percent =
-        static_cast<int32_t>(std::clamp<int64_t>((FStream.Position() * 200 + size) / (2 * size), 0, PercentDone));
+    const int32_t percent = BIFFProgressPercent(position, size);
     if (percent > FLastPercent) {
         FLastPercent = percent;
         FBIFF.OnProgress()(percent);
@@ -435,6 +449,8 @@ void TXLSReadBIFF::ReportProgress() {
 }
 
 void TXLSReadBIFF::FinishRead() {
+    // Workers of sheets the read never reached stop, and what they read is freed.
+    FSheetRuns.reset();
     if (FDrawingPending) {
         FinishDrawing();
     }
@@ -474,6 +490,7 @@ void TXLSReadBIFF::ReadBOF() {
     case BOFTypeWorksheet:
         FCurrentStorage = &EnterSheet().Storage();
         FSubstream = TSubstream::Worksheet;
+        FSheetRun = FSheetRuns ? FSheetRuns->Take(FRecordStart) : nullptr;
         FKeep = TKeep::Default;
         break;
     case BOFTypeMacroSheet:
@@ -501,6 +518,9 @@ void TXLSReadBIFF::ReadBOF() {
 
 void TXLSReadBIFF::ReadEOF() {
     ForgetSheetFormulas();
+    if (FSubstream == TSubstream::Globals) {
+        StartSheetRuns();
+    }
     EndSubstream();
 }
 

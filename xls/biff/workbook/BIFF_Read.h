@@ -23,6 +23,7 @@
 #include "xls/biff/stream/BIFF_WideStrList.h"
 #include "xls/biff/workbook/BIFF_FormulaCell.h"
 #include "xls/biff/workbook/BIFF_SharedFormulas.h"
+#include "xls/biff/workbook/BIFF_SheetRuns.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
 
 #include <cstdint>
@@ -78,10 +79,16 @@ private:
         int32_t Fields = 0;
     };
     static const TRecordRule* FindRule(uint16_t id);
+    // The bytes of the fixed fields of a record, 0 for a record without a rule.
+    static int32_t FixedFields(uint16_t id);
 
     // The record loop (BIFF_Read.cpp).
     void ReadBIFF4Worksheet();
     void RunRecordLoop(void (TXLSReadBIFF::*handleRecord)());
+    // Reads the body of the record whose header was read, reports progress and hands it to handleRecord.
+    void HandleRead(void (TXLSReadBIFF::*handleRecord)());
+    // Raises the failure of the current record, numbered and placed.
+    [[noreturn]] void RaiseReadingRecord(const std::exception& error);
     // The current record's body, in place when the record is one of the cell records, else copied into FBody.
     void ReadRecordBody();
     // A body cut short by the end of the stream raises "Record %.4X is cut short ...".
@@ -96,6 +103,8 @@ private:
     bool HoldsFields(int32_t size) const;
     void Keep(TKeep keep);
     void ReportProgress();
+    // Reports the percentage of a read at position when it is higher than the last one reported.
+    void ReportProgressAt(int64_t position);
     void FinishRead();
     TBIFFBody Body() const { return FBodyInPlace ? TBIFFBody(FInPlaceBody) : TBIFFBody(FBody); }
     bool IsBIFF8() const { return FVersion >= xvExcel97; }
@@ -117,6 +126,16 @@ private:
     // owner and gives nullptr, the stream past its EOF all the same.
     std::unique_ptr<TChartRecord> ReadChartTree(rtl::UnicodeStringView owner, TEscherDrawing& drawing);
     void ReportChartLeftOut(rtl::UnicodeStringView owner, const std::exception& error);
+    // Worksheet cells read ahead (BIFF_ReadSheetRuns.cpp): the workers start when the globals end, and the current
+    // worksheet's run is taken when the reader reaches it; false when it is not taken and its records are to be read.
+    void StartSheetRuns();
+    bool TakeSheetRun(void (TXLSReadBIFF::*handleRecord)());
+    bool CanTake(const TBIFFSheetRun& run);
+    // Reads the run's records again up to the one numbered last; failure, when set, is raised for that record where
+    // its progress would be reported.
+    void ReadRunAgain(const TBIFFSheetRun& run, int32_t last, const std::exception_ptr& failure,
+                      void (TXLSReadBIFF::*handleRecord)());
+    void TakeRunUses(const TBIFFSheetRun& run);
     // After a substream: stops when the last sheet the file lists has been read.
     void EndSubstream();
     void BeginSkipCustomView() { FSkippingCustomView = true; }
@@ -196,18 +215,12 @@ private:
     // The records whose handlers only read their body (the cells and the row records, most of a workbook's bytes):
     // the body may stay where the stream holds it.
     static bool ReadsBodyOnly(uint16_t id);
-    void ReadBlank();
-    void ReadNumber();
-    void ReadRK();
-    void ReadMulRK();
-    void ReadMulBlank();
+    // BLANK, NUMBER, RK, MULRK, MULBLANK and BOOLERR.
+    void ReadValueCells();
     void ReadLabel();
     void ReadLabelSST();
-    void ReadBoolErr();
     void ReadBlank2();
     void ReadBoolErr2();
-    // The boolean or error of a BOOLERR record whose value byte is at offset, its error flag after it.
-    TXLSCellValue BoolErrCellValue(int32_t offset) const;
     void ReadInteger2();
     void ReadNumber2();
     void ReadLabel2();
@@ -220,9 +233,6 @@ private:
     void PutRecordCell2(const TXLSCellValue& value);
     // Hands the cell to the model's read-cell event; formula is its formula text, nullptr for a plain cell.
     void FireCell(int32_t col, int32_t row, const TXLSCellValue& value, const rtl::UnicodeString* formula);
-    // The cells of a MULRK or MULBLANK whose entries are entrySize bytes: as many as the body holds and the row has
-    // columns for from the first one on.
-    int32_t MulCellCount(int32_t entrySize) const;
 
     // Rows, columns, window, printing and options of a sheet (BIFF_ReadSheet.cpp), and its hyperlinks
     // (BIFF_ReadHyperlink.cpp).
@@ -323,6 +333,13 @@ private:
     bool FSkippingCustomView = false;
     // One entry per BOUNDSHEET: the sheet's name with its visibility.
     TXLSWideStringList FSheetNames;
+    // Where the worksheet substreams the sheet list names begin.
+    std::vector<int64_t> FWorksheetStarts;
+    // Where the current record begins.
+    int64_t FRecordStart = 0;
+    std::unique_ptr<TBIFFSheetRuns> FSheetRuns;
+    // The current worksheet's run until it is reached.
+    std::unique_ptr<TBIFFSheetRun> FSheetRun;
     int32_t FBoundSheetIndex = -1;
     int32_t FSheetIndex = -1;
     TRecordStorageDefault* FCurrentStorage = nullptr; // not owned

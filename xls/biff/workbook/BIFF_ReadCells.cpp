@@ -6,6 +6,7 @@
 #include "rtl/text/Format.h"
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/stream/BIFF_Utils.h"
+#include "xls/biff/workbook/BIFF_CellRecords.h"
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/cells/XLSCellMMU.h"
@@ -20,17 +21,11 @@ namespace xls {
 
 namespace {
 
-constexpr int32_t CellRow = 0;
-constexpr int32_t CellCol = 2;
-constexpr int32_t CellXFNumber = 4;
-constexpr int32_t CellValue = 6;
+constexpr int32_t CellRow = BIFFCellField::Row;
+constexpr int32_t CellCol = BIFFCellField::Col;
+constexpr int32_t CellXFNumber = BIFFCellField::XFNumber;
+constexpr int32_t CellValue = BIFFCellField::Value;
 constexpr int32_t Cell2Value = 7;
-
-// MULRK and MULBLANK (MS-XLS 2.4.175, 2.4.174): row, first column, one entry per cell, the last column.
-constexpr int32_t MulEntries = 4;
-constexpr int32_t MulLastColSize = 2;
-constexpr int32_t MulRKEntrySize = 6;
-constexpr int32_t MulBlankEntrySize = 2;
 
 // LABEL (MS-XLS 2.4.148): a 16-bit character count at 6; BIFF8 then a flag byte and the characters, earlier versions
 // the 8-bit characters at 8, though some writers put a BIFF8 flag byte there too.
@@ -39,8 +34,7 @@ constexpr int32_t LabelCount = 6;
 constexpr int32_t LabelText = 8;
 constexpr uint8_t FlagUTF16 = 1;
 
-// BOOLERR (MS-XLS 2.4.24): the value byte, then 1 when it is an error code; in BIFF2 after the attribute bytes.
-constexpr int32_t BoolErrValue = 6;
+// BIFF2 BOOLERR (MS-XLS 2.4.24): the value byte after the attribute bytes, then 1 when it is an error code.
 constexpr int32_t BoolErr2Value = 7;
 
 } // namespace
@@ -106,54 +100,11 @@ void TXLSReadBIFF::PutRecordCell2(const TXLSCellValue& value) {
     PutCell(body.Word(CellCol), body.Word(CellRow), 0, value);
 }
 
-void TXLSReadBIFF::ReadBlank() {
+void TXLSReadBIFF::ReadValueCells() {
     if (InSheet()) {
-        PutRecordCell({});
-    }
-}
-
-void TXLSReadBIFF::ReadNumber() {
-    if (InSheet()) {
-        PutRecordCell(TXLSCellValue::OfFloat(Body().Double(CellValue)));
-    }
-}
-
-void TXLSReadBIFF::ReadRK() {
-    if (InSheet()) {
-        PutRecordCell(TXLSCellValue::OfFloat(DecodeRK(Body().DWord(CellValue))));
-    }
-}
-
-int32_t TXLSReadBIFF::MulCellCount(int32_t entrySize) const {
-    // A short body counts no cells, and a row holds no cells past its last column.
-    const int32_t entries = std::max(0, (Body().Size() - MulEntries - MulLastColSize) / entrySize);
-    return std::min(entries, std::max(0, BIFFMaxColumn + 1 - Body().Word(CellCol)));
-}
-
-void TXLSReadBIFF::ReadMulRK() {
-    if (!InSheet()) {
-        return;
-    }
-    const TBIFFBody body = Body();
-    const int32_t row = body.Word(CellRow);
-    const int32_t firstCol = body.Word(CellCol);
-    const int32_t count = MulCellCount(MulRKEntrySize);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t entry = MulEntries + i * MulRKEntrySize;
-        PutCell(firstCol + i, row, CellXF(body.Word(entry)), TXLSCellValue::OfFloat(DecodeRK(body.DWord(entry + 2))));
-    }
-}
-
-void TXLSReadBIFF::ReadMulBlank() {
-    if (!InSheet()) {
-        return;
-    }
-    const TBIFFBody body = Body();
-    const int32_t row = body.Word(CellRow);
-    const int32_t firstCol = body.Word(CellCol);
-    const int32_t count = MulCellCount(MulBlankEntrySize);
-    for (int32_t i = 0; i < count; ++i) {
-        PutCell(firstCol + i, row, CellXF(body.Word(MulEntries + i * MulBlankEntrySize)), {});
+        ForEachRecordCell(FHeader.RecID, Body(), [this](const TBIFFRecordCell& cell) {
+            PutCell(cell.Col, cell.Row, CellXF(cell.XFNumber), cell.Value);
+        });
     }
 }
 
@@ -190,22 +141,6 @@ void TXLSReadBIFF::ReadLabelSST() {
     PutRecordCell(TXLSCellValue::OfIndex(TXLSCellValue::vkError, XLSErrorIndexRef));
 }
 
-TXLSCellValue TXLSReadBIFF::BoolErrCellValue(int32_t offset) const {
-    const TBIFFBody body = Body();
-    const uint8_t value = body.Byte(offset);
-    if (body.Byte(offset + 1) != 0) {
-        // A code that is no error keeps its place as the unknown error.
-        return TXLSCellValue::OfIndex(TXLSCellValue::vkError, ErrorByteToIndex(value));
-    }
-    return TXLSCellValue::OfBoolean(value != 0);
-}
-
-void TXLSReadBIFF::ReadBoolErr() {
-    if (InSheet()) {
-        PutRecordCell(BoolErrCellValue(BoolErrValue));
-    }
-}
-
 void TXLSReadBIFF::ReadBlank2() {
     if (InSheet()) {
         PutRecordCell2({});
@@ -214,7 +149,7 @@ void TXLSReadBIFF::ReadBlank2() {
 
 void TXLSReadBIFF::ReadBoolErr2() {
     if (InSheet()) {
-        PutRecordCell2(BoolErrCellValue(BoolErr2Value));
+        PutRecordCell2(BoolErrCellValue(Body(), BoolErr2Value));
     }
 }
 

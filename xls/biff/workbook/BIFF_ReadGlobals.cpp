@@ -26,7 +26,9 @@ namespace {
 // XCT (MS-XLS 2.4.352): the count of CRN records that follow, then the SUPBOOK's sheet they cache.
 constexpr int32_t XctSheetIndex = 2;
 
-// BOUNDSHEET (MS-XLS 2.4.28): visibility, sheet type (bit 1 set for chart sheets and VB modules) and name.
+// BOUNDSHEET (MS-XLS 2.4.28): the stream position of the sheet's BOF, visibility, sheet type (bit 1 set for chart
+// sheets and VB modules) and name.
+constexpr int32_t BoundSheetPosition = 0;
 constexpr int32_t BoundSheetVisibility = 4;
 constexpr int32_t BoundSheetType = 5;
 constexpr int32_t BoundSheetName = 6;
@@ -121,6 +123,7 @@ void TXLSReadBIFF::ReadBoundSheet() {
     if ((body.Byte(BoundSheetType) & BoundSheetNoWorksheet) != 0) {
         return;
     }
+    FWorksheetStarts.push_back(body.DWord(BoundSheetPosition));
     FBIFF.Sheets().Add().SetNameFromFile(name);
     TXc12DataWorksheet* worksheet = FManager.Worksheets().Add(-1);
     worksheet->SetName(name);

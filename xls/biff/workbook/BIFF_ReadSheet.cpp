@@ -9,6 +9,7 @@
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/biff/workbook/BIFF5.h"
+#include "xls/biff/workbook/BIFF_CellRecords.h"
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
@@ -20,17 +21,8 @@ namespace xls {
 
 namespace {
 
-// ROW (MS-XLS 2.4.221): the height, the option byte and the XF of a formatted row.
-constexpr int32_t RowHeight = 6;
-constexpr int32_t RowOptions = 12;
-constexpr int32_t RowXF = 14;
+// The outline level bits of COLINFO's outline byte (MS-XLS 2.4.53), as of ROW's options.
 constexpr uint8_t RowOutlineLevel = 0x07;
-constexpr uint8_t RowCollapsed = 0x10;
-constexpr uint8_t RowHidden = 0x20;
-constexpr uint8_t RowCustomHeight = 0x40;
-constexpr uint8_t RowFormatted = 0x80;
-constexpr uint16_t RowXFMask = 0x0FFF;
-constexpr uint16_t RowHeightMask = 0x7FFF;
 
 // COLINFO (MS-XLS 2.4.53): widths in 1/256 of a character.
 constexpr int32_t ColInfoWidth = 4;
@@ -146,14 +138,8 @@ void TXLSReadBIFF::ReadRow() {
         return;
     }
     const TBIFFBody body = Body();
-    const uint8_t options = body.Byte(RowOptions);
-    const int32_t xf = (options & RowFormatted) != 0 ? CellXF(body.Word(RowXF) & RowXFMask) : 0;
-    TXLSRowRecord record = FCurrentWorksheet->GetCells().SetRowFormat(body.Word(0), xf);
-    record.SetHeight(static_cast<int16_t>(body.Word(RowHeight) & RowHeightMask));
-    record.SetOutlineLevel(options & RowOutlineLevel);
-    record.SetFlags(static_cast<uint8_t>(((options & RowCollapsed) != 0 ? XLSRowCollapsed : 0) |
-                                         ((options & RowHidden) != 0 ? XLSRowHidden : 0) |
-                                         ((options & RowCustomHeight) != 0 ? XLSRowCustomHeight : 0)));
+    const int32_t xfNumber = RowXFNumber(body);
+    StoreRowRecord(FCurrentWorksheet->GetCells(), body, xfNumber >= 0 ? CellXF(static_cast<uint16_t>(xfNumber)) : 0);
 }
 
 void TXLSReadBIFF::ReadColInfo() {

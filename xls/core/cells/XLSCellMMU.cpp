@@ -490,6 +490,20 @@ void TXLSCellMMU::Clear() {
     FIterCell = TXLSCellHandle{};
 }
 
+bool TXLSCellMMU::TakeRows(TXLSCellMMU& other) {
+    for (size_t block = 0; block < FBlocks.size(); ++block) {
+        if (HasRows(block)) {
+            return false;
+        }
+    }
+    Clear();
+    other.FBlockManager.SetBlock(nullptr);
+    FBlocks.swap(other.FBlocks);
+    FWrittenBlock = other.FWrittenBlock;
+    other.Clear();
+    return true;
+}
+
 void TXLSCellMMU::CheckCell(int32_t col, int32_t row) {
     CheckColumn(col);
     CheckRow(row);

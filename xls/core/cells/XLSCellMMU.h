@@ -117,6 +117,11 @@ public:
     // thread gives the store a stand-in meanwhile, and the table itself once it is complete.
     void SetStrings(TXLSCellStrings& strings) { FSST = &strings; }
 
+    // Takes the rows of other, a store filled apart (on another thread, its uses counted elsewhere), and leaves other
+    // empty; false, changing nothing, when this store already holds a row. The uses the rows hold are the caller's to
+    // take.
+    bool TakeRows(TXLSCellMMU& other);
+
     // Frees every row; uses and references the cells held are not given back (the style sheet and the string table
     // are emptied with the store).
     void Clear();

@@ -1,0 +1,296 @@
+// The worksheets' cells read on worker threads: each workbook is read twice, on worker threads and in one-thread mode,
+// and the two reads must give the same cells, row records, use counts, warnings, progress and failures.
+
+#include "tests/support/TestSupport.h"
+#include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
+#include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/workbook/BIFF_Read.h"
+#include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/cells/XLSCellMMU.h"
+#include "xls/core/model/styles/Xc12DataSST.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace xls {
+namespace {
+
+using test::BOF8;
+using test::Bytes8;
+using test::CellGlobals;
+using test::CellRecord;
+using test::Concat;
+using test::DoubleOf;
+using test::DWord;
+using test::EOFRecord;
+using test::Flagged16;
+using test::Record;
+using test::SubstreamGlobals;
+using test::SubstreamWorksheet;
+using test::TBIFFModel;
+using test::TBytes;
+using test::Word;
+using test_support::MessageOf;
+
+constexpr int32_t RunsSheetCount = 4;
+
+uint32_t RunsIntegerRK(int32_t value) {
+    return static_cast<uint32_t>(value) << 2 | 2;
+}
+
+// BOUNDSHEET of a worksheet whose substream begins at position.
+TBytes BoundSheetAt(std::u16string_view name, uint32_t position) {
+    return Record(BIFFRecordBoundSheet,
+                  Concat({DWord(position), {0, 0, static_cast<uint8_t>(name.size())}, Flagged16(name)}));
+}
+
+// An SST of count strings "s0", "s1", ...
+TBytes StringTable(int32_t count) {
+    TBytes strings;
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string text = "s" + std::to_string(i);
+        strings = Concat({strings, Word(static_cast<uint16_t>(text.size())), {0}, Bytes8(text)});
+    }
+    return Record(BIFFRecordSST,
+                  Concat({DWord(static_cast<uint32_t>(count)), DWord(static_cast<uint32_t>(count)), strings}));
+}
+
+// A workbook of the cell globals, an SST of strings strings and one worksheet per sheet records, its sheet list
+// pointing at each worksheet's BOF.
+TBytes WorkbookOfSheets(const std::vector<TBytes>& sheets, int32_t strings = 8) {
+    const auto globals = [&](const std::vector<uint32_t>& starts) {
+        TBytes bytes = Concat({BOF8(SubstreamGlobals), CellGlobals()});
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            bytes = Concat({bytes, BoundSheetAt(u"S" + std::u16string(1, static_cast<char16_t>(u'1' + i)), starts[i])});
+        }
+        return Concat({bytes, StringTable(strings), EOFRecord()});
+    };
+    std::vector<uint32_t> starts(sheets.size());
+    auto position = static_cast<uint32_t>(globals(starts).size());
+    TBytes substreams;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        starts[i] = position;
+        const TBytes substream = Concat({BOF8(SubstreamWorksheet), sheets[i], EOFRecord()});
+        position += static_cast<uint32_t>(substream.size());
+        substreams = Concat({substreams, substream});
+    }
+    return Concat({globals(starts), substreams});
+}
+
+TBytes RowRecord(uint16_t row, uint16_t height, uint8_t options, uint16_t xf) {
+    return Record(BIFFRecordRow,
+                  Concat({Word(row), Word(0), Word(10), Word(height), DWord(0), {options, 0}, Word(xf)}));
+}
+
+TBytes MulRK(uint16_t row, uint16_t firstCol, const std::vector<int32_t>& values) {
+    TBytes entries;
+    for (const int32_t value : values) {
+        entries = Concat({entries, Word(1), DWord(RunsIntegerRK(value))});
+    }
+    return Record(BIFFRecordMulRK, Concat({Word(row), Word(firstCol), entries,
+                                           Word(static_cast<uint16_t>(firstCol + values.size() - 1))}));
+}
+
+// A sheet of rows rows whose every row holds a ROW record, a number, a string, an RK, a MULRK, a MULBLANK and a
+// BOOLERR, with extra records after the first row's cells.
+TBytes SheetOfRows(uint16_t rows, int32_t seed, const TBytes& extra = {}) {
+    TBytes records;
+    for (uint16_t row = 0; row < rows; ++row) {
+        records = Concat({records, RowRecord(row, static_cast<uint16_t>(200 + row), row % 3 == 0 ? 0x80 : 0x20,
+                                             static_cast<uint16_t>(row % 3))});
+    }
+    for (uint16_t row = 0; row < rows; ++row) {
+        const int32_t value = seed * 1000 + row;
+        records = Concat({
+            records,
+            CellRecord(BIFFRecordNumber, row, 0, 1, DoubleOf(value + 0.25)),
+            CellRecord(BIFFRecordLabelSST, row, 1, 2, DWord(static_cast<uint32_t>((row + seed) % 8))),
+            CellRecord(BIFFRecordRK, row, 2, 0, DWord(RunsIntegerRK(-value))),
+            MulRK(row, 3, {value, value + 1, value + 2}),
+            Record(BIFFRecordMulBlank, Concat({Word(row), Word(6), Word(1), Word(2), Word(7)})),
+            CellRecord(BIFFRecordBoolErr, row, 8, 0,
+                       {static_cast<uint8_t>(row % 2), static_cast<uint8_t>(row % 4 / 2)}),
+        });
+        if (row == 0) {
+            records = Concat({records, extra});
+        }
+    }
+    return Concat({records, Record(BIFFRecordDBCell, DWord(0))});
+}
+
+// What the reads must agree on: each sheet's cells and row records, the strings' references, the warnings.
+std::string ReadOutcome(TBIFFModel& model) {
+    std::ostringstream out;
+    for (int32_t sheet = 0; sheet < model.Manager.Worksheets().Count(); ++sheet) {
+        TXLSCellMMU& cells = model.Sheet(sheet).GetCells();
+        out << "sheet " << sheet << "\n";
+        for (bool row = cells.BeginIterate(0); row; row = cells.NextRow()) {
+            const TXLSRowRecord record = cells.IterRowRecord();
+            out << " row " << cells.IterRow();
+            if (record) {
+                out << " h" << record.Height() << " f" << int{record.Flags()} << " x" << record.XF();
+            }
+            while (cells.NextCell()) {
+                const TXLSCellHandle& cell = cells.IterCell();
+                const int32_t kind = cells.GetKind(cell);
+                out << " [" << cells.IterCol() << " k" << kind << " x" << cells.GetXF(cell) << " ";
+                if (kind == XLSKindFloat) {
+                    out << cells.GetFloat(cell);
+                } else if (kind == XLSKindString) {
+                    out << cells.GetSSTIndex(cell);
+                } else if (kind == XLSKindBoolean) {
+                    out << cells.GetBoolean(cell);
+                } else if (kind == XLSKindError) {
+                    out << cells.GetError(cell);
+                }
+                out << "]";
+            }
+            out << "\n";
+        }
+    }
+    const TXc12DataSST& sst = model.Manager.SST();
+    out << "refs";
+    for (int32_t index = 0; index < sst.Count(); ++index) {
+        out << " " << (sst.Item(index) != nullptr ? TXc12DataSST::ItemRefCount(sst.Item(index)) : -1);
+    }
+    out << "\nwarnings";
+    for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+        out << " " << message.Number << ":" << test_support::Utf8(message.Text);
+    }
+    return out.str();
+}
+
+struct TRunsRead {
+    std::string Outcome;
+    std::vector<int32_t> Progress;
+    std::string Failure;
+    int32_t RunsTaken = 0;
+};
+
+// Reads the workbook on worker threads or on one; onProgress may abort the read or fail.
+TRunsRead ReadRuns(const TBytes& records, bool oneThread,
+                   const std::function<void(TBIFFModel&, int32_t)>& onProgress = {}) {
+    TBIFFModel model;
+    model.Biff.SetOneThread(oneThread);
+    TRunsRead read;
+    model.Biff.SetOnProgress([&](int32_t percent) {
+        read.Progress.push_back(percent);
+        if (onProgress) {
+            onProgress(model, percent);
+        }
+    });
+    read.Failure = MessageOf([&] { model.ReadWorkbook8(records); });
+    read.Outcome = ReadOutcome(model);
+    read.RunsTaken = model.Biff.SheetRunsTaken();
+    return read;
+}
+
+void ExpectSameReads(const TRunsRead& threads, const TRunsRead& oneThread) {
+    EXPECT_EQ(threads.Outcome, oneThread.Outcome);
+    EXPECT_EQ(threads.Progress, oneThread.Progress);
+    EXPECT_EQ(threads.Failure, oneThread.Failure);
+    EXPECT_EQ(oneThread.RunsTaken, 0);
+}
+
+// A small workbook's record stream is read into memory (a mini stream of the compound document), a larger one through
+// windows on the file's bytes: the workers read either.
+TEST(TBIFFSheetRuns, SheetsReadOnWorkersGiveTheOneThreadReadsCellsUsesAndProgress) {
+    for (const uint16_t rows : {uint16_t{2}, uint16_t{60}}) {
+        SCOPED_TRACE(rows);
+        std::vector<TBytes> sheets;
+        for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+            sheets.push_back(SheetOfRows(rows, sheet));
+        }
+        const TBytes workbook = WorkbookOfSheets(sheets);
+        const TRunsRead threads = ReadRuns(workbook, false);
+        const TRunsRead oneThread = ReadRuns(workbook, true);
+        ExpectSameReads(threads, oneThread);
+        EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
+        EXPECT_EQ(threads.Failure, "no exception");
+        EXPECT_NE(threads.Outcome.find("[1 k4 x3 "), std::string::npos);
+        EXPECT_EQ(threads.Progress.back(), 100);
+    }
+}
+
+// Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
+// text cell, a record too short for its fields; the reader goes on after it, and the results agree.
+TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromThere) {
+    struct TCase {
+        const char* Name;
+        TBytes Record;
+    };
+    const TCase cases[] = {
+        {"an unknown cell format", CellRecord(BIFFRecordNumber, 0, 20, 40, DoubleOf(1))},
+        {"an unknown string", CellRecord(BIFFRecordLabelSST, 0, 20, 0, DWord(99))},
+        {"a number no cell holds",
+         CellRecord(BIFFRecordNumber, 0, 20, 0, DoubleOf(std::numeric_limits<double>::infinity()))},
+        {"a cell written twice", CellRecord(BIFFRecordLabelSST, 0, 1, 0, DWord(5))},
+        {"a text cell", CellRecord(BIFFRecordLabel, 0, 20, 0, Concat({Word(2), Flagged16(u"ab")}))},
+        {"a record cut inside its fields", Record(BIFFRecordNumber, Concat({Word(0), Word(20), Word(0)}))},
+        {"a column past the sheet's last", CellRecord(BIFFRecordBlank, 0, 300, 0, {})},
+        {"another record", Record(BIFFRecordWsBool, Word(0x04C1))},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TBytes> sheets;
+        for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+            sheets.push_back(SheetOfRows(20, sheet, sheet == 1 ? c.Record : TBytes{}));
+        }
+        const TBytes workbook = WorkbookOfSheets(sheets);
+        const TRunsRead threads = ReadRuns(workbook, false);
+        ExpectSameReads(threads, ReadRuns(workbook, true));
+        EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
+    }
+}
+
+TEST(TBIFFSheetRuns, AFailureInAMiddleSheetReportsTheRecordAndPositionOfTheOneThreadRead) {
+    std::vector<TBytes> sheets;
+    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+        // A marker id no record may have fails the read.
+        sheets.push_back(SheetOfRows(30, sheet, sheet == 2 ? Record(0x8001, {}) : TBytes{}));
+    }
+    const TBytes workbook = WorkbookOfSheets(sheets);
+    const TRunsRead threads = ReadRuns(workbook, false);
+    ExpectSameReads(threads, ReadRuns(workbook, true));
+    EXPECT_NE(threads.Failure.find("Bad record in file"), std::string::npos);
+    EXPECT_EQ(threads.Failure.rfind("Error on reading record # ", 0), 0u);
+    EXPECT_EQ(threads.RunsTaken, 3);
+}
+
+// A progress handler that aborts the read or fails inside a run has the cells and the failure of the one-thread read.
+TEST(TBIFFSheetRuns, AProgressHandlerThatAbortsOrFailsInsideARunStopsWhereTheOneThreadReadStops) {
+    std::vector<TBytes> sheets;
+    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+        sheets.push_back(SheetOfRows(100, sheet));
+    }
+    const TBytes workbook = WorkbookOfSheets(sheets);
+    const std::function<void(TBIFFModel&, int32_t)> handlers[] = {
+        [](TBIFFModel& model, int32_t percent) {
+            if (percent >= 60) {
+                model.Biff.Abort();
+            }
+        },
+        [](TBIFFModel&, int32_t percent) {
+            if (percent >= 40) {
+                throw rtl::Exception(u"Stopped by the caller");
+            }
+        },
+    };
+    const std::string whole = ReadRuns(workbook, true).Outcome;
+    for (const auto& handler : handlers) {
+        const TRunsRead threads = ReadRuns(workbook, false, handler);
+        ExpectSameReads(threads, ReadRuns(workbook, true, handler));
+        EXPECT_NE(threads.Outcome, whole);
+        // The read stopped in a run that was read again, after the runs before it.
+        EXPECT_GT(threads.RunsTaken, 0);
+        EXPECT_LT(threads.RunsTaken, RunsSheetCount);
+    }
+}
+
+} // namespace
+} // namespace xls

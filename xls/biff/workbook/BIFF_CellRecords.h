@@ -1,0 +1,118 @@
+#pragma once
+// The cells of the BIFF3-8 cell records that hold values only (BLANK, NUMBER, RK, MULRK, MULBLANK, LABELSST, BOOLERR)
+// and the row record of ROW, as their bodies give them. The reader stores them on its thread; the sheet runs, which
+// read a sheet's cells ahead on a worker, store the same cells the same way.
+//
+// A cell record starts with its row, column and XF number (MS-XLS 2.5.14 Cell); MULRK and MULBLANK (2.4.175, 2.4.174)
+// give a row, a first column, one entry per cell and the last column.
+
+#include "xls/biff/BIFF_Limits.h"
+#include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/stream/BIFF_RecordBody.h"
+#include "xls/biff/stream/BIFF_Utils.h"
+#include "xls/core/model/workbook/XLSReadCellValue.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace xls {
+
+class TXLSCellMMU;
+
+namespace BIFFCellField {
+inline constexpr int32_t Row = 0;
+inline constexpr int32_t Col = 2;
+inline constexpr int32_t XFNumber = 4;
+inline constexpr int32_t Value = 6;
+inline constexpr int32_t MulEntries = 4;
+inline constexpr int32_t MulLastColSize = 2;
+inline constexpr int32_t MulRKEntrySize = 6;
+inline constexpr int32_t MulBlankEntrySize = 2;
+} // namespace BIFFCellField
+
+// One cell of a record: its place, its BIFF XF number and its value. A LABELSST cell's value is the string index the
+// record gives, not yet checked against the table.
+struct TBIFFRecordCell {
+    int32_t Col = 0;
+    int32_t Row = 0;
+    uint16_t XFNumber = 0;
+    TXLSCellValue Value;
+};
+
+// The boolean or error of a BOOLERR body whose value byte is at offset, its error flag after it.
+TXLSCellValue BoolErrCellValue(const TBIFFBody& body, int32_t offset);
+
+// The cells of a MULRK or MULBLANK body whose entries are entrySize bytes: as many as the body holds and the row has
+// columns for from the first one on.
+inline int32_t MulCellCount(const TBIFFBody& body, int32_t entrySize) {
+    using namespace BIFFCellField;
+    // A short body counts no cells, and a row holds no cells past its last column.
+    const int32_t entries = std::max(0, (body.Size() - MulEntries - MulLastColSize) / entrySize);
+    return std::min(entries, std::max(0, BIFFMaxColumn + 1 - body.Word(Col)));
+}
+
+// True for the records whose cells ForEachRecordCell gives.
+inline bool IsValueCellRecord(uint16_t id) {
+    switch (id) {
+    case BIFFRecordBlank:
+    case BIFFRecordNumber:
+    case BIFFRecordRK:
+    case BIFFRecordRK3:
+    case BIFFRecordMulRK:
+    case BIFFRecordMulBlank:
+    case BIFFRecordLabelSST:
+    case BIFFRecordBoolErr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Hands put each cell of the value cell record id, in column order.
+template <typename TPut>
+void ForEachRecordCell(uint16_t id, const TBIFFBody& body, TPut&& put) {
+    using namespace BIFFCellField;
+    TBIFFRecordCell cell;
+    cell.Row = body.Word(Row);
+    cell.Col = body.Word(Col);
+    if (id == BIFFRecordMulRK || id == BIFFRecordMulBlank) {
+        const bool rk = id == BIFFRecordMulRK;
+        const int32_t entrySize = rk ? MulRKEntrySize : MulBlankEntrySize;
+        const int32_t count = MulCellCount(body, entrySize);
+        const int32_t firstCol = cell.Col;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t entry = MulEntries + i * entrySize;
+            cell.Col = firstCol + i;
+            cell.XFNumber = body.Word(entry);
+            cell.Value = rk ? TXLSCellValue::OfFloat(DecodeRK(body.DWord(entry + 2))) : TXLSCellValue{};
+            put(cell);
+        }
+        return;
+    }
+    cell.XFNumber = body.Word(XFNumber);
+    switch (id) {
+    case BIFFRecordNumber:
+        cell.Value = TXLSCellValue::OfFloat(body.Double(Value));
+        break;
+    case BIFFRecordRK:
+    case BIFFRecordRK3:
+        cell.Value = TXLSCellValue::OfFloat(DecodeRK(body.DWord(Value)));
+        break;
+    case BIFFRecordLabelSST:
+        cell.Value = TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, static_cast<int32_t>(body.DWord(Value)));
+        break;
+    case BIFFRecordBoolErr:
+        cell.Value = BoolErrCellValue(body, Value);
+        break;
+    default:
+        break;
+    }
+    put(cell);
+}
+
+// The BIFF XF number of a ROW record's row format, -1 for a row without a format of its own.
+int32_t RowXFNumber(const TBIFFBody& body);
+// Gives the row of a ROW record its row record in cells, with the model XF xf.
+void StoreRowRecord(TXLSCellMMU& cells, const TBIFFBody& body, int32_t xf);
+
+} // namespace xls

@@ -1,0 +1,120 @@
+// The reader's side of the worksheet cells read ahead on workers: starting the workers once the globals are read,
+// and taking a worksheet's run when the reader reaches its first record.
+
+#include "xls/biff/workbook/BIFF5.h"
+#include "xls/biff/workbook/BIFF_Read.h"
+#include "xls/core/cells/XLSCellMMU.h"
+#include "xls/core/model/styles/Xc12DataSST.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
+
+#include <algorithm>
+
+namespace xls {
+
+void TXLSReadBIFF::StartSheetRuns() {
+    std::vector<int64_t> starts = FWorksheetStarts;
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    // One worksheet gains nothing from a worker; read-cell mode hands each cell to the caller as it is read.
+    if (!IsBIFF8() || FBIFF.OneThread() || FManager.GetDirectRead() || FSheetRuns || starts.size() < 2 ||
+        FStream.Size() <= 0) {
+        return;
+    }
+    TBIFFSheetRunContext context;
+    context.StreamSize = FStream.Size();
+    context.XFCount = FManager.StyleSheet().XFs().Count();
+    const TXc12DataSST& sst = FManager.SST();
+    context.Strings.resize(static_cast<size_t>(sst.Count()));
+    for (int32_t index = 0; index < sst.Count(); ++index) {
+        context.Strings[static_cast<size_t>(index)] = sst.Item(index) != nullptr;
+    }
+    context.FixedFields = &TXLSReadBIFF::FixedFields;
+    FSheetRuns = std::make_unique<TBIFFSheetRuns>();
+    const rtl::UnicodeString fileName = FBIFF.Filename();
+    FSheetRuns->Start(std::move(context), starts, TBIFFSheetRuns::HardwareThreads(),
+                      [&] { return FStream.OpenAgain(fileName); });
+}
+
+bool TXLSReadBIFF::CanTake(const TBIFFSheetRun& run) {
+    if (!InSheet() || FDrawingPending || FSkippingCustomView ||
+        FManager.StyleSheet().XFs().Count() != FSheetRuns->Context().XFCount) {
+        return false;
+    }
+    // A string an earlier sheet freed would have been reported by the reader.
+    const TXc12DataSST& sst = FManager.SST();
+    const std::vector<uint16_t>& refs = run.Uses.StringRefs;
+    for (size_t index = 0; index < refs.size(); ++index) {
+        if (refs[index] > 0 &&
+            (static_cast<int32_t>(index) >= sst.Count() || sst.Item(static_cast<int32_t>(index)) == nullptr)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TXLSReadBIFF::TakeSheetRun(void (TXLSReadBIFF::*handleRecord)()) {
+    const std::unique_ptr<TBIFFSheetRun> run = std::move(FSheetRun);
+    if (!CanTake(*run)) {
+        return false;
+    }
+    // The progress the run's records report, as they would one by one; a handler that fails or aborts the read has
+    // the run's records up to its own read again, as the reader would have read them.
+    for (size_t point = 0; point < run->ProgressPositions.size(); ++point) {
+        const int32_t record = run->ProgressRecords[point];
+        try {
+            ReportProgressAt(run->ProgressPositions[point]);
+        } catch (const std::exception&) {
+            ReadRunAgain(*run, record, std::current_exception(), handleRecord);
+        }
+        if (FBIFF.Aborted()) {
+            ReadRunAgain(*run, record, nullptr, handleRecord);
+            return true;
+        }
+    }
+    // Rows already in the sheet would be written over by the run's in another order: the reader reads the records.
+    if (!FCurrentWorksheet->GetCells().TakeRows(*run->Cells)) {
+        return false;
+    }
+    TakeRunUses(*run);
+    FRecordCount += run->RecordCount;
+    FBIFF.SetSheetRunsTaken(FBIFF.SheetRunsTaken() + 1);
+    FStream.Seek(run->End, rtl::soBeginning);
+    return true;
+}
+
+void TXLSReadBIFF::ReadRunAgain(const TBIFFSheetRun& run, int32_t last, const std::exception_ptr& failure,
+                                void (TXLSReadBIFF::*handleRecord)()) {
+    FStream.Seek(run.Start, rtl::soBeginning);
+    for (int32_t record = 0; record <= last; ++record) {
+        FStream.ReadHeader(FHeader);
+        if (record == last && failure) {
+            try {
+                ReadRecordBody();
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                RaiseReadingRecord(error);
+            }
+        }
+        HandleRead(handleRecord);
+    }
+}
+
+void TXLSReadBIFF::TakeRunUses(const TBIFFSheetRun& run) {
+    TXLSCellFormatUses& formats = FManager.StyleSheet().XFEditor();
+    const std::vector<int32_t>& xfUses = run.Uses.XFUses;
+    for (size_t xf = 0; xf < xfUses.size(); ++xf) {
+        for (int32_t use = 0; use < xfUses[xf]; ++use) {
+            formats.UseXFIndex(static_cast<int32_t>(xf));
+        }
+    }
+    TXc12DataSST& sst = FManager.SST();
+    const std::vector<uint16_t>& refs = run.Uses.StringRefs;
+    for (size_t index = 0; index < refs.size(); ++index) {
+        for (int32_t ref = 0; ref < refs[index]; ++ref) {
+            sst.AddRef(static_cast<int32_t>(index));
+        }
+    }
+}
+
+} // namespace xls

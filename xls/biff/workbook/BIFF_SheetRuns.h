@@ -1,0 +1,135 @@
+#pragma once
+// The cells of a BIFF8 workbook's worksheets read ahead on worker threads. Once the globals are read, each worksheet
+// substream the sheet list points at gets a worker, which reads the first run of its records that hold only value
+// cells and rows (BLANK, NUMBER, RK, MULRK, MULBLANK, LABELSST, BOOLERR, ROW, DBCELL) into a cell store of its own,
+// counting the uses of cell formats and the shared-string references instead of taking them. The reader, on its
+// thread, takes a run when it reaches the run's first record: it reports the progress the run's records would have
+// reported, moves the rows into the sheet's store, takes the counted uses and goes on after the run. Nothing of the
+// workbook changes on a worker, so the result, each message and each event are those of a read on one thread.
+//
+// A run ends before the first record that could give a different result on the reader's thread, which then reads it
+// and the rest of the sheet itself: any other record, a record too short for its fields, a cell format or shared
+// string the workbook did not have when the globals ended, a number no cell can hold, a cell written twice, a column
+// past the sheet's last. Warnings and failures therefore always come from the reader's thread, in order, with its
+// record count and position. Before the run's first record no record may write cells; a run whose sheet already holds
+// cells, or whose reader's state differs from the one the worker assumed, is not taken and its records are read again.
+//
+// Memory: the workers together read at most the record stream's bytes into cells, each record once in a sound file,
+// so they hold no more than a read of the whole file on one thread; beside the cells a run keeps a 16-bit count per
+// shared string and a column per sheet row. A failed read stops the workers at their next record.
+
+#include "xls/core/cells/XLSCellUses.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace rtl {
+class TStream;
+} // namespace rtl
+
+namespace xls {
+
+class TXLSCellMMU;
+
+// The progress percentage of a read at position of a record stream of size bytes (more than 0).
+int32_t BIFFProgressPercent(int64_t position, int64_t size);
+
+// What a worker knows of the workbook: taken on the reader's thread when the globals end, read-only afterwards.
+struct TBIFFSheetRunContext {
+    // The record stream's size, for the progress of the run's records.
+    int64_t StreamSize = 0;
+    // The cell formats of the style sheet; a cell's model XF is its BIFF XF number + 1.
+    int32_t XFCount = 0;
+    // Which shared strings exist, by index.
+    std::vector<bool> Strings;
+    // The bytes of the fixed fields of a record, below which the reader skips it with a warning.
+    int32_t (*FixedFields)(uint16_t id) = nullptr;
+};
+
+// The uses a run's cells hold, counted: by model XF, and by shared-string index. A worker never releases a string
+// (a cell written twice ends the run), and the strings it refers to exist. A string's count is 16-bit, to keep the
+// counts of a table of many strings small: a string used more often in one sheet ends the run.
+class TBIFFSheetRunUses : public TXLSCellFormatUses, public TXLSCellStrings {
+public:
+    void UseXFIndex(int32_t index) override;
+    void ReleaseXFIndex(int32_t index) override;
+    // Run cells hold no texts of their own: these raise.
+    int32_t FindOrAddString(rtl::UnicodeStringView text) override;
+    rtl::UnicodeString GetString(int32_t index) const override;
+    void CheckString(int32_t index) const override;
+    uint8_t* AddRef(int32_t index) override;
+    void Release(int32_t index) override;
+
+    std::vector<int32_t> XFUses;
+    std::vector<uint16_t> StringRefs;
+};
+
+// One worksheet's run, read on a worker.
+struct TBIFFSheetRun {
+    TBIFFSheetRun();
+    ~TBIFFSheetRun();
+    TBIFFSheetRun(const TBIFFSheetRun&) = delete;
+    TBIFFSheetRun& operator=(const TBIFFSheetRun&) = delete;
+
+    // Where the sheet's BOF starts, where the run's first record starts and where the record after its last starts.
+    int64_t SubstreamStart = 0;
+    int64_t Start = -1;
+    int64_t End = -1;
+    int32_t RecordCount = 0;
+    // For the progress: the end of the body of each record of the run after which the percentage changes, with the
+    // record's number in the run.
+    std::vector<int64_t> ProgressPositions;
+    std::vector<int32_t> ProgressRecords;
+    // The cells, whose store counts its uses in Uses.
+    TBIFFSheetRunUses Uses;
+    std::unique_ptr<TXLSCellMMU> Cells;
+
+    bool Empty() const { return RecordCount == 0; }
+};
+
+// The workers of one read.
+class TBIFFSheetRuns {
+public:
+    // Opens a reader of the record stream for each worker.
+    using TOpenStream = std::function<std::unique_ptr<rtl::TStream>()>;
+
+    TBIFFSheetRuns() = default;
+    TBIFFSheetRuns(const TBIFFSheetRuns&) = delete;
+    TBIFFSheetRuns& operator=(const TBIFFSheetRuns&) = delete;
+    // Stops the workers at their next record and waits for them.
+    ~TBIFFSheetRuns();
+
+    // Starts reading the substreams that begin at substreamStarts (distinct, as the sheet list gives them) on at most
+    // threads workers, never more than there are substreams. A stream that cannot be opened starts nothing.
+    void Start(TBIFFSheetRunContext context, const std::vector<int64_t>& substreamStarts, int32_t threads,
+               const TOpenStream& openStream);
+    // The run of the substream that begins at substreamStart, once its worker is done with it; nullptr when no worker
+    // read that substream. The run is the caller's from then on.
+    std::unique_ptr<TBIFFSheetRun> Take(int64_t substreamStart);
+    const TBIFFSheetRunContext& Context() const { return FContext; }
+    // The workers of a machine: its hardware threads, at least 1.
+    static int32_t HardwareThreads();
+
+private:
+    void Work(std::unique_ptr<rtl::TStream> stream);
+    void Stop();
+
+    TBIFFSheetRunContext FContext;
+    std::vector<std::unique_ptr<TBIFFSheetRun>> FRuns;
+    std::vector<std::thread> FWorkers;
+    std::atomic<size_t> FNext{0};
+    std::atomic<bool> FStopping{false};
+    // The record bytes the workers may still read into cells.
+    std::atomic<int64_t> FAllowance{0};
+    std::mutex FMutex;
+    std::condition_variable FDoneChanged;
+    std::vector<bool> FDone;
+};
+
+} // namespace xls
