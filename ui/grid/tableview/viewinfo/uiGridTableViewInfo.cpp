@@ -12,7 +12,6 @@
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
-#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridColumnWidths.h"
 #include "ui/grid/tableview/layout/uiGridLevelIndents.h"
@@ -71,7 +70,7 @@ void OffsetRowPlacementSideways(TuiGridRowPlacement& row, int32_t dx) {
 } // namespace
 
 TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
-    : TuiCustomGridViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
+    : TuiCustomGridTableViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
       FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
 
 TuiGridTableViewInfo::~TuiGridTableViewInfo() = default;
@@ -138,13 +137,6 @@ TuiGridGroupByBoxViewInfo& TuiGridTableViewInfo::GroupByBox() const {
 
 std::unique_ptr<TuiGridGroupByBoxViewInfo> TuiGridTableViewInfo::CreateGroupByBoxViewInfo() {
     return std::make_unique<TuiGridGroupByBoxViewInfo>(*this);
-}
-
-TuiGridFilterViewInfo& TuiGridTableViewInfo::FilterBar() const {
-    if (!FFilterBar) {
-        FFilterBar = const_cast<TuiGridTableViewInfo*>(this)->CreateFilterViewInfo();
-    }
-    return *FFilterBar;
 }
 
 std::unique_ptr<TuiGridFilterViewInfo> TuiGridTableViewInfo::CreateFilterViewInfo() {
@@ -393,7 +385,7 @@ void TuiGridTableViewInfo::Calculate() {
     PlaceRows({});
     FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth());
     CalculateCellMerging();
-    TableView().NavigatorSite().Calculate();
+    CalculateNavigator();
 }
 
 void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) {
@@ -411,8 +403,8 @@ void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& h
     fullyVisible = content <= maxSize.cy;
     height = static_cast<int32_t>(std::clamp<int64_t>(content, 0, maxSize.cy));
     const int32_t contentHeight = height;
-    TuiCustomGridViewInfo::CalculateHeight(maxSize, height, fullyVisible);
-    TableView().NavigatorSite().AddToWantedHeight(height);
+    TuiCustomGridTableViewInfo::CalculateHeight(maxSize, height, fullyVisible);
+    AddNavigatorHeight(height);
     // The bars and the navigator take the same beside all the rows.
     SetWantedHeight(static_cast<int32_t>(std::clamp<int64_t>(content + height - contentHeight, 0, INT32_MAX)));
 }
@@ -423,19 +415,6 @@ void TuiGridTableViewInfo::ControlFocusChanged() {
             detail->Controller().ControlFocusChanged();
         }
     }
-}
-
-void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {
-    TableView().NavigatorSite().AdjustClientBounds(bounds);
-}
-
-void TuiGridTableViewInfo::AdjustHScrollBarBounds(vcl::TRect& bounds) const {
-    TableView().NavigatorSite().AdjustHScrollBarBounds(bounds);
-}
-
-void TuiGridTableViewInfo::CalculateWidth(const vcl::TSize& maxSize, int32_t& width) {
-    TableView().NavigatorSite().AddToWantedWidth(width);
-    TuiCustomGridViewInfo::CalculateWidth(maxSize, width);
 }
 
 void TuiGridTableViewInfo::ClearLayout() {
@@ -764,17 +743,6 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
     return dx;
 }
 
-bool TuiGridTableViewInfo::HasNoDataText() const {
-    return FRows.empty() && !TableView().OptionsView().NoDataToDisplayInfoText().empty();
-}
-
-vcl::TRect TuiGridTableViewInfo::NoDataTextBounds() const {
-    vcl::TRect bounds = ClientBounds();
-    bounds.Top = std::max(bounds.Top, FPlacement.RowsAreaBounds.Top);
-    bounds.Bottom = std::min(bounds.Bottom, FPlacement.RowsAreaBounds.Bottom);
-    return bounds;
-}
-
 void TuiGridTableViewInfo::SummaryTextFailed(std::exception_ptr error) {
     if (FSummaryErrorCaught) {
         return;
@@ -806,10 +774,8 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     if (TuiCustomGridHitTest* form = CustomizationFormHitTestAt(point)) {
         return *form;
     }
-    if (!ClientBounds().Contains(point) && TableView().NavigatorSite().Bounds().Contains(point)) {
-        auto& navigator = TuiCustomGridHitTest::Instance<TuiGridNavigatorHitTest>(point);
-        navigator.SetGridView(&TableView());
-        return navigator;
+    if (TuiCustomGridHitTest* navigator = NavigatorHitTestAt(point)) {
+        return *navigator;
     }
     if (TuiCustomGridHitTest* box = GroupByBox().HitTestAt(point)) {
         return *box;
@@ -872,7 +838,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
         header.SetGridView(&GridView());
         return header;
     }
-    return hitTest ? *hitTest : TuiCustomGridViewInfo::GetHitTest(point);
+    return hitTest ? *hitTest : TuiCustomGridTableViewInfo::GetHitTest(point);
 }
 
 } // namespace ui
