@@ -1,13 +1,19 @@
 // The bands of a table view paint through the painter classes their view infos name: a program that derives from the
-// header's, the footer's, the indicator's, the group-by box's or the filter bar's painter and puts it in changes that
-// band's pixels and no others.
+// header's, the footer's, the indicator's, the group-by box's, the filter bar's, a filter bar button's or the
+// navigator site's painter and puts it in changes that element's pixels and no others; so does a program's own table
+// painter for the no-data text.
 
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSitePainter.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableSummaryItem.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
@@ -18,6 +24,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +44,15 @@ protected:
     void Paint() override { this->Canvas().FillRectColor(this->ViewInfo().Bounds(), vcl::clLime); }
 };
 
+// A navigator site painter of a program's own: the whole site lime.
+class TLimeNavigatorSitePainter : public TuiNavigatorSitePainter {
+public:
+    using TuiNavigatorSitePainter::TuiNavigatorSitePainter;
+
+protected:
+    void Paint(const vcl::TRect& bounds) override { Canvas().FillRectColor(bounds, vcl::clLime); }
+};
+
 // The painter classes a view puts in for its bands; nullptr: the band's own.
 struct TBandPainterClasses {
     TuiCustomGridCellPainterClass Header = nullptr;
@@ -44,6 +60,21 @@ struct TBandPainterClasses {
     TuiCustomGridCellPainterClass Indicator = nullptr;
     TuiCustomGridCellPainterClass GroupByBox = nullptr;
     TuiCustomGridCellPainterClass Filter = nullptr;
+    TuiCustomGridCellPainterClass CustomizeButton = nullptr;
+    TuiNavigatorSitePainterClass NavigatorSite = nullptr;
+};
+
+class TOwnCustomizeButtonViewInfo : public TuiGridFilterCustomizeButtonViewInfo {
+public:
+    TOwnCustomizeButtonViewInfo(TuiGridFilterButtonsViewInfo& buttons, const TBandPainterClasses& classes)
+        : TuiGridFilterCustomizeButtonViewInfo(buttons), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.CustomizeButton ? FClasses.CustomizeButton
+                                        : TuiGridFilterCustomizeButtonViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
 };
 
 class TOwnHeaderViewInfo : public TuiGridHeaderViewInfo {
@@ -89,6 +120,13 @@ public:
     TuiCustomGridCellPainterClass GetPainterClass() const override {
         return FClasses.Filter ? FClasses.Filter : TuiGridFilterViewInfo::GetPainterClass();
     }
+    std::unique_ptr<TuiCustomGridFilterButtonViewInfo> CreateButtonViewInfo(TuiGridFilterButtonsViewInfo& buttons,
+                                                                            TuiGridFilterBarButtonKind kind) override {
+        if (kind == fbbCustomize) {
+            return std::make_unique<TOwnCustomizeButtonViewInfo>(buttons, FClasses);
+        }
+        return TuiGridFilterViewInfo::CreateButtonViewInfo(buttons, kind);
+    }
 
 private:
     const TBandPainterClasses& FClasses;
@@ -101,6 +139,9 @@ public:
 
     TuiCustomGridCellPainterClass FooterPainterClass() const override {
         return Classes.Footer ? Classes.Footer : TuiGridTableViewInfo::FooterPainterClass();
+    }
+    TuiNavigatorSitePainterClass NavigatorSitePainterClass() const override {
+        return Classes.NavigatorSite ? Classes.NavigatorSite : TuiGridTableViewInfo::NavigatorSitePainterClass();
     }
 
 protected:
@@ -121,12 +162,35 @@ protected:
 class TOwnBandsTableView : public TuiGridTableView {
 public:
     using TuiGridTableView::TuiGridTableView;
+    // The view's table painter paints the no-data text lime.
+    bool LimeNoDataText = false;
 
 protected:
     std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo() override {
         return std::make_unique<TOwnBandsViewInfo>(*this);
     }
+    std::unique_ptr<TuiCustomGridPainter> CreatePainter() override;
 };
+
+// A table painter of a program's own, which paints the no-data text its way.
+class TOwnTablePainter : public TuiGridTablePainter {
+public:
+    using TuiGridTablePainter::TuiGridTablePainter;
+
+protected:
+    void DrawNoDataText() override {
+        if (!static_cast<TOwnBandsTableView&>(GridView()).LimeNoDataText || !CustomTableViewInfo().HasNoDataText()) {
+            TuiGridTablePainter::DrawNoDataText();
+            return;
+        }
+        Canvas().FillRectColor(CustomTableViewInfo().NoDataTextBounds(), vcl::clLime);
+        ExcludeFromBackground(CustomTableViewInfo().NoDataTextBounds());
+    }
+};
+
+std::unique_ptr<TuiCustomGridPainter> TOwnBandsTableView::CreatePainter() {
+    return std::make_unique<TOwnTablePainter>(*this);
+}
 
 class GridBandPaintersTest : public ui_test::GridTableLayoutTest {
 protected:
@@ -138,6 +202,7 @@ protected:
         View->FilterBox().SetVisible(fvAlways);
         View->OptionsView().SetIndicator(true);
         View->OptionsView().SetFooter(true);
+        View->OptionsView().SetNavigator(true);
         Grid->Levels().Add().SetGridView(View);
         Fill(4);
         auto& sum =
@@ -146,6 +211,7 @@ protected:
         sum.SetKind(skSum);
     }
     TOwnBandsViewInfo& BandsViewInfo() const { return static_cast<TOwnBandsViewInfo&>(View->ViewInfo()); }
+    TOwnBandsTableView& OwnView() const { return static_cast<TOwnBandsTableView&>(*View); }
     std::unique_ptr<ui_test::TGridCanvasSurface> PaintWith(const TBandPainterClasses& classes) {
         BandsViewInfo().Classes = classes;
         Layout();
@@ -158,50 +224,81 @@ vcl::TRect ShownPart(const vcl::TRect& band, const vcl::TRect& client) {
             std::min(band.Bottom, client.Bottom)};
 }
 
+// Every pixel that differs between the two paintings lies in element, and some do.
+void ExpectOnlyElementDiffers(const ui_test::TDibSurface& standard, const ui_test::TDibSurface& own,
+                              const vcl::TRect& element, const vcl::TRect& surface) {
+    int differing = 0;
+    for (int y = 0; y < surface.Bottom; ++y) {
+        for (int x = 0; x < surface.Right; ++x) {
+            if (standard.Pixel(x, y) != own.Pixel(x, y)) {
+                ++differing;
+                ASSERT_TRUE(element.Contains(vcl::Point(x, y))) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(differing, 0);
+}
+
 TEST_F(GridBandPaintersTest, ABandsOwnPainterChangesThatBandsPixelsAndNoOthers) {
     const auto standard = PaintWith({});
     const TuiGridTableViewInfo& viewInfo = BandsViewInfo();
     const vcl::TColor lime = RgbOf(vcl::clLime);
     ASSERT_EQ(CountPixels(standard->Surface, viewInfo.ClientBounds(), lime), 0);
+    // Each element's bounds as they show on the surface: the bands within the client bounds, the navigator site
+    // below them.
     const struct {
         const char* Band;
         TBandPainterClasses Classes;
-        vcl::TRect (*Bounds)(const TuiGridTableViewInfo&);
+        vcl::TRect (*Bounds)(TuiGridTableViewInfo&);
     } cases[] = {
         {"header",
-         {&CellPainterOf<TLimeBandPainter<TuiGridHeaderPainter>>, nullptr, nullptr, nullptr, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.Header().Bounds(); }},
+         {.Header = &CellPainterOf<TLimeBandPainter<TuiGridHeaderPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.Header().Bounds(), layout.ClientBounds()); }},
         {"footer",
-         {nullptr, &CellPainterOf<TLimeBandPainter<TuiGridFooterPainter>>, nullptr, nullptr, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.Footer().Bounds(); }},
+         {.Footer = &CellPainterOf<TLimeBandPainter<TuiGridFooterPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.Footer().Bounds(), layout.ClientBounds()); }},
         {"indicator",
-         {nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridIndicatorPainter>>, nullptr, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.Indicator().Bounds(); }},
+         {.Indicator = &CellPainterOf<TLimeBandPainter<TuiGridIndicatorPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.Indicator().Bounds(), layout.ClientBounds()); }},
         {"group-by box",
-         {nullptr, nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridGroupByBoxPainter>>, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.GroupByBox().Bounds(); }},
+         {.GroupByBox = &CellPainterOf<TLimeBandPainter<TuiGridGroupByBoxPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.GroupByBox().Bounds(), layout.ClientBounds()); }},
         {"filter bar",
-         {nullptr, nullptr, nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridFilterPainter>>},
-         [](const TuiGridTableViewInfo& layout) { return layout.FilterBar().Bounds(); }},
+         {.Filter = &CellPainterOf<TLimeBandPainter<TuiGridFilterPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.FilterBar().Bounds(), layout.ClientBounds()); }},
+        {"filter bar's customize button",
+         {.CustomizeButton = &CellPainterOf<TLimeBandPainter<TuiGridFilterCustomizeButtonPainter>>},
+         [](TuiGridTableViewInfo& layout) { return layout.FilterBar().ButtonBounds(fbbCustomize); }},
+        {"navigator site",
+         {.NavigatorSite = &NavigatorSitePainterOf<TLimeNavigatorSitePainter>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.NavigatorSite().Bounds(), DefaultBounds); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Band);
         const auto own = PaintWith(c.Classes);
-        const vcl::TRect band = ShownPart(c.Bounds(viewInfo), viewInfo.ClientBounds());
-        ASSERT_FALSE(band.IsEmpty());
-        EXPECT_EQ(CountPixels(own->Surface, band, lime), band.Width() * band.Height());
-        int differing = 0;
-        for (int y = 0; y < DefaultBounds.Bottom; ++y) {
-            for (int x = 0; x < DefaultBounds.Right; ++x) {
-                if (standard->Surface.Pixel(x, y) != own->Surface.Pixel(x, y)) {
-                    ++differing;
-                    ASSERT_TRUE(band.Contains(vcl::Point(x, y))) << x << ", " << y;
-                }
-            }
-        }
-        EXPECT_GT(differing, 0);
+        const vcl::TRect element = c.Bounds(BandsViewInfo());
+        ASSERT_FALSE(element.IsEmpty());
+        EXPECT_EQ(CountPixels(own->Surface, element, lime), element.Width() * element.Height());
+        ExpectOnlyElementDiffers(standard->Surface, own->Surface, element, DefaultBounds);
     }
     EXPECT_EQ(PaintWith({})->Surface.Pixels(), standard->Surface.Pixels()) << "the bands' own painters again";
+}
+
+TEST_F(GridBandPaintersTest, AViewsOwnTablePainterPaintsTheNoDataTextItsWayAndNothingElse) {
+    View->DataController().SetRecordCount(0);
+    const auto standard = PaintWith({});
+    TuiGridTableViewInfo& viewInfo = BandsViewInfo();
+    ASSERT_TRUE(viewInfo.HasNoDataText());
+    // The text's bounds right of the indicator, which the records' clip keeps.
+    const vcl::TRect noData =
+        ShownPart(viewInfo.NoDataTextBounds(),
+                  vcl::Rect(viewInfo.Indicator().Bounds().Right, 0, DefaultBounds.Right, DefaultBounds.Bottom));
+    ASSERT_FALSE(noData.IsEmpty());
+    ASSERT_EQ(CountPixels(standard->Surface, noData, RgbOf(vcl::clLime)), 0);
+    OwnView().LimeNoDataText = true;
+    const auto own = PaintWith({});
+    EXPECT_EQ(CountPixels(own->Surface, noData, RgbOf(vcl::clLime)), noData.Width() * noData.Height());
+    ExpectOnlyElementDiffers(standard->Surface, own->Surface, noData, DefaultBounds);
 }
 
 } // namespace
