@@ -70,8 +70,7 @@ void OffsetRowPlacementSideways(TuiGridRowPlacement& row, int32_t dx) {
 } // namespace
 
 TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
-    : TuiCustomGridTableViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
-      FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
+    : TuiCustomGridTableViewInfo(gridView), FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
 
 TuiGridTableViewInfo::~TuiGridTableViewInfo() = default;
 
@@ -141,6 +140,26 @@ std::unique_ptr<TuiGridGroupByBoxViewInfo> TuiGridTableViewInfo::CreateGroupByBo
 
 std::unique_ptr<TuiGridFilterViewInfo> TuiGridTableViewInfo::CreateFilterViewInfo() {
     return std::make_unique<TuiGridFilterViewInfo>(*this);
+}
+
+TuiGridFooterViewInfo& TuiGridTableViewInfo::Footer() const {
+    if (!FFooter) {
+        FFooter = const_cast<TuiGridTableViewInfo*>(this)->CreateFooterViewInfo();
+    }
+    return *FFooter;
+}
+
+std::unique_ptr<TuiGridFooterViewInfo> TuiGridTableViewInfo::CreateFooterViewInfo() {
+    return std::make_unique<TuiGridFooterViewInfo>(*this);
+}
+
+std::unique_ptr<TuiGridNewItemRowViewInfo> TuiGridTableViewInfo::CreateSpecialRow(TuiGridSpecialRowKind kind) {
+    return std::make_unique<TuiGridNewItemRowViewInfo>(*this, kind);
+}
+
+std::unique_ptr<TuiGridRowFooterViewInfo>
+TuiGridTableViewInfo::CreateRowFooterViewInfo(int32_t rowIndex, const TuiGridRowFooterLevel& level) {
+    return std::make_unique<TuiGridRowFooterViewInfo>(*this, rowIndex, level);
 }
 
 TuiCustomGridCellPainterClass TuiGridTableViewInfo::FooterPainterClass() const {
@@ -255,7 +274,7 @@ bool TuiGridTableViewInfo::ClosesGroup(int32_t rowIndex, int32_t level) const {
 }
 
 int32_t TuiGridTableViewInfo::FootersBestFitWidth(const TuiGridColumn& column) const {
-    int32_t width = FFooter->BestFitWidth(column);
+    int32_t width = Footer().BestFitWidth(column);
     for (const auto& row : FRows) {
         width = std::max(width, row->Footers() ? row->Footers()->BestFitWidth(column) : 0);
     }
@@ -360,7 +379,7 @@ void TuiGridTableViewInfo::PrepareLayout() {
     CalculateRecordHeights();
     FLaidOutLeftPos = LeftPos();
     FLaidOutTopRecordIndex = ClampedTopRecordIndex();
-    FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
+    FFooterHeight = Footer().CalculateHeight(FVisibleColumns, FColumnWidths);
     FGroupByBoxHeight = GroupByBox().MeasureHeight();
     FFilterBarHeight = FilterBar().MeasureHeight();
 }
@@ -381,7 +400,7 @@ void TuiGridTableViewInfo::Calculate() {
         FSpecialRows[i]->CalculateRow(FPlacement.SpecialRows[i].Bounds);
     }
     Header().CalculateShown(FPlacement.HeaderBounds);
-    FFooter->Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
+    Footer().Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
     PlaceRows({});
     FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth());
     CalculateCellMerging();
@@ -425,7 +444,7 @@ void TuiGridTableViewInfo::ClearLayout() {
     Header().ClearItems();
     FCellEditors.clear();
     FPreviewEditor.reset();
-    FFooter->Clear();
+    Footer().Clear();
     GroupByBox().CalculateHidden();
     FilterBar().CalculateHidden();
     FPlacement = {};
@@ -444,7 +463,7 @@ void TuiGridTableViewInfo::ItemRemoving(const TuiCustomGridTableItem* item) {
 
 void TuiGridTableViewInfo::CreateSpecialRows() {
     for (const TuiGridSpecialRowKind kind : ShownSpecialRows(TableView())) {
-        FSpecialRows.push_back(std::make_unique<TuiGridNewItemRowViewInfo>(*this, kind));
+        FSpecialRows.push_back(CreateSpecialRow(kind));
     }
     for (const auto& row : FSpecialRows) {
         FSpecialRowHeights.push_back(row->Height(FDataRowHeight));
@@ -732,7 +751,7 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
         row->OffsetRow(dx);
     }
     FPlacement.FooterBounds = vcl::OffsetRect(FPlacement.FooterBounds, dx, 0);
-    FFooter->Offset(dx);
+    Footer().Offset(dx);
     for (TuiGridRowPlacement& row : FPlacement.Rows) {
         OffsetRowPlacementSideways(row, dx);
     }
@@ -785,7 +804,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     }
     const bool inIndicator = FPlacement.IndicatorBounds.Contains(point);
     // The last row may reach under the footer, which lies over it.
-    if (TuiCustomGridHitTest* footer = inIndicator ? nullptr : FFooter->HitTestAt(point)) {
+    if (TuiCustomGridHitTest* footer = inIndicator ? nullptr : Footer().HitTestAt(point)) {
         return *footer;
     }
     const bool sizable = TableView().OptionsCustomize().ColumnHorzSizing();

@@ -32,6 +32,8 @@ class TuiGridGroupByBoxViewInfo;
 class TuiGridHeaderViewInfo;
 class TuiGridIndicatorViewInfo;
 class TuiGridNewItemRowViewInfo;
+class TuiGridRowFooterViewInfo;
+enum class TuiGridSpecialRowKind : uint8_t;
 class TuiGridMasterRowDetails;
 class TuiGridTableView;
 class TuiTimer;
@@ -56,7 +58,8 @@ public:
     // The header band, made through CreateHeaderViewInfo on first use.
     TuiGridHeaderViewInfo& Header() const;
     int32_t HeaderHeight() const { return FHeaderHeight; }
-    TuiGridFooterViewInfo& Footer() const { return *FFooter; }
+    // The footer band, made through CreateFooterViewInfo on first use.
+    TuiGridFooterViewInfo& Footer() const;
     // The class of the painter of the footer band and of the rows' group footers; a descendant names its own.
     virtual TuiCustomGridCellPainterClass FooterPainterClass() const;
     int32_t FooterHeight() const { return FFooterHeight; }
@@ -197,6 +200,18 @@ protected:
     // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,
     // else a data row's; a descendant makes its own kinds, which may name their own painter classes.
     virtual std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex);
+    // The footer band; a descendant makes its own kind, which may make its own summary cells.
+    virtual std::unique_ptr<TuiGridFooterViewInfo> CreateFooterViewInfo();
+    // The filter row or the new-item row; a descendant makes its own kinds, which may name their own painter classes.
+    virtual std::unique_ptr<TuiGridNewItemRowViewInfo> CreateSpecialRow(TuiGridSpecialRowKind kind);
+
+public:
+    // The group footer of a level under the row at rowIndex; a descendant makes its own kind, which may make its own
+    // summary cells.
+    virtual std::unique_ptr<TuiGridRowFooterViewInfo> CreateRowFooterViewInfo(int32_t rowIndex,
+                                                                              const TuiGridRowFooterLevel& level);
+
+protected:
     bool IsRecordsAreaEmpty() const override { return FRows.empty(); }
     vcl::TRect RecordsAreaBounds() const override { return FPlacement.RowsAreaBounds; }
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
@@ -249,7 +264,7 @@ private:
     std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> FRows;
     std::vector<std::unique_ptr<TuiGridNewItemRowViewInfo>> FSpecialRows;
     std::vector<int32_t> FSpecialRowHeights;
-    std::unique_ptr<TuiGridFooterViewInfo> FFooter;
+    mutable std::unique_ptr<TuiGridFooterViewInfo> FFooter;
     mutable std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
     mutable std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
     int32_t FGroupByBoxHeight = 0;

@@ -1,7 +1,7 @@
 // The bands of a table view paint through the painter classes their view infos name: a program that derives from the
 // header's, the footer's, the indicator's, the group-by box's, the filter bar's, a filter bar button's or the
-// navigator site's painter and puts it in changes that element's pixels and no others; so does a program's own table
-// painter for the no-data text.
+// navigator site's painter, or from a special row's or a footer summary cell's, and puts it in changes that element's
+// pixels and no others; so does a program's own table painter for the no-data text.
 
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -16,6 +16,8 @@
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterCellPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxPainter.h"
@@ -24,6 +26,8 @@
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +66,49 @@ struct TBandPainterClasses {
     TuiCustomGridCellPainterClass Filter = nullptr;
     TuiCustomGridCellPainterClass CustomizeButton = nullptr;
     TuiNavigatorSitePainterClass NavigatorSite = nullptr;
+    TuiCustomGridCellPainterClass NewItemRow = nullptr;
+    TuiCustomGridCellPainterClass FooterCell = nullptr;
+};
+
+class TOwnNewItemRowViewInfo : public TuiGridNewItemRowViewInfo {
+public:
+    TOwnNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridSpecialRowKind kind,
+                           const TBandPainterClasses& classes)
+        : TuiGridNewItemRowViewInfo(tableViewInfo, kind), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.NewItemRow ? FClasses.NewItemRow : TuiGridNewItemRowViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnFooterCellViewInfo : public TuiGridFooterCellViewInfo {
+public:
+    TOwnFooterCellViewInfo(TuiGridFooterViewInfo& footer, TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                           rtl::UnicodeString text, const TBandPainterClasses& classes)
+        : TuiGridFooterCellViewInfo(footer, column, summaryItem, std::move(text)), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.FooterCell ? FClasses.FooterCell : TuiGridFooterCellViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnFooterViewInfo : public TuiGridFooterViewInfo {
+public:
+    TOwnFooterViewInfo(TuiGridTableViewInfo& tableViewInfo, const TBandPainterClasses& classes)
+        : TuiGridFooterViewInfo(tableViewInfo), FClasses(classes) {}
+
+protected:
+    std::unique_ptr<TuiGridFooterCellViewInfo> CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                                                          rtl::UnicodeString text) override {
+        return std::make_unique<TOwnFooterCellViewInfo>(*this, column, summaryItem, std::move(text), FClasses);
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
 };
 
 class TOwnCustomizeButtonViewInfo : public TuiGridFilterCustomizeButtonViewInfo {
@@ -157,6 +204,12 @@ protected:
     std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo() override {
         return std::make_unique<TOwnFilterViewInfo>(*this, Classes);
     }
+    std::unique_ptr<TuiGridFooterViewInfo> CreateFooterViewInfo() override {
+        return std::make_unique<TOwnFooterViewInfo>(*this, Classes);
+    }
+    std::unique_ptr<TuiGridNewItemRowViewInfo> CreateSpecialRow(TuiGridSpecialRowKind kind) override {
+        return std::make_unique<TOwnNewItemRowViewInfo>(*this, kind, Classes);
+    }
 };
 
 class TOwnBandsTableView : public TuiGridTableView {
@@ -203,6 +256,7 @@ protected:
         View->OptionsView().SetIndicator(true);
         View->OptionsView().SetFooter(true);
         View->OptionsView().SetNavigator(true);
+        View->NewItemRow().SetVisible(true);
         Grid->Levels().Add().SetGridView(View);
         Fill(4);
         auto& sum =
@@ -222,6 +276,16 @@ protected:
 vcl::TRect ShownPart(const vcl::TRect& band, const vcl::TRect& client) {
     return {std::max(band.Left, client.Left), std::max(band.Top, client.Top), std::min(band.Right, client.Right),
             std::min(band.Bottom, client.Bottom)};
+}
+
+// The footer's one summary cell.
+vcl::TRect FooterCellBounds(TuiGridTableViewInfo& layout) {
+    for (int32_t i = 0; i < layout.Footer().CellCount(); ++i) {
+        if (layout.Footer().Cells(i).SummaryItem != nullptr) {
+            return layout.Footer().Cells(i).Bounds;
+        }
+    }
+    return {};
 }
 
 // Every pixel that differs between the two paintings lies in element, and some do.
@@ -269,6 +333,12 @@ TEST_F(GridBandPaintersTest, ABandsOwnPainterChangesThatBandsPixelsAndNoOthers) 
         {"filter bar's customize button",
          {.CustomizeButton = &CellPainterOf<TLimeBandPainter<TuiGridFilterCustomizeButtonPainter>>},
          [](TuiGridTableViewInfo& layout) { return layout.FilterBar().ButtonBounds(fbbCustomize); }},
+        {"new-item row",
+         {.NewItemRow = &CellPainterOf<TLimeBandPainter<TuiGridNewItemRowPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.SpecialRows(0).Bounds(), layout.ClientBounds()); }},
+        {"footer's summary cell",
+         {.FooterCell = &CellPainterOf<TLimeBandPainter<TuiGridFooterCellPainter>>},
+         [](TuiGridTableViewInfo& layout) { return FooterCellBounds(layout); }},
         {"navigator site",
          {.NavigatorSite = &NavigatorSitePainterOf<TLimeNavigatorSitePainter>},
          [](TuiGridTableViewInfo& layout) { return ShownPart(layout.NavigatorSite().Bounds(), DefaultBounds); }},
