@@ -132,7 +132,7 @@ void TuiGridMasterRowDetails::Reset() {
 void TuiGridMasterRowDetails::HandOver(TuiGridDetailsSiteViewInfo& site) const {
     const std::optional<TuiCustomGridDetailsSiteViewInfoCachedInfo> info = site.GetCachedInfo();
     auto* cache = static_cast<TuiGridTableViewInfoCache*>(FViewInfo.TableView().ViewInfoCache());
-    TuiGridTableViewInfoCacheItem* item = cache ? cache->RowItem(site.RowIndex()) : nullptr;
+    TuiGridMasterTableViewInfoCacheItem* item = cache ? cache->MasterRowItem(site.RowIndex()) : nullptr;
     if (info && item) {
         item->StoreDetailsSiteCachedInfo(*info);
     }
@@ -150,7 +150,7 @@ TuiGridMasterRowDetails::TSitePtr TuiGridMasterRowDetails::CreateSite(int32_t ro
     TSitePtr site =
         TuiCustomGridDetailsSiteViewInfo::Create<TuiGridDetailsSiteViewInfo>(FViewInfo, rowIndex, restHeight);
     auto* cache = static_cast<TuiGridTableViewInfoCache*>(FViewInfo.TableView().ViewInfoCache());
-    if (TuiGridTableViewInfoCacheItem* item = cache ? cache->RowItem(rowIndex) : nullptr) {
+    if (TuiGridMasterTableViewInfoCacheItem* item = cache ? cache->MasterRowItem(rowIndex) : nullptr) {
         site->SetCachedInfo(item->TakeDetailsSiteCachedInfo());
     }
     return site;

@@ -282,7 +282,12 @@ TEST_F(GridMasterRowDetailsTest, TheTabStateGoesFromOneLayoutToTheNextThroughThe
     ASSERT_NE(DetailsOf(0), nullptr);
     EXPECT_EQ(DetailsOf(0)->GetCachedInfo()->FirstTabIndex, before->FirstTabIndex);
     auto* cache = static_cast<TuiGridTableViewInfoCache*>(Orders->ViewInfoCache());
-    TuiGridTableViewInfoCacheItem* item = cache->RowItem(0);
+    // A master row's item keeps the state; a plain view's rows have plain items.
+    TuiGridMasterTableViewInfoCacheItem* item = cache->MasterRowItem(0);
+    ASSERT_NE(item, nullptr);
+    auto* lineCache = static_cast<TuiGridTableViewInfoCache*>(LinesOf(0)->ViewInfoCache());
+    ASSERT_NE(lineCache->RowItem(0), nullptr);
+    EXPECT_EQ(lineCache->MasterRowItem(0), nullptr);
     EXPECT_FALSE(item->IsDetailsSiteCachedInfoAssigned());
     // A second state for one row means two sites at once: the hand-over refuses it.
     item->StoreDetailsSiteCachedInfo({});
