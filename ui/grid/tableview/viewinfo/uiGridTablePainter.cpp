@@ -15,6 +15,7 @@
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDetailsAreaViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
@@ -91,14 +92,14 @@ void TuiGridTablePainter::DrawRows() {
         ExcludeFromBackground(row.Bounds());
         ExcludeFromBackground(row.ExpandCellBounds());
     }
-    // An expanded master row's details: their frame and background; the detail view's window paints itself.
+    // An expanded master row's details: their frame and background, then the grid line closing their area; the
+    // detail view's window paints itself.
     for (TuiGridDetailsSiteViewInfo* details : viewInfo.MasterRowDetails().Sites()) {
         details->Paint(Canvas());
-        ExcludeFromBackground(details->Bounds());
     }
-    for (const vcl::TRect& line : viewInfo.MasterRowDetails().BottomLines()) {
-        Canvas().FillRectColor(line, viewInfo.GridLineColor());
-        ExcludeFromBackground(line);
+    for (TuiGridDetailsAreaViewInfo* area : viewInfo.MasterRowDetails().Areas()) {
+        area->Paint(Canvas());
+        ExcludeFromBackground(area->Bounds());
     }
 }
 

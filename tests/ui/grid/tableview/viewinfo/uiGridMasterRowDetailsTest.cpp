@@ -339,6 +339,11 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalG
         const std::vector<vcl::TRect> lines = viewInfo.MasterRowDetails().BottomLines();
         const vcl::TRect details = DetailsOf(0)->Bounds();
         ASSERT_EQ(lines.size(), c.Closed ? 1u : 0u);
+        // The details' area is the site with its closing line.
+        const std::vector<TuiGridDetailsAreaViewInfo*> areas = viewInfo.MasterRowDetails().Areas();
+        ASSERT_EQ(areas.size(), 1u);
+        EXPECT_EQ(areas[0]->Bounds(),
+                  vcl::Rect(details.Left, details.Top, details.Right, details.Bottom + (c.Closed ? 1 : 0)));
         EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, details.Bottom + (c.Closed ? 1 : 0));
         if (!c.Closed) {
             continue;
