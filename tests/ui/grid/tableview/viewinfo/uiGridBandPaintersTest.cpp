@@ -5,6 +5,7 @@
 
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
@@ -12,6 +13,7 @@
 #include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableSummaryItem.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
@@ -28,9 +30,14 @@
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -68,6 +75,36 @@ struct TBandPainterClasses {
     TuiNavigatorSitePainterClass NavigatorSite = nullptr;
     TuiCustomGridCellPainterClass NewItemRow = nullptr;
     TuiCustomGridCellPainterClass FooterCell = nullptr;
+    TuiCustomGridCellPainterClass RowFooterCell = nullptr;
+};
+
+class TOwnRowFooterCellViewInfo : public TuiGridRowFooterCellViewInfo {
+public:
+    TOwnRowFooterCellViewInfo(TuiGridRowFooterViewInfo& footer, TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                              rtl::UnicodeString text, const TBandPainterClasses& classes)
+        : TuiGridRowFooterCellViewInfo(footer, column, summaryItem, std::move(text)), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.RowFooterCell ? FClasses.RowFooterCell : TuiGridRowFooterCellViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnRowFooterViewInfo : public TuiGridRowFooterViewInfo {
+public:
+    TOwnRowFooterViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex, const TuiGridRowFooterLevel& level,
+                          const TBandPainterClasses& classes)
+        : TuiGridRowFooterViewInfo(tableViewInfo, rowIndex, level), FClasses(classes) {}
+
+protected:
+    std::unique_ptr<TuiGridFooterCellViewInfo> CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                                                          rtl::UnicodeString text) override {
+        return std::make_unique<TOwnRowFooterCellViewInfo>(*this, column, summaryItem, std::move(text), FClasses);
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
 };
 
 class TOwnNewItemRowViewInfo : public TuiGridNewItemRowViewInfo {
@@ -210,6 +247,12 @@ protected:
     std::unique_ptr<TuiGridNewItemRowViewInfo> CreateSpecialRow(TuiGridSpecialRowKind kind) override {
         return std::make_unique<TOwnNewItemRowViewInfo>(*this, kind, Classes);
     }
+
+public:
+    std::unique_ptr<TuiGridRowFooterViewInfo> CreateRowFooterViewInfo(int32_t rowIndex,
+                                                                      const TuiGridRowFooterLevel& level) override {
+        return std::make_unique<TOwnRowFooterViewInfo>(*this, rowIndex, level, Classes);
+    }
 };
 
 class TOwnBandsTableView : public TuiGridTableView {
@@ -288,19 +331,28 @@ vcl::TRect FooterCellBounds(TuiGridTableViewInfo& layout) {
     return {};
 }
 
-// Every pixel that differs between the two paintings lies in element, and some do.
-void ExpectOnlyElementDiffers(const ui_test::TDibSurface& standard, const ui_test::TDibSurface& own,
-                              const vcl::TRect& element, const vcl::TRect& surface) {
+// Every pixel that differs between the two paintings lies in one of the elements, and some do.
+void ExpectOnlyElementsDiffer(const ui_test::TDibSurface& standard, const ui_test::TDibSurface& own,
+                              const std::vector<vcl::TRect>& elements, const vcl::TRect& surface) {
     int differing = 0;
     for (int y = 0; y < surface.Bottom; ++y) {
         for (int x = 0; x < surface.Right; ++x) {
             if (standard.Pixel(x, y) != own.Pixel(x, y)) {
                 ++differing;
-                ASSERT_TRUE(element.Contains(vcl::Point(x, y))) << x << ", " << y;
+                ASSERT_TRUE(std::any_of(elements.begin(), elements.end(),
+                                        [x, y](const vcl::TRect& element) {
+                                            return element.Contains({x, y});
+                                        }))
+                    << x << ", " << y;
             }
         }
     }
     EXPECT_GT(differing, 0);
+}
+
+void ExpectOnlyElementDiffers(const ui_test::TDibSurface& standard, const ui_test::TDibSurface& own,
+                              const vcl::TRect& element, const vcl::TRect& surface) {
+    ExpectOnlyElementsDiffer(standard, own, {element}, surface);
 }
 
 TEST_F(GridBandPaintersTest, ABandsOwnPainterChangesThatBandsPixelsAndNoOthers) {
@@ -352,6 +404,46 @@ TEST_F(GridBandPaintersTest, ABandsOwnPainterChangesThatBandsPixelsAndNoOthers) 
         ExpectOnlyElementDiffers(standard->Surface, own->Surface, element, DefaultBounds);
     }
     EXPECT_EQ(PaintWith({})->Surface.Pixels(), standard->Surface.Pixels()) << "the bands' own painters again";
+}
+
+TEST_F(GridBandPaintersTest, AGroupFootersOwnSummaryCellsPaintThroughTheirOwnPainter) {
+    // Room for the rows: no bands above or below them.
+    View->NewItemRow().SetVisible(false);
+    View->OptionsView().SetGroupByBox(false);
+    View->FilterBox().SetVisible(fvNever);
+    View->OptionsView().SetFooter(false);
+    GroupByThrees();
+    View->DataController().Groups().FullExpand();
+    View->OptionsView().SetGroupFooters(gfVisibleWhenExpanded);
+    auto& item =
+        static_cast<TuiGridTableSummaryItem&>(View->DataController().Summary().DefaultGroupSummaryItems().AddItem());
+    item.SetColumn(View->Columns(1));
+    item.SetKind(skSum);
+    item.SetPosition(spFooter);
+    const auto standard = PaintWith({});
+    const auto own = PaintWith({.RowFooterCell = &CellPainterOf<TLimeBandPainter<TuiGridFooterCellPainter>>});
+    // The summary cells of every group footer laid out, as far as the rows area shows them (the footer band lies
+    // over its end).
+    std::vector<vcl::TRect> cells;
+    TuiGridTableViewInfo& viewInfo = BandsViewInfo();
+    const vcl::TRect rowsArea = ShownPart(viewInfo.Placement().RowsAreaBounds, viewInfo.ClientBounds());
+    for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
+        const TuiGridRowFootersViewInfo* footers = viewInfo.Rows(position).Footers();
+        for (int32_t i = 0; footers && i < footers->Count(); ++i) {
+            const TuiGridRowFooterViewInfo& footer = footers->Footers(i);
+            for (int32_t cell = 0; cell < footer.CellCount(); ++cell) {
+                if (footer.Cells(cell).SummaryItem != nullptr && !footer.Cells(cell).Bounds.IsEmpty()) {
+                    cells.push_back(ShownPart(footer.Cells(cell).Bounds, rowsArea));
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(cells.empty());
+    const vcl::TColor lime = RgbOf(vcl::clLime);
+    for (const vcl::TRect& cell : cells) {
+        EXPECT_EQ(CountPixels(own->Surface, cell, lime), std::max(cell.Width(), 0) * std::max(cell.Height(), 0));
+    }
+    ExpectOnlyElementsDiffer(standard->Surface, own->Surface, cells, DefaultBounds);
 }
 
 TEST_F(GridBandPaintersTest, AViewsOwnTablePainterPaintsTheNoDataTextItsWayAndNothingElse) {
