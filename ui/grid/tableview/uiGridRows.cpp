@@ -15,6 +15,7 @@
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
 
 namespace ui {
 
@@ -93,6 +94,16 @@ void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {
         filter->SetActive(true);
         binding.AddFilterCondition(nullptr, like ? fokLike : fokEqual, true, displayText, value);
     });
+}
+
+std::unique_ptr<TuiCustomGridViewInfoCacheItem>
+TuiCustomGridRow::CreateViewInfoCacheItem(TuiCustomGridViewInfoCache& cache, int32_t index) const {
+    return std::make_unique<TuiGridTableViewInfoCacheItem>(cache, index);
+}
+
+std::unique_ptr<TuiCustomGridViewInfoCacheItem>
+TuiGridMasterDataRow::CreateViewInfoCacheItem(TuiCustomGridViewInfoCache& cache, int32_t index) const {
+    return std::make_unique<TuiGridMasterTableViewInfoCacheItem>(cache, index);
 }
 
 bool TuiGridMasterDataRow::GetExpandable() const {

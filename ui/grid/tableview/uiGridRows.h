@@ -27,6 +27,9 @@ public:
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
     virtual bool ExpandsOnDblClick() const { return GetExpandable(); }
     virtual bool SupportsCellSelection() const { return false; }
+    // The table view's item, which also keeps a row's preview height.
+    std::unique_ptr<TuiCustomGridViewInfoCacheItem> CreateViewInfoCacheItem(TuiCustomGridViewInfoCache& cache,
+                                                                            int32_t index) const override;
 };
 
 class TuiGridDataRow : public TuiCustomGridRow {
@@ -81,6 +84,9 @@ public:
     bool ExpandsOnDblClick() const override;
     // Some detail level's relation has records for the row's record.
     virtual bool HasDetailsWithData() const;
+    // The master row's item, which also keeps its details site's state.
+    std::unique_ptr<TuiCustomGridViewInfoCacheItem> CreateViewInfoCacheItem(TuiCustomGridViewInfoCache& cache,
+                                                                            int32_t index) const override;
 
 protected:
     void DoCollapse(bool recurse) override;

@@ -14,6 +14,7 @@
 #include "ui/grid/customtable/filtering/uiGridFilterValueList.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
+#include "ui/grid/customtable/viewinfo/uiCustomGridTableViewInfoCache.h"
 
 #include <algorithm>
 
@@ -116,6 +117,11 @@ void TuiCustomGridRecord::SetFocused(bool value) {
     } else if (GetFocused()) {
         DataController().ChangeFocusedRowIndex(-1);
     }
+}
+
+std::unique_ptr<TuiCustomGridViewInfoCacheItem>
+TuiCustomGridRecord::CreateViewInfoCacheItem(TuiCustomGridViewInfoCache& cache, int32_t index) const {
+    return std::make_unique<TuiCustomGridTableViewInfoCacheItem>(cache, index);
 }
 
 bool TuiCustomGridRecord::CanFocusCells() const {

@@ -25,6 +25,8 @@ class TuiCustomGridTableView;
 class TuiCustomGridTableViewData;
 class TuiFilterCriteriaItem;
 class TuiFilterCriteriaItemList;
+class TuiCustomGridViewInfoCache;
+class TuiCustomGridViewInfoCacheItem;
 class TuiGridFilterValueList;
 
 class TuiCustomGridRecord : public rtl::TObject {
@@ -71,6 +73,9 @@ public:
     void SetFocused(bool value);
     // Whether an item may take the focus inside the record: the view's cell selection.
     virtual bool CanFocusCells() const;
+    // The item in which the view's layout keeps what it measured of the row, of the class the record's kind needs.
+    virtual std::unique_ptr<TuiCustomGridViewInfoCacheItem> CreateViewInfoCacheItem(TuiCustomGridViewInfoCache& cache,
+                                                                                    int32_t index) const;
     // Repaints the record, or only the item's cell of it, where the view shows it.
     void Invalidate(TuiCustomGridTableItem* item = nullptr);
     // Plus and minus, of the numeric keypad or the main keyboard, expand and collapse an expandable record and are

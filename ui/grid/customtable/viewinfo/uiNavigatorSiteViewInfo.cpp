@@ -95,12 +95,11 @@ vcl::TRect TuiNavigatorSiteViewInfo::GetNavigatorBounds() {
     return {bounds.Left, bounds.Top, bounds.Left + FNavigatorWidth, bounds.Bottom};
 }
 
-void TuiNavigatorSiteViewInfo::Paint(TuiCanvas& canvas) {
-    const vcl::TRect bounds = Bounds();
-    if (bounds.IsEmpty()) {
-        return;
-    }
-    canvas.FillRectColor(bounds, FGridView.LookAndFeelPainter()->GridAreaColor());
+vcl::TColor TuiNavigatorSiteViewInfo::BackgroundColor() const {
+    return FGridView.LookAndFeelPainter()->GridAreaColor();
+}
+
+void TuiNavigatorSiteViewInfo::PaintNavigator(TuiCanvas& canvas) {
     FPaintCanvas = &canvas;
     try {
         FNavigator->Paint();

@@ -2,10 +2,12 @@
 // TuiNavigatorSiteViewInfo: a table view's navigator bar in the view's site. The site is the buttons' natural width
 // plus the view's NavigatorOffset wide and as high as the site's horizontal scroll bar: at that bar's left end while
 // the bar shows (the bar is shortened by the site), else in a strip under the rows, across the client width and the
-// vertical bar's. It hosts the bar for the view (IuiNavigatorOwner): paints it with the strip in the look's grid area
-// colour, passes it the site's mouse, and follows the view's state, repainting only the bar while its size stays.
+// vertical bar's. It hosts the bar for the view (IuiNavigatorOwner): lets it paint on the canvas a site painter
+// (TuiNavigatorSitePainter) paints on, passes it the site's mouse, and follows the view's state, repainting only the
+// bar while its size stays.
 
 #include "ui/editors/navigator/uiNavigatorInterfaces.h"
+#include "vcl/graphics/Colors.h"
 #include "vcl/system/Types.h"
 
 #include <memory>
@@ -46,8 +48,10 @@ public:
     void AddToWantedWidth(int32_t& width);
     // A new layout of the view: the buttons are measured and laid out again.
     void Calculate();
-    // The strip and the buttons on canvas, the view's site's or one the view paints on.
-    void Paint(TuiCanvas& canvas);
+    // The strip's colour: the look's grid area colour.
+    vcl::TColor BackgroundColor() const;
+    // The buttons on canvas, the view's site's or one the view paints on.
+    void PaintNavigator(TuiCanvas& canvas);
 
     // The view's site's mouse, in its client coordinates: a press over the site, any move, and the release of a
     // press on a button.

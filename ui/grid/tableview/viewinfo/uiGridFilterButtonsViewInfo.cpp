@@ -6,10 +6,9 @@
 namespace ui {
 
 TuiGridFilterButtonsViewInfo::TuiGridFilterButtonsViewInfo(TuiGridFilterViewInfo& filterBar) : FFilterBar(filterBar) {
-    FItems[fbbClose] = std::make_unique<TuiGridFilterCloseButtonViewInfo>(*this);
-    FItems[fbbActivate] = std::make_unique<TuiGridFilterActivateButtonViewInfo>(*this);
-    FItems[fbbCustomize] = std::make_unique<TuiGridFilterCustomizeButtonViewInfo>(*this);
-    FItems[fbbDropDown] = std::make_unique<TuiGridFilterDropDownButtonViewInfo>(*this);
+    for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize, fbbDropDown}) {
+        FItems[kind] = filterBar.CreateButtonViewInfo(*this, kind);
+    }
 }
 
 TuiGridFilterButtonsViewInfo::~TuiGridFilterButtonsViewInfo() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // TuiGridFilterButtonsViewInfo: the filter bar's buttons in their order (close, activate, customize, drop-down), one
-// view info of each kind for the bar's life: what each asks for when the bar is measured, and each laid out where
-// the bar's arithmetic puts it (a hidden one in empty bounds).
+// view info of each kind, made by the bar's CreateButtonViewInfo, for the bar's life: what each asks for when the bar
+// is measured, and each laid out where the bar's arithmetic puts it (a hidden one in empty bounds).
 
 #include "ui/grid/tableview/layout/uiGridFilterBarPlacement.h"
 

@@ -4,10 +4,10 @@
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
-#include "ui/grid/tableview/viewinfo/uiGridPainterText.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridPainterText.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 namespace ui {
@@ -22,10 +22,7 @@ TuiGridFilterViewInfo& TuiGridFilterPainter::FilterViewInfo() const {
     return static_cast<TuiGridFilterViewInfo&>(ViewInfo());
 }
 
-void TuiGridFilterPainter::Paint() {
-    if (!ViewInfo().CustomDrawBackground(Canvas())) {
-        DrawBackground();
-    }
+void TuiGridFilterPainter::DrawPartContent() {
     DrawText();
     DrawButtons();
 }

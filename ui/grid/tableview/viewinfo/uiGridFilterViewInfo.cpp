@@ -12,6 +12,7 @@
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterButtonsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
@@ -35,10 +36,31 @@ TuiCustomGridHitTest& FilterBarHitTest(TuiCustomGridView& view, vcl::TPoint poin
 } // namespace
 
 TuiGridFilterViewInfo::TuiGridFilterViewInfo(TuiGridTableViewInfo& tableViewInfo)
-    : TuiCustomGridPartViewInfo(tableViewInfo),
-      FButtonViewInfos(std::make_unique<TuiGridFilterButtonsViewInfo>(*this)) {}
+    : TuiCustomGridPartViewInfo(tableViewInfo) {}
 
 TuiGridFilterViewInfo::~TuiGridFilterViewInfo() = default;
+
+TuiGridFilterButtonsViewInfo& TuiGridFilterViewInfo::Buttons() const {
+    if (!FButtonViewInfos) {
+        FButtonViewInfos = std::make_unique<TuiGridFilterButtonsViewInfo>(const_cast<TuiGridFilterViewInfo&>(*this));
+    }
+    return *FButtonViewInfos;
+}
+
+std::unique_ptr<TuiCustomGridFilterButtonViewInfo>
+TuiGridFilterViewInfo::CreateButtonViewInfo(TuiGridFilterButtonsViewInfo& buttons, TuiGridFilterBarButtonKind kind) {
+    switch (kind) {
+    case fbbClose:
+        return std::make_unique<TuiGridFilterCloseButtonViewInfo>(buttons);
+    case fbbActivate:
+        return std::make_unique<TuiGridFilterActivateButtonViewInfo>(buttons);
+    case fbbCustomize:
+        return std::make_unique<TuiGridFilterCustomizeButtonViewInfo>(buttons);
+    case fbbDropDown:
+        break;
+    }
+    return std::make_unique<TuiGridFilterDropDownButtonViewInfo>(buttons);
+}
 
 bool TuiGridFilterViewInfo::Visible() const {
     TuiGridTableView& view = TableViewInfo().TableView();
@@ -66,7 +88,7 @@ void TuiGridFilterViewInfo::ClearContent() {
     FText.clear();
     FTextWidth = 0;
     FLayout = {};
-    FButtonViewInfos->Calculate(FLayout);
+    Buttons().Calculate(FLayout);
 }
 
 void TuiGridFilterViewInfo::GetParams(TuiDrawParams& params) const {
@@ -76,7 +98,7 @@ void TuiGridFilterViewInfo::GetParams(TuiDrawParams& params) const {
 
 int32_t TuiGridFilterViewInfo::MeasureShownHeight() {
     TuiGridTableView& view = TableViewInfo().TableView();
-    FButtons = FButtonViewInfos->Measure();
+    FButtons = Buttons().Measure();
     FText = view.DataController().Filter().GetFilterCaption();
     if (FText.empty()) {
         FText = LoadResStringText(suiGridFilterIsEmpty);
@@ -89,7 +111,7 @@ int32_t TuiGridFilterViewInfo::MeasureShownHeight() {
 
 void TuiGridFilterViewInfo::PlaceContent() {
     FLayout = PlaceFilterBar(Bounds(), FButtons, FTextWidth, fbbDropDown);
-    FButtonViewInfos->Calculate(FLayout);
+    Buttons().Calculate(FLayout);
 }
 
 TuiCustomGridCellPainterClass TuiGridFilterViewInfo::GetPainterClass() const {

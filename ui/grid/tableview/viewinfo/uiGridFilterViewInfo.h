@@ -2,8 +2,8 @@
 // TuiGridFilterViewInfo: the band at the top or bottom of a table view that shows the active filter's text, or
 // "<Filter is Empty>", with its buttons: on the left close and activate while the filter has conditions, on the right
 // the customize button and the drop-down of recently used filters. FilterBox.Visible decides when it shows, and
-// FilterBox.Position at which end. Each button is a view info of its kind (TuiGridFilterButtonsViewInfo); the bar
-// paints through TuiGridFilterPainter, each button through its own painter.
+// FilterBox.Position at which end. Each button is a view info of its kind, made through CreateButtonViewInfo
+// (TuiGridFilterButtonsViewInfo); the bar paints through TuiGridFilterPainter, each button through its own painter.
 
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/tableview/layout/uiGridFilterBarPlacement.h"
@@ -14,6 +14,7 @@
 
 namespace ui {
 
+class TuiCustomGridFilterButtonViewInfo;
 class TuiCustomGridHitTest;
 class TuiGridFilterButtonsViewInfo;
 struct TuiDrawParams;
@@ -36,7 +37,12 @@ public:
     vcl::TRect ButtonBounds(TuiGridFilterBarButtonKind kind) const;
     // The filter is switched on (the activate button's check).
     bool FilterActive() const;
-    TuiGridFilterButtonsViewInfo& Buttons() const { return *FButtonViewInfos; }
+    // The buttons, made on first use.
+    TuiGridFilterButtonsViewInfo& Buttons() const;
+    // The view info of a button of kind in buttons; a descendant makes its own kinds, which may name their own
+    // painter classes.
+    virtual std::unique_ptr<TuiCustomGridFilterButtonViewInfo>
+    CreateButtonViewInfo(TuiGridFilterButtonsViewInfo& buttons, TuiGridFilterBarButtonKind kind);
     void GetParams(TuiDrawParams& params) const;
 
     // A button, else the bar; nullptr outside it.
@@ -50,7 +56,7 @@ protected:
     void ClearContent() override;
 
 private:
-    std::unique_ptr<TuiGridFilterButtonsViewInfo> FButtonViewInfos;
+    mutable std::unique_ptr<TuiGridFilterButtonsViewInfo> FButtonViewInfos;
     std::array<TuiGridFilterBarButton, ButtonCount> FButtons{};
     rtl::UnicodeString FText;
     int32_t FTextWidth = 0;

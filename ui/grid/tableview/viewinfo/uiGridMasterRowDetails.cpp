@@ -132,7 +132,7 @@ void TuiGridMasterRowDetails::Reset() {
 void TuiGridMasterRowDetails::HandOver(TuiGridDetailsSiteViewInfo& site) const {
     const std::optional<TuiCustomGridDetailsSiteViewInfoCachedInfo> info = site.GetCachedInfo();
     auto* cache = static_cast<TuiGridTableViewInfoCache*>(FViewInfo.TableView().ViewInfoCache());
-    TuiGridTableViewInfoCacheItem* item = cache ? cache->RowItem(site.RowIndex()) : nullptr;
+    TuiGridMasterTableViewInfoCacheItem* item = cache ? cache->MasterRowItem(site.RowIndex()) : nullptr;
     if (info && item) {
         item->StoreDetailsSiteCachedInfo(*info);
     }
@@ -150,7 +150,7 @@ TuiGridMasterRowDetails::TSitePtr TuiGridMasterRowDetails::CreateSite(int32_t ro
     TSitePtr site =
         TuiCustomGridDetailsSiteViewInfo::Create<TuiGridDetailsSiteViewInfo>(FViewInfo, rowIndex, restHeight);
     auto* cache = static_cast<TuiGridTableViewInfoCache*>(FViewInfo.TableView().ViewInfoCache());
-    if (TuiGridTableViewInfoCacheItem* item = cache ? cache->RowItem(rowIndex) : nullptr) {
+    if (TuiGridMasterTableViewInfoCacheItem* item = cache ? cache->MasterRowItem(rowIndex) : nullptr) {
         site->SetCachedInfo(item->TakeDetailsSiteCachedInfo());
     }
     return site;
@@ -259,8 +259,10 @@ void TuiGridMasterRowDetails::Calculate(const std::vector<TuiGridRowPlacement>& 
             details.Site->Calculate(placement.Bounds.Left + levelIndentsWidth,
                                     placement.Bounds.Top + details.DataHeight);
         }
-        const vcl::TRect& bounds = details.Site->Bounds();
-        details.BottomLine = vcl::Rect(bounds.Left, bounds.Bottom, bounds.Right, bounds.Bottom + BottomLineHeight());
+        if (!details.Area) {
+            details.Area = std::make_unique<TuiGridDetailsAreaViewInfo>(FViewInfo, *details.Site);
+        }
+        details.Area->CalculateAroundSite();
         details.Calculated = true;
         laidOut[placement.RecordIndex] = std::move(details);
     }
@@ -296,11 +298,21 @@ int32_t TuiGridMasterRowDetails::BottomLineHeight() const {
     return lines == glBoth || lines == glHorizontal ? TuiGridTableViewInfo::GridLineWidth : 0;
 }
 
+std::vector<TuiGridDetailsAreaViewInfo*> TuiGridMasterRowDetails::Areas() const {
+    std::vector<TuiGridDetailsAreaViewInfo*> areas;
+    for (const auto& [rowIndex, details] : FRows) {
+        if (details.Area) {
+            areas.push_back(details.Area.get());
+        }
+    }
+    return areas;
+}
+
 std::vector<vcl::TRect> TuiGridMasterRowDetails::BottomLines() const {
     std::vector<vcl::TRect> lines;
-    for (const auto& [rowIndex, details] : FRows) {
-        if (!details.BottomLine.IsEmpty()) {
-            lines.push_back(details.BottomLine);
+    for (const TuiGridDetailsAreaViewInfo* area : Areas()) {
+        if (area->Borders().Contains(bBottom)) {
+            lines.push_back(area->GetBorderBounds(bBottom));
         }
     }
     return lines;

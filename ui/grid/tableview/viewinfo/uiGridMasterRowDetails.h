@@ -7,6 +7,7 @@
 
 #include "ui/grid/control/uiGridDetailsSite.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
+#include "ui/grid/tableview/viewinfo/uiGridDetailsAreaViewInfo.h"
 
 #include <cstdint>
 #include <map>
@@ -102,6 +103,8 @@ public:
     TuiGridDetailsSiteViewInfo* SiteAt(vcl::TPoint point) const;
     // The laid-out sites from the top row down.
     std::vector<TuiGridDetailsSiteViewInfo*> Sites() const;
+    // The areas the laid-out sites fill, each with its closing grid line, from the top row down.
+    std::vector<TuiGridDetailsAreaViewInfo*> Areas() const;
     // The grid lines closing the laid-out details at their bottom, when the view draws horizontal grid lines.
     std::vector<vcl::TRect> BottomLines() const;
 
@@ -114,7 +117,8 @@ private:
         // The first row the layout shows: its details are cut rather than the row left out.
         bool FirstShown = false;
         bool Calculated = false;
-        vcl::TRect BottomLine;
+        // Made at the first calculation; goes before the site it surrounds.
+        std::unique_ptr<TuiGridDetailsAreaViewInfo> Area;
     };
     bool IsExpandedDataRow(int32_t rowIndex) const;
     // The height of the details of a row not laid out, uncut (MaxDetailHeight still applies), with their closing

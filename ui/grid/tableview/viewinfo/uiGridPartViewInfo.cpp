@@ -38,6 +38,10 @@ bool TuiCustomGridPartViewInfo::HasCustomDrawBackground() const {
     return FTableViewInfo.TableView().HasCustomDrawPartBackground();
 }
 
+TuiCustomGridCellPainterClass TuiCustomGridPartViewInfo::GetPainterClass() const {
+    return &CellPainterOf<TuiCustomGridPartPainter>;
+}
+
 bool TuiCustomGridPartViewInfo::DoCustomDrawBackground(TuiCanvas& canvas) {
     bool done = false;
     FTableViewInfo.TableView().DoCustomDrawPartBackground(canvas, this, done);

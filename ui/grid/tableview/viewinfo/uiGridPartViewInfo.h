@@ -1,7 +1,7 @@
 #pragma once
 // TuiCustomGridPartViewInfo: a band stacked at the top or bottom of a table view (the filter bar is one). It shows
 // by its visibility: a hidden part is 0 high with empty bounds. The view's OnCustomDrawPartBackground paints its
-// background first when assigned.
+// background first when assigned; a TuiCustomGridPartPainter paints it unless the part names another painter.
 
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
 
@@ -31,6 +31,7 @@ public:
     void CalculateHidden();
 
     bool HasCustomDrawBackground() const override;
+    TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
     // The view's handler paints the background.

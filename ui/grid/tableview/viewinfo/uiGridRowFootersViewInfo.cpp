@@ -1,6 +1,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace ui {
 TuiGridRowFootersViewInfo::TuiGridRowFootersViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex,
                                                      std::span<const TuiGridRowFooterLevel> levels) {
     for (const TuiGridRowFooterLevel& level : levels) {
-        auto footer = std::make_unique<TuiGridRowFooterViewInfo>(tableViewInfo, rowIndex, level);
+        auto footer = tableViewInfo.CreateRowFooterViewInfo(rowIndex, level);
         FHeight += footer->CalculateFooterHeight();
         FFooters.push_back(std::move(footer));
     }

@@ -1,13 +1,10 @@
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 
 #include "ui/core/graphics/uiCanvas.h"
-#include "ui/core/graphics/uiCanvasClip.h"
-#include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
-#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridLineCollection.h"
@@ -18,68 +15,44 @@
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDetailsAreaViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
-#include "ui/grid/tableview/viewinfo/uiGridPainterText.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowsPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridBackgroundBitmaps.h"
 #include "ui/grid/view/uiGridSite.h"
-#include "ui/grid/view/uiGridViewStyles.h"
 #include "vcl/graphics/images/Bitmap.h"
 
 #include <algorithm>
 
 namespace ui {
 
-namespace {
-
-// Centred both ways and broken into lines.
-constexpr uint16_t NoDataTextFlags = tfAlignHCenter | tfAlignVCenter | tfWordBreak;
-
-vcl::TRect IntersectionOf(const vcl::TRect& a, const vcl::TRect& b) {
-    const vcl::TRect result{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-                            std::min(a.Bottom, b.Bottom)};
-    return result.IsEmpty() ? vcl::TRect{} : result;
-}
-
-} // namespace
-
 TuiGridTableViewInfo& TuiGridTablePainter::TableViewInfo() const {
     return static_cast<TuiGridTableViewInfo&>(GridView().ViewInfo());
 }
 
 void TuiGridTablePainter::PaintContent() {
-    // A focus or selection change repaints without a new layout; the cells' editors follow it here (no window moves).
+    // The cells' editors follow the focus and selection here (no window moves).
     TuiGridTableViewInfo& viewInfo = TableViewInfo();
     viewInfo.RefreshSelectedCells();
     DrawPart(viewInfo.GroupByBox());
-    DrawPart(viewInfo.FilterBar());
     DrawPart(viewInfo.Indicator());
-    viewInfo.TableView().NavigatorSite().Paint(Canvas());
-    // The bands scrolled left pass under the indicator, which stays.
-    const TuiCanvasClip clip(Canvas(), ContentBounds());
-    DrawPart(viewInfo.Header());
-    DrawRecords();
-    DrawNoDataText();
-    // After the records: the last row may reach under the footer.
-    DrawPart(viewInfo.Footer());
+    TuiCustomGridTablePainter::PaintContent();
 }
 
-void TuiGridTablePainter::DrawPart(TuiCustomGridCellViewInfo& part) {
-    const vcl::TRect band = IntersectionOf(part.Bounds(), TableViewInfo().ClientBounds());
-    if (band.IsEmpty()) {
-        return;
-    }
-    const TuiCanvasClip clip(Canvas(), band);
-    part.Paint(Canvas());
-    ExcludeFromBackground(band);
+// The bands scrolled left pass under the indicator, which stays: they paint in the records' clip.
+void TuiGridTablePainter::DrawRecords() {
+    TuiGridTableViewInfo& viewInfo = TableViewInfo();
+    DrawPart(viewInfo.Header());
+    DrawRows();
+    // After the rows: the last one may reach under the footer.
+    DrawPart(viewInfo.Footer());
 }
 
 vcl::TRect TuiGridTablePainter::ContentBounds() const {
@@ -101,7 +74,7 @@ void TuiGridTablePainter::AddGridLines(TuiCanvas& canvas, const vcl::TRect& boun
     lines.Draw(canvas, TableViewInfo().GridLineColor());
 }
 
-void TuiGridTablePainter::DrawRecords() {
+void TuiGridTablePainter::DrawRows() {
     TuiGridTableViewInfo& viewInfo = TableViewInfo();
     TuiGridLineCollection lines;
     FGridLines = &lines;
@@ -119,14 +92,14 @@ void TuiGridTablePainter::DrawRecords() {
         ExcludeFromBackground(row.Bounds());
         ExcludeFromBackground(row.ExpandCellBounds());
     }
-    // An expanded master row's details: their frame and background; the detail view's window paints itself.
+    // An expanded master row's details: their frame and background, then the grid line closing their area; the
+    // detail view's window paints itself.
     for (TuiGridDetailsSiteViewInfo* details : viewInfo.MasterRowDetails().Sites()) {
         details->Paint(Canvas());
-        ExcludeFromBackground(details->Bounds());
     }
-    for (const vcl::TRect& line : viewInfo.MasterRowDetails().BottomLines()) {
-        Canvas().FillRectColor(line, viewInfo.GridLineColor());
-        ExcludeFromBackground(line);
+    for (TuiGridDetailsAreaViewInfo* area : viewInfo.MasterRowDetails().Areas()) {
+        area->Paint(Canvas());
+        ExcludeFromBackground(area->Bounds());
     }
 }
 
@@ -155,20 +128,6 @@ void TuiGridTablePainter::DrawRowFooters(const TuiGridDataRowViewInfo& row) {
     }
 }
 
-void TuiGridTablePainter::DrawNoDataText() {
-    const TuiGridTableViewInfo& viewInfo = TableViewInfo();
-    if (!viewInfo.HasNoDataText()) {
-        return;
-    }
-    const vcl::TRect bounds = viewInfo.NoDataTextBounds();
-    TuiDrawParams params;
-    GridView().Styles().ResolveDrawParams(TuiCustomGridViewStyles::vsBackground, nullptr, nullptr, params);
-    FillBackground(bounds, params.Color, Bitmap(TuiCustomGridBackgroundBitmaps::bbBackground));
-    DrawTextInParams(Canvas(), viewInfo.TableView().OptionsView().NoDataToDisplayInfoText(), bounds, NoDataTextFlags,
-                     params);
-    ExcludeFromBackground(bounds);
-}
-
 bool TuiGridTablePainter::CanScrollByPixels(bool vertical) const {
     const TuiGridTableViewInfo& viewInfo = TableViewInfo();
     return GridView().Site().HandleAllocated() && !viewInfo.HasNoDataText() && !HasBitmapUnderMovingParts(vertical) &&
@@ -180,18 +139,6 @@ bool TuiGridTablePainter::HasBitmapUnderMovingParts(bool vertical) const {
     return Bitmap(TuiCustomGridBackgroundBitmaps::bbBackground) || Bitmap(TuiGridTableBackgroundBitmaps::bbGroup) ||
            Bitmap(TuiGridTableBackgroundBitmaps::bbFooter) ||
            (!vertical && Bitmap(TuiGridTableBackgroundBitmaps::bbHeader));
-}
-
-vcl::TBitmap* TuiGridTablePainter::Bitmap(int32_t index) const {
-    return GridView().BackgroundBitmaps().GetBitmap(index);
-}
-
-void TuiGridTablePainter::FillBackground(const vcl::TRect& rect, vcl::TColor color, vcl::TBitmap* bitmap) {
-    if (bitmap) {
-        Canvas().FillRect(rect, bitmap);
-        return;
-    }
-    Canvas().FillRectColor(rect, color);
 }
 
 vcl::TRect TuiGridTablePainter::RecordsScrollBounds() const {

@@ -1,30 +1,24 @@
 #pragma once
-// TuiGridTablePainter: paints a table view from its layout: the bands (group-by box, filter bar, indicator, header
-// band, footer) each through the painter class its view info names, the rows through their own painters (every data
-// cell by its column's editor view info) with the grid lines of all cells in one pass, the focus rectangle and the
-// no-data text; and scrolls by moving the pixels already painted when it can.
+// TuiGridTablePainter: paints a table view from its layout: to the custom table's order it adds the group-by box and
+// the indicator before it, and paints the header band, the rows and the footer band as the records: the rows through
+// their own painters (every data cell by its column's editor view info) with the grid lines of all cells in one pass,
+// then the focus rectangle. Every band paints through the painter class its view info names. It scrolls by moving the
+// pixels already painted when it can.
 
 #include "ui/core/graphics/uiCanvas.h"
-#include "ui/grid/view/uiGridPainter.h"
-#include "vcl/graphics/Colors.h"
+#include "ui/grid/tableview/viewinfo/uiCustomGridTablePainter.h"
 
 #include <cstdint>
 
-namespace vcl {
-class TBitmap;
-}
-
 namespace ui {
 
-struct TuiDrawParams;
-class TuiCustomGridCellViewInfo;
 class TuiGridDataRowViewInfo;
 class TuiGridLineCollection;
 class TuiGridTableViewInfo;
 
-class TuiGridTablePainter : public TuiCustomGridPainter {
+class TuiGridTablePainter : public TuiCustomGridTablePainter {
 public:
-    using TuiCustomGridPainter::TuiCustomGridPainter;
+    using TuiCustomGridTablePainter::TuiCustomGridTablePainter;
 
     // Moving the painted pixels is possible: the site has a window, no no-data text shows and no part's bitmap lies
     // under what moves (the view's background, group rows, the footer, sideways the header); vertically also no
@@ -43,18 +37,18 @@ public:
     void DrawRowFooters(const TuiGridDataRowViewInfo& row);
 
 protected:
+    // A focus or selection change repaints without a new layout: the cells take their look first.
     void PaintContent() override;
+    // The header band; the rows, each through its own painter, with the grid lines of their cells drawn after them in
+    // one pass, then the focus rectangle; the footer band over the rows' end.
+    void DrawRecords() override;
+    // The client bounds right of the indicator: what scrolls sideways.
+    vcl::TRect RecordsClipBounds() const override { return ContentBounds(); }
 
 private:
     TuiGridTableViewInfo& TableViewInfo() const;
-    // A band that paints itself through its painter class, within the client bounds, kept off the background.
-    void DrawPart(TuiCustomGridCellViewInfo& part);
-    // The rows, each through its own painter, with the grid lines of their cells drawn after them in one pass; then
-    // the focus rectangle.
-    void DrawRecords();
+    void DrawRows();
     void DrawRowFocusRect(const TuiGridDataRowViewInfo& row);
-    void DrawNoDataText();
-    // The client bounds right of the indicator: what scrolls sideways.
     vcl::TRect ContentBounds() const;
     // The rows area within the client bounds (between header and footer): what moves when the records scroll.
     vcl::TRect RecordsScrollBounds() const;
@@ -62,10 +56,6 @@ private:
     bool CanOffsetLayout() const;
     // A part's style bitmap lies under what a scroll would move.
     bool HasBitmapUnderMovingParts(bool vertical) const;
-    // The picture of a background bitmap index, or nullptr.
-    vcl::TBitmap* Bitmap(int32_t index) const;
-    // With the part's bitmap tiled when it has one, else its colour.
-    void FillBackground(const vcl::TRect& rect, vcl::TColor color, vcl::TBitmap* bitmap);
 
     TuiGridLineCollection* FGridLines = nullptr; // not owned; only while the records paint
 };

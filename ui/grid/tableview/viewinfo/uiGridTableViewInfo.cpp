@@ -12,7 +12,6 @@
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
-#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridColumnWidths.h"
 #include "ui/grid/tableview/layout/uiGridLevelIndents.h"
@@ -71,8 +70,7 @@ void OffsetRowPlacementSideways(TuiGridRowPlacement& row, int32_t dx) {
 } // namespace
 
 TuiGridTableViewInfo::TuiGridTableViewInfo(TuiGridTableView& gridView)
-    : TuiCustomGridViewInfo(gridView), FFooter(std::make_unique<TuiGridFooterViewInfo>(*this)),
-      FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
+    : TuiCustomGridTableViewInfo(gridView), FMasterRowDetails(std::make_unique<TuiGridMasterRowDetails>(*this)) {}
 
 TuiGridTableViewInfo::~TuiGridTableViewInfo() = default;
 
@@ -140,15 +138,28 @@ std::unique_ptr<TuiGridGroupByBoxViewInfo> TuiGridTableViewInfo::CreateGroupByBo
     return std::make_unique<TuiGridGroupByBoxViewInfo>(*this);
 }
 
-TuiGridFilterViewInfo& TuiGridTableViewInfo::FilterBar() const {
-    if (!FFilterBar) {
-        FFilterBar = const_cast<TuiGridTableViewInfo*>(this)->CreateFilterViewInfo();
-    }
-    return *FFilterBar;
-}
-
 std::unique_ptr<TuiGridFilterViewInfo> TuiGridTableViewInfo::CreateFilterViewInfo() {
     return std::make_unique<TuiGridFilterViewInfo>(*this);
+}
+
+TuiGridFooterViewInfo& TuiGridTableViewInfo::Footer() const {
+    if (!FFooter) {
+        FFooter = const_cast<TuiGridTableViewInfo*>(this)->CreateFooterViewInfo();
+    }
+    return *FFooter;
+}
+
+std::unique_ptr<TuiGridFooterViewInfo> TuiGridTableViewInfo::CreateFooterViewInfo() {
+    return std::make_unique<TuiGridFooterViewInfo>(*this);
+}
+
+std::unique_ptr<TuiGridNewItemRowViewInfo> TuiGridTableViewInfo::CreateSpecialRow(TuiGridSpecialRowKind kind) {
+    return std::make_unique<TuiGridNewItemRowViewInfo>(*this, kind);
+}
+
+std::unique_ptr<TuiGridRowFooterViewInfo>
+TuiGridTableViewInfo::CreateRowFooterViewInfo(int32_t rowIndex, const TuiGridRowFooterLevel& level) {
+    return std::make_unique<TuiGridRowFooterViewInfo>(*this, rowIndex, level);
 }
 
 TuiCustomGridCellPainterClass TuiGridTableViewInfo::FooterPainterClass() const {
@@ -263,7 +274,7 @@ bool TuiGridTableViewInfo::ClosesGroup(int32_t rowIndex, int32_t level) const {
 }
 
 int32_t TuiGridTableViewInfo::FootersBestFitWidth(const TuiGridColumn& column) const {
-    int32_t width = FFooter->BestFitWidth(column);
+    int32_t width = Footer().BestFitWidth(column);
     for (const auto& row : FRows) {
         width = std::max(width, row->Footers() ? row->Footers()->BestFitWidth(column) : 0);
     }
@@ -368,7 +379,7 @@ void TuiGridTableViewInfo::PrepareLayout() {
     CalculateRecordHeights();
     FLaidOutLeftPos = LeftPos();
     FLaidOutTopRecordIndex = ClampedTopRecordIndex();
-    FFooterHeight = FFooter->CalculateHeight(FVisibleColumns, FColumnWidths);
+    FFooterHeight = Footer().CalculateHeight(FVisibleColumns, FColumnWidths);
     FGroupByBoxHeight = GroupByBox().MeasureHeight();
     FFilterBarHeight = FilterBar().MeasureHeight();
 }
@@ -389,11 +400,11 @@ void TuiGridTableViewInfo::Calculate() {
         FSpecialRows[i]->CalculateRow(FPlacement.SpecialRows[i].Bounds);
     }
     Header().CalculateShown(FPlacement.HeaderBounds);
-    FFooter->Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
+    Footer().Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
     PlaceRows({});
     FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth());
     CalculateCellMerging();
-    TableView().NavigatorSite().Calculate();
+    CalculateNavigator();
 }
 
 void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) {
@@ -411,8 +422,8 @@ void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& h
     fullyVisible = content <= maxSize.cy;
     height = static_cast<int32_t>(std::clamp<int64_t>(content, 0, maxSize.cy));
     const int32_t contentHeight = height;
-    TuiCustomGridViewInfo::CalculateHeight(maxSize, height, fullyVisible);
-    TableView().NavigatorSite().AddToWantedHeight(height);
+    TuiCustomGridTableViewInfo::CalculateHeight(maxSize, height, fullyVisible);
+    AddNavigatorHeight(height);
     // The bars and the navigator take the same beside all the rows.
     SetWantedHeight(static_cast<int32_t>(std::clamp<int64_t>(content + height - contentHeight, 0, INT32_MAX)));
 }
@@ -425,19 +436,6 @@ void TuiGridTableViewInfo::ControlFocusChanged() {
     }
 }
 
-void TuiGridTableViewInfo::AdjustClientBounds(vcl::TRect& bounds) const {
-    TableView().NavigatorSite().AdjustClientBounds(bounds);
-}
-
-void TuiGridTableViewInfo::AdjustHScrollBarBounds(vcl::TRect& bounds) const {
-    TableView().NavigatorSite().AdjustHScrollBarBounds(bounds);
-}
-
-void TuiGridTableViewInfo::CalculateWidth(const vcl::TSize& maxSize, int32_t& width) {
-    TableView().NavigatorSite().AddToWantedWidth(width);
-    TuiCustomGridViewInfo::CalculateWidth(maxSize, width);
-}
-
 void TuiGridTableViewInfo::ClearLayout() {
     ResetCellMerging();
     FRows.clear();
@@ -446,7 +444,7 @@ void TuiGridTableViewInfo::ClearLayout() {
     Header().ClearItems();
     FCellEditors.clear();
     FPreviewEditor.reset();
-    FFooter->Clear();
+    Footer().Clear();
     GroupByBox().CalculateHidden();
     FilterBar().CalculateHidden();
     FPlacement = {};
@@ -465,7 +463,7 @@ void TuiGridTableViewInfo::ItemRemoving(const TuiCustomGridTableItem* item) {
 
 void TuiGridTableViewInfo::CreateSpecialRows() {
     for (const TuiGridSpecialRowKind kind : ShownSpecialRows(TableView())) {
-        FSpecialRows.push_back(std::make_unique<TuiGridNewItemRowViewInfo>(*this, kind));
+        FSpecialRows.push_back(CreateSpecialRow(kind));
     }
     for (const auto& row : FSpecialRows) {
         FSpecialRowHeights.push_back(row->Height(FDataRowHeight));
@@ -753,7 +751,7 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
         row->OffsetRow(dx);
     }
     FPlacement.FooterBounds = vcl::OffsetRect(FPlacement.FooterBounds, dx, 0);
-    FFooter->Offset(dx);
+    Footer().Offset(dx);
     for (TuiGridRowPlacement& row : FPlacement.Rows) {
         OffsetRowPlacementSideways(row, dx);
     }
@@ -762,17 +760,6 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
         row->OffsetRow(dx, 0);
     }
     return dx;
-}
-
-bool TuiGridTableViewInfo::HasNoDataText() const {
-    return FRows.empty() && !TableView().OptionsView().NoDataToDisplayInfoText().empty();
-}
-
-vcl::TRect TuiGridTableViewInfo::NoDataTextBounds() const {
-    vcl::TRect bounds = ClientBounds();
-    bounds.Top = std::max(bounds.Top, FPlacement.RowsAreaBounds.Top);
-    bounds.Bottom = std::min(bounds.Bottom, FPlacement.RowsAreaBounds.Bottom);
-    return bounds;
 }
 
 void TuiGridTableViewInfo::SummaryTextFailed(std::exception_ptr error) {
@@ -806,10 +793,8 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     if (TuiCustomGridHitTest* form = CustomizationFormHitTestAt(point)) {
         return *form;
     }
-    if (!ClientBounds().Contains(point) && TableView().NavigatorSite().Bounds().Contains(point)) {
-        auto& navigator = TuiCustomGridHitTest::Instance<TuiGridNavigatorHitTest>(point);
-        navigator.SetGridView(&TableView());
-        return navigator;
+    if (TuiCustomGridHitTest* navigator = NavigatorHitTestAt(point)) {
+        return *navigator;
     }
     if (TuiCustomGridHitTest* box = GroupByBox().HitTestAt(point)) {
         return *box;
@@ -819,7 +804,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
     }
     const bool inIndicator = FPlacement.IndicatorBounds.Contains(point);
     // The last row may reach under the footer, which lies over it.
-    if (TuiCustomGridHitTest* footer = inIndicator ? nullptr : FFooter->HitTestAt(point)) {
+    if (TuiCustomGridHitTest* footer = inIndicator ? nullptr : Footer().HitTestAt(point)) {
         return *footer;
     }
     const bool sizable = TableView().OptionsCustomize().ColumnHorzSizing();
@@ -872,7 +857,7 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
         header.SetGridView(&GridView());
         return header;
     }
-    return hitTest ? *hitTest : TuiCustomGridViewInfo::GetHitTest(point);
+    return hitTest ? *hitTest : TuiCustomGridTableViewInfo::GetHitTest(point);
 }
 
 } // namespace ui

@@ -10,7 +10,7 @@
 #include "ui/grid/tableview/layout/uiGridRowFooterLevels.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
-#include "ui/grid/view/uiGridViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiCustomGridTableViewInfo.h"
 
 #include <exception>
 #include <memory>
@@ -32,11 +32,13 @@ class TuiGridGroupByBoxViewInfo;
 class TuiGridHeaderViewInfo;
 class TuiGridIndicatorViewInfo;
 class TuiGridNewItemRowViewInfo;
+class TuiGridRowFooterViewInfo;
+enum class TuiGridSpecialRowKind : uint8_t;
 class TuiGridMasterRowDetails;
 class TuiGridTableView;
 class TuiTimer;
 
-class TuiGridTableViewInfo : public TuiCustomGridViewInfo {
+class TuiGridTableViewInfo : public TuiCustomGridTableViewInfo {
 public:
     explicit TuiGridTableViewInfo(TuiGridTableView& gridView);
     ~TuiGridTableViewInfo() override;
@@ -56,7 +58,8 @@ public:
     // The header band, made through CreateHeaderViewInfo on first use.
     TuiGridHeaderViewInfo& Header() const;
     int32_t HeaderHeight() const { return FHeaderHeight; }
-    TuiGridFooterViewInfo& Footer() const { return *FFooter; }
+    // The footer band, made through CreateFooterViewInfo on first use.
+    TuiGridFooterViewInfo& Footer() const;
     // The class of the painter of the footer band and of the rows' group footers; a descendant names its own.
     virtual TuiCustomGridCellPainterClass FooterPainterClass() const;
     int32_t FooterHeight() const { return FFooterHeight; }
@@ -65,8 +68,6 @@ public:
     // The group-by box, made through CreateGroupByBoxViewInfo on first use.
     TuiGridGroupByBoxViewInfo& GroupByBox() const;
     int32_t GroupByBoxHeight() const { return FGroupByBoxHeight; }
-    // The filter bar, made through CreateFilterViewInfo on first use.
-    TuiGridFilterViewInfo& FilterBar() const;
     int32_t FilterBarHeight() const { return FFilterBarHeight; }
     // The height of a data row, its horizontal grid line included.
     int32_t DataRowHeight() const { return FDataRowHeight; }
@@ -160,19 +161,10 @@ public:
     // A visible column merges equal cells: scrolling by records then repaints the view.
     bool HasMergingColumn() const;
 
-    // The no-data text shows when the view has no rows and the text is not empty, over the rows area.
-    bool HasNoDataText() const;
-    vcl::TRect NoDataTextBounds() const;
-
     // Over the navigator bar (outside the client bounds): a navigator hit test.
     TuiCustomGridHitTest& GetHitTest(vcl::TPoint point) override;
-    // The navigator bar's strip or its share of the horizontal scroll bar.
-    void AdjustClientBounds(vcl::TRect& bounds) const override;
-    void AdjustHScrollBarBounds(vcl::TRect& bounds) const override;
     // The grid's focus reaches the details the rows show.
     void ControlFocusChanged() override;
-    // The navigator's share of the wanted width comes with the scroll bars'.
-    void CalculateWidth(const vcl::TSize& maxSize, int32_t& width) override;
 
     // A group summary's text could not be made. The first such error of a layout goes to the application's error
     // handler once the message loop is back, after painting: a box opened inside a layout or a paint would run a
@@ -204,10 +196,24 @@ protected:
     virtual std::unique_ptr<TuiGridIndicatorViewInfo> CreateIndicatorViewInfo();
     // The group-by box and the filter bar; a descendant makes its own kinds, which may name their own painter classes.
     virtual std::unique_ptr<TuiGridGroupByBoxViewInfo> CreateGroupByBoxViewInfo();
-    virtual std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo();
+    std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo() override;
     // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,
     // else a data row's; a descendant makes its own kinds, which may name their own painter classes.
     virtual std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex);
+    // The footer band; a descendant makes its own kind, which may make its own summary cells.
+    virtual std::unique_ptr<TuiGridFooterViewInfo> CreateFooterViewInfo();
+    // The filter row or the new-item row; a descendant makes its own kinds, which may name their own painter classes.
+    virtual std::unique_ptr<TuiGridNewItemRowViewInfo> CreateSpecialRow(TuiGridSpecialRowKind kind);
+
+public:
+    // The group footer of a level under the row at rowIndex; a descendant makes its own kind, which may make its own
+    // summary cells.
+    virtual std::unique_ptr<TuiGridRowFooterViewInfo> CreateRowFooterViewInfo(int32_t rowIndex,
+                                                                              const TuiGridRowFooterLevel& level);
+
+protected:
+    bool IsRecordsAreaEmpty() const override { return FRows.empty(); }
+    vcl::TRect RecordsAreaBounds() const override { return FPlacement.RowsAreaBounds; }
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 
@@ -258,11 +264,10 @@ private:
     std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> FRows;
     std::vector<std::unique_ptr<TuiGridNewItemRowViewInfo>> FSpecialRows;
     std::vector<int32_t> FSpecialRowHeights;
-    std::unique_ptr<TuiGridFooterViewInfo> FFooter;
+    mutable std::unique_ptr<TuiGridFooterViewInfo> FFooter;
     mutable std::unique_ptr<TuiGridIndicatorViewInfo> FIndicator;
     mutable std::unique_ptr<TuiGridGroupByBoxViewInfo> FGroupByBox;
     int32_t FGroupByBoxHeight = 0;
-    mutable std::unique_ptr<TuiGridFilterViewInfo> FFilterBar;
     std::unique_ptr<TuiGridMasterRowDetails> FMasterRowDetails;
     int32_t FFilterBarHeight = 0;
     int32_t FHeaderHeight = 0;

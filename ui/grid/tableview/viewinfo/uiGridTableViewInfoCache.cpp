@@ -7,28 +7,29 @@
 namespace ui {
 
 void TuiGridTableViewInfoCacheItem::UnassignValues(bool keepMaster) {
-    TuiCustomGridViewInfoCacheItem::UnassignValues(keepMaster);
-    IsHeightAssigned = false;
+    TuiCustomGridTableViewInfoCacheItem::UnassignValues(keepMaster);
     IsPreviewHeightAssigned = false;
 }
 
-void TuiGridTableViewInfoCacheItem::StoreDetailsSiteCachedInfo(const TuiCustomGridDetailsSiteViewInfoCachedInfo& info) {
+void TuiGridMasterTableViewInfoCacheItem::StoreDetailsSiteCachedInfo(
+    const TuiCustomGridDetailsSiteViewInfoCachedInfo& info) {
     if (FDetailsSiteCachedInfo) {
         throw EuxException(u"CacheItem.IsDetailsSiteCachedInfoAssigned");
     }
     FDetailsSiteCachedInfo = info;
 }
 
-std::optional<TuiCustomGridDetailsSiteViewInfoCachedInfo> TuiGridTableViewInfoCacheItem::TakeDetailsSiteCachedInfo() {
+std::optional<TuiCustomGridDetailsSiteViewInfoCachedInfo>
+TuiGridMasterTableViewInfoCacheItem::TakeDetailsSiteCachedInfo() {
     return std::exchange(FDetailsSiteCachedInfo, std::nullopt);
 }
 
 TuiGridTableViewInfoCacheItem* TuiGridTableViewInfoCache::RowItem(int32_t rowIndex) {
-    return static_cast<TuiGridTableViewInfoCacheItem*>(GetItem(rowIndex));
+    return dynamic_cast<TuiGridTableViewInfoCacheItem*>(TuiCustomGridTableViewInfoCache::RowItem(rowIndex));
 }
 
-std::unique_ptr<TuiCustomGridViewInfoCacheItem> TuiGridTableViewInfoCache::CreateItem(int32_t index) {
-    return std::make_unique<TuiGridTableViewInfoCacheItem>(*this, index);
+TuiGridMasterTableViewInfoCacheItem* TuiGridTableViewInfoCache::MasterRowItem(int32_t rowIndex) {
+    return dynamic_cast<TuiGridMasterTableViewInfoCacheItem*>(RowItem(rowIndex));
 }
 
 } // namespace ui

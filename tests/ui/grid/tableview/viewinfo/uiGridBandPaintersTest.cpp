@@ -1,15 +1,25 @@
 // The bands of a table view paint through the painter classes their view infos name: a program that derives from the
-// header's, the footer's, the indicator's, the group-by box's or the filter bar's painter and puts it in changes that
-// band's pixels and no others.
+// header's, the footer's, the indicator's, the group-by box's, the filter bar's, a filter bar button's or the
+// navigator site's painter, or from a special row's or a footer summary cell's, and puts it in changes that element's
+// pixels and no others; so does a program's own table painter for the no-data text.
 
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "ui/core/graphics/uiCanvas.h"
+#include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSitePainter.h"
+#include "ui/grid/customtable/viewinfo/uiNavigatorSiteViewInfo.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableSummaryItem.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterButtonViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterCellPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxPainter.h"
@@ -18,8 +28,16 @@
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -37,6 +55,15 @@ protected:
     void Paint() override { this->Canvas().FillRectColor(this->ViewInfo().Bounds(), vcl::clLime); }
 };
 
+// A navigator site painter of a program's own: the whole site lime.
+class TLimeNavigatorSitePainter : public TuiNavigatorSitePainter {
+public:
+    using TuiNavigatorSitePainter::TuiNavigatorSitePainter;
+
+protected:
+    void Paint(const vcl::TRect& bounds) override { Canvas().FillRectColor(bounds, vcl::clLime); }
+};
+
 // The painter classes a view puts in for its bands; nullptr: the band's own.
 struct TBandPainterClasses {
     TuiCustomGridCellPainterClass Header = nullptr;
@@ -44,6 +71,94 @@ struct TBandPainterClasses {
     TuiCustomGridCellPainterClass Indicator = nullptr;
     TuiCustomGridCellPainterClass GroupByBox = nullptr;
     TuiCustomGridCellPainterClass Filter = nullptr;
+    TuiCustomGridCellPainterClass CustomizeButton = nullptr;
+    TuiNavigatorSitePainterClass NavigatorSite = nullptr;
+    TuiCustomGridCellPainterClass NewItemRow = nullptr;
+    TuiCustomGridCellPainterClass FooterCell = nullptr;
+    TuiCustomGridCellPainterClass RowFooterCell = nullptr;
+};
+
+class TOwnRowFooterCellViewInfo : public TuiGridRowFooterCellViewInfo {
+public:
+    TOwnRowFooterCellViewInfo(TuiGridRowFooterViewInfo& footer, TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                              rtl::UnicodeString text, const TBandPainterClasses& classes)
+        : TuiGridRowFooterCellViewInfo(footer, column, summaryItem, std::move(text)), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.RowFooterCell ? FClasses.RowFooterCell : TuiGridRowFooterCellViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnRowFooterViewInfo : public TuiGridRowFooterViewInfo {
+public:
+    TOwnRowFooterViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex, const TuiGridRowFooterLevel& level,
+                          const TBandPainterClasses& classes)
+        : TuiGridRowFooterViewInfo(tableViewInfo, rowIndex, level), FClasses(classes) {}
+
+protected:
+    std::unique_ptr<TuiGridFooterCellViewInfo> CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                                                          rtl::UnicodeString text) override {
+        return std::make_unique<TOwnRowFooterCellViewInfo>(*this, column, summaryItem, std::move(text), FClasses);
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnNewItemRowViewInfo : public TuiGridNewItemRowViewInfo {
+public:
+    TOwnNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridSpecialRowKind kind,
+                           const TBandPainterClasses& classes)
+        : TuiGridNewItemRowViewInfo(tableViewInfo, kind), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.NewItemRow ? FClasses.NewItemRow : TuiGridNewItemRowViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnFooterCellViewInfo : public TuiGridFooterCellViewInfo {
+public:
+    TOwnFooterCellViewInfo(TuiGridFooterViewInfo& footer, TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                           rtl::UnicodeString text, const TBandPainterClasses& classes)
+        : TuiGridFooterCellViewInfo(footer, column, summaryItem, std::move(text)), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.FooterCell ? FClasses.FooterCell : TuiGridFooterCellViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnFooterViewInfo : public TuiGridFooterViewInfo {
+public:
+    TOwnFooterViewInfo(TuiGridTableViewInfo& tableViewInfo, const TBandPainterClasses& classes)
+        : TuiGridFooterViewInfo(tableViewInfo), FClasses(classes) {}
+
+protected:
+    std::unique_ptr<TuiGridFooterCellViewInfo> CreateCell(TuiGridColumn& column, TuiDataSummaryItem* summaryItem,
+                                                          rtl::UnicodeString text) override {
+        return std::make_unique<TOwnFooterCellViewInfo>(*this, column, summaryItem, std::move(text), FClasses);
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+class TOwnCustomizeButtonViewInfo : public TuiGridFilterCustomizeButtonViewInfo {
+public:
+    TOwnCustomizeButtonViewInfo(TuiGridFilterButtonsViewInfo& buttons, const TBandPainterClasses& classes)
+        : TuiGridFilterCustomizeButtonViewInfo(buttons), FClasses(classes) {}
+    TuiCustomGridCellPainterClass GetPainterClass() const override {
+        return FClasses.CustomizeButton ? FClasses.CustomizeButton
+                                        : TuiGridFilterCustomizeButtonViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
 };
 
 class TOwnHeaderViewInfo : public TuiGridHeaderViewInfo {
@@ -89,6 +204,13 @@ public:
     TuiCustomGridCellPainterClass GetPainterClass() const override {
         return FClasses.Filter ? FClasses.Filter : TuiGridFilterViewInfo::GetPainterClass();
     }
+    std::unique_ptr<TuiCustomGridFilterButtonViewInfo> CreateButtonViewInfo(TuiGridFilterButtonsViewInfo& buttons,
+                                                                            TuiGridFilterBarButtonKind kind) override {
+        if (kind == fbbCustomize) {
+            return std::make_unique<TOwnCustomizeButtonViewInfo>(buttons, FClasses);
+        }
+        return TuiGridFilterViewInfo::CreateButtonViewInfo(buttons, kind);
+    }
 
 private:
     const TBandPainterClasses& FClasses;
@@ -101,6 +223,9 @@ public:
 
     TuiCustomGridCellPainterClass FooterPainterClass() const override {
         return Classes.Footer ? Classes.Footer : TuiGridTableViewInfo::FooterPainterClass();
+    }
+    TuiNavigatorSitePainterClass NavigatorSitePainterClass() const override {
+        return Classes.NavigatorSite ? Classes.NavigatorSite : TuiGridTableViewInfo::NavigatorSitePainterClass();
     }
 
 protected:
@@ -116,17 +241,52 @@ protected:
     std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo() override {
         return std::make_unique<TOwnFilterViewInfo>(*this, Classes);
     }
+    std::unique_ptr<TuiGridFooterViewInfo> CreateFooterViewInfo() override {
+        return std::make_unique<TOwnFooterViewInfo>(*this, Classes);
+    }
+    std::unique_ptr<TuiGridNewItemRowViewInfo> CreateSpecialRow(TuiGridSpecialRowKind kind) override {
+        return std::make_unique<TOwnNewItemRowViewInfo>(*this, kind, Classes);
+    }
+
+public:
+    std::unique_ptr<TuiGridRowFooterViewInfo> CreateRowFooterViewInfo(int32_t rowIndex,
+                                                                      const TuiGridRowFooterLevel& level) override {
+        return std::make_unique<TOwnRowFooterViewInfo>(*this, rowIndex, level, Classes);
+    }
 };
 
 class TOwnBandsTableView : public TuiGridTableView {
 public:
     using TuiGridTableView::TuiGridTableView;
+    // The view's table painter paints the no-data text lime.
+    bool LimeNoDataText = false;
 
 protected:
     std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo() override {
         return std::make_unique<TOwnBandsViewInfo>(*this);
     }
+    std::unique_ptr<TuiCustomGridPainter> CreatePainter() override;
 };
+
+// A table painter of a program's own, which paints the no-data text its way.
+class TOwnTablePainter : public TuiGridTablePainter {
+public:
+    using TuiGridTablePainter::TuiGridTablePainter;
+
+protected:
+    void DrawNoDataText() override {
+        if (!static_cast<TOwnBandsTableView&>(GridView()).LimeNoDataText || !CustomTableViewInfo().HasNoDataText()) {
+            TuiGridTablePainter::DrawNoDataText();
+            return;
+        }
+        Canvas().FillRectColor(CustomTableViewInfo().NoDataTextBounds(), vcl::clLime);
+        ExcludeFromBackground(CustomTableViewInfo().NoDataTextBounds());
+    }
+};
+
+std::unique_ptr<TuiCustomGridPainter> TOwnBandsTableView::CreatePainter() {
+    return std::make_unique<TOwnTablePainter>(*this);
+}
 
 class GridBandPaintersTest : public ui_test::GridTableLayoutTest {
 protected:
@@ -138,6 +298,8 @@ protected:
         View->FilterBox().SetVisible(fvAlways);
         View->OptionsView().SetIndicator(true);
         View->OptionsView().SetFooter(true);
+        View->OptionsView().SetNavigator(true);
+        View->NewItemRow().SetVisible(true);
         Grid->Levels().Add().SetGridView(View);
         Fill(4);
         auto& sum =
@@ -146,6 +308,7 @@ protected:
         sum.SetKind(skSum);
     }
     TOwnBandsViewInfo& BandsViewInfo() const { return static_cast<TOwnBandsViewInfo&>(View->ViewInfo()); }
+    TOwnBandsTableView& OwnView() const { return static_cast<TOwnBandsTableView&>(*View); }
     std::unique_ptr<ui_test::TGridCanvasSurface> PaintWith(const TBandPainterClasses& classes) {
         BandsViewInfo().Classes = classes;
         Layout();
@@ -158,50 +321,146 @@ vcl::TRect ShownPart(const vcl::TRect& band, const vcl::TRect& client) {
             std::min(band.Bottom, client.Bottom)};
 }
 
+// The footer's one summary cell.
+vcl::TRect FooterCellBounds(TuiGridTableViewInfo& layout) {
+    for (int32_t i = 0; i < layout.Footer().CellCount(); ++i) {
+        if (layout.Footer().Cells(i).SummaryItem != nullptr) {
+            return layout.Footer().Cells(i).Bounds;
+        }
+    }
+    return {};
+}
+
+// Every pixel that differs between the two paintings lies in one of the elements, and some do.
+void ExpectOnlyElementsDiffer(const ui_test::TDibSurface& standard, const ui_test::TDibSurface& own,
+                              const std::vector<vcl::TRect>& elements, const vcl::TRect& surface) {
+    int differing = 0;
+    for (int y = 0; y < surface.Bottom; ++y) {
+        for (int x = 0; x < surface.Right; ++x) {
+            if (standard.Pixel(x, y) != own.Pixel(x, y)) {
+                ++differing;
+                ASSERT_TRUE(std::any_of(elements.begin(), elements.end(),
+                                        [x, y](const vcl::TRect& element) {
+                                            return element.Contains({x, y});
+                                        }))
+                    << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(differing, 0);
+}
+
+void ExpectOnlyElementDiffers(const ui_test::TDibSurface& standard, const ui_test::TDibSurface& own,
+                              const vcl::TRect& element, const vcl::TRect& surface) {
+    ExpectOnlyElementsDiffer(standard, own, {element}, surface);
+}
+
 TEST_F(GridBandPaintersTest, ABandsOwnPainterChangesThatBandsPixelsAndNoOthers) {
     const auto standard = PaintWith({});
     const TuiGridTableViewInfo& viewInfo = BandsViewInfo();
     const vcl::TColor lime = RgbOf(vcl::clLime);
     ASSERT_EQ(CountPixels(standard->Surface, viewInfo.ClientBounds(), lime), 0);
+    // Each element's bounds as they show on the surface: the bands within the client bounds, the navigator site
+    // below them.
     const struct {
         const char* Band;
         TBandPainterClasses Classes;
-        vcl::TRect (*Bounds)(const TuiGridTableViewInfo&);
+        vcl::TRect (*Bounds)(TuiGridTableViewInfo&);
     } cases[] = {
         {"header",
-         {&CellPainterOf<TLimeBandPainter<TuiGridHeaderPainter>>, nullptr, nullptr, nullptr, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.Header().Bounds(); }},
+         {.Header = &CellPainterOf<TLimeBandPainter<TuiGridHeaderPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.Header().Bounds(), layout.ClientBounds()); }},
         {"footer",
-         {nullptr, &CellPainterOf<TLimeBandPainter<TuiGridFooterPainter>>, nullptr, nullptr, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.Footer().Bounds(); }},
+         {.Footer = &CellPainterOf<TLimeBandPainter<TuiGridFooterPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.Footer().Bounds(), layout.ClientBounds()); }},
         {"indicator",
-         {nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridIndicatorPainter>>, nullptr, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.Indicator().Bounds(); }},
+         {.Indicator = &CellPainterOf<TLimeBandPainter<TuiGridIndicatorPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.Indicator().Bounds(), layout.ClientBounds()); }},
         {"group-by box",
-         {nullptr, nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridGroupByBoxPainter>>, nullptr},
-         [](const TuiGridTableViewInfo& layout) { return layout.GroupByBox().Bounds(); }},
+         {.GroupByBox = &CellPainterOf<TLimeBandPainter<TuiGridGroupByBoxPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.GroupByBox().Bounds(), layout.ClientBounds()); }},
         {"filter bar",
-         {nullptr, nullptr, nullptr, nullptr, &CellPainterOf<TLimeBandPainter<TuiGridFilterPainter>>},
-         [](const TuiGridTableViewInfo& layout) { return layout.FilterBar().Bounds(); }},
+         {.Filter = &CellPainterOf<TLimeBandPainter<TuiGridFilterPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.FilterBar().Bounds(), layout.ClientBounds()); }},
+        {"filter bar's customize button",
+         {.CustomizeButton = &CellPainterOf<TLimeBandPainter<TuiGridFilterCustomizeButtonPainter>>},
+         [](TuiGridTableViewInfo& layout) { return layout.FilterBar().ButtonBounds(fbbCustomize); }},
+        {"new-item row",
+         {.NewItemRow = &CellPainterOf<TLimeBandPainter<TuiGridNewItemRowPainter>>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.SpecialRows(0).Bounds(), layout.ClientBounds()); }},
+        {"footer's summary cell",
+         {.FooterCell = &CellPainterOf<TLimeBandPainter<TuiGridFooterCellPainter>>},
+         [](TuiGridTableViewInfo& layout) { return FooterCellBounds(layout); }},
+        {"navigator site",
+         {.NavigatorSite = &NavigatorSitePainterOf<TLimeNavigatorSitePainter>},
+         [](TuiGridTableViewInfo& layout) { return ShownPart(layout.NavigatorSite().Bounds(), DefaultBounds); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Band);
         const auto own = PaintWith(c.Classes);
-        const vcl::TRect band = ShownPart(c.Bounds(viewInfo), viewInfo.ClientBounds());
-        ASSERT_FALSE(band.IsEmpty());
-        EXPECT_EQ(CountPixels(own->Surface, band, lime), band.Width() * band.Height());
-        int differing = 0;
-        for (int y = 0; y < DefaultBounds.Bottom; ++y) {
-            for (int x = 0; x < DefaultBounds.Right; ++x) {
-                if (standard->Surface.Pixel(x, y) != own->Surface.Pixel(x, y)) {
-                    ++differing;
-                    ASSERT_TRUE(band.Contains(vcl::Point(x, y))) << x << ", " << y;
+        const vcl::TRect element = c.Bounds(BandsViewInfo());
+        ASSERT_FALSE(element.IsEmpty());
+        EXPECT_EQ(CountPixels(own->Surface, element, lime), element.Width() * element.Height());
+        ExpectOnlyElementDiffers(standard->Surface, own->Surface, element, DefaultBounds);
+    }
+    EXPECT_EQ(PaintWith({})->Surface.Pixels(), standard->Surface.Pixels()) << "the bands' own painters again";
+}
+
+TEST_F(GridBandPaintersTest, AGroupFootersOwnSummaryCellsPaintThroughTheirOwnPainter) {
+    // Room for the rows: no bands above or below them.
+    View->NewItemRow().SetVisible(false);
+    View->OptionsView().SetGroupByBox(false);
+    View->FilterBox().SetVisible(fvNever);
+    View->OptionsView().SetFooter(false);
+    GroupByThrees();
+    View->DataController().Groups().FullExpand();
+    View->OptionsView().SetGroupFooters(gfVisibleWhenExpanded);
+    auto& item =
+        static_cast<TuiGridTableSummaryItem&>(View->DataController().Summary().DefaultGroupSummaryItems().AddItem());
+    item.SetColumn(View->Columns(1));
+    item.SetKind(skSum);
+    item.SetPosition(spFooter);
+    const auto standard = PaintWith({});
+    const auto own = PaintWith({.RowFooterCell = &CellPainterOf<TLimeBandPainter<TuiGridFooterCellPainter>>});
+    // The summary cells of every group footer laid out, as far as the rows area shows them (the footer band lies
+    // over its end).
+    std::vector<vcl::TRect> cells;
+    TuiGridTableViewInfo& viewInfo = BandsViewInfo();
+    const vcl::TRect rowsArea = ShownPart(viewInfo.Placement().RowsAreaBounds, viewInfo.ClientBounds());
+    for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
+        const TuiGridRowFootersViewInfo* footers = viewInfo.Rows(position).Footers();
+        for (int32_t i = 0; footers && i < footers->Count(); ++i) {
+            const TuiGridRowFooterViewInfo& footer = footers->Footers(i);
+            for (int32_t cell = 0; cell < footer.CellCount(); ++cell) {
+                if (footer.Cells(cell).SummaryItem != nullptr && !footer.Cells(cell).Bounds.IsEmpty()) {
+                    cells.push_back(ShownPart(footer.Cells(cell).Bounds, rowsArea));
                 }
             }
         }
-        EXPECT_GT(differing, 0);
     }
-    EXPECT_EQ(PaintWith({})->Surface.Pixels(), standard->Surface.Pixels()) << "the bands' own painters again";
+    ASSERT_FALSE(cells.empty());
+    const vcl::TColor lime = RgbOf(vcl::clLime);
+    for (const vcl::TRect& cell : cells) {
+        EXPECT_EQ(CountPixels(own->Surface, cell, lime), std::max(cell.Width(), 0) * std::max(cell.Height(), 0));
+    }
+    ExpectOnlyElementsDiffer(standard->Surface, own->Surface, cells, DefaultBounds);
+}
+
+TEST_F(GridBandPaintersTest, AViewsOwnTablePainterPaintsTheNoDataTextItsWayAndNothingElse) {
+    View->DataController().SetRecordCount(0);
+    const auto standard = PaintWith({});
+    TuiGridTableViewInfo& viewInfo = BandsViewInfo();
+    ASSERT_TRUE(viewInfo.HasNoDataText());
+    // The text's bounds right of the indicator, which the records' clip keeps.
+    const vcl::TRect noData =
+        ShownPart(viewInfo.NoDataTextBounds(),
+                  vcl::Rect(viewInfo.Indicator().Bounds().Right, 0, DefaultBounds.Right, DefaultBounds.Bottom));
+    ASSERT_FALSE(noData.IsEmpty());
+    ASSERT_EQ(CountPixels(standard->Surface, noData, RgbOf(vcl::clLime)), 0);
+    OwnView().LimeNoDataText = true;
+    const auto own = PaintWith({});
+    EXPECT_EQ(CountPixels(own->Surface, noData, RgbOf(vcl::clLime)), noData.Width() * noData.Height());
+    ExpectOnlyElementDiffers(standard->Surface, own->Surface, noData, DefaultBounds);
 }
 
 } // namespace

@@ -282,7 +282,12 @@ TEST_F(GridMasterRowDetailsTest, TheTabStateGoesFromOneLayoutToTheNextThroughThe
     ASSERT_NE(DetailsOf(0), nullptr);
     EXPECT_EQ(DetailsOf(0)->GetCachedInfo()->FirstTabIndex, before->FirstTabIndex);
     auto* cache = static_cast<TuiGridTableViewInfoCache*>(Orders->ViewInfoCache());
-    TuiGridTableViewInfoCacheItem* item = cache->RowItem(0);
+    // A master row's item keeps the state; a plain view's rows have plain items.
+    TuiGridMasterTableViewInfoCacheItem* item = cache->MasterRowItem(0);
+    ASSERT_NE(item, nullptr);
+    auto* lineCache = static_cast<TuiGridTableViewInfoCache*>(LinesOf(0)->ViewInfoCache());
+    ASSERT_NE(lineCache->RowItem(0), nullptr);
+    EXPECT_EQ(lineCache->MasterRowItem(0), nullptr);
     EXPECT_FALSE(item->IsDetailsSiteCachedInfoAssigned());
     // A second state for one row means two sites at once: the hand-over refuses it.
     item->StoreDetailsSiteCachedInfo({});
@@ -334,6 +339,11 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalG
         const std::vector<vcl::TRect> lines = viewInfo.MasterRowDetails().BottomLines();
         const vcl::TRect details = DetailsOf(0)->Bounds();
         ASSERT_EQ(lines.size(), c.Closed ? 1u : 0u);
+        // The details' area is the site with its closing line.
+        const std::vector<TuiGridDetailsAreaViewInfo*> areas = viewInfo.MasterRowDetails().Areas();
+        ASSERT_EQ(areas.size(), 1u);
+        EXPECT_EQ(areas[0]->Bounds(),
+                  vcl::Rect(details.Left, details.Top, details.Right, details.Bottom + (c.Closed ? 1 : 0)));
         EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, details.Bottom + (c.Closed ? 1 : 0));
         if (!c.Closed) {
             continue;
