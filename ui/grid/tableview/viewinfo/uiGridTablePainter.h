@@ -18,7 +18,7 @@ namespace ui {
 
 struct TuiDrawParams;
 class TuiCustomGridCellViewInfo;
-class TuiGridDataRowViewInfo;
+class TuiCustomGridRowViewInfo;
 class TuiGridLineCollection;
 class TuiGridTableViewInfo;
 
@@ -40,7 +40,7 @@ public:
     // otherwise they are drawn on canvas at once.
     void AddGridLines(TuiCanvas& canvas, const vcl::TRect& bounds, TuiBorders borders);
     // The group footers under a row.
-    void DrawRowFooters(const TuiGridDataRowViewInfo& row);
+    void DrawRowFooters(const TuiCustomGridRowViewInfo& row);
 
 protected:
     void PaintContent() override;
@@ -49,10 +49,10 @@ private:
     TuiGridTableViewInfo& TableViewInfo() const;
     // A band that paints itself through its painter class, within the client bounds, kept off the background.
     void DrawPart(TuiCustomGridCellViewInfo& part);
-    // The rows, each through its own painter, with the grid lines of their cells drawn after them in one pass; then
+    // The rows through the rows area's painter, with the grid lines of their cells drawn after them in one pass; then
     // the focus rectangle.
     void DrawRecords();
-    void DrawRowFocusRect(const TuiGridDataRowViewInfo& row);
+    void DrawRowFocusRect(const TuiCustomGridRowViewInfo& row);
     void DrawNoDataText();
     // The client bounds right of the indicator: what scrolls sideways.
     vcl::TRect ContentBounds() const;

@@ -20,12 +20,12 @@
 namespace ui {
 
 class TuiCanvas;
+class TuiCustomGridRowViewInfo;
 class TuiCustomGridTableItem;
 class TuiGridColumn;
 class TuiGridColumnCellEditor;
 class TuiGridColumnHeaderViewInfo;
 class TuiGridDataRowHeights;
-class TuiGridDataRowViewInfo;
 class TuiGridFilterViewInfo;
 class TuiGridFooterViewInfo;
 class TuiGridGroupByBoxViewInfo;
@@ -33,6 +33,7 @@ class TuiGridHeaderViewInfo;
 class TuiGridIndicatorViewInfo;
 class TuiGridNewItemRowViewInfo;
 class TuiGridMasterRowDetails;
+class TuiGridRowsViewInfo;
 class TuiGridTableView;
 class TuiTimer;
 
@@ -100,12 +101,14 @@ public:
         return *FSpecialRows.at(static_cast<size_t>(position));
     }
     bool ShowsSpecialRowInfoText() const;
-    int32_t RowCount() const { return static_cast<int32_t>(FRows.size()); }
-    TuiGridDataRowViewInfo& Rows(int32_t position) const { return *FRows.at(static_cast<size_t>(position)); }
+    // The rows area, made through CreateRowsViewInfo on first use, and its laid-out rows.
+    TuiGridRowsViewInfo& RowsViewInfo() const;
+    int32_t RowCount() const;
+    TuiCustomGridRowViewInfo& Rows(int32_t position) const;
     // The details sites of the expanded master rows laid out.
     TuiGridMasterRowDetails& MasterRowDetails() const { return *FMasterRowDetails; }
     // The laid-out row of a view data row, or nullptr.
-    TuiGridDataRowViewInfo* RowOfRecord(int32_t rowIndex) const;
+    TuiCustomGridRowViewInfo* RowOfRecord(int32_t rowIndex) const;
     // One per visible column, made first in a layout.
     int32_t CellEditorCount() const { return static_cast<int32_t>(FCellEditors.size()); }
     TuiGridColumnCellEditor& CellEditor(int32_t visibleIndex) const;
@@ -205,9 +208,9 @@ protected:
     // The group-by box and the filter bar; a descendant makes its own kinds, which may name their own painter classes.
     virtual std::unique_ptr<TuiGridGroupByBoxViewInfo> CreateGroupByBoxViewInfo();
     virtual std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo();
-    // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,
-    // else a data row's; a descendant makes its own kinds, which may name their own painter classes.
-    virtual std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex);
+    // The rows area; a descendant makes its own kind, which may make its own kinds of rows and name its own painter
+    // class.
+    virtual std::unique_ptr<TuiGridRowsViewInfo> CreateRowsViewInfo();
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
 
@@ -237,11 +240,7 @@ private:
     int32_t AutoWidthContentWidth() const;
     void CreateCellEditors();
     void CreateSpecialRows();
-    void PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> previous);
-    void ResetCellMerging();
     void ClearLayout();
-    void CalculateCellMerging();
-    void MergeCellsBelow(size_t position, int32_t column);
     int32_t ClampedTopRecordIndex() const;
     void ReportSummaryError();
 
@@ -255,7 +254,7 @@ private:
     TuiGridTablePlacement FPlacement;
     std::vector<std::unique_ptr<TuiGridColumnCellEditor>> FCellEditors;
     mutable std::unique_ptr<TuiGridHeaderViewInfo> FHeader;
-    std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> FRows;
+    mutable std::unique_ptr<TuiGridRowsViewInfo> FRowsViewInfo;
     std::vector<std::unique_ptr<TuiGridNewItemRowViewInfo>> FSpecialRows;
     std::vector<int32_t> FSpecialRowHeights;
     std::unique_ptr<TuiGridFooterViewInfo> FFooter;

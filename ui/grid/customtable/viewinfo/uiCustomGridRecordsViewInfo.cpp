@@ -1,0 +1,49 @@
+#include "ui/grid/customtable/viewinfo/uiCustomGridRecordsViewInfo.h"
+
+#include "ui/grid/customtable/uiCustomGridTableView.h"
+#include "ui/grid/customtable/viewinfo/uiCustomGridRecordViewInfo.h"
+#include "ui/grid/customtable/viewinfo/uiCustomGridRecordsPainter.h"
+#include "ui/grid/view/uiGridViewInfo.h"
+
+namespace ui {
+
+TuiCustomGridRecordsViewInfo::TuiCustomGridRecordsViewInfo(TuiCustomGridViewInfo& gridViewInfo)
+    : FGridViewInfo(gridViewInfo) {}
+
+TuiCustomGridRecordsViewInfo::~TuiCustomGridRecordsViewInfo() = default;
+
+TuiCustomGridTableView& TuiCustomGridRecordsViewInfo::TableView() const {
+    return static_cast<TuiCustomGridTableView&>(FGridViewInfo.GridView());
+}
+
+TuiCustomGridRecordViewInfo* TuiCustomGridRecordsViewInfo::ItemAt(int32_t position) const {
+    return position >= 0 && position < Count() ? FItems[static_cast<size_t>(position)].get() : nullptr;
+}
+
+TuiCustomGridRecordViewInfo* TuiCustomGridRecordsViewInfo::GetRecordViewInfo(int32_t rowIndex) const {
+    for (const auto& item : FItems) {
+        if (item->RowIndex() == rowIndex) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+TuiCustomGridHitTest* TuiCustomGridRecordsViewInfo::GetHitTest(vcl::TPoint point) const {
+    for (const auto& item : FItems) {
+        if (TuiCustomGridHitTest* hitTest = item->GetHitTest(point)) {
+            return hitTest;
+        }
+    }
+    return nullptr;
+}
+
+void TuiCustomGridRecordsViewInfo::Paint(TuiCanvas& canvas) {
+    GetPainterClass()(canvas, *this)->Paint();
+}
+
+TuiCustomGridRecordsPainterClass TuiCustomGridRecordsViewInfo::GetPainterClass() const {
+    return &RecordsPainterOf<TuiCustomGridRecordsPainter>;
+}
+
+} // namespace ui
