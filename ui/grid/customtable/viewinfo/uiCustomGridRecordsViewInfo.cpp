@@ -42,6 +42,18 @@ void TuiCustomGridRecordsViewInfo::Paint(TuiCanvas& canvas) {
     GetPainterClass()(canvas, *this)->Paint();
 }
 
+void TuiCustomGridRecordsViewInfo::SetItems(std::vector<std::unique_ptr<TuiCustomGridRecordViewInfo>> items) {
+    FItems = std::move(items);
+}
+
+std::vector<std::unique_ptr<TuiCustomGridRecordViewInfo>> TuiCustomGridRecordsViewInfo::TakeItems() {
+    return std::move(FItems);
+}
+
+void TuiCustomGridRecordsViewInfo::ClearItems() {
+    FItems.clear();
+}
+
 TuiCustomGridRecordsPainterClass TuiCustomGridRecordsViewInfo::GetPainterClass() const {
     return &RecordsPainterOf<TuiCustomGridRecordsPainter>;
 }

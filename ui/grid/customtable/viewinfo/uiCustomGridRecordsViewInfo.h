@@ -53,9 +53,9 @@ public:
 
 protected:
     // The laid-out records, in position order; a descendant places them.
-    void SetItems(std::vector<std::unique_ptr<TuiCustomGridRecordViewInfo>> items) { FItems = std::move(items); }
-    std::vector<std::unique_ptr<TuiCustomGridRecordViewInfo>> TakeItems() { return std::move(FItems); }
-    void ClearItems() { FItems.clear(); }
+    void SetItems(std::vector<std::unique_ptr<TuiCustomGridRecordViewInfo>> items);
+    std::vector<std::unique_ptr<TuiCustomGridRecordViewInfo>> TakeItems();
+    void ClearItems();
 
 private:
     TuiCustomGridViewInfo& FGridViewInfo;

@@ -10,6 +10,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
+#include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowsPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -41,6 +42,14 @@ std::unique_ptr<TuiCustomGridRowViewInfo> TuiGridRowsViewInfo::CreateRow(int32_t
         return std::make_unique<TuiGridMasterDataRowViewInfo>(*this, rowIndex);
     }
     return std::make_unique<TuiGridDataRowViewInfo>(*this, rowIndex);
+}
+
+std::unique_ptr<TuiGridFilterRowViewInfo> TuiGridRowsViewInfo::CreateFilterRow() {
+    return std::make_unique<TuiGridFilterRowViewInfo>(FTableViewInfo);
+}
+
+std::unique_ptr<TuiGridNewItemRowViewInfo> TuiGridRowsViewInfo::CreateNewItemRow() {
+    return std::make_unique<TuiGridNewItemRowViewInfo>(FTableViewInfo);
 }
 
 void TuiGridRowsViewInfo::PlaceRows(const std::vector<TuiGridRowPlacement>& placements, bool keepRows) {

@@ -1,8 +1,9 @@
 #pragma once
 // TuiGridRowsViewInfo: the rows area of a table view: one row view info per row laid out, from the top record down, of
-// the kind its record needs (group, master or data row). Rows that stay shown when the view scrolls by whole records
-// are kept and moved; cells of a column that merges equal values reach down over the rows below them. Painted by
-// TuiGridRowsPainter, which also paints the filter and new-item rows above the records.
+// the kind its record needs (group, master or data row); it makes the view infos of the filter and new-item rows. Rows
+// that stay shown when the view scrolls by whole records are kept and moved; cells of a column that merges equal values
+// reach down over the rows below them. Painted by TuiGridRowsPainter, which also paints the filter and new-item rows
+// above the records.
 
 #include "ui/grid/customtable/viewinfo/uiCustomGridRecordsViewInfo.h"
 
@@ -12,6 +13,8 @@
 namespace ui {
 
 class TuiCustomGridRowViewInfo;
+class TuiGridFilterRowViewInfo;
+class TuiGridNewItemRowViewInfo;
 class TuiGridTableViewInfo;
 struct TuiGridRowPlacement;
 
@@ -35,6 +38,10 @@ public:
     // Focus and selection may change with a repaint alone: every cell takes the look they give it now.
     void RefreshSelectedCells();
     TuiCustomGridRecordsPainterClass GetPainterClass() const override;
+    // The filter row's and the new-item row's view infos; a descendant makes its own kinds, which may name their own
+    // painter classes.
+    virtual std::unique_ptr<TuiGridFilterRowViewInfo> CreateFilterRow();
+    virtual std::unique_ptr<TuiGridNewItemRowViewInfo> CreateNewItemRow();
 
 protected:
     // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,

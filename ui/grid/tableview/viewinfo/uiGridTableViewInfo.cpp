@@ -478,7 +478,8 @@ void TuiGridTableViewInfo::ItemRemoving(const TuiCustomGridTableItem* item) {
 
 void TuiGridTableViewInfo::CreateSpecialRows() {
     for (const TuiGridSpecialRowKind kind : ShownSpecialRows(TableView())) {
-        FSpecialRows.push_back(std::make_unique<TuiGridNewItemRowViewInfo>(*this, kind));
+        FSpecialRows.push_back(kind == TuiGridSpecialRowKind::Filter ? RowsViewInfo().CreateFilterRow()
+                                                                     : RowsViewInfo().CreateNewItemRow());
     }
     for (const auto& row : FSpecialRows) {
         FSpecialRowHeights.push_back(row->Height(FDataRowHeight));
