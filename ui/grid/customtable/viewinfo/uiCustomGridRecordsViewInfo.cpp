@@ -16,23 +16,10 @@ TuiCustomGridTableView& TuiCustomGridRecordsViewInfo::TableView() const {
     return static_cast<TuiCustomGridTableView&>(FGridViewInfo.GridView());
 }
 
-TuiCustomGridRecordViewInfo* TuiCustomGridRecordsViewInfo::ItemAt(int32_t position) const {
-    return position >= 0 && position < Count() ? FItems[static_cast<size_t>(position)].get() : nullptr;
-}
-
 TuiCustomGridRecordViewInfo* TuiCustomGridRecordsViewInfo::GetRecordViewInfo(int32_t rowIndex) const {
     for (const auto& item : FItems) {
         if (item->RowIndex() == rowIndex) {
             return item.get();
-        }
-    }
-    return nullptr;
-}
-
-TuiCustomGridHitTest* TuiCustomGridRecordsViewInfo::GetHitTest(vcl::TPoint point) const {
-    for (const auto& item : FItems) {
-        if (TuiCustomGridHitTest* hitTest = item->GetHitTest(point)) {
-            return hitTest;
         }
     }
     return nullptr;

@@ -1,9 +1,7 @@
 #pragma once
 // TuiCustomGridRecordsViewInfo: the records laid out in a table-like view's records area, position 0 showing the top
-// record: finding a record's view info, answering what a point over them hits, and painting them through the records
-// painter its painter class makes. A descendant lays the records out and may name its own painter class.
-
-#include "vcl/system/Types.h"
+// record: finding a record's view info, and painting them through the records painter its painter class makes. A
+// descendant lays the records out and may name its own painter class.
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +10,6 @@
 namespace ui {
 
 class TuiCanvas;
-class TuiCustomGridHitTest;
 class TuiCustomGridRecordViewInfo;
 class TuiCustomGridRecordsPainter;
 class TuiCustomGridRecordsViewInfo;
@@ -41,12 +38,8 @@ public:
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
     TuiCustomGridRecordViewInfo& Items(int32_t position) const { return *FItems.at(static_cast<size_t>(position)); }
-    // The record view info at a position, or nullptr outside the laid-out records.
-    TuiCustomGridRecordViewInfo* ItemAt(int32_t position) const;
     // The laid-out view info of a view data row, or nullptr.
     TuiCustomGridRecordViewInfo* GetRecordViewInfo(int32_t rowIndex) const;
-    // The first record, in position order, whose hit test answers for point; nullptr when none does.
-    TuiCustomGridHitTest* GetHitTest(vcl::TPoint point) const;
     // Paints the records on canvas through a painter of the painter class.
     void Paint(TuiCanvas& canvas);
     virtual TuiCustomGridRecordsPainterClass GetPainterClass() const;

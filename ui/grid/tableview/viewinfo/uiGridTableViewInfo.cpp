@@ -706,7 +706,7 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
 }
 
 bool TuiGridTableViewInfo::HasNoDataText() const {
-    return RowCount() == 0 && !TableView().OptionsView().NoDataToDisplayInfoText().empty();
+    return RowsViewInfo().IsEmpty() && !TableView().OptionsView().NoDataToDisplayInfoText().empty();
 }
 
 vcl::TRect TuiGridTableViewInfo::NoDataTextBounds() const {
