@@ -296,9 +296,11 @@ TEST_F(MainFormTest, LabelCellsShowTheAmpersandsOfTheirTexts) {
     ui_test::TDibSurface painted(view.Site().Width(), view.Site().Height());
     ui_test::PaintControl(view.Site(), painted);
     auto& layout = static_cast<ui::TuiGridTableViewInfo&>(view.ViewInfo());
+    const auto& withAmpersandRow = dynamic_cast<const ui::TuiGridDataRowViewInfo&>(*layout.RowOfRecord(0));
+    const auto& withoutRow = dynamic_cast<const ui::TuiGridDataRowViewInfo&>(*layout.RowOfRecord(1));
     for (const int32_t item : labelItems) {
-        const int withAmpersand = DarkExtent(painted, layout.RowOfRecord(0)->Cells(item).Bounds());
-        const int without = DarkExtent(painted, layout.RowOfRecord(1)->Cells(item).Bounds());
+        const int withAmpersand = DarkExtent(painted, withAmpersandRow.Cells(item).Bounds());
+        const int without = DarkExtent(painted, withoutRow.Cells(item).Bounds());
         EXPECT_GT(without, 0) << item;
         EXPECT_GT(withAmpersand, without) << "item " << item << ": \"W&W\" is wider than \"WW\"";
     }

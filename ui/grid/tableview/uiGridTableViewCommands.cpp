@@ -93,9 +93,13 @@ void TuiGridTableView::ItemRemoving(TuiCustomGridTableItem* item) {
 }
 
 vcl::TRect TuiGridTableView::GetRecordBounds(int32_t rowIndex, const TuiCustomGridTableItem* item) {
-    const TuiGridDataRowViewInfo* row = static_cast<TuiGridTableViewInfo&>(ViewInfo()).RowOfRecord(rowIndex);
-    if (!row || !item) {
-        return row ? row->Bounds() : vcl::TRect{};
+    const TuiCustomGridRowViewInfo* laidOut = static_cast<TuiGridTableViewInfo&>(ViewInfo()).RowOfRecord(rowIndex);
+    if (!laidOut || !item) {
+        return laidOut ? laidOut->Bounds() : vcl::TRect{};
+    }
+    const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(laidOut);
+    if (!row) {
+        return {};
     }
     for (int32_t i = 0; i < row->CellCount(); ++i) {
         if (&row->Cells(i).Column() == item) {

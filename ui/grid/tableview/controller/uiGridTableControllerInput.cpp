@@ -444,7 +444,7 @@ void TuiGridTableController::ClickRecord(const TuiGridPlacementSpot& spot, vcl::
 
 TuiGridDataCellViewInfo* TuiGridTableController::LaidOutCell(const TuiGridPlacementSpot& spot) const {
     const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    TuiGridDataRowViewInfo* row = viewInfo ? viewInfo->RowOfRecord(spot.RecordIndex) : nullptr;
+    auto* row = viewInfo ? dynamic_cast<TuiGridDataRowViewInfo*>(viewInfo->RowOfRecord(spot.RecordIndex)) : nullptr;
     if (spot.Kind != TuiGridPlacementSpotKind::DataCell || row == nullptr || spot.Column >= row->CellCount()) {
         return nullptr;
     }
@@ -841,7 +841,7 @@ std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropO
         const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
         const int32_t nonCellHeight = viewInfo ? viewInfo->RowNonCellHeight(spot.RecordIndex) : 0;
         // The placement here gives every row the data rows' height; the laid-out row has its own.
-        const TuiGridDataRowViewInfo* laidOut = viewInfo ? viewInfo->RowOfRecord(spot.RecordIndex) : nullptr;
+        const TuiCustomGridRowViewInfo* laidOut = viewInfo ? viewInfo->RowOfRecord(spot.RecordIndex) : nullptr;
         if (!row) {
             return nullptr;
         }

@@ -91,7 +91,8 @@ vcl::TRect TuiGridTableEditingController::GetEditorBounds() const {
     if (GridTableView().Controller().IsSpecialRowFocused()) {
         return SpecialRowCellBounds();
     }
-    const TuiGridDataRowViewInfo* row = viewInfo.RowOfRecord(TableView().DataController().GetFocusedRowIndex());
+    const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(
+        viewInfo.RowOfRecord(TableView().DataController().GetFocusedRowIndex()));
     if (row == nullptr) {
         return {};
     }

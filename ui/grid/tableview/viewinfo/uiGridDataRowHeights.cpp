@@ -13,6 +13,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnCellEditor.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
 
@@ -61,7 +62,7 @@ int32_t TuiGridDataRowHeights::MeasureRow(int32_t rowIndex) {
     // The handler is handed each cell as the row will make it, before the row is laid out.
     std::unique_ptr<TuiGridDataRowViewInfo> row;
     if (view.HasGetCellHeight()) {
-        row = std::make_unique<TuiGridDataRowViewInfo>(FViewInfo, rowIndex);
+        row = std::make_unique<TuiGridDataRowViewInfo>(FViewInfo.RowsViewInfo(), rowIndex);
     }
     int32_t tallest = 0;
     for (int32_t i = 0; i < FViewInfo.CellEditorCount(); ++i) {

@@ -2,7 +2,7 @@
 
 #include "ui/core/graphics/uiCanvasClip.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
-#include "ui/grid/tableview/uiGridRows.h"
+#include "ui/grid/customtable/viewinfo/uiCustomGridRecordPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupSummaryCellViewInfo.h"
@@ -42,14 +42,7 @@ void TuiGridGroupCellPainter::DrawContent() {
 
 // The box keeps the look's own face, as a data row's does: in the text colour it came out a black block.
 void TuiGridGroupCellPainter::DrawExpandButton() {
-    const TuiGridGroupRowViewInfo& row = GroupCellViewInfo().Row();
-    const vcl::TRect& button = row.ExpandButtonBounds();
-    if (button.IsEmpty()) {
-        return;
-    }
-    const TuiGridGroupRow* groupRow = row.GroupRow();
-    row.TableViewInfo().GridView().LookAndFeelPainter()->PaintExpandBox(
-        Canvas(), button, groupRow && groupRow->GetExpanded(), vcl::clDefault);
+    PaintRecordExpandButton(Canvas(), GroupCellViewInfo().Row());
 }
 
 void TuiGridGroupCellPainter::DrawBorders() {

@@ -10,11 +10,7 @@
 namespace ui {
 
 TuiGridGroupCellViewInfo::TuiGridGroupCellViewInfo(TuiGridGroupRowViewInfo& row)
-    : TuiGridTableCellViewInfo(row.TableViewInfo()), FRow(row) {}
-
-TuiCustomGridRecord* TuiGridGroupCellViewInfo::GridRecord() const {
-    return FRow.GridRecord();
-}
+    : TuiGridCellViewInfo(row), FRow(row) {}
 
 vcl::TRect TuiGridGroupCellViewInfo::GetTextAreaBounds() const {
     return FRow.GroupTextBounds();

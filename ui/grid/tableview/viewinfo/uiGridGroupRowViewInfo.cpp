@@ -20,10 +20,14 @@ constexpr int32_t GroupTextMargin = 2;
 
 } // namespace
 
-TuiGridGroupRowViewInfo::TuiGridGroupRowViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex)
-    : TuiGridDataRowViewInfo(tableViewInfo, rowIndex) {}
+TuiGridGroupRowViewInfo::TuiGridGroupRowViewInfo(TuiGridRowsViewInfo& rowsViewInfo, int32_t rowIndex)
+    : TuiCustomGridRowViewInfo(rowsViewInfo, rowIndex) {}
 
 TuiGridGroupRowViewInfo::~TuiGridGroupRowViewInfo() = default;
+
+TuiGridGroupRow* TuiGridGroupRowViewInfo::GroupRow() const {
+    return dynamic_cast<TuiGridGroupRow*>(GridRecord());
+}
 
 void TuiGridGroupRowViewInfo::CalculateContent(const TuiGridRowPlacement& /*placement*/) {
     FGroupSummaries.reset();
@@ -87,13 +91,11 @@ vcl::TRect TuiGridGroupRowViewInfo::GroupTextBounds() const {
 TuiCustomGridHitTest* TuiGridGroupRowViewInfo::CreateHitTest(vcl::TPoint point) {
     TuiGridGroupSummaryCellViewInfo* summary = FGroupSummaries ? FGroupSummaries->CellAt(point) : nullptr;
     if (summary == nullptr) {
-        return TuiGridDataRowViewInfo::CreateHitTest(point);
+        return TuiCustomGridRowViewInfo::CreateHitTest(point);
     }
     auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridGroupSummaryHitTest>(point);
-    hitTest.SetGridView(&TableViewInfo().GridView());
-    hitTest.SetGridRecord(GridRecord());
     hitTest.SetSummaryItem(&summary->SummaryItem());
-    return &hitTest;
+    return FillRecordHitTest(hitTest);
 }
 
 } // namespace ui

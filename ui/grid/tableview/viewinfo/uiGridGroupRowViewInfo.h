@@ -4,20 +4,24 @@
 // its summaries as cells after the caption or under their columns. An Office 2003 group row shows its button and
 // caption in its lower half, above a separator of its own that stands for its row separator.
 
-#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
 
 #include <memory>
 
 namespace ui {
 
 class TuiGridGroupCellViewInfo;
+class TuiGridGroupRow;
 class TuiGridGroupRowSummaries;
 
-class TuiGridGroupRowViewInfo : public TuiGridDataRowViewInfo {
-    RTL_DECLARE_CLASS(TuiGridGroupRowViewInfo, TuiGridDataRowViewInfo)
+class TuiGridGroupRowViewInfo : public TuiCustomGridRowViewInfo {
+    RTL_DECLARE_CLASS(TuiGridGroupRowViewInfo, TuiCustomGridRowViewInfo)
 public:
-    TuiGridGroupRowViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex);
+    TuiGridGroupRowViewInfo(TuiGridRowsViewInfo& rowsViewInfo, int32_t rowIndex);
     ~TuiGridGroupRowViewInfo() override;
+
+    // The group row of the view data the row shows; nullptr while the view data has none for its row.
+    TuiGridGroupRow* GroupRow() const;
 
     // The group cell: the row right of its level's indents.
     const vcl::TRect& GroupCellBounds() const { return FGroupCellBounds; }

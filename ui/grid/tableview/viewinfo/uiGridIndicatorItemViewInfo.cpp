@@ -38,7 +38,7 @@ TuiCustomGridCellPainterClass TuiGridIndicatorHeaderItemViewInfo::GetPainterClas
 }
 
 TuiGridIndicatorRowItemViewInfo::TuiGridIndicatorRowItemViewInfo(TuiGridTableViewInfo& tableViewInfo,
-                                                                 const TuiGridDataRowViewInfo& row)
+                                                                 const TuiCustomGridRowViewInfo& row)
     : TuiCustomGridIndicatorItemViewInfo(tableViewInfo), FRow(row) {}
 
 TuiGridIndicatorKind TuiGridIndicatorRowItemViewInfo::IndicatorKind() const {

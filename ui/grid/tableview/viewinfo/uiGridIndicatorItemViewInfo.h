@@ -11,7 +11,7 @@
 
 namespace ui {
 
-class TuiGridDataRowViewInfo;
+class TuiCustomGridRowViewInfo;
 class TuiGridTableViewInfo;
 enum TuiGridIndicatorKind : int32_t;
 
@@ -48,15 +48,15 @@ protected:
 class TuiGridIndicatorRowItemViewInfo : public TuiCustomGridIndicatorItemViewInfo {
     RTL_DECLARE_CLASS(TuiGridIndicatorRowItemViewInfo, TuiCustomGridIndicatorItemViewInfo)
 public:
-    TuiGridIndicatorRowItemViewInfo(TuiGridTableViewInfo& tableViewInfo, const TuiGridDataRowViewInfo& row);
+    TuiGridIndicatorRowItemViewInfo(TuiGridTableViewInfo& tableViewInfo, const TuiCustomGridRowViewInfo& row);
 
-    const TuiGridDataRowViewInfo& Row() const { return FRow; }
+    const TuiCustomGridRowViewInfo& Row() const { return FRow; }
     // The glyph of the row's state.
     TuiGridIndicatorKind IndicatorKind() const;
     TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 private:
-    const TuiGridDataRowViewInfo& FRow;
+    const TuiCustomGridRowViewInfo& FRow;
 };
 
 class TuiGridIndicatorFooterItemViewInfo : public TuiCustomGridIndicatorItemViewInfo {

@@ -40,7 +40,7 @@ void TuiGridIndicatorPainter::DrawItems() {
     const TuiGridTableViewInfo& viewInfo = indicator.TableViewInfo();
     DrawItem(indicator.CreateHeaderItem(), indicator.HeaderItemBounds());
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+        const TuiCustomGridRowViewInfo& row = viewInfo.Rows(position);
         DrawItem(indicator.CreateRowItem(row), indicator.RowItemBounds(row));
     }
     DrawItem(indicator.CreateFooterItem(), indicator.FooterItemBounds());

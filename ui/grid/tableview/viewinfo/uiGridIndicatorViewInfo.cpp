@@ -6,7 +6,7 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
-#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorPainter.h"
@@ -19,7 +19,7 @@ namespace {
 
 // A hit test on a row's indicator item names the row's record.
 template <class THitTest>
-THitTest& IndicatorRecordHitTest(TuiGridDataRowViewInfo& row, vcl::TPoint point) {
+THitTest& IndicatorRecordHitTest(TuiCustomGridRowViewInfo& row, vcl::TPoint point) {
     auto& hitTest = TuiCustomGridHitTest::Instance<THitTest>(point);
     hitTest.SetGridView(&row.TableViewInfo().GridView());
     hitTest.SetViewInfo(&row);
@@ -74,11 +74,11 @@ vcl::TRect TuiGridIndicatorViewInfo::FooterItemBounds() const {
     return ItemBeside(FTableViewInfo.Footer().Bounds());
 }
 
-vcl::TRect TuiGridIndicatorViewInfo::RowItemBounds(const TuiGridDataRowViewInfo& row) const {
+vcl::TRect TuiGridIndicatorViewInfo::RowItemBounds(const TuiCustomGridRowViewInfo& row) const {
     return ItemBeside(row.Bounds());
 }
 
-TuiGridIndicatorKind TuiGridIndicatorViewInfo::RowKind(const TuiGridDataRowViewInfo& row) const {
+TuiGridIndicatorKind TuiGridIndicatorViewInfo::RowKind(const TuiCustomGridRowViewInfo& row) const {
     TuiGridTableView& view = FTableViewInfo.TableView();
     TuiCustomDataController& data = view.DataController();
     TuiGridIndicatorRowState state;
@@ -96,7 +96,7 @@ std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> TuiGridIndicatorViewInfo::Cr
 }
 
 std::unique_ptr<TuiCustomGridIndicatorItemViewInfo>
-TuiGridIndicatorViewInfo::CreateRowItem(const TuiGridDataRowViewInfo& row) const {
+TuiGridIndicatorViewInfo::CreateRowItem(const TuiCustomGridRowViewInfo& row) const {
     return std::make_unique<TuiGridIndicatorRowItemViewInfo>(FTableViewInfo, row);
 }
 
@@ -110,7 +110,7 @@ TuiCustomGridCellPainterClass TuiGridIndicatorViewInfo::GetPainterClass() const 
 
 TuiCustomGridHitTest& TuiGridIndicatorViewInfo::HitTest(const TuiGridPlacementSpot& spot, vcl::TPoint point) const {
     TuiCustomGridView& view = FTableViewInfo.GridView();
-    TuiGridDataRowViewInfo* row = FTableViewInfo.RowOfRecord(spot.RecordIndex);
+    TuiCustomGridRowViewInfo* row = FTableViewInfo.RowOfRecord(spot.RecordIndex);
     switch (spot.Kind) {
     case TuiGridPlacementSpotKind::RowIndicator:
         if (row) {

@@ -16,7 +16,7 @@ namespace ui {
 
 class TuiCustomGridHitTest;
 class TuiCustomGridIndicatorItemViewInfo;
-class TuiGridDataRowViewInfo;
+class TuiCustomGridRowViewInfo;
 class TuiGridTableViewInfo;
 
 // The glyphs of the look-and-feel painter's indicator cells, in their order.
@@ -47,11 +47,12 @@ public:
     // Beside the header band (beside the footer band); empty without it.
     vcl::TRect HeaderItemBounds() const;
     vcl::TRect FooterItemBounds() const;
-    vcl::TRect RowItemBounds(const TuiGridDataRowViewInfo& row) const;
-    TuiGridIndicatorKind RowKind(const TuiGridDataRowViewInfo& row) const;
+    vcl::TRect RowItemBounds(const TuiCustomGridRowViewInfo& row) const;
+    TuiGridIndicatorKind RowKind(const TuiCustomGridRowViewInfo& row) const;
     // The items, each of its own kind, for one paint.
     virtual std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> CreateHeaderItem() const;
-    virtual std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> CreateRowItem(const TuiGridDataRowViewInfo& row) const;
+    virtual std::unique_ptr<TuiCustomGridIndicatorItemViewInfo>
+    CreateRowItem(const TuiCustomGridRowViewInfo& row) const;
     virtual std::unique_ptr<TuiCustomGridIndicatorItemViewInfo> CreateFooterItem() const;
     TuiCustomGridCellPainterClass GetPainterClass() const override;
 

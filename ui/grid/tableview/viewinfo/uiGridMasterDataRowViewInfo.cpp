@@ -17,8 +17,8 @@ TuiCustomGridCellPainterClass TuiGridExpandButtonCellViewInfo::GetPainterClass()
     return &CellPainterOf<TuiGridExpandButtonCellPainter>;
 }
 
-TuiGridMasterDataRowViewInfo::TuiGridMasterDataRowViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex)
-    : TuiGridDataRowViewInfo(tableViewInfo, rowIndex),
+TuiGridMasterDataRowViewInfo::TuiGridMasterDataRowViewInfo(TuiGridRowsViewInfo& rowsViewInfo, int32_t rowIndex)
+    : TuiGridDataRowViewInfo(rowsViewInfo, rowIndex),
       FExpandButtonCell(std::make_unique<TuiGridExpandButtonCellViewInfo>(*this)) {}
 
 TuiGridMasterDataRowViewInfo::~TuiGridMasterDataRowViewInfo() = default;

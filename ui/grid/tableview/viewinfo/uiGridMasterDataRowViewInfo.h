@@ -26,7 +26,7 @@ private:
 class TuiGridMasterDataRowViewInfo : public TuiGridDataRowViewInfo {
     RTL_DECLARE_CLASS(TuiGridMasterDataRowViewInfo, TuiGridDataRowViewInfo)
 public:
-    TuiGridMasterDataRowViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex);
+    TuiGridMasterDataRowViewInfo(TuiGridRowsViewInfo& rowsViewInfo, int32_t rowIndex);
     ~TuiGridMasterDataRowViewInfo() override;
 
     TuiGridExpandButtonCellViewInfo& ExpandButtonCell() const { return *FExpandButtonCell; }

@@ -42,20 +42,19 @@ int32_t SpecialRowHeight(TuiGridTableView& view, TuiGridSpecialRowKind kind, int
     return dataRowHeight + SpecialRowOptions(view, kind).SeparatorWidth();
 }
 
-TuiGridNewItemRowViewInfo::TuiGridNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridSpecialRowKind kind)
-    : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo), FKind(kind) {}
+TuiGridNewItemRowViewInfo::TuiGridNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo)
+    : TuiCustomGridViewCellViewInfo(tableViewInfo), FTableViewInfo(tableViewInfo) {}
 
 TuiGridSpecialRowOptions& TuiGridNewItemRowViewInfo::Options() const {
-    return SpecialRowOptions(FTableViewInfo.TableView(), FKind);
+    return SpecialRowOptions(FTableViewInfo.TableView(), Kind());
 }
 
 TuiCustomGridRecord* TuiGridNewItemRowViewInfo::GridRecord() const {
-    auto& viewData = static_cast<TuiGridViewData&>(FTableViewInfo.TableView().ViewData());
-    return FKind == TuiGridSpecialRowKind::Filter ? viewData.FilterRow() : viewData.NewItemRecord();
+    return static_cast<TuiGridViewData&>(FTableViewInfo.TableView().ViewData()).NewItemRecord();
 }
 
 int32_t TuiGridNewItemRowViewInfo::Height(int32_t dataRowHeight) const {
-    return SpecialRowHeight(FTableViewInfo.TableView(), FKind, dataRowHeight);
+    return SpecialRowHeight(FTableViewInfo.TableView(), Kind(), dataRowHeight);
 }
 
 void TuiGridNewItemRowViewInfo::CalculateRow(const vcl::TRect& bounds) {
@@ -88,11 +87,7 @@ vcl::TRect TuiGridNewItemRowViewInfo::InfoTextBounds() const {
 
 bool TuiGridNewItemRowViewInfo::ShowsInfoText() const {
     const TuiCustomGridRecord* record = GridRecord();
-    if (record && FTableViewInfo.TableView().Controller().FocusedRecord() == record) {
-        return false;
-    }
-    return FKind == TuiGridSpecialRowKind::NewItem ||
-           FTableViewInfo.GridView().DataController().Filter().HasNoConditions();
+    return !record || FTableViewInfo.TableView().Controller().FocusedRecord() != record;
 }
 
 rtl::UnicodeString TuiGridNewItemRowViewInfo::CellText(const TuiGridColumn& column) const {
@@ -112,9 +107,11 @@ rtl::UnicodeString TuiGridNewItemRowViewInfo::InfoText() const {
 }
 
 void TuiGridNewItemRowViewInfo::GetInfoTextParams(TuiDrawParams& params) const {
-    const int32_t index = FKind == TuiGridSpecialRowKind::Filter ? TuiGridTableViewStyles::vsFilterRowInfoText
-                                                                 : TuiGridTableViewStyles::vsNewItemRowInfoText;
-    FTableViewInfo.TableView().Styles().ResolveDrawParams(index, GridRecord(), nullptr, params);
+    FTableViewInfo.TableView().Styles().ResolveDrawParams(InfoTextStyleIndex(), GridRecord(), nullptr, params);
+}
+
+int32_t TuiGridNewItemRowViewInfo::InfoTextStyleIndex() const {
+    return TuiGridTableViewStyles::vsNewItemRowInfoText;
 }
 
 vcl::TColor TuiGridNewItemRowViewInfo::SeparatorColor() const {
@@ -131,6 +128,19 @@ TuiCustomGridHitTest* TuiGridNewItemRowViewInfo::CreateHitTest(vcl::TPoint point
 
 TuiCustomGridCellPainterClass TuiGridNewItemRowViewInfo::GetPainterClass() const {
     return &CellPainterOf<TuiGridNewItemRowPainter>;
+}
+
+TuiCustomGridRecord* TuiGridFilterRowViewInfo::GridRecord() const {
+    return static_cast<TuiGridViewData&>(TableViewInfo().TableView().ViewData()).FilterRow();
+}
+
+bool TuiGridFilterRowViewInfo::ShowsInfoText() const {
+    return TuiGridNewItemRowViewInfo::ShowsInfoText() &&
+           TableViewInfo().GridView().DataController().Filter().HasNoConditions();
+}
+
+int32_t TuiGridFilterRowViewInfo::InfoTextStyleIndex() const {
+    return TuiGridTableViewStyles::vsFilterRowInfoText;
 }
 
 } // namespace ui

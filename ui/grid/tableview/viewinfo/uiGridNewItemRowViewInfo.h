@@ -1,7 +1,8 @@
 #pragma once
-// TuiGridNewItemRowViewInfo: the new-item row, or the filter row built the same way, above the records: the record it
-// stands for, its bounds with the separator along its bottom, and the info text ("Click here to ...") it shows until it
-// is used: the new-item row while it is not focused, the filter row while it is not focused and no filter is set.
+// TuiGridNewItemRowViewInfo: the new-item row above the records: the record it stands for, its bounds with the
+// separator along its bottom, and the info text ("Click here to ...") it shows while it is not focused.
+// TuiGridFilterRowViewInfo: the filter row, laid out the same way above it, of the filter row's record and options;
+// it shows its info text while it is not focused and no filter is set.
 
 #include "rtl/text/StringTypes.h"
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
@@ -30,13 +31,13 @@ int32_t SpecialRowHeight(TuiGridTableView& view, TuiGridSpecialRowKind kind, int
 class TuiGridNewItemRowViewInfo : public TuiCustomGridViewCellViewInfo {
     RTL_DECLARE_CLASS(TuiGridNewItemRowViewInfo, TuiCustomGridViewCellViewInfo)
 public:
-    TuiGridNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridSpecialRowKind kind);
+    explicit TuiGridNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo);
 
     TuiGridTableViewInfo& TableViewInfo() const { return FTableViewInfo; }
-    TuiGridSpecialRowKind Kind() const { return FKind; }
+    virtual TuiGridSpecialRowKind Kind() const { return TuiGridSpecialRowKind::NewItem; }
     TuiGridSpecialRowOptions& Options() const;
-    // The filter row or the new-item record of the view data.
-    TuiCustomGridRecord* GridRecord() const;
+    // The new-item record of the view data.
+    virtual TuiCustomGridRecord* GridRecord() const;
     // A data row's height and the separator.
     int32_t Height(int32_t dataRowHeight) const;
     void CalculateRow(const vcl::TRect& bounds);
@@ -46,7 +47,8 @@ public:
     vcl::TRect SeparatorBounds() const;
     // Where the info text is centred: the content within the part of the view that shows horizontally.
     vcl::TRect InfoTextBounds() const;
-    bool ShowsInfoText() const;
+    // While the row is not focused.
+    virtual bool ShowsInfoText() const;
     // What the row shows under a column: the filter row its condition's value, the new-item row the value typed in,
     // each as the column's editor shows it; empty for none.
     rtl::UnicodeString CellText(const TuiGridColumn& column) const;
@@ -59,10 +61,26 @@ public:
 
 protected:
     TuiCustomGridHitTest* CreateHitTest(vcl::TPoint point) override;
+    // The style its info text is drawn in.
+    virtual int32_t InfoTextStyleIndex() const;
 
 private:
     TuiGridTableViewInfo& FTableViewInfo;
-    TuiGridSpecialRowKind FKind;
+};
+
+class TuiGridFilterRowViewInfo : public TuiGridNewItemRowViewInfo {
+    RTL_DECLARE_CLASS(TuiGridFilterRowViewInfo, TuiGridNewItemRowViewInfo)
+public:
+    using TuiGridNewItemRowViewInfo::TuiGridNewItemRowViewInfo;
+
+    TuiGridSpecialRowKind Kind() const override { return TuiGridSpecialRowKind::Filter; }
+    // The filter row of the view data.
+    TuiCustomGridRecord* GridRecord() const override;
+    // Also only while no filter is set.
+    bool ShowsInfoText() const override;
+
+protected:
+    int32_t InfoTextStyleIndex() const override;
 };
 
 } // namespace ui

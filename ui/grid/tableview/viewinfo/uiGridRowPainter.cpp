@@ -14,11 +14,12 @@
 #include "ui/grid/tableview/viewinfo/uiGridTablePainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiCustomGridView.h"
+#include "ui/grid/view/uiGridPainter.h"
 
 namespace ui {
 
-TuiGridDataRowViewInfo& TuiCustomGridRowPainter::RowViewInfo() const {
-    return static_cast<TuiGridDataRowViewInfo&>(ViewInfo());
+TuiCustomGridRowViewInfo& TuiCustomGridRowPainter::RowViewInfo() const {
+    return static_cast<TuiCustomGridRowViewInfo&>(ViewInfo());
 }
 
 TuiGridTablePainter& TuiCustomGridRowPainter::TablePainter() const {
@@ -30,19 +31,18 @@ bool TuiCustomGridRowPainter::CanPaint() const {
 }
 
 void TuiCustomGridRowPainter::Paint() {
-    DrawRowPart();
+    DrawLevelIndents();
+    TuiCustomGridRecordPainter::Paint();
+}
+
+void TuiCustomGridRowPainter::DrawRecord() {
+    DrawRowBottom();
+    DrawFooters();
     DrawContent();
 }
 
-void TuiCustomGridRowPainter::DrawRowPart() {
-    DrawLevelIndents();
-    DrawExpandButton();
-    DrawRowBottom();
-    DrawFooters();
-}
-
 void TuiCustomGridRowPainter::DrawLevelIndents() {
-    const TuiGridDataRowViewInfo& row = RowViewInfo();
+    const TuiCustomGridRowViewInfo& row = RowViewInfo();
     TuiGridTableViewInfo& viewInfo = row.TableViewInfo();
     TuiGridTableViewStyles& styles = viewInfo.TableView().Styles();
     const vcl::TColor gridLineColor = viewInfo.GridLineColor();
@@ -57,7 +57,7 @@ void TuiCustomGridRowPainter::DrawLevelIndents() {
 }
 
 void TuiCustomGridRowPainter::DrawRowBottom() {
-    const TuiGridDataRowViewInfo& row = RowViewInfo();
+    const TuiCustomGridRowViewInfo& row = RowViewInfo();
     const TuiGridTableViewInfo& viewInfo = row.TableViewInfo();
     Canvas().FillRectColor(row.SeparatorBounds(), viewInfo.RowSeparatorColor());
     Canvas().FillRectColor(row.ClosingLineBounds(), viewInfo.GridLineColor());
@@ -67,8 +67,12 @@ void TuiCustomGridRowPainter::DrawFooters() {
     TablePainter().DrawRowFooters(RowViewInfo());
 }
 
+TuiGridDataRowViewInfo& TuiGridDataRowPainter::DataRowViewInfo() const {
+    return static_cast<TuiGridDataRowViewInfo&>(ViewInfo());
+}
+
 void TuiGridDataRowPainter::DrawContent() {
-    const TuiGridDataRowViewInfo& row = RowViewInfo();
+    const TuiGridDataRowViewInfo& row = DataRowViewInfo();
     for (int32_t i = 0; i < row.CellCount(); ++i) {
         if (!row.Cells(i).IsMerged()) {
             row.Cells(i).Paint(Canvas());
@@ -96,7 +100,9 @@ TuiGridMasterDataRowViewInfo& TuiGridMasterDataRowPainter::MasterRowViewInfo() c
 }
 
 void TuiGridMasterDataRowPainter::DrawExpandButton() {
-    MasterRowViewInfo().ExpandButtonCell().Paint(Canvas());
+    const TuiGridMasterDataRowViewInfo& row = MasterRowViewInfo();
+    row.ExpandButtonCell().Paint(Canvas());
+    row.GridViewInfo().GridView().Painter().ExcludeFromBackground(row.ExpandCellBounds());
 }
 
 TuiGridExpandButtonCellViewInfo& TuiGridExpandButtonCellPainter::CellViewInfo() const {
@@ -108,13 +114,7 @@ void TuiGridExpandButtonCellPainter::Paint() {
 }
 
 void TuiGridExpandButtonCellPainter::DrawExpandButton() {
-    const TuiGridMasterDataRowViewInfo& row = CellViewInfo().Row();
-    if (row.ExpandButtonBounds().IsEmpty()) {
-        return;
-    }
-    const TuiCustomGridRecord* record = row.GridRecord();
-    row.TableViewInfo().GridView().LookAndFeelPainter()->PaintExpandBox(
-        Canvas(), row.ExpandButtonBounds(), record && record->GetExpanded(), vcl::clDefault);
+    PaintRecordExpandButton(Canvas(), CellViewInfo().Row());
 }
 
 } // namespace ui

@@ -1,29 +1,28 @@
 #include "ui/grid/tableview/viewinfo/uiGridRowsPainter.h"
 
-#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridPainter.h"
 
 namespace ui {
 
+TuiGridRowsViewInfo& TuiGridRowsPainter::RowsViewInfo() const {
+    return static_cast<TuiGridRowsViewInfo&>(ViewInfo());
+}
+
 void TuiGridRowsPainter::Paint() {
     DrawSpecialRows();
-    DrawRows();
+    DrawRecords();
 }
 
 void TuiGridRowsPainter::DrawSpecialRows() {
-    for (int32_t position = 0; position < FViewInfo.SpecialRowCount(); ++position) {
-        TuiGridNewItemRowViewInfo& row = FViewInfo.SpecialRows(position);
-        row.Paint(FCanvas);
-        FViewInfo.GridView().Painter().ExcludeFromBackground(row.Bounds());
-    }
-}
-
-void TuiGridRowsPainter::DrawRows() {
-    for (int32_t position = 0; position < FViewInfo.RowCount(); ++position) {
-        FViewInfo.Rows(position).Paint(FCanvas);
+    TuiGridTableViewInfo& viewInfo = RowsViewInfo().TableViewInfo();
+    for (int32_t position = 0; position < viewInfo.SpecialRowCount(); ++position) {
+        TuiGridNewItemRowViewInfo& row = viewInfo.SpecialRows(position);
+        row.Paint(Canvas());
+        viewInfo.GridView().Painter().ExcludeFromBackground(row.Bounds());
     }
 }
 

@@ -3,29 +3,21 @@
 // then every laid-out row in position order, each through the painter its view info names. The special rows, which
 // stay while the records scroll under them, leave the view's background.
 
+#include "ui/grid/customtable/viewinfo/uiCustomGridRecordsPainter.h"
+
 namespace ui {
 
-class TuiCanvas;
-class TuiGridTableViewInfo;
+class TuiGridRowsViewInfo;
 
-class TuiGridRowsPainter {
+class TuiGridRowsPainter : public TuiCustomGridRecordsPainter {
 public:
-    TuiGridRowsPainter(TuiCanvas& canvas, TuiGridTableViewInfo& viewInfo) : FCanvas(canvas), FViewInfo(viewInfo) {}
-    virtual ~TuiGridRowsPainter() = default;
-    TuiGridRowsPainter(const TuiGridRowsPainter&) = delete;
-    TuiGridRowsPainter& operator=(const TuiGridRowsPainter&) = delete;
+    using TuiCustomGridRecordsPainter::TuiCustomGridRecordsPainter;
 
-    virtual void Paint();
+    void Paint() override;
 
 protected:
-    TuiCanvas& Canvas() const { return FCanvas; }
-    TuiGridTableViewInfo& ViewInfo() const { return FViewInfo; }
+    TuiGridRowsViewInfo& RowsViewInfo() const;
     void DrawSpecialRows();
-    void DrawRows();
-
-private:
-    TuiCanvas& FCanvas;
-    TuiGridTableViewInfo& FViewInfo;
 };
 
 } // namespace ui

@@ -23,7 +23,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridRowsPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridBackgroundBitmaps.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -79,7 +79,7 @@ void TuiGridTablePainter::DrawRows() {
     TuiGridLineCollection lines;
     FGridLines = &lines;
     try {
-        TuiGridRowsPainter(Canvas(), viewInfo).Paint();
+        viewInfo.RowsViewInfo().Paint(Canvas());
     } catch (...) {
         FGridLines = nullptr;
         throw;
@@ -87,10 +87,7 @@ void TuiGridTablePainter::DrawRows() {
     FGridLines = nullptr;
     lines.Draw(Canvas(), viewInfo.GridLineColor());
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
-        DrawRowFocusRect(row);
-        ExcludeFromBackground(row.Bounds());
-        ExcludeFromBackground(row.ExpandCellBounds());
+        DrawRowFocusRect(viewInfo.Rows(position));
     }
     // An expanded master row's details: their frame and background, then the grid line closing their area; the
     // detail view's window paints itself.
@@ -103,7 +100,7 @@ void TuiGridTablePainter::DrawRows() {
     }
 }
 
-void TuiGridTablePainter::DrawRowFocusRect(const TuiGridDataRowViewInfo& row) {
+void TuiGridTablePainter::DrawRowFocusRect(const TuiCustomGridRowViewInfo& row) {
     TuiGridTableView& view = TableViewInfo().TableView();
     if (!view.OptionsView().FocusRect() || !row.IsFocused()) {
         return;
@@ -114,14 +111,15 @@ void TuiGridTablePainter::DrawRowFocusRect(const TuiGridDataRowViewInfo& row) {
         DrawFocusRect(row.BodyBounds(), hideOnExit);
         return;
     }
-    for (int32_t i = 0; i < row.CellCount(); ++i) {
-        if (row.Cells(i).IsFocusedCell()) {
-            DrawFocusRect(row.Cells(i).ContentBounds(), hideOnExit);
+    const auto* dataRow = dynamic_cast<const TuiGridDataRowViewInfo*>(&row);
+    for (int32_t i = 0; dataRow && i < dataRow->CellCount(); ++i) {
+        if (dataRow->Cells(i).IsFocusedCell()) {
+            DrawFocusRect(dataRow->Cells(i).ContentBounds(), hideOnExit);
         }
     }
 }
 
-void TuiGridTablePainter::DrawRowFooters(const TuiGridDataRowViewInfo& row) {
+void TuiGridTablePainter::DrawRowFooters(const TuiCustomGridRowViewInfo& row) {
     const TuiGridRowFootersViewInfo* footers = row.Footers();
     for (int32_t i = 0; footers && i < footers->Count(); ++i) {
         footers->Footers(i).Paint(Canvas());

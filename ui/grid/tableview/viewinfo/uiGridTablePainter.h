@@ -12,7 +12,7 @@
 
 namespace ui {
 
-class TuiGridDataRowViewInfo;
+class TuiCustomGridRowViewInfo;
 class TuiGridLineCollection;
 class TuiGridTableViewInfo;
 
@@ -34,7 +34,7 @@ public:
     // otherwise they are drawn on canvas at once.
     void AddGridLines(TuiCanvas& canvas, const vcl::TRect& bounds, TuiBorders borders);
     // The group footers under a row.
-    void DrawRowFooters(const TuiGridDataRowViewInfo& row);
+    void DrawRowFooters(const TuiCustomGridRowViewInfo& row);
 
 protected:
     // A focus or selection change repaints without a new layout: the cells take their look first.
@@ -47,8 +47,10 @@ protected:
 
 private:
     TuiGridTableViewInfo& TableViewInfo() const;
+    // The rows through the rows area's painter, with the grid lines of their cells drawn after them in one pass; then
+    // the focus rectangle and the master rows' details.
     void DrawRows();
-    void DrawRowFocusRect(const TuiGridDataRowViewInfo& row);
+    void DrawRowFocusRect(const TuiCustomGridRowViewInfo& row);
     vcl::TRect ContentBounds() const;
     // The rows area within the client bounds (between header and footer): what moves when the records scroll.
     vcl::TRect RecordsScrollBounds() const;

@@ -29,15 +29,14 @@
 #include "ui/grid/tableview/viewinfo/uiGridFooterPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
-#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -153,10 +152,6 @@ std::unique_ptr<TuiGridFooterViewInfo> TuiGridTableViewInfo::CreateFooterViewInf
     return std::make_unique<TuiGridFooterViewInfo>(*this);
 }
 
-std::unique_ptr<TuiGridNewItemRowViewInfo> TuiGridTableViewInfo::CreateSpecialRow(TuiGridSpecialRowKind kind) {
-    return std::make_unique<TuiGridNewItemRowViewInfo>(*this, kind);
-}
-
 std::unique_ptr<TuiGridRowFooterViewInfo>
 TuiGridTableViewInfo::CreateRowFooterViewInfo(int32_t rowIndex, const TuiGridRowFooterLevel& level) {
     return std::make_unique<TuiGridRowFooterViewInfo>(*this, rowIndex, level);
@@ -178,13 +173,31 @@ TuiGridColumnCellEditor& TuiGridTableViewInfo::CellEditor(int32_t visibleIndex) 
     return *FCellEditors.at(static_cast<size_t>(visibleIndex));
 }
 
-TuiGridDataRowViewInfo* TuiGridTableViewInfo::RowOfRecord(int32_t rowIndex) const {
-    for (const auto& row : FRows) {
-        if (row->RowIndex() == rowIndex) {
-            return row.get();
-        }
+TuiGridRowsViewInfo& TuiGridTableViewInfo::RowsViewInfo() const {
+    if (!FRowsViewInfo) {
+        FRowsViewInfo = const_cast<TuiGridTableViewInfo*>(this)->CreateRowsViewInfo();
     }
-    return nullptr;
+    return *FRowsViewInfo;
+}
+
+bool TuiGridTableViewInfo::IsRecordsAreaEmpty() const {
+    return RowsViewInfo().IsEmpty();
+}
+
+std::unique_ptr<TuiGridRowsViewInfo> TuiGridTableViewInfo::CreateRowsViewInfo() {
+    return std::make_unique<TuiGridRowsViewInfo>(*this);
+}
+
+int32_t TuiGridTableViewInfo::RowCount() const {
+    return RowsViewInfo().Count();
+}
+
+TuiCustomGridRowViewInfo& TuiGridTableViewInfo::Rows(int32_t position) const {
+    return RowsViewInfo().Rows(position);
+}
+
+TuiCustomGridRowViewInfo* TuiGridTableViewInfo::RowOfRecord(int32_t rowIndex) const {
+    return RowsViewInfo().RowOfRecord(rowIndex);
 }
 
 int32_t TuiGridTableViewInfo::DataWidth() const {
@@ -275,8 +288,9 @@ bool TuiGridTableViewInfo::ClosesGroup(int32_t rowIndex, int32_t level) const {
 
 int32_t TuiGridTableViewInfo::FootersBestFitWidth(const TuiGridColumn& column) const {
     int32_t width = Footer().BestFitWidth(column);
-    for (const auto& row : FRows) {
-        width = std::max(width, row->Footers() ? row->Footers()->BestFitWidth(column) : 0);
+    for (int32_t position = 0; position < RowCount(); ++position) {
+        const TuiGridRowFootersViewInfo* footers = Rows(position).Footers();
+        width = std::max(width, footers ? footers->BestFitWidth(column) : 0);
     }
     return width;
 }
@@ -401,9 +415,9 @@ void TuiGridTableViewInfo::Calculate() {
     }
     Header().CalculateShown(FPlacement.HeaderBounds);
     Footer().Calculate(FPlacement.FooterBounds, FPlacement.ColumnHeaders);
-    PlaceRows({});
+    RowsViewInfo().PlaceRows(FPlacement.Rows, false);
     FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth());
-    CalculateCellMerging();
+    RowsViewInfo().CalculateCellMerging();
     CalculateNavigator();
 }
 
@@ -437,8 +451,7 @@ void TuiGridTableViewInfo::ControlFocusChanged() {
 }
 
 void TuiGridTableViewInfo::ClearLayout() {
-    ResetCellMerging();
-    FRows.clear();
+    RowsViewInfo().Clear();
     FSpecialRows.clear();
     FSpecialRowHeights.clear();
     Header().ClearItems();
@@ -463,7 +476,8 @@ void TuiGridTableViewInfo::ItemRemoving(const TuiCustomGridTableItem* item) {
 
 void TuiGridTableViewInfo::CreateSpecialRows() {
     for (const TuiGridSpecialRowKind kind : ShownSpecialRows(TableView())) {
-        FSpecialRows.push_back(CreateSpecialRow(kind));
+        FSpecialRows.push_back(kind == TuiGridSpecialRowKind::Filter ? RowsViewInfo().CreateFilterRow()
+                                                                     : RowsViewInfo().CreateNewItemRow());
     }
     for (const auto& row : FSpecialRows) {
         FSpecialRowHeights.push_back(row->Height(FDataRowHeight));
@@ -630,52 +644,24 @@ int32_t TuiGridTableViewInfo::ClampedTopRecordIndex() const {
     return std::clamp(TopRecordIndex(), 0, std::max(count - 1, 0));
 }
 
-std::unique_ptr<TuiGridDataRowViewInfo> TuiGridTableViewInfo::CreateRow(int32_t rowIndex) {
-    TuiCustomGridRecord* record = TableView().ViewData().GetRecordAt(rowIndex);
-    if (dynamic_cast<TuiGridGroupRow*>(record)) {
-        return std::make_unique<TuiGridGroupRowViewInfo>(*this, rowIndex);
-    }
-    if (dynamic_cast<TuiGridMasterDataRow*>(record)) {
-        return std::make_unique<TuiGridMasterDataRowViewInfo>(*this, rowIndex);
-    }
-    return std::make_unique<TuiGridDataRowViewInfo>(*this, rowIndex);
-}
-
-// Rows of previous that show a record still laid out are kept at their new places; the others are made.
-void TuiGridTableViewInfo::PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> previous) {
-    FRows.clear();
-    for (const TuiGridRowPlacement& placement : FPlacement.Rows) {
-        auto kept = std::find_if(previous.begin(), previous.end(),
-                                 [&](const auto& row) { return row && row->RowIndex() == placement.RecordIndex; });
-        if (kept != previous.end()) {
-            const int32_t dy = placement.Bounds.Top - (*kept)->Bounds().Top;
-            (*kept)->OffsetRow(0, dy);
-            FRows.push_back(std::move(*kept));
-            continue;
-        }
-        std::unique_ptr<TuiGridDataRowViewInfo> row = CreateRow(placement.RecordIndex);
-        row->CalculateRow(FMasterRowDetails->DataPart(placement));
-        FRows.push_back(std::move(row));
-    }
-}
-
 int32_t TuiGridTableViewInfo::ScrollToTopRecord() {
     const int32_t top = ClampedTopRecordIndex();
     const int32_t count = top - FLaidOutTopRecordIndex;
-    if (count == 0 || FRows.empty()) {
+    if (count == 0 || RowCount() == 0) {
         return 0;
     }
     // A row that stays when fewer records than are laid out scroll: its move is every kept row's move.
-    const size_t anchorPosition = count > 0 ? std::min<size_t>(static_cast<size_t>(count), FRows.size() - 1) : 0;
+    const size_t anchorPosition =
+        count > 0 ? std::min<size_t>(static_cast<size_t>(count), static_cast<size_t>(RowCount() - 1)) : 0;
     const int32_t anchorRecord = FPlacement.Rows[anchorPosition].RecordIndex;
     const int32_t anchorTop = FPlacement.Rows[anchorPosition].Bounds.Top;
     FLaidOutTopRecordIndex = top;
     MeasureRowsFrom(top, FPlacement.RowsAreaBounds.Height());
-    ResetCellMerging();
+    RowsViewInfo().ResetCellMerging();
     const bool kept = OffsetTablePlacement(FPlacement, Measures()) != 0;
-    PlaceRows(kept ? std::move(FRows) : std::vector<std::unique_ptr<TuiGridDataRowViewInfo>>{});
-    CalculateCellMerging();
-    const TuiGridDataRowViewInfo* anchor = kept ? RowOfRecord(anchorRecord) : nullptr;
+    RowsViewInfo().PlaceRows(FPlacement.Rows, kept);
+    RowsViewInfo().CalculateCellMerging();
+    const TuiCustomGridRowViewInfo* anchor = kept ? RowOfRecord(anchorRecord) : nullptr;
     const int32_t moved = anchor ? anchor->Bounds().Top - anchorTop : 0;
     FMasterRowDetails->Calculate(FPlacement.Rows, LevelIndentsWidth(),
                                  kept ? std::optional<int32_t>(moved) : std::nullopt);
@@ -683,57 +669,12 @@ int32_t TuiGridTableViewInfo::ScrollToTopRecord() {
 }
 
 void TuiGridTableViewInfo::RefreshSelectedCells() {
-    for (const auto& row : FRows) {
-        for (int32_t i = 0; i < row->CellCount(); ++i) {
-            row->Cells(i).RefreshSelected();
-        }
-        if (row->Preview()) {
-            row->Preview()->RefreshSelected();
-        }
-    }
+    RowsViewInfo().RefreshSelectedCells();
 }
 
 bool TuiGridTableViewInfo::HasMergingColumn() const {
     return std::any_of(FVisibleColumns.begin(), FVisibleColumns.end(),
                        [](TuiGridColumn* column) { return column->CanCellMerging(); });
-}
-
-void TuiGridTableViewInfo::ResetCellMerging() {
-    for (const auto& row : FRows) {
-        for (int32_t i = 0; i < row->CellCount(); ++i) {
-            row->Cells(i).ResetMerging();
-        }
-    }
-}
-
-void TuiGridTableViewInfo::CalculateCellMerging() {
-    for (size_t position = 0; position < FRows.size(); ++position) {
-        for (int32_t column = 0; column < FRows[position]->CellCount(); ++column) {
-            MergeCellsBelow(position, column);
-        }
-    }
-}
-
-// The cell at position covers the cells below it that show an equal value, up to and including a selected row.
-void TuiGridTableViewInfo::MergeCellsBelow(size_t position, int32_t column) {
-    TuiGridDataCellViewInfo& cell = FRows[position]->Cells(column);
-    if (cell.IsMerged() || !cell.CanMerge()) {
-        return;
-    }
-    const rtl::Variant value = cell.CellDisplayValue();
-    TuiCustomEditProperties& properties = CellEditor(column).Properties();
-    // A group row has no cells and ends the merging.
-    for (size_t below = position + 1; below < FRows.size() && column < FRows[below]->CellCount(); ++below) {
-        TuiGridDataCellViewInfo& next = FRows[below]->Cells(column);
-        if (!properties.AreDisplayValuesEqual(value, next.CellDisplayValue())) {
-            break;
-        }
-        cell.MergeCell(next);
-        if (!next.CanMerge()) {
-            break;
-        }
-    }
-    cell.ExtendOverMergedCells();
 }
 
 int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
@@ -756,8 +697,8 @@ int32_t TuiGridTableViewInfo::ScrollToLeftPos() {
         OffsetRowPlacementSideways(row, dx);
     }
     Header().OffsetItems(dx);
-    for (const auto& row : FRows) {
-        row->OffsetRow(dx, 0);
+    for (int32_t position = 0; position < RowCount(); ++position) {
+        Rows(position).OffsetRow(dx, 0);
     }
     return dx;
 }
@@ -815,7 +756,8 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
         return Indicator().HitTest(spot, point);
     }
     TuiCustomGridHitTest* hitTest = nullptr;
-    TuiGridDataRowViewInfo* row = RowOfRecord(spot.RecordIndex);
+    TuiCustomGridRowViewInfo* row = RowOfRecord(spot.RecordIndex);
+    auto* dataRow = dynamic_cast<TuiGridDataRowViewInfo*>(row);
     if (TuiCustomGridHitTest* footer = row && row->Footers() ? row->Footers()->HitTestAt(point) : nullptr) {
         return *footer;
     }
@@ -825,13 +767,13 @@ TuiCustomGridHitTest& TuiGridTableViewInfo::GetHitTest(vcl::TPoint point) {
         hitTest = Header().Items(spot.Column).HitTestAt(point);
         break;
     case TuiGridPlacementSpotKind::DataCell:
-        if (TuiGridPreviewCellViewInfo* preview = row ? row->Preview() : nullptr;
+        if (TuiGridPreviewCellViewInfo* preview = dataRow ? dataRow->Preview() : nullptr;
             preview && preview->Bounds().Contains(point)) {
             hitTest = preview->GetHitTest(point);
             break;
         }
-        if (row && spot.Column < row->CellCount()) {
-            hitTest = row->Cells(spot.Column).GetHitTest(point);
+        if (dataRow && spot.Column < dataRow->CellCount()) {
+            hitTest = dataRow->Cells(spot.Column).GetHitTest(point);
             break;
         }
         hitTest = row ? row->GetHitTest(point) : nullptr;

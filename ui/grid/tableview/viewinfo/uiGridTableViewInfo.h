@@ -20,12 +20,12 @@
 namespace ui {
 
 class TuiCanvas;
+class TuiCustomGridRowViewInfo;
 class TuiCustomGridTableItem;
 class TuiGridColumn;
 class TuiGridColumnCellEditor;
 class TuiGridColumnHeaderViewInfo;
 class TuiGridDataRowHeights;
-class TuiGridDataRowViewInfo;
 class TuiGridFilterViewInfo;
 class TuiGridFooterViewInfo;
 class TuiGridGroupByBoxViewInfo;
@@ -35,6 +35,7 @@ class TuiGridNewItemRowViewInfo;
 class TuiGridRowFooterViewInfo;
 enum class TuiGridSpecialRowKind : uint8_t;
 class TuiGridMasterRowDetails;
+class TuiGridRowsViewInfo;
 class TuiGridTableView;
 class TuiTimer;
 
@@ -101,12 +102,14 @@ public:
         return *FSpecialRows.at(static_cast<size_t>(position));
     }
     bool ShowsSpecialRowInfoText() const;
-    int32_t RowCount() const { return static_cast<int32_t>(FRows.size()); }
-    TuiGridDataRowViewInfo& Rows(int32_t position) const { return *FRows.at(static_cast<size_t>(position)); }
+    // The rows area, made through CreateRowsViewInfo on first use, and its laid-out rows.
+    TuiGridRowsViewInfo& RowsViewInfo() const;
+    int32_t RowCount() const;
+    TuiCustomGridRowViewInfo& Rows(int32_t position) const;
     // The details sites of the expanded master rows laid out.
     TuiGridMasterRowDetails& MasterRowDetails() const { return *FMasterRowDetails; }
     // The laid-out row of a view data row, or nullptr.
-    TuiGridDataRowViewInfo* RowOfRecord(int32_t rowIndex) const;
+    TuiCustomGridRowViewInfo* RowOfRecord(int32_t rowIndex) const;
     // One per visible column, made first in a layout.
     int32_t CellEditorCount() const { return static_cast<int32_t>(FCellEditors.size()); }
     TuiGridColumnCellEditor& CellEditor(int32_t visibleIndex) const;
@@ -197,13 +200,11 @@ protected:
     // The group-by box and the filter bar; a descendant makes its own kinds, which may name their own painter classes.
     virtual std::unique_ptr<TuiGridGroupByBoxViewInfo> CreateGroupByBoxViewInfo();
     std::unique_ptr<TuiGridFilterViewInfo> CreateFilterViewInfo() override;
-    // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,
-    // else a data row's; a descendant makes its own kinds, which may name their own painter classes.
-    virtual std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex);
+    // The rows area; a descendant makes its own kind, which may make its own kinds of rows (the special rows too)
+    // and name its own painter class.
+    virtual std::unique_ptr<TuiGridRowsViewInfo> CreateRowsViewInfo();
     // The footer band; a descendant makes its own kind, which may make its own summary cells.
     virtual std::unique_ptr<TuiGridFooterViewInfo> CreateFooterViewInfo();
-    // The filter row or the new-item row; a descendant makes its own kinds, which may name their own painter classes.
-    virtual std::unique_ptr<TuiGridNewItemRowViewInfo> CreateSpecialRow(TuiGridSpecialRowKind kind);
 
 public:
     // The group footer of a level under the row at rowIndex; a descendant makes its own kind, which may make its own
@@ -212,7 +213,7 @@ public:
                                                                               const TuiGridRowFooterLevel& level);
 
 protected:
-    bool IsRecordsAreaEmpty() const override { return FRows.empty(); }
+    bool IsRecordsAreaEmpty() const override;
     vcl::TRect RecordsAreaBounds() const override { return FPlacement.RowsAreaBounds; }
     // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
@@ -243,11 +244,7 @@ private:
     int32_t AutoWidthContentWidth() const;
     void CreateCellEditors();
     void CreateSpecialRows();
-    void PlaceRows(std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> previous);
-    void ResetCellMerging();
     void ClearLayout();
-    void CalculateCellMerging();
-    void MergeCellsBelow(size_t position, int32_t column);
     int32_t ClampedTopRecordIndex() const;
     void ReportSummaryError();
 
@@ -261,7 +258,7 @@ private:
     TuiGridTablePlacement FPlacement;
     std::vector<std::unique_ptr<TuiGridColumnCellEditor>> FCellEditors;
     mutable std::unique_ptr<TuiGridHeaderViewInfo> FHeader;
-    std::vector<std::unique_ptr<TuiGridDataRowViewInfo>> FRows;
+    mutable std::unique_ptr<TuiGridRowsViewInfo> FRowsViewInfo;
     std::vector<std::unique_ptr<TuiGridNewItemRowViewInfo>> FSpecialRows;
     std::vector<int32_t> FSpecialRowHeights;
     mutable std::unique_ptr<TuiGridFooterViewInfo> FFooter;

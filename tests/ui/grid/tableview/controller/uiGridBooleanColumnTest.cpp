@@ -44,7 +44,9 @@ protected:
         ShowData();
     }
 
-    const TuiGridDataCellViewInfo& Cell(int32_t row) { return Layout().RowOfRecord(row)->Cells(0); }
+    const TuiGridDataCellViewInfo& Cell(int32_t row) {
+        return dynamic_cast<TuiGridDataRowViewInfo&>(*Layout().RowOfRecord(row)).Cells(0);
+    }
 };
 
 // The cells' editor style has no border, so the checks show their content: the sign of a checked value, a grey

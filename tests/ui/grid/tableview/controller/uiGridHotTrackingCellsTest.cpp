@@ -54,7 +54,9 @@ protected:
         ShowData();
     }
 
-    TuiGridDataCellViewInfo& Cell(int32_t row, int32_t column) { return Layout().RowOfRecord(row)->Cells(column); }
+    TuiGridDataCellViewInfo& Cell(int32_t row, int32_t column) {
+        return dynamic_cast<TuiGridDataRowViewInfo&>(*Layout().RowOfRecord(row)).Cells(column);
+    }
     TuiGridEditingController& Editing() { return View->Controller().EditingController(); }
     TuiHyperLinkEditProperties& LinkProperties() {
         return static_cast<TuiHyperLinkEditProperties&>(*View->Columns(LinkColumn)->GetProperties());

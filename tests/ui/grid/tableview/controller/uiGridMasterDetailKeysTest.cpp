@@ -41,7 +41,7 @@ protected:
     // A click on the order's first cell.
     void FocusOrder(int32_t order) {
         auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
-        const TuiGridDataRowViewInfo* row = viewInfo.RowOfRecord(order);
+        const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(viewInfo.RowOfRecord(order));
         ASSERT_NE(row, nullptr);
         ui_test::Click(Orders->Site(), ui_test::CentreOf(row->Cells(0).Bounds()));
         ui_test::ProcessPendingMessages();
@@ -142,7 +142,7 @@ TEST_F(GridMasterDetailKeysTest, ADragHeldOverACollapsedRowsExpandButtonExpandsI
     Grid->SetDragOpeningWaitTime(50);
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
     auto dragOverButtonOf = [&](int32_t order, vcl::TDragState state) {
-        const TuiGridDataRowViewInfo* row = viewInfo.RowOfRecord(order);
+        const TuiCustomGridRowViewInfo* row = viewInfo.RowOfRecord(order);
         ASSERT_NE(row, nullptr);
         const vcl::TPoint point = ui_test::CentreOf(row->ExpandButtonBounds());
         bool accept = false;

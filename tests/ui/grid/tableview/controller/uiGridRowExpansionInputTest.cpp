@@ -56,8 +56,8 @@ protected:
     TuiCustomGridRow* Row(int32_t index) const {
         return dynamic_cast<TuiCustomGridRow*>(View->ViewData().GetRecordAt(index));
     }
-    const TuiGridDataRowViewInfo& RowShown(int32_t index) {
-        const TuiGridDataRowViewInfo* row = static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).RowOfRecord(index);
+    const TuiCustomGridRowViewInfo& RowShown(int32_t index) {
+        const TuiCustomGridRowViewInfo* row = static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).RowOfRecord(index);
         EXPECT_NE(row, nullptr) << "row " << index << " is not laid out";
         return *row;
     }
@@ -143,8 +143,8 @@ protected:
         }
         ui_test::PumpMessages(20);
     }
-    const TuiGridDataRowViewInfo& RowShown(int32_t order) {
-        const TuiGridDataRowViewInfo* row = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo()).RowOfRecord(order);
+    const TuiCustomGridRowViewInfo& RowShown(int32_t order) {
+        const TuiCustomGridRowViewInfo* row = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo()).RowOfRecord(order);
         EXPECT_NE(row, nullptr) << "order " << order << " is not laid out";
         return *row;
     }

@@ -1513,7 +1513,9 @@ TEST_F(GridTableControllerOnScreenTest, PullingUnderTheSpecialRowsFocusesTheReco
     ui_test::ProcessPendingMessages();
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
     EXPECT_EQ(Controller().Placement().RowsAreaBounds, viewInfo.Placement().RowsAreaBounds);
-    const auto painted = [&](int32_t row) { return Centre(viewInfo.Rows(row).Cells(1).Bounds()); };
+    const auto painted = [&](int32_t row) {
+        return Centre(dynamic_cast<TuiGridDataRowViewInfo&>(viewInfo.Rows(row)).Cells(1).Bounds());
+    };
     ui_test::MouseDown(Site(), vcl::mbLeft, painted(1));
     ASSERT_EQ(Data().GetFocusedRowIndex(), 1);
     ui_test::MouseMove(Site(), painted(3), {vcl::ssLeft});

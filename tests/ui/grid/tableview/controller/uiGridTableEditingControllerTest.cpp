@@ -89,7 +89,7 @@ protected:
     std::u16string Value(int32_t record, int32_t item) { return rtl::VarToStr(Data().GetValue(record, item)).c_str(); }
     // The laid-out cell of a shown row.
     const TuiGridDataCellViewInfo& Cell(int32_t row, int32_t column) {
-        const TuiGridDataRowViewInfo* laidOut = Layout().RowOfRecord(row);
+        const TuiGridDataRowViewInfo* laidOut = ui_test::DataRowOfRecord(Layout(), row);
         EXPECT_NE(laidOut, nullptr) << "row " << row << " is not laid out";
         return laidOut->Cells(column);
     }

@@ -8,6 +8,7 @@
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
@@ -102,6 +103,14 @@ const ui::TuiGridGroupRowViewInfo& GroupRowAt(const ui::TuiGridTableViewInfo& vi
     return dynamic_cast<const ui::TuiGridGroupRowViewInfo&>(viewInfo.Rows(position));
 }
 
+ui::TuiGridDataRowViewInfo& DataRowAt(const ui::TuiGridTableViewInfo& viewInfo, int32_t position) {
+    return dynamic_cast<ui::TuiGridDataRowViewInfo&>(viewInfo.Rows(position));
+}
+
+ui::TuiGridDataRowViewInfo* DataRowOfRecord(const ui::TuiGridTableViewInfo& viewInfo, int32_t rowIndex) {
+    return dynamic_cast<ui::TuiGridDataRowViewInfo*>(viewInfo.RowOfRecord(rowIndex));
+}
+
 int CountPixels(const TDibSurface& surface, const vcl::TRect& area, vcl::TColor rgb) {
     int count = 0;
     for (int y = area.Top; y < area.Bottom; ++y) {
@@ -161,7 +170,7 @@ void ExpectLayoutInvariants(const ui::TuiGridTableViewInfo& viewInfo) {
     EXPECT_EQ(placement.RowsAreaBounds.Right, placement.RowsAreaBounds.Left + viewInfo.DataWidth());
     int top = placement.RowsAreaBounds.Top;
     for (int position = 0; position < viewInfo.RowCount(); ++position) {
-        const ui::TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+        const ui::TuiCustomGridRowViewInfo& row = viewInfo.Rows(position);
         EXPECT_EQ(row.Bounds().Top, top) << "row " << position;
         top = row.Bounds().Bottom;
         if (position + 1 < viewInfo.RowCount()) {
@@ -169,19 +178,19 @@ void ExpectLayoutInvariants(const ui::TuiGridTableViewInfo& viewInfo) {
         }
         if (const auto* group = dynamic_cast<const ui::TuiGridGroupRowViewInfo*>(&row)) {
             // A group row is one cell inside its bounds, right of its level indents.
-            EXPECT_NE(row.GroupRow(), nullptr) << "row " << position;
-            EXPECT_EQ(row.CellCount(), 0) << "row " << position;
+            EXPECT_NE(group->GroupRow(), nullptr) << "row " << position;
             EXPECT_GE(group->GroupCellBounds().Left, row.Bounds().Left) << "row " << position;
             EXPECT_EQ(group->GroupCellBounds().Right, row.Bounds().Right) << "row " << position;
             continue;
         }
-        EXPECT_EQ(row.GroupRow(), nullptr) << "row " << position;
-        ASSERT_EQ(row.CellCount(), viewInfo.ColumnHeaderCount());
+        const auto& dataRow = dynamic_cast<const ui::TuiGridDataRowViewInfo&>(row);
+        EXPECT_EQ(dynamic_cast<ui::TuiGridGroupRow*>(row.GridRecord()), nullptr) << "row " << position;
+        ASSERT_EQ(dataRow.CellCount(), viewInfo.ColumnHeaderCount());
         // A preview spans the row right of its indents above or below the cells; the row's separator and closing
         // line lie under both, its group footers under them.
         int cellsTop = row.Bounds().Top;
         int cellsBottom = row.BodyBounds().Bottom - viewInfo.RowBottomHeight(row.RowIndex());
-        if (const ui::TuiGridPreviewCellViewInfo* preview = row.Preview()) {
+        if (const ui::TuiGridPreviewCellViewInfo* preview = dataRow.Preview()) {
             const vcl::TRect& bounds = preview->Bounds();
             EXPECT_EQ(bounds.Left, row.Bounds().Left + viewInfo.LevelIndentsWidth()) << "row " << position;
             EXPECT_EQ(bounds.Right, row.Bounds().Right) << "row " << position;
@@ -193,8 +202,8 @@ void ExpectLayoutInvariants(const ui::TuiGridTableViewInfo& viewInfo) {
                 cellsBottom = bounds.Top;
             }
         }
-        for (int i = 0; i < row.CellCount(); ++i) {
-            const vcl::TRect& cell = row.Cells(i).UnmergedBounds();
+        for (int i = 0; i < dataRow.CellCount(); ++i) {
+            const vcl::TRect& cell = dataRow.Cells(i).UnmergedBounds();
             const vcl::TRect& header = viewInfo.ColumnHeaders(i).Bounds();
             // The first column's header also spans the level indents left of its cells.
             const int indents = i == 0 ? viewInfo.LevelIndentsWidth() : 0;

@@ -12,8 +12,9 @@
 #include <memory>
 
 namespace ui {
+class TuiGridDataRowViewInfo;
 class TuiGridGroupRowViewInfo;
-}
+} // namespace ui
 
 namespace ui_test {
 
@@ -60,6 +61,10 @@ int CountPixels(const TDibSurface& surface, const vcl::TRect& area, vcl::TColor 
 
 // The group row laid out at position; a bad cast when a data row lies there.
 const ui::TuiGridGroupRowViewInfo& GroupRowAt(const ui::TuiGridTableViewInfo& viewInfo, int32_t position);
+// The data row laid out at position; a bad cast when a group row lies there.
+ui::TuiGridDataRowViewInfo& DataRowAt(const ui::TuiGridTableViewInfo& viewInfo, int32_t position);
+// The laid-out data row of a view data row, or nullptr (also when a group row shows it).
+ui::TuiGridDataRowViewInfo* DataRowOfRecord(const ui::TuiGridTableViewInfo& viewInfo, int32_t rowIndex);
 
 // The layout's invariants: header cells side by side from the content left, the rows area as wide as the data, rows
 // stacked without gaps under the header, a group row one cell inside its bounds, each cell (before merging) under its

@@ -30,6 +30,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFooterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowFootersViewInfo.h"
@@ -109,11 +110,23 @@ private:
 
 class TOwnNewItemRowViewInfo : public TuiGridNewItemRowViewInfo {
 public:
-    TOwnNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, TuiGridSpecialRowKind kind,
-                           const TBandPainterClasses& classes)
-        : TuiGridNewItemRowViewInfo(tableViewInfo, kind), FClasses(classes) {}
+    TOwnNewItemRowViewInfo(TuiGridTableViewInfo& tableViewInfo, const TBandPainterClasses& classes)
+        : TuiGridNewItemRowViewInfo(tableViewInfo), FClasses(classes) {}
     TuiCustomGridCellPainterClass GetPainterClass() const override {
         return FClasses.NewItemRow ? FClasses.NewItemRow : TuiGridNewItemRowViewInfo::GetPainterClass();
+    }
+
+private:
+    const TBandPainterClasses& FClasses;
+};
+
+// The rows area makes the new-item row of the view's own kind.
+class TOwnBandsRowsViewInfo : public TuiGridRowsViewInfo {
+public:
+    TOwnBandsRowsViewInfo(TuiGridTableViewInfo& tableViewInfo, const TBandPainterClasses& classes)
+        : TuiGridRowsViewInfo(tableViewInfo), FClasses(classes) {}
+    std::unique_ptr<TuiGridNewItemRowViewInfo> CreateNewItemRow() override {
+        return std::make_unique<TOwnNewItemRowViewInfo>(TableViewInfo(), FClasses);
     }
 
 private:
@@ -244,8 +257,8 @@ protected:
     std::unique_ptr<TuiGridFooterViewInfo> CreateFooterViewInfo() override {
         return std::make_unique<TOwnFooterViewInfo>(*this, Classes);
     }
-    std::unique_ptr<TuiGridNewItemRowViewInfo> CreateSpecialRow(TuiGridSpecialRowKind kind) override {
-        return std::make_unique<TOwnNewItemRowViewInfo>(*this, kind, Classes);
+    std::unique_ptr<TuiGridRowsViewInfo> CreateRowsViewInfo() override {
+        return std::make_unique<TOwnBandsRowsViewInfo>(*this, Classes);
     }
 
 public:

@@ -69,7 +69,7 @@ TEST_F(GridCellEndEllipsisTest, ACutTextEndsInThreeDotsOnItsBaseLineOnlyWithTheO
         SCOPED_TRACE(ellipsis ? "CellEndEllipsis" : "without CellEndEllipsis");
         View->OptionsView().SetCellEndEllipsis(ellipsis);
         TuiGridTableViewInfo& viewInfo = Layout();
-        const TuiGridDataCellViewInfo& cell = viewInfo.Rows(1).Cells(0);
+        const TuiGridDataCellViewInfo& cell = ui_test::DataRowAt(viewInfo, 1).Cells(0);
         const auto on = Paint();
         const vcl::TRect content = cell.ContentBounds();
         const vcl::TColor background = ui_test::RgbOf(cell.EditViewInfo().BackgroundColor);

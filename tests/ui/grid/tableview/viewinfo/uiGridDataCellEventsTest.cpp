@@ -44,7 +44,7 @@ protected:
         : GridTableLayoutTest(placement) {}
     TuiGridDataCellViewInfo& Cell(int32_t row, int32_t column) {
         auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
-        TuiGridDataRowViewInfo* laidOut = viewInfo.RowOfRecord(row);
+        TuiGridDataRowViewInfo* laidOut = ui_test::DataRowOfRecord(viewInfo, row);
         EXPECT_NE(laidOut, nullptr) << "row " << row << " is laid out";
         return laidOut->Cells(column);
     }
@@ -91,7 +91,7 @@ TEST_F(GridDataCellEventsTest, AnItemHandlerThatPaintsTheCellLeavesItRedInsideIt
     }
     const vcl::TColor line = RgbOf(View->LookAndFeelPainter()->GridLineColor());
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataCellViewInfo& cell = viewInfo.Rows(position).Cells(0);
+        const TuiGridDataCellViewInfo& cell = ui_test::DataRowAt(viewInfo, position).Cells(0);
         const vcl::TRect inside = cell.ClientBounds();
         EXPECT_EQ(CountPixels(drawn->Surface, inside, RgbOf(vcl::clRed)), inside.Width() * inside.Height());
         EXPECT_EQ(drawn->Surface.Pixel(cell.Bounds().Right - 1, inside.Top), line) << "the grid line stays";
@@ -120,11 +120,11 @@ TEST_F(GridDataCellEventsTest, WithoutDoneTheViewsHandlerRunsNextAndColoursLeftO
     TuiGridTableViewInfo& viewInfo = Layout();
     const auto painted = Paint();
     EXPECT_EQ(calls, (std::vector<const char*>{"item", "view", "item", "view", "item", "view"}));
-    const vcl::TRect inside = viewInfo.Rows(1).Cells(0).ClientBounds();
+    const vcl::TRect inside = ui_test::DataRowAt(viewInfo, 1).Cells(0).ClientBounds();
     EXPECT_GT(CountPixels(painted->Surface, inside, RgbOf(vcl::clAqua)), inside.Width() * inside.Height() / 2)
         << "the editor painted the background in the handler's brush colour";
     EXPECT_GT(CountPixels(painted->Surface, inside, RgbOf(vcl::clNavy)), 0) << "and the text in its font colour";
-    const vcl::TRect other = viewInfo.Rows(1).Cells(1).ClientBounds();
+    const vcl::TRect other = ui_test::DataRowAt(viewInfo, 1).Cells(1).ClientBounds();
     EXPECT_EQ(CountPixels(painted->Surface, other, RgbOf(vcl::clAqua)), 0) << "other columns keep their colours";
     const auto again = Paint();
     EXPECT_EQ(again->Surface.Pixels(), painted->Surface.Pixels()) << "the cell's own colours came back";
@@ -201,7 +201,7 @@ TEST_F(GridDataCellEventsTest, AHandlerFreeingTheViewEndsThePressAsNotHandled) {
 TEST_F(GridDataCellEventsTest, ACellStandsInTheProcessingCellsAsOftenAsItIsAddedAndLeavesThemWhenFreed) {
     Fill(3);
     TuiGridTableViewInfo& viewInfo = Layout();
-    TuiGridDataCellViewInfo* cell = &viewInfo.Rows(0).Cells(0);
+    TuiGridDataCellViewInfo* cell = &ui_test::DataRowAt(viewInfo, 0).Cells(0);
     viewInfo.AddProcessingCell(cell);
     viewInfo.AddProcessingCell(cell);
     viewInfo.RemoveProcessingCell(cell, false);
@@ -225,9 +225,11 @@ TEST_F(GridDataCellEventsTest, OnGetDisplayTextChangesTheShownTextAndWhatBestFit
         }
     });
     TuiGridTableViewInfo& viewInfo = Layout();
-    const auto& shown = dynamic_cast<TuiCustomTextEditViewInfo&>(viewInfo.Rows(1).Cells(0).EditViewInfo());
+    const auto& shown =
+        dynamic_cast<TuiCustomTextEditViewInfo&>(ui_test::DataRowAt(viewInfo, 1).Cells(0).EditViewInfo());
     EXPECT_EQ(shown.Text, u"a text much longer than any of the others");
-    EXPECT_EQ(dynamic_cast<TuiCustomTextEditViewInfo&>(viewInfo.Rows(0).Cells(0).EditViewInfo()).Text, u"Item 0");
+    EXPECT_EQ(dynamic_cast<TuiCustomTextEditViewInfo&>(ui_test::DataRowAt(viewInfo, 0).Cells(0).EditViewInfo()).Text,
+              u"Item 0");
     View->ApplyBestFit(first, false, false);
     EXPECT_GT(first->Width(), plainWidth + 50);
 }
@@ -240,7 +242,7 @@ TEST_F(GridDataCellEventsTest, EditButtonsShowAsTheItemAndTheViewSay) {
     const auto buttonsIn = [&](int32_t row) {
         auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
         viewInfo.RefreshSelectedCells();
-        return viewInfo.RowOfRecord(row)->Cells(0).EditViewInfo().ButtonCount() > 0;
+        return ui_test::DataRowOfRecord(viewInfo, row)->Cells(0).EditViewInfo().ButtonCount() > 0;
     };
     struct TCase {
         TuiGridShowEditButtons View;
@@ -270,7 +272,7 @@ TEST_F(GridDataCellEventsTest, EditButtonsShowAsTheItemAndTheViewSay) {
     View->OptionsView().SetShowEditButtons(gsebAlways);
     const TuiGridTableViewInfo& viewInfo = Layout();
     const auto with = Paint();
-    const vcl::TRect unfocused = viewInfo.RowOfRecord(2)->Cells(0).ClientBounds();
+    const vcl::TRect unfocused = ui_test::DataRowOfRecord(viewInfo, 2)->Cells(0).ClientBounds();
     EXPECT_FALSE(ui_test::SameArea(without->Surface, with->Surface, unfocused)) << "button pixels in an unfocused row";
 }
 

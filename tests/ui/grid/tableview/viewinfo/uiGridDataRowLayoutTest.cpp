@@ -83,7 +83,8 @@ TEST_F(GridDataRowLayoutTest, RowsWhoseCellsSetTheirHeightsGrowForLongTextAndNev
     EXPECT_EQ(viewInfo.Rows(0).Bounds().Height(), common) << "short values keep the common height";
     const int32_t tall = viewInfo.Rows(1).Bounds().Height();
     EXPECT_GT(tall, 2 * (common - 1)) << "the long text takes several rows";
-    const auto* text = dynamic_cast<const TuiCustomTextEditViewInfo*>(&viewInfo.Rows(1).Cells(0).EditViewInfo());
+    const auto* text =
+        dynamic_cast<const TuiCustomTextEditViewInfo*>(&ui_test::DataRowAt(viewInfo, 1).Cells(0).EditViewInfo());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->TextFlags & tlSingleLine, 0u) << "the cell's text breaks into rows";
     const auto painted = Paint();
@@ -167,7 +168,7 @@ TEST_F(GridDataRowLayoutTest, ACellHeightHandlerSetsTheRowsHeightsOverTheStoredA
     EXPECT_EQ(asked.front().Record, viewInfo.Rows(0).GridRecord());
     EXPECT_EQ(asked.front().Column, View->VisibleColumns(0));
 
-    const TuiGridDataRowViewInfo& tall = viewInfo.Rows(1);
+    const TuiGridDataRowViewInfo& tall = ui_test::DataRowAt(viewInfo, 1);
     EXPECT_EQ(tall.Bounds().Height(), 40 + TuiGridTableViewInfo::GridLineWidth) << "the tallest cell and its line";
     for (int32_t i = 0; i < tall.CellCount(); ++i) {
         EXPECT_EQ(tall.Cells(i).Bounds().Height(), tall.Bounds().Height()) << "every cell takes the row's height";
@@ -219,7 +220,7 @@ TEST_F(GridDataRowLayoutTest, TheCellsOfARowAHandlerHeightensArePaintedDownToIts
             }
         });
     const TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridDataCellViewInfo& cell = viewInfo.Rows(1).Cells(0);
+    const TuiGridDataCellViewInfo& cell = ui_test::DataRowAt(viewInfo, 1).Cells(0);
     const int32_t common = viewInfo.Rows(0).Bounds().Height();
     ASSERT_EQ(cell.Bounds().Height(), 45 + TuiGridTableViewInfo::GridLineWidth);
     const auto painted = Paint();
@@ -240,9 +241,9 @@ TEST_F(GridDataRowLayoutTest, DataRowsStandRightOfTheirLevelIndentsPaintedWithTh
     ui_test::ExpectLayoutInvariants(viewInfo);
     ASSERT_EQ(viewInfo.RowCount(), 5);
     EXPECT_EQ(viewInfo.LevelCount(), 1);
-    const TuiGridDataRowViewInfo& first = viewInfo.Rows(1);
-    const TuiGridDataRowViewInfo& last = viewInfo.Rows(3);
-    ASSERT_EQ(first.GroupRow(), nullptr);
+    const TuiGridDataRowViewInfo& first = ui_test::DataRowAt(viewInfo, 1);
+    const TuiGridDataRowViewInfo& last = ui_test::DataRowAt(viewInfo, 3);
+    ASSERT_EQ(dynamic_cast<TuiGridGroupRow*>(first.GridRecord()), nullptr);
     EXPECT_EQ(first.Cells(0).Bounds().Left, first.Bounds().Left + viewInfo.LevelIndent());
     EXPECT_EQ(first.Cells(0).Bounds().Right, viewInfo.ColumnHeaders(0).Bounds().Right);
 
@@ -261,7 +262,7 @@ TEST_F(GridDataRowLayoutTest, DataRowsStandRightOfTheirLevelIndentsPaintedWithTh
     EXPECT_EQ(indent.GetHitTestCode(), 213);
     EXPECT_FALSE(static_cast<TuiGridRecordHitTest&>(indent).AllowsRecordSelection());
     EXPECT_EQ(static_cast<TuiGridRecordHitTest&>(indent).GridRecord(), first.GridRecord());
-    const TuiGridDataRowViewInfo& inner = viewInfo.Rows(0);
+    const TuiCustomGridRowViewInfo& inner = viewInfo.Rows(0);
     EXPECT_EQ(viewInfo.GetHitTest({inner.Bounds().Right - 3, inner.Bounds().Top + 2}).GetHitTestCode(), 106);
 }
 
@@ -272,8 +273,8 @@ TEST_F(GridDataRowLayoutTest, RowSeparatorsLieUnderTheCellsAndReachOverTheIndent
     View->OptionsView().SetRowSeparatorColor(vcl::clRed);
     TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
-    const TuiGridDataRowViewInfo& inner = viewInfo.Rows(1);
-    const TuiGridDataRowViewInfo& closing = viewInfo.Rows(3);
+    const TuiGridDataRowViewInfo& inner = ui_test::DataRowAt(viewInfo, 1);
+    const TuiGridDataRowViewInfo& closing = ui_test::DataRowAt(viewInfo, 3);
     EXPECT_EQ(inner.Bounds().Height(), viewInfo.DataRowHeight() + 3);
     EXPECT_EQ(viewInfo.Rows(0).Bounds().Height(), viewInfo.GroupRowHeight() + 3);
     EXPECT_EQ(inner.SeparatorBounds(), (vcl::TRect{inner.Cells(0).Bounds().Left, inner.Cells(0).Bounds().Bottom,
@@ -291,7 +292,7 @@ TEST_F(GridDataRowLayoutTest, RowSeparatorsLieUnderTheCellsAndReachOverTheIndent
     View->OptionsView().SetGridLines(glVertical);
     TuiGridTableViewInfo& vertical = Layout();
     ui_test::ExpectLayoutInvariants(vertical);
-    const TuiGridDataRowViewInfo& last = vertical.Rows(vertical.RowCount() - 1);
+    const TuiCustomGridRowViewInfo& last = vertical.Rows(vertical.RowCount() - 1);
     ASSERT_EQ(last.RowIndex() + 1, View->DataController().GetRowCount());
     EXPECT_EQ(last.Bounds().Height(), vertical.GroupRowHeight() + 1) << "the last row closes the rows";
     EXPECT_TRUE(vertical.Rows(0).ClosingLineBounds().IsEmpty());
@@ -309,7 +310,7 @@ TEST_F(GridDataRowLayoutTest, Office11GroupRowsAreTwiceAsHighWithTheirCaptionOve
     EXPECT_EQ(viewInfo.GroupRowHeight(), 2 * (standard - 1) + 2) << "the content twice, then the separator";
     EXPECT_EQ(viewInfo.LevelCount(), 0);
     const TuiGridGroupRowViewInfo& group = ui_test::GroupRowAt(viewInfo, 0);
-    EXPECT_EQ(viewInfo.Rows(1).Cells(0).Bounds().Left, viewInfo.Rows(1).Bounds().Left);
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 1).Cells(0).Bounds().Left, viewInfo.Rows(1).Bounds().Left);
     EXPECT_GE(group.ExpandButtonBounds().Top, group.Bounds().Top + group.Bounds().Height() / 2 - 2)
         << "the button in the lower half";
     EXPECT_EQ(viewInfo.GetHitTest(CentreOfRect(group.ExpandButtonBounds())).GetHitTestCode(), 108);
@@ -330,7 +331,7 @@ TEST_F(GridDataRowLayoutTest, AMasterRowShowsItsExpandButtonInItsOwnIndent) {
     TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
     EXPECT_EQ(viewInfo.LevelCount(), 1);
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(0);
+    const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 0);
     const vcl::TRect& button = row.ExpandButtonBounds();
     ASSERT_FALSE(button.IsEmpty());
     EXPECT_EQ(button.Left, row.Bounds().Left + 3);
@@ -357,13 +358,13 @@ TEST_F(GridDataRowLayoutTest, TheSearchedCellHighlightsTheTextFoundUntilTheSearc
     ASSERT_TRUE(search.Searching());
     ASSERT_EQ(View->DataController().GetFocusedRowIndex(), 3);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridDataRowViewInfo* row = viewInfo.RowOfRecord(3);
+    const TuiGridDataRowViewInfo* row = ui_test::DataRowOfRecord(viewInfo, 3);
     ASSERT_NE(row, nullptr);
     const auto& searched = dynamic_cast<const TuiCustomTextEditViewInfo&>(row->Cells(0).EditViewInfo());
     EXPECT_EQ(searched.SelStart, 0);
     EXPECT_EQ(searched.SelLength, 6);
     const auto& other =
-        dynamic_cast<const TuiCustomTextEditViewInfo&>(viewInfo.RowOfRecord(2)->Cells(0).EditViewInfo());
+        dynamic_cast<const TuiCustomTextEditViewInfo&>(ui_test::DataRowOfRecord(viewInfo, 2)->Cells(0).EditViewInfo());
     EXPECT_EQ(other.SelLength, 0);
     const auto during = Paint();
 
@@ -401,7 +402,7 @@ TEST_F(GridPreviewLayoutTest, APreviewOfFixedLinesLiesBelowTheCellsAcrossTheRowA
     TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
     EXPECT_EQ(viewInfo.ColumnHeaderCount(), 2) << "the preview column leaves the columns";
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(0);
+    const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 0);
     ASSERT_NE(row.Preview(), nullptr);
     const int32_t previewHeight = 2 * PreviewLineHeight(viewInfo) + 4 + 1;
     EXPECT_EQ(row.Preview()->Bounds().Height(), previewHeight);
@@ -438,7 +439,7 @@ TEST_F(GridPreviewLayoutTest, APreviewAtTheTopPushesTheCellsDown) {
     View->Preview().SetPlace(ppTop);
     const TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(1);
+    const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 1);
     EXPECT_EQ(row.Preview()->Bounds().Top, row.Bounds().Top);
     EXPECT_EQ(row.Cells(1).Bounds().Top, row.Preview()->Bounds().Bottom);
     EXPECT_EQ(Paint()->Surface.Pixels(), Paint()->Surface.Pixels());
@@ -448,7 +449,7 @@ TEST_F(GridPreviewLayoutTest, APreviewOfNoLinesHasNoHeightAndIsNotDrawn) {
     ShowPreview(false, 0);
     const TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
-    EXPECT_EQ(viewInfo.Rows(0).Preview()->Bounds().Height(), 0);
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 0).Preview()->Bounds().Height(), 0);
     EXPECT_EQ(viewInfo.Rows(0).Bounds().Height(), viewInfo.DataRowHeight());
 }
 
@@ -460,19 +461,19 @@ TEST_F(GridPreviewLayoutTest, AnAutoHeightPreviewGrowsWithItsTextUpToItsLineCoun
     View->EndUpdate();
     const TuiGridTableViewInfo& viewInfo = Layout();
     ui_test::ExpectLayoutInvariants(viewInfo);
-    const int32_t oneLine = viewInfo.Rows(0).Preview()->Bounds().Height();
-    const int32_t long3 = viewInfo.Rows(2).Preview()->Bounds().Height();
+    const int32_t oneLine = ui_test::DataRowAt(viewInfo, 0).Preview()->Bounds().Height();
+    const int32_t long3 = ui_test::DataRowAt(viewInfo, 2).Preview()->Bounds().Height();
     EXPECT_GT(oneLine, PreviewLineHeight(viewInfo));
     EXPECT_GT(long3, oneLine + PreviewLineHeight(viewInfo));
     View->Preview().SetMaxLineCount(1);
-    EXPECT_EQ(Layout().Rows(2).Preview()->Bounds().Height(), oneLine) << "one line at most";
+    EXPECT_EQ(ui_test::DataRowAt(Layout(), 2).Preview()->Bounds().Height(), oneLine) << "one line at most";
 }
 
 TEST_F(GridPreviewLayoutTest, SizingARowWithAPreviewStoresTheHeightOfItsCells) {
     ShowPreview(false, 1);
     View->OptionsView().SetRowSeparatorWidth(2);
     const TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(1);
+    const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 1);
     const int32_t nonCellHeight = viewInfo.RowNonCellHeight(row.RowIndex());
     EXPECT_EQ(nonCellHeight, row.Preview()->Bounds().Height() + 2);
     const int32_t expected = row.Bounds().Height() - nonCellHeight + 10;
@@ -482,7 +483,7 @@ TEST_F(GridPreviewLayoutTest, SizingARowWithAPreviewStoresTheHeightOfItsCells) {
     ASSERT_TRUE(accepted);
     sizing.EndDragAndDrop(true);
     EXPECT_EQ(View->OptionsView().DataRowHeight(), expected);
-    EXPECT_EQ(Layout().Rows(1).Cells(0).Bounds().Height(), expected);
+    EXPECT_EQ(ui_test::DataRowAt(Layout(), 1).Cells(0).Bounds().Height(), expected);
 }
 
 } // namespace

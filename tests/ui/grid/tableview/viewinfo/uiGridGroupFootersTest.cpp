@@ -67,7 +67,7 @@ protected:
 
     TuiGridTableViewInfo& TallLayout() { return Layout(TallBounds); }
 
-    static TuiGridRowFootersViewInfo& FootersOf(const TuiGridDataRowViewInfo& row) {
+    static TuiGridRowFootersViewInfo& FootersOf(const TuiCustomGridRowViewInfo& row) {
         EXPECT_NE(row.Footers(), nullptr);
         return *row.Footers();
     }
@@ -84,7 +84,7 @@ TEST_F(GridGroupFootersTest, TheLastRecordOfTwoExpandedGroupsShowsTwoFootersInde
     TuiGridTableViewInfo& viewInfo = TallLayout();
     ui_test::ExpectLayoutInvariants(viewInfo);
     ASSERT_GT(viewInfo.RowCount(), LastRowOfA);
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(LastRowOfA);
+    const TuiCustomGridRowViewInfo& row = viewInfo.Rows(LastRowOfA);
     TuiGridRowFootersViewInfo& footers = FootersOf(row);
     ASSERT_EQ(footers.Count(), 2);
     const int32_t levelIndent = viewInfo.LevelIndent();
@@ -132,7 +132,7 @@ TEST_F(GridGroupFootersTest, TheLastRecordOfTwoExpandedGroupsShowsTwoFootersInde
     for (const int32_t plain : {FirstRecordRow, FirstRecordRow + 1, GroupNoOne}) {
         EXPECT_EQ(viewInfo.Rows(plain).Footers(), nullptr) << "row " << plain << " closes no group";
     }
-    const TuiGridDataRowViewInfo& lastOfNoZero = viewInfo.Rows(FirstRecordRow + 2);
+    const TuiCustomGridRowViewInfo& lastOfNoZero = viewInfo.Rows(FirstRecordRow + 2);
     ASSERT_EQ(FootersOf(lastOfNoZero).Count(), 1);
     EXPECT_EQ(FootersOf(lastOfNoZero).Footers(0).GroupLevel(), 1);
 }
@@ -157,7 +157,7 @@ TEST_F(GridGroupFootersTest, ACollapsedGroupRowShowsItsOwnFooterOnlyWhenFootersA
         }
     }
     const TuiGridTableViewInfo& viewInfo = TallLayout();
-    const TuiGridDataRowViewInfo& noOne = viewInfo.Rows(2);
+    const TuiCustomGridRowViewInfo& noOne = viewInfo.Rows(2);
     const TuiGridRowFooterViewInfo& own = FootersOf(noOne).Footers(0);
     EXPECT_EQ(own.Level(), 0);
     EXPECT_EQ(own.GroupLevel(), 1) << "its own group's summaries";
@@ -293,7 +293,7 @@ TEST_F(GridGroupFootersTest, GroupFootersPaintInTheLooks) {
         TuiGridTableViewInfo& viewInfo = TallLayout();
         const auto first = Paint(TallBounds);
         const auto second = Paint(TallBounds);
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(LastRowOfA);
+        const TuiCustomGridRowViewInfo& row = viewInfo.Rows(LastRowOfA);
         const TuiGridRowFooterViewInfo& footer = FootersOf(row).Footers(1);
         EXPECT_TRUE(ui_test::SameArea(first->Surface, second->Surface, row.Bounds()));
         const vcl::TRect cell = footer.Cells(0).Bounds;

@@ -58,7 +58,7 @@ TEST_F(GridGroupRowPaintingTest, AGroupRowIsOneCellWithTheExpandButtonInItsFirst
     ASSERT_EQ(viewInfo.RowCount(), 5);
     const TuiGridGroupRowViewInfo& group = ui_test::GroupRowAt(viewInfo, 0);
     ASSERT_NE(group.GroupRow(), nullptr);
-    EXPECT_EQ(group.CellCount(), 0);
+    EXPECT_EQ(dynamic_cast<const TuiGridDataRowViewInfo*>(&group), nullptr) << "a group row is no data row";
     EXPECT_EQ(group.GroupCellBounds(), group.Bounds());
     const int32_t size = View->LookAndFeelPainter()->ExpandBoxSize();
     EXPECT_EQ(viewInfo.LevelIndent(), size + 6);
@@ -68,8 +68,7 @@ TEST_F(GridGroupRowPaintingTest, AGroupRowIsOneCellWithTheExpandButtonInItsFirst
     EXPECT_EQ(button.Height(), size);
     EXPECT_LE(std::abs((button.Top - group.Bounds().Top) - (group.Bounds().Bottom - button.Bottom)), 1);
     EXPECT_EQ(group.GroupTextBounds().Left, group.Bounds().Left + viewInfo.LevelIndent() + 2);
-    EXPECT_EQ(viewInfo.Rows(1).GroupRow(), nullptr);
-    EXPECT_EQ(viewInfo.Rows(1).CellCount(), 3);
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 1).CellCount(), 3);
 }
 
 TEST_F(GridGroupRowPaintingTest, GroupRowsTakeTheirOwnHeightMeasuredOrStored) {
@@ -95,7 +94,7 @@ TEST_F(GridGroupRowPaintingTest, GroupRowsTakeTheirOwnHeightMeasuredOrStored) {
 TEST_F(GridGroupRowPaintingTest, HitTestsNameTheExpandButtonTheGroupRowAndTheDataCellsBelow) {
     Row(0)->SetExpanded(true);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridDataRowViewInfo& group = viewInfo.Rows(0);
+    const TuiCustomGridRowViewInfo& group = viewInfo.Rows(0);
     TuiCustomGridHitTest& button = viewInfo.GetHitTest(CentreOf(group.ExpandButtonBounds()));
     EXPECT_EQ(button.GetHitTestCode(), 108);
     EXPECT_EQ(static_cast<TuiGridRecordHitTest&>(button).GridRecord(), Row(0));
@@ -103,7 +102,7 @@ TEST_F(GridGroupRowPaintingTest, HitTestsNameTheExpandButtonTheGroupRowAndTheDat
     TuiCustomGridHitTest& caption = viewInfo.GetHitTest(inCaption);
     EXPECT_EQ(caption.GetHitTestCode(), 106);
     EXPECT_EQ(static_cast<TuiGridRecordHitTest&>(caption).GridRecord(), Row(0));
-    TuiCustomGridHitTest& cell = viewInfo.GetHitTest(CentreOf(viewInfo.Rows(1).Cells(1).Bounds()));
+    TuiCustomGridHitTest& cell = viewInfo.GetHitTest(CentreOf(ui_test::DataRowAt(viewInfo, 1).Cells(1).Bounds()));
     EXPECT_EQ(cell.GetHitTestCode(), 107);
     EXPECT_EQ(static_cast<TuiGridRecordHitTest&>(cell).GridRecord(), Row(1));
     // The last group row is never expanded here: it has a button too.
@@ -120,8 +119,8 @@ TEST_F(GridGroupRowPaintingTest, MergedCellsStopAtTheGroupRowBelowThem) {
     Row(0)->SetExpanded(true);
     TuiGridTableViewInfo& viewInfo = Layout();
     ASSERT_EQ(viewInfo.RowCount(), 5);
-    ASSERT_NE(viewInfo.Rows(4).GroupRow(), nullptr);
-    const vcl::TRect& merged = viewInfo.Rows(1).Cells(1).Bounds();
+    ASSERT_NE(ui_test::GroupRowAt(viewInfo, 4).GroupRow(), nullptr);
+    const vcl::TRect& merged = ui_test::DataRowAt(viewInfo, 1).Cells(1).Bounds();
     EXPECT_EQ(merged.Bottom, viewInfo.Rows(3).Bounds().Bottom);
     EXPECT_EQ(Paint()->Surface.Pixels(), Paint()->Surface.Pixels());
 }
@@ -196,7 +195,7 @@ TEST_F(GridGroupRowPaintingTest, WithGroupRowSizingAGroupRowsEdgeIsDraggedToTheG
     View->OptionsCustomize().SetGroupRowSizing(true);
     TuiGridTableViewInfo& viewInfo = Layout();
     const vcl::TRect& indicator = viewInfo.Placement().IndicatorBounds;
-    const TuiGridDataRowViewInfo& group = viewInfo.Rows(0);
+    const TuiCustomGridRowViewInfo& group = viewInfo.Rows(0);
     const vcl::TPoint groupEdge{(indicator.Left + indicator.Right) / 2, group.Bounds().Bottom};
     const vcl::TPoint dataEdge{groupEdge.X, viewInfo.Rows(1).Bounds().Bottom};
     EXPECT_EQ(viewInfo.GetHitTest(groupEdge).GetHitTestCode(), 210);

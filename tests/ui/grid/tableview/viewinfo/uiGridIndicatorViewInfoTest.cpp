@@ -90,7 +90,7 @@ TEST_F(GridIndicatorViewInfoTest, ItemsStandBesideTheHeaderTheRowsAndTheFooter) 
                                                         bounds.Right, viewInfo.Placement().HeaderBounds.Bottom}));
     EXPECT_EQ(indicator.FooterItemBounds().Top, viewInfo.Footer().Bounds().Top);
     EXPECT_EQ(indicator.FooterItemBounds().Bottom, viewInfo.Footer().Bounds().Bottom);
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(2);
+    const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 2);
     EXPECT_EQ(indicator.RowItemBounds(row),
               (vcl::TRect{bounds.Left, row.Bounds().Top, bounds.Right, row.Bounds().Bottom}));
 
@@ -125,7 +125,7 @@ TEST_F(GridIndicatorViewInfoTest, HitTestsNameTheItemsAndTheRowSizingEdge) {
         // Beside the footer lies the footer item.
         const int32_t footerTop = viewInfo.Footer().Bounds().Top;
         for (int32_t position = 0; viewInfo.Rows(position).Bounds().Bottom + 4 <= footerTop; ++position) {
-            const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+            const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, position);
             const vcl::TRect item = indicator.RowItemBounds(row);
             auto* centre = dynamic_cast<TuiGridRowIndicatorHitTest*>(&viewInfo.GetHitTest(CentreOf(item)));
             ASSERT_NE(centre, nullptr) << "row " << position;

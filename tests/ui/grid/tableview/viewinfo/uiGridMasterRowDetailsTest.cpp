@@ -45,8 +45,8 @@ TEST_F(GridMasterRowDetailsTest, AnExpandedRowShowsItsDetailUnderItsDataOneInden
     Expand(0);
     TuiGridTableViewInfo& viewInfo = Layout();
     ASSERT_GE(viewInfo.RowCount(), 3);
-    const TuiGridDataRowViewInfo& expanded = viewInfo.Rows(0);
-    const TuiGridDataRowViewInfo& collapsed = viewInfo.Rows(1);
+    const TuiGridDataRowViewInfo& expanded = ui_test::DataRowAt(viewInfo, 0);
+    const TuiCustomGridRowViewInfo& collapsed = viewInfo.Rows(1);
     EXPECT_EQ(DetailsOf(1), nullptr);
     TuiGridDetailsSiteViewInfo* details = DetailsOf(0);
     ASSERT_NE(details, nullptr);
@@ -136,7 +136,7 @@ TEST_F(GridMasterRowDetailsTest, PagesCountTheRowsShownWholeWithTheirDetailsUncu
     EXPECT_GE(upward, 2);
     EXPECT_EQ(controller.MaxTopRecordIndex(), 30 - upward);
     // Measuring laid nothing out: the shown rows and the shown detail stay as they were.
-    const TuiGridDataRowViewInfo* firstRow = &viewInfo.Rows(0);
+    const TuiCustomGridRowViewInfo* firstRow = &viewInfo.Rows(0);
     const vcl::TRect detailsBounds = DetailsOf(1)->Bounds();
     controller.PageVisibleRecordCount(20, true);
     controller.PageVisibleRecordCount(29, false);
@@ -239,7 +239,7 @@ TEST_F(GridMasterRowDetailsTest, ScrollingTheMasterMovesTheDetailWithoutLayingIt
     TuiGridTableViewInfo& viewInfo = Layout();
     const int32_t firstRowHeight = viewInfo.Rows(0).Bounds().Height();
     auto& linesInfo = static_cast<TuiGridTableViewInfo&>(lines->ViewInfo());
-    const TuiGridDataRowViewInfo* lineRow = &linesInfo.Rows(0);
+    const TuiCustomGridRowViewInfo* lineRow = &linesInfo.Rows(0);
     const vcl::TRect siteBefore = lines->Site().BoundsRect();
     Orders->Controller().SetTopRecordIndex(1);
     ASSERT_EQ(viewInfo.TopRecordIndex(), 1);
@@ -469,7 +469,7 @@ TEST_F(GridMasterRowDetailsTest, OrdersAndTheirLinesOnAFormShowEveryExpandedOrde
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
     ASSERT_GE(viewInfo.RowCount(), 3);
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+        const TuiCustomGridRowViewInfo& row = viewInfo.Rows(position);
         TuiGridDetailsSiteViewInfo* details = DetailsOf(row.RowIndex());
         ASSERT_EQ(details != nullptr, row.RowIndex() % 2 == 0) << row.RowIndex();
         if (details == nullptr) {

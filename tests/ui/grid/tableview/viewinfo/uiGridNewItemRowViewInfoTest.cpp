@@ -53,6 +53,8 @@ TEST_F(GridNewItemRowViewInfoTest, TheFilterRowThenTheNewItemRowStandUnderTheHea
     const TuiGridNewItemRowViewInfo& newItem = viewInfo.SpecialRows(1);
     EXPECT_EQ(filter.Kind(), TuiGridSpecialRowKind::Filter);
     EXPECT_EQ(newItem.Kind(), TuiGridSpecialRowKind::NewItem);
+    EXPECT_EQ(&filter.ClassType(), &TuiGridFilterRowViewInfo::StaticClass());
+    EXPECT_EQ(&newItem.ClassType(), &TuiGridNewItemRowViewInfo::StaticClass());
     const int32_t height = viewInfo.DataRowHeight() + 6;
     EXPECT_EQ(filter.Bounds(),
               (vcl::TRect{0, viewInfo.HeaderHeight(), viewInfo.DataWidth(), viewInfo.HeaderHeight() + height}));

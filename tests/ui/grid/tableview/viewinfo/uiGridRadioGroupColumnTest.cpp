@@ -27,7 +27,7 @@ TEST_F(GridRadioGroupColumnTest, TheRowsAreAsHighAsTheGroupsItems) {
     EXPECT_GT(viewInfo.DataRowHeight(), 2 * lineRow);
     const int32_t line = View->ViewInfo().FontHeight(nullptr);
     for (int32_t row = 0; row < 3; ++row) {
-        const TuiGridDataCellViewInfo& cell = viewInfo.Rows(row).Cells(0);
+        const TuiGridDataCellViewInfo& cell = ui_test::DataRowAt(viewInfo, row).Cells(0);
         const auto* group = dynamic_cast<const TuiButtonGroupViewInfo*>(&cell.EditViewInfo());
         ASSERT_NE(group, nullptr);
         ASSERT_EQ(group->ItemBounds.size(), 3u);

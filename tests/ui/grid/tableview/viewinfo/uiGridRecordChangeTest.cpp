@@ -41,7 +41,7 @@ protected:
 
 TEST_F(GridRecordChangeTest, ARecordRepaintsItsCellOrItsRowOnlyWhereTheViewShowsIt) {
     ShowRecords(40);
-    const TuiGridDataRowViewInfo* row = ViewInfo().RowOfRecord(1);
+    const TuiGridDataRowViewInfo* row = ui_test::DataRowOfRecord(ViewInfo(), 1);
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(PendingBounds(), vcl::TRect{});
 
@@ -68,7 +68,7 @@ TEST_F(GridRecordChangeTest, AnotherFocusedColumnRepaintsOnlyTheTwoCellsOfTheFoc
     View->Controller().SetFocusedItem(View->Columns(0));
     ui_test::PumpMessages(50);
     PaintPending();
-    const TuiGridDataRowViewInfo* row = ViewInfo().RowOfRecord(1);
+    const TuiGridDataRowViewInfo* row = ui_test::DataRowOfRecord(ViewInfo(), 1);
     ASSERT_NE(row, nullptr);
     View->Controller().SetFocusedItem(View->Columns(2));
     const vcl::TRect first = row->Cells(0).Bounds();

@@ -6,9 +6,13 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorItemViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,10 +41,24 @@ protected:
     void DrawContent() override { Canvas().FillRectColor(GroupRowViewInfo().GroupCellBounds(), vcl::clLime); }
 };
 
+// Paints the rows as the view's own does, then covers each row's body in lime.
+class TLimeRowsPainter : public TuiGridRowsPainter {
+public:
+    using TuiGridRowsPainter::TuiGridRowsPainter;
+
+    void Paint() override {
+        TuiGridRowsPainter::Paint();
+        for (int32_t position = 0; position < RowsViewInfo().Count(); ++position) {
+            Canvas().FillRectColor(RowsViewInfo().Rows(position).BodyBounds(), vcl::clLime);
+        }
+    }
+};
+
 // The painter classes a view puts in; nullptr keeps the element's own (and its own kind of view info).
 struct TOwnPainters {
     TuiCustomGridCellPainterClass DataCell = nullptr;
     TuiCustomGridCellPainterClass GroupRow = nullptr;
+    TuiCustomGridRecordsPainterClass Rows = nullptr;
 };
 
 class TOwnDataCellViewInfo : public TuiGridDataCellViewInfo {
@@ -57,8 +75,8 @@ private:
 
 class TOwnDataRowViewInfo : public TuiGridDataRowViewInfo {
 public:
-    TOwnDataRowViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex, const TOwnPainters& painters)
-        : TuiGridDataRowViewInfo(tableViewInfo, rowIndex), FPainters(painters) {}
+    TOwnDataRowViewInfo(TuiGridRowsViewInfo& rowsViewInfo, int32_t rowIndex, const TOwnPainters& painters)
+        : TuiGridDataRowViewInfo(rowsViewInfo, rowIndex), FPainters(painters) {}
 
 protected:
     std::unique_ptr<TuiGridDataCellViewInfo> CreateCell(TuiGridColumnCellEditor& editor, bool isLastColumn) override {
@@ -74,8 +92,8 @@ private:
 
 class TOwnGroupRowViewInfo : public TuiGridGroupRowViewInfo {
 public:
-    TOwnGroupRowViewInfo(TuiGridTableViewInfo& tableViewInfo, int32_t rowIndex, const TOwnPainters& painters)
-        : TuiGridGroupRowViewInfo(tableViewInfo, rowIndex), FPainters(painters) {}
+    TOwnGroupRowViewInfo(TuiGridRowsViewInfo& rowsViewInfo, int32_t rowIndex, const TOwnPainters& painters)
+        : TuiGridGroupRowViewInfo(rowsViewInfo, rowIndex), FPainters(painters) {}
     TuiCustomGridCellPainterClass GetPainterClass() const override {
         return FPainters.GroupRow ? FPainters.GroupRow : TuiGridGroupRowViewInfo::GetPainterClass();
     }
@@ -84,17 +102,34 @@ private:
     const TOwnPainters& FPainters;
 };
 
-class TOwnRowsViewInfo : public TuiGridTableViewInfo {
+class TOwnRowsViewInfo : public TuiGridRowsViewInfo {
+public:
+    TOwnRowsViewInfo(TuiGridTableViewInfo& tableViewInfo, const TOwnPainters& painters)
+        : TuiGridRowsViewInfo(tableViewInfo), FPainters(painters) {}
+    TuiCustomGridRecordsPainterClass GetPainterClass() const override {
+        return FPainters.Rows ? FPainters.Rows : TuiGridRowsViewInfo::GetPainterClass();
+    }
+
+protected:
+    std::unique_ptr<TuiCustomGridRowViewInfo> CreateRow(int32_t rowIndex) override {
+        if (dynamic_cast<TuiGridGroupRow*>(TableView().ViewData().GetRecordAt(rowIndex))) {
+            return std::make_unique<TOwnGroupRowViewInfo>(*this, rowIndex, FPainters);
+        }
+        return std::make_unique<TOwnDataRowViewInfo>(*this, rowIndex, FPainters);
+    }
+
+private:
+    const TOwnPainters& FPainters;
+};
+
+class TOwnRowsTableViewInfo : public TuiGridTableViewInfo {
 public:
     using TuiGridTableViewInfo::TuiGridTableViewInfo;
     TOwnPainters Painters;
 
 protected:
-    std::unique_ptr<TuiGridDataRowViewInfo> CreateRow(int32_t rowIndex) override {
-        if (dynamic_cast<TuiGridGroupRow*>(TableView().ViewData().GetRecordAt(rowIndex))) {
-            return std::make_unique<TOwnGroupRowViewInfo>(*this, rowIndex, Painters);
-        }
-        return std::make_unique<TOwnDataRowViewInfo>(*this, rowIndex, Painters);
+    std::unique_ptr<TuiGridRowsViewInfo> CreateRowsViewInfo() override {
+        return std::make_unique<TOwnRowsViewInfo>(*this, Painters);
     }
 };
 
@@ -104,7 +139,7 @@ public:
 
 protected:
     std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo() override {
-        return std::make_unique<TOwnRowsViewInfo>(*this);
+        return std::make_unique<TOwnRowsTableViewInfo>(*this);
     }
 };
 
@@ -121,7 +156,7 @@ protected:
         GroupByThrees();
         View->DataController().Groups().FullExpand();
     }
-    TOwnRowsViewInfo& RowsViewInfo() const { return static_cast<TOwnRowsViewInfo&>(View->ViewInfo()); }
+    TOwnRowsTableViewInfo& RowsViewInfo() const { return static_cast<TOwnRowsTableViewInfo&>(View->ViewInfo()); }
     std::unique_ptr<ui_test::TGridCanvasSurface> PaintWith(const TOwnPainters& painters) {
         RowsViewInfo().Painters = painters;
         Layout();
@@ -157,9 +192,9 @@ protected:
     std::vector<const TuiGridDataCellViewInfo*> DataCells() const {
         std::vector<const TuiGridDataCellViewInfo*> cells;
         for (int32_t position = 0; position < RowsViewInfo().RowCount(); ++position) {
-            const TuiGridDataRowViewInfo& row = RowsViewInfo().Rows(position);
-            for (int32_t i = 0; i < row.CellCount(); ++i) {
-                cells.push_back(&row.Cells(i));
+            const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(&RowsViewInfo().Rows(position));
+            for (int32_t i = 0; row && i < row->CellCount(); ++i) {
+                cells.push_back(&row->Cells(i));
             }
         }
         return cells;
@@ -170,13 +205,15 @@ TEST_F(GridRowPaintersTest, RowsAreLaidOutAsTheViewInfoKindsOfTheirRecords) {
     TuiGridTableViewInfo& viewInfo = Layout();
     ASSERT_EQ(viewInfo.RowCount(), 8);
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+        const TuiCustomGridRowViewInfo& row = viewInfo.Rows(position);
         const bool group = position % 4 == 0;
         EXPECT_EQ(&row.ClassType(),
                   group ? &TuiGridGroupRowViewInfo::StaticClass() : &TuiGridDataRowViewInfo::StaticClass())
             << position;
-        EXPECT_EQ(row.GroupRow() != nullptr, group) << position;
-        EXPECT_EQ(row.CellCount(), group ? 0 : 3) << position;
+        EXPECT_EQ(dynamic_cast<TuiGridGroupRow*>(row.GridRecord()) != nullptr, group) << position;
+        if (!group) {
+            EXPECT_EQ(ui_test::DataRowAt(viewInfo, position).CellCount(), 3) << position;
+        }
     }
 }
 
@@ -211,6 +248,41 @@ TEST_F(GridRowPaintersTest, AViewsOwnGroupRowPainterChangesTheGroupRowsAndNothin
         areas.push_back(row->Bounds());
     }
     EXPECT_GT(ExpectDifferencesOnlyIn(*standard, *own, areas), 0);
+}
+
+TEST_F(GridRowPaintersTest, AViewsOwnRowsPainterChangesTheRowsAndNothingElse) {
+    const auto standard = PaintWith({});
+    TOwnPainters painters;
+    painters.Rows = &RecordsPainterOf<TLimeRowsPainter>;
+    const auto own = PaintWith(painters);
+    const vcl::TColor lime = RgbOf(vcl::clLime);
+    EXPECT_EQ(CountPixels(standard->Surface, DefaultBounds, lime), 0);
+    std::vector<vcl::TRect> areas;
+    for (int32_t position = 0; position < RowsViewInfo().RowCount(); ++position) {
+        const vcl::TRect body = RowsViewInfo().Rows(position).BodyBounds();
+        // The grid lines of the cells are drawn over the rows afterwards.
+        EXPECT_GT(CountPixels(own->Surface, body, lime), body.Width() * body.Height() / 2) << position;
+        areas.push_back(body);
+    }
+    EXPECT_GT(ExpectDifferencesOnlyIn(*standard, *own, areas), 0);
+    EXPECT_EQ(PaintWith({})->Surface.Pixels(), standard->Surface.Pixels()) << "the rows' own painter again";
+}
+
+// The indicator's handler meets each row as the kind the layout made for it: a group row is no data row.
+TEST_F(GridRowPaintersTest, IndicatorHandlersGetEachRowAsTheClassTheLayoutMadeIt) {
+    View->OptionsView().SetIndicator(true);
+    std::vector<const rtl::TMetaclass*> rows;
+    View->SetOnCustomDrawIndicatorCell([&rows](TuiGridTableView&, TuiCanvas&, TuiCustomGridCellViewInfo* item, bool&) {
+        if (const auto* rowItem = dynamic_cast<TuiGridIndicatorRowItemViewInfo*>(item)) {
+            rows.push_back(&rowItem->Row().ClassType());
+        }
+    });
+    PaintWith({});
+    const rtl::TMetaclass* group = &TuiGridGroupRowViewInfo::StaticClass();
+    const rtl::TMetaclass* data = &TuiGridDataRowViewInfo::StaticClass();
+    EXPECT_EQ(rows, (std::vector<const rtl::TMetaclass*>{group, data, data, data, group, data, data, data}));
+    EXPECT_FALSE(group->InheritsFrom(*data));
+    EXPECT_TRUE(group->InheritsFrom(TuiCustomGridRowViewInfo::StaticClass()));
 }
 
 // A handler tells a group cell from a data cell by its class, and meets a view's own cell kind as that kind.

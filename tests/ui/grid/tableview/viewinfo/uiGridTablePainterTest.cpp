@@ -58,7 +58,7 @@ TEST_F(GridTablePainterTest, EveryDataCellShowsOneVerticalAndOneHorizontalGridLi
         TuiGridTableViewInfo& viewInfo = Layout();
         const auto on = Paint();
         for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-            const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+            const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, position);
             for (int32_t i = 0; i < row.CellCount(); ++i) {
                 const vcl::TRect& cell = row.Cells(i).Bounds();
                 const bool expected = lines == glBoth;
@@ -82,15 +82,15 @@ TEST_F(GridTablePainterTest, AMergingCellIsPaintedOnceOverTheRowsItCovers) {
     TuiGridTableViewInfo& viewInfo = Layout();
     const auto on = Paint();
     const vcl::TColor line = RgbOf(View->LookAndFeelPainter()->GridLineColor());
-    const vcl::TRect merged = viewInfo.Rows(0).Cells(0).Bounds();
+    const vcl::TRect merged = ui_test::DataRowAt(viewInfo, 0).Cells(0).Bounds();
     ASSERT_EQ(merged.Bottom, viewInfo.Rows(3).Bounds().Bottom);
     const vcl::TRect firstRow = viewInfo.Rows(0).Bounds();
     const int midMerged = (merged.Left + merged.Right) / 2;
-    const vcl::TRect& other = viewInfo.Rows(0).Cells(1).Bounds();
+    const vcl::TRect& other = ui_test::DataRowAt(viewInfo, 0).Cells(1).Bounds();
     EXPECT_NE(on->Surface.Pixel(midMerged, firstRow.Bottom - 1), line) << "no line between merged rows";
     EXPECT_EQ(on->Surface.Pixel((other.Left + other.Right) / 2, firstRow.Bottom - 1), line);
     EXPECT_EQ(on->Surface.Pixel(midMerged, merged.Bottom - 1), line);
-    const vcl::TColor text = RgbOf(viewInfo.Rows(0).Cells(0).EditViewInfo().TextColor);
+    const vcl::TColor text = RgbOf(ui_test::DataRowAt(viewInfo, 0).Cells(0).EditViewInfo().TextColor);
     EXPECT_EQ(CountPixels(on->Surface, merged, text) > 0, true);
 }
 
@@ -125,7 +125,7 @@ TEST_F(GridTablePainterTest, ALabelOrCurrencyCellLooksAsItsEditorPaintedAlone) {
     View->DataController().ChangeFocusedRowIndex(3);
     TuiGridTableViewInfo& viewInfo = Layout();
     const auto grid = Paint();
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(1);
+    const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 1);
     for (int32_t column : {0, 1}) {
         const TuiGridDataCellViewInfo& cell = row.Cells(column);
         const auto alone = PaintEditorAlone(*View->Columns(column)->GetProperties(), *View, cell, DefaultBounds);
@@ -148,7 +148,7 @@ TEST_F(GridTablePainterTest, TheFocusRectangleFollowsTheFocusRectOption) {
     const auto without = Paint();
     const vcl::TRect topEdge = vcl::Rect(focused.Left + 3, focused.Top, focused.Left + 20, focused.Top + 1);
     EXPECT_FALSE(SameArea(with->Surface, without->Surface, topEdge)) << "the focus rectangle is drawn";
-    const vcl::TColor background = RgbOf(viewInfo.Rows(1).Cells(0).EditViewInfo().BackgroundColor);
+    const vcl::TColor background = RgbOf(ui_test::DataRowAt(viewInfo, 1).Cells(0).EditViewInfo().BackgroundColor);
     EXPECT_EQ(CountPixels(without->Surface, topEdge, background), topEdge.Width());
     const vcl::TRect unfocused = viewInfo.Rows(2).Bounds();
     EXPECT_TRUE(SameArea(with->Surface, without->Surface, unfocused));
@@ -170,22 +170,22 @@ TEST_F(GridTablePainterTest, TheFocusedRecordIsPaintedInTheSelectionColours) {
     const auto on = Paint();
     // The top left pixel of a cell's content lies inside its editor's margin: the cell's background.
     const auto background = [&](int32_t position, int32_t column) {
-        const vcl::TRect content = viewInfo.Rows(position).Cells(column).ContentBounds();
+        const vcl::TRect content = ui_test::DataRowAt(viewInfo, position).Cells(column).ContentBounds();
         return on->Surface.Pixel(content.Left, content.Top);
     };
     for (int32_t column = 0; column < 3; ++column) {
-        EXPECT_TRUE(viewInfo.Rows(1).Cells(column).Selected()) << column;
+        EXPECT_TRUE(ui_test::DataRowAt(viewInfo, 1).Cells(column).Selected()) << column;
         EXPECT_EQ(background(1, column), RgbOf(selected.Color)) << column;
-        EXPECT_FALSE(viewInfo.Rows(2).Cells(column).Selected()) << column;
+        EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 2).Cells(column).Selected()) << column;
         EXPECT_EQ(background(2, column), RgbOf(content.Color)) << column;
     }
 
     selection.SetInvertSelect(true);
     View->Controller().SetFocusedItem(View->Columns(0));
     Layout();
-    EXPECT_FALSE(viewInfo.Rows(1).Cells(0).Selected()) << "the focused cell stands out";
-    EXPECT_TRUE(viewInfo.Rows(1).Cells(1).Selected());
-    EXPECT_TRUE(viewInfo.Rows(1).Cells(0).IsFocusedCell());
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 1).Cells(0).Selected()) << "the focused cell stands out";
+    EXPECT_TRUE(ui_test::DataRowAt(viewInfo, 1).Cells(1).Selected());
+    EXPECT_TRUE(ui_test::DataRowAt(viewInfo, 1).Cells(0).IsFocusedCell());
 }
 
 TEST_F(GridTablePainterTest, AnEmptyViewShowsTheNoDataTextInTheRecordsAreaOnly) {
@@ -241,7 +241,7 @@ TEST_F(GridTablePainterTest, ColumnHeadersAndCellsTakeTheirStylesColours) {
     const auto on = Paint();
     const vcl::TRect caption = viewInfo.ColumnHeaders(0).CaptionBounds();
     EXPECT_GT(CountPixels(on->Surface, caption, RgbOf(vcl::clYellow)), caption.Width() * caption.Height() / 2);
-    const vcl::TRect cell = viewInfo.Rows(2).Cells(1).ContentBounds();
+    const vcl::TRect cell = ui_test::DataRowAt(viewInfo, 2).Cells(1).ContentBounds();
     EXPECT_GT(CountPixels(on->Surface, cell, RgbOf(vcl::clAqua)), cell.Width() * cell.Height() / 2);
 }
 
@@ -515,7 +515,7 @@ TEST_F(ApplicationGridPaintingTest, TheApplicationsGridPaintsItsFourteenCaptions
     view.Painter().Paint(&second.Canvas);
     EXPECT_EQ(first.Surface.Pixels(), second.Surface.Pixels());
     EXPECT_EQ(CountPixels(first.Surface, viewInfo.ClientBounds(), RgbOf(vcl::clFuchsia)), 0);
-    const TuiGridDataCellViewInfo& name = viewInfo.Rows(0).Cells(1);
+    const TuiGridDataCellViewInfo& name = ui_test::DataRowAt(viewInfo, 0).Cells(1);
     EXPECT_GT(CountPixels(first.Surface, name.ContentBounds(), RgbOf(name.EditViewInfo().TextColor)), 0)
         << "the row's text is drawn";
 }

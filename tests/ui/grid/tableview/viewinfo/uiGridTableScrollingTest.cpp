@@ -111,7 +111,7 @@ TEST_F(GridTableScrollingTest, TheLayoutAndThePictureFollowTheData) {
     ui_test::PumpMessages(50);
     UpdateWindow(Site().Handle());
     ASSERT_EQ(ViewInfo().RowCount(), 5);
-    EXPECT_EQ(rtl::VarToStr(ViewInfo().Rows(1).Cells(0).CellDisplayValue()), u"Changed");
+    EXPECT_EQ(rtl::VarToStr(ui_test::DataRowAt(ViewInfo(), 1).Cells(0).CellDisplayValue()), u"Changed");
     EXPECT_EQ(DifferenceBox(*ReadSite(), Repaint()->Surface, ViewInfo().ClientBounds()), vcl::TRect{});
 }
 
@@ -119,16 +119,17 @@ TEST_F(GridTableScrollingTest, AClickFindsTheRowAndCellWherePainted) {
     ShowRecords(40);
     ScrollTo(3);
     UpdateWindow(Site().Handle());
-    const TuiGridDataCellViewInfo& cell = ViewInfo().Rows(4).Cells(1);
+    const TuiGridDataCellViewInfo& cell = ui_test::DataRowAt(ViewInfo(), 4).Cells(1);
     const vcl::TRect& bounds = cell.Bounds();
     ui_test::Click(Site(), {(bounds.Left + bounds.Right) / 2, bounds.Bottom - 2});
     EXPECT_EQ(View->DataController().GetFocusedRowIndex(), 7);
     EXPECT_EQ(View->Controller().FocusedItem(), View->Columns(1));
     ui_test::PumpMessages(20);
     UpdateWindow(Site().Handle());
-    EXPECT_TRUE(ViewInfo().Rows(4).Cells(1).IsFocusedCell());
-    EXPECT_TRUE(ViewInfo().Rows(4).Cells(0).Selected()) << "the focused record is drawn selected";
-    EXPECT_FALSE(ViewInfo().Rows(4).Cells(1).Selected()) << "but not its focused cell, under InvertSelect";
+    EXPECT_TRUE(ui_test::DataRowAt(ViewInfo(), 4).Cells(1).IsFocusedCell());
+    EXPECT_TRUE(ui_test::DataRowAt(ViewInfo(), 4).Cells(0).Selected()) << "the focused record is drawn selected";
+    EXPECT_FALSE(ui_test::DataRowAt(ViewInfo(), 4).Cells(1).Selected())
+        << "but not its focused cell, under InvertSelect";
     EXPECT_EQ(DifferenceBox(*ReadSite(), Repaint()->Surface, ViewInfo().ClientBounds()), vcl::TRect{});
 }
 
@@ -145,7 +146,7 @@ TEST_F(GridTableScrollingTest, AColumnHeaderLightsUpUnderThePointerWhenTheLookSa
     const auto hot = ReadSite();
     EXPECT_NE(DifferenceBox(*before, *hot, header), vcl::TRect{}) << "the header is painted hot";
     EXPECT_EQ(DifferenceBox(*hot, Repaint()->Surface, ViewInfo().ClientBounds()), vcl::TRect{});
-    const vcl::TRect cell = ViewInfo().Rows(2).Cells(1).Bounds();
+    const vcl::TRect cell = ui_test::DataRowAt(ViewInfo(), 2).Cells(1).Bounds();
     ui_test::MouseMove(Site(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
     ui_test::PumpMessages(50);
     EXPECT_EQ(ViewInfo().ColumnHeaders(1).State(), cmsNormal);
@@ -170,7 +171,7 @@ TEST_F(GridTableScrollingTest, AFilterButtonComesWithThePointerOverItsHeaderAndG
     UpdateWindow(Site().Handle());
     EXPECT_EQ(DifferenceBox(*ReadSite(), Repaint()->Surface, ViewInfo().ClientBounds()), vcl::TRect{});
 
-    const vcl::TRect cell = ViewInfo().Rows(2).Cells(1).Bounds();
+    const vcl::TRect cell = ui_test::DataRowAt(ViewInfo(), 2).Cells(1).Bounds();
     ui_test::MouseMove(Site(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
     ui_test::PumpMessages(50);
     EXPECT_EQ(ViewInfo().ColumnHeaders(1).State(), cmsNormal);

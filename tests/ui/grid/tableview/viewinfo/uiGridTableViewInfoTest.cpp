@@ -32,8 +32,8 @@ vcl::TPoint CentreOf(const vcl::TRect& rect) {
     return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
 }
 
-std::vector<const TuiGridDataRowViewInfo*> RowObjects(const TuiGridTableViewInfo& viewInfo) {
-    std::vector<const TuiGridDataRowViewInfo*> rows;
+std::vector<const TuiCustomGridRowViewInfo*> RowObjects(const TuiGridTableViewInfo& viewInfo) {
+    std::vector<const TuiCustomGridRowViewInfo*> rows;
     for (int32_t i = 0; i < viewInfo.RowCount(); ++i) {
         rows.push_back(&viewInfo.Rows(i));
     }
@@ -170,7 +170,7 @@ TEST_F(GridTableViewInfoTest, CellsCarryTheGridLinesAsBorders) {
     for (const TCase& c : cases) {
         View->OptionsView().SetGridLines(c.Lines);
         TuiGridTableViewInfo& viewInfo = Layout();
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(0);
+        const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 0);
         EXPECT_EQ(row.Cells(0).Borders(), c.Inner) << static_cast<int>(c.Lines);
         EXPECT_EQ(row.Cells(2).Borders(), c.Last) << static_cast<int>(c.Lines);
     }
@@ -180,7 +180,7 @@ TEST_F(GridTableViewInfoTest, HitTestsRoundTripOverHeadersAndCells) {
     Fill(4);
     TuiGridTableViewInfo& viewInfo = Layout();
     for (int32_t position = 0; position < viewInfo.RowCount(); ++position) {
-        const TuiGridDataRowViewInfo& row = viewInfo.Rows(position);
+        const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, position);
         for (int32_t i = 0; i < row.CellCount(); ++i) {
             TuiCustomGridHitTest& hitTest = viewInfo.GetHitTest(CentreOf(row.Cells(i).Bounds()));
             ASSERT_EQ(hitTest.GetHitTestCode(), 107) << position << ", " << i;
@@ -220,7 +220,7 @@ TEST_F(GridTableViewInfoTest, AutomaticColumnWidthsFillTheContentAndKeepTheirMin
     ui_test::ExpectLayoutInvariants(viewInfo);
     EXPECT_EQ(viewInfo.ColumnHeaders(2).Bounds().Right, DefaultBounds.Right) << "the last header ends at the right";
     EXPECT_EQ(viewInfo.DataWidth(), DefaultBounds.Width());
-    EXPECT_EQ(viewInfo.Rows(0).Cells(2).Bounds().Right, DefaultBounds.Right);
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 0).Cells(2).Bounds().Right, DefaultBounds.Right);
     EXPECT_LT(viewInfo.ColumnHeaders(0).Bounds().Width(), viewInfo.ColumnHeaders(2).Bounds().Width());
     EXPECT_EQ(View->Columns(0)->Width(), 60) << "the stored widths stay";
     ScrollLeftTo(40);
@@ -251,12 +251,12 @@ TEST_F(GridTableViewInfoTest, AutomaticColumnWidthsFillTheContentAndKeepTheirMin
 TEST_F(GridTableViewInfoTest, ScrollingKeepsTheRowsStillShownAndMovesThemByTheRowsThatWent) {
     Fill(40);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const std::vector<const TuiGridDataRowViewInfo*> before = RowObjects(viewInfo);
+    const std::vector<const TuiCustomGridRowViewInfo*> before = RowObjects(viewInfo);
     const int32_t firstTwo = before[0]->Bounds().Height() + before[1]->Bounds().Height();
     const vcl::TRect thirdBefore = before[2]->Bounds();
 
     ScrollTo(2);
-    const std::vector<const TuiGridDataRowViewInfo*> after = RowObjects(viewInfo);
+    const std::vector<const TuiCustomGridRowViewInfo*> after = RowObjects(viewInfo);
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i + 2 < before.size(); ++i) {
         EXPECT_EQ(after[i], before[i + 2]) << "kept row " << i;
@@ -272,7 +272,7 @@ TEST_F(GridTableViewInfoTest, ScrollingKeepsTheRowsStillShownAndMovesThemByTheRo
     const size_t laidOut = after.size();
     ScrollTo(static_cast<int32_t>(2 + laidOut));
     EXPECT_EQ(viewInfo.Rows(0).RowIndex(), static_cast<int32_t>(2 + laidOut)) << "a page is laid out anew";
-    for (const TuiGridDataRowViewInfo* row : RowObjects(viewInfo)) {
+    for (const TuiCustomGridRowViewInfo* row : RowObjects(viewInfo)) {
         EXPECT_EQ(std::count(after.begin() + static_cast<std::ptrdiff_t>(laidOut), after.end(), row), 0);
     }
     ui_test::ExpectLayoutInvariants(viewInfo);
@@ -307,11 +307,12 @@ TEST_F(GridTableViewInfoTest, AMergingCellShowsTheSelectionOfTheRowsItCovers) {
     View->DataController().ChangeFocusedRowIndex(2);
     TuiGridTableViewInfo& viewInfo = Layout();
     viewInfo.RefreshSelectedCells();
-    const TuiGridDataCellViewInfo& merging = viewInfo.Rows(0).Cells(0);
-    ASSERT_EQ(viewInfo.Rows(2).Cells(0).MergingCell(), &merging) << "the focused row is covered";
+    const TuiGridDataCellViewInfo& merging = ui_test::DataRowAt(viewInfo, 0).Cells(0);
+    ASSERT_EQ(ui_test::DataRowAt(viewInfo, 2).Cells(0).MergingCell(), &merging) << "the focused row is covered";
     EXPECT_TRUE(merging.Selected()) << "as the focused row it covers";
-    EXPECT_FALSE(viewInfo.Rows(0).Cells(1).Selected()) << "the other cells of its own row stay unselected";
-    EXPECT_FALSE(viewInfo.Rows(3).Cells(0).Selected()) << "another merging cell covers no focused row";
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 0).Cells(1).Selected())
+        << "the other cells of its own row stay unselected";
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 3).Cells(0).Selected()) << "another merging cell covers no focused row";
 
     selection.SetMultiSelect(true);
     View->DataController().ChangeFocusedRowIndex(5);
@@ -319,10 +320,10 @@ TEST_F(GridTableViewInfoTest, AMergingCellShowsTheSelectionOfTheRowsItCovers) {
     View->DataController().ChangeRowSelection(4, true);
     Layout();
     viewInfo.RefreshSelectedCells();
-    const TuiGridDataCellViewInfo& second = viewInfo.Rows(3).Cells(0);
-    ASSERT_EQ(viewInfo.Rows(4).Cells(0).MergingCell(), &second);
+    const TuiGridDataCellViewInfo& second = ui_test::DataRowAt(viewInfo, 3).Cells(0);
+    ASSERT_EQ(ui_test::DataRowAt(viewInfo, 4).Cells(0).MergingCell(), &second);
     EXPECT_TRUE(second.Selected()) << "under MultiSelect any covered selected row selects it";
-    EXPECT_FALSE(viewInfo.Rows(0).Cells(0).Selected());
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 0).Cells(0).Selected());
 }
 
 TEST_F(GridTableViewInfoTest, EqualCellsOfAMergingColumnMergeIntoTheFirstUntilASelectedRow) {
@@ -336,38 +337,39 @@ TEST_F(GridTableViewInfoTest, EqualCellsOfAMergingColumnMergeIntoTheFirstUntilAS
     View->Columns(0)->Options().SetCellMerging(true);
     TuiGridTableViewInfo& viewInfo = Layout();
     ASSERT_TRUE(viewInfo.HasMergingColumn());
-    const TuiGridDataCellViewInfo& first = viewInfo.Rows(0).Cells(0);
+    const TuiGridDataCellViewInfo& first = ui_test::DataRowAt(viewInfo, 0).Cells(0);
     EXPECT_TRUE(first.IsMerging());
     EXPECT_EQ(first.Bounds().Bottom, viewInfo.Rows(3).Bounds().Bottom);
     EXPECT_EQ(first.UnmergedBounds(), viewInfo.Placement().Rows[0].Cells[0]);
     EXPECT_EQ(first.EditViewInfo().Bounds, first.ContentBounds()) << "the editor fills the merged cell";
-    EXPECT_EQ(viewInfo.Rows(1).Cells(0).MergingCell(), &first);
-    EXPECT_EQ(viewInfo.Rows(3).Cells(0).MergingCell(), &first);
-    EXPECT_FALSE(viewInfo.Rows(4).Cells(0).IsMerged());
-    EXPECT_FALSE(viewInfo.Rows(0).Cells(1).IsMerging()) << "other columns do not merge";
-    TuiCustomGridHitTest& hitTest = viewInfo.GetHitTest(CentreOf(viewInfo.Rows(1).Cells(0).Bounds()));
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 1).Cells(0).MergingCell(), &first);
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 3).Cells(0).MergingCell(), &first);
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 4).Cells(0).IsMerged());
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 0).Cells(1).IsMerging()) << "other columns do not merge";
+    TuiCustomGridHitTest& hitTest = viewInfo.GetHitTest(CentreOf(ui_test::DataRowAt(viewInfo, 1).Cells(0).Bounds()));
     EXPECT_EQ(static_cast<TuiGridRecordHitTest&>(hitTest).RowIndex(), 1) << "a merged cell is still hit";
 
     View->OptionsSelection().SetMultiSelect(true);
     View->DataController().ChangeRowSelection(1, true);
     Layout();
-    EXPECT_EQ(viewInfo.Rows(0).Cells(0).Bounds().Bottom, viewInfo.Rows(1).Bounds().Bottom)
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 0).Cells(0).Bounds().Bottom, viewInfo.Rows(1).Bounds().Bottom)
         << "the merge stops after the selected row";
-    EXPECT_FALSE(viewInfo.Rows(2).Cells(0).IsMerged());
-    EXPECT_EQ(viewInfo.Rows(3).Cells(0).MergingCell(), &viewInfo.Rows(2).Cells(0));
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 2).Cells(0).IsMerged());
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 3).Cells(0).MergingCell(), &ui_test::DataRowAt(viewInfo, 2).Cells(0));
 
     Layout(vcl::Rect(0, 0, 300, viewInfo.HeaderHeight() + 3 * viewInfo.DataRowHeight()));
     ScrollTo(1);
     ASSERT_EQ(viewInfo.Rows(0).RowIndex(), 1);
-    EXPECT_FALSE(viewInfo.Rows(0).Cells(0).IsMerging()) << "a selected row does not merge";
-    EXPECT_EQ(viewInfo.Rows(2).Cells(0).MergingCell(), &viewInfo.Rows(1).Cells(0)) << "records 2 and 3 merge";
+    EXPECT_FALSE(ui_test::DataRowAt(viewInfo, 0).Cells(0).IsMerging()) << "a selected row does not merge";
+    EXPECT_EQ(ui_test::DataRowAt(viewInfo, 2).Cells(0).MergingCell(), &ui_test::DataRowAt(viewInfo, 1).Cells(0))
+        << "records 2 and 3 merge";
     ui_test::ExpectLayoutInvariants(viewInfo);
 }
 
 TEST_F(GridTableViewInfoTest, AColumnGoingAwayTakesTheLayoutWithItUntilTheViewIsLaidOutAgain) {
     Fill(4);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const vcl::TPoint inCell = CentreOf(viewInfo.Rows(1).Cells(1).Bounds());
+    const vcl::TPoint inCell = CentreOf(ui_test::DataRowAt(viewInfo, 1).Cells(1).Bounds());
     Grid->BeginUpdate();
     delete View->Columns(1);
     EXPECT_EQ(viewInfo.ColumnHeaderCount(), 0);
@@ -383,7 +385,7 @@ TEST_F(GridTableViewInfoTest, AColumnGoingAwayTakesTheLayoutWithItUntilTheViewIs
 TEST_F(GridTableViewInfoTest, ACellShowsItsRecordsValueThroughItsColumnsEditor) {
     Fill(3);
     TuiGridTableViewInfo& viewInfo = Layout();
-    const TuiGridDataRowViewInfo& row = viewInfo.Rows(1);
+    const TuiGridDataRowViewInfo& row = ui_test::DataRowAt(viewInfo, 1);
     EXPECT_EQ(rtl::VarToStr(row.Cells(0).CellDisplayValue()), u"Item 1");
     EXPECT_EQ(rtl::VarToStr(row.Cells(2).CellDisplayValue()), u"2");
     EXPECT_EQ(row.Cells(0).EditViewInfo().Bounds, row.Cells(0).ContentBounds());
