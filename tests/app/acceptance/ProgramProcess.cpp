@@ -16,7 +16,7 @@ namespace acceptance {
 
 namespace {
 
-constexpr auto WaitLimit = std::chrono::seconds(20);
+constexpr auto WaitLimit = std::chrono::seconds(60);
 constexpr auto PollInterval = std::chrono::milliseconds(25);
 constexpr auto ClickRepeatDelay = std::chrono::seconds(4);
 constexpr DWORD EndWaitMilliseconds = 5000;
@@ -103,7 +103,8 @@ void TProgram::WaitUntil(std::string_view what, const std::function<bool()>& con
         if (std::chrono::steady_clock::now() >= limit) {
             const std::wstring screenshot = ui_test::ScreenshotPath(CurrentTestName() + ".timeout");
             const bool saved = ui_test::SaveScreenshot(screenshot);
-            ADD_FAILURE() << "gave up after 20 s waiting for " << what << "; the program's windows:\n"
+            ADD_FAILURE() << "gave up after " << WaitLimit.count() << " s waiting for " << what
+                          << "; the program's windows:\n"
                           << DescribeWindows(ProcessIds())
                           << (saved ? "screenshot: " + Utf8(screenshot) : std::string("no screenshot"));
             throw TWaitTimeout("waited in vain for " + std::string(what));

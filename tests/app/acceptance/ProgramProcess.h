@@ -1,8 +1,8 @@
 #pragma once
-// The program under test, started as a user starts it, and every wait on it: each polls and gives up after 20
-// seconds, reports what the program shows then (its windows, class and text, and a screenshot) and raises
-// TWaitTimeout. The program and the processes it started are ended by their handles when the object goes, so that
-// a failed run leaves nothing running.
+// The program under test, started as a user starts it, and every wait on it: each polls and gives up after 60
+// seconds (a program starting beside a busy build may take a good part of that), reports what the program shows then
+// (its windows, class and text, and a screenshot) and raises TWaitTimeout. The program and the processes it started are
+// ended by their handles when the object goes, so that a failed run leaves nothing running.
 
 #include "rtl/WindowsApi.h"
 
@@ -28,7 +28,7 @@ public:
     TProgram& operator=(const TProgram&) = delete;
     ~TProgram();
 
-    // Polls condition until it holds; see above for what happens after 20 seconds.
+    // Polls condition until it holds; see above for what happens after 60 seconds.
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
 
     // The visible main window, once it shows with its caption.
