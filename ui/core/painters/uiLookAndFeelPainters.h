@@ -22,7 +22,7 @@ namespace ui {
 
 class TuiCustomLookAndFeelPainter;
 // A painter, as settings and registries hold it.
-using TuiLookAndFeelPainterClass = const TuiCustomLookAndFeelPainter*;
+using TuiCustomLookAndFeelPainterClass = const TuiCustomLookAndFeelPainter*;
 
 class TuiCustomLookAndFeelPainter {
 public:

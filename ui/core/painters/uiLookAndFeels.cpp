@@ -173,29 +173,29 @@ void TuiLookAndFeel::RemoveListener(rtl::TPersistent* listener) {
     }
 }
 
-TuiLookAndFeelPainterClass TuiLookAndFeel::PainterForObjectType(TuxThemedObjectType type) const {
+TuiCustomLookAndFeelPainterClass TuiLookAndFeel::PainterForObjectType(TuxThemedObjectType type) const {
     if (FCurrentState.NativeStyle && AreVisualStylesActive() && IsThemedObjectTypeAvailable(type)) {
         return &TuiWinXPLookAndFeelPainter::Instance();
     }
     return NonNativePainter();
 }
 
-TuiLookAndFeelPainterClass TuiLookAndFeel::PainterForObjectTypes(TuxThemedObjectTypes types) const {
+TuiCustomLookAndFeelPainterClass TuiLookAndFeel::PainterForObjectTypes(TuxThemedObjectTypes types) const {
     if (FCurrentState.NativeStyle && AreVisualStylesActive(types)) {
         return &TuiWinXPLookAndFeelPainter::Instance();
     }
     return NonNativePainter();
 }
 
-TuiLookAndFeelPainterClass TuiLookAndFeel::NonNativePainter() const {
+TuiCustomLookAndFeelPainterClass TuiLookAndFeel::NonNativePainter() const {
     return FSkinPainter ? FSkinPainter : PainterOfKind();
 }
 
-TuiLookAndFeelPainterClass TuiLookAndFeel::PainterOfKind() const {
+TuiCustomLookAndFeelPainterClass TuiLookAndFeel::PainterOfKind() const {
     return LookAndFeelPainterOfKind(FCurrentState.Kind);
 }
 
-TuiLookAndFeelPainterClass LookAndFeelPainterOfKind(TuiLookAndFeelKind kind) {
+TuiCustomLookAndFeelPainterClass LookAndFeelPainterOfKind(TuiLookAndFeelKind kind) {
     switch (kind) {
     case lfFlat:
         return &TuiFlatLookAndFeelPainter::Instance();
@@ -217,7 +217,7 @@ void TuiLookAndFeel::MasterDestroying(TuiLookAndFeel* /*sender*/) {
     SetMaster(nullptr);
 }
 
-void TuiLookAndFeel::SkinPaintersChanged(TuiLookAndFeelPainterClass /*painter*/) {
+void TuiLookAndFeel::SkinPaintersChanged(TuiCustomLookAndFeelPainterClass /*painter*/) {
     Changed(uiAllLookAndFeelValues);
 }
 
@@ -253,8 +253,8 @@ TuxSkinName TuiLookAndFeel::EffectiveSkinName() const {
     return master ? master->SkinName() : rtl::UnicodeString();
 }
 
-TuiLookAndFeelPainterClass TuiLookAndFeel::EffectiveSkinPainter() const {
-    TuiLookAndFeelPainterClass painter = nullptr;
+TuiCustomLookAndFeelPainterClass TuiLookAndFeel::EffectiveSkinPainter() const {
+    TuiCustomLookAndFeelPainterClass painter = nullptr;
     if (FAssignedValues.Contains(lfvSkinName)) {
         FindSkinPainter(FData.SkinName, painter);
     } else if (const TuiLookAndFeel* master = Master()) {
@@ -263,10 +263,10 @@ TuiLookAndFeelPainterClass TuiLookAndFeel::EffectiveSkinPainter() const {
     return painter;
 }
 
-bool TuiLookAndFeel::FindSkinPainter(rtl::UnicodeStringView name, TuiLookAndFeelPainterClass& painter) const {
+bool TuiLookAndFeel::FindSkinPainter(rtl::UnicodeStringView name, TuiCustomLookAndFeelPainterClass& painter) const {
     painter = nullptr;
     const TuiExtendedStylePainters* registry = ExtendedStylePainters();
-    TuiLookAndFeelPainterClass found = nullptr;
+    TuiCustomLookAndFeelPainterClass found = nullptr;
     if (name.empty() || !registry || !registry->FindPainter(name, found)) {
         return false;
     }

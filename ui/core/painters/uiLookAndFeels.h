@@ -35,7 +35,7 @@ struct TuiLookAndFeelData {
     TuiLookAndFeelKind Kind = lfUltraFlat;
     bool NativeStyle = false;
     TuxSkinName SkinName;
-    TuiLookAndFeelPainterClass Painter = nullptr;
+    TuiCustomLookAndFeelPainterClass Painter = nullptr;
     bool SkinsAllowed = true;
 };
 
@@ -103,12 +103,12 @@ public:
     void RemoveListener(rtl::TPersistent* listener);
 
     // The painter all drawing of the owning control goes through.
-    TuiLookAndFeelPainterClass ActivePainter() const { return FCurrentState.Painter; }
+    TuiCustomLookAndFeelPainterClass ActivePainter() const { return FCurrentState.Painter; }
     // The skin's painter when a skin draws the owning control, else nullptr.
-    TuiLookAndFeelPainterClass SkinPainter() const { return FSkinPainter; }
+    TuiCustomLookAndFeelPainterClass SkinPainter() const { return FSkinPainter; }
     // The painter for drawing the native elements of type, or of every type of types.
-    TuiLookAndFeelPainterClass PainterForObjectType(TuxThemedObjectType type) const;
-    TuiLookAndFeelPainterClass PainterForObjectTypes(TuxThemedObjectTypes types) const;
+    TuiCustomLookAndFeelPainterClass PainterForObjectType(TuxThemedObjectType type) const;
+    TuiCustomLookAndFeelPainterClass PainterForObjectTypes(TuxThemedObjectTypes types) const;
 
     const TChangedEvent& OnChanged() const { return FOnChanged; }
     void SetOnChanged(TChangedEvent handler) { FOnChanged = std::move(handler); }
@@ -118,7 +118,7 @@ public:
     void MasterChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed) override;
     void MasterDestroying(TuiLookAndFeel* sender) override;
     // IuiPainterRegistryClient: a skin came or went, so every value may have changed.
-    void SkinPaintersChanged(TuiLookAndFeelPainterClass painter) override;
+    void SkinPaintersChanged(TuiCustomLookAndFeelPainterClass painter) override;
 
 protected:
     virtual void RecalculateState();
@@ -126,9 +126,9 @@ protected:
     virtual bool EffectiveNativeStyle() const;
     virtual TuxSkinName EffectiveSkinName() const;
     // The skin painter of the assigned skin name, else of the master's; nullptr when there is none.
-    virtual TuiLookAndFeelPainterClass EffectiveSkinPainter() const;
+    virtual TuiCustomLookAndFeelPainterClass EffectiveSkinPainter() const;
     // True when name is a registered skin; painter is that skin's painter while skins are allowed, else nullptr.
-    virtual bool FindSkinPainter(rtl::UnicodeStringView name, TuiLookAndFeelPainterClass& painter) const;
+    virtual bool FindSkinPainter(rtl::UnicodeStringView name, TuiCustomLookAndFeelPainterClass& painter) const;
     virtual void PaletteChangeNotice();
 
     // Recalculates, chooses the painter again and tells the listeners and OnChanged.
@@ -144,8 +144,8 @@ private:
     void SavePreviousState();
     void NotifyChangesSincePrevious();
     void UpdateRegistryListening();
-    TuiLookAndFeelPainterClass PainterOfKind() const;
-    TuiLookAndFeelPainterClass NonNativePainter() const;
+    TuiCustomLookAndFeelPainterClass PainterOfKind() const;
+    TuiCustomLookAndFeelPainterClass NonNativePainter() const;
 
     TuiLookAndFeelValues FAssignedValues;
     TuiListenerList<IuiLookAndFeelClient> FListeners; // not owned
@@ -154,7 +154,7 @@ private:
     bool FDestroying = false;
     bool FIsRoot = false;
     TuiLookAndFeel* FMaster = nullptr; // not owned
-    TuiLookAndFeelPainterClass FSkinPainter = nullptr;
+    TuiCustomLookAndFeelPainterClass FSkinPainter = nullptr;
     TuiLookAndFeelData FPreviousState;
     std::unique_ptr<TuiSystemPaletteChangedNotifier> FPaletteNotifier;
     TChangedEvent FOnChanged;
@@ -189,7 +189,7 @@ public:
 };
 
 // The painter of a look-and-feel kind, without native style or skin.
-TuiLookAndFeelPainterClass LookAndFeelPainterOfKind(TuiLookAndFeelKind kind);
+TuiCustomLookAndFeelPainterClass LookAndFeelPainterOfKind(TuiLookAndFeelKind kind);
 
 // The root look-and-feel; nullptr outside the UI core's start-up and shut-down.
 TuiLookAndFeel* RootLookAndFeel();

@@ -19,7 +19,7 @@ bool NameGoesFirst(const rtl::UnicodeString& a, const rtl::UnicodeString& b) {
 
 } // namespace
 
-bool TuiExtendedStylePainters::Register(rtl::UnicodeStringView name, TuiLookAndFeelPainterClass painter,
+bool TuiExtendedStylePainters::Register(rtl::UnicodeStringView name, TuiCustomLookAndFeelPainterClass painter,
                                         std::unique_ptr<rtl::TObject>& data) {
     TuiExtendedStylePainterInfo* existing = nullptr;
     if (IndexOfName(name, existing) >= 0) {
@@ -44,7 +44,8 @@ bool TuiExtendedStylePainters::Unregister(rtl::UnicodeStringView name) {
     return true;
 }
 
-bool TuiExtendedStylePainters::FindPainter(rtl::UnicodeStringView name, TuiLookAndFeelPainterClass& painter) const {
+bool TuiExtendedStylePainters::FindPainter(rtl::UnicodeStringView name,
+                                           TuiCustomLookAndFeelPainterClass& painter) const {
     TuiExtendedStylePainterInfo* info = nullptr;
     if (IndexOfName(name, info) < 0) {
         return false;
@@ -53,7 +54,7 @@ bool TuiExtendedStylePainters::FindPainter(rtl::UnicodeStringView name, TuiLookA
     return true;
 }
 
-bool TuiExtendedStylePainters::DataOfPainter(TuiLookAndFeelPainterClass painter, rtl::TObject*& data) const {
+bool TuiExtendedStylePainters::DataOfPainter(TuiCustomLookAndFeelPainterClass painter, rtl::TObject*& data) const {
     const auto found =
         std::find_if(FItems.begin(), FItems.end(), [painter](const auto& info) { return info->Painter() == painter; });
     data = found != FItems.end() ? (*found)->Data() : nullptr;
@@ -71,7 +72,7 @@ int32_t TuiExtendedStylePainters::IndexOfName(rtl::UnicodeStringView name, TuiEx
     return -1;
 }
 
-void TuiExtendedStylePainters::NotifyListeners(TuiLookAndFeelPainterClass painter) {
+void TuiExtendedStylePainters::NotifyListeners(TuiCustomLookAndFeelPainterClass painter) {
     FListeners.ForEachFromLast(
         [painter](IuiPainterRegistryClient* listener) { listener->SkinPaintersChanged(painter); });
 }

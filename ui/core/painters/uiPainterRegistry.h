@@ -19,7 +19,7 @@ namespace ui {
 class IuiPainterRegistryClient : public virtual rtl::IInterface {
 public:
     static constexpr rtl::TGUID IID = rtl::GUIDLiteral(u"{7665B7CA-2C4B-48B9-ABA2-FA530E7EA468}");
-    virtual void SkinPaintersChanged(TuiLookAndFeelPainterClass painter) = 0;
+    virtual void SkinPaintersChanged(TuiCustomLookAndFeelPainterClass painter) = 0;
 
 protected:
     ~IuiPainterRegistryClient() = default;
@@ -29,17 +29,17 @@ protected:
 class TuiExtendedStylePainterInfo {
 public:
     TuiExtendedStylePainterInfo(std::unique_ptr<rtl::TObject> data, rtl::UnicodeStringView name,
-                                TuiLookAndFeelPainterClass painter)
+                                TuiCustomLookAndFeelPainterClass painter)
         : FData(std::move(data)), FName(name), FPainter(painter) {}
 
     rtl::TObject* Data() const { return FData.get(); }
     const rtl::UnicodeString& Name() const { return FName; }
-    TuiLookAndFeelPainterClass Painter() const { return FPainter; }
+    TuiCustomLookAndFeelPainterClass Painter() const { return FPainter; }
 
 private:
     std::unique_ptr<rtl::TObject> FData;
     rtl::UnicodeString FName;
-    TuiLookAndFeelPainterClass FPainter;
+    TuiCustomLookAndFeelPainterClass FPainter;
 };
 
 // The registered painters, sorted by name; names compare without case when looked up.
@@ -47,14 +47,15 @@ class TuiExtendedStylePainters {
 public:
     // False, nothing changed and data left with the caller, when the name is taken; else takes data, keeps the list
     // in name order and tells every listener, the last first.
-    bool Register(rtl::UnicodeStringView name, TuiLookAndFeelPainterClass painter, std::unique_ptr<rtl::TObject>& data);
+    bool Register(rtl::UnicodeStringView name, TuiCustomLookAndFeelPainterClass painter,
+                  std::unique_ptr<rtl::TObject>& data);
     // False when the name is not registered; else the entry leaves, the listeners hear it (the last first), and the
     // entry and its data are freed.
     bool Unregister(rtl::UnicodeStringView name);
     // True and painter set when the name is registered; painter is untouched otherwise.
-    bool FindPainter(rtl::UnicodeStringView name, TuiLookAndFeelPainterClass& painter) const;
+    bool FindPainter(rtl::UnicodeStringView name, TuiCustomLookAndFeelPainterClass& painter) const;
     // The data of the first entry of painter (nullptr and false when there is none).
-    bool DataOfPainter(TuiLookAndFeelPainterClass painter, rtl::TObject*& data) const;
+    bool DataOfPainter(TuiCustomLookAndFeelPainterClass painter, rtl::TObject*& data) const;
     // The position of the name's entry (and the entry), or -1 (and nullptr).
     int32_t IndexOfName(rtl::UnicodeStringView name, TuiExtendedStylePainterInfo*& info) const;
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
@@ -65,7 +66,7 @@ public:
     void RemoveListener(IuiPainterRegistryClient* listener) { FListeners.Remove(listener); }
 
 private:
-    void NotifyListeners(TuiLookAndFeelPainterClass painter);
+    void NotifyListeners(TuiCustomLookAndFeelPainterClass painter);
 
     std::vector<std::unique_ptr<TuiExtendedStylePainterInfo>> FItems;
     TuiListenerList<IuiPainterRegistryClient> FListeners;

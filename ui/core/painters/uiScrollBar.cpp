@@ -175,7 +175,7 @@ void TuiScrollBar::ScrollForPart(TuiScrollBarPart part) {
     }
 }
 
-TuiLookAndFeelPainterClass TuiScrollBar::GetPainter() const {
+TuiCustomLookAndFeelPainterClass TuiScrollBar::GetPainter() const {
     return FLookAndFeel->PainterForObjectType(totScrollBar);
 }
 

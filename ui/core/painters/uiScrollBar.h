@@ -150,7 +150,7 @@ public:
     TuiScrollBarPart TrackingPart() const { return FTrackingPart; }
     TuiScrollBarPart HotPart() const { return FHotPart; }
     // The painter the bar draws with: its look and feel's painter for scroll bars.
-    virtual TuiLookAndFeelPainterClass GetPainter() const;
+    virtual TuiCustomLookAndFeelPainterClass GetPainter() const;
 
     const rtl::TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(rtl::TNotifyEvent handler) { FOnChange = std::move(handler); }

@@ -31,7 +31,7 @@ TuiPopupCalculator::TuiPopupCalculator(rtl::TComponent* owner, TuiCustomCalcEdit
     : TuiCustomCalculator(owner), FOwnerEdit(ownerEdit) {}
 
 // A skin's painter when the editor is skinned, else the one of the editor's look (its popup look and feel).
-TuiLookAndFeelPainterClass TuiPopupCalculator::GetPainter() const {
+TuiCustomLookAndFeelPainterClass TuiPopupCalculator::GetPainter() const {
     return FOwnerEdit.PopupLookAndFeel().ActivePainter();
 }
 

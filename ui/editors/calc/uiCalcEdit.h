@@ -23,7 +23,7 @@ public:
     void ResetKeyButton() { ReleaseKeyButton(); }
 
     // The painter of the editor's popup.
-    TuiLookAndFeelPainterClass GetPainter() const override;
+    TuiCustomLookAndFeelPainterClass GetPainter() const override;
     // The editor's text; writing it is the user's edit, when the editor may be edited.
     rtl::UnicodeString GetDisplayText() override;
     void SetDisplayText(const rtl::UnicodeString& text) override;

@@ -321,11 +321,11 @@ void TuiCustomButton::LookAndFeelChanged() {
     Invalidate();
 }
 
-TuiLookAndFeelPainterClass TuiCustomButton::GetPainterClass() const {
-    if (TuiLookAndFeelPainterClass skin = FLookAndFeel->SkinPainter()) {
+TuiCustomLookAndFeelPainterClass TuiCustomButton::GetPainterClass() const {
+    if (TuiCustomLookAndFeelPainterClass skin = FLookAndFeel->SkinPainter()) {
         return skin;
     }
-    TuiLookAndFeelPainterClass painter = FLookAndFeel->ActivePainter();
+    TuiCustomLookAndFeelPainterClass painter = FLookAndFeel->ActivePainter();
     if (painter->StyleKind() != pskOffice11) {
         return painter;
     }
@@ -694,7 +694,7 @@ vcl::TColor TuiCustomButton::GetDrawParams(TuiCanvas& canvas, TuiButtonState sta
     vcl::TColor face = FColors->GetColor(state);
     vcl::TColor text = FColors->GetTextColor(state);
     if (text == vcl::clDefault) {
-        const TuiLookAndFeelPainterClass painter = GetPainterClass();
+        const TuiCustomLookAndFeelPainterClass painter = GetPainterClass();
         text = HasToolButtonFace() ? painter->ToolButtonGlyphColor(state, canvas.Font().Color())
                                    : painter->ButtonGlyphColor(state, canvas.Font().Color());
     }
@@ -713,7 +713,7 @@ vcl::TRect TuiCustomButton::GetContentRect(TuiButtonState state) const {
 }
 
 void TuiCustomButton::Paint(TuiCanvas& canvas) {
-    const TuiLookAndFeelPainterClass painter = GetPainterClass();
+    const TuiCustomLookAndFeelPainterClass painter = GetPainterClass();
     vcl::TRect rect = ClientRect();
     // Themed and skinned faces may leave parts open; what lies under the button shows there.
     const bool skinned = painter == FLookAndFeel->SkinPainter() && painter != nullptr;
@@ -774,7 +774,7 @@ void TuiCustomButton::PaintArrowPart(TuiCanvas& canvas, const vcl::TRect& arrow,
 
 void TuiCustomButton::DrawBackground(TuiCanvas& canvas, const vcl::TRect& rect, TuiButtonState state,
                                      vcl::TColor faceColor) {
-    const TuiLookAndFeelPainterClass painter = GetPainterClass();
+    const TuiCustomLookAndFeelPainterClass painter = GetPainterClass();
     const TuiSpeedButtonOptions& options = *FSpeedButtonOptions;
     const vcl::TColor textColor = canvas.Font().Color();
     if (!HasToolButtonFace()) {

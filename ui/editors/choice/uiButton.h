@@ -160,7 +160,7 @@ public:
 
     // The painter the button draws with: the skin's, else the look's; the Office 2003 look draws natively (the
     // standard look without themes), as buttons are never drawn in it.
-    TuiLookAndFeelPainterClass GetPainterClass() const;
+    TuiCustomLookAndFeelPainterClass GetPainterClass() const;
     // The state drawn next, from the flags of the last draw request and the mouse.
     TuiButtonState GetButtonState() const;
     bool IsHot() const { return (FStateFlags & stateHot) != 0; }

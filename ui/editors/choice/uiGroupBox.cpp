@@ -114,7 +114,7 @@ void TuiCustomGroupBox::CaptionLayoutChanged() {
     Invalidate();
 }
 
-TuiLookAndFeelPainterClass TuiCustomGroupBox::Painter() const {
+TuiCustomLookAndFeelPainterClass TuiCustomGroupBox::Painter() const {
     const TuiLookAndFeel& lookAndFeel = EditStyle(essNormal).LookAndFeel();
     return lookAndFeel.SkinPainter() != nullptr ? lookAndFeel.SkinPainter() : lookAndFeel.ActivePainter();
 }
@@ -130,7 +130,7 @@ bool TuiCustomGroupBox::IsNativeStyle() const {
 }
 
 // The caption's colours come from the skin, or from the theme in the native style.
-TuiLookAndFeelPainterClass TuiCustomGroupBox::CaptionColorPainter() const {
+TuiCustomLookAndFeelPainterClass TuiCustomGroupBox::CaptionColorPainter() const {
     if (HasSkin()) {
         return Painter();
     }
@@ -194,7 +194,7 @@ uint32_t TuiCustomGroupBox::CaptionTextFlags() const {
 
 void TuiCustomGroupBox::PrepareCaptionFont(TuiCanvas& canvas) const {
     canvas.Font().Assign(&ActiveEditStyle().Font());
-    const TuiLookAndFeelPainterClass painter = CaptionColorPainter();
+    const TuiCustomLookAndFeelPainterClass painter = CaptionColorPainter();
     if (painter == nullptr) {
         return;
     }
@@ -245,7 +245,7 @@ vcl::TRect TuiCustomGroupBox::ClientMargins(TuiCanvas& canvas) const {
     vcl::TRect margins = BorderExtent(canvas);
     const TuiGroupBoxCaptionPosition position = AlignmentToCaptionPosition(FAlignment);
     if (HasSkin()) {
-        const TuiLookAndFeelPainterClass painter = Painter();
+        const TuiCustomLookAndFeelPainterClass painter = Painter();
         const vcl::TRect insets =
             IsPanel() ? painter->PanelInsets() : painter->GroupFrameInsets(false, PainterCaptionPosition(position));
         margins = {margins.Left + insets.Left, margins.Top + insets.Top, margins.Right + insets.Right,
@@ -420,7 +420,7 @@ void TuiCustomGroupBox::PaintSkinBackground(TuiCanvas& canvas, const TuiGroupBox
     if (DoCustomDrawContentBackground(canvas, rect)) {
         return;
     }
-    const TuiLookAndFeelPainterClass painter = Painter();
+    const TuiCustomLookAndFeelPainterClass painter = Painter();
     if (IsPanel()) {
         painter->PaintPanelFace(canvas, rect, Enabled() ? uibsNormal : uibsDisabled);
         if (ActiveEditStyle().BorderStyle() != ebsNone) {

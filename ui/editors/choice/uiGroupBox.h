@@ -21,9 +21,9 @@ class TuiCustomGroupBox;
 using TuiGroupBoxCustomDrawEvent = std::function<void(TuiCustomGroupBox* sender, bool& done)>;
 using TuiGroupBoxCustomDrawElementEvent =
     std::function<void(TuiCustomGroupBox* sender, vcl::TCanvas& canvas, const vcl::TRect& bounds,
-                       TuiLookAndFeelPainterClass painter, bool& done)>;
+                       TuiCustomLookAndFeelPainterClass painter, bool& done)>;
 using TuiGroupBoxMeasureCaptionHeightEvent =
-    std::function<void(TuiCustomGroupBox* sender, TuiLookAndFeelPainterClass painter, int32_t& captionHeight)>;
+    std::function<void(TuiCustomGroupBox* sender, TuiCustomLookAndFeelPainterClass painter, int32_t& captionHeight)>;
 
 class TuiCustomGroupBox : public TuiCustomEdit {
     RTL_DECLARE_CLASS(TuiCustomGroupBox, TuiCustomEdit)
@@ -69,7 +69,7 @@ public:
     // The room kept free at each side for border and caption: the children stay inside it.
     vcl::TRect ClientMargins(TuiCanvas& canvas) const;
     // The painter of the box: its skin's, or its look's.
-    TuiLookAndFeelPainterClass Painter() const;
+    TuiCustomLookAndFeelPainterClass Painter() const;
     bool HasSkin() const;
     bool IsPanel() const { return FPanelStyle->Active(); }
     bool HasCaptionShadow() const;
@@ -136,7 +136,7 @@ private:
     void PaintSkinCaptionBand(TuiCanvas& canvas, const vcl::TRect& captionRect);
     void DrawParentBackground(TuiCanvas& canvas);
     TuiGroupBoxLayout CalculateSkinLayout(TuiCanvas& canvas) const;
-    TuiLookAndFeelPainterClass CaptionColorPainter() const;
+    TuiCustomLookAndFeelPainterClass CaptionColorPainter() const;
     int32_t CaptionExtra() const;
     void NonClientCalcSize(vcl::TMessage& message);
     void DrawCaption(TuiCanvas& canvas, const TuiGroupBoxLayout& layout);

@@ -77,8 +77,8 @@ void TuiRadioButton::LookAndFeelChanged() {
     Invalidate();
 }
 
-TuiLookAndFeelPainterClass TuiRadioButton::Painter() const {
-    TuiLookAndFeelPainterClass skin = FLookAndFeel->SkinPainter();
+TuiCustomLookAndFeelPainterClass TuiRadioButton::Painter() const {
+    TuiCustomLookAndFeelPainterClass skin = FLookAndFeel->SkinPainter();
     return skin != nullptr ? skin : FLookAndFeel->ActivePainter();
 }
 

@@ -44,7 +44,7 @@ public:
     virtual bool IsTransparentBackground() const { return FTransparent && !IsInplace(); }
     bool HasTransparentBackground() const { return IsTransparentBackground() || UsesParentThemedBackground(); }
     // The painter of the glyph and the caption colours: the skin's, else the look's.
-    TuiLookAndFeelPainterClass Painter() const;
+    TuiCustomLookAndFeelPainterClass Painter() const;
 
     // IuiMouseTrackingCaller: the pointer left the button.
     void MouseLeave() override;

@@ -63,7 +63,7 @@ void FreeFilterControlLevelLineBrush() {
 }
 
 vcl::TColor TuiFilterControlPainter::BackgroundColor() const {
-    if (TuiLookAndFeelPainterClass skin = FControl.LookAndFeel().SkinPainter()) {
+    if (TuiCustomLookAndFeelPainterClass skin = FControl.LookAndFeel().SkinPainter()) {
         return skin->ContentColor();
     }
     return FControl.Color();

@@ -218,7 +218,7 @@ bool ShowFilterBuilderDialog(rtl::TComponent* view, TuiLookAndFeel* lookAndFeel,
     if (color != vcl::clDefault) {
         control.SetColor(color);
     }
-    const TuiLookAndFeelPainterClass skin = lookAndFeel != nullptr ? lookAndFeel->SkinPainter() : nullptr;
+    const TuiCustomLookAndFeelPainterClass skin = lookAndFeel != nullptr ? lookAndFeel->SkinPainter() : nullptr;
     const vcl::TColor panelColor = skin != nullptr ? skin->ContentColor() : control.Color();
     dialog->pnlBottom->SetColor(panelColor);
     dialog->pnlBottomRight->SetColor(panelColor);

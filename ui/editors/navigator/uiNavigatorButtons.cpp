@@ -121,7 +121,7 @@ int32_t TuiNavigatorButton::GlyphIndex() const {
 
 vcl::TSize TuiNavigatorButton::GetGlyphSize() const {
     if (!UsesUserGlyph()) {
-        if (TuiLookAndFeelPainterClass skin = FButtons.Owner().GetNavigatorLookAndFeel().SkinPainter()) {
+        if (TuiCustomLookAndFeelPainterClass skin = FButtons.Owner().GetNavigatorLookAndFeel().SkinPainter()) {
             return skin->NavigatorGlyphSize();
         }
     }

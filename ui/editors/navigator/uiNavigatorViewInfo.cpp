@@ -32,7 +32,7 @@ TuiNavigatorViewInfo::TuiNavigatorViewInfo(IuiNavigatorOwner& owner, bool inPlac
 
 TuiNavigatorViewInfo::~TuiNavigatorViewInfo() = default;
 
-TuiLookAndFeelPainterClass TuiNavigatorViewInfo::Painter() const {
+TuiCustomLookAndFeelPainterClass TuiNavigatorViewInfo::Painter() const {
     return FOwner.GetNavigatorLookAndFeel().ActivePainter();
 }
 

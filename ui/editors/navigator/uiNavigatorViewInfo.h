@@ -92,7 +92,7 @@ public:
     TuiTimer& HintTimer() const { return *FHintTimer; }
 
 private:
-    TuiLookAndFeelPainterClass Painter() const;
+    TuiCustomLookAndFeelPainterClass Painter() const;
     // A button's size without the share of the width left over.
     vcl::TSize ButtonSize(const TuiNavigatorButton& button, bool withGlyphHeight) const;
     // One view info per visible button, reusing the old ones; the hot and pressed ones kept when still visible.

@@ -42,7 +42,7 @@ void TuiNavigatorViewInfo::PaintButton(TuiCanvas& canvas, const TuiNavigatorButt
     if (!canvas.RectVisible(viewInfo.Bounds)) {
         return;
     }
-    const TuiLookAndFeelPainterClass painter = Painter();
+    const TuiCustomLookAndFeelPainterClass painter = Painter();
     const TuiNavigatorButton& button = *viewInfo.Button;
     const TuiButtonState state = GetButtonState(viewInfo);
     const vcl::TRect content = painter->ButtonGroupItemRect(viewInfo.Bounds, ButtonCount(), index);

@@ -134,7 +134,7 @@ void TuiSpinEditViewData::PlaceButtons(TuiCanvas& canvas, const vcl::TRect& boun
     TSpinButtonWidths widths;
     widths.Column = CalculateEditButtonWidth(canvas, viewInfo.Buttons(0));
     viewInfo.ArrowSize = CalculateArrowSize({widths.Column + 2, bounds.Height() / 2 + 2}, eadUp).cy;
-    const TuiLookAndFeelPainterClass skin = viewInfo.SkinPainter;
+    const TuiCustomLookAndFeelPainterClass skin = viewInfo.SkinPainter;
     if (native) {
         const vcl::TRect border = GetBorderExtent();
         const vcl::TRect client = GetClientExtent();

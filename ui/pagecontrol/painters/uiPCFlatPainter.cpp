@@ -9,7 +9,7 @@
 namespace ui {
 
 bool TuiPCFlatPainter::TMetaclass::IsDefaultForLookAndFeel(const TuiLookAndFeel& lookAndFeel) const {
-    const TuiLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
+    const TuiCustomLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
     return painter && painter->StyleKind() == pskFlat;
 }
 

@@ -9,7 +9,7 @@
 namespace ui {
 
 bool TuiPCOffice11Painter::TMetaclass::IsDefaultForLookAndFeel(const TuiLookAndFeel& lookAndFeel) const {
-    const TuiLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
+    const TuiCustomLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
     return !lookAndFeel.SkinPainter() && painter && painter->StyleKind() == pskOffice11;
 }
 

@@ -25,7 +25,7 @@ bool IsUpsideKind(int32_t kind) {
 } // namespace
 
 bool TuiPCTabsPainter::TMetaclass::IsDefaultForLookAndFeel(const TuiLookAndFeel& lookAndFeel) const {
-    const TuiLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
+    const TuiCustomLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
     return painter && (painter->StyleKind() == pskStandard || painter->StyleKind() == pskNative);
 }
 

@@ -8,7 +8,7 @@
 namespace ui {
 
 bool TuiPCUltraFlatPainter::TMetaclass::IsDefaultForLookAndFeel(const TuiLookAndFeel& lookAndFeel) const {
-    const TuiLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
+    const TuiCustomLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
     return painter && painter->StyleKind() == pskUltraFlat;
 }
 

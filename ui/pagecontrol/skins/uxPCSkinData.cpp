@@ -9,7 +9,7 @@ namespace ui {
 
 TuxSkinInfo* SkinInfoOf(const TuiLookAndFeel& lookAndFeel) {
     const TuiExtendedStylePainters* registry = ExtendedStylePainters();
-    TuiLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
+    TuiCustomLookAndFeelPainterClass painter = lookAndFeel.ActivePainter();
     rtl::TObject* data = nullptr;
     if (!registry || !painter || !registry->DataOfPainter(painter, data)) {
         return nullptr;

@@ -33,7 +33,7 @@ public:
     }
     int32_t AddRef() override { return -1; }
     int32_t Release() override { return -1; }
-    void SkinPaintersChanged(TuiLookAndFeelPainterClass painter) override {
+    void SkinPaintersChanged(TuiCustomLookAndFeelPainterClass painter) override {
         FCalls.push_back(FId);
         LastPainter = painter;
         if (OnCall) {
@@ -41,7 +41,7 @@ public:
         }
     }
 
-    TuiLookAndFeelPainterClass LastPainter = nullptr;
+    TuiCustomLookAndFeelPainterClass LastPainter = nullptr;
     std::function<void()> OnCall;
 
 private:
@@ -65,7 +65,7 @@ TEST(uiPainterRegistry, ANameIsTakenOnceWhateverItsCase) {
     EXPECT_FALSE(registry.Register(u"Blue", &PainterB, second));
     EXPECT_NE(second, nullptr) << "a refused registration leaves the data with the caller";
 
-    TuiLookAndFeelPainterClass found = nullptr;
+    TuiCustomLookAndFeelPainterClass found = nullptr;
     EXPECT_TRUE(registry.FindPainter(u"BLUE", found));
     EXPECT_EQ(found, &PainterA);
     found = &PainterB;
@@ -129,7 +129,7 @@ TEST(uiPainterRegistry, UnregisteringFreesTheDataAndTellsTheListenersLastFirst) 
 
 TEST(uiPainterRegistry, TheProcessHasOneRegistryWhileTheUICoreRuns) {
     ASSERT_NE(ExtendedStylePainters(), nullptr);
-    TuiLookAndFeelPainterClass painter = nullptr;
+    TuiCustomLookAndFeelPainterClass painter = nullptr;
     EXPECT_TRUE(ExtendedStylePainters()->FindPainter(u"Blue", painter)) << "the built-in skins are registered";
 }
 

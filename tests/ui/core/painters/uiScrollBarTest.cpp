@@ -70,7 +70,7 @@ public:
         SetOnChange([this](rtl::TObject*) { ++Changes; });
         UsePainter();
     }
-    TuiLookAndFeelPainterClass GetPainter() const override { return &Recorder; }
+    TuiCustomLookAndFeelPainterClass GetPainter() const override { return &Recorder; }
     // Takes the recorder's least thumb length and lays the bar out again.
     void UsePainter() {
         ViewInfo().UpdateMinThumbSize();

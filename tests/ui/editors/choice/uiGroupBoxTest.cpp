@@ -424,7 +424,7 @@ constexpr char16_t captionBandSkin[] = u"CaptionBandTest";
 class uiGroupBoxSkinned : public uiGroupBoxOnForm {
 protected:
     void SetUp() override {
-        TuiLookAndFeelPainterClass office2007 = nullptr;
+        TuiCustomLookAndFeelPainterClass office2007 = nullptr;
         ASSERT_TRUE(ExtendedStylePainters()->FindPainter(u"Office2007Blue", office2007));
         Painter = std::make_unique<TCaptionBandSkinPainter>(
             static_cast<const TuxSkinLookAndFeelPainter*>(office2007)->SkinInfo());
@@ -547,9 +547,9 @@ TEST_F(uiGroupBoxSkinned, ABoxThatKeepsItsCaptionInsideGrowsTheBandInward) {
 }
 
 TEST_F(uiGroupBoxSkinned, TheCaptionHeightHandlerSetsTheBandsThickness) {
-    TuiLookAndFeelPainterClass asked = nullptr;
+    TuiCustomLookAndFeelPainterClass asked = nullptr;
     int32_t proposed = 0;
-    Box->SetOnMeasureCaptionHeight([&](TuiCustomGroupBox*, TuiLookAndFeelPainterClass painter, int32_t& height) {
+    Box->SetOnMeasureCaptionHeight([&](TuiCustomGroupBox*, TuiCustomLookAndFeelPainterClass painter, int32_t& height) {
         asked = painter;
         proposed = height;
         height = 40;
@@ -564,7 +564,7 @@ TEST_F(uiGroupBoxSkinned, TheCaptionHeightHandlerSetsTheBandsThickness) {
 TEST_F(uiGroupBoxSkinned, AContentBackgroundHandlerThatIsDoneReplacesTheSkinsFrame) {
     vcl::TRect given;
     Box->SetOnCustomDrawContentBackground([&](TuiCustomGroupBox*, vcl::TCanvas& canvas, const vcl::TRect& bounds,
-                                              TuiLookAndFeelPainterClass, bool& done) {
+                                              TuiCustomLookAndFeelPainterClass, bool& done) {
         given = bounds;
         canvas.Brush().SetColor(vcl::clLime);
         canvas.FillRect(bounds);

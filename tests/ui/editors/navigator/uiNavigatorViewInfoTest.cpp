@@ -338,7 +338,7 @@ TEST_F(NavigatorBarTest, AnImageIndexWithUserImagesDrawsTheirImage) {
 
 TEST_F(NavigatorBarTest, SkinBlueGivesBuiltInGlyphsTheSkinsGlyphSize) {
     Host->LookAndFeel().SetSkinName(u"Blue");
-    const ui::TuiLookAndFeelPainterClass skin = Host->LookAndFeel().SkinPainter();
+    const ui::TuiCustomLookAndFeelPainterClass skin = Host->LookAndFeel().SkinPainter();
     ASSERT_NE(skin, nullptr);
     const vcl::TSize glyph = skin->NavigatorGlyphSize();
     EXPECT_EQ(Buttons().Next().GetGlyphSize(), glyph);

@@ -270,7 +270,7 @@ TEST(uiSpinEditPainting, ASkinnedButtonIsItsElementOverAllOfItsBounds) {
                 TPaintedSpinEditor editor(position);
                 editor.Style.SetButtonStyle(btsUltraFlat);
                 editor.Style.LookAndFeel().SetSkinName(skin.Skin);
-                const TuiLookAndFeelPainterClass painter = editor.Style.LookAndFeel().SkinPainter();
+                const TuiCustomLookAndFeelPainterClass painter = editor.Style.LookAndFeel().SkinPainter();
                 ASSERT_NE(painter, nullptr);
                 TCanvasSurface on(100, 40);
                 editor.ViewData.Calculate(on.Canvas, {0, 0, 90, height}, false, *editor.Info, {}, std::nullopt,

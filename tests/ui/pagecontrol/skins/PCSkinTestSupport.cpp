@@ -13,7 +13,7 @@
 namespace ui_test {
 
 TEditedBlueSkin::TEditedBlueSkin(const char16_t* name, const std::function<void(ui::TuxSkin&)>& edit) : FName(name) {
-    ui::TuiLookAndFeelPainterClass blue = nullptr;
+    ui::TuiCustomLookAndFeelPainterClass blue = nullptr;
     rtl::TObject* data = nullptr;
     EXPECT_TRUE(ui::ExtendedStylePainters()->FindPainter(u"Blue", blue));
     EXPECT_TRUE(ui::ExtendedStylePainters()->DataOfPainter(blue, data));

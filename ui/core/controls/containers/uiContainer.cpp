@@ -494,7 +494,7 @@ vcl::TColor TuiContainer::FrameColor() const {
 void TuiContainer::StateColors(vcl::TColor& background, vcl::TColor& text) const {
     background = vcl::clDefault;
     text = vcl::clDefault;
-    const TuiLookAndFeelPainterClass painter = FViewInfo->Painter;
+    const TuiCustomLookAndFeelPainterClass painter = FViewInfo->Painter;
     if (painter == nullptr) {
         return;
     }

@@ -48,7 +48,7 @@ public:
     int32_t NativeState = 0;
     bool NativeStyle = false;
     // The skin's painter when a skin draws the container (its frames are single frames in the skin's colour).
-    TuiLookAndFeelPainterClass Painter = nullptr;
+    TuiCustomLookAndFeelPainterClass Painter = nullptr;
     bool Shadow = false;
     TuxThemedObjectType ThemedObjectType = totEdit;
 

@@ -137,7 +137,7 @@ void TuiControl::SetScrollBars(vcl::TScrollStyle value) {
     }
 }
 
-TuiLookAndFeelPainterClass TuiControl::GetPainter() const {
+TuiCustomLookAndFeelPainterClass TuiControl::GetPainter() const {
     return FLookAndFeel->ActivePainter();
 }
 

@@ -148,7 +148,7 @@ public:
     bool IsPopupMenuShortCut(const vcl::TMessage& message) const;
 
     // Overridable behaviour.
-    virtual TuiLookAndFeelPainterClass GetPainter() const;
+    virtual TuiCustomLookAndFeelPainterClass GetPainter() const;
     virtual int32_t GetBorderSize() const;
     virtual vcl::TRect GetBounds() const;
     virtual vcl::TRect GetClientBounds() const;

@@ -213,7 +213,7 @@ void PaintEditorCheck(TuiCanvas& canvas, const vcl::TRect& rect, const TuiEditor
 }
 
 vcl::TSize GetEditorCheckSize(bool nativeStyle, const vcl::TBitmap* glyph, int32_t glyphCount,
-                              TuiLookAndFeelPainterClass skinPainter) {
+                              TuiCustomLookAndFeelPainterClass skinPainter) {
     if (IsCheckGlyphUsable(glyph, glyphCount)) {
         return {glyph->Width() / glyphCount, glyph->Height()};
     }
@@ -227,7 +227,7 @@ vcl::TSize GetEditorCheckSize(bool nativeStyle, const vcl::TBitmap* glyph, int32
 }
 
 int32_t GetCheckBorderOffset(TuiContainerBorderStyle borderStyle, bool nativeStyle, bool hasGlyph,
-                             TuiLookAndFeelPainterClass skinPainter) {
+                             TuiCustomLookAndFeelPainterClass skinPainter) {
     if (nativeStyle || hasGlyph || skinPainter != nullptr) {
         return 0;
     }
@@ -235,7 +235,7 @@ int32_t GetCheckBorderOffset(TuiContainerBorderStyle borderStyle, bool nativeSty
 }
 
 int32_t GetCheckBorderIndent(TuiLookAndFeelKind kind, bool nativeStyle, bool hasGlyph,
-                             TuiLookAndFeelPainterClass skinPainter) {
+                             TuiCustomLookAndFeelPainterClass skinPainter) {
     if (nativeStyle || hasGlyph || skinPainter != nullptr) {
         return 0;
     }

@@ -40,7 +40,7 @@ struct TuiEditorCheck {
     bool IsDesigning = false;
     bool Focused = false;
     // The skin's painter; nullptr without a skin.
-    TuiLookAndFeelPainterClass SkinPainter = nullptr;
+    TuiCustomLookAndFeelPainterClass SkinPainter = nullptr;
     TuiCheckBoxNullValueShowingStyle NullStyle = nssGrayedChecked;
 };
 
@@ -56,15 +56,15 @@ void PaintEditorCheck(TuiCanvas& canvas, const vcl::TRect& rect, const TuiEditor
 // The size of the glyph: one image of a usable glyph, else the skin's check box, else the visual styles' one when
 // native style is asked and the button theme opens, else the standard look's.
 vcl::TSize GetEditorCheckSize(bool nativeStyle, const vcl::TBitmap* glyph, int32_t glyphCount,
-                              TuiLookAndFeelPainterClass skinPainter);
+                              TuiCustomLookAndFeelPainterClass skinPainter);
 // The ring filled with the background between the check rectangle and the frame: none for native style, a glyph or a
 // skin, else 2 less the border's width.
 int32_t GetCheckBorderOffset(TuiContainerBorderStyle borderStyle, bool nativeStyle, bool hasGlyph,
-                             TuiLookAndFeelPainterClass skinPainter);
+                             TuiCustomLookAndFeelPainterClass skinPainter);
 // How far a list's check reaches out of its laid-out size on every side: 1 in the ultra-flat and Office 2003 looks,
 // whose frame is drawn round the check, else 0, and 0 for native style, a glyph or a skin.
 int32_t GetCheckBorderIndent(TuiLookAndFeelKind kind, bool nativeStyle, bool hasGlyph,
-                             TuiLookAndFeelPainterClass skinPainter);
+                             TuiCustomLookAndFeelPainterClass skinPainter);
 // The check sign in color, inside content (the check rectangle less 2 on every side).
 void DrawCheckSign(TuiCanvas& canvas, const vcl::TRect& content, vcl::TColor color);
 // Frees the check-sign mask (the check box unit's shut-down); the next sign makes it again.

@@ -51,7 +51,7 @@ bool IsDesigning(const rtl::TComponent& component) {
 
 void TuiCustomCheckListBox::RowColors(vcl::TOwnerDrawState state, bool enabled, vcl::TColor& background,
                                       vcl::TColor& text) const {
-    const TuiLookAndFeelPainterClass painter = LookAndFeel().ActivePainter();
+    const TuiCustomLookAndFeelPainterClass painter = LookAndFeel().ActivePainter();
     const bool selected = state.Contains(vcl::odSelected) && !IsDesigning(*this);
     if (selected) {
         background = painter->SelectionColor();

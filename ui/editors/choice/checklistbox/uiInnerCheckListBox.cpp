@@ -114,7 +114,7 @@ TuiCustomInnerCheckListBox::TCheckMetrics TuiCustomInnerCheckListBox::GetCheckMe
     const TuiCustomCheckListBox* container = CheckListContainer();
     const bool native = container && container->NativeStyle();
     const TuiLookAndFeelKind kind = container ? container->LookAndFeel().Kind() : LookAndFeel().Kind();
-    const TuiLookAndFeelPainterClass skin = LookAndFeel().SkinPainter();
+    const TuiCustomLookAndFeelPainterClass skin = LookAndFeel().SkinPainter();
     const vcl::TBitmap* glyph = FGlyph.get();
     const vcl::TSize size = GetEditorCheckSize(native, glyph, FGlyphCount, skin);
     const int32_t indent = GetCheckBorderIndent(kind, native, IsCheckGlyphUsable(glyph, FGlyphCount), skin);

@@ -51,7 +51,7 @@ void TuiCustomRadioGroupViewInfo::DrawItemGlyph(TuiCanvas& canvas, int32_t index
         if (theme != nullptr) {
             DrawNativePart(theme, canvas, item.ThemePart, item.ThemeState, glyph);
         } else {
-            const TuiLookAndFeelPainterClass painter =
+            const TuiCustomLookAndFeelPainterClass painter =
                 SkinPainter != nullptr ? SkinPainter
                                        : LookAndFeelPainterOfKind(LookAndFeelKindOfButtonStyle(item.Style));
             painter->PaintRadioGlyph(canvas, glyph.Left, glyph.Top, PainterStateOf(item.State), index == CheckedIndex,
@@ -104,7 +104,7 @@ bool TuiCustomRadioGroupViewData::IsItemNativeStyle() const {
     return Style().LookAndFeel().NativeStyle() && AreVisualStylesActive({totButton});
 }
 
-TuiLookAndFeelPainterClass TuiCustomRadioGroupViewData::ItemPainter() const {
+TuiCustomLookAndFeelPainterClass TuiCustomRadioGroupViewData::ItemPainter() const {
     const TuiLookAndFeel& lookAndFeel = Style().LookAndFeel();
     return lookAndFeel.SkinPainter() != nullptr ? lookAndFeel.SkinPainter() : lookAndFeel.ActivePainter();
 }

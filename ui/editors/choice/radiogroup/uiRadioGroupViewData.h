@@ -53,7 +53,7 @@ public:
 
 private:
     // The painter whose glyph size the items take: the skin's or the look's.
-    TuiLookAndFeelPainterClass ItemPainter() const;
+    TuiCustomLookAndFeelPainterClass ItemPainter() const;
     // The theme part and state of the themed items, which follow their state and whether they are checked.
     void UpdateItemThemes(TuiCustomRadioGroupViewInfo& viewInfo) const;
 };

@@ -37,8 +37,8 @@ TuxSkinName TuiEditPopupControlLookAndFeel::EffectiveSkinName() const {
     return FEdit.Style().LookAndFeel().SkinName();
 }
 
-TuiLookAndFeelPainterClass TuiEditPopupControlLookAndFeel::EffectiveSkinPainter() const {
-    TuiLookAndFeelPainterClass painter = nullptr;
+TuiCustomLookAndFeelPainterClass TuiEditPopupControlLookAndFeel::EffectiveSkinPainter() const {
+    TuiCustomLookAndFeelPainterClass painter = nullptr;
     FindSkinPainter(EffectiveSkinName(), painter);
     return painter;
 }

@@ -22,7 +22,7 @@ protected:
     TuiLookAndFeelKind EffectiveKind() const override;
     bool EffectiveNativeStyle() const override;
     TuxSkinName EffectiveSkinName() const override;
-    TuiLookAndFeelPainterClass EffectiveSkinPainter() const override;
+    TuiCustomLookAndFeelPainterClass EffectiveSkinPainter() const override;
 
 private:
     TuiCustomEdit& FEdit;

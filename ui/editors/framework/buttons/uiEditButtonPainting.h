@@ -33,7 +33,7 @@ struct TuiEditButtonPaintContext {
     // The font of text buttons; nullptr keeps the canvas's.
     const vcl::TFont* Font = nullptr;
     // The skin's painter; nullptr without a skin.
-    TuiLookAndFeelPainterClass SkinPainter = nullptr;
+    TuiCustomLookAndFeelPainterClass SkinPainter = nullptr;
     // A control is painted (not a host's cell): a skinned face shows the editor's colour.
     bool HasEditor = false;
 };

@@ -169,7 +169,7 @@ vcl::TColor GetFlatButtonColor(bool pressed, bool office11) {
                     : TuiUltraFlatLookAndFeelPainter::Instance().ButtonFaceColor(state);
 }
 
-TuiLookAndFeelPainterClass GetPainterClassForKind(bool nativeStyle, TuiLookAndFeelKind kind) {
+TuiCustomLookAndFeelPainterClass GetPainterClassForKind(bool nativeStyle, TuiLookAndFeelKind kind) {
     if (nativeStyle && AreVisualStylesActive()) {
         return &TuiWinXPLookAndFeelPainter::Instance();
     }

@@ -62,7 +62,7 @@ vcl::TColor GetHighlightBorderColor(bool office11);
 vcl::TColor GetFlatButtonColor(bool pressed, bool office11);
 // The painter an editor draws with for a kind: the native one when native style is asked and the visual styles are
 // active, else the kind's own.
-TuiLookAndFeelPainterClass GetPainterClassForKind(bool nativeStyle, TuiLookAndFeelKind kind);
+TuiCustomLookAndFeelPainterClass GetPainterClassForKind(bool nativeStyle, TuiLookAndFeelKind kind);
 
 // The editors' text-output flags, which DrawText knows under other numbers.
 inline constexpr uint32_t tofVCenter = 0x001;

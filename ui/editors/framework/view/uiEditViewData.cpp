@@ -181,7 +181,7 @@ vcl::TRect TuiCustomEditViewData::GetSkinBorderExtent() const {
 vcl::TColor TuiCustomEditViewData::GetBorderColor() const {
     const bool active =
         FContainerState.Contains(csActive) || (FContainerState.Contains(csHotTrack) && FStyle->HotTrack());
-    if (const TuiLookAndFeelPainterClass skin = FStyle->LookAndFeel().SkinPainter()) {
+    if (const TuiCustomLookAndFeelPainterClass skin = FStyle->LookAndFeel().SkinPainter()) {
         return skin->ContainerBorderColorFor(active);
     }
     const TuiEditBorderStyle style = FStyle->BorderStyle();
@@ -378,7 +378,7 @@ void TuiCustomEditViewData::CalculateButtonViewInfo(TuiCustomEditViewInfo& viewI
     info.ComboLook = viewInfo.ButtonCount() == 1 && button.Kind() == bkDown;
     if (button.Kind() == bkText) {
         info.Caption = button.Caption();
-        const TuiLookAndFeelPainterClass skin = FStyle->LookAndFeel().SkinPainter();
+        const TuiCustomLookAndFeelPainterClass skin = FStyle->LookAndFeel().SkinPainter();
         info.TextColor = skin != nullptr ? skin->EditButtonCaptionColor() : button.TextColor();
         info.VisibleCaption = button.ShownCaption();
     }

@@ -33,7 +33,7 @@ rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl:
     return rtl::Trim(prefix + link);
 }
 
-vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiLookAndFeelPainterClass skinPainter) {
+vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiCustomLookAndFeelPainterClass skinPainter) {
     return skinPainter != nullptr && linkColor == vcl::clBlue ? skinPainter->HyperLinkTextColor() : linkColor;
 }
 

@@ -23,7 +23,7 @@ enum TuiHyperLinkEditUsePrefix : uint8_t { upAlways, upOnlyOnExecute, upNever };
 rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix);
 
 // The colour a link shows in: linkColor, but a skin's hyperlink colour in place of the default blue.
-vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiLookAndFeelPainterClass skinPainter);
+vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiCustomLookAndFeelPainterClass skinPainter);
 
 // Paints the text of a link cell underlined in the link colour.
 class TuiHyperLinkEditViewInfo : public TuiCustomTextEditViewInfo {

@@ -41,7 +41,7 @@ TuiCustomLabelProperties& TuiCustomLabelViewData::LabelProperties() const {
 }
 
 const TuiCustomLookAndFeelPainter& TuiCustomLabelViewData::Painter() const {
-    TuiLookAndFeelPainterClass painter = Style().LookAndFeel().ActivePainter();
+    TuiCustomLookAndFeelPainterClass painter = Style().LookAndFeel().ActivePainter();
     return painter != nullptr ? *painter : TuiCustomLookAndFeelPainter::Instance();
 }
 

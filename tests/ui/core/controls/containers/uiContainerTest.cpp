@@ -252,7 +252,7 @@ TEST_F(TuiContainerTest, ASkinGivesTheFrameAndTheStateColoursUnlessTheStylesAssi
     Container->Style().SetBorderStyle(cbsFlat);
     Container->Style().LookAndFeel().SetSkinName(u"Blue");
     const TuiContainerViewInfo& view = Container->ViewInfo();
-    const TuiLookAndFeelPainterClass painter = view.Painter;
+    const TuiCustomLookAndFeelPainterClass painter = view.Painter;
     ASSERT_NE(painter, nullptr);
     EXPECT_EQ(view.BorderWidth, 1) << "a skin draws flat frames one pixel wide";
     EXPECT_EQ(view.BorderColor, painter->ContainerBorderColorFor(false));

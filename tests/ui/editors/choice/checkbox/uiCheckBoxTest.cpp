@@ -358,7 +358,7 @@ TEST_F(TuiCheckBoxTest, UnderASkinTheCaptionTakesTheSkinsEditorTextColour) {
     TuiLookAndFeel& lookAndFeel = Box->Style().LookAndFeel();
     lookAndFeel.SetNativeStyle(false);
     lookAndFeel.SetSkinName(u"Office2007Blue");
-    const TuiLookAndFeelPainterClass skin = lookAndFeel.SkinPainter();
+    const TuiCustomLookAndFeelPainterClass skin = lookAndFeel.SkinPainter();
     ASSERT_NE(skin, nullptr);
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");

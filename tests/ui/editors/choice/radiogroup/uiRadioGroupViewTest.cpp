@@ -150,7 +150,7 @@ TEST(uiRadioGroupView, EveryLookDrawsTheGlyphWithItsOwnPainter) {
 TEST(uiRadioGroupView, ASkinDrawsTheGlyphWithTheSkinsPainter) {
     TRadioGroupCell cell;
     cell.Style.LookAndFeel().SetSkinName(u"Blue");
-    const TuiLookAndFeelPainterClass skin = cell.Style.LookAndFeel().SkinPainter();
+    const TuiCustomLookAndFeelPainterClass skin = cell.Style.LookAndFeel().SkinPainter();
     ASSERT_NE(skin, nullptr);
     cell.Paint(rtl::Variant(u"C"));
     const vcl::TRect glyph = cell.Glyph(2);
@@ -248,7 +248,7 @@ TEST(uiRadioGroupView, APaintCopyDrawsTheItemsTheButtonsShowOnScreen) {
     const std::vector<vcl::TRect> items = group->CalculateItemBounds();
     ASSERT_EQ(items.size(), 3u);
     ASSERT_EQ(info->ButtonCount(), 3);
-    const TuiLookAndFeelPainterClass painter =
+    const TuiCustomLookAndFeelPainterClass painter =
         LookAndFeelPainterOfKind(LookAndFeelKindOfButtonStyle(info->Buttons(1).Style));
     const vcl::TSize size = painter->RadioGlyphSize();
     const auto glyphAt = [&](int32_t index) {

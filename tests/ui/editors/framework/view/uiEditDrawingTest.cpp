@@ -165,7 +165,7 @@ TEST(uiEditDrawing, AnImageGoesToTheCornerOfItsFilledRectangle) {
 TEST(uiEditDrawing, APainterForAKindIsNativeOnlyWhenAskedAndThemed) {
     EXPECT_EQ(GetPainterClassForKind(false, lfStandard), &TuiStandardLookAndFeelPainter::Instance());
     EXPECT_EQ(GetPainterClassForKind(false, lfOffice11), &TuiOffice11LookAndFeelPainter::Instance());
-    const TuiLookAndFeelPainterClass native = GetPainterClassForKind(true, lfOffice11);
+    const TuiCustomLookAndFeelPainterClass native = GetPainterClassForKind(true, lfOffice11);
     if (AreVisualStylesActive()) {
         EXPECT_EQ(native, &TuiWinXPLookAndFeelPainter::Instance());
     } else {

@@ -59,7 +59,7 @@ protected:
 TEST_F(CurrencyEditTest, UnderASkinTheAmountAndItsFieldTakeTheSkinsEditorColours) {
     ui::TuiLookAndFeel& lookAndFeel = Edit->EditStyle(ui::essNormal).LookAndFeel();
     lookAndFeel.SetSkinName(u"Office2007Blue");
-    const ui::TuiLookAndFeelPainterClass skin = lookAndFeel.SkinPainter();
+    const ui::TuiCustomLookAndFeelPainterClass skin = lookAndFeel.SkinPainter();
     ASSERT_NE(skin, nullptr);
     Edit->SetValue(12345.5);
     ui_test::ProcessPendingMessages();
