@@ -30,7 +30,9 @@ void* CountedAllocate(size_t size) {
     return block;
 }
 
-void CountedFree(void* block) {
+// Kept out of line: inlined into a caller that got the block from operator new, GCC takes the free() for a
+// mismatched deallocation.
+[[gnu::noinline]] void CountedFree(void* block) {
     if (block != nullptr) {
         LiveBytes -= UsableSize(block);
         std::free(block);
