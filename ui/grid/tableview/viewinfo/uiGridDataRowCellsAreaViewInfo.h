@@ -16,6 +16,7 @@ public:
     explicit TuiGridDataRowCellsAreaViewInfo(TuiGridDataRowViewInfo& row);
 
     TuiGridDataRowViewInfo& Row() const { return FRow; }
+    // It shows no value: never in the selection's colours.
     bool Selected() const override { return false; }
     vcl::TBitmap* GetBackgroundBitmap() const override;
 
