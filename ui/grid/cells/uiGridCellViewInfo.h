@@ -56,7 +56,7 @@ public:
     void CalculateParamsIfNeeded();
     const vcl::TRect& Bounds() const { return FBounds; }
     bool Calculated() const { return FCalculated; }
-    bool Visible() const { return FVisible; }
+    bool Visible() const { return GetVisible(); }
     // The bounds less each border's width.
     vcl::TRect ClientBounds() const;
     // Where the content lies: the client bounds unless a cell says otherwise.
@@ -103,7 +103,7 @@ public:
     virtual bool HasCustomDrawBackground() const { return false; }
     // Paints the cell through a painter of its class made for canvas; nothing unless CanPaint.
     void Paint(TuiCanvas& canvas);
-    virtual bool CanPaint() const { return FVisible; }
+    virtual bool CanPaint() const { return Visible(); }
     // The class of the painter that draws the cell.
     virtual TuiCustomGridCellPainterClass GetPainterClass() const;
 
@@ -143,7 +143,9 @@ protected:
     virtual bool ShowEndEllipsis() const { return false; }
     virtual int32_t CalculateWidth() const { return FBounds.Width(); }
     virtual int32_t CalculateHeight() const { return FBounds.Height(); }
-    virtual bool GetVisibleForHitTest() const { return FVisible; }
+    // Shown: every cell unless its kind says otherwise.
+    virtual bool GetVisible() const { return true; }
+    virtual bool GetVisibleForHitTest() const { return Visible(); }
     // The area hit tests and mouse tracking use.
     virtual vcl::TRect GetAreaBounds() const { return FBounds; }
     // Empty: no clipping.
@@ -191,7 +193,6 @@ private:
     bool FParamsCalculated = false;
     bool FMultiLine = false;
     bool FMultiLinePainting = false;
-    bool FVisible = true;
 };
 
 } // namespace ui

@@ -24,17 +24,22 @@ TuiCustomGridDetailsSiteViewInfo::~TuiCustomGridDetailsSiteViewInfo() {
 }
 
 void TuiCustomGridDetailsSiteViewInfo::CreateTabs() {
+    if (const TuiCustomGridDetailsSiteTabsViewInfoClass tabsClass = GetTabsViewInfoClass()) {
+        FTabsViewInfo = tabsClass(*this);
+        FTabsViewInfo->InitTabControl();
+    }
+}
+
+TuiCustomGridDetailsSiteTabsViewInfoClass TuiCustomGridDetailsSiteViewInfo::GetTabsViewInfoClass() const {
     switch (TabsPosition()) {
-    case dtpNone:
-        return;
     case dtpLeft:
-        FTabsViewInfo = std::make_unique<TuiGridDetailsSiteLeftTabsViewInfo>(*this);
-        break;
+        return DetailsSiteTabsViewInfoOf<TuiGridDetailsSiteLeftTabsViewInfo>;
     case dtpTop:
-        FTabsViewInfo = std::make_unique<TuiGridDetailsSiteTopTabsViewInfo>(*this);
+        return DetailsSiteTabsViewInfoOf<TuiGridDetailsSiteTopTabsViewInfo>;
+    case dtpNone:
         break;
     }
-    FTabsViewInfo->InitTabControl();
+    return nullptr;
 }
 
 TuiCustomGrid* TuiCustomGridDetailsSiteViewInfo::Control() const {

@@ -7,6 +7,7 @@
 
 #include "ui/core/objects/uiComponents.h"
 #include "ui/grid/control/uiGridDetailsSitePainters.h"
+#include "ui/grid/control/uiGridDetailsSiteTabs.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "vcl/graphics/Colors.h"
 #include "vcl/system/Types.h"
@@ -88,6 +89,8 @@ public:
     // A painter of GetPainterClass paints the site on canvas.
     void Paint(TuiCanvas& canvas);
     virtual TuiGridDetailsSitePainterClass GetPainterClass() const;
+    // The class of the tab strip by the level's DetailTabsPosition: left or top tabs, nullptr for none.
+    virtual TuiCustomGridDetailsSiteTabsViewInfoClass GetTabsViewInfoClass() const;
 
     // For the tabs. The window that holds the tab strip and the active view's site.
     virtual vcl::TWinControl* GetContainer() const = 0;
@@ -124,7 +127,7 @@ protected:
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
 
 private:
-    // The tabs of the level's DetailTabsPosition, none for dtpNone.
+    // The tabs of GetTabsViewInfoClass, none without a class.
     void CreateTabs();
     vcl::TRect ClientBoundsWithin(const vcl::TRect& bounds) const;
     vcl::TSize MaxClientSize() const;

@@ -20,9 +20,13 @@ TuiCustomGridDetailsSiteTabsViewInfo::~TuiCustomGridDetailsSiteTabsViewInfo() {
 
 int32_t TuiCustomGridDetailsSiteTabsViewInfo::Height() {
     if (FHeight == 0) {
-        FHeight = IsVertical() ? FTabControl->CalcFullTabsLength() : FTabControl->GetPageAreaRect().Top;
+        FHeight = CalculateHeight();
     }
     return FHeight;
+}
+
+int32_t TuiCustomGridDetailsSiteTabsViewInfo::CalculateHeight() {
+    return IsVertical() ? FTabControl->CalcFullTabsLength() : FTabControl->GetPageAreaRect().Top;
 }
 
 int32_t TuiCustomGridDetailsSiteTabsViewInfo::Width() {
@@ -99,7 +103,7 @@ void TuiCustomGridDetailsSiteTabsViewInfo::InitTabColors() {
 void TuiCustomGridDetailsSiteTabsViewInfo::Calculate(const vcl::TRect& bounds) {
     FBounds = bounds;
     CalculateBounds();
-    FTabControl->SetBoundsRect(FBounds);
+    FTabControl->SetBoundsRect(GetTabControlBounds());
     FTabControl->SetParent(FSiteViewInfo.GetContainer());
     if (FFirstTabIndex) {
         FTabControl->SetFirstDisplayedIndex(*FFirstTabIndex);

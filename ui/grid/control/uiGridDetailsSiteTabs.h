@@ -10,6 +10,7 @@
 #include "vcl/system/Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace ui {
@@ -29,7 +30,7 @@ public:
     TuiCustomGridDetailsSiteViewInfo& SiteViewInfo() const { return FSiteViewInfo; }
     TuiGridLevelTabControl& TabControl() const { return *FTabControl; }
     const vcl::TRect& Bounds() const { return FBounds; }
-    // Across the strip and along it, each measured on the first request.
+    // Along the strip (left tabs) or across it (top tabs), and the other way, each measured on the first request.
     int32_t Height();
     int32_t Width();
     // The colour of the level's TabsBackground style.
@@ -39,8 +40,10 @@ public:
 
     // Fills the tab control: caption mode, the levels' tabs, their side and look.
     void InitTabControl();
-    // The strip within bounds; the tab control is placed there on the site's container.
+    // The strip within bounds; the tab control is placed at GetTabControlBounds on the site's container.
     void Calculate(const vcl::TRect& bounds);
+    // Where the tab control lies: the strip's bounds.
+    virtual vcl::TRect GetTabControlBounds() const { return FBounds; }
     // The strip and its tab control move by (dx, dy) without a new layout.
     void Offset(int32_t dx, int32_t dy);
     // The site's client bounds less the strip.
@@ -58,6 +61,8 @@ public:
 protected:
     virtual bool IsVertical() const = 0;
     virtual TuiTabPosition GetTabPosition() const = 0;
+    // Vertical tabs: the length the tab control needs for all its tabs; horizontal ones: the strip's height.
+    virtual int32_t CalculateHeight();
     // Bounds ends where the strip does.
     virtual void CalculateBounds() = 0;
     vcl::TRect& MutableBounds() { return FBounds; }
@@ -75,6 +80,16 @@ private:
     int32_t FWidth = 0;
     std::optional<int32_t> FFirstTabIndex;
 };
+
+// A tabs class: makes the strip of its class for a site; a site names the class its strip is made of.
+using TuiCustomGridDetailsSiteTabsViewInfoClass =
+    std::unique_ptr<TuiCustomGridDetailsSiteTabsViewInfo> (*)(TuiCustomGridDetailsSiteViewInfo& siteViewInfo);
+
+template <class TTabs>
+std::unique_ptr<TuiCustomGridDetailsSiteTabsViewInfo>
+DetailsSiteTabsViewInfoOf(TuiCustomGridDetailsSiteViewInfo& siteViewInfo) {
+    return std::make_unique<TTabs>(siteViewInfo);
+}
 
 // Rotated tabs down the site's left edge.
 class TuiGridDetailsSiteLeftTabsViewInfo : public TuiCustomGridDetailsSiteTabsViewInfo {

@@ -3,6 +3,7 @@
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/data/uiGridRecordHitTests.h"
+#include "ui/grid/customtable/uiCustomGridTableBackgroundBitmaps.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
 #include "ui/grid/customtable/viewinfo/uiCustomGridRecordPainter.h"
@@ -18,6 +19,10 @@ TuiCustomGridRecordViewInfo::TuiCustomGridRecordViewInfo(TuiCustomGridRecordsVie
 
 TuiCustomGridRecord* TuiCustomGridRecordViewInfo::GridRecord() const {
     return FRecordsViewInfo.TableView().ViewData().GetRecordAt(FRowIndex);
+}
+
+vcl::TBitmap* TuiCustomGridRecordViewInfo::GetBackgroundBitmap() const {
+    return FRecordsViewInfo.TableView().BackgroundBitmaps().GetBitmap(TuiCustomGridTableBackgroundBitmaps::bbContent);
 }
 
 bool TuiCustomGridRecordViewInfo::RecordExpanded() const {

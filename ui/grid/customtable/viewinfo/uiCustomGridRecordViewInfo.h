@@ -33,6 +33,8 @@ public:
     const vcl::TRect& ExpandButtonBounds() const { return FExpandButtonBounds; }
     // Where a click reaches the expand button.
     const vcl::TRect& ExpandButtonArea() const { return FExpandButtonArea; }
+    // The records area's picture: the view's Content picture, or nullptr.
+    vcl::TBitmap* GetBackgroundBitmap() const override;
     TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
-// TuiGridCellViewInfo: a cell of a table view's row that shows no item's value (a group row's cell): the row it lies
-// in and that row's record; its borders are grid lines in the view's grid line colour and width, and it takes the
-// view's content colours for its record unless its kind has colours of its own.
+// TuiGridCellViewInfo: a cell of a table view's row that shows no item's value (a group row's cell, a data row's
+// cells area): the row it lies in and that row's record; its borders are grid lines in the view's grid line colour and
+// width, and it takes the view's content colours for its record unless its kind has colours of its own.
 
 #include "ui/grid/customtable/viewinfo/uiGridTableCellViewInfo.h"
 

@@ -4,8 +4,10 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowCellsAreaViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridPreviewCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridRowPainter.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
@@ -29,6 +31,24 @@ void TuiGridDataRowViewInfo::CalculateContent(const TuiGridRowPlacement& placeme
         cell->CalculateCell({column.Left, cellsTop, column.Right, cellsBottom});
         FCells.push_back(std::move(cell));
     }
+    CalculateCellsArea(cellsTop, cellsBottom);
+}
+
+std::unique_ptr<TuiGridDataRowCellsAreaViewInfo> TuiGridDataRowViewInfo::CreateCellsArea() {
+    return TableViewInfo().RowsViewInfo().CreateDataRowCellsArea(*this);
+}
+
+// Made anew with the cells: it reads the grid lines and colours of this layout.
+void TuiGridDataRowViewInfo::CalculateCellsArea(int32_t cellsTop, int32_t cellsBottom) {
+    FCellsAreaBounds = {CellsLeft(), cellsTop, Bounds().Right, cellsBottom};
+    FCellsArea = CreateCellsArea();
+    if (FCellsArea->Visible()) {
+        FCellsArea->CalculateInRect(FCellsAreaBounds);
+    }
+}
+
+int32_t TuiGridDataRowViewInfo::CellsLeft() const {
+    return std::min(Bounds().Left + TableViewInfo().LevelIndentsWidth(), Bounds().Right);
 }
 
 std::unique_ptr<TuiGridDataCellViewInfo> TuiGridDataRowViewInfo::CreateCell(TuiGridColumnCellEditor& editor,
@@ -44,7 +64,7 @@ std::pair<int32_t, int32_t> TuiGridDataRowViewInfo::CalculatePreview() {
         return {bounds.Top, bounds.Bottom};
     }
     const int32_t height = std::min(TableViewInfo().PreviewHeight(RowIndex()), bounds.Height());
-    const int32_t left = std::min(bounds.Left + TableViewInfo().LevelIndentsWidth(), bounds.Right);
+    const int32_t left = CellsLeft();
     const bool atTop = TableViewInfo().TableView().Preview().Place() == ppTop;
     const int32_t top = atTop ? bounds.Top : bounds.Bottom - height;
     FPreview = std::make_unique<TuiGridPreviewCellViewInfo>(*this, *editor);
@@ -58,6 +78,10 @@ void TuiGridDataRowViewInfo::OffsetContent(int32_t dx, int32_t dy) {
     }
     if (FPreview) {
         FPreview->OffsetCell(dx, dy);
+    }
+    FCellsAreaBounds = vcl::OffsetRect(FCellsAreaBounds, dx, dy);
+    if (FCellsArea && FCellsArea->Calculated()) {
+        FCellsArea->CalculateInRect(FCellsAreaBounds);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TuiGridDataRowViewInfo: a laid-out data row: one data cell per visible column right of the view's level indents,
-// and the preview above or below them while the view shows one; a master row has its expand button in its last
-// indent.
+// and the preview above or below them while the view shows one; while no column shows, its cells area fills the place
+// of the cells. A master row has its expand button in its last indent.
 
 #include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
 
@@ -13,6 +13,7 @@ namespace ui {
 
 class TuiGridColumnCellEditor;
 class TuiGridDataCellViewInfo;
+class TuiGridDataRowCellsAreaViewInfo;
 class TuiGridPreviewCellViewInfo;
 
 class TuiGridDataRowViewInfo : public TuiCustomGridRowViewInfo {
@@ -25,6 +26,10 @@ public:
     TuiGridDataCellViewInfo& Cells(int32_t index) const { return *FCells.at(static_cast<size_t>(index)); }
     // The preview across the row above or below its cells while the view shows one, else nullptr.
     TuiGridPreviewCellViewInfo* Preview() const { return FPreview.get(); }
+    // Where the cells lie: right of the level indents, above or below the preview.
+    const vcl::TRect& CellsAreaBounds() const { return FCellsAreaBounds; }
+    // nullptr before the row is laid out.
+    TuiGridDataRowCellsAreaViewInfo* CellsArea() const { return FCellsArea.get(); }
     TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:
@@ -33,13 +38,20 @@ protected:
     void OffsetContent(int32_t dx, int32_t dy) override;
     // The cell of the column that editor shows; a descendant makes its own kind, which may name its own painter class.
     virtual std::unique_ptr<TuiGridDataCellViewInfo> CreateCell(TuiGridColumnCellEditor& editor, bool isLastColumn);
+    // The cells area of the rows area's kind.
+    virtual std::unique_ptr<TuiGridDataRowCellsAreaViewInfo> CreateCellsArea();
 
 private:
     // Places the preview at the row's top or bottom; answers the rows of the row that its cells keep.
     std::pair<int32_t, int32_t> CalculatePreview();
+    // The cells area between cellsTop and cellsBottom, laid out only while it shows.
+    void CalculateCellsArea(int32_t cellsTop, int32_t cellsBottom);
+    int32_t CellsLeft() const;
 
     std::vector<std::unique_ptr<TuiGridDataCellViewInfo>> FCells;
     std::unique_ptr<TuiGridPreviewCellViewInfo> FPreview;
+    vcl::TRect FCellsAreaBounds;
+    std::unique_ptr<TuiGridDataRowCellsAreaViewInfo> FCellsArea;
 };
 
 } // namespace ui

@@ -1,7 +1,10 @@
 #include "ui/grid/tableview/viewinfo/uiGridDetailsAreaViewInfo.h"
 
+#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowDetailsSiteTabs.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -14,6 +17,18 @@ void TuiGridDetailsAreaViewInfo::CalculateAroundSite() {
     vcl::TRect bounds = FSite.Bounds();
     bounds.Bottom += BorderWidth(bBottom);
     CalculateInRect(bounds);
+}
+
+vcl::TRect TuiGridDetailsAreaViewInfo::ClosingLineBounds() const {
+    if (!Borders().Contains(bBottom)) {
+        return {};
+    }
+    vcl::TRect line = GetBorderBounds(bBottom);
+    const auto* tabs = dynamic_cast<const TuiGridMasterDataRowDetailsSiteLeftTabsViewInfo*>(FSite.TabsViewInfo());
+    if (tabs && tabs->HasBottomGridLine()) {
+        line.Left = std::min(std::max(line.Left, tabs->GetBottomGridLineBounds().Right), line.Right);
+    }
+    return line;
 }
 
 vcl::TColor TuiGridDetailsAreaViewInfo::GetBorderColor(TuiBorder /*side*/) const {
@@ -31,6 +46,11 @@ TuiBorders TuiGridDetailsAreaViewInfo::GetBorders() const {
 
 int32_t TuiGridDetailsAreaViewInfo::GetBorderWidth(TuiBorder /*side*/) const {
     return TuiGridTableViewInfo::GridLineWidth;
+}
+
+void TuiGridDetailsAreaPainter::DrawBorders() {
+    auto& area = static_cast<TuiGridDetailsAreaViewInfo&>(ViewInfo());
+    Canvas().FillRectColor(area.ClosingLineBounds(), area.GetBorderColor(bBottom));
 }
 
 } // namespace ui

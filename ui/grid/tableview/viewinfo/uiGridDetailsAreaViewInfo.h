@@ -1,7 +1,8 @@
 #pragma once
 // TuiGridDetailsAreaViewInfo: the area under an expanded master row's data part that the row's details site fills,
 // as wide and as high as the site, closed at the bottom by a grid line while the master view draws horizontal grid
-// lines. It paints that line alone (TuiGridDetailsAreaPainter): the site paints everything above it.
+// lines. It paints that line alone (TuiGridDetailsAreaPainter): the site paints everything above it, and a left tab
+// strip that closes itself the line's part under the strip.
 
 #include "ui/grid/cells/uiGridCellPainter.h"
 #include "ui/grid/cells/uiGridViewCellViewInfo.h"
@@ -17,6 +18,8 @@ public:
 
     // Around the site where it now lies, with the closing line under it.
     void CalculateAroundSite();
+    // The closing line right of what the site's tab strip paints of it itself; empty without one.
+    vcl::TRect ClosingLineBounds() const;
     // The master view's grid line colour.
     vcl::TColor GetBorderColor(TuiBorder side) const override;
     TuiCustomGridCellPainterClass GetPainterClass() const override;
@@ -38,6 +41,8 @@ public:
 
 protected:
     void DrawContent() override {}
+    // Its one border: the closing line.
+    void DrawBorders() override;
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowDetailsSiteTabs.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
 #include "ui/grid/view/uiCustomGridView.h"
@@ -65,6 +66,13 @@ TuiGridLevel* TuiGridDetailsSiteViewInfo::GetActiveLevel() const {
 
 vcl::TWinControl* TuiGridDetailsSiteViewInfo::GetContainer() const {
     return &MasterView().Site();
+}
+
+TuiCustomGridDetailsSiteTabsViewInfoClass TuiGridDetailsSiteViewInfo::GetTabsViewInfoClass() const {
+    if (TabsPosition() == dtpLeft) {
+        return DetailsSiteTabsViewInfoOf<TuiGridMasterDataRowDetailsSiteLeftTabsViewInfo>;
+    }
+    return TuiCustomGridDetailsSiteViewInfo::GetTabsViewInfoClass();
 }
 
 void TuiGridDetailsSiteViewInfo::InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const {

@@ -28,6 +28,7 @@ public:
     TuiGridDetailsSiteViewInfo(TuiGridTableViewInfo& masterViewInfo, int32_t rowIndex, int32_t restHeight);
     ~TuiGridDetailsSiteViewInfo() override;
 
+    TuiGridTableViewInfo& MasterViewInfo() const { return FMasterViewInfo; }
     int32_t RowIndex() const { return FRowIndex; }
     int32_t RecordIndex() const;
     // The site spans the master's rows right of the expand buttons' column.
@@ -38,6 +39,8 @@ public:
     // The master view's site.
     vcl::TWinControl* GetContainer() const override;
     bool ShowTabAccelerators() const override { return true; }
+    // Left tabs close with the master's grid line under them; top tabs are the common ones.
+    TuiCustomGridDetailsSiteTabsViewInfoClass GetTabsViewInfoClass() const override;
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const override;
     // The record shows level's detail from now on.
     void ActiveLevelChanged(TuiGridLevel& level) override;

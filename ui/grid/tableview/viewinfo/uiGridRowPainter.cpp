@@ -6,6 +6,7 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowCellsAreaViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowSummaries.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
@@ -77,6 +78,9 @@ void TuiGridDataRowPainter::DrawContent() {
         if (!row.Cells(i).IsMerged()) {
             row.Cells(i).Paint(Canvas());
         }
+    }
+    if (row.CellsArea()) {
+        row.CellsArea()->Paint(Canvas());
     }
     if (row.Preview() && row.Preview()->Bounds().Height() > 0) {
         row.Preview()->Paint(Canvas());

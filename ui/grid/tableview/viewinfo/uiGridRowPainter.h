@@ -2,7 +2,8 @@
 // The painters of a table view's rows. TuiCustomGridRowPainter paints what every row has: the level indents at its
 // left in the colours of their levels with their grid lines, its expand button over them, the separator and the
 // closing line at its bottom and the group footers under it; then the row's content. A row paints whatever the clip
-// region: a merging cell reaches below its row. TuiGridDataRowPainter paints the data cells and the preview;
+// region: a merging cell reaches below its row. TuiGridDataRowPainter paints the data cells (or, with no column shown,
+// the cells area) and the preview;
 // TuiGridMasterDataRowPainter also the expand-button cell over its indent (TuiGridExpandButtonCellPainter: the look's
 // expand box while the row can expand); TuiGridGroupRowPainter the group cell, the summaries and an Office 2003 group
 // row's separator.
@@ -43,7 +44,8 @@ public:
 
 protected:
     TuiGridDataRowViewInfo& DataRowViewInfo() const;
-    // The cells that no merging cell covers, then the preview when it has a height.
+    // The cells that no merging cell covers, the cells area while no column shows, then the preview when it has a
+    // height.
     void DrawContent() override;
 };
 

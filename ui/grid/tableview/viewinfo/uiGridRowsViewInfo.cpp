@@ -7,6 +7,7 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnCellEditor.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowCellsAreaViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
@@ -50,6 +51,11 @@ std::unique_ptr<TuiGridFilterRowViewInfo> TuiGridRowsViewInfo::CreateFilterRow()
 
 std::unique_ptr<TuiGridNewItemRowViewInfo> TuiGridRowsViewInfo::CreateNewItemRow() {
     return std::make_unique<TuiGridNewItemRowViewInfo>(FTableViewInfo);
+}
+
+std::unique_ptr<TuiGridDataRowCellsAreaViewInfo>
+TuiGridRowsViewInfo::CreateDataRowCellsArea(TuiGridDataRowViewInfo& row) {
+    return std::make_unique<TuiGridDataRowCellsAreaViewInfo>(row);
 }
 
 void TuiGridRowsViewInfo::PlaceRows(const std::vector<TuiGridRowPlacement>& placements, bool keepRows) {

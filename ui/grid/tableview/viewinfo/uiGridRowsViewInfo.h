@@ -13,6 +13,8 @@
 namespace ui {
 
 class TuiCustomGridRowViewInfo;
+class TuiGridDataRowCellsAreaViewInfo;
+class TuiGridDataRowViewInfo;
 class TuiGridFilterRowViewInfo;
 class TuiGridNewItemRowViewInfo;
 class TuiGridTableViewInfo;
@@ -42,6 +44,9 @@ public:
     // painter classes.
     virtual std::unique_ptr<TuiGridFilterRowViewInfo> CreateFilterRow();
     virtual std::unique_ptr<TuiGridNewItemRowViewInfo> CreateNewItemRow();
+    // The cells area of a data row of this rows area; a descendant makes its own kind, which may name its own painter
+    // class.
+    virtual std::unique_ptr<TuiGridDataRowCellsAreaViewInfo> CreateDataRowCellsArea(TuiGridDataRowViewInfo& row);
 
 protected:
     // The view info of the row at rowIndex: a group row's for a group, a master row's for a master view's record,

@@ -134,8 +134,8 @@ bool TuiGridTablePainter::CanScrollByPixels(bool vertical) const {
 
 // The tiles stay where they are while the pixels over them would move.
 bool TuiGridTablePainter::HasBitmapUnderMovingParts(bool vertical) const {
-    return Bitmap(TuiCustomGridBackgroundBitmaps::bbBackground) || Bitmap(TuiGridTableBackgroundBitmaps::bbGroup) ||
-           Bitmap(TuiGridTableBackgroundBitmaps::bbFooter) ||
+    return Bitmap(TuiCustomGridBackgroundBitmaps::bbBackground) || Bitmap(TuiGridTableBackgroundBitmaps::bbContent) ||
+           Bitmap(TuiGridTableBackgroundBitmaps::bbGroup) || Bitmap(TuiGridTableBackgroundBitmaps::bbFooter) ||
            (!vertical && Bitmap(TuiGridTableBackgroundBitmaps::bbHeader));
 }
 

@@ -21,8 +21,8 @@ public:
     using TuiCustomGridTablePainter::TuiCustomGridTablePainter;
 
     // Moving the painted pixels is possible: the site has a window, no no-data text shows and no part's bitmap lies
-    // under what moves (the view's background, group rows, the footer, sideways the header); vertically also no
-    // visible column merges cells, sideways also no special row shows its info text (centred in what shows).
+    // under what moves (the view's background, the content, group rows, the footer, sideways the header); vertically
+    // also no visible column merges cells, sideways also no special row shows its info text (centred in what shows).
     bool CanScrollByPixels(bool vertical) const;
     // The view follows the table controller's top record (left position), moving the pixels of what stays shown
     // when it can; otherwise it repaints. A view not laid out yet, or locked, lays itself out anew.

@@ -16,6 +16,7 @@
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridMasterDataRowDetailsSiteTabs.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfoCache.h"
 #include "ui/grid/view/uiGridPainter.h"
@@ -354,6 +355,69 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalG
         const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
         EXPECT_EQ(ui_test::CountPixels(surface.Surface, lines[0], line), lines[0].Width());
     }
+}
+
+// A row's left tab strip is a window over the details: it leaves the master's closing grid line under it free and
+// paints it there itself, the one line under the strip and the details; its tab control stays as high as the site.
+TEST_F(GridMasterRowDetailsTest, LeftTabsInARowPaintTheClosingGridLineUnderThemOnlyWithHorizontalGridLines) {
+    for (const char16_t* caption : {u"Notes", u"Payments"}) {
+        TuiGridLevel& level = OrdersLevel->Add();
+        level.SetCaption(caption);
+        auto* pattern = new TuiGridTableView(Form.get());
+        level.SetGridView(pattern);
+        pattern->CreateColumn();
+    }
+    OrdersLevel->Options().SetDetailTabsPosition(dtpLeft);
+    FillLines(0, 1);
+    Expand(0);
+    struct TCase {
+        TuiGridLines Lines;
+        bool Closed;
+    };
+    for (const TCase& c :
+         {TCase{glBoth, true}, TCase{glHorizontal, true}, TCase{glVertical, false}, TCase{glNone, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.Lines));
+        Orders->OptionsView().SetGridLines(c.Lines);
+        TuiGridTableViewInfo& viewInfo = Layout();
+        TuiGridDetailsSiteViewInfo* details = DetailsOf(0);
+        ASSERT_NE(details, nullptr);
+        auto* tabs = dynamic_cast<TuiGridMasterDataRowDetailsSiteLeftTabsViewInfo*>(details->TabsViewInfo());
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->HasBottomGridLine(), c.Closed);
+        const int32_t band = c.Closed ? 1 : 0;
+        const vcl::TRect site = details->Bounds();
+        const vcl::TRect strip = tabs->Bounds();
+        // Three tabs are longer than the one line's detail: the site is as high as the tabs without their band.
+        const int32_t tabsLength = tabs->TabControl().CalcFullTabsLength();
+        EXPECT_EQ(tabs->Height(), tabsLength + band);
+        EXPECT_EQ(site.Height(), tabsLength);
+        EXPECT_EQ(viewInfo.Rows(1).Bounds().Top, site.Bottom + band);
+        EXPECT_EQ(strip, vcl::Rect(site.Left, site.Top, strip.Right, site.Bottom + band));
+        EXPECT_EQ(tabs->TabControl().BoundsRect(), vcl::Rect(strip.Left, site.Top, strip.Right, site.Bottom));
+        const vcl::TRect bandBounds = tabs->GetBottomGridLineBounds();
+        if (!c.Closed) {
+            EXPECT_TRUE(bandBounds.IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(bandBounds, vcl::Rect(strip.Left, site.Bottom, strip.Right, site.Bottom + 1));
+        // The area's line goes on right of the band: each pixel of the closing line is painted once.
+        const std::vector<TuiGridDetailsAreaViewInfo*> areas = viewInfo.MasterRowDetails().Areas();
+        ASSERT_EQ(areas.size(), 1u);
+        EXPECT_EQ(areas[0]->ClosingLineBounds(), vcl::Rect(bandBounds.Right, site.Bottom, site.Right, site.Bottom + 1));
+        ui_test::TGridCanvasSurface surface(Bounds.Width(), Bounds.Height());
+        Orders->Painter().Paint(&surface.Canvas);
+        const vcl::TColor line = ui_test::RgbOf(viewInfo.GridLineColor());
+        const vcl::TRect closingLine{site.Left, site.Bottom, site.Right, site.Bottom + 1};
+        EXPECT_EQ(ui_test::CountPixels(surface.Surface, closingLine, line), closingLine.Width());
+        const vcl::TRect aboveBand = vcl::OffsetRect(bandBounds, 0, -1);
+        EXPECT_EQ(ui_test::CountPixels(surface.Surface, aboveBand, line), 0) << "one line, not two";
+    }
+    // Top tabs in a row are the common ones.
+    OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
+    Layout();
+    ASSERT_NE(DetailsOf(0)->TabsViewInfo(), nullptr);
+    EXPECT_EQ(dynamic_cast<TuiGridMasterDataRowDetailsSiteLeftTabsViewInfo*>(DetailsOf(0)->TabsViewInfo()), nullptr);
+    EXPECT_NE(dynamic_cast<TuiGridDetailsSiteTopTabsViewInfo*>(DetailsOf(0)->TabsViewInfo()), nullptr);
 }
 
 // Every row of a master view is a master row whose expand-button cell is its innermost indent beside its data part,

@@ -284,6 +284,33 @@ TEST_F(GridTableScrollingTest, AHeaderBitmapMakesSidewaysScrollsRepaintWhileReco
     EXPECT_TRUE(Painter().CanScrollByPixels(false));
 }
 
+// The content's picture is tiled from the canvas origin under the rows' cells areas of a view that shows no column:
+// moved pixels would leave the tiles out of step with a repaint.
+TEST_F(GridTableScrollingTest, AContentPictureMakesScrollsRepaint) {
+    vcl::TBitmap tile;
+    tile.SetSize(5, 7);
+    tile.Canvas().Brush().SetColor(vcl::clLime);
+    tile.Canvas().FillRect(vcl::Rect(0, 0, 5, 7));
+    tile.Canvas().SetPixel(0, 0, vcl::clOlive);
+    auto* style = new TuiStyle(Form.get());
+    style->SetBitmap(&tile);
+    View->Styles().SetStyle(TuiGridTableViewStyles::vsContent, style);
+    View->OptionsView().SetColumnAutoWidth(true);
+    ShowRecords(40);
+    for (int32_t i = 0; i < View->ItemCount(); ++i) {
+        View->Columns(i)->SetVisible(false);
+    }
+    ui_test::PumpMessages(100);
+    UpdateWindow(Site().Handle());
+    ASSERT_GT(ui_test::CountPixels(*ReadSite(), ViewInfo().ClientBounds(), ui_test::RgbOf(vcl::clOlive)), 0);
+    EXPECT_FALSE(Painter().CanScrollByPixels(true));
+    EXPECT_FALSE(Painter().CanScrollByPixels(false));
+    ScrollTo(1);
+    EXPECT_TRUE(Pending(MiddleOfRows()));
+    UpdateWindow(Site().Handle());
+    EXPECT_EQ(DifferenceBox(*ReadSite(), Repaint()->Surface, ViewInfo().ClientBounds()), vcl::TRect{});
+}
+
 TEST_F(GridTableScrollingTest, AnEmptyViewRepaintsInsteadOfMovingPixels) {
     ShowRecords(0);
     ASSERT_FALSE(Painter().CanScrollByPixels(true));
