@@ -66,10 +66,23 @@ int32_t TuiGridTopDetailsSiteViewInfo::GetMaxWidth() const {
     return FGrid.GetClientBounds().Width();
 }
 
+TuiCustomGridView* TuiCustomGridHandler::ActiveView() const {
+    return FGrid.ActiveView();
+}
+
+TuiCustomGridController* TuiCustomGridHandler::ActiveController() const {
+    TuiCustomGridView* view = ActiveView();
+    return view != nullptr ? &view->Controller() : nullptr;
+}
+
+TuiGridViewInfo& TuiCustomGridHandler::ViewInfo() const {
+    return FGrid.ViewInfo();
+}
+
 TuiGridViewInfo::~TuiGridViewInfo() = default;
 
 bool TuiGridViewInfo::IsDetailsSiteVisible() const {
-    return FGrid.Levels().VisibleCount() > 0;
+    return Grid().Levels().VisibleCount() > 0;
 }
 
 void TuiGridViewInfo::Calculate() {
@@ -80,7 +93,7 @@ void TuiGridViewInfo::Calculate() {
     try {
         Recalculate();
         if (IsDetailsSiteVisible()) {
-            const vcl::TRect client = FGrid.GetClientBounds();
+            const vcl::TRect client = Grid().GetClientBounds();
             FDetailsSite->Calculate(client.Left, client.Top);
         }
     } catch (...) {
@@ -96,7 +109,7 @@ void TuiGridViewInfo::Recalculate() {
         cachedInfo = FDetailsSite->GetCachedInfo();
         FDetailsSite.reset();
     }
-    FDetailsSite = TuiCustomGridDetailsSiteViewInfo::Create<TuiGridTopDetailsSiteViewInfo>(FGrid);
+    FDetailsSite = TuiCustomGridDetailsSiteViewInfo::Create<TuiGridTopDetailsSiteViewInfo>(Grid());
     FDetailsSite->SetCachedInfo(cachedInfo);
 }
 
@@ -113,14 +126,14 @@ TuiCustomGridHitTest& TuiGridViewInfo::GetHitTestAt(int32_t x, int32_t y) {
 }
 
 void TuiGridController::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
-    TuiCustomGridHitTest& hitTest = FGrid.ViewInfo().GetHitTestAt(x, y);
+    TuiCustomGridHitTest& hitTest = ViewInfo().GetHitTestAt(x, y);
     if (TuiCustomGridCellViewInfo* cell = hitTest.ViewInfo()) {
         cell->MouseDown(hitTest, button, shift);
     }
 }
 
 void TuiGridController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
-    TuiCustomGridHitTest& hitTest = FGrid.ViewInfo().GetHitTestAt(x, y);
+    TuiCustomGridHitTest& hitTest = ViewInfo().GetHitTestAt(x, y);
     if (TuiCustomGridCellViewInfo* cell = hitTest.ViewInfo()) {
         cell->MouseMove(hitTest, shift);
     }
@@ -129,14 +142,14 @@ void TuiGridController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) 
 void TuiGridController::DragOver(int32_t x, int32_t y, vcl::TDragState state) {
     std::unique_ptr<TuiCustomGridDragOpenInfo> info;
     if (state != vcl::dsDragLeave) {
-        info = GetDragOpenInfo(FGrid.ViewInfo().GetHitTestAt(x, y));
+        info = GetDragOpenInfo(ViewInfo().GetHitTestAt(x, y));
     }
     DragOpen(std::move(info));
 }
 
 void TuiGridController::ControlFocusChanged() {
-    if (TuiCustomGridView* view = FGrid.ActiveView()) {
-        view->Controller().NotifyControlFocusChanged();
+    if (TuiCustomGridController* controller = ActiveController()) {
+        controller->NotifyControlFocusChanged();
     }
 }
 
@@ -157,19 +170,20 @@ std::unique_ptr<TuiCustomGridDragOpenInfo> TuiGridController::GetDragOpenInfo(Tu
 }
 
 void TuiGridPainter::Paint() {
-    TuiGridViewInfo& viewInfo = FGrid.ViewInfo();
+    TuiGridViewInfo& viewInfo = ViewInfo();
     if (viewInfo.DetailsSite() && viewInfo.IsDetailsSiteVisible()) {
-        viewInfo.DetailsSite()->Paint(FGrid.UICanvas());
+        viewInfo.DetailsSite()->Paint(Grid().UICanvas());
     }
 }
 
 void TuiGridPainter::Invalidate(bool withSites) {
-    FGrid.Invalidate();
+    TuiCustomGrid& grid = Grid();
+    grid.Invalidate();
     if (!withSites) {
         return;
     }
-    for (int32_t index = 0; index < FGrid.ControlCount(); ++index) {
-        if (auto* site = dynamic_cast<TuiGridSite*>(FGrid.Controls(index))) {
+    for (int32_t index = 0; index < grid.ControlCount(); ++index) {
+        if (auto* site = dynamic_cast<TuiGridSite*>(grid.Controls(index))) {
             site->Invalidate();
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The grid's own handlers: its view info lays the top details site (the root level's, with the top level tabs and
 // the active view) over the client area and answers hit tests; its painter paints that site; its controller hands
-// the mouse to the cell under it.
+// the mouse to the cell under it. Each reaches the grid, its active view and that view's controller, and the grid's
+// view info through their common base.
 
 #include "ui/grid/control/uiGridDetailsSite.h"
 #include "ui/grid/control/uiGridDragOpening.h"
@@ -12,7 +13,29 @@
 namespace ui {
 
 class TuiCustomGrid;
+class TuiCustomGridController;
 class TuiCustomGridHitTest;
+class TuiCustomGridView;
+class TuiGridViewInfo;
+
+// What the grid's handlers share: the grid they work for and what of it they reach.
+class TuiCustomGridHandler {
+public:
+    explicit TuiCustomGridHandler(TuiCustomGrid& grid) : FGrid(grid) {}
+    virtual ~TuiCustomGridHandler() = default;
+    TuiCustomGridHandler(const TuiCustomGridHandler&) = delete;
+    TuiCustomGridHandler& operator=(const TuiCustomGridHandler&) = delete;
+
+    TuiCustomGrid& Grid() const { return FGrid; }
+    // The grid's active view; nullptr without one.
+    TuiCustomGridView* ActiveView() const;
+    // The active view's controller; nullptr without an active view.
+    TuiCustomGridController* ActiveController() const;
+    TuiGridViewInfo& ViewInfo() const;
+
+private:
+    TuiCustomGrid& FGrid;
+};
 
 // The details site of the root level: it fills the grid's client area and shows the grid's active view, under or
 // beside a tab per top level; a tab chosen makes its level the grid's active level.
@@ -43,12 +66,10 @@ private:
     TuiCustomGrid& FGrid;
 };
 
-class TuiGridViewInfo {
+class TuiGridViewInfo : public TuiCustomGridHandler {
 public:
-    explicit TuiGridViewInfo(TuiCustomGrid& grid) : FGrid(grid) {}
-    ~TuiGridViewInfo();
-    TuiGridViewInfo(const TuiGridViewInfo&) = delete;
-    TuiGridViewInfo& operator=(const TuiGridViewInfo&) = delete;
+    explicit TuiGridViewInfo(TuiCustomGrid& grid) : TuiCustomGridHandler(grid) {}
+    ~TuiGridViewInfo() override;
 
     // The top site, rebuilt (its tab strip keeps its scroll position), laid out over the client area when a top level
     // is visible.
@@ -65,15 +86,13 @@ private:
     // A new top site in place of the old one, taking over its tabs' scroll position.
     void Recalculate();
 
-    TuiCustomGrid& FGrid;
     std::unique_ptr<TuiGridTopDetailsSiteViewInfo, rtl::TComponentDeleter> FDetailsSite;
     bool FCalculating = false;
 };
 
-class TuiGridController {
+class TuiGridController : public TuiCustomGridHandler {
 public:
-    explicit TuiGridController(TuiCustomGrid& grid) : FGrid(grid), FDragOpening(grid) {}
-    virtual ~TuiGridController() = default;
+    explicit TuiGridController(TuiCustomGrid& grid) : TuiCustomGridHandler(grid), FDragOpening(grid) {}
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y);
     // A drag over the grid at (x, y), grid coordinates: while the grid's DragOpening is on, what lies there may open
@@ -91,20 +110,16 @@ protected:
     virtual std::unique_ptr<TuiCustomGridDragOpenInfo> GetDragOpenInfo(TuiCustomGridHitTest& hitTest);
 
 private:
-    TuiCustomGrid& FGrid;
     TuiGridDragOpening FDragOpening;
 };
 
-class TuiGridPainter {
+class TuiGridPainter : public TuiCustomGridHandler {
 public:
-    explicit TuiGridPainter(TuiCustomGrid& grid) : FGrid(grid) {}
+    using TuiCustomGridHandler::TuiCustomGridHandler;
     // The top details site, when some top level is visible.
     void Paint();
     // The grid, and with sites the views' windows too.
     void Invalidate(bool withSites);
-
-private:
-    TuiCustomGrid& FGrid;
 };
 
 } // namespace ui

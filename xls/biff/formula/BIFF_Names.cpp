@@ -6,6 +6,7 @@
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/stream/BIFF_RecordBody.h"
 #include "xls/biff/stream/BIFF_Stream.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
 
 #include <algorithm>
 
@@ -128,14 +129,65 @@ rtl::UnicodeString TSupBook::GetPathText() const {
     return path.substr(0, file) + u"[" + path.substr(file) + u"]";
 }
 
+void TCRNList::AddRecord(std::span<const uint8_t> bytes) {
+    const TBIFFBody body(bytes);
+    if (body.Size() < CRNValues) {
+        throw EBIFFError(
+            rtl::Format(BIFFMessages::FieldPastEnd, {BIFFRecordCrn, CRNValues, 0, static_cast<int32_t>(body.Size())}));
+    }
+    const std::span<const uint8_t> values = bytes.subspan(CRNValues);
+    FBlocks.push_back({body.Byte(1), body.Byte(0), body.Word(2), std::vector<uint8_t>(values.begin(), values.end())});
+}
+
+const TCRNBlock& TCRNList::Get(int32_t index) const {
+    CheckListIndex(index, Count());
+    return FBlocks[static_cast<size_t>(index)];
+}
+
+int32_t TExtSheetList::Add(const TExtSheet& entry) {
+    FEntries.push_back(entry);
+    return Count() - 1;
+}
+
+const TExtSheet& TExtSheetList::Get(int32_t ixti) const {
+    const TExtSheet* entry = Find(ixti);
+    if (entry == nullptr) {
+        throw EBIFFError(rtl::Format(BIFFMessages::UnknownExternSheet, {ixti, -1}));
+    }
+    return *entry;
+}
+
+const TExtSheet* TExtSheetList::Find(int32_t ixti) const {
+    return ixti >= 0 && ixti < Count() ? &FEntries[static_cast<size_t>(ixti)] : nullptr;
+}
+
+TSupBook& TSupBookList::Add() {
+    return *FBooks.emplace_back(std::make_unique<TSupBook>());
+}
+
+const TSupBook& TSupBookList::Get(int32_t index) const {
+    CheckListIndex(index, Count());
+    return *FBooks[static_cast<size_t>(index)];
+}
+
+const TSupBook* TSupBookList::Find(int32_t index) const {
+    return index >= 0 && index < Count() ? FBooks[static_cast<size_t>(index)].get() : nullptr;
+}
+
+int32_t TSupBookList::IndexOfKind(uint16_t kind) const {
+    const auto found =
+        std::find_if(FBooks.begin(), FBooks.end(), [kind](const auto& book) { return book->Kind == kind; });
+    return found == FBooks.end() ? -1 : static_cast<int32_t>(found - FBooks.begin());
+}
+
 void TBIFFExternalNames::Clear() {
-    FSupBooks.clear();
-    FExternSheets.clear();
+    FSupBooks.Clear();
+    FExternSheets.Clear();
 }
 
 void TBIFFExternalNames::AddSupBook(std::span<const uint8_t> bytes) {
     const TBIFFBody body(bytes);
-    TSupBook& supBook = FSupBooks.emplace_back();
+    TSupBook& supBook = FSupBooks.Add();
     supBook.SheetCount = body.Word(SupBookSheetCount);
     const uint16_t pathLength = body.Word(SupBookPathLength);
     if (pathLength == SupBookOwnWorkbook || pathLength == SupBookAddIn) {
@@ -148,14 +200,15 @@ void TBIFFExternalNames::AddSupBook(std::span<const uint8_t> bytes) {
     // A book whose record holds fewer names than it counts keeps those it holds.
     for (int32_t i = 0; i < supBook.SheetCount && offset + 2 < body.Size(); ++i) {
         const auto at = static_cast<int32_t>(offset);
-        const TStoredString name = StoredStringAt(body, at + 2, body.Word(at));
+        TStoredString name = StoredStringAt(body, at + 2, body.Word(at));
         offset += 2 + std::max<int64_t>(static_cast<int64_t>(name.size()), 1);
-        supBook.Sheets.push_back({name, {}});
+        supBook.Sheets.push_back({std::move(name), {}});
     }
 }
 
 void TBIFFExternalNames::AddExternName(std::span<const uint8_t> bytes) {
-    if (FSupBooks.empty()) {
+    TSupBook* supBook = FSupBooks.Last();
+    if (supBook == nullptr) {
         throw EBIFFError(rtl::Format(BIFFMessages::RecordWithoutSupBook, {BIFFRecordExternName}));
     }
     const TBIFFBody body(bytes);
@@ -174,7 +227,7 @@ void TBIFFExternalNames::AddExternName(std::span<const uint8_t> bytes) {
     } else {
         externName = std::make_unique<TExtNameDDE>(options, std::move(name));
     }
-    FSupBooks.back().Names.push_back(std::move(externName));
+    supBook->Names.push_back(std::move(externName));
 }
 
 void TBIFFExternalNames::ReadExternSheet(std::span<const uint8_t> bytes) {
@@ -183,50 +236,34 @@ void TBIFFExternalNames::ReadExternSheet(std::span<const uint8_t> bytes) {
     const int32_t count = std::min<int32_t>(body.Word(0), (body.Size() - ExternSheetEntries) / ExternSheetEntrySize);
     for (int32_t entry = 0; entry < count; ++entry) {
         const int32_t at = ExternSheetEntries + entry * ExternSheetEntrySize;
-        FExternSheets.push_back({body.Word(at), body.Word(at + 2), body.Word(at + 4)});
+        FExternSheets.Add({body.Word(at), body.Word(at + 2), body.Word(at + 4)});
     }
 }
 
 void TBIFFExternalNames::AddCRN(int32_t sheetIndex, std::span<const uint8_t> bytes) {
-    if (FSupBooks.empty()) {
+    TSupBook* supBook = FSupBooks.Last();
+    if (supBook == nullptr) {
         throw EBIFFError(BIFFMessages::CRNWithoutSupBook);
     }
-    std::vector<TSupBookSheet>& sheets = FSupBooks.back().Sheets;
+    std::vector<TSupBookSheet>& sheets = supBook->Sheets;
     if (sheetIndex < 0 || static_cast<size_t>(sheetIndex) >= sheets.size()) {
         throw EBIFFError(BIFFMessages::InvalidSupBookSheet);
     }
-    const TBIFFBody body(bytes);
-    if (body.Size() < CRNValues) {
-        throw EBIFFError(
-            rtl::Format(BIFFMessages::FieldPastEnd, {BIFFRecordCrn, CRNValues, 0, static_cast<int32_t>(body.Size())}));
-    }
-    const std::span<const uint8_t> values = bytes.subspan(CRNValues);
-    sheets[static_cast<size_t>(sheetIndex)].CRNs.push_back(
-        {body.Byte(1), body.Byte(0), body.Word(2), std::vector<uint8_t>(values.begin(), values.end())});
-}
-
-const TExtSheet& TBIFFExternalNames::Entry(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= FExternSheets.size()) {
-        throw EBIFFError(rtl::Format(BIFFMessages::UnknownExternSheet, {index, -1}));
-    }
-    return FExternSheets[static_cast<size_t>(index)];
+    sheets[static_cast<size_t>(sheetIndex)].CRNs.AddRecord(bytes);
 }
 
 const TSupBook* TBIFFExternalNames::SupBookOf(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= FExternSheets.size()) {
-        return nullptr;
-    }
-    const int32_t supBook = FExternSheets[static_cast<size_t>(index)].SupBook;
-    return supBook >= 0 && static_cast<size_t>(supBook) < FSupBooks.size() ? &FSupBooks[static_cast<size_t>(supBook)]
-                                                                           : nullptr;
+    const TExtSheet* entry = FExternSheets.Find(index);
+    return entry != nullptr ? FSupBooks.Find(entry->SupBook) : nullptr;
 }
 
 bool TBIFFExternalNames::GetExternSheetRange(int32_t index, int32_t& firstSheet, int32_t& lastSheet) const {
-    if (index < 0 || static_cast<size_t>(index) >= FExternSheets.size()) {
+    const TExtSheet* entry = FExternSheets.Find(index);
+    if (entry == nullptr) {
         return false;
     }
-    firstSheet = FExternSheets[static_cast<size_t>(index)].FirstSheet;
-    lastSheet = FExternSheets[static_cast<size_t>(index)].LastSheet;
+    firstSheet = entry->FirstSheet;
+    lastSheet = entry->LastSheet;
     return firstSheet == lastSheet;
 }
 
@@ -239,7 +276,7 @@ bool TBIFFExternalNames::GetExternalReference(int32_t index, int32_t nameIndex, 
     if (external && nameIndex > 0 && static_cast<size_t>(nameIndex) > supBook->Names.size()) {
         return false;
     }
-    const TExtSheet& entry = FExternSheets[static_cast<size_t>(index)];
+    const TExtSheet& entry = FExternSheets.Get(index);
     const auto sheetName = [supBook](int32_t sheet) {
         return static_cast<size_t>(sheet) < supBook->Sheets.size()
                    ? FlaggedToWide(supBook->Sheets[static_cast<size_t>(sheet)].Name)
@@ -260,9 +297,7 @@ bool TBIFFExternalNames::GetExternalReference(int32_t index, int32_t nameIndex, 
 
 int32_t TBIFFExternalNames::GetOwnSheetIndex(int32_t index) const {
     const TSupBook* supBook = SupBookOf(index);
-    return supBook != nullptr && supBook->Kind == SupBookOwnWorkbook
-               ? FExternSheets[static_cast<size_t>(index)].FirstSheet
-               : -1;
+    return supBook != nullptr && supBook->Kind == SupBookOwnWorkbook ? FExternSheets.Get(index).FirstSheet : -1;
 }
 
 rtl::UnicodeString TBIFFExternalNames::GetExternalRefText(int32_t index, int32_t nameIndex) const {
@@ -275,7 +310,7 @@ rtl::UnicodeString TBIFFExternalNames::GetExternalRefText(int32_t index, int32_t
     if (nameIndex > 0) {
         return path + supBook->Names[static_cast<size_t>(nameIndex) - 1]->GetName();
     }
-    const size_t sheet = Entry(index).FirstSheet;
+    const size_t sheet = FExternSheets.Get(index).FirstSheet;
     const rtl::UnicodeString name = sheet < supBook->Sheets.size() ? FlaggedToWide(supBook->Sheets[sheet].Name) : u"";
     return u"'" + path + name + u"'!";
 }
@@ -286,14 +321,14 @@ bool TBIFFExternalNames::FindInBook(rtl::UnicodeStringView path, rtl::UnicodeStr
                                     const std::function<size_t(const TSupBook&)>& count, int32_t& index,
                                     int32_t& position) const {
     const rtl::UnicodeString book = rtl::UnicodeString(path) + rtl::UnicodeString(file);
-    for (size_t entry = 0; entry < FExternSheets.size(); ++entry) {
-        const TSupBook* supBook = SupBookOf(static_cast<int32_t>(entry));
+    for (int32_t entry = 0; entry < FExternSheets.Count(); ++entry) {
+        const TSupBook* supBook = SupBookOf(entry);
         if (supBook == nullptr || supBook->Kind != SupBookExternal || !SameText(supBook->GetFilePath(), book)) {
             continue;
         }
         for (size_t i = 0; i < count(*supBook); ++i) {
             if (SameText(textAt(*supBook, i), text)) {
-                index = static_cast<int32_t>(entry);
+                index = entry;
                 position = static_cast<int32_t>(i);
                 return true;
             }
@@ -322,39 +357,36 @@ void TBIFFExternalNames::AddExternalSheet(rtl::UnicodeStringView path, rtl::Unic
     if (!directory.empty() && directory.back() == u'\\') {
         directory.pop_back();
     }
-    TSupBook& book = FSupBooks.emplace_back();
+    TSupBook& book = FSupBooks.Add();
     book.SheetCount = 1;
     book.FileName = WideToFlagged16(directory + DownDirectory + rtl::UnicodeString(file));
     book.Sheets.push_back({WideToFlagged16(sheet), {}});
-    supBook = static_cast<int32_t>(FSupBooks.size()) - 1;
-    FExternSheets.push_back({supBook, 0, 0});
-    index = static_cast<int32_t>(FExternSheets.size()) - 1;
+    supBook = FSupBooks.Count() - 1;
+    index = FExternSheets.Add({supBook, 0, 0});
 }
 
 int32_t TBIFFExternalNames::FindOrAddOwnSheet(int32_t sheet, int32_t sheetCount) {
     int32_t ownBook = -1;
-    for (size_t entry = 0; entry < FExternSheets.size(); ++entry) {
-        const TExtSheet& extSheet = FExternSheets[entry];
-        if (GetOwnSheetIndex(static_cast<int32_t>(entry)) < 0) {
+    for (int32_t entry = 0; entry < FExternSheets.Count(); ++entry) {
+        if (GetOwnSheetIndex(entry) < 0) {
             continue;
         }
+        const TExtSheet& extSheet = FExternSheets.Get(entry);
         ownBook = extSheet.SupBook;
         if (extSheet.FirstSheet == sheet && extSheet.LastSheet == sheet) {
-            return static_cast<int32_t>(entry);
+            return entry;
         }
     }
     if (ownBook < 0) {
-        const auto own = std::find_if(FSupBooks.begin(), FSupBooks.end(),
-                                      [](const TSupBook& book) { return book.Kind == SupBookOwnWorkbook; });
-        if (own == FSupBooks.end()) {
-            FSupBooks.push_back({sheetCount, SupBookOwnWorkbook, {}, {}, {}});
-            ownBook = static_cast<int32_t>(FSupBooks.size()) - 1;
-        } else {
-            ownBook = static_cast<int32_t>(own - FSupBooks.begin());
-        }
+        ownBook = FSupBooks.IndexOfKind(SupBookOwnWorkbook);
     }
-    FExternSheets.push_back({ownBook, static_cast<uint16_t>(sheet), static_cast<uint16_t>(sheet)});
-    return static_cast<int32_t>(FExternSheets.size()) - 1;
+    if (ownBook < 0) {
+        TSupBook& own = FSupBooks.Add();
+        own.SheetCount = sheetCount;
+        own.Kind = SupBookOwnWorkbook;
+        ownBook = FSupBooks.Count() - 1;
+    }
+    return FExternSheets.Add({ownBook, static_cast<uint16_t>(sheet), static_cast<uint16_t>(sheet)});
 }
 
 rtl::UnicodeString TInternalName::GetName() const {

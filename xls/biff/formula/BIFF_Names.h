@@ -41,9 +41,23 @@ struct TCRNBlock {
     std::vector<uint8_t> Values;
 };
 
+// The cached-value blocks of one external sheet, in file order.
+class TCRNList {
+public:
+    // Appends the block of a CRN record: last column, first column, row, then the values, copied. A record too short
+    // for the three fields raises.
+    void AddRecord(std::span<const uint8_t> body);
+    int32_t Count() const { return static_cast<int32_t>(FBlocks.size()); }
+    // A position outside the list raises EListError.
+    const TCRNBlock& Get(int32_t index) const;
+
+private:
+    std::vector<TCRNBlock> FBlocks;
+};
+
 struct TSupBookSheet {
     TStoredString Name;
-    std::vector<TCRNBlock> CRNs;
+    TCRNList CRNs;
 };
 
 enum class TExtNameKind : uint8_t { enkName, enkDDE, enkOLE };
@@ -130,6 +144,43 @@ struct TExtSheet {
     uint16_t LastSheet = 0;
 };
 
+// The EXTERNSHEET entries in file order, then those added for typed formulas. An entry's position is its ixti, the
+// index 3-D references and external names carry.
+class TExtSheetList {
+public:
+    // Appends the entry and returns its ixti.
+    int32_t Add(const TExtSheet& entry);
+    int32_t Count() const { return static_cast<int32_t>(FEntries.size()); }
+    // The entry at ixti; one the list lacks raises the decoder's "unknown EXTERNSHEET entry" error.
+    const TExtSheet& Get(int32_t ixti) const;
+    // The entry at ixti, nullptr when the list lacks it.
+    const TExtSheet* Find(int32_t ixti) const;
+    void Clear() { FEntries.clear(); }
+
+private:
+    std::vector<TExtSheet> FEntries;
+};
+
+// The SUPBOOKs in file order, then those added for typed formulas; owns them.
+class TSupBookList {
+public:
+    // Appends a new SUPBOOK of another workbook, without sheets or names.
+    TSupBook& Add();
+    int32_t Count() const { return static_cast<int32_t>(FBooks.size()); }
+    // A position outside the list raises EListError.
+    const TSupBook& Get(int32_t index) const;
+    // The SUPBOOK at index, nullptr when the list lacks it (an entry of a damaged file may point anywhere).
+    const TSupBook* Find(int32_t index) const;
+    // The SUPBOOK read last, which EXTERNNAME, XCT and CRN records belong to; nullptr before the first.
+    TSupBook* Last() const { return FBooks.empty() ? nullptr : FBooks.back().get(); }
+    // The position of the first SUPBOOK of the kind, -1 when there is none.
+    int32_t IndexOfKind(uint16_t kind) const;
+    void Clear() { FBooks.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TSupBook>> FBooks;
+};
+
 // The external references of one BIFF workbook object.
 class TBIFFExternalNames : public TExternalNames {
 public:
@@ -164,19 +215,19 @@ public:
     int32_t FindOrAddOwnSheet(int32_t sheet, int32_t sheetCount);
     void Clear();
 
-    const std::vector<TExtSheet>& ExternSheets() const { return FExternSheets; }
-    const std::vector<TSupBook>& SupBooks() const { return FSupBooks; }
+    const TExtSheetList& ExternSheets() const { return FExternSheets; }
+    const TSupBookList& SupBooks() const { return FSupBooks; }
 
 private:
-    const TExtSheet& Entry(int32_t index) const;
+    // The SUPBOOK of the entry at ixti; nullptr when the entry or its SUPBOOK is missing.
     const TSupBook* SupBookOf(int32_t index) const;
     // The entry and position of the first of the SUPBOOK's texts that matches, for the SUPBOOKs of path + file.
     bool FindInBook(rtl::UnicodeStringView path, rtl::UnicodeStringView file, rtl::UnicodeStringView text,
                     const std::function<rtl::UnicodeString(const TSupBook&, size_t)>& textAt,
                     const std::function<size_t(const TSupBook&)>& count, int32_t& index, int32_t& position) const;
 
-    std::vector<TExtSheet> FExternSheets;
-    std::vector<TSupBook> FSupBooks;
+    TExtSheetList FExternSheets;
+    TSupBookList FSupBooks;
 };
 
 class TInternalNames;

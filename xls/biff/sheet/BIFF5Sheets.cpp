@@ -75,9 +75,9 @@ void TSelectedAreas::SetSingleCell(int32_t col, int32_t row) {
 }
 
 TSheet::TSheet(TSheets& collection, int32_t index)
-    : FCollection(collection), FName(rtl::Format(u"Sheet%d", {index + 1})),
-      FConditionalFormats(collection.FormulaHandler()), FValidations(collection.FormulaHandler()),
-      FDrawing(collection.Group(), collection.FormulaHandler()), FControls(FDrawing), FDrawingObjects(FDrawing),
+    : TBasicSheet(collection, rtl::Format(u"Sheet%d", {index + 1})), FConditionalFormats(collection.FormulaHandler()),
+      FValidations(collection.FormulaHandler()), FDrawing(collection.Group(), collection.FormulaHandler()),
+      FControls(FDrawing), FDrawingObjects(FDrawing),
       FAutoFilters(*this, collection.FormulaHandler().InternalNames(), FControls.ComboBoxes()),
       FChartTrees(std::make_unique<TEmbeddedChartTrees>()),
       FCharts(std::make_unique<TDrwCharts>(collection.FormulaHandler())) {
@@ -109,7 +109,7 @@ void TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
     ++FChartShapesJoined;
 }
 
-int32_t TSheet::Index() const {
+int32_t TBasicSheet::Index() const {
     for (int32_t i = 0; i < FCollection.Count(); ++i) {
         if (&FCollection.GetItem(i) == this) {
             return i;
@@ -175,11 +175,11 @@ void TSheet::Assign(const TSheet& source) {
     }
 }
 
-void TSheet::SetName(rtl::UnicodeStringView name) {
+void TBasicSheet::SetName(rtl::UnicodeStringView name) {
     if (rtl::WideSameText(name, FName)) {
         return;
     }
-    const TSheet* other = FCollection.FindByName(name);
+    const TBasicSheet* other = FCollection.FindByName(name);
     if (other != nullptr && other != this) {
         throw EBIFFError(rtl::Format(BIFFMessages::SheetNameExists, {name}));
     }

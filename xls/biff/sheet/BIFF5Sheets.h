@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace xls {
@@ -123,8 +124,34 @@ private:
     int32_t FActiveRow = 0;
 };
 
+// A named sheet of a BIFF workbook object's collection: the name and the rule that keeps names unique.
+class TBasicSheet {
+public:
+    // A sheet of collection named name, set as given.
+    TBasicSheet(TSheets& collection, rtl::UnicodeString name) : FCollection(collection), FName(std::move(name)) {}
+    TBasicSheet(const TBasicSheet&) = delete;
+    TBasicSheet& operator=(const TBasicSheet&) = delete;
+
+    const rtl::UnicodeString& Name() const { return FName; }
+    // A name that another sheet of the collection has already (any case) raises "Sheet name "%s" allready exists";
+    // the same name in other case keeps the old spelling.
+    void SetName(rtl::UnicodeStringView name);
+    // Sets the name with no check, as a file gives it.
+    void SetNameFromFile(rtl::UnicodeStringView name) { FName = name; }
+    // The sheet's position in its collection.
+    int32_t Index() const;
+
+protected:
+    ~TBasicSheet() = default;
+    TSheets& Collection() const { return FCollection; }
+
+private:
+    TSheets& FCollection;
+    rtl::UnicodeString FName;
+};
+
 // One worksheet of a BIFF workbook object.
-class TSheet {
+class TSheet : public TBasicSheet {
 public:
     // A sheet of collection at position index, named "Sheet" and index + 1.
     TSheet(TSheets& collection, int32_t index);
@@ -137,13 +164,6 @@ public:
     void AfterRead();
     // Copies the settings and the merged cells of source; the name, storage and state stay.
     void Assign(const TSheet& source);
-
-    const rtl::UnicodeString& Name() const { return FName; }
-    // A name that another sheet of the collection has already (any case) raises "Sheet name "%s" allready exists";
-    // the same name in other case keeps the old spelling.
-    void SetName(rtl::UnicodeStringView name);
-    // Sets the name with no check, as a file gives it.
-    void SetNameFromFile(rtl::UnicodeStringView name) { FName = name; }
 
     TRecordStorageSheet& Storage() { return FStorage; }
     const TRecordStorageSheet& Storage() const { return FStorage; }
@@ -171,8 +191,6 @@ public:
     // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
     TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
     TDrwCharts& Charts() const { return *FCharts; }
-    // The sheet's position in its collection.
-    int32_t Index() const;
 
     // Kept in the storage's default records.
     uint16_t DefaultColWidth() const { return FStorage.DefColWidth(); }
@@ -213,8 +231,6 @@ private:
     // Joins a chart shape to the next record tree of the sheet's embedded charts.
     void JoinNextChartTree(TShapeOutsideMsoChart& chart);
 
-    TSheets& FCollection;
-    rtl::UnicodeString FName;
     TRecordStorageSheet FStorage;
     TMergedCells FMergedCells;
     TPane FPane;

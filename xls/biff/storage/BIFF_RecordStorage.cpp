@@ -132,15 +132,14 @@ int64_t TBaseRecordStorage::TotalSize() const {
 void TRecordStorageDefault::SetDefaults() {
     Clear();
     AddTemplates();
-    for (const auto& entry : FTemplate) {
-        FDefaultIds.insert(entry->Id);
+    for (size_t i = 0; i < FTemplate.size(); ++i) {
+        SetSlot(FTemplate[i]->Id, {false, static_cast<int32_t>(i)});
     }
 }
 
 void TRecordStorageDefault::Clear() {
     TBaseRecordStorage::Clear();
     FTemplate.clear();
-    FDefaultIds.clear();
 }
 
 void TRecordStorageDefault::UpdateDefault(uint16_t id, std::span<const uint8_t> body) {
@@ -152,10 +151,14 @@ void TRecordStorageDefault::FlushToMarker(uint16_t marker) {
 }
 
 void TRecordStorageDefault::Update(uint16_t id, int32_t length, const uint8_t* body) {
-    if (!FDefaultIds.contains(id)) {
+    const TDefaultRecordSlot* slot = Slot(id);
+    if (slot == nullptr) {
         return;
     }
-    TBIFFStoredRecord* stored = Find(id) >= 0 ? &Get(Find(id)) : MoveTemplateUpTo(id);
+    TBIFFStoredRecord* stored = slot->Stored ? FindDefault(id) : nullptr;
+    if (stored == nullptr) {
+        stored = &MoveTemplateUpTo(id, slot->Stored ? -1 : slot->Index);
+    }
     // Writers of other makers add bytes to records of a fixed size, or leave trailing fields off: the record keeps the
     // length of its default, takes the fields the file's record holds and keeps the defaults of the others.
     if (body != nullptr) {
@@ -163,34 +166,36 @@ void TRecordStorageDefault::Update(uint16_t id, int32_t length, const uint8_t* b
     }
 }
 
-TBIFFStoredRecord* TRecordStorageDefault::MoveTemplateUpTo(uint16_t id) {
-    const auto found =
-        std::find_if(FTemplate.begin(), FTemplate.end(), [id](const auto& entry) { return entry && entry->Id == id; });
-    if (found == FTemplate.end()) {
+TBIFFStoredRecord& TRecordStorageDefault::MoveTemplateUpTo(uint16_t id, int32_t templateIndex) {
+    if (templateIndex < 0 || static_cast<size_t>(templateIndex) >= FTemplate.size() || !FTemplate[templateIndex] ||
+        FTemplate[templateIndex]->Id != id) {
         throw EBIFFError(rtl::Format(BIFFMessages::DefaultNotFound, {id}));
     }
-    for (auto entry = FTemplate.begin(); entry != found; ++entry) {
-        if (*entry) {
-            Add(entry->value().Id, entry->value().Body);
-            entry->reset();
+    for (int32_t i = 0; i <= templateIndex; ++i) {
+        std::optional<TBIFFStoredRecord>& entry = FTemplate[static_cast<size_t>(i)];
+        if (entry) {
+            Add(entry->Id, entry->Body);
+            SetSlot(entry->Id, {true, Count() - 1});
+            entry.reset();
         }
     }
-    TBIFFStoredRecord& record = Add(id, found->value().Body);
-    found->reset();
-    return &record;
+    return Get(Count() - 1);
 }
 
 TBIFFStoredRecord* TRecordStorageDefault::FindDefault(uint16_t id) {
-    const int32_t stored = Find(id);
-    if (stored >= 0) {
-        return &Get(stored);
+    const TDefaultRecordSlot* slot = Slot(id);
+    if (slot == nullptr || slot->Index < 0) {
+        return nullptr;
     }
-    for (auto& entry : FTemplate) {
-        if (entry && entry->Id == id) {
-            return &entry.value();
-        }
+    const auto index = static_cast<size_t>(slot->Index);
+    TBIFFStoredRecord* record = nullptr;
+    if (slot->Stored) {
+        record = index < static_cast<size_t>(Count()) ? &Get(slot->Index) : nullptr;
+    } else if (index < FTemplate.size() && FTemplate[index]) {
+        record = &FTemplate[index].value();
     }
-    return nullptr;
+    // After Clear a slot may still point where its record was.
+    return record != nullptr && record->Id == id ? record : nullptr;
 }
 
 const TBIFFStoredRecord* TRecordStorageDefault::DefaultRecord(uint16_t id) const {
@@ -227,6 +232,65 @@ void TRecordStorageDefault::SetDefaultWord(uint16_t id, int32_t offset, uint16_t
     }
 }
 
+namespace {
+
+// The slot of id among a storage's slots, which stand in the order of ids; nullptr for an id without one.
+template <typename TSlots, size_t N>
+auto* DefaultSlotOf(const std::array<uint16_t, N>& ids, TSlots& slots, uint16_t id) {
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    return found == ids.end() ? nullptr : &slots[static_cast<size_t>(found - ids.begin())];
+}
+
+constexpr std::array<uint16_t, TRecordStorageGlobals::SlotCount> GlobalsSlotIds = {
+    BIFFRecordEOF,      BIFFRecordPrecision, BIFFRecordProtect,      BIFFRecordPassword,     BIFFRecordWindowProtect,
+    BIFFRecordDateMode, BIFFRecordWindow1,   BIFFRecordBackup,       BIFFRecordCodePage,     BIFFRecordWriteAccess,
+    BIFFRecordCountry,  BIFFRecordHideObj,   BIFFRecordFnGroupCount, BIFFRecordBookBool,     BIFFRecordTabId,
+    BIFFRecordDSF,      BIFFRecordProt4Rev,  BIFFRecordRefreshAll,   BIFFRecordRecalcId,     BIFFRecordBOF8,
+    BIFFMarkerStyles,   BIFFMarkerSheets,    BIFFMarkerExternals,    BIFFMarkerDrawingGroup, BIFFMarkerGlobalsEnd,
+};
+
+constexpr std::array<uint16_t, TRecordStorageSheet::SlotCount> SheetSlotIds = {
+    BIFFRecordEOF,
+    BIFFRecordCalcCount,
+    BIFFRecordCalcMode,
+    BIFFRecordRefMode,
+    BIFFRecordDelta,
+    BIFFRecordIteration,
+    BIFFRecordProtect,
+    BIFFRecordPrintHeaders,
+    BIFFRecordPrintGridlines,
+    BIFFRecordDefColWidth,
+    BIFFRecordSaveRecalc,
+    BIFFRecordGuts,
+    BIFFRecordWsBool,
+    BIFFRecordGridSet,
+    BIFFRecordHCenter,
+    BIFFRecordVCenter,
+    BIFFRecordSetup,
+    BIFFRecordDimensions,
+    BIFFRecordDefaultRowHeight,
+    BIFFRecordWindow2,
+    BIFFRecordBOF8,
+    BIFFMarkerPageBreaks,
+    BIFFMarkerHeaderFooter,
+    BIFFMarkerMargins,
+    BIFFMarkerRows,
+    BIFFMarkerCells,
+    BIFFMarkerObjects,
+};
+
+} // namespace
+
+void TRecordStorageGlobals::SetSlot(uint16_t id, TDefaultRecordSlot slot) {
+    if (TDefaultRecordSlot* own = DefaultSlotOf(GlobalsSlotIds, FSlots, id)) {
+        *own = slot;
+    }
+}
+
+const TDefaultRecordSlot* TRecordStorageGlobals::Slot(uint16_t id) const {
+    return DefaultSlotOf(GlobalsSlotIds, FSlots, id);
+}
+
 void TRecordStorageGlobals::AddTemplates() {
     AddTemplateBOF(AddTemplate(BIFFRecordBOF8, 16), SubstreamGlobals);
     // An empty user name (a 16-bit count, the UTF-16 flag) padded with spaces, and the build that wrote it.
@@ -260,6 +324,16 @@ void TRecordStorageGlobals::AddTemplates() {
     AddTemplate(BIFFMarkerDrawingGroup, 0);
     AddTemplate(BIFFMarkerGlobalsEnd, 0);
     AddTemplate(BIFFRecordEOF, 0);
+}
+
+void TRecordStorageSheet::SetSlot(uint16_t id, TDefaultRecordSlot slot) {
+    if (TDefaultRecordSlot* own = DefaultSlotOf(SheetSlotIds, FSlots, id)) {
+        *own = slot;
+    }
+}
+
+const TDefaultRecordSlot* TRecordStorageSheet::Slot(uint16_t id) const {
+    return DefaultSlotOf(SheetSlotIds, FSlots, id);
 }
 
 void TRecordStorageSheet::AddTemplates() {

@@ -7,10 +7,11 @@
 
 #include "xls/biff/stream/BIFF_RecordBody.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 namespace xls {
@@ -58,22 +59,41 @@ private:
     std::vector<TBIFFStoredRecord> FRecords;
 };
 
-// A storage with its template. The records of the template, and its markers, are the storage's default records;
-// a BOF of any BIFF version is kept as the BOF of BIFF8 (0x0809).
-class TRecordStorageDefault : public TBaseRecordStorage {
+// A storage that starts from a template of default records and markers and keeps the template's order as a file's
+// records come in: the operations the reader drives while it reads a substream.
+class TRecordStorage : public TBaseRecordStorage {
 public:
     // Empties storage and template, then fills the template again.
-    void SetDefaults();
+    virtual void SetDefaults() = 0;
+    // Runs once the substream has been read.
+    virtual void AfterRead() = 0;
+    // Puts a default record read from a file in its place; ids that are no default record are ignored.
+    virtual void UpdateDefault(uint16_t id, std::span<const uint8_t> body) = 0;
+    // Moves the template into the storage up to the marker; a marker of the other kind of storage is ignored.
+    virtual void FlushToMarker(uint16_t marker) = 0;
+};
+
+// Where a default record is now: at a position of the template, or moved to a position of the storage. Records are
+// only ever appended to a storage, so a position stays valid until the storage is cleared.
+struct TDefaultRecordSlot {
+    bool Stored = false;
+    int32_t Index = -1;
+};
+
+// A storage with its template. The records of the template, and its markers, are the storage's default records;
+// a BOF of any BIFF version is kept as the BOF of BIFF8 (0x0809). Each kind of storage keeps one slot per default
+// record it has, which follows the record from the template into the storage.
+class TRecordStorageDefault : public TRecordStorage {
+public:
+    void SetDefaults() final;
     // Empties storage and template.
     void Clear() override;
-    // Puts a default record read from a file in its place: when the storage does not hold the id yet, the template is
-    // moved into the storage up to the record ("Excpected default record %.4X not found." when the template holds it
-    // no longer). The stored record keeps the length of its template: the body's fields replace those it holds, bytes
-    // beyond that length are dropped, and the fields a shorter body lacks keep their values. Ids that are no default
-    // record are ignored.
-    void UpdateDefault(uint16_t id, std::span<const uint8_t> body);
-    // Moves the template into the storage up to the marker; a marker of the other kind of storage is ignored.
-    void FlushToMarker(uint16_t marker);
+    // When the storage does not hold the id yet, the template is moved into the storage up to the record
+    // ("Excpected default record %.4X not found." when the template holds it no longer). The stored record keeps the
+    // length of its template: the body's fields replace those it holds, bytes beyond that length are dropped, and the
+    // fields a shorter body lacks keep their values.
+    void UpdateDefault(uint16_t id, std::span<const uint8_t> body) final;
+    void FlushToMarker(uint16_t marker) final;
     // The default record with the id where it is now, in the storage or still in the template; nullptr when it is
     // neither (no default record, or after Clear).
     const TBIFFStoredRecord* DefaultRecord(uint16_t id) const;
@@ -83,6 +103,10 @@ public:
 protected:
     // Appends the template's records in order.
     virtual void AddTemplates() = 0;
+    // Points the slot of the default record id at its new place; ids without a slot are ignored.
+    virtual void SetSlot(uint16_t id, TDefaultRecordSlot slot) = 0;
+    // The slot of the default record id; nullptr for an id that has none.
+    virtual const TDefaultRecordSlot* Slot(uint16_t id) const = 0;
     // A zero-filled template record.
     TBIFFStoredRecord& AddTemplate(uint16_t id, int32_t length);
     void AddTemplateWord(uint16_t id, uint16_t value);
@@ -93,28 +117,42 @@ protected:
 
 private:
     void Update(uint16_t id, int32_t length, const uint8_t* body);
-    // Moves the template's records up to the one with the id into the storage and returns that one.
-    TBIFFStoredRecord* MoveTemplateUpTo(uint16_t id);
+    // Moves the template's records up to the one at templateIndex into the storage and returns that one.
+    TBIFFStoredRecord& MoveTemplateUpTo(uint16_t id, int32_t templateIndex);
     TBIFFStoredRecord* FindDefault(uint16_t id);
 
     // Moved entries are empty.
     std::vector<std::optional<TBIFFStoredRecord>> FTemplate;
-    std::unordered_set<uint16_t> FDefaultIds;
 };
 
 // The storage of the workbook globals.
 class TRecordStorageGlobals : public TRecordStorageDefault {
 public:
+    // The default records and markers of the globals.
+    static constexpr size_t SlotCount = 25;
+
     TRecordStorageGlobals() { SetDefaults(); }
+    // Nothing is left to do once the globals are read.
+    void AfterRead() override {}
 
 protected:
     void AddTemplates() override;
+    void SetSlot(uint16_t id, TDefaultRecordSlot slot) override;
+    const TDefaultRecordSlot* Slot(uint16_t id) const override;
+
+private:
+    std::array<TDefaultRecordSlot, SlotCount> FSlots;
 };
 
 // The storage of a worksheet, with the fields of its default records that the sheet object shows.
 class TRecordStorageSheet : public TRecordStorageDefault {
 public:
+    // The default records and markers of a worksheet.
+    static constexpr size_t SlotCount = 27;
+
     TRecordStorageSheet() { SetDefaults(); }
+    // The sheet object takes its used area from DIMENSIONS itself: nothing is left to do here.
+    void AfterRead() override {}
 
     // The option word of WINDOW2 (MS-XLS 2.4.346).
     uint16_t Window2Options() const;
@@ -138,6 +176,11 @@ public:
 
 protected:
     void AddTemplates() override;
+    void SetSlot(uint16_t id, TDefaultRecordSlot slot) override;
+    const TDefaultRecordSlot* Slot(uint16_t id) const override;
+
+private:
+    std::array<TDefaultRecordSlot, SlotCount> FSlots;
 };
 
 } // namespace xls

@@ -149,6 +149,7 @@ void TBIFF5::LoadFromStream(rtl::TStream* stream) {
     if (FSheets.Count() == 0) {
         Clear();
     }
+    FGlobals.AfterRead();
     LinkDrawingsToPictures();
     for (int32_t i = 0; i < FSheets.Count(); ++i) {
         FSheets.GetItem(i).AfterRead();

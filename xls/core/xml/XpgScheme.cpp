@@ -150,7 +150,6 @@ void TXpgSchemeReaderBase::Restart() {
     Clear();
     FBindings.clear();
     FRenamingBindings = 0;
-    FAlternateScopes.clear();
     FDepth = 0;
     FSkipDepth = 0;
 }
@@ -185,54 +184,16 @@ bool TXpgSchemeReaderBase::LeaveScope() {
     }
     const bool skipped = FSkipDepth == 1;
     FSkipDepth = 0;
-    const bool alternate = !FAlternateScopes.empty() && FAlternateScopes.back().Depth == FDepth;
-    if (alternate) {
-        FAlternateScopes.pop_back();
-    }
     while (!FBindings.empty() && FBindings.back().Depth == FDepth) {
         FRenamingBindings -= FBindings.back().Renames ? 1 : 0;
         FBindings.pop_back();
     }
     --FDepth;
-    return !skipped && !alternate;
+    return !skipped;
 }
 
 bool TXpgSchemeReaderBase::ReadsChildrenAsWritten(int32_t levels) const {
-    const bool inBlock =
-        !FAlternateScopes.empty() && FAlternateScopes.back().Block && FAlternateScopes.back().Depth == FDepth;
-    return FSkipDepth == 0 && FRenamingBindings == 0 && !inBlock && FDepth + levels <= XpgMaxElementDepth;
-}
-
-bool TXpgSchemeReaderBase::EnterAlternateContent() {
-    if (FAlternateContentName.empty()) {
-        return false;
-    }
-    const bool inBlock =
-        !FAlternateScopes.empty() && FAlternateScopes.back().Block && FAlternateScopes.back().Depth == FDepth - 1;
-    if (!inBlock) {
-        if (FElementName != FAlternateContentName) {
-            return false;
-        }
-        FAlternateScopes.push_back({FDepth, true, false});
-        return true;
-    }
-    // A block holds branches only; the first one that can be read is, and the rest are passed over.
-    TAlternateScope& block = FAlternateScopes.back();
-    bool read = false;
-    if (FElementName == FChoiceName) {
-        read = !block.BranchTaken && RequirementsKnown();
-    } else if (FElementName == FFallbackName) {
-        read = !block.BranchTaken;
-    } else {
-        ReportUnknownElement();
-    }
-    if (!read) {
-        SkipSubtree();
-        return true;
-    }
-    block.BranchTaken = true;
-    FAlternateScopes.push_back({FDepth, false, false});
-    return true;
+    return FSkipDepth == 0 && FRenamingBindings == 0 && FDepth + levels <= XpgMaxElementDepth;
 }
 
 bool TXpgSchemeReaderBase::RequirementsKnown() const {

@@ -136,11 +136,16 @@ public:
     bool IsElement(std::string_view name) const { return FElementName == name; }
     const TXpgXMLAttributeList& ElementAttributes() const { return *FElementAttributes; }
     // Whether the children of the current element, levels deep at most, would be read under the names they are
-    // written with and reach its object: no subtree is being skipped, no binding renames, the element is no block of
-    // alternate content, and the depth limit leaves room.
+    // written with and reach its object: no subtree is being skipped, no binding renames, and the depth limit leaves
+    // room.
     bool ReadsChildrenAsWritten(int32_t levels) const;
     // Reports the current element, by its name as written, as unknown (row 0, as every report of the scheme).
     void ReportUnknownElement() const;
+    // Inside BeginTag, for a unit that reads alternate content: whether the element is an mc:Choice or an mc:Fallback.
+    bool IsChoice() const { return !FChoiceName.empty() && FElementName == FChoiceName; }
+    bool IsFallback() const { return !FFallbackName.empty() && FElementName == FFallbackName; }
+    // Whether every prefix that the current mc:Choice requires is bound to a namespace of the unit.
+    bool RequirementsKnown() const;
 
     // Parsing starts from the root with no binding in scope, also after a parse that failed.
     int64_t Parse(rtl::TStream& stream) override;
@@ -150,13 +155,13 @@ protected:
     virtual void Restart();
     // At a begin tag: opens the element's scope and works out its names; false inside a skipped subtree.
     bool EnterScope();
-    // After EnterScope: true when the element belongs to alternate content rather than to the current object (the
-    // block, or one of its branches, which is read or skipped here); its end closes it without reaching an object.
-    bool EnterAlternateContent();
+    // After EnterScope: whether the element is an mc:AlternateContent block of a unit that reads alternate content.
+    bool IsAlternateContentBlock() const {
+        return !FAlternateContentName.empty() && FElementName == FAlternateContentName;
+    }
     // The element just entered is skipped with its subtree.
     void SkipSubtree() { FSkipDepth = 1; }
-    // At an end tag: closes the element's scope; false when the element was skipped, was alternate content (or
-    // closes nothing).
+    // At an end tag: closes the element's scope; false when the element was skipped (or closes nothing).
     bool LeaveScope();
 
 private:
@@ -179,16 +184,6 @@ private:
     bool TranslateName(std::string_view name, std::string& target) const;
     // As TranslateName for an attribute's name: only prefixed names that declare nothing belong to a namespace.
     bool TranslateAttributeName(std::string_view name, std::string& target) const;
-    // Whether every prefix that the current mc:Choice requires is bound to a namespace of the unit.
-    bool RequirementsKnown() const;
-
-    // An open element of alternate content: a block, which remembers whether a branch of it was taken, or the
-    // branch being read.
-    struct TAlternateScope {
-        int32_t Depth;
-        bool Block;
-        bool BranchTaken;
-    };
 
     TXpgPErrors& FErrors;
     std::span<const TXpgNamespace> FNamespaces;
@@ -198,7 +193,6 @@ private:
     std::string FAlternateContentName;
     std::string FChoiceName;
     std::string FFallbackName;
-    std::vector<TAlternateScope> FAlternateScopes;
     int32_t FDepth = 0;
     int64_t FSkipDepth = 0;
     std::string_view FElementName;
@@ -506,6 +500,89 @@ private:
     TStringXpgList FAttributes;
 };
 
+// The reader's handler of alternate content (ECMA-376 Part 3, 10.2). From an mc:AlternateContent begin tag to its end
+// it is the current object, standing in for the object current before the block: of the block's branches it takes
+// the first mc:Choice whose Requires the unit knows, else the mc:Fallback, and has the others skipped whole; the
+// children of the branch it takes go to the object it stands in for, as if they stood in the block's place, and their
+// ends reach that object too. Blocks nest: one handler serves the reader, with a frame per open block.
+template <class Unit>
+class TXPSAlternateContent : public TXpgSchemeBase<Unit> {
+public:
+    using TBase = TXpgSchemeBase<Unit>;
+    using TReader = TXpgSchemeReader<Unit>;
+
+    explicit TXPSAlternateContent(typename TBase::TDocBase& owner) : TBase(owner, 0, 0) {}
+
+    // A block begins while parent is current: the handler stands in for parent, or, for a block that stands directly
+    // in a branch, for the object it already stands in for. False for a block where only branches may stand.
+    bool SetParent(TBase& parent) {
+        if (&parent != this) {
+            FFrames.push_back({&parent});
+            return true;
+        }
+        if (FFrames.empty() || !FFrames.back().Fallback) {
+            return false;
+        }
+        FFrames.push_back({FFrames.back().Parent});
+        return true;
+    }
+    // At an end tag while the handler is current: whether the element ending is the block itself, which closes then.
+    bool CloseBlock() {
+        if (FFrames.empty() || FFrames.back().Fallback) {
+            return false;
+        }
+        FFrames.pop_back();
+        return true;
+    }
+    // The object the children of the current element go to: the one stood in for inside a branch, else the handler.
+    TBase& Receiver() { return !FFrames.empty() && FFrames.back().Fallback ? *FFrames.back().Parent : *this; }
+    void Clear() { FFrames.clear(); }
+
+    TBase* HandleElement(TReader& reader) override {
+        TFrame& frame = FFrames.back();
+        if (frame.Fallback) {
+            TBase* child = frame.Parent->HandleElement(reader);
+            frame.OpenChildren += child != nullptr ? 1 : 0;
+            return child;
+        }
+        // A block holds branches only; the first one that can be read is, and the rest are passed over.
+        bool readable = true;
+        if (reader.IsChoice()) {
+            readable = reader.RequirementsKnown();
+        } else if (!reader.IsFallback()) {
+            reader.ReportUnknownElement();
+            return nullptr;
+        }
+        if (!readable || frame.BranchTaken) {
+            return nullptr;
+        }
+        frame.BranchTaken = true;
+        frame.Fallback = true;
+        return this;
+    }
+    void HandleElementEnd() override {
+        TFrame& frame = FFrames.back();
+        if (frame.OpenChildren == 0) {
+            frame.Fallback = false;
+            return;
+        }
+        --frame.OpenChildren;
+        frame.Parent->HandleElementEnd();
+    }
+
+private:
+    struct TFrame {
+        TBase* Parent; // not owned
+        bool BranchTaken = false;
+        // Set while the branch taken is being read (a Choice as well as a Fallback).
+        bool Fallback = false;
+        // The children of the branch that reached the parent and have not ended yet.
+        int32_t OpenChildren = 0;
+    };
+
+    std::vector<TFrame> FFrames;
+};
+
 // The reader of a unit (TXPGReader): dispatches each begin and end tag to the current object.
 template <class Unit>
 class TXpgSchemeReader : public TXpgSchemeReaderBase {
@@ -513,12 +590,23 @@ public:
     using TBase = TXpgSchemeBase<Unit>;
 
     TXpgSchemeReader(TXpgPErrors& errors, TBase& root)
-        : TXpgSchemeReaderBase(errors, Unit::Namespaces), FRoot(root), FCurrent(&root) {}
+        : TXpgSchemeReaderBase(errors, Unit::Namespaces), FRoot(root), FCurrent(&root),
+          FAlternateContent(root.Owner()) {}
 
-    TBase& Current() const { return *FCurrent; }
+    // The object the children of the current element go to.
+    TBase& Current() const {
+        return FCurrent == &FAlternateContent ? static_cast<TXPSAlternateContent<Unit>*>(FCurrent)->Receiver()
+                                              : *FCurrent;
+    }
 
     void BeginTag() override {
-        if (!EnterScope() || EnterAlternateContent()) {
+        if (!EnterScope()) {
+            return;
+        }
+        // The block's attributes are its own, no object's.
+        if (IsAlternateContentBlock() && FAlternateContent.SetParent(*FCurrent)) {
+            FStack.push_back(FCurrent);
+            FCurrent = &FAlternateContent;
             return;
         }
         TBase* child = FCurrent->HandleElement(*this);
@@ -537,9 +625,13 @@ public:
         if (!LeaveScope()) {
             return;
         }
+        // A block's end reaches no object: it was none of theirs.
+        const bool block = FCurrent == &FAlternateContent && FAlternateContent.CloseBlock();
         FCurrent = FStack.back();
         FStack.pop_back();
-        FCurrent->HandleElementEnd();
+        if (!block) {
+            FCurrent->HandleElementEnd();
+        }
     }
 
 protected:
@@ -547,6 +639,7 @@ protected:
         TXpgSchemeReaderBase::Restart();
         FCurrent = &FRoot;
         FStack.clear();
+        FAlternateContent.Clear();
     }
 
 private:
@@ -554,6 +647,7 @@ private:
     TBase* FCurrent; // not owned
     // The objects above Current, one per open element; not owned.
     std::vector<TBase*> FStack;
+    TXPSAlternateContent<Unit> FAlternateContent;
 };
 
 // A unit's document: its root, with the reader that fills it from a part and the writing of it back.

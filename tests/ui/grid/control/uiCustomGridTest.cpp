@@ -7,8 +7,10 @@
 #include "ui/data/controller/details/uiDataRelations.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/uiCustomDataController.h"
+#include "ui/grid/control/uiGridHandlers.h"
 #include "ui/grid/control/uiGridLevelStyles.h"
 #include "ui/grid/view/uiCustomGridView.h"
+#include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewInfo.h"
 #include "ui/grid/view/uiGridViewOptions.h"
@@ -326,6 +328,34 @@ TEST_F(GridTest, TheGridsFocusReachesTheActiveViewInfoThroughTheQueue) {
     EXPECT_EQ(viewInfo.FocusNotices, 0);
     view->EndUpdate();
     EXPECT_EQ(viewInfo.FocusNotices, 1);
+}
+
+// The grid's controller, painter and view info reach the grid, its active view with that view's controller, and the
+// grid's view info through their common base, following the active level; the grid's focus goes to the active view's
+// controller that way.
+TEST_F(GridTest, EachHandlerReachesTheActiveViewItsControllerAndTheViewInfo) {
+    const std::vector<TuiCustomGridHandler*> handlers = {&Grid->Controller(), &Grid->Painter(), &Grid->ViewInfo()};
+    for (const TuiCustomGridHandler* handler : handlers) {
+        EXPECT_EQ(&handler->Grid(), Grid);
+        EXPECT_EQ(handler->ActiveView(), nullptr);
+        EXPECT_EQ(handler->ActiveController(), nullptr);
+        EXPECT_EQ(&handler->ViewInfo(), &Grid->ViewInfo());
+    }
+    Grid->Controller().ControlFocusChanged();
+    TRecordingGridView* first = AddViewLevel();
+    TRecordingGridView* second = AddViewLevel();
+    Grid->SetActiveLevel(second->Level());
+    for (const TuiCustomGridHandler* handler : handlers) {
+        EXPECT_EQ(handler->ActiveView(), second);
+        EXPECT_EQ(handler->ActiveController(), &second->Controller());
+    }
+    auto& firstInfo = static_cast<TCountingViewInfo&>(first->ViewInfo());
+    auto& secondInfo = static_cast<TCountingViewInfo&>(second->ViewInfo());
+    const int firstNotices = firstInfo.FocusNotices;
+    const int secondNotices = secondInfo.FocusNotices;
+    Grid->Controller().ControlFocusChanged();
+    EXPECT_EQ(firstInfo.FocusNotices, firstNotices);
+    EXPECT_EQ(secondInfo.FocusNotices, secondNotices + 1);
 }
 
 TEST_F(GridTest, AGridWideSizeChangeDropsAViewsLayoutChange) {

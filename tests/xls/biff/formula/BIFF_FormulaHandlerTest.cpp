@@ -75,11 +75,11 @@ TEST(TFormulaHandler, TypedSheetsAddTheirEntriesOnce) {
     EXPECT_EQ(first, (TBytes{0x5A, 0, 0, 0, 0, 0, 0xC0}));
     EXPECT_EQ(model.Encode(u"first!A1"), first);
     const TBIFFExternalNames& names = model.Handler.ExternalNames();
-    ASSERT_EQ(names.SupBooks().size(), 1u);
-    EXPECT_EQ(names.SupBooks()[0].Kind, SupBookOwnWorkbook);
-    EXPECT_EQ(names.SupBooks()[0].SheetCount, 3);
-    ASSERT_EQ(names.ExternSheets().size(), 1u);
-    EXPECT_EQ(names.ExternSheets()[0].FirstSheet, 0);
+    ASSERT_EQ(names.SupBooks().Count(), 1);
+    EXPECT_EQ(names.SupBooks().Get(0).Kind, SupBookOwnWorkbook);
+    EXPECT_EQ(names.SupBooks().Get(0).SheetCount, 3);
+    ASSERT_EQ(names.ExternSheets().Count(), 1);
+    EXPECT_EQ(names.ExternSheets().Get(0).FirstSheet, 0);
     EXPECT_EQ(model.Decode(first), "First!A1");
 
     EXPECT_EQ(model.Decode(model.Encode(u"'My Sheet'!B2:C3", FormulaClassReference)), "'My Sheet'!B2:C3");
@@ -92,7 +92,7 @@ TEST(TFormulaHandler, TypedExternalSheetsAddABook) {
     const TBytes tokens = model.Encode(u"'C:\\data\\[book.xls]S1'!A1");
     EXPECT_EQ(model.Decode(tokens), "'C:\\data\\[book.xls]S1'!A1");
     EXPECT_EQ(model.Encode(u"'C:\\data\\[book.xls]S1'!A1"), tokens);
-    EXPECT_EQ(model.Handler.ExternalNames().SupBooks().size(), 1u);
+    EXPECT_EQ(model.Handler.ExternalNames().SupBooks().Count(), 1);
 }
 
 TEST(TFormulaHandler, ClearingEmptiesTheLists) {
@@ -100,7 +100,7 @@ TEST(TFormulaHandler, ClearingEmptiesTheLists) {
     model.AddOwnEntries();
     model.Handler.InternalNames().Add().SetName(u"Macro1");
     model.Biff.Clear();
-    EXPECT_TRUE(model.Handler.ExternalNames().ExternSheets().empty());
+    EXPECT_EQ(model.Handler.ExternalNames().ExternSheets().Count(), 0);
     EXPECT_EQ(model.Handler.InternalNames().Count(), 0);
 }
 

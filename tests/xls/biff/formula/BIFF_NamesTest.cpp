@@ -154,20 +154,55 @@ TEST(TBIFFExternalNames, SupBooksGiveTheirPathsAndReferenceTexts) {
     names.AddSupBook(SupBookBody(0, "app\x03topic", {}));
     names.ReadExternSheet(ExternSheetBody({{0, 2, 2}, {1, 0, 0}, {2, 0, 0}, {0, 0xFFFF, 0xFFFF}}));
 
-    ASSERT_EQ(names.SupBooks().size(), 3u);
-    EXPECT_EQ(names.SupBooks()[0].Kind, SupBookOwnWorkbook);
-    EXPECT_TRUE(names.SupBooks()[0].Sheets.empty());
-    EXPECT_TRUE(names.SupBooks()[0].FileName.empty());
+    ASSERT_EQ(names.SupBooks().Count(), 3);
+    EXPECT_EQ(names.SupBooks().Get(0).Kind, SupBookOwnWorkbook);
+    EXPECT_TRUE(names.SupBooks().Get(0).Sheets.empty());
+    EXPECT_TRUE(names.SupBooks().Get(0).FileName.empty());
     EXPECT_EQ(names.GetOwnSheetIndex(0), 2);
     EXPECT_EQ(names.GetOwnSheetIndex(1), -1);
     EXPECT_EQ(names.GetOwnSheetIndex(3), 0xFFFF);
     EXPECT_EQ(names.GetOwnSheetIndex(9), -1);
-    EXPECT_EQ(Utf8(names.SupBooks()[1].GetFilePath()), "C:\\data\\book.xls");
-    EXPECT_EQ(Utf8(names.SupBooks()[1].GetPathText()), "C:\\data\\[book.xls]");
+    EXPECT_EQ(Utf8(names.SupBooks().Get(1).GetFilePath()), "C:\\data\\book.xls");
+    EXPECT_EQ(Utf8(names.SupBooks().Get(1).GetPathText()), "C:\\data\\[book.xls]");
     EXPECT_EQ(Utf8(names.GetExternalRefText(1, -1)), "'C:\\data\\[book.xls]S1'!");
-    EXPECT_EQ(Utf8(names.SupBooks()[2].GetPathText()), "app|topic!");
+    EXPECT_EQ(Utf8(names.SupBooks().Get(2).GetPathText()), "app|topic!");
     EXPECT_NE(MessageOf([&] { names.GetExternalRefText(7, -1); }).find("which the file does not have"),
               std::string::npos);
+}
+
+// An entry's position is the ixti formulas carry; an ixti or SUPBOOK index a damaged file gives may point anywhere, so
+// the lookups answer nothing there and the checked ones raise.
+TEST(TExtSheetList, AnEntrysPositionIsItsIxtiAndLookupsOutsideTheListsFailCleanly) {
+    TExtSheetList entries;
+    EXPECT_EQ(entries.Add({1, 2, 2}), 0);
+    EXPECT_EQ(entries.Add({0, 0xFFFE, 0xFFFE}), 1);
+    EXPECT_EQ(entries.Get(1).FirstSheet, 0xFFFE);
+    for (const int32_t ixti : {-1, 2}) {
+        EXPECT_EQ(entries.Find(ixti), nullptr);
+        EXPECT_EQ(MessageOf([&] { entries.Get(ixti); }), "The formula refers to external sheet entry " +
+                                                             std::to_string(ixti) +
+                                                             " or external name -1, which the file does not have");
+    }
+    TSupBookList books;
+    EXPECT_EQ(books.Last(), nullptr);
+    EXPECT_EQ(books.IndexOfKind(SupBookOwnWorkbook), -1);
+    books.Add();
+    books.Add().Kind = SupBookOwnWorkbook;
+    books.Add().Kind = SupBookOwnWorkbook;
+    EXPECT_EQ(books.IndexOfKind(SupBookOwnWorkbook), 1);
+    EXPECT_EQ(books.Last(), &books.Get(2));
+    EXPECT_EQ(books.Find(3), nullptr);
+    EXPECT_EQ(books.Find(-1), nullptr);
+    EXPECT_EQ(MessageOf([&] { books.Get(3); }), "List index out of bounds (3)");
+    // The entry pointing past the SUPBOOKs reads as no reference.
+    TBIFFExternalNames names;
+    names.AddSupBook(Concat({Word(1), Word(0x0401)}));
+    names.ReadExternSheet(ExternSheetBody({{5, 0, 0}}));
+    EXPECT_EQ(names.GetOwnSheetIndex(0), -1);
+    int32_t first = -1;
+    int32_t last = -1;
+    EXPECT_TRUE(names.GetExternSheetRange(0, first, last));
+    EXPECT_FALSE(names.GetExternSheetRange(1, first, last));
 }
 
 TEST(TBIFFExternalNames, OwnSheetEntriesAreFoundOrAdded) {
@@ -176,16 +211,16 @@ TEST(TBIFFExternalNames, OwnSheetEntriesAreFoundOrAdded) {
     names.ReadExternSheet(ExternSheetBody({{0, 1, 3}}));
     EXPECT_EQ(names.FindOrAddOwnSheet(2, 3), 1);
     EXPECT_EQ(names.FindOrAddOwnSheet(2, 3), 1);
-    ASSERT_EQ(names.ExternSheets().size(), 2u);
-    EXPECT_EQ(names.ExternSheets()[1].SupBook, 0);
-    EXPECT_EQ(names.ExternSheets()[1].FirstSheet, 2);
-    EXPECT_EQ(names.ExternSheets()[1].LastSheet, 2);
+    ASSERT_EQ(names.ExternSheets().Count(), 2);
+    EXPECT_EQ(names.ExternSheets().Get(1).SupBook, 0);
+    EXPECT_EQ(names.ExternSheets().Get(1).FirstSheet, 2);
+    EXPECT_EQ(names.ExternSheets().Get(1).LastSheet, 2);
 
     TBIFFExternalNames empty;
     EXPECT_EQ(empty.FindOrAddOwnSheet(0, 4), 0);
-    ASSERT_EQ(empty.SupBooks().size(), 1u);
-    EXPECT_EQ(empty.SupBooks()[0].Kind, SupBookOwnWorkbook);
-    EXPECT_EQ(empty.SupBooks()[0].SheetCount, 4);
+    ASSERT_EQ(empty.SupBooks().Count(), 1);
+    EXPECT_EQ(empty.SupBooks().Get(0).Kind, SupBookOwnWorkbook);
+    EXPECT_EQ(empty.SupBooks().Get(0).SheetCount, 4);
 }
 
 TEST(TBIFFExternalNames, ExternalSheetsAndNamesAreFoundOrAdded) {
@@ -223,12 +258,13 @@ TEST(TBIFFExternalNames, CachedCellsLandInTheirSheet) {
     names.AddCRN(1, Concat({{2, 1}, Word(5), {0x01, 0x02}}));
     EXPECT_EQ(MessageOf([&] { names.AddCRN(2, Concat({{1, 0}, Word(5)})); }), "Invalid SUPBOOK Sheet Index");
     EXPECT_NE(MessageOf([&] { names.AddCRN(0, TBytes{1, 0, 5}); }).find("damaged"), std::string::npos);
-    const auto& crns = names.SupBooks()[0].Sheets[1].CRNs;
-    ASSERT_EQ(crns.size(), 1u);
-    EXPECT_EQ(crns[0].FirstCol, 1);
-    EXPECT_EQ(crns[0].LastCol, 2);
-    EXPECT_EQ(crns[0].Row, 5);
-    EXPECT_EQ(crns[0].Values, (TBytes{0x01, 0x02}));
+    const auto& crns = names.SupBooks().Get(0).Sheets[1].CRNs;
+    ASSERT_EQ(crns.Count(), 1);
+    EXPECT_EQ(crns.Get(0).FirstCol, 1);
+    EXPECT_EQ(crns.Get(0).LastCol, 2);
+    EXPECT_EQ(crns.Get(0).Row, 5);
+    EXPECT_EQ(crns.Get(0).Values, (TBytes{0x01, 0x02}));
+    EXPECT_EQ(MessageOf([&] { crns.Get(1); }), "List index out of bounds (1)");
 }
 
 TEST(TBIFFExternalNames, DamagedRecordsRaiseOrKeepWhatTheyHold) {
@@ -245,14 +281,14 @@ TEST(TBIFFExternalNames, DamagedRecordsRaiseOrKeepWhatTheyHold) {
     // A sheet list cut short keeps the sheets it holds.
     TBytes cut = SupBookBody(5, "book.xls", {"S1"});
     names.AddSupBook(cut);
-    EXPECT_EQ(names.SupBooks().back().Sheets.size(), 1u);
+    EXPECT_EQ(names.SupBooks().Last()->Sheets.size(), 1u);
     EXPECT_NE(MessageOf([&] {
                   names.AddExternName(Concat({Word(0), DWord(0), {9}, Flagged8("R")}));
               }).find("String of 9"),
               std::string::npos);
     // A definition longer than the record keeps the bytes there are.
     names.AddExternName(Concat({Word(0), DWord(0), {1}, Flagged8("R"), Word(60), {0x1E, 1}}));
-    const auto& defined = dynamic_cast<const TExtNameName&>(*names.SupBooks().back().Names.back());
+    const auto& defined = dynamic_cast<const TExtNameName&>(*names.SupBooks().Last()->Names.back());
     EXPECT_EQ(defined.Definition(), (TBytes{0x1E, 1}));
 }
 
@@ -266,7 +302,7 @@ TEST(TBIFFExternalNames, ExternalNamesWriteTheRecordsTheyWereReadFrom) {
         {nameBody, TExtNameKind::enkName}, {ddeBody, TExtNameKind::enkDDE}, {oleBody, TExtNameKind::enkOLE}};
     for (const auto& [body, kind] : cases) {
         names.AddExternName(body);
-        const TExtName& name = *names.SupBooks()[0].Names.back();
+        const TExtName& name = *names.SupBooks().Get(0).Names.back();
         EXPECT_EQ(name.Kind(), kind);
         TXLSErrorManager errors;
         TXLSStream stream(errors);
@@ -359,14 +395,14 @@ TEST(TBIFFExternalNames, ReaderHandsTheCachedCellsOfXctOver) {
         Record(BIFFRecordExternSheet, ExternSheetBody({{0, 1, 1}})),
     }));
     const TBIFFExternalNames& names = model.Biff.GetExternalNames();
-    ASSERT_EQ(names.SupBooks().size(), 1u);
-    EXPECT_EQ(names.SupBooks()[0].Sheets[1].CRNs.size(), 2u);
-    EXPECT_EQ(names.ExternSheets().size(), 1u);
+    ASSERT_EQ(names.SupBooks().Count(), 1);
+    EXPECT_EQ(names.SupBooks().Get(0).Sheets[1].CRNs.Count(), 2);
+    EXPECT_EQ(names.ExternSheets().Count(), 1);
     // The records stay in the globals as they were read.
     EXPECT_EQ(test::StoredBody(model.Biff.Globals(), BIFFRecordCrn),
               Concat({{0, 0}, Word(3), {0x01}, test::DoubleOf(2.5)}));
     model.Biff.Clear();
-    EXPECT_TRUE(model.Biff.GetExternalNames().SupBooks().empty());
+    EXPECT_EQ(model.Biff.GetExternalNames().SupBooks().Count(), 0);
 }
 
 // Real workbooks whose external books cache their cells: every CRN block lands in its SUPBOOK's sheet.
@@ -382,9 +418,10 @@ TEST(TBIFFExternalNames, CorpusCachedCellsLandInTheirSheets) {
         model.Biff.SetFilename(test_support::CorpusDir() + u"/" + file);
         model.Biff.LoadFromFile();
         size_t found = 0;
-        for (const TSupBook& book : model.Biff.GetExternalNames().SupBooks()) {
-            for (const TSupBookSheet& sheet : book.Sheets) {
-                found += sheet.CRNs.size();
+        const TSupBookList& books = model.Biff.GetExternalNames().SupBooks();
+        for (int32_t book = 0; book < books.Count(); ++book) {
+            for (const TSupBookSheet& sheet : books.Get(book).Sheets) {
+                found += static_cast<size_t>(sheet.CRNs.Count());
             }
         }
         EXPECT_EQ(found, blocks);

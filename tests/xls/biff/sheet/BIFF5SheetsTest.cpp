@@ -45,11 +45,12 @@ TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {
     EXPECT_EQ(sheet.Storage().WsBool(), 0x1000 | 0x0400);
 }
 
-TEST(TSheet, NamesAreUniqueInAnyCase) {
+// The name and its rule live in the sheets' base, which the collection's other sheets are checked through.
+TEST(TBasicSheet, NamesAreUniqueInAnyCaseUnlessAFileGivesThem) {
     test::TBIFFModel model;
     TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
-    TSheet& first = sheets.Add();
-    TSheet& second = sheets.Add();
+    TBasicSheet& first = sheets.Add();
+    TBasicSheet& second = sheets.Add();
     EXPECT_EQ(Utf8(first.Name()), "Sheet1");
     EXPECT_EQ(Utf8(second.Name()), "Sheet2");
     first.SetName(u"销售");
@@ -59,6 +60,10 @@ TEST(TSheet, NamesAreUniqueInAnyCase) {
     EXPECT_EQ(Utf8(second.Name()), "SHEET1") << "the same name in other case keeps the old spelling";
     EXPECT_EQ(sheets.FindByName(u"Sheet1"), &second);
     EXPECT_EQ(sheets.FindByName(u"none"), nullptr);
+    EXPECT_EQ(second.Index(), 1);
+    // A file's names are taken as they stand, even one another sheet has.
+    second.SetNameFromFile(u"销售");
+    EXPECT_EQ(Utf8(second.Name()), "销售");
 }
 
 TEST(TSheet, TheUsedAreaComesFromDimensions) {

@@ -117,8 +117,38 @@ TEST(TRecordStorageSheet, IdsWithoutADefaultAreIgnoredAndAMissingTemplateIsRepor
     globals.UpdateDefault(BIFFRecordEOF, {});
     EXPECT_EQ(StoredIds(globals), GlobalsTemplate);
     globals.Clear();
-    globals.UpdateDefault(BIFFRecordEOF, {});
-    EXPECT_EQ(globals.Count(), 0) << "after Clear no id has a default";
+    EXPECT_EQ(globals.DefaultRecord(BIFFRecordEOF), nullptr);
+    EXPECT_EQ(MessageOf([&] { globals.UpdateDefault(BIFFRecordEOF, {}); }), "Excpected default record 000A not found.")
+        << "after Clear the template holds no default record";
+}
+
+// The reader drives both kinds of storage through TRecordStorage; each default record's slot follows it from the
+// template into the storage, so the sheet's settings read and write the record wherever it is, and refilling the
+// template points every slot back at it.
+TEST(TRecordStorage, EachDefaultRecordIsFoundWhereItIsAsTheReaderFillsTheStorage) {
+    TRecordStorageSheet sheet;
+    TRecordStorage& storage = sheet;
+    sheet.SetZoom(120);
+    EXPECT_EQ(sheet.Count(), 0);
+    storage.UpdateDefault(BIFFRecordBOF8, TBytes(16, 1));
+    sheet.Add(0x0063, TBytes{7});
+    storage.FlushToMarker(BIFFMarkerObjects);
+    const int32_t window2 = sheet.Count() - 2;
+    ASSERT_EQ(sheet.Get(window2).Id, BIFFRecordWindow2);
+    EXPECT_EQ(sheet.DefaultRecord(BIFFRecordWindow2), &sheet.Get(window2));
+    EXPECT_EQ(sheet.Zoom(), 120) << "the zoom set in the template moved with WINDOW2";
+    sheet.SetZoom(80);
+    EXPECT_EQ(TBytes(sheet.Get(window2).Body.begin() + 12, sheet.Get(window2).Body.begin() + 14), Word(80));
+    // A later WINDOW2 of the file goes to the stored record, not after it.
+    storage.UpdateDefault(BIFFRecordWindow2, Word(0x0002));
+    EXPECT_EQ(sheet.Window2Options(), 0x0002);
+    EXPECT_EQ(sheet.Count(), window2 + 2);
+    storage.SetDefaults();
+    EXPECT_EQ(sheet.Count(), 0);
+    EXPECT_EQ(sheet.Zoom(), 0);
+    EXPECT_EQ(sheet.Window2Options(), 0x04B6);
+    storage.AfterRead();
+    EXPECT_EQ(sheet.TemplateIds().size(), TRecordStorageSheet::SlotCount) << "AfterRead leaves the storage as it is";
 }
 
 TEST(TRecordStorageSheet, FieldsAShortDefaultRecordLacksKeepTheTemplatesValues) {

@@ -208,6 +208,15 @@ TEST(XpgScheme, ReadsOneBranchOfAlternateContentInPlaceOfTheBlock) {
         {R"(<mc:AlternateContent><drawing r:id="rId1"/><mc:Fallback><foo/><drawing r:id="rId8"/></mc:Fallback>)"
          R"(</mc:AlternateContent>)",
          "worksheet drawing=rId8 | Row 0: Unknown Element \"drawing\" | Row 0: Unknown Element \"foo\""},
+        // A block where only branches may stand is no block.
+        {R"(<mc:AlternateContent><mc:AlternateContent><mc:Fallback><drawing r:id="rId1"/></mc:Fallback>)"
+         R"(</mc:AlternateContent><mc:Fallback><drawing r:id="rId2"/></mc:Fallback></mc:AlternateContent>)",
+         "worksheet drawing=rId2 | Row 0: Unknown Element \"mc:AlternateContent\""},
+        // A block standing directly in a branch reads into the same object, and the branch goes on after it.
+        {R"(<mc:AlternateContent><mc:Fallback><mc:AlternateContent><mc:Fallback><drawing r:id="rId1"/>)"
+         R"(</mc:Fallback></mc:AlternateContent><sheetViews><sheetView zoomScale="50"/></sheetViews></mc:Fallback>)"
+         R"(</mc:AlternateContent>)",
+         "worksheet drawing=rId1 zoom=50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
@@ -217,6 +226,26 @@ TEST(XpgScheme, ReadsOneBranchOfAlternateContentInPlaceOfTheBlock) {
                     std::string(c.content) + "</worksheet>");
         EXPECT_EQ(Summary(sample), c.expected);
     }
+}
+
+// The rows of the branch read reach the sheet data as its own rows do: each row is streamed when it ends, and a
+// part that stops inside a block leaves nothing of it behind for the next read.
+TEST(XpgScheme, RowsOfTheBranchReadAreStreamedAsTheSheetDatasOwn) {
+    Sample sample;
+    const std::string rows =
+        R"(<worksheet xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"><sheetData>)"
+        R"(<mc:AlternateContent><mc:Choice Requires="x14"><row r="1"><c r="A1"/></row></mc:Choice>)"
+        R"(<mc:Fallback><row r="2"><c r="A2"><v>5</v></c></row></mc:Fallback></mc:AlternateContent>)"
+        R"(<row r="3"/></sheetData></worksheet>)";
+    sample.Load(rows);
+    const std::vector<std::string> expected = {"A2 s0 t1 v=5 in row 2", "row 2 ht 0.00 spans ", "row 3 ht 0.00 spans "};
+    EXPECT_EQ(sample.Log, expected);
+
+    Sample again;
+    again.Load(rows.substr(0, rows.find("<c r=\"A2\">")));
+    EXPECT_TRUE(again.Log.empty());
+    again.Load(rows);
+    EXPECT_EQ(again.Log, expected);
 }
 
 TEST(XpgScheme, ConvertsAttributesByTheirTypesAndKeepsDefaultsForAbsentOnes) {
