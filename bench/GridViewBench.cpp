@@ -439,7 +439,7 @@ double DropDownOnce(ui::TuiGridTableView& view, std::vector<std::u16string>& lin
     const double elapsed = MillisecondsSince(press);
     lines.clear();
     for (int32_t i = 0; i < popup->ListBox().Count(); ++i) {
-        lines.emplace_back(popup->ListBox().Items().Get(i).c_str());
+        lines.emplace_back(popup->ListBox().InnerListBox().ItemText(i));
     }
     popup->CloseUp();
     bench::PumpMessages();

@@ -1,6 +1,7 @@
 #include "vcl/stdctrls/ListBox.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/text/StringUtils.h"
 #include "vcl/system/Win32.h"
 
 #include <algorithm>
@@ -197,7 +198,68 @@ void TCustomListBox::FillWindow() {
 }
 
 void TCustomListBox::SyncVirtualCount() {
-    Send(LB_SETCOUNT, static_cast<uintptr_t>(FItems->Count()));
+    Send(LB_SETCOUNT, static_cast<uintptr_t>(Count()));
+}
+
+rtl::TStringList& TCustomListBox::Items() const {
+    if (ShowsLinesKeptElsewhere()) {
+        CopyLinesToItems();
+    }
+    return *FItems;
+}
+
+int32_t TCustomListBox::Count() const {
+    return ShowsLinesKeptElsewhere() ? FLineCount : FItems->Count();
+}
+
+rtl::UnicodeStringView TCustomListBox::ItemText(int32_t index) const {
+    if (!ShowsLinesKeptElsewhere()) {
+        return FItems->Get(index);
+    }
+    if (index < 0 || index >= FLineCount) {
+        throw rtl::EListError(u"List index out of bounds");
+    }
+    return FLineText(index);
+}
+
+void TCustomListBox::CopyLinesToItems() const {
+    FItems->SetCapacity(FLineCount);
+    for (int32_t index = 0; index < FLineCount; ++index) {
+        FItems->AddShownLine(FLineText(index));
+    }
+    FLineText = nullptr;
+    FLineCount = 0;
+}
+
+void TCustomListBox::SetLines(int32_t count, TListBoxLineText lineText) {
+    if (!IsVirtual()) {
+        throw rtl::EInvalidOperation(u"Only a virtual list box shows lines kept elsewhere");
+    }
+    ReplaceItems([&](rtl::TStringList&) {
+        FLineText = std::move(lineText);
+        FLineCount = std::max(count, 0);
+    });
+}
+
+void TCustomListBox::Clear() {
+    FLineText = nullptr;
+    FLineCount = 0;
+    FItems->Clear();
+}
+
+int32_t TCustomListBox::FindItemStartingWith(rtl::UnicodeStringView prefix) {
+    if (!IsVirtual()) {
+        const rtl::UnicodeString text(prefix);
+        const auto found = static_cast<int32_t>(
+            Send(LB_FINDSTRING, static_cast<uintptr_t>(-1), reinterpret_cast<intptr_t>(text.c_str())));
+        return found == LB_ERR ? -1 : found;
+    }
+    for (int32_t index = 0; index < Count(); ++index) {
+        if (rtl::StartsText(prefix, ItemText(index))) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 void TCustomListBox::ReplaceItems(const rtl::TStringList& items) {
@@ -210,6 +272,8 @@ void TCustomListBox::ReplaceItems(const std::function<void(rtl::TStringList& ite
     const bool wasReplacing = FReplacingItems;
     FReplacingItems = true;
     try {
+        FLineText = nullptr;
+        FLineCount = 0;
         FItems->Clear();
         fill(*FItems);
     } catch (...) {
@@ -293,6 +357,10 @@ TRect TCustomListBox::ItemRect(int32_t index) {
 
 void TCustomListBox::SetStyle(TListBoxStyle value) {
     if (value != FStyle) {
+        // Only a virtual window shows lines kept elsewhere.
+        if (ShowsLinesKeptElsewhere()) {
+            CopyLinesToItems();
+        }
         FStyle = value;
         RecreateWnd();
     }
@@ -363,8 +431,8 @@ void TCustomListBox::SetTabWidth(int32_t value) {
 }
 
 void TCustomListBox::SetSorted(bool value) {
-    if (value != FItems->Sorted()) {
-        FItems->SetSorted(value);
+    if (value != Sorted()) {
+        Items().SetSorted(value);
         FillWindow();
     }
 }
@@ -441,7 +509,7 @@ void TCustomListBox::DrawItem(int32_t index, const TRect& rect, TOwnerDrawState 
     }
     FCanvas->FillRect(rect);
     if (index < Count()) {
-        FCanvas->TextOut(rect.Left + 2, rect.Top, FItems->Get(index));
+        FCanvas->TextOut(rect.Left + 2, rect.Top, ItemText(index));
     }
 }
 

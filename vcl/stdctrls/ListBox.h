@@ -1,8 +1,9 @@
 #pragma once
 // TCustomListBox and TListBox: the Windows list box as a framework control. Items keeps the strings (and an object
-// per string) whether or not the window exists, and every change reaches the window at once. An owner-draw list box
-// (fixed or variable item heights) draws its items through DrawItem (OnDrawItem, or the text on the brush) and asks
-// MeasureItem for the heights, when its parent reflects WM_DRAWITEM and WM_MEASUREITEM back to it.
+// per string) whether or not the window exists, and every change reaches the window at once; a virtual list box may
+// instead show lines kept elsewhere (SetLines), read one at a time when painted, measured or searched. An owner-draw
+// list box (fixed or variable item heights) draws its items through DrawItem (OnDrawItem, or the text on the brush) and
+// asks MeasureItem for the heights, when its parent reflects WM_DRAWITEM and WM_MEASUREITEM back to it.
 
 #include "rtl/text/StringList.h"
 #include "vcl/controls/ControlCanvas.h"
@@ -35,6 +36,8 @@ using TOwnerDrawState = rtl::TSmallSet<TOwnerDrawStateFlag>;
 using TDrawItemEvent =
     std::function<void(rtl::TObject* sender, int32_t index, const TRect& rect, TOwnerDrawState state)>;
 using TMeasureItemEvent = std::function<void(rtl::TObject* sender, int32_t index, int32_t& height)>;
+// The text of a line kept outside the list box; it stays valid until the lines change.
+using TListBoxLineText = std::function<rtl::UnicodeStringView(int32_t index)>;
 
 // The strings of a list box: kept here, and passed on to the window whenever it exists.
 class TListBoxStrings : public rtl::TStringList {
@@ -48,6 +51,8 @@ public:
     void Put(int32_t index, rtl::UnicodeStringView text) override;
     void Sort() override;
     void CustomSort(const rtl::TStringListSortCompare& compare) override;
+    // Adds a line the window shows already: it hears nothing of it.
+    void AddShownLine(rtl::UnicodeStringView text) { TStringList::AddObject(text, nullptr); }
 
 private:
     // The window exists and takes each change as it comes.
@@ -67,13 +72,23 @@ public:
 
     void Dispatch(TMessage& message) override;
 
-    rtl::TStringList& Items() const { return *FItems; }
+    // The lines as strings. Lines kept elsewhere (SetLines) are copied here when Items is asked, and the list box
+    // keeps the copy as its own lines from then on.
+    rtl::TStringList& Items() const;
     // The items become a copy of items, passed to the window in one go rather than one by one.
     void ReplaceItems(const rtl::TStringList& items);
     // The items become what fill adds to them once they are cleared, passed to the window in one go.
     void ReplaceItems(const std::function<void(rtl::TStringList& items)>& fill);
-    int32_t Count() const { return FItems->Count(); }
-    void Clear() { FItems->Clear(); }
+    // A virtual list box shows count lines kept elsewhere, without a copy: lineText is asked for a line when it is
+    // painted, measured or searched. The items are cleared; the window takes the count.
+    void SetLines(int32_t count, TListBoxLineText lineText);
+    int32_t Count() const;
+    // The text of a line, from the items or from where the lines are kept.
+    rtl::UnicodeStringView ItemText(int32_t index) const;
+    // The first line that begins with prefix, in any case; -1 when none. A virtual window keeps no texts to search:
+    // its lines are searched here.
+    int32_t FindItemStartingWith(rtl::UnicodeStringView prefix);
+    void Clear();
     // The selected item (the focused one of a multi-select list box), -1 for none.
     int32_t ItemIndex();
     void SetItemIndex(int32_t value);
@@ -137,6 +152,9 @@ private:
     void CNMeasureItem(TMessage& message);
     void FillWindow();
     bool IsVirtual() const { return FStyle == lbVirtualOwnerDraw; }
+    bool ShowsLinesKeptElsewhere() const { return static_cast<bool>(FLineText); }
+    // The lines kept elsewhere become the items.
+    void CopyLinesToItems() const;
     // The window of a virtual list box takes the count of the items.
     void SyncVirtualCount();
     void UpdateColumnWidth();
@@ -144,6 +162,9 @@ private:
     intptr_t Send(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0);
 
     std::unique_ptr<TListBoxStrings> FItems;
+    // The lines kept elsewhere, while the list box shows them; let go once they are copied to the items.
+    mutable TListBoxLineText FLineText;
+    mutable int32_t FLineCount = 0;
     std::unique_ptr<TControlCanvas> FCanvas;
     TListBoxStyle FStyle = lbStandard;
     // While set, changes of the items wait for FillWindow.

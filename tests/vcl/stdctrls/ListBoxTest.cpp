@@ -1,9 +1,12 @@
 // The list box: items that live without the window and follow into it, owner-draw items drawn and measured by the
-// control, the top index, selection by mouse and a window recreated with its items.
+// control, the top index, selection by mouse, a window recreated with its items, and a virtual list showing lines kept
+// elsewhere.
 
 #include "vcl/stdctrls/ListBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
+#include "rtl/text/CodePages.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -11,7 +14,9 @@
 #include "tests/vcl/TestControls.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -176,6 +181,64 @@ TEST(ListBox, ReplacedItemsReachAVirtualListAsTheirCountAndAStringListAsTheirTex
     list->Clear();
     EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 0);
     SetCursorPos(0, 0);
+}
+
+// Lines kept elsewhere: the window takes their count, each line is read where it is kept when it is painted or
+// searched, and asking for Items copies them, after which the list keeps its copy.
+TEST(ListBox, AVirtualListShowsLinesKeptElsewhereUntilItsItemsAreAskedFor) {
+    auto form = ui_test::ShowNewTestForm();
+    auto* list = AddListBox(*form, 3);
+    EXPECT_THROW(list->SetLines(1, [](int32_t) { return rtl::UnicodeStringView(u"x"); }), rtl::EInvalidOperation)
+        << "a window keeping strings shows its own";
+    list->SetStyle(vcl::lbVirtualOwnerDraw);
+    std::vector<rtl::UnicodeString> kept;
+    for (int i = 0; i < 30000; ++i) {
+        kept.push_back((i % 2 ? u"Plum " : u"pear ") + rtl::UnicodeString(1, static_cast<char16_t>(u'A' + i % 26)));
+    }
+    std::set<int32_t> read;
+    list->SetLines(static_cast<int32_t>(kept.size()), [&](int32_t index) {
+        read.insert(index);
+        return rtl::UnicodeStringView(kept[static_cast<size_t>(index)]);
+    });
+    EXPECT_EQ(list->Count(), 30000);
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 30000);
+    EXPECT_EQ(list->ItemText(3), u"Plum D");
+    EXPECT_THROW(list->ItemText(30000), rtl::EListError);
+
+    std::map<int32_t, rtl::UnicodeString> drawn;
+    list->SetOnDrawItem([&](rtl::TObject*, int32_t index, const vcl::TRect&, vcl::TOwnerDrawState) {
+        drawn[index] = rtl::UnicodeString(list->ItemText(index));
+    });
+    list->SetTopIndex(100);
+    read.clear();
+    ui_test::TDibSurface surface(list->Width(), list->Height());
+    ui_test::PaintControl(*list, surface);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.begin()->first, 100);
+    EXPECT_EQ(drawn.begin()->second, kept[100]);
+    EXPECT_LT(read.size(), 100u) << "only the painted lines are read";
+
+    struct TSearch {
+        const char16_t* Prefix;
+        int32_t Found;
+    };
+    for (const TSearch& search :
+         {TSearch{u"PEAR", 0}, TSearch{u"plum b", 1}, TSearch{u"pear c", 2}, TSearch{u"fig", -1}}) {
+        EXPECT_EQ(list->FindItemStartingWith(search.Prefix), search.Found) << rtl::UnicodeToUtf8(search.Prefix);
+    }
+
+    EXPECT_EQ(list->Items().Count(), 30000);
+    EXPECT_EQ(list->Items().Get(29999), kept[29999]);
+    kept.clear();
+    EXPECT_EQ(list->ItemText(5), u"Plum F") << "the copy stays when the lines kept elsewhere go";
+    list->Items().Add(u"Last");
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 30001);
+    list->SetLines(2, [](int32_t index) { return rtl::UnicodeStringView(index == 0 ? u"One" : u"Two"); });
+    EXPECT_EQ(list->Items().Count(), 2) << "new lines replace the items";
+    list->SetLines(4, [](int32_t) { return rtl::UnicodeStringView(u"Four"); });
+    list->Clear();
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 0);
 }
 
 } // namespace

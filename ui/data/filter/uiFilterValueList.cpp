@@ -26,16 +26,39 @@ int CompareFilterValueKeys(bool compareTexts, rtl::UnicodeStringView textA, cons
 
 } // namespace
 
-const TuiFilterValueItem& TuiFilterValueList::GetItem(int32_t index) const {
+void TuiFilterValueList::CheckIndex(int32_t index) const {
     if (index < 0 || index >= GetCount()) {
         throw rtl::EListError(rtl::Format(rtl::RtlMessages::ListIndexError, {index}));
     }
+}
+
+const TuiFilterValueItem& TuiFilterValueList::GetItem(int32_t index) const {
+    CheckIndex(index);
+    MakeValueOf(static_cast<size_t>(index));
     return FEntries[static_cast<size_t>(index)];
 }
 
+const rtl::UnicodeString& TuiFilterValueList::GetDisplayText(int32_t index) const {
+    CheckIndex(index);
+    return FEntries[static_cast<size_t>(index)].DisplayText;
+}
+
+void TuiFilterValueList::MakeValueOf(size_t index) const {
+    if (index >= FStoredTextSpans.size() || !FStoredTextSpans[index].Pending) {
+        return;
+    }
+    TStoredTextSpan& span = FStoredTextSpans[index];
+    FEntries[index].Value =
+        rtl::Variant::FromAnsiString(rtl::AnsiString(std::string_view(FStoredTexts).substr(span.Start, span.Length)));
+    span.Pending = false;
+}
+
 void TuiFilterValueList::DeleteItem(int32_t index) {
-    GetItem(index);
+    CheckIndex(index);
     FEntries.erase(FEntries.begin() + index);
+    if (!FStoredTextSpans.empty()) {
+        FStoredTextSpans.erase(FStoredTextSpans.begin() + index);
+    }
 }
 
 int TuiFilterValueList::CompareEntry(int32_t index, const rtl::Variant& value, rtl::UnicodeStringView text) const {
@@ -84,35 +107,39 @@ void TuiFilterValueList::AppendDistinctValues(std::vector<TReadValue> values, co
             return CompareFilterValueKeys(FCompareTexts, valueA.KeyText, valueA.ComparedValue(), valueB.KeyText,
                                           valueB.ComparedValue());
         });
-    AppendKeptValues(
-        kept, values.size(),
-        [&values](int32_t position) { return std::move(values[static_cast<size_t>(position)].Value); }, textOf);
+    const size_t firstValue = FEntries.size();
+    AppendKeptPlaces(kept, values.size(), [&](size_t entry, int32_t position) {
+        FEntries[firstValue + entry] = {fviValue, std::move(values[static_cast<size_t>(position)].Value),
+                                        textOf(position)};
+    });
 }
 
 void TuiFilterValueList::AppendDistinctAnsiTexts(const std::vector<std::string_view>& texts,
                                                  const TReadValueText& textOf) {
-    AppendKeptValues(
-        DistinctAnsiTextPositions(texts, MaxEntryCount()), texts.size(),
-        [&texts](int32_t position) {
-            return rtl::Variant::FromAnsiString(rtl::AnsiString(texts[static_cast<size_t>(position)]));
-        },
-        textOf);
+    const size_t firstValue = FEntries.size();
+    const std::vector<int32_t> kept = DistinctAnsiTextPositions(texts, MaxEntryCount());
+    FStoredTextSpans.resize(firstValue + kept.size());
+    AppendKeptPlaces(kept, texts.size(), [&](size_t entry, int32_t position) {
+        const std::string_view text = texts[static_cast<size_t>(position)];
+        FEntries[firstValue + entry] = {fviValue, rtl::Variant(), textOf(position)};
+        FStoredTextSpans[firstValue + entry] = {static_cast<uint32_t>(FStoredTexts.size()),
+                                                static_cast<uint32_t>(text.size()), true};
+        FStoredTexts += text;
+    });
 }
 
-void TuiFilterValueList::AppendKeptValues(const std::vector<int32_t>& kept, size_t readCount,
-                                          const TReadValueOf& valueOf, const TReadValueText& textOf) {
+void TuiFilterValueList::AppendKeptPlaces(const std::vector<int32_t>& kept, size_t readCount,
+                                          const std::function<void(size_t entry, int32_t position)>& visit) {
     // The kept values' places among the entries, filled in the order read: the records are visited where they lie in
     // memory rather than all over it.
-    const size_t firstValue = FEntries.size();
     std::vector<int32_t> placeOf(readCount, -1);
     for (size_t place = 0; place < kept.size(); ++place) {
         placeOf[static_cast<size_t>(kept[place])] = static_cast<int32_t>(place);
     }
-    FEntries.resize(firstValue + kept.size());
+    FEntries.resize(FEntries.size() + kept.size());
     for (size_t position = 0; position < readCount; ++position) {
         if (placeOf[position] >= 0) {
-            const auto read = static_cast<int32_t>(position);
-            FEntries[firstValue + static_cast<size_t>(placeOf[position])] = {fviValue, valueOf(read), textOf(read)};
+            visit(static_cast<size_t>(placeOf[position]), static_cast<int32_t>(position));
         }
     }
 }
@@ -149,6 +176,8 @@ void TuiFilterValueList::AddValueEntry(TuiFilterValueItemKind kind, const rtl::V
 
 void TuiFilterValueList::ClearEntriesList() {
     FEntries.clear();
+    FStoredTextSpans.clear();
+    FStoredTexts.clear();
     FUnsortedTail = false;
 }
 
@@ -213,8 +242,8 @@ int32_t TuiFilterValueList::IndexOfKind(TuiFilterValueItemKind kind) const {
 
 int32_t TuiFilterValueList::IndexOfKindValue(TuiFilterValueItemKind kind, const rtl::Variant& value) const {
     for (int32_t index = 0; index < GetCount(); ++index) {
-        const TuiFilterValueItem& entry = FEntries[static_cast<size_t>(index)];
-        if (entry.Kind == kind && (value.IsNull() || VariantsEqual(entry.Value, value))) {
+        if (FEntries[static_cast<size_t>(index)].Kind == kind &&
+            (value.IsNull() || VariantsEqual(GetItem(index).Value, value))) {
             return index;
         }
     }
@@ -255,6 +284,9 @@ int32_t TuiFilterValueList::MaxEntryCount() const {
 void TuiFilterValueList::Insert(int32_t index, TuiFilterValueItemKind kind, const rtl::Variant& value,
                                 rtl::UnicodeStringView text) {
     FEntries.insert(FEntries.begin() + index, TuiFilterValueItem{kind, value, rtl::UnicodeString(text)});
+    if (!FStoredTextSpans.empty()) {
+        FStoredTextSpans.insert(FStoredTextSpans.begin() + index, TStoredTextSpan{});
+    }
 }
 
 } // namespace ui

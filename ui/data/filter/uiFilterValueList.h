@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
 
     int32_t GetCount() const { return static_cast<int32_t>(FEntries.size()); }
     const TuiFilterValueItem& GetItem(int32_t index) const;
+    // The entry's display text, without making its value: a list of many values shows and measures their texts.
+    const rtl::UnicodeString& GetDisplayText(int32_t index) const;
     void DeleteItem(int32_t index);
     // The first entry of the kind, -1 when none.
     int32_t IndexOfKind(TuiFilterValueItemKind kind) const;
@@ -100,20 +103,33 @@ protected:
     // Whether ANSI strings compare here as they are kept: no texts compared, no case ignored.
     bool ComparesAnsiTextsAsStored() const;
     // AppendDistinctValues for values that are ANSI strings (not Null) while ComparesAnsiTextsAsStored, read where
-    // they are kept: only the kept ones become Variants.
+    // they are kept: the kept ones are copied aside and become Variants when their entries are asked for.
     void AppendDistinctAnsiTexts(const std::vector<std::string_view>& texts, const TReadValueText& textOf);
 
 private:
-    // The value read at a position, asked once per kept value.
-    using TReadValueOf = std::function<rtl::Variant(int32_t position)>;
-    // Puts the kept values (positions into readCount values read, in their sorted order) after the entries, asking
-    // their values and texts in the order read.
-    void AppendKeptValues(const std::vector<int32_t>& kept, size_t readCount, const TReadValueOf& valueOf,
-                          const TReadValueText& textOf);
+    // Where an entry's value lies in FStoredTexts while it is not yet a Variant.
+    struct TStoredTextSpan {
+        uint32_t Start = 0;
+        uint32_t Length = 0;
+        bool Pending = false;
+    };
+    void CheckIndex(int32_t index) const;
+    // Makes room after the entries for the kept values (positions into readCount values read, in their sorted order)
+    // and visits each with its place among the new entries, in the order read.
+    void AppendKeptPlaces(const std::vector<int32_t>& kept, size_t readCount,
+                          const std::function<void(size_t entry, int32_t position)>& visit);
+    // The entry's value becomes the Variant of its stored text, when it is still pending.
+    void MakeValueOf(size_t index) const;
     void Insert(int32_t index, TuiFilterValueItemKind kind, const rtl::Variant& value, rtl::UnicodeStringView text);
 
     TuiFilterCriteria& FCriteria;
-    std::vector<TuiFilterValueItem> FEntries;
+    // Values read from stored ANSI texts become Variants only when their entries are asked for: most of hundreds of
+    // thousands never are, and each Variant of a text is a heap block.
+    mutable std::vector<TuiFilterValueItem> FEntries;
+    // One span per entry while any value is pending; empty otherwise.
+    mutable std::vector<TStoredTextSpan> FStoredTextSpans;
+    // The pending values' ANSI texts, one after another.
+    std::string FStoredTexts;
     bool FUnsortedTail = false;
     bool FCompareTexts = false;
 };

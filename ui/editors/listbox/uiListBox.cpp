@@ -14,8 +14,8 @@ void TuiListBox::SetItems(const rtl::TStringList& items) {
     SyncInnerControlHook();
 }
 
-void TuiListBox::FillItems(const std::function<void(rtl::TStringList& items)>& fill) {
-    InnerListBox().ReplaceItems(fill);
+void TuiListBox::SetLines(int32_t count, vcl::TListBoxLineText lineText) {
+    InnerListBox().SetLines(count, std::move(lineText));
     SyncInnerControlHook();
 }
 

@@ -25,8 +25,9 @@ public:
     rtl::TStringList& Items() const { return InnerListBox().Items(); }
     // A copy of items; the selection then follows the bound value again.
     void SetItems(const rtl::TStringList& items);
-    // What fill adds to the cleared items, without a copy; the selection then follows the bound value again.
-    void FillItems(const std::function<void(rtl::TStringList& items)>& fill);
+    // A virtual list shows count lines kept elsewhere (vcl::TCustomListBox::SetLines); the selection then follows
+    // the bound value again.
+    void SetLines(int32_t count, vcl::TListBoxLineText lineText);
     void Clear() { InnerListBox().Clear(); }
     int32_t Count() const { return InnerListBox().Count(); }
 

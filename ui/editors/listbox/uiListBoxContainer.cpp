@@ -268,9 +268,8 @@ void TuiListBoxContainer::SyncInnerControlHook() {
     int32_t found = -1;
     if (FDataBinding->HasDataValue()) {
         const rtl::UnicodeString text = BoundText();
-        const rtl::TStringList& items = FInnerListBox->Items();
-        for (int32_t i = 0; i < items.Count() && found < 0; ++i) {
-            if (rtl::WideSameText(items.Get(i), text)) {
+        for (int32_t i = 0; i < FInnerListBox->Count() && found < 0; ++i) {
+            if (rtl::WideSameText(FInnerListBox->ItemText(i), text)) {
                 found = i;
             }
         }
@@ -280,7 +279,8 @@ void TuiListBoxContainer::SyncInnerControlHook() {
 
 void TuiListBoxContainer::AfterRegionHook() {
     const int32_t index = FInnerListBox->ItemIndex();
-    const rtl::UnicodeString text = index >= 0 ? FInnerListBox->Items().Get(index) : rtl::UnicodeString();
+    const rtl::UnicodeString text =
+        index >= 0 ? rtl::UnicodeString(FInnerListBox->ItemText(index)) : rtl::UnicodeString();
     FDataBinding->SetStoredValue(dbvsText, rtl::Variant(text));
 }
 

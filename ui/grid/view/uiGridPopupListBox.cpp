@@ -95,8 +95,8 @@ int32_t TuiGridPopupListBox::GetVisibleItemCount(int32_t itemCount) const {
     return FVisibleRowCount > 0 ? std::min(itemCount, FVisibleRowCount) : itemCount;
 }
 
-void TuiGridPopupListBox::AdjustSize(const rtl::TStringList* items) {
-    const rtl::TStringList& lines = items ? *items : Items();
+void TuiGridPopupListBox::AdjustSize() {
+    const vcl::TCustomListBox& lines = InnerListBox();
     const int32_t itemHeight = GetItemHeight();
     SetItemHeight(itemHeight);
     const int32_t visibleCount = GetVisibleItemCount(lines.Count());
@@ -106,7 +106,7 @@ void TuiGridPopupListBox::AdjustSize(const rtl::TStringList* items) {
     TuiTextWidths textWidths(canvas);
     int32_t width = 0;
     for (int32_t i = 0; i < lines.Count(); ++i) {
-        width = std::max(width, textWidths.Width(lines.Get(i)));
+        width = std::max(width, textWidths.Width(lines.ItemText(i)));
     }
     width += 2 * TextOffsetHorz + (FShowChecks ? CheckAreaWidth() : 0);
     if (FMaxWidth != 0) {
@@ -163,7 +163,7 @@ void TuiGridPopupListBox::DrawItemText(TuiCanvas& canvas, int32_t index, const v
     vcl::TRect textRect = rect;
     textRect.Left += TextOffsetHorz;
     canvas.Brush().SetStyle(vcl::bsClear);
-    canvas.DrawText(Items().Get(index), textRect, tfAlignLeft | tfAlignVCenter | tfSingleLine);
+    canvas.DrawText(InnerListBox().ItemText(index), textRect, tfAlignLeft | tfAlignVCenter | tfSingleLine);
 }
 
 void TuiGridPopupListBox::DrawCheck(TuiCanvas& canvas, int32_t index, const vcl::TRect& rect,

@@ -49,8 +49,8 @@ public:
 
     // A line of "Qq" with the vertical offset above and below; with checks at least the check area's height.
     virtual int32_t GetItemHeight();
-    // Sizes the list for its lines (items: other lines to measure, nullptr for its own).
-    virtual void AdjustSize(const rtl::TStringList* items = nullptr);
+    // Sizes the list for its lines.
+    virtual void AdjustSize();
     // Nothing for -1; a checkable line toggles, any other closes the popup; then OnAction.
     virtual void DoAction(int32_t index);
 

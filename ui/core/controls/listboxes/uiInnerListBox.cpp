@@ -205,9 +205,9 @@ void TuiCustomInnerListBox::ProcessAutoCompleteKey(char16_t& key) {
     // Under Wine a search of a long list costs a millisecond or more: a prefix that found nothing is not searched
     // again, nor anything typed after it, until the items change.
     if (!ExtendsPrefix(prefix, FUnmatchedPrefix)) {
-        const auto found = static_cast<int32_t>(
-            SendMessageW(Handle(), LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix.c_str())));
-        if (found != LB_ERR) {
+        const int32_t found = FindItemStartingWith(
+            rtl::UnicodeStringView(reinterpret_cast<const char16_t*>(prefix.data()), prefix.size()));
+        if (found >= 0) {
             SelectFoundItem(found);
         } else {
             FUnmatchedPrefix = prefix;

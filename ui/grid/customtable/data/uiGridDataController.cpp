@@ -6,6 +6,7 @@
 #include "ui/data/controller/rows/uiSortingFieldList.h"
 #include "ui/data/controller/uiDataControllerError.h"
 #include "ui/data/controller/uiDataField.h"
+#include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/data/values/uiVariants.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -216,6 +217,10 @@ int TuiGridDataController::CompareBySortingField(int32_t recordIndexA, int32_t r
 
 rtl::Variant TuiGridDataController::GetFilterValue(int32_t recordIndex, const TuiCustomDataField& field) {
     rtl::Variant value = TuiDataController::GetFilterValue(recordIndex, field);
+    // Only a DateTime item ignores the time: the item of any other field is not looked for at every record.
+    if (field.EffectiveValueTypeClass() != &TuiDateTimeValueType::Instance()) {
+        return value;
+    }
     auto* item = dynamic_cast<TuiCustomGridTableItem*>(field.Item());
     if (item && item->IgnoresTimeForFiltering()) {
         return FGridView.ViewData().ConvertRangeValue(*item, value, 2);

@@ -173,6 +173,9 @@ public:
     bool HasInitGroupingDateRangesHandler() const { return static_cast<bool>(FOnInitGroupingDateRanges); }
     virtual void DoGetFilterValues(TuiGridFilterValueList& valueList);
     virtual void DoGetFilterDisplayText(const rtl::Variant& value, rtl::UnicodeString& text);
+    // Whether DoGetFilterDisplayText may change a text: while OnGetFilterDisplayText is assigned. A descendant that
+    // changes texts there answers true.
+    virtual bool ChangesFilterDisplayTexts() const { return static_cast<bool>(FOnGetFilterDisplayText); }
     virtual void DoUserFiltering(const rtl::Variant& value, rtl::UnicodeStringView displayText);
     void SetOnGetFilterValues(TuiGridGetFilterValuesEvent handler);
     void SetOnGetFilterDisplayText(TuiGridGetFilterDisplayTextEvent handler);

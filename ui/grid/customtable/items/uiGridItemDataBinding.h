@@ -96,6 +96,10 @@ public:
     // option applied), one line per entry in list order, each text as the item's OnGetFilterDisplayText leaves it.
     // A line's index is its entry's index in valueList.
     void GetFilterStrings(rtl::TStringList& strings, TuiGridFilterValueList& valueList);
+    // The same lines kept beside valueList rather than copied: the entries are loaded as GetFilterStrings loads them,
+    // and the texts OnGetFilterDisplayText leaves are returned, one per entry, only when it changes any; when it
+    // changes none the result is empty and each line is its entry's display text.
+    std::vector<rtl::UnicodeString> GetFilterLines(TuiGridFilterValueList& valueList);
     // The entries the item's present conditions stand for: its condition in an AND group, or every condition of the
     // item in an OR group; "(Custom...)" is never among them.
     std::vector<int32_t> GetFilterSelectedValueIndexes(const TuiGridFilterValueList& valueList) const;

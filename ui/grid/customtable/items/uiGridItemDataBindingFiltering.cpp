@@ -51,24 +51,46 @@ void TuiGridItemDataBinding::GetFilterValues(TuiGridFilterValueList& valueList, 
 }
 
 void TuiGridItemDataBinding::GetFilterStrings(rtl::TStringList& strings, TuiGridFilterValueList& valueList) {
-    GetFilterValues(valueList, false, true, false);
+    const std::vector<rtl::UnicodeString> changedTexts = GetFilterLines(valueList);
     strings.BeginUpdate();
     try {
         strings.Clear();
         strings.SetCapacity(valueList.GetCount());
-        // One text to change, its buffer reused: the list copies it.
-        rtl::UnicodeString text;
         for (int32_t i = 0; i < valueList.GetCount(); ++i) {
-            const TuiFilterValueItem& entry = valueList.GetItem(i);
-            text = entry.DisplayText;
-            FItem.DoGetFilterDisplayText(entry.Value, text);
-            strings.Add(text);
+            strings.Add(changedTexts.empty() ? valueList.GetDisplayText(i) : changedTexts[static_cast<size_t>(i)]);
         }
     } catch (...) {
         strings.EndUpdate();
         throw;
     }
     strings.EndUpdate();
+}
+
+std::vector<rtl::UnicodeString> TuiGridItemDataBinding::GetFilterLines(TuiGridFilterValueList& valueList) {
+    GetFilterValues(valueList, false, true, false);
+    std::vector<rtl::UnicodeString> changedTexts;
+    if (!FItem.ChangesFilterDisplayTexts()) {
+        return changedTexts;
+    }
+    bool anyChanged = false;
+    // One text to change, its buffer reused: most items change no text, and their lines are their entries' texts.
+    rtl::UnicodeString text;
+    for (int32_t i = 0; i < valueList.GetCount(); ++i) {
+        const TuiFilterValueItem& entry = valueList.GetItem(i);
+        text = entry.DisplayText;
+        FItem.DoGetFilterDisplayText(entry.Value, text);
+        if (!anyChanged && text != entry.DisplayText) {
+            anyChanged = true;
+            changedTexts.reserve(static_cast<size_t>(valueList.GetCount()));
+            for (int32_t before = 0; before < i; ++before) {
+                changedTexts.push_back(valueList.GetItem(before).DisplayText);
+            }
+        }
+        if (anyChanged) {
+            changedTexts.push_back(text);
+        }
+    }
+    return changedTexts;
 }
 
 std::vector<int32_t>

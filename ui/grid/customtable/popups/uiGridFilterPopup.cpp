@@ -1,7 +1,6 @@
 #include "ui/grid/customtable/popups/uiGridFilterPopup.h"
 
 #include "rtl/WindowsApi.h"
-#include "rtl/text/StringList.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/filter/uiFilterValueList.h"
@@ -170,22 +169,31 @@ bool TuiGridFilterPopup::EntriesCurrent() const {
 
 void TuiGridFilterPopup::MakeEntries() {
     FEntriesSource.reset();
-    // The texts go straight into the list: copying hundreds of thousands of them costs as much as making them.
-    FListBox->FillItems([this](rtl::TStringList& texts) { FillTexts(texts); });
-    ConfigureListBox(FListBox->Items());
+    // The list lets go of the lines before they change.
+    FListBox->Clear();
+    FillTexts();
+    // The list reads its lines where they are kept: copying hundreds of thousands of them costs as much as making
+    // them.
+    FListBox->SetLines(FValueList->GetCount(), [this](int32_t index) { return LineText(index); });
+    ConfigureListBox();
     FEntriesSource = EntriesSource();
 }
 
-void TuiGridFilterPopup::FillTexts(rtl::TStringList& texts) {
-    FItem->DataBinding().GetFilterStrings(texts, *FValueList);
+rtl::UnicodeStringView TuiGridFilterPopup::LineText(int32_t index) const {
+    return FChangedTexts.empty() ? rtl::UnicodeStringView(FValueList->GetDisplayText(index))
+                                 : rtl::UnicodeStringView(FChangedTexts[static_cast<size_t>(index)]);
 }
 
-void TuiGridFilterPopup::ConfigureListBox(const rtl::TStringList& texts) {
+void TuiGridFilterPopup::FillTexts() {
+    FChangedTexts = FItem->DataBinding().GetFilterLines(*FValueList);
+}
+
+void TuiGridFilterPopup::ConfigureListBox() {
     const TuiGridItemFilterPopupOptions& options = TableView().Filtering().ItemPopup();
     FListBox->SetVisibleRowCount(options.MaxDropDownItemCount());
     FListBox->SetMaxWidth(options.DropDownWidth());
     FListBox->SetShowChecks(IsMultiSelect());
-    FListBox->AdjustSize(&texts);
+    FListBox->AdjustSize();
 }
 
 TuiGridIndexes TuiGridFilterPopup::CheckedIndexesOfFilter() const {

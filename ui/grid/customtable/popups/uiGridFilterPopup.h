@@ -13,10 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace rtl {
-class TStringList;
-}
+#include <vector>
 
 namespace ui {
 
@@ -88,8 +85,9 @@ protected:
     // After changes applied at once, the filter joins the recent filters.
     void FireClosedEvent() override;
 
-    virtual void FillTexts(rtl::TStringList& texts);
-    virtual void ConfigureListBox(const rtl::TStringList& texts);
+    // Loads the value list and the lines' texts, which the list box reads where they are kept.
+    virtual void FillTexts();
+    virtual void ConfigureListBox();
     virtual void ApplyCheckedEntries(const TuiGridIndexes& indexes);
     virtual void ApplyEntry(int32_t index);
     virtual TuiGridIndexes CheckedIndexesOfFilter() const;
@@ -106,6 +104,8 @@ private:
     // The entries, their texts and the list's size made last stand for the item's values as they are now.
     bool EntriesCurrent() const;
     void MakeEntries();
+    // The text of a line: its entry's display text unless the item changed it.
+    rtl::UnicodeStringView LineText(int32_t index) const;
 
     // What the entries were made from.
     struct TEntriesSource {
@@ -121,6 +121,8 @@ private:
     TuiGridFilterPopupListBox* FListBox; // owned as a component
     TuiButton* FApplyButton;             // owned as a component
     std::unique_ptr<TuiGridFilterValueList> FValueList;
+    // The lines' texts where the item changes the entries' display texts; empty where it changes none.
+    std::vector<rtl::UnicodeString> FChangedTexts;
     // Measuring hundreds of thousands of values takes long: the entries are kept until the values change.
     std::optional<TEntriesSource> FEntriesSource;
     bool FEntriesMadeAnew = false;

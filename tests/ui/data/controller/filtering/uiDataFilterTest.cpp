@@ -345,6 +345,31 @@ TEST(DataFilterValueList, ReadingTheRecordsKeepsWhatAddingEachValueKeeps) {
     }
 }
 
+// Values read from stored texts are made when their entries are first asked for: entries put above them or taken out
+// before them move them, and each entry still makes its own value.
+TEST(DataFilterValueList, AValueReadFromAStoredTextFollowsItsEntryAsEntriesComeAndGo) {
+    TTestDataController controller;
+    controller.AddTypedItem(&TuiStringValueType::Instance());
+    for (const rtl::Variant& value : {Text("pear"), Text("fig"), rtl::Variant::Null(), Text(""), Text("apple")}) {
+        controller.AddRecord({value});
+    }
+    auto list = controller.Filter().CreateValueList();
+    static_cast<TuiDataFilterValueList&>(*list).LoadValues(0, false, false);
+    list->AddValueEntry(fviRecent, Text("fig"), u"fig", false);
+    list->DeleteItem(list->IndexOfKind(fviAll));
+    list->AddValueEntry(fviValue, Text("zz"), u"zz", true);
+    EXPECT_EQ(list->IndexOfValue(Text("pear")), list->GetCount() - 2);
+    std::vector<std::string> values;
+    for (int32_t index = list->IndexOfFirstValue(); index < list->GetCount(); ++index) {
+        const TuiFilterValueItem& entry = list->GetItem(index);
+        EXPECT_EQ(entry.Value.VarType(), rtl::varString) << index;
+        values.push_back(entry.Value.StoredAnsiString() + "|" + Utf8(list->GetDisplayText(index)));
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"|", "apple|apple", "fig|fig", "pear|pear", "zz|zz"}));
+    EXPECT_EQ(list->GetItem(0).Kind, fviRecent);
+    EXPECT_EQ(list->GetItem(0).Value.StoredAnsiString(), "fig");
+}
+
 // Only a plain string item's filter values are its stored strings: the list reads those without a Variant each.
 TEST(DataFilterValueList, OnlyStringItemsFilterByTheirStoredTexts) {
     TTestDataController controller;

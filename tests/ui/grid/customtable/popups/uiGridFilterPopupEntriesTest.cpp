@@ -1,9 +1,14 @@
 // A column's filter drop-down keeps its entries, their texts and its size from one drop-down to the next while the
-// values stay as they were, and makes them anew after a value, the filter, or the column changed.
+// values stay as they were, and makes them anew after a value, the filter, or the column changed. Its list reads the
+// lines where the entries keep them: they are painted, measured and searched from there.
 
+#include "rtl/text/CodePages.h"
+#include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/ui/grid/tableview/FruitGridSupport.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -60,6 +65,72 @@ TEST_F(GridFilterPopupEntriesTest, TheEntriesAreKeptUntilTheValuesChange) {
         EXPECT_GE(List().Items().IndexOf(change.Shown), 0);
         Popup().CloseUp();
     }
+}
+
+// Typing selects the first line that begins with what was typed, in any case, as long as the user does not pause.
+TEST_F(GridFilterPopupEntriesTest, TypingSelectsTheFirstLineThatBeginsWithIt) {
+    SetRecords({u"Apple", u"Banana", u"Cherry", u"Blackberry", u"Apricot", u"Banana"});
+    Fruit().Options().SetFilteringPopupMultiSelect(false);
+    PressFilterButton();
+    ASSERT_TRUE(Popup().IsShown());
+    List().SetAutoCompleteDelay(60000);
+    struct TCase {
+        const char16_t* Typed;
+        const char16_t* Selected;
+    };
+    const TCase cases[] = {{u"b", u"Banana"}, {u"L", u"Blackberry"}, {u"x", u"Blackberry"}};
+    for (const TCase& typed : cases) {
+        ui_test::TypeText(typed.Typed);
+        EXPECT_EQ(List().ItemIndex(), LineOf(typed.Selected)) << "after " << rtl::UnicodeToUtf8(typed.Typed);
+    }
+    EXPECT_TRUE(Popup().IsShown());
+    ui_test::PressKey(VK_RETURN);
+    EXPECT_EQ(FilteredValues(), std::vector<std::u16string>{u"Blackberry"});
+}
+
+// The item's OnGetFilterDisplayText changes what a line shows: the list shows, measures and searches the changed texts,
+// and the entries keep theirs.
+TEST_F(GridFilterPopupEntriesTest, TheLinesShowTheTextsTheItemMakesOfTheEntries) {
+    Fruit().Options().SetFilteringPopupMultiSelect(false);
+    PressFilterButton();
+    ASSERT_TRUE(Popup().IsShown());
+    const int32_t plainWidth = List().Width();
+    const int32_t cherry = LineOf(u"Cherry");
+    const int32_t apple = LineOf(u"Apple");
+    Popup().CloseUp();
+    const std::u16string longText = u"Cherry, the sour ones from the north orchard";
+    Fruit().SetOnGetFilterDisplayText(
+        [longText](TuiCustomGridTableItem&, const rtl::Variant& value, rtl::UnicodeString& text) {
+            if (rtl::VarToStr(value) == u"Cherry") {
+                text = longText;
+            }
+        });
+    PressFilterButton();
+    ASSERT_TRUE(Popup().IsShown());
+    EXPECT_EQ(List().InnerListBox().ItemText(cherry), longText);
+    EXPECT_EQ(Popup().ValueList().GetItem(cherry).DisplayText, u"Cherry");
+    EXPECT_GT(List().Width(), plainWidth) << "measured with the longer line";
+
+    // Each line is painted from its own text: the changed one's ink reaches far past the plain value's.
+    ui_test::TDibSurface surface(List().Width(), List().Height());
+    ui_test::PaintControl(List(), surface, vcl::clWhite);
+    const auto inkRight = [&](int32_t index) {
+        const vcl::TRect line = List().GetItemRectInContainer(index);
+        const vcl::TColor background = surface.Pixel(line.Left + 1, line.Top + 1);
+        int32_t right = line.Left;
+        for (int32_t y = line.Top + 1; y < line.Bottom - 1; ++y) {
+            for (int32_t x = line.Left + 1; x < line.Right - 1; ++x) {
+                if (surface.Pixel(x, y) != background) {
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right;
+    };
+    EXPECT_GT(inkRight(cherry), inkRight(apple) + 100);
+
+    ui_test::TypeText(u"cherry,");
+    EXPECT_EQ(List().ItemIndex(), cherry) << "searched in the changed text";
 }
 
 } // namespace
