@@ -96,6 +96,9 @@ private:
     void Abandon();
     // Whether index is one the helper has added (while it runs).
     bool Added(int32_t index) const;
+    // Added(index), having waited while the helper runs and may still add it: until it has, until it has a task for
+    // the reader, or until it ends.
+    bool AwaitAdded(int32_t index);
 
     TXc12Manager& FManager;
     TXLSReadXLSXCells& FCells;
@@ -107,6 +110,10 @@ private:
     rtl::UnicodeString FXstring;
     // Strings added by the helper; the table itself is the helper's until Finish.
     std::atomic<int32_t> FAdded{0};
+    // The index the reader waits for in AwaitAdded (NoIndexAwaited when it waits for none): the helper wakes it once
+    // the index is added.
+    static constexpr int32_t NoIndexAwaited = INT32_MAX;
+    std::atomic<int32_t> FAwaited{NoIndexAwaited};
     std::atomic<bool> FStopping{false};
     // References the stores took while the helper ran, by string index.
     std::vector<int32_t> FCountedRefs;

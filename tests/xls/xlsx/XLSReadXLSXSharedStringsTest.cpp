@@ -167,6 +167,39 @@ TEST(XLSReadXLSXSharedStrings, CellsReadBesideTheStringsHoldTheirStringsAndRefer
     EXPECT_EQ(sst.Item(5) == nullptr, uses.count(5) == 0) << "a string nothing refers to any more is freed";
 }
 
+// Cells naming the strings in the order the part holds them, as writers number them, meet strings the helper is still
+// adding: each waits for its own string only. Rich items among them are added by the reader while a cell waits.
+TEST(XLSReadXLSXSharedStrings, CellsNamingTheStringsInTheirOrderWaitForTheirOwnString) {
+    std::string sheetData;
+    for (int32_t row = 1; row <= StringCount; ++row) {
+        sheetData += StringCell(row, row - 1);
+    }
+    const std::string bytes = PackageWith(LargeItems(97), sheetData);
+    ExpectReadBeside(bytes);
+    std::vector<std::string> fonts[2];
+    for (const bool direct : {false, true}) {
+        TModel model;
+        ASSERT_EQ(ReadFailure(model, bytes, direct), "");
+        TXc12Fonts& list = model.Manager.StyleSheet().Fonts();
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            fonts[direct ? 1 : 0].push_back(Utf8(list.GetItem(i)->GetName()));
+        }
+        if (direct) {
+            continue;
+        }
+        EXPECT_TRUE(model.WarningNumbers().empty());
+        TXLSCellMMU& cells = model.Sheet(0).GetCells();
+        const TXc12DataSST& sst = model.Manager.SST();
+        ASSERT_EQ(sst.Count(), StringCount);
+        for (int32_t index = 0; index < StringCount; ++index) {
+            const std::string expected = StringText(index) + (index % 97 == 0 ? "!" : "");
+            ASSERT_EQ(CellText(cells, 0, index), expected) << "row " << index + 1;
+            ASSERT_EQ(TXc12DataSST::ItemRefCount(sst.Item(index)), 1) << "string " << index;
+        }
+    }
+    EXPECT_EQ(fonts[0], fonts[1]);
+}
+
 TEST(XLSReadXLSXSharedStrings, MessagesKeepTheOrderOfAReadOnOneThread) {
     // Unknown elements in the part, in the workbook and in the sheet: each is a warning 2001 naming the element.
     std::string items = LargeItems();
