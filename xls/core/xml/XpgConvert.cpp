@@ -101,21 +101,25 @@ bool ReadBooleanWord(rtl::UnicodeStringView text, bool& value) {
     return false;
 }
 
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
+template <class TChar>
+bool IsDigit(TChar character) {
+    return character >= '0' && character <= '9';
 }
 
 // Most numbers in a part are a few plain digits (indices, sizes); those are read here, and every other form is left
-// to the runtime's general reading, which gives the same value for these. Nine digits cannot overflow.
+// to the runtime's general reading, which gives the same value for these. Nine digits cannot overflow. Each reads
+// UTF-16 text and raw ASCII bytes alike.
 constexpr size_t PlainIntegerDigits = 9;
 
-bool TryPlainInteger(rtl::UnicodeStringView text, int32_t& value) {
-    if (text.empty() || text.size() > PlainIntegerDigits || !std::all_of(text.begin(), text.end(), IsDigit)) {
+template <class TView>
+bool TryPlainInteger(TView text, int32_t& value) {
+    if (text.empty() || text.size() > PlainIntegerDigits ||
+        !std::all_of(text.begin(), text.end(), IsDigit<typename TView::value_type>)) {
         return false;
     }
     value = 0;
-    for (const char16_t digit : text) {
-        value = value * 10 + (digit - u'0');
+    for (const auto digit : text) {
+        value = value * 10 + (digit - '0');
     }
     return true;
 }
@@ -125,7 +129,8 @@ bool TryPlainInteger(rtl::UnicodeStringView text, int32_t& value) {
 // out of range) is left to it.
 constexpr size_t PlainFloatLength = 40;
 
-size_t CopyDigits(rtl::UnicodeStringView text, size_t position, char*& out) {
+template <class TView>
+size_t CopyDigits(TView text, size_t position, char*& out) {
     const size_t start = position;
     for (; position < text.size() && IsDigit(text[position]); ++position) {
         *out++ = static_cast<char>(text[position]);
@@ -133,14 +138,15 @@ size_t CopyDigits(rtl::UnicodeStringView text, size_t position, char*& out) {
     return position - start;
 }
 
-bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
+template <class TView>
+bool TryPlainFloat(TView text, double& value) {
     if (text.size() > PlainFloatLength) {
         return false;
     }
     std::array<char, PlainFloatLength> ascii;
     char* out = ascii.data();
     size_t position = 0;
-    if (position < text.size() && text[position] == u'-') {
+    if (position < text.size() && text[position] == '-') {
         *out++ = '-';
         ++position;
     }
@@ -149,7 +155,7 @@ bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
         return false;
     }
     position += digits;
-    if (position < text.size() && text[position] == u'.') {
+    if (position < text.size() && text[position] == '.') {
         *out++ = '.';
         digits = CopyDigits(text, position + 1, out);
         if (digits == 0) {
@@ -157,11 +163,11 @@ bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
         }
         position += 1 + digits;
     }
-    if (position < text.size() && (text[position] == u'e' || text[position] == u'E')) {
+    if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) {
         *out++ = 'e';
         ++position;
-        if (position < text.size() && (text[position] == u'-' || text[position] == u'+')) {
-            if (text[position] == u'-') {
+        if (position < text.size() && (text[position] == '-' || text[position] == '+')) {
+            if (text[position] == '-') {
                 *out++ = '-';
             }
             ++position;
@@ -179,11 +185,20 @@ bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
     return error == std::errc() && stop == out;
 }
 
+rtl::UnicodeString WidenedAscii(std::string_view bytes) {
+    return rtl::UnicodeString(bytes.begin(), bytes.end());
+}
+
 } // namespace
 
 int32_t XmlStrToIntDef(rtl::UnicodeStringView text, int32_t defaultValue) {
     int32_t value = 0;
     return TryPlainInteger(text, value) ? value : rtl::StrToIntDef(text, defaultValue);
+}
+
+int32_t XmlBytesToIntDef(std::string_view text, int32_t defaultValue) {
+    int32_t value = 0;
+    return TryPlainInteger(text, value) ? value : XmlStrToIntDef(WidenedAscii(text), defaultValue);
 }
 
 bool TryXmlStrToInt(rtl::UnicodeStringView text, int32_t& value) {
@@ -241,6 +256,10 @@ double XmlStrToFloatDef(rtl::UnicodeStringView text, double defaultValue) {
 
 bool TryXmlStrToFloat(rtl::UnicodeStringView text, double& value) {
     return TryPlainFloat(text, value) || rtl::TryStrToFloat(text, value, XmlSettings());
+}
+
+bool TryXmlBytesToFloat(std::string_view text, double& value) {
+    return TryPlainFloat(text, value) || TryXmlStrToFloat(WidenedAscii(text), value);
 }
 
 bool TryXmlStrToFloat(rtl::UnicodeStringView text, long double& value) {
