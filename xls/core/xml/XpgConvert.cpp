@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace xls {
@@ -138,6 +140,60 @@ size_t CopyDigits(TView text, size_t position, char*& out) {
     return position - start;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Every integer up to this one is a double.
+constexpr uint64_t ExactMantissaLimit = uint64_t{1} << 53;
+
+// A number narrowed by TryPlainFloat whose digits form an integer a double holds, scaled by a power of ten a double
+// holds: one multiplication or division of two exact values, which IEEE arithmetic rounds correctly, gives the value
+// std::from_chars gives. False for any other number, and where the arithmetic is wider than double (x87), whose
+// double rounding could differ.
+bool TryExactDecimal(const char* first, const char* last, double& value) {
+    if constexpr (FLT_EVAL_METHOD != 0) {
+        return false;
+    }
+    const bool negative = *first == '-';
+    const char* p = first + (negative ? 1 : 0);
+    uint64_t mantissa = 0;
+    int32_t scale = 0;
+    bool fraction = false;
+    for (; p < last && *p != 'e'; ++p) {
+        if (*p == '.') {
+            fraction = true;
+            continue;
+        }
+        // Below the limit before, the mantissa cannot overflow here.
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        if (mantissa > ExactMantissaLimit) {
+            return false;
+        }
+        scale -= fraction ? 1 : 0;
+    }
+    if (p < last) {
+        const bool negativeExponent = p[1] == '-';
+        int32_t exponent = 0;
+        for (p += negativeExponent ? 2 : 1; p < last; ++p) {
+            if (exponent >= static_cast<int32_t>(ExactPowersOfTen.size())) {
+                return false;
+            }
+            exponent = exponent * 10 + (*p - '0');
+        }
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (scale < -static_cast<int32_t>(ExactPowersOfTen.size() - 1) ||
+        scale > static_cast<int32_t>(ExactPowersOfTen.size() - 1)) {
+        return false;
+    }
+    const double digits = static_cast<double>(mantissa);
+    const double power = ExactPowersOfTen[static_cast<size_t>(scale < 0 ? -scale : scale)];
+    const double magnitude = scale < 0 ? digits / power : digits * power;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 template <class TView>
 bool TryPlainFloat(TView text, double& value) {
     if (text.size() > PlainFloatLength) {
@@ -180,6 +236,9 @@ bool TryPlainFloat(TView text, double& value) {
     }
     if (position != text.size()) {
         return false;
+    }
+    if (TryExactDecimal(ascii.data(), out, value)) {
+        return true;
     }
     const auto [stop, error] = std::from_chars(ascii.data(), out, value);
     return error == std::errc() && stop == out;
