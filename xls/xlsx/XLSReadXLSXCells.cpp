@@ -520,7 +520,8 @@ bool TXLSReadXLSXCells::DoPlainCell(const TCT_Row& row, const TXLSPlainCell& cel
         ReportOutOfOrder(PlainCellText(cell.R));
         return true;
     }
-    const int32_t xf = CheckedXF(XmlBytesToIntDef(cell.S, 0));
+    // Most cells have no format of their own, which reads as 0 as the element's absent s does.
+    const int32_t xf = CheckedXF(cell.S.empty() ? 0 : XmlBytesToIntDef(cell.S, 0));
     StoreCellValue(Cells(), col, rowIndex, xf, PlainCellValue(cell, col, rowIndex));
     return true;
 }

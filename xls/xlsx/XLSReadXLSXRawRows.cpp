@@ -5,7 +5,6 @@
 #include "xls/xlsx/XLSReadXLSXCells.h"
 #include "xls/xlsx/xpgParserXLSX.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -61,12 +60,14 @@ bool IsXmlBlank(char byte) {
     return HasByteClass(byte, ByteBlank);
 }
 
-bool IsPlainText(std::string_view bytes) {
-    bool plain = true;
-    for (const char byte : bytes) {
-        plain &= HasByteClass(byte, BytePlain);
+// The first end byte from p on, or end; plain tells whether every byte before it is plain. One pass does both, where
+// nearly every text is a few bytes.
+const char* FindPlain(const char* p, const char* end, char endByte, bool& plain) {
+    plain = true;
+    for (; p < end && *p != endByte; ++p) {
+        plain &= HasByteClass(*p, BytePlain);
     }
-    return plain;
+    return p;
 }
 
 // A boolean as writers write one; false for the other forms, which the element reads.
@@ -235,11 +236,12 @@ const char* TXLSReadXLSXRawRows::ScanAttributes(const char* p, TTagAttributes& a
             return nullptr;
         }
         const char* valueStart = p + 2;
-        const char* close = std::find(valueStart, FEnd, p[1]);
+        bool plain = false;
+        const char* close = FindPlain(valueStart, FEnd, p[1], plain);
         if (close == FEnd) {
             return nullptr;
         }
-        FAttributes.emplace_back(name, std::string_view(valueStart, static_cast<size_t>(close - valueStart)));
+        FAttributes.push_back({name, std::string_view(valueStart, static_cast<size_t>(close - valueStart)), plain});
         ++attributes.Count;
         p = close + 1;
     }
@@ -286,7 +288,7 @@ const char* TXLSReadXLSXRawRows::ScanCell(const char* lessThan) {
     p = NextTag(p);
     if (p != nullptr && StartsWith(p, FEnd, ValueOpener)) {
         const char* valueStart = p + sizeof(ValueOpener) - 1;
-        const char* valueEnd = std::find(valueStart, FEnd, '<');
+        const char* valueEnd = FindPlain(valueStart, FEnd, '<', cell.PlainValue);
         if (!StartsWith(valueEnd, FEnd, ValueCloser)) {
             return nullptr;
         }
@@ -308,8 +310,8 @@ void TXLSReadXLSXRawRows::Assign(TElement& element, const TTagAttributes& attrib
         return;
     }
     for (size_t i = 0; i < attributes.Count; ++i) {
-        const auto& [name, value] = FAttributes[attributes.First + i];
-        FAttributeArray[i].SetRaw(name, value);
+        const TRawAttribute& attribute = FAttributes[attributes.First + i];
+        FAttributeArray[i].SetRaw(attribute.Name, attribute.Value);
     }
     FAttributeList.SetRaw(FAttributeArray, static_cast<int32_t>(attributes.Count));
     element.AssignAttributes(FAttributeList);
@@ -345,11 +347,11 @@ bool TXLSReadXLSXRawRows::AssignPlainRow(TCT_Row& row) const {
     row.SetFlags(xpgOccurred);
     uint32_t seen = 0;
     for (size_t i = 0; i < FRowAttributes.Count; ++i) {
-        const auto& [name, value] = FAttributes[FRowAttributes.First + i];
-        const TPlainRowAttribute attribute = PlainRowAttribute(name);
+        const TRawAttribute& raw = FAttributes[FRowAttributes.First + i];
+        const TPlainRowAttribute attribute = PlainRowAttribute(raw.Name);
         const uint32_t bit = 1U << static_cast<uint32_t>(attribute);
         // Each attribute once: the element's own handling of a repeated one is left to it.
-        if ((seen & bit) != 0 || !IsPlainText(value) || !SetPlainRowAttribute(row, attribute, value)) {
+        if ((seen & bit) != 0 || !raw.Plain || !SetPlainRowAttribute(row, attribute, raw.Value)) {
             return false;
         }
         seen |= bit;
@@ -361,7 +363,12 @@ bool TXLSReadXLSXRawRows::PlainCell(const TCellTag& tag, TXLSPlainCell& plain) c
     enum : uint8_t { HasR = 1, HasS = 2, HasT = 4 };
     uint8_t seen = 0;
     for (size_t i = 0; i < tag.Attributes.Count; ++i) {
-        const auto& [name, value] = FAttributes[tag.Attributes.First + i];
+        const TRawAttribute& attribute = FAttributes[tag.Attributes.First + i];
+        const std::string_view name = attribute.Name;
+        const std::string_view value = attribute.Value;
+        if (!attribute.Plain) {
+            return false;
+        }
         // Each attribute once: the element's own handling of a repeated one is left to it.
         if (name == "r" && (seen & HasR) == 0) {
             seen |= HasR;
@@ -379,7 +386,7 @@ bool TXLSReadXLSXRawRows::PlainCell(const TCellTag& tag, TXLSPlainCell& plain) c
     if (tag.HasValue) {
         plain.V = tag.Value;
     }
-    return IsPlainText(plain.R) && IsPlainText(plain.S) && IsPlainText(plain.V);
+    return !tag.HasValue || tag.PlainValue;
 }
 
 bool TXLSReadXLSXRawRows::EmitPlainCell(const TCT_Row& row, const TCellTag& tag) {

@@ -50,10 +50,17 @@ private:
         size_t First = 0;
         size_t Count = 0;
     };
+    // An attribute as written; Plain when every byte of its value is one that every reading takes as it is.
+    struct TRawAttribute {
+        std::string_view Name;
+        std::string_view Value;
+        bool Plain = false;
+    };
     struct TCellTag {
         TTagAttributes Attributes;
         bool HasValue = false;
         std::string_view Value;
+        bool PlainValue = false;
     };
 
     // Scanning one row into FRowAttributes and FCells; each returns the position after what it scanned, or nullptr
@@ -80,7 +87,7 @@ private:
     xpgParserXLSX::TCT_SheetData& FSheetData;
     TXLSReadXLSXCells* FPlainCells;
     const char* FEnd = nullptr;
-    std::vector<std::pair<std::string_view, std::string_view>> FAttributes;
+    std::vector<TRawAttribute> FAttributes;
     TTagAttributes FRowAttributes;
     std::vector<TCellTag> FCells;
     TXpgXmlAttributeArray FAttributeArray;
