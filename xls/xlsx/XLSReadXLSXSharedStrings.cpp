@@ -63,6 +63,7 @@ void TXLSReadXLSXSharedStrings::RunHelper() {
     const std::lock_guard lock(FMutex);
     FFailure = failure;
     FDone = true;
+    FHelperEnded.store(true, std::memory_order_release);
     FChanged.notify_all();
 }
 
@@ -229,6 +230,9 @@ bool TXLSReadXLSXSharedStrings::AwaitAdded(int32_t index) {
 }
 
 bool TXLSReadXLSXSharedStrings::HasString(int32_t index) {
+    if (FRunning && FHelperEnded.load(std::memory_order_acquire)) {
+        Finish();
+    }
     if (Added(index) || AwaitAdded(index)) {
         // The helper never frees a string, and the stores free none while it runs.
         return true;

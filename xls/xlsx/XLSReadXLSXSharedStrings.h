@@ -55,7 +55,9 @@ public:
     // failure. Nothing runs on another thread after it; without a helper it does nothing.
     void Finish();
 
-    // Whether index names a string of the table; waits for the helper when it has not added index yet.
+    // Whether index names a string of the table; waits for the helper when it has not added index yet. The first call
+    // after the helper has ended finishes it, so that the cells after it take their references directly instead of
+    // counting them.
     bool HasString(int32_t index);
     // The text of the string at index, after the helper.
     rtl::UnicodeString Text(int32_t index);
@@ -115,6 +117,8 @@ private:
     static constexpr int32_t NoIndexAwaited = INT32_MAX;
     std::atomic<int32_t> FAwaited{NoIndexAwaited};
     std::atomic<bool> FStopping{false};
+    // Set by the helper as it ends, with FDone.
+    std::atomic<bool> FHelperEnded{false};
     // References the stores took while the helper ran, by string index.
     std::vector<int32_t> FCountedRefs;
     std::vector<TXLSCellMMU*> FAttached; // not owned

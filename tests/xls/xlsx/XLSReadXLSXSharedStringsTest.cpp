@@ -168,36 +168,38 @@ TEST(XLSReadXLSXSharedStrings, CellsReadBesideTheStringsHoldTheirStringsAndRefer
 }
 
 // Cells naming the strings in the order the part holds them, as writers number them, meet strings the helper is still
-// adding: each waits for its own string only. Rich items among them are added by the reader while a cell waits.
+// adding: each waits for its own string only, and once the helper has ended the cells take their references directly.
+// The helper's warning (an unknown element) comes before the sheet's last cell's (a string index past the table), as on
+// one thread, wherever the helper ends.
 TEST(XLSReadXLSXSharedStrings, CellsNamingTheStringsInTheirOrderWaitForTheirOwnString) {
     std::string sheetData;
     for (int32_t row = 1; row <= StringCount; ++row) {
         sheetData += StringCell(row, row - 1);
     }
-    const std::string bytes = PackageWith(LargeItems(97), sheetData);
+    sheetData += StringCell(StringCount + 1, StringCount);
+    std::string items = LargeItems();
+    items.insert(items.find("<si>", items.size() / 2), "<future1/>");
+    const std::string bytes = PackageWith(items, sheetData);
     ExpectReadBeside(bytes);
-    std::vector<std::string> fonts[2];
+    std::vector<std::string> messages[2];
     for (const bool direct : {false, true}) {
         TModel model;
+        model.Errors.SetDropXMLWarnings(false);
         ASSERT_EQ(ReadFailure(model, bytes, direct), "");
-        TXc12Fonts& list = model.Manager.StyleSheet().Fonts();
-        for (int32_t i = 0; i < list.Count(); ++i) {
-            fonts[direct ? 1 : 0].push_back(Utf8(list.GetItem(i)->GetName()));
-        }
+        messages[direct ? 1 : 0] = MessageTexts(model);
         if (direct) {
             continue;
         }
-        EXPECT_TRUE(model.WarningNumbers().empty());
         TXLSCellMMU& cells = model.Sheet(0).GetCells();
         const TXc12DataSST& sst = model.Manager.SST();
         ASSERT_EQ(sst.Count(), StringCount);
         for (int32_t index = 0; index < StringCount; ++index) {
-            const std::string expected = StringText(index) + (index % 97 == 0 ? "!" : "");
-            ASSERT_EQ(CellText(cells, 0, index), expected) << "row " << index + 1;
+            ASSERT_EQ(CellText(cells, 0, index), StringText(index)) << "row " << index + 1;
             ASSERT_EQ(TXc12DataSST::ItemRefCount(sst.Item(index)), 1) << "string " << index;
         }
     }
-    EXPECT_EQ(fonts[0], fonts[1]);
+    ASSERT_EQ(messages[1].size(), 2U);
+    EXPECT_EQ(messages[0], messages[1]);
 }
 
 TEST(XLSReadXLSXSharedStrings, MessagesKeepTheOrderOfAReadOnOneThread) {
