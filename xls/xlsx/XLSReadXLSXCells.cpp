@@ -77,23 +77,25 @@ uint8_t TableOptions(const TCT_CellFormula& formula) {
 
 // A reference as writers write nearly every cell's, one to three capital letters and a row number without a "$" or a
 // leading zero ("AB7"), read without the general scanner; false for any other text, which ParseCellRef judges.
-bool ParseWrittenCellRef(rtl::UnicodeStringView text, int32_t& col, int32_t& row) {
+// Reads UTF-16 text and a plain cell's ASCII bytes alike.
+template <class TView>
+bool ParseWrittenCellRef(TView text, int32_t& col, int32_t& row) {
     constexpr size_t MaxLetters = 3;
     constexpr size_t MaxDigits = 7;
     size_t i = 0;
     int32_t letters = 0;
-    for (; i < text.size() && i < MaxLetters && text[i] >= u'A' && text[i] <= u'Z'; ++i) {
-        letters = letters * 26 + (text[i] - u'A' + 1);
+    for (; i < text.size() && i < MaxLetters && text[i] >= 'A' && text[i] <= 'Z'; ++i) {
+        letters = letters * 26 + (text[i] - 'A' + 1);
     }
-    if (i == 0 || i == text.size() || text[i] == u'0' || text.size() - i > MaxDigits) {
+    if (i == 0 || i == text.size() || text[i] == '0' || text.size() - i > MaxDigits) {
         return false;
     }
     int32_t number = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') {
+        if (text[i] < '0' || text[i] > '9') {
             return false;
         }
-        number = number * 10 + (text[i] - u'0');
+        number = number * 10 + (text[i] - '0');
     }
     if (letters - 1 > XLSMaxCol || number - 1 > XLSMaxRow) {
         return false;
@@ -101,6 +103,11 @@ bool ParseWrittenCellRef(rtl::UnicodeStringView text, int32_t& col, int32_t& row
     col = letters - 1;
     row = number - 1;
     return true;
+}
+
+// A plain cell's ASCII bytes as the characters its element holds.
+rtl::UnicodeString PlainCellText(std::string_view bytes) {
+    return rtl::UnicodeString(bytes.begin(), bytes.end());
 }
 
 // Gives back the font uses that a string's runs hold unless they were handed on to the shared-string table, so that
@@ -474,6 +481,30 @@ void TXLSReadXLSXCells::DoCell(const TCT_Row& row, const TCT_Cell& cell) {
     }
 }
 
+bool TXLSReadXLSXCells::PlainCellPosition(const TCT_Row& row, std::string_view reference, int32_t& col,
+                                          int32_t& rowIndex) {
+    if (reference.empty() || !ParseWrittenCellRef(reference, col, rowIndex)) {
+        return CellPosition(row, PlainCellText(reference), col, rowIndex);
+    }
+    FNextCol = col + 1;
+    return true;
+}
+
+TXLSCellValue TXLSReadXLSXCells::PlainCellValue(const TXLSPlainCell& cell, int32_t col, int32_t row) const {
+    if (cell.V.empty()) {
+        return {};
+    }
+    // The forms the bytes take nearly always are read from them; any other goes the element's way, which reports it.
+    if (cell.SharedString) {
+        const int32_t index = XmlBytesToIntDef(cell.V, 0);
+        return FSharedStrings->HasString(index) ? TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, index)
+                                                : SharedStringValue(PlainCellText(cell.V));
+    }
+    double value = 0;
+    return TryXmlBytesToFloat(cell.V, value) && std::isfinite(value) ? TXLSCellValue::OfFloat(value)
+                                                                     : NumberValue(PlainCellText(cell.V), col, row);
+}
+
 bool TXLSReadXLSXCells::DoPlainCell(const TCT_Row& row, const TXLSPlainCell& cell) {
     if (!FFormulaAreas.empty()) {
         return false;
@@ -481,19 +512,17 @@ bool TXLSReadXLSXCells::DoPlainCell(const TCT_Row& row, const TXLSPlainCell& cel
     ++FCellCount;
     int32_t col = 0;
     int32_t rowIndex = 0;
-    if (!CellPosition(row, cell.R, col, rowIndex)) {
+    if (!PlainCellPosition(row, cell.R, col, rowIndex)) {
         return true;
     }
     FFormulaAreaIndex.Advance(rowIndex);
-    if (!MayStore(col, rowIndex, cell.R)) {
+    if (!WithinOrderBudget(col, rowIndex)) {
+        ReportOutOfOrder(PlainCellText(cell.R));
         return true;
     }
-    const int32_t xf = CheckedXF(XmlStrToIntDef(cell.S, 0));
-    TXLSCellValue value;
-    if (!cell.V.empty()) {
-        value = cell.SharedString ? SharedStringValue(cell.V) : NumberValue(cell.V, col, rowIndex);
-    }
-    StoreCellValue(Cells(), col, rowIndex, xf, value);
+    // Most cells have no format of their own, which reads as 0 as the element's absent s does.
+    const int32_t xf = CheckedXF(cell.S.empty() ? 0 : XmlBytesToIntDef(cell.S, 0));
+    StoreCellValue(Cells(), col, rowIndex, xf, PlainCellValue(cell, col, rowIndex));
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace xls {
@@ -35,12 +36,13 @@ class TCT_Rst;
 } // namespace xpgParserXLSX
 
 // A cell of the plainest form, read straight from a sheet part without its element: its reference and cell format
-// as written (empty when absent), whether t is "s" (else it is "n" or absent), and its value's text.
+// as written (empty when absent), whether t is "s" (else it is "n" or absent), and its value's text; each text plain
+// ASCII bytes, which stand for the characters the element would hold.
 struct TXLSPlainCell {
-    rtl::UnicodeStringView R;
-    rtl::UnicodeStringView S;
+    std::string_view R;
+    std::string_view S;
     bool SharedString = false;
-    rtl::UnicodeStringView V;
+    std::string_view V;
 };
 
 // Copies the sheet data and shared-string elements of one read into the model. Formulas are compiled as they are read:
@@ -104,6 +106,11 @@ private:
     // names no cell (reported as an error, which raises unless the error manager takes it).
     bool CellPosition(const xpgParserXLSX::TCT_Row& row, rtl::UnicodeStringView reference, int32_t& col,
                       int32_t& rowIndex);
+    // CellPosition of a plain cell's reference.
+    bool PlainCellPosition(const xpgParserXLSX::TCT_Row& row, std::string_view reference, int32_t& col,
+                           int32_t& rowIndex);
+    // The value of a plain cell at (col, row), as PlainValue gives the element's.
+    TXLSCellValue PlainCellValue(const TXLSPlainCell& cell, int32_t col, int32_t row) const;
     // xf when the style sheet has such a cell format, else 0 after a warning.
     int32_t CheckedXF(int32_t xf) const;
     // The area of the first array formula or data table registered that covers the cell.

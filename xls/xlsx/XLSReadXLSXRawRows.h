@@ -6,12 +6,13 @@
 // order; any other row (a formula, an inline string, an extension, a comment, a row the buffer cuts) is left to the
 // generic reading, so what is read never depends on which path read it. Given the cells of the read, a plain cell of
 // such a row (only r, s and a t of "n" or "s", plain ASCII texts) skips the cell element too: its texts go straight to
-// the cells, which store it as the element's callback would.
+// the cells, which store it as the element's callback would. So do the row's own attributes when each is one the row
+// element knows, with a plain value: they are set without the element's generic attribute code, except spans, a hint
+// of the row's extent that nothing stored depends on, which is not read.
 
 #include "xls/core/xml/XpgAttributeList.h"
 #include "xls/core/xml/XpgReadXML.h"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -49,10 +50,17 @@ private:
         size_t First = 0;
         size_t Count = 0;
     };
+    // An attribute as written; Plain when every byte of its value is one that every reading takes as it is.
+    struct TRawAttribute {
+        std::string_view Name;
+        std::string_view Value;
+        bool Plain = false;
+    };
     struct TCellTag {
         TTagAttributes Attributes;
         bool HasValue = false;
         std::string_view Value;
+        bool PlainValue = false;
     };
 
     // Scanning one row into FRowAttributes and FCells; each returns the position after what it scanned, or nullptr
@@ -63,14 +71,15 @@ private:
     const char* ScanAttributes(const char* p, TTagAttributes& attributes, bool& empty);
     // The next "<" from p, past character data; nullptr when the buffer ends first.
     const char* NextTag(const char* p) const;
-    // Whether a begin or end tag named name (with its "<" or "</") starts at p and its name ends there.
-    bool OpensTag(const char* p, std::string_view opener) const;
 
     void EmitRow();
+    // With plain cells, sets the row's attributes straight from their bytes when each is one the row element knows,
+    // given once, in a plain form; false, having set some, for any other row.
+    bool AssignPlainRow(xpgParserXLSX::TCT_Row& row) const;
     // Hands a plain cell straight to FPlainCells; false, having done nothing, for any other.
     bool EmitPlainCell(const xpgParserXLSX::TCT_Row& row, const TCellTag& tag);
-    // The cell's texts widened into FPlainTexts; false for a cell that is not plain.
-    bool WidenPlainCell(const TCellTag& tag, TXLSPlainCell& plain);
+    // The cell's texts; false for a cell that is not plain.
+    bool PlainCell(const TCellTag& tag, TXLSPlainCell& plain) const;
     template <class TElement>
     void Assign(TElement& element, const TTagAttributes& attributes);
 
@@ -78,14 +87,11 @@ private:
     xpgParserXLSX::TCT_SheetData& FSheetData;
     TXLSReadXLSXCells* FPlainCells;
     const char* FEnd = nullptr;
-    std::vector<std::pair<std::string_view, std::string_view>> FAttributes;
+    std::vector<TRawAttribute> FAttributes;
     TTagAttributes FRowAttributes;
     std::vector<TCellTag> FCells;
     TXpgXmlAttributeArray FAttributeArray;
     TXpgXMLAttributeList FAttributeList;
-    // Room for a plain cell's r, s and value widened; a longer text leaves the cell to its element.
-    static constexpr size_t PlainTextLimit = 64;
-    std::array<std::array<char16_t, PlainTextLimit>, 3> FPlainTexts{};
     int32_t FRawRowCount = 0;
 };
 

@@ -63,6 +63,7 @@ void TXLSReadXLSXSharedStrings::RunHelper() {
     const std::lock_guard lock(FMutex);
     FFailure = failure;
     FDone = true;
+    FHelperEnded.store(true, std::memory_order_release);
     FChanged.notify_all();
 }
 
@@ -92,7 +93,14 @@ void TXLSReadXLSXSharedStrings::AddItem(const TCT_Rst& item, bool onHelper) {
     } else {
         FCells.AddRichSharedString(item);
     }
-    FAdded.store(sst.Count(), std::memory_order_release);
+    // Sequentially consistent with AwaitAdded's store of FAwaited and load of FAdded: either the reader sees the new
+    // count or the helper sees what the reader waits for, and wakes it.
+    const int32_t added = sst.Count();
+    FAdded.store(added);
+    if (added > FAwaited.load()) {
+        const std::lock_guard lock(FMutex);
+        FChanged.notify_all();
+    }
 }
 
 void TXLSReadXLSXSharedStrings::RunOnReader(const std::function<void()>& task) {
@@ -210,8 +218,22 @@ bool TXLSReadXLSXSharedStrings::Added(int32_t index) const {
     return FRunning && index >= 0 && index < FAdded.load(std::memory_order_acquire);
 }
 
+bool TXLSReadXLSXSharedStrings::AwaitAdded(int32_t index) {
+    if (!FRunning || index < 0) {
+        return false;
+    }
+    std::unique_lock lock(FMutex);
+    FAwaited.store(index);
+    FChanged.wait(lock, [this, index] { return FAdded.load() > index || FTask != nullptr || FDone; });
+    FAwaited.store(NoIndexAwaited);
+    return FAdded.load() > index;
+}
+
 bool TXLSReadXLSXSharedStrings::HasString(int32_t index) {
-    if (Added(index)) {
+    if (FRunning && FHelperEnded.load(std::memory_order_acquire)) {
+        Finish();
+    }
+    if (Added(index) || AwaitAdded(index)) {
         // The helper never frees a string, and the stores free none while it runs.
         return true;
     }
@@ -238,7 +260,7 @@ int32_t TXLSReadXLSXSharedStrings::TStandIn::FindOrAddString(rtl::UnicodeStringV
 }
 
 void TXLSReadXLSXSharedStrings::TStandIn::CheckString(int32_t index) const {
-    if (FOwner.Added(index)) {
+    if (FOwner.Added(index) || FOwner.AwaitAdded(index)) {
         return;
     }
     FOwner.Finish();
@@ -246,7 +268,7 @@ void TXLSReadXLSXSharedStrings::TStandIn::CheckString(int32_t index) const {
 }
 
 uint8_t* TXLSReadXLSXSharedStrings::TStandIn::AddRef(int32_t index) {
-    if (!FOwner.Added(index)) {
+    if (!FOwner.Added(index) && !FOwner.AwaitAdded(index)) {
         FOwner.Finish();
         return FOwner.FManager.SST().AddRef(index);
     }

@@ -55,7 +55,9 @@ public:
     // failure. Nothing runs on another thread after it; without a helper it does nothing.
     void Finish();
 
-    // Whether index names a string of the table; waits for the helper when it has not added index yet.
+    // Whether index names a string of the table; waits for the helper when it has not added index yet. The first call
+    // after the helper has ended finishes it, so that the cells after it take their references directly instead of
+    // counting them.
     bool HasString(int32_t index);
     // The text of the string at index, after the helper.
     rtl::UnicodeString Text(int32_t index);
@@ -96,6 +98,9 @@ private:
     void Abandon();
     // Whether index is one the helper has added (while it runs).
     bool Added(int32_t index) const;
+    // Added(index), having waited while the helper runs and may still add it: until it has, until it has a task for
+    // the reader, or until it ends.
+    bool AwaitAdded(int32_t index);
 
     TXc12Manager& FManager;
     TXLSReadXLSXCells& FCells;
@@ -107,7 +112,13 @@ private:
     rtl::UnicodeString FXstring;
     // Strings added by the helper; the table itself is the helper's until Finish.
     std::atomic<int32_t> FAdded{0};
+    // The index the reader waits for in AwaitAdded (NoIndexAwaited when it waits for none): the helper wakes it once
+    // the index is added.
+    static constexpr int32_t NoIndexAwaited = INT32_MAX;
+    std::atomic<int32_t> FAwaited{NoIndexAwaited};
     std::atomic<bool> FStopping{false};
+    // Set by the helper as it ends, with FDone.
+    std::atomic<bool> FHelperEnded{false};
     // References the stores took while the helper ran, by string index.
     std::vector<int32_t> FCountedRefs;
     std::vector<TXLSCellMMU*> FAttached; // not owned

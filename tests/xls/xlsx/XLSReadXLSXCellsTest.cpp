@@ -405,6 +405,9 @@ TEST(XLSReadXLSXCells, PlainCellsStoreWhatTheirElementsStore) {
     }
 }
 
+// Each row is read with its attributes straight from their bytes and through its element: both give the record
+// expected and the same messages. Forms other than the plain ones (a boolean in capitals, blanks around a number, a
+// reference, a repeated or unknown attribute) leave the row to its element.
 TEST(XLSReadXLSXCells, RowsGetTheirRecords) {
     struct RowCase {
         std::string Attributes;
@@ -420,22 +423,38 @@ TEST(XLSReadXLSXCells, RowsGetTheirRecords) {
         {R"(ht="12.525")", 250, 0, 0, 0},
         {R"(ht="1e9")", 32767, 0, 0, 0},
         {R"(ht="-3")", -1, 0, 0, 0},
+        {R"(ht=" 15")", 300, 0, 0, 0},
+        {R"(ht="high")", -1, 0, 0, 0},
         {R"(hidden="1" customHeight="1" collapsed="1" thickTop="1" thickBot="1" ph="1")", -1, 63, 0, 0},
+        {R"(hidden="true" customHeight="false" collapsed="TRUE" thickTop="0" thickBot="yes")", -1, 5, 0, 0},
         {R"(s="2" customFormat="1" outlineLevel="3")", -1, 0, 3, 2},
+        {R"(s="&#50;" outlineLevel="+3")", -1, 0, 3, 2},
+        {R"(s="9")", -1, 0, 0, 0},
         {R"(outlineLevel="200")", -1, 0, 7, 0},
+        {R"(spans="1:13" ht="15" ht="20" x14ac:dyDescent="0.25")", 400, 0, 0, 0},
+        {R"(spans="1:13" hidden="1" bogus="x")", -1, 1, 0, 0},
     };
     for (const RowCase& test : cases) {
         SCOPED_TRACE(test.Attributes);
         TPackage package = TPackage::WithSheets({{"Sheet1", "<row r=\"5\" " + test.Attributes + "/>"}});
         package.SetStyles(std::string(FourXfs));
-        TModel model;
-        model.Read(package.Zip());
-        const TXLSRowRecord record = model.Sheet(0).GetCells().GetRowRecord(4);
-        ASSERT_TRUE(static_cast<bool>(record));
-        EXPECT_EQ(record.Height(), test.Height);
-        EXPECT_EQ(record.Flags(), test.Flags);
-        EXPECT_EQ(record.OutlineLevel(), test.OutlineLevel);
-        EXPECT_EQ(record.XF(), test.XF);
+        std::vector<std::string> messages[2];
+        for (const bool plainCellsStraight : {true, false}) {
+            SCOPED_TRACE(plainCellsStraight);
+            TModel model;
+            model.Errors.SetDropXMLWarnings(false);
+            model.Read(package.Zip(), plainCellsStraight);
+            const TXLSRowRecord record = model.Sheet(0).GetCells().GetRowRecord(4);
+            ASSERT_TRUE(static_cast<bool>(record));
+            EXPECT_EQ(record.Height(), test.Height);
+            EXPECT_EQ(record.Flags(), test.Flags);
+            EXPECT_EQ(record.OutlineLevel(), test.OutlineLevel);
+            EXPECT_EQ(record.XF(), test.XF);
+            for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+                messages[plainCellsStraight ? 1 : 0].push_back(Utf8(message.Text));
+            }
+        }
+        EXPECT_EQ(messages[0], messages[1]);
     }
 }
 

@@ -167,6 +167,41 @@ TEST(XLSReadXLSXSharedStrings, CellsReadBesideTheStringsHoldTheirStringsAndRefer
     EXPECT_EQ(sst.Item(5) == nullptr, uses.count(5) == 0) << "a string nothing refers to any more is freed";
 }
 
+// Cells naming the strings in the order the part holds them, as writers number them, meet strings the helper is still
+// adding: each waits for its own string only, and once the helper has ended the cells take their references directly.
+// The helper's warning (an unknown element) comes before the sheet's last cell's (a string index past the table), as on
+// one thread, wherever the helper ends.
+TEST(XLSReadXLSXSharedStrings, CellsNamingTheStringsInTheirOrderWaitForTheirOwnString) {
+    std::string sheetData;
+    for (int32_t row = 1; row <= StringCount; ++row) {
+        sheetData += StringCell(row, row - 1);
+    }
+    sheetData += StringCell(StringCount + 1, StringCount);
+    std::string items = LargeItems();
+    items.insert(items.find("<si>", items.size() / 2), "<future1/>");
+    const std::string bytes = PackageWith(items, sheetData);
+    ExpectReadBeside(bytes);
+    std::vector<std::string> messages[2];
+    for (const bool direct : {false, true}) {
+        TModel model;
+        model.Errors.SetDropXMLWarnings(false);
+        ASSERT_EQ(ReadFailure(model, bytes, direct), "");
+        messages[direct ? 1 : 0] = MessageTexts(model);
+        if (direct) {
+            continue;
+        }
+        TXLSCellMMU& cells = model.Sheet(0).GetCells();
+        const TXc12DataSST& sst = model.Manager.SST();
+        ASSERT_EQ(sst.Count(), StringCount);
+        for (int32_t index = 0; index < StringCount; ++index) {
+            ASSERT_EQ(CellText(cells, 0, index), StringText(index)) << "row " << index + 1;
+            ASSERT_EQ(TXc12DataSST::ItemRefCount(sst.Item(index)), 1) << "string " << index;
+        }
+    }
+    ASSERT_EQ(messages[1].size(), 2U);
+    EXPECT_EQ(messages[0], messages[1]);
+}
+
 TEST(XLSReadXLSXSharedStrings, MessagesKeepTheOrderOfAReadOnOneThread) {
     // Unknown elements in the part, in the workbook and in the sheet: each is a warning 2001 naming the element.
     std::string items = LargeItems();

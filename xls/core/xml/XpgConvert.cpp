@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace xls {
@@ -101,21 +103,25 @@ bool ReadBooleanWord(rtl::UnicodeStringView text, bool& value) {
     return false;
 }
 
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
+template <class TChar>
+bool IsDigit(TChar character) {
+    return character >= '0' && character <= '9';
 }
 
 // Most numbers in a part are a few plain digits (indices, sizes); those are read here, and every other form is left
-// to the runtime's general reading, which gives the same value for these. Nine digits cannot overflow.
+// to the runtime's general reading, which gives the same value for these. Nine digits cannot overflow. Each reads
+// UTF-16 text and raw ASCII bytes alike.
 constexpr size_t PlainIntegerDigits = 9;
 
-bool TryPlainInteger(rtl::UnicodeStringView text, int32_t& value) {
-    if (text.empty() || text.size() > PlainIntegerDigits || !std::all_of(text.begin(), text.end(), IsDigit)) {
+template <class TView>
+bool TryPlainInteger(TView text, int32_t& value) {
+    if (text.empty() || text.size() > PlainIntegerDigits ||
+        !std::all_of(text.begin(), text.end(), IsDigit<typename TView::value_type>)) {
         return false;
     }
     value = 0;
-    for (const char16_t digit : text) {
-        value = value * 10 + (digit - u'0');
+    for (const auto digit : text) {
+        value = value * 10 + (digit - '0');
     }
     return true;
 }
@@ -125,7 +131,8 @@ bool TryPlainInteger(rtl::UnicodeStringView text, int32_t& value) {
 // out of range) is left to it.
 constexpr size_t PlainFloatLength = 40;
 
-size_t CopyDigits(rtl::UnicodeStringView text, size_t position, char*& out) {
+template <class TView>
+size_t CopyDigits(TView text, size_t position, char*& out) {
     const size_t start = position;
     for (; position < text.size() && IsDigit(text[position]); ++position) {
         *out++ = static_cast<char>(text[position]);
@@ -133,14 +140,69 @@ size_t CopyDigits(rtl::UnicodeStringView text, size_t position, char*& out) {
     return position - start;
 }
 
-bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Every integer up to this one is a double.
+constexpr uint64_t ExactMantissaLimit = uint64_t{1} << 53;
+
+// A number narrowed by TryPlainFloat whose digits form an integer a double holds, scaled by a power of ten a double
+// holds: one multiplication or division of two exact values, which IEEE arithmetic rounds correctly, gives the value
+// std::from_chars gives. False for any other number, and where the arithmetic is wider than double (x87), whose
+// double rounding could differ.
+bool TryExactDecimal(const char* first, const char* last, double& value) {
+    if constexpr (FLT_EVAL_METHOD != 0) {
+        return false;
+    }
+    const bool negative = *first == '-';
+    const char* p = first + (negative ? 1 : 0);
+    uint64_t mantissa = 0;
+    int32_t scale = 0;
+    bool fraction = false;
+    for (; p < last && *p != 'e'; ++p) {
+        if (*p == '.') {
+            fraction = true;
+            continue;
+        }
+        // Below the limit before, the mantissa cannot overflow here.
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        if (mantissa > ExactMantissaLimit) {
+            return false;
+        }
+        scale -= fraction ? 1 : 0;
+    }
+    if (p < last) {
+        const bool negativeExponent = p[1] == '-';
+        int32_t exponent = 0;
+        for (p += negativeExponent ? 2 : 1; p < last; ++p) {
+            if (exponent >= static_cast<int32_t>(ExactPowersOfTen.size())) {
+                return false;
+            }
+            exponent = exponent * 10 + (*p - '0');
+        }
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (scale < -static_cast<int32_t>(ExactPowersOfTen.size() - 1) ||
+        scale > static_cast<int32_t>(ExactPowersOfTen.size() - 1)) {
+        return false;
+    }
+    const double digits = static_cast<double>(mantissa);
+    const double power = ExactPowersOfTen[static_cast<size_t>(scale < 0 ? -scale : scale)];
+    const double magnitude = scale < 0 ? digits / power : digits * power;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+template <class TView>
+bool TryPlainFloat(TView text, double& value) {
     if (text.size() > PlainFloatLength) {
         return false;
     }
     std::array<char, PlainFloatLength> ascii;
     char* out = ascii.data();
     size_t position = 0;
-    if (position < text.size() && text[position] == u'-') {
+    if (position < text.size() && text[position] == '-') {
         *out++ = '-';
         ++position;
     }
@@ -149,7 +211,7 @@ bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
         return false;
     }
     position += digits;
-    if (position < text.size() && text[position] == u'.') {
+    if (position < text.size() && text[position] == '.') {
         *out++ = '.';
         digits = CopyDigits(text, position + 1, out);
         if (digits == 0) {
@@ -157,11 +219,11 @@ bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
         }
         position += 1 + digits;
     }
-    if (position < text.size() && (text[position] == u'e' || text[position] == u'E')) {
+    if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) {
         *out++ = 'e';
         ++position;
-        if (position < text.size() && (text[position] == u'-' || text[position] == u'+')) {
-            if (text[position] == u'-') {
+        if (position < text.size() && (text[position] == '-' || text[position] == '+')) {
+            if (text[position] == '-') {
                 *out++ = '-';
             }
             ++position;
@@ -175,8 +237,15 @@ bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
     if (position != text.size()) {
         return false;
     }
+    if (TryExactDecimal(ascii.data(), out, value)) {
+        return true;
+    }
     const auto [stop, error] = std::from_chars(ascii.data(), out, value);
     return error == std::errc() && stop == out;
+}
+
+rtl::UnicodeString WidenedAscii(std::string_view bytes) {
+    return rtl::UnicodeString(bytes.begin(), bytes.end());
 }
 
 } // namespace
@@ -184,6 +253,11 @@ bool TryPlainFloat(rtl::UnicodeStringView text, double& value) {
 int32_t XmlStrToIntDef(rtl::UnicodeStringView text, int32_t defaultValue) {
     int32_t value = 0;
     return TryPlainInteger(text, value) ? value : rtl::StrToIntDef(text, defaultValue);
+}
+
+int32_t XmlBytesToIntDef(std::string_view text, int32_t defaultValue) {
+    int32_t value = 0;
+    return TryPlainInteger(text, value) ? value : XmlStrToIntDef(WidenedAscii(text), defaultValue);
 }
 
 bool TryXmlStrToInt(rtl::UnicodeStringView text, int32_t& value) {
@@ -241,6 +315,10 @@ double XmlStrToFloatDef(rtl::UnicodeStringView text, double defaultValue) {
 
 bool TryXmlStrToFloat(rtl::UnicodeStringView text, double& value) {
     return TryPlainFloat(text, value) || rtl::TryStrToFloat(text, value, XmlSettings());
+}
+
+bool TryXmlBytesToFloat(std::string_view text, double& value) {
+    return TryPlainFloat(text, value) || TryXmlStrToFloat(WidenedAscii(text), value);
 }
 
 bool TryXmlStrToFloat(rtl::UnicodeStringView text, long double& value) {

@@ -8,6 +8,7 @@
 #include "rtl/time/DateTime.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace xls {
 
@@ -15,6 +16,8 @@ namespace xls {
 // bits). The Def form returns defaultValue for any other text; none of these raises.
 int32_t XmlStrToIntDef(rtl::UnicodeStringView text, int32_t defaultValue);
 bool TryXmlStrToInt(rtl::UnicodeStringView text, int32_t& value);
+// As XmlStrToIntDef, for ASCII bytes as written (each byte a character), read without widening them first.
+int32_t XmlBytesToIntDef(std::string_view text, int32_t defaultValue);
 // As TryXmlStrToInt, also taking unsigned values up to 4294967295; a negative value is kept as its 32-bit pattern.
 bool TryXmlStrToLongword(rtl::UnicodeStringView text, uint32_t& value);
 // A value that is either a number or the name of a shape guide (DrawingML's ST_AdjCoordinate and ST_AdjAngle,
@@ -42,6 +45,8 @@ double XmlStrToFloat(rtl::UnicodeStringView text);
 double XmlStrToFloatDef(rtl::UnicodeStringView text, double defaultValue);
 bool TryXmlStrToFloat(rtl::UnicodeStringView text, double& value);
 bool TryXmlStrToFloat(rtl::UnicodeStringView text, long double& value);
+// As TryXmlStrToFloat, for ASCII bytes as written (each byte a character), read without widening them first.
+bool TryXmlBytesToFloat(std::string_view text, double& value);
 // The general format of 15 significant digits with "." as the decimal separator and no thousands separators.
 rtl::UnicodeString XmlFloatToStr(long double value);
 

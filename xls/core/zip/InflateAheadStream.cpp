@@ -110,7 +110,13 @@ int32_t TInflateAheadStream::TakeInput(uint8_t* buffer, int32_t count) {
 void TInflateAheadStream::Inflate() {
     try {
         for (;;) {
-            std::vector<uint8_t> block(BlockSize);
+            // The reader's last block comes back to be filled again: no block is allocated and cleared each time.
+            std::vector<uint8_t> block;
+            {
+                const std::lock_guard lock(FMutex);
+                block.swap(FSpare);
+            }
+            block.resize(BlockSize);
             const int32_t count = FInflater->Read(block.data(), static_cast<int32_t>(block.size()));
             block.resize(static_cast<size_t>(count));
             FCrc = static_cast<uint32_t>(crc32(FCrc, block.data(), static_cast<uInt>(count)));
@@ -156,6 +162,7 @@ bool TInflateAheadStream::NextBlock() {
         }
         return false;
     }
+    FSpare = std::move(FBlock);
     FBlock = std::move(FWaiting.front());
     FWaiting.pop_front();
     FBlockUsed = 0;

@@ -73,6 +73,7 @@ private:
     std::deque<std::vector<uint8_t>> FChunks;  // guarded: compressed chunks waiting for the worker
     bool FInputComplete = false;               // guarded: the reader has handed over its last chunk
     std::deque<std::vector<uint8_t>> FWaiting; // guarded: inflated blocks waiting for the reader
+    std::vector<uint8_t> FSpare;               // guarded: a block the reader is done with, for the worker to fill
     bool FFinished = false;                    // guarded: the worker has delivered its last block
     bool FStopping = false;                    // guarded: the reader goes away
     bool FEnded = false;                       // guarded: the deflate data ended properly

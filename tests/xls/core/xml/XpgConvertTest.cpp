@@ -5,9 +5,13 @@
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/time/DateTime.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace xls {
 namespace {
@@ -21,6 +25,15 @@ public:
 private:
     char16_t FSaved;
 };
+
+bool IsAscii(rtl::UnicodeStringView text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
+}
+
+// The bytes of an ASCII text, as a part writes it.
+std::string AsciiBytes(rtl::UnicodeStringView text) {
+    return std::string(text.begin(), text.end());
+}
 
 TEST(XpgConvert, DecodesTheEscapesOfSpreadsheetTexts) {
     const struct {
@@ -74,7 +87,7 @@ TEST(XpgConvert, ReadsIntegers) {
 }
 
 // Plain digits and plain decimals are read on a short road; every text must read as the runtime's general reading
-// reads it, on either side of the road's edges.
+// reads it, on either side of the road's edges, and its bytes as the text.
 TEST(XpgConvert, ReadsEveryNumberAsTheRuntimeDoes) {
     const rtl::UnicodeStringView integers[] = {
         u"0",  u"007",         u"123456789", u"999999999", u"1000000000", u"2147483647", u"2147483648",
@@ -88,6 +101,9 @@ TEST(XpgConvert, ReadsEveryNumberAsTheRuntimeDoes) {
         EXPECT_EQ(TryXmlStrToInt(text, ours), rtl::TryStrToInt(text, theirs));
         EXPECT_EQ(ours, theirs);
         EXPECT_EQ(XmlStrToIntDef(text, 77), rtl::StrToIntDef(text, 77));
+        if (IsAscii(text)) {
+            EXPECT_EQ(XmlBytesToIntDef(AsciiBytes(text), 77), rtl::StrToIntDef(text, 77));
+        }
     }
     const rtl::UnicodeStringView floats[] = {
         u"0",
@@ -116,6 +132,21 @@ TEST(XpgConvert, ReadsEveryNumberAsTheRuntimeDoes) {
         u"",
         u"--1",
         u"1,5",
+        u"9007199254740992",
+        u"9007199254740993",
+        u"-9007199254740993e-5",
+        u"900719925474099.3",
+        u"1e22",
+        u"1e23",
+        u"1e-22",
+        u"1e-23",
+        u"123456789012345678e-22",
+        u"0.0000000000000000000001",
+        u"4.35",
+        u"1.0000000000000002",
+        u"93886.99000000001",
+        u"-0.000",
+        u"2.2250738585072014e-308",
     };
     for (const rtl::UnicodeStringView text : floats) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
@@ -123,6 +154,36 @@ TEST(XpgConvert, ReadsEveryNumberAsTheRuntimeDoes) {
         double theirs = -7;
         EXPECT_EQ(TryXmlStrToFloat(text, ours), rtl::TryStrToFloat(text, theirs, rtl::TFormatSettings::Invariant()));
         EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0) << ours << " " << theirs;
+        double fromBytes = -7;
+        EXPECT_EQ(TryXmlBytesToFloat(AsciiBytes(text), fromBytes), TryXmlStrToFloat(text, ours));
+        EXPECT_EQ(std::memcmp(&fromBytes, &theirs, sizeof fromBytes), 0) << fromBytes << " " << theirs;
+    }
+}
+
+// Decimals of every length up to 19 digits with and without exponents, from a fixed seed: each must read bit for bit
+// as std::from_chars reads it, whichever road it takes.
+TEST(XpgConvert, ReadsRandomDecimalsAsFromChars) {
+    std::mt19937_64 random(20261213);
+    for (int32_t i = 0; i < 200000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int32_t digits = 1 + static_cast<int32_t>(random() % 19);
+        const int32_t point = static_cast<int32_t>(random() % (digits + 1));
+        for (int32_t d = 0; d < digits; ++d) {
+            if (d == point && d > 0) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 3 == 0) {
+            text += "E" + std::to_string(static_cast<int32_t>(random() % 61) - 30);
+        }
+        SCOPED_TRACE(text);
+        double expected = 0;
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(error, std::errc());
+        double ours = -7;
+        ASSERT_TRUE(TryXmlBytesToFloat(text, ours));
+        ASSERT_EQ(std::memcmp(&ours, &expected, sizeof ours), 0) << ours << " " << expected;
     }
 }
 
