@@ -5,6 +5,7 @@
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
+#include "xls/biff/stream/BIFF_CompoundStream.h"
 #include "xls/biff/workbook/BIFF_CellRecords.h"
 #include "xls/core/cells/XLSCellMMU.h"
 
@@ -49,6 +50,9 @@ bool IsRunRecord(uint16_t id) {
     return IsValueCellRecord(id) || id == BIFFRecordRow || id == BIFFRecordDBCell;
 }
 
+// The highest id of a run record.
+constexpr uint16_t LastRunRecordId = BIFFRecordRK3;
+
 template <typename TCount>
 void CountUp(std::vector<TCount>& counts, int32_t index, int32_t change) {
     if (static_cast<size_t>(index) >= counts.size()) {
@@ -66,23 +70,30 @@ class TSheetRunReader {
 public:
     TSheetRunReader(const TBIFFSheetRunContext& context, rtl::TStream& stream, const std::atomic<bool>& stopping,
                     std::atomic<int64_t>& allowance)
-        : FContext(context), FStream(stream), FStopping(stopping), FAllowance(allowance) {}
+        : FContext(context), FStream(stream), FWindowed(dynamic_cast<TCompoundStream*>(&stream)), FStopping(stopping),
+          FAllowance(allowance), FRunFields(LastRunRecordId + 1, -1) {
+        for (uint16_t id = 0; id <= LastRunRecordId; ++id) {
+            if (IsRunRecord(id)) {
+                FRunFields[id] = FContext.FixedFields(id);
+            }
+        }
+    }
 
     void Read(TBIFFSheetRun& run) {
         FStream.Seek(run.SubstreamStart, rtl::soBeginning);
-        if (!NextRecord() || !IsBIFFBOF(FId) || TBIFFBody(FBody).Word(RunBOFTypeOffset) != RunBOFTypeWorksheet ||
+        if (!NextRecord() || !IsBIFFBOF(FId) || FBody.Word(RunBOFTypeOffset) != RunBOFTypeWorksheet ||
             !FindRunStart(run)) {
             return;
         }
         run.Cells = std::make_unique<TXLSCellMMU>(0, run.Uses, run.Uses);
         FLastColumns.assign(BIFFMaxRow + 1, -1);
-        int32_t lastPercent = -1;
+        int64_t nextProgress = 0;
         run.End = run.Start;
-        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Allowed() && Take(run, TBIFFBody(FBody))) {
+        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Allowed() && Take(run)) {
             const int64_t bodyEnd = FStream.Position();
-            const int32_t percent = BIFFProgressPercent(bodyEnd, FContext.StreamSize);
-            if (percent != lastPercent) {
-                lastPercent = percent;
+            if (bodyEnd >= nextProgress) {
+                const int32_t percent = BIFFProgressPercent(bodyEnd, FContext.StreamSize);
+                nextProgress = BIFFProgressPosition(percent + 1, FContext.StreamSize);
                 run.ProgressPositions.push_back(bodyEnd);
                 run.ProgressRecords.push_back(run.RecordCount);
             }
@@ -94,21 +105,34 @@ public:
 private:
     // Reads the next record whole; false at the end of the stream or when its body is cut short.
     bool NextRecord() {
-        uint8_t header[RunHeaderSize];
-        if (FStream.Read(header, RunHeaderSize) != RunHeaderSize) {
+        const uint8_t* header = NextBytes(RunHeaderSize);
+        if (header == nullptr) {
             return false;
         }
         FId = LoadUInt16LE(header);
         const uint16_t length = LoadUInt16LE(header + 2);
-        FBody.resize(length);
-        return FStream.Read(FBody.data(), length) == length;
+        const uint8_t* body = NextBytes(length);
+        FBody = TBIFFBody({body, body != nullptr ? length : size_t{0}});
+        return body != nullptr;
+    }
+
+    // The next count bytes, where the stream's window holds them without a copy; nullptr when fewer are left. They
+    // stay valid until the next call.
+    const uint8_t* NextBytes(int32_t count) {
+        if (FWindowed != nullptr) {
+            if (const uint8_t* bytes = FWindowed->View(count)) {
+                return bytes;
+            }
+        }
+        FCopy.resize(static_cast<size_t>(count));
+        return FStream.Read(FCopy.data(), count) == count ? FCopy.data() : nullptr;
     }
 
     // Takes the bytes of the record read from the allowance: all workers together take little more than the record
-    // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read into
-    // cells over and over; false when the allowance is spent.
+    // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read
+    // into cells over and over; false when the allowance is spent.
     bool Allowed() {
-        const int64_t size = RunHeaderSize + static_cast<int64_t>(FBody.size());
+        const int64_t size = RunHeaderSize + static_cast<int64_t>(FBody.Size());
         int64_t left = FAllowance.load(std::memory_order_relaxed);
         while (FLocalAllowance < size && left > 0) {
             const int64_t taken = std::min(left, RunAllowanceChunk);
@@ -145,26 +169,26 @@ private:
     }
 
     // Stores the record's cells or row as the reader would; false, storing nothing, for a record the reader must read.
-    bool Take(TBIFFSheetRun& run, const TBIFFBody& body) {
-        if (!IsRunRecord(FId) || body.Size() < FContext.FixedFields(FId)) {
+    bool Take(TBIFFSheetRun& run) {
+        if (FId > LastRunRecordId || FRunFields[FId] < 0 || FBody.Size() < FRunFields[FId]) {
             return false;
         }
         if (FId == BIFFRecordDBCell) {
             return true;
         }
         if (FId == BIFFRecordRow) {
-            const int32_t xfNumber = RowXFNumber(body);
+            const int32_t xfNumber = RowXFNumber(FBody);
             const int32_t xf = xfNumber >= 0 ? ModelXF(xfNumber) : 0;
             if (xf < 0) {
                 return false;
             }
-            StoreRowRecord(*run.Cells, body, xf);
+            StoreRowRecord(*run.Cells, FBody, xf);
             return true;
         }
-        if (!HoldsOnlyNewCells(body, run.Uses)) {
+        if (!HoldsOnlyNewCells(run.Uses)) {
             return false;
         }
-        ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
+        ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
             StoreCellValue(*run.Cells, cell.Col, cell.Row, ModelXF(cell.XFNumber), cell.Value);
             FLastColumns[static_cast<size_t>(cell.Row)] = static_cast<int16_t>(cell.Col);
         });
@@ -173,14 +197,13 @@ private:
 
     // Whether each cell of the record lies past the cells its row holds, in the sheet, with a cell format and a value
     // the reader takes without a word.
-    bool HoldsOnlyNewCells(const TBIFFBody& body, const TBIFFSheetRunUses& uses) const {
+    bool HoldsOnlyNewCells(const TBIFFSheetRunUses& uses) const {
         bool sound = true;
-        ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
+        ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
             const TXLSCellValue& value = cell.Value;
             const bool knownString =
                 value.Kind != TXLSCellValue::vkSharedString ||
-                (value.Index >= 0 && static_cast<size_t>(value.Index) < FContext.Strings.size() &&
-                 FContext.Strings[static_cast<size_t>(value.Index)] && MayTakeRef(uses.StringRefs, value.Index));
+                (value.Index >= 0 && value.Index < FContext.StringBound && MayTakeRef(uses.StringRefs, value.Index));
             sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > FLastColumns[static_cast<size_t>(cell.Row)] &&
                     ModelXF(cell.XFNumber) >= 0 && knownString && !IsNonFiniteNumber(value);
         });
@@ -189,11 +212,17 @@ private:
 
     const TBIFFSheetRunContext& FContext;
     rtl::TStream& FStream;
+    // FStream when it is read in windows, whose bytes can be had in place; else nullptr.
+    TCompoundStream* FWindowed;
     const std::atomic<bool>& FStopping;
     std::atomic<int64_t>& FAllowance;
     int64_t FLocalAllowance = 0;
+    // The bytes of the fixed fields of each run record, by id; -1 for the ids of other records.
+    std::vector<int32_t> FRunFields;
     uint16_t FId = 0;
-    std::vector<uint8_t> FBody;
+    TBIFFBody FBody;
+    // The bytes of a header or body that the window did not hold whole.
+    std::vector<uint8_t> FCopy;
     // The last column written in each row, -1 for none.
     std::vector<int16_t> FLastColumns;
 };
@@ -202,6 +231,14 @@ private:
 
 int32_t BIFFProgressPercent(int64_t position, int64_t size) {
     return static_cast<int32_t>(std::clamp<int64_t>((position * 200 + size) / (2 * size), 0, RunPercentDone));
+}
+
+int64_t BIFFProgressPosition(int32_t percent, int64_t size) {
+    if (percent > RunPercentDone) {
+        return INT64_MAX;
+    }
+    // The percentage is rounded: percent is reached at (percent - 0.5) per cent of the size, rounded up.
+    return percent <= 0 ? 0 : ((2 * static_cast<int64_t>(percent) - 1) * size + 199) / 200;
 }
 
 void TBIFFSheetRunUses::UseXFIndex(int32_t index) {
