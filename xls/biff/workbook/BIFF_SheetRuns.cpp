@@ -80,7 +80,7 @@ public:
     }
 
     void Read(TBIFFSheetRun& run) {
-        FStream.Seek(run.SubstreamStart, rtl::soBeginning);
+        SeekTo(run.SubstreamStart);
         if (!NextRecord() || !IsBIFFBOF(FId) || FBody.Word(RunBOFTypeOffset) != RunBOFTypeWorksheet ||
             !FindRunStart(run)) {
             return;
@@ -90,7 +90,7 @@ public:
         int64_t nextProgress = 0;
         run.End = run.Start;
         while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Allowed() && Take(run)) {
-            const int64_t bodyEnd = FStream.Position();
+            const int64_t bodyEnd = FPosition;
             if (bodyEnd >= nextProgress) {
                 const int32_t percent = BIFFProgressPercent(bodyEnd, FContext.StreamSize);
                 nextProgress = BIFFProgressPosition(percent + 1, FContext.StreamSize);
@@ -119,14 +119,16 @@ private:
     // The next count bytes, where the stream's window holds them without a copy; nullptr when fewer are left. They
     // stay valid until the next call.
     const uint8_t* NextBytes(int32_t count) {
-        if (FWindowed != nullptr) {
-            if (const uint8_t* bytes = FWindowed->View(count)) {
-                return bytes;
-            }
+        const uint8_t* bytes = FWindowed != nullptr ? FWindowed->View(count) : nullptr;
+        if (bytes == nullptr) {
+            FCopy.resize(static_cast<size_t>(count));
+            bytes = FStream.Read(FCopy.data(), count) == count ? FCopy.data() : nullptr;
         }
-        FCopy.resize(static_cast<size_t>(count));
-        return FStream.Read(FCopy.data(), count) == count ? FCopy.data() : nullptr;
+        FPosition += count;
+        return bytes;
     }
+
+    void SeekTo(int64_t position) { FPosition = FStream.Seek(position, rtl::soBeginning); }
 
     // Takes the bytes of the record read from the allowance: all workers together take little more than the record
     // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read
@@ -151,13 +153,13 @@ private:
     // Finds the first run record after the BOF; false when another record writes cells first or the substream ends.
     bool FindRunStart(TBIFFSheetRun& run) {
         for (;;) {
-            const int64_t start = FStream.Position();
+            const int64_t start = FPosition;
             if (!NextRecord() || IsBIFFBOF(FId) || FId == BIFFRecordEOF || WritesOtherCells(FId)) {
                 return false;
             }
             if (IsRunRecord(FId)) {
                 run.Start = start;
-                FStream.Seek(start, rtl::soBeginning);
+                SeekTo(start);
                 return true;
             }
         }
@@ -214,6 +216,9 @@ private:
     rtl::TStream& FStream;
     // FStream when it is read in windows, whose bytes can be had in place; else nullptr.
     TCompoundStream* FWindowed;
+    // FStream's position, kept here rather than asked for at each record; past a record cut short by the end of the
+    // stream it runs ahead, and nothing is read after that.
+    int64_t FPosition = 0;
     const std::atomic<bool>& FStopping;
     std::atomic<int64_t>& FAllowance;
     int64_t FLocalAllowance = 0;
