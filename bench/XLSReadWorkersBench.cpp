@@ -1,8 +1,8 @@
 // The .xls sales list (build/bench-data/sales-200k.xls, or TALLYVANE_SALES_LIST_XLS) read into a workbook model by
 // the BIFF reader alone, its worksheets' cells on worker threads and on one thread (the reader's test switch), the
-// two reads alternating in each iteration: the wall time of each, without the visit of the cells, and their ratio. The
-// one-thread read is the floor a change to the workers must not lower, and the ratio shows what the workers gain on
-// the cores the machine has free.
+// two reads alternating in each iteration: the wall time of each, without the visit of the cells, and their ratio. A
+// change to the workers must leave the one-thread read no slower, and the ratio shows what the workers gain on the
+// cores the machine has free.
 
 #include "rtl/text/CodePages.h"
 #include "tests/xls/core/model/XLSPlainModelFactory.h"

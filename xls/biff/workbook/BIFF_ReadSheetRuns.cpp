@@ -41,7 +41,9 @@ int32_t TXLSReadBIFF::SSTStringBound() {
     // Each string takes at least its 16-bit character count and its option byte: the SST record and the CONTINUE
     // records after it cannot add more strings than a third of their bytes, nor more than the table's unique count.
     constexpr int64_t LeastStringBytes = 3;
-    const int64_t unique = Body().DWord(4);
+    // The SST's unique count follows its total count of string uses (MS-XLS 2.4.265).
+    constexpr int32_t UniqueCountOffset = 4;
+    const int64_t unique = Body().DWord(UniqueCountOffset);
     const int64_t start = FStream.Position();
     int64_t bytes = Body().Size();
     TBIFFHeader header;

@@ -20,8 +20,33 @@ constexpr int32_t RunHeaderSize = 4;
 constexpr int32_t RunBOFTypeOffset = 2;
 constexpr uint16_t RunBOFTypeWorksheet = 0x0010;
 constexpr int32_t RunPercentDone = 100;
-// The record bytes a worker takes from the workers' shared allowance at a time.
+// The bytes a worker takes from one of the workers' shared allowances at a time.
 constexpr int64_t RunAllowanceChunk = 64 * 1024;
+// The bytes of a run's count of one shared string.
+constexpr int64_t RunStringCountSize = sizeof(uint16_t);
+
+// A worker's share of an allowance the workers take from together: bytes it took and has not spent yet.
+struct TAllowanceShare {
+    std::atomic<int64_t>& Shared;
+    int64_t Held = 0;
+
+    // Spends size bytes, taking chunks from the shared allowance as needed; false when it is spent.
+    bool Spend(int64_t size) {
+        int64_t left = Shared.load(std::memory_order_relaxed);
+        while (Held < size && left > 0) {
+            const int64_t taken = std::min(left, std::max(RunAllowanceChunk, size - Held));
+            if (Shared.compare_exchange_weak(left, left - taken, std::memory_order_relaxed)) {
+                Held += taken;
+                left -= taken;
+            }
+        }
+        if (Held < size) {
+            return false;
+        }
+        Held -= size;
+        return true;
+    }
+};
 
 // The records that write cells other than the run's: one of them before the run would write before the run's cells.
 bool WritesOtherCells(uint16_t id) {
@@ -69,9 +94,10 @@ bool MayTakeRef(const std::vector<uint16_t>& counts, int32_t index) {
 class TSheetRunReader {
 public:
     TSheetRunReader(const TBIFFSheetRunContext& context, rtl::TStream& stream, const std::atomic<bool>& stopping,
-                    std::atomic<int64_t>& allowance)
-        : FContext(context), FStream(stream), FWindowed(dynamic_cast<TCompoundStream*>(&stream)), FStopping(stopping),
-          FAllowance(allowance), FRunFields(LastRunRecordId + 1, -1) {
+                    std::atomic<int64_t>& recordAllowance, std::atomic<int64_t>& countAllowance)
+        : FContext(context), FStream(stream), FWindowed(dynamic_cast<TCompoundStream*>(&stream)),
+          FStopping(stopping), FRecordBytes{recordAllowance}, FCountBytes{countAllowance},
+          FRunFields(LastRunRecordId + 1, -1) {
         for (uint16_t id = 0; id <= LastRunRecordId; ++id) {
             if (IsRunRecord(id)) {
                 FRunFields[id] = FContext.FixedFields(id);
@@ -89,7 +115,8 @@ public:
         FLastColumns.assign(BIFFMaxRow + 1, -1);
         int64_t nextProgress = 0;
         run.End = run.Start;
-        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Allowed() && Take(run)) {
+        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() &&
+               FRecordBytes.Spend(RunHeaderSize + static_cast<int64_t>(FBody.Size())) && Take(run)) {
             const int64_t bodyEnd = FPosition;
             if (bodyEnd >= nextProgress) {
                 const int32_t percent = BIFFProgressPercent(bodyEnd, FContext.StreamSize);
@@ -130,24 +157,15 @@ private:
 
     void SeekTo(int64_t position) { FPosition = FStream.Seek(position, rtl::soBeginning); }
 
-    // Takes the bytes of the record read from the allowance: all workers together take little more than the record
-    // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read
-    // into cells over and over; false when the allowance is spent.
-    bool Allowed() {
-        const int64_t size = RunHeaderSize + static_cast<int64_t>(FBody.Size());
-        int64_t left = FAllowance.load(std::memory_order_relaxed);
-        while (FLocalAllowance < size && left > 0) {
-            const int64_t taken = std::min(left, RunAllowanceChunk);
-            if (FAllowance.compare_exchange_weak(left, left - taken, std::memory_order_relaxed)) {
-                FLocalAllowance += taken;
-                left -= taken;
-            }
+    // The counts of the strings up to a LABELSST record's string are spent from their allowance when the run has
+    // none for it yet; false when the allowance is spent.
+    bool AffordStringCount(const TBIFFSheetRunUses& uses) {
+        if (FId != BIFFRecordLabelSST) {
+            return true;
         }
-        if (FLocalAllowance < size) {
-            return false;
-        }
-        FLocalAllowance -= size;
-        return true;
+        const auto counts = static_cast<int64_t>(FBody.DWord(BIFFCellField::Value)) + 1;
+        const auto held = static_cast<int64_t>(uses.StringRefs.size());
+        return counts <= held || FCountBytes.Spend((counts - held) * RunStringCountSize);
     }
 
     // Finds the first run record after the BOF; false when another record writes cells first or the substream ends.
@@ -187,7 +205,7 @@ private:
             StoreRowRecord(*run.Cells, FBody, xf);
             return true;
         }
-        if (!HoldsOnlyNewCells(run.Uses)) {
+        if (!HoldsOnlyNewCells(run.Uses) || !AffordStringCount(run.Uses)) {
             return false;
         }
         ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
@@ -220,8 +238,12 @@ private:
     // stream it runs ahead, and nothing is read after that.
     int64_t FPosition = 0;
     const std::atomic<bool>& FStopping;
-    std::atomic<int64_t>& FAllowance;
-    int64_t FLocalAllowance = 0;
+    // All workers together read little more than the record stream's bytes into cells, so that sheet list entries
+    // pointing into each other's substreams cannot have the same bytes read into cells over and over, and keep string
+    // counts of at most twice its bytes, so that many sheets referring to a string far down a large table cannot
+    // each keep counts for the whole table.
+    TAllowanceShare FRecordBytes;
+    TAllowanceShare FCountBytes;
     // The bytes of the fixed fields of each run record, by id; -1 for the ids of other records.
     std::vector<int32_t> FRunFields;
     uint16_t FId = 0;
@@ -305,16 +327,19 @@ void TBIFFSheetRuns::Start(TBIFFSheetRunContext context, const std::vector<int64
         FDone.assign(FRuns.size(), true);
         return;
     }
-    // What a worker holds of the allowance and has not used is never more than a chunk: the runs of a sound file,
-    // which never share a byte, never run out.
-    FAllowance = FContext.StreamSize + static_cast<int64_t>(streams.size()) * RunAllowanceChunk;
+    // What a worker holds of the record allowance and has not used is never more than a chunk: the runs of a sound
+    // file, which never share a byte, never run out of it. Its strings take at least 3 bytes each, so the counts run
+    // out only when more than three sheets each refer to strings far down the table.
+    const int64_t slack = static_cast<int64_t>(streams.size()) * RunAllowanceChunk;
+    FRecordAllowance = FContext.StreamSize + slack;
+    FCountAllowance = 2 * FContext.StreamSize + slack;
     for (std::unique_ptr<rtl::TStream>& stream : streams) {
         FWorkers.emplace_back([this, owned = std::move(stream)]() mutable { Work(std::move(owned)); });
     }
 }
 
 void TBIFFSheetRuns::Work(std::unique_ptr<rtl::TStream> stream) {
-    TSheetRunReader reader(FContext, *stream, FStopping, FAllowance);
+    TSheetRunReader reader(FContext, *stream, FStopping, FRecordAllowance, FCountAllowance);
     for (size_t index = FNext++; index < FRuns.size(); index = FNext++) {
         TBIFFSheetRun& run = *FRuns[index];
         try {

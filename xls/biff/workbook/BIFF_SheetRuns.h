@@ -18,7 +18,8 @@
 //
 // Memory: the workers together read at most the record stream's bytes into cells, each record once in a sound file,
 // so they hold no more than a read of the whole file on one thread; beside the cells a run keeps a 16-bit count per
-// shared string and a column per sheet row. A failed read stops the workers at their next record.
+// shared string up to the highest it refers to, all runs together at most twice the stream's bytes, and a worker a
+// column per sheet row. A failed read stops the workers at their next record.
 
 #include "xls/core/cells/XLSCellUses.h"
 
@@ -132,8 +133,9 @@ private:
     std::vector<std::thread> FWorkers;
     std::atomic<size_t> FNext{0};
     std::atomic<bool> FStopping{false};
-    // The record bytes the workers may still read into cells.
-    std::atomic<int64_t> FAllowance{0};
+    // The record bytes the workers may still read into cells, and the bytes of string counts they may still keep.
+    std::atomic<int64_t> FRecordAllowance{0};
+    std::atomic<int64_t> FCountAllowance{0};
     std::mutex FMutex;
     std::condition_variable FDoneChanged;
     std::vector<bool> FDone;

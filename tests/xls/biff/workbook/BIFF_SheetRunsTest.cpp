@@ -3,6 +3,7 @@
 
 #include "xls/biff/workbook/BIFF_SheetRuns.h"
 
+#include "rtl/io/Streams.h"
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/crypto/CryptoTestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -383,6 +385,44 @@ TEST(TBIFFSheetRuns, SheetsEncryptedAfterTheWorkersStartedAreReadByTheReader) {
     EXPECT_EQ(threads.Failure, "no exception");
     EXPECT_NE(threads.Outcome.find("[1 k4 x3 "), std::string::npos);
     EXPECT_EQ(threads.RunsTaken, 0);
+}
+
+// Many sheets that each refer to a string far down a large table would each keep a count for every string up to it:
+// the counts all runs keep together stay within twice the record stream's bytes (and a worker's chunk), and the
+// runs that find none left end before the string's record, which the reader then reads.
+TEST(TBIFFSheetRuns, TheRunsStringCountsStayWithinTwiceTheRecordStream) {
+    constexpr int32_t sheets = 12;
+    constexpr uint32_t farString = 19999;
+    TBytes stream;
+    std::vector<int64_t> starts;
+    for (int32_t sheet = 0; sheet < sheets; ++sheet) {
+        starts.push_back(static_cast<int64_t>(stream.size()));
+        stream = Concat({stream, BOF8(SubstreamWorksheet), CellRecord(BIFFRecordLabelSST, 0, 0, 0, DWord(farString)),
+                         CellRecord(BIFFRecordNumber, 1, 0, 0, DoubleOf(sheet)), EOFRecord()});
+    }
+    const auto streamSize = static_cast<int64_t>(stream.size());
+    TBIFFSheetRunContext context;
+    context.StreamSize = streamSize;
+    context.XFCount = 2;
+    context.StringBound = static_cast<int32_t>(farString) + 1;
+    context.FixedFields = [](uint16_t) { return 0; };
+    TBIFFSheetRuns runs;
+    // One worker, so that the allowance's slack is one chunk whatever the machine.
+    runs.Start(std::move(context), starts, 1,
+               [&] { return std::make_unique<rtl::TCustomMemoryStream>(stream.data(), streamSize); });
+    int64_t countBytes = 0;
+    int32_t taken = 0;
+    for (const int64_t start : starts) {
+        if (const std::unique_ptr<TBIFFSheetRun> run = runs.Take(start)) {
+            ++taken;
+            countBytes += static_cast<int64_t>(run->Uses.StringRefs.size() * sizeof(uint16_t));
+            EXPECT_EQ(run->RecordCount, 2);
+        }
+    }
+    constexpr int64_t workerChunk = 64 * 1024;
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(taken, sheets);
+    EXPECT_LE(countBytes, 2 * streamSize + workerChunk);
 }
 
 } // namespace
