@@ -35,7 +35,7 @@ int32_t TCompoundStream::Read(void* buffer, int32_t count) {
     return done;
 }
 
-const uint8_t* TCompoundStream::View(int32_t count) {
+const uint8_t* TCompoundStream::ViewFilled(int32_t count) {
     if (count < 0 || FPosition + count > FSize) {
         return nullptr;
     }

@@ -26,8 +26,16 @@ public:
     int64_t Size() override { return FSize; }
     // The next count bytes where the window holds them, and the position moved past them: no copy. nullptr, moving
     // nothing, when they do not lie in one window (the caller reads them instead). The bytes stay valid until the
-    // next read, view or seek.
-    const uint8_t* View(int32_t count);
+    // next read, view or seek. Inline where the window holds them already: the readers view every record's header
+    // and most bodies.
+    const uint8_t* View(int32_t count) {
+        if (count >= 0 && FPosition >= FWindowStart && FPosition + count <= FWindowEnd) {
+            const uint8_t* bytes = FWindow.data() + (FPosition - FWindowStart);
+            FPosition += count;
+            return bytes;
+        }
+        return ViewFilled(count);
+    }
     // The source the windows are read from.
     rtl::TStream& Source() const { return *FSource; }
     // A stream over the same bytes read through source, which must hold what this stream's source holds: a reader of
@@ -35,6 +43,8 @@ public:
     std::unique_ptr<TCompoundStream> Reopen(std::unique_ptr<rtl::TStream> source) const;
 
 private:
+    // View of bytes the window does not hold yet.
+    const uint8_t* ViewFilled(int32_t count);
     // Loads the window that holds the position, which lies inside the stream.
     void Fill();
 

@@ -70,9 +70,17 @@ rtl::UnicodeString TBIFFContinuedData::ReadCharacters(int32_t count, bool& wide)
         if (fit == 0) {
             throw EBIFFError(FSplitMessage);
         }
+        // The characters of a piece widen in one pass: a table of strings is mostly these loops.
         const uint8_t* bytes = FData.data() + FPosition;
-        for (size_t i = 0; i < fit; ++i) {
-            text.push_back(pieceWide ? static_cast<char16_t>(LoadUInt16LE(bytes + 2 * i)) : char16_t{bytes[i]});
+        const size_t start = text.size();
+        text.resize(start + fit);
+        char16_t* target = text.data() + start;
+        if (pieceWide) {
+            for (size_t i = 0; i < fit; ++i) {
+                target[i] = static_cast<char16_t>(LoadUInt16LE(bytes + 2 * i));
+            }
+        } else {
+            std::copy(bytes, bytes + fit, target);
         }
         FPosition += fit * width;
     }

@@ -43,16 +43,6 @@ uint8_t FlagOf(std::span<const uint8_t> bytes, int32_t count) {
 
 } // namespace
 
-double DecodeRK(uint32_t rk) {
-    double value = 0;
-    if ((rk & 2) != 0) {
-        value = static_cast<int32_t>(rk) >> 2;
-    } else {
-        value = std::bit_cast<double>(static_cast<uint64_t>(rk & 0xFFFFFFFC) << 32);
-    }
-    return (rk & 1) != 0 ? value / 100 : value;
-}
-
 int32_t ErrorByteToIndex(uint8_t code) {
     switch (code) {
     case 0x00:

@@ -12,6 +12,7 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/text/StringTypes.h"
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,8 +28,13 @@ public:
 };
 
 // The number an RK value stands for (MS-XLS 2.5.218): bit 1 set, the signed 30-bit integer rk >> 2; clear, the
-// double whose upper 32 bits are rk with its two low bits cleared. Bit 0 set divides the result by 100.
-double DecodeRK(uint32_t rk);
+// double whose upper 32 bits are rk with its two low bits cleared. Bit 0 set divides the result by 100. Inline: most
+// number cells are RK values.
+inline double DecodeRK(uint32_t rk) {
+    const double value = (rk & 2) != 0 ? static_cast<double>(static_cast<int32_t>(rk) >> 2)
+                                       : std::bit_cast<double>(static_cast<uint64_t>(rk & 0xFFFFFFFC) << 32);
+    return (rk & 1) != 0 ? value / 100 : value;
+}
 
 // The model's error index (1 #NULL! to 7 #N/A) of a BIFF error byte (MS-XLS 2.5.10); 0 for a byte that is none.
 int32_t ErrorByteToIndex(uint8_t code);

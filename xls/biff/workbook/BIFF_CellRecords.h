@@ -68,11 +68,14 @@ inline bool IsValueCellRecord(uint16_t id) {
     }
 }
 
-// Hands put each cell of the value cell record id, in column order.
+// Hands put each cell of the value cell record id, in column order. The cells of a record share one value set in
+// place, whose text stays empty: the readers take millions of cells, and a value made and dropped per cell would
+// cost more than storing it.
 template <typename TPut>
 void ForEachRecordCell(uint16_t id, const TBIFFBody& body, TPut&& put) {
     using namespace BIFFCellField;
     TBIFFRecordCell cell;
+    TXLSCellValue& value = cell.Value;
     cell.Row = body.Word(Row);
     cell.Col = body.Word(Col);
     if (id == BIFFRecordMulRK || id == BIFFRecordMulBlank) {
@@ -80,11 +83,14 @@ void ForEachRecordCell(uint16_t id, const TBIFFBody& body, TPut&& put) {
         const int32_t entrySize = rk ? MulRKEntrySize : MulBlankEntrySize;
         const int32_t count = MulCellCount(body, entrySize);
         const int32_t firstCol = cell.Col;
+        value.Kind = rk ? TXLSCellValue::vkFloat : TXLSCellValue::vkNone;
         for (int32_t i = 0; i < count; ++i) {
             const int32_t entry = MulEntries + i * entrySize;
             cell.Col = firstCol + i;
             cell.XFNumber = body.Word(entry);
-            cell.Value = rk ? TXLSCellValue::OfFloat(DecodeRK(body.DWord(entry + 2))) : TXLSCellValue{};
+            if (rk) {
+                value.Float = DecodeRK(body.DWord(entry + 2));
+            }
             put(cell);
         }
         return;
@@ -92,17 +98,20 @@ void ForEachRecordCell(uint16_t id, const TBIFFBody& body, TPut&& put) {
     cell.XFNumber = body.Word(XFNumber);
     switch (id) {
     case BIFFRecordNumber:
-        cell.Value = TXLSCellValue::OfFloat(body.Double(Value));
+        value.Kind = TXLSCellValue::vkFloat;
+        value.Float = body.Double(Value);
         break;
     case BIFFRecordRK:
     case BIFFRecordRK3:
-        cell.Value = TXLSCellValue::OfFloat(DecodeRK(body.DWord(Value)));
+        value.Kind = TXLSCellValue::vkFloat;
+        value.Float = DecodeRK(body.DWord(Value));
         break;
     case BIFFRecordLabelSST:
-        cell.Value = TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, static_cast<int32_t>(body.DWord(Value)));
+        value.Kind = TXLSCellValue::vkSharedString;
+        value.Index = static_cast<int32_t>(body.DWord(Value));
         break;
     case BIFFRecordBoolErr:
-        cell.Value = BoolErrCellValue(body, Value);
+        value = BoolErrCellValue(body, Value);
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "xls/biff/vba/BIFF_VBA.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -518,8 +519,8 @@ void TXLSReadBIFF::ReadBOF() {
 
 void TXLSReadBIFF::ReadEOF() {
     ForgetSheetFormulas();
-    if (FSubstream == TSubstream::Globals) {
-        StartSheetRuns();
+    if (MayStartSheetRuns()) {
+        StartSheetRuns(FManager.SST().Count());
     }
     EndSubstream();
 }

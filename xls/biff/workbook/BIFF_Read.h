@@ -126,9 +126,14 @@ private:
     // owner and gives nullptr, the stream past its EOF all the same.
     std::unique_ptr<TChartRecord> ReadChartTree(rtl::UnicodeStringView owner, TEscherDrawing& drawing);
     void ReportChartLeftOut(rtl::UnicodeStringView owner, const std::exception& error);
-    // Worksheet cells read ahead (BIFF_ReadSheetRuns.cpp): the workers start when the globals end, and the current
-    // worksheet's run is taken when the reader reaches it; false when it is not taken and its records are to be read.
-    void StartSheetRuns();
+    // Worksheet cells read ahead (BIFF_ReadSheetRuns.cpp): the workers start at the shared-string table, before it is
+    // read, or else when the globals end, and the current worksheet's run is taken when the reader reaches it; false
+    // when it is not taken and its records are to be read. stringBound is above every string index the table will
+    // hold.
+    bool MayStartSheetRuns() const;
+    void StartSheetRuns(int32_t stringBound);
+    // Above every index the SST record just read and its CONTINUE records can give a string, without reading them.
+    int32_t SSTStringBound();
     bool TakeSheetRun(void (TXLSReadBIFF::*handleRecord)());
     bool CanTake(const TBIFFSheetRun& run);
     // Reads the run's records again up to the one numbered last; failure, when set, is raised for that record where

@@ -293,6 +293,10 @@ void TXLSReadBIFF::ReadXct() {
 }
 
 void TXLSReadBIFF::ReadSst() {
+    // The workers need the sheet list only: they read the sheets while the strings are read here.
+    if (MayStartSheetRuns()) {
+        StartSheetRuns(SSTStringBound());
+    }
     TBIFFSSTReader reader(FManager.SST(), [this](int32_t font) { return ModelFont(font); });
     reader.AddPiece(FBody);
     ReadContinueRecords([&reader](std::span<const uint8_t> piece) { reader.AddPiece(piece); });

@@ -1,4 +1,4 @@
-// The reader's side of the worksheet cells read ahead on workers: starting the workers once the globals are read,
+// The reader's side of the worksheet cells read ahead on workers: starting the workers once the sheet list is read,
 // and taking a worksheet's run when the reader reaches its first record.
 
 #include "xls/biff/workbook/BIFF5.h"
@@ -12,23 +12,24 @@
 
 namespace xls {
 
-void TXLSReadBIFF::StartSheetRuns() {
+bool TXLSReadBIFF::MayStartSheetRuns() const {
+    // One worksheet gains nothing from a worker; read-cell mode hands each cell to the caller as it is read, and a
+    // worker cannot decrypt.
+    return IsBIFF8() && FSubstream == TSubstream::Globals && !FSheetRuns && !FBIFF.OneThread() &&
+           !FManager.GetDirectRead() && !FStream.Encrypted() && FStream.Size() > 0 && FWorksheetStarts.size() >= 2;
+}
+
+void TXLSReadBIFF::StartSheetRuns(int32_t stringBound) {
     std::vector<int64_t> starts = FWorksheetStarts;
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    // One worksheet gains nothing from a worker; read-cell mode hands each cell to the caller as it is read.
-    if (!IsBIFF8() || FBIFF.OneThread() || FManager.GetDirectRead() || FSheetRuns || starts.size() < 2 ||
-        FStream.Size() <= 0) {
+    if (starts.size() < 2) {
         return;
     }
     TBIFFSheetRunContext context;
     context.StreamSize = FStream.Size();
     context.XFCount = FManager.StyleSheet().XFs().Count();
-    const TXc12DataSST& sst = FManager.SST();
-    context.Strings.resize(static_cast<size_t>(sst.Count()));
-    for (int32_t index = 0; index < sst.Count(); ++index) {
-        context.Strings[static_cast<size_t>(index)] = sst.Item(index) != nullptr;
-    }
+    context.StringBound = stringBound;
     context.FixedFields = &TXLSReadBIFF::FixedFields;
     FSheetRuns = std::make_unique<TBIFFSheetRuns>();
     const rtl::UnicodeString fileName = FBIFF.Filename();
@@ -36,8 +37,27 @@ void TXLSReadBIFF::StartSheetRuns() {
                       [&] { return FStream.OpenAgain(fileName); });
 }
 
+int32_t TXLSReadBIFF::SSTStringBound() {
+    // Each string takes at least its 16-bit character count and its option byte: the SST record and the CONTINUE
+    // records after it cannot add more strings than a third of their bytes, nor more than the table's unique count.
+    constexpr int64_t LeastStringBytes = 3;
+    // The SST's unique count follows its total count of string uses (MS-XLS 2.4.265).
+    constexpr int32_t UniqueCountOffset = 4;
+    const int64_t unique = Body().DWord(UniqueCountOffset);
+    const int64_t start = FStream.Position();
+    int64_t bytes = Body().Size();
+    TBIFFHeader header;
+    while (FStream.PeekRecordId() == BIFFRecordContinue) {
+        FStream.ReadHeader(header);
+        bytes += header.Length;
+        FStream.Seek(header.Length, rtl::soCurrent);
+    }
+    FStream.Seek(start, rtl::soBeginning);
+    return FManager.SST().Count() + static_cast<int32_t>(std::min(unique, bytes / LeastStringBytes));
+}
+
 bool TXLSReadBIFF::CanTake(const TBIFFSheetRun& run) {
-    if (!InSheet() || FDrawingPending || FSkippingCustomView ||
+    if (!InSheet() || FDrawingPending || FSkippingCustomView || FStream.Encrypted() ||
         FManager.StyleSheet().XFs().Count() != FSheetRuns->Context().XFCount) {
         return false;
     }
@@ -101,18 +121,18 @@ void TXLSReadBIFF::ReadRunAgain(const TBIFFSheetRun& run, int32_t last, const st
 }
 
 void TXLSReadBIFF::TakeRunUses(const TBIFFSheetRun& run) {
-    TXLSCellFormatUses& formats = FManager.StyleSheet().XFEditor();
+    TXc12XFEditor& formats = FManager.StyleSheet().XFEditor();
     const std::vector<int32_t>& xfUses = run.Uses.XFUses;
     for (size_t xf = 0; xf < xfUses.size(); ++xf) {
-        for (int32_t use = 0; use < xfUses[xf]; ++use) {
-            formats.UseXFIndex(static_cast<int32_t>(xf));
+        if (xfUses[xf] > 0) {
+            formats.UseXFIndex(static_cast<int32_t>(xf), xfUses[xf]);
         }
     }
     TXc12DataSST& sst = FManager.SST();
     const std::vector<uint16_t>& refs = run.Uses.StringRefs;
     for (size_t index = 0; index < refs.size(); ++index) {
-        for (int32_t ref = 0; ref < refs[index]; ++ref) {
-            sst.AddRef(static_cast<int32_t>(index));
+        if (refs[index] > 0) {
+            sst.AddRefs(static_cast<int32_t>(index), refs[index]);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
+#include "xls/biff/stream/BIFF_CompoundStream.h"
 #include "xls/biff/workbook/BIFF_CellRecords.h"
 #include "xls/core/cells/XLSCellMMU.h"
 
@@ -19,8 +20,33 @@ constexpr int32_t RunHeaderSize = 4;
 constexpr int32_t RunBOFTypeOffset = 2;
 constexpr uint16_t RunBOFTypeWorksheet = 0x0010;
 constexpr int32_t RunPercentDone = 100;
-// The record bytes a worker takes from the workers' shared allowance at a time.
+// The bytes a worker takes from one of the workers' shared allowances at a time.
 constexpr int64_t RunAllowanceChunk = 64 * 1024;
+// The bytes of a run's count of one shared string.
+constexpr int64_t RunStringCountSize = sizeof(uint16_t);
+
+// A worker's share of an allowance the workers take from together: bytes it took and has not spent yet.
+struct TAllowanceShare {
+    std::atomic<int64_t>& Shared;
+    int64_t Held = 0;
+
+    // Spends size bytes, taking chunks from the shared allowance as needed; false when it is spent.
+    bool Spend(int64_t size) {
+        int64_t left = Shared.load(std::memory_order_relaxed);
+        while (Held < size && left > 0) {
+            const int64_t taken = std::min(left, std::max(RunAllowanceChunk, size - Held));
+            if (Shared.compare_exchange_weak(left, left - taken, std::memory_order_relaxed)) {
+                Held += taken;
+                left -= taken;
+            }
+        }
+        if (Held < size) {
+            return false;
+        }
+        Held -= size;
+        return true;
+    }
+};
 
 // The records that write cells other than the run's: one of them before the run would write before the run's cells.
 bool WritesOtherCells(uint16_t id) {
@@ -49,6 +75,9 @@ bool IsRunRecord(uint16_t id) {
     return IsValueCellRecord(id) || id == BIFFRecordRow || id == BIFFRecordDBCell;
 }
 
+// The highest id of a run record.
+constexpr uint16_t LastRunRecordId = BIFFRecordRK3;
+
 template <typename TCount>
 void CountUp(std::vector<TCount>& counts, int32_t index, int32_t change) {
     if (static_cast<size_t>(index) >= counts.size()) {
@@ -65,24 +94,33 @@ bool MayTakeRef(const std::vector<uint16_t>& counts, int32_t index) {
 class TSheetRunReader {
 public:
     TSheetRunReader(const TBIFFSheetRunContext& context, rtl::TStream& stream, const std::atomic<bool>& stopping,
-                    std::atomic<int64_t>& allowance)
-        : FContext(context), FStream(stream), FStopping(stopping), FAllowance(allowance) {}
+                    std::atomic<int64_t>& recordAllowance, std::atomic<int64_t>& countAllowance)
+        : FContext(context), FStream(stream), FWindowed(dynamic_cast<TCompoundStream*>(&stream)),
+          FStopping(stopping), FRecordBytes{recordAllowance}, FCountBytes{countAllowance},
+          FRunFields(LastRunRecordId + 1, -1) {
+        for (uint16_t id = 0; id <= LastRunRecordId; ++id) {
+            if (IsRunRecord(id)) {
+                FRunFields[id] = FContext.FixedFields(id);
+            }
+        }
+    }
 
     void Read(TBIFFSheetRun& run) {
-        FStream.Seek(run.SubstreamStart, rtl::soBeginning);
-        if (!NextRecord() || !IsBIFFBOF(FId) || TBIFFBody(FBody).Word(RunBOFTypeOffset) != RunBOFTypeWorksheet ||
+        SeekTo(run.SubstreamStart);
+        if (!NextRecord() || !IsBIFFBOF(FId) || FBody.Word(RunBOFTypeOffset) != RunBOFTypeWorksheet ||
             !FindRunStart(run)) {
             return;
         }
         run.Cells = std::make_unique<TXLSCellMMU>(0, run.Uses, run.Uses);
         FLastColumns.assign(BIFFMaxRow + 1, -1);
-        int32_t lastPercent = -1;
+        int64_t nextProgress = 0;
         run.End = run.Start;
-        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Allowed() && Take(run, TBIFFBody(FBody))) {
-            const int64_t bodyEnd = FStream.Position();
-            const int32_t percent = BIFFProgressPercent(bodyEnd, FContext.StreamSize);
-            if (percent != lastPercent) {
-                lastPercent = percent;
+        while (!FStopping.load(std::memory_order_relaxed) && NextRecord() &&
+               FRecordBytes.Spend(RunHeaderSize + static_cast<int64_t>(FBody.Size())) && Take(run)) {
+            const int64_t bodyEnd = FPosition;
+            if (bodyEnd >= nextProgress) {
+                const int32_t percent = BIFFProgressPercent(bodyEnd, FContext.StreamSize);
+                nextProgress = BIFFProgressPosition(percent + 1, FContext.StreamSize);
                 run.ProgressPositions.push_back(bodyEnd);
                 run.ProgressRecords.push_back(run.RecordCount);
             }
@@ -94,46 +132,52 @@ public:
 private:
     // Reads the next record whole; false at the end of the stream or when its body is cut short.
     bool NextRecord() {
-        uint8_t header[RunHeaderSize];
-        if (FStream.Read(header, RunHeaderSize) != RunHeaderSize) {
+        const uint8_t* header = NextBytes(RunHeaderSize);
+        if (header == nullptr) {
             return false;
         }
         FId = LoadUInt16LE(header);
         const uint16_t length = LoadUInt16LE(header + 2);
-        FBody.resize(length);
-        return FStream.Read(FBody.data(), length) == length;
+        const uint8_t* body = NextBytes(length);
+        FBody = TBIFFBody({body, body != nullptr ? length : size_t{0}});
+        return body != nullptr;
     }
 
-    // Takes the bytes of the record read from the allowance: all workers together take little more than the record
-    // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read into
-    // cells over and over; false when the allowance is spent.
-    bool Allowed() {
-        const int64_t size = RunHeaderSize + static_cast<int64_t>(FBody.size());
-        int64_t left = FAllowance.load(std::memory_order_relaxed);
-        while (FLocalAllowance < size && left > 0) {
-            const int64_t taken = std::min(left, RunAllowanceChunk);
-            if (FAllowance.compare_exchange_weak(left, left - taken, std::memory_order_relaxed)) {
-                FLocalAllowance += taken;
-                left -= taken;
-            }
+    // The next count bytes, where the stream's window holds them without a copy; nullptr when fewer are left. They
+    // stay valid until the next call.
+    const uint8_t* NextBytes(int32_t count) {
+        const uint8_t* bytes = FWindowed != nullptr ? FWindowed->View(count) : nullptr;
+        if (bytes == nullptr) {
+            FCopy.resize(static_cast<size_t>(count));
+            bytes = FStream.Read(FCopy.data(), count) == count ? FCopy.data() : nullptr;
         }
-        if (FLocalAllowance < size) {
-            return false;
+        FPosition += count;
+        return bytes;
+    }
+
+    void SeekTo(int64_t position) { FPosition = FStream.Seek(position, rtl::soBeginning); }
+
+    // The counts of the strings up to a LABELSST record's string are spent from their allowance when the run has
+    // none for it yet; false when the allowance is spent.
+    bool AffordStringCount(const TBIFFSheetRunUses& uses) {
+        if (FId != BIFFRecordLabelSST) {
+            return true;
         }
-        FLocalAllowance -= size;
-        return true;
+        const auto counts = static_cast<int64_t>(FBody.DWord(BIFFCellField::Value)) + 1;
+        const auto held = static_cast<int64_t>(uses.StringRefs.size());
+        return counts <= held || FCountBytes.Spend((counts - held) * RunStringCountSize);
     }
 
     // Finds the first run record after the BOF; false when another record writes cells first or the substream ends.
     bool FindRunStart(TBIFFSheetRun& run) {
         for (;;) {
-            const int64_t start = FStream.Position();
+            const int64_t start = FPosition;
             if (!NextRecord() || IsBIFFBOF(FId) || FId == BIFFRecordEOF || WritesOtherCells(FId)) {
                 return false;
             }
             if (IsRunRecord(FId)) {
                 run.Start = start;
-                FStream.Seek(start, rtl::soBeginning);
+                SeekTo(start);
                 return true;
             }
         }
@@ -145,26 +189,26 @@ private:
     }
 
     // Stores the record's cells or row as the reader would; false, storing nothing, for a record the reader must read.
-    bool Take(TBIFFSheetRun& run, const TBIFFBody& body) {
-        if (!IsRunRecord(FId) || body.Size() < FContext.FixedFields(FId)) {
+    bool Take(TBIFFSheetRun& run) {
+        if (FId > LastRunRecordId || FRunFields[FId] < 0 || FBody.Size() < FRunFields[FId]) {
             return false;
         }
         if (FId == BIFFRecordDBCell) {
             return true;
         }
         if (FId == BIFFRecordRow) {
-            const int32_t xfNumber = RowXFNumber(body);
+            const int32_t xfNumber = RowXFNumber(FBody);
             const int32_t xf = xfNumber >= 0 ? ModelXF(xfNumber) : 0;
             if (xf < 0) {
                 return false;
             }
-            StoreRowRecord(*run.Cells, body, xf);
+            StoreRowRecord(*run.Cells, FBody, xf);
             return true;
         }
-        if (!HoldsOnlyNewCells(body, run.Uses)) {
+        if (!HoldsOnlyNewCells(run.Uses) || !AffordStringCount(run.Uses)) {
             return false;
         }
-        ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
+        ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
             StoreCellValue(*run.Cells, cell.Col, cell.Row, ModelXF(cell.XFNumber), cell.Value);
             FLastColumns[static_cast<size_t>(cell.Row)] = static_cast<int16_t>(cell.Col);
         });
@@ -173,14 +217,13 @@ private:
 
     // Whether each cell of the record lies past the cells its row holds, in the sheet, with a cell format and a value
     // the reader takes without a word.
-    bool HoldsOnlyNewCells(const TBIFFBody& body, const TBIFFSheetRunUses& uses) const {
+    bool HoldsOnlyNewCells(const TBIFFSheetRunUses& uses) const {
         bool sound = true;
-        ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
+        ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
             const TXLSCellValue& value = cell.Value;
             const bool knownString =
                 value.Kind != TXLSCellValue::vkSharedString ||
-                (value.Index >= 0 && static_cast<size_t>(value.Index) < FContext.Strings.size() &&
-                 FContext.Strings[static_cast<size_t>(value.Index)] && MayTakeRef(uses.StringRefs, value.Index));
+                (value.Index >= 0 && value.Index < FContext.StringBound && MayTakeRef(uses.StringRefs, value.Index));
             sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > FLastColumns[static_cast<size_t>(cell.Row)] &&
                     ModelXF(cell.XFNumber) >= 0 && knownString && !IsNonFiniteNumber(value);
         });
@@ -189,11 +232,24 @@ private:
 
     const TBIFFSheetRunContext& FContext;
     rtl::TStream& FStream;
+    // FStream when it is read in windows, whose bytes can be had in place; else nullptr.
+    TCompoundStream* FWindowed;
+    // FStream's position, kept here rather than asked for at each record; past a record cut short by the end of the
+    // stream it runs ahead, and nothing is read after that.
+    int64_t FPosition = 0;
     const std::atomic<bool>& FStopping;
-    std::atomic<int64_t>& FAllowance;
-    int64_t FLocalAllowance = 0;
+    // All workers together read little more than the record stream's bytes into cells, so that sheet list entries
+    // pointing into each other's substreams cannot have the same bytes read into cells over and over, and keep string
+    // counts of at most twice its bytes, so that many sheets referring to a string far down a large table cannot
+    // each keep counts for the whole table.
+    TAllowanceShare FRecordBytes;
+    TAllowanceShare FCountBytes;
+    // The bytes of the fixed fields of each run record, by id; -1 for the ids of other records.
+    std::vector<int32_t> FRunFields;
     uint16_t FId = 0;
-    std::vector<uint8_t> FBody;
+    TBIFFBody FBody;
+    // The bytes of a header or body that the window did not hold whole.
+    std::vector<uint8_t> FCopy;
     // The last column written in each row, -1 for none.
     std::vector<int16_t> FLastColumns;
 };
@@ -202,6 +258,14 @@ private:
 
 int32_t BIFFProgressPercent(int64_t position, int64_t size) {
     return static_cast<int32_t>(std::clamp<int64_t>((position * 200 + size) / (2 * size), 0, RunPercentDone));
+}
+
+int64_t BIFFProgressPosition(int32_t percent, int64_t size) {
+    if (percent > RunPercentDone) {
+        return INT64_MAX;
+    }
+    // The percentage is rounded: percent is reached at (percent - 0.5) per cent of the size, rounded up.
+    return percent <= 0 ? 0 : ((2 * static_cast<int64_t>(percent) - 1) * size + 199) / 200;
 }
 
 void TBIFFSheetRunUses::UseXFIndex(int32_t index) {
@@ -263,16 +327,19 @@ void TBIFFSheetRuns::Start(TBIFFSheetRunContext context, const std::vector<int64
         FDone.assign(FRuns.size(), true);
         return;
     }
-    // What a worker holds of the allowance and has not used is never more than a chunk: the runs of a sound file,
-    // which never share a byte, never run out.
-    FAllowance = FContext.StreamSize + static_cast<int64_t>(streams.size()) * RunAllowanceChunk;
+    // What a worker holds of the record allowance and has not used is never more than a chunk: the runs of a sound
+    // file, which never share a byte, never run out of it. Its strings take at least 3 bytes each, so the counts run
+    // out only when more than three sheets each refer to strings far down the table.
+    const int64_t slack = static_cast<int64_t>(streams.size()) * RunAllowanceChunk;
+    FRecordAllowance = FContext.StreamSize + slack;
+    FCountAllowance = 2 * FContext.StreamSize + slack;
     for (std::unique_ptr<rtl::TStream>& stream : streams) {
         FWorkers.emplace_back([this, owned = std::move(stream)]() mutable { Work(std::move(owned)); });
     }
 }
 
 void TBIFFSheetRuns::Work(std::unique_ptr<rtl::TStream> stream) {
-    TSheetRunReader reader(FContext, *stream, FStopping, FAllowance);
+    TSheetRunReader reader(FContext, *stream, FStopping, FRecordAllowance, FCountAllowance);
     for (size_t index = FNext++; index < FRuns.size(); index = FNext++) {
         TBIFFSheetRun& run = *FRuns[index];
         try {

@@ -1,22 +1,25 @@
 #pragma once
-// The cells of a BIFF8 workbook's worksheets read ahead on worker threads. Once the globals are read, each worksheet
-// substream the sheet list points at gets a worker, which reads the first run of its records that hold only value
-// cells and rows (BLANK, NUMBER, RK, MULRK, MULBLANK, LABELSST, BOOLERR, ROW, DBCELL) into a cell store of its own,
-// counting the uses of cell formats and the shared-string references instead of taking them. The reader, on its
-// thread, takes a run when it reaches the run's first record: it reports the progress the run's records would have
-// reported, moves the rows into the sheet's store, takes the counted uses and goes on after the run. Nothing of the
-// workbook changes on a worker, so the result, each message and each event are those of a read on one thread.
+// The cells of a BIFF8 workbook's worksheets read ahead on worker threads. As soon as the sheet list is known (at the
+// shared-string table, or else at the end of the globals) each worksheet substream it points at gets a worker, which
+// reads the first run of its records that hold only value cells and rows (BLANK, NUMBER, RK, MULRK, MULBLANK,
+// LABELSST, BOOLERR, ROW, DBCELL) into a cell store of its own, counting the uses of cell formats and the
+// shared-string references instead of taking them, while the reader reads the strings. The reader, on its thread,
+// takes a run when it reaches the run's first record: it reports the progress the run's records would have reported,
+// moves the rows into the sheet's store, takes the counted uses and goes on after the run. Nothing of the workbook
+// changes on a worker, so the result, each message and each event are those of a read on one thread.
 //
 // A run ends before the first record that could give a different result on the reader's thread, which then reads it
-// and the rest of the sheet itself: any other record, a record too short for its fields, a cell format or shared
-// string the workbook did not have when the globals ended, a number no cell can hold, a cell written twice, a column
-// past the sheet's last. Warnings and failures therefore always come from the reader's thread, in order, with its
-// record count and position. Before the run's first record no record may write cells; a run whose sheet already holds
-// cells, or whose reader's state differs from the one the worker assumed, is not taken and its records are read again.
+// and the rest of the sheet itself: any other record, a record too short for its fields, a cell format the workbook
+// did not have when the workers started, a string index beyond what the table can hold, a number no cell can hold, a
+// cell written twice, a column past the sheet's last. Warnings and failures therefore always come from the reader's
+// thread, in order, with its record count and position. Before the run's first record no record may write cells; a
+// run whose sheet already holds cells, that refers to a string the table does not hold, or whose reader's state
+// differs from the one the worker assumed, is not taken and its records are read again.
 //
 // Memory: the workers together read at most the record stream's bytes into cells, each record once in a sound file,
 // so they hold no more than a read of the whole file on one thread; beside the cells a run keeps a 16-bit count per
-// shared string and a column per sheet row. A failed read stops the workers at their next record.
+// shared string up to the highest it refers to, all runs together at most twice the stream's bytes, and a worker a
+// column per sheet row. A failed read stops the workers at their next record.
 
 #include "xls/core/cells/XLSCellUses.h"
 
@@ -39,22 +42,27 @@ class TXLSCellMMU;
 
 // The progress percentage of a read at position of a record stream of size bytes (more than 0).
 int32_t BIFFProgressPercent(int64_t position, int64_t size);
+// The first position whose progress percentage is percent or more, where a read's progress next changes; INT64_MAX
+// for a percentage above 100, which no position reaches.
+int64_t BIFFProgressPosition(int32_t percent, int64_t size);
 
-// What a worker knows of the workbook: taken on the reader's thread when the globals end, read-only afterwards.
+// What a worker knows of the workbook: taken on the reader's thread when the workers start, read-only afterwards.
 struct TBIFFSheetRunContext {
     // The record stream's size, for the progress of the run's records.
     int64_t StreamSize = 0;
     // The cell formats of the style sheet; a cell's model XF is its BIFF XF number + 1.
     int32_t XFCount = 0;
-    // Which shared strings exist, by index.
-    std::vector<bool> Strings;
+    // Above the highest shared-string index the table can hold: the workers may start before the table is read, so
+    // whether a string exists is checked when the run is taken; this bounds the counts a run keeps.
+    int32_t StringBound = 0;
     // The bytes of the fixed fields of a record, below which the reader skips it with a warning.
     int32_t (*FixedFields)(uint16_t id) = nullptr;
 };
 
 // The uses a run's cells hold, counted: by model XF, and by shared-string index. A worker never releases a string
-// (a cell written twice ends the run), and the strings it refers to exist. A string's count is 16-bit, to keep the
-// counts of a table of many strings small: a string used more often in one sheet ends the run.
+// (a cell written twice ends the run); that the strings it refers to exist is checked when the run is taken. A
+// string's count is 16-bit, to keep the counts of a table of many strings small: a string used more often in one
+// sheet ends the run.
 class TBIFFSheetRunUses : public TXLSCellFormatUses, public TXLSCellStrings {
 public:
     void UseXFIndex(int32_t index) override;
@@ -125,8 +133,9 @@ private:
     std::vector<std::thread> FWorkers;
     std::atomic<size_t> FNext{0};
     std::atomic<bool> FStopping{false};
-    // The record bytes the workers may still read into cells.
-    std::atomic<int64_t> FAllowance{0};
+    // The record bytes the workers may still read into cells, and the bytes of string counts they may still keep.
+    std::atomic<int64_t> FRecordAllowance{0};
+    std::atomic<int64_t> FCountAllowance{0};
     std::mutex FMutex;
     std::condition_variable FDoneChanged;
     std::vector<bool> FDone;

@@ -1,18 +1,25 @@
 // The worksheets' cells read on worker threads: each workbook is read twice, on worker threads and in one-thread mode,
 // and the two reads must give the same cells, row records, use counts, warnings, progress and failures.
 
+#include "xls/biff/workbook/BIFF_SheetRuns.h"
+
+#include "rtl/io/Streams.h"
 #include "tests/support/TestSupport.h"
+#include "tests/xls/biff/crypto/CryptoTestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/stream/BIFF_FilePass.h"
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,26 +56,31 @@ TBytes BoundSheetAt(std::u16string_view name, uint32_t position) {
                   Concat({DWord(position), {0, 0, static_cast<uint8_t>(name.size())}, Flagged16(name)}));
 }
 
-// An SST of count strings "s0", "s1", ...
-TBytes StringTable(int32_t count) {
+// The strings "s<first>", "s<first + 1>", ... of count strings, as an SST holds them.
+TBytes StringsFrom(int32_t first, int32_t count) {
     TBytes strings;
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = first; i < first + count; ++i) {
         const std::string text = "s" + std::to_string(i);
         strings = Concat({strings, Word(static_cast<uint16_t>(text.size())), {0}, Bytes8(text)});
     }
-    return Record(BIFFRecordSST,
-                  Concat({DWord(static_cast<uint32_t>(count)), DWord(static_cast<uint32_t>(count)), strings}));
+    return strings;
 }
 
-// A workbook of the cell globals, an SST of strings strings and one worksheet per sheet records, its sheet list
-// pointing at each worksheet's BOF.
-TBytes WorkbookOfSheets(const std::vector<TBytes>& sheets, int32_t strings = 8) {
+// An SST of count strings "s0", "s1", ..., claiming unique strings (count unless given).
+TBytes StringTable(int32_t count, int32_t unique = -1) {
+    const auto claimed = static_cast<uint32_t>(unique < 0 ? count : unique);
+    return Record(BIFFRecordSST, Concat({DWord(claimed), DWord(claimed), StringsFrom(0, count)}));
+}
+
+// A workbook of the cell globals, a shared-string table (the records strings, by default an SST of 8 strings) and
+// one worksheet per sheet records, its sheet list pointing at each worksheet's BOF.
+TBytes WorkbookOfSheets(const std::vector<TBytes>& sheets, const TBytes& strings = StringTable(8)) {
     const auto globals = [&](const std::vector<uint32_t>& starts) {
         TBytes bytes = Concat({BOF8(SubstreamGlobals), CellGlobals()});
         for (size_t i = 0; i < sheets.size(); ++i) {
             bytes = Concat({bytes, BoundSheetAt(u"S" + std::u16string(1, static_cast<char16_t>(u'1' + i)), starts[i])});
         }
-        return Concat({bytes, StringTable(strings), EOFRecord()});
+        return Concat({bytes, strings, EOFRecord()});
     };
     std::vector<uint32_t> starts(sheets.size());
     auto position = static_cast<uint32_t>(globals(starts).size());
@@ -153,8 +165,17 @@ std::string ReadOutcome(TBIFFModel& model) {
             out << "\n";
         }
     }
+    TXc12DataStyleSheet& styles = model.Manager.StyleSheet();
+    out << "xf uses";
+    for (int32_t xf = 0; xf < styles.XFs().Count(); ++xf) {
+        out << " " << styles.XFs().GetItem(xf)->UseCount();
+    }
+    out << "\nfont uses";
+    for (int32_t font = 0; font < styles.Fonts().Count(); ++font) {
+        out << " " << styles.Fonts().GetItem(font)->UseCount();
+    }
     const TXc12DataSST& sst = model.Manager.SST();
-    out << "refs";
+    out << "\nrefs";
     for (int32_t index = 0; index < sst.Count(); ++index) {
         out << " " << (sst.Item(index) != nullptr ? TXc12DataSST::ItemRefCount(sst.Item(index)) : -1);
     }
@@ -176,6 +197,7 @@ struct TRunsRead {
 TRunsRead ReadRuns(const TBytes& records, bool oneThread,
                    const std::function<void(TBIFFModel&, int32_t)>& onProgress = {}) {
     TBIFFModel model;
+    model.Manager.SetPassword(test::ExamplePassword);
     model.Biff.SetOneThread(oneThread);
     TRunsRead read;
     model.Biff.SetOnProgress([&](int32_t percent) {
@@ -290,6 +312,117 @@ TEST(TBIFFSheetRuns, AProgressHandlerThatAbortsOrFailsInsideARunStopsWhereTheOne
         EXPECT_GT(threads.RunsTaken, 0);
         EXPECT_LT(threads.RunsTaken, RunsSheetCount);
     }
+}
+
+// A worker records a progress point where the percentage changes, found by position rather than by a division per
+// record: each position must be the first of its percentage.
+TEST(TBIFFSheetRuns, AProgressPositionIsTheFirstOfItsPercentage) {
+    for (const int64_t size : {int64_t{1}, int64_t{7}, int64_t{199}, int64_t{200}, int64_t{201}, int64_t{4567},
+                               int64_t{37601280}, int64_t{INT32_MAX}}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(BIFFProgressPosition(0, size), 0);
+        EXPECT_EQ(BIFFProgressPosition(101, size), std::numeric_limits<int64_t>::max());
+        for (int32_t percent = 1; percent <= 100; ++percent) {
+            const int64_t position = BIFFProgressPosition(percent, size);
+            EXPECT_GE(BIFFProgressPercent(position, size), percent) << percent;
+            EXPECT_LT(BIFFProgressPercent(position - 1, size), percent) << percent;
+        }
+    }
+}
+
+// The workers start at the SST record, before its strings are read: a string index is bounded by what the SST and its
+// CONTINUE records can hold, and a run that refers to a string the table turns out not to hold is not taken.
+TEST(TBIFFSheetRuns, TheWorkersReadTheSheetsBeforeTheStringsAreReadAndTheReaderChecksTheStringsTheyUse) {
+    struct TCase {
+        const char* Name;
+        TBytes Strings;
+        // The string each sheet's first cell, in a row of its own, refers to.
+        uint32_t FirstString;
+        int32_t RunsTaken;
+    };
+    const TCase cases[] = {
+        {"strings in CONTINUE records",
+         Concat({Record(BIFFRecordSST, Concat({DWord(32), DWord(32), StringsFrom(0, 2)})),
+                 Record(BIFFRecordContinue, StringsFrom(2, 30))}),
+         31, RunsSheetCount},
+        {"a string the table claims but does not hold", StringTable(8, 20), 12, 0},
+        {"a string beyond what the table can hold", StringTable(8, 20), 40, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TBytes> sheets;
+        for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+            sheets.push_back(
+                Concat({CellRecord(BIFFRecordLabelSST, 500, 0, 0, DWord(c.FirstString)), SheetOfRows(20, sheet)}));
+        }
+        const TBytes workbook = WorkbookOfSheets(sheets, c.Strings);
+        const TRunsRead threads = ReadRuns(workbook, false);
+        ExpectSameReads(threads, ReadRuns(workbook, true));
+        EXPECT_EQ(threads.RunsTaken, c.RunsTaken);
+        EXPECT_EQ(threads.Failure, "no exception");
+    }
+}
+
+// A FILEPASS after the SST, where the workers have started: they cannot decrypt, so the reader reads every sheet.
+TEST(TBIFFSheetRuns, SheetsEncryptedAfterTheWorkersStartedAreReadByTheReader) {
+    std::vector<TBytes> sheets;
+    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+        sheets.push_back(SheetOfRows(20, sheet));
+    }
+    const TBytes strings = Concat({StringTable(8), Record(BIFFRecordFilePass, test::FilePassRC4())});
+    const TBytes workbook = WorkbookOfSheets(sheets, strings);
+    // The records up to the FILEPASS stay in clear, as a reader before it expects them.
+    TBytes clear = Concat({BOF8(SubstreamGlobals), CellGlobals()});
+    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+        clear = Concat({clear, BoundSheetAt(u"S1", 0)});
+    }
+    const size_t clearSize = Concat({clear, strings}).size();
+    TBytes encrypted = test::EncryptRecords(workbook, test::ExampleEncryption(), test::ExamplePassword);
+    std::copy(workbook.begin(), workbook.begin() + static_cast<std::ptrdiff_t>(clearSize), encrypted.begin());
+
+    const TRunsRead threads = ReadRuns(encrypted, false);
+    ExpectSameReads(threads, ReadRuns(encrypted, true));
+    EXPECT_EQ(threads.Failure, "no exception");
+    EXPECT_NE(threads.Outcome.find("[1 k4 x3 "), std::string::npos);
+    EXPECT_EQ(threads.RunsTaken, 0);
+}
+
+// Many sheets that each refer to a string far down a large table would each keep a count for every string up to it:
+// the counts all runs keep together stay within twice the record stream's bytes (and a worker's chunk), and the
+// runs that find none left end before the string's record, which the reader then reads.
+TEST(TBIFFSheetRuns, TheRunsStringCountsStayWithinTwiceTheRecordStream) {
+    constexpr int32_t sheets = 12;
+    constexpr uint32_t farString = 19999;
+    TBytes stream;
+    std::vector<int64_t> starts;
+    for (int32_t sheet = 0; sheet < sheets; ++sheet) {
+        starts.push_back(static_cast<int64_t>(stream.size()));
+        stream = Concat({stream, BOF8(SubstreamWorksheet), CellRecord(BIFFRecordLabelSST, 0, 0, 0, DWord(farString)),
+                         CellRecord(BIFFRecordNumber, 1, 0, 0, DoubleOf(sheet)), EOFRecord()});
+    }
+    const auto streamSize = static_cast<int64_t>(stream.size());
+    TBIFFSheetRunContext context;
+    context.StreamSize = streamSize;
+    context.XFCount = 2;
+    context.StringBound = static_cast<int32_t>(farString) + 1;
+    context.FixedFields = [](uint16_t) { return 0; };
+    TBIFFSheetRuns runs;
+    // One worker, so that the allowance's slack is one chunk whatever the machine.
+    runs.Start(std::move(context), starts, 1,
+               [&] { return std::make_unique<rtl::TCustomMemoryStream>(stream.data(), streamSize); });
+    int64_t countBytes = 0;
+    int32_t taken = 0;
+    for (const int64_t start : starts) {
+        if (const std::unique_ptr<TBIFFSheetRun> run = runs.Take(start)) {
+            ++taken;
+            countBytes += static_cast<int64_t>(run->Uses.StringRefs.size() * sizeof(uint16_t));
+            EXPECT_EQ(run->RecordCount, 2);
+        }
+    }
+    constexpr int64_t workerChunk = 64 * 1024;
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(taken, sheets);
+    EXPECT_LE(countBytes, 2 * streamSize + workerChunk);
 }
 
 } // namespace

@@ -7,6 +7,10 @@ TXLSStyleObject* TXLSStyleObject::AddRef() {
     return this;
 }
 
+void TXLSStyleObject::AddRefs(int32_t count) {
+    FUseCount += count;
+}
+
 void TXLSStyleObject::Release() {
     if (FUseCount > 0) {
         --FUseCount;

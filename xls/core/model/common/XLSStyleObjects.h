@@ -30,6 +30,8 @@ public:
 
     // One more user; returns the object for chaining.
     TXLSStyleObject* AddRef();
+    // count more users at once (a reader taking the uses of many cells counted apart).
+    void AddRefs(int32_t count);
     // One user fewer (never below 0). The object stays where it is: the style sheet decides what becomes of unused
     // objects.
     void Release();

@@ -231,10 +231,14 @@ void TXc12DataSST::CheckString(int32_t index) const {
 }
 
 uint8_t* TXc12DataSST::AddRef(int32_t index) {
+    AddRefs(index, 1);
+    return ItemAt(index);
+}
+
+void TXc12DataSST::AddRefs(int32_t index, int32_t count) {
     uint8_t* item = CheckedItem(index);
-    const int32_t count = ItemRefCount(item) + 1;
-    std::memcpy(item, &count, sizeof(count));
-    return item;
+    const int32_t refs = ItemRefCount(item) + count;
+    std::memcpy(item, &refs, sizeof(refs));
 }
 
 void TXc12DataSST::Release(int32_t index) {

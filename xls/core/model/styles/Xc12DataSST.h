@@ -63,6 +63,8 @@ public:
     // One more reference; returns the item. An index outside the table raises "Index out of range", a freed slot
     // "SST String is Nil".
     uint8_t* AddRef(int32_t index) override;
+    // count more references at once; raises as AddRef does.
+    void AddRefs(int32_t index, int32_t count);
     // Raises as AddRef does; changes nothing.
     void CheckString(int32_t index) const override;
     // One reference fewer; at zero the string is freed (and its fonts' uses given back). A freed slot is left alone;

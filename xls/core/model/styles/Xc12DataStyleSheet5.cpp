@@ -6,9 +6,9 @@ namespace xls {
 
 namespace {
 
-void AddUse(TXLSStyleObject* object) {
+void AddUses(TXLSStyleObject* object, int32_t count) {
     if (object != nullptr) {
-        object->AddRef();
+        object->AddRefs(count);
     }
 }
 
@@ -37,17 +37,25 @@ void MarkPredefined(TList& list) {
 } // namespace
 
 void TXc12XFEditor::UseXF(TXc12XF* xf) {
-    AddUse(xf);
+    UseXF(xf, 1);
+}
+
+void TXc12XFEditor::UseXF(TXc12XF* xf, int32_t count) {
+    AddUses(xf, count);
     if (xf != nullptr) {
-        AddUse(xf->GetNumberFormat());
-        AddUse(xf->GetFont());
-        AddUse(xf->GetFill());
-        AddUse(xf->GetBorder());
+        AddUses(xf->GetNumberFormat(), count);
+        AddUses(xf->GetFont(), count);
+        AddUses(xf->GetFill(), count);
+        AddUses(xf->GetBorder(), count);
     }
 }
 
 void TXc12XFEditor::UseXFIndex(int32_t index) {
     UseXF(FStyleSheet->XFs().GetItem(index));
+}
+
+void TXc12XFEditor::UseXFIndex(int32_t index, int32_t count) {
+    UseXF(FStyleSheet->XFs().GetItem(index), count);
 }
 
 void TXc12XFEditor::UseStyleXF(int32_t index) {

@@ -33,6 +33,8 @@ public:
     void UseXF(TXc12XF* xf);
     // UseXF of cell format index.
     void UseXFIndex(int32_t index) override;
+    // count uses of cell format index and of its parts at once.
+    void UseXFIndex(int32_t index, int32_t count);
     // UseXF of style format index.
     void UseStyleXF(int32_t index);
     // UseXF of cell format 0, which it returns.
@@ -53,6 +55,7 @@ public:
     void MarkAllPredefined();
 
 private:
+    void UseXF(TXc12XF* xf, int32_t count);
     bool IsFontOfAnyXF(const TXc12Font* font) const;
 
     TXc12DataStyleSheet* FStyleSheet; // not owned

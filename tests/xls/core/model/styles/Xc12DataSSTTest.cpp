@@ -83,6 +83,14 @@ TEST(Xc12DataSST, LookupsAndFreedSlots) {
     sst.AddRef(5);
     sst.Release(5);
     EXPECT_EQ(sst.GetString(5), u"s5");
+    // References taken many at once are given back one by one.
+    sst.AddRefs(5, 3);
+    EXPECT_EQ(TXc12DataSST::ItemRefCount(sst.Item(5)), 4);
+    sst.Release(5);
+    sst.Release(5);
+    sst.Release(5);
+    sst.Release(5);
+    EXPECT_EQ(sst.Item(5), nullptr);
 }
 
 TEST(Xc12DataSST, EqualAndFormattedStrings) {
@@ -154,6 +162,8 @@ TEST(Xc12DataSST, Failures) {
         {"text of a freed slot", [](TXc12DataSST& sst) { sst.GetString(0); }, "SST String is Nil"},
         {"reference to a freed slot", [](TXc12DataSST& sst) { sst.AddRef(0); }, "SST String is Nil"},
         {"reference beyond the table", [](TXc12DataSST& sst) { sst.AddRef(2); }, "Index out of range"},
+        {"references to a freed slot", [](TXc12DataSST& sst) { sst.AddRefs(0, 2); }, "SST String is Nil"},
+        {"references beyond the table", [](TXc12DataSST& sst) { sst.AddRefs(2, 2); }, "Index out of range"},
         {"release beyond the table", [](TXc12DataSST& sst) { sst.Release(-7); }, "Index out of range"},
         {"release of a freed slot", [](TXc12DataSST& sst) { sst.Release(0); }, "no exception"},
         {"run beyond the runs", [](TXc12DataSST& sst) { TXc12DataSST::ItemFontRun(sst.Item(1), 0); },

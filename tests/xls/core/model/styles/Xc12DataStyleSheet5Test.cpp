@@ -118,7 +118,15 @@ TEST(Xc12DataStyleSheet5, XFEditorCountsTheUsesOfAFormatAndItsParts) {
     EXPECT_EQ(sheet.Fonts().GetItem(0)->UseCount(), 2);
     EXPECT_EQ(sheet.XFs().Count(), 2);
 
+    // Many uses at once, as a reader takes the counted uses of a sheet's cells.
+    editor.UseXFIndex(1, 3);
+    EXPECT_EQ(xf->UseCount(), 3);
+    EXPECT_EQ(sheet.Fills().GetItem(1)->UseCount(), 3);
+    EXPECT_EQ(sheet.Fonts().GetItem(0)->UseCount(), 5);
+    EXPECT_EQ(sheet.NumberFormats().GetItem(0)->UseCount(), 5);
+
     EXPECT_THROW(editor.UseXFIndex(2), rtl::EListError);
+    EXPECT_THROW(editor.UseXFIndex(2, 3), rtl::EListError);
     EXPECT_THROW(editor.UseStyleXF(-1), rtl::EListError);
     EXPECT_THROW(editor.ReleaseXFIndex(5), rtl::EListError);
 }
