@@ -418,6 +418,7 @@ void TuiCustomBlobEdit::PopupImageClosePopup(TuiPopupCloseReason reason) {
     if (reason == pcrAccept) {
         AcceptPopupValue();
     }
+    DoClosePopup(reason);
 }
 
 } // namespace ui

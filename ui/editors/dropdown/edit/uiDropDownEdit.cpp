@@ -336,10 +336,15 @@ void TuiCustomDropDownEdit::PopupClosed() {
 }
 
 void TuiCustomDropDownEdit::DoCloseUp() {
-    if (FOnClosePopup) {
-        FOnClosePopup(*this, FCloseReason);
-    }
+    DoClosePopup(FCloseReason);
     FireEvent(&TuiCustomDropDownEditProperties::OnCloseUp);
+}
+
+void TuiCustomDropDownEdit::DoClosePopup(TuiPopupCloseReason reason) {
+    if (FOnClosePopup) {
+        FOnClosePopup(*this, reason);
+    }
+    TuiCustomMaskEdit::DoClosePopup(reason);
 }
 
 TuiCustomDropDownEditData* TuiCustomDropDownEdit::InplaceDropDownData() const {

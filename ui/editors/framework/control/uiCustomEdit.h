@@ -156,6 +156,8 @@ public:
     // The editor's handlers after the item's: the properties' OnChange / OnEditValueChanged.
     virtual void DoOnChange();
     virtual void DoOnEditValueChanged();
+    // A popup of the editor closed: OnPopupClosed of the own properties, then of the repository item's.
+    virtual void DoClosePopup(TuiPopupCloseReason reason);
 
 protected:
     friend class TuiEditDataBinding;

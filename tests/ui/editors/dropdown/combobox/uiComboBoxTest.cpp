@@ -14,6 +14,7 @@
 #include "ui/editors/dropdown/combobox/uiComboBoxInnerEdit.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxViewInfo.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
+#include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
 #include "ui/editors/framework/view/uiEditViewData.h"
 #include "ui/editors/text/textedit/uiTextEditViewInfo.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -412,6 +414,42 @@ TEST_F(ComboBoxFormTest, TheToggleKeysOpenAndCloseTakingTheListsSelection) {
     EXPECT_EQ(Reasons, (std::vector<TuiPopupCloseReason>{ui::pcrToggleKey, ui::pcrToggleKey}));
     EXPECT_EQ(Events, (std::vector<std::string>{"InitPopup", "Popup", "PopupFinished", "ClosePopup", "CloseUp",
                                                 "InitPopup", "Popup", "PopupFinished", "ClosePopup", "CloseUp"}));
+}
+
+// The description's close event is the editor's own, heard after the host's handler and before OnCloseUp; a
+// repository item's properties hear it after the editor's.
+TEST_F(ComboBoxFormTest, AClosedPopupTellsTheOwnPropertiesThenTheRepositoryItemsWithTheReason) {
+    const std::unique_ptr<ui::TuiEditRepository, rtl::TComponentDeleter> repository(new ui::TuiEditRepository(nullptr));
+    ui::TuiEditRepositoryItem* item = repository->CreateItem(ui::TuiEditRepositoryComboBoxItem::StaticClass());
+    item->Properties().Assign(&Combo->ComboBoxProperties());
+    Combo->SetRepositoryItem(item);
+    std::vector<std::pair<std::string, TuiPopupCloseReason>> heard;
+    const auto listen = [&](ui::TuiCustomEditProperties& properties, const char* who) {
+        properties.SetOnPopupClosed([&heard, who, this](rtl::TObject* sender, TuiPopupCloseReason reason) {
+            EXPECT_EQ(sender, Combo);
+            heard.emplace_back(who, reason);
+            Events.push_back(who);
+        });
+    };
+    listen(Combo->ComboBoxProperties(), "own");
+    listen(item->Properties(), "item");
+    OpenByKeyboard();
+    Press(VK_ESCAPE);
+    OpenByKeyboard();
+    Press(VK_RETURN);
+    using THeard = std::pair<std::string, TuiPopupCloseReason>;
+    EXPECT_EQ(heard,
+              (std::vector<THeard>{
+                  {"own", ui::pcrCancel}, {"item", ui::pcrCancel}, {"own", ui::pcrAccept}, {"item", ui::pcrAccept}}));
+    const auto closing = std::find(Events.begin(), Events.end(), "ClosePopup");
+    ASSERT_GE(std::distance(closing, Events.end()), 4);
+    EXPECT_EQ(std::vector<std::string>(closing, closing + 4),
+              (std::vector<std::string>{"ClosePopup", "own", "item", "CloseUp"}))
+        << "after the host's handler, before OnCloseUp";
+    ui::TuiComboBoxProperties copy(nullptr);
+    copy.Assign(&Combo->ComboBoxProperties());
+    EXPECT_FALSE(copy.OnPopupClosed()) << "a copy leaves the event to its own owner";
+    Combo->SetRepositoryItem(nullptr);
 }
 
 TEST_F(ComboBoxFormTest, EscapeClosesWithoutTheSelectionAndReachesNeitherTheTextNorTheForm) {
