@@ -226,7 +226,7 @@ void TuiCustomDropDownEdit::SetupPopupWindow() {
     const bool columnSize = data != nullptr && properties.PopupSizeable() && data->Resized;
     window.SetPopupWidth(columnSize ? data->PopupWidth : properties.PopupWidth());
     window.SetPopupHeight(columnSize ? data->PopupHeight : properties.PopupHeight());
-    window.SetCloseButton(true);
+    window.SetCloseButton(ActiveEditStyle().PopupCloseButton());
     // The popup takes what the editor's picture resolved: a default border style, the theme only without a skin.
     const TuiCustomEditViewInfo& viewInfo = ShownViewInfo();
     window.SetPopupBorderStyle(viewInfo.PopupBorderStyle);

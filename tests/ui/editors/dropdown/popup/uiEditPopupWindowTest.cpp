@@ -292,6 +292,25 @@ TEST_F(EditPopupWindowTest, TheCloseButtonReleasedOutsideKeepsThePopupOpen) {
     EXPECT_EQ(Edit->Reasons, (std::vector<ui::TuiPopupCloseReason>{ui::pcrNone}));
 }
 
+// The close box follows the editor style's flag, which a state style hands to the normal style.
+TEST_F(EditPopupWindowTest, TheEditStylesFlagDecidesWhetherThePanelShowsTheCloseBox) {
+    Properties().SetPopupSizeable(true);
+    Properties().SetPopupSysPanelStyle(true);
+    EXPECT_TRUE(Edit->EditStyle(ui::essNormal).PopupCloseButton());
+    Open();
+    EXPECT_FALSE(Popup().ViewInfo().CloseButtonRect.IsEmpty());
+    Edit->SetDroppedDown(false);
+    ui_test::ProcessPendingMessages();
+    Edit->EditStyle(ui::essFocused).SetPopupCloseButton(false);
+    EXPECT_FALSE(Edit->EditStyle(ui::essNormal).PopupCloseButton());
+    Open();
+    EXPECT_TRUE(Popup().ViewInfo().CloseButtonRect.IsEmpty());
+    EXPECT_FALSE(Popup().ViewInfo().GripRect.IsEmpty()) << "the panel keeps its grip";
+    ui::TuiEditStyle copy(nullptr, false);
+    copy.Assign(&Edit->EditStyle(ui::essNormal));
+    EXPECT_FALSE(copy.PopupCloseButton()) << "a copied style takes the flag";
+}
+
 } // namespace
 
 namespace {
