@@ -119,6 +119,37 @@ TEST_F(EditPopupWindowTest, TheShadowTakesThreePixelStripsRightAndBelow) {
     EXPECT_EQ(surface.Pixels(), first) << "painting twice gives the same pixels";
 }
 
+// A border drawer that handles the border sets its width for the layout and is the only thing drawn there.
+TEST_F(EditPopupWindowTest, AHandledPopupBorderTakesTheWidthItClaimsAndItsOwnPixels) {
+    Edit->EditStyle(ui::essNormal).SetPopupBorderStyle(ui::epbsFrame3D);
+    ASSERT_NE(Edit->PopupWindow(), nullptr);
+    int painted = 0;
+    Popup().ViewInfo().OnDrawPopupBorder = [&](const ui::TuiCustomEditPopupWindowViewInfo&, ui::TuiCanvas* canvas,
+                                               const vcl::TRect& rect, bool& handled, int32_t& borderWidth) {
+        handled = true;
+        borderWidth = 5;
+        if (canvas != nullptr) {
+            ++painted;
+            canvas->FillRectColor(rect, vcl::clRed);
+        }
+    };
+    Open();
+    EXPECT_EQ(Popup().ViewInfo().ClientRect.Left, 5);
+    EXPECT_EQ(Popup().Width() - Popup().ViewInfo().ClientRect.Right, 5);
+    EXPECT_EQ(Popup().ViewInfo().BorderWidth(false), 5);
+    const int width = Popup().Width();
+    const int height = Popup().Height();
+    ui_test::TDibSurface surface(width, height);
+    ui_test::PaintControl(Popup(), surface);
+    EXPECT_GE(painted, 1);
+    const auto red = static_cast<vcl::TColor>(ui::ColorToRGB(vcl::clRed));
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(surface.Pixel(x, height / 2), red) << x << ": the handler's ring, no 3D edge over it";
+        EXPECT_EQ(surface.Pixel(width - 1 - x, height / 2), red) << x;
+    }
+    EXPECT_NE(surface.Pixel(5, height / 2), red) << "the content's face starts inside the claimed width";
+}
+
 TEST_F(EditPopupWindowTest, EachBorderStyleTakesItsWidth) {
     const struct {
         ui::TuiEditPopupBorderStyle Style;
