@@ -8,6 +8,7 @@
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
 #include "ui/editors/framework/view/uiEditViewData.h"
+#include "ui/editors/text/lookup/uiEditListBox.h"
 #include "vcl/system/Messages.h"
 
 #include <utility>
@@ -254,7 +255,21 @@ void TuiCustomDropDownEdit::PreparePopup() {
     window.RecalculateContent();
 }
 
+void TuiCustomDropDownEdit::InitLookupPopup() {
+    if (LookupData() != nullptr && FPopupWindow != nullptr &&
+        !ComponentState().Contains(rtl::TComponentState::csDesigning) && GetDropDownProperties().IsPopupEditor()) {
+        LookupData()->InitializeList(FPopupWindow);
+    }
+}
+
+// A popup that captures the focus gives it to the lookup list it shows.
 vcl::TWinControl* TuiCustomDropDownEdit::GetPopupFocusControl() {
+    TuiCustomDropDownEditProperties& properties = GetDropDownProperties();
+    if (LookupData() != nullptr && properties.IsPopupEditor() && properties.PopupCapturesFocus()) {
+        if (TuiCustomEditListBox* list = LookupData()->GetListControl()) {
+            return list;
+        }
+    }
     return &InnerEdit();
 }
 

@@ -109,8 +109,8 @@ protected:
     virtual void InitPopup();
     virtual void DoPopup();
     virtual void DropDown();
-    // Puts the lookup list into the popup; nothing here.
-    virtual void InitLookupPopup() {}
+    // Puts the lookup list into the popup when the properties show it there.
+    virtual void InitLookupPopup();
     virtual void SetupPopupWindow();
     // The popup look and feel changed; nothing here.
     virtual void PopupLookAndFeelChanged(TuiLookAndFeel* /*sender*/, TuiLookAndFeelValues /*changed*/) {}

@@ -79,6 +79,8 @@ public:
     rtl::Variant GetCurrentEditValue();
     void Clear() { SetEditValue(GetClearValue()); }
     virtual rtl::UnicodeString GetDisplayText() const { return {}; }
+    // Whether the user may type the text freely; no editor without a text field.
+    virtual bool IsEditableTextField() { return false; }
     virtual void SetDisplayValue(const rtl::Variant&) {}
     virtual void SelectAll() {}
     // The clipboard; the text editors fill these in.

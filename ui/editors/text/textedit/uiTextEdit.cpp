@@ -175,6 +175,14 @@ bool TuiCustomTextEdit::IsEditable() const {
     return EditingStyle() != tesLocked;
 }
 
+vcl::TWinControl* TuiCustomTextEdit::PopupKeyTarget(uint16_t key, vcl::TShiftState shift) {
+    if (!IsPopupShown() || FLookupData == nullptr || !GetTextProperties().GetReservedOption(key, shift)) {
+        return nullptr;
+    }
+    TuiCustomEditListBox* list = FLookupData->GetListControl();
+    return list != nullptr && list->HandleAllocated() ? list : nullptr;
+}
+
 bool TuiCustomTextEdit::IsEditableText() {
     TuiCustomTextEditProperties& properties = GetTextProperties();
     return properties.EchoMode() == eemNormal && properties.CanModifyValue();

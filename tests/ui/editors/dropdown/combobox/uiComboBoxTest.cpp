@@ -820,6 +820,108 @@ TEST_F(ComboBoxFormTest, TypingIntoAFreeListCompletesTheItemAndBackspaceSearches
     EXPECT_TRUE(Combo->ChangedByUser());
 }
 
+// A combo box whose properties reserve the plain Right arrow for the open list, and say whether the list is shown in
+// the popup and whether the popup takes the focus.
+class TReservingComboBoxProperties : public ui::TuiComboBoxProperties {
+    RTL_DECLARE_CLASS(TReservingComboBoxProperties, ui::TuiComboBoxProperties)
+public:
+    explicit TReservingComboBoxProperties(rtl::TPersistent* owner) : TuiComboBoxProperties(owner) {}
+    bool GetReservedOption(uint16_t key, vcl::TShiftState shift) const override {
+        return key == VK_RIGHT && shift.IsEmpty();
+    }
+    bool IsPopupEditor() const override { return ListInPopup; }
+    bool PopupCapturesFocus() const override { return CapturesFocus; }
+
+    bool ListInPopup = true;
+    bool CapturesFocus = false;
+};
+
+class TReservingComboBox : public ui::TuiCustomComboBox {
+    RTL_DECLARE_CLASS(TReservingComboBox, ui::TuiCustomComboBox)
+public:
+    explicit TReservingComboBox(rtl::TComponent* owner)
+        : TuiCustomComboBox(owner, TReservingComboBoxProperties::StaticClass()) {}
+    const rtl::TMetaclass& GetPropertiesClass() const override { return TReservingComboBoxProperties::StaticClass(); }
+    TReservingComboBoxProperties& Reserving() { return static_cast<TReservingComboBoxProperties&>(Properties()); }
+    using TuiCustomComboBox::InitLookupPopup;
+};
+
+class ReservingComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = ui_test::ShowNewTestForm(400, 300);
+        Combo = ui_test::PlaceOnForm<TReservingComboBox>(*Form, 10, 10, 121, 21);
+        for (const char16_t* item : {u"Apple", u"Banana", u"Cherry"}) {
+            Combo->Reserving().Items().Add(item);
+        }
+        Combo->SetEditValue(rtl::Variant(u"Apple"));
+        Combo->InnerEdit().SetFocus();
+        ui_test::ProcessPendingMessages();
+    }
+    void TearDown() override { Form.reset(); }
+    static void Press(uint16_t key, vcl::TShiftState shift = {}) {
+        ui_test::PressKey(key, shift);
+        ui_test::ProcessPendingMessages();
+    }
+    void Open() {
+        Combo->SetDroppedDown(true);
+        ui_test::ProcessPendingMessages();
+        ASSERT_TRUE(Combo->DroppedDown());
+    }
+
+    ui_test::TFormPtr<vcl::TForm> Form;
+    TReservingComboBox* Combo = nullptr; // owned by the form
+};
+
+TEST_F(ReservingComboBoxTest, AReservedKeyGoesToTheOpenListAndNotToTheText) {
+    Combo->SetSelStart(0);
+    Combo->SetSelLength(0);
+    Press(VK_RIGHT);
+    EXPECT_EQ(Combo->SelStart(), 1) << "with the popup closed the key moves the caret";
+    Open();
+    Combo->SetSelStart(0);
+    Combo->SetSelLength(0);
+    Press(VK_RIGHT);
+    EXPECT_EQ(Combo->SelStart(), 0) << "the open list takes the reserved key";
+    EXPECT_EQ(Combo->SelLength(), 0);
+    EXPECT_TRUE(Combo->DroppedDown());
+    Press(VK_RIGHT, {vcl::ssShift});
+    EXPECT_EQ(Combo->SelLength(), 1) << "a key not reserved still reaches the text";
+    EXPECT_EQ(Combo->GetDisplayText(), u"Apple");
+}
+
+// The lookup list goes into the popup only when the properties show it there; only such a list is sized with the
+// popup and takes the focus of a popup that captures it.
+TEST(ReservingComboBox, OnlyAListShownInThePopupIsMadeSizedAndFocusedThere) {
+    for (const bool listInPopup : {true, false}) {
+        SCOPED_TRACE(listInPopup ? "list in the popup" : "no list in the popup");
+        auto form = ui_test::ShowNewTestForm(400, 300);
+        auto* combo = ui_test::PlaceOnForm<TReservingComboBox>(*form, 10, 10, 121, 21);
+        combo->Reserving().ListInPopup = listInPopup;
+        combo->Reserving().CapturesFocus = true;
+        for (const char16_t* item : {u"Apple", u"Banana", u"Cherry"}) {
+            combo->Reserving().Items().Add(item);
+        }
+        ui_test::ProcessPendingMessages();
+        combo->InitLookupPopup();
+        ui::TuiComboBoxListBox* list = combo->LookupData().ComboListBox();
+        EXPECT_EQ(list != nullptr, listInPopup);
+        vcl::TWinControl* expectedFocus = &combo->InnerEdit();
+        if (list != nullptr) {
+            EXPECT_EQ(list->Parent(), combo->PopupWindow());
+            expectedFocus = list;
+        }
+        EXPECT_EQ(combo->GetPopupFocusControl(), expectedFocus);
+        combo->Reserving().CapturesFocus = false;
+        EXPECT_EQ(combo->GetPopupFocusControl(), &combo->InnerEdit()) << "a popup that leaves the focus";
+        if (!listInPopup) {
+            vcl::TSize size{100, 37};
+            EXPECT_TRUE(combo->AdjustPopupContentSize(size, {400, 400}));
+            EXPECT_EQ(size.cy, 37) << "no list snaps the size";
+        }
+    }
+}
+
 // The combo box stores its button and popup style values; the gradient of the face stays unpublished.
 TEST_F(ComboBoxFormTest, TheStylesPublishTheButtonAndPopupValues) {
     for (const char16_t* name : {u"ButtonStyle", u"ButtonTransparency", u"PopupBorderStyle", u"GradientButtons"}) {
