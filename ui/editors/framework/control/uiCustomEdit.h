@@ -45,6 +45,8 @@ public:
 
     void Loaded() override;
     void SetParent(vcl::TWinControl* parent) override;
+    // Form data: "Height" and "Width" unless auto size decides them, the anchors auto size keeps (see the source).
+    void DefineProperties(rtl::TFiler& filer) override;
     bool IsInplace() const override { return FIsInplace; }
 
     // The properties in force: the repository item's when one is set, else the editor's own.
@@ -205,6 +207,8 @@ protected:
     virtual void EndPosting() { FPosting = false; }
     virtual bool CanAutoSizeEditor() const { return !IsInplace() && FAutoSize; }
     virtual bool KeepsWidthWhenAutoSizing() const { return false; }
+    // Auto size gives the editor its width, as its buttons or its text ask.
+    bool AutoSizeChangesWidth() const;
     virtual bool AreButtonsAutoWidth() const;
     virtual bool UsesAnchorX() const { return false; }
     virtual bool UsesAnchorY() const { return false; }

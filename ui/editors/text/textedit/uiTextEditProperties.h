@@ -80,6 +80,8 @@ public:
 
     // From text properties, inside one update (see the source); other properties as the base does.
     void Assign(const rtl::TPersistent* source) override;
+    // Older form data's "IsDisplayFormatAssigned" is read into the DisplayFormat flag and never written.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     TuiTextEditPropertiesValues& AssignedValues() const;
 
