@@ -624,6 +624,8 @@ void TuiCustomTextEdit::ApplyPropertiesToInnerEdit(TuiCustomTextEditProperties& 
     FInnerEdit->SetCharCase(properties.CharCase());
     FInnerEdit->SetEchoMode(properties.EchoMode());
     FInnerEdit->SetHideSelection(properties.HideSelection());
+    FInnerEdit->SetImeMode(properties.ImeMode());
+    FInnerEdit->SetImeName(properties.ImeName());
     FInnerEdit->SetMaxLength(properties.MaxLength());
     FInnerEdit->SetOEMConvert(properties.OEMConvert());
     FInnerEdit->SetInnerPasswordChar(properties.PasswordChar());
