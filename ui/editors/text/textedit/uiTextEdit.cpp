@@ -634,14 +634,9 @@ void TuiCustomTextEdit::ApplyPropertiesToInnerEdit(TuiCustomTextEditProperties& 
 }
 
 int32_t TuiCustomTextEdit::InnerTextHeight() {
-    vcl::TCanvas canvas;
-    HDC dc = GetDC(nullptr);
-    canvas.SetHandle(dc);
-    canvas.Font().Assign(&FInnerEdit->Font());
-    const int32_t height = canvas.TextHeight(u"Wg");
-    canvas.SetHandle(nullptr);
-    ReleaseDC(nullptr, dc);
-    return height;
+    TuiScreenCanvas& canvas = *GetSharedScreenCanvas();
+    canvas.SetFont(FInnerEdit->Font());
+    return canvas.GetTextHeight(u"Wg");
 }
 
 // The client area less the edit buttons at its sides: the inner edit window would cover them.
