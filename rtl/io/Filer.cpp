@@ -19,6 +19,8 @@ enum TValueKind : uint8_t {
     vaInt8 = 2,
     vaInt16 = 3,
     vaInt32 = 4,
+    vaFalse = 8,
+    vaTrue = 9,
     vaBinary = 10,
     vaCollection = 14,
     vaUtf8String = 20,
@@ -99,6 +101,10 @@ void TWriter::WriteInteger(int32_t value) {
     for (int i = 0; i < count; ++i) {
         WriteByte(static_cast<uint8_t>(bytes >> (8 * i)));
     }
+}
+
+void TWriter::WriteBoolean(bool value) {
+    WriteByte(value ? vaTrue : vaFalse);
 }
 
 void TWriter::WriteCollection(TCollection& collection) {
@@ -185,6 +191,14 @@ UnicodeString TReader::ReadString() {
     std::string bytes(ReadSizedKind(vaUtf8String), '\0');
     FStream.ReadBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
     return Utf8ToUnicode(bytes);
+}
+
+bool TReader::ReadBoolean() {
+    const uint8_t kind = ReadByte();
+    if (kind != vaFalse && kind != vaTrue) {
+        throw EReadError(InvalidPropertyValue);
+    }
+    return kind == vaTrue;
 }
 
 int32_t TReader::ReadInteger() {

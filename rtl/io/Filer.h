@@ -5,7 +5,8 @@
 // reader reads a name and asks the persistent's definitions for the one that reads it.
 //
 // The stream: a list of properties, each its name (one length byte, 1 to 255, then the UTF-8 bytes) and its value,
-// the list closed by a zero byte. A value starts with its kind: 2, 3 or 4 an integer of 1, 2 or 4 bytes; 10 binary
+// the list closed by a zero byte. A value starts with its kind: 2, 3 or 4 an integer of 1, 2 or 4 bytes; 8 and 9 the
+// Booleans False and True (the kind alone); 10 binary
 // data (a 32-bit length, then the bytes); 14 a collection (each item a byte 1 and the item's property list, the items
 // closed by a zero byte); 20 a string (a 32-bit length, then its UTF-8 bytes). Integers are little-endian. Read as
 // hostile input: lengths are checked against what the stream holds, a name no definition reads or a value of another
@@ -67,6 +68,7 @@ public:
                               bool hasData) override;
 
     void WriteInteger(int32_t value);
+    void WriteBoolean(bool value);
     void WriteString(UnicodeStringView value);
     // The items of collection, each with its property list.
     void WriteCollection(TCollection& collection);
@@ -92,6 +94,7 @@ public:
                               bool hasData) override;
 
     int32_t ReadInteger();
+    bool ReadBoolean();
     UnicodeString ReadString();
     // Empties collection and reads its items, inside one update of the collection.
     void ReadCollection(TCollection& collection);

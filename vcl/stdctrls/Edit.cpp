@@ -22,6 +22,9 @@ void TCustomEdit::Dispatch(TMessage& message) {
     case CM_ENTER:
         CMEnter();
         return TWinControl::Dispatch(message);
+    case WM_SETFOCUS:
+        TWinControl::Dispatch(message);
+        return ApplyInputMethod();
     default:
         return TWinControl::Dispatch(message);
     }
@@ -33,6 +36,30 @@ void TCustomEdit::CMEnter() {
     if (FAutoSelect && !ControlState().Contains(csLButtonDown) && !multiLine) {
         SelectAll();
     }
+}
+
+void TCustomEdit::SetImeMode(TImeMode value) {
+    if (value != FImeMode) {
+        FImeMode = value;
+        if (Focused()) {
+            ApplyInputMethod();
+        }
+    }
+}
+
+void TCustomEdit::SetImeName(rtl::UnicodeStringView value) {
+    if (value != FImeName) {
+        FImeName = rtl::UnicodeString(value);
+        if (Focused()) {
+            ApplyInputMethod();
+        }
+    }
+}
+
+// The named input method first: the mode applies to the input method then active.
+void TCustomEdit::ApplyInputMethod() {
+    ActivateImeByName(FImeName);
+    ApplyImeMode(WindowHandle(), FImeMode);
 }
 
 void TCustomEdit::CreateParams(TCreateParams& params) {

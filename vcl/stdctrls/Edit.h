@@ -2,10 +2,11 @@
 // TCustomEdit and TEdit: a single-line edit over the Windows EDIT control. The window does the typing, the caret,
 // the selection, the clipboard and undo; the control keeps the settings that make the window (border, alignment,
 // letter case, read-only, length limit, password character) and makes it anew when one of them needs another window
-// style. Every change of the text, by the user or the program, fires OnChange (the EDIT control's EN_CHANGE, which
-// its parent reflects as CN_COMMAND).
+// style. Each time it gets the focus it puts the input method into the mode it asks for. Every change of the text, by
+// the user or the program, fires OnChange (the EDIT control's EN_CHANGE, which its parent reflects as CN_COMMAND).
 
 #include "vcl/controls/WinControl.h"
+#include "vcl/stdctrls/InputMethod.h"
 #include "vcl/stdctrls/StdCtrlTypes.h"
 
 #include <cstdint>
@@ -43,6 +44,12 @@ public:
     // A read-only edit refuses typing but keeps selection and copying.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
+    // The input method's mode and the named input method the edit switches to when it gets the focus (at once when
+    // it has it); imDontCare and an empty name leave the input method as they find it.
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode value);
+    const rtl::UnicodeString& ImeName() const { return FImeName; }
+    void SetImeName(rtl::UnicodeStringView value);
     // Whether the user changed the text since the flag was last cleared.
     bool Modified() const;
     void SetModified(bool value);
@@ -79,6 +86,7 @@ protected:
 
 private:
     void CMEnter();
+    void ApplyInputMethod();
     void Selection(int32_t& start, int32_t& end) const;
     void SetSelection(int32_t start, int32_t end);
     // Stores a setting that only a window of its own shows, and makes the window anew.
@@ -99,6 +107,8 @@ private:
     bool FOEMConvert = false;
     char16_t FPasswordChar = 0;
     bool FReadOnly = false;
+    TImeMode FImeMode = imDontCare;
+    rtl::UnicodeString FImeName;
     // Kept while the window is made anew.
     bool FModified = false;
     rtl::TNotifyEvent FOnChange;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,16 @@ public:
         filer.DefineProperty(
             u"Items", [this](rtl::TReader& reader) { reader.ReadCollection(Items); },
             [this](rtl::TWriter& writer) { writer.WriteCollection(Items); }, true);
+        filer.DefineProperty(
+            u"Flag", [this](rtl::TReader& reader) { Flag = reader.ReadBoolean(); },
+            [this](rtl::TWriter& writer) { writer.WriteBoolean(*Flag); }, Flag.has_value());
     }
 
     std::vector<int32_t> Numbers = std::vector<int32_t>(6);
     std::string Data;
     rtl::UnicodeString Text;
     rtl::TCollection Items{TFilerTestItem::StaticClass()};
+    std::optional<bool> Flag;
     const rtl::TPersistent* SeenAncestor = nullptr;
 };
 
@@ -123,6 +128,21 @@ TEST(Filer, PropertiesWrittenReadBackTheSame) {
     EXPECT_EQ(start.substr(0, 6), std::string("\2N0\2\0\2", 6));
     EXPECT_EQ(bytes.find(std::string("\2N3\3\0\x80", 6)), 15u);
     EXPECT_EQ(bytes.find(std::string("\2N4\4\x40\x9C\0\0", 8)), 21u);
+}
+
+TEST(Filer, ABooleanIsItsKindAlone) {
+    for (const bool value : {false, true}) {
+        TFilerTestObject written;
+        written.Flag = value;
+        const std::string bytes = Written(written);
+        EXPECT_NE(bytes.find(std::string("\4Flag") + (value ? '\x09' : '\x08')), std::string::npos) << value;
+        TFilerTestObject read;
+        ReadInto(read, bytes);
+        EXPECT_EQ(read.Flag, value);
+    }
+    TFilerTestObject read;
+    EXPECT_EQ(MessageOf([&] { ReadInto(read, std::string("\4Flag\2\1\0", 8)); }), "Invalid property value")
+        << "an integer is no Boolean";
 }
 
 TEST(Filer, APropertyWithoutDataIsNotWritten) {

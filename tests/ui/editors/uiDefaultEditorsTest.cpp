@@ -5,14 +5,19 @@
 
 #include "rtl/core/ClassRegistry.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ui/TestForms.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
+#include "ui/editors/dropdown/mru/uiMRUEdit.h"
+#include "ui/editors/mask/editor/uiMaskEdit.h"
 #include "ui/editors/text/currency/uiCurrencyEdit.h"
+#include "ui/editors/text/memo/uiMemo.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -103,6 +108,29 @@ TEST(DefaultEditorsUnit, ShutDownTakesTheItemsAndTheClassesAway) {
     EXPECT_EQ(GetEditDataRegisteredRepositoryItems().GetDefaultItem(), nullptr);
     EXPECT_EQ(GetEditDataRegisteredRepositoryItems().GetItem(&TuiBooleanValueType::Instance()), nullptr);
     EXPECT_EQ(rtl::GetClass(u"TuiEditRepositoryCheckBoxItem"), nullptr);
+}
+
+// Asked as any editor: whether the user may type the text freely. The text editors answer by their own rules (a
+// mask, a password, a fixed list); an editor without a text field answers no.
+TEST(EditableTextField, EachEditorAnswersByItsOwnRules) {
+    auto form = ui_test::CreateTestForm();
+    auto* masked = new TuiMaskEdit(form.get());
+    auto* memo = new TuiMemo(form.get());
+    auto* mru = new TuiMRUEdit(form.get());
+    auto* password = new TuiTextEdit(form.get());
+    auto* checkBox = new TuiCheckBox(form.get());
+    const std::vector<TuiCustomEdit*> textEditors{masked, memo, mru, password};
+    for (size_t i = 0; i < textEditors.size(); ++i) {
+        EXPECT_TRUE(textEditors[i]->IsEditableTextField()) << i;
+    }
+    EXPECT_FALSE(static_cast<TuiCustomEdit*>(checkBox)->IsEditableTextField());
+    masked->GetMaskProperties().SetEditMask(u"000;1;_");
+    memo->MemoProperties().SetReadOnly(true);
+    mru->MRUEditProperties().SetDropDownListStyle(lsFixedList);
+    password->GetTextProperties().SetEchoMode(eemPassword);
+    for (size_t i = 0; i < textEditors.size(); ++i) {
+        EXPECT_FALSE(textEditors[i]->IsEditableTextField()) << i << " after its restriction";
+    }
 }
 
 } // namespace

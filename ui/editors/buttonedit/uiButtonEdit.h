@@ -31,8 +31,6 @@ public:
     const rtl::TMetaclass& GetPropertiesClass() const override { return TuiCustomButtonEditProperties::StaticClass(); }
     // The styles store the button style, transparency and gradient when assigned.
     TuiContainerStyleValues GetUnpublishedStyleValues() const override;
-    // Whether the user may type the text freely: not while a mask or a password holds it.
-    bool IsEditableTextField() { return IsEditableText(); }
 
 protected:
     TuiCustomButtonEdit(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass)

@@ -17,12 +17,19 @@ public:
     void SetTime(rtl::TDateTime value);
     // The look's editor colour where the control keeps the window colour and the look has one of its own, else Color.
     vcl::TColor FaceColor() const;
+    // The colour of the dots between the hour marks; clWindow at first.
+    vcl::TColor MinuteDotColor() const { return FMinuteDotColor; }
+    void SetMinuteDotColor(vcl::TColor value);
 
 protected:
     void Paint() override;
 
 private:
+    // The painter marks the hours; the dots between them are the clock's own.
+    void DrawMinuteDots();
+
     rtl::TDateTime FTime = 0;
+    vcl::TColor FMinuteDotColor = vcl::clWindow;
 };
 
 } // namespace ui

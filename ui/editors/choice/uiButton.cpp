@@ -218,8 +218,7 @@ void TuiSpeedButtonOptions::GroupButtonPressed(TuiCustomButton& sender) {
 TuiCustomButton::TuiCustomButton(rtl::TComponent* owner)
     : vcl::TButton(owner), FColors(std::make_unique<TuiButtonColors>(this)),
       FLookAndFeel(std::make_unique<TuiLookAndFeel>(this)),
-      FSpeedButtonOptions(std::make_unique<TuiSpeedButtonOptions>(this)), FGlyph(std::make_unique<TuiButtonGlyph>()) {
-    FGlyph->SetOnChange([this](rtl::TObject*) { Invalidate(); });
+      FSpeedButtonOptions(std::make_unique<TuiSpeedButtonOptions>(this)) {
     FLookAndFeel->SetOnChanged([this](TuiLookAndFeel*, TuiLookAndFeelValues) { LookAndFeelChanged(); });
     SetDoubleBuffered(true);
     vcl::TControlStyle style = ControlStyle();
@@ -311,14 +310,26 @@ void TuiCustomButton::SetSpacing(int32_t value) {
 }
 
 void TuiCustomButton::SetPaintStyle(TuiButtonPaintStyle value) {
-    if (value != FGlyph->PaintStyle()) {
-        FGlyph->SetPaintStyle(value);
+    if (value != ButtonGlyph().PaintStyle()) {
+        ButtonGlyph().SetPaintStyle(value);
         Invalidate();
     }
 }
 
+TuiButtonGlyph& TuiCustomButton::ButtonGlyph() {
+    if (!FGlyph) {
+        FGlyph.reset(static_cast<TuiButtonGlyph*>(GetGlyphClass().CreateInstance(nullptr)));
+        FGlyph->SetOnChange([this](rtl::TObject*) { Invalidate(); });
+    }
+    return *FGlyph;
+}
+
 void TuiCustomButton::LookAndFeelChanged() {
-    Invalidate();
+    if (FUseSystemPaint) {
+        RecreateWnd();
+    } else {
+        Invalidate();
+    }
 }
 
 TuiCustomLookAndFeelPainterClass TuiCustomButton::GetPainterClass() const {
@@ -384,7 +395,7 @@ TuiButtonState TuiCustomButton::GetButtonState() const {
     if (FPressedLook) {
         return uibsPressed;
     }
-    if (IsHot() && GetPainterClass()->HotTracksButtons()) {
+    if (IsHot() && !IsSystemPainted() && GetPainterClass()->HotTracksButtons()) {
         return uibsHot;
     }
     return FDefaultLook ? uibsDefault : uibsNormal;
@@ -392,17 +403,21 @@ TuiButtonState TuiCustomButton::GetButtonState() const {
 
 void TuiCustomButton::CreateParams(vcl::TCreateParams& params) {
     vcl::TButton::CreateParams(params);
-    params.Style |= BS_OWNERDRAW;
+    if (!IsSystemPainted()) {
+        params.Style |= BS_OWNERDRAW;
+    }
 }
 
 void TuiCustomButton::CreateWnd() {
     vcl::TButton::CreateWnd();
-    FGlyph->CreateButtonGlyph(Enabled() ? uibsNormal : uibsDisabled);
+    ButtonGlyph().CreateButtonGlyph(Enabled() ? uibsNormal : uibsDisabled);
 }
 
-// The window stays owner-drawn; the default frame is the button's own to paint.
+// An owner-drawn window stays so; the default frame is the button's own to paint.
 void TuiCustomButton::SetButtonStyle(bool isDefault) {
-    if (isDefault != FActiveDefault) {
+    if (IsSystemPainted()) {
+        vcl::TButton::SetButtonStyle(isDefault);
+    } else if (isDefault != FActiveDefault) {
         FActiveDefault = isDefault;
         Invalidate();
     }
@@ -713,6 +728,9 @@ vcl::TRect TuiCustomButton::GetContentRect(TuiButtonState state) const {
 }
 
 void TuiCustomButton::Paint(TuiCanvas& canvas) {
+    if (IsSystemPainted()) {
+        return;
+    }
     const TuiCustomLookAndFeelPainterClass painter = GetPainterClass();
     vcl::TRect rect = ClientRect();
     // Themed and skinned faces may leave parts open; what lies under the button shows there.
@@ -745,7 +763,7 @@ void TuiCustomButton::Paint(TuiCanvas& canvas) {
     canvas.PushClipRegion();
     try {
         canvas.IntersectClipArea(GetContentRect(state));
-        FGlyph->Draw(canvas, args);
+        ButtonGlyph().Draw(canvas, args);
     } catch (...) {
         canvas.PopClipRegion();
         throw;
@@ -899,8 +917,8 @@ bool TuiCustomButton::UpdateAction(vcl::TBasicAction* action) {
 
 void TuiCustomButton::UpdateImageInfo() {
     const auto* action = dynamic_cast<const vcl::TCustomAction*>(Action());
-    FGlyph->SetImages(action && action->ActionList() ? action->ActionList()->Images() : nullptr);
-    FGlyph->SetImageIndex(action ? action->ImageIndex() : -1);
+    ButtonGlyph().SetImages(action && action->ActionList() ? action->ActionList()->Images() : nullptr);
+    ButtonGlyph().SetImageIndex(action ? action->ImageIndex() : -1);
 }
 
 // TuiButtonActionLink

@@ -114,11 +114,13 @@ public:
     TuiButtonColors& Colors() const { return *FColors; }
     TuiLookAndFeel& LookAndFeel() const { return *FLookAndFeel; }
     TuiSpeedButtonOptions& SpeedButtonOptions() const { return *FSpeedButtonOptions; }
-    TuiButtonGlyph& ButtonGlyph() const { return *FGlyph; }
-    vcl::TBitmap& Glyph() const { return FGlyph->Glyph(); }
-    void SetGlyph(const vcl::TBitmap* value) { FGlyph->SetGlyph(value); }
-    int32_t NumGlyphs() const { return FGlyph->NumGlyphs(); }
-    void SetNumGlyphs(int32_t value) { FGlyph->SetNumGlyphs(value); }
+    // Made on first use, of the class GetGlyphClass answers.
+    TuiButtonGlyph& ButtonGlyph();
+    const TuiButtonGlyph& ButtonGlyph() const { return const_cast<TuiCustomButton*>(this)->ButtonGlyph(); }
+    vcl::TBitmap& Glyph() { return ButtonGlyph().Glyph(); }
+    void SetGlyph(const vcl::TBitmap* value) { ButtonGlyph().SetGlyph(value); }
+    int32_t NumGlyphs() const { return ButtonGlyph().NumGlyphs(); }
+    void SetNumGlyphs(int32_t value) { ButtonGlyph().SetNumGlyphs(value); }
     TButtonLayout Layout() const { return FLayout; }
     void SetLayout(TButtonLayout value);
     int32_t Margin() const { return FMargin; }
@@ -126,7 +128,7 @@ public:
     void SetMargin(int32_t value);
     int32_t Spacing() const { return FSpacing; }
     void SetSpacing(int32_t value);
-    TuiButtonPaintStyle PaintStyle() const { return FGlyph->PaintStyle(); }
+    TuiButtonPaintStyle PaintStyle() const { return ButtonGlyph().PaintStyle(); }
     void SetPaintStyle(TuiButtonPaintStyle value);
     bool Down() const { return FSpeedButtonOptions->Down(); }
     void SetDown(bool value) { FSpeedButtonOptions->SetDown(value); }
@@ -160,7 +162,13 @@ public:
 
     // The painter the button draws with: the skin's, else the look's; the Office 2003 look draws natively (the
     // standard look without themes), as buttons are never drawn in it.
-    TuiCustomLookAndFeelPainterClass GetPainterClass() const;
+    virtual TuiCustomLookAndFeelPainterClass GetPainterClass() const;
+    // A button the platform paints: its window is not owner-drawn, the platform restyles it as the default button,
+    // and it neither paints nor tracks the mouse itself. No button of the library is one.
+    virtual bool IsSystemPainted() const { return false; }
+    // Only decides how a look change reaches the window: made anew when set, repainted otherwise.
+    bool UseSystemPaint() const { return FUseSystemPaint; }
+    void SetUseSystemPaint(bool value) { FUseSystemPaint = value; }
     // The state drawn next, from the flags of the last draw request and the mouse.
     TuiButtonState GetButtonState() const;
     bool IsHot() const { return (FStateFlags & stateHot) != 0; }
@@ -182,6 +190,8 @@ public:
 
 protected:
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
+    // The class of the glyph the button makes.
+    virtual const rtl::TMetaclass& GetGlyphClass() const { return TuiButtonGlyph::StaticClass(); }
     // The glyph takes the action's image too.
     void ActionChange(vcl::TBasicAction* sender, bool checkDefaults) override;
     // TuiButtonActionLink.
@@ -253,6 +263,7 @@ private:
     bool FAutoSizeToCaption = false;
     bool FDefaultLook = false;
     bool FPressedLook = false;
+    bool FUseSystemPaint = false;
     TButtonLayout FLayout = blGlyphLeft;
     int32_t FMargin = -1;
     int32_t FSpacing = 4;

@@ -6,6 +6,8 @@
 // by one glyph are taken by the next.
 
 #include "rtl/core/Events.h"
+#include "rtl/core/Metaclass.h"
+#include "rtl/core/Object.h"
 #include "rtl/text/StringTypes.h"
 #include "ui/core/images/uiImageList.h"
 #include "ui/core/painters/uiPainterTypes.h"
@@ -85,12 +87,12 @@ struct TuiButtonGlyphLayout {
     vcl::TRect TextRect;
 };
 
-class TuiButtonGlyph {
+// A button makes its glyph from the class it answers (TuiCustomButton::GetGlyphClass).
+class TuiButtonGlyph : public rtl::TObject {
+    RTL_DECLARE_CLASS(TuiButtonGlyph, rtl::TObject)
 public:
     TuiButtonGlyph();
-    virtual ~TuiButtonGlyph();
-    TuiButtonGlyph(const TuiButtonGlyph&) = delete;
-    TuiButtonGlyph& operator=(const TuiButtonGlyph&) = delete;
+    ~TuiButtonGlyph() override;
 
     // The source bitmap; setting copies value and counts its images from its shape.
     vcl::TBitmap& Glyph() const { return *FGlyph; }

@@ -277,6 +277,7 @@ void TuiCustomImage::DoClosePopup(TuiPopupCloseReason reason) {
     if (FOnClosePopup) {
         FOnClosePopup(*this, reason);
     }
+    TuiCustomEdit::DoClosePopup(reason);
 }
 
 bool TuiCustomImage::Focused() const {

@@ -75,6 +75,8 @@ public:
     void SetOnClosePopup(TClosePopupEvent handler) { FOnClosePopup = std::move(handler); }
 
 protected:
+    // The image's own close handler (the BLOB editor listens there), then the properties' OnPopupClosed.
+    void DoClosePopup(TuiPopupCloseReason reason) override;
     TuiCustomImage(rtl::TComponent* owner, const rtl::TMetaclass& propertiesClass);
 
     void ApplyEditValue(const rtl::Variant& value, bool validated) override;
@@ -105,7 +107,6 @@ private:
     bool Scrolls() const;
     void UpdateOffsets();
     void RunUserEdit(const std::function<void()>& action);
-    void DoClosePopup(TuiPopupCloseReason reason);
     vcl::TGraphicClass PropertiesGraphicClass();
     bool IsIconClass();
     // The context menu.

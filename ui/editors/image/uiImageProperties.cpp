@@ -1,5 +1,6 @@
 #include "ui/editors/image/uiImageProperties.h"
 
+#include "rtl/io/Filer.h"
 #include "ui/editors/image/uiImagePictureValue.h"
 #include "ui/editors/image/uiImageViewData.h"
 #include "ui/editors/image/uiImageViewInfo.h"
@@ -91,6 +92,13 @@ void TuiCustomImageProperties::SetGraphicClassName(rtl::UnicodeStringView value)
     if (const std::optional<vcl::TGraphicClass> graphicClass = GraphicClassOfName(value)) {
         SetGraphicClass(*graphicClass);
     }
+}
+
+void TuiCustomImageProperties::DefineProperties(rtl::TFiler& filer) {
+    TuiCustomEditProperties::DefineProperties(filer);
+    filer.DefineProperty(
+        u"IsGraphicClassNameEmpty", [this](rtl::TReader& reader) { ReadIsGraphicClassNameEmpty(reader.ReadBoolean()); },
+        [](rtl::TWriter& writer) { writer.WriteBoolean(true); }, IsGraphicClassNameEmpty());
 }
 
 void TuiCustomImageProperties::ReadIsGraphicClassNameEmpty(bool value) {

@@ -81,6 +81,7 @@ public:
     rtl::UnicodeString GraphicClassName() const;
     void SetGraphicClassName(rtl::UnicodeStringView value);
     // The form data's "IsGraphicClassNameEmpty": written (as True) only for no class; reading True sets none.
+    void DefineProperties(rtl::TFiler& filer) override;
     bool IsGraphicClassNameEmpty() const { return FGraphicClass == nullptr; }
     void ReadIsGraphicClassNameEmpty(bool value);
     // "GraphicClassName" is written only when the class differs from the default one.

@@ -21,6 +21,7 @@
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/spin/uiTimeEdit.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,6 +36,49 @@ rtl::TDateTime Day(int32_t year, int32_t month, int32_t day) {
 }
 
 using ui_test::CentreOf;
+
+// The dots between the hour marks are drawn in MinuteDotColor, on the ellipse the hour marks sit on; a new colour
+// repaints the clock.
+TEST(uiClock, TheMinuteDotsTakeTheirColourAndAChangeRepaints) {
+    auto form = ui_test::ShowNewTestForm(200, 200);
+    auto* clock = ui_test::PlaceOnForm<ui::TuiClock>(*form, 10, 10, 84, 84);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(clock->MinuteDotColor(), vcl::clWindow);
+    const auto dotAt = [](int minute) {
+        const double angle = 2 * 3.14159265358979323846 * minute / 60;
+        return vcl::TPoint{static_cast<int32_t>(std::lround(42 + 40 * std::cos(angle))),
+                           static_cast<int32_t>(std::lround(42 + 40 * std::sin(angle)))};
+    };
+    ui_test::TDibSurface surface(84, 84);
+    ui_test::PaintControl(*clock, surface);
+    const auto window = static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clWindow));
+    EXPECT_EQ(surface.Pixel(dotAt(1).X, dotAt(1).Y), window) << "on the window-coloured face the dots do not show";
+
+    ValidateRect(clock->Handle(), nullptr);
+    clock->SetMinuteDotColor(vcl::clFuchsia);
+    EXPECT_TRUE(GetUpdateRect(clock->Handle(), nullptr, FALSE)) << "a new colour repaints";
+    ValidateRect(clock->Handle(), nullptr);
+    clock->SetMinuteDotColor(vcl::clFuchsia);
+    EXPECT_FALSE(GetUpdateRect(clock->Handle(), nullptr, FALSE)) << "the same colour does not";
+
+    ui_test::PaintControl(*clock, surface);
+    const auto dotColor = static_cast<vcl::TColor>(vcl::ColorToRGB(vcl::clFuchsia));
+    int dots = 0;
+    for (int y = 0; y < 84; ++y) {
+        for (int x = 0; x < 84; ++x) {
+            dots += surface.Pixel(x, y) == dotColor ? 1 : 0;
+        }
+    }
+    for (int minute = 0; minute < 60; ++minute) {
+        const vcl::TPoint dot = dotAt(minute);
+        if (minute % 5 == 0) {
+            EXPECT_NE(surface.Pixel(dot.X, dot.Y), dotColor) << minute << ": an hour mark is the painter's";
+        } else {
+            EXPECT_EQ(surface.Pixel(dot.X, dot.Y), dotColor) << minute;
+        }
+    }
+    EXPECT_EQ(dots, 48) << "one pixel a dot, nothing else in the colour";
+}
 
 class CalendarTest : public testing::Test {
 protected:

@@ -3,17 +3,21 @@
 
 #include "ui/editors/choice/uiButton.h"
 
+#include "rtl/WindowsApi.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/choice/ButtonTestSupport.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
+#include "ui/core/painters/looks/uiUltraFlatPainter.h"
 #include "vcl/actions/ActionList.h"
 #include "vcl/actions/CustomAction.h"
 #include "vcl/imagelists/ImageList.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -145,6 +149,96 @@ TEST_F(uiButtonOnForm, ShowsTheGlyphBesideTheCaption) {
     button.SetEnabled(false);
     ui_test::PaintControl(button, surface);
     EXPECT_GT(ui_test::CountPixels(surface, vcl::clBlue), 90);
+}
+
+// A look change reaches a button's window as a repaint, or, with UseSystemPaint, as a new window.
+TEST_F(uiButtonOnForm, ALookChangeMakesTheWindowAnewOnlyWithUseSystemPaint) {
+    TuiButton& button = AddButton(10);
+    const HWND first = button.Handle();
+    button.LookAndFeel().SetKind(lfFlat);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(button.Handle(), first);
+    EXPECT_TRUE(IsWindow(first));
+    button.SetUseSystemPaint(true);
+    button.LookAndFeel().SetKind(lfUltraFlat);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(IsWindow(first)) << "the old window is gone";
+    EXPECT_TRUE(IsWindow(button.Handle()));
+    EXPECT_EQ(GetWindowLongW(button.Handle(), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW)
+        << "the new window is still the button's to paint";
+}
+
+// A descendant the platform paints.
+class TSystemPaintedButton : public TuiButton {
+public:
+    explicit TSystemPaintedButton(rtl::TComponent* owner) : TuiButton(owner) {}
+    bool IsSystemPainted() const override { return true; }
+};
+
+TEST_F(uiButtonOnForm, ASystemPaintedButtonIsNotOwnerDrawnAndThePlatformMarksItDefault) {
+    TuiButton& ownerDrawn = AddButton(10);
+    auto* systemPainted = new TSystemPaintedButton(Form.get());
+    systemPainted->SetParent(Form.get());
+    systemPainted->SetBounds(100, 10, 80, 30);
+    const auto buttonType = [](vcl::TWinControl& control) {
+        return GetWindowLongW(control.Handle(), GWL_STYLE) & BS_TYPEMASK;
+    };
+    EXPECT_EQ(buttonType(ownerDrawn), BS_OWNERDRAW);
+    EXPECT_EQ(buttonType(*systemPainted), BS_PUSHBUTTON);
+    systemPainted->SetFocus();
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(buttonType(*systemPainted), BS_DEFPUSHBUTTON);
+    ownerDrawn.SetFocus();
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(buttonType(*systemPainted), BS_PUSHBUTTON);
+    EXPECT_EQ(buttonType(ownerDrawn), BS_OWNERDRAW) << "the focused owner-drawn button keeps its style";
+}
+
+// A glyph that paints its caption's rectangle magenta instead of the text.
+class TBlockCaptionGlyph : public TuiButtonGlyph {
+    RTL_DECLARE_CLASS(TBlockCaptionGlyph, TuiButtonGlyph)
+protected:
+    void DrawCaption(TuiCanvas& canvas, rtl::UnicodeStringView, const vcl::TRect& textRect,
+                     const TuiButtonGlyphDrawArgs&) override {
+        canvas.FillRectColor(textRect, vcl::clFuchsia);
+    }
+};
+
+// A button that makes that glyph and paints with the ultra-flat painter whatever its look.
+class TCustomPartsButton : public TuiButton {
+public:
+    explicit TCustomPartsButton(rtl::TComponent* owner) : TuiButton(owner) {}
+    TuiCustomLookAndFeelPainterClass GetPainterClass() const override {
+        return &TuiUltraFlatLookAndFeelPainter::Instance();
+    }
+
+protected:
+    const rtl::TMetaclass& GetGlyphClass() const override { return TBlockCaptionGlyph::StaticClass(); }
+};
+
+TEST_F(uiButtonOnForm, ADescendantsGlyphClassAndPainterClassPaintTheButton) {
+    TuiButton& standard = AddButton(10);
+    standard.LookAndFeel().SetKind(lfStandard);
+    auto* custom = new TCustomPartsButton(Form.get());
+    custom->LookAndFeel().SetKind(lfStandard);
+    custom->SetParent(Form.get());
+    custom->SetBounds(190, 10, 80, 30);
+    custom->SetCaption(u"OK");
+    EXPECT_EQ(&custom->ButtonGlyph().ClassType(), &TBlockCaptionGlyph::StaticClass());
+    const auto painted = [](TuiButton& button) {
+        auto surface = std::make_unique<ui_test::TDibSurface>(80, 30);
+        ui_test::PaintControl(button, *surface);
+        return surface;
+    };
+    const auto customPixels = painted(*custom);
+    EXPECT_GT(ui_test::CountPixels(*customPixels, vcl::clFuchsia), 40) << "the caption is the glyph class's";
+    EXPECT_EQ(ui_test::CountPixels(*painted(standard), vcl::clFuchsia), 0);
+    // The ultra-flat painter tracks the mouse, the standard look's does not.
+    ui_test::MouseMove(*custom, {30, 15});
+    EXPECT_EQ(custom->GetButtonState(), uibsHot) << "the painter class's hot tracking, not the look's";
+    ui_test::MouseMove(standard, {30, 15});
+    EXPECT_NE(standard.GetButtonState(), uibsHot);
+    ui_test::MouseMove(*Form, {300, 110});
 }
 
 // A button that sizes itself to its caption.

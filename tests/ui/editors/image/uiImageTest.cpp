@@ -504,9 +504,16 @@ TEST_F(ImageFormTest, AScriptedLoadReportsAcceptAndCancelAsCloseReasons) {
     ui_test::TScriptedFileDialogs dialogs;
     dialogs.Accept(path.u16string());
     dialogs.Cancel();
+    std::vector<ui::TuiPopupCloseReason> propertiesHeard;
+    Image->Properties().SetOnPopupClosed([&](rtl::TObject* sender, ui::TuiPopupCloseReason reason) {
+        EXPECT_EQ(sender, Image);
+        EXPECT_EQ(CloseReasons.size(), propertiesHeard.size() + 1) << "the image's own handler runs first";
+        propertiesHeard.push_back(reason);
+    });
     Image->LoadPicture();
     EXPECT_EQ(Image->Picture().Width(), 11);
     Image->LoadPicture();
+    EXPECT_EQ(propertiesHeard, CloseReasons);
     ASSERT_EQ(CloseReasons.size(), 2U);
     EXPECT_EQ(CloseReasons[0], ui::pcrAccept);
     EXPECT_EQ(static_cast<int>(CloseReasons[0]), 4);

@@ -1,6 +1,7 @@
 #include "ui/editors/choice/checkbox/uiCheckBoxProperties.h"
 
 #include "rtl/core/Component.h"
+#include "rtl/io/Filer.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/data/values/uiVariants.h"
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
@@ -53,6 +54,12 @@ void TuiCustomCheckBoxProperties::Assign(const rtl::TPersistent* source) {
         throw;
     }
     EndUpdate();
+}
+
+void TuiCustomCheckBoxProperties::DefineProperties(rtl::TFiler& filer) {
+    TuiCustomEditProperties::DefineProperties(filer);
+    filer.DefineProperty(
+        u"Caption", [this](rtl::TReader& reader) { SetCaption(reader.ReadString()); }, nullptr, false);
 }
 
 void TuiCustomCheckBoxProperties::SetCaption(rtl::UnicodeStringView value) {

@@ -41,6 +41,8 @@ public:
     bool IsCaptionAssigned() const { return FCaptionAssigned; }
     void SetCaption(rtl::UnicodeStringView value);
     void ClearCaptionAssigned() { FCaptionAssigned = false; }
+    // "Caption" is read from form data (SetCaption), never written.
+    void DefineProperties(rtl::TFiler& filer) override;
     const rtl::UnicodeString& DisplayChecked() const { return FDisplayChecked; }
     void SetDisplayChecked(rtl::UnicodeStringView value) { SetAndNotify(FDisplayChecked, rtl::UnicodeString(value)); }
     const rtl::UnicodeString& DisplayGrayed() const { return FDisplayGrayed; }

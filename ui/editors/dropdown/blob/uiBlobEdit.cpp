@@ -304,15 +304,16 @@ void TuiCustomBlobEdit::PopupControlChanged() {
     }
 }
 
-// The buttons keep to the grip's side of the panel, vertically centred in it.
+// The panel's own buttons replace the popup's close box; they keep to the grip's side of the panel, vertically
+// centred in it.
 void TuiCustomBlobEdit::PreparePopup() {
     if (FCancelButton == nullptr) {
         TuiCustomPopupEdit::PreparePopup();
         return;
     }
+    ActiveEditStyle().SetPopupCloseButton(false);
     TuiCustomPopupEdit::PreparePopup();
     TuiCustomEditPopupWindow& window = *PopupWindow();
-    window.SetCloseButton(false);
     window.CalculateViewInfo();
     const TuiCustomEditPopupWindowViewInfo& view = window.ViewInfo();
     const int32_t a = FCancelButton->Height();
@@ -418,6 +419,7 @@ void TuiCustomBlobEdit::PopupImageClosePopup(TuiPopupCloseReason reason) {
     if (reason == pcrAccept) {
         AcceptPopupValue();
     }
+    DoClosePopup(reason);
 }
 
 } // namespace ui

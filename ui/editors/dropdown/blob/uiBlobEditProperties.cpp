@@ -1,5 +1,6 @@
 #include "ui/editors/dropdown/blob/uiBlobEditProperties.h"
 
+#include "rtl/io/Filer.h"
 #include "ui/core/controls/routines/uiInputRoutines.h"
 #include "ui/core/encoding/uxTextConversions.h"
 #include "ui/editors/dropdown/blob/uiBlobEditViewData.h"
@@ -106,6 +107,17 @@ void TuiCustomBlobEditProperties::SetBlobEditKind(TuiBlobEditKind value) {
         Buttons().Items(0).SetKind(value == bekMemo || value == bekPict ? bkDown : bkEllipsis);
     }
     Changed();
+}
+
+void TuiCustomBlobEditProperties::DefineProperties(rtl::TFiler& filer) {
+    TuiCustomPopupEditProperties::DefineProperties(filer);
+    filer.DefineProperty(
+        u"IsPictureGraphicClassNameEmpty",
+        [this](rtl::TReader& reader) {
+            reader.ReadBoolean();
+            SetPictureGraphicClass(nullptr);
+        },
+        [](rtl::TWriter& writer) { writer.WriteBoolean(true); }, PictureGraphicClassName().empty());
 }
 
 rtl::UnicodeString TuiCustomBlobEditProperties::PictureGraphicClassName() const {

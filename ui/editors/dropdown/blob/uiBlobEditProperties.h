@@ -75,6 +75,9 @@ public:
     void SetPictureGraphicClassName(rtl::UnicodeStringView value);
     // Written to form data only when the class is not the default one.
     bool IsPictureGraphicClassNameStored() const { return FPictureGraphicClass != GetDefaultPictureGraphicClass(); }
+    // The text properties' entries, then "IsPictureGraphicClassNameEmpty": written (as True) only for no class, so
+    // that none is read back as none; reading it, whatever its value, sets none.
+    void DefineProperties(rtl::TFiler& filer) override;
     TuiImageTransparency PictureTransparency() const { return FPictureTransparency; }
     void SetPictureTransparency(TuiImageTransparency value) { FPictureTransparency = value; }
     // The picture pane's menu offers loading and saving too.

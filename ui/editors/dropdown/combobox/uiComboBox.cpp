@@ -128,10 +128,7 @@ bool TuiCustomComboBox::IsEditableText() {
 // The popup.
 
 void TuiCustomComboBox::InitLookupPopup() {
-    if (PopupWindow() == nullptr) {
-        return;
-    }
-    LookupData().InitializeList(PopupWindow());
+    TuiCustomDropDownEdit::InitLookupPopup();
     if (TuiComboBoxListBox* list = LookupData().ComboListBox()) {
         list->LookAndFeel().SetMaster(&PopupLookAndFeel());
     }
@@ -153,8 +150,9 @@ void TuiCustomComboBox::PositionPopupContent(const vcl::TRect& rect) {
     LookupData().PositionList(rect);
 }
 
+// Only a list shown in the popup has rows to snap the size to.
 bool TuiCustomComboBox::AdjustPopupContentSize(vcl::TSize& size, vcl::TSize maxSize) {
-    return LookupData().AdjustListSize(size, maxSize.cy, maxSize.cx);
+    return !GetComboProperties().IsPopupEditor() || LookupData().AdjustListSize(size, maxSize.cy, maxSize.cx);
 }
 
 void TuiCustomComboBox::SetupPopupWindow() {

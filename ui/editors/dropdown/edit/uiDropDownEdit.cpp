@@ -8,6 +8,7 @@
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
 #include "ui/editors/framework/view/uiEditViewData.h"
+#include "ui/editors/text/lookup/uiEditListBox.h"
 #include "vcl/system/Messages.h"
 
 #include <utility>
@@ -226,7 +227,7 @@ void TuiCustomDropDownEdit::SetupPopupWindow() {
     const bool columnSize = data != nullptr && properties.PopupSizeable() && data->Resized;
     window.SetPopupWidth(columnSize ? data->PopupWidth : properties.PopupWidth());
     window.SetPopupHeight(columnSize ? data->PopupHeight : properties.PopupHeight());
-    window.SetCloseButton(true);
+    window.SetCloseButton(ActiveEditStyle().PopupCloseButton());
     // The popup takes what the editor's picture resolved: a default border style, the theme only without a skin.
     const TuiCustomEditViewInfo& viewInfo = ShownViewInfo();
     window.SetPopupBorderStyle(viewInfo.PopupBorderStyle);
@@ -254,7 +255,21 @@ void TuiCustomDropDownEdit::PreparePopup() {
     window.RecalculateContent();
 }
 
+void TuiCustomDropDownEdit::InitLookupPopup() {
+    if (LookupData() != nullptr && FPopupWindow != nullptr &&
+        !ComponentState().Contains(rtl::TComponentState::csDesigning) && GetDropDownProperties().IsPopupEditor()) {
+        LookupData()->InitializeList(FPopupWindow);
+    }
+}
+
+// A popup that captures the focus gives it to the lookup list it shows.
 vcl::TWinControl* TuiCustomDropDownEdit::GetPopupFocusControl() {
+    TuiCustomDropDownEditProperties& properties = GetDropDownProperties();
+    if (LookupData() != nullptr && properties.IsPopupEditor() && properties.PopupCapturesFocus()) {
+        if (TuiCustomEditListBox* list = LookupData()->GetListControl()) {
+            return list;
+        }
+    }
     return &InnerEdit();
 }
 
@@ -336,10 +351,15 @@ void TuiCustomDropDownEdit::PopupClosed() {
 }
 
 void TuiCustomDropDownEdit::DoCloseUp() {
-    if (FOnClosePopup) {
-        FOnClosePopup(*this, FCloseReason);
-    }
+    DoClosePopup(FCloseReason);
     FireEvent(&TuiCustomDropDownEditProperties::OnCloseUp);
+}
+
+void TuiCustomDropDownEdit::DoClosePopup(TuiPopupCloseReason reason) {
+    if (FOnClosePopup) {
+        FOnClosePopup(*this, reason);
+    }
+    TuiCustomMaskEdit::DoClosePopup(reason);
 }
 
 TuiCustomDropDownEditData* TuiCustomDropDownEdit::InplaceDropDownData() const {

@@ -82,7 +82,7 @@ public:
     // The press now arriving closed the popup: it does not open it again.
     void SetPopupClosedByPress() { FPopupClosedByPress = true; }
 
-    // Told each closing, before OnCloseUp (hosts listen here).
+    // Told each closing, before the properties' OnPopupClosed and OnCloseUp (hosts listen here).
     void SetOnClosePopup(TClosePopupEvent handler) { FOnClosePopup = std::move(handler); }
 
     // A paste into the focused editor that changes its text opens the popup with ImmediateDropDown.
@@ -109,8 +109,8 @@ protected:
     virtual void InitPopup();
     virtual void DoPopup();
     virtual void DropDown();
-    // Puts the lookup list into the popup; nothing here.
-    virtual void InitLookupPopup() {}
+    // Puts the lookup list into the popup when the properties show it there.
+    virtual void InitLookupPopup();
     virtual void SetupPopupWindow();
     // The popup look and feel changed; nothing here.
     virtual void PopupLookAndFeelChanged(TuiLookAndFeel* /*sender*/, TuiLookAndFeelValues /*changed*/) {}
@@ -143,6 +143,8 @@ protected:
     void PropertiesChanged(TuiCustomEditProperties* properties) override;
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void DoEditKeyPress(char16_t& key) override;
+    // The host's close handler, then the properties' OnPopupClosed.
+    void DoClosePopup(TuiPopupCloseReason reason) override;
     // The popup's list: the wheel over an open popup scrolls it.
     bool DoMouseWheel(vcl::TShiftState shift, int32_t wheelDelta, vcl::TPoint mousePos) override;
     // In place the closed popup leaves the navigation keys to the host.

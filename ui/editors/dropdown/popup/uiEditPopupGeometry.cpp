@@ -76,7 +76,10 @@ int32_t EditPopupClientEdgeWidth(const TuiEditPopupFrameLook& look) {
 }
 
 int32_t EditPopupBorderWidth(const TuiEditPopupFrameLook& look, bool withClientEdge) {
-    const int32_t border = look.NativeOrSkinned ? 1 : EditPopupStyleBorderWidth(look.BorderStyle);
+    int32_t border = look.NativeOrSkinned ? 1 : EditPopupStyleBorderWidth(look.BorderStyle);
+    if (look.CustomBorderWidth >= 0) {
+        border = look.CustomBorderWidth;
+    }
     return withClientEdge ? border + EditPopupClientEdgeWidth(look) : border;
 }
 

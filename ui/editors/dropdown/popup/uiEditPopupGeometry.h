@@ -48,6 +48,8 @@ struct TuiEditPopupFrameLook {
     TuiEditPopupBorderStyle BorderStyle = epbsDefault;
     bool NativeOrSkinned = false; // drawn by visual styles or a skin: one thin line, whatever the style
     bool ClientEdge = false;
+    // The width a custom border drawer claims; -1: the border is drawn by the look.
+    int32_t CustomBorderWidth = -1;
 };
 
 int32_t EditPopupClientEdgeWidth(const TuiEditPopupFrameLook& look);

@@ -39,6 +39,24 @@ void FrameAndShrink(TuiCanvas& canvas, vcl::TRect& rect, vcl::TColor color) {
 
 } // namespace
 
+bool TuiCustomEditPopupWindowViewInfo::CustomDrawBorder(TuiCanvas* canvas, const vcl::TRect& rect,
+                                                        int32_t& borderWidth) const {
+    bool handled = false;
+    if (OnDrawPopupBorder) {
+        OnDrawPopupBorder(*this, canvas, rect, handled, borderWidth);
+    }
+    return handled;
+}
+
+TuiEditPopupFrameLook TuiCustomEditPopupWindowViewInfo::FrameLook() const {
+    TuiEditPopupFrameLook look{PopupBorderStyle, NativeStyle || SkinPainter != nullptr, ClientEdge};
+    int32_t width = 0;
+    if (CustomDrawBorder(nullptr, Bounds, width)) {
+        look.CustomBorderWidth = std::max(width, 0);
+    }
+    return look;
+}
+
 bool TuiCustomEditPopupWindowViewInfo::IsPanelThemed() const {
     return NativeStyle && SysPanelStyle && OpenThemeOfType(totWindow) != nullptr;
 }
@@ -124,6 +142,11 @@ bool TuiCustomEditPopupWindowViewInfo::GetSizingHitTest(vcl::TPoint point,
 }
 
 void TuiCustomEditPopupWindowViewInfo::DrawBorder(TuiCanvas& canvas, vcl::TRect& rect) const {
+    int32_t width = 0;
+    if (CustomDrawBorder(&canvas, rect, width)) {
+        rect = InflateRectBy(rect, -std::max(width, 0), -std::max(width, 0));
+        return;
+    }
     if (NativeStyle) {
         HTHEME theme = OpenThemeOfType(totListBox);
         if (theme != nullptr) {

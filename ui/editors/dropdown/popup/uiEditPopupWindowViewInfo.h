@@ -9,6 +9,7 @@
 #include "ui/editors/dropdown/popup/uiEditPopupPanelLayout.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace ui {
 
@@ -23,6 +24,11 @@ inline constexpr int32_t EditPopupThemedSizeBoxPart = 10;
 
 class TuiCustomEditPopupWindowViewInfo : public TuiContainerViewInfo {
 public:
+    // Draws the border along rect itself when it sets handled, claiming borderWidth pixels; asked with no canvas
+    // only for the width.
+    using TDrawPopupBorderEvent = std::function<void(const TuiCustomEditPopupWindowViewInfo& sender, TuiCanvas* canvas,
+                                                     const vcl::TRect& rect, bool& handled, int32_t& borderWidth)>;
+
     // Lays the window of size out: client rectangle, inner rectangle, grip and close button.
     virtual void Calculate(vcl::TSize windowSize);
     void PaintContents(TuiCanvas& canvas) const override;
@@ -37,12 +43,12 @@ public:
     int32_t BorderWidth(bool withClientEdge) const { return EditPopupBorderWidth(FrameLook(), withClientEdge); }
     // Whether a press at point sizes the window, and which edges it moves.
     bool GetSizingHitTest(vcl::TPoint point, TuiEditPopupSizingDirections& directions) const;
-    TuiEditPopupFrameLook FrameLook() const {
-        return {PopupBorderStyle, NativeStyle || SkinPainter != nullptr, ClientEdge};
-    }
+    // With the width of a border the OnDrawPopupBorder handler draws.
+    TuiEditPopupFrameLook FrameLook() const;
     // The theme draws the panel's close button and size box.
     bool IsPanelThemed() const;
 
+    TDrawPopupBorderEvent OnDrawPopupBorder;
     // The skin of the window's look; nullptr without one.
     const TuiCustomLookAndFeelPainter* SkinPainter = nullptr;
     // The look of the editor's popup content, whose painter draws a close button neither skin nor theme draws.
@@ -67,6 +73,8 @@ public:
     vcl::TSize WindowSize;
 
 private:
+    // Asks OnDrawPopupBorder; the width it claims when it handles the border.
+    bool CustomDrawBorder(TuiCanvas* canvas, const vcl::TRect& rect, int32_t& borderWidth) const;
     vcl::TSize ThemedPartSize(TuxThemedObjectType type, int32_t part, int32_t state) const;
     vcl::TRect PanelStrip(const vcl::TRect& rect) const;
     void DrawSeparator(TuiCanvas& canvas) const;

@@ -338,6 +338,15 @@ void TuiCustomEdit::DoOnEditValueChanged() {
     }
 }
 
+void TuiCustomEdit::DoClosePopup(TuiPopupCloseReason reason) {
+    if (FProperties->OnPopupClosed()) {
+        FProperties->OnPopupClosed()(this, reason);
+    }
+    if (FRepositoryItem != nullptr && FRepositoryItem->Properties().OnPopupClosed()) {
+        FRepositoryItem->Properties().OnPopupClosed()(this, reason);
+    }
+}
+
 void TuiCustomEdit::HandleUserChange() {
     if (HandleAllocated() && Focused()) {
         SetChangedByUser(true);

@@ -45,6 +45,8 @@ public:
 
     void Loaded() override;
     void SetParent(vcl::TWinControl* parent) override;
+    // Form data: "Height" and "Width" unless auto size decides them, the anchors auto size keeps (see the source).
+    void DefineProperties(rtl::TFiler& filer) override;
     bool IsInplace() const override { return FIsInplace; }
 
     // The properties in force: the repository item's when one is set, else the editor's own.
@@ -79,6 +81,8 @@ public:
     rtl::Variant GetCurrentEditValue();
     void Clear() { SetEditValue(GetClearValue()); }
     virtual rtl::UnicodeString GetDisplayText() const { return {}; }
+    // Whether the user may type the text freely; no editor without a text field.
+    virtual bool IsEditableTextField() { return false; }
     virtual void SetDisplayValue(const rtl::Variant&) {}
     virtual void SelectAll() {}
     // The clipboard; the text editors fill these in.
@@ -156,6 +160,8 @@ public:
     // The editor's handlers after the item's: the properties' OnChange / OnEditValueChanged.
     virtual void DoOnChange();
     virtual void DoOnEditValueChanged();
+    // A popup of the editor closed: OnPopupClosed of the own properties, then of the repository item's.
+    virtual void DoClosePopup(TuiPopupCloseReason reason);
 
 protected:
     friend class TuiEditDataBinding;
@@ -201,6 +207,8 @@ protected:
     virtual void EndPosting() { FPosting = false; }
     virtual bool CanAutoSizeEditor() const { return !IsInplace() && FAutoSize; }
     virtual bool KeepsWidthWhenAutoSizing() const { return false; }
+    // Auto size gives the editor its width, as its buttons or its text ask.
+    bool AutoSizeChangesWidth() const;
     virtual bool AreButtonsAutoWidth() const;
     virtual bool UsesAnchorX() const { return false; }
     virtual bool UsesAnchorY() const { return false; }

@@ -2,6 +2,7 @@
 // anchors, painting through the view info, and the messages the editor answers itself.
 
 #include "rtl/WindowsApi.h"
+#include "rtl/io/Filer.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiSharedCanvases.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
@@ -358,12 +359,16 @@ void TuiCustomEdit::SetAutoSize(bool value) {
     }
 }
 
+bool TuiCustomEdit::AutoSizeChangesWidth() const {
+    return AreButtonsAutoWidth() && Align() != vcl::alTop && Align() != vcl::alBottom && Align() != vcl::alClient &&
+           Align() != vcl::alCustom;
+}
+
 vcl::TSize TuiCustomEdit::AutoSizedExtent(int32_t width, int32_t height) {
     if (!CanAutoSizeEditor()) {
         return {width, height};
     }
-    const bool changesWidth = AreButtonsAutoWidth() && Align() != vcl::alTop && Align() != vcl::alBottom &&
-                              Align() != vcl::alClient && Align() != vcl::alCustom;
+    const bool changesWidth = AutoSizeChangesWidth();
     const bool freeWidth = changesWidth && !KeepsWidthWhenAutoSizing();
     TuiEditSizeRequest request;
     request.Height = -1;
@@ -400,6 +405,32 @@ void TuiCustomEdit::CalculateAnchors() {
     if (UsesAnchorY()) {
         FAnchorY = Top() + AnchorOffset(Height(), IsVertAnchorCentred());
     }
+}
+
+// A size auto size gives is not written: the height of an auto-sizing editor, the width it changes without keeping
+// it. The anchors are written as the bounds give them now; a read anchor sizes the editor about it.
+void TuiCustomEdit::DefineProperties(rtl::TFiler& filer) {
+    TuiContainer::DefineProperties(filer);
+    const auto* ancestor = dynamic_cast<const TuiCustomEdit*>(filer.Ancestor());
+    const bool autoSizes = CanAutoSizeEditor();
+    const bool autoWidth = autoSizes && AutoSizeChangesWidth() && !KeepsWidthWhenAutoSizing();
+    filer.DefineProperty(
+        u"Height", [this](rtl::TReader& reader) { SetHeight(reader.ReadInteger()); },
+        [this](rtl::TWriter& writer) { writer.WriteInteger(Height()); },
+        !autoSizes && (ancestor == nullptr || ancestor->Height() != Height()));
+    filer.DefineProperty(
+        u"Width", [this](rtl::TReader& reader) { SetWidth(reader.ReadInteger()); },
+        [this](rtl::TWriter& writer) { writer.WriteInteger(Width()); },
+        !autoWidth && (ancestor == nullptr || ancestor->Width() != Width()));
+    if (!filer.IsReading() && UsesAnchors()) {
+        CalculateAnchors();
+    }
+    filer.DefineProperty(
+        u"AnchorX", [this](rtl::TReader& reader) { SetAnchorX(reader.ReadInteger()); },
+        [this](rtl::TWriter& writer) { writer.WriteInteger(FAnchorX); }, UsesAnchorX());
+    filer.DefineProperty(
+        u"AnchorY", [this](rtl::TReader& reader) { SetAnchorY(reader.ReadInteger()); },
+        [this](rtl::TWriter& writer) { writer.WriteInteger(FAnchorY); }, UsesAnchorY());
 }
 
 void TuiCustomEdit::SetAnchorX(int32_t value) {

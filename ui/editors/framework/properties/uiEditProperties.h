@@ -11,6 +11,7 @@
 #include "ui/core/objects/uiClassRegistries.h"
 #include "ui/core/objects/uiComponents.h"
 #include "ui/editors/framework/buttons/uiEditButtons.h"
+#include "ui/editors/framework/control/uiPopupCloseReason.h"
 #include "ui/editors/framework/properties/uiEditAlignment.h"
 
 #include <cstdint>
@@ -136,6 +137,7 @@ enum TuiEditDisplayFormatOption : uint8_t { dfoSupports, dfoNoCurrencyValue };
 using TuiEditDisplayFormatOptions = rtl::TSmallSet<TuiEditDisplayFormatOption>;
 
 using TuiEditButtonClickEvent = std::function<void(rtl::TObject* sender, int32_t buttonIndex)>;
+using TuiEditPopupClosedEvent = std::function<void(rtl::TObject* sender, TuiPopupCloseReason reason)>;
 using TuiEditValidateEvent =
     std::function<void(rtl::TObject* sender, rtl::Variant& displayValue, rtl::UnicodeString& errorText, bool& error)>;
 
@@ -274,6 +276,9 @@ public:
     void SetOnChange(rtl::TNotifyEvent handler) { FOnChange = std::move(handler); }
     const rtl::TNotifyEvent& OnEditValueChanged() const { return FOnEditValueChanged; }
     void SetOnEditValueChanged(rtl::TNotifyEvent handler) { FOnEditValueChanged = std::move(handler); }
+    // A popup of the editor closed; Assign leaves it alone, as it belongs to this description's owner.
+    const TuiEditPopupClosedEvent& OnPopupClosed() const { return FOnPopupClosed; }
+    void SetOnPopupClosed(TuiEditPopupClosedEvent handler) { FOnPopupClosed = std::move(handler); }
     const TuiEditValidateEvent& OnValidate() const { return FOnValidate; }
     void SetOnValidate(TuiEditValidateEvent handler) { FOnValidate = std::move(handler); }
 
@@ -320,6 +325,7 @@ private:
     TuiEditButtonClickEvent FOnButtonClick;
     rtl::TNotifyEvent FOnChange;
     rtl::TNotifyEvent FOnEditValueChanged;
+    TuiEditPopupClosedEvent FOnPopupClosed;
     TuiEditValidateEvent FOnValidate;
     rtl::TNotifyEvent FOnPropertiesChanged;
     std::unique_ptr<TuiEditAlignment> FAlignment;

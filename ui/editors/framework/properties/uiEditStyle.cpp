@@ -86,6 +86,14 @@ void TuiCustomEditStyle::SetPopupBorderStyle(TuiEditPopupBorderStyle value) {
     EditMainStyle().StoreEdit(esvPopupBorderStyle, &TEditValues::PopupBorderStyle, value);
 }
 
+void TuiCustomEditStyle::SetPopupCloseButton(bool value) {
+    TuiCustomEditStyle& main = EditMainStyle();
+    if (main.FEditValues.PopupCloseButton != value) {
+        main.FEditValues.PopupCloseButton = value;
+        main.MarkChanged();
+    }
+}
+
 bool TuiCustomEditStyle::GradientButtons() const {
     return ResolveEdit(esvGradientButtons, &TEditValues::GradientButtons, &TuiCustomEditStyle::GradientButtons, false);
 }

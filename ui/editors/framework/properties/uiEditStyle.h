@@ -91,6 +91,10 @@ public:
     void SetButtonTransparency(TuiEditButtonTransparency value);
     TuiEditPopupBorderStyle PopupBorderStyle() const;
     void SetPopupBorderStyle(TuiEditPopupBorderStyle value);
+    // Whether an editor's popup shows its close box; True at creation, neither a style value nor stored. Acts on the
+    // normal style.
+    bool PopupCloseButton() const { return EditMainStyle().FEditValues.PopupCloseButton; }
+    void SetPopupCloseButton(bool value);
     bool GradientButtons() const;
     void SetGradientButtons(bool value);
     bool Gradient() const;
@@ -109,6 +113,7 @@ private:
         bool GradientButtons = false;
         bool Gradient = false;
         TuiDirection GradientDirection = dirDown;
+        bool PopupCloseButton = true;
     };
 
     // The value from the edit style that assigns it (here or along the controllers), else fallback(): the

@@ -410,6 +410,22 @@ bool TuiCustomEditViewInfo::AskHandler(const TDrawButtonEvent& event, TuiCanvas*
     return handled;
 }
 
+bool TuiCustomEditViewInfo::AskBackgroundHandler(TuiCanvas& canvas, const vcl::TRect& face, int32_t index) {
+    bool handled = false;
+    if (OnDrawButtonBackground) {
+        OnDrawButtonBackground(*this, &canvas, face, index, handled);
+    }
+    return handled;
+}
+
+bool TuiCustomEditViewInfo::AskBorderHandler(TuiCanvas& canvas, int32_t index, vcl::TRect& face, vcl::TRect& content) {
+    bool handled = false;
+    if (OnDrawButtonBorder) {
+        OnDrawButtonBorder(*this, &canvas, index, face, content, handled);
+    }
+    return handled;
+}
+
 void TuiCustomEditViewInfo::DrawButtonInBounds(TuiCanvas& canvas, int32_t index) {
     TuiEditButtonViewInfo& button = Buttons(index);
     button.BackgroundColor = BackgroundColor;
@@ -446,10 +462,10 @@ TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() const {
 
 void TuiCustomEditViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
     TuiEditButtonDrawHooks hooks;
-    hooks.DrawBorder = [&](vcl::TColor&, vcl::TColor&, vcl::TRect&, vcl::TRect&) {
-        return AskHandler(OnDrawButtonBorder, &canvas, index);
+    hooks.DrawBorder = [&](vcl::TColor&, vcl::TColor&, vcl::TRect& content, vcl::TRect& face) {
+        return AskBorderHandler(canvas, index, face, content);
     };
-    hooks.DrawBackground = [&](const vcl::TRect&) { return AskHandler(OnDrawButtonBackground, &canvas, index); };
+    hooks.DrawBackground = [&](const vcl::TRect& face) { return AskBackgroundHandler(canvas, face, index); };
     DrawEditButton(canvas, ButtonPaintContext(), Buttons(index), hooks);
 }
 

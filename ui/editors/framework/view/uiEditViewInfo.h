@@ -55,6 +55,14 @@ public:
     using TDrawBackgroundEvent = std::function<void(TuiCustomEditViewInfo& sender, TuiCanvas* canvas, bool& handled)>;
     using TDrawButtonEvent =
         std::function<void(TuiCustomEditViewInfo& sender, TuiCanvas* canvas, int32_t index, bool& handled)>;
+    // rect: the button's face, as the border left it.
+    using TDrawButtonBackgroundEvent = std::function<void(TuiCustomEditViewInfo& sender, TuiCanvas* canvas,
+                                                          const vcl::TRect& rect, int32_t index, bool& handled)>;
+    // A handler that draws the border leaves in backgroundRect the face to fill and in contentRect the rectangle of
+    // the arrow, glyph or caption; both start as the button's bounds.
+    using TDrawButtonBorderEvent =
+        std::function<void(TuiCustomEditViewInfo& sender, TuiCanvas* canvas, int32_t index, vcl::TRect& backgroundRect,
+                           vcl::TRect& contentRect, bool& handled)>;
     using TGetButtonStateEvent = std::function<void(TuiCustomEditViewInfo& sender, TuiEditButtonViewInfo& button,
                                                     TuiEditButtonVisualState& state)>;
     using TPaintEvent = std::function<void(TuiCustomEditViewInfo& sender, TuiCanvas& canvas)>;
@@ -188,8 +196,8 @@ public:
     TPaintEvent OnPaint;
     TDrawBackgroundEvent OnDrawBackground;
     TDrawButtonEvent OnDrawButton;
-    TDrawButtonEvent OnDrawButtonBackground;
-    TDrawButtonEvent OnDrawButtonBorder;
+    TDrawButtonBackgroundEvent OnDrawButtonBackground;
+    TDrawButtonBorderEvent OnDrawButtonBorder;
     TGetButtonStateEvent OnGetButtonState;
 
 protected:
@@ -203,6 +211,8 @@ protected:
     TuiEditButtonPaintContext ButtonPaintContext() const;
     // The event's handler answers whether it drew the button (asked with no canvas: whether it would).
     bool AskHandler(const TDrawButtonEvent& event, TuiCanvas* canvas, int32_t index);
+    bool AskBackgroundHandler(TuiCanvas& canvas, const vcl::TRect& face, int32_t index);
+    bool AskBorderHandler(TuiCanvas& canvas, int32_t index, vcl::TRect& face, vcl::TRect& content);
 
 private:
     void PaintBackgroundByMode(TuiCanvas& canvas, const vcl::TRect& rect);

@@ -175,6 +175,14 @@ bool TuiCustomTextEdit::IsEditable() const {
     return EditingStyle() != tesLocked;
 }
 
+vcl::TWinControl* TuiCustomTextEdit::PopupKeyTarget(uint16_t key, vcl::TShiftState shift) {
+    if (!IsPopupShown() || FLookupData == nullptr || !GetTextProperties().GetReservedOption(key, shift)) {
+        return nullptr;
+    }
+    TuiCustomEditListBox* list = FLookupData->GetListControl();
+    return list != nullptr && list->HandleAllocated() ? list : nullptr;
+}
+
 bool TuiCustomTextEdit::IsEditableText() {
     TuiCustomTextEditProperties& properties = GetTextProperties();
     return properties.EchoMode() == eemNormal && properties.CanModifyValue();
@@ -616,6 +624,8 @@ void TuiCustomTextEdit::ApplyPropertiesToInnerEdit(TuiCustomTextEditProperties& 
     FInnerEdit->SetCharCase(properties.CharCase());
     FInnerEdit->SetEchoMode(properties.EchoMode());
     FInnerEdit->SetHideSelection(properties.HideSelection());
+    FInnerEdit->SetImeMode(properties.ImeMode());
+    FInnerEdit->SetImeName(properties.ImeName());
     FInnerEdit->SetMaxLength(properties.MaxLength());
     FInnerEdit->SetOEMConvert(properties.OEMConvert());
     FInnerEdit->SetInnerPasswordChar(properties.PasswordChar());
@@ -624,14 +634,9 @@ void TuiCustomTextEdit::ApplyPropertiesToInnerEdit(TuiCustomTextEditProperties& 
 }
 
 int32_t TuiCustomTextEdit::InnerTextHeight() {
-    vcl::TCanvas canvas;
-    HDC dc = GetDC(nullptr);
-    canvas.SetHandle(dc);
-    canvas.Font().Assign(&FInnerEdit->Font());
-    const int32_t height = canvas.TextHeight(u"Wg");
-    canvas.SetHandle(nullptr);
-    ReleaseDC(nullptr, dc);
-    return height;
+    TuiScreenCanvas& canvas = *GetSharedScreenCanvas();
+    canvas.SetFont(FInnerEdit->Font());
+    return canvas.GetTextHeight(u"Wg");
 }
 
 // The client area less the edit buttons at its sides: the inner edit window would cover them.

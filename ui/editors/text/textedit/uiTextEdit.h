@@ -66,6 +66,8 @@ public:
     void SetBeepOnEnter(bool value) { FBeepOnEnter = value; }
     // A password or a value the properties forbid to change is no text the user may edit.
     virtual bool IsEditableText();
+    // The editor's own editable-text answer: the mask, the combo box's list style and the password echo decide.
+    bool IsEditableTextField() override { return IsEditableText(); }
 
     // IuiInnerTextEditHost
     void InnerKeyDown(uint16_t& key, vcl::TShiftState shift) override { KeyDown(key, shift); }
@@ -80,7 +82,8 @@ public:
     bool PaintsInnerEditBuffered() const override;
     bool IsInplaceEditor() const override { return IsInplace(); }
     bool IsPopupShown() const override { return false; }
-    vcl::TWinControl* PopupKeyTarget(uint16_t, vcl::TShiftState) override { return nullptr; }
+    // The lookup list, while the popup shows, for a key the properties reserve for it.
+    vcl::TWinControl* PopupKeyTarget(uint16_t key, vcl::TShiftState shift) override;
     bool TakePopupKeyHandled() override { return false; }
     bool BeepOnEnter() const override { return FBeepOnEnter; }
     bool PostsOnTab() const override { return false; }

@@ -1,6 +1,7 @@
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "rtl/numbers/Bcd.h"
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/numbers/NumberConversions.h"
@@ -104,6 +105,13 @@ TuiTextEditPropertiesValues& TuiCustomTextEditProperties::AssignedValues() const
 
 // The lookup items keep the source's order: sorting is off while they are copied and then takes the source's flag.
 // A format or length the source did not assign stays unassigned here.
+void TuiCustomTextEditProperties::DefineProperties(rtl::TFiler& filer) {
+    TuiCustomEditProperties::DefineProperties(filer);
+    filer.DefineProperty(
+        u"IsDisplayFormatAssigned",
+        [this](rtl::TReader& reader) { AssignedValues().SetDisplayFormat(reader.ReadBoolean()); }, nullptr, false);
+}
+
 void TuiCustomTextEditProperties::Assign(const rtl::TPersistent* source) {
     const auto* text = dynamic_cast<const TuiCustomTextEditProperties*>(source);
     if (text == nullptr) {

@@ -8,6 +8,7 @@
 #include "ui/data/locale/uiFormats.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "vcl/controls/ControlTypes.h"
+#include "vcl/stdctrls/InputMethod.h"
 #include "vcl/stdctrls/StdCtrlTypes.h"
 
 #include <bitset>
@@ -24,21 +25,9 @@ enum TuiEditEchoMode : uint8_t { eemNormal, eemPassword };
 // How typing relates to the lookup list: free, completed from the list, only list texts, no typing at all.
 enum TuiTextEditingStyle : uint8_t { tesFree, tesListAssisted, tesListOnly, tesLocked };
 enum TuiTextEditViewStyle : uint8_t { vsNormal, vsHideCursor, vsButtonsOnly, vsButtonsAutoWidth };
-// The input-method mode an edit window asks for, in the platform's order.
-enum TImeMode : uint8_t {
-    imDisable,
-    imClose,
-    imOpen,
-    imDontCare,
-    imSAlpha,
-    imAlpha,
-    imHira,
-    imSKata,
-    imKata,
-    imChinese,
-    imSHanguel,
-    imHanguel
-};
+// The input-method mode the inner edit asks for (the framework edit's).
+using vcl::TImeMode;
+using enum vcl::TImeMode;
 
 // The assigned flags of the text properties: besides the base ones, DisplayFormat, EditFormat and MaxLength.
 class TuiTextEditPropertiesValues : public TuiCustomEditPropertiesValues {
@@ -80,6 +69,8 @@ public:
 
     // From text properties, inside one update (see the source); other properties as the base does.
     void Assign(const rtl::TPersistent* source) override;
+    // Older form data's "IsDisplayFormatAssigned" is read into the DisplayFormat flag and never written.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     TuiTextEditPropertiesValues& AssignedValues() const;
 

@@ -171,6 +171,8 @@ TEST_F(BlobEditFormTest, OkStandsLeftOfCancelAtTheGripsSide) {
     Open();
     ui::TuiButton& ok = *Edit->OkButton();
     ui::TuiButton& cancel = *Edit->CancelButton();
+    EXPECT_FALSE(Edit->ActiveEditStyle().PopupCloseButton()) << "the panel's buttons take the close box's place";
+    EXPECT_TRUE(Edit->PopupWindow()->ViewInfo().CloseButtonRect.IsEmpty());
     const int32_t b = cancel.Height();
     EXPECT_EQ(ok.Left(), cancel.Left() - (b / 3 + Edit->PopupButtonWidth()));
     EXPECT_EQ(ok.Top(), cancel.Top());

@@ -14,6 +14,7 @@
 #include "ui/editors/dropdown/combobox/uiComboBoxInnerEdit.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxViewInfo.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
+#include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
 #include "ui/editors/framework/view/uiEditViewData.h"
 #include "ui/editors/text/textedit/uiTextEditViewInfo.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -414,6 +416,42 @@ TEST_F(ComboBoxFormTest, TheToggleKeysOpenAndCloseTakingTheListsSelection) {
                                                 "InitPopup", "Popup", "PopupFinished", "ClosePopup", "CloseUp"}));
 }
 
+// The description's close event is the editor's own, heard after the host's handler and before OnCloseUp; a
+// repository item's properties hear it after the editor's.
+TEST_F(ComboBoxFormTest, AClosedPopupTellsTheOwnPropertiesThenTheRepositoryItemsWithTheReason) {
+    const std::unique_ptr<ui::TuiEditRepository, rtl::TComponentDeleter> repository(new ui::TuiEditRepository(nullptr));
+    ui::TuiEditRepositoryItem* item = repository->CreateItem(ui::TuiEditRepositoryComboBoxItem::StaticClass());
+    item->Properties().Assign(&Combo->ComboBoxProperties());
+    Combo->SetRepositoryItem(item);
+    std::vector<std::pair<std::string, TuiPopupCloseReason>> heard;
+    const auto listen = [&](ui::TuiCustomEditProperties& properties, const char* who) {
+        properties.SetOnPopupClosed([&heard, who, this](rtl::TObject* sender, TuiPopupCloseReason reason) {
+            EXPECT_EQ(sender, Combo);
+            heard.emplace_back(who, reason);
+            Events.push_back(who);
+        });
+    };
+    listen(Combo->ComboBoxProperties(), "own");
+    listen(item->Properties(), "item");
+    OpenByKeyboard();
+    Press(VK_ESCAPE);
+    OpenByKeyboard();
+    Press(VK_RETURN);
+    using THeard = std::pair<std::string, TuiPopupCloseReason>;
+    EXPECT_EQ(heard,
+              (std::vector<THeard>{
+                  {"own", ui::pcrCancel}, {"item", ui::pcrCancel}, {"own", ui::pcrAccept}, {"item", ui::pcrAccept}}));
+    const auto closing = std::find(Events.begin(), Events.end(), "ClosePopup");
+    ASSERT_GE(std::distance(closing, Events.end()), 4);
+    EXPECT_EQ(std::vector<std::string>(closing, closing + 4),
+              (std::vector<std::string>{"ClosePopup", "own", "item", "CloseUp"}))
+        << "after the host's handler, before OnCloseUp";
+    ui::TuiComboBoxProperties copy(nullptr);
+    copy.Assign(&Combo->ComboBoxProperties());
+    EXPECT_FALSE(copy.OnPopupClosed()) << "a copy leaves the event to its own owner";
+    Combo->SetRepositoryItem(nullptr);
+}
+
 TEST_F(ComboBoxFormTest, EscapeClosesWithoutTheSelectionAndReachesNeitherTheTextNorTheForm) {
     OpenByKeyboard();
     Press(VK_DOWN);
@@ -780,6 +818,108 @@ TEST_F(ComboBoxFormTest, TypingIntoAFreeListCompletesTheItemAndBackspaceSearches
     EXPECT_EQ(Combo->GetItemIndex(), 1);
     EXPECT_EQ(rtl::VarToStr(Combo->EditValue()), u"banana");
     EXPECT_TRUE(Combo->ChangedByUser());
+}
+
+// A combo box whose properties reserve the plain Right arrow for the open list, and say whether the list is shown in
+// the popup and whether the popup takes the focus.
+class TReservingComboBoxProperties : public ui::TuiComboBoxProperties {
+    RTL_DECLARE_CLASS(TReservingComboBoxProperties, ui::TuiComboBoxProperties)
+public:
+    explicit TReservingComboBoxProperties(rtl::TPersistent* owner) : TuiComboBoxProperties(owner) {}
+    bool GetReservedOption(uint16_t key, vcl::TShiftState shift) const override {
+        return key == VK_RIGHT && shift.IsEmpty();
+    }
+    bool IsPopupEditor() const override { return ListInPopup; }
+    bool PopupCapturesFocus() const override { return CapturesFocus; }
+
+    bool ListInPopup = true;
+    bool CapturesFocus = false;
+};
+
+class TReservingComboBox : public ui::TuiCustomComboBox {
+    RTL_DECLARE_CLASS(TReservingComboBox, ui::TuiCustomComboBox)
+public:
+    explicit TReservingComboBox(rtl::TComponent* owner)
+        : TuiCustomComboBox(owner, TReservingComboBoxProperties::StaticClass()) {}
+    const rtl::TMetaclass& GetPropertiesClass() const override { return TReservingComboBoxProperties::StaticClass(); }
+    TReservingComboBoxProperties& Reserving() { return static_cast<TReservingComboBoxProperties&>(Properties()); }
+    using TuiCustomComboBox::InitLookupPopup;
+};
+
+class ReservingComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = ui_test::ShowNewTestForm(400, 300);
+        Combo = ui_test::PlaceOnForm<TReservingComboBox>(*Form, 10, 10, 121, 21);
+        for (const char16_t* item : {u"Apple", u"Banana", u"Cherry"}) {
+            Combo->Reserving().Items().Add(item);
+        }
+        Combo->SetEditValue(rtl::Variant(u"Apple"));
+        Combo->InnerEdit().SetFocus();
+        ui_test::ProcessPendingMessages();
+    }
+    void TearDown() override { Form.reset(); }
+    static void Press(uint16_t key, vcl::TShiftState shift = {}) {
+        ui_test::PressKey(key, shift);
+        ui_test::ProcessPendingMessages();
+    }
+    void Open() {
+        Combo->SetDroppedDown(true);
+        ui_test::ProcessPendingMessages();
+        ASSERT_TRUE(Combo->DroppedDown());
+    }
+
+    ui_test::TFormPtr<vcl::TForm> Form;
+    TReservingComboBox* Combo = nullptr; // owned by the form
+};
+
+TEST_F(ReservingComboBoxTest, AReservedKeyGoesToTheOpenListAndNotToTheText) {
+    Combo->SetSelStart(0);
+    Combo->SetSelLength(0);
+    Press(VK_RIGHT);
+    EXPECT_EQ(Combo->SelStart(), 1) << "with the popup closed the key moves the caret";
+    Open();
+    Combo->SetSelStart(0);
+    Combo->SetSelLength(0);
+    Press(VK_RIGHT);
+    EXPECT_EQ(Combo->SelStart(), 0) << "the open list takes the reserved key";
+    EXPECT_EQ(Combo->SelLength(), 0);
+    EXPECT_TRUE(Combo->DroppedDown());
+    Press(VK_RIGHT, {vcl::ssShift});
+    EXPECT_EQ(Combo->SelLength(), 1) << "a key not reserved still reaches the text";
+    EXPECT_EQ(Combo->GetDisplayText(), u"Apple");
+}
+
+// The lookup list goes into the popup only when the properties show it there; only such a list is sized with the
+// popup and takes the focus of a popup that captures it.
+TEST(ReservingComboBox, OnlyAListShownInThePopupIsMadeSizedAndFocusedThere) {
+    for (const bool listInPopup : {true, false}) {
+        SCOPED_TRACE(listInPopup ? "list in the popup" : "no list in the popup");
+        auto form = ui_test::ShowNewTestForm(400, 300);
+        auto* combo = ui_test::PlaceOnForm<TReservingComboBox>(*form, 10, 10, 121, 21);
+        combo->Reserving().ListInPopup = listInPopup;
+        combo->Reserving().CapturesFocus = true;
+        for (const char16_t* item : {u"Apple", u"Banana", u"Cherry"}) {
+            combo->Reserving().Items().Add(item);
+        }
+        ui_test::ProcessPendingMessages();
+        combo->InitLookupPopup();
+        ui::TuiComboBoxListBox* list = combo->LookupData().ComboListBox();
+        EXPECT_EQ(list != nullptr, listInPopup);
+        vcl::TWinControl* expectedFocus = &combo->InnerEdit();
+        if (list != nullptr) {
+            EXPECT_EQ(list->Parent(), combo->PopupWindow());
+            expectedFocus = list;
+        }
+        EXPECT_EQ(combo->GetPopupFocusControl(), expectedFocus);
+        combo->Reserving().CapturesFocus = false;
+        EXPECT_EQ(combo->GetPopupFocusControl(), &combo->InnerEdit()) << "a popup that leaves the focus";
+        if (!listInPopup) {
+            vcl::TSize size{100, 37};
+            EXPECT_TRUE(combo->AdjustPopupContentSize(size, {400, 400}));
+            EXPECT_EQ(size.cy, 37) << "no list snaps the size";
+        }
+    }
 }
 
 // The combo box stores its button and popup style values; the gradient of the face stays unpublished.

@@ -119,6 +119,37 @@ TEST_F(EditPopupWindowTest, TheShadowTakesThreePixelStripsRightAndBelow) {
     EXPECT_EQ(surface.Pixels(), first) << "painting twice gives the same pixels";
 }
 
+// A border drawer that handles the border sets its width for the layout and is the only thing drawn there.
+TEST_F(EditPopupWindowTest, AHandledPopupBorderTakesTheWidthItClaimsAndItsOwnPixels) {
+    Edit->EditStyle(ui::essNormal).SetPopupBorderStyle(ui::epbsFrame3D);
+    ASSERT_NE(Edit->PopupWindow(), nullptr);
+    int painted = 0;
+    Popup().ViewInfo().OnDrawPopupBorder = [&](const ui::TuiCustomEditPopupWindowViewInfo&, ui::TuiCanvas* canvas,
+                                               const vcl::TRect& rect, bool& handled, int32_t& borderWidth) {
+        handled = true;
+        borderWidth = 5;
+        if (canvas != nullptr) {
+            ++painted;
+            canvas->FillRectColor(rect, vcl::clRed);
+        }
+    };
+    Open();
+    EXPECT_EQ(Popup().ViewInfo().ClientRect.Left, 5);
+    EXPECT_EQ(Popup().Width() - Popup().ViewInfo().ClientRect.Right, 5);
+    EXPECT_EQ(Popup().ViewInfo().BorderWidth(false), 5);
+    const int width = Popup().Width();
+    const int height = Popup().Height();
+    ui_test::TDibSurface surface(width, height);
+    ui_test::PaintControl(Popup(), surface);
+    EXPECT_GE(painted, 1);
+    const auto red = static_cast<vcl::TColor>(ui::ColorToRGB(vcl::clRed));
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(surface.Pixel(x, height / 2), red) << x << ": the handler's ring, no 3D edge over it";
+        EXPECT_EQ(surface.Pixel(width - 1 - x, height / 2), red) << x;
+    }
+    EXPECT_NE(surface.Pixel(5, height / 2), red) << "the content's face starts inside the claimed width";
+}
+
 TEST_F(EditPopupWindowTest, EachBorderStyleTakesItsWidth) {
     const struct {
         ui::TuiEditPopupBorderStyle Style;
@@ -290,6 +321,25 @@ TEST_F(EditPopupWindowTest, TheCloseButtonReleasedOutsideKeepsThePopupOpen) {
     ui_test::ProcessPendingMessages();
     EXPECT_FALSE(Edit->DroppedDown());
     EXPECT_EQ(Edit->Reasons, (std::vector<ui::TuiPopupCloseReason>{ui::pcrNone}));
+}
+
+// The close box follows the editor style's flag, which a state style hands to the normal style.
+TEST_F(EditPopupWindowTest, TheEditStylesFlagDecidesWhetherThePanelShowsTheCloseBox) {
+    Properties().SetPopupSizeable(true);
+    Properties().SetPopupSysPanelStyle(true);
+    EXPECT_TRUE(Edit->EditStyle(ui::essNormal).PopupCloseButton());
+    Open();
+    EXPECT_FALSE(Popup().ViewInfo().CloseButtonRect.IsEmpty());
+    Edit->SetDroppedDown(false);
+    ui_test::ProcessPendingMessages();
+    Edit->EditStyle(ui::essFocused).SetPopupCloseButton(false);
+    EXPECT_FALSE(Edit->EditStyle(ui::essNormal).PopupCloseButton());
+    Open();
+    EXPECT_TRUE(Popup().ViewInfo().CloseButtonRect.IsEmpty());
+    EXPECT_FALSE(Popup().ViewInfo().GripRect.IsEmpty()) << "the panel keeps its grip";
+    ui::TuiEditStyle copy(nullptr, false);
+    copy.Assign(&Edit->EditStyle(ui::essNormal));
+    EXPECT_FALSE(copy.PopupCloseButton()) << "a copied style takes the flag";
 }
 
 } // namespace

@@ -81,6 +81,44 @@ TEST(uiEditViewInfo, AHandledCustomBackgroundSuppressesBackgroundAndBorderButNot
     EXPECT_NE(on->Surface.Pixel(42, 10), Rgb(vcl::clWhite));
 }
 
+// The border handler chooses the face and the content; the background handler is handed that face and, when it
+// answers handled, nothing is filled there.
+TEST(uiEditViewInfo, TheButtonBorderHandlerSetsTheFaceTheBackgroundHandlerIsGiven) {
+    for (const bool backgroundHandled : {false, true}) {
+        SCOPED_TRACE(backgroundHandled ? "background handled" : "background left to the editor");
+        TPaintedEditor editor;
+        editor.Properties.Buttons().Add().SetWidth(15);
+        vcl::TRect bounds;
+        vcl::TRect face;
+        vcl::TRect given;
+        editor.ViewInfo->OnDrawButtonBorder = [&](TuiCustomEditViewInfo& sender, TuiCanvas*, int32_t index,
+                                                  vcl::TRect& backgroundRect, vcl::TRect& contentRect, bool& handled) {
+            bounds = sender.Buttons(index).Bounds;
+            EXPECT_EQ(backgroundRect, bounds);
+            EXPECT_EQ(contentRect, bounds);
+            backgroundRect = {bounds.Left + 3, bounds.Top + 2, bounds.Right - 3, bounds.Bottom - 2};
+            face = backgroundRect;
+            contentRect = {};
+            handled = true;
+        };
+        editor.ViewInfo->OnDrawButtonBackground = [&](TuiCustomEditViewInfo&, TuiCanvas*, const vcl::TRect& rect,
+                                                      int32_t, bool& handled) {
+            given = rect;
+            handled = backgroundHandled;
+        };
+        const auto on = editor.Paint({0, 0, 50, 20});
+        EXPECT_EQ(given, face);
+        const vcl::TColor inFace = backgroundHandled ? vcl::clWindow : vcl::clBtnFace;
+        for (int y = bounds.Top; y < bounds.Bottom; ++y) {
+            for (int x = bounds.Left; x < bounds.Right; ++x) {
+                const bool inside = x >= face.Left && x < face.Right && y >= face.Top && y < face.Bottom;
+                ASSERT_EQ(on->Surface.Pixel(x, y), Rgb(inside ? inFace : vcl::clWindow))
+                    << x << "," << y << ": the face only, and no ellipsis in an empty content";
+            }
+        }
+    }
+}
+
 TEST(uiEditViewInfo, PartsUnderAPoint) {
     TPaintedEditor editor;
     editor.Properties.Buttons().Add().SetWidth(17);

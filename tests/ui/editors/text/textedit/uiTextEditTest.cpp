@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <imm.h>
 #include <optional>
 #include <string>
 #include <utility>
@@ -596,6 +597,43 @@ TEST(TextEditUnit, StartUpRegistersTheTextProperties) {
     EXPECT_EQ(registry.GetDescriptionText(index), u"TextEdit");
     ui::FinalizeTextEditUnit();
     EXPECT_EQ(registry.IndexOfClass(&ui::TuiTextEditProperties::StaticClass()), -1);
+}
+
+// The inner edit puts the input method into the properties' mode each time it gets the focus: open, closed, or no
+// input context at all.
+TEST(uiTextEditInputMethod, TheInnerEditOpensClosesOrDropsTheInputMethodOnFocus) {
+    auto form = ui_test::ShowNewTestForm(400, 100);
+    vcl::TEdit* other = ui_test::PlaceFocusTaker(*form);
+    auto* edit = ui_test::PlaceOnForm<ui::TuiTextEdit>(*form, 10, 10, 150, 21);
+    ui_test::ProcessPendingMessages();
+    ui::TuiCustomTextEditProperties& properties = edit->GetTextProperties();
+    properties.SetImeName(u"No input method of this name");
+    EXPECT_EQ(edit->InnerEdit().ImeName(), u"No input method of this name");
+    const HWND inner = edit->InnerEdit().Handle();
+    const auto focusEditor = [&] {
+        other->SetFocus();
+        ui_test::ProcessPendingMessages();
+        edit->InnerEdit().SetFocus();
+        ui_test::ProcessPendingMessages();
+    };
+    const auto isOpen = [&] {
+        HIMC context = ImmGetContext(inner);
+        const bool open = context != nullptr && ImmGetOpenStatus(context) != FALSE;
+        ImmReleaseContext(inner, context);
+        return open;
+    };
+    for (const ui::TImeMode mode : {ui::imOpen, ui::imClose, ui::imOpen}) {
+        properties.SetImeMode(mode);
+        EXPECT_EQ(edit->InnerEdit().ImeMode(), mode);
+        focusEditor();
+        EXPECT_EQ(isOpen(), mode == ui::imOpen) << static_cast<int>(mode);
+    }
+    properties.SetImeMode(ui::imDisable);
+    focusEditor();
+    EXPECT_EQ(ImmGetContext(inner), nullptr) << "a disabled input method leaves the window no context";
+    properties.SetImeMode(ui::imClose);
+    EXPECT_NE(ImmGetContext(inner), nullptr) << "a mode set while focused applies at once";
+    EXPECT_FALSE(isOpen());
 }
 
 } // namespace
