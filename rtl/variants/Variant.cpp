@@ -74,20 +74,63 @@ TSpareVariantBlocks& SpareVariantBlocks() {
 
 } // namespace
 
-// What does not fit in the scalar: strings, array elements and custom values.
+// What does not fit in the scalar: a string, an array's elements or bytes, or a custom value. Only that one is built
+// and dropped: a load passes every text of a table through a Variant made and dropped at once, and building and
+// dropping the other four cost as much as the text itself.
 struct Variant::THeapValue {
-    UnicodeString OleStr;
-    AnsiString Ansi;
-    int32_t LowBound = 0;
-    std::vector<Variant> Elements;
-    std::string Bytes;
-    std::unique_ptr<TCustomVariantValue> Custom;
+    enum class TKind : uint8_t { OleStr, Ansi, Elements, Bytes, Custom };
 
-    // Provided, not defaulted: make_unique would otherwise zero the whole block before the members initialise
-    // themselves, a string instruction that cost a load of the data controller a seventh of its time.
-    THeapValue() noexcept {}
-    // The text moved in as it is built, not assigned over an empty one.
-    explicit THeapValue(AnsiString&& ansi) noexcept : Ansi(std::move(ansi)) {}
+    explicit THeapValue(UnicodeString&& oleStr) noexcept : Kind(TKind::OleStr), OleStr(std::move(oleStr)) {}
+    explicit THeapValue(const AnsiString& ansi) : Kind(TKind::Ansi), Ansi(ansi) {}
+    explicit THeapValue(AnsiString&& ansi) noexcept : Kind(TKind::Ansi), Ansi(std::move(ansi)) {}
+    THeapValue(int32_t lowBound, std::vector<Variant>&& elements) noexcept
+        : Kind(TKind::Elements), LowBound(lowBound), Elements(std::move(elements)) {}
+    THeapValue(int32_t lowBound, std::string&& bytes) noexcept
+        : Kind(TKind::Bytes), LowBound(lowBound), Bytes(std::move(bytes)) {}
+    explicit THeapValue(std::unique_ptr<TCustomVariantValue>&& custom) noexcept
+        : Kind(TKind::Custom), Custom(std::move(custom)) {}
+    THeapValue(const THeapValue& other) : Kind(other.Kind), LowBound(other.LowBound) {
+        switch (Kind) {
+        case TKind::OleStr:
+            std::construct_at(&OleStr, other.OleStr);
+            break;
+        case TKind::Ansi:
+            std::construct_at(&Ansi, other.Ansi);
+            break;
+        case TKind::Elements:
+            std::construct_at(&Elements, other.Elements);
+            break;
+        case TKind::Bytes:
+            std::construct_at(&Bytes, other.Bytes);
+            break;
+        case TKind::Custom:
+            std::construct_at(&Custom, other.Custom->Clone());
+            break;
+        }
+    }
+    THeapValue& operator=(const THeapValue&) = delete;
+    ~THeapValue() {
+        switch (Kind) {
+        case TKind::OleStr:
+            std::destroy_at(&OleStr);
+            break;
+        case TKind::Ansi:
+            std::destroy_at(&Ansi);
+            break;
+        case TKind::Elements:
+            DestroyElements();
+            break;
+        case TKind::Bytes:
+            std::destroy_at(&Bytes);
+            break;
+        case TKind::Custom:
+            std::destroy_at(&Custom);
+            break;
+        }
+    }
+    // Not inlined into the destructor: the elements' own destructors would make dropping every Variant save and
+    // restore registers that only an array needs.
+    [[gnu::noinline]] void DestroyElements() { std::destroy_at(&Elements); }
 
     static void* operator new(size_t size) {
         return TSpareVariantBlocks::Closed ? ::operator new(size) : SpareVariantBlocks().Take(size);
@@ -100,22 +143,22 @@ struct Variant::THeapValue {
         }
     }
 
-    std::unique_ptr<THeapValue> Clone() const {
-        auto copy = std::make_unique<THeapValue>();
-        copy->OleStr = OleStr;
-        copy->Ansi = Ansi;
-        copy->LowBound = LowBound;
-        copy->Elements = Elements;
-        copy->Bytes = Bytes;
-        copy->Custom = Custom ? Custom->Clone() : nullptr;
-        return copy;
-    }
+    const TKind Kind;
+    int32_t LowBound = 0; // an array's
+    union {
+        UnicodeString OleStr;
+        AnsiString Ansi;
+        std::vector<Variant> Elements;
+        std::string Bytes;
+        std::unique_ptr<TCustomVariantValue> Custom;
+    };
 };
 
 Variant::Variant() noexcept = default;
 
 Variant::Variant(const Variant& other)
-    : FVarType(other.FVarType), FBits(other.FBits), FHeap(other.FHeap ? other.FHeap->Clone() : nullptr) {}
+    : FVarType(other.FVarType), FBits(other.FBits),
+      FHeap(other.FHeap ? std::make_unique<THeapValue>(*other.FHeap) : nullptr) {}
 
 Variant::Variant(Variant&& other) noexcept
     : FVarType(std::exchange(other.FVarType, varEmpty)), FBits(std::exchange(other.FBits, 0)),
@@ -139,6 +182,9 @@ Variant::~Variant() = default;
 
 Variant::Variant(TVarType varType, uint64_t bits) : FVarType(varType), FBits(bits) {}
 
+Variant::Variant(TVarType varType, std::unique_ptr<THeapValue> heap) noexcept
+    : FVarType(varType), FHeap(std::move(heap)) {}
+
 Variant Variant::Null() {
     Variant result;
     result.FVarType = varNull;
@@ -151,9 +197,7 @@ Variant::Variant(double value) : FVarType(varDouble), FBits(std::bit_cast<uint64
 
 Variant::Variant(Currency value) : FVarType(varCurrency), FBits(static_cast<uint64_t>(value.Scaled())) {}
 
-Variant::Variant(UnicodeString value) : FVarType(varOleStr), FHeap(std::make_unique<THeapValue>()) {
-    FHeap->OleStr = std::move(value);
-}
+Variant::Variant(UnicodeString value) : Variant(varOleStr, std::make_unique<THeapValue>(std::move(value))) {}
 
 Variant::Variant(UnicodeStringView value) : Variant(UnicodeString(value)) {}
 
@@ -165,22 +209,19 @@ Variant Variant::FromDateTime(TDateTime value) {
     return result;
 }
 
-Variant Variant::FromAnsiString(AnsiString value) {
-    Variant result;
-    result.FVarType = varString;
-    result.FHeap = std::make_unique<THeapValue>(std::move(value));
-    return result;
+Variant Variant::FromAnsiString(const AnsiString& value) {
+    return Variant(varString, std::make_unique<THeapValue>(value));
+}
+
+Variant Variant::FromAnsiString(AnsiString&& value) {
+    return Variant(varString, std::make_unique<THeapValue>(std::move(value)));
 }
 
 Variant Variant::FromCustom(TVarType varType, std::unique_ptr<TCustomVariantValue> value) {
     if (FindCustomVariantType(varType) == nullptr || value == nullptr) {
         throw EVariantBadVarTypeError(RtlMessages::VarBadType);
     }
-    Variant result;
-    result.FVarType = varType;
-    result.FHeap = std::make_unique<THeapValue>();
-    result.FHeap->Custom = std::move(value);
-    return result;
+    return Variant(varType, std::make_unique<THeapValue>(std::move(value)));
 }
 
 Variant Variant::CreateArray(int32_t lowBound, int32_t highBound, TVarType elementType) {
@@ -191,16 +232,12 @@ Variant Variant::CreateArray(int32_t lowBound, int32_t highBound, TVarType eleme
     if (count < 0) {
         throw EVariantInvalidArgError(RtlMessages::VarInvalidArgument);
     }
-    Variant result;
-    result.FVarType = varArray | elementType;
-    result.FHeap = std::make_unique<THeapValue>();
-    result.FHeap->LowBound = lowBound;
     if (elementType == varByte) {
-        result.FHeap->Bytes.assign(static_cast<size_t>(count), '\0');
-    } else {
-        result.FHeap->Elements.resize(static_cast<size_t>(count));
+        return Variant(varArray | varByte,
+                       std::make_unique<THeapValue>(lowBound, std::string(static_cast<size_t>(count), '\0')));
     }
-    return result;
+    return Variant(varArray | varVariant,
+                   std::make_unique<THeapValue>(lowBound, std::vector<Variant>(static_cast<size_t>(count))));
 }
 
 Variant Variant::ArrayOf(std::initializer_list<Variant> elements) {
@@ -262,7 +299,7 @@ const AnsiString& Variant::StoredAnsiString() const {
 }
 
 const TCustomVariantValue& Variant::StoredCustom() const {
-    CheckKind(FHeap != nullptr && FHeap->Custom != nullptr);
+    CheckKind(FHeap != nullptr && FHeap->Kind == THeapValue::TKind::Custom);
     return *FHeap->Custom;
 }
 

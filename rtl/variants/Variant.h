@@ -125,7 +125,9 @@ public:
     // Byte strings have a code page: say which with FromAnsiString.
     Variant(const char*) = delete;
     static Variant FromDateTime(TDateTime value);
-    static Variant FromAnsiString(AnsiString value);
+    // A text given by reference is copied straight into the Variant, a moved one taken over.
+    static Variant FromAnsiString(const AnsiString& value);
+    static Variant FromAnsiString(AnsiString&& value);
     // A value of the registered custom type `varType`.
     static Variant FromCustom(TVarType varType, std::unique_ptr<TCustomVariantValue> value);
 
@@ -168,6 +170,7 @@ private:
     struct THeapValue;
 
     Variant(TVarType varType, uint64_t bits);
+    Variant(TVarType varType, std::unique_ptr<THeapValue> heap) noexcept;
     static constexpr TVarType IntegerTypeOf(size_t size, bool isSigned) {
         switch (size) {
         case 1:

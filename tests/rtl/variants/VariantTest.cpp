@@ -3,9 +3,11 @@
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/variants/BcdVariant.h"
+#include "rtl/variants/VariantConversions.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 namespace rtl {
 namespace {
@@ -84,6 +86,42 @@ TEST(Variant, CopiesAreDeepAndMovesLeaveEmpty) {
     EXPECT_EQ(moved.ArrayElement(1).StoredOleStr(), u"two");
     moved = Variant(3.5);
     EXPECT_EQ(moved.StoredDouble(), 3.5);
+}
+
+// The text of a value, an array's element by element.
+UnicodeString HeapKindText(const Variant& value) {
+    if (!value.IsArray()) {
+        return VarToStr(value);
+    }
+    UnicodeString text = u"[";
+    for (int32_t index = value.ArrayLowBound(); index <= value.ArrayHighBound(); ++index) {
+        text += HeapKindText(value.ArrayElement(index)) + u";";
+    }
+    return text + u"]";
+}
+
+TEST(Variant, EachKindOfHeapValueCopiesWholeAndOutlivesItsOriginal) {
+    const AnsiString ansi = "\xD6\xD0\xCE\xC4 a text past the short-string room";
+    const Variant kinds[] = {Variant(u"a wide text past the short-string room"), Variant::FromAnsiString(ansi),
+                             Variant::ArrayOf({Variant(1), Variant::ArrayOf({Variant(u"nested")})}),
+                             Variant::ByteArrayOf(std::string_view("\x00\x01\xFF", 3)),
+                             VarFMTBcdCreate(StrToBcd(u"-12.5", TFormatSettings::Invariant()))};
+    EXPECT_EQ(ansi, "\xD6\xD0\xCE\xC4 a text past the short-string room"); // copied in, not taken over
+    for (const Variant& kind : kinds) {
+        SCOPED_TRACE(UnicodeToUtf8(VarTypeAsText(VarType(kind))));
+        auto original = std::make_unique<Variant>(kind);
+        const Variant copy = *original;
+        original.reset();
+        EXPECT_EQ(VarType(copy), VarType(kind));
+        EXPECT_EQ(HeapKindText(copy), HeapKindText(kind));
+    }
+    EXPECT_EQ(kinds[2].ArrayElement(1).ArrayElement(0).StoredOleStr(), u"nested");
+    EXPECT_EQ(kinds[3].ArrayBytes(), std::string_view("\x00\x01\xFF", 3));
+    // Only a custom value answers as one.
+    EXPECT_NO_THROW(kinds[4].StoredCustom());
+    for (const Variant& kind : {kinds[0], kinds[1], kinds[2], kinds[3]}) {
+        EXPECT_THROW(kind.StoredCustom(), EVariantInvalidArgError);
+    }
 }
 
 TEST(Variant, ArraysOfVariantsAndOfBytes) {

@@ -213,7 +213,23 @@ bool TuiCustomDataController::StoreInSource(int32_t recordIndex, int32_t itemInd
     return true;
 }
 
+// Inline: a load asks for every value it sets.
+inline bool TuiCustomDataController::IsStorageRecord(int32_t recordIndex) const {
+    // The new item's record exists once a record index was checked (asking for it makes it).
+    return FNewItemRecordIndex != 0 && recordIndex >= 0 && recordIndex < GetRecordCount() &&
+           (!FProvider || (!FProvider->CustomDataSource() && !FProvider->IsGridMode()));
+}
+
 void TuiCustomDataController::SetValue(int32_t recordIndex, int32_t itemIndex, const rtl::Variant& value) {
+    // A load sets every value of every record: a record of the storage needs only the item checked.
+    if (IsStorageRecord(recordIndex)) {
+        CheckItemIndex(itemIndex);
+        if (const TuiValueDef* valueDef = FFields->GetItem(itemIndex).EffectiveValueDef()) {
+            FDataStorage->SetValue(recordIndex, *valueDef, value);
+            RecordChanged(dckItem, itemIndex, recordIndex);
+        }
+        return;
+    }
     if (StoreInSource(recordIndex, itemIndex,
                       [&](const TuiCustomDataField& field) { Provider().SetValue(recordIndex, field, value); })) {
         return;
@@ -336,10 +352,8 @@ void TuiCustomDataController::CheckRecordIndex(int32_t recordIndex) {
     EuiInvalidDataControllerOperation::Raise(uiSDataRecordIndexError);
 }
 
-void TuiCustomDataController::CheckItemIndex(int32_t itemIndex) const {
-    if (itemIndex < 0 || itemIndex >= GetItemCount()) {
-        EuiInvalidDataControllerOperation::Raise(uiSDataItemIndexError);
-    }
+void TuiCustomDataController::RaiseItemIndexError() {
+    EuiInvalidDataControllerOperation::Raise(uiSDataItemIndexError);
 }
 
 TuiCustomDataField& TuiCustomDataController::GetItemField(int32_t itemIndex) const {

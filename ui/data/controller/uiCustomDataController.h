@@ -138,7 +138,12 @@ public:
     virtual void RebuildRows();
 
     void CheckRecordIndex(int32_t recordIndex);
-    void CheckItemIndex(int32_t itemIndex) const;
+    // Inline: every value a load sets is checked.
+    void CheckItemIndex(int32_t itemIndex) const {
+        if (itemIndex < 0 || itemIndex >= GetItemCount()) {
+            RaiseItemIndexError();
+        }
+    }
     // The field of item itemIndex, after checking the index.
     TuiCustomDataField& GetItemField(int32_t itemIndex) const;
     // The internal record that holds the values typed into a view's new-item row, made on first use.
@@ -758,6 +763,10 @@ private:
     // The definition through which a value of the item goes into the record, after both indexes are checked; nullptr
     // when the provider navigates itself or the item has no value type.
     const TuiValueDef* ValueDefToStore(int32_t recordIndex, int32_t itemIndex);
+    // An ordinary record whose values the storage holds (no record source, no provider navigating itself), checked
+    // as CheckRecordIndex checks it.
+    bool IsStorageRecord(int32_t recordIndex) const;
+    [[noreturn]] static void RaiseItemIndexError();
     // A field of the field class, marked internal or not, added to the field list.
     TuiCustomDataField& AddNewField(bool internal);
     void AddListenerLink(TuiDataListenerLink& link);

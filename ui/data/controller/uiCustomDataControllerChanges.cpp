@@ -75,7 +75,10 @@ void TuiCustomDataController::BeforeNotifyChanges() {}
 
 void TuiCustomDataController::RecordChanged(TuiDataChangeKind kind, int32_t itemIndex, int32_t recordIndex) {
     MergeDataChange(kind, itemIndex, recordIndex);
-    ResetMasterDetailAnswers();
+    // Only a detail has a master to tell: a load reports every value it sets.
+    if (FMasterRelation) {
+        ResetMasterDetailAnswers();
+    }
     if (kind == dckAllData) {
         UpdateStructure(false);
         return;

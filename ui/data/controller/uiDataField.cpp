@@ -97,14 +97,6 @@ void TuiCustomDataField::TakeOverValueDef(TuiCustomDataField& source) {
 
 void TuiCustomDataField::NotifyComponentRemoved(rtl::TComponent*) {}
 
-const TuiCustomDataField& TuiCustomDataField::ReferenceChainEnd() const {
-    const TuiCustomDataField* field = this;
-    while (field->FReferenceField) {
-        field = field->FReferenceField;
-    }
-    return *field;
-}
-
 TuiDataStorage& TuiCustomDataField::Storage() const {
     return DataController().DataStorage();
 }

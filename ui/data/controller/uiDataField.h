@@ -89,7 +89,14 @@ private:
     friend class TuiCustomDataController;
     friend class TuiCustomDataFieldList;
 
-    const TuiCustomDataField& ReferenceChainEnd() const;
+    // Inline: every value a load sets goes through it.
+    const TuiCustomDataField& ReferenceChainEnd() const {
+        const TuiCustomDataField* field = this;
+        while (field->FReferenceField) {
+            field = field->FReferenceField;
+        }
+        return *field;
+    }
     TuiDataStorage& Storage() const;
     void CreateValueDef();
     void FreeValueDef();

@@ -83,6 +83,9 @@ public:
     int CompareRecords(int32_t recordIndexA, int32_t recordIndexB, const TuiValueDef& valueDef);
     // True for a null value; otherwise the value's reference (uiValueType.h) for CompareValues.
     bool GetValuePointer(int32_t recordIndex, const TuiValueDef& valueDef, TuiValueReference& reference);
+    // The same read from the record's buffer also between BeginComparisons and EndComparisons: a pass that reads each
+    // record once would otherwise gather every record's reference first.
+    bool ReadValuePointer(int32_t recordIndex, const TuiValueDef& valueDef, TuiValueReference& reference);
     // Around a sort or a grouping (they nest): the ordinary records' references of each definition compared are read
     // once, at its first comparison, instead of from each record's buffer at every one of a sort's n log n
     // comparisons. A change to the records or the definitions in between drops them, and the comparisons read the
@@ -180,7 +183,6 @@ private:
     void ValueDefRemoved(const TuiValueDef& valueDef);
     const TuiValueDef* StreamOrderItem(const TuiValueDefs& valueDefs, int32_t index) const;
 
-    bool ReadValuePointer(int32_t recordIndex, const TuiValueDef& valueDef, TuiValueReference& reference);
     // The references gathered for valueDef, one per ordinary record (NullValueMark for a null value); nullptr outside
     // the comparisons or after a change.
     const std::vector<TuiValueReference>* ComparedReferences(const TuiValueDef& valueDef);

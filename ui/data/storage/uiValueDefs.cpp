@@ -63,15 +63,6 @@ rtl::Variant TuiValueDef::GetValue(const uint8_t* record) const {
     return IsNull(record) ? rtl::Variant::Null() : FValueType.BufferToVariant(Slots(), ValueBuffer(record));
 }
 
-void TuiValueDef::SetValue(uint8_t* record, const rtl::Variant& value) const {
-    if (value.IsNull()) {
-        SetNull(record);
-        return;
-    }
-    FValueType.VariantToBuffer(Slots(), ValueBuffer(record), value);
-    record[FOffset] = 1;
-}
-
 rtl::AnsiString TuiValueDef::GetDisplayText(const uint8_t* record) const {
     if (IsTextStored()) {
         return record != nullptr ? TuiValueType::ReadTextSlot(Slots(), TextSlot(record)) : rtl::AnsiString();
@@ -144,10 +135,6 @@ void TuiValueDef::WriteDisplayText(const uint8_t* record, TuxStream& stream) con
     TuiValueType::WriteTextToStream(Slots(), TextSlot(record), stream);
 }
 
-TuiValueSlots& TuiValueDef::Slots() const {
-    return FValueDefs.Storage().Slots();
-}
-
 int32_t TuiValueDef::RoomFor(bool stored, bool textStored) const {
     if (!TakesRoom(stored)) {
         return 0;
@@ -174,7 +161,7 @@ TuiValueDef& TuiInternalValueDef::MainValueDef() const {
     return static_cast<TuiValueDef&>(*TuiValueDef::LinkObjectOf());
 }
 
-TuiValueDefs::TuiValueDefs(TuiDataStorage& storage) : FStorage(storage) {}
+TuiValueDefs::TuiValueDefs(TuiDataStorage& storage) : FStorage(storage), FSlots(storage.Slots()) {}
 
 TuiValueDefs::~TuiValueDefs() = default;
 

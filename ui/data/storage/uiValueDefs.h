@@ -62,8 +62,15 @@ public:
     // The value in a record buffer: Null for a null value and for a record without buffer (nullptr).
     rtl::Variant GetValue(const uint8_t* record) const;
     // Null makes the value null; anything else is converted and stored. When the conversion raises, value and null
-    // flag stay as they were.
-    void SetValue(uint8_t* record, const rtl::Variant& value) const;
+    // flag stay as they were. Inline: a load sets every value through here.
+    void SetValue(uint8_t* record, const rtl::Variant& value) const {
+        if (value.IsNull()) {
+            SetNull(record);
+            return;
+        }
+        FValueType.VariantToBuffer(Slots(), ValueBuffer(record), value);
+        record[FOffset] = 1;
+    }
     // The stored display text when the definition keeps one (also for a null value), else the type's text of the
     // value (empty for null).
     rtl::AnsiString GetDisplayText(const uint8_t* record) const;
@@ -146,6 +153,8 @@ public:
     int32_t RecordOffset() const { return FRecordOffset; }
     int32_t RecordSize() const { return FRecordSize; }
     TuiDataStorage& Storage() const { return FStorage; }
+    // The storage's heap values, which the definitions' values hold.
+    TuiValueSlots& Slots() const { return FSlots; }
     virtual bool IsInternal() const { return false; }
 
     // Lays the definitions out from start (the record header's size).
@@ -158,10 +167,15 @@ private:
     friend class TuiValueDef;
 
     TuiDataStorage& FStorage;
+    TuiValueSlots& FSlots;
     std::vector<std::unique_ptr<TuiValueDef>> FItems;
     int32_t FRecordOffset = 0;
     int32_t FRecordSize = 0;
 };
+
+inline TuiValueSlots& TuiValueDef::Slots() const {
+    return FValueDefs.Slots();
+}
 
 // The twins of the main definitions, which lay out the internal records.
 class TuiInternalValueDefs : public TuiValueDefs {

@@ -75,7 +75,9 @@ rtl::AnsiString TuiValueType::ReadTextSlot(const TuiValueSlots& slots, const uin
 }
 
 void TuiValueType::StoreTextSlot(TuiValueSlots& slots, uint8_t* slot, const rtl::AnsiString& text) {
-    if (rtl::AnsiString* stored = slots.Texts().Find(ReadHandle(slot))) {
+    // An empty slot, as every slot of a new record, has no text to look for.
+    const uint32_t handle = ReadHandle(slot);
+    if (rtl::AnsiString* stored = handle != 0 ? slots.Texts().Find(handle) : nullptr) {
         *stored = text;
         return;
     }

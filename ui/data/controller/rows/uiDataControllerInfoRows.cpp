@@ -191,8 +191,8 @@ bool TuiCustomDataControllerInfo::CanSortByRanks() const {
     return true;
 }
 
-// The values the storage holds are read once, each beside its record, and compared as CompareFieldValues compares
-// them; a provider's field is compared by CompareFieldValues itself.
+// The values the storage holds are read once, each beside its record, from the records' buffers, and compared as
+// CompareFieldValues compares them; a provider's field is compared by CompareFieldValues itself.
 std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDataField& field, int32_t recordCount) {
     std::vector<int32_t> records = FRecordList;
     // Usually in storage order already (a load, a sort by another field): a check costs one pass, the sort n log n.
@@ -216,7 +216,7 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
     TuiDataStorage& storage = FDataController.DataStorage();
     if (isAnsiText) {
         return RankByAnsiTexts(records, recordCount, [&storage, valueDef](int32_t record, auto& reference) {
-            return storage.GetValuePointer(record, *valueDef, reference);
+            return storage.ReadValuePointer(record, *valueDef, reference);
         });
     }
     struct TStoredValue {
@@ -228,7 +228,7 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
     for (size_t position = 0; position < records.size(); ++position) {
         TStoredValue& value = values[position];
         value.Record = records[position];
-        value.Null = storage.GetValuePointer(value.Record, *valueDef, value.Reference);
+        value.Null = storage.ReadValuePointer(value.Record, *valueDef, value.Reference);
     }
     return RankEntries(
         std::move(values), recordCount,

@@ -59,8 +59,11 @@ void SortRecordIndexes(std::vector<TEntry>& records, Compare&& compare) {
 template <class TEntry, class Compare, class RecordOf>
 bool RankEntriesAmongFewValues(const std::vector<TEntry>& entries, Compare& compare, RecordOf& recordOf,
                                size_t maxDistinct, std::vector<int32_t>& ranks) {
-    std::vector<size_t> distinct;               // the position of an entry of each distinct value, in the values' order
-    std::vector<size_t> sameAs(entries.size()); // the position of the entry standing for each entry's value
+    std::vector<size_t> distinct; // the position of an entry of each distinct value, in the values' order
+    // The position of the entry standing for each entry's value; reserved, not filled: most lists of many values end
+    // the search after a few entries, and the untouched room costs no memory.
+    std::vector<size_t> sameAs;
+    sameAs.reserve(entries.size());
     for (size_t position = 0; position < entries.size(); ++position) {
         size_t low = 0;
         size_t high = distinct.size();
@@ -80,7 +83,7 @@ bool RankEntriesAmongFewValues(const std::vector<TEntry>& entries, Compare& comp
             }
             distinct.insert(distinct.begin() + static_cast<std::ptrdiff_t>(low), position);
         }
-        sameAs[position] = distinct[low];
+        sameAs.push_back(distinct[low]);
     }
     std::vector<int32_t> rankAt(entries.size());
     for (size_t rank = 0; rank < distinct.size(); ++rank) {
