@@ -75,11 +75,31 @@ TEST_F(MainFormTest, TheCaptionNamesTheProgramsVersionAndTheStatusBarThanksTheUs
     EXPECT_FALSE(form.uxStatusBar1->Panels().Item(1).Text().empty());
 }
 
-TEST_F(MainFormTest, WithoutAReadableVersionTheCaptionNamesNone) {
-    Versions.Version.reset();
-    EXPECT_EQ(Utf8(CreateForm().Caption()), "Tallyvane（金税盘版）");
-    Versions.Raises = true;
-    EXPECT_EQ(Utf8(CreateForm().Caption()), "Tallyvane（金税盘版）") << "a version that reads as -1";
+// The caption shows what the version lookup answers, also when that is nothing or the "-1" of a failed read; the
+// update check gets the same text.
+TEST_F(MainFormTest, WithoutAReadableVersionTheCaptionShowsWhatTheLookupAnswered) {
+    struct Case {
+        bool hasVersion;
+        bool raises;
+        std::string version;
+    };
+    for (const Case& c : {Case{false, false, ""}, Case{true, true, "-1"}}) {
+        if (!c.hasVersion) {
+            Versions.Version.reset();
+        }
+        Versions.Raises = c.raises;
+        Updates.Calls.clear();
+        app::TmainForm& form = ShowForm();
+        const std::string caption = "Tallyvane（金税盘版） V" + c.version;
+        EXPECT_EQ(Utf8(form.Caption()), caption);
+        wchar_t shown[64] = {};
+        GetWindowTextW(form.Handle(), shown, 64);
+        EXPECT_EQ(Utf8(reinterpret_cast<const char16_t*>(shown)), caption) << "the window's title bar";
+        ui_test::PumpUntil([&] { return !Updates.Calls.empty(); });
+        ASSERT_FALSE(Updates.Calls.empty());
+        EXPECT_EQ(Updates.Calls[0], "version " + c.version);
+        FreeForm();
+    }
 }
 
 TEST_F(MainFormTest, DesignTextsAreClearedAndTheCodeVersionStaysWithoutInvoicingSoftware) {
