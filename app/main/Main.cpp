@@ -150,6 +150,10 @@ void TmainForm::btn_exitClick(rtl::TObject*) {
     Close();
 }
 
+void TmainForm::btnCloseClick(rtl::TObject*) {
+    Close();
+}
+
 void TmainForm::btn_helpClick(rtl::TObject*) {
     vcl::TShellLaunch launch;
     launch.Owner = Handle();

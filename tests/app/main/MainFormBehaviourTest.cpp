@@ -181,21 +181,30 @@ TEST_F(MainFormTest, ClosingRightAfterStartKeepsTheFilesAndRewritesTheInvoiceSet
     EXPECT_EQ(Utf8(ReadSetting(u"FPSetup", u"SHR")), "李四");
 }
 
-// The exit button and the close box close the window; the window writes its settings as it goes.
-TEST_F(MainFormTest, TheExitButtonAndTheCloseBoxBothCloseTheWindowWhichThenWritesItsSettings) {
-    for (const bool closeBox : {false, true}) {
+// The exit button, the close box and btnCloseClick (a handler no control is bound to) close the window; the window
+// writes its settings as it goes.
+TEST_F(MainFormTest, TheExitButtonTheCloseBoxAndTheCloseHandlerCloseTheWindowWhichThenWritesItsSettings) {
+    enum class Way { button, box, handler };
+    for (const auto& [way, reviewer] :
+         {std::pair{Way::button, "button"}, std::pair{Way::box, "box"}, std::pair{Way::handler, "handler"}}) {
         rtl::RemoveFile(SettingsFile());
         app::TmainForm& form = ShowForm();
-        app::SetEditText(*form.Edit_FHR, closeBox ? u"box" : u"button");
-        if (closeBox) {
-            SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-        } else {
+        app::SetEditText(*form.Edit_FHR, rtl::Utf8ToUnicode(reviewer));
+        switch (way) {
+        case Way::button:
             ClickButton(*form.Btn_exit);
+            break;
+        case Way::box:
+            SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case Way::handler:
+            form.btnCloseClick(nullptr);
+            break;
         }
         ui_test::ProcessPendingMessages();
-        EXPECT_FALSE(form.Visible()) << closeBox;
+        EXPECT_FALSE(form.Visible()) << reviewer;
         FreeForm();
-        EXPECT_EQ(Utf8(ReadSetting(u"FPSetup", u"FHR")), closeBox ? "box" : "button");
+        EXPECT_EQ(Utf8(ReadSetting(u"FPSetup", u"FHR")), reviewer);
     }
 }
 
