@@ -20,6 +20,7 @@
 #include "vcl/forms/Application.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/images/Picture.h"
+#include "vcl/stdctrls/Button.h"
 #include "vcl/system/ExceptionHook.h"
 #include "vcl/system/Messages.h"
 #include "vcl/system/UtilWindow.h"
@@ -420,16 +421,28 @@ void TauUpdater::FinishDownload() {
     }
 }
 
-// The wizard shows that the upgrade is complete and waits for the user's OK; false when the upgrade was aborted or
-// the application ends meanwhile.
+// The wizard shows that the upgrade is complete and waits for the user's OK, keeping the focus on it; false when the
+// upgrade was aborted or the application ends meanwhile.
 bool TauUpdater::WaitForWizardOK() {
     if (FWizard != nullptr) {
         FWizard->ShowFinished(Title());
         while (FWizard != nullptr && !FAborted && !vcl::Application().Terminated()) {
             vcl::Application().HandleMessage();
+            KeepFocusOnWizard();
         }
     }
     return !FAborted && !vcl::Application().Terminated();
+}
+
+// Another of the program's windows that became active hands the focus back to the wizard's OK button. A program in
+// the background is left there, and a modal dialog of the program keeps the focus while it shows (its own message
+// loop runs, not this one).
+void TauUpdater::KeepFocusOnWizard() const {
+    const HWND active = GetActiveWindow();
+    if (FWizard != nullptr && FWizard->Showing() && FWizard->Enabled() && active != nullptr &&
+        active != FWizard->Handle()) {
+        FWizard->FinishBtn->SetFocus();
+    }
 }
 
 // Nothing is left half done: without a helper that runs, the downloads go and the program stays as it was.

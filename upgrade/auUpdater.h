@@ -17,8 +17,9 @@
 // network; it is armed again only after a check that found the host unreachable.
 //
 // While the files download the wizard shows their progress; at the end it waits for the user's OK before the helper
-// starts. The upgrade question and the password form are modal forms shown through the form presenter; the question
-// waits until the program's own modal dialogs have closed, so that it never comes up over a dialog the user is in.
+// starts, and while it waits the focus stays on it. The upgrade question and the password form are modal forms shown
+// through the form presenter; the question waits until the program's own modal dialogs have closed, so that it never
+// comes up over a dialog the user is in.
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/SmallSet.h"
@@ -212,6 +213,7 @@ private:
     void DownloadNextFile(bool first);
     void FinishDownload();
     bool WaitForWizardOK();
+    void KeepFocusOnWizard() const;
     bool ContinueAfterLostFile(int32_t status);
     void RunUpgraderHelper(const UnicodeString& parameter);
     UnicodeString HandOverFailure(const UnicodeString& parameter);

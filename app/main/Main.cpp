@@ -89,14 +89,10 @@ void TmainForm::FormCreate(rtl::TObject*) {
     ReadSettings();
 }
 
-// Without a version (none in the program, or one that could not be read) the caption names none.
+// The version as GetFileVersionString gives it: empty for a program without one, "-1" for one that did not read.
 rtl::UnicodeString TmainForm::VersionCaption() const {
     const TMainServices& services = MainServices();
-    const rtl::UnicodeString version = GetFileVersionString(*services.Versions, services.ProgramFile);
-    if (version.empty() || version == u"-1") {
-        return MainTexts::Caption;
-    }
-    return MainTexts::Caption + rtl::UnicodeString(MainTexts::CaptionVersionPrefix) + version;
+    return MainTexts::Caption + GetFileVersionString(*services.Versions, services.ProgramFile);
 }
 
 void TmainForm::ReadSettings() {
@@ -151,6 +147,10 @@ void TmainForm::WriteSettings() {
 }
 
 void TmainForm::btn_exitClick(rtl::TObject*) {
+    Close();
+}
+
+void TmainForm::btnCloseClick(rtl::TObject*) {
     Close();
 }
 

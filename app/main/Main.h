@@ -46,6 +46,8 @@ public:
     void FormActivate(rtl::TObject* sender);
     void FormDestroy(rtl::TObject* sender);
     void btn_exitClick(rtl::TObject* sender);
+    // Closes the window as the exit button does; no control is bound to it.
+    void btnCloseClick(rtl::TObject* sender);
     void btn_helpClick(rtl::TObject* sender);
     void Btn_DirClick(rtl::TObject* sender);
     void Btn_importClick(rtl::TObject* sender);

@@ -5,9 +5,8 @@
 namespace app::MainTexts {
 
 inline constexpr char16_t ApplicationTitle[] = u"Tallyvane";
-// The caption, followed by " V" and the program's version when it has one.
-inline constexpr char16_t Caption[] = u"Tallyvane（金税盘版）";
-inline constexpr char16_t CaptionVersionPrefix[] = u" V";
+// The caption, followed by the program's version.
+inline constexpr char16_t Caption[] = u"Tallyvane（金税盘版） V";
 inline constexpr char16_t StatusThanks[] = u"感谢支持！如有反馈意见或需软件定制服务请联系软件作者。";
 inline constexpr char16_t StatusContact[] = u"作者：Tallyvane";
 

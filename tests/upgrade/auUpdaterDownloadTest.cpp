@@ -11,6 +11,7 @@
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
+#include "tests/support/ui/TestForms.h"
 #include "upgrade/auUpdater.h"
 #include "upgrade/auUpdaterWizard.h"
 #include "upgrade/auUtils.h"
@@ -535,6 +536,35 @@ TEST_F(UpdaterWizardFixture, AnUpgradeWhoseOnlyFileWasMissingHandsNothingOverAnd
     EXPECT_EQ(Boxes.Shown[1].Flags & MB_ICONMASK, static_cast<uint32_t>(MB_ICONERROR));
     EXPECT_EQ(Updater->WizardForm(), nullptr);
     ExpectProgramAsItWas();
+}
+
+// The user goes back to another of the program's windows while the finished wizard waits for OK: the focus comes
+// back to the wizard's OK button, so that Enter finishes the upgrade.
+TEST_F(UpdaterWizardFixture, WhileTheFinishedWizardWaitsForOKTheFocusComesBackToIt) {
+    Serve("/v2/Tallyvane.exe", "new program");
+    ui_test::TFormPtr<vcl::TForm> programWindow;
+    bool programWindowWasActive = false;
+    bool focusOnOK = false;
+    Updater->OnFileDone = [&](TauUpdater&, const rtl::UnicodeString&) {
+        ui_test::RunLater(50, [&] {
+            programWindow = ui_test::ShowNewTestForm();
+            programWindowWasActive = GetActiveWindow() == programWindow->Handle();
+            ui_test::RunLater(50, [&] {
+                focusOnOK = GetFocus() == Wizard().FinishBtn->Handle();
+                // Without the focus the key would go elsewhere and the wizard wait for ever.
+                if (focusOnOK) {
+                    ui_test::PressKey(VK_RETURN);
+                } else {
+                    ui_test::Click(*Wizard().FinishBtn, vcl::Point(10, 10));
+                }
+            });
+        });
+    };
+    Upgrade({"/v2/Tallyvane.exe"});
+    EXPECT_TRUE(programWindowWasActive);
+    EXPECT_TRUE(focusOnOK);
+    EXPECT_EQ(Events.back(), "close") << "OK hands over to the helper";
+    EXPECT_FALSE(CommandLine.empty());
 }
 
 TEST_F(UpdaterWizardFixture, TheFinishedWizardsCloseBoxFinishesWithoutAsking) {

@@ -75,11 +75,31 @@ TEST_F(MainFormTest, TheCaptionNamesTheProgramsVersionAndTheStatusBarThanksTheUs
     EXPECT_FALSE(form.uxStatusBar1->Panels().Item(1).Text().empty());
 }
 
-TEST_F(MainFormTest, WithoutAReadableVersionTheCaptionNamesNone) {
-    Versions.Version.reset();
-    EXPECT_EQ(Utf8(CreateForm().Caption()), "Tallyvane（金税盘版）");
-    Versions.Raises = true;
-    EXPECT_EQ(Utf8(CreateForm().Caption()), "Tallyvane（金税盘版）") << "a version that reads as -1";
+// The caption shows what the version lookup answers, also when that is nothing or the "-1" of a failed read; the
+// update check gets the same text.
+TEST_F(MainFormTest, WithoutAReadableVersionTheCaptionShowsWhatTheLookupAnswered) {
+    struct Case {
+        bool hasVersion;
+        bool raises;
+        std::string version;
+    };
+    for (const Case& c : {Case{false, false, ""}, Case{true, true, "-1"}}) {
+        if (!c.hasVersion) {
+            Versions.Version.reset();
+        }
+        Versions.Raises = c.raises;
+        Updates.Calls.clear();
+        app::TmainForm& form = ShowForm();
+        const std::string caption = "Tallyvane（金税盘版） V" + c.version;
+        EXPECT_EQ(Utf8(form.Caption()), caption);
+        wchar_t shown[64] = {};
+        GetWindowTextW(form.Handle(), shown, 64);
+        EXPECT_EQ(Utf8(reinterpret_cast<const char16_t*>(shown)), caption) << "the window's title bar";
+        ui_test::PumpUntil([&] { return !Updates.Calls.empty(); });
+        ASSERT_FALSE(Updates.Calls.empty());
+        EXPECT_EQ(Updates.Calls[0], "version " + c.version);
+        FreeForm();
+    }
 }
 
 TEST_F(MainFormTest, DesignTextsAreClearedAndTheCodeVersionStaysWithoutInvoicingSoftware) {
@@ -161,21 +181,30 @@ TEST_F(MainFormTest, ClosingRightAfterStartKeepsTheFilesAndRewritesTheInvoiceSet
     EXPECT_EQ(Utf8(ReadSetting(u"FPSetup", u"SHR")), "李四");
 }
 
-// The exit button and the close box close the window; the window writes its settings as it goes.
-TEST_F(MainFormTest, TheExitButtonAndTheCloseBoxBothCloseTheWindowWhichThenWritesItsSettings) {
-    for (const bool closeBox : {false, true}) {
+// The exit button, the close box and btnCloseClick (a handler no control is bound to) close the window; the window
+// writes its settings as it goes.
+TEST_F(MainFormTest, TheExitButtonTheCloseBoxAndTheCloseHandlerCloseTheWindowWhichThenWritesItsSettings) {
+    enum class Way { button, box, handler };
+    for (const auto& [way, reviewer] :
+         {std::pair{Way::button, "button"}, std::pair{Way::box, "box"}, std::pair{Way::handler, "handler"}}) {
         rtl::RemoveFile(SettingsFile());
         app::TmainForm& form = ShowForm();
-        app::SetEditText(*form.Edit_FHR, closeBox ? u"box" : u"button");
-        if (closeBox) {
-            SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-        } else {
+        app::SetEditText(*form.Edit_FHR, rtl::Utf8ToUnicode(reviewer));
+        switch (way) {
+        case Way::button:
             ClickButton(*form.Btn_exit);
+            break;
+        case Way::box:
+            SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case Way::handler:
+            form.btnCloseClick(nullptr);
+            break;
         }
         ui_test::ProcessPendingMessages();
-        EXPECT_FALSE(form.Visible()) << closeBox;
+        EXPECT_FALSE(form.Visible()) << reviewer;
         FreeForm();
-        EXPECT_EQ(Utf8(ReadSetting(u"FPSetup", u"FHR")), closeBox ? "box" : "button");
+        EXPECT_EQ(Utf8(ReadSetting(u"FPSetup", u"FHR")), reviewer);
     }
 }
 
