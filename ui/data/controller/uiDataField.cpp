@@ -97,6 +97,10 @@ void TuiCustomDataField::TakeOverValueDef(TuiCustomDataField& source) {
 
 void TuiCustomDataField::NotifyComponentRemoved(rtl::TComponent*) {}
 
+bool TuiCustomDataField::CanModify(bool) const {
+    return EffectiveValueDef() != nullptr || DataController().IsProviderMode();
+}
+
 const TuiCustomDataField& TuiCustomDataField::ReferenceChainEnd() const {
     const TuiCustomDataField* field = this;
     while (field->FReferenceField) {
