@@ -47,6 +47,14 @@ public:
     virtual void DoCancelMode() = 0;
 };
 
+// An object that gives the look and feel it draws with: every library control (its own), a container (its normal
+// style's).
+class IuiLookAndFeelContainer {
+public:
+    virtual ~IuiLookAndFeelContainer() = default;
+    virtual TuiLookAndFeel& GetLookAndFeelValue() const = 0;
+};
+
 // A component that belongs to a TuiControl (the grid's views). The control forgets it when it goes, and it is
 // told (its control becomes nullptr) when the control goes first.
 class TuiControlChildComponent : public TuiComponent {
@@ -74,7 +82,7 @@ void UpdateWindowNow(vcl::TWinControl* control);
 
 // The windowed base control of the library; it listens to the library's translations from construction to
 // destruction.
-class TuiControl : public vcl::TCustomControl, public IuxResourceStringsListener {
+class TuiControl : public vcl::TCustomControl, public IuxResourceStringsListener, public IuiLookAndFeelContainer {
     RTL_DECLARE_CLASS(TuiControl, vcl::TCustomControl)
 public:
     explicit TuiControl(rtl::TComponent* owner);
@@ -88,6 +96,8 @@ public:
     TuiCanvas& DrawingCanvas();
     // The look and feel the control's painter comes from; setting copies the given one's values.
     TuiLookAndFeel& LookAndFeel() const { return *FLookAndFeel; }
+    // The control's own look and feel.
+    TuiLookAndFeel& GetLookAndFeelValue() const override { return LookAndFeel(); }
     void SetLookAndFeel(const TuiLookAndFeel& value) { FLookAndFeel->Assign(&value); }
     TuiControlBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TuiControlBorderStyle value);
