@@ -153,11 +153,10 @@ void TuiCustomDataController::DeleteRecordList(std::vector<int32_t> recordIndexe
 
 bool TuiCustomDataController::CanModifyItem(int32_t itemIndex) {
     const TuiCustomDataField& field = GetItemField(itemIndex);
-    if (!Provider().CanModify()) {
+    if (!Provider().CanModify() && !field.IsAlwaysEditable()) {
         return false;
     }
-    GetItemEditingHook(itemIndex);
-    if (!field.EffectiveValueDef() && !IsProviderMode()) {
+    if (!field.CanModify(GetItemEditingHook(itemIndex))) {
         return false;
     }
     return Provider().ChangeRecord(GetEditingRecordIndex());

@@ -91,7 +91,30 @@ int32_t TuiCustomDataController::GetFocusedRecordIndexFromProvider() const {
     return GetFocusedRecordIndex();
 }
 
+namespace {
+
+// The focused record's active detail, when it is made already, focuses a row.
+void FocusActiveDetailRow(TuiCustomDataController& master) {
+    const int32_t recordIndex = master.GetFocusedRecordIndex();
+    if (recordIndex < 0) {
+        return;
+    }
+    const int32_t relationIndex = master.GetDetailActiveRelationIndex(recordIndex);
+    if (relationIndex >= 0 && master.IsDetailLinkObjectCreated(recordIndex, relationIndex)) {
+        if (TuiCustomDataController* detail = master.GetDetailDataController(recordIndex, relationIndex)) {
+            detail->EnsureRowFocused();
+        }
+    }
+}
+
+} // namespace
+
 bool TuiCustomDataController::ChangeFocusedRowIndex(int32_t rowIndex) {
+    const bool syncMode = Provider().IsSyncMode();
+    // A provider that follows its source record by record keeps the focus while the source cannot load.
+    if (syncMode && !Provider().IsInserting() && rowIndex != GetFocusedRowIndex() && !CanLoadData()) {
+        return false;
+    }
     if (rowIndex >= 0 && FNewItemRowFocused) {
         SetNewItemRowFocused(false);
     }
@@ -105,6 +128,9 @@ bool TuiCustomDataController::ChangeFocusedRowIndex(int32_t rowIndex) {
         FInfo->SelectionChanged();
     }
     FInfo->CheckChanges();
+    if (rowIndex != previousRow && syncMode && IsDetailFocusSync()) {
+        FocusActiveDetailRow(*this);
+    }
     return true;
 }
 

@@ -97,6 +97,10 @@ void TuiCustomDataField::TakeOverValueDef(TuiCustomDataField& source) {
 
 void TuiCustomDataField::NotifyComponentRemoved(rtl::TComponent*) {}
 
+bool TuiCustomDataField::CanModify(bool) const {
+    return EffectiveValueDef() != nullptr || DataController().IsProviderMode();
+}
+
 TuiDataStorage& TuiCustomDataField::Storage() const {
     return DataController().DataStorage();
 }

@@ -84,6 +84,11 @@ public:
     virtual void TakeOverValueDef(TuiCustomDataField& source);
     // A component this field refers to is being freed: drop the reference. Nothing here.
     virtual void NotifyComponentRemoved(rtl::TComponent* component);
+    // Whether the item's value may be changed; editingHook is the view's answer (GetItemEditingHook), which a
+    // descendant may weigh. Here: when the field has a value definition or the controller is in provider mode.
+    virtual bool CanModify(bool editingHook) const;
+    // Whether the item may be edited even when the provider allows no changes.
+    virtual bool IsAlwaysEditable() const { return false; }
 
 private:
     friend class TuiCustomDataController;

@@ -58,6 +58,10 @@ public:
     virtual bool IsItemList() const = 0;
     // A condition without an item, a group without entries: what a load drops.
     virtual bool HasNoContent() const = 0;
+    // The entry's data in the filter stream, after its flag byte; nothing here. A descendant that keeps more data
+    // of its own reads and writes it after its class's.
+    virtual void ReadItemData(rtl::TStream& stream);
+    virtual void WriteItemData(rtl::TStream& stream) const;
 
 protected:
     // Tells the owning criteria that the tree changed.
@@ -79,6 +83,9 @@ public:
     TuiFilterCriteria& OwnerCriteria() const override;
     bool IsItemList() const override { return true; }
     bool HasNoContent() const override { return FEntries.empty(); }
+    // The bool operator kind, the entry count and the entries; an entry left without content is dropped.
+    void ReadItemData(rtl::TStream& stream) override;
+    void WriteItemData(rtl::TStream& stream) const override;
 
     TuiFilterBoolOperatorKind BoolOperator() const { return FBoolOperator; }
     // Reports only a change.
@@ -101,6 +108,9 @@ private:
 
     // Takes in an entry made for this group (or taken out of another) at the end, and reports the change.
     void Append(std::unique_ptr<TuiCustomFilterCriteriaItem> entry);
+    // The groups above this one.
+    int32_t Depth() const;
+    void ReadEntries(rtl::TStream& stream, int32_t count);
 
     TuiFilterBoolOperatorKind FBoolOperator = fboAnd;
     TuiFilterCriteria* FCriteria = nullptr;             // the root's, not owned
@@ -117,6 +127,10 @@ public:
 
     bool IsItemList() const override { return false; }
     bool HasNoContent() const override { return FItemLink == nullptr; }
+    // The format marker, the kind, the display text, the item's ID and (version 3) name, and the value; a
+    // condition whose item is not found has no item link.
+    void ReadItemData(rtl::TStream& stream) override;
+    void WriteItemData(rtl::TStream& stream) const override;
 
     // The link the condition keeps, which RemoveItemsByLink and FindConditionForItem compare.
     rtl::TObject* ItemLink() const { return FItemLink; }
@@ -241,6 +255,9 @@ public:
     rtl::UnicodeString GetFilterExpression() const;
     virtual rtl::UnicodeString ValueToText(const rtl::Variant& value) const;
     virtual rtl::UnicodeString DateValueToText(const rtl::Variant& value) const;
+    // The last say on a value's text in an expression (text in place); nothing here.
+    virtual void GetFilterTextBoolOperatorHook(const TuiFilterCriteriaItem& condition, const rtl::Variant& value,
+                                               rtl::UnicodeString& text) const;
 
     // A value made comparable: currency as a double, strings upper-cased by the locale with fcoCaseInsensitive,
     // arrays element by element.
@@ -303,8 +320,9 @@ protected:
     virtual rtl::UnicodeString GetConditionValueText(const TuiFilterCriteriaItem& condition, bool caption) const;
 
 private:
-    friend class TuiFilterStreamReader;
-    friend class TuiFilterStreamWriter;
+    // The entries read and write their own part of the stream.
+    friend class TuiFilterCriteriaItem;
+    friend class TuiFilterCriteriaItemList;
 
     void CheckChanges();
     rtl::UnicodeString ListText(const TuiFilterCriteriaItemList& list, bool caption) const;
@@ -317,9 +335,12 @@ private:
     rtl::TObject* ResolveItemLink(rtl::UnicodeStringView name, int32_t id) const;
     // The tree as a stream of version 2 or 3.
     void WriteTree(rtl::TStream& stream, uint8_t version) const;
+    // An entry a load dropped, counted for the reader.
+    void CountDroppedEntry(const TuiCustomFilterCriteriaItem& entry);
     std::unique_ptr<TuiFilterCriteriaItemList> CreateRoot();
 
     bool FChanged = false;
+    TuiFilterDroppedEntries FDroppedEntries; // of the read in progress
     rtl::UnicodeString FDateTextFormat;
     bool FExpandBetween = false;
     bool FExpandIn = false;

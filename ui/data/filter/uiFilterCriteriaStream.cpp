@@ -28,103 +28,92 @@ rtl::UnicodeString ReadFilterText(rtl::TStream& stream, bool wide) {
 
 } // namespace
 
-// Reads a stream into a root that is not yet the criteria's, so that a stream failing half way leaves the tree.
-class TuiFilterStreamReader {
-public:
-    TuiFilterStreamReader(TuiFilterCriteria& criteria, rtl::TStream& stream, uint8_t version)
-        : FCriteria(criteria), FStream(stream), FVersion(version) {}
+// The entries' own parts of the stream
 
-    void ReadEntries(TuiFilterCriteriaItemList& list, int32_t count, int32_t depth) {
-        CheckEntryCount(FStream, count);
-        for (int32_t index = 0; index < count; ++index) {
-            if (ReadStreamByte(FStream) == 0) {
-                ReadCondition(list);
-                continue;
-            }
-            TuiFilterCriteriaItemList& group = list.AddGroup(fboAnd);
-            ReadListData(group, depth + 1);
-            if (group.HasNoContent()) {
-                delete &group;
-                ++FDropped.Groups;
-            }
+void TuiCustomFilterCriteriaItem::ReadItemData(rtl::TStream&) {}
+
+void TuiCustomFilterCriteriaItem::WriteItemData(rtl::TStream&) const {}
+
+int32_t TuiFilterCriteriaItemList::Depth() const {
+    int32_t depth = 0;
+    for (const TuiFilterCriteriaItemList* list = Parent(); list; list = list->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+void TuiFilterCriteriaItemList::ReadItemData(rtl::TStream& stream) {
+    if (Depth() > MaxFilterStreamDepth) {
+        RaiseDataReadError();
+    }
+    const uint8_t boolOperator = ReadStreamByte(stream);
+    if (boolOperator >= uiFilterBoolOperatorKindCount) {
+        RaiseDataReadError();
+    }
+    ChangeBoolOperator(static_cast<TuiFilterBoolOperatorKind>(boolOperator));
+    ReadEntries(stream, ReadStreamInteger(stream));
+}
+
+void TuiFilterCriteriaItemList::ReadEntries(rtl::TStream& stream, int32_t count) {
+    CheckEntryCount(stream, count);
+    for (int32_t index = 0; index < count; ++index) {
+        TuiCustomFilterCriteriaItem* entry = nullptr;
+        if (ReadStreamByte(stream) != 0) {
+            entry = &AddGroup(fboAnd);
+        } else {
+            entry = &AddCondition(nullptr, fokEqual, rtl::Variant(), u"");
+        }
+        entry->ReadItemData(stream);
+        if (entry->HasNoContent()) {
+            OwnerCriteria().CountDroppedEntry(*entry);
+            delete entry;
         }
     }
+}
 
-    void ReadListData(TuiFilterCriteriaItemList& list, int32_t depth) {
-        if (depth > MaxFilterStreamDepth) {
-            RaiseDataReadError();
-        }
-        const uint8_t boolOperator = ReadStreamByte(FStream);
-        if (boolOperator >= uiFilterBoolOperatorKindCount) {
-            RaiseDataReadError();
-        }
-        list.ChangeBoolOperator(static_cast<TuiFilterBoolOperatorKind>(boolOperator));
-        ReadEntries(list, ReadStreamInteger(FStream), depth);
+void TuiFilterCriteriaItemList::WriteItemData(rtl::TStream& stream) const {
+    WriteStreamByte(stream, BoolOperator());
+    WriteStreamInteger(stream, GetCount());
+    for (const TuiCustomFilterCriteriaItem* entry : FEntries) {
+        WriteStreamBoolean(stream, entry->IsItemList());
+        entry->WriteItemData(stream);
     }
+}
 
-    const TuiFilterDroppedEntries& Dropped() const { return FDropped; }
-
-private:
-    void ReadCondition(TuiFilterCriteriaItemList& list) {
-        const bool wide = ReadStreamFormatMarker(FStream);
-        const uint8_t kind = ReadStreamByte(FStream);
-        if (kind >= uiFilterOperatorKindCount) {
-            RaiseDataReadError();
-        }
-        const rtl::UnicodeString displayText = ReadFilterText(FStream, wide);
-        const int32_t id = ReadStreamInteger(FStream);
-        const rtl::UnicodeString name = FVersion >= 3 ? ReadFilterText(FStream, wide) : rtl::UnicodeString();
-        const rtl::Variant value = ReadStreamVariant(FStream);
-        rtl::TObject* itemLink = FCriteria.ResolveItemLink(name, id);
-        if (!itemLink) {
-            ++FDropped.Conditions;
-            return;
-        }
-        list.AddCondition(itemLink, static_cast<TuiFilterOperatorKind>(kind), value, displayText);
+void TuiFilterCriteriaItem::ReadItemData(rtl::TStream& stream) {
+    const bool wide = ReadStreamFormatMarker(stream);
+    const uint8_t kind = ReadStreamByte(stream);
+    if (kind >= uiFilterOperatorKindCount) {
+        RaiseDataReadError();
     }
+    const rtl::UnicodeString displayText = ReadFilterText(stream, wide);
+    const int32_t id = ReadStreamInteger(stream);
+    TuiFilterCriteria& criteria = OwnerCriteria();
+    const rtl::UnicodeString name =
+        criteria.LoadedStreamVersion() >= 3 ? ReadFilterText(stream, wide) : rtl::UnicodeString();
+    const rtl::Variant value = ReadStreamVariant(stream);
+    // The item before the value: a descendant prepares the value for its item's type.
+    SetItemLinkValue(criteria.ResolveItemLink(name, id));
+    FOperatorKind = static_cast<TuiFilterOperatorKind>(kind);
+    ChangeDisplayValue(displayText);
+    AssignValue(value);
+    FillBlankDisplayValue();
+}
 
-    TuiFilterCriteria& FCriteria;
-    rtl::TStream& FStream;
-    uint8_t FVersion;
-    TuiFilterDroppedEntries FDropped;
-};
-
-class TuiFilterStreamWriter {
-public:
-    TuiFilterStreamWriter(const TuiFilterCriteria& criteria, rtl::TStream& stream, uint8_t version)
-        : FCriteria(criteria), FStream(stream), FVersion(version) {}
-
-    void WriteListData(const TuiFilterCriteriaItemList& list) {
-        WriteStreamByte(FStream, list.BoolOperator());
-        WriteStreamInteger(FStream, list.GetCount());
-        for (int32_t index = 0; index < list.GetCount(); ++index) {
-            const TuiCustomFilterCriteriaItem& entry = *list.GetItem(index);
-            WriteStreamBoolean(FStream, entry.IsItemList());
-            if (entry.IsItemList()) {
-                WriteListData(static_cast<const TuiFilterCriteriaItemList&>(entry));
-            } else {
-                WriteCondition(static_cast<const TuiFilterCriteriaItem&>(entry));
-            }
-        }
+void TuiFilterCriteriaItem::WriteItemData(rtl::TStream& stream) const {
+    const TuiFilterCriteria& criteria = OwnerCriteria();
+    WriteAnsiFormatMarker(stream);
+    WriteStreamByte(stream, OperatorKind());
+    WriteStreamString(stream, rtl::UnicodeToAnsi(DisplayValue()));
+    rtl::TObject* itemLink = GetItemLinkValue();
+    WriteStreamInteger(stream, criteria.GetIDByItemLink(itemLink));
+    if (criteria.SavedStreamVersion() >= 3) {
+        WriteStreamString(stream, rtl::UnicodeToAnsi(criteria.GetNameByItemLink(itemLink)));
     }
+    WriteStreamVariant(stream, Value());
+}
 
-private:
-    void WriteCondition(const TuiFilterCriteriaItem& condition) {
-        WriteAnsiFormatMarker(FStream);
-        WriteStreamByte(FStream, condition.OperatorKind());
-        WriteStreamString(FStream, rtl::UnicodeToAnsi(condition.DisplayValue()));
-        rtl::TObject* itemLink = condition.GetItemLinkValue();
-        WriteStreamInteger(FStream, FCriteria.GetIDByItemLink(itemLink));
-        if (FVersion >= 3) {
-            WriteStreamString(FStream, rtl::UnicodeToAnsi(FCriteria.GetNameByItemLink(itemLink)));
-        }
-        WriteStreamVariant(FStream, condition.Value());
-    }
-
-    const TuiFilterCriteria& FCriteria;
-    rtl::TStream& FStream;
-    uint8_t FVersion;
-};
+// The criteria's stream
 
 void TuiFilterCriteria::WriteCriteriaStream(rtl::TStream& stream, uint8_t requestedVersion) const {
     const uint8_t version = requestedVersion != 0 ? std::min(FStreamVersion, requestedVersion) : FStreamVersion;
@@ -136,39 +125,41 @@ void TuiFilterCriteria::WriteTree(rtl::TStream& stream, uint8_t version) const {
     version = std::max<uint8_t>(version, 2);
     FSavedStreamVersion = version;
     WriteStreamInteger(stream, version >= 3 ? filterStreamVersion3Header : filterStreamVersion2Header);
-    TuiFilterStreamWriter(*this, stream, version).WriteListData(*FRoot);
+    FRoot->WriteItemData(stream);
 }
 
 TuiFilterDroppedEntries TuiFilterCriteria::ReadCriteriaStream(rtl::TStream& stream) {
     LockChanges();
     const bool changedBefore = FChanged;
+    const uint8_t loadedBefore = FLoadedStreamVersion;
+    // Read into a root that is not yet the criteria's, so that a stream failing half way leaves the tree.
     std::unique_ptr<TuiFilterCriteriaItemList> root = CreateRoot();
-    uint8_t version = 1;
-    TuiFilterDroppedEntries dropped;
+    FDroppedEntries = {};
     try {
         const int32_t header = ReadStreamInteger(stream);
         if (header == filterStreamVersion2Header || header == filterStreamVersion3Header) {
-            version = header == filterStreamVersion3Header ? 3 : 2;
-            TuiFilterStreamReader reader(*this, stream, version);
-            reader.ReadListData(*root, 0);
-            dropped = reader.Dropped();
+            FLoadedStreamVersion = header == filterStreamVersion3Header ? 3 : 2;
+            root->ReadItemData(stream);
         } else {
-            TuiFilterStreamReader reader(*this, stream, version);
-            reader.ReadEntries(*root, std::max(header, 0), 0);
-            dropped = reader.Dropped();
+            FLoadedStreamVersion = 1;
+            root->ReadEntries(stream, std::max(header, 0));
         }
     } catch (...) {
         root.reset();
         FChanged = changedBefore;
+        FLoadedStreamVersion = loadedBefore;
         CancelLock();
         throw;
     }
     FRoot.swap(root);
     root.reset();
-    FLoadedStreamVersion = version;
     MarkChanged();
     UnlockChanges();
-    return dropped;
+    return FDroppedEntries;
+}
+
+void TuiFilterCriteria::CountDroppedEntry(const TuiCustomFilterCriteriaItem& entry) {
+    ++(entry.IsItemList() ? FDroppedEntries.Groups : FDroppedEntries.Conditions);
 }
 
 rtl::TObject* TuiFilterCriteria::ResolveItemLink(rtl::UnicodeStringView name, int32_t id) const {

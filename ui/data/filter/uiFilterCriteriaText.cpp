@@ -27,6 +27,9 @@ rtl::UnicodeString TuiFilterCriteria::DateValueToText(const rtl::Variant& value)
     return rtl::FormatDateTime(FDateTextFormat, rtl::VarToDateTime(value));
 }
 
+void TuiFilterCriteria::GetFilterTextBoolOperatorHook(const TuiFilterCriteriaItem&, const rtl::Variant&,
+                                                      rtl::UnicodeString&) const {}
+
 rtl::UnicodeString TuiFilterCriteria::BuildFilterText(bool caption) const {
     return ListText(*FRoot, caption);
 }

@@ -121,6 +121,12 @@ rtl::UnicodeString TuiFilterOperator::ValueToExpressionText(const rtl::Variant& 
         }
         return u"(" + rtl::JoinStrings(parts, u", ") + u")";
     }
+    text = ScalarExpressionText(value);
+    Criteria().GetFilterTextBoolOperatorHook(FCondition, value, text);
+    return text;
+}
+
+rtl::UnicodeString TuiFilterOperator::ScalarExpressionText(const rtl::Variant& value) const {
     if (rtl::VarIsStr(value)) {
         return QuotedText(rtl::VarToStr(value));
     }

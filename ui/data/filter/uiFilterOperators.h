@@ -58,6 +58,9 @@ protected:
     std::vector<rtl::UnicodeString> FieldNameParts() const;
 
 private:
+    // A value that is no array, as an expression's common rules spell it.
+    rtl::UnicodeString ScalarExpressionText(const rtl::Variant& value) const;
+
     TuiFilterCriteriaItem& FCondition;
 };
 

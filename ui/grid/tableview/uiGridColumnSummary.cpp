@@ -27,83 +27,48 @@ void TuiGridColumnSummary::Assign(const rtl::TPersistent* source) {
     TuiCustomGridTableItemCustomOptions::Assign(source);
 }
 
-TuiDataSummaryItem* TuiGridColumnSummary::FindItem(TuiDataSummaryItems& items, TuiSummaryPosition position) const {
-    return Item().Index() < 0 ? nullptr : items.FindItem(Item().Index(), position, skNone, false);
-}
-
 TuiGridColumnSummary::TItemPlace TuiGridColumnSummary::Footer() const {
-    TuiCustomGridTableView* view = Item().GridView();
-    return {view ? &view->DataController().Summary().FooterSummaryItems() : nullptr, spFooter};
+    TuiCustomGridTableView* view = BoundView();
+    return {view ? &view->DataController().Summary().FooterSummaryItems() : nullptr, Item().Index(), spFooter};
 }
 
 TuiGridColumnSummary::TItemPlace TuiGridColumnSummary::Group(TuiSummaryPosition position) const {
-    TuiCustomGridTableView* view = Item().GridView();
-    return {view ? &view->DataController().Summary().DefaultGroupSummaryItems() : nullptr, position};
+    TuiCustomGridTableView* view = BoundView();
+    return {view ? &view->DataController().Summary().DefaultGroupSummaryItems() : nullptr, Item().Index(), position};
+}
+
+TuiCustomGridTableView* TuiGridColumnSummary::BoundView() const {
+    return Item().Index() < 0 ? nullptr : Item().GridView();
 }
 
 TuiSummaryKind TuiGridColumnSummary::Kind(TItemPlace place) const {
-    const TuiDataSummaryItem* item = place.Items ? FindItem(*place.Items, place.Position) : nullptr;
-    return item ? item->Kind() : skNone;
+    return place.Items ? place.Items->GetItemKind(place.ItemIndex, place.Position) : skNone;
 }
 
 rtl::UnicodeString TuiGridColumnSummary::Format(TItemPlace place) const {
-    const TuiDataSummaryItem* item = place.Items ? FindItem(*place.Items, place.Position) : nullptr;
-    return item ? item->Format() : rtl::UnicodeString();
+    return place.Items ? place.Items->GetItemFormat(place.ItemIndex, place.Position) : rtl::UnicodeString();
 }
 
 bool TuiGridColumnSummary::Sorted(TItemPlace place) const {
-    const TuiDataSummaryItem* item = place.Items ? FindItem(*place.Items, place.Position) : nullptr;
-    return item && item->Sorted();
+    return place.Items && place.Items->IsItemSorted(place.ItemIndex, place.Position);
 }
 
-void TuiGridColumnSummary::Change(TItemPlace place, bool setsValue,
-                                  const std::function<void(TuiDataSummaryItem&)>& change) {
-    if (!place.Items) {
-        return;
-    }
-    TuiDataSummaryItem* item = FindItem(*place.Items, place.Position);
-    if (!item) {
-        if (!setsValue) {
-            return;
-        }
-        item = &place.Items->AddItemForItem(Item().Index(), place.Position);
-    }
-    change(*item);
-    if (item->Kind() == skNone && item->Format().empty() && !item->Sorted()) {
-        place.Items->Delete(item->Index());
+void TuiGridColumnSummary::SetKind(TItemPlace place, TuiSummaryKind value) {
+    if (place.Items) {
+        place.Items->SetItemKind(place.ItemIndex, place.Position, value);
     }
 }
 
-void TuiGridColumnSummary::SetFooterKind(TuiSummaryKind value) {
-    Change(Footer(), value != skNone, [value](TuiDataSummaryItem& item) { item.SetKind(value); });
+void TuiGridColumnSummary::SetFormat(TItemPlace place, rtl::UnicodeStringView value) {
+    if (place.Items) {
+        place.Items->SetItemFormat(place.ItemIndex, place.Position, value);
+    }
 }
 
-void TuiGridColumnSummary::SetFooterFormat(rtl::UnicodeStringView value) {
-    Change(Footer(), !value.empty(), [value](TuiDataSummaryItem& item) { item.SetFormat(value); });
-}
-
-void TuiGridColumnSummary::SetGroupFooterKind(TuiSummaryKind value) {
-    Change(Group(spFooter), value != skNone, [value](TuiDataSummaryItem& item) { item.SetKind(value); });
-}
-
-void TuiGridColumnSummary::SetGroupFooterFormat(rtl::UnicodeStringView value) {
-    Change(Group(spFooter), !value.empty(), [value](TuiDataSummaryItem& item) { item.SetFormat(value); });
-}
-
-void TuiGridColumnSummary::SetGroupKind(TuiSummaryKind value) {
-    Change(Group(spGroup), value != skNone, [value](TuiDataSummaryItem& item) { item.SetKind(value); });
-}
-
-void TuiGridColumnSummary::SetGroupFormat(rtl::UnicodeStringView value) {
-    Change(Group(spGroup), !value.empty(), [value](TuiDataSummaryItem& item) { item.SetFormat(value); });
-}
-
-void TuiGridColumnSummary::SetSortByGroupFooterSummary(bool value) {
-    Change(Group(spFooter), value, [value](TuiDataSummaryItem& item) { item.SetSorted(value); });
-}
-
-void TuiGridColumnSummary::SetSortByGroupSummary(bool value) {
-    Change(Group(spGroup), value, [value](TuiDataSummaryItem& item) { item.SetSorted(value); });
+void TuiGridColumnSummary::SetSorted(TItemPlace place, bool value) {
+    if (place.Items) {
+        place.Items->SetItemSorted(place.ItemIndex, place.Position, value);
+    }
 }
 
 } // namespace ui

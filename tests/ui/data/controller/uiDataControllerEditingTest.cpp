@@ -4,6 +4,7 @@
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/uiDataControllerError.h"
+#include "ui/data/controller/uiDataField.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 
@@ -182,6 +183,75 @@ TEST(ControllerEditValueText, TheEditorsTextGoesThroughTheViewsHook) {
         } else {
             EXPECT_TRUE(controller.Calls.empty()) << c.name;
         }
+    }
+}
+
+// Who may change an item's value: the provider, the view (GetItemEditingHook) and the field, each set per test.
+class TEditRuleController;
+
+class TEditRuleProvider : public TuiCustomDataProvider {
+    RTL_DECLARE_CLASS(TEditRuleProvider, TuiCustomDataProvider)
+public:
+    using TuiCustomDataProvider::TuiCustomDataProvider;
+    bool CanModify() const override;
+};
+
+// A field that is always editable when the controller says so and follows the view's answer.
+class TEditRuleField : public TuiCustomDataField {
+    RTL_DECLARE_CLASS(TEditRuleField, TuiCustomDataField)
+public:
+    using TuiCustomDataField::TuiCustomDataField;
+    bool IsAlwaysEditable() const override;
+    bool CanModify(bool editingHook) const override {
+        return editingHook && TuiCustomDataField::CanModify(editingHook);
+    }
+};
+
+class TEditRuleController : public TTestDataController {
+public:
+    const rtl::TMetaclass& GetDataProviderClass() const override { return TEditRuleProvider::StaticClass(); }
+    const rtl::TMetaclass& GetFieldClass() const override { return TEditRuleField::StaticClass(); }
+    bool GetItemEditingHook(int32_t) override { return ViewAllowsEditing; }
+
+    bool ProviderAllowsChanges = true;
+    bool ViewAllowsEditing = true;
+    bool AlwaysEditable = false;
+};
+
+bool TEditRuleProvider::CanModify() const {
+    return static_cast<TEditRuleController&>(DataController()).ProviderAllowsChanges;
+}
+
+bool TEditRuleField::IsAlwaysEditable() const {
+    return static_cast<TEditRuleController&>(DataController()).AlwaysEditable;
+}
+
+TEST(ControllerCanModifyItem, TheProviderTheViewAndTheFieldEachHaveTheirSay) {
+    struct Case {
+        const char* name;
+        bool providerAllows;
+        bool viewAllows;
+        bool alwaysEditable;
+        bool modifies;
+    };
+    const Case cases[] = {
+        {"everyone agrees", true, true, false, true},
+        {"a read-only provider", false, true, false, false},
+        {"an always editable field under a read-only provider", false, true, true, true},
+        {"the view's answer reaches the field", true, false, false, false},
+        {"an always editable field still hears the view", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        TEditRuleController controller;
+        controller.AddTypedItem(&TuiIntegerValueType::Instance());
+        controller.AddRecord({20});
+        controller.ChangeFocusedRowIndex(0);
+        controller.ProviderAllowsChanges = c.providerAllows;
+        controller.ViewAllowsEditing = c.viewAllows;
+        controller.AlwaysEditable = c.alwaysEditable;
+        EXPECT_EQ(controller.CanModifyItem(0), c.modifies) << c.name;
+        EXPECT_EQ(controller.IsEditingRecord(), c.modifies) << c.name << ": an allowed change starts the edit";
+        EXPECT_EQ(controller.SetEditValue(0, 7, evsValue), c.modifies) << c.name;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "ui/data/filter/uiFilterOperators.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -41,6 +43,36 @@ TEST(uiFilterCriteria, TreesReadAsExpressionsAndAsCaptions) {
     TTestFilterCriteria empty;
     empty.Root().ChangeBoolOperator(fboNotOr);
     EXPECT_EQ(Expression(empty), "NOT ()");
+}
+
+// Writes the values of the Price item as parameters and logs what it was asked.
+class TParameterCriteria : public TTestFilterCriteria {
+    RTL_DECLARE_CLASS(TParameterCriteria, TTestFilterCriteria)
+public:
+    void GetFilterTextBoolOperatorHook(const TuiFilterCriteriaItem& condition, const rtl::Variant& value,
+                                       rtl::UnicodeString& text) const override {
+        Asked.push_back(Utf8(text));
+        if (condition.ItemLink() == PriceItem() && !value.IsNull()) {
+            text = u":price";
+        }
+    }
+    mutable std::vector<std::string> Asked;
+};
+
+TEST(uiFilterCriteria, TheCriteriaHasTheLastSayOnEachValueText) {
+    TParameterCriteria criteria;
+    TTestFilterCriteria plain;
+    for (TTestFilterCriteria* each : {static_cast<TTestFilterCriteria*>(&criteria), &plain}) {
+        BuildOrTree(*each);
+        each->AddItem(nullptr, each->PriceItem(), fokBetween, rtl::Variant::ArrayOf({1, 2}), u"1;2");
+    }
+    EXPECT_EQ(Expression(criteria),
+              "(Name = 'A') OR (NOT ((Price > :price) AND (Qty < 5))) OR (Price BETWEEN :price AND :price)");
+    // Each element of a pair is asked; the pair's own text is the operator's, asked no more.
+    EXPECT_EQ(criteria.Asked, (std::vector<std::string>{"'A'", "10", "5", "1", "2"}));
+    criteria.Asked.clear();
+    EXPECT_EQ(Caption(criteria), Caption(plain)) << "captions show the display texts";
+    EXPECT_TRUE(criteria.Asked.empty());
 }
 
 TEST(uiFilterCriteria, GroupsCombineTheirEntriesByTheirOperator) {

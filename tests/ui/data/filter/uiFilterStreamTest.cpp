@@ -146,6 +146,50 @@ TEST(uiFilterStream, WhatIsWrittenReadsBackToTheSameTree) {
     EXPECT_EQ(Written(target), bytes);
 }
 
+// A condition that keeps a weight of its own after its class's data.
+class TWeightedCondition : public test::TTestFilterCondition {
+    RTL_DECLARE_CLASS(TWeightedCondition, test::TTestFilterCondition)
+public:
+    using test::TTestFilterCondition::TTestFilterCondition;
+    void ReadItemData(rtl::TStream& stream) override {
+        test::TTestFilterCondition::ReadItemData(stream);
+        Weight = ReadStreamInteger(stream);
+    }
+    void WriteItemData(rtl::TStream& stream) const override {
+        test::TTestFilterCondition::WriteItemData(stream);
+        WriteStreamInteger(stream, Weight);
+    }
+    int32_t Weight = 0;
+};
+
+class TWeightedCriteria : public TTestFilterCriteria {
+    RTL_DECLARE_CLASS(TWeightedCriteria, TTestFilterCriteria)
+public:
+    const rtl::TMetaclass& GetItemClass() const override { return TWeightedCondition::StaticClass(); }
+};
+
+TEST(uiFilterStream, AConditionClassKeepsItsOwnDataInTheStream) {
+    TWeightedCriteria source;
+    BuildMixedTree(source);
+    static_cast<TWeightedCondition*>(source.Root().GetItem(0))->Weight = 7;
+    auto& group = static_cast<TuiFilterCriteriaItemList&>(*source.Root().GetItem(1));
+    static_cast<TWeightedCondition*>(group.GetItem(1))->Weight = -3;
+    const std::string bytes = Written(source);
+
+    TWeightedCriteria target;
+    Load(target, bytes);
+    EXPECT_EQ(static_cast<TWeightedCondition*>(target.Root().GetItem(0))->Weight, 7);
+    auto& targetGroup = static_cast<TuiFilterCriteriaItemList&>(*target.Root().GetItem(1));
+    EXPECT_EQ(static_cast<TWeightedCondition*>(targetGroup.GetItem(1))->Weight, -3);
+    EXPECT_EQ(Written(target), bytes);
+    EXPECT_EQ(Utf8(target.GetFilterExpression()), Utf8(source.GetFilterExpression()));
+
+    // Four conditions, each four bytes longer than the plain class writes them.
+    TTestFilterCriteria plain;
+    BuildMixedTree(plain);
+    EXPECT_EQ(bytes.size(), Written(plain).size() + 4 * 4);
+}
+
 TEST(uiFilterStream, AVersionOneStreamCountsTheRootsEntries) {
     TTestFilterCriteria criteria;
     criteria.Root().ChangeBoolOperator(fboOr);
@@ -193,6 +237,7 @@ TEST(uiFilterStream, ATruncatedStreamLeavesTheTree) {
         EXPECT_THROW(Load(criteria, bytes.substr(0, length)), rtl::EReadError);
         EXPECT_EQ(Utf8(criteria.GetFilterExpression()), "(Qty = 7)");
         EXPECT_EQ(criteria.Changes, changes);
+        EXPECT_EQ(criteria.LoadedStreamVersion(), 0) << "nothing was loaded";
         // The lock is released: the next change is reported.
         criteria.SetMaxValueListCount(0);
     }

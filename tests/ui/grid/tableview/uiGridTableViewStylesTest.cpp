@@ -195,7 +195,8 @@ TEST_F(GridTableViewStylesTest, ASortedSummaryOfAGroupFooterTakesItsOwnStyle) {
     styles.SetStyle(TuiGridTableViewStyles::vsGroupFooterSortedSummary, NewStyle(vcl::clYellow));
     TuiGridColumnSummary& summary = Column(1)->Summary();
     summary.SetGroupFooterKind(skSum);
-    TuiDataSummaryItem* item = summary.FindItem(View->DataController().Summary().DefaultGroupSummaryItems(), spFooter);
+    TuiDataSummaryItem* item =
+        View->DataController().Summary().DefaultGroupSummaryItems().FindItem(1, spFooter, skNone, false);
     ASSERT_NE(item, nullptr);
     TuiDrawParams params;
     styles.GetFooterCellParams(nullptr, Column(1), 0, item, params);
@@ -212,7 +213,8 @@ TEST_F(GridTableViewStylesTest, TheGroupsSortingSummaryTakesGroupSortedSummaryWi
     TuiGridColumnSummary& summary = Column(1)->Summary();
     summary.SetGroupKind(skMax);
     summary.SetSortByGroupSummary(true);
-    TuiDataSummaryItem* item = summary.FindItem(View->DataController().Summary().DefaultGroupSummaryItems(), spGroup);
+    TuiDataSummaryItem* item =
+        View->DataController().Summary().DefaultGroupSummaryItems().FindItem(1, spGroup, skNone, false);
     ASSERT_NE(item, nullptr);
     Column(1)->Styles().SetStyle(TuiGridColumnStyles::isGroupSummary, NewStyle(vcl::clNavy));
     TuiDrawParams params;

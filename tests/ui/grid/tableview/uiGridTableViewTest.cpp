@@ -355,8 +355,8 @@ TEST_F(GridTableViewTest, GroupKindAndGroupFooterKindAddressTwoItems) {
     summary.SetGroupFooterKind(skMax);
     TuiDataSummaryItems& group = View->DataController().Summary().DefaultGroupSummaryItems();
     ASSERT_EQ(group.Count(), 2);
-    TuiDataSummaryItem* inRow = summary.FindItem(group, spGroup);
-    TuiDataSummaryItem* inFooter = summary.FindItem(group, spFooter);
+    TuiDataSummaryItem* inRow = group.FindItem(0, spGroup, skNone, false);
+    TuiDataSummaryItem* inFooter = group.FindItem(0, spFooter, skNone, false);
     ASSERT_NE(inRow, nullptr);
     ASSERT_NE(inFooter, nullptr);
     EXPECT_NE(inRow, inFooter);

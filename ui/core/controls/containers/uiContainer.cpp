@@ -291,6 +291,14 @@ void TuiContainer::LeaveHotArea() {
     MouseLeave(static_cast<vcl::TControl*>(this));
 }
 
+TuiLookAndFeel& TuiContainer::GetLookAndFeelValue() const {
+    return Style().LookAndFeel();
+}
+
+void TuiContainer::RefreshState() {
+    UpdateContainerHotState(false);
+}
+
 void TuiContainer::UpdateContainerHotState(bool hotTracking) {
     if (PointerMovedToOtherControl()) {
         // For no point the keys held change nothing.

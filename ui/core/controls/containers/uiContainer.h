@@ -74,6 +74,8 @@ public:
     TuiContainerStyle& StyleHot() const { return FStyles->StyleHot(); }
     // The style of the current state.
     TuiContainerStyle& ActiveStyle() const;
+    // The normal style's look and feel, which the container draws with.
+    TuiLookAndFeel& GetLookAndFeelValue() const override;
     const TuiContainerViewInfo& ViewInfo() const { return *FViewInfo; }
     // The active style's display font, in the skin's text colour for the state when a skin draws the container and
     // the styles assign no text colour.
@@ -169,6 +171,8 @@ protected:
     vcl::TRect GetClientBounds() const override;
     bool NeedsScrollBars() const override { return false; }
     bool FocusWhenChildIsClicked(vcl::TControl* /*child*/) const override { return false; }
+    // The state at the pointer's place, without hot tracking.
+    void RefreshState() override;
     void InitControl() override;
     void BoundsChanged() override;
     void FocusChanged() override;

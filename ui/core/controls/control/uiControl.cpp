@@ -6,6 +6,7 @@
 #include "ui/core/controls/services/uiSystemControllers.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDCServices.h"
+#include "ui/core/graphics/uiRegion.h"
 #include "ui/core/graphics/uiSharedCanvases.h"
 #include "ui/core/objects/uiObjectLinks.h"
 #include "ui/core/system/uxSystemInfo.h"
@@ -174,8 +175,13 @@ TuiMouseWheelScrollingKind TuiControl::GetMouseWheelScrollingKind() const {
     return IsVScrollBarVisible() ? mwskVertical : mwskNone;
 }
 
-void TuiControl::AddFontListener(std::function<void(TuiControl* sender, vcl::TFont& font)> listener) {
-    FFontListeners.push_back(std::move(listener));
+uint32_t TuiControl::AddFontListener(TFontListener listener) {
+    FFontListeners.emplace_back(++FLastFontListenerID, std::move(listener));
+    return FLastFontListenerID;
+}
+
+void TuiControl::RemoveFontListener(uint32_t listenerID) {
+    std::erase_if(FFontListeners, [listenerID](const auto& entry) { return entry.first == listenerID; });
 }
 
 void TuiControl::CreateParams(vcl::TCreateParams& params) {
@@ -220,8 +226,18 @@ void TuiControl::FocusChanged() {
 }
 
 void TuiControl::FontChanged() {
-    for (const auto& listener : FFontListeners) {
-        listener(this, Font());
+    // A listener may remove others (or itself) while it hears the change: each is looked up before it is called.
+    std::vector<uint32_t> listenerIDs;
+    for (const auto& entry : FFontListeners) {
+        listenerIDs.push_back(entry.first);
+    }
+    for (const uint32_t id : listenerIDs) {
+        const auto found = std::find_if(FFontListeners.begin(), FFontListeners.end(),
+                                        [id](const auto& entry) { return entry.first == id; });
+        if (found != FFontListeners.end()) {
+            const TFontListener listener = found->second;
+            listener(this, Font());
+        }
     }
     Invalidate();
 }
@@ -425,6 +441,13 @@ void TuiControl::InvalidateRect(const vcl::TRect& rect, bool erase) {
     if (HandleAllocated()) {
         const TuiDragImageHiding hiding;
         InvalidateWindowRect(WindowHandle(), rect, erase);
+    }
+}
+
+void TuiControl::InvalidateRegion(const TuiRegion& region, bool erase) {
+    if (HandleAllocated() && !region.IsEmpty()) {
+        const TuiDragImageHiding hiding;
+        InvalidateRgn(WindowHandle(), region.Handle(), erase ? TRUE : FALSE);
     }
 }
 

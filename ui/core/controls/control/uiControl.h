@@ -23,12 +23,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui {
 
 class TuiCanvas;
 class TuiControl;
+class TuiRegion;
 
 enum TuiControlBorderStyle : uint8_t { uicbsNone, uicbsDefault };
 // The keys a control wants from the dialog manager.
@@ -43,6 +45,14 @@ class IuiMouseCaptureObject {
 public:
     virtual ~IuiMouseCaptureObject() = default;
     virtual void DoCancelMode() = 0;
+};
+
+// An object that gives the look and feel it draws with: every library control (its own), a container (its normal
+// style's).
+class IuiLookAndFeelContainer {
+public:
+    virtual ~IuiLookAndFeelContainer() = default;
+    virtual TuiLookAndFeel& GetLookAndFeelValue() const = 0;
 };
 
 // A component that belongs to a TuiControl (the grid's views). The control forgets it when it goes, and it is
@@ -72,7 +82,7 @@ void UpdateWindowNow(vcl::TWinControl* control);
 
 // The windowed base control of the library; it listens to the library's translations from construction to
 // destruction.
-class TuiControl : public vcl::TCustomControl, public IuxResourceStringsListener {
+class TuiControl : public vcl::TCustomControl, public IuxResourceStringsListener, public IuiLookAndFeelContainer {
     RTL_DECLARE_CLASS(TuiControl, vcl::TCustomControl)
 public:
     explicit TuiControl(rtl::TComponent* owner);
@@ -86,6 +96,8 @@ public:
     TuiCanvas& DrawingCanvas();
     // The look and feel the control's painter comes from; setting copies the given one's values.
     TuiLookAndFeel& LookAndFeel() const { return *FLookAndFeel; }
+    // The control's own look and feel.
+    TuiLookAndFeel& GetLookAndFeelValue() const override { return LookAndFeel(); }
     void SetLookAndFeel(const TuiLookAndFeel& value) { FLookAndFeel->Assign(&value); }
     TuiControlBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TuiControlBorderStyle value);
@@ -125,9 +137,16 @@ public:
     void SetMouseCaptureObject(rtl::TObject* object);
     rtl::TObject* MouseCaptureObject() const { return FMouseCaptureObject; }
     bool IsMouseInPressedArea(int32_t x, int32_t y) const;
+    // Whether a drag is still to start from a press: always for a manual drag, else while (x, y) stays in the press
+    // square.
+    virtual bool IsDragStartPending(int32_t x, int32_t y) const;
+    // Whether the control can take the focus at once: it can, and the form it sits on can, is enabled and visible.
+    virtual bool CanFocusNow() const;
 
     // Each only while the window exists.
     void InvalidateRect(const vcl::TRect& rect, bool erase);
+    // Nothing for an empty region.
+    void InvalidateRegion(const TuiRegion& region, bool erase);
     void InvalidateWithChildren();
     // Posts a move of the pointer at its place (so hot tracking is worked out again) or at a client point.
     void PostMouseMove();
@@ -139,7 +158,11 @@ public:
     virtual void AddChildComponent(TuiControlChildComponent* child);
     virtual void RemoveChildComponent(TuiControlChildComponent* child);
 
-    void AddFontListener(std::function<void(TuiControl* sender, vcl::TFont& font)> listener);
+    // Listeners hear every change of the control's font; one that goes before the control removes itself with
+    // the number it was given.
+    using TFontListener = std::function<void(TuiControl* sender, vcl::TFont& font)>;
+    uint32_t AddFontListener(TFontListener listener);
+    void RemoveFontListener(uint32_t listenerID);
 
     // The context menu: a TPopupMenu or a component implementing IuiPopupMenu; any other component clears it.
     rtl::TComponent* PopupMenuComponent() const { return FPopupMenuComponent; }
@@ -278,7 +301,8 @@ private:
     TuiDragAndDropState FDragAndDropState = ddsNone;
     bool FFinishingDragAndDrop = false;
     bool FFocusOnClick = true;
-    std::vector<std::function<void(TuiControl*, vcl::TFont&)>> FFontListeners;
+    std::vector<std::pair<uint32_t, TFontListener>> FFontListeners;
+    uint32_t FLastFontListenerID = 0;
     TuiControlScrollBar* FHScrollBar = nullptr; // owned, freed as a child or by DestroyScrollBars
     bool FHScrollBarVisibleAtStart = false;
     bool FVScrollBarVisibleAtStart = false;

@@ -180,6 +180,18 @@ bool TuiControl::IsMouseInPressedArea(int32_t x, int32_t y) const {
     return IsWithinDragThreshold(FMouseDownPos, x, y);
 }
 
+bool TuiControl::IsDragStartPending(int32_t x, int32_t y) const {
+    return DragMode() == vcl::dmManual || IsMouseInPressedArea(x, y);
+}
+
+bool TuiControl::CanFocusNow() const {
+    if (!CanFocus()) {
+        return false;
+    }
+    const vcl::TCustomForm* form = vcl::GetParentForm(this);
+    return !form || (form->CanFocus() && form->Enabled() && form->Visible());
+}
+
 void TuiControl::SetMouseCaptureObject(rtl::TObject* object) {
     if (object == FMouseCaptureObject) {
         return;

@@ -8,7 +8,7 @@
 #include "ui/core/skins/stream/uxSkinStreamIO.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace ui {
 
@@ -17,8 +17,9 @@ namespace {
 // The shortest property record: the class name's and the name's lengths, and a one-byte value.
 constexpr int32_t MinimumPropertyRecordSize = 9;
 
-const std::array<TuxSkinPropertyClass, 7>& PropertyClassTable() {
-    static const std::array<TuxSkinPropertyClass, 7> table = {{
+// The registered classes; the built-in ones are there from the first use.
+std::vector<TuxSkinPropertyClass>& PropertyClassList() {
+    static std::vector<TuxSkinPropertyClass> list = {
         {&TuxSkinIntegerProperty::StaticClass(), &MakeSkinObject<TuxSkinIntegerProperty>},
         {&TuxSkinColor::StaticClass(), &MakeSkinObject<TuxSkinColor>},
         {&TuxSkinRectProperty::StaticClass(), &MakeSkinObject<TuxSkinRectProperty>},
@@ -26,8 +27,8 @@ const std::array<TuxSkinPropertyClass, 7>& PropertyClassTable() {
         {&TuxSkinBooleanProperty::StaticClass(), &MakeSkinObject<TuxSkinBooleanProperty>},
         {&TuxSkinStringProperty::StaticClass(), &MakeSkinObject<TuxSkinStringProperty>},
         {&TuxSkinWideStringProperty::StaticClass(), &MakeSkinObject<TuxSkinWideStringProperty>},
-    }};
-    return table;
+    };
+    return list;
 }
 
 rtl::UnicodeString TypeNameOf(rtl::UnicodeStringView className) {
@@ -201,12 +202,27 @@ void TuxSkinWideStringProperty::SetWideValue(rtl::UnicodeString value) {
     }
 }
 
+void RegisterSkinPropertyClass(const TuxSkinPropertyClass& propertyClass) {
+    std::vector<TuxSkinPropertyClass>& list = PropertyClassList();
+    const bool known = std::any_of(list.begin(), list.end(), [&propertyClass](const TuxSkinPropertyClass& each) {
+        return each.Metaclass == propertyClass.Metaclass;
+    });
+    if (!known) {
+        list.push_back(propertyClass);
+    }
+}
+
+void UnregisterSkinPropertyClass(const rtl::TMetaclass& metaclass) {
+    std::erase_if(PropertyClassList(),
+                  [&metaclass](const TuxSkinPropertyClass& each) { return each.Metaclass == &metaclass; });
+}
+
 std::span<const TuxSkinPropertyClass> SkinPropertyClasses() {
-    return PropertyClassTable();
+    return PropertyClassList();
 }
 
 const TuxSkinPropertyClass& FindSkinPropertyClass(rtl::UnicodeStringView className) {
-    for (const TuxSkinPropertyClass& propertyClass : PropertyClassTable()) {
+    for (const TuxSkinPropertyClass& propertyClass : PropertyClassList()) {
         if (rtl::SameText(propertyClass.Metaclass->ClassName(), className)) {
             return propertyClass;
         }
@@ -215,7 +231,7 @@ const TuxSkinPropertyClass& FindSkinPropertyClass(rtl::UnicodeStringView classNa
 }
 
 const TuxSkinPropertyClass* FindSkinPropertyType(rtl::UnicodeStringView typeName) {
-    for (const TuxSkinPropertyClass& propertyClass : PropertyClassTable()) {
+    for (const TuxSkinPropertyClass& propertyClass : PropertyClassList()) {
         if (TypeNameOf(propertyClass.Metaclass->ClassName()) == typeName) {
             return &propertyClass;
         }

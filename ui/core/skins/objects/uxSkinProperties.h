@@ -160,7 +160,13 @@ struct TuxSkinPropertyClass {
     std::unique_ptr<TuxSkinCustomPersistentObject> (*Create)(rtl::TPersistent* owner, rtl::AnsiString name);
 };
 
-// The seven classes, in the order they register: Integer, Color, Rect, Size, Boolean, String, WideString.
+// Makes a property class known to skin streams and texts, after the classes known already; nothing for one known.
+// The seven built-in classes are registered on first use, so a tool that starts no units knows them too.
+void RegisterSkinPropertyClass(const TuxSkinPropertyClass& propertyClass);
+// Forgets a registered class.
+void UnregisterSkinPropertyClass(const rtl::TMetaclass& metaclass);
+// The registered classes in the order they registered: Integer, Color, Rect, Size, Boolean, String, WideString,
+// then any others. A registration invalidates what this and the finders below gave.
 std::span<const TuxSkinPropertyClass> SkinPropertyClasses();
 // The class of that name (without regard to ASCII case, as the class registry looks names up); EClassNotFound when
 // there is none.

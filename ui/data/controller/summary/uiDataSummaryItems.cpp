@@ -180,6 +180,10 @@ bool TuiDataSummaryItem::IsCalculated() const {
     return Field() != nullptr || (Kind() == skCount && Position() == spGroup);
 }
 
+bool TuiDataSummaryItem::PositionNeedsStoring() const {
+    return SummaryItems().IsItemPositionStored(*this);
+}
+
 TuiSummaryPosition TuiDataSummaryItem::Position() const {
     return SummaryItems().ItemPositionOf(*this);
 }
@@ -291,6 +295,89 @@ TuiSummaryPosition TuiDataSummaryItems::ItemPositionOf(const TuiDataSummaryItem&
     return item.FPosition;
 }
 
+bool TuiDataSummaryItems::IsItemPositionStored(const TuiDataSummaryItem& item) const {
+    return ItemPositionOf(item) != spGroup;
+}
+
+bool TuiDataSummaryItems::IsItemEmpty(uint8_t flags, rtl::UnicodeStringView format, bool sorted,
+                                      TuiSummaryKind kind) const {
+    return ((flags & sipFormat) == 0 || format.empty()) && ((flags & sipKind) == 0 || kind == skNone) &&
+           ((flags & sipSorted) == 0 || !sorted);
+}
+
+rtl::UnicodeString TuiDataSummaryItems::GetItemFormat(int32_t itemIndex, TuiSummaryPosition position) const {
+    return GetItemProperties(itemIndex, position, sipFormat).Format;
+}
+
+TuiSummaryKind TuiDataSummaryItems::GetItemKind(int32_t itemIndex, TuiSummaryPosition position) const {
+    return GetItemProperties(itemIndex, position, sipKind).Kind;
+}
+
+bool TuiDataSummaryItems::IsItemSorted(int32_t itemIndex, TuiSummaryPosition position) const {
+    return GetItemProperties(itemIndex, position, sipSorted).Sorted;
+}
+
+void TuiDataSummaryItems::SetItemFormat(int32_t itemIndex, TuiSummaryPosition position, rtl::UnicodeStringView format) {
+    TuiSummaryItemProperties values;
+    values.Format = rtl::UnicodeString(format);
+    SetItemProperties(itemIndex, position, sipFormat, values);
+}
+
+void TuiDataSummaryItems::SetItemKind(int32_t itemIndex, TuiSummaryPosition position, TuiSummaryKind kind) {
+    TuiSummaryItemProperties values;
+    values.Kind = kind;
+    SetItemProperties(itemIndex, position, sipKind, values);
+}
+
+void TuiDataSummaryItems::SetItemSorted(int32_t itemIndex, TuiSummaryPosition position, bool sorted) {
+    TuiSummaryItemProperties values;
+    values.Sorted = sorted;
+    SetItemProperties(itemIndex, position, sipSorted, values);
+}
+
+TuiSummaryItemProperties TuiDataSummaryItems::GetItemProperties(int32_t itemIndex, TuiSummaryPosition position,
+                                                                uint8_t flags) const {
+    TuiSummaryItemProperties values;
+    const TuiDataSummaryItem* item = FindItem(itemIndex, position, skNone, false);
+    if (!item) {
+        return values;
+    }
+    if (flags & sipFormat) {
+        values.Format = item->Format();
+    }
+    if (flags & sipKind) {
+        values.Kind = item->Kind();
+    }
+    if (flags & sipSorted) {
+        values.Sorted = item->Sorted();
+    }
+    return values;
+}
+
+void TuiDataSummaryItems::SetItemProperties(int32_t itemIndex, TuiSummaryPosition position, uint8_t flags,
+                                            const TuiSummaryItemProperties& values) {
+    TuiDataSummaryItem* item = FindItem(itemIndex, position, skNone, false);
+    if (!item) {
+        // An empty value asks for no item at all.
+        if (IsItemEmpty(flags, values.Format, values.Sorted, values.Kind)) {
+            return;
+        }
+        item = &AddItemForItem(itemIndex, position);
+    }
+    if (flags & sipFormat) {
+        item->SetFormat(values.Format);
+    }
+    if (flags & sipKind) {
+        item->SetKind(values.Kind);
+    }
+    if (flags & sipSorted) {
+        item->SetSorted(values.Sorted);
+    }
+    if (IsItemEmpty(sipAll, item->Format(), item->Sorted(), item->Kind())) {
+        Delete(item->Index());
+    }
+}
+
 void TuiDataSummaryItems::SortedChanging(TuiDataSummaryItem&, bool) {}
 
 rtl::UnicodeString TuiDataSummaryItems::GetDefaultFormat(int32_t category, TuiSummaryKind kind,
@@ -327,6 +414,10 @@ void TuiDataSummaryItems::Update(rtl::TCollectionItem* item) {
 
 TuiSummaryPosition TuiDataFooterSummaryItems::ItemPositionOf(const TuiDataSummaryItem&) const {
     return spFooter;
+}
+
+bool TuiDataFooterSummaryItems::IsItemPositionStored(const TuiDataSummaryItem&) const {
+    return false;
 }
 
 // TuiDataGroupSummaryItems

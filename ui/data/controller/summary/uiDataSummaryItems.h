@@ -26,6 +26,16 @@ class TuiDataSummaryItems;
 enum TuiSummaryKind : uint8_t { skNone, skSum, skMin, skMax, skCount, skAverage };
 enum TuiSummaryPosition : uint8_t { spGroup, spFooter };
 
+// Which of an item's properties a per-item accessor of TuiDataSummaryItems reads or writes.
+enum TuiSummaryItemPropertyFlag : uint8_t { sipFormat = 1, sipKind = 2, sipSorted = 4 };
+constexpr uint8_t sipAll = sipFormat | sipKind | sipSorted;
+// The properties an item is made of when it is found by its view's item and position.
+struct TuiSummaryItemProperties {
+    rtl::UnicodeString Format;
+    TuiSummaryKind Kind = skNone;
+    bool Sorted = false;
+};
+
 struct TuiSummaryEventArguments {
     int32_t RecordIndex;
     TuiDataSummaryItem* SummaryItem;
@@ -105,6 +115,8 @@ public:
 
     // Bound to a field, or a count of a group.
     bool IsCalculated() const;
+    // Whether the Position is worth keeping: not for group-row items, never for footer items.
+    bool PositionNeedsStoring() const;
     // Footer items are always at the footer.
     TuiSummaryPosition Position() const;
     void SetPosition(TuiSummaryPosition position);
@@ -150,12 +162,28 @@ public:
                                          bool useKind) const;
 
     virtual TuiSummaryPosition ItemPositionOf(const TuiDataSummaryItem& item) const;
+    virtual bool IsItemPositionStored(const TuiDataSummaryItem& item) const;
+    // Whether the flagged properties (TuiSummaryItemPropertyFlag) hold nothing: no format, skNone, not sorted.
+    virtual bool IsItemEmpty(uint8_t flags, rtl::UnicodeStringView format, bool sorted, TuiSummaryKind kind) const;
     // Called before an item's Sorted changes; nothing here.
     virtual void SortedChanging(TuiDataSummaryItem& item, bool sorted);
     virtual rtl::UnicodeString GetDefaultFormat(int32_t category, TuiSummaryKind kind,
                                                 TuiSummaryPosition position) const;
     // The items' texts for a group's values; empty here.
     virtual rtl::UnicodeString GetGroupSummaryText(const rtl::Variant& values) const;
+    // The properties of the item of the view's item at itemIndex and position: empty text, skNone and false when
+    // there is no such item. Setting makes the item when a flagged value is not empty, and frees it when none of
+    // its properties holds a value afterwards.
+    rtl::UnicodeString GetItemFormat(int32_t itemIndex, TuiSummaryPosition position) const;
+    TuiSummaryKind GetItemKind(int32_t itemIndex, TuiSummaryPosition position) const;
+    bool IsItemSorted(int32_t itemIndex, TuiSummaryPosition position) const;
+    void SetItemFormat(int32_t itemIndex, TuiSummaryPosition position, rtl::UnicodeStringView format);
+    void SetItemKind(int32_t itemIndex, TuiSummaryPosition position, TuiSummaryKind kind);
+    void SetItemSorted(int32_t itemIndex, TuiSummaryPosition position, bool sorted);
+    // Only the flagged properties are read or written; the others keep their empty or present values.
+    TuiSummaryItemProperties GetItemProperties(int32_t itemIndex, TuiSummaryPosition position, uint8_t flags) const;
+    void SetItemProperties(int32_t itemIndex, TuiSummaryPosition position, uint8_t flags,
+                           const TuiSummaryItemProperties& values);
     // Unbinds the items of the field: whether any was bound.
     bool UnbindField(const TuiCustomDataField& field);
 
@@ -177,6 +205,7 @@ class TuiDataFooterSummaryItems : public TuiDataSummaryItems {
 public:
     using TuiDataSummaryItems::TuiDataSummaryItems;
     TuiSummaryPosition ItemPositionOf(const TuiDataSummaryItem& item) const override;
+    bool IsItemPositionStored(const TuiDataSummaryItem& item) const override;
 };
 
 // The items of a group: their texts are joined, in parentheses by default.

@@ -155,6 +155,29 @@ TEST_F(TuiContainerTest, HotTrackingThickensTheFrameUnderThePointer) {
     EXPECT_EQ(&Container->ActiveStyle(), &Container->Style());
 }
 
+TEST_F(TuiContainerTest, ATranslationChangeShowsTheStateAtThePointersPlace) {
+    Container->Style().SetHotTrack(true);
+    ui_test::MouseMove(*Container, {30, 20});
+    ASSERT_EQ(Container->ViewInfo().BorderStyle, cbsThick);
+    // The pointer leaves without a message reaching the container.
+    const vcl::TPoint away = Form->ClientToScreen({250, 180});
+    SetCursorPos(away.X, away.Y);
+    static_cast<IuxResourceStringsListener*>(Container)->TranslationChanged();
+    EXPECT_EQ(Container->ViewInfo().BorderStyle, cbsSingle);
+    EXPECT_EQ(&Container->ActiveStyle(), &Container->Style());
+}
+
+TEST_F(TuiContainerTest, AContainerGivesItsNormalStylesLookAndFeel) {
+    Container->Style().LookAndFeel().SetKind(lfUltraFlat);
+    const auto* asked = dynamic_cast<const IuiLookAndFeelContainer*>(static_cast<vcl::TControl*>(Container));
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(&asked->GetLookAndFeelValue(), &Container->Style().LookAndFeel());
+    EXPECT_EQ(asked->GetLookAndFeelValue().Kind(), lfUltraFlat);
+
+    TuiControl plain(nullptr);
+    EXPECT_EQ(&static_cast<const IuiLookAndFeelContainer&>(plain).GetLookAndFeelValue(), &plain.LookAndFeel());
+}
+
 TEST_F(TuiContainerTest, AnUltraFlatFrameIsOneShadowPixelAndHighlightedWhenFocused) {
     Container->Style().SetBorderStyle(cbsUltraFlat);
     EXPECT_EQ(Container->ViewInfo().BorderStyle, cbsSingle);

@@ -16,6 +16,7 @@
 #include "ui/core/controls/services/uiSystemControllers.h"
 #include "ui/core/controls/uiControlsUnit.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/graphics/uiRegion.h"
 #include "ui/core/graphics/uiSharedCanvases.h"
 #include "vcl/controls/drag/DragSession.h"
 #include "vcl/controls/pointer/Mouse.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -502,6 +504,94 @@ TEST_F(TuiControlTest, InvalidatingAControlTakesItsSeeThroughChildrenAlongWhenIt
         EXPECT_FALSE(invalidArea(*child));
         delete parent;
     }
+}
+
+TEST_F(TuiControlTest, FontListenersHearEachChangeUntilTheyAreRemoved) {
+    std::vector<std::string> heard;
+    const auto listener = [&heard](const char* name) {
+        return [&heard, name](TuiControl*, vcl::TFont& font) {
+            heard.push_back(std::string(name) + " " + std::to_string(font.Size()));
+        };
+    };
+    const uint32_t first = Control->AddFontListener(listener("first"));
+    uint32_t second = 0;
+    // The second listener goes when it has heard a size of 20; so does the first, which it removes.
+    second = Control->AddFontListener([&](TuiControl* sender, vcl::TFont& font) {
+        heard.push_back("second " + std::to_string(font.Size()));
+        if (font.Size() == 20) {
+            sender->RemoveFontListener(second);
+            sender->RemoveFontListener(first + 2);
+        }
+    });
+    const uint32_t third = Control->AddFontListener(listener("third"));
+    EXPECT_EQ(third, first + 2);
+    Control->Font().SetSize(12);
+    Control->Font().SetSize(20);
+    Control->Font().SetSize(9);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"first 12", "second 12", "third 12", "first 20", "second 20", "first 9"}));
+
+    // A listener that goes before the control is not called after it is gone.
+    {
+        struct TFontWatcher {
+            explicit TFontWatcher(TuiControl& control) : Control(control) {
+                ID = Control.AddFontListener([this](TuiControl*, vcl::TFont&) { ++Calls; });
+            }
+            ~TFontWatcher() { Control.RemoveFontListener(ID); }
+            TuiControl& Control;
+            uint32_t ID = 0;
+            int Calls = 0;
+        } watcher(*Control);
+        Control->Font().SetSize(11);
+        EXPECT_EQ(watcher.Calls, 1);
+    }
+    heard.clear();
+    Control->Font().SetSize(10);
+    EXPECT_EQ(heard, std::vector<std::string>{"first 10"});
+}
+
+TEST_F(TuiControlTest, InvalidatingARegionMarksItsPixelsOnly) {
+    const auto updateRect = [this] {
+        RECT area{};
+        GetUpdateRect(Control->WindowHandle(), &area, FALSE);
+        return vcl::TRect(area.left, area.top, area.right, area.bottom);
+    };
+    UpdateWindowNow(Control);
+    Control->InvalidateRegion(TuiRegion(), false);
+    EXPECT_TRUE(updateRect().IsEmpty()) << "an empty region invalidates nothing";
+    Control->InvalidateRegion(TuiRegion(10, 20, 40, 30), false);
+    EXPECT_EQ(updateRect(), vcl::TRect(10, 20, 40, 30));
+    UpdateWindowNow(Control);
+
+    auto* windowless = new TContentControl(Form.get());
+    windowless->InvalidateRegion(TuiRegion(0, 0, 5, 5), true);
+    EXPECT_FALSE(windowless->HandleAllocated()) << "no window is made for it";
+    delete windowless;
+}
+
+TEST_F(TuiControlTest, AControlCanTakeTheFocusNowOnlyOnAFormThatCan) {
+    EXPECT_TRUE(Control->CanFocusNow());
+    Form->SetEnabled(false);
+    EXPECT_FALSE(Control->CanFocusNow());
+    Form->SetEnabled(true);
+    Control->SetEnabled(false);
+    EXPECT_FALSE(Control->CanFocusNow());
+    Control->SetEnabled(true);
+    Form->Hide();
+    EXPECT_FALSE(Control->CanFocusNow());
+    Form->Show();
+    EXPECT_TRUE(Control->CanFocusNow());
+}
+
+TEST_F(TuiControlTest, ADragStartIsPendingInsideThePressSquareOrForAManualDrag) {
+    const int32_t threshold = vcl::Mouse().DragThreshold();
+    ui_test::MouseDown(*Control, vcl::mbLeft, {50, 50});
+    ui_test::MouseUp(*Control, vcl::mbLeft, {50, 50});
+    EXPECT_TRUE(Control->IsDragStartPending(50 + threshold, 50)) << "a manual drag starts when its owner says";
+    Control->SetDragMode(vcl::dmAutomatic);
+    EXPECT_TRUE(Control->IsDragStartPending(50 + threshold - 1, 50 - threshold + 1));
+    EXPECT_FALSE(Control->IsDragStartPending(50 + threshold, 50));
+    EXPECT_FALSE(Control->IsDragStartPending(50, 50 - threshold));
 }
 
 TEST_F(TuiControlTest, AControlListensToTheLibrarysTranslationsWhileItLives) {

@@ -220,7 +220,20 @@ TEST(SkinStreamRecords, BadValuesAreRefusedAndLeaveTheSkinAsItWas) {
     }
 }
 
-TEST(SkinStreamRecords, AnUnregisteredPropertyClassRaisesClassNotFound) {
+// A property class of a program's own, known to streams only while it is registered.
+class TuxSkinFancyProperty : public ui::TuxSkinValueProperty<int32_t> {
+    RTL_DECLARE_CLASS(TuxSkinFancyProperty, ui::TuxSkinProperty)
+public:
+    using TuxSkinValueProperty::TuxSkinValueProperty;
+    std::unique_ptr<ui::TuxSkinCustomPersistentObject> NewInstance(rtl::TPersistent* owner,
+                                                                   rtl::AnsiString name) const override {
+        return std::make_unique<TuxSkinFancyProperty>(owner, std::move(name), Value());
+    }
+    void ReadData(ui::TuxSkinReader& reader) override { SetValue(reader.ReadInt32()); }
+    void WriteData(ui::TuxSkinWriter& writer) const override { writer.WriteInt32(Value()); }
+};
+
+TEST(SkinStreamRecords, APropertyClassIsReadOnlyWhileItIsRegistered) {
     const std::string bytes = TSkinBytes()
                                   .Header(1.03)
                                   .Ansi("Loaded")
@@ -228,13 +241,35 @@ TEST(SkinStreamRecords, AnUnregisteredPropertyClassRaisesClassNotFound) {
                                   .Int32(1)
                                   .Ansi("TuxSkinFancyProperty")
                                   .Ansi("X")
-                                  .Int32(1)
+                                  .Int32(7)
                                   .Int32(0)
                                   .Data();
     TSkinWithContent target;
     rtl::TStringStream stream(bytes);
     EXPECT_THROW(target.Skin.LoadFromStream(stream), rtl::EClassNotFound);
     target.ExpectUnchanged();
+
+    const size_t builtIn = ui::SkinPropertyClasses().size();
+    const ui::TuxSkinPropertyClass fancy{&TuxSkinFancyProperty::StaticClass(),
+                                         &ui::MakeSkinObject<TuxSkinFancyProperty>};
+    ui::RegisterSkinPropertyClass(fancy);
+    ui::RegisterSkinPropertyClass(fancy);
+    EXPECT_EQ(ui::SkinPropertyClasses().size(), builtIn + 1) << "a class is known once";
+    EXPECT_EQ(ui::SkinPropertyClasses().back().Metaclass, &TuxSkinFancyProperty::StaticClass());
+    EXPECT_NE(ui::FindSkinPropertyType(u"Fancy"), nullptr);
+    const auto loaded = ui_test::LoadSkin(bytes);
+    ASSERT_EQ(loaded->Properties().Count(), 1);
+    const auto* property = dynamic_cast<const TuxSkinFancyProperty*>(loaded->Properties().Item(0));
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->Value(), 7);
+    const auto reloaded = ui_test::LoadSkin(ui_test::SaveSkin(*loaded));
+    EXPECT_TRUE(reloaded->Properties().Item(0)->SameAs(*property)) << "written back as it was read";
+
+    ui::UnregisterSkinPropertyClass(TuxSkinFancyProperty::StaticClass());
+    EXPECT_EQ(ui::SkinPropertyClasses().size(), builtIn);
+    EXPECT_EQ(ui::FindSkinPropertyType(u"Fancy"), nullptr);
+    rtl::TStringStream again(bytes);
+    EXPECT_THROW(target.Skin.LoadFromStream(again), rtl::EClassNotFound);
 }
 
 TEST(SkinStreamRecords, AStreamCutAnywhereFailsCleanly) {

@@ -3,6 +3,7 @@
 #include "../ControllerTestSupport.h"
 #include "../RecordSourceTestSupport.h"
 #include "ui/data/controller/provider/uiDataKeys.h"
+#include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/rows/uiDataSelection.h"
 #include "ui/data/controller/uiDataField.h"
@@ -167,6 +168,62 @@ TEST_F(MasterDetail, TheActiveRelationIsOneWithATemplate) {
     EXPECT_EQ(FMaster.GetDetailActiveRelationIndex(0), 1);
 }
 
+// A provider that follows its source record by record.
+class TSyncModeProvider : public TuiCustomDataProvider {
+    RTL_DECLARE_CLASS(TSyncModeProvider, TuiCustomDataProvider)
+public:
+    using TuiCustomDataProvider::TuiCustomDataProvider;
+    bool IsSyncMode() const override { return true; }
+};
+
+// A master under a sync-mode provider whose answers on loading and detail focusing the test sets.
+class TSyncMasterController : public TMasterController {
+public:
+    // The records come once the provider of this class can be made.
+    TSyncMasterController() : TMasterController(0) {
+        for (int32_t record = 0; record < 3; ++record) {
+            AddRecord({record});
+        }
+    }
+    const rtl::TMetaclass& GetDataProviderClass() const override { return TSyncModeProvider::StaticClass(); }
+    bool CanLoadData() const override { return LoadsData; }
+    bool IsDetailFocusSync() const override { return FocusSync; }
+
+    bool LoadsData = true;
+    bool FocusSync = true;
+};
+
+TEST(MasterDetailFocus, UnderASyncProviderTheFocusedRecordsActiveDetailTakesAFocusedRow) {
+    for (const bool focusSync : {false, true}) {
+        SCOPED_TRACE(focusSync);
+        TSyncMasterController master;
+        master.FocusSync = focusSync;
+        rtl::TObject level;
+        TTestDataController pattern;
+        pattern.SetMasterRelation(&master.GetRelations().AddRelation(&level), true);
+        auto* detail = static_cast<TTestDataController*>(master.GetDetailDataController(1, 0));
+        ASSERT_NE(detail, nullptr);
+        detail->AddTypedItem(&TuiIntegerValueType::Instance());
+        detail->AddRecord({7});
+        detail->AddRecord({8});
+        detail->ChangeFocusedRowIndex(-1);
+        ASSERT_EQ(detail->GetFocusedRowIndex(), -1);
+        master.ChangeFocusedRowIndex(2);
+        EXPECT_EQ(detail->GetFocusedRowIndex(), -1) << "another record's detail";
+        master.ChangeFocusedRowIndex(1);
+        EXPECT_EQ(detail->GetFocusedRowIndex(), focusSync ? 0 : -1);
+    }
+}
+
+TEST(MasterDetailFocus, ASyncProviderThatCannotLoadKeepsTheFocus) {
+    TSyncMasterController master;
+    master.ChangeFocusedRowIndex(1);
+    master.LoadsData = false;
+    EXPECT_FALSE(master.ChangeFocusedRowIndex(2));
+    EXPECT_EQ(master.GetFocusedRowIndex(), 1);
+    EXPECT_TRUE(master.ChangeFocusedRowIndex(1)) << "staying is no move";
+}
+
 TEST_F(MasterDetail, ClearingTheRelationsFreesTheDetailsSafely) {
     for (int32_t record = 0; record < 5; ++record) {
         ASSERT_NE(FMaster.GetDetailDataController(record, 0), nullptr);
@@ -278,7 +335,7 @@ TEST(MasterDetailState, AReloadKeepsExpandedDetailsAndTheSelectionByKey) {
 // relation and the detail controller's own saved state, and a selected key per selected row with its position.
 TEST(MasterDetailState, TheSavedKeysHoldTheirRecordsKeysRelationsAndSelectionPositions) {
     TKeyedMasterWithDetails keyed;
-        TMasterController& master = keyed.Master;
+    TMasterController& master = keyed.Master;
     ASSERT_TRUE(master.ChangeDetailExpanding(3, true));
     master.SetMultiSelect(true);
     master.ChangeRowSelection(1, true);

@@ -219,6 +219,85 @@ TEST_F(DataSummary, RecalculationRequestsWaitForTheEndOfAnUpdate) {
     EXPECT_EQ(log.Entries, std::vector<std::string>{"layout"});
 }
 
+TEST_F(DataSummary, PerItemAccessorsMakeAnItemForAValueAndFreeItWhenNothingIsLeft) {
+    TuiDataSummaryItems& group = Summary().DefaultGroupSummaryItems();
+    group.SetItemFormat(1, spGroup, u"");
+    group.SetItemSorted(1, spGroup, false);
+    EXPECT_EQ(group.Count(), 0) << "an empty value makes no item";
+
+    group.SetItemKind(1, spGroup, skSum);
+    group.SetItemKind(1, spFooter, skMax);
+    ASSERT_EQ(group.Count(), 2) << "one item per position";
+    EXPECT_EQ(group.GetItem(0).Field(), &FController.GetItemField(1));
+    EXPECT_EQ(group.GetItemKind(1, spGroup), skSum);
+    EXPECT_EQ(group.GetItemKind(1, spFooter), skMax);
+    EXPECT_EQ(group.GetItemKind(2, spGroup), skNone);
+
+    // Each of format, kind and sorting keeps the item alive on its own.
+    group.SetItemFormat(1, spGroup, u"0.0");
+    group.SetItemSorted(1, spGroup, true);
+    group.SetItemKind(1, spGroup, skNone);
+    EXPECT_EQ(group.Count(), 2);
+    EXPECT_TRUE(group.IsItemSorted(1, spGroup));
+    group.SetItemFormat(1, spGroup, u"");
+    EXPECT_EQ(group.Count(), 2);
+    group.SetItemSorted(1, spGroup, false);
+    ASSERT_EQ(group.Count(), 1);
+    EXPECT_EQ(group.GetItem(0).Position(), spFooter);
+}
+
+TEST_F(DataSummary, ItemPropertiesReadAndWriteOnlyTheFlaggedOnes) {
+    TuiDataSummaryItems& footer = Summary().FooterSummaryItems();
+    TuiSummaryItemProperties values;
+    values.Format = u"0.00";
+    values.Kind = skAverage;
+    values.Sorted = true;
+    footer.SetItemProperties(2, spFooter, sipFormat | sipKind, values);
+    const TuiSummaryItemProperties all = footer.GetItemProperties(2, spFooter, sipAll);
+    EXPECT_EQ(all.Format, u"0.00");
+    EXPECT_EQ(all.Kind, skAverage);
+    EXPECT_FALSE(all.Sorted) << "not flagged, not written";
+    const TuiSummaryItemProperties kindOnly = footer.GetItemProperties(2, spFooter, sipKind);
+    EXPECT_EQ(kindOnly.Format, u"");
+    EXPECT_EQ(kindOnly.Kind, skAverage);
+    const TuiSummaryItemProperties missing = footer.GetItemProperties(1, spFooter, sipAll);
+    EXPECT_EQ(missing.Format, u"");
+    EXPECT_EQ(missing.Kind, skNone);
+    EXPECT_FALSE(missing.Sorted);
+
+    // Clearing both written properties at once frees the item.
+    footer.SetItemProperties(2, spFooter, sipFormat | sipKind, {});
+    EXPECT_EQ(footer.Count(), 0);
+}
+
+TEST_F(DataSummary, AnItemIsEmptyWhenEveryFlaggedPropertyIsEmpty) {
+    const TuiDataSummaryItems& items = Summary().FooterSummaryItems();
+    struct TCase {
+        uint8_t Flags;
+        const char16_t* Format;
+        bool Sorted;
+        TuiSummaryKind Kind;
+        bool Empty;
+    };
+    for (const TCase& c : {TCase{sipAll, u"", false, skNone, true}, TCase{sipAll, u"0", false, skNone, false},
+                           TCase{sipAll, u"", true, skNone, false}, TCase{sipAll, u"", false, skCount, false},
+                           TCase{sipKind, u"0", true, skNone, true},
+                           TCase{sipFormat | sipSorted, u"", false, skSum, true}, TCase{0, u"0", true, skSum, true}}) {
+        EXPECT_EQ(items.IsItemEmpty(c.Flags, c.Format, c.Sorted, c.Kind), c.Empty)
+            << "flags " << int(c.Flags) << ", kind " << int(c.Kind);
+    }
+}
+
+TEST_F(DataSummary, OnlyGroupFooterItemsStoreTheirPosition) {
+    TuiDataSummaryItems& group = Summary().DefaultGroupSummaryItems();
+    TuiDataSummaryItem& inRow = group.AddItemForItem(1, spGroup);
+    TuiDataSummaryItem& inGroupFooter = group.AddItemForItem(1, spFooter);
+    TuiDataSummaryItem& inFooter = Summary().FooterSummaryItems().AddItemForItem(1, spFooter);
+    EXPECT_FALSE(inRow.PositionNeedsStoring());
+    EXPECT_TRUE(inGroupFooter.PositionNeedsStoring());
+    EXPECT_FALSE(inFooter.PositionNeedsStoring()) << "a footer item is always at the footer";
+}
+
 // Records the sorts it was asked for.
 class TRecordingSortEngine : public TuiSortingBySummaryEngine {
     RTL_DECLARE_CLASS(TRecordingSortEngine, TuiSortingBySummaryEngine)
