@@ -431,7 +431,7 @@ TRect TCustomListBox::ItemRect(int32_t index) {
 void TCustomListBox::SetStyle(TListBoxStyle value) {
     if (value != FStyle) {
         // Only a virtual window shows lines kept elsewhere.
-        if (ShowsLinesKeptElsewhere()) {
+        if (ShowsLinesKeptElsewhere() && value != lbVirtual && value != lbVirtualOwnerDraw) {
             CopyLinesToItems();
         }
         FStyle = value;

@@ -79,8 +79,8 @@ public:
 
     void Dispatch(TMessage& message) override;
 
-    // The lines as strings. Lines kept elsewhere (SetLines) are copied here when Items is asked, and the list box
-    // keeps the copy as its own lines from then on.
+    // The lines as strings. Lines kept elsewhere (SetLines, SetCount) are copied here when Items is asked, or when the
+    // style becomes one that is not virtual, and the list box keeps the copy as its own lines from then on.
     rtl::TStringList& Items() const;
     // The items become a copy of items, passed to the window in one go rather than one by one.
     void ReplaceItems(const rtl::TStringList& items);

@@ -315,6 +315,12 @@ TEST(ListBox, AVirtualListKeepingOnlyItsCountReadsItsLinesObjectsAndSearchesThro
     EXPECT_EQ(list->FindItemStartingWith(u"before"), -1);
     EXPECT_EQ(sought, (std::vector<rtl::UnicodeString>{u"r", u"past", u"before"}));
 
+    asked.clear();
+    list->SetStyle(vcl::lbVirtualOwnerDraw);
+    EXPECT_EQ(list->Count(), 10000);
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 10000);
+    EXPECT_LT(asked.size(), 100u) << "another virtual style keeps only the count too";
+
     // Lines kept elsewhere come from OnData while it is assigned, and from their own function again without it.
     list->SetLines(2, [](int32_t) { return rtl::UnicodeStringView(u"Kept"); });
     EXPECT_EQ(list->ItemText(0), u"Row 0");
