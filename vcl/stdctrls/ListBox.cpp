@@ -431,7 +431,7 @@ TRect TCustomListBox::ItemRect(int32_t index) {
 void TCustomListBox::SetStyle(TListBoxStyle value) {
     if (value != FStyle) {
         // Only a virtual window shows lines kept elsewhere.
-        if (ShowsLinesKeptElsewhere() && value != lbVirtual && value != lbVirtualOwnerDraw) {
+        if (ShowsLinesKeptElsewhere() && !IsVirtualStyle(value)) {
             CopyLinesToItems();
         }
         FStyle = value;
@@ -525,8 +525,18 @@ void TCustomListBox::Dispatch(TMessage& message) {
         return CNDrawItem(message);
     case CN_MEASUREITEM:
         return CNMeasureItem(message);
+    case CM_FONTCHANGED:
+        return CMFontChanged(message);
     default:
         return TWinControl::Dispatch(message);
+    }
+}
+
+void TCustomListBox::CMFontChanged(TMessage& message) {
+    TWinControl::Dispatch(message);
+    if (FStyle == lbVirtual && HandleAllocated()) {
+        Send(LB_SETITEMHEIGHT, 0, FontLineHeight());
+        Invalidate();
     }
 }
 

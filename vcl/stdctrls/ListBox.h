@@ -2,9 +2,9 @@
 // TCustomListBox and TListBox: the Windows list box as a framework control. Items keeps the strings (and an object
 // per string) whether or not the window exists, and every change reaches the window at once; a virtual list box may
 // instead keep only its count and show lines kept elsewhere (SetCount with OnData, or SetLines), read one at a time
-// when painted, measured or searched. An owner-draw
-// list box (fixed or variable item heights) draws its items through DrawItem (OnDrawItem, or the text on the brush) and
-// asks MeasureItem for the heights, when its parent reflects WM_DRAWITEM and WM_MEASUREITEM back to it.
+// when painted, measured or searched. An owner-draw list box (fixed or variable item heights) draws its items through
+// DrawItem (OnDrawItem, or the text on the brush) and asks MeasureItem for the heights, when its parent reflects
+// WM_DRAWITEM and WM_MEASUREITEM back to it.
 
 #include "rtl/text/StringList.h"
 #include "vcl/controls/ControlCanvas.h"
@@ -176,7 +176,8 @@ private:
     void CNDrawItem(TMessage& message);
     void CNMeasureItem(TMessage& message);
     void FillWindow();
-    bool IsVirtual() const { return FStyle == lbVirtual || FStyle == lbVirtualOwnerDraw; }
+    static bool IsVirtualStyle(TListBoxStyle style) { return style == lbVirtual || style == lbVirtualOwnerDraw; }
+    bool IsVirtual() const { return IsVirtualStyle(FStyle); }
     bool HasFixedItemHeight() const { return FStyle == lbOwnerDrawFixed || FStyle == lbVirtualOwnerDraw; }
     bool ShowsLinesKeptElsewhere() const { return FKeepsOnlyCount; }
     // Lines kept elsewhere replace the items.
@@ -186,6 +187,8 @@ private:
     int32_t DataFound(rtl::UnicodeStringView text);
     // The height of a line of the standard look in the font.
     int32_t FontLineHeight();
+    // lbVirtual's lines follow the font.
+    void CMFontChanged(TMessage& message);
     // The lines kept elsewhere become the items.
     void CopyLinesToItems() const;
     // The window of a virtual list box takes the count of the items.

@@ -315,6 +315,9 @@ TEST(ListBox, AVirtualListKeepingOnlyItsCountReadsItsLinesObjectsAndSearchesThro
     EXPECT_EQ(list->FindItemStartingWith(u"before"), -1);
     EXPECT_EQ(sought, (std::vector<rtl::UnicodeString>{u"r", u"past", u"before"}));
 
+    list->Font().SetSize(list->Font().Size() * 2);
+    EXPECT_GT(list->ItemRect(0).Height(), standardHeight) << "the lines follow the font";
+
     asked.clear();
     list->SetStyle(vcl::lbVirtualOwnerDraw);
     EXPECT_EQ(list->Count(), 10000);
