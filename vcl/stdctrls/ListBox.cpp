@@ -145,13 +145,24 @@ void TCustomListBox::CreateParams(TCreateParams& params) {
 // The window's first measuring comes before it can be reflected here: the fixed height is set once it exists.
 void TCustomListBox::CreateWnd() {
     TWinControl::CreateWnd();
-    if (FStyle == lbOwnerDrawFixed || IsVirtual()) {
+    if (HasFixedItemHeight()) {
         Send(LB_SETITEMHEIGHT, 0, FItemHeight);
+    } else if (FStyle == lbVirtual) {
+        Send(LB_SETITEMHEIGHT, 0, FontLineHeight());
     }
     ApplyWindowSettings();
     FillWindow();
     SetItemIndex(FSavedItemIndex);
     FSavedItemIndex = -1;
+}
+
+// The window of a virtual list box draws nothing itself: its standard look is drawn here, as high as a standard
+// window's lines.
+int32_t TCustomListBox::FontLineHeight() {
+    FCanvas->Font().Assign(&Font());
+    const int32_t height = FCanvas->TextHeight(u"Qq");
+    FCanvas->FreeHandle();
+    return std::max(height, 1);
 }
 
 void TCustomListBox::ApplyWindowSettings() {
@@ -219,35 +230,96 @@ rtl::UnicodeStringView TCustomListBox::ItemText(int32_t index) const {
     if (index < 0 || index >= FLineCount) {
         throw rtl::EListError(u"List index out of bounds");
     }
-    return FLineText(index);
+    return LineKeptElsewhere(index);
+}
+
+rtl::UnicodeStringView TCustomListBox::LineKeptElsewhere(int32_t index) const {
+    if (FOnData) {
+        FDataText.clear();
+        FOnData(const_cast<TCustomListBox*>(this), index, FDataText);
+        return FDataText;
+    }
+    return FLineText ? FLineText(index) : rtl::UnicodeStringView();
+}
+
+rtl::TObject* TCustomListBox::ItemObject(int32_t index) const {
+    if (!ShowsLinesKeptElsewhere()) {
+        return FItems->GetObject(index);
+    }
+    if (index < 0 || index >= FLineCount) {
+        throw rtl::EListError(u"List index out of bounds");
+    }
+    rtl::TObject* object = nullptr;
+    if (FOnDataObject) {
+        FOnDataObject(const_cast<TCustomListBox*>(this), index, object);
+    }
+    return object;
 }
 
 void TCustomListBox::CopyLinesToItems() const {
     FItems->SetCapacity(FLineCount);
     for (int32_t index = 0; index < FLineCount; ++index) {
-        FItems->AddShownLine(FLineText(index));
+        FItems->AddShownLine(LineKeptElsewhere(index));
     }
+    FKeepsOnlyCount = false;
     FLineText = nullptr;
     FLineCount = 0;
 }
 
 void TCustomListBox::SetLines(int32_t count, TListBoxLineText lineText) {
+    KeepOnlyCount(count, std::move(lineText));
+}
+
+void TCustomListBox::SetCount(int32_t count) {
+    KeepOnlyCount(count, ShowsLinesKeptElsewhere() ? FLineText : nullptr);
+}
+
+void TCustomListBox::KeepOnlyCount(int32_t count, TListBoxLineText lineText) {
     if (!IsVirtual()) {
         throw rtl::EInvalidOperation(u"Only a virtual list box shows lines kept elsewhere");
     }
     ReplaceItems([&](rtl::TStringList&) {
+        FKeepsOnlyCount = true;
         FLineText = std::move(lineText);
         FLineCount = std::max(count, 0);
     });
 }
 
+void TCustomListBox::SetOnData(TLBGetDataEvent handler) {
+    FOnData = std::move(handler);
+    if (ShowsLinesKeptElsewhere() && HandleAllocated()) {
+        Invalidate();
+    }
+}
+
 void TCustomListBox::Clear() {
+    FKeepsOnlyCount = false;
     FLineText = nullptr;
     FLineCount = 0;
     FItems->Clear();
 }
 
+int32_t TCustomListBox::DataFound(rtl::UnicodeStringView text) {
+    const int32_t found = FOnDataFind(this, text);
+    return found >= 0 && found < Count() ? found : -1;
+}
+
+int32_t TCustomListBox::FindItemText(rtl::UnicodeStringView text) {
+    if (IsVirtual() && FOnDataFind) {
+        return DataFound(text);
+    }
+    for (int32_t index = 0; index < Count(); ++index) {
+        if (rtl::WideSameText(ItemText(index), text)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
 int32_t TCustomListBox::FindItemStartingWith(rtl::UnicodeStringView prefix) {
+    if (IsVirtual() && FOnDataFind) {
+        return DataFound(prefix);
+    }
     if (!IsVirtual()) {
         const rtl::UnicodeString text(prefix);
         const auto found = static_cast<int32_t>(
@@ -272,6 +344,7 @@ void TCustomListBox::ReplaceItems(const std::function<void(rtl::TStringList& ite
     const bool wasReplacing = FReplacingItems;
     FReplacingItems = true;
     try {
+        FKeepsOnlyCount = false;
         FLineText = nullptr;
         FLineCount = 0;
         FItems->Clear();
@@ -358,7 +431,7 @@ TRect TCustomListBox::ItemRect(int32_t index) {
 void TCustomListBox::SetStyle(TListBoxStyle value) {
     if (value != FStyle) {
         // Only a virtual window shows lines kept elsewhere.
-        if (ShowsLinesKeptElsewhere()) {
+        if (ShowsLinesKeptElsewhere() && !IsVirtualStyle(value)) {
             CopyLinesToItems();
         }
         FStyle = value;
@@ -367,7 +440,7 @@ void TCustomListBox::SetStyle(TListBoxStyle value) {
 }
 
 int32_t TCustomListBox::ItemHeight() {
-    if (FStyle == lbStandard && HandleAllocated()) {
+    if ((FStyle == lbStandard || FStyle == lbVirtual) && HandleAllocated()) {
         return static_cast<int32_t>(Send(LB_GETITEMHEIGHT));
     }
     return FItemHeight;
@@ -376,7 +449,7 @@ int32_t TCustomListBox::ItemHeight() {
 void TCustomListBox::SetItemHeight(int32_t value) {
     if (value > 0 && value != FItemHeight) {
         FItemHeight = value;
-        if ((FStyle == lbOwnerDrawFixed || IsVirtual()) && HandleAllocated()) {
+        if (HasFixedItemHeight() && HandleAllocated()) {
             Send(LB_SETITEMHEIGHT, 0, value);
             Invalidate();
         }
@@ -452,8 +525,18 @@ void TCustomListBox::Dispatch(TMessage& message) {
         return CNDrawItem(message);
     case CN_MEASUREITEM:
         return CNMeasureItem(message);
+    case CM_FONTCHANGED:
+        return CMFontChanged(message);
     default:
         return TWinControl::Dispatch(message);
+    }
+}
+
+void TCustomListBox::CMFontChanged(TMessage& message) {
+    TWinControl::Dispatch(message);
+    if (FStyle == lbVirtual && HandleAllocated()) {
+        Send(LB_SETITEMHEIGHT, 0, FontLineHeight());
+        Invalidate();
     }
 }
 
@@ -503,7 +586,7 @@ void TCustomListBox::CNMeasureItem(TMessage& message) {
 }
 
 void TCustomListBox::DrawItem(int32_t index, const TRect& rect, TOwnerDrawState state) {
-    if (FOnDrawItem) {
+    if (FOnDrawItem && DrawsThroughOnDrawItem()) {
         FOnDrawItem(this, index, rect, state);
         return;
     }

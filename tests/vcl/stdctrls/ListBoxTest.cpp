@@ -1,11 +1,12 @@
 // The list box: items that live without the window and follow into it, owner-draw items drawn and measured by the
-// control, the top index, selection by mouse, a window recreated with its items, and a virtual list showing lines kept
-// elsewhere.
+// control, the top index, selection by mouse, a window recreated with its items, a virtual list showing lines kept
+// elsewhere, and one keeping only its count whose lines, objects and searches its events answer.
 
 #include "vcl/stdctrls/ListBox.h"
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
@@ -13,6 +14,7 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/vcl/TestControls.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -239,6 +241,98 @@ TEST(ListBox, AVirtualListShowsLinesKeptElsewhereUntilItsItemsAreAskedFor) {
     list->Clear();
     EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 0);
+}
+
+// The pixels of rect that are not the colour background.
+size_t PixelsOtherThan(const ui_test::TDibSurface& surface, const vcl::TRect& rect, vcl::TColor background) {
+    const std::vector<vcl::TColor> pixels = surface.PixelsIn(rect);
+    return static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [&](vcl::TColor pixel) {
+        return pixel != static_cast<vcl::TColor>(vcl::ColorToRGB(background));
+    }));
+}
+
+// An lbVirtual list keeping only its count: OnData gives the text of each painted line, drawn in the standard look at
+// the standard height whatever OnDrawItem says; OnDataObject gives the objects, OnDataFind answers the searches (an
+// answer naming no line finds nothing), and without it the lines OnData gives are searched.
+TEST(ListBox, AVirtualListKeepingOnlyItsCountReadsItsLinesObjectsAndSearchesThroughItsEvents) {
+    auto form = ui_test::ShowNewTestForm();
+    auto* list = AddListBox(*form, 3);
+    EXPECT_THROW(list->SetCount(5), rtl::EInvalidOperation) << "a window keeping strings counts its own";
+    const int32_t standardHeight = list->ItemHeight();
+    list->SetStyle(vcl::lbVirtual);
+    int ownerDrawn = 0;
+    list->SetOnDrawItem([&](rtl::TObject*, int32_t, const vcl::TRect&, vcl::TOwnerDrawState) { ++ownerDrawn; });
+    std::set<int32_t> asked;
+    list->SetOnData([&](vcl::TWinControl* control, int32_t index, rtl::UnicodeString& data) {
+        EXPECT_EQ(control, list);
+        asked.insert(index);
+        data = index % 2 ? u"" : u"Row " + rtl::IntToStr(index);
+    });
+    list->SetCount(10000);
+    EXPECT_EQ(list->Count(), 10000);
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 10000);
+    EXPECT_EQ(list->ItemText(12), u"Row 12");
+    EXPECT_THROW(list->ItemText(10000), rtl::EListError);
+    EXPECT_EQ(list->ItemRect(0).Height(), standardHeight) << "one line of the font, as a standard window";
+
+    list->SetTopIndex(100);
+    asked.clear();
+    ui_test::TDibSurface surface(list->Width(), list->Height());
+    ui_test::PaintControl(*list, surface);
+    const int32_t shown = list->ClientHeight() / standardHeight + 1;
+    ASSERT_FALSE(asked.empty());
+    EXPECT_GE(*asked.begin(), 100);
+    EXPECT_LE(*asked.rbegin(), 100 + shown) << "only the shown lines are asked";
+    for (int32_t index = 100; index < 100 + shown - 1; ++index) {
+        const size_t inked = PixelsOtherThan(surface, list->ItemRect(index), vcl::clWindow);
+        EXPECT_EQ(inked > 0, index % 2 == 0) << "line " << index << " shows the text OnData gives";
+    }
+    EXPECT_EQ(ownerDrawn, 0) << "lbVirtual keeps the standard look";
+
+    rtl::TObject objects[3];
+    EXPECT_EQ(list->ItemObject(4), nullptr) << "no handler, no object";
+    list->SetOnDataObject(
+        [&](vcl::TWinControl*, int32_t index, rtl::TObject*& object) { object = &objects[index % 3]; });
+    EXPECT_EQ(list->ItemObject(4), &objects[1]);
+
+    struct TSearch {
+        const char16_t* Text;
+        int32_t StartingWith;
+        int32_t Exactly;
+    };
+    for (const TSearch& search : {TSearch{u"row 1", 10, -1}, TSearch{u"ROW 4", 4, 4}, TSearch{u"fig", -1, -1}}) {
+        EXPECT_EQ(list->FindItemStartingWith(search.Text), search.StartingWith) << rtl::UnicodeToUtf8(search.Text);
+        EXPECT_EQ(list->FindItemText(search.Text), search.Exactly) << rtl::UnicodeToUtf8(search.Text);
+    }
+    std::vector<rtl::UnicodeString> sought;
+    const std::map<rtl::UnicodeString, int32_t> answers = {{u"r", 42}, {u"past", 10000}, {u"before", -7}};
+    list->SetOnDataFind([&](vcl::TWinControl*, rtl::UnicodeStringView text) {
+        sought.emplace_back(text);
+        return answers.at(rtl::UnicodeString(text));
+    });
+    EXPECT_EQ(list->FindItemStartingWith(u"r"), 42);
+    EXPECT_EQ(list->FindItemText(u"past"), -1);
+    EXPECT_EQ(list->FindItemStartingWith(u"before"), -1);
+    EXPECT_EQ(sought, (std::vector<rtl::UnicodeString>{u"r", u"past", u"before"}));
+
+    list->Font().SetSize(list->Font().Size() * 2);
+    EXPECT_GT(list->ItemRect(0).Height(), standardHeight) << "the lines follow the font";
+
+    asked.clear();
+    list->SetStyle(vcl::lbVirtualOwnerDraw);
+    EXPECT_EQ(list->Count(), 10000);
+    EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 10000);
+    EXPECT_LT(asked.size(), 100u) << "another virtual style keeps only the count too";
+
+    // Lines kept elsewhere come from OnData while it is assigned, and from their own function again without it.
+    list->SetLines(2, [](int32_t) { return rtl::UnicodeStringView(u"Kept"); });
+    EXPECT_EQ(list->ItemText(0), u"Row 0");
+    list->SetOnData({});
+    EXPECT_EQ(list->ItemText(0), u"Kept");
+    list->SetCount(3);
+    EXPECT_EQ(list->ItemText(2), u"Kept") << "a new count keeps where the lines are read";
+    EXPECT_EQ(list->Items().Count(), 3);
+    EXPECT_EQ(list->Items().Get(1), u"Kept") << "asked for, the lines become the items";
 }
 
 } // namespace

@@ -19,6 +19,11 @@ void TuiListBox::SetLines(int32_t count, vcl::TListBoxLineText lineText) {
     SyncInnerControlHook();
 }
 
+void TuiListBox::SetCount(int32_t count) {
+    InnerListBox().SetCount(count);
+    SyncInnerControlHook();
+}
+
 void TuiListBox::SetOnMeasureItem(TuiListBoxMeasureItemEvent handler) {
     FOnMeasureItem = std::move(handler);
     if (!FOnMeasureItem) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -30,6 +31,9 @@ public:
     void SetLines(int32_t count, vcl::TListBoxLineText lineText);
     void Clear() { InnerListBox().Clear(); }
     int32_t Count() const { return InnerListBox().Count(); }
+    // A virtual list keeps only count lines, read through OnData (vcl::TCustomListBox::SetCount); the selection then
+    // follows the bound value again.
+    void SetCount(int32_t count);
 
     bool ExtendedSelect() const { return InnerListBox().ExtendedSelect(); }
     void SetExtendedSelect(bool value) { InnerListBox().SetExtendedSelect(value); }
@@ -42,12 +46,20 @@ public:
     bool Sorted() const { return InnerListBox().Sorted(); }
     void SetSorted(bool value) { InnerListBox().SetSorted(value); }
 
-    // Draws the items of the owner-draw styles; the list box draws the text where it is unassigned.
+    // Draws the items of the owner-draw styles (not lbVirtual's); the list box draws the text where it is unassigned.
     const TuiListBoxDrawItemEvent& OnDrawItem() const { return FOnDrawItem; }
     void SetOnDrawItem(TuiListBoxDrawItemEvent handler) { FOnDrawItem = std::move(handler); }
     // The height of each item of the variable owner-draw style.
     const TuiListBoxMeasureItemEvent& OnMeasureItem() const { return FOnMeasureItem; }
     void SetOnMeasureItem(TuiListBoxMeasureItemEvent handler);
+
+    // The inner list box's handlers of a virtual list that keeps only its count: they name the inner list box.
+    const vcl::TLBGetDataEvent& OnData() const { return InnerListBox().OnData(); }
+    void SetOnData(vcl::TLBGetDataEvent handler) { InnerListBox().SetOnData(std::move(handler)); }
+    const vcl::TLBFindDataEvent& OnDataFind() const { return InnerListBox().OnDataFind(); }
+    void SetOnDataFind(vcl::TLBFindDataEvent handler) { InnerListBox().SetOnDataFind(std::move(handler)); }
+    const vcl::TLBGetDataObjectEvent& OnDataObject() const { return InnerListBox().OnDataObject(); }
+    void SetOnDataObject(vcl::TLBGetDataObjectEvent handler) { InnerListBox().SetOnDataObject(std::move(handler)); }
 
     // OnDrawItem, when assigned.
     bool DoDrawItem(TuiCanvas& canvas, int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state) override;

@@ -2,7 +2,6 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
-#include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
 #include "ui/editors/listbox/uiListBoxIntegralHeight.h"
@@ -68,7 +67,7 @@ void TuiInnerListBox::Click() {
 
 void TuiInnerListBox::DrawItem(int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state) {
     TuiListBoxContainer* container = ListContainer();
-    if (!container || !container->DoDrawItem(InnerCanvas(), index, rect, state)) {
+    if (!container || !DrawsThroughOnDrawItem() || !container->DoDrawItem(InnerCanvas(), index, rect, state)) {
         TuiCustomInnerListBox::DrawItem(index, rect, state);
     }
 }
@@ -265,15 +264,7 @@ rtl::UnicodeString TuiListBoxContainer::BoundText() {
 }
 
 void TuiListBoxContainer::SyncInnerControlHook() {
-    int32_t found = -1;
-    if (FDataBinding->HasDataValue()) {
-        const rtl::UnicodeString text = BoundText();
-        for (int32_t i = 0; i < FInnerListBox->Count() && found < 0; ++i) {
-            if (rtl::WideSameText(FInnerListBox->ItemText(i), text)) {
-                found = i;
-            }
-        }
-    }
+    const int32_t found = FDataBinding->HasDataValue() ? FInnerListBox->FindItemText(BoundText()) : -1;
     FInnerListBox->SetItemIndex(found);
 }
 

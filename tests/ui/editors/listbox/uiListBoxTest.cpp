@@ -1,12 +1,15 @@
 // The styled list box as a form and a user drive it: its defaults, the selection following the bound value, list-box
 // messages answered by the inner window, the draw and measure handlers naming the list box, a read-only binding that
-// holds the selection still, a commit that fails when the focus leaves, the integral height, and actions offered to the
-// list box.
+// holds the selection still, a commit that fails when the focus leaves, a virtual list read, searched and drawn
+// through its events, the integral height, and actions offered to the list box.
 
 #include "ui/editors/listbox/uiListBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
 #include "tests/support/ui/SyntheticInput.h"
@@ -16,6 +19,7 @@
 #include "vcl/actions/BasicAction.h"
 #include "vcl/system/ExceptionHook.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -259,6 +263,114 @@ TEST_F(ListBoxTest, ACommitThatFailsOnExitTakesTheFocusBackAndReachesTheCallerWi
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(GetFocus(), Other->WindowHandle());
     EXPECT_EQ(Exits, 1);
+}
+
+// A virtual list of count lines: each even line shows its number, each odd one nothing.
+class VirtualListBoxTest : public ListBoxTest {
+protected:
+    void SetUp() override {
+        ListBoxTest::SetUp();
+        List->SetOnData([this](vcl::TWinControl* control, int32_t index, rtl::UnicodeString& data) {
+            EXPECT_EQ(control, &List->InnerListBox()) << "the inner list box's own event";
+            asked.push_back(index);
+            data = index % 2 ? rtl::UnicodeString() : rtl::IntToStr(index);
+        });
+    }
+    // Finds the even line whose number is typed.
+    void FindTypedNumbers() {
+        List->SetOnDataFind([this](vcl::TWinControl*, rtl::UnicodeStringView text) {
+            sought.emplace_back(text);
+            const int32_t number = rtl::StrToIntDef(text, -1);
+            return number % 2 == 0 ? number : -1;
+        });
+    }
+    void Type(const char16_t* text) {
+        Clock.TickCountValue += 1000;
+        ui_test::TypeText(text);
+    }
+
+    std::vector<int32_t> asked;
+    std::vector<rtl::UnicodeString> sought;
+};
+
+TEST_F(VirtualListBoxTest, AVirtualListPaintsOnlyTheShownLinesOnDataGivesInTheStandardLook) {
+    const int32_t standardHeight = List->ItemHeight();
+    int ownerDrawn = 0;
+    List->SetOnDrawItem(
+        [&](TuiListBox&, TuiCanvas&, int32_t, const vcl::TRect&, vcl::TOwnerDrawState) { ++ownerDrawn; });
+    List->SetListStyle(vcl::lbVirtual);
+    List->SetCount(10000);
+    EXPECT_EQ(List->Count(), 10000);
+    EXPECT_EQ(SendMessageW(List->WindowHandle(), LB_GETCOUNT, 0, 0), 10000);
+    vcl::TCustomListBox& inner = List->InnerListBox();
+    EXPECT_EQ(inner.ItemRect(0).Height(), standardHeight) << "a line of the font, as in the standard style";
+
+    inner.SetTopIndex(5000);
+    asked.clear();
+    ui_test::TDibSurface surface(inner.Width(), inner.Height());
+    ui_test::PaintControl(inner, surface);
+    const int32_t shown = (inner.ClientHeight() + standardHeight - 1) / standardHeight;
+    ASSERT_FALSE(asked.empty());
+    EXPECT_LE(asked.size(), static_cast<size_t>(shown)) << "only the shown lines are asked";
+    EXPECT_GE(*std::min_element(asked.begin(), asked.end()), 5000);
+    EXPECT_LT(*std::max_element(asked.begin(), asked.end()), 5000 + shown);
+    const vcl::TColor background = surface.Pixel(inner.ItemRect(5001).Left + 1, inner.ItemRect(5001).Top + 1);
+    for (int32_t index = 5000; index < 5000 + shown - 1; ++index) {
+        const std::vector<vcl::TColor> pixels = surface.PixelsIn(inner.ItemRect(index));
+        const bool inked =
+            std::any_of(pixels.begin(), pixels.end(), [&](vcl::TColor pixel) { return pixel != background; });
+        EXPECT_EQ(inked, index % 2 == 0) << "line " << index << " shows the number OnData gives";
+    }
+    EXPECT_EQ(ownerDrawn, 0) << "lbVirtual draws no item through OnDrawItem";
+}
+
+TEST_F(VirtualListBoxTest, TheBoundValueAndTypedPrefixesAreFoundThroughOnDataFindOrTheLinesWithoutIt) {
+    FindTypedNumbers();
+    List->Binding().Stored = rtl::Variant(u"1234");
+    List->SetListStyle(vcl::lbVirtual);
+    List->SetCount(10000);
+    EXPECT_EQ(List->ItemIndex(), 1234) << "the bound value's line";
+    Focus();
+    Type(u"42");
+    EXPECT_EQ(List->ItemIndex(), 42);
+    EXPECT_EQ(sought, (std::vector<rtl::UnicodeString>{u"1234", u"4", u"42"}));
+
+    List->SetOnDataFind({});
+    asked.clear();
+    Type(u"98");
+    EXPECT_EQ(List->ItemIndex(), 98) << "the lines OnData gives are searched";
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(sought.size(), 3u);
+}
+
+TEST_F(VirtualListBoxTest, AVirtualOwnerDrawListPaintsThroughOnDrawItemAndOnDataObjectAnswersALinesObject) {
+    List->SetOnDrawItem(
+        [&](TuiListBox& control, TuiCanvas& canvas, int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState) {
+            EXPECT_EQ(&control, List);
+            canvas.FillRectColor(rect, index % 2 ? vcl::clBlue : vcl::clRed);
+        });
+    List->SetListStyle(vcl::lbVirtualOwnerDraw);
+    List->SetItemHeight(14);
+    List->SetCount(500);
+    vcl::TCustomListBox& inner = List->InnerListBox();
+    ui_test::TDibSurface surface(inner.Width(), inner.Height());
+    ui_test::PaintControl(inner, surface);
+    for (int32_t index : {1, 2, 3}) {
+        const vcl::TRect rect = inner.ItemRect(index);
+        EXPECT_EQ(rect.Height(), 14);
+        EXPECT_EQ(surface.Pixel(rect.Left + 3, rect.Top + 3), index % 2 ? vcl::clBlue : vcl::clRed) << index;
+    }
+
+    rtl::TObject objects[2];
+    EXPECT_EQ(inner.ItemObject(7), nullptr) << "no handler, no object";
+    List->SetOnDataObject([&](vcl::TWinControl* control, int32_t index, rtl::TObject*& object) {
+        EXPECT_EQ(control, &inner);
+        object = &objects[index % 2];
+    });
+    EXPECT_TRUE(static_cast<bool>(inner.OnDataObject())) << "the inner list box's event, written directly";
+    EXPECT_EQ(inner.ItemObject(7), &objects[1]);
+    EXPECT_EQ(inner.ItemObject(8), &objects[0]);
+    EXPECT_THROW(inner.ItemObject(500), rtl::EListError);
 }
 
 class IntegralHeightTest : public ListBoxTest {
