@@ -34,6 +34,8 @@ constexpr size_t FamilyCount = 19;
 constexpr auto SteadyTimeout = std::chrono::seconds(10);
 // How long a step past the last tab is given to show another page.
 constexpr auto LastTabWait = std::chrono::seconds(2);
+// How long a step to a tab that should follow is given: a loaded machine can take seconds to show a page.
+constexpr auto NextTabWait = std::chrono::seconds(60);
 // How long Wine is given to show a new window on the display, or to take a closed one away.
 constexpr auto PopupMapDelay = std::chrono::milliseconds(500);
 // The middle of a form's close box, from the form's top right corner.
@@ -288,11 +290,11 @@ protected:
         acceptance::PressKey(VK_RIGHT);
         Program->WaitUntil("the next tab", [before] { return VisibleSheet() != before; });
     }
-    // Shows the next tab; false after the last, where the key leaves the page as it is.
-    static bool StepToNextTab() {
+    // Shows the next tab; false when none shows within wait, as after the last, where the key leaves the page as it is.
+    static bool StepToNextTab(std::chrono::seconds wait) {
         HWND before = VisibleSheet();
         acceptance::PressKey(VK_RIGHT);
-        const auto deadline = std::chrono::steady_clock::now() + LastTabWait;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
         while (std::chrono::steady_clock::now() < deadline) {
             if (VisibleSheet() != before) {
                 return true;
@@ -426,7 +428,7 @@ TEST_F(ComponentTourTest, EveryTabInEveryLookIsPaintedSteadyAndFollowsTheLook) {
             }
             previous[tab] = std::move(controls);
             tabs.push_back(tab);
-            if (!StepToNextTab()) {
+            if (!StepToNextTab(tabs.size() < FamilyCount ? NextTabWait : LastTabWait)) {
                 break;
             }
         }
