@@ -64,13 +64,21 @@ uint8_t FormulaCodeOf(const TXLSCellHandle& handle) {
     return IsFormulaCell(handle) ? CodeOf(handle) : 0;
 }
 
-// The bytes of the cell's XF field: 2, 1 or none.
+// The bytes of the cell's XF field: 2, 1 or none (no XF, or the row's).
 int32_t XFFieldSize(const TXLSCellHandle& handle) {
-    return (handle.CellType & XLSCellHasXF) != 0 ? 2 : (handle.CellType & XLSCellHasXF8) != 0 ? 1 : 0;
+    switch (handle.CellType & XLSCellRowXF) {
+    case XLSCellHasXF:
+        return 2;
+    case XLSCellHasXF8:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
-bool HasXFField(const TXLSCellHandle& handle) {
-    return XFFieldSize(handle) != 0;
+// Whether the cell has an XF, in a field of its own or its row's.
+bool HasXF(const TXLSCellHandle& handle) {
+    return (handle.CellType & XLSCellRowXF) != 0;
 }
 
 // The XF flag of a fixed-size cell of format xf: the short field when the number fits a byte.
@@ -446,6 +454,14 @@ void TXLSRowRecord::SetHeight(int16_t height) {
     PutPacked<int16_t>(FData + 4, height);
 }
 
+int32_t TXLSRowRecord::CellXF() const {
+    return GetPacked<uint16_t>(FData + RowFieldsSize);
+}
+
+void TXLSRowRecord::SetCellXF(int32_t xf) {
+    PutPacked<uint16_t>(FData + RowFieldsSize, static_cast<uint16_t>(xf));
+}
+
 // TXLSCellMMU
 
 const TXLSMMULayout& TXLSCellMMU::Layout() {
@@ -460,9 +476,11 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
             result.SetTypeSize(code, size);
             result.SetTypeSize(code | XLSCellHasXF, size + 2);
             result.SetTypeSize(code | XLSCellHasXF8, size + 1);
+            result.SetTypeSize(code | XLSCellRowXF, size);
         }
         result.SetTypeSize(XLSCellBlank | XLSCellHasXF, 2);
         result.SetTypeSize(XLSCellBlank | XLSCellHasXF8, 1);
+        result.SetTypeSize(XLSCellBlank | XLSCellRowXF, 0);
         uint8_t record[TXLSRowRecord::Size] = {};
         PutPacked<int16_t>(record + 4, TXLSRowRecord::DefaultHeight);
         result.SetRowRecordDefaults(TXLSRowRecord::Size, record);
@@ -602,14 +620,43 @@ uint8_t* TXLSCellMMU::StoreFixed(int32_t col, int32_t row, int32_t xf, uint8_t c
     if (xf == 0) {
         return AddCellData(col, row, xf, code, -1, sstIndex);
     }
-    const uint8_t flag = FixedXFFlag(xf);
-    return PutXF(AddCellData(col, row, xf, code | flag, -1, sstIndex), flag, xf);
+    return StoreWithXF(col, row, xf, code, sstIndex);
+}
+
+uint8_t* TXLSCellMMU::StoreWithXF(int32_t col, int32_t row, int32_t xf, uint8_t code, int32_t sstIndex) {
+    const int32_t rowXF = RowCellXF(row);
+    if (rowXF != 0 && rowXF != xf) {
+        const uint8_t flag = FixedXFFlag(xf);
+        return PutXF(AddCellData(col, row, xf, code | flag, -1, sstIndex), flag, xf);
+    }
+    uint8_t* value = AddCellData(col, row, xf, code | XLSCellRowXF, -1, sstIndex);
+    if (rowXF == 0) {
+        // The row exists now, and no cell of it has the row's XF yet: xf becomes it.
+        TXLSRowRecord(FBlockManager.GetRowRecord(row % XLSMMUBlockRows)).SetCellXF(xf);
+    }
+    return value;
+}
+
+int32_t TXLSCellMMU::RowCellXF(int32_t row) {
+    if (!SelectBlock(row)) {
+        return 0;
+    }
+    const TXLSRowRecord record(FBlockManager.GetRowRecord(row % XLSMMUBlockRows));
+    return record ? record.CellXF() : 0;
+}
+
+TXLSCellHandle TXLSCellMMU::CurrentRowHandle(uint8_t type, uint8_t* data) {
+    const TXLSRowRecord record(FBlockManager.VectorManager().Vector() + XLSMMUVectorHeaderSize);
+    return {type, data, record.CellXF()};
 }
 
 void TXLSCellMMU::StoreBlank(int32_t col, int32_t row, int32_t xf) {
-    // A blank cell exists only for its format, so it always has the XF field.
-    const uint8_t flag = FixedXFFlag(xf);
-    PutXF(AddCellData(col, row, xf, XLSCellBlank | flag, -1, -1), flag, xf);
+    // A blank cell exists only for its format, so it always has an XF: a field for format 0.
+    if (xf != 0) {
+        StoreWithXF(col, row, xf, XLSCellBlank, -1);
+        return;
+    }
+    PutXF(AddCellData(col, row, xf, XLSCellBlank | XLSCellHasXF8, -1, -1), XLSCellHasXF8, xf);
 }
 
 void TXLSCellMMU::StoreBoolean(int32_t col, int32_t row, int32_t xf, bool value) {
@@ -713,7 +760,8 @@ TXLSRowRecord TXLSCellMMU::SetRowFormat(int32_t row, int32_t xf) {
         ReleaseXF(xf);
         throw;
     }
-    std::memcpy(record, Layout().RowRecordDefaults(), TXLSRowRecord::Size);
+    // The cells' XF stays: the row's cells still have it.
+    std::memcpy(record, Layout().RowRecordDefaults(), TXLSRowRecord::RowFieldsSize);
     PutPacked<uint16_t>(record + 1, static_cast<uint16_t>(xf));
     if (oldXF >= 0) {
         ReleaseXF(oldXF);
@@ -780,7 +828,7 @@ void TXLSCellMMU::SetString(int32_t col, int32_t row, rtl::UnicodeStringView tex
         return;
     }
     if (kind != XLSKindString) {
-        StoreString(col, row, text, HasXFField(handle) ? GetXF(handle) : defaultXF);
+        StoreString(col, row, text, HasXF(handle) ? GetXF(handle) : defaultXF);
         return;
     }
     const int32_t index = FSST->FindOrAddString(text);
@@ -823,7 +871,7 @@ bool TXLSCellMMU::FindCell(int32_t col, int32_t row, TXLSCellHandle& handle) {
     if (data == nullptr) {
         return false;
     }
-    handle = {type, data};
+    handle = CurrentRowHandle(type, data);
     return true;
 }
 
@@ -866,10 +914,12 @@ int32_t TXLSCellMMU::GetXF(const TXLSCellHandle& handle) const {
     if (handle.Data == nullptr) {
         return 0;
     }
-    switch (XFFieldSize(handle)) {
-    case 2:
+    switch (handle.CellType & XLSCellRowXF) {
+    case XLSCellRowXF:
+        return handle.RowXF;
+    case XLSCellHasXF:
         return GetUInt16(XFAddress(handle));
-    case 1:
+    case XLSCellHasXF8:
         return *XFAddress(handle);
     default:
         return 0;
@@ -1087,7 +1137,7 @@ bool TXLSCellMMU::NextCell() {
         return false;
     }
     FIterCol = col;
-    FIterCell = {type, data};
+    FIterCell = CurrentRowHandle(type, data);
     return true;
 }
 
