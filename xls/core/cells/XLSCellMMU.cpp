@@ -118,6 +118,8 @@ double CompactValue(uint8_t code, const uint8_t* bytes) {
         return static_cast<int8_t>(bytes[0]);
     case XLSCellInt16:
         return GetPacked<int16_t>(bytes);
+    case XLSCellInt24:
+        return GetInt24(bytes);
     case XLSCellInt32:
         return GetInt32(bytes);
     case XLSCellHundredths:
@@ -159,9 +161,10 @@ std::optional<TCompactForm> CompactCandidate(double value) {
             return std::nullopt;
         }
         const auto whole = static_cast<int32_t>(value);
-        const uint8_t code = whole >= -128 && whole <= 127       ? XLSCellInt8
-                             : whole >= -32768 && whole <= 32767 ? XLSCellInt16
-                                                                 : XLSCellInt32;
+        const uint8_t code = whole >= -128 && whole <= 127           ? XLSCellInt8
+                             : whole >= -32768 && whole <= 32767     ? XLSCellInt16
+                             : whole >= -8388608 && whole <= 8388607 ? XLSCellInt24
+                                                                     : XLSCellInt32;
         return TCompactForm{code, whole};
     }
     const long double scaled = static_cast<long double>(value) * 10000;
@@ -190,6 +193,9 @@ void PutCompact(const TCompactForm& form, uint8_t* bytes) {
     case XLSCellInt16:
         PutPacked<int16_t>(bytes, static_cast<int16_t>(form.Stored));
         break;
+    case XLSCellInt24:
+        PutInt24(bytes, form.Stored);
+        break;
     default:
         PutPacked<int32_t>(bytes, form.Stored);
         break;
@@ -198,6 +204,29 @@ void PutCompact(const TCompactForm& form, uint8_t* bytes) {
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+bool IsNumberCode(int32_t code) {
+    return (code >= XLSCellInt8 && code <= XLSCellDouble) || code == XLSCellInt24;
+}
+
+// The smallest form of a shared-string index.
+uint8_t SSTIndexCode(int32_t index) {
+    return index <= 0xFFFF ? XLSCellSST16 : index <= 0xFFFFFF ? XLSCellSST24 : XLSCellSST32;
+}
+
+void PutSSTIndex(uint8_t* value, uint8_t code, int32_t index) {
+    switch (code) {
+    case XLSCellSST16:
+        PutPacked<uint16_t>(value, static_cast<uint16_t>(index));
+        break;
+    case XLSCellSST24:
+        PutInt24(value, index);
+        break;
+    default:
+        PutPacked<int32_t>(value, index);
+        break;
+    }
 }
 
 // Writes the fields of a formula cell's payload; a field that would not fit raises "Invalid stored formula".
@@ -470,7 +499,8 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
         constexpr std::pair<uint8_t, int32_t> valueSizes[] = {
             {XLSCellInt8, 1},           {XLSCellInt16, 2},   {XLSCellInt32, 4},  {XLSCellHundredths, 4},
             {XLSCellTenThousandths, 4}, {XLSCellSingle, 4},  {XLSCellDouble, 8}, {XLSCellSST16, 2},
-            {XLSCellSST32, 4},          {XLSCellBoolean, 1}, {XLSCellError, 1},
+            {XLSCellSST32, 4},          {XLSCellBoolean, 1}, {XLSCellError, 1},  {XLSCellInt24, 3},
+            {XLSCellSST24, 3},
         };
         for (const auto& [code, size] : valueSizes) {
             result.SetTypeSize(code, size);
@@ -679,13 +709,8 @@ void TXLSCellMMU::StoreFloat(int32_t col, int32_t row, int32_t xf, double value)
 void TXLSCellMMU::StoreSSTIndex(int32_t col, int32_t row, int32_t xf, int32_t index) {
     // Checked before anything changes; the reference itself is taken once the cell is written.
     FSST->CheckString(index);
-    const bool small = index <= 0xFFFF;
-    uint8_t* value = StoreFixed(col, row, xf, small ? XLSCellSST16 : XLSCellSST32, index);
-    if (small) {
-        PutPacked<uint16_t>(value, static_cast<uint16_t>(index));
-    } else {
-        PutPacked<int32_t>(value, index);
-    }
+    const uint8_t code = SSTIndexCode(index);
+    PutSSTIndex(StoreFixed(col, row, xf, code, index), code, index);
 }
 
 void TXLSCellMMU::StoreString(int32_t col, int32_t row, rtl::UnicodeStringView text, int32_t xf) {
@@ -832,18 +857,14 @@ void TXLSCellMMU::SetString(int32_t col, int32_t row, rtl::UnicodeStringView tex
         return;
     }
     const int32_t index = FSST->FindOrAddString(text);
-    const uint8_t code = index <= 0xFFFF ? XLSCellSST16 : XLSCellSST32;
+    const uint8_t code = SSTIndexCode(index);
     if (code != CodeOf(handle)) {
         StoreSSTIndex(col, row, GetXF(handle), index);
         return;
     }
     const int32_t oldIndex = GetSSTIndex(handle);
     FSST->AddRef(index);
-    if (code == XLSCellSST16) {
-        PutPacked<uint16_t>(ValueAddress(handle), static_cast<uint16_t>(index));
-    } else {
-        PutPacked<int32_t>(ValueAddress(handle), index);
-    }
+    PutSSTIndex(ValueAddress(handle), code, index);
     FSST->Release(oldIndex);
 }
 
@@ -888,6 +909,7 @@ int32_t TXLSCellMMU::CellKind(int32_t cellType) {
     case XLSCellBlank:
         return XLSKindBlank;
     case XLSCellSST16:
+    case XLSCellSST24:
     case XLSCellSST32:
         return XLSKindString;
     case XLSCellBoolean:
@@ -897,7 +919,7 @@ int32_t TXLSCellMMU::CellKind(int32_t cellType) {
     default:
         break;
     }
-    if (code >= XLSCellInt8 && code <= XLSCellDouble) {
+    if (IsNumberCode(code)) {
         return XLSKindFloat;
     }
     if (code >= XLSCellFloatFormula && code <= XLSCellErrorFormula) {
@@ -931,7 +953,7 @@ double TXLSCellMMU::GetFloat(const TXLSCellHandle& handle) const {
         return GetPacked<double>(ValueAddress(handle));
     }
     const uint8_t code = FixedCodeOf(handle);
-    return code >= XLSCellInt8 && code <= XLSCellDouble ? CompactValue(code, ValueAddress(handle)) : 0;
+    return IsNumberCode(code) ? CompactValue(code, ValueAddress(handle)) : 0;
 }
 
 bool TXLSCellMMU::GetBoolean(const TXLSCellHandle& handle) const {
@@ -946,6 +968,8 @@ int32_t TXLSCellMMU::GetSSTIndex(const TXLSCellHandle& handle) const {
     switch (FixedCodeOf(handle)) {
     case XLSCellSST16:
         return GetUInt16(ValueAddress(handle));
+    case XLSCellSST24:
+        return GetInt24(ValueAddress(handle)) & 0xFFFFFF;
     case XLSCellSST32:
         return GetInt32(ValueAddress(handle));
     default:

@@ -52,6 +52,9 @@ inline constexpr uint8_t XLSCellSST16 = 9;
 inline constexpr uint8_t XLSCellSST32 = 10;
 inline constexpr uint8_t XLSCellBoolean = 11;
 inline constexpr uint8_t XLSCellError = 12;
+// Three-byte forms: whole numbers within 24 bits (the dates of a list), shared-string indexes below 16,777,216.
+inline constexpr uint8_t XLSCellInt24 = 13;
+inline constexpr uint8_t XLSCellSST24 = 14;
 inline constexpr uint8_t XLSCellFloatFormula = 20;
 inline constexpr uint8_t XLSCellStringFormula = 21;
 inline constexpr uint8_t XLSCellBooleanFormula = 22;

@@ -59,18 +59,34 @@ public:
     TXLSCellMMU FCells{0, FStyles.XFEditor(), FSST};
 };
 
+// A string table in which every index names a string.
+class TAnyStrings : public TXLSCellStrings {
+public:
+    int32_t FindOrAddString(rtl::UnicodeStringView /*text*/) override { return 0; }
+    void CheckString(int32_t /*index*/) const override {}
+    uint8_t* AddRef(int32_t /*index*/) override { return nullptr; }
+    void Release(int32_t /*index*/) override {}
+    rtl::UnicodeString GetString(int32_t /*index*/) const override { return {}; }
+};
+
 TEST(XLSCellMMU, CompactNumber) {
     const struct {
         double Value;
         uint8_t Code;
-        int64_t Stored; // the integer kept, for codes 2 to 6
+        int64_t Stored; // the integer kept, for codes 2 to 6 and 13
     } cases[] = {
         {0, 2, 0},
         {127, 2, 127},
         {-128, 2, -128},
         {128, 3, 128},
         {-32768, 3, -32768},
-        {32768, 4, 32768},
+        // Three bytes hold the dates of a list.
+        {32768, 13, 32768},
+        {46023, 13, 46023},
+        {8388607, 13, 8388607},
+        {-8388608, 13, -8388608},
+        {8388608, 4, 8388608},
+        {-8388609, 4, -8388609},
         {2147483647, 4, 2147483647},
         {-2147483646, 4, -2147483646},
         {-2147483647, 8, 0},
@@ -112,6 +128,9 @@ TEST(XLSCellMMU, CompactNumber) {
             break;
         case 3:
             EXPECT_EQ(GetPacked<int16_t>(bytes.data()), test.Stored);
+            break;
+        case 13:
+            EXPECT_EQ(GetInt24(bytes.data()), test.Stored);
             break;
         case 8:
             EXPECT_TRUE(SameBits(GetPacked<double>(bytes.data()), test.Value));
@@ -161,7 +180,7 @@ TEST(XLSCellMMU, TypeCodes) {
         {"blank with the row's XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBlank(1, row, RowXF); }, 97,
          XLSKindBlank, RowXF},
         {"string with the row's XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, RowXF, 65536); },
-         106, XLSKindString, RowXF},
+         110, XLSKindString, RowXF},
         {"boolean", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBoolean(1, row, 0, true); }, 11, XLSKindBoolean,
          0},
         {"boolean with XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBoolean(1, row, 1, false); }, 43,
@@ -170,11 +189,11 @@ TEST(XLSCellMMU, TypeCodes) {
         {"error with XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreError(1, row, 4, 2); }, 44, XLSKindError, 4},
         {"string 65535", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 0, 65535); }, 9,
          XLSKindString, 0},
-        {"string 65536", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 0, 65536); }, 10,
+        {"string 65536", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 0, 65536); }, 14,
          XLSKindString, 0},
-        {"string with XF 255", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 255, 65536); }, 42,
+        {"string with XF 255", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 255, 65536); }, 46,
          XLSKindString, 255},
-        {"string with XF 256", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 256, 65536); }, 74,
+        {"string with XF 256", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 256, 65536); }, 78,
          XLSKindString, 256},
     };
     int32_t row = 0;
@@ -190,6 +209,17 @@ TEST(XLSCellMMU, TypeCodes) {
     const TXLSCellHandle text = store.Find(1, row - 1);
     EXPECT_EQ(store.FCells.GetSSTIndex(text), 65536);
     EXPECT_EQ(Utf8(store.FCells.GetString(text)), "s65536");
+
+    // Indexes past 24 bits take four bytes (a table that names every index stands in for 16 million strings).
+    TAnyStrings anyStrings;
+    TXLSCellMMU large(0, store.FStyles.XFEditor(), anyStrings);
+    for (const int32_t index : {16777215, 16777216, 2147483647}) {
+        large.StoreSSTIndex(0, 0, 0, index);
+        TXLSCellHandle cell;
+        ASSERT_TRUE(large.FindCell(0, 0, cell));
+        EXPECT_EQ(cell.CellType, index <= 16777215 ? XLSCellSST24 : XLSCellSST32);
+        EXPECT_EQ(large.GetSSTIndex(cell), index);
+    }
 }
 
 TEST(XLSCellMMU, ValuesReadBack) {
@@ -233,13 +263,13 @@ TEST(XLSCellMMU, CellKinds) {
     const struct {
         int32_t Type;
         int32_t Kind;
-    } cases[] = {{1, 1},  {65, 1}, {2, 5},    {8, 5},    {72, 5},   {9, 4},    {10, 4},  {11, 2},
-                 {75, 2}, {12, 3}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
+    } cases[] = {{1, 1},  {65, 1},   {2, 5},  {8, 5},    {72, 5},   {9, 4},    {10, 4},   {11, 2},   {75, 2},  {12, 3},
+                 {13, 5}, {0x6D, 5}, {14, 4}, {0x2E, 4}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Type);
         EXPECT_EQ(TXLSCellMMU::CellKind(test.Type), test.Kind);
     }
-    for (const int32_t type : {0, 13, 19, 24, 31, 0x40}) {
+    for (const int32_t type : {0, 15, 19, 24, 31, 0x40}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(MessageOf([type] { TXLSCellMMU::CellKind(type); }), "Invalid XLate code");
     }
@@ -761,7 +791,7 @@ TEST(XLSCellMMU, SetStringAcrossTheSixteenBitIndexes) {
     store.FCells.StoreSSTIndex(0, 0, 3, 5);
     store.FCells.SetString(0, 0, u"new", 0);
     TXLSCellHandle cell = store.Find(0, 0);
-    EXPECT_EQ(cell.CellType, XLSCellSST32 | XLSCellRowXF);
+    EXPECT_EQ(cell.CellType, XLSCellSST24 | XLSCellRowXF);
     EXPECT_EQ(store.FCells.GetSSTIndex(cell), 65536);
     EXPECT_EQ(store.FSST.Item(5), nullptr);
     // The freed slot 5 is reused, which fits 16 bits again.
