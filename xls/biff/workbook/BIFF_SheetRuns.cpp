@@ -57,10 +57,6 @@ void CountUp(std::vector<TCount>& counts, int32_t index, int32_t change) {
     counts[static_cast<size_t>(index)] = static_cast<TCount>(counts[static_cast<size_t>(index)] + change);
 }
 
-bool MayTakeRef(const std::vector<uint16_t>& counts, int32_t index) {
-    return static_cast<size_t>(index) >= counts.size() || counts[static_cast<size_t>(index)] < UINT16_MAX;
-}
-
 // Reads one substream's run on a worker.
 class TSheetRunReader {
 public:
@@ -105,8 +101,8 @@ private:
     }
 
     // Takes the bytes of the record read from the allowance: all workers together take little more than the record
-    // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read into
-    // cells over and over; false when the allowance is spent.
+    // stream's bytes, so that sheet list entries pointing into each other's substreams cannot have the same bytes read
+    // into cells over and over; false when the allowance is spent.
     bool Allowed() {
         const int64_t size = RunHeaderSize + static_cast<int64_t>(FBody.size());
         int64_t left = FAllowance.load(std::memory_order_relaxed);
@@ -161,7 +157,7 @@ private:
             StoreRowRecord(*run.Cells, body, xf);
             return true;
         }
-        if (!HoldsOnlyNewCells(body, run.Uses)) {
+        if (!HoldsOnlyNewCells(body)) {
             return false;
         }
         ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
@@ -173,14 +169,13 @@ private:
 
     // Whether each cell of the record lies past the cells its row holds, in the sheet, with a cell format and a value
     // the reader takes without a word.
-    bool HoldsOnlyNewCells(const TBIFFBody& body, const TBIFFSheetRunUses& uses) const {
+    bool HoldsOnlyNewCells(const TBIFFBody& body) const {
         bool sound = true;
         ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
             const TXLSCellValue& value = cell.Value;
-            const bool knownString =
-                value.Kind != TXLSCellValue::vkSharedString ||
-                (value.Index >= 0 && static_cast<size_t>(value.Index) < FContext.Strings.size() &&
-                 FContext.Strings[static_cast<size_t>(value.Index)] && MayTakeRef(uses.StringRefs, value.Index));
+            const bool knownString = value.Kind != TXLSCellValue::vkSharedString ||
+                                     (value.Index >= 0 && static_cast<size_t>(value.Index) < FContext.Strings.size() &&
+                                      FContext.Strings[static_cast<size_t>(value.Index)]);
             sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > FLastColumns[static_cast<size_t>(cell.Row)] &&
                     ModelXF(cell.XFNumber) >= 0 && knownString && !IsNonFiniteNumber(value);
         });
@@ -223,7 +218,16 @@ rtl::UnicodeString TBIFFSheetRunUses::GetString(int32_t /*index*/) const {
 void TBIFFSheetRunUses::CheckString(int32_t /*index*/) const {}
 
 uint8_t* TBIFFSheetRunUses::AddRef(int32_t index) {
-    CountUp(StringRefs, index, 1);
+    const auto slot = static_cast<size_t>(index);
+    if (slot >= StringRefs.size()) {
+        StringRefs.resize(std::max(FStringCount, slot + 1));
+    }
+    uint8_t& count = StringRefs[slot];
+    if (count == RefsPerOverflow) {
+        StringRefOverflows.push_back(index);
+        count = 0;
+    }
+    ++count;
     return nullptr;
 }
 
@@ -231,7 +235,7 @@ void TBIFFSheetRunUses::Release(int32_t /*index*/) {
     throw rtl::Exception(u"A sheet run releases no string");
 }
 
-TBIFFSheetRun::TBIFFSheetRun() = default;
+TBIFFSheetRun::TBIFFSheetRun(size_t stringCount) : Uses(stringCount) {}
 TBIFFSheetRun::~TBIFFSheetRun() = default;
 
 TBIFFSheetRuns::~TBIFFSheetRuns() {
@@ -242,7 +246,7 @@ void TBIFFSheetRuns::Start(TBIFFSheetRunContext context, const std::vector<int64
                            const TOpenStream& openStream) {
     FContext = std::move(context);
     for (const int64_t start : substreamStarts) {
-        FRuns.push_back(std::make_unique<TBIFFSheetRun>());
+        FRuns.push_back(std::make_unique<TBIFFSheetRun>(FContext.Strings.size()));
         FRuns.back()->SubstreamStart = start;
     }
     FDone.assign(FRuns.size(), false);

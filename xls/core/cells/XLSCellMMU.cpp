@@ -536,6 +536,7 @@ void TXLSCellMMU::Clear() {
     FIterLastRow = -1;
     FIterRowRecord = TXLSRowRecord();
     FIterCell = TXLSCellHandle{};
+    FCellXFRow = -1;
 }
 
 bool TXLSCellMMU::TakeRows(TXLSCellMMU& other) {
@@ -650,10 +651,6 @@ uint8_t* TXLSCellMMU::StoreFixed(int32_t col, int32_t row, int32_t xf, uint8_t c
     if (xf == 0) {
         return AddCellData(col, row, xf, code, -1, sstIndex);
     }
-    return StoreWithXF(col, row, xf, code, sstIndex);
-}
-
-uint8_t* TXLSCellMMU::StoreWithXF(int32_t col, int32_t row, int32_t xf, uint8_t code, int32_t sstIndex) {
     const int32_t rowXF = RowCellXF(row);
     if (rowXF != 0 && rowXF != xf) {
         const uint8_t flag = FixedXFFlag(xf);
@@ -663,16 +660,16 @@ uint8_t* TXLSCellMMU::StoreWithXF(int32_t col, int32_t row, int32_t xf, uint8_t 
     if (rowXF == 0) {
         // The row exists now, and no cell of it has the row's XF yet: xf becomes it.
         TXLSRowRecord(FBlockManager.GetRowRecord(row % XLSMMUBlockRows)).SetCellXF(xf);
+        FCellXF = xf;
     }
     return value;
 }
 
-int32_t TXLSCellMMU::RowCellXF(int32_t row) {
-    if (!SelectBlock(row)) {
-        return 0;
-    }
-    const TXLSRowRecord record(FBlockManager.GetRowRecord(row % XLSMMUBlockRows));
-    return record ? record.CellXF() : 0;
+int32_t TXLSCellMMU::LookUpRowCellXF(int32_t row) {
+    const TXLSRowRecord record(SelectBlock(row) ? FBlockManager.GetRowRecord(row % XLSMMUBlockRows) : nullptr);
+    FCellXFRow = row;
+    FCellXF = record ? record.CellXF() : 0;
+    return FCellXF;
 }
 
 TXLSCellHandle TXLSCellMMU::CurrentRowHandle(uint8_t type, uint8_t* data) {
@@ -683,7 +680,7 @@ TXLSCellHandle TXLSCellMMU::CurrentRowHandle(uint8_t type, uint8_t* data) {
 void TXLSCellMMU::StoreBlank(int32_t col, int32_t row, int32_t xf) {
     // A blank cell exists only for its format, so it always has an XF: a field for format 0.
     if (xf != 0) {
-        StoreWithXF(col, row, xf, XLSCellBlank, -1);
+        StoreFixed(col, row, xf, XLSCellBlank, -1);
         return;
     }
     PutXF(AddCellData(col, row, xf, XLSCellBlank | XLSCellHasXF8, -1, -1), XLSCellHasXF8, xf);
@@ -969,7 +966,7 @@ int32_t TXLSCellMMU::GetSSTIndex(const TXLSCellHandle& handle) const {
     case XLSCellSST16:
         return GetUInt16(ValueAddress(handle));
     case XLSCellSST24:
-        return GetInt24(ValueAddress(handle)) & 0xFFFFFF;
+        return GetUInt24(ValueAddress(handle));
     case XLSCellSST32:
         return GetInt32(ValueAddress(handle));
     default:

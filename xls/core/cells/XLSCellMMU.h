@@ -234,13 +234,12 @@ private:
     // Adds a cell of type (variable-size with length when length >= 0): takes the XF's use (and a reference to
     // string sstIndex when not -1) and gives back the overwritten cell's uses; returns the cell's data address.
     uint8_t* AddCellData(int32_t col, int32_t row, int32_t xf, uint8_t type, int32_t length, int32_t sstIndex);
-    // AddCellData for a fixed-size cell of code; writes the XF field and returns the value's address.
+    // AddCellData for a fixed-size cell of code; writes the XF field and returns the value's address. An xf other
+    // than 0 takes no field when the row's cells share it, or when the row has no shared XF yet and xf becomes it.
     uint8_t* StoreFixed(int32_t col, int32_t row, int32_t xf, uint8_t code, int32_t sstIndex);
-    // StoreFixed for an xf other than 0: without a field when the row's cells share xf, or when the row has no
-    // shared XF yet and xf becomes it.
-    uint8_t* StoreWithXF(int32_t col, int32_t row, int32_t xf, uint8_t code, int32_t sstIndex);
     // The XF the cells of row share, 0 when the row has none or does not exist.
-    int32_t RowCellXF(int32_t row);
+    int32_t RowCellXF(int32_t row) { return row == FCellXFRow ? FCellXF : LookUpRowCellXF(row); }
+    int32_t LookUpRowCellXF(int32_t row);
     // The handle of the cell at data in the current row.
     TXLSCellHandle CurrentRowHandle(uint8_t type, uint8_t* data);
     void WriteFormulaPayload(uint8_t* payload, int32_t length) const;
@@ -263,6 +262,10 @@ private:
     int32_t FIterLastRow = -1;
     TXLSRowRecord FIterRowRecord;
     TXLSCellHandle FIterCell;
+    // The row whose cells' XF RowCellXF last gave, and that XF: a row's cells' XF only changes from none to one,
+    // through StoreFixed, until Clear.
+    int32_t FCellXFRow = -1;
+    int32_t FCellXF = 0;
 };
 
 } // namespace xls

@@ -27,9 +27,13 @@ inline int32_t GetInt32(const uint8_t* bytes) {
     return GetPacked<int32_t>(bytes);
 }
 
-// A three-byte field: bits 0-23 of an int32, sign-extended when read.
+// A three-byte field: bits 0-23 of an int32, sign-extended by GetInt24.
+inline int32_t GetUInt24(const uint8_t* bytes) {
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16);
+}
+
 inline int32_t GetInt24(const uint8_t* bytes) {
-    const int32_t value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16);
+    const int32_t value = GetUInt24(bytes);
     return (value & 0x800000) != 0 ? value - 0x1000000 : value;
 }
 
