@@ -71,7 +71,7 @@ public:
             return;
         }
         run.Cells = std::make_unique<TXLSCellMMU>(0, run.Uses, run.Uses);
-        FLastColumns.assign(BIFFMaxRow + 1, -1);
+        FLastRow = -1;
         int32_t lastPercent = -1;
         run.End = run.Start;
         while (!FStopping.load(std::memory_order_relaxed) && NextRecord() && Allowed() && Take(run, TBIFFBody(FBody))) {
@@ -157,29 +157,39 @@ private:
             StoreRowRecord(*run.Cells, body, xf);
             return true;
         }
-        if (!HoldsOnlyNewCells(body)) {
+        if (!HoldsOnlyNewCells(body, *run.Cells)) {
             return false;
         }
         ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
             StoreCellValue(*run.Cells, cell.Col, cell.Row, ModelXF(cell.XFNumber), cell.Value);
-            FLastColumns[static_cast<size_t>(cell.Row)] = static_cast<int16_t>(cell.Col);
+            FLastRow = cell.Row;
+            FLastColumn = cell.Col;
         });
         return true;
     }
 
     // Whether each cell of the record lies past the cells its row holds, in the sheet, with a cell format and a value
     // the reader takes without a word.
-    bool HoldsOnlyNewCells(const TBIFFBody& body) const {
+    bool HoldsOnlyNewCells(const TBIFFBody& body, TXLSCellMMU& cells) {
         bool sound = true;
         ForEachRecordCell(FId, body, [&](const TBIFFRecordCell& cell) {
             const TXLSCellValue& value = cell.Value;
             const bool knownString = value.Kind != TXLSCellValue::vkSharedString ||
                                      (value.Index >= 0 && static_cast<size_t>(value.Index) < FContext.Strings.size() &&
                                       FContext.Strings[static_cast<size_t>(value.Index)]);
-            sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > FLastColumns[static_cast<size_t>(cell.Row)] &&
+            sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > LastColumn(cells, cell.Row) &&
                     ModelXF(cell.XFNumber) >= 0 && knownString && !IsNonFiniteNumber(value);
         });
         return sound;
+    }
+
+    // The last column holding a cell in row: the store's answer, kept for the row written last.
+    int32_t LastColumn(TXLSCellMMU& cells, int32_t row) {
+        if (row != FLastRow) {
+            FLastRow = row;
+            FLastColumn = cells.LastColumn(row);
+        }
+        return FLastColumn;
     }
 
     const TBIFFSheetRunContext& FContext;
@@ -189,8 +199,9 @@ private:
     int64_t FLocalAllowance = 0;
     uint16_t FId = 0;
     std::vector<uint8_t> FBody;
-    // The last column written in each row, -1 for none.
-    std::vector<int16_t> FLastColumns;
+    // The row cells were last written to or looked at, and its last column (-1: none).
+    int32_t FLastRow = -1;
+    int32_t FLastColumn = -1;
 };
 
 } // namespace

@@ -16,7 +16,8 @@
 //
 // Memory: the workers together read at most the record stream's bytes into cells, each record once in a sound file,
 // so they hold no more than a read of the whole file on one thread; beside the cells a run keeps an 8-bit count per
-// shared string (made once, at the table's size, when the run first refers to a string) and a column per sheet row.
+// shared string (made once, at the table's size, when the run first refers to a string); the last column of a row
+// comes from the run's cell store.
 // The counts outlive the worker's cell blocks in the worker's heap, where they stay as a hole once the run is taken:
 // a byte each keeps that hole small. A failed read stops the workers at their next record.
 

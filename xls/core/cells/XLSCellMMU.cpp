@@ -900,6 +900,13 @@ TXLSRowRecord TXLSCellMMU::GetRowRecord(int32_t row) {
     return TXLSRowRecord(FBlockManager.GetRowRecord(row % XLSMMUBlockRows));
 }
 
+int32_t TXLSCellMMU::LastColumn(int32_t row) {
+    if (!SelectBlock(row) || FBlockManager.RowVector(row % XLSMMUBlockRows) == nullptr) {
+        return -1;
+    }
+    return FBlockManager.VectorManager().LastColumn();
+}
+
 int32_t TXLSCellMMU::CellKind(int32_t cellType) {
     const int32_t code = cellType & XLSCellCodeMask;
     switch (code) {

@@ -169,6 +169,8 @@ public:
         static_cast<void>(FindCell(col, row, handle));
     }
     TXLSRowRecord GetRowRecord(int32_t row);
+    // The last column holding a cell in row, -1 for a row without cells.
+    int32_t LastColumn(int32_t row);
     // The kind of a type byte; an unknown code raises "Invalid XLate code".
     static int32_t CellKind(int32_t cellType);
     // XLSKindNone without a cell.

@@ -739,6 +739,20 @@ TEST(XLSCellMMU, CellsShareTheirRowsXF) {
     EXPECT_EQ(late.FCells.GetXF(late.Find(0, 0)), 0);
 }
 
+TEST(XLSCellMMU, LastColumnOfARow) {
+    TStore store;
+    store.FCells.SetRowFormat(3, 1);
+    store.FCells.StoreBlank(7, 4, 2);
+    store.FCells.StoreFloat(2, 4, 0, 1);
+    store.FCells.StoreFloat(0, 300, 0, 1);
+    EXPECT_EQ(store.FCells.LastColumn(4), 7);
+    EXPECT_EQ(store.FCells.LastColumn(300), 0);
+    // A row with only its record, an absent row, a row past the store's blocks, no row at all.
+    for (const int32_t row : {3, 5, 70000, -1}) {
+        EXPECT_EQ(store.FCells.LastColumn(row), -1) << row;
+    }
+}
+
 TEST(XLSCellMMU, SetString) {
     const struct {
         const char* Name;
