@@ -35,6 +35,12 @@ int64_t TouchCells(xls::TXLSWorksheet& sheet) {
     return cells;
 }
 
+// The bytes the cell stores of the read sheets hold: the part of the read's memory that grows with the cells.
+int64_t CellStoreBytes(xls::TXLSWorksheet& sheet) {
+    auto* data = static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
+    return data->GetCells().MemorySize();
+}
+
 // Reads the workbook at path and touches every cell of its first sheet, or of all its sheets.
 void ReadSalesList(benchmark::State& state, const std::string& path, bool allSheets) {
     if (!std::filesystem::exists(path)) {
@@ -42,16 +48,20 @@ void ReadSalesList(benchmark::State& state, const std::string& path, bool allShe
         return;
     }
     int64_t cells = 0;
+    int64_t storeBytes = 0;
     for (auto _ : state) {
         xls::TXLSSpreadsheet book(nullptr);
         book.SetFilename(rtl::Utf8ToUnicode(path));
         book.Read();
         cells = 0;
+        storeBytes = 0;
         for (int32_t sheet = 0; sheet < (allSheets ? book.GetSheetCount() : 1); ++sheet) {
             cells += TouchCells(*book.GetSheet(sheet));
+            storeBytes += CellStoreBytes(*book.GetSheet(sheet));
         }
     }
     state.counters["cells"] = static_cast<double>(cells);
+    state.counters["store_bytes/cell"] = static_cast<double>(storeBytes) / static_cast<double>(cells);
     state.counters["cells/s"] =
         benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate);
     // Seconds per million cells: the figure that compares the two formats and runs of different sizes.

@@ -63,7 +63,7 @@ bool TXLSReadBIFF::CanTake(const TBIFFSheetRun& run) {
     }
     // A string an earlier sheet freed would have been reported by the reader.
     const TXc12DataSST& sst = FManager.SST();
-    const std::vector<uint16_t>& refs = run.Uses.StringRefs;
+    const std::vector<uint8_t>& refs = run.Uses.StringRefs;
     for (size_t index = 0; index < refs.size(); ++index) {
         if (refs[index] > 0 &&
             (static_cast<int32_t>(index) >= sst.Count() || sst.Item(static_cast<int32_t>(index)) == nullptr)) {
@@ -129,11 +129,14 @@ void TXLSReadBIFF::TakeRunUses(const TBIFFSheetRun& run) {
         }
     }
     TXc12DataSST& sst = FManager.SST();
-    const std::vector<uint16_t>& refs = run.Uses.StringRefs;
+    const std::vector<uint8_t>& refs = run.Uses.StringRefs;
     for (size_t index = 0; index < refs.size(); ++index) {
         if (refs[index] > 0) {
             sst.AddRefs(static_cast<int32_t>(index), refs[index]);
         }
+    }
+    for (const int32_t index : run.Uses.StringRefOverflows) {
+        sst.AddRefs(index, TBIFFSheetRunUses::RefsPerOverflow);
     }
 }
 

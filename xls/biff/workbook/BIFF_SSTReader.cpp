@@ -17,6 +17,8 @@ constexpr uint8_t StringPhonetic = 0x04;
 constexpr uint8_t StringRuns = 0x08;
 constexpr uint8_t StringKnownOptions = StringWide | StringPhonetic | StringRuns;
 constexpr size_t FontRunSize = 4;
+// A string's character count and option byte.
+constexpr size_t MinStringSize = 3;
 
 } // namespace
 
@@ -34,6 +36,8 @@ void TBIFFSSTReader::Read() {
     }
     FData.TakeDWord(); // the count of string uses in the workbook
     const uint32_t unique = FData.TakeDWord();
+    // The index array is made once at its size instead of doubling, but never larger than the bytes can hold.
+    FSST.Reserve(static_cast<int32_t>(std::min<size_t>(unique, FData.BytesLeft() / MinStringSize)));
     for (uint32_t i = 0; i < unique && !FData.AtEnd(); ++i) {
         ReadString();
     }

@@ -23,7 +23,7 @@ constexpr int32_t RunPercentDone = 100;
 // The bytes a worker takes from one of the workers' shared allowances at a time.
 constexpr int64_t RunAllowanceChunk = 64 * 1024;
 // The bytes of a run's count of one shared string.
-constexpr int64_t RunStringCountSize = sizeof(uint16_t);
+constexpr int64_t RunStringCountSize = sizeof(uint8_t);
 
 // A worker's share of an allowance the workers take from together: bytes it took and has not spent yet.
 struct TAllowanceShare {
@@ -86,10 +86,6 @@ void CountUp(std::vector<TCount>& counts, int32_t index, int32_t change) {
     counts[static_cast<size_t>(index)] = static_cast<TCount>(counts[static_cast<size_t>(index)] + change);
 }
 
-bool MayTakeRef(const std::vector<uint16_t>& counts, int32_t index) {
-    return static_cast<size_t>(index) >= counts.size() || counts[static_cast<size_t>(index)] < UINT16_MAX;
-}
-
 // Reads one substream's run on a worker.
 class TSheetRunReader {
 public:
@@ -112,7 +108,7 @@ public:
             return;
         }
         run.Cells = std::make_unique<TXLSCellMMU>(0, run.Uses, run.Uses);
-        FLastColumns.assign(BIFFMaxRow + 1, -1);
+        FLastRow = -1;
         int64_t nextProgress = 0;
         run.End = run.Start;
         while (!FStopping.load(std::memory_order_relaxed) && NextRecord() &&
@@ -157,15 +153,11 @@ private:
 
     void SeekTo(int64_t position) { FPosition = FStream.Seek(position, rtl::soBeginning); }
 
-    // The counts of the strings up to a LABELSST record's string are spent from their allowance when the run has
-    // none for it yet; false when the allowance is spent.
+    // A run's string counts are made at its first LABELSST record, one for each string the table can hold, and spent
+    // from their allowance then; false when the allowance is spent.
     bool AffordStringCount(const TBIFFSheetRunUses& uses) {
-        if (FId != BIFFRecordLabelSST) {
-            return true;
-        }
-        const auto counts = static_cast<int64_t>(FBody.DWord(BIFFCellField::Value)) + 1;
-        const auto held = static_cast<int64_t>(uses.StringRefs.size());
-        return counts <= held || FCountBytes.Spend((counts - held) * RunStringCountSize);
+        return FId != BIFFRecordLabelSST || !uses.StringRefs.empty() ||
+               FCountBytes.Spend(static_cast<int64_t>(FContext.StringBound) * RunStringCountSize);
     }
 
     // Finds the first run record after the BOF; false when another record writes cells first or the substream ends.
@@ -205,29 +197,38 @@ private:
             StoreRowRecord(*run.Cells, FBody, xf);
             return true;
         }
-        if (!HoldsOnlyNewCells(run.Uses) || !AffordStringCount(run.Uses)) {
+        if (!HoldsOnlyNewCells(*run.Cells) || !AffordStringCount(run.Uses)) {
             return false;
         }
         ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
             StoreCellValue(*run.Cells, cell.Col, cell.Row, ModelXF(cell.XFNumber), cell.Value);
-            FLastColumns[static_cast<size_t>(cell.Row)] = static_cast<int16_t>(cell.Col);
+            FLastRow = cell.Row;
+            FLastColumn = cell.Col;
         });
         return true;
     }
 
     // Whether each cell of the record lies past the cells its row holds, in the sheet, with a cell format and a value
     // the reader takes without a word.
-    bool HoldsOnlyNewCells(const TBIFFSheetRunUses& uses) const {
+    bool HoldsOnlyNewCells(TXLSCellMMU& cells) {
         bool sound = true;
         ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
             const TXLSCellValue& value = cell.Value;
             const bool knownString =
-                value.Kind != TXLSCellValue::vkSharedString ||
-                (value.Index >= 0 && value.Index < FContext.StringBound && MayTakeRef(uses.StringRefs, value.Index));
-            sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > FLastColumns[static_cast<size_t>(cell.Row)] &&
+                value.Kind != TXLSCellValue::vkSharedString || (value.Index >= 0 && value.Index < FContext.StringBound);
+            sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > LastColumn(cells, cell.Row) &&
                     ModelXF(cell.XFNumber) >= 0 && knownString && !IsNonFiniteNumber(value);
         });
         return sound;
+    }
+
+    // The last column holding a cell in row: the store's answer, kept for the row written last.
+    int32_t LastColumn(TXLSCellMMU& cells, int32_t row) {
+        if (row != FLastRow) {
+            FLastRow = row;
+            FLastColumn = cells.LastColumn(row);
+        }
+        return FLastColumn;
     }
 
     const TBIFFSheetRunContext& FContext;
@@ -250,8 +251,9 @@ private:
     TBIFFBody FBody;
     // The bytes of a header or body that the window did not hold whole.
     std::vector<uint8_t> FCopy;
-    // The last column written in each row, -1 for none.
-    std::vector<int16_t> FLastColumns;
+    // The row cells were last written to or looked at, and its last column (-1: none).
+    int32_t FLastRow = -1;
+    int32_t FLastColumn = -1;
 };
 
 } // namespace
@@ -287,7 +289,16 @@ rtl::UnicodeString TBIFFSheetRunUses::GetString(int32_t /*index*/) const {
 void TBIFFSheetRunUses::CheckString(int32_t /*index*/) const {}
 
 uint8_t* TBIFFSheetRunUses::AddRef(int32_t index) {
-    CountUp(StringRefs, index, 1);
+    const auto slot = static_cast<size_t>(index);
+    if (slot >= StringRefs.size()) {
+        StringRefs.resize(std::max(FStringCount, slot + 1));
+    }
+    uint8_t& count = StringRefs[slot];
+    if (count == RefsPerOverflow) {
+        StringRefOverflows.push_back(index);
+        count = 0;
+    }
+    ++count;
     return nullptr;
 }
 
@@ -295,7 +306,7 @@ void TBIFFSheetRunUses::Release(int32_t /*index*/) {
     throw rtl::Exception(u"A sheet run releases no string");
 }
 
-TBIFFSheetRun::TBIFFSheetRun() = default;
+TBIFFSheetRun::TBIFFSheetRun(size_t stringCount) : Uses(stringCount) {}
 TBIFFSheetRun::~TBIFFSheetRun() = default;
 
 TBIFFSheetRuns::~TBIFFSheetRuns() {
@@ -306,7 +317,7 @@ void TBIFFSheetRuns::Start(TBIFFSheetRunContext context, const std::vector<int64
                            const TOpenStream& openStream) {
     FContext = std::move(context);
     for (const int64_t start : substreamStarts) {
-        FRuns.push_back(std::make_unique<TBIFFSheetRun>());
+        FRuns.push_back(std::make_unique<TBIFFSheetRun>(static_cast<size_t>(FContext.StringBound)));
         FRuns.back()->SubstreamStart = start;
     }
     FDone.assign(FRuns.size(), false);
@@ -328,8 +339,8 @@ void TBIFFSheetRuns::Start(TBIFFSheetRunContext context, const std::vector<int64
         return;
     }
     // What a worker holds of the record allowance and has not used is never more than a chunk: the runs of a sound
-    // file, which never share a byte, never run out of it. Its strings take at least 3 bytes each, so the counts run
-    // out only when more than three sheets each refer to strings far down the table.
+    // file, which never share a byte, never run out of it. The table's strings take at least 3 bytes each, so with a
+    // byte of count per string the counts run out only when more than six sheets refer to strings.
     const int64_t slack = static_cast<int64_t>(streams.size()) * RunAllowanceChunk;
     FRecordAllowance = FContext.StreamSize + slack;
     FCountAllowance = 2 * FContext.StreamSize + slack;

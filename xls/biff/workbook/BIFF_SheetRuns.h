@@ -17,14 +17,17 @@
 // differs from the one the worker assumed, is not taken and its records are read again.
 //
 // Memory: the workers together read at most the record stream's bytes into cells, each record once in a sound file,
-// so they hold no more than a read of the whole file on one thread; beside the cells a run keeps a 16-bit count per
-// shared string up to the highest it refers to, all runs together at most twice the stream's bytes, and a worker a
-// column per sheet row. A failed read stops the workers at their next record.
+// so they hold no more than a read of the whole file on one thread; beside the cells a run keeps an 8-bit count per
+// shared string (made once, at the most strings the table can hold, when the run first refers to a string), all
+// runs' counts together at most twice the stream's bytes; the last column of a row comes from the run's cell store.
+// The counts outlive the worker's cell blocks in the worker's heap, where they stay as a hole once the run is taken:
+// a byte each keeps that hole small. A failed read stops the workers at their next record.
 
 #include "xls/core/cells/XLSCellUses.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,9 +64,16 @@ struct TBIFFSheetRunContext {
 
 // The uses a run's cells hold, counted: by model XF, and by shared-string index. A worker never releases a string
 // (a cell written twice ends the run); that the strings it refers to exist is checked when the run is taken. A
-// string's count is 16-bit, to keep the counts of a table of many strings small: a string used more often in one
-// sheet ends the run.
+// string's count is 8-bit, to keep the counts of a table of many strings small: each time it would pass 255 the
+// string's index goes to a list of 255 more references and its count starts again, so a string that is referred to
+// at all has a count of 1 or more.
 class TBIFFSheetRunUses : public TXLSCellFormatUses, public TXLSCellStrings {
+public:
+    static constexpr int32_t RefsPerOverflow = UINT8_MAX;
+
+    // stringCount: the most strings the table can hold, which the worker refers to only below.
+    explicit TBIFFSheetRunUses(size_t stringCount = 0) : FStringCount(stringCount) {}
+
 public:
     void UseXFIndex(int32_t index) override;
     void ReleaseXFIndex(int32_t index) override;
@@ -75,12 +85,18 @@ public:
     void Release(int32_t index) override;
 
     std::vector<int32_t> XFUses;
-    std::vector<uint16_t> StringRefs;
+    std::vector<uint8_t> StringRefs;
+    // Each entry: RefsPerOverflow more references to the string at that index.
+    std::vector<int32_t> StringRefOverflows;
+
+private:
+    size_t FStringCount;
 };
 
 // One worksheet's run, read on a worker.
 struct TBIFFSheetRun {
-    TBIFFSheetRun();
+    // stringCount: the most strings the table can hold (TBIFFSheetRunContext::StringBound).
+    explicit TBIFFSheetRun(size_t stringCount);
     ~TBIFFSheetRun();
     TBIFFSheetRun(const TBIFFSheetRun&) = delete;
     TBIFFSheetRun& operator=(const TBIFFSheetRun&) = delete;

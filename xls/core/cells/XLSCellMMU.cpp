@@ -64,13 +64,21 @@ uint8_t FormulaCodeOf(const TXLSCellHandle& handle) {
     return IsFormulaCell(handle) ? CodeOf(handle) : 0;
 }
 
-// The bytes of the cell's XF field: 2, 1 or none.
+// The bytes of the cell's XF field: 2, 1 or none (no XF, or the row's).
 int32_t XFFieldSize(const TXLSCellHandle& handle) {
-    return (handle.CellType & XLSCellHasXF) != 0 ? 2 : (handle.CellType & XLSCellHasXF8) != 0 ? 1 : 0;
+    switch (handle.CellType & XLSCellRowXF) {
+    case XLSCellHasXF:
+        return 2;
+    case XLSCellHasXF8:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
-bool HasXFField(const TXLSCellHandle& handle) {
-    return XFFieldSize(handle) != 0;
+// Whether the cell has an XF, in a field of its own or its row's.
+bool HasXF(const TXLSCellHandle& handle) {
+    return (handle.CellType & XLSCellRowXF) != 0;
 }
 
 // The XF flag of a fixed-size cell of format xf: the short field when the number fits a byte.
@@ -110,6 +118,8 @@ double CompactValue(uint8_t code, const uint8_t* bytes) {
         return static_cast<int8_t>(bytes[0]);
     case XLSCellInt16:
         return GetPacked<int16_t>(bytes);
+    case XLSCellInt24:
+        return GetInt24(bytes);
     case XLSCellInt32:
         return GetInt32(bytes);
     case XLSCellHundredths:
@@ -151,9 +161,10 @@ std::optional<TCompactForm> CompactCandidate(double value) {
             return std::nullopt;
         }
         const auto whole = static_cast<int32_t>(value);
-        const uint8_t code = whole >= -128 && whole <= 127       ? XLSCellInt8
-                             : whole >= -32768 && whole <= 32767 ? XLSCellInt16
-                                                                 : XLSCellInt32;
+        const uint8_t code = whole >= -128 && whole <= 127           ? XLSCellInt8
+                             : whole >= -32768 && whole <= 32767     ? XLSCellInt16
+                             : whole >= -8388608 && whole <= 8388607 ? XLSCellInt24
+                                                                     : XLSCellInt32;
         return TCompactForm{code, whole};
     }
     const long double scaled = static_cast<long double>(value) * 10000;
@@ -182,6 +193,9 @@ void PutCompact(const TCompactForm& form, uint8_t* bytes) {
     case XLSCellInt16:
         PutPacked<int16_t>(bytes, static_cast<int16_t>(form.Stored));
         break;
+    case XLSCellInt24:
+        PutInt24(bytes, form.Stored);
+        break;
     default:
         PutPacked<int32_t>(bytes, form.Stored);
         break;
@@ -190,6 +204,29 @@ void PutCompact(const TCompactForm& form, uint8_t* bytes) {
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+bool IsNumberCode(int32_t code) {
+    return (code >= XLSCellInt8 && code <= XLSCellDouble) || code == XLSCellInt24;
+}
+
+// The smallest form of a shared-string index.
+uint8_t SSTIndexCode(int32_t index) {
+    return index <= 0xFFFF ? XLSCellSST16 : index <= 0xFFFFFF ? XLSCellSST24 : XLSCellSST32;
+}
+
+void PutSSTIndex(uint8_t* value, uint8_t code, int32_t index) {
+    switch (code) {
+    case XLSCellSST16:
+        PutPacked<uint16_t>(value, static_cast<uint16_t>(index));
+        break;
+    case XLSCellSST24:
+        PutInt24(value, index);
+        break;
+    default:
+        PutPacked<int32_t>(value, index);
+        break;
+    }
 }
 
 // Writes the fields of a formula cell's payload; a field that would not fit raises "Invalid stored formula".
@@ -446,6 +483,14 @@ void TXLSRowRecord::SetHeight(int16_t height) {
     PutPacked<int16_t>(FData + 4, height);
 }
 
+int32_t TXLSRowRecord::CellXF() const {
+    return GetPacked<uint16_t>(FData + RowFieldsSize);
+}
+
+void TXLSRowRecord::SetCellXF(int32_t xf) {
+    PutPacked<uint16_t>(FData + RowFieldsSize, static_cast<uint16_t>(xf));
+}
+
 // TXLSCellMMU
 
 const TXLSMMULayout& TXLSCellMMU::Layout() {
@@ -454,15 +499,18 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
         constexpr std::pair<uint8_t, int32_t> valueSizes[] = {
             {XLSCellInt8, 1},           {XLSCellInt16, 2},   {XLSCellInt32, 4},  {XLSCellHundredths, 4},
             {XLSCellTenThousandths, 4}, {XLSCellSingle, 4},  {XLSCellDouble, 8}, {XLSCellSST16, 2},
-            {XLSCellSST32, 4},          {XLSCellBoolean, 1}, {XLSCellError, 1},
+            {XLSCellSST32, 4},          {XLSCellBoolean, 1}, {XLSCellError, 1},  {XLSCellInt24, 3},
+            {XLSCellSST24, 3},
         };
         for (const auto& [code, size] : valueSizes) {
             result.SetTypeSize(code, size);
             result.SetTypeSize(code | XLSCellHasXF, size + 2);
             result.SetTypeSize(code | XLSCellHasXF8, size + 1);
+            result.SetTypeSize(code | XLSCellRowXF, size);
         }
         result.SetTypeSize(XLSCellBlank | XLSCellHasXF, 2);
         result.SetTypeSize(XLSCellBlank | XLSCellHasXF8, 1);
+        result.SetTypeSize(XLSCellBlank | XLSCellRowXF, 0);
         uint8_t record[TXLSRowRecord::Size] = {};
         PutPacked<int16_t>(record + 4, TXLSRowRecord::DefaultHeight);
         result.SetRowRecordDefaults(TXLSRowRecord::Size, record);
@@ -488,6 +536,7 @@ void TXLSCellMMU::Clear() {
     FIterLastRow = -1;
     FIterRowRecord = TXLSRowRecord();
     FIterCell = TXLSCellHandle{};
+    FCellXFRow = -1;
 }
 
 bool TXLSCellMMU::TakeRows(TXLSCellMMU& other) {
@@ -602,14 +651,39 @@ uint8_t* TXLSCellMMU::StoreFixed(int32_t col, int32_t row, int32_t xf, uint8_t c
     if (xf == 0) {
         return AddCellData(col, row, xf, code, -1, sstIndex);
     }
-    const uint8_t flag = FixedXFFlag(xf);
-    return PutXF(AddCellData(col, row, xf, code | flag, -1, sstIndex), flag, xf);
+    const int32_t rowXF = RowCellXF(row);
+    if (rowXF != 0 && rowXF != xf) {
+        const uint8_t flag = FixedXFFlag(xf);
+        return PutXF(AddCellData(col, row, xf, code | flag, -1, sstIndex), flag, xf);
+    }
+    uint8_t* value = AddCellData(col, row, xf, code | XLSCellRowXF, -1, sstIndex);
+    if (rowXF == 0) {
+        // The row exists now, and no cell of it has the row's XF yet: xf becomes it.
+        TXLSRowRecord(FBlockManager.GetRowRecord(row % XLSMMUBlockRows)).SetCellXF(xf);
+        FCellXF = xf;
+    }
+    return value;
+}
+
+int32_t TXLSCellMMU::LookUpRowCellXF(int32_t row) {
+    const TXLSRowRecord record(SelectBlock(row) ? FBlockManager.GetRowRecord(row % XLSMMUBlockRows) : nullptr);
+    FCellXFRow = row;
+    FCellXF = record ? record.CellXF() : 0;
+    return FCellXF;
+}
+
+TXLSCellHandle TXLSCellMMU::CurrentRowHandle(uint8_t type, uint8_t* data) {
+    const TXLSRowRecord record(FBlockManager.VectorManager().Vector() + XLSMMUVectorHeaderSize);
+    return {type, data, record.CellXF()};
 }
 
 void TXLSCellMMU::StoreBlank(int32_t col, int32_t row, int32_t xf) {
-    // A blank cell exists only for its format, so it always has the XF field.
-    const uint8_t flag = FixedXFFlag(xf);
-    PutXF(AddCellData(col, row, xf, XLSCellBlank | flag, -1, -1), flag, xf);
+    // A blank cell exists only for its format, so it always has an XF: a field for format 0.
+    if (xf != 0) {
+        StoreFixed(col, row, xf, XLSCellBlank, -1);
+        return;
+    }
+    PutXF(AddCellData(col, row, xf, XLSCellBlank | XLSCellHasXF8, -1, -1), XLSCellHasXF8, xf);
 }
 
 void TXLSCellMMU::StoreBoolean(int32_t col, int32_t row, int32_t xf, bool value) {
@@ -632,13 +706,8 @@ void TXLSCellMMU::StoreFloat(int32_t col, int32_t row, int32_t xf, double value)
 void TXLSCellMMU::StoreSSTIndex(int32_t col, int32_t row, int32_t xf, int32_t index) {
     // Checked before anything changes; the reference itself is taken once the cell is written.
     FSST->CheckString(index);
-    const bool small = index <= 0xFFFF;
-    uint8_t* value = StoreFixed(col, row, xf, small ? XLSCellSST16 : XLSCellSST32, index);
-    if (small) {
-        PutPacked<uint16_t>(value, static_cast<uint16_t>(index));
-    } else {
-        PutPacked<int32_t>(value, index);
-    }
+    const uint8_t code = SSTIndexCode(index);
+    PutSSTIndex(StoreFixed(col, row, xf, code, index), code, index);
 }
 
 void TXLSCellMMU::StoreString(int32_t col, int32_t row, rtl::UnicodeStringView text, int32_t xf) {
@@ -713,7 +782,8 @@ TXLSRowRecord TXLSCellMMU::SetRowFormat(int32_t row, int32_t xf) {
         ReleaseXF(xf);
         throw;
     }
-    std::memcpy(record, Layout().RowRecordDefaults(), TXLSRowRecord::Size);
+    // The cells' XF stays: the row's cells still have it.
+    std::memcpy(record, Layout().RowRecordDefaults(), TXLSRowRecord::RowFieldsSize);
     PutPacked<uint16_t>(record + 1, static_cast<uint16_t>(xf));
     if (oldXF >= 0) {
         ReleaseXF(oldXF);
@@ -780,22 +850,18 @@ void TXLSCellMMU::SetString(int32_t col, int32_t row, rtl::UnicodeStringView tex
         return;
     }
     if (kind != XLSKindString) {
-        StoreString(col, row, text, HasXFField(handle) ? GetXF(handle) : defaultXF);
+        StoreString(col, row, text, HasXF(handle) ? GetXF(handle) : defaultXF);
         return;
     }
     const int32_t index = FSST->FindOrAddString(text);
-    const uint8_t code = index <= 0xFFFF ? XLSCellSST16 : XLSCellSST32;
+    const uint8_t code = SSTIndexCode(index);
     if (code != CodeOf(handle)) {
         StoreSSTIndex(col, row, GetXF(handle), index);
         return;
     }
     const int32_t oldIndex = GetSSTIndex(handle);
     FSST->AddRef(index);
-    if (code == XLSCellSST16) {
-        PutPacked<uint16_t>(ValueAddress(handle), static_cast<uint16_t>(index));
-    } else {
-        PutPacked<int32_t>(ValueAddress(handle), index);
-    }
+    PutSSTIndex(ValueAddress(handle), code, index);
     FSST->Release(oldIndex);
 }
 
@@ -823,7 +889,7 @@ bool TXLSCellMMU::FindCell(int32_t col, int32_t row, TXLSCellHandle& handle) {
     if (data == nullptr) {
         return false;
     }
-    handle = {type, data};
+    handle = CurrentRowHandle(type, data);
     return true;
 }
 
@@ -834,12 +900,20 @@ TXLSRowRecord TXLSCellMMU::GetRowRecord(int32_t row) {
     return TXLSRowRecord(FBlockManager.GetRowRecord(row % XLSMMUBlockRows));
 }
 
+int32_t TXLSCellMMU::LastColumn(int32_t row) {
+    if (!SelectBlock(row) || FBlockManager.RowVector(row % XLSMMUBlockRows) == nullptr) {
+        return -1;
+    }
+    return FBlockManager.VectorManager().LastColumn();
+}
+
 int32_t TXLSCellMMU::CellKind(int32_t cellType) {
     const int32_t code = cellType & XLSCellCodeMask;
     switch (code) {
     case XLSCellBlank:
         return XLSKindBlank;
     case XLSCellSST16:
+    case XLSCellSST24:
     case XLSCellSST32:
         return XLSKindString;
     case XLSCellBoolean:
@@ -849,7 +923,7 @@ int32_t TXLSCellMMU::CellKind(int32_t cellType) {
     default:
         break;
     }
-    if (code >= XLSCellInt8 && code <= XLSCellDouble) {
+    if (IsNumberCode(code)) {
         return XLSKindFloat;
     }
     if (code >= XLSCellFloatFormula && code <= XLSCellErrorFormula) {
@@ -866,10 +940,12 @@ int32_t TXLSCellMMU::GetXF(const TXLSCellHandle& handle) const {
     if (handle.Data == nullptr) {
         return 0;
     }
-    switch (XFFieldSize(handle)) {
-    case 2:
+    switch (handle.CellType & XLSCellRowXF) {
+    case XLSCellRowXF:
+        return handle.RowXF;
+    case XLSCellHasXF:
         return GetUInt16(XFAddress(handle));
-    case 1:
+    case XLSCellHasXF8:
         return *XFAddress(handle);
     default:
         return 0;
@@ -881,7 +957,7 @@ double TXLSCellMMU::GetFloat(const TXLSCellHandle& handle) const {
         return GetPacked<double>(ValueAddress(handle));
     }
     const uint8_t code = FixedCodeOf(handle);
-    return code >= XLSCellInt8 && code <= XLSCellDouble ? CompactValue(code, ValueAddress(handle)) : 0;
+    return IsNumberCode(code) ? CompactValue(code, ValueAddress(handle)) : 0;
 }
 
 bool TXLSCellMMU::GetBoolean(const TXLSCellHandle& handle) const {
@@ -896,6 +972,8 @@ int32_t TXLSCellMMU::GetSSTIndex(const TXLSCellHandle& handle) const {
     switch (FixedCodeOf(handle)) {
     case XLSCellSST16:
         return GetUInt16(ValueAddress(handle));
+    case XLSCellSST24:
+        return GetUInt24(ValueAddress(handle));
     case XLSCellSST32:
         return GetInt32(ValueAddress(handle));
     default:
@@ -1087,7 +1165,7 @@ bool TXLSCellMMU::NextCell() {
         return false;
     }
     FIterCol = col;
-    FIterCell = {type, data};
+    FIterCell = CurrentRowHandle(type, data);
     return true;
 }
 

@@ -5,8 +5,10 @@
 // cell one reference to its string: writing a cell takes them, overwriting a cell gives back what the old one held.
 //
 // Each cell carries a type byte: bits 0-4 the code below, 0x40 a uint16 XF index in front of the value, 0x20
-// (fixed-size cells with an XF index below 256, as nearly all are) a uint8 one instead, 0x80 a variable-size (formula)
-// cell. Numbers are kept in the smallest form that gives them back exactly.
+// (fixed-size cells with an XF index below 256, as nearly all are) a uint8 one instead, both (0x60) no XF field: the
+// fixed-size cell has the XF its row's record keeps for the row's cells, the XF of the first fixed-size cell written
+// to the row with one (a list's cells mostly share one per row); 0x80 a variable-size (formula) cell. Numbers are
+// kept in the smallest form that gives them back exactly.
 
 #include "rtl/text/StringTypes.h"
 #include "xls/core/base/Xc12Utils5.h"
@@ -50,6 +52,9 @@ inline constexpr uint8_t XLSCellSST16 = 9;
 inline constexpr uint8_t XLSCellSST32 = 10;
 inline constexpr uint8_t XLSCellBoolean = 11;
 inline constexpr uint8_t XLSCellError = 12;
+// Three-byte forms: whole numbers within 24 bits (the dates of a list), shared-string indexes below 16,777,216.
+inline constexpr uint8_t XLSCellInt24 = 13;
+inline constexpr uint8_t XLSCellSST24 = 14;
 inline constexpr uint8_t XLSCellFloatFormula = 20;
 inline constexpr uint8_t XLSCellStringFormula = 21;
 inline constexpr uint8_t XLSCellBooleanFormula = 22;
@@ -57,6 +62,7 @@ inline constexpr uint8_t XLSCellErrorFormula = 23;
 inline constexpr uint8_t XLSCellCodeMask = 0x1F;
 inline constexpr uint8_t XLSCellHasXF = 0x40;
 inline constexpr uint8_t XLSCellHasXF8 = 0x20;
+inline constexpr uint8_t XLSCellRowXF = XLSCellHasXF | XLSCellHasXF8;
 
 // Cell kinds, as the worksheet reports them.
 inline constexpr int32_t XLSKindNone = 0;
@@ -74,19 +80,23 @@ inline constexpr uint8_t XLSRowThickTop = 8;
 inline constexpr uint8_t XLSRowThickBottom = 16;
 inline constexpr uint8_t XLSRowPhonetic = 32;
 
-// What a lookup finds: the type byte as stored and the address of the cell's data (its payload, or the length of a
-// formula cell); Data is nullptr when there is no cell. Valid until the next change of the cell's block of rows.
+// What a lookup finds: the type byte as stored, the address of the cell's data (its payload, or the length of a
+// formula cell) and the XF the cell's row keeps for its cells (0: none); Data is nullptr when there is no cell. Valid
+// until the next change of the cell's block of rows.
 struct TXLSCellHandle {
     int32_t CellType = 0;
     uint8_t* Data = nullptr;
+    int32_t RowXF = 0;
 };
 
 // The row record of a row in the store: flags, row format, outline level and height in twentieths of a point (-1
-// when the row has no height of its own). Its XF changes only through TXLSCellMMU::SetRowFormat, which keeps the use
-// counts.
+// when the row has no height of its own), then the XF the row's fixed-size cells share (0: none yet), which only the
+// store sets. Its XF changes only through TXLSCellMMU::SetRowFormat, which keeps the use counts.
 class TXLSRowRecord {
 public:
-    static constexpr int32_t Size = 6;
+    static constexpr int32_t Size = 8;
+    // The bytes of the row's own fields, in front of the cells' XF.
+    static constexpr int32_t RowFieldsSize = 6;
     static constexpr int16_t DefaultHeight = 300;
 
     explicit TXLSRowRecord(uint8_t* data = nullptr) : FData(data) {}
@@ -99,8 +109,12 @@ public:
     void SetOutlineLevel(uint8_t level) { FData[3] = level; }
     int16_t Height() const;
     void SetHeight(int16_t height);
+    int32_t CellXF() const;
 
 private:
+    friend class TXLSCellMMU;
+    void SetCellXF(int32_t xf);
+
     uint8_t* FData;
 };
 
@@ -155,6 +169,8 @@ public:
         static_cast<void>(FindCell(col, row, handle));
     }
     TXLSRowRecord GetRowRecord(int32_t row);
+    // The last column holding a cell in row, -1 for a row without cells.
+    int32_t LastColumn(int32_t row);
     // The kind of a type byte; an unknown code raises "Invalid XLate code".
     static int32_t CellKind(int32_t cellType);
     // XLSKindNone without a cell.
@@ -220,8 +236,14 @@ private:
     // Adds a cell of type (variable-size with length when length >= 0): takes the XF's use (and a reference to
     // string sstIndex when not -1) and gives back the overwritten cell's uses; returns the cell's data address.
     uint8_t* AddCellData(int32_t col, int32_t row, int32_t xf, uint8_t type, int32_t length, int32_t sstIndex);
-    // AddCellData for a fixed-size cell of code; writes the XF field and returns the value's address.
+    // AddCellData for a fixed-size cell of code; writes the XF field and returns the value's address. An xf other
+    // than 0 takes no field when the row's cells share it, or when the row has no shared XF yet and xf becomes it.
     uint8_t* StoreFixed(int32_t col, int32_t row, int32_t xf, uint8_t code, int32_t sstIndex);
+    // The XF the cells of row share, 0 when the row has none or does not exist.
+    int32_t RowCellXF(int32_t row) { return row == FCellXFRow ? FCellXF : LookUpRowCellXF(row); }
+    int32_t LookUpRowCellXF(int32_t row);
+    // The handle of the cell at data in the current row.
+    TXLSCellHandle CurrentRowHandle(uint8_t type, uint8_t* data);
     void WriteFormulaPayload(uint8_t* payload, int32_t length) const;
     void RewriteWithXF(int32_t col, int32_t row, const TXLSCellHandle& handle, int32_t xf);
     void UseXF(int32_t xf);
@@ -242,6 +264,10 @@ private:
     int32_t FIterLastRow = -1;
     TXLSRowRecord FIterRowRecord;
     TXLSCellHandle FIterCell;
+    // The row whose cells' XF RowCellXF last gave, and that XF: a row's cells' XF only changes from none to one,
+    // through StoreFixed, until Clear.
+    int32_t FCellXFRow = -1;
+    int32_t FCellXF = 0;
 };
 
 } // namespace xls

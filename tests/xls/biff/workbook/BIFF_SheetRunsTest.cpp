@@ -239,6 +239,24 @@ TEST(TBIFFSheetRuns, SheetsReadOnWorkersGiveTheOneThreadReadsCellsUsesAndProgres
     }
 }
 
+// A string a sheet refers to more often than a run's 8-bit count holds gets all its references.
+TEST(TBIFFSheetRuns, AStringReferredToHundredsOfTimesInASheetGetsEveryReference) {
+    std::vector<TBytes> sheets;
+    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+        TBytes records;
+        for (uint16_t row = 0; row < 300 * (sheet + 1); ++row) {
+            const TBytes cell = CellRecord(BIFFRecordLabelSST, row, 0, 0, DWord(static_cast<uint32_t>(sheet % 2)));
+            records.insert(records.end(), cell.begin(), cell.end());
+        }
+        sheets.push_back(records);
+    }
+    const TBytes workbook = WorkbookOfSheets(sheets);
+    const TRunsRead threads = ReadRuns(workbook, false);
+    ExpectSameReads(threads, ReadRuns(workbook, true));
+    EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
+    EXPECT_NE(threads.Outcome.find("refs 1200 1800 0 "), std::string::npos);
+}
+
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
 // text cell, a record too short for its fields; the reader goes on after it, and the results agree.
 TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromThere) {
@@ -415,7 +433,7 @@ TEST(TBIFFSheetRuns, TheRunsStringCountsStayWithinTwiceTheRecordStream) {
     for (const int64_t start : starts) {
         if (const std::unique_ptr<TBIFFSheetRun> run = runs.Take(start)) {
             ++taken;
-            countBytes += static_cast<int64_t>(run->Uses.StringRefs.size() * sizeof(uint16_t));
+            countBytes += static_cast<int64_t>(run->Uses.StringRefs.size() * sizeof(uint8_t));
             EXPECT_EQ(run->RecordCount, 2);
         }
     }

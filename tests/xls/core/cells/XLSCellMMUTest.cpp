@@ -59,18 +59,34 @@ public:
     TXLSCellMMU FCells{0, FStyles.XFEditor(), FSST};
 };
 
+// A string table in which every index names a string.
+class TAnyStrings : public TXLSCellStrings {
+public:
+    int32_t FindOrAddString(rtl::UnicodeStringView /*text*/) override { return 0; }
+    void CheckString(int32_t /*index*/) const override {}
+    uint8_t* AddRef(int32_t /*index*/) override { return nullptr; }
+    void Release(int32_t /*index*/) override {}
+    rtl::UnicodeString GetString(int32_t /*index*/) const override { return {}; }
+};
+
 TEST(XLSCellMMU, CompactNumber) {
     const struct {
         double Value;
         uint8_t Code;
-        int64_t Stored; // the integer kept, for codes 2 to 6
+        int64_t Stored; // the integer kept, for codes 2 to 6 and 13
     } cases[] = {
         {0, 2, 0},
         {127, 2, 127},
         {-128, 2, -128},
         {128, 3, 128},
         {-32768, 3, -32768},
-        {32768, 4, 32768},
+        // Three bytes hold the dates of a list.
+        {32768, 13, 32768},
+        {46023, 13, 46023},
+        {8388607, 13, 8388607},
+        {-8388608, 13, -8388608},
+        {8388608, 4, 8388608},
+        {-8388609, 4, -8388609},
         {2147483647, 4, 2147483647},
         {-2147483646, 4, -2147483646},
         {-2147483647, 8, 0},
@@ -113,6 +129,9 @@ TEST(XLSCellMMU, CompactNumber) {
         case 3:
             EXPECT_EQ(GetPacked<int16_t>(bytes.data()), test.Stored);
             break;
+        case 13:
+            EXPECT_EQ(GetInt24(bytes.data()), test.Stored);
+            break;
         case 8:
             EXPECT_TRUE(SameBits(GetPacked<double>(bytes.data()), test.Value));
             break;
@@ -130,48 +149,77 @@ TEST(XLSCellMMU, CompactNumber) {
 }
 
 TEST(XLSCellMMU, TypeCodes) {
+    // Each case is written at column 1 of a row whose cells share XF 7 (the first cell's, at column 0).
+    constexpr int32_t RowXF = 7;
     TStore store(301);
     for (int32_t i = 0; i <= 65536; ++i) {
         store.FSST.AddString(u"s" + rtl::Utf8ToUnicode(std::to_string(i)));
     }
     const struct {
         const char* Name;
-        std::function<void(TXLSCellMMU&)> Store;
+        std::function<void(TXLSCellMMU&, int32_t)> Store;
         int32_t Type;
         int32_t Kind;
         int32_t XF;
     } cases[] = {
-        {"double", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 0, 0.1234567); }, 8, XLSKindFloat, 0},
+        {"double", [](TXLSCellMMU& cells, int32_t row) { cells.StoreFloat(1, row, 0, 0.1234567); }, 8, XLSKindFloat, 0},
         // An XF number below 256 takes one byte (0x20), a larger one two (0x40).
-        {"double with XF 3", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 3, 0.1234567); }, 40, XLSKindFloat, 3},
-        {"double with XF 300", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 300, 0.1234567); }, 72, XLSKindFloat,
-         300},
-        {"int8 with XF 3", [](TXLSCellMMU& cells) { cells.StoreFloat(0, 0, 3, 5); }, 34, XLSKindFloat, 3},
-        {"blank without XF", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 0); }, 33, XLSKindBlank, 0},
-        {"blank", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 2); }, 33, XLSKindBlank, 2},
-        {"blank with XF 256", [](TXLSCellMMU& cells) { cells.StoreBlank(0, 0, 256); }, 65, XLSKindBlank, 256},
-        {"boolean", [](TXLSCellMMU& cells) { cells.StoreBoolean(0, 0, 0, true); }, 11, XLSKindBoolean, 0},
-        {"boolean with XF", [](TXLSCellMMU& cells) { cells.StoreBoolean(0, 0, 1, false); }, 43, XLSKindBoolean, 1},
-        {"error", [](TXLSCellMMU& cells) { cells.StoreError(0, 0, 0, 7); }, 12, XLSKindError, 0},
-        {"error with XF", [](TXLSCellMMU& cells) { cells.StoreError(0, 0, 4, 2); }, 44, XLSKindError, 4},
-        {"string 65535", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 0, 65535); }, 9, XLSKindString, 0},
-        {"string 65536", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 0, 65536); }, 10, XLSKindString, 0},
-        {"string with XF 255", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 255, 65536); }, 42, XLSKindString,
-         255},
-        {"string with XF 256", [](TXLSCellMMU& cells) { cells.StoreSSTIndex(0, 0, 256, 65536); }, 74, XLSKindString,
+        {"double with XF 3", [](TXLSCellMMU& cells, int32_t row) { cells.StoreFloat(1, row, 3, 0.1234567); }, 40,
+         XLSKindFloat, 3},
+        {"double with XF 300", [](TXLSCellMMU& cells, int32_t row) { cells.StoreFloat(1, row, 300, 0.1234567); }, 72,
+         XLSKindFloat, 300},
+        {"int8 with XF 3", [](TXLSCellMMU& cells, int32_t row) { cells.StoreFloat(1, row, 3, 5); }, 34, XLSKindFloat,
+         3},
+        {"blank without XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBlank(1, row, 0); }, 33, XLSKindBlank, 0},
+        {"blank", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBlank(1, row, 2); }, 33, XLSKindBlank, 2},
+        {"blank with XF 256", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBlank(1, row, 256); }, 65, XLSKindBlank,
          256},
+        // The row's XF takes no field (0x60).
+        {"double with the row's XF",
+         [](TXLSCellMMU& cells, int32_t row) { cells.StoreFloat(1, row, RowXF, 0.1234567); }, 104, XLSKindFloat, RowXF},
+        {"blank with the row's XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBlank(1, row, RowXF); }, 97,
+         XLSKindBlank, RowXF},
+        {"string with the row's XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, RowXF, 65536); },
+         110, XLSKindString, RowXF},
+        {"boolean", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBoolean(1, row, 0, true); }, 11, XLSKindBoolean,
+         0},
+        {"boolean with XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreBoolean(1, row, 1, false); }, 43,
+         XLSKindBoolean, 1},
+        {"error", [](TXLSCellMMU& cells, int32_t row) { cells.StoreError(1, row, 0, 7); }, 12, XLSKindError, 0},
+        {"error with XF", [](TXLSCellMMU& cells, int32_t row) { cells.StoreError(1, row, 4, 2); }, 44, XLSKindError, 4},
+        {"string 65535", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 0, 65535); }, 9,
+         XLSKindString, 0},
+        {"string 65536", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 0, 65536); }, 14,
+         XLSKindString, 0},
+        {"string with XF 255", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 255, 65536); }, 46,
+         XLSKindString, 255},
+        {"string with XF 256", [](TXLSCellMMU& cells, int32_t row) { cells.StoreSSTIndex(1, row, 256, 65536); }, 78,
+         XLSKindString, 256},
     };
+    int32_t row = 0;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
-        test.Store(store.FCells);
-        const TXLSCellHandle cell = store.Find(0, 0);
+        store.FCells.StoreBoolean(0, row, RowXF, true);
+        test.Store(store.FCells, row);
+        const TXLSCellHandle cell = store.Find(1, row++);
         EXPECT_EQ(cell.CellType, test.Type);
         EXPECT_EQ(store.FCells.GetKind(cell), test.Kind);
         EXPECT_EQ(store.FCells.GetXF(cell), test.XF);
     }
-    const TXLSCellHandle text = store.Find(0, 0);
+    const TXLSCellHandle text = store.Find(1, row - 1);
     EXPECT_EQ(store.FCells.GetSSTIndex(text), 65536);
     EXPECT_EQ(Utf8(store.FCells.GetString(text)), "s65536");
+
+    // Indexes past 24 bits take four bytes (a table that names every index stands in for 16 million strings).
+    TAnyStrings anyStrings;
+    TXLSCellMMU large(0, store.FStyles.XFEditor(), anyStrings);
+    for (const int32_t index : {16777215, 16777216, 2147483647}) {
+        large.StoreSSTIndex(0, 0, 0, index);
+        TXLSCellHandle cell;
+        ASSERT_TRUE(large.FindCell(0, 0, cell));
+        EXPECT_EQ(cell.CellType, index <= 16777215 ? XLSCellSST24 : XLSCellSST32);
+        EXPECT_EQ(large.GetSSTIndex(cell), index);
+    }
 }
 
 TEST(XLSCellMMU, ValuesReadBack) {
@@ -215,13 +263,13 @@ TEST(XLSCellMMU, CellKinds) {
     const struct {
         int32_t Type;
         int32_t Kind;
-    } cases[] = {{1, 1},  {65, 1}, {2, 5},    {8, 5},    {72, 5},   {9, 4},    {10, 4},  {11, 2},
-                 {75, 2}, {12, 3}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
+    } cases[] = {{1, 1},  {65, 1},   {2, 5},  {8, 5},    {72, 5},   {9, 4},    {10, 4},   {11, 2},   {75, 2},  {12, 3},
+                 {13, 5}, {0x6D, 5}, {14, 4}, {0x2E, 4}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Type);
         EXPECT_EQ(TXLSCellMMU::CellKind(test.Type), test.Kind);
     }
-    for (const int32_t type : {0, 13, 19, 24, 31, 0x40}) {
+    for (const int32_t type : {0, 15, 19, 24, 31, 0x40}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(MessageOf([type] { TXLSCellMMU::CellKind(type); }), "Invalid XLate code");
     }
@@ -610,34 +658,99 @@ TEST(XLSCellMMU, SetCellXFKeepsValueAndCounts) {
         int32_t From;
         int32_t To;
     } changes[] = {{5, 0}, {0, 3}, {5, 3}, {4, 4}, {3, 300}, {300, 3}, {0, 300}, {300, 0}, {255, 256}, {256, 255}};
+    // The cell is the row's first, whose XF the row's cells then share, or follows a cell of another XF (7), so that
+    // its own XF takes a field.
+    constexpr int32_t OtherXF = 7;
     for (const TKindCase& kind : KindCases()) {
         for (const auto& change : changes) {
-            SCOPED_TRACE(testing::Message() << kind.Name << " " << change.From << " to " << change.To);
-            TStore store(301);
-            kind.Store(store.FCells, change.From);
-            const std::string before = Describe(store.FCells);
-            std::vector<int32_t> uses = store.AllUses();
-            store.FCells.SetCellXF(0, 0, change.To);
-            --uses[change.From];
-            ++uses[change.To];
-            EXPECT_EQ(store.AllUses(), uses);
-            EXPECT_EQ(Describe(store.FCells), before);
-            const TXLSCellHandle cell = store.Find(0, 0);
-            EXPECT_EQ(store.FCells.GetXF(cell), change.To);
-            // Only a blank cell keeps an XF field for XF 0.
-            const bool field = change.To != 0 || store.FCells.GetKind(cell) == XLSKindBlank;
-            EXPECT_EQ((cell.CellType & (XLSCellHasXF | XLSCellHasXF8)) != 0, field);
-            if (store.FCells.GetKind(cell) == XLSKindString) {
-                EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(0)), 1);
-                // A two-byte field keeps its size for a small number; a one-byte field gives way to a large one.
-                const bool wide = change.To > 255 || change.From > 255;
-                EXPECT_EQ(cell.CellType, change.To == 0 ? 9 : wide ? 73 : 41);
+            for (const bool afterOther : {false, true}) {
+                SCOPED_TRACE(testing::Message() << kind.Name << " " << change.From << " to " << change.To
+                                                << (afterOther ? " after another XF" : ""));
+                TStore store(301);
+                if (afterOther) {
+                    store.FCells.StoreFloat(5, 0, OtherXF, 1);
+                }
+                kind.Store(store.FCells, change.From);
+                const std::string before = Describe(store.FCells);
+                std::vector<int32_t> uses = store.AllUses();
+                store.FCells.SetCellXF(0, 0, change.To);
+                --uses[change.From];
+                ++uses[change.To];
+                EXPECT_EQ(store.AllUses(), uses);
+                EXPECT_EQ(Describe(store.FCells), before);
+                const TXLSCellHandle cell = store.Find(0, 0);
+                EXPECT_EQ(store.FCells.GetXF(cell), change.To);
+                // Only a blank cell keeps an XF field for XF 0.
+                const bool field = change.To != 0 || store.FCells.GetKind(cell) == XLSKindBlank;
+                EXPECT_EQ((cell.CellType & (XLSCellHasXF | XLSCellHasXF8)) != 0, field);
+                if (store.FCells.GetKind(cell) == XLSKindString) {
+                    EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(0)), 1);
+                    // A two-byte field keeps its size for a small number; a one-byte field gives way to a large one. A
+                    // cell that had the row's XF, or no XF in a row without one, takes a field of the size its new
+                    // number needs, or the row's XF again.
+                    const bool wide = change.To > 255 || (afterOther && change.From > 255);
+                    const bool rowXF = !afterOther && (change.From == 0 || change.From == change.To);
+                    EXPECT_EQ(cell.CellType, change.To == 0 ? 9 : rowXF ? 105 : wide ? 73 : 41);
+                }
             }
         }
     }
     TStore store;
     store.FCells.SetCellXF(3, 3, 2);
     EXPECT_EQ(store.Find(3, 3).Data, nullptr);
+}
+
+TEST(XLSCellMMU, CellsShareTheirRowsXF) {
+    // A row of a list: the cells of one XF cost no more than cells without one, another XF takes its field.
+    constexpr int32_t ListXF = 5;
+    constexpr int32_t DateXF = 6;
+    TStore plain;
+    TStore list;
+    for (int32_t col = 0; col < 13; ++col) {
+        plain.FCells.StoreFloat(col, 0, 0, col);
+        list.FCells.StoreFloat(col, 0, ListXF, col);
+    }
+    EXPECT_EQ(list.FCells.MemorySize(), plain.FCells.MemorySize());
+    list.FCells.StoreFloat(1, 0, DateXF, 46023);
+    EXPECT_EQ(list.Uses(ListXF), 12);
+    EXPECT_EQ(list.Uses(DateXF), 1);
+
+    // The row's format changes the row record only; rewriting the row's first cell leaves the others their XF.
+    list.FCells.SetRowFormat(0, 3);
+    list.FCells.StoreBoolean(0, 0, DateXF, true);
+    EXPECT_EQ(list.FCells.GetRowRecord(0).XF(), 3);
+    std::vector<int32_t> xfs;
+    for (bool row = list.FCells.BeginIterate(0); row; row = list.FCells.NextRow()) {
+        while (list.FCells.NextCell()) {
+            xfs.push_back(list.FCells.GetXF(list.FCells.IterCell()));
+            EXPECT_EQ(list.FCells.GetXF(list.Find(list.FCells.IterCol(), 0)), xfs.back());
+        }
+    }
+    EXPECT_EQ(xfs, (std::vector<int32_t>{DateXF, DateXF, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(list.AllUses(), (std::vector<int32_t>{0, 0, 0, 1, 0, 11, 2, 0}));
+
+    // A row whose first cells have no XF takes the first XF that comes.
+    TStore late;
+    late.FCells.StoreFloat(0, 0, 0, 1);
+    late.FCells.StoreFloat(1, 0, DateXF, 2);
+    late.FCells.StoreFloat(2, 0, DateXF, 3);
+    EXPECT_EQ(late.Find(2, 0).CellType, XLSCellInt8 | XLSCellRowXF);
+    EXPECT_EQ(late.FCells.GetXF(late.Find(1, 0)), DateXF);
+    EXPECT_EQ(late.FCells.GetXF(late.Find(0, 0)), 0);
+}
+
+TEST(XLSCellMMU, LastColumnOfARow) {
+    TStore store;
+    store.FCells.SetRowFormat(3, 1);
+    store.FCells.StoreBlank(7, 4, 2);
+    store.FCells.StoreFloat(2, 4, 0, 1);
+    store.FCells.StoreFloat(0, 300, 0, 1);
+    EXPECT_EQ(store.FCells.LastColumn(4), 7);
+    EXPECT_EQ(store.FCells.LastColumn(300), 0);
+    // A row with only its record, an absent row, a row past the store's blocks, no row at all.
+    for (const int32_t row : {3, 5, 70000, -1}) {
+        EXPECT_EQ(store.FCells.LastColumn(row), -1) << row;
+    }
 }
 
 TEST(XLSCellMMU, SetString) {
@@ -692,13 +805,13 @@ TEST(XLSCellMMU, SetStringAcrossTheSixteenBitIndexes) {
     store.FCells.StoreSSTIndex(0, 0, 3, 5);
     store.FCells.SetString(0, 0, u"new", 0);
     TXLSCellHandle cell = store.Find(0, 0);
-    EXPECT_EQ(cell.CellType, XLSCellSST32 | XLSCellHasXF8);
+    EXPECT_EQ(cell.CellType, XLSCellSST24 | XLSCellRowXF);
     EXPECT_EQ(store.FCells.GetSSTIndex(cell), 65536);
     EXPECT_EQ(store.FSST.Item(5), nullptr);
     // The freed slot 5 is reused, which fits 16 bits again.
     store.FCells.SetString(0, 0, u"newer", 0);
     cell = store.Find(0, 0);
-    EXPECT_EQ(cell.CellType, XLSCellSST16 | XLSCellHasXF8);
+    EXPECT_EQ(cell.CellType, XLSCellSST16 | XLSCellRowXF);
     EXPECT_EQ(store.FCells.GetSSTIndex(cell), 5);
     EXPECT_EQ(store.FSST.Count(), 65536);
     EXPECT_EQ(store.Uses(3), 1);
@@ -788,7 +901,7 @@ TEST(XLSCellMMU, MemoryPerCell) {
     store.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
     TStore nextBlockOnly;
     nextBlockOnly.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
-    EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(), 6 + 6 + 2 + 100 * 2);
+    EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(), 6 + TXLSRowRecord::Size + 2 + 100 * 2);
 
     const int64_t empty = TStore().FCells.MemorySize();
 

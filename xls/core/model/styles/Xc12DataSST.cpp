@@ -79,8 +79,7 @@ int32_t BucketOfItem(const uint8_t* item) {
 
 } // namespace
 
-TXc12DataSST::TXc12DataSST(TXc12DataStyleSheet* styleSheet)
-    : FStyleSheet(styleSheet), FHashHeads(HashBuckets, EndOfChain) {}
+TXc12DataSST::TXc12DataSST(TXc12DataStyleSheet* styleSheet) : FStyleSheet(styleSheet) {}
 
 TXc12DataSST::~TXc12DataSST() {
     Clear();
@@ -112,7 +111,9 @@ TXc12DataSST::TItemRef TXc12DataSST::MakeItem(rtl::UnicodeStringView text, bool 
 
 int32_t TXc12DataSST::Append(TItemRef item) {
     FItems.push_back(item);
-    FHashNext.push_back(NotHashed);
+    if (HashFilled()) {
+        FHashNext.push_back(NotHashed);
+    }
     return Count() - 1;
 }
 
@@ -151,6 +152,7 @@ int32_t TXc12DataSST::FindOrAddString(rtl::UnicodeStringView text) {
     if (!FHashValid) {
         BuildHash();
     }
+    FillHash();
     const int32_t found = Find(text);
     if (found >= 0) {
         return found;
@@ -169,15 +171,30 @@ int32_t TXc12DataSST::FindOrAddString(rtl::UnicodeStringView text) {
 }
 
 void TXc12DataSST::BuildHash() {
-    std::fill(FHashHeads.begin(), FHashHeads.end(), EndOfChain);
-    std::fill(FHashNext.begin(), FHashNext.end(), NotHashed);
-    for (int32_t index = 0; index < Count(); ++index) {
+    FHashHeads = {};
+    FHashNext = {};
+    FHashPending = Count();
+    FHashValid = true;
+}
+
+void TXc12DataSST::FillHash() {
+    if (HashFilled()) {
+        return;
+    }
+    FHashHeads.assign(HashBuckets, EndOfChain);
+    FHashNext.assign(FItems.size(), NotHashed);
+    // Strings freed since BuildHash are nil slots by now, and no slot below FHashPending was filled again: only a
+    // lookup reuses slots, and it fills the hash first.
+    for (int32_t index = 0; index < FHashPending; ++index) {
         const uint8_t* item = ItemAt(index);
         if (item != nullptr && !ItemHasRuns(item)) {
             Enter(index);
         }
     }
-    FHashValid = true;
+}
+
+void TXc12DataSST::Reserve(int32_t count) {
+    FItems.reserve(static_cast<size_t>(std::max(count, 0)));
 }
 
 int32_t TXc12DataSST::Find(rtl::UnicodeStringView text) const {
@@ -196,7 +213,7 @@ void TXc12DataSST::Enter(int32_t index) {
 }
 
 void TXc12DataSST::Remove(int32_t index) {
-    if (FHashNext[index] == NotHashed) {
+    if (!HashFilled() || FHashNext[index] == NotHashed) {
         return;
     }
     int32_t* link = &FHashHeads[BucketOfItem(ItemAt(index))];
@@ -264,7 +281,11 @@ void TXc12DataSST::FreeSlot(int32_t index) {
     FItems[index] = TXc12SSTItemArena::NoItem;
     if (index == Count() - 1) {
         FItems.pop_back();
-        FHashNext.pop_back();
+        if (HashFilled()) {
+            FHashNext.pop_back();
+        }
+        // A string appended at this index later is not one the hash answers for.
+        FHashPending = std::min(FHashPending, Count());
     } else {
         FFreeSlots.insert(index);
     }
@@ -309,15 +330,12 @@ void TXc12DataSST::Clear() {
             ReleaseFonts(item);
         }
     }
-    // Only an item can have filled a bucket: an empty table's buckets are empty already, and a reader that clears
-    // the model for every workbook does not pay for them.
-    if (!FItems.empty()) {
-        std::fill(FHashHeads.begin(), FHashHeads.end(), EndOfChain);
-    }
-    FItems.clear();
+    FItems = {};
     FArena.Clear();
     FFreeSlots.clear();
-    FHashNext.clear();
+    FHashHeads = {};
+    FHashNext = {};
+    FHashPending = 0;
     FHashValid = false;
 }
 

@@ -7,7 +7,8 @@
 // The items lie in the table's arena (Xc12SSTItemArena.h). A string's reference count is the number of cells that use
 // it; a string whose count drops to zero is freed and its slot reused, and once freed items make up more than half of
 // the arena the live ones move into a new one. A hash from text to index finds plain strings; strings with font runs
-// are never found.
+// are never found. The hash's buckets are filled when a lookup first needs them, not when it is built: a workbook that
+// is read and never edited never pays for them (a megabyte for 200,000 strings).
 
 #include "rtl/text/StringTypes.h"
 #include "xls/core/cells/XLSCellUses.h"
@@ -58,8 +59,11 @@ public:
     // The index of an equal plain string (the one entered last when several are equal), else of a new plain
     // string with reference count 0 in the lowest freed slot or at the end.
     int32_t FindOrAddString(rtl::UnicodeStringView text) override;
-    // Enters every plain string into the hash, in index order.
+    // Makes the hash valid: every plain string, in index order, is in it from now on (entered when a lookup first
+    // needs the buckets).
     void BuildHash();
+    // Makes room for count strings in all, so that a reader that knows the count does not grow the index array.
+    void Reserve(int32_t count);
     // One more reference; returns the item. An index outside the table raises "Index out of range", a freed slot
     // "SST String is Nil".
     uint8_t* AddRef(int32_t index) override;
@@ -110,6 +114,9 @@ private:
     uint8_t* ItemAt(int32_t index) const;
     uint8_t* CheckedItem(int32_t index) const;
     void ReleaseFonts(const uint8_t* item);
+    // Enters the strings BuildHash made the hash answer for, once a lookup needs the buckets.
+    void FillHash();
+    bool HashFilled() const { return !FHashHeads.empty(); }
     int32_t Find(rtl::UnicodeStringView text) const;
     void Enter(int32_t index);
     void Remove(int32_t index);
@@ -122,10 +129,12 @@ private:
     std::vector<TItemRef> FItems;
     std::set<int32_t> FFreeSlots;
     // The hash: the first index of each bucket's chain and each index's successor (NotHashed when the index is not
-    // in the hash).
+    // in the hash); both empty until the hash is filled.
     std::vector<int32_t> FHashHeads;
     std::vector<int32_t> FHashNext;
     bool FHashValid = false;
+    // The strings below this index that a valid hash not yet filled answers for.
+    int32_t FHashPending = 0;
 };
 
 } // namespace xls

@@ -93,6 +93,34 @@ TEST(Xc12DataSST, LookupsAndFreedSlots) {
     EXPECT_EQ(sst.Item(5), nullptr);
 }
 
+TEST(Xc12DataSST, HashBuiltAfterAReadAnswersForTheStringsItHadThen) {
+    // The model builds the hash when a read ends; the lookups after it find the strings the table held then, and
+    // neither strings freed since nor strings appended since, even at the index of a freed one.
+    TXc12DataSST sst(nullptr);
+    for (int32_t i = 0; i < 4; ++i) {
+        sst.AddString(u"s" + rtl::Utf8ToUnicode(std::to_string(i)));
+        sst.AddRef(i);
+    }
+    sst.BuildHash();
+    EXPECT_TRUE(sst.HashValid());
+    sst.Release(1);
+    sst.Release(3);
+    EXPECT_EQ(sst.Count(), 3);
+    EXPECT_EQ(sst.AddString(u"s3"), 3);
+    EXPECT_EQ(sst.AddString(u"late"), 4);
+    EXPECT_EQ(sst.FindOrAddString(u"s0"), 0);
+    EXPECT_EQ(sst.FindOrAddString(u"s2"), 2);
+    EXPECT_EQ(sst.FindOrAddString(u"s3"), 1);
+    EXPECT_EQ(sst.FindOrAddString(u"late"), 5);
+    EXPECT_EQ(sst.FindOrAddString(u"s1"), 6);
+    // Strings appended after the lookups are not found either; freed ones leave the hash.
+    EXPECT_EQ(sst.AddString(u"after"), 7);
+    EXPECT_EQ(sst.FindOrAddString(u"after"), 8);
+    sst.AddRef(6);
+    sst.Release(6);
+    EXPECT_EQ(sst.FindOrAddString(u"s1"), 6);
+}
+
 TEST(Xc12DataSST, EqualAndFormattedStrings) {
     TXc12DataSST sst(nullptr);
     EXPECT_EQ(sst.AddString(u"x"), 0);
