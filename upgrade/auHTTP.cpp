@@ -28,7 +28,9 @@ struct TauHTTPTransfer {
     TauHTTPRequestSettings Settings;
     DWORD BufferSize = 4096;
     bool WantsStatus = false, WantsRedirect = false, WantsFileStart = false, WantsProgress = false;
-    bool WantsPassword = false, WantsProxyAuthentication = false;
+    bool WantsPassword = false, WantsProxyAuthentication = false, WantsUploadProgress = false;
+    // The POST body of PostStream; freed by the worker once the request is sent.
+    std::unique_ptr<rtl::TStream> PostStream;
 
     // Results.
     int32_t Status = -1;
@@ -187,12 +189,17 @@ struct TauHTTPWorker {
     bool OpenRequest();
     HINTERNET Adopt(HINTERNET& slot, HINTERNET handle);
     bool SendRequest();
+    bool SendWithRetries();
+    bool SendOnce(HINTERNET request);
+    bool SendPostStream(HINTERNET request);
     void ReadResponseHeaders();
     bool OpenTarget();
     void ReadBody();
     bool ReadBlock(uint8_t* buffer, DWORD& read);
     void Store(const uint8_t* bytes, DWORD count);
+    TauHTTPProgressInfo Progress(int64_t size, int64_t bytesDone) const;
     void FireProgress();
+    void FireUploadProgress(int64_t size, int64_t bytesDone);
     void Finish();
 };
 
@@ -267,9 +274,9 @@ bool TauHTTPWorker::OpenRequest() {
     if (connection == nullptr) {
         return false;
     }
-    const bool post =
-        Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmPost ||
-        (Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmAutoDetect && !Transfer.Settings.PostData.empty());
+    const bool post = Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmPost ||
+                      (Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmAutoDetect &&
+                       (!Transfer.Settings.PostData.empty() || Transfer.PostStream));
     DWORD flags = 0;
     if (!Transfer.Settings.UseCache) {
         flags |= INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
@@ -330,19 +337,21 @@ HINTERNET TauHTTPWorker::Adopt(HINTERNET& slot, HINTERNET handle) {
     return nullptr;
 }
 
+// The post stream is kept for a request sent again after an authentication request and freed once sending is over.
 bool TauHTTPWorker::SendRequest() {
+    const bool answered = SendWithRetries();
+    Transfer.PostStream.reset();
+    return answered;
+}
+
+bool TauHTTPWorker::SendWithRetries() {
     TauCustomHTTP* component = Transfer.Component;
     for (int attempt = 0; attempt < TauCustomHTTP::MaxAuthenticationTries; ++attempt) {
         const HINTERNET request = Transfer.RequestHandle();
         if (request == nullptr || Thread.Terminated()) {
             return false;
         }
-        static constexpr wchar_t FormHeader[] = L"Content-Type: application/x-www-form-urlencoded";
-        const bool sent = Transfer.Settings.PostData.empty()
-                              ? HttpSendRequestW(request, nullptr, 0, nullptr, 0)
-                              : HttpSendRequestW(request, FormHeader, static_cast<DWORD>(std::size(FormHeader) - 1),
-                                                 Transfer.Settings.PostData.data(),
-                                                 static_cast<DWORD>(Transfer.Settings.PostData.size()));
+        const bool sent = SendOnce(request);
         Transfer.StatusBoundary.RaiseKept();
         if (!sent) {
             return false;
@@ -387,6 +396,54 @@ bool TauHTTPWorker::SendRequest() {
     }
     ReadResponseHeaders();
     return true;
+}
+
+namespace {
+constexpr wchar_t PostFormHeader[] = L"Content-Type: application/x-www-form-urlencoded";
+}
+
+bool TauHTTPWorker::SendOnce(HINTERNET request) {
+    if (Transfer.PostStream) {
+        return SendPostStream(request);
+    }
+    if (Transfer.Settings.PostData.empty()) {
+        return HttpSendRequestW(request, nullptr, 0, nullptr, 0);
+    }
+    return HttpSendRequestW(request, PostFormHeader, static_cast<DWORD>(std::size(PostFormHeader) - 1),
+                            Transfer.Settings.PostData.data(), static_cast<DWORD>(Transfer.Settings.PostData.size()));
+}
+
+// The body goes from its start, so that a request sent again after an authentication request carries all of it.
+bool TauHTTPWorker::SendPostStream(HINTERNET request) {
+    rtl::TStream& stream = *Transfer.PostStream;
+    const int64_t size = stream.Size();
+    if (size > UINT32_MAX) {
+        return false;
+    }
+    stream.SetPosition(0);
+    INTERNET_BUFFERSW buffers{};
+    buffers.dwStructSize = sizeof buffers;
+    buffers.lpcszHeader = PostFormHeader;
+    buffers.dwHeadersLength = static_cast<DWORD>(std::size(PostFormHeader) - 1);
+    buffers.dwBufferTotal = static_cast<DWORD>(size);
+    if (!HttpSendRequestExW(request, &buffers, nullptr, 0, 0)) {
+        return false;
+    }
+    std::vector<uint8_t> block(Transfer.BufferSize);
+    int64_t sent = 0;
+    while (sent < size && !Thread.Terminated()) {
+        const auto count = static_cast<DWORD>(std::min<int64_t>(block.size(), size - sent));
+        stream.ReadBuffer(block.data(), static_cast<int32_t>(count));
+        DWORD written = 0;
+        if (!InternetWriteFile(request, block.data(), count, &written) || written != count) {
+            return false;
+        }
+        sent += written;
+        if (Transfer.WantsUploadProgress) {
+            FireUploadProgress(size, sent);
+        }
+    }
+    return sent == size && HttpEndRequestW(request, nullptr, 0, 0);
 }
 
 void TauHTTPWorker::ReadResponseHeaders() {
@@ -475,23 +532,34 @@ void TauHTTPWorker::Store(const uint8_t* bytes, DWORD count) {
     Transfer.Body.insert(Transfer.Body.end(), bytes, bytes + count);
 }
 
-void TauHTTPWorker::FireProgress() {
+TauHTTPProgressInfo TauHTTPWorker::Progress(int64_t size, int64_t bytesDone) const {
     TauHTTPProgressInfo progress;
-    progress.ContentType = Transfer.ContentType;
-    progress.Size = Transfer.ContentLength;
-    progress.BytesDone = Transfer.BytesDone;
-    progress.PercentsDone = Percent(static_cast<double>(progress.BytesDone), static_cast<double>(progress.Size));
+    progress.Size = size;
+    progress.BytesDone = bytesDone;
+    progress.PercentsDone = Percent(static_cast<double>(bytesDone), static_cast<double>(size));
     progress.ElapsedTime = static_cast<int32_t>((GetTickCount64() - Transfer.StartTick) / 1000);
-    if (progress.BytesDone > 0) {
-        const double total = static_cast<double>(progress.Size) / progress.BytesDone * progress.ElapsedTime;
+    if (bytesDone > 0) {
+        const double total = static_cast<double>(size) / bytesDone * progress.ElapsedTime;
         progress.EstimatedTimeLeft = static_cast<int32_t>(std::nearbyint(total)) - progress.ElapsedTime;
     }
-    progress.TransferRate = static_cast<float>(progress.BytesDone / 1024.0);
+    progress.TransferRate = static_cast<float>(bytesDone / 1024.0);
     if (progress.ElapsedTime != 0) {
         progress.TransferRate /= static_cast<float>(progress.ElapsedTime);
     }
+    return progress;
+}
+
+void TauHTTPWorker::FireProgress() {
+    TauHTTPProgressInfo progress = Progress(Transfer.ContentLength, Transfer.BytesDone);
+    progress.ContentType = Transfer.ContentType;
     TauCustomHTTP* component = Transfer.Component;
     Thread.Synchronize([&] { component->OnProgress(*component, progress); });
+}
+
+void TauHTTPWorker::FireUploadProgress(int64_t size, int64_t bytesDone) {
+    const TauHTTPProgressInfo progress = Progress(size, bytesDone);
+    TauCustomHTTP* component = Transfer.Component;
+    Thread.Synchronize([&] { component->OnUploadProgress(*component, progress); });
 }
 
 // Settles the outcome and leaves nothing open; a target file without the whole body is deleted here, so that even
@@ -521,6 +589,7 @@ TauCustomHTTP::TauCustomHTTP(rtl::TComponent* owner) : TauLoginComponent(owner),
             OnFailure(*this);
         }
     });
+    FThread->SetOnWaitTimeout([this](TauCustomThread&) { WaitTimedOut(); });
 }
 
 TauCustomHTTP::~TauCustomHTTP() {
@@ -545,6 +614,14 @@ UnicodeString TauCustomHTTP::GetURLHost() const {
 }
 
 bool TauCustomHTTP::Read() {
+    return Start(nullptr);
+}
+
+bool TauCustomHTTP::PostStream(std::unique_ptr<rtl::TStream> body) {
+    return body != nullptr && Start(std::move(body));
+}
+
+bool TauCustomHTTP::Start(std::unique_ptr<rtl::TStream> postStream) {
     if (Busy()) {
         return false;
     }
@@ -562,6 +639,8 @@ bool TauCustomHTTP::Read() {
     transfer->WantsProgress = static_cast<bool>(OnProgress);
     transfer->WantsPassword = static_cast<bool>(OnPasswordRequest);
     transfer->WantsProxyAuthentication = static_cast<bool>(OnProxyAuthenticationRequest);
+    transfer->WantsUploadProgress = static_cast<bool>(OnUploadProgress);
+    transfer->PostStream = std::move(postStream);
     transfer->Component = this;
     FTransfer = transfer;
     FThread->SetOnExecute([transfer](TauEventThread& thread, int32_t&) {
@@ -583,6 +662,17 @@ void TauCustomHTTP::Abort() {
         }
     }
     FTransfer.reset();
+}
+
+// The transfer that Read waited for took too long: its worker has been let go, its handles close.
+void TauCustomHTTP::WaitTimedOut() {
+    if (FTransfer) {
+        FTransfer->CloseHandles();
+        FTransfer.reset();
+    }
+    if (OnWaitTimeout) {
+        OnWaitTimeout(*this);
+    }
 }
 
 void TauCustomHTTP::SyncDone() {

@@ -78,7 +78,7 @@ struct TauHTTPFileStartInfo {
     double Expires = 0;
 };
 
-// Where a transfer stands, for the progress event.
+// Where a transfer stands, for the progress events (an upload's has no content type).
 struct TauHTTPProgressInfo {
     UnicodeString ContentType;
     int64_t Size = 0;
@@ -159,6 +159,10 @@ public:
 
     // Starts the transfer of URL; false while one is running.
     bool Read();
+    // Starts a POST of URL whose body is read from body on the worker, in blocks of TransferBufferSize, with
+    // OnUploadProgress after each; the component owns body and frees it when the request is sent. False while a
+    // transfer is running (body is freed).
+    bool PostStream(std::unique_ptr<rtl::TStream> body);
     // Stops the transfer at once: its handles close, its worker is let go, OnAborted fires.
     virtual void Abort();
     bool Busy() const;
@@ -172,6 +176,12 @@ public:
     void SetFileName(UnicodeString value) { FFileName = std::move(value); }
     TThreadPriority ThreadPriority() const { return FThread->Priority(); }
     void SetThreadPriority(TThreadPriority value) { FThread->SetPriority(value); }
+    // With WaitForTransfer, Read and PostStream serve the UI thread's messages until the transfer ends; after
+    // WaitTimeout milliseconds (0: no limit) the transfer is let go, OnWaitTimeout fires and they answer false.
+    bool WaitForTransfer() const { return FThread->WaitForRun(); }
+    void SetWaitForTransfer(bool value) { FThread->SetWaitForRun(value); }
+    uint32_t WaitTimeout() const { return FThread->WaitTimeout(); }
+    void SetWaitTimeout(uint32_t value) { FThread->SetWaitTimeout(value); }
 
     // The figures of the last transfer.
     int32_t StatusCode() const { return FStatusCode; }
@@ -182,6 +192,7 @@ public:
     TRedirectEvent OnRedirect;
     TFileStartEvent OnFileStart;
     TProgressEvent OnProgress;
+    TProgressEvent OnUploadProgress;
     TDoneEvent OnDone;
     TSenderEvent OnSkipped;
     TConnLostEvent OnConnLost;
@@ -191,11 +202,14 @@ public:
     TProxyAuthenticationEvent OnProxyAuthenticationRequest;
     TSenderEvent OnAborted;
     TSenderEvent OnFailure;
+    TSenderEvent OnWaitTimeout;
 
 private:
     friend struct TauHTTPWorker;
 
+    bool Start(std::unique_ptr<rtl::TStream> postStream);
     void SyncDone();
+    void WaitTimedOut();
     void ReportFailure(TauHTTPTransfer& transfer, rtl::TStream* stream);
     bool IsDestroying() const;
 

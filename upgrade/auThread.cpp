@@ -247,19 +247,55 @@ void TauEventThread::DoException(std::exception_ptr error) {
 }
 
 // The run counts as executing from here, so that a component is busy from the moment it starts a run.
-void TauEventThread::Resume() {
+void TauEventThread::Start() {
     FStarted = true;
     FExecuting = true;
+    FSuspended = false;
     ResumeThread(FHandle);
 }
 
+void TauEventThread::Suspend() {
+    if (!FStarted) {
+        return;
+    }
+    if (SuspendThread(FHandle) != static_cast<DWORD>(-1)) {
+        FSuspended = true;
+    }
+}
+
+void TauEventThread::Resume() {
+    if (!FStarted) {
+        Start();
+    } else if (FSuspended) {
+        // A count that was 1 or less (a thread that has ended among them) leaves the thread running.
+        const DWORD previous = ResumeThread(FHandle);
+        if (previous <= 1 || previous == static_cast<DWORD>(-1)) {
+            FSuspended = false;
+        }
+    }
+}
+
+void TauEventThread::ResumeFully() {
+    while (FSuspended) {
+        Resume();
+    }
+}
+
+// A run held by Suspend is let go on, or it would never end and free itself.
 void TauEventThread::Detach() {
     FOwner = nullptr;
     FTerminated = true;
-    if (!FStarted) {
-        Resume();
-    }
+    ResumeFully();
     Release();
+}
+
+TauEventThread* TauEventThread::Clone() const {
+    auto* clone = new TauEventThread(FOwner, FOwner->FHandleExceptions);
+    clone->FOnExecute = FOnExecute;
+    clone->FOnFinish = FOnFinish;
+    clone->FOnException = FOnException;
+    SetThreadPriority(clone->FHandle, ThreadPrioritySystemValue(FOwner->FPriority));
+    return clone;
 }
 
 void TauEventThread::Release() {
@@ -286,20 +322,29 @@ bool TauCustomThread::IsGoing() const {
 }
 
 void TauCustomThread::ReplaceThread() {
-    auto* fresh = new TauEventThread(this, FHandleExceptions);
-    fresh->FOnExecute = FOnExecute;
-    fresh->FOnFinish = FOnFinish;
-    fresh->FOnException = FOnException;
-    SetThreadPriority(fresh->FHandle, ThreadPrioritySystemValue(FPriority));
-    std::exchange(FThread, fresh)->Detach();
+    std::exchange(FThread, FThread->Clone())->Detach();
 }
 
 bool TauCustomThread::Execute() {
     if (FThread->FStarted || FThread->FHandleExceptions != FHandleExceptions) {
         ReplaceThread();
     }
-    FThread->Resume();
+    FThread->Start();
+    FSuspended = false;
     return !FWaitForRun || WaitForEnd();
+}
+
+void TauCustomThread::SetSuspended(bool value) {
+    FSuspended = value;
+    if (value) {
+        if (!FThread->Suspended()) {
+            FThread->Suspend();
+        }
+    } else if (!FThread->FStarted) {
+        Execute();
+    } else {
+        FThread->ResumeFully();
+    }
 }
 
 bool TauCustomThread::WaitForEnd() {
@@ -349,6 +394,7 @@ int32_t TauCustomThread::WaitFor() {
     if (!FThread->FStarted) {
         return 0;
     }
+    FThread->ResumeFully();
     HANDLE handle = FThread->FHandle;
     while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE) != WAIT_OBJECT_0) {
         MSG message;

@@ -52,6 +52,12 @@ public:
     void Synchronize(const std::function<void()>& call);
 
     bool Executing() const { return FExecuting.load(); }
+    bool Suspended() const { return FSuspended.load(); }
+    // On the UI thread. Suspend holds a started run where it is, locks it holds included (the heap's among them): only
+    // for a run that touches nothing but its own data. Each Suspend needs its Resume; Resume on a run not yet
+    // started starts it.
+    void Suspend();
+    void Resume();
     // The system thread's handle.
     void* Handle() const { return FHandle; }
     // The exception that ended the run when the component does not handle exceptions.
@@ -70,14 +76,19 @@ private:
     void RunPendingCall();
     // The owner lets go: the thread frees itself when its run ends (now, when it never started).
     void Detach();
-    void Resume();
+    void Start();
+    // Lets a held run go on, whatever number of Suspends hold it.
+    void ResumeFully();
     void Release();
+    // A fresh suspended run for the same owner, with the same priority and handlers.
+    TauEventThread* Clone() const;
 
     TauCustomThread* FOwner; // not owned; null once detached (read on the UI thread only)
     const bool FHandleExceptions;
     void* FHandle = nullptr;
     std::atomic<bool> FTerminated = false;
     std::atomic<bool> FExecuting = false;
+    std::atomic<bool> FSuspended = true;
     bool FStarted = false;
     // The owner and the system thread each hold one reference; the last to let go frees the object.
     std::atomic<int> FReferences = 2;
@@ -103,7 +114,8 @@ public:
     bool Execute();
     // Asks the run to stop; with replace the run is detached and a fresh suspended one takes its place.
     void Terminate(bool replace);
-    // On the UI thread: serves sent messages until the current run's system thread has ended; its exit code.
+    // On the UI thread: serves sent messages until the current run's system thread has ended (a suspended run is
+    // let go on first); its exit code.
     int32_t WaitFor();
     // Whether the current run is inside its execute handler.
     bool Running() const { return FThread->Executing(); }
@@ -112,6 +124,10 @@ public:
     // Read from the system thread.
     TThreadPriority Priority() const;
     void SetPriority(TThreadPriority value);
+    // True at construction. Setting it holds a started run or lets it go on; cleared before any run, it starts one
+    // as Execute does without waiting.
+    bool Suspended() const { return FSuspended; }
+    void SetSuspended(bool value);
     bool HandleExceptions() const { return FHandleExceptions; }
     // Applies from the next run.
     void SetHandleExceptions(bool value) { FHandleExceptions = value; }
@@ -136,6 +152,7 @@ private:
 
     TauEventThread* FThread = nullptr; // owner's reference, see TauEventThread::Release
     TThreadPriority FPriority = TThreadPriority::tpNormal;
+    bool FSuspended = true;
     bool FHandleExceptions = true;
     bool FWaitForRun = false;
     uint32_t FWaitTimeout = 0;

@@ -17,6 +17,7 @@
 namespace {
 
 using au::TauCustomHTTP;
+using au::TauHTTPProgressInfo;
 using au_test::TLoopbackHTTPServer;
 using au_test::TLoopbackResponse;
 
@@ -151,6 +152,82 @@ TEST_F(HTTPClientFixture, PostDataGoesAsAFormBody) {
     EXPECT_EQ(request.rfind("POST /post ", 0), 0u) << request;
     EXPECT_NE(request.find("application/x-www-form-urlencoded"), std::string::npos);
     EXPECT_EQ(request.substr(request.size() - 7), "a=1&b=2");
+}
+
+TEST_F(HTTPClientFixture, APostedStreamArrivesWholeWithUploadProgressRisingToItsSize) {
+    std::string body(10000, '\0');
+    for (size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<char>('a' + i % 26);
+    }
+    auto stream = std::make_unique<rtl::TMemoryStream>();
+    stream->WriteBuffer(body.data(), static_cast<int32_t>(body.size()));
+    Server.Script("/upload", {200, "OK", {}, "stored"});
+    Client->TransferBufferSize = 3000;
+    std::vector<TauHTTPProgressInfo> uploads;
+    bool onUIThread = true;
+    const DWORD uiThread = GetCurrentThreadId();
+    Client->OnUploadProgress = [&](TauCustomHTTP&, const TauHTTPProgressInfo& progress) {
+        onUIThread &= GetCurrentThreadId() == uiThread;
+        uploads.push_back(progress);
+    };
+    Client->SetURL(rtl::U16(Server.URL("/upload")));
+    ASSERT_TRUE(Client->PostStream(std::move(stream)));
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Outcome.Ended.empty(); }));
+
+    EXPECT_EQ(Outcome.Ended, "done");
+    EXPECT_EQ(Outcome.Body, "stored");
+    const std::string request = Server.Requests().at(0);
+    EXPECT_EQ(request.rfind("POST /upload ", 0), 0u) << request.substr(0, 40);
+    ASSERT_GE(request.size(), body.size());
+    EXPECT_EQ(request.substr(request.size() - body.size()), body);
+    EXPECT_TRUE(onUIThread);
+    std::vector<int64_t> done;
+    for (const TauHTTPProgressInfo& progress : uploads) {
+        EXPECT_EQ(progress.Size, 10000);
+        EXPECT_TRUE(progress.ContentType.empty());
+        done.push_back(progress.BytesDone);
+    }
+    EXPECT_EQ(done, (std::vector<int64_t>{3000, 6000, 9000, 10000}));
+    EXPECT_EQ(uploads.back().PercentsDone, 100);
+}
+
+TEST_F(HTTPClientFixture, AReadAfterAPostedStreamIsAGetAgain) {
+    Server.Script("/again", {200, "OK", {}, "ok"});
+    Client->SetURL(rtl::U16(Server.URL("/again")));
+    auto stream = std::make_unique<rtl::TMemoryStream>();
+    stream->WriteBuffer("x", 1);
+    ASSERT_TRUE(Client->PostStream(std::move(stream)));
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Outcome.Ended.empty(); }));
+    au_test::PumpMessagesUntil([this] { return !Client->Busy(); });
+    Outcome = {};
+    Transfer(Server.URL("/again"));
+    EXPECT_EQ(Server.Requests().at(1).rfind("GET /again ", 0), 0u);
+}
+
+TEST_F(HTTPClientFixture, AServerThatDoesNotAnswerInTimeEndsAWaitingReadWithTheWaitTimeout) {
+    TLoopbackResponse held{200, "OK", {}, "late"};
+    held.HoldBody = true;
+    Server.Script("/slow", held);
+    int timeouts = 0;
+    Client->OnWaitTimeout = [&](TauCustomHTTP&) { ++timeouts; };
+    Client->SetWaitForTransfer(true);
+    Client->SetWaitTimeout(300);
+    Client->SetURL(rtl::U16(Server.URL("/slow")));
+
+    EXPECT_FALSE(Client->Read());
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_FALSE(Client->Busy());
+    Server.Release();
+    au_test::PumpMessagesUntil([] { return false; }, 20);
+    EXPECT_TRUE(Outcome.Ended.empty()) << Outcome.Ended;
+
+    // Given time, the next transfer ends as usual.
+    Server.Script("/quick", {200, "OK", {}, "ok"});
+    Client->SetWaitTimeout(0);
+    Client->SetURL(rtl::U16(Server.URL("/quick")));
+    EXPECT_TRUE(Client->Read());
+    EXPECT_EQ(Outcome.Ended, "done");
+    EXPECT_EQ(timeouts, 1);
 }
 
 TEST_F(HTTPClientFixture, AStatusOtherThan200IsAnErrorWithTheBody) {
@@ -298,6 +375,36 @@ TEST_F(HTTPClientFixture, A401WithoutAnAnswerIsAnErrorAndWithOneTheRequestIsSent
     EXPECT_EQ(realm, u"updates");
     EXPECT_EQ(Outcome.Ended, "done");
     EXPECT_EQ(Outcome.Body, "secret");
+}
+
+// The server takes the second request whatever it carries: Wine sends no credentials with a request whose body is
+// written in blocks.
+TEST_F(HTTPClientFixture, APostedStreamSentAgainAfterA401CarriesItsWholeBodyAgain) {
+    Server.Responder = [answered = 0](const std::string&) mutable {
+        if (answered++ > 0) {
+            return TLoopbackResponse{200, "OK", {}, "stored"};
+        }
+        return TLoopbackResponse{401, "Unauthorized", {"WWW-Authenticate: Basic realm=\"uploads\""}, "denied"};
+    };
+    Client->OnPasswordRequest = [](TauCustomHTTP& sender, const rtl::UnicodeString&, bool& tryAgain) {
+        sender.SetHTTPUsername(u"user");
+        sender.SetHTTPPassword(u"pass");
+        tryAgain = true;
+    };
+    const std::string body(5000, 'p');
+    auto stream = std::make_unique<rtl::TMemoryStream>();
+    stream->WriteBuffer(body.data(), static_cast<int32_t>(body.size()));
+    Client->SetURL(rtl::U16(Server.URL("/private")));
+    ASSERT_TRUE(Client->PostStream(std::move(stream)));
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Outcome.Ended.empty(); }));
+
+    EXPECT_EQ(Outcome.Ended, "done");
+    const std::vector<std::string> requests = Server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const std::string& request : requests) {
+        ASSERT_GE(request.size(), body.size());
+        EXPECT_EQ(request.substr(request.size() - body.size()), body);
+    }
 }
 
 TEST_F(HTTPClientFixture, AServerThatKeepsAskingForAPasswordIsAskedABoundedNumberOfTimes) {

@@ -183,6 +183,97 @@ TEST(auThread, AClassOfTheThreadWindowsNameWithAnotherProcedureIsReplaced) {
     EXPECT_TRUE(called);
 }
 
+// A run that counts until it is asked to stop.
+struct CountingRun {
+    std::atomic<int> Count = 0;
+    std::atomic<bool> Ended = false;
+    void Install(TauCustomThread& component) {
+        component.SetOnExecute([this](TauEventThread& thread, int32_t&) {
+            while (!thread.Terminated()) {
+                ++Count;
+                Sleep(1);
+            }
+            Ended = true;
+        });
+    }
+    // Whether the count stays put for a tenth of a second.
+    bool StandsStill() {
+        const int before = Count;
+        Sleep(100);
+        return Count == before;
+    }
+    // Whether the count moves on, waiting as long as a loaded machine may take.
+    bool MovesOn() {
+        const int before = Count;
+        return PumpMessagesUntil([&] { return Count != before; });
+    }
+};
+
+TEST(auThread, ASuspendedRunStandsStillUntilEachSuspendIsResumed) {
+    ThreadComponent component;
+    CountingRun run;
+    run.Install(*component.Thread);
+    EXPECT_TRUE(component->Suspended());
+    component->Execute();
+    EXPECT_FALSE(component->Suspended());
+    ASSERT_TRUE(PumpMessagesUntil([&] { return run.Count > 0; }));
+
+    component->SetSuspended(true);
+    EXPECT_TRUE(component->Thread().Suspended());
+    EXPECT_TRUE(run.StandsStill());
+    component->Thread().Suspend();
+    component->Thread().Resume();
+    EXPECT_TRUE(component->Thread().Suspended()) << "one Suspend still holds it";
+    EXPECT_TRUE(run.StandsStill());
+    component->Thread().Resume();
+    EXPECT_FALSE(component->Thread().Suspended());
+    EXPECT_TRUE(run.MovesOn());
+
+    component->SetSuspended(true);
+    component->SetSuspended(false);
+    EXPECT_TRUE(run.MovesOn());
+    component->Terminate(false);
+    component->WaitFor();
+    EXPECT_TRUE(run.Ended);
+}
+
+TEST(auThread, ClearingTheSuspendedSettingStartsARunAndTheRunsCloneKeepsPriorityAndHandlers) {
+    ThreadComponent component;
+    int finishes = 0;
+    std::atomic<int> runs = 0;
+    std::atomic<int> priority = -100;
+    component->SetOnExecute([&](TauEventThread&, int32_t& exitCode) {
+        priority = GetThreadPriority(GetCurrentThread());
+        exitCode = ++runs;
+    });
+    component->SetOnFinish([&](TauCustomThread&, int32_t) { ++finishes; });
+    component->SetPriority(au::TThreadPriority::tpLower);
+    component->SetSuspended(false);
+    EXPECT_EQ(component->WaitFor(), 1);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return finishes == 1; }));
+
+    component->Terminate(true);
+    EXPECT_EQ(component->Priority(), au::TThreadPriority::tpLower);
+    component->SetWaitForRun(true);
+    ASSERT_TRUE(component->Execute());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(finishes, 2);
+    EXPECT_EQ(priority, au::ThreadPrioritySystemValue(au::TThreadPriority::tpLower));
+}
+
+TEST(auThread, ARunSuspendedWhenItsComponentGoesStillEnds) {
+    CountingRun run;
+    {
+        ThreadComponent component;
+        run.Install(*component.Thread);
+        component->Execute();
+        ASSERT_TRUE(PumpMessagesUntil([&] { return run.Count > 0; }));
+        component->SetSuspended(true);
+        component->Thread().Suspend();
+    }
+    EXPECT_TRUE(PumpMessagesUntil([&] { return run.Ended.load(); }));
+}
+
 TEST(auThread, PrioritiesMapToTheSystemTableAndOthersReadAsNormal) {
     EXPECT_EQ(au::ThreadPrioritySystemValue(au::TThreadPriority::tpIdle), -15);
     EXPECT_EQ(au::ThreadPrioritySystemValue(au::TThreadPriority::tpLower), -1);
