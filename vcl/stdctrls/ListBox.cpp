@@ -552,6 +552,10 @@ void TCustomListBox::CNCommand(TMessage& message) {
 }
 
 void TCustomListBox::CNDrawItem(TMessage& message) {
+    PaintDrawItemMessage(message, true);
+}
+
+void TCustomListBox::PaintDrawItemMessage(TMessage& message, bool focusRect) {
     const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
     const TOwnerDrawState state = OwnerDrawStateOf(draw.itemState);
     const TRect rect = ToRect(draw.rcItem);
@@ -568,7 +572,7 @@ void TCustomListBox::CNDrawItem(TMessage& message) {
             return;
         }
         DrawItem(static_cast<int32_t>(draw.itemID), rect, state);
-        if (link.Alive() && state.Contains(odFocused)) {
+        if (focusRect && link.Alive() && state.Contains(odFocused)) {
             FCanvas->DrawFocusRect(rect);
         }
     });

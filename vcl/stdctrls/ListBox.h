@@ -168,6 +168,8 @@ protected:
     // The height of an item of a variable owner-draw list box: OnMeasureItem may change it.
     virtual void MeasureItem(int32_t index, int32_t& height);
     void Resize() override;
+    // Paints the item a CN_DRAWITEM names; focusRect adds the focus rectangle to the focused item.
+    void PaintDrawItemMessage(TMessage& message, bool focusRect);
 
 private:
     friend class TListBoxStrings;

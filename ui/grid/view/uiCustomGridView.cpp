@@ -70,6 +70,7 @@ TuiCustomGridView::~TuiCustomGridView() {
     FDataController->SetControlNotification(nullptr);
     FDataController.reset();
     FBackgroundBitmaps.reset();
+    DetachStylesFromControlFont();
     FStyles.reset();
     FOptionsView.reset();
     FOptionsSelection.reset();
@@ -132,6 +133,29 @@ TuiCustomGridOptionsData& TuiCustomGridView::OptionsData() {
 
 TuiCustomGridOptionsSelection& TuiCustomGridView::OptionsSelection() {
     return MadeOnFirstUse(FOptionsSelection, [this] { return CreateOptionsSelection(); });
+}
+
+void TuiCustomGridView::SetControl(TuiControl* control) {
+    if (control == Control()) {
+        return;
+    }
+    DetachStylesFromControlFont();
+    TuiControlChildComponent::SetControl(control);
+    if (control) {
+        // Styles not made yet have asked no defaults, so nothing of theirs can follow the font.
+        FStylesFontListenerID = control->AddFontListener([this](TuiControl*, vcl::TFont& font) {
+            if (FStyles) {
+                FStyles->DefaultFontUpdated(&font);
+            }
+        });
+    }
+}
+
+void TuiCustomGridView::DetachStylesFromControlFont() {
+    if (FStylesFontListenerID != 0 && Control()) {
+        Control()->RemoveFontListener(FStylesFontListenerID);
+    }
+    FStylesFontListenerID = 0;
 }
 
 TuiCustomGridOptionsView& TuiCustomGridView::OptionsView() {

@@ -282,6 +282,8 @@ protected:
     virtual std::unique_ptr<TuiCustomGridBackgroundBitmaps> CreateBackgroundBitmaps();
     // Passed on to every registered options object.
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
+    // The styles listen to the grid's font, whose change reaches the indexes drawn with it.
+    void SetControl(TuiControl* control) override;
     // A notice of the data controller.
     virtual void DataChanged(TuiUpdateControlInfo& info);
     // The last step of AfterRestoring.
@@ -295,6 +297,7 @@ private:
     bool IsSynchronizationActive() const;
     // A clone leaves its pattern's list; a pattern's clones stand alone from now on.
     void LeavePatternAndClones();
+    void DetachStylesFromControlFont();
     template <class TOwner, class TValue, class TArgument>
     void SetSiteValue(void (TOwner::*setter)(TValue), TArgument&& value) {
         (Site().*setter)(std::forward<TArgument>(value));
@@ -313,6 +316,7 @@ private:
     std::unique_ptr<TuiCustomGridOptionsSelection> FOptionsSelection;
     std::unique_ptr<TuiCustomGridOptionsView> FOptionsView;
     std::unique_ptr<TuiCustomGridViewStyles> FStyles;
+    uint32_t FStylesFontListenerID = 0; // 0 while the styles listen to no control's font
     std::unique_ptr<TuiCustomGridBackgroundBitmaps> FBackgroundBitmaps;
     bool FViewInfoCacheCreated = false;
     TuiGridLevel* FLevel = nullptr; // not owned

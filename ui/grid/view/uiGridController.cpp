@@ -176,7 +176,7 @@ void TuiCustomGridController::MakeFocused() {
         TuiGridSite& site = GridView().Site();
         site.SetTabStop(GridView().CanFocus());
         TuiCustomGrid* grid = Control();
-        if (grid && grid->Focused() && site.CanFocus()) {
+        if (grid && grid->Focused() && site.CanFocusNow()) {
             site.SetFocus();
         }
     } catch (...) {

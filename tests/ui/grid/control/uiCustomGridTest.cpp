@@ -46,6 +46,19 @@ private:
     int& FLayouts;
 };
 
+// A view's styles that record the indexes told of a change.
+class TRecordingViewStyles : public TuiCustomGridViewStyles {
+public:
+    explicit TRecordingViewStyles(TuiCustomGridView& gridView) : TuiCustomGridViewStyles(gridView) {}
+    std::vector<int32_t> ChangedIndexes;
+
+protected:
+    void Changed(int32_t index) override {
+        ChangedIndexes.push_back(index);
+        TuiCustomGridViewStyles::Changed(index);
+    }
+};
+
 // A view that counts its layouts and repaints and records its focus hooks.
 class TRecordingGridView : public TuiCustomGridView {
     RTL_DECLARE_CLASS(TRecordingGridView, TuiCustomGridView)
@@ -71,6 +84,9 @@ public:
 protected:
     std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo() override {
         return std::make_unique<TCountingViewInfo>(*this, Layouts);
+    }
+    std::unique_ptr<TuiCustomGridViewStyles> CreateStyles() override {
+        return std::make_unique<TRecordingViewStyles>(*this);
     }
 };
 
@@ -283,6 +299,33 @@ TEST_F(GridTest, AFreedViewLeavesItsListenerLinksEmpty) {
     EXPECT_EQ(link.GridView(), view);
     rtl::TComponent::Free(view);
     EXPECT_EQ(link.GridView(), nullptr);
+}
+
+// A view's styles listen to the grid's font: an index drawn with it hears of the change, shown or not, one with a
+// font of its own does not, and a view freed before the grid is no longer told.
+TEST_F(GridTest, TheGridsFontChangeReachesTheStylesDrawnWithItUntilTheViewGoes) {
+    const std::vector<TRecordingGridView*> views = {AddViewLevel(), AddViewLevel()};
+    TRecordingGridView* freed = AddViewLevel();
+    TuiDrawParams params;
+    for (TRecordingGridView* gridView : {views[0], views[1], freed}) {
+        gridView->Styles().ResolveDrawParams(TuiCustomGridViewStyles::vsBackground, nullptr, nullptr, params);
+        ASSERT_EQ(params.Font, &Grid->Font());
+    }
+    rtl::TComponent::Free(freed);
+    auto& shown = static_cast<TRecordingViewStyles&>(views[0]->Styles());
+    auto& hidden = static_cast<TRecordingViewStyles&>(views[1]->Styles());
+    shown.ChangedIndexes.clear();
+    hidden.ChangedIndexes.clear();
+    Grid->Font().SetHeight(-20);
+    EXPECT_EQ(shown.ChangedIndexes, std::vector<int32_t>{TuiCustomGridViewStyles::vsBackground});
+    EXPECT_EQ(hidden.ChangedIndexes, std::vector<int32_t>{TuiCustomGridViewStyles::vsBackground});
+
+    auto* ownFont = new TuiStyle(Form.get());
+    ownFont->Font().SetHeight(-30);
+    views[0]->Styles().SetBackground(ownFont);
+    shown.ChangedIndexes.clear();
+    Grid->Font().SetHeight(-9);
+    EXPECT_TRUE(shown.ChangedIndexes.empty());
 }
 
 TEST_F(GridTest, ScrollBarsAreTheSitesAndOnlyANewValueLaysTheViewOut) {

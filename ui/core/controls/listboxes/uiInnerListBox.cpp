@@ -540,6 +540,8 @@ void TuiCustomInnerListBox::TellContainerFocusChanged(const vcl::TMessage& messa
 
 void TuiCustomInnerListBox::Dispatch(vcl::TMessage& message) {
     switch (message.Msg) {
+    case vcl::CN_DRAWITEM:
+        return PaintDrawItemMessage(message, UsesDefaultDrawItem());
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
         const vcl::TControlLink link(this);

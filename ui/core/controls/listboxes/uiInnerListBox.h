@@ -77,6 +77,8 @@ protected:
     // Escape.
     virtual void ProcessAutoCompleteKey(char16_t& key);
     virtual void LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed);
+    // Whether the list box draws its items the standard way, and so marks the focused one with a focus rectangle.
+    virtual bool UsesDefaultDrawItem() const { return !OnDrawItem(); }
 
 private:
     TuiScrollBar* CreateLibraryScrollBar(TScrollBarKind kind);

@@ -1,6 +1,8 @@
 #include "ui/editors/text/lookup/uiEditListBox.h"
 
 #include "rtl/WindowsApi.h"
+#include "ui/editors/text/lookup/uiTextEditLookupData.h"
+#include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "vcl/controls/pointer/Mouse.h"
 #include "vcl/graphics/Canvas.h"
 #include "vcl/graphics/Font.h"
@@ -9,6 +11,14 @@ namespace ui {
 
 TuiCustomEditListBox::TuiCustomEditListBox(rtl::TComponent* owner) : TuiCustomInnerListBox(owner) {
     SetStyle(vcl::lbOwnerDrawFixed);
+}
+
+bool TuiCustomEditListBox::UsesDefaultDrawItem() const {
+    if (FLookupOwner == nullptr) {
+        return false;
+    }
+    const TuiTextEditingStyle style = FLookupOwner->LookupProperties().GetEditingStyle();
+    return style == tesListOnly || style == tesLocked;
 }
 
 void TuiCustomEditListBox::SelectItemIndex(int32_t index) {

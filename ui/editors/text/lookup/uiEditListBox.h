@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class TuiTextEditLookupOwner;
+
 class TuiCustomEditListBox : public TuiCustomInnerListBox {
     RTL_DECLARE_CLASS(TuiCustomEditListBox, TuiCustomInnerListBox)
 public:
@@ -31,6 +33,8 @@ public:
     virtual void UpdateItemMetrics();
 
     void SetOnSelectionChanged(rtl::TNotifyEvent handler) { FOnSelectionChanged = std::move(handler); }
+    // The editor whose list this is (not owned); nullptr for a list of no editor.
+    void SetLookupOwner(TuiTextEditLookupOwner* owner) { FLookupOwner = owner; }
 
 protected:
     // Draws the item itself; false leaves it to the list box.
@@ -40,12 +44,16 @@ protected:
     void Click() override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     bool DoMouseWheel(vcl::TShiftState shift, int32_t wheelDelta, vcl::TPoint mousePos) override;
+    // Only a list the user picks from without typing (list only, locked) marks its focused item: in a list that
+    // follows the typed text the edit holds the focus.
+    bool UsesDefaultDrawItem() const override;
 
 private:
     void NotifySelectionChanged();
 
     bool FHotTrack = true;
     rtl::TNotifyEvent FOnSelectionChanged;
+    TuiTextEditLookupOwner* FLookupOwner = nullptr;
 };
 
 } // namespace ui

@@ -11,6 +11,12 @@
 
 namespace ui {
 
+TuiCustomTextEditLookupData::~TuiCustomTextEditLookupData() {
+    if (FList != nullptr) {
+        FList->SetLookupOwner(nullptr);
+    }
+}
+
 namespace {
 
 // Raises the owner's lookup-updating flag for a scope.
@@ -104,6 +110,7 @@ void TuiCustomTextEditLookupData::InitializeList(vcl::TWinControl* parent) {
         FListWatcher->WatchComponent(FList);
     }
     FOwner->StyleLookupList(*FList);
+    FList->SetLookupOwner(FOwner);
     FList->SetParent(parent);
     FList->SetOnSelectionChanged([this](rtl::TObject*) { FListItemIndex = FList->ItemIndex(); });
     FList->SetItemCount(GetItemCount());

@@ -49,6 +49,8 @@ class TuiCustomTextEditLookupData : public TuiInterfacedPersistent {
 public:
     explicit TuiCustomTextEditLookupData(TuiTextEditLookupOwner* owner)
         : TuiInterfacedPersistent(nullptr), FOwner(owner) {}
+    // A list that outlives the data no longer asks the editor.
+    ~TuiCustomTextEditLookupData() override;
 
     virtual rtl::UnicodeString GetItemText(int32_t index);
     virtual int32_t GetItemCount();

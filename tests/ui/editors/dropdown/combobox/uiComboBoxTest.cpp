@@ -213,6 +213,36 @@ TEST_F(ComboBoxFormTest, TheOpenListsTextsStayInsideTheirRows) {
     }
 }
 
+// Only a list the user picks from without typing marks its focused row with the focus rectangle: an editable combo
+// box's list follows the typed text while the edit keeps the focus.
+TEST_F(ComboBoxFormTest, OnlyAListOnlyComboBoxsListMarksItsFocusedRow) {
+    for (const auto& [style, marked] : {std::pair{ui::lsEditList, false}, std::pair{ui::lsFixedList, true}}) {
+        Combo->ComboBoxProperties().SetDropDownListStyle(style);
+        Combo->SetItemIndex(1);
+        OpenByKeyboard();
+        ui::TuiComboBoxListBox& list = List();
+        // The platform marks the caret row only in a list box that holds the focus.
+        SendMessageW(list.Handle(), WM_SETFOCUS, 0, 0);
+        ui_test::TDibSurface surface(list.Width(), list.Height());
+        ui_test::PaintControl(list, surface);
+        const vcl::TRect row = list.ItemRect(list.ItemIndex());
+        // The row's last column but one is plain highlight; the dotted rectangle changes every other pixel of the
+        // row's edge.
+        const vcl::TColor fill = surface.Pixel(row.Right - 2, row.Top + row.Height() / 2);
+        int dotted = 0;
+        for (int32_t x = row.Left; x < row.Right; ++x) {
+            dotted += surface.Pixel(x, row.Top) != fill ? 1 : 0;
+        }
+        if (marked) {
+            EXPECT_GE(dotted, row.Width() / 3) << "list only";
+        } else {
+            EXPECT_EQ(dotted, 0) << "editable";
+        }
+        Press(VK_ESCAPE);
+        ASSERT_FALSE(Combo->DroppedDown());
+    }
+}
+
 TEST_F(ComboBoxFormTest, AnIndexOutsideTheItemsKeepsTheItemAndMinusOneClearsIt) {
     Combo->SetItemIndex(7);
     EXPECT_EQ(Combo->GetItemIndex(), 2);
