@@ -325,15 +325,17 @@ TEST_F(GridMasterRowDetailsTest, TheDetailsPaintTheirFrameAndPaintingTwiceGivesT
     EXPECT_TRUE(ui_test::SameArea(first.Surface, second.Surface, Bounds));
 }
 
+// A grid-lines setting and whether the master's rows close their details with a line under them.
+struct TClosingLineCase {
+    TuiGridLines Lines;
+    bool Closed;
+};
+
 TEST_F(GridMasterRowDetailsTest, TheDetailsCloseWithAGridLineOnlyWithHorizontalGridLines) {
     FillLines(0, 1);
     Expand(0);
-    struct TCase {
-        TuiGridLines Lines;
-        bool Closed;
-    };
-    for (const TCase& c :
-         {TCase{glNone, false}, TCase{glHorizontal, true}, TCase{glVertical, false}, TCase{glBoth, true}}) {
+    for (const TClosingLineCase& c : {TClosingLineCase{glNone, false}, TClosingLineCase{glHorizontal, true},
+                                      TClosingLineCase{glVertical, false}, TClosingLineCase{glBoth, true}}) {
         SCOPED_TRACE(static_cast<int>(c.Lines));
         Orders->OptionsView().SetGridLines(c.Lines);
         TuiGridTableViewInfo& viewInfo = Layout();
@@ -370,12 +372,8 @@ TEST_F(GridMasterRowDetailsTest, LeftTabsInARowPaintTheClosingGridLineUnderThemO
     OrdersLevel->Options().SetDetailTabsPosition(dtpLeft);
     FillLines(0, 1);
     Expand(0);
-    struct TCase {
-        TuiGridLines Lines;
-        bool Closed;
-    };
-    for (const TCase& c :
-         {TCase{glBoth, true}, TCase{glHorizontal, true}, TCase{glVertical, false}, TCase{glNone, false}}) {
+    for (const TClosingLineCase& c : {TClosingLineCase{glBoth, true}, TClosingLineCase{glHorizontal, true},
+                                      TClosingLineCase{glVertical, false}, TClosingLineCase{glNone, false}}) {
         SCOPED_TRACE(static_cast<int>(c.Lines));
         Orders->OptionsView().SetGridLines(c.Lines);
         TuiGridTableViewInfo& viewInfo = Layout();
@@ -453,11 +451,8 @@ TEST_F(GridMasterRowDetailsTest, MasterRowsHaveAnExpandButtonCellAroundTheirButt
 TEST_F(GridMasterRowDetailsTest, TheExpandColumnRunsDownBesideTheDetails) {
     FillLines(0, 2);
     Expand(0);
-    struct TCase {
-        TuiGridLines Lines;
-        bool Closed;
-    };
-    for (const TCase& c : {TCase{glNone, false}, TCase{glHorizontal, true}, TCase{glBoth, true}}) {
+    for (const TClosingLineCase& c :
+         {TClosingLineCase{glNone, false}, TClosingLineCase{glHorizontal, true}, TClosingLineCase{glBoth, true}}) {
         SCOPED_TRACE(static_cast<int>(c.Lines));
         Orders->OptionsView().SetGridLines(c.Lines);
         TuiGridTableViewInfo& viewInfo = Layout();
