@@ -3,9 +3,11 @@
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/formula/XLSFormulaHandler.h"
 #include "xls/core/formula/tokenizer/XLSTokenizer.h"
+#include "xls/core/formula/tokens/XLSPtgs.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
+#include <span>
 #include <vector>
 
 namespace xls {
@@ -22,6 +24,28 @@ rtl::UnicodeString NameForWarning(const TXc12DefinedName& name) {
 
 TXLSCellAreaRec PlainArea(const TXLSPtgArea& area) {
     return {area.First().Row(), area.Last().Row(), area.First().Col(), area.Last().Col()};
+}
+
+// A corner of a BIFF8 reference: a 16-bit row, and a column word whose bits 14 and 15 mark a relative column and row.
+TXLSPtgCell BIFFCorner(uint32_t rowWord, uint16_t colWord) {
+    constexpr uint16_t BIFFColRelative = 0x4000;
+    constexpr uint16_t BIFFRowRelative = 0x8000;
+    return MakePtgCell(colWord & PtgColMask, static_cast<int32_t>(rowWord & 0xFFFF), (colWord & BIFFColRelative) == 0,
+                       (colWord & BIFFRowRelative) == 0);
+}
+
+// What a name's tokens refer to, the corners of a cell or area with their "$" flags as compiled tokens keep them,
+// whichever form the tokens have.
+TXLSNameReferenceKind ReadNameReference(const TXc12Manager& manager, std::span<const uint8_t> ptgs,
+                                        TXLSNameReference& reference) {
+    const TXLSNameReferenceKind kind = GetNameReference(manager, ptgs, reference);
+    const bool biff = ptgs[0] == ptgxBiff || ptgs[0] == ptgxBiffBlock;
+    if (biff && (kind == xnrCell || kind == xnrArea)) {
+        const TXLSPtgArea& words = reference.Area;
+        reference.Area =
+            MakePtgArea(BIFFCorner(words.Row1Word, words.Col1Word), BIFFCorner(words.Row2Word, words.Col2Word));
+    }
+    return kind;
 }
 
 TXc12NameDefinitionKind DefinitionKind(TXLSNameReferenceKind kind) {
@@ -45,34 +69,42 @@ TXLSNames::TXLSNames(TXLSClassFactory* factory, TXLSFormulaHandler& handler, TXc
 void TXLSNames::Refresh() {
     for (int32_t i = 0; i < Count(); ++i) {
         TXc12DefinedName& name = *GetItem(i);
-        if (name.GetPtgs().empty()) {
-            CompileName(name);
+        // A name read from an .xls comes with its tokens; one read from a package is compiled here.
+        if (!name.GetPtgs().empty() || CompileName(name)) {
+            ClassifyName(name);
         }
     }
 }
 
 // A name's own sheet is where the names its definition uses are looked up first. A name the reader cannot compile
 // must not end the read: its errors become a warning.
-void TXLSNames::CompileName(TXc12DefinedName& name) {
+bool TXLSNames::CompileName(TXc12DefinedName& name) {
     std::vector<uint8_t> ptgs;
     rtl::UnicodeString failure;
     FHandler.TryEncodeFormula(name.TXc12DefinedName::GetDefinition(), ptgs, name.GetLocalSheetId(), failure);
     TXLSErrorManager& errors = *FManager.Errors();
     if (!failure.empty()) {
         errors.ReportWarning(NameForWarning(name) + u": " + failure, XLSWarningFormulaNotCompiled);
-        return;
+        return false;
     }
     if (ptgs.empty()) {
         errors.ReportWarning(NameForWarning(name), XLSErrorInvalidSheetName);
-        return;
+        return false;
     }
-    TXLSNameReference reference;
-    const TXLSNameReferenceKind kind = GetNameReference(FManager, ptgs, reference);
     name.SetPtgs(std::move(ptgs));
+    return true;
+}
+
+void TXLSNames::ClassifyName(TXc12DefinedName& name) const {
+    TXLSNameReference reference;
+    const TXLSNameReferenceKind kind = ReadNameReference(FManager, name.GetPtgs(), reference);
     name.SetDefinitionKind(DefinitionKind(kind));
     if (kind == xnrCell || kind == xnrArea) {
         name.SetSheetIndex(reference.Sheet);
         name.SetArea(PlainArea(reference.Area));
+        if (auto* facadeName = dynamic_cast<TXLSName*>(&name)) {
+            facadeName->SetReference(reference.Area);
+        }
     }
 }
 
@@ -81,24 +113,27 @@ rtl::UnicodeString TXLSName::GetDefinition() const {
     if (ptgs.empty()) {
         return TXc12DefinedName::GetDefinition();
     }
-    TXc12Manager& manager = FNames.GetManager();
-    TXLSNameReference reference;
-    const TXLSNameReferenceKind kind = GetNameReference(manager, ptgs, reference);
-    const TXc12DataWorksheets& sheets = manager.Worksheets();
-    if (kind == xnrSheetError || ((kind == xnrCell || kind == xnrArea) && reference.Sheet >= sheets.Count())) {
+    const TXc12DataWorksheets& sheets = FNames.GetManager().Worksheets();
+    switch (GetDefinitionKind()) {
+    case xndkRefError:
         return rtl::UnicodeString(XLSErrorTexts[XLSErrorIndexRef]);
+    case xndkCell:
+    case xndkArea: {
+        if (GetSheetIndex() >= sheets.Count()) {
+            return rtl::UnicodeString(XLSErrorTexts[XLSErrorIndexRef]);
+        }
+        const TXLSPtgArea& area = FReference;
+        return sheets.GetItem(GetSheetIndex())->QuotedName() + u"!" +
+               (GetDefinitionKind() == xndkCell
+                    ? PtgCellRefToStr(area.Col1Word, area.Row1Word)
+                    : PtgAreaRefToStr(area.Col1Word, area.Row1Word, area.Col2Word, area.Row2Word));
     }
-    const TXLSPtgArea& area = reference.Area;
-    if (kind == xnrCell) {
-        return sheets.GetItem(reference.Sheet)->QuotedName() + u"!" + PtgCellRefToStr(area.Col1Word, area.Row1Word);
+    default: {
+        rtl::UnicodeString text;
+        FNames.GetHandler().DecodeFormula(nullptr, -1, text, true, ptgs);
+        return text;
     }
-    if (kind == xnrArea) {
-        return sheets.GetItem(reference.Sheet)->QuotedName() + u"!" +
-               PtgAreaRefToStr(area.Col1Word, area.Row1Word, area.Col2Word, area.Row2Word);
     }
-    rtl::UnicodeString text;
-    FNames.GetHandler().DecodeFormula(nullptr, -1, text, true, ptgs);
-    return text;
 }
 
 } // namespace xls

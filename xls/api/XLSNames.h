@@ -5,6 +5,7 @@
 // error in its text, 4011 when it yields no tokens); it never ends the read.
 
 #include "rtl/text/StringTypes.h"
+#include "xls/core/formula/tokens/XLSPtgs.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 
 namespace xls {
@@ -19,14 +20,16 @@ public:
     // None of the references is owned; all must outlive the list.
     TXLSNames(TXLSClassFactory* factory, TXLSFormulaHandler& handler, TXc12Manager& manager);
 
-    // Compiles the definition of every name that has no tokens yet and records what it refers to.
+    // Compiles the definition of every name that has no tokens yet, and records what each name's tokens refer to.
     void Refresh();
 
     TXLSFormulaHandler& GetHandler() const { return FHandler; }
     TXc12Manager& GetManager() const { return FManager; }
 
 private:
-    void CompileName(TXc12DefinedName& name);
+    // False, with a warning, when the definition yields no tokens.
+    bool CompileName(TXc12DefinedName& name);
+    void ClassifyName(TXc12DefinedName& name) const;
 
     TXLSFormulaHandler& FHandler;
     TXc12Manager& FManager;
@@ -41,9 +44,12 @@ public:
     // The text of a definition that did not compile; else a cell or area as Sheet!$A$1, an error "#REF!", or the
     // formula decoded with external books as "[n]". Decoding may raise EXLSFormulaError.
     rtl::UnicodeString GetDefinition() const override;
+    // The cell or area of a name of that kind, its corners with their "$" flags.
+    void SetReference(const TXLSPtgArea& reference) { FReference = reference; }
 
 private:
     TXLSNames& FNames;
+    TXLSPtgArea FReference;
 };
 
 } // namespace xls

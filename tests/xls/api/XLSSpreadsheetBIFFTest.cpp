@@ -7,7 +7,10 @@
 #include "rtl/text/CodePages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/CompoundFileWriter.h"
+#include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
+#include "xls/api/XLSNames.h"
 #include "xls/api/XLSSpreadsheet.h"
+#include "xls/biff/BIFF_RecordIds.h"
 #include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -141,6 +144,76 @@ TEST(XLSSpreadsheetBIFF, FormulasNamingOtherSheetsNamesAndBooksGiveTheTextsOfThe
     };
     for (const auto& [sheet, col, formula] : cases) {
         EXPECT_EQ(Utf8(xls->GetSheet(sheet)->GetFormulaText(col, 0)), formula);
+    }
+}
+
+// The defined names of an .xls, a workbook name and a name local to a sheet, tell what they refer to as those of the
+// .xlsx twin do: the same kind, sheet, cells and definition text.
+TEST(XLSSpreadsheetBIFF, DefinedNamesResolveAsThoseOfTheXlsxTwin) {
+    auto xls = ReadDataWorkbook("biff/libreoffice-references.xls");
+    auto xlsx = ReadDataWorkbook("biff/libreoffice-references.xlsx");
+    const TXLSNames& expected = *xlsx->GetNames();
+    ASSERT_EQ(expected.Count(), 2);
+    for (int32_t i = 0; i < expected.Count(); ++i) {
+        const TXc12DefinedName& twin = *expected.GetItem(i);
+        SCOPED_TRACE(Utf8(twin.GetName()));
+        const int32_t index = xls->GetNames()->Find(twin.GetName(), twin.GetLocalSheetId());
+        ASSERT_GE(index, 0);
+        const TXc12DefinedName& name = *xls->GetNames()->GetItem(index);
+        EXPECT_EQ(name.GetLocalSheetId(), twin.GetLocalSheetId());
+        EXPECT_EQ(name.GetDefinitionKind(), twin.GetDefinitionKind());
+        EXPECT_EQ(name.GetSheetIndex(), twin.GetSheetIndex());
+        EXPECT_EQ(name.GetArea(), twin.GetArea());
+        EXPECT_EQ(Utf8(name.GetDefinition()), Utf8(twin.GetDefinition()));
+    }
+}
+
+// A BIFF reference marks a relative column and row by bits 14 and 15 of its column word, the other way round from
+// "$": names over relative and mixed references of sheet S, built record by record, keep the "$" where they have it.
+TEST(XLSSpreadsheetBIFF, DefinedNamesKeepTheDollarSignsOfTheirReferences) {
+    using namespace test;
+    const auto name = [](std::u16string_view text, const TBytes& tokens) {
+        return Record(BIFFRecordName, Concat({Word(0),
+                                              {0, static_cast<uint8_t>(text.size())},
+                                              Word(static_cast<uint16_t>(tokens.size())),
+                                              Word(0),
+                                              Word(0),
+                                              {0, 0, 0, 0},
+                                              Flagged16(text),
+                                              tokens}));
+    };
+    // The workbook's own SUPBOOK of one sheet and one EXTERNSHEET entry for sheet S.
+    const TBytes globals =
+        Concat({Record(BIFFRecordSupBook, Concat({Word(1), Word(0x0401)})),
+                Record(BIFFRecordExternSheet, Concat({Word(1), Word(0), Word(0), Word(0)})),
+                name(u"Relative", Concat({{0x3A}, Word(0), Word(2), Word(0xC001)})),
+                name(u"Absolute", Concat({{0x3A}, Word(0), Word(2), Word(0x0001)})),
+                name(u"Mixed", Concat({{0x3B}, Word(0), Word(0), Word(4), Word(0x4000), Word(0x8002)}))});
+    rtl::TMemoryStream stream;
+    const TBytes document = CompoundWorkbook(Workbook8WithSheet({globals}));
+    stream.Write(document.data(), static_cast<int32_t>(document.size()));
+    stream.SetPosition(0);
+    auto book = NewSpreadsheet();
+    book->LoadFromStream(stream, true);
+    const struct {
+        const char16_t* Name;
+        TXc12NameDefinitionKind Kind;
+        TXLSCellAreaRec Area;
+        const char* Definition;
+    } cases[] = {
+        {u"Relative", xndkCell, {2, 2, 1, 1}, "S!B3"},
+        {u"Absolute", xndkCell, {2, 2, 1, 1}, "S!$B$3"},
+        {u"Mixed", xndkArea, {0, 4, 0, 2}, "S!A$1:$C5"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Utf8(test.Name));
+        const int32_t index = book->GetNames()->Find(test.Name, -1);
+        ASSERT_GE(index, 0);
+        const TXc12DefinedName& defined = *book->GetNames()->GetItem(index);
+        EXPECT_EQ(defined.GetDefinitionKind(), test.Kind);
+        EXPECT_EQ(defined.GetSheetIndex(), 0);
+        EXPECT_EQ(defined.GetArea(), test.Area);
+        EXPECT_EQ(Utf8(defined.GetDefinition()), test.Definition);
     }
 }
 
