@@ -27,6 +27,17 @@ void TuiPageControl::Invalidate() {
     }
 }
 
+void TuiPageControl::Loaded() {
+    TuiCustomTabControl::Loaded();
+    for (TuiTabSheet* page : FPages) {
+        RefreshTab(*page);
+    }
+    if (!ComponentState().Contains(rtl::TComponentState::csDesigning) && FActivePage && !FActivePage->Visible()) {
+        FActivePage = nullptr;
+        FollowActivePage();
+    }
+}
+
 TuiTabSheet* TuiPageControl::Pages(int32_t index) const {
     if (index < 0 || index >= PageCount()) {
         throw rtl::EListError(rtl::Format(LoadResStringText(suiPCPageIndexError), {index, PageCount() - 1}));
