@@ -1,5 +1,6 @@
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
 
+#include "rtl/core/ClassRegistry.h"
 #include "ui/core/objects/uxException.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarContainerPanelStyle.h"
@@ -418,9 +419,12 @@ void InitializeStatusBarUnit() {
     registry.Register(&TuxStatusBarContainerPanelStyle::StaticClass(), u"Container Panel");
     registry.Register(&TuxStatusBarKeyboardStatePanelStyle::StaticClass(), u"Keyboard State Panel");
     registry.Register(&TuxStatusBarStateIndicatorPanelStyle::StaticClass(), u"State Indicator Panel");
+    // A stored bar names its panels' containers by class (RegisterClasses: windows.h may rename RegisterClass).
+    rtl::RegisterClasses({&TuxStatusBarContainerControl::StaticClass()});
 }
 
 void FinalizeStatusBarUnit() {
+    rtl::UnRegisterClass(TuxStatusBarContainerControl::StaticClass());
     std::unique_ptr<TuiRegisteredClasses>& registry = PanelStyleRegistry();
     if (!registry) {
         return;

@@ -1,8 +1,10 @@
-// Panels and the bar's settings as a program sets them: the width rules, the style registry and unknown style names,
-// the hint routing, the font reaching the styles, and the painter each paint style and look and feel gives.
+// Panels and the bar's settings as a program sets them: the width rules, the style registry (and the container
+// control's class) and unknown style names, the hint routing, the font reaching the styles, and the painter each paint
+// style and look and feel gives.
 
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
 
+#include "rtl/core/ClassRegistry.h"
 #include "tests/ui/core/themes/ThemeApiDouble.h"
 #include "tests/ui/pagecontrol/statusbar/StatusBarTestSupport.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarContainerPanelStyle.h"
@@ -120,6 +122,8 @@ TEST(uxStatusBarPanel, TheRegistryListsTheFourStylesInOrder) {
         EXPECT_EQ(registry.GetClassAt(i), classes[i]) << i;
         EXPECT_EQ(registry.GetDescriptionText(i), descriptions[i]) << i;
     }
+    EXPECT_EQ(rtl::GetClass(u"TuxStatusBarContainerControl"), &TuxStatusBarContainerControl::StaticClass())
+        << "a stream may name a container panel's control";
 }
 
 TEST(uxStatusBarPanel, OneTextPanelCarriesTheHint) {
