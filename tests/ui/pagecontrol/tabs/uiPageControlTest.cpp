@@ -110,6 +110,21 @@ TEST(uiPageControl, TabsShowWhatTheirPagesWereGivenWhileTheFormWasRead) {
         {vcl::Reference<vcl::TForm>(u"Pages", u"One", &TuiPageControl::SetActivePage)});
     EXPECT_EQ(hiddenTab.Control->VisibleTabs().Count(), 2) << "a page read with its tab hidden has no tab";
     EXPECT_EQ(hiddenTab.Control->VisibleTabs().Tab(1).Caption(), u"Three");
+
+    int changes = 0;
+    auto activeHidesItsTab = ReadPageControl(
+        [&changes](vcl::TForm&, TuiTabSheet& page) {
+            page.SetCaption(u"Two");
+            page.PageControl()->SetOnChange([&changes](rtl::TObject*) { ++changes; });
+            page.PageControl()->SetActivePage(&page);
+            page.SetTabVisible(false);
+        },
+        {});
+    EXPECT_EQ(activeHidesItsTab.Control->ActivePage(), activeHidesItsTab.Pages[1])
+        << "as an active page given with its tab hidden, it stays shown without a tab";
+    EXPECT_EQ(activeHidesItsTab.Control->TabIndex(), -1);
+    EXPECT_EQ(activeHidesItsTab.Control->VisibleTabs().Count(), 2);
+    EXPECT_EQ(changes, 0) << "nothing changes while the form is read";
 }
 
 TEST(uiPageControl, AnActivePageHiddenWhileTheFormWasReadIsDroppedSoItsTabCanShowIt) {
