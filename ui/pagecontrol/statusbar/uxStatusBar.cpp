@@ -126,6 +126,10 @@ TuxCustomStatusBar::~TuxCustomStatusBar() {
     FViewInfo.reset();
 }
 
+bool TuxCustomStatusBar::QueryInterface(const rtl::TGUID& iid, void** object) {
+    return rtl::QueryInterfaceOf<IuiSkinDrawnMarker>(this, iid, object) || TuiControl::QueryInterface(iid, object);
+}
+
 void TuxCustomStatusBar::Dispatch(vcl::TMessage& message) {
     switch (message.Msg) {
     case vcl::CM_COLORCHANGED:

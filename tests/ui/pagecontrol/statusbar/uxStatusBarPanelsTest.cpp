@@ -177,6 +177,8 @@ TEST(uxStatusBarPanel, ThePaintStyleAndTheLookAndFeelChooseThePainter) {
     auto host = ShowStatusBarForm(400);
     TuxStatusBar& bar = *host.Bar;
     EXPECT_EQ(&bar.Painter(), &TuxStatusBarStandardPainter::Instance()) << "the default paint style";
+    void* marker = nullptr;
+    EXPECT_TRUE(bar.QueryInterface(IuiSkinDrawnMarker::IID, &marker)) << "a skin painter may draw the bar";
 
     struct TCase {
         TuxStatusBarPaintStyle PaintStyle;
