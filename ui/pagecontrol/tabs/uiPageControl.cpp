@@ -202,9 +202,16 @@ void TuiPageControl::CloseActiveTab() {
 }
 
 void TuiPageControl::TabsChanged() {
-    if (!FPageInserting) {
-        TuiCustomTabControl::TabsChanged();
+    if (FPageInserting) {
+        return;
     }
+    // The pages own their images, also when a tab was given another one or the image list changed.
+    for (TuiTabSheet* page : FPages) {
+        if (page->FTab) {
+            page->FTab->SetImageIndex(page->ImageIndex());
+        }
+    }
+    TuiCustomTabControl::TabsChanged();
 }
 
 // Pages joining and leaving.

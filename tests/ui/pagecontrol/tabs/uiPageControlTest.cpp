@@ -13,6 +13,7 @@
 #include "vcl/extctrls/Panel.h"
 #include "vcl/forms/Form.h"
 #include "vcl/forms/FormLoader.h"
+#include "vcl/imagelists/ImageList.h"
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Messages.h"
 
@@ -251,6 +252,12 @@ TEST(uiPageControl, APagesCaptionEnabledStateImageAndHighlightDriveItsTab) {
     page.SetImageIndex(-3);
     EXPECT_EQ(page.ImageIndex(), -1);
     EXPECT_EQ(tab.ImageIndex(), -1);
+
+    tab.SetImageIndex(2);
+    vcl::TImageList images(host.Form.get());
+    host.Control->SetImages(&images);
+    EXPECT_EQ(tab.ImageIndex(), -1) << "the tabs change: each takes its page's image again";
+    host.Control->SetImages(nullptr);
 }
 
 TEST(uiPageControl, PageIndexMovesPageAndTabTogetherAndRaisesOutsideThePages) {
