@@ -1,6 +1,7 @@
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
 #include "rtl/text/Format.h"
 #include "ui/core/geometry/uiAutoWidth.h"
 #include "ui/core/graphics/uiCanvas.h"

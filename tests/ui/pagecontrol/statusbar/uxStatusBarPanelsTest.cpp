@@ -10,6 +10,7 @@
 #include "ui/pagecontrol/statusbar/uxStatusBarContainerPanelStyle.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarIndicatorPanelStyles.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarPainters.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarStrs.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarTextPanelStyle.h"
 #include "vcl/forms/HintAction.h"
 #include "vcl/graphics/Font.h"
@@ -124,6 +125,15 @@ TEST(uxStatusBarPanel, TheRegistryListsTheFourStylesInOrder) {
     }
     EXPECT_EQ(rtl::GetClass(u"TuxStatusBarContainerControl"), &TuxStatusBarContainerControl::StaticClass())
         << "a stream may name a container panel's control";
+
+    const TuxResourceStringsRepository& repository = GetResourceStringsRepository();
+    const int32_t product = repository.IndexOfProduct(uxStatusBarStrsProductKey);
+    ASSERT_NE(product, -1) << "the descriptions are texts a translation may replace";
+    EXPECT_EQ(repository.GetProduct(product).Count(), 5);
+    EXPECT_EQ(repository.GetProduct(product).Find(u"suxStatusBarTextPanelStyleDescription"),
+              &suxStatusBarTextPanelStyleDescription);
+    EXPECT_EQ(LoadResStringText(suxStatusBarCannotDeleteAncestorStyle),
+              u"Selection contains a component introduced in an ancestor form which cannot be deleted");
 }
 
 TEST(uxStatusBarPanel, OneTextPanelCarriesTheHint) {
