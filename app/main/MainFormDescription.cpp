@@ -404,6 +404,8 @@ void AddStatusBar(TEntries& entries) {
     entries.push_back(vcl::Component<ui::TuxStatusBar>(
         u"uxStatusBar1", u"uiGroupBox2", &TmainForm::uxStatusBar1, [](TmainForm&, ui::TuxStatusBar& bar) {
             bar.SetBounds(3, 528, 914, 20);
+            // The paint style stays standard, so the standard painter draws the bar whatever the skin.
+            bar.LookAndFeel().SetSkinName(SkinBlue);
             AddTextPanel(bar, 350);
             ui::TuxStatusBarTextPanelStyle& path = AddTextPanel(bar, 120);
             path.SetAlignment(vcl::taCenter);

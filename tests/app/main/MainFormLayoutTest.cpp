@@ -27,6 +27,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarPainters.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarTextPanelStyle.h"
 #include "vcl/stdctrls/Edit.h"
 
@@ -134,6 +135,9 @@ TEST_F(MainFormTest, TheStatusBarHasTwoFixedTextPanelsAndOneForTheRest) {
     auto& path = static_cast<ui::TuxStatusBarTextPanelStyle&>(*panels.Item(1).PanelStyle());
     EXPECT_EQ(path.Alignment(), vcl::taCenter);
     EXPECT_EQ(path.EllipsisType(), ui::uxetSmartPath);
+    EXPECT_EQ(form.uxStatusBar1->LookAndFeel().SkinName(), u"Blue");
+    EXPECT_EQ(&form.uxStatusBar1->Painter(), &ui::TuxStatusBarStandardPainter::Instance())
+        << "a standard paint style, whatever the skin";
 }
 
 TEST_F(MainFormTest, ButtonsCarryTheirCaptionsHintsGlyphsAndLooks) {

@@ -1,6 +1,7 @@
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
 #include "rtl/text/Format.h"
 #include "ui/core/geometry/uiAutoWidth.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -124,6 +125,10 @@ TuxCustomStatusBar::~TuxCustomStatusBar() {
     FImageChangeLink.reset();
     FPanels.reset();
     FViewInfo.reset();
+}
+
+bool TuxCustomStatusBar::QueryInterface(const rtl::TGUID& iid, void** object) {
+    return rtl::QueryInterfaceOf<IuiSkinDrawnMarker>(this, iid, object) || TuiControl::QueryInterface(iid, object);
 }
 
 void TuxCustomStatusBar::Dispatch(vcl::TMessage& message) {

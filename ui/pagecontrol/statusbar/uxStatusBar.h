@@ -6,6 +6,7 @@
 // application's hint reaches the text panel that carries AutoHint. TuxStatusBar is the bar as forms use it.
 
 #include "ui/core/controls/control/uiControl.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
 
 #include <memory>
@@ -53,11 +54,14 @@ private:
     bool FSizeGripOverlapped = false;
 };
 
-class TuxCustomStatusBar : public TuiControl {
+// A skin painter may draw the bar (IuiSkinDrawnMarker).
+class TuxCustomStatusBar : public TuiControl, public IuiSkinDrawnMarker {
     RTL_DECLARE_CLASS(TuxCustomStatusBar, TuiControl)
 public:
     explicit TuxCustomStatusBar(rtl::TComponent* owner);
     ~TuxCustomStatusBar() override;
+
+    bool QueryInterface(const rtl::TGUID& iid, void** object) override;
 
     void Dispatch(vcl::TMessage& message) override;
     void Loaded() override;

@@ -1,9 +1,11 @@
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
 
+#include "rtl/core/ClassRegistry.h"
 #include "ui/core/objects/uxException.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarContainerPanelStyle.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarIndicatorPanelStyles.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarStrs.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarTextPanelStyle.h"
 #include "vcl/graphics/Font.h"
 
@@ -17,9 +19,6 @@ constexpr int32_t DefaultPanelMinWidth = 20;
 constexpr int32_t DefaultPanelWidth = 50;
 // The bevel a style that draws no borders of its own leaves room for.
 constexpr int32_t PanelBorderAllowance = 2;
-
-constexpr char16_t AncestorStyleCannotBeDeleted[] =
-    u"Selection contains a component introduced in an ancestor form which cannot be deleted";
 
 std::unique_ptr<TuiRegisteredClasses>& PanelStyleRegistry() {
     static std::unique_ptr<TuiRegisteredClasses> registry;
@@ -363,7 +362,7 @@ void TuxStatusBarPanel::FreePanelStyle() {
         return;
     }
     if (!StatusBar().IsLoadingOrUpdating() && !FPanelStyle->CanDelete()) {
-        throw EuxException(AncestorStyleCannotBeDeleted);
+        throw EuxException(LoadResStringText(suxStatusBarCannotDeleteAncestorStyle));
     }
     FPanelStyle.reset();
 }
@@ -413,14 +412,23 @@ TuiRegisteredClasses& GetRegisteredStatusBarPanelStyles() {
 }
 
 void InitializeStatusBarUnit() {
+    RegisterStatusBarStrs();
     TuiRegisteredClasses& registry = GetRegisteredStatusBarPanelStyles();
-    registry.Register(&TuxStatusBarTextPanelStyle::StaticClass(), u"Text Panel");
-    registry.Register(&TuxStatusBarContainerPanelStyle::StaticClass(), u"Container Panel");
-    registry.Register(&TuxStatusBarKeyboardStatePanelStyle::StaticClass(), u"Keyboard State Panel");
-    registry.Register(&TuxStatusBarStateIndicatorPanelStyle::StaticClass(), u"State Indicator Panel");
+    registry.Register(&TuxStatusBarTextPanelStyle::StaticClass(),
+                      LoadResStringText(suxStatusBarTextPanelStyleDescription));
+    registry.Register(&TuxStatusBarContainerPanelStyle::StaticClass(),
+                      LoadResStringText(suxStatusBarContainerPanelStyleDescription));
+    registry.Register(&TuxStatusBarKeyboardStatePanelStyle::StaticClass(),
+                      LoadResStringText(suxStatusBarKeyboardStatePanelStyleDescription));
+    registry.Register(&TuxStatusBarStateIndicatorPanelStyle::StaticClass(),
+                      LoadResStringText(suxStatusBarStateIndicatorPanelStyleDescription));
+    // A stored bar names its panels' containers by class (RegisterClasses: windows.h may rename RegisterClass).
+    rtl::RegisterClasses({&TuxStatusBarContainerControl::StaticClass()});
 }
 
 void FinalizeStatusBarUnit() {
+    rtl::UnRegisterClass(TuxStatusBarContainerControl::StaticClass());
+    UnregisterStatusBarStrs();
     std::unique_ptr<TuiRegisteredClasses>& registry = PanelStyleRegistry();
     if (!registry) {
         return;

@@ -203,7 +203,8 @@ private:
 // The panel styles a panel may take, in the order of registration: text, container, keyboard state, state indicator.
 // Made on first use.
 TuiRegisteredClasses& GetRegisteredStatusBarPanelStyles();
-// Start-up registers the four styles with their descriptions; shut-down removes them in the same order.
+// Start-up lists the status bar's texts in the resource-string repository and registers the four styles with their
+// descriptions from those texts; shut-down removes them in the same order.
 void InitializeStatusBarUnit();
 void FinalizeStatusBarUnit();
 

@@ -27,6 +27,17 @@ void TuiPageControl::Invalidate() {
     }
 }
 
+void TuiPageControl::Loaded() {
+    TuiCustomTabControl::Loaded();
+    for (TuiTabSheet* page : FPages) {
+        RefreshTab(*page);
+    }
+    if (!ComponentState().Contains(rtl::TComponentState::csDesigning) && FActivePage && !FActivePage->Visible()) {
+        FActivePage = nullptr;
+        FollowActivePage();
+    }
+}
+
 TuiTabSheet* TuiPageControl::Pages(int32_t index) const {
     if (index < 0 || index >= PageCount()) {
         throw rtl::EListError(rtl::Format(LoadResStringText(suiPCPageIndexError), {index, PageCount() - 1}));
@@ -191,9 +202,16 @@ void TuiPageControl::CloseActiveTab() {
 }
 
 void TuiPageControl::TabsChanged() {
-    if (!FPageInserting) {
-        TuiCustomTabControl::TabsChanged();
+    if (FPageInserting) {
+        return;
     }
+    // The pages own their images, also when a tab was given another one or the image list changed.
+    for (TuiTabSheet* page : FPages) {
+        if (page->FTab) {
+            page->FTab->SetImageIndex(page->ImageIndex());
+        }
+    }
+    TuiCustomTabControl::TabsChanged();
 }
 
 // Pages joining and leaving.

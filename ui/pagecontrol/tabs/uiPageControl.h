@@ -31,6 +31,9 @@ public:
 
     // The active page is repainted with the control, since it shows the control's page area.
     void Invalidate() override;
+    // The tabs take what the pages were given while the form was read; at run time an active page read hidden is
+    // dropped, so that its tab can show it again.
+    void Loaded() override;
 
     TuiTabSheet* ActivePage() const { return FActivePage; }
     // Shows page (nullptr: none) after OnChanging and OnPageChanging agree; TabIndex follows, -1 for a page whose tab

@@ -1,7 +1,9 @@
 #include "ui/pagecontrol/tabs/uiTabControl.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/io/Filer.h"
 #include "ui/core/controls/services/uiTimers.h"
+#include "ui/core/geometry/uiArithmetic.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/themes/uxThemeManager.h"
 #include "ui/pagecontrol/tabs/uiPCGoDialog.h"
@@ -123,6 +125,7 @@ void TuiCustomTabControl::DesignHitTest(vcl::TMessage& message) {
 
 void TuiCustomTabControl::Loaded() {
     TuiControl::Loaded();
+    FStoredPageArea.reset();
     FVisibleTabs->Refresh();
     {
         const TChangeLock lock(*this);
@@ -131,6 +134,35 @@ void TuiCustomTabControl::Loaded() {
         SetTabIndex(stored);
     }
     RecalculateLayout();
+}
+
+void TuiCustomTabControl::DefineProperties(rtl::TFiler& filer) {
+    TuiControl::DefineProperties(filer);
+    struct TEdge {
+        const char16_t* Name;
+        int32_t vcl::TRect::*Field;
+        // Without an ancestor the edge is written even when it is 0.
+        bool AlwaysWritten;
+    };
+    static constexpr TEdge Edges[] = {{u"ClientRectBottom", &vcl::TRect::Bottom, false},
+                                      {u"ClientRectLeft", &vcl::TRect::Left, false},
+                                      {u"ClientRectRight", &vcl::TRect::Right, true},
+                                      {u"ClientRectTop", &vcl::TRect::Top, true}};
+    auto* ancestor = const_cast<TuiCustomTabControl*>(dynamic_cast<const TuiCustomTabControl*>(filer.Ancestor()));
+    const vcl::TRect area = filer.IsReading() ? vcl::TRect{} : GetPageAreaRect();
+    const vcl::TRect ancestorArea = ancestor && !filer.IsReading() ? ancestor->GetPageAreaRect() : vcl::TRect{};
+    for (const TEdge& edge : Edges) {
+        const int32_t value = area.*edge.Field;
+        const bool hasData = ancestor ? value != ancestorArea.*edge.Field : edge.AlwaysWritten || value != 0;
+        filer.DefineProperty(
+            edge.Name,
+            [this, field = edge.Field](rtl::TReader& reader) {
+                // An edge left out of data written without an ancestor is 0.
+                vcl::TRect& stored = FStoredPageArea ? *FStoredPageArea : FStoredPageArea.emplace();
+                stored.*field = reader.ReadInteger();
+            },
+            [value](rtl::TWriter& writer) { writer.WriteInteger(value); }, hasData);
+    }
 }
 
 // Properties.
@@ -599,9 +631,20 @@ void TuiCustomTabControl::PaintToDC(HDC dc) {
 // Framework overrides.
 
 void TuiCustomTabControl::AdjustClientRect(vcl::TRect& rect) {
-    if (FPainter) {
+    if (FStoredPageArea) {
+        rect = *FStoredPageArea;
+    } else if (FPainter) {
         rect = GetPageAreaRect();
     }
+}
+
+void TuiCustomTabControl::ChangeScale(int32_t multiplier, int32_t divisor) {
+    if (FStoredPageArea && multiplier != divisor) {
+        vcl::TRect& area = *FStoredPageArea;
+        area = {MulDiv(area.Left, multiplier, divisor), MulDiv(area.Top, multiplier, divisor),
+                MulDiv(area.Right, multiplier, divisor), MulDiv(area.Bottom, multiplier, divisor)};
+    }
+    TuiControl::ChangeScale(multiplier, divisor);
 }
 
 void TuiCustomTabControl::CreateHandle() {

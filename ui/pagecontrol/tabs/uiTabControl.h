@@ -60,6 +60,11 @@ public:
     bool QueryInterface(const rtl::TGUID& iid, void** object) override;
     void Dispatch(vcl::TMessage& message) override;
     void Loaded() override;
+    // Form data keeps the page area's edges ("ClientRectLeft" and the others), so that the controls on the pages
+    // find their area before the tabs are first laid out.
+    void DefineProperties(rtl::TFiler& filer) override;
+    // A page area read with the form scales with the form.
+    void ChangeScale(int32_t multiplier, int32_t divisor) override;
 
     // Properties.
     bool Focusable() const { return FFocusable; }
@@ -239,6 +244,7 @@ protected:
     // Arrows, Home, End, Ctrl+Tab, Enter and Space; whether the key was handled.
     virtual bool HandleKeyNavigation(uint16_t key, vcl::TShiftState shift);
 
+    // The page area; the one read with the form until the tabs are laid out.
     void AdjustClientRect(vcl::TRect& rect) override;
     void CreateHandle() override;
     void CreateParams(vcl::TCreateParams& params) override;
@@ -323,6 +329,8 @@ private:
     bool ScrollByWheel(vcl::TPoint mousePos, bool towardEnd);
 
     int32_t FChangeLockCount = 0;
+    // The page area read from form data, in force until the tabs are next laid out.
+    std::optional<vcl::TRect> FStoredPageArea;
     vcl::TRect FBackRowsClipRect;
     vcl::TRect FFrontRowsClipRect;
     int32_t FFirstDisplayedIndex = -1;

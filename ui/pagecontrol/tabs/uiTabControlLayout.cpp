@@ -19,6 +19,7 @@ void TuiCustomTabControl::RecalculateLayout() {
         return;
     }
     const TuiFlagGuard guard(FCalculatingLayout);
+    FStoredPageArea.reset();
     FVisibleTabs->Refresh();
     if (FSelectedVisibleIndex >= FVisibleTabs->Count()) {
         FSelectedVisibleIndex = -1;

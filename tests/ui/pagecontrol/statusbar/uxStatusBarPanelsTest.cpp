@@ -1,13 +1,16 @@
-// Panels and the bar's settings as a program sets them: the width rules, the style registry and unknown style names,
-// the hint routing, the font reaching the styles, and the painter each paint style and look and feel gives.
+// Panels and the bar's settings as a program sets them: the width rules, the style registry (and the container
+// control's class) and unknown style names, the hint routing, the font reaching the styles, and the painter each paint
+// style and look and feel gives.
 
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
 
+#include "rtl/core/ClassRegistry.h"
 #include "tests/ui/core/themes/ThemeApiDouble.h"
 #include "tests/ui/pagecontrol/statusbar/StatusBarTestSupport.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarContainerPanelStyle.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarIndicatorPanelStyles.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarPainters.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarStrs.h"
 #include "ui/pagecontrol/statusbar/uxStatusBarTextPanelStyle.h"
 #include "vcl/forms/HintAction.h"
 #include "vcl/graphics/Font.h"
@@ -120,6 +123,17 @@ TEST(uxStatusBarPanel, TheRegistryListsTheFourStylesInOrder) {
         EXPECT_EQ(registry.GetClassAt(i), classes[i]) << i;
         EXPECT_EQ(registry.GetDescriptionText(i), descriptions[i]) << i;
     }
+    EXPECT_EQ(rtl::GetClass(u"TuxStatusBarContainerControl"), &TuxStatusBarContainerControl::StaticClass())
+        << "a stream may name a container panel's control";
+
+    const TuxResourceStringsRepository& repository = GetResourceStringsRepository();
+    const int32_t product = repository.IndexOfProduct(uxStatusBarStrsProductKey);
+    ASSERT_NE(product, -1) << "the descriptions are texts a translation may replace";
+    EXPECT_EQ(repository.GetProduct(product).Count(), 5);
+    EXPECT_EQ(repository.GetProduct(product).Find(u"suxStatusBarTextPanelStyleDescription"),
+              &suxStatusBarTextPanelStyleDescription);
+    EXPECT_EQ(LoadResStringText(suxStatusBarCannotDeleteAncestorStyle),
+              u"Selection contains a component introduced in an ancestor form which cannot be deleted");
 }
 
 TEST(uxStatusBarPanel, OneTextPanelCarriesTheHint) {
@@ -173,6 +187,8 @@ TEST(uxStatusBarPanel, ThePaintStyleAndTheLookAndFeelChooseThePainter) {
     auto host = ShowStatusBarForm(400);
     TuxStatusBar& bar = *host.Bar;
     EXPECT_EQ(&bar.Painter(), &TuxStatusBarStandardPainter::Instance()) << "the default paint style";
+    void* marker = nullptr;
+    EXPECT_TRUE(bar.QueryInterface(IuiSkinDrawnMarker::IID, &marker)) << "a skin painter may draw the bar";
 
     struct TCase {
         TuxStatusBarPaintStyle PaintStyle;

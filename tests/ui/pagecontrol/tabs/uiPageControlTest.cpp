@@ -1,7 +1,7 @@
-// The page control driven as a user and a program drive it: the first page active, tabs choosing pages once the
-// change events agree, pages removed, hidden and moved (PageIndex and its errors), sheets refusing other parents,
-// the focus following the page, Ctrl+Tab from inside a page, the pages' show and hide events, and a page's
-// background painted from the page control.
+// The page control driven as a user and a program drive it: the first page active, pages read with their form, tabs
+// choosing pages once the change events agree, pages removed, hidden and moved (PageIndex and its errors), sheets
+// refusing other parents, the focus following the page, Ctrl+Tab from inside a page, the pages' show and hide events,
+// and a page's background painted from the page control.
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
@@ -11,6 +11,9 @@
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 #include "ui/pagecontrol/painters/uiPCStandardPainter.h"
 #include "vcl/extctrls/Panel.h"
+#include "vcl/forms/Form.h"
+#include "vcl/forms/FormLoader.h"
+#include "vcl/imagelists/ImageList.h"
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Messages.h"
 
@@ -43,6 +46,103 @@ TEST(uiPageControl, TheFirstPageBecomesActiveWithItsTabSelected) {
     EXPECT_EQ(control.VisibleTabs().Tab(2).Object(), host.Pages[2]);
     EXPECT_EQ(host.Pages[1]->Tab(), &control.VisibleTabs().Tab(1));
     EXPECT_EQ(host.Pages[0]->BoundsRect(), control.GetPageAreaRect()) << "a page fills the page area";
+}
+
+// A page control read with its form: each sheet is placed on the control before its caption and the rest are read.
+struct TReadPageControl {
+    ui_test::TFormPtr<vcl::TForm> Form;
+    TuiPageControl* Control = nullptr;
+    std::vector<TuiTabSheet*> Pages;
+};
+
+TReadPageControl ReadPageControl(std::function<void(vcl::TForm&, TuiTabSheet&)> readSecondPage,
+                                 std::vector<vcl::TReferenceEntry<vcl::TForm>> references) {
+    TReadPageControl read{ui_test::CreateTestForm<vcl::TForm>()};
+    const auto readPage = [](const char16_t* caption) {
+        return [caption](vcl::TForm&, TuiTabSheet& page) { page.SetCaption(caption); };
+    };
+    vcl::LoadForm<vcl::TForm>(
+        *read.Form,
+        {.Components = {vcl::Component<TuiPageControl, vcl::TForm>(u"Pages", u"",
+                                                                   [](vcl::TForm&, TuiPageControl& control) {
+                                                                       control.LookAndFeel().SetKind(lfStandard);
+                                                                       control.SetBounds(0, 0, 300, 200);
+                                                                   }),
+                        vcl::Component<TuiTabSheet, vcl::TForm>(u"One", u"Pages", readPage(u"One")),
+                        vcl::Component<TuiTabSheet, vcl::TForm>(u"Two", u"Pages", readSecondPage),
+                        vcl::Component<TuiTabSheet, vcl::TForm>(u"Three", u"Pages", readPage(u"Three"))},
+         .References = std::move(references)});
+    read.Control = static_cast<TuiPageControl*>(read.Form->FindComponent(u"Pages"));
+    for (const char16_t* name : {u"One", u"Two", u"Three"}) {
+        read.Pages.push_back(static_cast<TuiTabSheet*>(read.Form->FindComponent(name)));
+    }
+    ui_test::ShowTestForm(*read.Form, 300, 200);
+    ui_test::PumpMessages(0);
+    return read;
+}
+
+TEST(uiPageControl, TabsShowWhatTheirPagesWereGivenWhileTheFormWasRead) {
+    const auto readTwo = [](vcl::TForm&, TuiTabSheet& page) {
+        page.SetCaption(u"Two");
+        page.SetImageIndex(2);
+        page.SetHighlighted(true);
+        page.SetEnabled(false);
+    };
+    auto read =
+        ReadPageControl(readTwo, {vcl::Reference<vcl::TForm>(u"Pages", u"Three", &TuiPageControl::SetActivePage)});
+    TuiPageControl& control = *read.Control;
+    const TuiVisibleTabList& tabs = control.VisibleTabs();
+    ASSERT_EQ(tabs.Count(), 3);
+    const std::vector<rtl::UnicodeString> captions{tabs.Tab(0).Caption(), tabs.Tab(1).Caption(), tabs.Tab(2).Caption()};
+    EXPECT_EQ(captions, (std::vector<rtl::UnicodeString>{u"One", u"Two", u"Three"}));
+    const TuiTab& two = tabs.Tab(1);
+    EXPECT_EQ(two.ImageIndex(), 2);
+    EXPECT_TRUE(two.Highlighted());
+    EXPECT_FALSE(two.Enabled());
+    EXPECT_EQ(tabs.Tab(0).ImageIndex(), -1) << "a page without an image gives its tab none";
+    EXPECT_EQ(control.ActivePage(), read.Pages[2]);
+    EXPECT_EQ(control.TabIndex(), 2);
+
+    auto hiddenTab = ReadPageControl(
+        [](vcl::TForm&, TuiTabSheet& page) {
+            page.SetCaption(u"Two");
+            page.SetTabVisible(false);
+        },
+        {vcl::Reference<vcl::TForm>(u"Pages", u"One", &TuiPageControl::SetActivePage)});
+    EXPECT_EQ(hiddenTab.Control->VisibleTabs().Count(), 2) << "a page read with its tab hidden has no tab";
+    EXPECT_EQ(hiddenTab.Control->VisibleTabs().Tab(1).Caption(), u"Three");
+
+    int changes = 0;
+    auto activeHidesItsTab = ReadPageControl(
+        [&changes](vcl::TForm&, TuiTabSheet& page) {
+            page.SetCaption(u"Two");
+            page.PageControl()->SetOnChange([&changes](rtl::TObject*) { ++changes; });
+            page.PageControl()->SetActivePage(&page);
+            page.SetTabVisible(false);
+        },
+        {});
+    EXPECT_EQ(activeHidesItsTab.Control->ActivePage(), activeHidesItsTab.Pages[1])
+        << "as an active page given with its tab hidden, it stays shown without a tab";
+    EXPECT_EQ(activeHidesItsTab.Control->TabIndex(), -1);
+    EXPECT_EQ(activeHidesItsTab.Control->VisibleTabs().Count(), 2);
+    EXPECT_EQ(changes, 0) << "nothing changes while the form is read";
+}
+
+TEST(uiPageControl, AnActivePageHiddenWhileTheFormWasReadIsDroppedSoItsTabCanShowIt) {
+    auto read = ReadPageControl(
+        [](vcl::TForm&, TuiTabSheet& page) {
+            page.SetCaption(u"Two");
+            page.PageControl()->SetActivePage(&page);
+            page.SetVisible(false);
+        },
+        {});
+    TuiPageControl& control = *read.Control;
+    EXPECT_EQ(control.ActivePage(), nullptr);
+    EXPECT_EQ(control.TabIndex(), -1);
+
+    ui_test::Click(control, ui_test::TabCenter(control, 1));
+    EXPECT_EQ(control.ActivePage(), read.Pages[1]);
+    EXPECT_TRUE(read.Pages[1]->Visible());
 }
 
 TEST(uiPageControl, AChosenTabShowsItsPageOnceTheChangeEventsAgree) {
@@ -152,6 +252,12 @@ TEST(uiPageControl, APagesCaptionEnabledStateImageAndHighlightDriveItsTab) {
     page.SetImageIndex(-3);
     EXPECT_EQ(page.ImageIndex(), -1);
     EXPECT_EQ(tab.ImageIndex(), -1);
+
+    tab.SetImageIndex(2);
+    vcl::TImageList images(host.Form.get());
+    host.Control->SetImages(&images);
+    EXPECT_EQ(tab.ImageIndex(), -1) << "the tabs change: each takes its page's image again";
+    host.Control->SetImages(nullptr);
 }
 
 TEST(uiPageControl, PageIndexMovesPageAndTabTogetherAndRaisesOutsideThePages) {

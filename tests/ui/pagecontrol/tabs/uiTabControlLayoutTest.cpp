@@ -1,17 +1,25 @@
 // The tab control's layout: an empty control, a single line that scrolls with navigator arrows (held down, they
 // repeat on a timer), the go-dialog button, balanced rows of a multi-line control with the selected row moved to
 // the page or the rows after it moved to the far side, the wheel, rotated tabs, the length every tab needs and the
-// first displayed tab set from outside.
+// first displayed tab set from outside, and the page area kept in form data.
 
+#include "rtl/io/Filer.h"
+#include "rtl/io/Streams.h"
 #include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 #include "ui/core/controls/services/uiTimers.h"
+#include "ui/core/geometry/uiArithmetic.h"
 #include "ui/pagecontrol/painters/uiPCStandardPainter.h"
 #include "ui/pagecontrol/tabs/uiTabControl.h"
+#include "vcl/extctrls/Panel.h"
+#include "vcl/forms/Form.h"
+#include "vcl/forms/FormLoader.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -285,6 +293,65 @@ TEST(uiTabControlLayout, TheFirstDisplayedTabSetFromOutsideHoldsWhileTheTabsDoNo
     control.SetWidth(2000);
     control.SetFirstDisplayedIndex(4);
     EXPECT_EQ(control.FirstDisplayedIndex(), 0) << "every tab fits";
+}
+
+// The names of the page area's edges that form data written against ancestor (nullptr: none) holds.
+std::string PageAreaEdgesWritten(TuiCustomTabControl& control, const TuiCustomTabControl* ancestor,
+                                 rtl::TMemoryStream& stream) {
+    rtl::TWriter(stream).WriteProperties(control, ancestor);
+    const std::string bytes(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+    std::string edges;
+    for (const char* edge : {"Bottom", "Left", "Right", "Top"}) {
+        if (bytes.find(std::string("ClientRect") + edge) != std::string::npos) {
+            edges += edges.empty() ? edge : std::string(" ") + edge;
+        }
+    }
+    return edges;
+}
+
+TEST(uiTabControlLayout, FormDataKeepsThePageAreaForThePagesControlsUntilTheTabsAreLaidOut) {
+    auto written = ShowTabControlForm(600, 400);
+    written.Control->SetTabPosition(tpLeft);
+    AddNumberedTabs(*written.Control, 2);
+    const vcl::TRect area = written.Control->GetPageAreaRect();
+    rtl::TMemoryStream stream;
+    EXPECT_EQ(PageAreaEdgesWritten(*written.Control, nullptr, stream), "Bottom Left Right Top");
+    rtl::TMemoryStream againstItself;
+    EXPECT_EQ(PageAreaEdgesWritten(*written.Control, written.Control, againstItself), "")
+        << "edges equal to the ancestor's are left out";
+
+    // Read by a control with its tabs on top, on a form laid out at twice the screen's resolution.
+    TuiTabControl* read = nullptr;
+    std::vector<vcl::TRect> pageBounds;
+    auto form = ui_test::CreateTestForm<vcl::TForm>();
+    const auto readTabs = [&](vcl::TForm& root, TuiTabControl& control) {
+        read = &control;
+        control.LookAndFeel().SetKind(lfStandard);
+        control.SetBounds(0, 0, 1200, 800);
+        AddNumberedTabs(control, 2);
+        stream.SetPosition(0);
+        rtl::TReader(stream).ReadProperties(control);
+        auto* page = new vcl::TPanel(&root);
+        page->SetParent(&control);
+        page->SetAlign(vcl::alClient);
+        page->SetOnResize([&pageBounds, page](rtl::TObject*) { pageBounds.push_back(page->BoundsRect()); });
+    };
+    vcl::LoadForm<vcl::TForm>(*form,
+                              {.Root =
+                                   [](vcl::TForm& root) {
+                                       root.SetPixelsPerInch(192);
+                                       root.SetClientWidth(1200);
+                                       root.SetClientHeight(800);
+                                   },
+                               .Components = {vcl::Component<TuiTabControl, vcl::TForm>(u"Tabs", u"", readTabs)}});
+    ASSERT_NE(read, nullptr);
+    ASSERT_GE(pageBounds.size(), 2u);
+    const auto half = [](int32_t value) { return MulDiv(value, 96, 192); };
+    EXPECT_EQ(pageBounds[pageBounds.size() - 2],
+              vcl::TRect(half(area.Left), half(area.Top), half(area.Right), half(area.Bottom)))
+        << "first the area read, scaled with the form";
+    EXPECT_EQ(pageBounds.back(), read->GetPageAreaRect()) << "then the control's own, once the tabs are laid out";
+    EXPECT_NE(pageBounds.back(), pageBounds[pageBounds.size() - 2]);
 }
 
 } // namespace
