@@ -160,6 +160,16 @@ TEST(TControlObjects, ItemsAddedInCodeMakeTheirShapes) {
     // Deleting the items removes their shapes, the last one the drawing's entry in the group.
     controls.ListBoxes().Delete(0);
     EXPECT_EQ(drawing.ShapeCount(), 5);
+    TShape& arrow = controls.ComboBoxes().GetItem(1).Shape();
+    controls.ComboBoxes().DeleteById(7);
+    EXPECT_EQ(controls.ComboBoxes().Count(), 2) << "no item has the id";
+    controls.ComboBoxes().DeleteById(2);
+    ASSERT_EQ(controls.ComboBoxes().Count(), 1);
+    EXPECT_EQ(Utf8(controls.ComboBoxes().GetItem(0).Name()), "ComboBox 1");
+    EXPECT_EQ(drawing.ShapeCount(), 4);
+    for (int32_t i = 0; i < drawing.ShapeCount(); ++i) {
+        EXPECT_NE(&drawing.Root().Child(i), &arrow) << "the arrow's shape went with it";
+    }
     controls.Clear();
     EXPECT_EQ(drawing.ShapeCount(), 0);
     EXPECT_EQ(drawing.DgId(), 0u);
