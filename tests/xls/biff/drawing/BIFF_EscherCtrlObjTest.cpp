@@ -226,6 +226,24 @@ TEST(TShapeControlListBox, NewListBoxesHaveNoSourceAndTakeOne) {
               Concat({Word(0x15), Word(18), Word(0x14), Word(0), Word(0x2101)}));
 }
 
+TEST(TShapeControlListBox, ASourceOnAnotherSheetNamesTheSheet) {
+    test::TBIFFModel model;
+    for (const char16_t* name : {u"Sales", u"Price List"}) {
+        model.Manager.Worksheets().Add(-1)->SetName(name);
+    }
+    // The file's own SUPBOOK and one EXTERNSHEET entry for the second sheet.
+    TBIFFExternalNames& names = model.Biff.FormulaHandler().ExternalNames();
+    names.AddSupBook(Concat({Word(2), Word(0x0401)}));
+    names.ReadExternSheet(Concat({Word(1), Word(0), Word(1), Word(1)}));
+    TShapeControlListBox list(model.Biff.FormulaHandler());
+    // A PtgArea3d over B1:B10 of that entry, as a list box filled from another sheet holds it.
+    list.ListData().Formula = Concat({{0x3B}, Word(0), Word(0), Word(9), Word(1), Word(1)});
+    EXPECT_EQ(Utf8(list.SourceArea()), "'Price List'!$B$1:$B$10");
+    // Set from a range of the sheet, the source is the sheet's own again.
+    list.SetSourceArea(u"A1:A3");
+    EXPECT_EQ(Utf8(list.SourceArea()), "$A$1:$A$3");
+}
+
 TEST(TControlObjects, MacrosNameDefinedNamesAndFollowTheirDeletion) {
     TControlsFixture fixture;
     TInternalNames& names = fixture.Model.Biff.GetInternalNames();
