@@ -4,6 +4,8 @@
 #include "xls/biff/drawing/BIFF_Escher.h"
 #include "xls/biff/drawing/BIFF_EscherCtrlObj.h"
 
+#include <algorithm>
+
 namespace xls {
 
 TControlItem::TControlItem(rtl::UnicodeStringView prefix, int32_t id, TShape& shape)
@@ -70,6 +72,13 @@ void TControlObjList::Delete(int32_t index) {
     TControlItem& item = Item(index);
     FDrawing.RemoveShape(item.Shape());
     FItems.erase(FItems.begin() + index);
+}
+
+void TControlObjList::DeleteById(int32_t id) {
+    const auto found = std::find_if(FItems.begin(), FItems.end(), [id](const auto& item) { return item->Id() == id; });
+    if (found != FItems.end()) {
+        Delete(static_cast<int32_t>(found - FItems.begin()));
+    }
 }
 
 void TControlObjList::Clear() {

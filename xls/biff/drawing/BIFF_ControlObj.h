@@ -100,6 +100,8 @@ public:
     TControlItem& AddFromFile(TShape& shape);
     // Removes the item's shape from the drawing and the item.
     void Delete(int32_t index);
+    // The same for the item with that collection id; nothing when there is none.
+    void DeleteById(int32_t id);
     // Removes every item and its shape.
     void Clear();
 

@@ -48,7 +48,6 @@ inline constexpr char16_t NoObjectIdLeft[] = u"No object id left in the sheet: i
 
 // Text objects and controls.
 inline constexpr char16_t ExpectedTXO[] = u"Excpected record missing: TXO";
-inline constexpr char16_t UnicodeErrorInTXO[] = u"Unicode error in TXO";
 inline constexpr char16_t TXOTextShort[] = u"TXO text of %d characters ends after %d";
 inline constexpr char16_t UnknownInOBJLBS[] = u"Unknown record %.4X in OBJ LBS";
 inline constexpr char16_t UnknownInOBJCBLS[] = u"Unknown record %.4X in OBJ CBLS";

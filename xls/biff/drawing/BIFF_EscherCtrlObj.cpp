@@ -4,6 +4,7 @@
 #include "rtl/text/Format.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/drawing/BIFF_DrawingMessages.h"
+#include "xls/biff/formula/BIFF_DecodeFormula.h"
 #include "xls/biff/formula/BIFF_FormulaHandler.h"
 #include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
@@ -312,7 +313,7 @@ void TObjLBSComboBox::WriteTail(std::vector<uint8_t>& bytes) const {
 }
 
 TShapeControlListBox::TShapeControlListBox(TFormulaHandler& handler, bool combo)
-    : TShapeControl(combo ? okComboBox : okListBox), FCombo(combo),
+    : TShapeControl(combo ? okComboBox : okListBox), FHandler(handler), FCombo(combo),
       FSbs(NewSbs()), FLinkedCell{PtgRefReference, 1, 0, 1, 0, 0}, FMacro(handler, FMacroFormula) {
     if (combo) {
         FListData = std::make_unique<TObjLBSComboBox>();
@@ -475,7 +476,14 @@ rtl::UnicodeString TShapeControlListBox::SourceArea() const {
     if (!GetSourceArea(sheet, row1, row2, col1, col2)) {
         throw rtl::Exception(BIFFDrawingMessages::NoSourceArea);
     }
-    return AreaRefToStr(col1, row1, col2, row2, true, true, true, true);
+    const rtl::UnicodeString area = AreaRefToStr(col1, row1, col2, row2, true, true, true, true);
+    if (sheet < 0) {
+        return area;
+    }
+    // A range of another sheet (a 3-D area through its EXTERNSHEET entry) names the sheet, as formula text does.
+    rtl::UnicodeString prefix;
+    FHandler.DecodeLookup(DecodeLookupExternal, sheet, -1, 0, 0, prefix);
+    return prefix + area;
 }
 
 void TShapeControlListBox::SetSourceArea(rtl::UnicodeStringView text) {

@@ -196,8 +196,9 @@ public:
     // The linked cell as "$C$1" (empty without one), set from such text ("Invalid cell reference").
     rtl::UnicodeString DestCell() const;
     void SetDestCell(rtl::UnicodeStringView text);
-    // The source range as "$A$1:$A$10"; without one "No source area assigned". Set from such text ("Invalid area
-    // reference").
+    // The source range as "$A$1:$A$10", one on another sheet after its sheet as formula text names it
+    // ("Sheet2!$A$1:$A$10"); without one "No source area assigned". Set from text of a range of the sheet ("Invalid
+    // area reference" for any other).
     rtl::UnicodeString SourceArea() const;
     void SetSourceArea(rtl::UnicodeStringView text);
     // True makes the drop-down an autofilter arrow; false raises "An autofilter combo box can not be changed to a
@@ -211,6 +212,7 @@ protected:
 private:
     std::vector<uint8_t> BuiltSbsFmla() const;
 
+    const TFormulaHandler& FHandler;
     bool FCombo;
     std::vector<uint8_t> FSbs;
     std::vector<uint8_t> FLinkedCell;

@@ -14,6 +14,7 @@
 #include "xls/core/zip/DeflateStreams.h"
 
 #include <algorithm>
+#include <span>
 
 namespace xls {
 
@@ -33,8 +34,57 @@ constexpr uint8_t MetafileDeflated = 0;
 // The headers that picture files have and the store does not: a placeable metafile's and a bitmap file's.
 constexpr int32_t PlaceableMetafileHeaderSize = 22;
 constexpr int32_t BitmapFileHeaderSize = 14;
-constexpr uint32_t BitmapPixelOffset = 54;
+// The DIB's header (BITMAPCOREHEADER of 12 bytes, else BITMAPINFOHEADER or a later one of 40 bytes and more) and the
+// fields that tell what lies between it and the pixels: the colour table and, after a 40-byte header, the masks.
+constexpr uint32_t CoreHeaderSize = 12;
+constexpr uint32_t InfoHeaderSize = 40;
+constexpr int32_t CoreBitCountOffset = 10;
+constexpr int32_t InfoBitCountOffset = 14;
+constexpr int32_t InfoCompressionOffset = 16;
+constexpr int32_t InfoColorsUsedOffset = 32;
+constexpr uint32_t CompressionBitFields = 3;
+constexpr uint32_t CompressionAlphaBitFields = 6;
+constexpr int64_t BitFieldsMasksSize = 12;
+constexpr int64_t AlphaBitFieldsMasksSize = 16;
+constexpr uint16_t MaxPaletteBitCount = 8;
+constexpr int64_t CoreColorSize = 3;
+constexpr int64_t InfoColorSize = 4;
 constexpr int64_t MaxBMPFileSize = 32767;
+
+// A field of the DIB's header; 0 when the data ends before it.
+uint32_t DIBField(std::span<const uint8_t> dib, int32_t offset, int32_t size) {
+    if (dib.size() < static_cast<size_t>(offset + size)) {
+        return 0;
+    }
+    return size == 2 ? LoadUInt16LE(dib.data() + offset) : LoadUInt32LE(dib.data() + offset);
+}
+
+// Where a bitmap file of the DIB has its pixels: after the file header, the DIB's header, the masks of a 40-byte
+// header with bit fields and the colour table (the colours used, else all of a palette's). A damaged header gives at
+// most the end of the file.
+uint32_t DIBPixelOffset(std::span<const uint8_t> dib) {
+    const uint32_t headerSize = DIBField(dib, 0, 4);
+    int64_t colors = 0;
+    int64_t colorSize = InfoColorSize;
+    int64_t masks = 0;
+    if (headerSize == CoreHeaderSize) {
+        const uint32_t bitCount = DIBField(dib, CoreBitCountOffset, 2);
+        colors = bitCount >= 1 && bitCount <= MaxPaletteBitCount ? int64_t{1} << bitCount : 0;
+        colorSize = CoreColorSize;
+    } else {
+        const uint32_t bitCount = DIBField(dib, InfoBitCountOffset, 2);
+        const uint32_t compression = DIBField(dib, InfoCompressionOffset, 4);
+        const uint32_t used = headerSize > InfoColorsUsedOffset ? DIBField(dib, InfoColorsUsedOffset, 4) : 0;
+        colors = used != 0 ? used : bitCount >= 1 && bitCount <= MaxPaletteBitCount ? int64_t{1} << bitCount : 0;
+        if (headerSize == InfoHeaderSize && compression == CompressionBitFields) {
+            masks = BitFieldsMasksSize;
+        } else if (headerSize == InfoHeaderSize && compression == CompressionAlphaBitFields) {
+            masks = AlphaBitFieldsMasksSize;
+        }
+    }
+    const int64_t offset = BitmapFileHeaderSize + int64_t{headerSize} + masks + colors * colorSize;
+    return static_cast<uint32_t>(std::min<int64_t>(offset, BitmapFileHeaderSize + static_cast<int64_t>(dib.size())));
+}
 
 bool IsMetafile(uint8_t blipType) {
     return blipType == msoblipEMF || blipType == msoblipWMF || blipType == msoblipPICT;
@@ -159,7 +209,7 @@ void TMSOPicture::SaveToStream(rtl::TStream& stream) const {
     if (FBlipType == msoblipDIB) {
         uint8_t header[BitmapFileHeaderSize] = {'B', 'M'};
         StoreUInt32LE(header + 2, static_cast<uint32_t>(FData.size() + BitmapFileHeaderSize));
-        StoreUInt32LE(header + 10, BitmapPixelOffset);
+        StoreUInt32LE(header + 10, DIBPixelOffset(FData));
         stream.Write(header, BitmapFileHeaderSize);
     }
     stream.Write(FData.data(), static_cast<int32_t>(FData.size()));

@@ -48,7 +48,8 @@ public:
     // The rest of stream as the picture: a WMF drops its 22-byte placeable header, a BMP its 14-byte file header, so
     // the store holds plain metafile records and DIBs.
     void LoadFromStream(rtl::TStream& stream, rtl::UnicodeStringView name, TMSOBlipType blipType);
-    // The picture as a file: a DIB gets its 14-byte bitmap file header back.
+    // The picture as a file: a DIB gets its 14-byte bitmap file header back, whose pixel offset lies past the DIB's
+    // header, masks and colour table.
     void SaveToStream(rtl::TStream& stream) const;
     void UpdateDigest();
 

@@ -96,6 +96,11 @@ void TOPT::ReadFromBuffer(std::span<const uint8_t> data, int32_t count) {
     }
 }
 
+void TOPT::Append(const TOPT& more) {
+    FEntries.insert(FEntries.end(), more.FEntries.begin(), more.FEntries.end());
+    FDeclaredCount += more.FDeclaredCount;
+}
+
 std::vector<uint8_t> TOPT::WriteToBuffer(bool withHeader) const {
     std::vector<uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(Size()) + MSOHeaderSize);

@@ -137,6 +137,8 @@ public:
     // 6 bytes an entry and the complex data.
     int32_t Size() const;
     void AssignTo(TOPT& other) const { other = *this; }
+    // Adds the entries of more after these, and its declared count to this one's.
+    void Append(const TOPT& more);
     // The declared count becomes the number of entries.
     void FixCount() { FDeclaredCount = Count(); }
     void Clear();

@@ -91,19 +91,15 @@ void TShapeOutsideMsoBaseText::ReadText(const TTXORecords& records) {
         return;
     }
     FText.reserve(static_cast<size_t>(length));
+    // Each piece says whether its characters are 8-bit or UTF-16 (MS-XLS 2.4.329), so a text may change width from
+    // piece to piece either way; it is kept as UTF-16.
     size_t piece = 0;
-    bool wide = false;
     for (; piece < records.Continues.size() && static_cast<int32_t>(FText.size()) < length; ++piece) {
         const std::vector<uint8_t>& bytes = records.Continues[piece];
         if (bytes.empty()) {
             continue;
         }
         const bool pieceWide = (bytes[0] & 1) != 0;
-        if (piece == 0) {
-            wide = pieceWide;
-        } else if (pieceWide && !wide) {
-            throw rtl::Exception(BIFFDrawingMessages::UnicodeErrorInTXO);
-        }
         const size_t width = pieceWide ? 2 : 1;
         const size_t count = std::min((bytes.size() - 1) / width, static_cast<size_t>(length) - FText.size());
         for (size_t i = 0; i < count; ++i) {

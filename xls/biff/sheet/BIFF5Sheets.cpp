@@ -21,8 +21,6 @@ constexpr std::pair<TSheetOption, uint16_t> Window2OptionBits[] = {
     {soShowFormulas, 0x0001}, {soGridlines, 0x0002}, {soRowColHeadings, 0x0004},
     {soFrozenPanes, 0x0008},  {soShowZeros, 0x0010},
 };
-// What a written option word holds besides them: automatic gridline colour, outline symbols, paged layout off.
-constexpr uint16_t Window2FixedBits = 0x04A0;
 
 // The bits of WSBOOL (MS-XLS 2.4.351) that the workspace options show.
 constexpr std::pair<TWorkspaceOption, uint16_t> WsBoolOptionBits[] = {
@@ -191,7 +189,9 @@ TSheetOptions TSheet::Options() const {
 }
 
 void TSheet::SetOptions(TSheetOptions options) {
-    FStorage.SetWindow2Options(WordWithOptions(Window2FixedBits, options, Window2OptionBits));
+    // The word's other bits (right to left, the selected tab, the gridline colour, outline symbols, page-break
+    // preview) are the file's and stay.
+    FStorage.SetWindow2Options(WordWithOptions(FStorage.Window2Options(), options, Window2OptionBits));
 }
 
 TWorkspaceOptions TSheet::WorkspaceOptions() const {

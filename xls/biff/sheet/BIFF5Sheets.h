@@ -199,7 +199,8 @@ public:
     void SetZoom(uint16_t zoom) { FStorage.SetZoom(zoom); }
     uint16_t ZoomPreview() const { return FStorage.ZoomPreview(); }
     void SetZoomPreview(uint16_t zoom) { FStorage.SetZoomPreview(zoom); }
-    // From WINDOW2's option word; soProtected, soR1C1Mode and soIteration are never reported.
+    // From WINDOW2's option word; soProtected, soR1C1Mode and soIteration are never reported. Setting them leaves
+    // the word's other bits alone.
     TSheetOptions Options() const;
     void SetOptions(TSheetOptions options);
     // From WSBOOL's option word; setting them leaves its other bits alone.

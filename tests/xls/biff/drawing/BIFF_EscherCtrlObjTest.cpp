@@ -160,6 +160,16 @@ TEST(TControlObjects, ItemsAddedInCodeMakeTheirShapes) {
     // Deleting the items removes their shapes, the last one the drawing's entry in the group.
     controls.ListBoxes().Delete(0);
     EXPECT_EQ(drawing.ShapeCount(), 5);
+    TShape& arrow = controls.ComboBoxes().GetItem(1).Shape();
+    controls.ComboBoxes().DeleteById(7);
+    EXPECT_EQ(controls.ComboBoxes().Count(), 2) << "no item has the id";
+    controls.ComboBoxes().DeleteById(2);
+    ASSERT_EQ(controls.ComboBoxes().Count(), 1);
+    EXPECT_EQ(Utf8(controls.ComboBoxes().GetItem(0).Name()), "ComboBox 1");
+    EXPECT_EQ(drawing.ShapeCount(), 4);
+    for (int32_t i = 0; i < drawing.ShapeCount(); ++i) {
+        EXPECT_NE(&drawing.Root().Child(i), &arrow) << "the arrow's shape went with it";
+    }
     controls.Clear();
     EXPECT_EQ(drawing.ShapeCount(), 0);
     EXPECT_EQ(drawing.DgId(), 0u);
@@ -214,6 +224,24 @@ TEST(TShapeControlListBox, NewListBoxesHaveNoSourceAndTakeOne) {
     EXPECT_EQ(TBytes(body.end() - 4, body.end()), TBytes(4, 0));
     EXPECT_EQ(TBytes(body.begin(), body.begin() + 10),
               Concat({Word(0x15), Word(18), Word(0x14), Word(0), Word(0x2101)}));
+}
+
+TEST(TShapeControlListBox, ASourceOnAnotherSheetNamesTheSheet) {
+    test::TBIFFModel model;
+    for (const char16_t* name : {u"Sales", u"Price List"}) {
+        model.Manager.Worksheets().Add(-1)->SetName(name);
+    }
+    // The file's own SUPBOOK and one EXTERNSHEET entry for the second sheet.
+    TBIFFExternalNames& names = model.Biff.FormulaHandler().ExternalNames();
+    names.AddSupBook(Concat({Word(2), Word(0x0401)}));
+    names.ReadExternSheet(Concat({Word(1), Word(0), Word(1), Word(1)}));
+    TShapeControlListBox list(model.Biff.FormulaHandler());
+    // A PtgArea3d over B1:B10 of that entry, as a list box filled from another sheet holds it.
+    list.ListData().Formula = Concat({{0x3B}, Word(0), Word(0), Word(9), Word(1), Word(1)});
+    EXPECT_EQ(Utf8(list.SourceArea()), "'Price List'!$B$1:$B$10");
+    // Set from a range of the sheet, the source is the sheet's own again.
+    list.SetSourceArea(u"A1:A3");
+    EXPECT_EQ(Utf8(list.SourceArea()), "$A$1:$A$3");
 }
 
 TEST(TControlObjects, MacrosNameDefinedNamesAndFollowTheirDeletion) {

@@ -188,10 +188,13 @@ TEST(TShapeOutsideMsoBaseText, TextsReadPieceByPiece) {
          4,
          u"abc\xE9",
          ""},
-        {{{BIFFRecordContinue, Latin1Piece("ab")}, {BIFFRecordContinue, Utf16Piece(u"cd")}},
+        // An 8-bit piece followed by a UTF-16 one, as a writer compresses the pieces it can.
+        {{{BIFFRecordContinue, Latin1Piece("ab")},
+          {BIFFRecordContinue, Utf16Piece(u"\x4E2D\x6587")},
+          {BIFFRecordContinue, test::TwoRuns(4)}},
          4,
-         u"",
-         "Unicode error in TXO"},
+         u"ab\x4E2D\x6587",
+         ""},
         {{{BIFFRecordContinue, Latin1Piece("ab")}}, 4, u"", "TXO text of 4 characters ends after 2"},
     };
     for (const auto& c : cases) {

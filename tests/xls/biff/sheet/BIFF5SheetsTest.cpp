@@ -20,15 +20,19 @@ TBytes Window2(uint16_t options) {
     return Concat({Word(options), TBytes(16, 0)});
 }
 
-TEST(TSheet, OptionsComeFromWindow2AndGoBackWithTheFixedBits) {
+TEST(TSheet, OptionsComeFromWindow2AndGoBackLeavingItsOtherBits) {
     test::TBIFFModel model;
     TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
     TSheet& sheet = sheets.Add();
     sheet.Storage().UpdateDefault(BIFFRecordWindow2, Window2(0x06B6));
     EXPECT_EQ(sheet.Options(), (TSheetOptions{soGridlines, soRowColHeadings, soShowZeros}));
     sheet.SetOptions({soShowFormulas, soFrozenPanes, soProtected});
-    EXPECT_EQ(sheet.Storage().Window2Options(), 0x04A0 | 0x0001 | 0x0008);
+    EXPECT_EQ(sheet.Storage().Window2Options(), 0x06A0 | 0x0001 | 0x0008);
     EXPECT_EQ(sheet.Options(), (TSheetOptions{soShowFormulas, soFrozenPanes}));
+    // A right-to-left sheet in page-break preview with its own gridline colour and no outline symbols stays so.
+    sheet.Storage().UpdateDefault(BIFFRecordWindow2, Window2(0x0A46));
+    sheet.SetOptions({soGridlines});
+    EXPECT_EQ(sheet.Storage().Window2Options(), 0x0A42);
 }
 
 TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {

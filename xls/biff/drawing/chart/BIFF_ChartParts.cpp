@@ -6,6 +6,8 @@
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 
+#include <span>
+
 namespace xls {
 
 namespace {
@@ -13,8 +15,6 @@ namespace {
 // The OfficeArt record header (MS-ODRAW 2.2.1): the version and instance word, the record type, the body's length.
 constexpr int32_t OfficeArtTypeOffset = 2;
 constexpr int32_t OfficeArtLengthOffset = 4;
-// An OfficeArtFOPT property entry (2.2.9, 2.3.1): the property word and the value.
-constexpr int32_t PropertyEntrySize = 6;
 
 // AXIS (MS-XLS 2.4.11): wType.
 constexpr int32_t AxisTypeOffset = 0;
@@ -40,15 +40,13 @@ TGelFrame::TGelFrame(TChartRecord& record) : TRecordObject(record) {
         if (length > size - body) {
             throw EBIFFError(rtl::Format(ChartMessages::GelFrameDamaged, {size}));
         }
-        if (FOfficeArtRecordCount == 0) {
-            // The instance declares the property count; only the entries the record holds are taken.
-            const int64_t declared = LoadUInt16LE(header) >> 4;
-            for (int64_t i = 0; i < declared && (i + 1) * PropertyEntrySize <= length; ++i) {
-                const uint8_t* entry = data.data() + body + i * PropertyEntrySize;
-                const uint16_t opid = LoadUInt16LE(entry);
-                FProperties.push_back(
-                    {static_cast<uint16_t>(opid & OPTIdMask), (opid & OPTComplexFlag) != 0, LoadUInt32LE(entry + 2)});
-            }
+        if (LoadUInt16LE(header + OfficeArtTypeOffset) == MSOFOPT) {
+            // The instance declares the property count.
+            TOPT table;
+            table.ReadFromBuffer(
+                std::span<const uint8_t>(data).subspan(static_cast<size_t>(body), static_cast<size_t>(length)),
+                LoadUInt16LE(header) >> 4);
+            FOPT.Append(table);
         }
         ++FOfficeArtRecordCount;
         offset = body + length;

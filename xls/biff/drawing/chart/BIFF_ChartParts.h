@@ -3,11 +3,11 @@
 // frames, texts, legends, axes, data points). They reference the records of the tree and own nothing of it; the tree
 // must outlive them.
 
+#include "xls/biff/drawing/BIFF_EscherRecords.h"
 #include "xls/biff/drawing/chart/BIFF_RecordStorageChart.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace xls {
 
@@ -60,27 +60,20 @@ private:
     TXc12Font* FFont; // not owned
 };
 
-// One property of an OfficeArtFOPT (MS-ODRAW 2.2.9, 2.3.1): its id, whether its value is the size of complex data,
-// and the value.
-struct TGelFrameProperty {
-    uint16_t Id;
-    bool Complex;
-    uint32_t Value;
-};
-
 // A GELFRAME (MS-XLS 2.4.128): the fill of a frame as OfficeArt records, an OfficeArtFOPT first, often an
 // OfficeArtTertiaryFOPT after it. The data stays whole in the record, so that writing keeps every OfficeArt record;
 // a first record that is not an OfficeArtFOPT raises "First MSO record in Gelframe is not OPT".
 class TGelFrame : public TRecordObject {
 public:
     explicit TGelFrame(TChartRecord& record);
-    // The properties of the OfficeArtFOPT, without their complex data.
-    const std::vector<TGelFrameProperty>& Properties() const { return FProperties; }
+    // The fill properties: those of every OfficeArtFOPT of the data, with their complex data (gradient colours,
+    // picture names).
+    const TOPT& OPT() const { return FOPT; }
     // The OfficeArt records of the data, the OfficeArtFOPT included.
     int32_t OfficeArtRecordCount() const { return FOfficeArtRecordCount; }
 
 private:
-    std::vector<TGelFrameProperty> FProperties;
+    TOPT FOPT;
     int32_t FOfficeArtRecordCount = 0;
 };
 

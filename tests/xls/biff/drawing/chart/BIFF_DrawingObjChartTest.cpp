@@ -34,9 +34,14 @@ using test_support::Utf8;
 TBytes OfficeArtHeader(uint16_t versionAndInstance, uint16_t type, uint32_t length) {
     return Concat({Word(versionAndInstance), Word(type), DWord(length)});
 }
-// A GELFRAME holding an OfficeArtFOPT of two properties and an OfficeArtTertiaryFOPT of one.
-const TBytes GelFrameData = Concat({OfficeArtHeader(0x0023, 0xF00B, 12), Word(0x0180), DWord(0x00FF0000), Word(0x8186),
-                                    DWord(0), OfficeArtHeader(0x0013, 0xF122, 6), Word(0x0200), DWord(7)});
+// The complex data of a gradient's colours (fillShadeColors, MS-ODRAW 2.3.7.31): an array of one 8-byte element.
+const TBytes ShadeColors = Concat({Word(1), Word(1), Word(8), DWord(0x00FF0000), DWord(0)});
+// An OfficeArtFOPT of the fill colour and the gradient's colours.
+const TBytes FillOPT =
+    Concat({OfficeArtHeader(0x0023, 0xF00B, 12 + static_cast<uint32_t>(ShadeColors.size())), Word(0x0181),
+            DWord(0x00FF0000), Word(0x8197), DWord(static_cast<uint32_t>(ShadeColors.size())), ShadeColors});
+// A GELFRAME holding that OfficeArtFOPT and an OfficeArtTertiaryFOPT of one property.
+const TBytes GelFrameData = Concat({FillOPT, OfficeArtHeader(0x0013, 0xF122, 6), Word(0x0200), DWord(7)});
 
 TBytes ChartFormat(uint16_t kind, std::initializer_list<TBytes> more = {}) {
     return WithChildren(Record(ChartRecordChartFormat, TBytes(20)), {Record(kind, TBytes(6)), Concat(more)});
@@ -105,11 +110,11 @@ TEST(TDrwChart, TheModelTakesItsTextsLabelsFramesAxesAndStyle) {
     EXPECT_NE(chart.Frame()->AreaFormat(), nullptr);
     const TGelFrame* gel = chart.Frame()->GelFrame();
     ASSERT_NE(gel, nullptr);
-    ASSERT_EQ(gel->Properties().size(), 2u);
-    EXPECT_EQ(gel->Properties()[0].Id, 0x0180);
-    EXPECT_EQ(gel->Properties()[0].Value, 0x00FF0000u);
-    EXPECT_TRUE(gel->Properties()[1].Complex);
+    ASSERT_EQ(gel->OPT().Count(), 2);
+    EXPECT_EQ(gel->OPT().GetValue(0x0181), 0x00FF0000);
+    EXPECT_EQ(gel->OPT().Entry(1).Complex, ShadeColors) << "the gradient's colours come with their data";
     EXPECT_EQ(gel->OfficeArtRecordCount(), 2) << "the tertiary table stays in the data";
+    EXPECT_EQ(chart.Frame()->Record().Find(ChartRecordGelFrame)->Data(), GelFrameData) << "written back as read";
 
     const TChartPlotArea* plot = chart.PlotArea();
     ASSERT_NE(plot, nullptr);
@@ -160,6 +165,19 @@ TEST(TDrwChart, SheetOptionsAreTwoFlagsOfShtPropsWhoseOtherBitsStay) {
     EXPECT_EQ(MessageOf([&] { without.Chart->SetSheetOptions({}); }), Utf8(ChartMessages::NoData));
 }
 
+TEST(TGelFrame, EveryOPTOfTheDataJoinsTheFillProperties) {
+    const TBytes data = Concat({FillOPT, OfficeArtHeader(0x0013, 0xF122, 6), Word(0x0200), DWord(7),
+                                OfficeArtHeader(0x0013, 0xF00B, 6), Word(0x01BF), DWord(0x00100010)});
+    TChartModelFixture fixture({Frame({Record(ChartRecordGelFrame, data)})});
+    const TGelFrame& gel = *fixture.Chart->Frame()->GelFrame();
+    EXPECT_EQ(gel.OfficeArtRecordCount(), 3);
+    EXPECT_EQ(gel.OPT().Count(), 3) << "the tertiary table's property is no fill property";
+    EXPECT_EQ(gel.OPT().DeclaredCount(), 3);
+    EXPECT_EQ(gel.OPT().GetValue(0x0181), 0x00FF0000);
+    EXPECT_EQ(gel.OPT().GetValue(0x01BF), 0x00100010);
+    EXPECT_EQ(gel.OPT().GetValue(0x0200), -1);
+}
+
 TEST(TDrwChart, RecordsTheModelCannotTakeRaise) {
     const struct {
         const char* Name;
@@ -178,6 +196,9 @@ TEST(TDrwChart, RecordsTheModelCannotTakeRaise) {
          Utf8(ChartMessages::GelFrameNotOPT)},
         {"GELFRAME cut short", Frame({Record(ChartRecordGelFrame, OfficeArtHeader(0x13, 0xF00B, 60))}),
          "Gelframe record of 8 bytes holds an OfficeArt record that runs past it"},
+        {"GELFRAME whose OPT entries overrun it",
+         Frame({Record(ChartRecordGelFrame, Concat({OfficeArtHeader(0x13, 0xF00B, 6), Word(0x8197), DWord(4)}))}),
+         "Error when reading OPT items, Length <> 0"},
         {"short AXIS", WithChildren(Record(ChartRecordAxisParent, TBytes(18)), {Record(ChartRecordAxis, {1})}),
          "Chart record 101D of 1 bytes has no 2-byte field at offset 0"},
     };
