@@ -39,6 +39,12 @@ TInternalNames& TBIFF5::GetInternalNames() const {
 }
 
 int32_t TBIFF5::DoGetSheetIndex(rtl::UnicodeStringView name, int32_t& sheetCount) const {
+    // A caller may ask for the file's own sheet list, which can differ from the model's while sheets are changed.
+    if (FManager.GetBIFFSheetLookup()) {
+        const TSheet* sheet = FSheets.FindByName(name);
+        sheetCount = sheet != nullptr ? FSheets.Count() : 0;
+        return sheet != nullptr ? sheet->Index() : -1;
+    }
     const TXc12DataWorksheets& sheets = FManager.Worksheets();
     sheetCount = sheets.Count();
     for (int32_t i = 0; i < sheets.Count(); ++i) {

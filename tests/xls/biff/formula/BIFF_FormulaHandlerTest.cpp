@@ -87,6 +87,21 @@ TEST(TFormulaHandler, TypedSheetsAddTheirEntriesOnce) {
     EXPECT_EQ(model.Decode(model.Encode(u"Rate*2")), "Rate*2");
 }
 
+// The model may ask for the file's own sheet list, which a caller can change apart from the model's sheets.
+TEST(TFormulaHandler, TypedSheetsAreThoseOfTheFileWhenTheModelAsks) {
+    THandlerModel model;
+    model.Biff.Sheets().Add().SetNameFromFile(u"Only In File");
+    model.Biff.Sheets().Add().SetNameFromFile(u"Second");
+    EXPECT_EQ(MessageOf([&] { model.Encode(u"'Only In File'!A1"); }),
+              "Error in formula 'Only In File'!A1\rUnknown name Only In File");
+
+    model.Manager.SetBIFFSheetLookup(true);
+    EXPECT_EQ(model.Encode(u"'only in file'!A1"), (TBytes{0x5A, 0, 0, 0, 0, 0, 0xC0}));
+    EXPECT_EQ(model.Handler.ExternalNames().SupBooks().Get(0).SheetCount, model.Biff.Sheets().Count());
+    EXPECT_EQ(model.Encode(u"Second!A1"), (TBytes{0x5A, 1, 0, 0, 0, 0, 0xC0}));
+    EXPECT_EQ(MessageOf([&] { model.Encode(u"First!A1"); }), "Error in formula First!A1\rUnknown name FIRST");
+}
+
 TEST(TFormulaHandler, TypedExternalSheetsAddABook) {
     THandlerModel model;
     const TBytes tokens = model.Encode(u"'C:\\data\\[book.xls]S1'!A1");
