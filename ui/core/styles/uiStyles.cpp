@@ -2,6 +2,7 @@
 
 #include "rtl/core/ClassRegistry.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "ui/core/geometry/uiArithmetic.h"
 #include "ui/core/graphics/uiGraphicsUnit.h"
 #include "vcl/graphics/Font.h"
@@ -218,6 +219,13 @@ TuiCustomStyleSheet& TuiStyleRepository::AddStyleSheetOwned(const rtl::TMetaclas
     auto& sheet = CreateAs<TuiCustomStyleSheet>(sheetClass, owner);
     sheet.SetRepository(this);
     return sheet;
+}
+
+void TuiStyleRepository::DefineProperties(rtl::TFiler& filer) {
+    TComponent::DefineProperties(filer);
+    filer.DefineProperty(
+        u"PixelsPerInch", [this](rtl::TReader& reader) { SetPixelsPerInch(reader.ReadInteger()); },
+        [](rtl::TWriter& writer) { writer.WriteInteger(GetScreenDPI().Y); }, filer.Ancestor() == nullptr);
 }
 
 int32_t TuiStyleRepository::ScaleFontHeight(int32_t height) const {
