@@ -138,6 +138,10 @@ TEST_F(uiCoreFormData, AScalableRepositoryScalesItsStylesFontsFromTheResolutionR
     EXPECT_EQ(repository.PixelsPerInch(), screen * 2);
     style.Loaded();
     EXPECT_EQ(style.Font().Height(), -11);
+
+    ReadCoreFormData(repository, CoreEntry("PixelsPerInch", IntegerValue(-96)));
+    style.Loaded();
+    EXPECT_EQ(style.Font().Height(), -11) << "a resolution below 1 scales nothing";
 }
 
 TEST_F(uiCoreFormData, AStyleSheetAlwaysWritesWhetherItIsBuiltIn) {

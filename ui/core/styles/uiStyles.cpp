@@ -233,7 +233,8 @@ int32_t TuiStyleRepository::ScaleFontHeight(int32_t height) const {
 }
 
 int32_t TuiStyleRepository::ScaleFontHeight(int32_t height, int32_t screenPixelsPerInch) const {
-    if (!FScalable || FPixelsPerInch == 0 || screenPixelsPerInch == FPixelsPerInch) {
+    // A resolution of 0 or below, as a damaged form may hold, would divide the heights or turn them over.
+    if (!FScalable || FPixelsPerInch <= 0 || screenPixelsPerInch == FPixelsPerInch) {
         return height;
     }
     return MulDiv(height, screenPixelsPerInch, FPixelsPerInch);

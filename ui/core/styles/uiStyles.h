@@ -140,7 +140,7 @@ public:
 
     bool Scalable() const { return FScalable; }
     void SetScalable(bool value) { FScalable = value; }
-    // The screen resolution the form was designed at, as read with it (0: none).
+    // The screen resolution the form was designed at, as read with it (0 or below: none).
     int32_t PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int32_t value) { FPixelsPerInch = value; }
     // Form data: "PixelsPerInch", the screen's vertical resolution, written unless an ancestor form is written
