@@ -291,6 +291,8 @@ public:
     // raises EReadError and leaves the tree as it was, reporting nothing.
     TuiFilterDroppedEntries ReadCriteriaStream(rtl::TStream& stream);
     uint8_t StreamVersion() const { return FStreamVersion; }
+    uint8_t LoadedStreamVersion() const { return FLoadedStreamVersion; }
+    uint8_t SavedStreamVersion() const { return FSavedStreamVersion; }
 
     // Form data. The published settings (MaxValueListCount, Options and the two wildcards; a descendant adds its own)
     // as entries of a property stream, each always written so that a read gives them back whatever they were.
@@ -302,8 +304,6 @@ public:
     // the tree stored even when empty. LoadFromStream reads such a stream back, reporting one change.
     void SaveToComponentStream(rtl::TStream& stream);
     void LoadFromStream(rtl::TStream& stream);
-    uint8_t LoadedStreamVersion() const { return FLoadedStreamVersion; }
-    uint8_t SavedStreamVersion() const { return FSavedStreamVersion; }
 
     // Class factories.
     virtual const rtl::TMetaclass& GetItemClass() const;

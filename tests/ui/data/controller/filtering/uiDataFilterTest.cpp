@@ -289,7 +289,7 @@ TEST_F(DataFilter, AComponentStreamGivesBackTheWholeCriteria) {
     EXPECT_EQ(other.Filter().MaxValueListCount(), 50);
 }
 
-TEST_F(DataFilter, AComponentStreamWithValuesNoSettingTakesIsRefused) {
+TEST_F(DataFilter, ValuesNoSettingTakesAreRefusedFromAComponentStream) {
     const std::string optionsOfNoKind = std::string("\x07Options\x02\x40\0", 10);
     const std::string twoWildcards = std::string("\x0FPercentWildcard\x14\x02\0\0\0%%\0", 24);
     for (const std::string& bytes : {optionsOfNoKind, twoWildcards}) {
