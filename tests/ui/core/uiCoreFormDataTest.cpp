@@ -38,7 +38,7 @@ std::string CoreEntry(std::string_view name, std::string_view value) {
     return std::string(1, static_cast<char>(name.size())) + std::string(name) + std::string(value) + '\0';
 }
 
-std::string IntegerValue(int32_t value) {
+std::string FormDataInteger(int32_t value) {
     std::string bytes(1, '\x04');
     for (int i = 0; i < 4; ++i) {
         bytes += static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
@@ -46,10 +46,10 @@ std::string IntegerValue(int32_t value) {
     return bytes;
 }
 
-const std::string NoEntries(1, '\0');
-constexpr std::string_view TrueValue{"\x09", 1};
-constexpr std::string_view FalseValue{"\x08", 1};
-constexpr std::string_view EmptyStringValue{"\x14\0\0\0\0", 5};
+const std::string NoFormDataEntries(1, '\0');
+constexpr std::string_view FormDataTrue{"\x09", 1};
+constexpr std::string_view FormDataFalse{"\x08", 1};
+constexpr std::string_view FormDataEmptyString{"\x14\0\0\0\0", 5};
 
 // A container that says which style properties apply to it.
 class TFontlessHost : public rtl::TPersistent, public IuiContainerStyleHost {
@@ -75,19 +75,19 @@ protected:
 // A font read equal to the default one changes nothing: only the entry keeps it assigned.
 TEST_F(uiCoreFormData, AnAssignedFontStaysAssignedThroughTheEntry) {
     TuiContainerStyle style(nullptr, false);
-    EXPECT_EQ(WrittenCoreFormData(style), NoEntries) << "nothing assigned, nothing written";
+    EXPECT_EQ(WrittenCoreFormData(style), NoFormDataEntries) << "nothing assigned, nothing written";
     style.Font().SetHeight(-16);
     ASSERT_TRUE(style.AssignedValues().Contains(csvFont));
-    EXPECT_EQ(WrittenCoreFormData(style), CoreEntry("IsFontAssigned", TrueValue));
+    EXPECT_EQ(WrittenCoreFormData(style), CoreEntry("IsFontAssigned", FormDataTrue));
 
-    for (const std::string_view value : {TrueValue, FalseValue}) {
+    for (const std::string_view value : {FormDataTrue, FormDataFalse}) {
         TuiContainerStyle read(nullptr, false);
         ReadCoreFormData(read, CoreEntry("IsFontAssigned", value));
         EXPECT_TRUE(read.AssignedValues().Contains(csvFont)) << "whatever the entry holds";
         EXPECT_FALSE(read.AssignedValues().Contains(csvColor));
     }
     TuiContainerStyle read(nullptr, false);
-    EXPECT_THROW(ReadCoreFormData(read, CoreEntry("IsFontAssigned", IntegerValue(1))), rtl::EReadError);
+    EXPECT_THROW(ReadCoreFormData(read, CoreEntry("IsFontAssigned", FormDataInteger(1))), rtl::EReadError);
 }
 
 TEST_F(uiCoreFormData, AFontTheContainerDoesNotTakeIsNotWritten) {
@@ -95,8 +95,9 @@ TEST_F(uiCoreFormData, AFontTheContainerDoesNotTakeIsNotWritten) {
     TuiContainerStyles styles(&host);
     styles.Style().Font().SetHeight(-16);
     ASSERT_TRUE(styles.Style().AssignedValues().Contains(csvFont));
-    EXPECT_EQ(WrittenCoreFormData(styles.Style()), NoEntries);
-    EXPECT_EQ(WrittenCoreFormData(styles.StyleFocused()), NoEntries) << "a state style takes the main style's font";
+    EXPECT_EQ(WrittenCoreFormData(styles.Style()), NoFormDataEntries);
+    EXPECT_EQ(WrittenCoreFormData(styles.StyleFocused()), NoFormDataEntries)
+        << "a state style takes the main style's font";
 }
 
 TEST_F(uiCoreFormData, AStyleControllerScalesItsFontsFromTheResolutionRead) {
@@ -105,18 +106,18 @@ TEST_F(uiCoreFormData, AStyleControllerScalesItsFontsFromTheResolutionRead) {
     TuiStyleController copy(nullptr);
     ReadCoreFormData(copy, WrittenCoreFormData(written));
     EXPECT_EQ(copy.PixelsPerInch(), screen) << "the screen's resolution is written";
-    EXPECT_EQ(WrittenCoreFormData(written, &copy), NoEntries)
+    EXPECT_EQ(WrittenCoreFormData(written, &copy), NoFormDataEntries)
         << "a controller of an ancestor form keeps the ancestor's";
 
     TuiStyleController read(nullptr);
     read.Style().Font().SetHeight(-24);
-    ReadCoreFormData(read, CoreEntry("PixelsPerInch", IntegerValue(screen * 2)));
+    ReadCoreFormData(read, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
     EXPECT_EQ(read.PixelsPerInch(), screen * 2);
     EXPECT_EQ(read.Style().Font().Height(), -12);
 
     TuiStyleController unassigned(nullptr);
     const int32_t height = unassigned.Style().Font().Height();
-    ReadCoreFormData(unassigned, CoreEntry("PixelsPerInch", IntegerValue(screen * 2)));
+    ReadCoreFormData(unassigned, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
     EXPECT_EQ(unassigned.Style().Font().Height(), height) << "a font not assigned is not scaled";
 }
 
@@ -128,18 +129,18 @@ TEST_F(uiCoreFormData, AScalableRepositoryScalesItsStylesFontsFromTheResolutionR
     TuiStyleRepository copy(nullptr);
     ReadCoreFormData(copy, WrittenCoreFormData(written));
     EXPECT_EQ(copy.PixelsPerInch(), screen) << "the screen's resolution is written";
-    EXPECT_EQ(WrittenCoreFormData(written, &copy), NoEntries) << "written against an ancestor form";
+    EXPECT_EQ(WrittenCoreFormData(written, &copy), NoFormDataEntries) << "written against an ancestor form";
 
     TuiStyleRepository repository(nullptr);
     repository.SetScalable(true);
     auto& style = static_cast<TuiStyle&>(repository.AddStyle(TuiStyle::StaticClass()));
     style.Font().SetHeight(-22);
-    ReadCoreFormData(repository, CoreEntry("PixelsPerInch", IntegerValue(screen * 2)));
+    ReadCoreFormData(repository, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
     EXPECT_EQ(repository.PixelsPerInch(), screen * 2);
     style.Loaded();
     EXPECT_EQ(style.Font().Height(), -11);
 
-    ReadCoreFormData(repository, CoreEntry("PixelsPerInch", IntegerValue(-96)));
+    ReadCoreFormData(repository, CoreEntry("PixelsPerInch", FormDataInteger(-96)));
     style.Loaded();
     EXPECT_EQ(style.Font().Height(), -11) << "a resolution below 1 scales nothing";
 }
@@ -147,12 +148,12 @@ TEST_F(uiCoreFormData, AScalableRepositoryScalesItsStylesFontsFromTheResolutionR
 TEST_F(uiCoreFormData, AStyleSheetAlwaysWritesWhetherItIsBuiltIn) {
     TuiCustomStyleSheet sheet(nullptr);
     ASSERT_FALSE(sheet.BuiltIn());
-    EXPECT_EQ(WrittenCoreFormData(sheet), CoreEntry("BuiltIn", FalseValue));
+    EXPECT_EQ(WrittenCoreFormData(sheet), CoreEntry("BuiltIn", FormDataFalse));
     sheet.SetBuiltIn(true);
     TuiCustomStyleSheet read(nullptr);
     ReadCoreFormData(read, WrittenCoreFormData(sheet));
     EXPECT_TRUE(read.BuiltIn());
-    ReadCoreFormData(read, CoreEntry("BuiltIn", FalseValue));
+    ReadCoreFormData(read, CoreEntry("BuiltIn", FormDataFalse));
     EXPECT_FALSE(read.BuiltIn());
 }
 
@@ -163,12 +164,12 @@ TEST_F(uiCoreFormData, AnExplicitlyEmptySkinNameSurvivesASaveAndLoad) {
     master.SetSkinName(u"Blue");
     TuiLookAndFeel look(nullptr);
     look.SetMaster(&master);
-    EXPECT_EQ(WrittenCoreFormData(look), NoEntries) << "not assigned";
+    EXPECT_EQ(WrittenCoreFormData(look), NoFormDataEntries) << "not assigned";
     look.SetSkinName(u"Blue");
-    EXPECT_EQ(WrittenCoreFormData(look), NoEntries) << "the published value carries a name";
+    EXPECT_EQ(WrittenCoreFormData(look), NoFormDataEntries) << "the published value carries a name";
     look.SetSkinName(u"");
     const std::string bytes = WrittenCoreFormData(look);
-    EXPECT_EQ(bytes, CoreEntry("SkinName", EmptyStringValue));
+    EXPECT_EQ(bytes, CoreEntry("SkinName", FormDataEmptyString));
 
     TuiLookAndFeel read(nullptr);
     read.SetMaster(&master);
