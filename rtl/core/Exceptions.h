@@ -52,6 +52,7 @@ RTL_DECLARE_EXCEPTION(EAbort, Exception);
 namespace RtlMessages {
 inline constexpr char16_t StreamReadError[] = u"Stream read error";
 inline constexpr char16_t StreamWriteError[] = u"Stream write error";
+inline constexpr char16_t InvalidPropertyValue[] = u"Invalid property value";
 inline constexpr char16_t ListIndexError[] = u"List index out of bounds (%d)";
 inline constexpr char16_t ListCapacityError[] = u"List capacity out of bounds (%d)";
 inline constexpr char16_t ListCountError[] = u"List count out of bounds (%d)";

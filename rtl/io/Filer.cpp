@@ -31,7 +31,6 @@ constexpr size_t MaxNameBytes = 255;
 constexpr int32_t MaxPropertyDepth = 16;
 
 constexpr char16_t PropertyMissing[] = u"Error reading property: property %s does not exist";
-constexpr char16_t InvalidPropertyValue[] = u"Invalid property value";
 constexpr char16_t PropertyNameTooLong[] = u"Property name too long: %s";
 constexpr char16_t PropertiesTooDeep[] = u"Properties nested too deeply";
 
@@ -94,6 +93,10 @@ void TWriter::WriteString(UnicodeStringView value) {
     WriteSized(vaUtf8String, bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
+void TWriter::WriteChar(char16_t value) {
+    WriteString(UnicodeStringView(&value, 1));
+}
+
 void TWriter::WriteInteger(int32_t value) {
     const auto bytes = static_cast<uint32_t>(value);
     const int count = value >= -128 && value <= 127 ? 1 : value >= -32768 && value <= 32767 ? 2 : 4;
@@ -124,7 +127,7 @@ uint8_t TReader::ReadByte() {
 
 void TReader::ReadValueKind(uint8_t expected) {
     if (ReadByte() != expected) {
-        throw EReadError(InvalidPropertyValue);
+        throw EReadError(RtlMessages::InvalidPropertyValue);
     }
 }
 
@@ -193,10 +196,18 @@ UnicodeString TReader::ReadString() {
     return Utf8ToUnicode(bytes);
 }
 
+char16_t TReader::ReadChar() {
+    const UnicodeString text = ReadString();
+    if (text.size() != 1) {
+        throw EReadError(RtlMessages::InvalidPropertyValue);
+    }
+    return text[0];
+}
+
 bool TReader::ReadBoolean() {
     const uint8_t kind = ReadByte();
     if (kind != vaFalse && kind != vaTrue) {
-        throw EReadError(InvalidPropertyValue);
+        throw EReadError(RtlMessages::InvalidPropertyValue);
     }
     return kind == vaTrue;
 }
@@ -205,7 +216,7 @@ int32_t TReader::ReadInteger() {
     const uint8_t kind = ReadByte();
     const int count = kind == vaInt8 ? 1 : kind == vaInt16 ? 2 : kind == vaInt32 ? 4 : 0;
     if (count == 0) {
-        throw EReadError(InvalidPropertyValue);
+        throw EReadError(RtlMessages::InvalidPropertyValue);
     }
     uint32_t bytes = 0;
     for (int i = 0; i < count; ++i) {
@@ -223,7 +234,7 @@ void TReader::ReadCollection(TCollection& collection) {
         collection.Clear();
         for (uint8_t marker = ReadByte(); marker != vaNull; marker = ReadByte()) {
             if (marker != vaList) {
-                throw EReadError(InvalidPropertyValue);
+                throw EReadError(RtlMessages::InvalidPropertyValue);
             }
             ReadProperties(*collection.Add());
         }

@@ -8,7 +8,8 @@
 // the list closed by a zero byte. A value starts with its kind: 2, 3 or 4 an integer of 1, 2 or 4 bytes; 8 and 9 the
 // Booleans False and True (the kind alone); 10 binary
 // data (a 32-bit length, then the bytes); 14 a collection (each item a byte 1 and the item's property list, the items
-// closed by a zero byte); 20 a string (a 32-bit length, then its UTF-8 bytes). Integers are little-endian. Read as
+// closed by a zero byte); 20 a string (a 32-bit length, then its UTF-8 bytes), which is also the form of a character
+// (a string of that one UTF-16 unit). Integers are little-endian. Read as
 // hostile input: lengths are checked against what the stream holds, a name no definition reads or a value of another
 // kind raises EReadError.
 
@@ -70,6 +71,7 @@ public:
     void WriteInteger(int32_t value);
     void WriteBoolean(bool value);
     void WriteString(UnicodeStringView value);
+    void WriteChar(char16_t value);
     // The items of collection, each with its property list.
     void WriteCollection(TCollection& collection);
 
@@ -96,6 +98,8 @@ public:
     int32_t ReadInteger();
     bool ReadBoolean();
     UnicodeString ReadString();
+    // A string of exactly one UTF-16 unit.
+    char16_t ReadChar();
     // Empties collection and reads its items, inside one update of the collection.
     void ReadCollection(TCollection& collection);
 

@@ -67,6 +67,9 @@ public:
         filer.DefineProperty(
             u"Flag", [this](rtl::TReader& reader) { Flag = reader.ReadBoolean(); },
             [this](rtl::TWriter& writer) { writer.WriteBoolean(*Flag); }, Flag.has_value());
+        filer.DefineProperty(
+            u"Mark", [this](rtl::TReader& reader) { Mark = reader.ReadChar(); },
+            [this](rtl::TWriter& writer) { writer.WriteChar(*Mark); }, Mark.has_value());
     }
 
     std::vector<int32_t> Numbers = std::vector<int32_t>(6);
@@ -74,6 +77,7 @@ public:
     rtl::UnicodeString Text;
     rtl::TCollection Items{TFilerTestItem::StaticClass()};
     std::optional<bool> Flag;
+    std::optional<char16_t> Mark;
     const rtl::TPersistent* SeenAncestor = nullptr;
 };
 
@@ -143,6 +147,20 @@ TEST(Filer, ABooleanIsItsKindAlone) {
     TFilerTestObject read;
     EXPECT_EQ(MessageOf([&] { ReadInto(read, std::string("\4Flag\2\1\0", 8)); }), "Invalid property value")
         << "an integer is no Boolean";
+}
+
+TEST(Filer, ACharacterIsAStringOfOneCharacter) {
+    TFilerTestObject written;
+    written.Mark = u'例';
+    const std::string bytes = Written(written);
+    EXPECT_NE(bytes.find(std::string("\4Mark\x14\3\0\0\0\xE4\xBE\x8B", 13)), std::string::npos);
+    TFilerTestObject read;
+    ReadInto(read, bytes);
+    EXPECT_EQ(read.Mark, u'例');
+    for (const std::string& value : {std::string("\x14\0\0\0\0", 5), std::string("\x14\2\0\0\0%%", 7)}) {
+        EXPECT_EQ(MessageOf([&] { ReadInto(read, "\4Mark" + value + '\0'); }), "Invalid property value")
+            << "no character, or two";
+    }
 }
 
 TEST(Filer, APropertyWithoutDataIsNotWritten) {

@@ -1,5 +1,6 @@
 #include "ui/core/painters/uiLookAndFeels.h"
 
+#include "rtl/io/Filer.h"
 #include "ui/core/painters/looks/uiFlatPainter.h"
 #include "ui/core/painters/looks/uiNativePainter.h"
 #include "ui/core/painters/looks/uiOffice11Painter.h"
@@ -83,6 +84,14 @@ void TuiLookAndFeel::Assign(const rtl::TPersistent* source) {
         ReplaceMaster(other->Master());
     }
     NotifyChangesSincePrevious();
+}
+
+void TuiLookAndFeel::DefineProperties(rtl::TFiler& filer) {
+    TuiInterfacedPersistent::DefineProperties(filer);
+    filer.DefineProperty(
+        u"SkinName", [this](rtl::TReader& reader) { SetSkinName(reader.ReadString()); },
+        [](rtl::TWriter& writer) { writer.WriteString({}); },
+        FAssignedValues.Contains(lfvSkinName) && FData.SkinName.empty());
 }
 
 void TuiLookAndFeel::SetKind(TuiLookAndFeelKind value) {

@@ -78,6 +78,9 @@ public:
 
     // Copies another look-and-feel's assigned values and master; anything else raises the assignment error.
     void Assign(const rtl::TPersistent* source) override;
+    // Form data: a "SkinName" entry for a skin name assigned empty, which the published value would not write; read
+    // like the published one, so an explicitly empty name survives a save and load.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     // The effective values.
     TuiLookAndFeelKind Kind() const { return FCurrentState.Kind; }

@@ -1,6 +1,7 @@
 // The indexed sets of styles, the style sheets they fall back on, and the resolution of draw parameters.
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "rtl/text/StringUtils.h"
 #include "ui/core/styles/uiStyles.h"
 #include "vcl/graphics/images/Bitmap.h"
@@ -239,6 +240,13 @@ void TuiCustomStyleSheet::Assign(const rtl::TPersistent* source) {
     }
     SetCaption(sheet->Caption());
     SetStyles(sheet->Styles());
+}
+
+void TuiCustomStyleSheet::DefineProperties(rtl::TFiler& filer) {
+    TuiComponent::DefineProperties(filer);
+    filer.DefineProperty(
+        u"BuiltIn", [this](rtl::TReader& reader) { SetBuiltIn(reader.ReadBoolean()); },
+        [this](rtl::TWriter& writer) { writer.WriteBoolean(FBuiltIn); }, true);
 }
 
 rtl::UnicodeString TuiCustomStyleSheet::Caption() const {

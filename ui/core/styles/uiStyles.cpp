@@ -2,6 +2,7 @@
 
 #include "rtl/core/ClassRegistry.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "ui/core/geometry/uiArithmetic.h"
 #include "ui/core/graphics/uiGraphicsUnit.h"
 #include "vcl/graphics/Font.h"
@@ -220,12 +221,20 @@ TuiCustomStyleSheet& TuiStyleRepository::AddStyleSheetOwned(const rtl::TMetaclas
     return sheet;
 }
 
+void TuiStyleRepository::DefineProperties(rtl::TFiler& filer) {
+    TComponent::DefineProperties(filer);
+    filer.DefineProperty(
+        u"PixelsPerInch", [this](rtl::TReader& reader) { SetPixelsPerInch(reader.ReadInteger()); },
+        [](rtl::TWriter& writer) { writer.WriteInteger(GetScreenDPI().Y); }, filer.Ancestor() == nullptr);
+}
+
 int32_t TuiStyleRepository::ScaleFontHeight(int32_t height) const {
     return ScaleFontHeight(height, GetScreenDPI().Y);
 }
 
 int32_t TuiStyleRepository::ScaleFontHeight(int32_t height, int32_t screenPixelsPerInch) const {
-    if (!FScalable || FPixelsPerInch == 0 || screenPixelsPerInch == FPixelsPerInch) {
+    // A resolution of 0 or below, as a damaged form may hold, would divide the heights or turn them over.
+    if (!FScalable || FPixelsPerInch <= 0 || screenPixelsPerInch == FPixelsPerInch) {
         return height;
     }
     return MulDiv(height, screenPixelsPerInch, FPixelsPerInch);

@@ -140,9 +140,12 @@ public:
 
     bool Scalable() const { return FScalable; }
     void SetScalable(bool value) { FScalable = value; }
-    // The screen resolution the form was designed at, as read with it (0: none).
+    // The screen resolution the form was designed at, as read with it (0 or below: none).
     int32_t PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int32_t value) { FPixelsPerInch = value; }
+    // Form data: "PixelsPerInch", the screen's vertical resolution, written unless an ancestor form is written
+    // against; the value read is stored.
+    void DefineProperties(rtl::TFiler& filer) override;
     // height unchanged unless the repository is scalable and designed at another resolution than the screen's.
     int32_t ScaleFontHeight(int32_t height) const;
     // The same for a screen of screenPixelsPerInch.
@@ -251,6 +254,8 @@ public:
     // Whether the sheet was made at design time.
     bool BuiltIn() const { return FBuiltIn; }
     void SetBuiltIn(bool value) { FBuiltIn = value; }
+    // Form data: "BuiltIn", always written, read back into the flag.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     TuiStyleRepository* Repository() const { return FRepository; }
     void SetRepository(TuiStyleRepository* repository);

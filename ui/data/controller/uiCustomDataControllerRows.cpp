@@ -174,7 +174,11 @@ bool TuiCustomDataController::IsLastRowFocused() const {
     return GetRowCount() == 0 || GetFocusedRowIndex() == GetRowCount() - 1;
 }
 
+// A locate the provider runs while the focus moves is the move's own doing: the move settles the focus itself.
 void TuiCustomDataController::UpdateFocusingAfterLocate() {
+    if (Provider().IsLocating() && FInfo->IsFocusingInProgress()) {
+        return;
+    }
     InsideUpdate([this] { FInfo->CheckFocusedRow(); });
 }
 

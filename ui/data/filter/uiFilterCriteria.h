@@ -294,6 +294,17 @@ public:
     uint8_t LoadedStreamVersion() const { return FLoadedStreamVersion; }
     uint8_t SavedStreamVersion() const { return FSavedStreamVersion; }
 
+    // Form data. The published settings (MaxValueListCount, Options and the two wildcards; a descendant adds its own)
+    // as entries of a property stream, each always written so that a read gives them back whatever they were.
+    virtual void DefinePublishedProperties(rtl::TFiler& filer);
+    // Whether a descendant stores the tree in its form data: false only for an empty AND root outside a component
+    // stream save.
+    bool HasDataToStore() const;
+    // The criteria as a component (TFilterWrapper) in a property stream: the published settings and the form data,
+    // the tree stored even when empty. LoadFromStream reads such a stream back, reporting one change.
+    void SaveToComponentStream(rtl::TStream& stream);
+    void LoadFromStream(rtl::TStream& stream);
+
     // Class factories.
     virtual const rtl::TMetaclass& GetItemClass() const;
     virtual const rtl::TMetaclass& GetItemListClass() const;
@@ -353,6 +364,7 @@ private:
     char16_t FPercentWildcard = u'%';
     std::unique_ptr<TuiFilterCriteriaItemList> FRoot;
     mutable uint8_t FSavedStreamVersion = 0;
+    bool FSavingToStream = false;
     uint8_t FStreamVersion = 2;
     char16_t FUnderscoreWildcard = u'_';
     rtl::TNotifyEvent FOnChanged;

@@ -1,8 +1,12 @@
-// TuiFilterCriteria: the filter stream, and copying one criteria into another through it.
+// TuiFilterCriteria: the filter stream, copying one criteria into another through it, and the criteria in property
+// streams.
 
+#include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "rtl/text/CodePages.h"
 #include "ui/core/encoding/uxStream.h"
 #include "ui/data/filter/uiFilterCriteria.h"
+#include "ui/data/filter/uiFilterWrapper.h"
 #include "ui/data/values/uiVariantStreams.h"
 
 #include <algorithm>
@@ -24,6 +28,18 @@ void CheckEntryCount(rtl::TStream& stream, int32_t count) {
 
 rtl::UnicodeString ReadFilterText(rtl::TStream& stream, bool wide) {
     return wide ? ReadStreamWideString(stream) : rtl::AnsiToUnicode(ReadStreamString(stream));
+}
+
+constexpr TuiFilterCriteriaOptions AllFilterCriteriaOptions{fcoCaseInsensitive, fcoShowOperatorDescription, fcoSoftNull,
+                                                            fcoSoftCompare, fcoIgnoreNull};
+
+// The options as their bits; bits of no option are refused.
+TuiFilterCriteriaOptions ReadFilterCriteriaOptions(rtl::TReader& reader) {
+    const auto bits = static_cast<uint32_t>(reader.ReadInteger());
+    if ((bits & ~AllFilterCriteriaOptions.Bits()) != 0) {
+        throw rtl::EReadError(rtl::RtlMessages::InvalidPropertyValue);
+    }
+    return TuiFilterCriteriaOptions::FromBits(bits);
 }
 
 } // namespace
@@ -229,6 +245,53 @@ bool TuiFilterCriteria::IsSameCriteria(const TuiFilterCriteria& other, bool byIt
     WriteTree(own, version);
     other.WriteTree(others, version);
     return own.DataString() == others.DataString();
+}
+
+// Property streams
+
+void TuiFilterCriteria::DefinePublishedProperties(rtl::TFiler& filer) {
+    filer.DefineProperty(
+        u"MaxValueListCount", [this](rtl::TReader& reader) { SetMaxValueListCount(reader.ReadInteger()); },
+        [this](rtl::TWriter& writer) { writer.WriteInteger(FMaxValueListCount); }, true);
+    filer.DefineProperty(
+        u"Options", [this](rtl::TReader& reader) { SetOptions(ReadFilterCriteriaOptions(reader)); },
+        [this](rtl::TWriter& writer) { writer.WriteInteger(static_cast<int32_t>(FOptions.Bits())); }, true);
+    filer.DefineProperty(
+        u"PercentWildcard", [this](rtl::TReader& reader) { SetPercentWildcard(reader.ReadChar()); },
+        [this](rtl::TWriter& writer) { writer.WriteChar(FPercentWildcard); }, true);
+    filer.DefineProperty(
+        u"UnderscoreWildcard", [this](rtl::TReader& reader) { SetUnderscoreWildcard(reader.ReadChar()); },
+        [this](rtl::TWriter& writer) { writer.WriteChar(FUnderscoreWildcard); }, true);
+}
+
+bool TuiFilterCriteria::HasDataToStore() const {
+    return FSavingToStream || FRoot->BoolOperator() != fboAnd || FRoot->GetCount() > 0;
+}
+
+// The tree is written even when empty, so that the read replaces whatever tree the criteria read into holds.
+void TuiFilterCriteria::SaveToComponentStream(rtl::TStream& stream) {
+    TFilterWrapper wrapper(*this);
+    FSavingToStream = true;
+    try {
+        rtl::TWriter(stream).WriteProperties(wrapper);
+    } catch (...) {
+        FSavingToStream = false;
+        throw;
+    }
+    FSavingToStream = false;
+}
+
+// What a stream failing half way already changed is reported too.
+void TuiFilterCriteria::LoadFromStream(rtl::TStream& stream) {
+    TFilterWrapper wrapper(*this);
+    LockChanges();
+    try {
+        rtl::TReader(stream).ReadProperties(wrapper);
+    } catch (...) {
+        UnlockChanges();
+        throw;
+    }
+    UnlockChanges();
 }
 
 } // namespace ui

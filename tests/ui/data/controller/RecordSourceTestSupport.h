@@ -20,6 +20,8 @@ public:
     // Inserted records get the next handle too: the rows keep the order of their handles.
     int32_t InsertRecordBefore(int32_t) override { return AppendServedRecord(NewRow()); }
     bool IsInsertSupported() override { return InsertSupported; }
+    // Its current record moved, by the provider's doing or another program's: the provider hears of it.
+    void ReportCurrentRecordMoved() { CurrentProvider()->FocusingChanged(); }
     // A row of the source alone, as one added by another program.
     void AddRow(const rtl::Variant& a, const rtl::Variant& b) { Rows[NewRow()] = {a, b}; }
     void RemoveRecord(int32_t handle) override { Rows.erase(handle); }

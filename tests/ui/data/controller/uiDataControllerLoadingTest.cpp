@@ -161,6 +161,68 @@ TEST_F(SourceLoaded, ASourceReportsThroughItsProvider) {
     EXPECT_EQ(FSource.Loads, 3) << "the active state is a structure change too";
 }
 
+// The source's current record moved: the controller checks where its focus is, and a value being changed through an
+// editor is no longer.
+TEST_F(SourceLoaded, ASourceReportsThatItsCurrentRecordMoved) {
+    struct TRefreshRecordingController : TLoadingController {
+        void RefreshFocusing() override {
+            ChangingAtRefresh.push_back(Provider().IsChanging());
+            TLoadingController::RefreshFocusing();
+        }
+        std::vector<bool> ChangingAtRefresh;
+    } controller;
+    controller.SetCustomDataSource(&FSource);
+    FSource.SetCurrentProvider(&controller.Provider());
+    controller.ChangeFocusedRowIndex(1);
+    ASSERT_TRUE(controller.CanModifyItem(1));
+    ASSERT_TRUE(controller.Provider().IsChanging());
+    FSource.ReportCurrentRecordMoved();
+    EXPECT_EQ(controller.ChangingAtRefresh, std::vector<bool>{true}) << "the focus is checked first";
+    EXPECT_FALSE(controller.Provider().IsChanging());
+    EXPECT_TRUE(controller.Provider().IsEditing()) << "the edit itself goes on";
+    EXPECT_EQ(controller.GetFocusedRowIndex(), 1);
+}
+
+// A provider that keeps its source's current record on the focused one: before the focus moves to a row it locates
+// the row's record, and its source tells of the move as of any other.
+class TLocatingController : public TLoadingController {
+public:
+    explicit TLocatingController(TMemoryRecordSource& source) : FSource(source) {}
+    void FocusedRowChanging(int32_t row) override {
+        TLoadingController::FocusedRowChanging(row);
+        Provider().EnterLocate();
+        FSource.ReportCurrentRecordMoved();
+        Provider().LeaveLocate();
+    }
+    void DoAfterFocusedRecordChanged() override {
+        TLoadingController::DoAfterFocusedRecordChanged();
+        ++FocusChanges;
+    }
+    int FocusChanges = 0;
+
+private:
+    TMemoryRecordSource& FSource;
+};
+
+// A sort leaves the focused row behind its record; the controller moves the focus after it, and the provider's
+// locate for that move must not start a second move from inside the first (which would start a third, and so on).
+TEST(ProviderLocates, TheSourcesReportOfALocateDuringAFocusMoveLeavesTheMoveAlone) {
+    TMemoryRecordSource source;
+    AddNamedRows(source, {"a", "b", "c"});
+    TLocatingController controller(source);
+    controller.SetCustomDataSource(&source);
+    source.SetCurrentProvider(&controller.Provider());
+    controller.ChangeFocusedRowIndex(2);
+    controller.FocusChanges = 0;
+    TNoticeLog log(controller);
+    controller.ChangeSortOrder(1, soDescending);
+    EXPECT_EQ(controller.GetFocusedRowIndex(), 0);
+    EXPECT_EQ(controller.GetFocusedRecordIndex(), 2);
+    EXPECT_EQ(controller.FocusChanges, 1);
+    EXPECT_FALSE(controller.Provider().IsLocating());
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"layout", "row 0 2", "record 2 2"})) << "one move";
+}
+
 // A provider that checks the fields at every structure update and keeps fields of gone items while it inserts.
 class TFieldCheckingProvider : public TuiCustomDataProvider {
     RTL_DECLARE_CLASS(TFieldCheckingProvider, TuiCustomDataProvider)

@@ -88,7 +88,7 @@ public:
     // while the container is not ready for layout.
     void UpdateAtPoint(vcl::TPoint point, int32_t button, bool hotTracking, vcl::TShiftState shift);
     // Whether a style property applies to this container (for a state style only when that style shows it).
-    bool IsStylePropertyApplicable(rtl::UnicodeStringView name, bool checkPublished) const;
+    bool IsStylePropertyApplicable(rtl::UnicodeStringView name, bool checkPublished) const override;
 
     // The native control hosted in the client area (nullptr: none); not owned, forgotten when it is freed.
     vcl::TWinControl* InnerControl() const { return FInnerControl; }

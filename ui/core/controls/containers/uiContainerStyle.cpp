@@ -1,5 +1,6 @@
 #include "ui/core/controls/containers/uiContainerStyle.h"
 
+#include "rtl/io/Filer.h"
 #include "rtl/text/StringUtils.h"
 #include "ui/core/controls/containers/uiStyleController.h"
 #include "ui/core/painters/uiLookAndFeels.h"
@@ -388,6 +389,29 @@ void TuiContainerStyle::SetFont(vcl::TFont& value) {
     FAssignedValues.Include(csvFont);
     MarkChanged();
     EndUpdate();
+}
+
+// A font read equal to the default one reports no change and so would not flag itself: the entry flags it, whatever
+// it holds.
+void TuiContainerStyle::DefineProperties(rtl::TFiler& filer) {
+    TuiInterfacedPersistent::DefineProperties(filer);
+    filer.DefineProperty(
+        u"IsFontAssigned",
+        [this](rtl::TReader& reader) {
+            reader.ReadBoolean();
+            FlagValue(csvFont);
+        },
+        [](rtl::TWriter& writer) { writer.WriteBoolean(true); }, IsStyleValueStored(csvFont));
+}
+
+bool TuiContainerStyle::IsStyleValueStored(TuiContainerStyleValue value) const {
+    if (!HoldsValue(value)) {
+        return false;
+    }
+    rtl::UnicodeString name;
+    StyleValueNameOf(value, name);
+    const IuiContainerStyleHost* host = Host();
+    return host == nullptr || host->IsStylePropertyApplicable(name, !IsMainStyle());
 }
 
 void TuiContainerStyle::FontChanged() {

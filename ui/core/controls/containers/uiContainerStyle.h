@@ -61,6 +61,8 @@ public:
     virtual bool PrefersParentColor() const = 0;
     // Whether the container is an editor inside a grid cell.
     virtual bool IsInplace() const = 0;
+    // Whether a style property applies to the container; checkPublished also asks that the style shows it.
+    virtual bool IsStylePropertyApplicable(rtl::UnicodeStringView name, bool checkPublished) const = 0;
 };
 
 class TuiContainerStyle : public TuiInterfacedPersistent {
@@ -76,6 +78,8 @@ public:
     // From another container style: its own controller (the default one stays each style's own; refused like
     // SetStyleController when it would make a cycle), look and feel, values, font and assigned values, in one update.
     void Assign(const rtl::TPersistent* source) override;
+    // Form data: "IsFontAssigned" keeps an assigned font assigned when the font read equals the default one.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     void BeginUpdate() { ++FUpdateCount; }
     // The outermost end reports a change made meanwhile.
@@ -106,6 +110,8 @@ public:
     // the main style.
     bool IsStylePropertyVisible(rtl::UnicodeStringView name) const;
     virtual TuiContainerStyleValues GetUnpublishedStyleValues() const;
+    // Whether form data keeps the value: assigned here and, on a container, applicable to it.
+    bool IsStyleValueStored(TuiContainerStyleValue value) const;
 
     // The controller set on the main style; nullptr when it is the default (global) one, or none.
     TuiStyleController* StyleController() const;

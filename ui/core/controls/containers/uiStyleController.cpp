@@ -1,5 +1,6 @@
 #include "ui/core/controls/containers/uiStyleController.h"
 
+#include "rtl/io/Filer.h"
 #include "ui/core/geometry/uiArithmetic.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "vcl/forms/Screen.h"
@@ -84,6 +85,13 @@ void TuiStyleController::NotifyStylesChanged() {
 void TuiStyleController::Loaded() {
     TComponent::Loaded();
     NotifyStylesChanged();
+}
+
+void TuiStyleController::DefineProperties(rtl::TFiler& filer) {
+    TComponent::DefineProperties(filer);
+    filer.DefineProperty(
+        u"PixelsPerInch", [this](rtl::TReader& reader) { SetPixelsPerInch(reader.ReadInteger()); },
+        [](rtl::TWriter& writer) { writer.WriteInteger(vcl::Screen().PixelsPerInch()); }, filer.Ancestor() == nullptr);
 }
 
 void TuiStyleController::SetPixelsPerInch(int32_t value) {

@@ -44,6 +44,9 @@ public:
     // Tells OnStyleChanged and every attached style.
     void NotifyStylesChanged();
     void Loaded() override;
+    // Form data: "PixelsPerInch", the screen's resolution the fonts were written at (not by a controller inherited
+    // from an ancestor form), read through SetPixelsPerInch.
+    void DefineProperties(rtl::TFiler& filer) override;
 
     // The screen resolution the styles' font heights were stored at (0: none). Setting another scales the heights of
     // the assigned fonts to the screen; a value of 0 or below is ignored, as it would divide the heights.

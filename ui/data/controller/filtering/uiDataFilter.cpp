@@ -1,6 +1,7 @@
 #include "ui/data/controller/filtering/uiDataFilter.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/Format.h"
 #include "ui/data/controller/uiCustomDataController.h"
@@ -48,6 +49,20 @@ void TuiDataFilterCriteria::SetActive(bool active) {
         FActive = active;
         MarkChanged();
     }
+}
+
+void TuiDataFilterCriteria::DefineProperties(rtl::TFiler& filer) {
+    TuiFilterCriteria::DefineProperties(filer);
+    filer.DefineBinaryProperty(
+        u"Criteria", [this](rtl::TStream& stream) { ReadCriteriaStream(stream); },
+        [this](rtl::TStream& stream) { SaveToStream(stream); }, HasDataToStore());
+}
+
+void TuiDataFilterCriteria::DefinePublishedProperties(rtl::TFiler& filer) {
+    TuiFilterCriteria::DefinePublishedProperties(filer);
+    filer.DefineProperty(
+        u"Active", [this](rtl::TReader& reader) { SetActive(reader.ReadBoolean()); },
+        [this](rtl::TWriter& writer) { writer.WriteBoolean(FActive); }, true);
 }
 
 void TuiDataFilterCriteria::AssignCriteria(const TuiFilterCriteria& source, bool byItemIDs) {

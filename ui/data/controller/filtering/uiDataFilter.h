@@ -43,6 +43,10 @@ public:
     const TuiDataFilterGetValueListEvent& OnGetValueList() const { return FOnGetValueList; }
     void SetOnGetValueList(TuiDataFilterGetValueListEvent handler) { FOnGetValueList = std::move(handler); }
 
+    // Form data: the tree as the binary "Criteria" entry, in the filter stream, while there is one to store; Active
+    // among the published settings.
+    void DefineProperties(rtl::TFiler& filer) override;
+    void DefinePublishedProperties(rtl::TFiler& filer) override;
     // From another criteria of this family also Active, in the same report.
     void AssignCriteria(const TuiFilterCriteria& source, bool byItemIDs) override;
     void CopyEvents(const TuiFilterCriteria& source) override;

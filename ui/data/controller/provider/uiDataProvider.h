@@ -143,6 +143,11 @@ public:
     void ResetModified() { FModified = false; }
     void MarkModified() { FModified = true; }
 
+    // Around a locate of the provider's own (moving its source's current record to the focused one): the source's
+    // report that its current record moved then does not send the focus after a move the controller is making.
+    virtual void EnterLocate() { ++FLocateCount; }
+    virtual void LeaveLocate() { --FLocateCount; }
+    bool IsLocating() const { return FLocateCount != 0; }
     // While held, data changes the provider hears of do not reach the controller.
     void HoldChanges() { ++FHoldCount; }
     void ReleaseChanges() { --FHoldCount; }
@@ -238,6 +243,7 @@ private:
     int32_t FInsertAnchor = uiNoEditingRecordIndex;
     int32_t FInsertedRecordIndex = uiNoIndex;
     bool FInserting = false;
+    int32_t FLocateCount = 0;
     bool FModified = false;
     int32_t FSavedRecordIndex = 0;
 };

@@ -25,6 +25,7 @@ public:
     vcl::TColor ParentControlColor() const override { return vcl::clTeal; }
     bool PrefersParentColor() const override { return PrefersParent; }
     bool IsInplace() const override { return false; }
+    bool IsStylePropertyApplicable(rtl::UnicodeStringView, bool) const override { return true; }
 
     bool PrefersParent = false;
 

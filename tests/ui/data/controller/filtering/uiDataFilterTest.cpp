@@ -1,6 +1,9 @@
 #include "ui/data/controller/filtering/uiDataFilter.h"
 
 #include "../ControllerTestSupport.h"
+#include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
+#include "rtl/io/Streams.h"
 #include "rtl/numbers/Currency.h"
 #include "rtl/text/CodePages.h"
 #include "tests/support/TestSupport.h"
@@ -204,6 +207,97 @@ TEST_F(DataFilter, AssigningAFilterTakesItsConditionsAndActiveInOneChange) {
     FController.SetFilter(source);
     EXPECT_EQ(log.Entries, (std::vector<std::string>{"data 4 -1 -1", "row 0 -1", "record 1 -1"}));
     EXPECT_EQ(FController.FilteredRecords(), (Records{1, 2}));
+}
+
+std::string FilterFormData(rtl::TPersistent& instance) {
+    rtl::TStringStream stream;
+    rtl::TWriter(stream).WriteProperties(instance);
+    return stream.DataString();
+}
+
+std::string FilterStreamOf(const TuiFilterCriteria& criteria) {
+    rtl::TStringStream stream;
+    criteria.SaveToStream(stream);
+    return stream.DataString();
+}
+
+// The tree goes into form data as the binary "Criteria" entry holding the filter stream, only while there is a tree
+// to keep: an empty AND root is the criteria every controller starts with.
+TEST_F(DataFilter, FormDataKeepsTheTreeWhileThereIsOne) {
+    EXPECT_EQ(FilterFormData(Filter()), std::string(1, '\0'));
+    Filter().Root().ChangeBoolOperator(fboNotOr);
+    EXPECT_TRUE(Filter().HasDataToStore()) << "an empty NOT OR root passes no record";
+    Filter().Root().ChangeBoolOperator(fboAnd);
+    Filter().AddItem(nullptr, Item(1), fokGreater, 3, u"3");
+    const std::string tree = FilterStreamOf(Filter());
+    const auto size = static_cast<uint32_t>(tree.size());
+    const std::string bytes = FilterFormData(Filter());
+    EXPECT_EQ(bytes, std::string("\x08"
+                                 "Criteria\x0A") +
+                         static_cast<char>(size) + static_cast<char>(size >> 8) + std::string(2, '\0') + tree + '\0');
+
+    TNamedItemsController other;
+    other.AddNamedItem(u"Name", &TuiStringValueType::Instance());
+    other.AddNamedItem(u"Amount", &TuiIntegerValueType::Instance());
+    rtl::TStringStream stream(bytes);
+    rtl::TReader(stream).ReadProperties(other.Filter());
+    EXPECT_EQ(Utf8(other.Filter().GetFilterExpression()), "(The Amount > 3)");
+}
+
+// A component stream carries the settings, Active and the tree, an empty tree too: the criteria read into ends up as
+// the one written, in one change.
+TEST_F(DataFilter, AComponentStreamGivesBackTheWholeCriteria) {
+    AddAmounts({1, 5, 9});
+    TNamedItemsController other;
+    other.AddNamedItem(u"Name", &TuiStringValueType::Instance());
+    other.AddNamedItem(u"Amount", &TuiIntegerValueType::Instance());
+    for (const int32_t amount : {1, 5, 9}) {
+        other.AddRecord({Text("x"), amount});
+    }
+    other.Filter().AddItem(nullptr, other.GetItem(1), fokEqual, 1, u"1");
+    other.Filter().SetActive(true);
+    other.Filter().SetOptions({fcoSoftNull});
+    int32_t changes = 0;
+    other.Filter().SetOnChanged([&](rtl::TObject*) { ++changes; });
+
+    rtl::TStringStream empty;
+    Filter().SaveToComponentStream(empty);
+    EXPECT_FALSE(Filter().HasDataToStore()) << "only while it saves";
+    empty.SetPosition(0);
+    other.Filter().LoadFromStream(empty);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(other.Filter().HasNoConditions());
+    EXPECT_FALSE(other.Filter().Active());
+    EXPECT_TRUE(other.Filter().Options().IsEmpty());
+
+    Filter().AddItem(nullptr, Item(1), fokGreater, 3, u"3");
+    Filter().SetActive(true);
+    Filter().SetOptions({fcoCaseInsensitive, fcoIgnoreNull});
+    Filter().SetPercentWildcard(u'*');
+    Filter().SetUnderscoreWildcard(u'?');
+    Filter().SetMaxValueListCount(50);
+    rtl::TStringStream full;
+    Filter().SaveToComponentStream(full);
+    full.SetPosition(0);
+    other.Filter().LoadFromStream(full);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Utf8(other.Filter().GetFilterExpression()), "(The Amount > 3)");
+    EXPECT_EQ(other.FilteredRecords(), (Records{1, 2}));
+    EXPECT_EQ(other.Filter().Options(), (TuiFilterCriteriaOptions{fcoCaseInsensitive, fcoIgnoreNull}));
+    EXPECT_EQ(other.Filter().PercentWildcard(), u'*');
+    EXPECT_EQ(other.Filter().UnderscoreWildcard(), u'?');
+    EXPECT_EQ(other.Filter().MaxValueListCount(), 50);
+}
+
+TEST_F(DataFilter, ValuesNoSettingTakesAreRefusedFromAComponentStream) {
+    const std::string optionsOfNoKind = std::string("\x07Options\x02\x40\0", 10);
+    const std::string twoWildcards = std::string("\x0FPercentWildcard\x14\x02\0\0\0%%\0", 24);
+    for (const std::string& bytes : {optionsOfNoKind, twoWildcards}) {
+        rtl::TStringStream stream(bytes);
+        EXPECT_THROW(Filter().LoadFromStream(stream), rtl::EReadError);
+    }
+    EXPECT_TRUE(Filter().Options().IsEmpty());
+    EXPECT_EQ(Filter().PercentWildcard(), u'%');
 }
 
 TEST_F(DataFilter, TheValueListOffersTheSpecialEntriesThenTheValues) {
