@@ -82,12 +82,12 @@ bool TuiCustomDropDownEdit::DiscardQueuedChar(char16_t character) {
     return PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_REMOVE) != 0;
 }
 
-// A character goes to the popup only while it shows: its window lives on once closed, and the characters handed to it
-// then would be lost to the editor.
+// A character goes to the popup only while it shows or is about to show (the character that opened it goes there
+// too): its window lives on once closed, and the characters handed to it then would be lost to the editor.
 void TuiCustomDropDownEdit::DoEditKeyPress(char16_t& key) {
     DropDownOnTypedKey(key);
     TuiCustomDropDownEditProperties& properties = GetDropDownProperties();
-    if (key >= u' ' && properties.PopupCapturesFocus() && IsPopupShown() && CanDropDown() &&
+    if (key >= u' ' && properties.PopupCapturesFocus() && (IsPopupShown() || IsShowQueued()) && CanDropDown() &&
         GetPopupFocusControl() != nullptr && FPopupWindow->HandleAllocated()) {
         PostMessageW(FPopupWindow->WindowHandle(), UI_POPUPSENDCHAR, key, 0);
         key = 0;

@@ -9,6 +9,7 @@
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
 #include "vcl/extctrls/Panel.h"
+#include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -170,6 +171,25 @@ TEST_F(PopupEditFormTest, APopupClosedByItsModalResultClosesWithTheMatchingReaso
     Edit->PopupWindow()->CloseOnRequest();
     EXPECT_FALSE(Edit->DroppedDown());
     EXPECT_EQ(Reasons, (std::vector<ui::TuiPopupCloseReason>{ui::pcrCancel}));
+}
+
+// The character that opens the popup is the first one typed into it: it goes to the control that takes the focus
+// there, not into the editor's text.
+TEST_F(PopupEditFormTest, TheCharacterThatOpensThePopupGoesToItsControl) {
+    auto* field = new vcl::TEdit(Form.get());
+    field->SetParent(Form.get());
+    field->SetBounds(220, 200, 120, 21);
+    field->SetVisible(false);
+    Edit->PopupEditProperties().SetPopupControl(field);
+    Edit->InnerEdit().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_FALSE(Edit->DroppedDown());
+
+    ui_test::TypeText(u"ab");
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+    EXPECT_EQ(field->Text(), u"ab");
+    EXPECT_EQ(Edit->InnerEdit().Text(), u"");
 }
 
 TEST_F(PopupEditFormTest, AControlFreedElsewhereIsForgotten) {
