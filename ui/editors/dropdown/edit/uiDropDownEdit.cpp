@@ -396,6 +396,18 @@ void TuiCustomDropDownEdit::Activated() {
     }
 }
 
+// The host ends the activation: the popup goes as when the editor is left. A show still in the queue would open it
+// over an editor the host hides; taken out, it ends the showing as a closed popup.
+bool TuiCustomDropDownEdit::Deactivate() {
+    CloseUp(pcrNone);
+    const bool valid = TuiCustomMaskEdit::Deactivate();
+    if (DiscardQueuedShow()) {
+        FCloseReason = pcrNone;
+        PopupWindowClosed();
+    }
+    return valid;
+}
+
 void TuiCustomDropDownEdit::SaveEditData(TuiCustomEditData& data) {
     if (auto* dropDown = dynamic_cast<TuiCustomDropDownEditData*>(&data)) {
         dropDown->Resized = false;

@@ -87,6 +87,8 @@ public:
 
     // A paste into the focused editor that changes its text opens the popup with ImmediateDropDown.
     void PasteFromClipboard() override;
+    // An open popup closes first (taking nothing); a popup still queued to show never shows.
+    bool Deactivate() override;
 
     // The button and popup style values are stored for drop-down editors.
     TuiContainerStyleValues GetUnpublishedStyleValues() const override;

@@ -120,7 +120,7 @@ public:
     // Activates and replays the click at (x, y) of the parent's client area (ReplayClick).
     void ActivateByMouse(vcl::TShiftState shift, int32_t x, int32_t y, TuiCustomEditData*& data);
     // Validates (raising on an invalid entry); the host then takes the value.
-    bool Deactivate();
+    virtual bool Deactivate();
     TuiCustomEditData* ActiveEditData() const { return FActiveEditData; }
     // The edit data's state goes into it when it is the current one.
     void ReleaseEditData(TuiCustomEditData& data);

@@ -1053,6 +1053,28 @@ TEST_F(InplaceComboBoxTest, AClosedListLeavesTheArrowsToTheHost) {
     Close();
 }
 
+// The host ends the activation with the list open: the list closes first, as by leaving the editor, and the item
+// highlighted in it is not taken.
+TEST_F(InplaceComboBoxTest, DeactivatingClosesAnOpenListWithoutTakingItsItem) {
+    std::vector<ui::TuiPopupCloseReason> reasons;
+    Edit->SetOnClosePopup(
+        [&reasons](ui::TuiCustomDropDownEdit&, ui::TuiPopupCloseReason reason) { reasons.push_back(reason); });
+    Edit->Activate(ColumnData);
+    Edit->SetItemIndex(3);
+    ui_test::ProcessPendingMessages();
+    ui_test::PressKey(VK_DOWN, {vcl::ssAlt});
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+
+    EXPECT_TRUE(Edit->Deactivate());
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_FALSE(ui::IsShownPopup(Edit->PopupWindow()));
+    EXPECT_EQ(reasons, std::vector<ui::TuiPopupCloseReason>{ui::pcrNone});
+    EXPECT_EQ(Edit->GetItemIndex(), 3);
+    EXPECT_EQ(Edit->GetDisplayText(), u"value d");
+}
+
 TEST_F(InplaceComboBoxTest, AListResizedInPlaceKeepsItsSizeForTheNextActivationInThatColumn) {
     const int usual = OpenedHeight(ColumnData);
     ui::TuiCustomEditPopupWindow& popup = *Edit->PopupWindow();

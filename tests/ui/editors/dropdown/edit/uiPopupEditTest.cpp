@@ -7,6 +7,7 @@
 #include "ui/editors/dropdown/combobox/uiComboBoxProperties.h"
 #include "ui/editors/dropdown/combobox/uiFilterComboBoxHelper.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
+#include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
 #include "vcl/extctrls/Panel.h"
 #include "vcl/stdctrls/Edit.h"
@@ -196,6 +197,31 @@ TEST_F(PopupEditFormTest, AControlFreedElsewhereIsForgotten) {
     Edit->PopupEditProperties().SetPopupControl(Content);
     rtl::TComponent::Free(Content);
     EXPECT_EQ(Edit->PopupEditProperties().PopupControl(), nullptr);
+}
+
+// A host ends an in-place activation before the popup that ImmediatePopup asked for could show: it never shows,
+// the control goes back where it was, and the showing ends as a closed one.
+TEST_F(PopupEditFormTest, APopupStillToShowWhenTheHostDeactivatesNeverShowsAndGivesTheControlBack) {
+    ui::TuiPopupEditProperties column(nullptr);
+    column.SetPopupControl(Content);
+    column.SetOnInitPopup([this](rtl::TObject*) { Events.push_back("InitPopup"); });
+    column.SetOnPopupFinished([this](rtl::TObject*) { Events.push_back("PopupFinished"); });
+    ui::TuiInplaceEditList list(Form.get());
+    auto& edit = static_cast<TuiPopupEdit&>(list.GetEditor(column));
+    edit.PopupWindow()->SetModalLoop(false);
+    edit.SetParent(Host);
+    edit.SetBounds(10, 30, 121, 21);
+    ui::TuiCustomEditData* data = nullptr;
+    edit.Activate(data);
+    EXPECT_TRUE(edit.Deactivate());
+    edit.SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(edit.DroppedDown());
+    EXPECT_EQ(Content->Parent(), Form.get());
+    EXPECT_EQ(Content->BoundsRect(), (vcl::TRect{220, 100, 370, 190}));
+    EXPECT_FALSE(Content->Visible());
+    EXPECT_EQ(Events, (std::vector<std::string>{"InitPopup", "PopupFinished"}));
+    delete data;
 }
 
 } // namespace
