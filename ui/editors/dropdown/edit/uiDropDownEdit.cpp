@@ -396,16 +396,19 @@ void TuiCustomDropDownEdit::Activated() {
     }
 }
 
-// The host ends the activation: the popup goes as when the editor is left. A show still in the queue would open it
-// over an editor the host hides; taken out, it ends the showing as a closed popup.
+// The host ends the activation: the popup goes as when the editor is left, and a show still in the queue with it.
 bool TuiCustomDropDownEdit::Deactivate() {
     CloseUp(pcrNone);
     const bool valid = TuiCustomMaskEdit::Deactivate();
     if (DiscardQueuedShow()) {
-        FCloseReason = pcrNone;
-        PopupWindowClosed();
+        EndUnshownPopup();
     }
     return valid;
+}
+
+void TuiCustomDropDownEdit::EndUnshownPopup() {
+    FCloseReason = pcrNone;
+    PopupWindowClosed();
 }
 
 void TuiCustomDropDownEdit::SaveEditData(TuiCustomEditData& data) {

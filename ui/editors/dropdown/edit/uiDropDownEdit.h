@@ -62,6 +62,9 @@ public:
     virtual void CloseUp(TuiPopupCloseReason reason);
     // The showing ended (also one that never showed): the dropped-down state goes and OnPopupFinished fires.
     virtual void PopupClosed();
+    // A show that will not happen (the editor is out of sight, or its activation ended first) ends the showing as a
+    // closed popup, without a close reason.
+    void EndUnshownPopup();
     // The size the popup's content asks for.
     virtual vcl::TSize GetPopupContentSize() = 0;
     // Places the content into rect (the popup's client coordinates).

@@ -193,6 +193,21 @@ TEST_F(PopupEditFormTest, TheCharacterThatOpensThePopupGoesToItsControl) {
     EXPECT_EQ(Edit->InnerEdit().Text(), u"");
 }
 
+// The editor is hidden while its popup waits to show: the popup stays closed and the control goes back.
+TEST_F(PopupEditFormTest, APopupWhoseEditorIsHiddenBeforeItShowsGivesTheControlBack) {
+    Edit->PopupEditProperties().SetPopupControl(Content);
+    Edit->InnerEdit().SetFocus();
+    ui_test::ProcessPendingMessages();
+    Edit->SetDroppedDown(true);
+    Host->SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_EQ(Content->Parent(), Form.get());
+    EXPECT_EQ(Content->BoundsRect(), (vcl::TRect{220, 100, 370, 190}));
+    EXPECT_FALSE(Content->Visible());
+    EXPECT_EQ(Events, (std::vector<std::string>{"InitPopup", "PopupFinished"}));
+}
+
 TEST_F(PopupEditFormTest, AControlFreedElsewhereIsForgotten) {
     Edit->PopupEditProperties().SetPopupControl(Content);
     rtl::TComponent::Free(Content);
