@@ -155,6 +155,8 @@ protected:
     // In place the closed popup leaves the navigation keys to the host.
     bool HasPopupList() const override;
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
+    // The click that activates the editor in place.
+    void ReplayClick(vcl::TShiftState shift, vcl::TPoint point) override;
     void BeforeTabFocusMove(vcl::TShiftState shift) override;
     void DoExit() override;
     void FocusChanged() override;
@@ -186,6 +188,8 @@ private:
     bool FPopupKeyHandled = false;
     bool FClosingUp = false;
     bool FPopupClosedByPress = false;
+    // The host's click that activated the editor is being replayed.
+    bool FActivatingByMouse = false;
     TClosePopupEvent FOnClosePopup;
 };
 

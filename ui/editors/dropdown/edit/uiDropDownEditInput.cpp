@@ -3,6 +3,7 @@
 // the popup.
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/text/lookup/uiEditListBox.h"
@@ -140,10 +141,17 @@ void TuiCustomDropDownEdit::MouseDown(vcl::TMouseButton button, vcl::TShiftState
         return;
     }
     const bool onDropDownButton = buttonIndex == GetDropDownProperties().GetDropDownButtonIndex();
-    const bool onFixedList = GetDropDownProperties().IsFixedList() && buttonIndex < 0 && Focused();
+    // The click that opened the editor in a cell only places it; the list opens at the next one.
+    const bool onFixedList =
+        GetDropDownProperties().IsFixedList() && buttonIndex < 0 && Focused() && !FActivatingByMouse;
     if (onDropDownButton || onFixedList) {
         SetDroppedDown(true);
     }
+}
+
+void TuiCustomDropDownEdit::ReplayClick(vcl::TShiftState shift, vcl::TPoint point) {
+    const rtl::TFlagScope activating(FActivatingByMouse);
+    TuiCustomMaskEdit::ReplayClick(shift, point);
 }
 
 void TuiCustomDropDownEdit::FocusChanged() {

@@ -1075,6 +1075,29 @@ TEST_F(InplaceComboBoxTest, DeactivatingClosesAnOpenListWithoutTakingItsItem) {
     EXPECT_EQ(Edit->GetDisplayText(), u"value d");
 }
 
+// The click that opens a fixed list's editor in a cell does not drop the list down; the next click on its text does,
+// and a click on its button drops it down at once.
+TEST_F(InplaceComboBoxTest, TheClickThatActivatesAFixedListOpensItOnlyOnTheButton) {
+    Column.SetDropDownListStyle(ui::lsFixedList);
+    List->GetEditor(Column);
+    const vcl::TPoint onText{Edit->Left() + 20, Edit->Top() + 10};
+    Edit->ActivateByMouse({vcl::ssLeft}, onText.X, onText.Y, ColumnData);
+    ui_test::MouseUp(*Edit, vcl::mbLeft, {20, 10});
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown());
+    ui_test::Click(*Edit, {20, 10});
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Edit->DroppedDown());
+    Close();
+
+    const vcl::TPoint onButton{Edit->Left() + Edit->Width() - 5, Edit->Top() + 10};
+    Edit->ActivateByMouse({vcl::ssLeft}, onButton.X, onButton.Y, ColumnData);
+    ui_test::MouseUp(*Edit, vcl::mbLeft, {Edit->Width() - 5, 10});
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Edit->DroppedDown());
+    Close();
+}
+
 TEST_F(InplaceComboBoxTest, AListResizedInPlaceKeepsItsSizeForTheNextActivationInThatColumn) {
     const int usual = OpenedHeight(ColumnData);
     ui::TuiCustomEditPopupWindow& popup = *Edit->PopupWindow();
