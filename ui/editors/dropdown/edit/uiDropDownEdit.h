@@ -146,6 +146,8 @@ protected:
     const rtl::TMetaclass* GetEditDataClass() const override { return &TuiCustomDropDownEditData::StaticClass(); }
     void SaveEditData(TuiCustomEditData& data) override;
     void PropertiesChanged(TuiCustomEditProperties* properties) override;
+    // In place an open popup keeps its keys from the host's OnKeyDown handler too.
+    bool IsClickKey(uint16_t key, vcl::TShiftState shift) override;
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void DoEditKeyPress(char16_t& key) override;
     // The host's close handler, then the properties' OnPopupClosed.

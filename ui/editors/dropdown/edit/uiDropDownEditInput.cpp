@@ -4,6 +4,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/FlagScope.h"
+#include "ui/core/controls/routines/uiInputRoutines.h"
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/text/lookup/uiEditListBox.h"
@@ -15,6 +16,16 @@
 namespace ui {
 
 // Keys.
+
+// A host ends or moves its editing on keys of its own (Enter, Escape, the arrows): while the popup of an in-place
+// editor is open those keys, and every key with Alt or Ctrl, are the popup's.
+bool TuiCustomDropDownEdit::IsClickKey(uint16_t key, vcl::TShiftState shift) {
+    if (TuiCustomMaskEdit::IsClickKey(key, shift)) {
+        return true;
+    }
+    return IsInplace() && IsPopupShown() &&
+           (shift.Contains(vcl::ssAlt) || shift.Contains(vcl::ssCtrl) || IsNonCharKey(key));
+}
 
 void TuiCustomDropDownEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
     if (HandleToggleKey(key, shift) || HandleEnterOrEscape(key, shift)) {

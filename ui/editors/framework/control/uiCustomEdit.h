@@ -277,6 +277,8 @@ protected:
     void FocusChanged() override;
     void Dispatch(vcl::TMessage& message) override;
 
+    // A key the editor keeps from its OnKeyDown handlers: the key that clicks the default button.
+    virtual bool IsClickKey(uint16_t key, vcl::TShiftState shift);
     virtual void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift);
     virtual void DoEditKeyPress(char16_t& key) { HandleKeyPress(key); }
     // False when the character was refused (it becomes 0).

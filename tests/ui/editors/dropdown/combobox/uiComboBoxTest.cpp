@@ -1098,6 +1098,36 @@ TEST_F(InplaceComboBoxTest, TheClickThatActivatesAFixedListOpensItOnlyOnTheButto
     Close();
 }
 
+// While the list of an in-place editor is open, its keys are the list's: the host's key handler (which ends the
+// editing on Enter and cancels it on Escape) does not hear them, and Enter takes the highlighted item.
+TEST_F(InplaceComboBoxTest, TheKeysOfAnOpenListDoNotReachTheHostsKeyHandler) {
+    std::vector<uint16_t> hostKeys;
+    Edit->SetOnKeyDown([&hostKeys](rtl::TObject*, uint16_t& key, vcl::TShiftState) {
+        hostKeys.push_back(key);
+        if (key == VK_RETURN || key == VK_ESCAPE) {
+            key = 0;
+        }
+    });
+    Edit->Activate(ColumnData);
+    Edit->SetItemIndex(3);
+    ui_test::ProcessPendingMessages();
+    ui_test::PressKey(VK_DOWN, {vcl::ssAlt});
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+    hostKeys.clear();
+    ui_test::PressKey(VK_DOWN);
+    ui_test::PressKey(VK_RETURN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_EQ(Edit->GetItemIndex(), 4);
+    EXPECT_TRUE(hostKeys.empty());
+
+    ui_test::PressKey(VK_RETURN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(hostKeys, std::vector<uint16_t>{VK_RETURN}) << "closed, the host hears the keys again";
+    Edit->Deactivate();
+}
+
 TEST_F(InplaceComboBoxTest, AListResizedInPlaceKeepsItsSizeForTheNextActivationInThatColumn) {
     const int usual = OpenedHeight(ColumnData);
     ui::TuiCustomEditPopupWindow& popup = *Edit->PopupWindow();
