@@ -396,6 +396,21 @@ void TuiCustomDropDownEdit::Activated() {
     }
 }
 
+// The host ends the activation: the popup goes as when the editor is left, and a show still in the queue with it.
+bool TuiCustomDropDownEdit::Deactivate() {
+    CloseUp(pcrNone);
+    const bool valid = TuiCustomMaskEdit::Deactivate();
+    if (DiscardQueuedShow()) {
+        EndUnshownPopup();
+    }
+    return valid;
+}
+
+void TuiCustomDropDownEdit::EndUnshownPopup() {
+    FCloseReason = pcrNone;
+    PopupWindowClosed();
+}
+
 void TuiCustomDropDownEdit::SaveEditData(TuiCustomEditData& data) {
     if (auto* dropDown = dynamic_cast<TuiCustomDropDownEditData*>(&data)) {
         dropDown->Resized = false;

@@ -62,6 +62,9 @@ public:
     virtual void CloseUp(TuiPopupCloseReason reason);
     // The showing ended (also one that never showed): the dropped-down state goes and OnPopupFinished fires.
     virtual void PopupClosed();
+    // A show that will not happen (the editor is out of sight, or its activation ended first) ends the showing as a
+    // closed popup, without a close reason.
+    void EndUnshownPopup();
     // The size the popup's content asks for.
     virtual vcl::TSize GetPopupContentSize() = 0;
     // Places the content into rect (the popup's client coordinates).
@@ -87,6 +90,8 @@ public:
 
     // A paste into the focused editor that changes its text opens the popup with ImmediateDropDown.
     void PasteFromClipboard() override;
+    // An open popup closes first (taking nothing); a popup still queued to show never shows.
+    bool Deactivate() override;
 
     // The button and popup style values are stored for drop-down editors.
     TuiContainerStyleValues GetUnpublishedStyleValues() const override;
@@ -141,6 +146,8 @@ protected:
     const rtl::TMetaclass* GetEditDataClass() const override { return &TuiCustomDropDownEditData::StaticClass(); }
     void SaveEditData(TuiCustomEditData& data) override;
     void PropertiesChanged(TuiCustomEditProperties* properties) override;
+    // In place an open popup keeps its keys from the host's OnKeyDown handler too.
+    bool IsClickKey(uint16_t key, vcl::TShiftState shift) override;
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void DoEditKeyPress(char16_t& key) override;
     // The host's close handler, then the properties' OnPopupClosed.
@@ -150,6 +157,8 @@ protected:
     // In place the closed popup leaves the navigation keys to the host.
     bool HasPopupList() const override;
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
+    // The click that activates the editor in place.
+    void ReplayClick(vcl::TShiftState shift, vcl::TPoint point) override;
     void BeforeTabFocusMove(vcl::TShiftState shift) override;
     void DoExit() override;
     void FocusChanged() override;
@@ -181,6 +190,8 @@ private:
     bool FPopupKeyHandled = false;
     bool FClosingUp = false;
     bool FPopupClosedByPress = false;
+    // The host's click that activated the editor is being replayed.
+    bool FActivatingByMouse = false;
     TClosePopupEvent FOnClosePopup;
 };
 

@@ -3,6 +3,8 @@
 // the popup.
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
+#include "ui/core/controls/routines/uiInputRoutines.h"
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
 #include "ui/editors/dropdown/popup/uiEditPopupWindow.h"
 #include "ui/editors/text/lookup/uiEditListBox.h"
@@ -14,6 +16,16 @@
 namespace ui {
 
 // Keys.
+
+// A host ends or moves its editing on keys of its own (Enter, Escape, the arrows): while the popup of an in-place
+// editor is open those keys, and every key with Alt or Ctrl, are the popup's.
+bool TuiCustomDropDownEdit::IsClickKey(uint16_t key, vcl::TShiftState shift) {
+    if (TuiCustomMaskEdit::IsClickKey(key, shift)) {
+        return true;
+    }
+    return IsInplace() && IsPopupShown() &&
+           (shift.Contains(vcl::ssAlt) || shift.Contains(vcl::ssCtrl) || IsNonCharKey(key));
+}
 
 void TuiCustomDropDownEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
     if (HandleToggleKey(key, shift) || HandleEnterOrEscape(key, shift)) {
@@ -82,12 +94,12 @@ bool TuiCustomDropDownEdit::DiscardQueuedChar(char16_t character) {
     return PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_REMOVE) != 0;
 }
 
-// A character goes to the popup only while it shows: its window lives on once closed, and the characters handed to it
-// then would be lost to the editor.
+// A character goes to the popup only while it shows or is about to show (the character that opened it goes there
+// too): its window lives on once closed, and the characters handed to it then would be lost to the editor.
 void TuiCustomDropDownEdit::DoEditKeyPress(char16_t& key) {
     DropDownOnTypedKey(key);
     TuiCustomDropDownEditProperties& properties = GetDropDownProperties();
-    if (key >= u' ' && properties.PopupCapturesFocus() && IsPopupShown() && CanDropDown() &&
+    if (key >= u' ' && properties.PopupCapturesFocus() && (IsPopupShown() || IsShowQueued()) && CanDropDown() &&
         GetPopupFocusControl() != nullptr && FPopupWindow->HandleAllocated()) {
         PostMessageW(FPopupWindow->WindowHandle(), UI_POPUPSENDCHAR, key, 0);
         key = 0;
@@ -140,10 +152,17 @@ void TuiCustomDropDownEdit::MouseDown(vcl::TMouseButton button, vcl::TShiftState
         return;
     }
     const bool onDropDownButton = buttonIndex == GetDropDownProperties().GetDropDownButtonIndex();
-    const bool onFixedList = GetDropDownProperties().IsFixedList() && buttonIndex < 0 && Focused();
+    // The click that opened the editor in a cell only places it; the list opens at the next one.
+    const bool onFixedList =
+        GetDropDownProperties().IsFixedList() && buttonIndex < 0 && Focused() && !FActivatingByMouse;
     if (onDropDownButton || onFixedList) {
         SetDroppedDown(true);
     }
+}
+
+void TuiCustomDropDownEdit::ReplayClick(vcl::TShiftState shift, vcl::TPoint point) {
+    const rtl::TFlagScope activating(FActivatingByMouse);
+    TuiCustomMaskEdit::ReplayClick(shift, point);
 }
 
 void TuiCustomDropDownEdit::FocusChanged() {

@@ -157,6 +157,12 @@ void TuiCustomMRUEdit::ChangeDisplayValue(const rtl::Variant& value) {
     TuiCustomComboBox::ChangeDisplayValue(value);
 }
 
+void TuiCustomMRUEdit::DoButtonClick(int32_t index) {
+    if (index == EllipsisButtonIndex) {
+        TuiCustomComboBox::DoButtonClick(index);
+    }
+}
+
 void InitializeMRUEditUnit() {
     if (MRUEditUnitStarts()++ != 0) {
         return;

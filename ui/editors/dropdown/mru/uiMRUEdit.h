@@ -86,6 +86,8 @@ protected:
     void ApplyPopupSelection() override;
     // The text being committed as the display value goes to the history.
     void ChangeDisplayValue(const rtl::Variant& value) override;
+    // OnButtonClick belongs to the ellipsis button: the drop-down button only opens the list.
+    void DoButtonClick(int32_t index) override;
 };
 
 class TuiMRUEdit : public TuiCustomMRUEdit {

@@ -334,9 +334,12 @@ void TuiCustomEditPopupWindow::MouseLeft() {
     }
 }
 
+// An editor out of sight gets no popup: the showing ends as a closed one, so that a popup editor's control goes back
+// where it was.
 void TuiCustomEditPopupWindow::PopupFocused(vcl::TWinControl* control) {
-    if (FEdit != nullptr && !FEdit->Visible()) {
-        FEdit->PopupClosed();
+    if (FEdit != nullptr && !IsShown() && !(FEdit->HandleAllocated() && IsWindowVisible(FEdit->WindowHandle()))) {
+        FEdit->EndUnshownPopup();
+        return;
     }
     TuiCustomPopupWindow::PopupFocused(control);
 }

@@ -120,7 +120,7 @@ public:
     // Activates and replays the click at (x, y) of the parent's client area (ReplayClick).
     void ActivateByMouse(vcl::TShiftState shift, int32_t x, int32_t y, TuiCustomEditData*& data);
     // Validates (raising on an invalid entry); the host then takes the value.
-    bool Deactivate();
+    virtual bool Deactivate();
     TuiCustomEditData* ActiveEditData() const { return FActiveEditData; }
     // The edit data's state goes into it when it is the current one.
     void ReleaseEditData(TuiCustomEditData& data);
@@ -277,6 +277,8 @@ protected:
     void FocusChanged() override;
     void Dispatch(vcl::TMessage& message) override;
 
+    // A key the editor keeps from its OnKeyDown handlers: the key that clicks the default button.
+    virtual bool IsClickKey(uint16_t key, vcl::TShiftState shift);
     virtual void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift);
     virtual void DoEditKeyPress(char16_t& key) { HandleKeyPress(key); }
     // False when the character was refused (it becomes 0).

@@ -99,11 +99,14 @@ void TuiCustomEdit::ReleaseEditData(TuiCustomEditData& data) {
 
 // Keys.
 
+bool TuiCustomEdit::IsClickKey(uint16_t key, vcl::TShiftState shift) {
+    const TuiCustomEditProperties& properties = GetEffectiveProperties();
+    return properties.Buttons().Count() > 0 && vcl::ShortCut(key, shift) == properties.ClickKey();
+}
+
 void TuiCustomEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     FEscapeHandled = false;
-    const TuiCustomEditProperties& properties = GetEffectiveProperties();
-    const bool isClickKey = properties.Buttons().Count() > 0 && vcl::ShortCut(key, shift) == properties.ClickKey();
-    if (!isClickKey) {
+    if (!IsClickKey(key, shift)) {
         TuiContainer::KeyDown(key, shift);
     }
     if (key == 0) {

@@ -197,6 +197,19 @@ TEST_F(BlobEditFormTest, ACharacterTypedAsThePopupOpensReplacesOrJoinsTheText) {
     EXPECT_EQ(Edit->PopupMemo()->GetDisplayText(), u"yx") << "inserted at the caret";
 }
 
+// A character typed into the closed editor opens the popup and is the first one typed into its memo.
+TEST_F(BlobEditFormTest, ACharacterTypedIntoTheClosedEditorOpensThePopupAndGoesToTheMemo) {
+    Properties().SetMemoAutoReplace(true);
+    Edit->SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_FALSE(Edit->DroppedDown());
+    ui_test::TypeText(u"z");
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+    ASSERT_NE(Edit->PopupMemo(), nullptr);
+    EXPECT_EQ(Edit->PopupMemo()->GetDisplayText(), u"z");
+}
+
 TEST_F(BlobEditFormTest, OleAndBlobKindsHaveAnEllipsisThatOpensNothing) {
     for (const ui::TuiBlobEditKind kind : {ui::bekOle, ui::bekBlob}) {
         Properties().SetBlobEditKind(kind);

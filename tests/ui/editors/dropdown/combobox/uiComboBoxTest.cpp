@@ -1053,6 +1053,81 @@ TEST_F(InplaceComboBoxTest, AClosedListLeavesTheArrowsToTheHost) {
     Close();
 }
 
+// The host ends the activation with the list open: the list closes first, as by leaving the editor, and the item
+// highlighted in it is not taken.
+TEST_F(InplaceComboBoxTest, DeactivatingClosesAnOpenListWithoutTakingItsItem) {
+    std::vector<ui::TuiPopupCloseReason> reasons;
+    Edit->SetOnClosePopup(
+        [&reasons](ui::TuiCustomDropDownEdit&, ui::TuiPopupCloseReason reason) { reasons.push_back(reason); });
+    Edit->Activate(ColumnData);
+    Edit->SetItemIndex(3);
+    ui_test::ProcessPendingMessages();
+    ui_test::PressKey(VK_DOWN, {vcl::ssAlt});
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+
+    EXPECT_TRUE(Edit->Deactivate());
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_FALSE(ui::IsShownPopup(Edit->PopupWindow()));
+    EXPECT_EQ(reasons, std::vector<ui::TuiPopupCloseReason>{ui::pcrNone});
+    EXPECT_EQ(Edit->GetItemIndex(), 3);
+    EXPECT_EQ(Edit->GetDisplayText(), u"value d");
+}
+
+// The click that opens a fixed list's editor in a cell does not drop the list down; the next click on its text does,
+// and a click on its button drops it down at once.
+TEST_F(InplaceComboBoxTest, TheClickThatActivatesAFixedListOpensItOnlyOnTheButton) {
+    Column.SetDropDownListStyle(ui::lsFixedList);
+    List->GetEditor(Column);
+    const vcl::TPoint onText{Edit->Left() + 20, Edit->Top() + 10};
+    Edit->ActivateByMouse({vcl::ssLeft}, onText.X, onText.Y, ColumnData);
+    ui_test::MouseUp(*Edit, vcl::mbLeft, {20, 10});
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown());
+    ui_test::Click(*Edit, {20, 10});
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Edit->DroppedDown());
+    Close();
+
+    const vcl::TPoint onButton{Edit->Left() + Edit->Width() - 5, Edit->Top() + 10};
+    Edit->ActivateByMouse({vcl::ssLeft}, onButton.X, onButton.Y, ColumnData);
+    ui_test::MouseUp(*Edit, vcl::mbLeft, {Edit->Width() - 5, 10});
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Edit->DroppedDown());
+    Close();
+}
+
+// While the list of an in-place editor is open, its keys are the list's: the host's key handler (which ends the
+// editing on Enter and cancels it on Escape) does not hear them, and Enter takes the highlighted item.
+TEST_F(InplaceComboBoxTest, TheKeysOfAnOpenListDoNotReachTheHostsKeyHandler) {
+    std::vector<uint16_t> hostKeys;
+    Edit->SetOnKeyDown([&hostKeys](rtl::TObject*, uint16_t& key, vcl::TShiftState) {
+        hostKeys.push_back(key);
+        if (key == VK_RETURN || key == VK_ESCAPE) {
+            key = 0;
+        }
+    });
+    Edit->Activate(ColumnData);
+    Edit->SetItemIndex(3);
+    ui_test::ProcessPendingMessages();
+    ui_test::PressKey(VK_DOWN, {vcl::ssAlt});
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+    hostKeys.clear();
+    ui_test::PressKey(VK_DOWN);
+    ui_test::PressKey(VK_RETURN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_EQ(Edit->GetItemIndex(), 4);
+    EXPECT_TRUE(hostKeys.empty());
+
+    ui_test::PressKey(VK_RETURN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(hostKeys, std::vector<uint16_t>{VK_RETURN}) << "closed, the host hears the keys again";
+    Edit->Deactivate();
+}
+
 TEST_F(InplaceComboBoxTest, AListResizedInPlaceKeepsItsSizeForTheNextActivationInThatColumn) {
     const int usual = OpenedHeight(ColumnData);
     ui::TuiCustomEditPopupWindow& popup = *Edit->PopupWindow();

@@ -7,8 +7,10 @@
 #include "ui/editors/dropdown/combobox/uiComboBoxProperties.h"
 #include "ui/editors/dropdown/combobox/uiFilterComboBoxHelper.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
+#include "ui/editors/framework/control/uiInplaceEditList.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
 #include "vcl/extctrls/Panel.h"
+#include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -172,10 +174,69 @@ TEST_F(PopupEditFormTest, APopupClosedByItsModalResultClosesWithTheMatchingReaso
     EXPECT_EQ(Reasons, (std::vector<ui::TuiPopupCloseReason>{ui::pcrCancel}));
 }
 
+// The character that opens the popup is the first one typed into it: it goes to the control that takes the focus
+// there, not into the editor's text.
+TEST_F(PopupEditFormTest, TheCharacterThatOpensThePopupGoesToItsControl) {
+    auto* field = new vcl::TEdit(Form.get());
+    field->SetParent(Form.get());
+    field->SetBounds(220, 200, 120, 21);
+    field->SetVisible(false);
+    Edit->PopupEditProperties().SetPopupControl(field);
+    Edit->InnerEdit().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_FALSE(Edit->DroppedDown());
+
+    ui_test::TypeText(u"ab");
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Edit->DroppedDown());
+    EXPECT_EQ(field->Text(), u"ab");
+    EXPECT_EQ(Edit->InnerEdit().Text(), u"");
+}
+
+// The editor is hidden while its popup waits to show: the popup stays closed and the control goes back.
+TEST_F(PopupEditFormTest, APopupWhoseEditorIsHiddenBeforeItShowsGivesTheControlBack) {
+    Edit->PopupEditProperties().SetPopupControl(Content);
+    Edit->InnerEdit().SetFocus();
+    ui_test::ProcessPendingMessages();
+    Edit->SetDroppedDown(true);
+    Host->SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_EQ(Content->Parent(), Form.get());
+    EXPECT_EQ(Content->BoundsRect(), (vcl::TRect{220, 100, 370, 190}));
+    EXPECT_FALSE(Content->Visible());
+    EXPECT_EQ(Events, (std::vector<std::string>{"InitPopup", "PopupFinished"}));
+}
+
 TEST_F(PopupEditFormTest, AControlFreedElsewhereIsForgotten) {
     Edit->PopupEditProperties().SetPopupControl(Content);
     rtl::TComponent::Free(Content);
     EXPECT_EQ(Edit->PopupEditProperties().PopupControl(), nullptr);
+}
+
+// A host ends an in-place activation before the popup that ImmediatePopup asked for could show: it never shows,
+// the control goes back where it was, and the showing ends as a closed one.
+TEST_F(PopupEditFormTest, APopupStillToShowWhenTheHostDeactivatesNeverShowsAndGivesTheControlBack) {
+    ui::TuiPopupEditProperties column(nullptr);
+    column.SetPopupControl(Content);
+    column.SetOnInitPopup([this](rtl::TObject*) { Events.push_back("InitPopup"); });
+    column.SetOnPopupFinished([this](rtl::TObject*) { Events.push_back("PopupFinished"); });
+    ui::TuiInplaceEditList list(Form.get());
+    auto& edit = static_cast<TuiPopupEdit&>(list.GetEditor(column));
+    edit.PopupWindow()->SetModalLoop(false);
+    edit.SetParent(Host);
+    edit.SetBounds(10, 30, 121, 21);
+    ui::TuiCustomEditData* data = nullptr;
+    edit.Activate(data);
+    EXPECT_TRUE(edit.Deactivate());
+    edit.SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(edit.DroppedDown());
+    EXPECT_EQ(Content->Parent(), Form.get());
+    EXPECT_EQ(Content->BoundsRect(), (vcl::TRect{220, 100, 370, 190}));
+    EXPECT_FALSE(Content->Visible());
+    EXPECT_EQ(Events, (std::vector<std::string>{"InitPopup", "PopupFinished"}));
+    delete data;
 }
 
 } // namespace

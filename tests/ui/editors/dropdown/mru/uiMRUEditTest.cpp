@@ -220,6 +220,19 @@ TEST_F(MRUEditFormTest, TheEllipsisButtonFiresButtonClickWithItsIndex) {
     EXPECT_EQ((std::vector<int32_t>{1}), clicked);
 }
 
+// OnButtonClick is the ellipsis button's: a click on the drop-down button opens the list and reports nothing.
+TEST_F(MRUEditFormTest, TheDropDownButtonOpensTheListWithoutButtonClick) {
+    std::vector<int32_t> clicked;
+    Edit->MRUEditProperties().SetOnButtonClick([&](rtl::TObject*, int32_t index) { clicked.push_back(index); });
+    Edit->MRUEditProperties().LookupItems().Add(u"earlier");
+    const vcl::TRect bounds = Edit->ButtonBounds(0);
+    ASSERT_FALSE(bounds.IsEmpty());
+    ui_test::Click(*Edit, {(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2});
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Edit->DroppedDown());
+    EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(MRUEditFormTest, WithoutTheEllipsisTheGlyphButtonStillOpensTheList) {
     vcl::TBitmap glyph;
     glyph.SetSize(16, 16);
