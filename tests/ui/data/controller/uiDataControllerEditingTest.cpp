@@ -335,6 +335,28 @@ TEST_F(ControllerEditing, LeavingTheNewItemRowPostsOrDropsItsEdit) {
     EXPECT_EQ(Name(5), "g");
 }
 
+// The user enters rows one after another in the new-item row; one the filter hides must not take the focus away.
+TEST_F(ControllerEditing, ARowTheFilterHidesLeavesTheFocusInTheNewItemRow) {
+    FController.SetOnFilterRecord([this](TuiCustomDataController&, int32_t record, bool& accept) {
+        accept = rtl::VarToInteger(FController.GetValue(record, 0)) < 55;
+    });
+    FController.SetUseNewItemRowForEditing(true);
+    FController.ChangeFocusedRowIndex(2);
+    FController.SetNewItemRowFocused(true);
+    FController.Insert();
+    FController.SetEditValue(0, 60, evsValue);
+    FController.Post();
+    EXPECT_EQ(FController.GetRecordCount(), 6);
+    EXPECT_EQ(FController.GetRowCount(), 5) << "the new record is filtered out";
+    EXPECT_TRUE(FController.NewItemRowFocused());
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+
+    // Outside the new-item row, a filter that takes the focused record away still focuses the first row.
+    FController.ChangeFocusedRowIndex(3);
+    FController.SetValue(3, 0, 70);
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
+}
+
 TEST_F(ControllerEditing, DeletingFocusesTheNearestRecord) {
     FController.SetRecordCount(3);
     FController.ChangeFocusedRowIndex(2);

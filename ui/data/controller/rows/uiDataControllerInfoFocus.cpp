@@ -188,8 +188,9 @@ void TuiCustomDataControllerInfo::CorrectFocusedRow() {
     if (FChangeMask.Contains(dcicFocus) && FPrevFocusingInfo->RowIndex() >= GetRowCount()) {
         FPrevFocusingInfo->SetRowIndex(-1);
     }
-    // A filter that took the focused record away leaves the focus on the first row.
-    if (FDataController.FFilterChanged && FFocusingInfo->RowIndex() == -1) {
+    // A filter that took the focused record away leaves the focus on the first row; the new-item row, where the
+    // user goes on entering rows whether the filter shows them or not, keeps it.
+    if (FDataController.FFilterChanged && FFocusingInfo->RowIndex() == -1 && !FDataController.IsEditingNewItemRow()) {
         FDataController.FFilterChanged = false;
         ResetAndFocusRow(0);
     }
