@@ -357,6 +357,25 @@ TEST_F(ControllerEditing, ARowTheFilterHidesLeavesTheFocusInTheNewItemRow) {
     EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
 }
 
+// A new filter cancels the pending edit: the rows it leaves are the records as they were.
+TEST_F(ControllerEditing, ChangingTheFilterCancelsThePendingEdit) {
+    const auto acceptAll = [](TuiCustomDataController&, int32_t, bool& accept) { accept = true; };
+    FController.ChangeFocusedRowIndex(1);
+    FController.SetEditValue(1, Text("x"), evsValue);
+    FController.SetOnFilterRecord(acceptAll);
+    EXPECT_FALSE(FController.IsEditingRecord());
+    EXPECT_EQ(Name(1), "b");
+
+    FController.ChangeFocusedRowIndex(4);
+    FController.Append();
+    FController.SetEditValue(1, Text("f"), evsValue);
+    FEvents.clear();
+    FController.SetOnFilterRecord(acceptAll);
+    EXPECT_EQ(FEvents, (Strings{"BeforeCancel", "AfterCancel"}));
+    EXPECT_EQ(FController.GetRecordCount(), 5) << "the appended record goes";
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 4);
+}
+
 TEST_F(ControllerEditing, DeletingFocusesTheNearestRecord) {
     FController.SetRecordCount(3);
     FController.ChangeFocusedRowIndex(2);
