@@ -357,6 +357,21 @@ TEST_F(ControllerEditing, ARowTheFilterHidesLeavesTheFocusInTheNewItemRow) {
     EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
 }
 
+TEST_F(ControllerEditing, EnsuringAFocusedRowLeavesTheNewItemRowBeingEdited) {
+    FController.SetUseNewItemRowForEditing(true);
+    FController.SetNewItemRowFocused(true);
+    FController.Insert();
+    FController.SetEditValue(1, Text("f"), evsValue);
+    FController.EnsureRowFocused();
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+    EXPECT_TRUE(FController.IsEditingNewItemRow());
+    EXPECT_EQ(FController.GetRecordCount(), 5) << "nothing posted";
+
+    FController.SetNewItemRowFocused(false);
+    FController.EnsureRowFocused();
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
+}
+
 // A new filter cancels the pending edit: the rows it leaves are the records as they were.
 TEST_F(ControllerEditing, ChangingTheFilterCancelsThePendingEdit) {
     const auto acceptAll = [](TuiCustomDataController&, int32_t, bool& accept) { accept = true; };
