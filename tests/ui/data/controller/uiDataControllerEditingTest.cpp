@@ -372,6 +372,19 @@ TEST_F(ControllerEditing, EnsuringAFocusedRowLeavesTheNewItemRowBeingEdited) {
     EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
 }
 
+// Sorting that focuses the top row takes the focus from the new-item row: one row is focused, never two.
+TEST_F(ControllerEditing, FocusingTheTopRowAfterSortingLeavesTheNewItemRow) {
+    FController.SetOptions({dcoFocusTopRowAfterSorting});
+    FController.SetUseNewItemRowForEditing(true);
+    FController.SetNewItemRowFocused(true);
+    TNoticeLog log(FController);
+    FController.ChangeSortOrder(0, soDescending);
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
+    EXPECT_FALSE(FController.NewItemRowFocused());
+    EXPECT_FALSE(FController.IsEditingNewItemRow());
+    EXPECT_NE(std::find(log.Entries.begin(), log.Entries.end(), "row 0 -1"), log.Entries.end());
+}
+
 // A new filter cancels the pending edit: the rows it leaves are the records as they were.
 TEST_F(ControllerEditing, ChangingTheFilterCancelsThePendingEdit) {
     const auto acceptAll = [](TuiCustomDataController&, int32_t, bool& accept) { accept = true; };

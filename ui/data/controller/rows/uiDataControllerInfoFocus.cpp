@@ -37,6 +37,15 @@ void TuiCustomDataControllerInfo::ChangeFocusedRow(int32_t row, bool force) {
     FinishFocusChange(allowed);
 }
 
+// Whatever moved the focus (sorting to the top, a filter), the new-item row has it no more; the notices tell the
+// views that it had it.
+void TuiCustomDataControllerInfo::LeaveNewItemRow() {
+    if (FDataController.FNewItemRowFocused) {
+        FDataController.FNewItemRowFocused = false;
+        FPrevFocusingInfo->SetNewItemRowChanged(true);
+    }
+}
+
 void TuiCustomDataControllerInfo::FinishFocusChange(bool allowed) {
     const int32_t rowCount = GetRowCount();
     for (TuiDataFocusingInfo* info : {FPrevFocusingInfo.get(), FFocusingInfo.get()}) {
@@ -58,6 +67,7 @@ void TuiCustomDataControllerInfo::FinishFocusChange(bool allowed) {
             if (FDataController.IsSingleSelect() && SummaryOptions().Contains(soSelectedRecords)) {
                 FChangeMask.Include(dcicSummary);
             }
+            LeaveNewItemRow();
             FDataController.DoAfterFocusedRecordChanged();
             FDataController.FFocusedSelected = true;
         }
