@@ -452,7 +452,7 @@ public:
     bool ChangeFocusedRowIndex(int32_t rowIndex);
     // Focuses the record's row, expanding its groups.
     bool ChangeFocusedRecordIndex(int32_t recordIndex);
-    // Focuses row 0 when no row is focused.
+    // Focuses row 0 when no row is focused and the new-item row is not being edited.
     void EnsureRowFocused();
     void GotoFirst();
     void GotoLast();

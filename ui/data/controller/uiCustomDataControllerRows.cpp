@@ -139,7 +139,8 @@ bool TuiCustomDataController::ChangeFocusedRecordIndex(int32_t recordIndex) {
 }
 
 void TuiCustomDataController::EnsureRowFocused() {
-    if (GetFocusedRowIndex() == uiNoIndex) {
+    // A row focused now would post the new-item row's edit and take the user out of it.
+    if (GetFocusedRowIndex() == uiNoIndex && !IsEditingNewItemRow()) {
         ChangeFocusedRowIndex(0);
     }
 }

@@ -260,6 +260,8 @@ bool TuiCustomDataController::IncrementalFilterRecord(int32_t recordIndex) {
 
 void TuiCustomDataController::FilterChanged() {
     FCheckFocusingAfterFilter = true;
+    // A record being edited is kept out of filtering; under a new filter it would stay whether it passes or not.
+    Cancel();
     RebuildRows();
     CheckBookmarkValid(uiNoIndex);
     UpdatePrevSelectionChange();

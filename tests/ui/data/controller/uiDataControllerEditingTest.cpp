@@ -335,6 +335,75 @@ TEST_F(ControllerEditing, LeavingTheNewItemRowPostsOrDropsItsEdit) {
     EXPECT_EQ(Name(5), "g");
 }
 
+// The user enters rows one after another in the new-item row; one the filter hides must not take the focus away.
+TEST_F(ControllerEditing, ARowTheFilterHidesLeavesTheFocusInTheNewItemRow) {
+    FController.SetOnFilterRecord([this](TuiCustomDataController&, int32_t record, bool& accept) {
+        accept = rtl::VarToInteger(FController.GetValue(record, 0)) < 55;
+    });
+    FController.SetUseNewItemRowForEditing(true);
+    FController.ChangeFocusedRowIndex(2);
+    FController.SetNewItemRowFocused(true);
+    FController.Insert();
+    FController.SetEditValue(0, 60, evsValue);
+    FController.Post();
+    EXPECT_EQ(FController.GetRecordCount(), 6);
+    EXPECT_EQ(FController.GetRowCount(), 5) << "the new record is filtered out";
+    EXPECT_TRUE(FController.NewItemRowFocused());
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+
+    // Outside the new-item row, a filter that takes the focused record away still focuses the first row.
+    FController.ChangeFocusedRowIndex(3);
+    FController.SetValue(3, 0, 70);
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
+}
+
+TEST_F(ControllerEditing, EnsuringAFocusedRowLeavesTheNewItemRowBeingEdited) {
+    FController.SetUseNewItemRowForEditing(true);
+    FController.SetNewItemRowFocused(true);
+    FController.Insert();
+    FController.SetEditValue(1, Text("f"), evsValue);
+    FController.EnsureRowFocused();
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+    EXPECT_TRUE(FController.IsEditingNewItemRow());
+    EXPECT_EQ(FController.GetRecordCount(), 5) << "nothing posted";
+
+    FController.SetNewItemRowFocused(false);
+    FController.EnsureRowFocused();
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
+}
+
+// Sorting that focuses the top row takes the focus from the new-item row: one row is focused, never two.
+TEST_F(ControllerEditing, FocusingTheTopRowAfterSortingLeavesTheNewItemRow) {
+    FController.SetOptions({dcoFocusTopRowAfterSorting});
+    FController.SetUseNewItemRowForEditing(true);
+    FController.SetNewItemRowFocused(true);
+    TNoticeLog log(FController);
+    FController.ChangeSortOrder(0, soDescending);
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
+    EXPECT_FALSE(FController.NewItemRowFocused());
+    EXPECT_FALSE(FController.IsEditingNewItemRow());
+    EXPECT_NE(std::find(log.Entries.begin(), log.Entries.end(), "row 0 -1"), log.Entries.end());
+}
+
+// A new filter cancels the pending edit: the rows it leaves are the records as they were.
+TEST_F(ControllerEditing, ChangingTheFilterCancelsThePendingEdit) {
+    const auto acceptAll = [](TuiCustomDataController&, int32_t, bool& accept) { accept = true; };
+    FController.ChangeFocusedRowIndex(1);
+    FController.SetEditValue(1, Text("x"), evsValue);
+    FController.SetOnFilterRecord(acceptAll);
+    EXPECT_FALSE(FController.IsEditingRecord());
+    EXPECT_EQ(Name(1), "b");
+
+    FController.ChangeFocusedRowIndex(4);
+    FController.Append();
+    FController.SetEditValue(1, Text("f"), evsValue);
+    FEvents.clear();
+    FController.SetOnFilterRecord(acceptAll);
+    EXPECT_EQ(FEvents, (Strings{"BeforeCancel", "AfterCancel"}));
+    EXPECT_EQ(FController.GetRecordCount(), 5) << "the appended record goes";
+    EXPECT_EQ(FController.GetFocusedRowIndex(), 4);
+}
+
 TEST_F(ControllerEditing, DeletingFocusesTheNearestRecord) {
     FController.SetRecordCount(3);
     FController.ChangeFocusedRowIndex(2);

@@ -210,6 +210,7 @@ private:
                               const TuiSortingFieldEntry& entry);
     // The closing steps of a focus change.
     void FinishFocusChange(bool allowed);
+    void LeaveNewItemRow();
     // Without groups, or with dcoGroupsAlwaysExpanded, nothing expands or collapses.
     bool IsExpansionFixed() const;
     void CheckFocusedRowLocked();

@@ -37,6 +37,15 @@ void TuiCustomDataControllerInfo::ChangeFocusedRow(int32_t row, bool force) {
     FinishFocusChange(allowed);
 }
 
+// Whatever moved the focus (sorting to the top, a filter), the new-item row has it no more; the notices tell the
+// views that it had it.
+void TuiCustomDataControllerInfo::LeaveNewItemRow() {
+    if (FDataController.FNewItemRowFocused) {
+        FDataController.FNewItemRowFocused = false;
+        FPrevFocusingInfo->SetNewItemRowChanged(true);
+    }
+}
+
 void TuiCustomDataControllerInfo::FinishFocusChange(bool allowed) {
     const int32_t rowCount = GetRowCount();
     for (TuiDataFocusingInfo* info : {FPrevFocusingInfo.get(), FFocusingInfo.get()}) {
@@ -58,6 +67,7 @@ void TuiCustomDataControllerInfo::FinishFocusChange(bool allowed) {
             if (FDataController.IsSingleSelect() && SummaryOptions().Contains(soSelectedRecords)) {
                 FChangeMask.Include(dcicSummary);
             }
+            LeaveNewItemRow();
             FDataController.DoAfterFocusedRecordChanged();
             FDataController.FFocusedSelected = true;
         }
@@ -188,8 +198,9 @@ void TuiCustomDataControllerInfo::CorrectFocusedRow() {
     if (FChangeMask.Contains(dcicFocus) && FPrevFocusingInfo->RowIndex() >= GetRowCount()) {
         FPrevFocusingInfo->SetRowIndex(-1);
     }
-    // A filter that took the focused record away leaves the focus on the first row.
-    if (FDataController.FFilterChanged && FFocusingInfo->RowIndex() == -1) {
+    // A filter that took the focused record away leaves the focus on the first row; the new-item row, where the
+    // user goes on entering rows whether the filter shows them or not, keeps it.
+    if (FDataController.FFilterChanged && FFocusingInfo->RowIndex() == -1 && !FDataController.IsEditingNewItemRow()) {
         FDataController.FFilterChanged = false;
         ResetAndFocusRow(0);
     }
