@@ -69,6 +69,22 @@ bool IsEmptyCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
     }
 }
 
+// Whether the product-name cell gives its line no name, which ends the list: an empty cell, and also a boolean or an
+// error value, which the import takes in no column. A row kept for such a cell would show a line without a name that
+// the export then refuses, with no message at the import to say why.
+bool GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row) {
+    if (IsEmptyCell(sheet, ProductNameColumn, row)) {
+        return true;
+    }
+    try {
+        const int32_t kind = sheet.GetCellType(ProductNameColumn, row);
+        return kind == xls::XLSKindBoolean || kind == xls::XLSKindError || kind == xls::XLSResultBoolean ||
+               kind == xls::XLSResultError;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The rows below endRow that hold a cell that is not empty, counted over the rows and cells the cell store holds: a
 // sheet formatted down to its last row would otherwise be asked for a million empty rows cell by cell.
 int32_t CountRowsBelow(xls::TXLSWorksheet& sheet, int32_t endRow) {
@@ -210,7 +226,7 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
         // The list ends where the workbook has no product name, not where the name could not be taken: a name that
         // cannot be taken is reported, and its line stays. The row that ends the list is not read: a totals row
         // below the lines would count every amount twice.
-        if (IsEmptyCell(sheet, ProductNameColumn, row)) {
+        if (GivesNoProductName(sheet, row)) {
             FRecords.SetRecordCount(record);
             FEndRow = row;
             FRowsBelowEnd = CountRowsBelow(sheet, row);

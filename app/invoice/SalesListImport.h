@@ -2,8 +2,9 @@
 // The import of a sales list: the first worksheet of a workbook filled in from the template (a header row, then one row
 // per product in columns A to M) becomes the records of a data controller, one record per row. Amount and rate cells
 // are checked and converted, each cell that cannot be taken is reported and skipped, and the three totals are summed,
-// shown and checked against the invoice limit. The list ends at the first row whose product-name cell is empty; rows
-// below it that hold something are reported once, as is a list without lines.
+// shown and checked against the invoice limit. The list ends at the first row whose product-name cell gives no name
+// (empty, a boolean or an error value); rows below it that hold something are reported once, as is a list without
+// lines.
 
 #include "app/invoice/InvoiceTotals.h"
 #include "rtl/text/StringTypes.h"

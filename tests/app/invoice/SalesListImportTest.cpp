@@ -120,8 +120,11 @@ TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
 // The row below the end row is not read, but not without a word: the user learns which row ended the list and how
 // many rows below it were left out.
 TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRowsBelowItAreNamed) {
+    // A boolean or an error value gives no name either: kept, its line would be one without a name that the export
+    // refuses, with nothing at the import to say why.
     for (const char* fixture :
-         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx"}) {
+         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx",
+          "app/end-by-boolean-name.xlsx", "app/end-by-error-name.xlsx"}) {
         Messages.Shown.clear();
         const std::optional<app::TTotalsTexts> totals = Import(fixture, false);
         EXPECT_EQ(Records.GetRecordCount(), 2) << fixture;

@@ -551,3 +551,40 @@ TEST_F(MainFormTest, AnExportWithoutRecordsAsksForAnImportFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// A workbook that cannot be read and a file that cannot be written reach the user as an error box, and nothing says
+// the work succeeded: no totals, no success message.
+TEST_F(MainFormTest, AWorkbookThatCannotBeReadAndAFileThatCannotBeWrittenShowAnErrorBoxAndNoSuccess) {
+    app::TmainForm& form = ShowForm();
+    const rtl::UnicodeString damaged = Folder.Path() + u"damaged.xlsx";
+    app_test::WriteFileBytes(damaged, "PK\x03\x04 not a workbook");
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(damaged);
+    boxes.Answers.push_back(IDYES);
+    ClickButton(*form.Btn_import);
+    ASSERT_EQ(boxes.Shown.size(), 2u) << "the question, then the error";
+    EXPECT_NE(boxes.Shown[1].Flags & MB_ICONSTOP, 0u) << Utf8(boxes.Shown[1].Text);
+    EXPECT_EQ(form.edReadFilename->Text(), damaged);
+    EXPECT_EQ(form.uiGrid1TableView1->DataController().GetRecordCount(), 0);
+    EXPECT_EQ(EditUtf8(*form.Edit_JeHJ), "");
+    EXPECT_FALSE(form.uiGrid1TableView1->IsUpdateLocked()) << "the batch ended before the error";
+
+    dialogs.Accept(test_support::DataPath("app/sales-list.xlsx"));
+    boxes.Answers.push_back(IDYES);
+    ClickButton(*form.Btn_import);
+    ASSERT_GT(form.uiGrid1TableView1->DataController().GetRecordCount(), 0);
+    boxes.Shown.clear();
+    const rtl::UnicodeString unwritable = Folder.Path() + u"gone\\清单.xml";
+    dialogs.Accept(unwritable);
+    ClickButton(*form.Btn_Output);
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_NE(boxes.Shown[0].Flags & MB_ICONSTOP, 0u) << Utf8(boxes.Shown[0].Text);
+    EXPECT_EQ(Utf8(boxes.Shown[0].Text).find("文件导出成功"), std::string::npos);
+    EXPECT_EQ(form.Edit_XMLFilename->Text(), unwritable);
+    EXPECT_FALSE(rtl::FileExists(unwritable));
+}
+
+} // namespace

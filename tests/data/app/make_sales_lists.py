@@ -6,8 +6,9 @@
   totals row at the bottom); sales-list.xls: the same list saved by LibreOffice as Excel 97-2003.
 - cell-kinds.xlsx: every kind of cell in the columns the import converts, saved by LibreOffice so that its formulas
   carry their results.
-- end-by-missing-name.xlsx, end-by-blank-name.xlsx, end-by-blank-text-name.xlsx: the row that ends a list, with its
-  product name missing, a blank cell, or only blanks.
+- end-by-missing-name.xlsx, end-by-blank-name.xlsx, end-by-blank-text-name.xlsx, end-by-boolean-name.xlsx,
+  end-by-error-name.xlsx: the row that ends a list, with its product name missing, a blank cell, only blanks, a
+  boolean or an error value (which give no product name either).
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
 - unwritable-text.xlsx: a model text with a character that GBK has no bytes for.
 - unwritable-name.xlsx: a list of 12 lines whose second product name (sheet row 3) holds a bullet pasted from a web
@@ -270,6 +271,8 @@ def main():
     ending_list("end-by-missing-name.xlsx", None)
     ending_list("end-by-blank-name.xlsx", None, blank_cell=True)
     ending_list("end-by-blank-text-name.xlsx", "   ")
+    ending_list("end-by-boolean-name.xlsx", True)
+    ending_list("end-by-error-name.xlsx", "#N/A")
     header_below_top("header-below-top.xlsx")
     header_only("header-only.xlsx")
     unwritable_text("unwritable-text.xlsx")
