@@ -883,8 +883,8 @@ void TXLSCellMMU::SetFormulaStringResult(int32_t col, int32_t row, rtl::UnicodeS
     StoreFormula();
 }
 
-bool TXLSCellMMU::LookUpCell(int32_t col, int32_t row, TXLSCellHandle& handle) {
-    handle = TXLSCellHandle{};
+void TXLSCellMMU::LookUpCell(int32_t col, int32_t row) {
+    TXLSCellHandle handle;
     if (SelectBlock(row)) {
         uint8_t type = 0;
         if (uint8_t* data = FBlockManager.FindCell(row % XLSMMUBlockRows, col, type)) {
@@ -892,7 +892,6 @@ bool TXLSCellMMU::LookUpCell(int32_t col, int32_t row, TXLSCellHandle& handle) {
         }
     }
     FFound = {col, row, handle};
-    return handle.Data != nullptr;
 }
 
 TXLSRowRecord TXLSCellMMU::GetRowRecord(int32_t row) {

@@ -188,11 +188,16 @@ public:
     // Reading. A lookup of the position the last lookup or iteration step found (or found empty) is answered
     // without a search until the store next changes: callers ask for a cell's kind and then for its value.
     bool FindCell(int32_t col, int32_t row, TXLSCellHandle& handle) {
-        if (col != FFound.Col || row != FFound.Row) {
-            return LookUpCell(col, row, handle);
-        }
-        handle = FFound.Handle;
+        handle = CellAt(col, row);
         return handle.Data != nullptr;
+    }
+    // The cell at the position, Data nullptr without one, valid until the next lookup or change of the store. Read
+    // in place: a copy of what the store has just written would wait for the write to reach the cache.
+    const TXLSCellHandle& CellAt(int32_t col, int32_t row) {
+        if (col != FFound.Col || row != FFound.Row) {
+            LookUpCell(col, row);
+        }
+        return FFound.Handle;
     }
     void FindCellRef(int32_t col, int32_t row, TXLSCellHandle& handle) {
         static_cast<void>(FindCell(col, row, handle));
@@ -275,8 +280,8 @@ private:
     void MakeBlockCurrent(int32_t row);
     // The block of row made current when it exists.
     bool SelectBlock(int32_t row);
-    // Searches the rows for the cell and remembers what it found.
-    bool LookUpCell(int32_t col, int32_t row, TXLSCellHandle& handle);
+    // Searches the rows for the cell at the position and keeps what it found in FFound.
+    void LookUpCell(int32_t col, int32_t row);
     // Every change of the rows may move or reuse their memory: what a lookup found is not kept across one.
     void ForgetFoundCell() { FFound = TFoundCell{}; }
     bool HasRows(size_t block) const;
