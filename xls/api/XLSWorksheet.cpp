@@ -111,18 +111,12 @@ int32_t TXLSWorksheet::GetLastCol() const {
     return FDataSheet->GetDimension().Col2;
 }
 
-TXLSCellHandle TXLSWorksheet::FindCell(int32_t col, int32_t row) {
-    TXLSCellHandle handle;
-    FCells->FindCellRef(col, row, handle);
-    return handle;
-}
-
 int32_t TXLSWorksheet::GetCellType(int32_t col, int32_t row) {
-    return FCells->GetKind(FindCell(col, row));
+    return FCells->GetKind(FCells->CellAt(col, row));
 }
 
 double TXLSWorksheet::GetAsFloat(int32_t col, int32_t row) {
-    const TXLSCellHandle cell = FindCell(col, row);
+    const TXLSCellHandle& cell = FCells->CellAt(col, row);
     switch (FCells->GetKind(cell)) {
     case XLSKindFloat:
         return FCells->GetFloat(cell);
@@ -134,7 +128,7 @@ double TXLSWorksheet::GetAsFloat(int32_t col, int32_t row) {
 }
 
 rtl::UnicodeString TXLSWorksheet::GetAsString(int32_t col, int32_t row) {
-    const TXLSCellHandle cell = FindCell(col, row);
+    const TXLSCellHandle& cell = FCells->CellAt(col, row);
     switch (FCells->GetKind(cell)) {
     case XLSKindBoolean:
         return BooleanText(FCells->GetBoolean(cell));
@@ -158,7 +152,8 @@ rtl::UnicodeString TXLSWorksheet::GetAsString(int32_t col, int32_t row) {
 }
 
 rtl::UnicodeString TXLSWorksheet::GetFormulaText(int32_t col, int32_t row) {
-    const TXLSCellHandle cell = FindCell(col, row);
+    // A copy: decoding a shared formula looks up other cells.
+    const TXLSCellHandle cell = FCells->CellAt(col, row);
     const int32_t kind = FCells->GetKind(cell);
     if (kind < XLSResultFloat || kind > XLSResultError) {
         RaiseCellMissingOrWrongType();

@@ -103,8 +103,6 @@ public:
     TXLSAutofilter* GetAutofilter() const;
 
 private:
-    // The cell at the position; Data is nullptr without one.
-    TXLSCellHandle FindCell(int32_t col, int32_t row);
     rtl::UnicodeString ReplaceExternalBook(const rtl::UnicodeString& formula) const;
 
     TXc12Manager* FManager;              // not owned

@@ -105,6 +105,19 @@ TEST(XLSSpreadsheetBIFF, ABIFF8WorkbookGivesTheCellsAndFormulasOfItsXlsxTwin) {
     ExpectSameSheets(*xls, *xlsx, true);
 }
 
+// A component that reads another workbook after the cells of the first were looked up gives the second one's cells,
+// as a fresh component does.
+TEST(XLSSpreadsheetBIFF, AWorkbookReadAfterAnotherGivesItsOwnCells) {
+    auto book = ReadDataWorkbook("biff/libreoffice-sales.xls");
+    for (int32_t i = 0; i < book->GetSheetCount(); ++i) {
+        EXPECT_FALSE(ReadSheet(*book->GetSheet(i), false).empty());
+    }
+    book->SetFilename(test_support::DataPath("biff/xlwt-sales.xls"));
+    book->Read();
+    auto fresh = ReadDataWorkbook("biff/xlwt-sales.xls");
+    ExpectSameSheets(*book, *fresh, true);
+}
+
 // LibreOffice writes its default column width, 10.08 characters with the padding, into the .xlsx as the sheets'
 // defaultColWidth and into the .xls as a COLINFO over every column, with DEFCOLWIDTH 8 (characters without the
 // padding, an .xlsx's baseColWidth): every column of the twins is as wide.

@@ -289,6 +289,75 @@ TEST(XLSWorksheet, DefaultXFAndSetAsString) {
     }
 }
 
+// The import asks for a cell's kind and then its text by position; whatever the store did in between, both answers
+// are those of the cell there now. Each change comes after the position was asked for.
+TEST(XLSWorksheet, LookupsSeeEveryChangeOfTheCells) {
+    const struct {
+        const char* Name;
+        int32_t Col;
+        int32_t Row;
+        std::function<void(TXLSWorksheet&, TXc12XF&)> Change;
+        int32_t Kind;
+        const char* Text;
+        bool OwnXF; // the cell has the format the test added
+    } cases[] = {
+        {"a text over a number", 0, 0, [](TXLSWorksheet& sheet, TXc12XF&) { sheet.SetAsString(0, 0, u"新"); }, 4, "新",
+         false},
+        {"a text where there was no cell", 5, 2, [](TXLSWorksheet& sheet, TXc12XF&) { sheet.SetAsString(5, 2, u"乙"); },
+         4, "乙", false},
+        {"a cell put into the gap before it moves it", 4, 0,
+         [](TXLSWorksheet& sheet, TXc12XF&) { sheet.SetAsString(3, 0, u"插"); }, 5, "5", false},
+        {"a cell far down, in another block", 4, 0,
+         [](TXLSWorksheet& sheet, TXc12XF&) { sheet.SetAsString(0, 5000, u"远"); }, 5, "5", false},
+        {"every row of the block formatted", 2, 0,
+         [](TXLSWorksheet& sheet, TXc12XF& xf) {
+             for (int32_t row = 1; row < 256; ++row) {
+                 sheet.GetRows().GetRow(row).SetXF(&xf);
+             }
+         },
+         5, "3", false},
+        {"a format given through the cell object", 1, 0,
+         [](TXLSWorksheet& sheet, TXc12XF& xf) { sheet.GetCell(1, 0).SetXF(&xf); }, 4, "甲", true},
+        {"a blank made by formatting an empty position", 3, 0,
+         [](TXLSWorksheet& sheet, TXc12XF& xf) { sheet.GetFormattedCell(3, 0).SetXF(&xf); }, 1, "", true},
+        {"the cells cleared", 1, 0, [](TXLSWorksheet& sheet, TXc12XF&) { Cells(sheet).Clear(); }, 0, "", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        auto book = NewSpreadsheet();
+        TXLSWorksheet& sheet = *book->GetSheet(0);
+        TXc12XF& xf = *book->GetManager()->StyleSheet().XFs().Add();
+        TXLSCellMMU& cells = Cells(sheet);
+        cells.StoreFloat(0, 0, 0, 1);
+        cells.StoreString(1, 0, u"甲", 0);
+        cells.StoreFloat(2, 0, 0, 3);
+        cells.StoreFloat(4, 0, 0, 5);
+        static_cast<void>(sheet.GetCellType(test.Col, test.Row));
+        static_cast<void>(sheet.GetAsString(test.Col, test.Row));
+        test.Change(sheet, xf);
+        EXPECT_EQ(sheet.GetCellType(test.Col, test.Row), test.Kind);
+        EXPECT_EQ(Utf8(sheet.GetAsString(test.Col, test.Row)), test.Text);
+        EXPECT_EQ(sheet.GetCell(test.Col, test.Row).GetXFIndex(), test.OwnXF ? xf.Index() : 0);
+    }
+}
+
+// Each sheet answers for its own cells, however the lookups alternate between them.
+TEST(XLSWorksheet, LookupsAlternatingBetweenSheets) {
+    auto book = NewSpreadsheet();
+    TXLSWorksheet& first = *book->GetSheet(0);
+    Cells(first).StoreString(0, 0, u"一", 0);
+    EXPECT_EQ(Utf8(first.GetAsString(0, 0)), "一");
+    TXLSWorksheet& second = *book->AddSheet();
+    EXPECT_EQ(second.GetCellType(0, 0), 0);
+    Cells(second).StoreFloat(0, 0, 0, 2);
+    for (int32_t round = 0; round < 2; ++round) {
+        EXPECT_EQ(first.GetCellType(0, 0), 4);
+        EXPECT_EQ(second.GetCellType(0, 0), 5);
+        EXPECT_EQ(Utf8(first.GetAsString(0, 0)), "一");
+        EXPECT_EQ(Utf8(second.GetAsString(0, 0)), "2");
+    }
+}
+
 TEST(XLSWorksheet, IsEmptyLooksAtTheFirstRowOnly) {
     const struct {
         const char* Name;

@@ -537,6 +537,7 @@ void TXLSCellMMU::Clear() {
     FIterRowRecord = TXLSRowRecord();
     FIterCell = TXLSCellHandle{};
     FCellXFRow = -1;
+    ForgetFoundCell();
 }
 
 bool TXLSCellMMU::TakeRows(TXLSCellMMU& other) {
@@ -573,6 +574,8 @@ void TXLSCellMMU::ReleaseXF(int32_t xf) {
 }
 
 void TXLSCellMMU::MakeBlockCurrent(int32_t row) {
+    // Writing to the block, and giving back the spare of the one written before, may move their memory.
+    ForgetFoundCell();
     const size_t block = static_cast<size_t>(row / XLSMMUBlockRows);
     if (FBlocks.size() <= block) {
         FBlocks.resize(block + 1);
@@ -631,6 +634,7 @@ uint8_t* TXLSCellMMU::AddCellData(int32_t col, int32_t row, int32_t xf, uint8_t 
         if (!newRow && col <= FBlockManager.VectorManager().LastColumn() && FindCell(col, row, handle)) {
             old = UsesOf(handle);
         }
+        ForgetFoundCell();
         data = length < 0 ? FBlockManager.AddCell(slot, col, type) : FBlockManager.AddVarCell(slot, col, length, type);
     } catch (...) {
         ReleaseXF(xf);
@@ -879,18 +883,15 @@ void TXLSCellMMU::SetFormulaStringResult(int32_t col, int32_t row, rtl::UnicodeS
     StoreFormula();
 }
 
-bool TXLSCellMMU::FindCell(int32_t col, int32_t row, TXLSCellHandle& handle) {
-    handle = TXLSCellHandle{};
-    if (!SelectBlock(row)) {
-        return false;
+void TXLSCellMMU::LookUpCell(int32_t col, int32_t row) {
+    TXLSCellHandle handle;
+    if (SelectBlock(row)) {
+        uint8_t type = 0;
+        if (uint8_t* data = FBlockManager.FindCell(row % XLSMMUBlockRows, col, type)) {
+            handle = CurrentRowHandle(type, data);
+        }
     }
-    uint8_t type = 0;
-    uint8_t* data = FBlockManager.FindCell(row % XLSMMUBlockRows, col, type);
-    if (data == nullptr) {
-        return false;
-    }
-    handle = CurrentRowHandle(type, data);
-    return true;
+    FFound = {col, row, handle};
 }
 
 TXLSRowRecord TXLSCellMMU::GetRowRecord(int32_t row) {
@@ -907,33 +908,8 @@ int32_t TXLSCellMMU::LastColumn(int32_t row) {
     return FBlockManager.VectorManager().LastColumn();
 }
 
-int32_t TXLSCellMMU::CellKind(int32_t cellType) {
-    const int32_t code = cellType & XLSCellCodeMask;
-    switch (code) {
-    case XLSCellBlank:
-        return XLSKindBlank;
-    case XLSCellSST16:
-    case XLSCellSST24:
-    case XLSCellSST32:
-        return XLSKindString;
-    case XLSCellBoolean:
-        return XLSKindBoolean;
-    case XLSCellError:
-        return XLSKindError;
-    default:
-        break;
-    }
-    if (IsNumberCode(code)) {
-        return XLSKindFloat;
-    }
-    if (code >= XLSCellFloatFormula && code <= XLSCellErrorFormula) {
-        return code - XLSCellFloatFormula + XLSResultFloat;
-    }
+void TXLSCellMMU::RaiseInvalidCellType() {
     Raise(CellMMUMessages::InvalidXLateCode);
-}
-
-int32_t TXLSCellMMU::GetKind(const TXLSCellHandle& handle) const {
-    return handle.Data != nullptr ? CellKind(handle.CellType) : XLSKindNone;
 }
 
 int32_t TXLSCellMMU::GetXF(const TXLSCellHandle& handle) const {
@@ -1166,6 +1142,7 @@ bool TXLSCellMMU::NextCell() {
     }
     FIterCol = col;
     FIterCell = CurrentRowHandle(type, data);
+    FFound = {FIterCol, FIterRow, FIterCell};
     return true;
 }
 

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,27 @@ inline constexpr int32_t XLSKindBoolean = 2;
 inline constexpr int32_t XLSKindError = 3;
 inline constexpr int32_t XLSKindString = 4;
 inline constexpr int32_t XLSKindFloat = 5;
+
+// The kind of each cell type code, -1 for a code no cell has: a table, since every lookup of a cell asks for it.
+constexpr std::array<int8_t, XLSCellCodeMask + 1> MakeCellKinds() {
+    std::array<int8_t, XLSCellCodeMask + 1> kinds{};
+    kinds.fill(-1);
+    kinds[XLSCellBlank] = XLSKindBlank;
+    for (const uint8_t code : {XLSCellInt8, XLSCellInt16, XLSCellInt24, XLSCellInt32, XLSCellHundredths,
+                               XLSCellTenThousandths, XLSCellSingle, XLSCellDouble}) {
+        kinds[code] = XLSKindFloat;
+    }
+    for (const uint8_t code : {XLSCellSST16, XLSCellSST24, XLSCellSST32}) {
+        kinds[code] = XLSKindString;
+    }
+    kinds[XLSCellBoolean] = XLSKindBoolean;
+    kinds[XLSCellError] = XLSKindError;
+    for (int32_t code = XLSCellFloatFormula; code <= XLSCellErrorFormula; ++code) {
+        kinds[code] = static_cast<int8_t>(code - XLSCellFloatFormula + XLSResultFloat);
+    }
+    return kinds;
+}
+inline constexpr std::array<int8_t, XLSCellCodeMask + 1> XLSCellKinds = MakeCellKinds();
 
 // Row flags.
 inline constexpr uint8_t XLSRowHidden = 1;
@@ -163,8 +185,20 @@ public:
     // A new string result for the formula cell at the position; raises "Cell is not formula" without one.
     void SetFormulaStringResult(int32_t col, int32_t row, rtl::UnicodeStringView text);
 
-    // Reading.
-    bool FindCell(int32_t col, int32_t row, TXLSCellHandle& handle);
+    // Reading. A lookup of the position the last lookup or iteration step found (or found empty) is answered
+    // without a search until the store next changes: callers ask for a cell's kind and then for its value.
+    bool FindCell(int32_t col, int32_t row, TXLSCellHandle& handle) {
+        handle = CellAt(col, row);
+        return handle.Data != nullptr;
+    }
+    // The cell at the position, Data nullptr without one, valid until the next lookup or change of the store. Read
+    // in place: a copy of what the store has just written would wait for the write to reach the cache.
+    const TXLSCellHandle& CellAt(int32_t col, int32_t row) {
+        if (col != FFound.Col || row != FFound.Row) {
+            LookUpCell(col, row);
+        }
+        return FFound.Handle;
+    }
     void FindCellRef(int32_t col, int32_t row, TXLSCellHandle& handle) {
         static_cast<void>(FindCell(col, row, handle));
     }
@@ -172,9 +206,17 @@ public:
     // The last column holding a cell in row, -1 for a row without cells.
     int32_t LastColumn(int32_t row);
     // The kind of a type byte; an unknown code raises "Invalid XLate code".
-    static int32_t CellKind(int32_t cellType);
+    static int32_t CellKind(int32_t cellType) {
+        const int32_t kind = XLSCellKinds[cellType & XLSCellCodeMask];
+        if (kind < 0) {
+            RaiseInvalidCellType();
+        }
+        return kind;
+    }
     // XLSKindNone without a cell.
-    int32_t GetKind(const TXLSCellHandle& handle) const;
+    int32_t GetKind(const TXLSCellHandle& handle) const {
+        return handle.Data != nullptr ? CellKind(handle.CellType) : XLSKindNone;
+    }
     int32_t GetXF(const TXLSCellHandle& handle) const;
     double GetFloat(const TXLSCellHandle& handle) const;
     bool GetBoolean(const TXLSCellHandle& handle) const;
@@ -216,6 +258,13 @@ public:
     int64_t MemorySize() const;
 
 private:
+    // A position and the cell at it (none when Handle.Data is nullptr).
+    struct TFoundCell {
+        int32_t Col = -1;
+        int32_t Row = -1;
+        TXLSCellHandle Handle;
+    };
+
     // The uses a stored cell holds.
     struct TCellUses {
         bool Present = false;
@@ -224,12 +273,17 @@ private:
     };
 
     static const TXLSMMULayout& Layout();
+    [[noreturn]] static void RaiseInvalidCellType();
     static void CheckCell(int32_t col, int32_t row);
     static void CheckXF(int32_t xf);
     // The block of row, made current; blocks up to it are created.
     void MakeBlockCurrent(int32_t row);
     // The block of row made current when it exists.
     bool SelectBlock(int32_t row);
+    // Searches the rows for the cell at the position and keeps what it found in FFound.
+    void LookUpCell(int32_t col, int32_t row);
+    // Every change of the rows may move or reuse their memory: what a lookup found is not kept across one.
+    void ForgetFoundCell() { FFound = TFoundCell{}; }
     bool HasRows(size_t block) const;
     TCellUses UsesOf(const TXLSCellHandle& handle) const;
     void ReleaseUses(const TCellUses& uses);
@@ -268,6 +322,8 @@ private:
     // through StoreFixed, until Clear.
     int32_t FCellXFRow = -1;
     int32_t FCellXF = 0;
+    // The last position looked up or iterated to, valid until the next change of the rows.
+    TFoundCell FFound;
 };
 
 } // namespace xls

@@ -879,6 +879,10 @@ TEST(XLSCellMMU, Iteration) {
         }
     } while (cells.NextRow());
     EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{3, 4}, {600, 1}, {600, 9}}));
+    // The cell the walk stopped at, written over, reads as written.
+    cells.StoreFloat(9, 600, 0, 3);
+    EXPECT_EQ(cells.GetKind(store.Find(9, 600)), XLSKindFloat);
+    EXPECT_EQ(cells.GetFloat(store.Find(9, 600)), 3);
     EXPECT_TRUE(cells.BeginIterate(4));
     EXPECT_EQ(cells.IterRow(), 600);
     EXPECT_FALSE(cells.BeginIterate(601));
@@ -887,6 +891,21 @@ TEST(XLSCellMMU, Iteration) {
     EXPECT_EQ(store.Find(4, 3).Data, nullptr);
     EXPECT_FALSE(cells.BeginIterate(0));
     EXPECT_EQ(cells.LastRow(), -1);
+}
+
+// A store answers a lookup from the rows it holds now: the one that took another's rows finds the cell it found
+// missing before, the one they were taken from finds none where it found the cell.
+TEST(XLSCellMMU, LookupsAfterTakingRows) {
+    TStore target;
+    TStore source;
+    source.FCells.StoreFloat(2, 5, 0, 7.5);
+    EXPECT_EQ(target.Find(2, 5).Data, nullptr);
+    EXPECT_NE(source.Find(2, 5).Data, nullptr);
+    ASSERT_TRUE(target.FCells.TakeRows(source.FCells));
+    const TXLSCellHandle taken = target.Find(2, 5);
+    ASSERT_NE(taken.Data, nullptr);
+    EXPECT_EQ(target.FCells.GetFloat(taken), 7.5);
+    EXPECT_EQ(source.Find(2, 5).Data, nullptr);
 }
 
 TEST(XLSCellMMU, MemoryPerCell) {
@@ -999,11 +1018,24 @@ TEST(XLSCellMMU, RandomOperationsMatchAModel) {
         ASSERT_EQ(strings, static_cast<int32_t>(references.size()));
     };
 
+    // A lookup by position reads what the model holds; looking up the position an operation is about to change, and
+    // again after it, checks that no change leaves the store answering from what it found before.
+    const auto lookUp = [&](std::pair<int32_t, int32_t> position) {
+        const auto it = model.find(position);
+        ASSERT_TRUE(ReadCell(cells, store.Find(position.second, position.first)) ==
+                    (it != model.end() ? it->second : TModelCell{}))
+            << position.first << "," << position.second;
+    };
+
+    std::pair<int32_t, int32_t> changed{0, 0};
     for (int32_t step = 0; step < 6000; ++step) {
         const int32_t row = static_cast<int32_t>(random() % 700);
         const int32_t col = static_cast<int32_t>(random() % 300);
         const int32_t xf = static_cast<int32_t>(random() % 8);
         const auto position = std::make_pair(row, col);
+        lookUp(changed);
+        lookUp(position);
+        changed = position;
         const auto it = model.find(position);
         const int32_t operation = static_cast<int32_t>(random() % 9);
         TModelCell cell{XLSKindNone, false, xf};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace xls {
 
@@ -65,6 +66,32 @@ char16_t WideCharAt(const uint8_t* chars, int32_t index) {
     std::memcpy(&unit, chars + 2 * static_cast<size_t>(index), sizeof(unit));
     return unit;
 }
+
+// The UTF-16 units of a wide item, which may lie at an odd address, as a string's constructor reads them.
+class TWideChars {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char16_t;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char16_t*;
+    using reference = char16_t;
+
+    explicit TWideChars(const uint8_t* bytes) : FBytes(bytes) {}
+    char16_t operator*() const { return WideCharAt(FBytes, 0); }
+    TWideChars& operator++() {
+        FBytes += 2;
+        return *this;
+    }
+    TWideChars operator++(int) {
+        const TWideChars before = *this;
+        FBytes += 2;
+        return before;
+    }
+    bool operator==(const TWideChars& other) const { return FBytes == other.FBytes; }
+
+private:
+    const uint8_t* FBytes;
+};
 
 int32_t BucketOfItem(const uint8_t* item) {
     const uint8_t* chars = TXc12DataSST::ItemChars(item);
@@ -237,10 +264,14 @@ uint8_t* TXc12DataSST::ItemAt(int32_t index) const {
 }
 
 uint8_t* TXc12DataSST::CheckedItem(int32_t index) const {
-    if (Item(index) == nullptr) {
+    if (index < 0 || index >= Count()) {
+        throw rtl::Exception(SSTMessages::IndexOutOfRange);
+    }
+    uint8_t* item = ItemAt(index);
+    if (item == nullptr) {
         throw rtl::Exception(SSTMessages::StringIsNil);
     }
-    return ItemAt(index);
+    return item;
 }
 
 void TXc12DataSST::CheckString(int32_t index) const {
@@ -402,9 +433,8 @@ rtl::UnicodeString TXc12DataSST::ItemToString(const uint8_t* item) {
     if (!ItemIsWide(item)) {
         return rtl::UnicodeString(chars, chars + count);
     }
-    rtl::UnicodeString text(count, u'\0');
-    std::memcpy(text.data(), chars, 2 * static_cast<size_t>(count));
-    return text;
+    // Built from the units directly: a string first filled with zeros costs a fill and a copy per text.
+    return rtl::UnicodeString(TWideChars(chars), TWideChars(chars + 2 * static_cast<size_t>(count)));
 }
 
 } // namespace xls
