@@ -355,6 +355,15 @@ TEST_F(ControllerEditing, ARowTheFilterHidesLeavesTheFocusInTheNewItemRow) {
     FController.ChangeFocusedRowIndex(3);
     FController.SetValue(3, 0, 70);
     EXPECT_EQ(FController.GetFocusedRowIndex(), 0);
+
+    // Inside a locate the provider focuses the row it finds; the first row is not forced on it.
+    FController.ChangeFocusedRowIndex(2);
+    FController.Provider().EnterLocate();
+    FController.SetOnFilterRecord([this](TuiCustomDataController&, int32_t record, bool& accept) {
+        accept = rtl::VarToInteger(FController.GetValue(record, 0)) < 25;
+    });
+    FController.Provider().LeaveLocate();
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
 }
 
 TEST_F(ControllerEditing, EnsuringAFocusedRowLeavesTheNewItemRowBeingEdited) {

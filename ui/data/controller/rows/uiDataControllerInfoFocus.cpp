@@ -199,10 +199,12 @@ void TuiCustomDataControllerInfo::CorrectFocusedRow() {
         FPrevFocusingInfo->SetRowIndex(-1);
     }
     // A filter that took the focused record away leaves the focus on the first row; the new-item row, where the
-    // user goes on entering rows whether the filter shows them or not, keeps it.
+    // user goes on entering rows whether the filter shows them or not, keeps it, and a locate focuses its own row.
     if (FDataController.FFilterChanged && FFocusingInfo->RowIndex() == -1 && !FDataController.IsEditingNewItemRow()) {
         FDataController.FFilterChanged = false;
-        ResetAndFocusRow(0);
+        if (!FDataController.Provider().IsLocating()) {
+            ResetAndFocusRow(0);
+        }
     }
 }
 
