@@ -256,11 +256,17 @@ void TuiCustomGrid::SetFocusedView(TuiCustomGridView* gridView) {
 void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGridView* gridView) {
     FFocusedView = gridView;
     if (previous) {
+        const bool wasFocused = IsFocused();
         try {
             previous->FocusChanged(false);
         } catch (...) {
             FFocusedView = previous;
             throw;
+        }
+        // The leaving site gives the keyboard focus up (a view no longer shown also loses its parent): the grid holds
+        // it until the new view's site takes it, so that the keys still reach the grid.
+        if (wasFocused && !IsFocused()) {
+            TakeFocus();
         }
     }
     if (gridView) {
@@ -273,6 +279,8 @@ void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGrid
              detail = master) {
             master->DetailFocused(*detail);
         }
+    } else if (IsFocused()) {
+        TakeFocus();
     }
     if (IsDestroying()) {
         return;
@@ -281,6 +289,13 @@ void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGrid
     SendNotifications(gnkFocusedViewChanged);
     if (FOnFocusedViewChanged) {
         FOnFocusedViewChanged(*this, previous, gridView);
+    }
+}
+
+// The grid's own window holds the keyboard focus while no site of it takes it.
+void TuiCustomGrid::TakeFocus() {
+    if (!IsDestroying() && CanFocusNow()) {
+        SetFocus();
     }
 }
 

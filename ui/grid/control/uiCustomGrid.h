@@ -148,6 +148,7 @@ private:
     bool HoldsFocusedWindow() const;
     TuiCustomGridView* FocusSubstitute(const TuiCustomGridView* previous) const;
     void ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGridView* gridView);
+    void TakeFocus();
 
     TuiGridChangeQueue FChanges;
     TuiNavigatorControlNotifier FNavigatorNotifier;
