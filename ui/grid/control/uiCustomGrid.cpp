@@ -27,7 +27,8 @@ TuiCustomGrid::TuiCustomGrid(rtl::TComponent* owner)
       FRootLevel(std::make_unique<TuiGridRootLevel>(this)), FController(std::make_unique<TuiGridController>(*this)),
       FPainter(std::make_unique<TuiGridPainter>(*this)), FViewInfo(std::make_unique<TuiGridViewInfo>(*this)) {
     SetBorderStyle(uicbsDefault);
-    SetTabStop(true);
+    // The focused view's site is the tab stop, as the grid's TabStop tells it.
+    SetTabStop(false);
     SetBounds(Left(), Top(), 250, 200);
 }
 
@@ -439,6 +440,9 @@ void TuiCustomGrid::SetDragOpeningWaitTime(int32_t value) {
 
 void TuiCustomGrid::SetGridTabStop(bool value) {
     FTabStop = value;
+    if (FFocusedView) {
+        FFocusedView->UpdateSiteTabStop(true);
+    }
 }
 
 } // namespace ui

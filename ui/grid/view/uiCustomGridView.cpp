@@ -423,6 +423,15 @@ bool TuiCustomGridView::HasFocus() const {
     return grid && grid->IsFocused();
 }
 
+bool TuiCustomGridView::GetTabStop() const {
+    const TuiCustomGrid* grid = Grid();
+    return grid && grid->GridTabStop();
+}
+
+void TuiCustomGridView::UpdateSiteTabStop(bool allow) {
+    Site().SetTabStop(allow && GetTabStop());
+}
+
 bool TuiCustomGridView::CanUpdateLayout() const {
     return (IsVisible() || IsPattern()) && Control() != nullptr;
 }

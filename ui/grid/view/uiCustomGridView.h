@@ -144,6 +144,10 @@ public:
     virtual void FocusChanged(bool focused);
     // The grid holds the keyboard focus.
     virtual bool HasFocus() const;
+    // The grid's TabStop.
+    virtual bool GetTabStop() const;
+    // The site is a tab stop when allowed and the grid's TabStop says so.
+    void UpdateSiteTabStop(bool allow);
     // Visible, attached to a grid, not calculating.
     virtual bool CanUpdateLayout() const;
     bool IsVisible() const;

@@ -106,6 +106,29 @@ protected:
     vcl::TEdit* Other = nullptr;
 };
 
+// The grid's TabStop is its focused view's: Tab and Shift+Tab from the other control enter the grid at that view's site
+// and leave it again, and with TabStop off both pass the grid by.
+TEST_F(GridExitTest, TabEntersAndLeavesTheGridAtItsFocusedViewUnlessItsTabStopIsOff) {
+    for (const bool tabStop : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "TabStop " << tabStop);
+        Grid->SetGridTabStop(tabStop);
+        for (const vcl::TShiftState shift : {vcl::TShiftState{}, vcl::TShiftState{vcl::ssShift}}) {
+            ClickOther();
+            ui_test::PressKey(VK_TAB, shift);
+            ui_test::ProcessPendingMessages();
+            EXPECT_EQ(Site().Focused(), tabStop);
+            EXPECT_EQ(Other->Focused(), !tabStop);
+            if (tabStop) {
+                ui_test::PressKey(VK_TAB, shift);
+                ui_test::ProcessPendingMessages();
+                EXPECT_TRUE(Other->Focused()) << "the same key leaves the grid again";
+            }
+        }
+    }
+    Grid->SetGridTabStop(true);
+    EXPECT_TRUE(Site().TabStop()) << "the focused view's site takes the tab stop back";
+}
+
 TEST_F(GridExitTest, ANewRecordTypedIntoIsPostedAndAnUntouchedOneDroppedWhenTheFocusLeaves) {
     struct TCase {
         TNewRecordWay Way;
