@@ -483,7 +483,12 @@ void TuiCustomGridView::DataChanged(TuiUpdateControlInfo& info) {
         IsPattern() || dynamic_cast<TuiDataChangedInfo*>(&info) == nullptr) {
         return;
     }
-    if (TuiCustomGrid* grid = Grid(); grid && MasterGridView() == nullptr) {
+    if (IsDetail()) {
+        TuiCustomGridView* master = MasterGridView();
+        if (master && !master->IsUpdateLocked() && master->DataController().GetInfoLockCount() == 0 && IsClone()) {
+            master->DetailDataChanged(*this);
+        }
+    } else if (TuiCustomGrid* grid = Grid()) {
         grid->RootLevelDataChanged();
     }
 }

@@ -4,6 +4,8 @@
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -26,6 +28,26 @@ TEST_F(GridMasterDetailGridTest, RenamingTheGridRenamesItsNamedLevelsAndViewsTha
     EXPECT_EQ(Lines->Name(), u"LinesView");
     EXPECT_EQ(unnamed.Name(), u"");
     EXPECT_EQ(LinesLevel->Name(), u"");
+}
+
+// Without expand buttons for empty details, an order gets its button when its lines get records and loses it when they
+// lose them again.
+TEST_F(GridMasterDetailGridTest, AnOrdersExpandButtonFollowsWhetherItsLinesHaveRecords) {
+    Orders->OptionsView().SetExpandButtonsForEmptyDetails(false);
+    TuiGridTableView* lines = LinesOf(0);
+    ui_test::ProcessPendingMessages();
+    auto hasButton = [this] {
+        const auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+        const TuiCustomGridRowViewInfo* row = viewInfo.RowOfRecord(0);
+        return row != nullptr && !row->ExpandButtonBounds().IsEmpty();
+    };
+    EXPECT_FALSE(hasButton());
+    FillLines(0, 2);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(hasButton());
+    lines->DataController().SetRecordCount(0);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(hasButton());
 }
 
 TEST_F(GridMasterDetailGridTest, InvalidateAllLaysOutTheActiveViewAndTheDetailsItShows) {
