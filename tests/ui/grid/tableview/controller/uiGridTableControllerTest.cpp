@@ -775,6 +775,20 @@ TEST_F(GridTableControllerTest, CopyUnderCellMultiSelectTakesTheSelectedColumnsI
     EXPECT_EQ(vcl::Clipboard().AsText(), u"D\tB\r\nr1c3\tr1c1");
 }
 
+TEST_F(GridTableControllerTest, CopyAddsThePreviewColumnLastUnlessCopyPreviewToClipboardIsOff) {
+    Fill({u"A", u"B", u"C"}, 2);
+    View->Preview().SetColumn(View->Columns(1));
+    View->Preview().SetVisible(true);
+    FocusSite();
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    for (const bool copyPreview : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "CopyPreviewToClipboard " << copyPreview);
+        View->OptionsBehavior().SetCopyPreviewToClipboard(copyPreview);
+        ui_test::PressKey('C', {vcl::ssCtrl});
+        EXPECT_EQ(vcl::Clipboard().AsText(), copyPreview ? u"A\tC\tB\r\nr1c0\tr1c2\tr1c1" : u"A\tC\r\nr1c0\tr1c2");
+    }
+}
+
 TEST_F(GridTableControllerTest, BestFitTakesTheWiderOfHeaderAndCellsLoweredToTheMaximum) {
     Fill({u"A", u"A much longer caption than any text", u"C"}, 4);
     Data().SetValue(2, 0, rtl::Variant(u"a rather long text in one cell"));
