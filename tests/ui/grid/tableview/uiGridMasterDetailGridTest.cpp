@@ -3,6 +3,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
 #include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -48,6 +49,27 @@ TEST_F(GridMasterDetailGridTest, AnOrdersExpandButtonFollowsWhetherItsLinesHaveR
     lines->DataController().SetRecordCount(0);
     ui_test::ProcessPendingMessages();
     EXPECT_FALSE(hasButton());
+}
+
+// A sideways scroll shifts the laid-out orders, unless they are grouped: then they are laid out again.
+TEST_F(GridMasterDetailGridTest, ScrollingGroupedOrdersSidewaysLaysThemOutAgain) {
+    Grid->SetBounds(0, 0, 300, 200);
+    for (int32_t column = 0; column < 3; ++column) {
+        Orders->CreateColumn()->SetWidth(250);
+    }
+    int32_t layouts = 0;
+    Grid->SetOnLayoutChanged([&](TuiCustomGrid&, TuiCustomGridView* gridView) { layouts += gridView == Orders; });
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "grouped " << grouped);
+        Orders->Columns(0)->SetGroupIndex(grouped ? 0 : -1);
+        ui_test::ProcessPendingMessages();
+        auto& controller = static_cast<TuiGridTableController&>(Orders->Controller());
+        layouts = 0;
+        controller.SetLeftPos(controller.LeftPos() + 40);
+        ui_test::ProcessPendingMessages();
+        EXPECT_GT(controller.LeftPos(), 0);
+        EXPECT_EQ(layouts > 0, grouped);
+    }
 }
 
 TEST_F(GridMasterDetailGridTest, InvalidateAllLaysOutTheActiveViewAndTheDetailsItShows) {
