@@ -135,6 +135,16 @@ TuiCustomGridRecord* TuiGridTableController::FocusedRecord() const {
     return TuiCustomGridTableController::FocusedRecord();
 }
 
+void TuiGridTableController::LoseFocus() {
+    TuiCustomGridTableController::LoseFocus();
+    if (TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView())) {
+        filterRow->SetSelected(false);
+    }
+    if (DataController().NewItemRowFocused()) {
+        DataController().SetNewItemRowFocused(false);
+    }
+}
+
 bool TuiGridTableController::FocusSpecialRowUp() {
     TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
     const bool filterFocused = filterRow != nullptr && filterRow->GetSelected();
