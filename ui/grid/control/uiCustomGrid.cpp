@@ -126,6 +126,11 @@ void TuiCustomGrid::FocusChanged() {
     }
 }
 
+void TuiCustomGrid::CancelMouseOperations() {
+    TuiControl::CancelMouseOperations();
+    FController->CancelMouseOperations();
+}
+
 void TuiCustomGrid::DoExit() {
     if (!IsDestroying() && FFocusedView) {
         FFocusedView->Controller().GridExit();

@@ -128,6 +128,7 @@ protected:
     void LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed) override;
     // The focused view takes the focus; the active view hears of it through a queued change.
     void FocusChanged() override;
+    void CancelMouseOperations() override;
     // The focus leaves the grid: the focused view ends the edit of its record before OnExit.
     void DoExit() override;
     void Paint() override;

@@ -752,6 +752,13 @@ bool TuiGridTableController::IsFilterMRUItemsPopupShown() const {
     return popup != nullptr && popup->IsShown();
 }
 
+void TuiGridTableController::CancelMouseOperations() {
+    TuiCustomGridTableController::CancelMouseOperations();
+    FPullFocusing->Stop();
+    SetPressedColumn(nullptr);
+    FPressedRow = -1;
+}
+
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     if (button == vcl::mbLeft) {
         GridTableView().NavigatorSite().MouseUp({x, y});
