@@ -100,6 +100,10 @@ void TuiCustomGrid::LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelVal
     SizeChanged();
 }
 
+void TuiCustomGrid::RefreshState() {
+    SizeChanged();
+}
+
 bool TuiCustomGrid::IsFocused() const {
     if (TuiControl::IsFocused()) {
         return true;

@@ -126,6 +126,8 @@ protected:
     // The grid lays itself out again.
     void BoundsChanged() override;
     void LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed) override;
+    // The library's texts changed: the grid is laid out with them.
+    void RefreshState() override;
     // The focused view takes the focus; the active view hears of it through a queued change.
     void FocusChanged() override;
     void CancelMouseOperations() override;
