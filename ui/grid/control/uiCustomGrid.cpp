@@ -27,7 +27,8 @@ TuiCustomGrid::TuiCustomGrid(rtl::TComponent* owner)
       FRootLevel(std::make_unique<TuiGridRootLevel>(this)), FController(std::make_unique<TuiGridController>(*this)),
       FPainter(std::make_unique<TuiGridPainter>(*this)), FViewInfo(std::make_unique<TuiGridViewInfo>(*this)) {
     SetBorderStyle(uicbsDefault);
-    SetTabStop(true);
+    // The focused view's site is the tab stop, as the grid's TabStop tells it.
+    SetTabStop(false);
     SetBounds(Left(), Top(), 250, 200);
 }
 
@@ -99,6 +100,10 @@ void TuiCustomGrid::LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelVal
     SizeChanged();
 }
 
+void TuiCustomGrid::RefreshState() {
+    SizeChanged();
+}
+
 bool TuiCustomGrid::IsFocused() const {
     if (TuiControl::IsFocused()) {
         return true;
@@ -123,6 +128,11 @@ void TuiCustomGrid::FocusChanged() {
     if (TuiCustomGridView* view = ActiveView()) {
         view->Controller().NotifyControlFocusChanged();
     }
+}
+
+void TuiCustomGrid::CancelMouseOperations() {
+    TuiControl::CancelMouseOperations();
+    FController->CancelMouseOperations();
 }
 
 void TuiCustomGrid::DoExit() {
@@ -256,11 +266,17 @@ void TuiCustomGrid::SetFocusedView(TuiCustomGridView* gridView) {
 void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGridView* gridView) {
     FFocusedView = gridView;
     if (previous) {
+        const bool wasFocused = IsFocused();
         try {
             previous->FocusChanged(false);
         } catch (...) {
             FFocusedView = previous;
             throw;
+        }
+        // The leaving site gives the keyboard focus up (a view no longer shown also loses its parent): the grid holds
+        // it until the new view's site takes it, so that the keys still reach the grid.
+        if (wasFocused && !IsFocused()) {
+            TakeFocus();
         }
     }
     if (gridView) {
@@ -273,6 +289,8 @@ void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGrid
              detail = master) {
             master->DetailFocused(*detail);
         }
+    } else if (IsFocused()) {
+        TakeFocus();
     }
     if (IsDestroying()) {
         return;
@@ -281,6 +299,13 @@ void TuiCustomGrid::ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGrid
     SendNotifications(gnkFocusedViewChanged);
     if (FOnFocusedViewChanged) {
         FOnFocusedViewChanged(*this, previous, gridView);
+    }
+}
+
+// The grid's own window holds the keyboard focus while no site of it takes it.
+void TuiCustomGrid::TakeFocus() {
+    if (!IsDestroying() && CanFocusNow()) {
+        SetFocus();
     }
 }
 
@@ -424,6 +449,9 @@ void TuiCustomGrid::SetDragOpeningWaitTime(int32_t value) {
 
 void TuiCustomGrid::SetGridTabStop(bool value) {
     FTabStop = value;
+    if (FFocusedView) {
+        FFocusedView->UpdateSiteTabStop(true);
+    }
 }
 
 } // namespace ui

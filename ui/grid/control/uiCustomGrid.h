@@ -126,8 +126,11 @@ protected:
     // The grid lays itself out again.
     void BoundsChanged() override;
     void LookAndFeelChanged(TuiLookAndFeel* sender, TuiLookAndFeelValues changed) override;
+    // The library's texts changed: the grid is laid out with them.
+    void RefreshState() override;
     // The focused view takes the focus; the active view hears of it through a queued change.
     void FocusChanged() override;
+    void CancelMouseOperations() override;
     // The focus leaves the grid: the focused view ends the edit of its record before OnExit.
     void DoExit() override;
     void Paint() override;
@@ -148,6 +151,7 @@ private:
     bool HoldsFocusedWindow() const;
     TuiCustomGridView* FocusSubstitute(const TuiCustomGridView* previous) const;
     void ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGridView* gridView);
+    void TakeFocus();
 
     TuiGridChangeQueue FChanges;
     TuiNavigatorControlNotifier FNavigatorNotifier;

@@ -153,6 +153,12 @@ void TuiGridController::ControlFocusChanged() {
     }
 }
 
+void TuiGridController::CancelMouseOperations() {
+    if (TuiCustomGridController* controller = ActiveController()) {
+        controller->CancelMouseOperations();
+    }
+}
+
 void TuiGridController::DragOpen(std::unique_ptr<TuiCustomGridDragOpenInfo> info) {
     if (info) {
         FDragOpening.Start(std::move(info));

@@ -104,6 +104,8 @@ public:
     bool IsDragOpenWaiting() const { return FDragOpening.IsWaiting(); }
     // The grid gained or lost the focus: the active view hears of it through a queued change.
     void ControlFocusChanged();
+    // The grid's press was cancelled: the active view's controller ends what its press began.
+    void CancelMouseOperations();
 
 protected:
     // What a drag held over hitTest opens: a level tab's level; nullptr for anything else.

@@ -307,16 +307,17 @@ void TuiCustomGridTableFiltering::CustomizeFilter(TuiCustomGridTableItem* item) 
     }
 }
 
-// The builder edits the view's whole filter in the grid's look and font; what OK leaves activates and is kept among
-// the recent filters.
+// The builder edits the view's whole filter in the grid's look and font.
 void TuiCustomGridTableFiltering::ShowFilterBuilder() {
     TuiCustomGridTableView& view = TableView();
     TuiCustomGrid* grid = view.Grid();
-    if (!ShowFilterBuilderDialog(&view, grid ? &grid->LookAndFeel() : nullptr, vcl::clDefault, {},
-                                 view.OnFilterControlDialogShow(), {}, grid ? &grid->Font() : nullptr)) {
-        return;
-    }
-    TuiDataFilterCriteria& filter = view.DataController().Filter();
+    ShowFilterBuilderDialog(
+        &view, grid ? &grid->LookAndFeel() : nullptr, vcl::clDefault, [this](rtl::TObject*) { BuilderFilterApplied(); },
+        view.OnFilterControlDialogShow(), {}, grid ? &grid->Font() : nullptr);
+}
+
+void TuiCustomGridTableFiltering::BuilderFilterApplied() {
+    TuiDataFilterCriteria& filter = TableView().DataController().Filter();
     if (!filter.HasNoConditions()) {
         filter.SetActive(true);
         AddFilterToMRU();

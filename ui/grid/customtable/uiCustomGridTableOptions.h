@@ -170,7 +170,8 @@ public:
     // joins the recently used filters. Another filter, or the whole filter, goes to OnFilterCustomization, else to the
     // filter builder.
     void CustomizeFilter(TuiCustomGridTableItem* item);
-    // The filter builder over the view's whole filter (OnFilterControlDialogShow when it shows).
+    // The filter builder over the view's whole filter (OnFilterControlDialogShow when it shows); each filter it
+    // applies (Apply or OK) with conditions becomes active and joins the recently used filters.
     void ShowFilterBuilder();
     // The data controller's filter changed.
     void CurrentFilterChanged();
@@ -187,6 +188,7 @@ public:
 
 private:
     void VisibleMRUItemCountChanged(int32_t oldCount, int32_t newCount);
+    void BuilderFilterApplied();
     bool FItemFilteredItemsList = false;
     bool FItemMRUItemsList = true;
     int32_t FItemMRUItemsListCount = 5;

@@ -370,6 +370,12 @@ void TuiGridTableView::DetailFocused(TuiCustomGridView& detail) {
     }
 }
 
+void TuiGridTableView::DetailDataChanged(TuiCustomGridView& /*detail*/) {
+    if (HidesEmptyDetailExpandButtons()) {
+        SizeChanged();
+    }
+}
+
 bool TuiGridTableView::CanOffsetHorizontally() const {
     if (Grid() && Grid()->ChangeLockCount() > 0) {
         return false;

@@ -72,6 +72,8 @@ public:
     bool IsDetailVisible(const TuiCustomGridView& detail) const override;
     // The record whose details show detail becomes the focused record.
     void DetailFocused(TuiCustomGridView& detail) override;
+    // Without expand buttons for empty details, the master rows lay out their buttons again.
+    void DetailDataChanged(TuiCustomGridView& detail) override;
     // The user may size the row of the view data: a group row with OptionsCustomize.GroupRowSizing, any other with
     // DataRowSizing.
     bool CanSizeRow(int32_t rowIndex);

@@ -36,13 +36,16 @@ std::unique_ptr<TuiCustomGridController> TuiGridTableView::CreateController() {
 
 void TuiGridTableView::GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& items, bool copyAll) {
     TuiCustomGridTableView::GetItemsForCopy(items, copyAll);
-    if (copyAll || !OptionsSelection().CellMultiSelect()) {
-        return;
+    if (!copyAll && OptionsSelection().CellMultiSelect()) {
+        const TuiGridTableController& controller = Controller();
+        std::erase_if(items, [&](TuiCustomGridTableItem* item) {
+            return !controller.IsColumnSelected(static_cast<TuiGridColumn*>(item));
+        });
     }
-    const TuiGridTableController& controller = Controller();
-    std::erase_if(items, [&](TuiCustomGridTableItem* item) {
-        return !controller.IsColumnSelected(static_cast<TuiGridColumn*>(item));
-    });
+    // The preview column is none of the visible columns, yet its text shows with every record.
+    if (OptionsBehavior().CopyPreviewToClipboard() && Preview().Active()) {
+        items.push_back(Preview().Column());
+    }
 }
 
 int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item) {

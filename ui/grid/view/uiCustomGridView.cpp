@@ -423,6 +423,15 @@ bool TuiCustomGridView::HasFocus() const {
     return grid && grid->IsFocused();
 }
 
+bool TuiCustomGridView::GetTabStop() const {
+    const TuiCustomGrid* grid = Grid();
+    return grid && grid->GridTabStop();
+}
+
+void TuiCustomGridView::UpdateSiteTabStop(bool allow) {
+    Site().SetTabStop(allow && GetTabStop());
+}
+
 bool TuiCustomGridView::CanUpdateLayout() const {
     return (IsVisible() || IsPattern()) && Control() != nullptr;
 }
@@ -474,7 +483,12 @@ void TuiCustomGridView::DataChanged(TuiUpdateControlInfo& info) {
         IsPattern() || dynamic_cast<TuiDataChangedInfo*>(&info) == nullptr) {
         return;
     }
-    if (TuiCustomGrid* grid = Grid(); grid && MasterGridView() == nullptr) {
+    if (IsDetail()) {
+        TuiCustomGridView* master = MasterGridView();
+        if (master && !master->IsUpdateLocked() && master->DataController().GetInfoLockCount() == 0 && IsClone()) {
+            master->DetailDataChanged(*this);
+        }
+    } else if (TuiCustomGrid* grid = Grid()) {
         grid->RootLevelDataChanged();
     }
 }

@@ -144,6 +144,10 @@ public:
     virtual void FocusChanged(bool focused);
     // The grid holds the keyboard focus.
     virtual bool HasFocus() const;
+    // The grid's TabStop.
+    virtual bool GetTabStop() const;
+    // The site is a tab stop when allowed and the grid's TabStop says so.
+    void UpdateSiteTabStop(bool allow);
     // Visible, attached to a grid, not calculating.
     virtual bool CanUpdateLayout() const;
     bool IsVisible() const;
@@ -162,6 +166,8 @@ public:
     bool IsDetail() const;
     // A detail of this view (shown under one of its records, or further down) became the grid's focused view.
     virtual void DetailFocused(TuiCustomGridView& /*detail*/) {}
+    // The data of detail, a clone this view shows under one of its records, changed.
+    virtual void DetailDataChanged(TuiCustomGridView& /*detail*/) {}
     // Whether detail is the clone this view shows for an expanded master record.
     virtual bool IsDetailVisible(const TuiCustomGridView& /*detail*/) const { return false; }
     virtual void DetailVisibilityChanged(TuiGridLevel* /*level*/, int32_t /*oldCount*/, int32_t /*newCount*/) {}

@@ -174,7 +174,7 @@ void TuiCustomGridController::MakeFocused() {
     FIsFocusing = true;
     try {
         TuiGridSite& site = GridView().Site();
-        site.SetTabStop(GridView().CanFocus());
+        GridView().UpdateSiteTabStop(GridView().CanFocus());
         TuiCustomGrid* grid = Control();
         if (grid && grid->Focused() && site.CanFocusNow()) {
             site.SetFocus();
@@ -187,10 +187,9 @@ void TuiCustomGridController::MakeFocused() {
 }
 
 void TuiCustomGridController::LoseFocus() {
-    TuiGridSite& site = GridView().Site();
-    site.SetTabStop(false);
+    GridView().UpdateSiteTabStop(false);
     if (!GridView().IsVisible()) {
-        site.SetParent(nullptr);
+        GridView().Site().SetParent(nullptr);
     }
 }
 

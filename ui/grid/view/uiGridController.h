@@ -36,6 +36,8 @@ public:
     virtual void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
+    // The press under way was cancelled (the site lost the mouse): what it began ends without acting. Nothing here.
+    virtual void CancelMouseOperations() {}
     // The pointer left the site. Nothing in the base.
     virtual void MouseLeave() {}
     // A drag of the framework is over the site at point. Nothing in the base.

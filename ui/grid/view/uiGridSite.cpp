@@ -223,6 +223,11 @@ void TuiGridSite::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int3
     TuiControl::MouseUp(button, shift, x, y);
 }
 
+void TuiGridSite::CancelMouseOperations() {
+    TuiControl::CancelMouseOperations();
+    GridView().Controller().CancelMouseOperations();
+}
+
 void TuiGridSite::DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) {
     TuiControl::DragOver(source, x, y, state, accept);
     GridView().Controller().DragOver(vcl::Point(x, y), state);

@@ -56,6 +56,7 @@ protected:
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseLeave(vcl::TControl* control) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
+    void CancelMouseOperations() override;
     // The controller hears of a drag over the site after its handlers.
     void DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
     void DragDrop(rtl::TObject* source, int32_t x, int32_t y) override;

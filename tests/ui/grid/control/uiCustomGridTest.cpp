@@ -411,6 +411,15 @@ TEST_F(GridTest, AGridWideSizeChangeDropsAViewsLayoutChange) {
     EXPECT_EQ(LaidOut, std::vector<TuiCustomGridView*>{nullptr});
 }
 
+TEST_F(GridTest, TranslatedLibraryTextsLayTheGridOutAgain) {
+    AddViewLevel();
+    ui_test::ProcessPendingMessages();
+    LaidOut.clear();
+    Grid->TranslationChanged();
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(LaidOut, std::vector<TuiCustomGridView*>{nullptr});
+}
+
 TEST_F(GridTest, AViewFreedByALayoutEventLosesItsChangesStillToRun) {
     TRecordingGridView* first = AddViewLevel();
     TRecordingGridView* second = AddViewLevel();

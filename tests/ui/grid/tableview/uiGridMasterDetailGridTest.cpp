@@ -3,7 +3,10 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
 #include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -26,6 +29,47 @@ TEST_F(GridMasterDetailGridTest, RenamingTheGridRenamesItsNamedLevelsAndViewsTha
     EXPECT_EQ(Lines->Name(), u"LinesView");
     EXPECT_EQ(unnamed.Name(), u"");
     EXPECT_EQ(LinesLevel->Name(), u"");
+}
+
+// Without expand buttons for empty details, an order gets its button when its lines get records and loses it when they
+// lose them again.
+TEST_F(GridMasterDetailGridTest, AnOrdersExpandButtonFollowsWhetherItsLinesHaveRecords) {
+    Orders->OptionsView().SetExpandButtonsForEmptyDetails(false);
+    TuiGridTableView* lines = LinesOf(0);
+    ui_test::ProcessPendingMessages();
+    auto hasButton = [this] {
+        const auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+        const TuiCustomGridRowViewInfo* row = viewInfo.RowOfRecord(0);
+        return row != nullptr && !row->ExpandButtonBounds().IsEmpty();
+    };
+    EXPECT_FALSE(hasButton());
+    FillLines(0, 2);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(hasButton());
+    lines->DataController().SetRecordCount(0);
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(hasButton());
+}
+
+// A sideways scroll shifts the laid-out orders, unless they are grouped: then they are laid out again.
+TEST_F(GridMasterDetailGridTest, ScrollingGroupedOrdersSidewaysLaysThemOutAgain) {
+    Grid->SetBounds(0, 0, 300, 200);
+    for (int32_t column = 0; column < 3; ++column) {
+        Orders->CreateColumn()->SetWidth(250);
+    }
+    int32_t layouts = 0;
+    Grid->SetOnLayoutChanged([&](TuiCustomGrid&, TuiCustomGridView* gridView) { layouts += gridView == Orders; });
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "grouped " << grouped);
+        Orders->Columns(0)->SetGroupIndex(grouped ? 0 : -1);
+        ui_test::ProcessPendingMessages();
+        auto& controller = static_cast<TuiGridTableController&>(Orders->Controller());
+        layouts = 0;
+        controller.SetLeftPos(controller.LeftPos() + 40);
+        ui_test::ProcessPendingMessages();
+        EXPECT_GT(controller.LeftPos(), 0);
+        EXPECT_EQ(layouts > 0, grouped);
+    }
 }
 
 TEST_F(GridMasterDetailGridTest, InvalidateAllLaysOutTheActiveViewAndTheDetailsItShows) {

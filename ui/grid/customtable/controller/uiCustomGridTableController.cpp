@@ -548,6 +548,10 @@ void TuiCustomGridTableController::GridExit() {
     }
 }
 
+void TuiCustomGridTableController::CancelMouseOperations() {
+    FDeferredUnselectRow = -1;
+}
+
 void TuiCustomGridTableController::LoseFocus() {
     const bool destroying = TableView().ComponentState().Contains(rtl::TComponentState::csDestroying);
     if (HasEditingController()) {

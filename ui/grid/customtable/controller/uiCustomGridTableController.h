@@ -153,6 +153,8 @@ public:
     // Another view of the grid takes the focus: the editor closes (accepting unless the view is going) and the edited
     // record is posted.
     void LoseFocus() override;
+    // A deferred unselection is dropped.
+    void CancelMouseOperations() override;
     // The record of the data controller's focused row; nullptr when no row is focused.
     virtual TuiCustomGridRecord* FocusedRecord() const;
     TuiGridIncSearch& IncSearch() { return FIncSearch; }

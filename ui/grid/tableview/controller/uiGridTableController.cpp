@@ -218,7 +218,11 @@ void TuiGridTableController::SetLeftPos(int32_t value) {
         return;
     }
     FLeftPos = value;
-    TablePainter().ScrollToLeftPos();
+    if (GridTableView().CanOffsetHorizontally()) {
+        TablePainter().ScrollToLeftPos();
+    } else {
+        GridView().LayoutChanged();
+    }
     EditorFollowsLayout();
     GridView().Site().UpdateScrollBars();
     GridTableView().DoLeftPosChanged();

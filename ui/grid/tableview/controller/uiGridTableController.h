@@ -83,6 +83,8 @@ public:
 
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
+    // The pressed header comes up, pull focusing stops and the pressed row is forgotten.
+    void CancelMouseOperations() override;
     // With CellHints a data cell whose text it cuts shows the whole text in a hint over it.
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseLeave() override;
@@ -109,6 +111,9 @@ public:
     // The special rows above the data rows, from the top: the filter row, then the new-item row. Focused, the
     // filter row is selected; the new-item row holds the data controller's focus.
     bool IsSpecialRowFocused() const;
+    // The filter row and the new-item row give the focus up with the view, once its editor is closed and its record
+    // posted (a post that raises leaves them focused).
+    void LoseFocus() override;
     // The focused special row (the filter row, the new-item record), else the focused data row's record.
     TuiCustomGridRecord* FocusedRecord() const override;
     // Up from the first data row to the new-item row, or from it (or the first data row) to the filter row: whether

@@ -135,6 +135,16 @@ TuiCustomGridRecord* TuiGridTableController::FocusedRecord() const {
     return TuiCustomGridTableController::FocusedRecord();
 }
 
+void TuiGridTableController::LoseFocus() {
+    TuiCustomGridTableController::LoseFocus();
+    if (TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView())) {
+        filterRow->SetSelected(false);
+    }
+    if (DataController().NewItemRowFocused()) {
+        DataController().SetNewItemRowFocused(false);
+    }
+}
+
 bool TuiGridTableController::FocusSpecialRowUp() {
     TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
     const bool filterFocused = filterRow != nullptr && filterRow->GetSelected();
@@ -740,6 +750,13 @@ void TuiGridTableController::DropDownFilterMRUItems() {
 bool TuiGridTableController::IsFilterMRUItemsPopupShown() const {
     const TuiGridFilterMRUItemsPopup* popup = ExistingFilterMRUItemsPopup();
     return popup != nullptr && popup->IsShown();
+}
+
+void TuiGridTableController::CancelMouseOperations() {
+    TuiCustomGridTableController::CancelMouseOperations();
+    FPullFocusing->Stop();
+    SetPressedColumn(nullptr);
+    FPressedRow = -1;
 }
 
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {

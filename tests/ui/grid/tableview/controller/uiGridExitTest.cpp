@@ -106,6 +106,29 @@ protected:
     vcl::TEdit* Other = nullptr;
 };
 
+// The grid's TabStop is its focused view's: Tab and Shift+Tab from the other control enter the grid at that view's site
+// and leave it again, and with TabStop off both pass the grid by.
+TEST_F(GridExitTest, TabEntersAndLeavesTheGridAtItsFocusedViewUnlessItsTabStopIsOff) {
+    for (const bool tabStop : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "TabStop " << tabStop);
+        Grid->SetGridTabStop(tabStop);
+        for (const vcl::TShiftState shift : {vcl::TShiftState{}, vcl::TShiftState{vcl::ssShift}}) {
+            ClickOther();
+            ui_test::PressKey(VK_TAB, shift);
+            ui_test::ProcessPendingMessages();
+            EXPECT_EQ(Site().Focused(), tabStop);
+            EXPECT_EQ(Other->Focused(), !tabStop);
+            if (tabStop) {
+                ui_test::PressKey(VK_TAB, shift);
+                ui_test::ProcessPendingMessages();
+                EXPECT_TRUE(Other->Focused()) << "the same key leaves the grid again";
+            }
+        }
+    }
+    Grid->SetGridTabStop(true);
+    EXPECT_TRUE(Site().TabStop()) << "the focused view's site takes the tab stop back";
+}
+
 TEST_F(GridExitTest, ANewRecordTypedIntoIsPostedAndAnUntouchedOneDroppedWhenTheFocusLeaves) {
     struct TCase {
         TNewRecordWay Way;
@@ -190,6 +213,39 @@ TEST_F(GridExitTest, AnotherViewTakingTheFocusPostsTheEditedRecordUnlessThePostI
     EXPECT_FALSE(View->Controller().EditingController().IsEditing());
     EXPECT_FALSE(Data().IsEditingRecord());
     EXPECT_EQ(RecordsHolding(u"ink"), 1);
+}
+
+TEST_F(GridExitTest, AnotherViewTakingTheFocusTakesItFromTheFilterRowAndTheNewItemRow) {
+    auto* second = new TuiGridTableView(Form.get());
+    Grid->Levels().Add().SetGridView(second);
+    View->FilterRow().SetVisible(true);
+    View->NewItemRow().SetVisible(true);
+    ui_test::ProcessPendingMessages();
+    struct TCase {
+        const char* Row;
+        int32_t UpPresses;
+        const char16_t* Typed;
+    };
+    for (const TCase& c : {TCase{"new-item row", 1, u"ink"}, TCase{"filter row", 2, u"pen"}}) {
+        SCOPED_TRACE(c.Row);
+        View->Level()->SetActive(true);
+        Site().SetFocus();
+        ASSERT_TRUE(View->Controller().FocusRowAt(0));
+        for (int32_t press = 0; press < c.UpPresses; ++press) {
+            ui_test::PressKey(VK_UP);
+        }
+        ASSERT_TRUE(View->Controller().IsSpecialRowFocused());
+        TypeCharacters(c.Typed);
+        const int32_t records = Data().GetRecordCount();
+        second->Level()->SetActive(true);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Grid->FocusedView(), second);
+        EXPECT_FALSE(View->Controller().IsSpecialRowFocused());
+        EXPECT_FALSE(Data().NewItemRowFocused());
+        EXPECT_FALSE(View->Controller().EditingController().IsEditing());
+        EXPECT_EQ(Data().GetRecordCount(), records + (c.UpPresses == 1 ? 1 : 0))
+            << "the new-item row's record is posted";
+    }
 }
 
 } // namespace

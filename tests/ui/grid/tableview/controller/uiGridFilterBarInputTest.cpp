@@ -1,6 +1,6 @@
 // The filter bar's Customize... button as a user presses it: a handler of OnFilterCustomization that is done ends it,
 // otherwise the filter builder opens over the whole view (the view lists its filterable items to it) in the grid's
-// look and font, and what OK leaves becomes the active filter and a recent one.
+// look and font, and what Apply or OK applies becomes the active filter and a recent one.
 
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/ScriptedDialogs.h"
@@ -118,6 +118,26 @@ TEST_F(GridFilterBarInputTest, WithoutAHandlerTheBuilderOpensInTheGridsLookAndOK
     EXPECT_TRUE(Data().Filter().Active());
     EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Cherry"}));
     EXPECT_EQ(Data().GetRowCount(), 1);
+    EXPECT_EQ(RecentFilterCount(), 1);
+}
+
+TEST_F(GridFilterBarInputTest, ApplyInTheBuilderActivatesItsFilterThoughTheBuilderIsThenCancelled) {
+    int32_t rowsAfterApply = -1;
+    ui_test::TScriptedFilterBuilder builders({[&](TfmFilterControlDialog& dialog) {
+        TuiFilterControl& control = dialog.FilterControl();
+        TuiConditionViewInfo& condition = control.AddConditionRow(control.Root());
+        control.SetConditionItem(condition, 0);
+        control.SetConditionOperator(condition, fcopEqual);
+        control.SetConditionValue(condition, 0, rtl::Variant(u"Cherry"), u"Cherry");
+        ui_test::ClickDialogButton(*dialog.btApply);
+        rowsAfterApply = Data().GetRowCount();
+        ui_test::ClickDialogButton(*dialog.btCancel);
+    }});
+    Data().Filter().SetActive(false);
+    PressCustomize();
+    EXPECT_EQ(rowsAfterApply, 1) << "the grid shows the applied filter while the builder is open";
+    EXPECT_TRUE(Data().Filter().Active());
+    EXPECT_EQ(FilteredValues(), (std::vector<std::u16string>{u"Cherry"}));
     EXPECT_EQ(RecentFilterCount(), 1);
 }
 

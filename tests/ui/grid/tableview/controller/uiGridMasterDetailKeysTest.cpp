@@ -114,6 +114,27 @@ TEST_F(GridMasterDetailKeysTest, ClickingADetailFocusesItAndItsMasterFocusesTheR
     EXPECT_EQ(Orders->DataController().GetFocusedRecordIndex(), 1);
 }
 
+// The keyboard focus follows the focused view from site to site: a detail entered by the keys takes the next keys, and
+// a focused detail whose level is hidden hands them to its master (the grid holds the focus on the way).
+TEST_F(GridMasterDetailKeysTest, TheKeysFollowTheFocusedViewIntoADetailAndBackWhenItsLevelHides) {
+    FocusOrder(1);
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Shown->IsFocused());
+    EXPECT_TRUE(Shown->Site().Focused());
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Shown->DataController().GetFocusedRowIndex(), 1) << "the second Down moved in the lines";
+    EXPECT_EQ(Orders->DataController().GetFocusedRecordIndex(), 1);
+    LinesLevel->SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Grid->FocusedView(), Orders);
+    EXPECT_TRUE(Orders->Site().Focused());
+    ui_test::PressKey(VK_UP);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Orders->DataController().GetFocusedRecordIndex(), 0) << "Up reached the orders";
+}
+
 TEST_F(GridMasterDetailKeysTest, AltWithATabsAcceleratorSwitchesTheFocusedRowsDetail) {
     FocusOrder(1);
     ASSERT_EQ(ActiveDetailOf(1), 0);

@@ -750,6 +750,19 @@ TEST_F(GridTableControllerTest, UnderGroupBySortingTheClickedColumnIsSortedAndTh
     EXPECT_EQ(a->GroupIndex(), 0);
 }
 
+// A press the system cancels (another window takes the mouse) ends without acting: the header is no longer the pressed
+// one, and a release over it sorts nothing.
+TEST_F(GridTableControllerTest, ACancelledPressOnAHeaderSortsNothingWhenReleased) {
+    Fill({u"A", u"B"}, 5);
+    TuiGridColumn* b = View->Columns(1);
+    ui_test::MouseDown(Site(), vcl::mbLeft, HeaderCentre(1));
+    ASSERT_EQ(Controller().PressedColumn(), b);
+    Site().Perform(WM_CANCELMODE);
+    EXPECT_EQ(Controller().PressedColumn(), nullptr);
+    ui_test::MouseUp(Site(), vcl::mbLeft, HeaderCentre(1));
+    EXPECT_EQ(b->SortOrder(), soNone);
+}
+
 TEST_F(GridTableControllerTest, CopyGivesCaptionsAndSelectedRowsAndQuotesCutFields) {
     Fill({u"A", u"B"}, 3);
     Data().SetValue(2, 1, rtl::Variant(u"x\ty"));
@@ -773,6 +786,20 @@ TEST_F(GridTableControllerTest, CopyUnderCellMultiSelectTakesTheSelectedColumnsI
     FocusSite();
     ui_test::PressKey('C', {vcl::ssCtrl});
     EXPECT_EQ(vcl::Clipboard().AsText(), u"D\tB\r\nr1c3\tr1c1");
+}
+
+TEST_F(GridTableControllerTest, CopyAddsThePreviewColumnLastUnlessCopyPreviewToClipboardIsOff) {
+    Fill({u"A", u"B", u"C"}, 2);
+    View->Preview().SetColumn(View->Columns(1));
+    View->Preview().SetVisible(true);
+    FocusSite();
+    ASSERT_TRUE(Controller().FocusRowAt(1));
+    for (const bool copyPreview : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "CopyPreviewToClipboard " << copyPreview);
+        View->OptionsBehavior().SetCopyPreviewToClipboard(copyPreview);
+        ui_test::PressKey('C', {vcl::ssCtrl});
+        EXPECT_EQ(vcl::Clipboard().AsText(), copyPreview ? u"A\tC\tB\r\nr1c0\tr1c2\tr1c1" : u"A\tC\r\nr1c0\tr1c2");
+    }
 }
 
 TEST_F(GridTableControllerTest, BestFitTakesTheWiderOfHeaderAndCellsLoweredToTheMaximum) {
