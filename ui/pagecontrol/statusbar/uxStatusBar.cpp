@@ -241,6 +241,10 @@ const rtl::TMetaclass& TuxCustomStatusBar::GetDefaultPanelStyleClass() const {
     return TuxStatusBarTextPanelStyle::StaticClass();
 }
 
+bool TuxCustomStatusBar::AcceptsPanelStyleClass(TuiClass styleClass) const {
+    return !styleClass || !IsPanelStyleRestrictedToSpecialHosts(*styleClass);
+}
+
 TuxStatusBarPaintStyle TuxCustomStatusBar::GetEffectivePaintStyle() const {
     if (FPaintStyle != stpsUseLookAndFeel) {
         return FPaintStyle;

@@ -94,7 +94,9 @@ public:
     virtual bool IsSizeGripVisible() const;
     // Lays out again (unless the bar is going) and repaints.
     virtual void Recalculate();
-    virtual bool AcceptsPanelStyleClass(TuiClass /*styleClass*/) const { return true; }
+    // False for a style class restricted to special hosts (a bar that is such a host answers for itself); nullptr,
+    // no style, is taken.
+    virtual bool AcceptsPanelStyleClass(TuiClass styleClass) const;
     // The visible panel under a client point, or nullptr.
     virtual TuxStatusBarPanel* HitTestPanel(int32_t x, int32_t y) const;
     // The client bounds less the painter's border widths.

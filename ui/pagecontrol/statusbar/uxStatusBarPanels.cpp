@@ -10,6 +10,7 @@
 #include "vcl/graphics/Font.h"
 
 #include <algorithm>
+#include <map>
 
 namespace ui {
 
@@ -20,9 +21,23 @@ constexpr int32_t DefaultPanelWidth = 50;
 // The bevel a style that draws no borders of its own leaves room for.
 constexpr int32_t PanelBorderAllowance = 2;
 
-std::unique_ptr<TuiRegisteredClasses>& PanelStyleRegistry() {
-    static std::unique_ptr<TuiRegisteredClasses> registry;
+// The panel styles, and the class query each registration recorded.
+struct TStatusBarPanelStyleRegistry {
+    TuiRegisteredClasses Classes{false};
+    std::map<TuiClass, TuxPanelStyleClassQuery> RestrictedToSpecialHosts;
+};
+
+std::unique_ptr<TStatusBarPanelStyleRegistry>& PanelStyleRegistry() {
+    static std::unique_ptr<TStatusBarPanelStyleRegistry> registry;
     return registry;
+}
+
+TStatusBarPanelStyleRegistry& MadePanelStyleRegistry() {
+    std::unique_ptr<TStatusBarPanelStyleRegistry>& registry = PanelStyleRegistry();
+    if (!registry) {
+        registry = std::make_unique<TStatusBarPanelStyleRegistry>();
+    }
+    return *registry;
 }
 
 } // namespace
@@ -403,25 +418,48 @@ void TuxStatusBarPanels::Update(rtl::TCollectionItem* /*item*/) {
 
 // Registry.
 
-TuiRegisteredClasses& GetRegisteredStatusBarPanelStyles() {
-    std::unique_ptr<TuiRegisteredClasses>& registry = PanelStyleRegistry();
-    if (!registry) {
-        registry = std::make_unique<TuiRegisteredClasses>(false);
+const TuiRegisteredClasses& GetRegisteredStatusBarPanelStyles() {
+    return MadePanelStyleRegistry().Classes;
+}
+
+void RegisterStatusBarPanelStyleClass(const rtl::TMetaclass& styleClass, rtl::UnicodeStringView description,
+                                      TuxPanelStyleClassQuery isRestrictedToSpecialHosts) {
+    TStatusBarPanelStyleRegistry& registry = MadePanelStyleRegistry();
+    if (registry.Classes.IndexOfClass(&styleClass) != -1) {
+        return;
     }
-    return *registry;
+    registry.Classes.Register(&styleClass, description);
+    registry.RestrictedToSpecialHosts.emplace(&styleClass, isRestrictedToSpecialHosts);
+}
+
+void UnregisterStatusBarPanelStyle(const rtl::TMetaclass& styleClass) {
+    if (const std::unique_ptr<TStatusBarPanelStyleRegistry>& registry = PanelStyleRegistry()) {
+        registry->Classes.Unregister(&styleClass);
+        registry->RestrictedToSpecialHosts.erase(&styleClass);
+    }
+}
+
+bool IsPanelStyleRestrictedToSpecialHosts(const rtl::TMetaclass& styleClass) {
+    if (const std::unique_ptr<TStatusBarPanelStyleRegistry>& registry = PanelStyleRegistry()) {
+        const auto& answers = registry->RestrictedToSpecialHosts;
+        for (TuiClass ancestor = &styleClass; ancestor; ancestor = ancestor->ClassParent()) {
+            if (const auto found = answers.find(ancestor); found != answers.end()) {
+                return found->second();
+            }
+        }
+    }
+    return TuxStatusBarPanelStyle::IsRestrictedToSpecialHosts();
 }
 
 void InitializeStatusBarUnit() {
     RegisterStatusBarStrs();
-    TuiRegisteredClasses& registry = GetRegisteredStatusBarPanelStyles();
-    registry.Register(&TuxStatusBarTextPanelStyle::StaticClass(),
-                      LoadResStringText(suxStatusBarTextPanelStyleDescription));
-    registry.Register(&TuxStatusBarContainerPanelStyle::StaticClass(),
-                      LoadResStringText(suxStatusBarContainerPanelStyleDescription));
-    registry.Register(&TuxStatusBarKeyboardStatePanelStyle::StaticClass(),
-                      LoadResStringText(suxStatusBarKeyboardStatePanelStyleDescription));
-    registry.Register(&TuxStatusBarStateIndicatorPanelStyle::StaticClass(),
-                      LoadResStringText(suxStatusBarStateIndicatorPanelStyleDescription));
+    RegisterStatusBarPanelStyle<TuxStatusBarTextPanelStyle>(LoadResStringText(suxStatusBarTextPanelStyleDescription));
+    RegisterStatusBarPanelStyle<TuxStatusBarContainerPanelStyle>(
+        LoadResStringText(suxStatusBarContainerPanelStyleDescription));
+    RegisterStatusBarPanelStyle<TuxStatusBarKeyboardStatePanelStyle>(
+        LoadResStringText(suxStatusBarKeyboardStatePanelStyleDescription));
+    RegisterStatusBarPanelStyle<TuxStatusBarStateIndicatorPanelStyle>(
+        LoadResStringText(suxStatusBarStateIndicatorPanelStyleDescription));
     // A stored bar names its panels' containers by class (RegisterClasses: windows.h may rename RegisterClass).
     rtl::RegisterClasses({&TuxStatusBarContainerControl::StaticClass()});
 }
@@ -429,15 +467,11 @@ void InitializeStatusBarUnit() {
 void FinalizeStatusBarUnit() {
     rtl::UnRegisterClass(TuxStatusBarContainerControl::StaticClass());
     UnregisterStatusBarStrs();
-    std::unique_ptr<TuiRegisteredClasses>& registry = PanelStyleRegistry();
-    if (!registry) {
-        return;
-    }
-    registry->Unregister(&TuxStatusBarTextPanelStyle::StaticClass());
-    registry->Unregister(&TuxStatusBarContainerPanelStyle::StaticClass());
-    registry->Unregister(&TuxStatusBarKeyboardStatePanelStyle::StaticClass());
-    registry->Unregister(&TuxStatusBarStateIndicatorPanelStyle::StaticClass());
-    registry.reset();
+    UnregisterStatusBarPanelStyle(TuxStatusBarTextPanelStyle::StaticClass());
+    UnregisterStatusBarPanelStyle(TuxStatusBarContainerPanelStyle::StaticClass());
+    UnregisterStatusBarPanelStyle(TuxStatusBarKeyboardStatePanelStyle::StaticClass());
+    UnregisterStatusBarPanelStyle(TuxStatusBarStateIndicatorPanelStyle::StaticClass());
+    PanelStyleRegistry().reset();
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 // The panels of a status bar. A panel owns its geometry (width, minimum width, fixed flag, bevel), its text and
 // visibility and its events; what it shows inside its bevel is delegated to a panel style object, whose class is
-// chosen by name from the registry of panel styles. Every change of a panel or its style ends in the bar's
-// Recalculate.
+// chosen by name from the registry of panel styles. A style's class queries, which have no instance to ask, are
+// recorded with its registration. Every change of a panel or its style ends in the bar's Recalculate.
 
 #include "rtl/core/Collection.h"
 #include "rtl/core/Events.h"
@@ -62,6 +62,9 @@ public:
     virtual vcl::TColor GetDefaultColor() const;
     virtual void DrawContent(TuiCanvas& canvas, const vcl::TRect& rect, const TuxStatusBarPainter& painter);
     virtual int32_t GetMinWidth() const { return 20; }
+    // Class query, recorded when the style is registered (RegisterStatusBarPanelStyle): a style that answers true is
+    // meant for special hosts only, and the bars here refuse it. A style hides this with its own answer.
+    static bool IsRestrictedToSpecialHosts() { return false; }
     // True: the style draws bevels of its own and the panel none.
     virtual bool DrawsOwnBorders() const { return false; }
     virtual void Loaded() {}
@@ -202,7 +205,24 @@ private:
 
 // The panel styles a panel may take, in the order of registration: text, container, keyboard state, state indicator.
 // Made on first use.
-TuiRegisteredClasses& GetRegisteredStatusBarPanelStyles();
+const TuiRegisteredClasses& GetRegisteredStatusBarPanelStyles();
+
+// A class query of a panel style, asked without an instance.
+using TuxPanelStyleClassQuery = bool (*)();
+
+// Adds a style class to the registry under its description, with its answer to IsRestrictedToSpecialHosts; nothing
+// when the class is registered already.
+void RegisterStatusBarPanelStyleClass(const rtl::TMetaclass& styleClass, rtl::UnicodeStringView description,
+                                      TuxPanelStyleClassQuery isRestrictedToSpecialHosts);
+template <class TStyle>
+void RegisterStatusBarPanelStyle(rtl::UnicodeStringView description) {
+    RegisterStatusBarPanelStyleClass(TStyle::StaticClass(), description, &TStyle::IsRestrictedToSpecialHosts);
+}
+void UnregisterStatusBarPanelStyle(const rtl::TMetaclass& styleClass);
+// The answer recorded for the class or, when it is not registered, for its nearest registered ancestor; without one,
+// the base style's.
+bool IsPanelStyleRestrictedToSpecialHosts(const rtl::TMetaclass& styleClass);
+
 // Start-up lists the status bar's texts in the resource-string repository and registers the four styles with their
 // descriptions from those texts; shut-down removes them in the same order.
 void InitializeStatusBarUnit();

@@ -45,7 +45,7 @@ TuiTabSheet* TuiPageControl::Pages(int32_t index) const {
     return FPages[static_cast<size_t>(index)];
 }
 
-TuiTabSheet* TuiPageControl::PageOfTab(int32_t tabIndex) const {
+TuiTabSheet* TuiPageControl::GetTabObject(int32_t tabIndex) const {
     return tabIndex >= 0 && tabIndex < PageCount() ? FPages[static_cast<size_t>(tabIndex)] : nullptr;
 }
 
@@ -116,7 +116,7 @@ bool TuiPageControl::CanChangeActivePage(TuiTabSheet* newPage) {
 }
 
 bool TuiPageControl::CanChange(int32_t newIndex) {
-    return TuiCustomTabControl::CanChange(newIndex) && CanChangeActivePage(PageOfTab(newIndex));
+    return TuiCustomTabControl::CanChange(newIndex) && CanChangeActivePage(GetTabObject(newIndex));
 }
 
 void TuiPageControl::SetActivePage(TuiTabSheet* page) {
@@ -187,7 +187,7 @@ void TuiPageControl::FollowActivePage() {
 }
 
 void TuiPageControl::SyncActivePageWithTabIndex() {
-    SetActivePage(PageOfTab(TabIndex()));
+    SetActivePage(GetTabObject(TabIndex()));
 }
 
 void TuiPageControl::TabIndexChanged() {

@@ -11,14 +11,13 @@
 // takes its page with it, and the next page becomes active.
 
 #include "ui/pagecontrol/tabs/uiTabControl.h"
+#include "ui/pagecontrol/tabs/uiTabSheet.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace ui {
-
-class TuiTabSheet;
 
 using TuiPageChangingEvent = std::function<void(rtl::TObject* sender, TuiTabSheet* newPage, bool& allowChange)>;
 
@@ -42,8 +41,6 @@ public:
     int32_t PageCount() const { return static_cast<int32_t>(FPages.size()); }
     // The page at index, in page order; raises EListError for an index out of range.
     TuiTabSheet* Pages(int32_t index) const;
-    // The page whose tab is at tabIndex; nullptr for -1.
-    TuiTabSheet* PageOfTab(int32_t tabIndex) const;
 
     // The next page after current (from the end or the start when current is none of the pages) in the direction,
     // wrapping round, that (with checkTabVisible) has a visible tab and is enabled; nullptr when none is.
@@ -71,6 +68,8 @@ public:
 
     bool IsPageControl() const override { return true; }
     rtl::TObject* GetActivePageObject() const override;
+    // The page whose tab is at tabIndex; nullptr for -1 or an index past the pages.
+    TuiTabSheet* GetTabObject(int32_t tabIndex) const override;
     // Paints the page area under page into the page's device context, as the page's background.
     void PaintPageBackground(const TuiTabSheet& page, HDC dc);
 

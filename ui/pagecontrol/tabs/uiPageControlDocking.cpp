@@ -121,7 +121,7 @@ void TuiPageControl::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift,
     if (!link.Alive() || button != vcl::mbLeft || HideTabs()) {
         return;
     }
-    TuiTabSheet* page = PageOfTab(TabIndexAtPoint(x, y));
+    TuiTabSheet* page = GetTabObject(TabIndexAtPoint(x, y));
     vcl::TControl* client = page ? DockClientOf(*page) : nullptr;
     if (!client) {
         return;

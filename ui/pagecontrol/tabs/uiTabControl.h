@@ -182,6 +182,8 @@ public:
     virtual rtl::TObject* GetActivePageObject() const { return nullptr; }
     // The tab's ImageIndex through OnGetImageIndex; -1 without usable images or for an index past them.
     virtual int32_t GetTabImageIndex(int32_t tabIndex) const;
+    // What the tab at tabIndex stands for (a page control's page); nothing here.
+    virtual rtl::TObject* GetTabObject(int32_t /*tabIndex*/) const { return nullptr; }
     // The canvas font: the control's Font in the painter's text colour for the tab, then OnDrawTabEx.
     virtual void PrepareTabFont(TuiTab& tab, TuiCanvas& canvas);
     // The font a tab is measured in: its drawing font, whose colour does not matter, so the canvas keeps one font

@@ -1,6 +1,6 @@
 // Panels and the bar's settings as a program sets them: the width rules, the style registry (and the container
-// control's class) and unknown style names, the hint routing, the font reaching the styles, and the painter each paint
-// style and look and feel gives.
+// control's class) and unknown style names, the styles a bar refuses, the hint routing, the font reaching the styles,
+// and the painter each paint style and look and feel gives.
 
 #include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
 
@@ -134,6 +134,53 @@ TEST(uxStatusBarPanel, TheRegistryListsTheFourStylesInOrder) {
               &suxStatusBarTextPanelStyleDescription);
     EXPECT_EQ(LoadResStringText(suxStatusBarCannotDeleteAncestorStyle),
               u"Selection contains a component introduced in an ancestor form which cannot be deleted");
+}
+
+// A text style meant for a special host's bar, registered as a program adds a style, and a descendant that takes its
+// answer from it.
+class TuxSpecialHostPanelStyle : public TuxStatusBarTextPanelStyle {
+    RTL_DECLARE_CLASS(TuxSpecialHostPanelStyle, TuxStatusBarTextPanelStyle)
+public:
+    using TuxStatusBarTextPanelStyle::TuxStatusBarTextPanelStyle;
+    static bool IsRestrictedToSpecialHosts() { return true; }
+};
+
+class TuxSpecialHostNotePanelStyle : public TuxSpecialHostPanelStyle {
+    RTL_DECLARE_CLASS(TuxSpecialHostNotePanelStyle, TuxSpecialHostPanelStyle)
+public:
+    using TuxSpecialHostPanelStyle::TuxSpecialHostPanelStyle;
+};
+
+struct TSpecialHostStyleRegistration {
+    TSpecialHostStyleRegistration() { RegisterStatusBarPanelStyle<TuxSpecialHostPanelStyle>(u"Special Host Panel"); }
+    ~TSpecialHostStyleRegistration() { UnregisterStatusBarPanelStyle(TuxSpecialHostPanelStyle::StaticClass()); }
+    TSpecialHostStyleRegistration(const TSpecialHostStyleRegistration&) = delete;
+    TSpecialHostStyleRegistration& operator=(const TSpecialHostStyleRegistration&) = delete;
+};
+
+TEST(uxStatusBarPanel, ABarRefusesAStyleRestrictedToSpecialHostsAndThePanelKeepsItsStyle) {
+    const TSpecialHostStyleRegistration registration;
+    auto host = ShowStatusBarForm(400);
+    TuxStatusBarPanel& panel = host.Bar->CreatePanel();
+    auto& style = static_cast<TuxStatusBarTextPanelStyle&>(*panel.PanelStyle());
+    style.SetAlignment(vcl::taRightJustify);
+
+    panel.SetPanelStyleClass(&TuxSpecialHostPanelStyle::StaticClass());
+    panel.SetPanelStyleClassName(u"TuxSpecialHostPanelStyle");
+    panel.SetPanelStyleClass(&TuxSpecialHostNotePanelStyle::StaticClass());
+    EXPECT_EQ(panel.PanelStyleClass(), &TuxStatusBarTextPanelStyle::StaticClass());
+    ASSERT_EQ(&panel.PanelStyle()->ClassType(), &TuxStatusBarTextPanelStyle::StaticClass());
+    EXPECT_EQ(panel.PanelStyle()->Alignment(), vcl::taRightJustify) << "the style the panel had, not a new one";
+
+    const TuiClass systemStyles[] = {
+        &TuxStatusBarContainerPanelStyle::StaticClass(), &TuxStatusBarKeyboardStatePanelStyle::StaticClass(),
+        &TuxStatusBarStateIndicatorPanelStyle::StaticClass(), &TuxStatusBarTextPanelStyle::StaticClass(), nullptr};
+    for (const TuiClass styleClass : systemStyles) {
+        SCOPED_TRACE(testing::PrintToString(styleClass ? rtl::UnicodeString(styleClass->ClassName()) : u"no style"));
+        panel.SetPanelStyleClass(styleClass);
+        EXPECT_EQ(panel.PanelStyleClass(), styleClass);
+        EXPECT_EQ(panel.PanelStyle() ? &panel.PanelStyle()->ClassType() : nullptr, styleClass);
+    }
 }
 
 TEST(uxStatusBarPanel, OneTextPanelCarriesTheHint) {

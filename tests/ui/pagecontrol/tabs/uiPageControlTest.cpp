@@ -1,7 +1,7 @@
 // The page control driven as a user and a program drive it: the first page active, pages read with their form, tabs
-// choosing pages once the change events agree, pages removed, hidden and moved (PageIndex and its errors), sheets
-// refusing other parents, the focus following the page, Ctrl+Tab from inside a page, the pages' show and hide events,
-// and a page's background painted from the page control.
+// choosing pages once the change events agree, a tab's page as a drawing handler finds it, pages removed, hidden and
+// moved (PageIndex and its errors), sheets refusing other parents, the focus following the page, Ctrl+Tab from inside
+// a page, the pages' show and hide events, and a page's background painted from the page control.
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
@@ -180,6 +180,26 @@ TEST(uiPageControl, AChosenTabShowsItsPageOnceTheChangeEventsAgree) {
     EXPECT_EQ(control.TabIndex(), 2) << "the tab follows the page";
     EXPECT_EQ(ShownPages(host), "__X");
     EXPECT_EQ(changes, 2);
+}
+
+TEST(uiPageControl, ATabDrawingHandlerFindsTheTabsPageByTabIndex) {
+    auto host = ShowPageControlForm(300, 200, {u"One", u"Two", u"Three", u"Four"});
+    TuiPageControl& control = *host.Control;
+    host.Pages[1]->SetTabVisible(false);
+    host.Pages[3]->SetPageIndex(0);
+    control.SetOwnerDraw(true);
+    std::vector<rtl::TObject*> drawn;
+    control.SetOnDrawTab([&drawn](TuiCustomTabControl* sender, TuiTab* tab, bool& /*defaultDraw*/) {
+        drawn.push_back(sender->GetTabObject(tab->Index()));
+    });
+    ui_test::PaintTabControl(control);
+    EXPECT_EQ(drawn, (std::vector<rtl::TObject*>{host.Pages[0], host.Pages[3], host.Pages[2]}))
+        << "the active tab first; a hidden tab keeps its index, and a moved page takes its tab's";
+
+    const TuiCustomTabControl& tabs = control;
+    EXPECT_EQ(tabs.GetTabObject(2), host.Pages[1]) << "a hidden tab still has its page";
+    EXPECT_EQ(tabs.GetTabObject(-1), nullptr);
+    EXPECT_EQ(tabs.GetTabObject(4), nullptr);
 }
 
 TEST(uiPageControl, ARemovedActivePageHandsOverToTheNextPageWithAVisibleTab) {
