@@ -91,8 +91,9 @@ void TSheet::ShapeRead(TShape& shape) {
     } else {
         FDrawingObjects.AddFromFile(shape);
     }
+    // A chart in a group is placed by the group rather than by cells: it takes its records but is not listed.
     if (shape.Outside() != nullptr && shape.Outside()->Kind() == okChart &&
-        JoinNextChartTree(static_cast<TShapeOutsideMsoChart&>(*shape.Outside()))) {
+        JoinNextChartTree(static_cast<TShapeOutsideMsoChart&>(*shape.Outside())) && shape.ClientAnchor() != nullptr) {
         AddChartFromFile(shape);
     }
 }

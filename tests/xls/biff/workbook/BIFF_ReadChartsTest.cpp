@@ -135,6 +135,28 @@ TEST(TXLSReadBIFF, EveryChartShapeHasAChartAndOnlyAChartShape) {
     EXPECT_EQ(withoutDrawing.Biff.GetSheet(0).Charts().Count(), 0);
 }
 
+// A chart grouped with other shapes is anchored in its group, not to cells: it takes its records, and is not listed.
+TEST(TXLSReadBIFF, AChartInAGroupTakesItsRecordsButIsNotListed) {
+    const TBytes group = test::Container(
+        0xF003,
+        {test::Container(0xF004, {test::MSO(1, 0, 0xF009, test::Rect(0, 0, 100, 50)), test::FSP(1025, 0x0201, 0),
+                                  test::ClientAnchor(0, 0, 4, 4), test::ClientData()}),
+         test::Container(0xF004, {test::FSP(1026, 0x0A02, 201), test::OPTRecord({{0x007F, 0x01040104}}),
+                                  test::MSO(0, 0, 0xF00F, test::Rect(0, 0, 50, 50)), test::ClientData()})});
+    TBIFFModel model;
+    model.ReadWorkbook8(SheetWorkbook({Record(BIFFRecordMsoDrawing, test::DgContainer(1, group)),
+                                       Record(BIFFRecordObj, test::ObjBody(0, 1)),
+                                       Record(BIFFRecordObj, test::ObjBody(5, 2)), GoodChart, Marked(1)}));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+    const TSheet& sheet = model.Biff.GetSheet(0);
+    EXPECT_EQ(MarksIn(sheet.Storage()), std::vector<uint8_t>{1});
+    ASSERT_EQ(sheet.Drawing().ShapeCount(), 1);
+    const auto& read = static_cast<const TShapeGroup&>(sheet.Drawing().Root().Child(0));
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(ChartOfShape(read.Child(0)).ChartRecords(), sheet.ChartTrees().GetItem(0));
+    EXPECT_EQ(sheet.Charts().Count(), 0);
+}
+
 TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn) {
     const struct {
         const char* Name;
