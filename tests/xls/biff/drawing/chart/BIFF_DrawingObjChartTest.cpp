@@ -486,10 +486,17 @@ TEST(TDrwChart, ACrossSheetChartNamesTheSheetOfItsData) {
     if (!test_support::HasCorpus()) {
         GTEST_SKIP() << "no corpus";
     }
-    TChartFile file(test_support::CorpusDir() + u"/calamine/tests/xls_cross_sheet_chart.xls");
+    const rtl::UnicodeString path = test_support::CorpusDir() + u"/calamine/tests/xls_cross_sheet_chart.xls";
+    TChartFile file(path);
     ASSERT_EQ(Utf8(file.Biff.GetSheet(0).Name()), "Report");
     ASSERT_EQ(file.Biff.GetSheet(0).Charts().Count(), 1);
     const TDrwChart& chart = file.Biff.GetSheet(0).Charts().GetItem(0);
+    // Its name is the one the shape's wzName gives it too, its anchor the file's.
+    EXPECT_EQ(Utf8(chart.Name()), "Chart 1");
+    EXPECT_EQ(Utf8(chart.Shape().OPT().GetString(0x0380)), "Chart 1");
+    const TBytes bytes = test::FileBytes(path);
+    const TBytes anchor = AnchorBytes(chart);
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), anchor.begin(), anchor.end()), bytes.end());
     ASSERT_FALSE(chart.Series().empty());
     EXPECT_EQ(Utf8(chart.Series()[0]->Values()).rfind("Data!", 0), 0u) << Utf8(chart.Series()[0]->Values());
 }
