@@ -332,6 +332,36 @@ TEST(TDrwChart, ChartsOfALibreOfficeWorkbookTakeTheAnchorsOfTheirShapes) {
     }
 }
 
+// The first chart of the LibreOffice workbook with its BAR record renamed 0x0999: its model does not read.
+TEST(TDrwChart, ADamagedChartOfALibreOfficeWorkbookIsLeftOutAndTheSheetReadsOn) {
+    const rtl::UnicodeString path = test_support::DataPath("biff/libreoffice-charts.xls");
+    TChartFile intact(path);
+    TBytes bytes = test::FileBytes(path);
+    const TBytes bar = {0x17, 0x10, 0x06, 0x00};
+    const auto at = std::search(bytes.begin(), bytes.end(), bar.begin(), bar.end());
+    ASSERT_NE(at, bytes.end());
+    at[0] = 0x99;
+    at[1] = 0x09;
+    TChartFixture damaged(0);
+    damaged.Read(bytes);
+
+    ASSERT_EQ(damaged.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
+    EXPECT_NE(Utf8(damaged.Errors.Messages()[0].Text).find("sheet \"Charts\": Unknown chart style 0999"),
+              std::string::npos)
+        << Utf8(damaged.Errors.Messages()[0].Text);
+    TSheet& sheet = damaged.Biff.GetSheet(0);
+    ASSERT_EQ(sheet.Charts().Count(), 1);
+    EXPECT_EQ(sheet.Charts().GetItem(0).SpId(), 1028u) << "the line chart, the sheet's second";
+    EXPECT_EQ(Utf8(sheet.Charts().GetItem(0).Name()), "Chart 1");
+    EXPECT_NE(dynamic_cast<const TChartStyleLine*>(sheet.Charts().GetItem(0).PlotArea()->Style()), nullptr);
+    EXPECT_EQ(damaged.Biff.GetSheet(1).Charts().Count(), 1);
+    // The rest of the sheet reads as the intact file's: its used area and its pictures.
+    const TSheet& whole = intact.Biff.GetSheet(0);
+    EXPECT_EQ(std::vector<int32_t>({sheet.FirstRow(), sheet.LastRow(), sheet.FirstCol(), sheet.LastCol()}),
+              std::vector<int32_t>({whole.FirstRow(), whole.LastRow(), whole.FirstCol(), whole.LastCol()}));
+    EXPECT_EQ(sheet.DrawingObjects().Pictures().Count(), 2);
+}
+
 // The records the drawing writes, its charts' substreams after their OBJ records.
 TBytes WrittenDrawing(TEscherDrawing& drawing, TXLSErrorManager& errors) {
     TXLSStream stream(errors);
