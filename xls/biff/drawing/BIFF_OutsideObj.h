@@ -179,6 +179,9 @@ public:
     // The chart's record tree; nullptr before it is joined, or when the chart did not read.
     TChartRecord* ChartRecords() const { return FChartRecords; }
     void SetChartRecords(TChartRecord* records) { FChartRecords = records; }
+    // The chart's record tree; a chart made in memory, or one no chart substream followed, gets an empty tree of its
+    // own.
+    TChartRecord& EnsureChartRecords();
 
     // Writing and copying (chart/BIFF_ChartCopy.cpp).
     // The chart's own drawing, which an MSODRAWING without data stands for in its tree; nullptr when it has none.

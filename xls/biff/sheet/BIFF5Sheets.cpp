@@ -78,7 +78,7 @@ TSheet::TSheet(TSheets& collection, int32_t index)
       FControls(FDrawing), FDrawingObjects(FDrawing),
       FAutoFilters(*this, collection.FormulaHandler().InternalNames(), FControls.ComboBoxes()),
       FChartTrees(std::make_unique<TEmbeddedChartTrees>()),
-      FCharts(std::make_unique<TDrwCharts>(collection.FormulaHandler())) {
+      FCharts(std::make_unique<TDrwCharts>(FDrawing, collection.FormulaHandler(), collection.Fonts())) {
     FDrawing.SetOnShapeRead([this](TEscherDrawing&, TShape& shape) { ShapeRead(shape); });
 }
 
@@ -91,20 +91,40 @@ void TSheet::ShapeRead(TShape& shape) {
     } else {
         FDrawingObjects.AddFromFile(shape);
     }
-    if (shape.Outside() != nullptr && shape.Outside()->Kind() == okChart) {
-        JoinNextChartTree(static_cast<TShapeOutsideMsoChart&>(*shape.Outside()));
+    // A chart in a group is placed by the group rather than by cells: it takes its records but is not listed.
+    if (shape.Outside() != nullptr && shape.Outside()->Kind() == okChart &&
+        JoinNextChartTree(static_cast<TShapeOutsideMsoChart&>(*shape.Outside())) && shape.ClientAnchor() != nullptr) {
+        AddChartFromFile(shape);
     }
 }
 
-void TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
+bool TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
     // The chart substreams lie between the drawing's records, so every tree is read before the drawing ends; the
-    // n-th chart shape takes the n-th tree. A shape without a substream is left unjoined.
-    if (FChartShapesJoined < FChartTrees->Count()) {
-        chart.SetChartRecords(FChartTrees->GetItem(FChartShapesJoined));
-        chart.SetFonts(FChartTrees->Fonts());
-        chart.SetChartDrawing(FChartTrees->Drawing(FChartShapesJoined));
+    // n-th chart shape takes the n-th tree. A shape past the last substream is left unjoined.
+    const int32_t slot = FChartShapesJoined++;
+    if (slot >= FChartTrees->Count()) {
+        return true;
     }
-    ++FChartShapesJoined;
+    chart.SetChartRecords(FChartTrees->GetItem(slot));
+    chart.SetFonts(FChartTrees->Fonts());
+    chart.SetChartDrawing(FChartTrees->Drawing(slot));
+    return chart.ChartRecords() != nullptr;
+}
+
+void TSheet::AddChartFromFile(TShape& shape) {
+    try {
+        FCharts->AddFromFile(shape);
+    } catch (const std::exception& error) {
+        if (FChartLeftOut == nullptr) {
+            throw;
+        }
+        // The shape stays in the drawing, as a chart whose substream did not read.
+        auto& chart = static_cast<TShapeOutsideMsoChart&>(*shape.Outside());
+        FChartTrees->Drop(*chart.ChartRecords());
+        chart.SetChartRecords(nullptr);
+        chart.SetChartDrawing(nullptr);
+        (*FChartLeftOut)(error);
+    }
 }
 
 int32_t TBasicSheet::Index() const {
@@ -125,7 +145,6 @@ void TSheet::Clear() {
     FValidations.Clear();
     FAutoFilters.Clear();
     ClearDrawing();
-    FCharts->Clear();
     FChartTrees->Clear();
     FChartShapesJoined = 0;
     FSheetProtection = AllSheetProtections;
@@ -134,20 +153,24 @@ void TSheet::Clear() {
 }
 
 void TSheet::ClearDrawing() {
+    FCharts->Clear();
     FControls.Clear();
     FDrawingObjects.Clear();
     FDrawing.Clear();
 }
 
-void TSheet::ReadDrawing(std::span<const TDrawingRecord> records) {
+void TSheet::ReadDrawing(std::span<const TDrawingRecord> records, const TChartLeftOutEvent& chartLeftOut) {
     ClearDrawing();
+    FChartLeftOut = &chartLeftOut;
     try {
         FDrawing.LoadFromRecords(records);
-    } catch (const rtl::Exception&) {
+    } catch (...) {
+        FChartLeftOut = nullptr;
         // The shapes read before the fault have joined the objects.
         ClearDrawing();
         throw;
     }
+    FChartLeftOut = nullptr;
 }
 
 void TSheet::AfterRead() {

@@ -17,6 +17,8 @@
 #include "xls/biff/storage/BIFF_RecordStorage.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -29,6 +31,10 @@ class TEmbeddedChartTrees;
 class TEscherGroup;
 class TFormulaHandler;
 class TSheets;
+class TXc12Fonts;
+
+// Told of an embedded chart whose model does not read, which is left out.
+using TChartLeftOutEvent = std::function<void(const std::exception& error)>;
 
 enum THiddenState : uint8_t { hsVisible, hsHidden, hsVeryHidden };
 
@@ -183,12 +189,14 @@ public:
     TControlObjects& ControlsObjects() { return FControls; }
     // The sheet's pictures, text boxes, notes, basic shapes and auto shapes; every such shape it reads joins them.
     TDrawingObjects& DrawingObjects() { return FDrawingObjects; }
-    // Empties the drawing, the controls and drawing objects first: they hold its shapes.
+    // Empties the drawing, the charts, controls and drawing objects first: they hold its shapes.
     void ClearDrawing();
-    // Reads the drawing from its records, emptied first with the controls and drawing objects, which hold its shapes
-    // and take those it reads. A drawing that fails raises and leaves all three empty.
-    void ReadDrawing(std::span<const TDrawingRecord> records);
-    // The record trees of the charts embedded in the sheet, in order of appearance, and the chart models over them.
+    // Reads the drawing from its records, emptied first with the controls, drawing objects and charts, which hold its
+    // shapes and take those it reads. A drawing that fails raises and leaves all four empty. A chart whose model does
+    // not read is left out, its tree dropped, and told to chartLeftOut; the drawing reads on.
+    void ReadDrawing(std::span<const TDrawingRecord> records, const TChartLeftOutEvent& chartLeftOut);
+    // The record trees of the charts embedded in the sheet, in order of appearance, and the charts bound to the chart
+    // shapes the drawing reads, each over its tree.
     TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
     TDrwCharts& Charts() const { return *FCharts; }
 
@@ -229,8 +237,10 @@ public:
 private:
     // Sorts a shape read into the drawing into the sheet's lists by its kind.
     void ShapeRead(TShape& shape);
-    // Joins a chart shape to the next record tree of the sheet's embedded charts.
-    void JoinNextChartTree(TShapeOutsideMsoChart& chart);
+    // Joins a chart shape to the next record tree of the sheet's embedded charts; false when that chart was left out.
+    bool JoinNextChartTree(TShapeOutsideMsoChart& chart);
+    // Binds a chart to a chart shape read; a chart whose model does not read is left out.
+    void AddChartFromFile(TShape& shape);
 
     TRecordStorageSheet FStorage;
     TMergedCells FMergedCells;
@@ -249,6 +259,8 @@ private:
     std::unique_ptr<TDrwCharts> FCharts;
     // How many of the drawing's chart shapes have been joined to a tree.
     int32_t FChartShapesJoined = 0;
+    // Set while the drawing reads.
+    const TChartLeftOutEvent* FChartLeftOut = nullptr;
     TSheetProtections FSheetProtection = AllSheetProtections;
     bool FRecalcFormulas = true;
     THiddenState FHidden = hsVisible;
@@ -263,11 +275,14 @@ private:
 // The worksheets of a BIFF workbook object, in file order.
 class TSheets {
 public:
-    // The formulas of the sheets' conditional formats, validations and controls go through handler; the sheets'
-    // drawings keep their pictures in group. Neither is owned; both must outlive the sheets.
-    TSheets(TFormulaHandler& handler, TEscherGroup& group) : FFormulaHandler(handler), FGroup(group) {}
+    // The formulas of the sheets' conditional formats, validations, controls and charts go through handler; the
+    // sheets' drawings keep their pictures in group; the sheets' charts name the workbook fonts. None is owned; all
+    // must outlive the sheets.
+    TSheets(TFormulaHandler& handler, TEscherGroup& group, TXc12Fonts& fonts)
+        : FFormulaHandler(handler), FGroup(group), FFonts(fonts) {}
     TFormulaHandler& FormulaHandler() const { return FFormulaHandler; }
     TEscherGroup& Group() const { return FGroup; }
+    TXc12Fonts& Fonts() const { return FFonts; }
 
     // Appends a new sheet.
     TSheet& Add();
@@ -284,6 +299,7 @@ public:
 private:
     TFormulaHandler& FFormulaHandler;
     TEscherGroup& FGroup;
+    TXc12Fonts& FFonts;
     std::vector<std::unique_ptr<TSheet>> FSheets;
 };
 

@@ -10,6 +10,7 @@
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/Xc12Utils5.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
@@ -20,7 +21,7 @@ TBIFF5::TBIFF5(TXc12Manager& manager)
       FFormulaHandler(std::make_unique<TFormulaHandler>(
           manager, [this](rtl::UnicodeStringView name, int32_t& count) { return DoGetSheetIndex(name, count); },
           [this](int32_t index) { return DoGetSheetName(index); })),
-      FSheets(*FFormulaHandler, FPictures) {
+      FSheets(*FFormulaHandler, FPictures, manager.StyleSheet().Fonts()) {
     GetInternalNames().SetOnChange(
         [this](TInternalNames&, int32_t deleted, int32_t /*shift*/) { DoNameDeleted(deleted); });
     Clear();

@@ -39,20 +39,11 @@ void TXLSReadBIFF::ReadEmbeddedChart() {
     }
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
     sheet.ChartTrees().SetFonts(&FManager.StyleSheet().Fonts());
-    // A chart that does not read keeps its slot empty.
+    // A chart that does not read keeps its slot empty. The chart over the tree is built when the sheet's drawing
+    // reads the chart's shape, which the substream follows.
     auto drawing = std::make_unique<TEscherDrawing>(FBIFF.Pictures(), FBIFF.FormulaHandler());
     std::unique_ptr<TChartRecord> root = ReadChartTree(sheet.Name(), *drawing);
-    TChartRecord* tree = sheet.ChartTrees().Add(std::move(root), std::move(drawing));
-    if (tree == nullptr) {
-        return;
-    }
-    try {
-        sheet.Charts().AddFromFile(*tree, FManager.StyleSheet().Fonts());
-    } catch (const std::exception& error) {
-        // The substream is read to its EOF already.
-        sheet.ChartTrees().Drop(*tree);
-        ReportChartLeftOut(sheet.Name(), error);
-    }
+    sheet.ChartTrees().Add(std::move(root), std::move(drawing));
 }
 
 std::unique_ptr<TChartRecord> TXLSReadBIFF::ReadChartTree(rtl::UnicodeStringView owner, TEscherDrawing& drawing) {

@@ -45,7 +45,8 @@ void TXLSReadBIFF::FinishDrawing() {
     FDrawingPending = false;
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
     try {
-        sheet.ReadDrawing(FDrawingRecords);
+        sheet.ReadDrawing(FDrawingRecords,
+                          [this, &sheet](const std::exception& error) { ReportChartLeftOut(sheet.Name(), error); });
     } catch (const rtl::Exception& error) {
         FManager.Errors()->ReportWarning(
             rtl::Format(BIFFDrawingMessages::DrawingLeftOut, {sheet.Name(), error.Message()}), XLSWarningPartNotRead);

@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TBytes Window2(uint16_t options) {
 
 TEST(TSheet, OptionsComeFromWindow2AndGoBackLeavingItsOtherBits) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures(), model.Manager.StyleSheet().Fonts());
     TSheet& sheet = sheets.Add();
     sheet.Storage().UpdateDefault(BIFFRecordWindow2, Window2(0x06B6));
     EXPECT_EQ(sheet.Options(), (TSheetOptions{soGridlines, soRowColHeadings, soShowZeros}));
@@ -37,7 +38,7 @@ TEST(TSheet, OptionsComeFromWindow2AndGoBackLeavingItsOtherBits) {
 
 TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures(), model.Manager.StyleSheet().Fonts());
     TSheet& sheet = sheets.Add();
     // The template's WSBOOL: automatic breaks, row and column sums, outline symbols.
     EXPECT_EQ(sheet.WorkspaceOptions(),
@@ -52,7 +53,7 @@ TEST(TSheet, WorkspaceOptionsComeFromWsBoolAndLeaveItsOtherBits) {
 // The name and its rule live in the sheets' base, which the collection's other sheets are checked through.
 TEST(TBasicSheet, NamesAreUniqueInAnyCaseUnlessAFileGivesThem) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures(), model.Manager.StyleSheet().Fonts());
     TBasicSheet& first = sheets.Add();
     TBasicSheet& second = sheets.Add();
     EXPECT_EQ(Utf8(first.Name()), "Sheet1");
@@ -72,7 +73,7 @@ TEST(TBasicSheet, NamesAreUniqueInAnyCaseUnlessAFileGivesThem) {
 
 TEST(TSheet, TheUsedAreaComesFromDimensions) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures(), model.Manager.StyleSheet().Fonts());
     TSheet& sheet = sheets.Add();
     sheet.Storage().UpdateDefault(BIFFRecordDimensions, Concat({DWord(2), DWord(10), Word(1), Word(4), Word(0)}));
     sheet.AfterRead();
@@ -88,7 +89,7 @@ TEST(TSheet, TheUsedAreaComesFromDimensions) {
 
 TEST(TSheet, AssignCopiesTheSettingsAndTheMergedCells) {
     test::TBIFFModel model;
-    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures());
+    TSheets sheets(model.Biff.FormulaHandler(), model.Biff.Pictures(), model.Manager.StyleSheet().Fonts());
     TSheet& source = sheets.Add();
     source.SetZoom(120);
     source.SetDefaultColWidth(12);

@@ -2,6 +2,8 @@
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
 #include "tests/xls/biff/drawing/chart/ChartTestSupport.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
+#include "xls/biff/drawing/BIFF_EscherShapes.h"
+#include "xls/biff/drawing/BIFF_OutsideObj.h"
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Stream.h"
@@ -9,6 +11,7 @@
 #include "xls/core/base/XLSErrorManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -39,12 +42,52 @@ using test_support::Utf8;
 
 const TBytes GoodChart = ChartSubstream({SeriesRecord({Record(ChartRecordAI, AIBody(1, 2))})});
 
+// A sheet's drawing of one chart shape (shape ids from 1025, anchored B2 to D6) per entry, each followed by its OBJ
+// record and the entry's chart substream, as Excel writes them; an empty entry stands for a shape that no substream
+// follows.
+TBytes ChartsInDrawing(std::initializer_list<TBytes> substreams) {
+    std::vector<TBytes> shapes;
+    TBytes allShapes;
+    for (size_t i = 0; i < substreams.size(); ++i) {
+        shapes.push_back(
+            test::AnchoredShape(1025 + static_cast<uint32_t>(i), 201, test::OPTRecord({{0x007F, 0x01040104}})));
+        allShapes.insert(allShapes.end(), shapes.back().begin(), shapes.back().end());
+    }
+    // The first MSODRAWING holds the drawing up to the end of the first shape, each other shape one of its own.
+    const TBytes drawing = test::DgContainer(1, allShapes);
+    TBytes records;
+    size_t at = 0;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const size_t end = i == 0 ? drawing.size() - (allShapes.size() - shapes[0].size()) : at + shapes[i].size();
+        const TBytes part(drawing.begin() + static_cast<std::ptrdiff_t>(at),
+                          drawing.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+        const TBytes& substream = substreams.begin()[i];
+        for (const TBytes& record :
+             {Record(BIFFRecordMsoDrawing, part), Record(BIFFRecordObj, test::ObjBody(5, static_cast<uint16_t>(i + 1))),
+              substream}) {
+            records.insert(records.end(), record.begin(), record.end());
+        }
+    }
+    return records;
+}
+
+// A workbook of one worksheet "S" holding records.
+TBytes SheetWorkbook(std::initializer_list<TBytes> records) {
+    return Concat({Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"S"), EOFRecord()}),
+                   Substream8(SubstreamWorksheet, records)});
+}
+
+const TShapeOutsideMsoChart& ChartOfShape(const TShape& shape) {
+    return static_cast<const TShapeOutsideMsoChart&>(*shape.Outside());
+}
+
 TEST(TXLSReadBIFF, ChartSheetsAndEmbeddedChartsAreReadIntoTrees) {
     TBIFFModel model;
     model.ReadWorkbook8(Concat({
         Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"Pie", 0, 2), BoundSheet8(u"S"), EOFRecord()}),
         Substream8(SubstreamChart, {Record(ChartRecordChart, TBytes(16))}),
-        Substream8(SubstreamWorksheet, {Marked(1), GoodChart, Marked(2), GoodChart, Marked(3)}),
+        Substream8(SubstreamWorksheet, {Marked(1), ChartsInDrawing({GoodChart, GoodChart}), Marked(3)}),
     }));
     EXPECT_TRUE(model.WarningNumbers().empty());
     ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
@@ -56,11 +99,62 @@ TEST(TXLSReadBIFF, ChartSheetsAndEmbeddedChartsAreReadIntoTrees) {
     EXPECT_EQ(pie.Rec().Child(0).Length(), 16);
 
     const TSheet& sheet = model.Biff.GetSheet(0);
-    EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 3}));
     ASSERT_EQ(sheet.ChartTrees().Count(), 2);
     ASSERT_EQ(sheet.Charts().Count(), 2);
-    EXPECT_EQ(&sheet.Charts().GetItem(1).Rec(), sheet.ChartTrees().GetItem(1));
+    for (int32_t i = 0; i < 2; ++i) {
+        const TDrwChart& chart = sheet.Charts().GetItem(i);
+        EXPECT_EQ(Utf8(chart.Name()), "Chart " + std::to_string(i + 1));
+        EXPECT_EQ(&chart.Shape(), &sheet.Drawing().Root().Child(i));
+        EXPECT_EQ(&chart.Rec(), sheet.ChartTrees().GetItem(i));
+        EXPECT_EQ(chart.Series().size(), 1u);
+        EXPECT_EQ(std::vector<int32_t>({chart.GetCol1(), chart.GetRow1(), chart.GetCol2(), chart.GetRow2()}),
+                  std::vector<int32_t>({1, 1, 3, 5}));
+    }
+}
+
+// Chart shapes and chart substreams pair in order; a shape left without one has a chart of no records, which writes
+// nothing, and a substream without a shape (no drawing at all) keeps its tree and has no chart.
+TEST(TXLSReadBIFF, EveryChartShapeHasAChartAndOnlyAChartShape) {
+    TBIFFModel model;
+    model.ReadWorkbook8(SheetWorkbook({ChartsInDrawing({GoodChart, {}})}));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+    const TSheet& sheet = model.Biff.GetSheet(0);
+    ASSERT_EQ(sheet.Charts().Count(), 2);
     EXPECT_EQ(sheet.Charts().GetItem(0).Series().size(), 1u);
+    const TDrwChart& empty = sheet.Charts().GetItem(1);
+    EXPECT_EQ(empty.SpId(), 1026u);
+    EXPECT_EQ(empty.Rec().Count(), 0);
+    EXPECT_TRUE(empty.Series().empty());
+    EXPECT_EQ(ChartOfShape(empty.Shape()).ChartRecords(), &empty.Rec());
+
+    TBIFFModel withoutDrawing;
+    withoutDrawing.ReadWorkbook8(SheetWorkbook({GoodChart}));
+    EXPECT_TRUE(withoutDrawing.WarningNumbers().empty());
+    EXPECT_EQ(withoutDrawing.Biff.GetSheet(0).ChartTrees().Count(), 1);
+    EXPECT_EQ(withoutDrawing.Biff.GetSheet(0).Charts().Count(), 0);
+}
+
+// A chart grouped with other shapes is anchored in its group, not to cells: it takes its records, and is not listed.
+TEST(TXLSReadBIFF, AChartInAGroupTakesItsRecordsButIsNotListed) {
+    const TBytes group = test::Container(
+        0xF003,
+        {test::Container(0xF004, {test::MSO(1, 0, 0xF009, test::Rect(0, 0, 100, 50)), test::FSP(1025, 0x0201, 0),
+                                  test::ClientAnchor(0, 0, 4, 4), test::ClientData()}),
+         test::Container(0xF004, {test::FSP(1026, 0x0A02, 201), test::OPTRecord({{0x007F, 0x01040104}}),
+                                  test::MSO(0, 0, 0xF00F, test::Rect(0, 0, 50, 50)), test::ClientData()})});
+    TBIFFModel model;
+    model.ReadWorkbook8(SheetWorkbook({Record(BIFFRecordMsoDrawing, test::DgContainer(1, group)),
+                                       Record(BIFFRecordObj, test::ObjBody(0, 1)),
+                                       Record(BIFFRecordObj, test::ObjBody(5, 2)), GoodChart, Marked(1)}));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+    const TSheet& sheet = model.Biff.GetSheet(0);
+    EXPECT_EQ(MarksIn(sheet.Storage()), std::vector<uint8_t>{1});
+    ASSERT_EQ(sheet.Drawing().ShapeCount(), 1);
+    const auto& read = static_cast<const TShapeGroup&>(sheet.Drawing().Root().Child(0));
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(ChartOfShape(read.Child(0)).ChartRecords(), sheet.ChartTrees().GetItem(0));
+    EXPECT_EQ(sheet.Charts().Count(), 0);
 }
 
 TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn) {
@@ -85,19 +179,22 @@ TEST(TXLSReadBIFF, AChartThatDoesNotReadIsLeftOutWithAWarningAndTheSheetReadsOn)
     };
     for (const auto& c : cases) {
         TBIFFModel model;
-        model.ReadWorkbook8(Concat({
-            Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"S"), EOFRecord()}),
-            Substream8(SubstreamWorksheet, {Marked(1), c.Chart, Marked(2), GoodChart, Marked(3)}),
-        }));
+        model.ReadWorkbook8(SheetWorkbook({Marked(1), ChartsInDrawing({c.Chart, GoodChart}), Marked(3)}));
         ASSERT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead}) << c.Name;
         EXPECT_NE(Utf8(model.Errors.Messages()[0].Text).find(c.Message), std::string::npos) << c.Name;
         const TSheet& sheet = model.Biff.GetSheet(0);
-        EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 2, 3})) << c.Name;
-        // The chart that did not read keeps an empty slot, so the slots stay in step with the chart shapes.
+        EXPECT_EQ(MarksIn(sheet.Storage()), (std::vector<uint8_t>{1, 3})) << c.Name;
+        // The chart that did not read keeps an empty slot, so the slots stay in step with the chart shapes; its shape
+        // stays in the drawing without records, and the next shape has the next chart.
         ASSERT_EQ(sheet.ChartTrees().Count(), 2) << c.Name;
         EXPECT_EQ(sheet.ChartTrees().GetItem(0), nullptr) << c.Name;
-        EXPECT_EQ(&sheet.Charts().GetItem(0).Rec(), sheet.ChartTrees().GetItem(1)) << c.Name;
-        EXPECT_EQ(sheet.Charts().Count(), 1) << c.Name;
+        ASSERT_EQ(sheet.Drawing().ShapeCount(), 2) << c.Name;
+        EXPECT_EQ(ChartOfShape(sheet.Drawing().Root().Child(0)).ChartRecords(), nullptr) << c.Name;
+        ASSERT_EQ(sheet.Charts().Count(), 1) << c.Name;
+        const TDrwChart& chart = sheet.Charts().GetItem(0);
+        EXPECT_EQ(&chart.Rec(), sheet.ChartTrees().GetItem(1)) << c.Name;
+        EXPECT_EQ(&chart.Shape(), &sheet.Drawing().Root().Child(1)) << c.Name;
+        EXPECT_EQ(Utf8(chart.Name()), "Chart 1") << c.Name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/stream/BIFF_ExtraObjects.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -117,11 +118,13 @@ TEST(TXLSReadBIFF, ChartSubstreamsEndAtTheirOwnEOFAndNestedChartsDoNotEndTheirSh
                     Record(0x1009, {1, 0})}),
     }));
     EXPECT_EQ(SheetNames(model), (std::vector<std::string>{"Data"}));
-    // The chart sheet keeps its records, the nested substream's among them; the embedded chart, which has no CHART
-    // record, is left out.
+    // The chart sheet keeps its records, the nested substream's among them; so does the embedded chart, which no
+    // chart shape shows.
     ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
     EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).Rec().Count(), 5);
-    EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
+    ASSERT_EQ(model.Biff.GetSheet(0).ChartTrees().Count(), 1);
+    EXPECT_EQ(model.Biff.GetSheet(0).ChartTrees().GetItem(0)->Count(), 5);
+    EXPECT_TRUE(model.WarningNumbers().empty());
     const TRecordStorageSheet& storage = model.Biff.GetSheet(0).Storage();
     EXPECT_EQ(MarksIn(storage), (std::vector<uint8_t>{1, 2}));
     // Record 0x1009 ends in 0x09 like a BOF, but is none.

@@ -73,16 +73,21 @@ TShapeOutsideMsoChart::TShapeOutsideMsoChart() : TShapeOutsideMso(okChart) {}
 
 TShapeOutsideMsoChart::~TShapeOutsideMsoChart() = default;
 
+TChartRecord& TShapeOutsideMsoChart::EnsureChartRecords() {
+    if (FChartRecords == nullptr) {
+        FOwnRecords = NewChartRoot();
+        FChartRecords = FOwnRecords.get();
+    }
+    return *FChartRecords;
+}
+
 void TShapeOutsideMsoChart::AssignTo(TShapeOutsideMso& destination) const {
     auto* chart = dynamic_cast<TShapeOutsideMsoChart*>(&destination);
     TXc12Fonts* fonts = chart != nullptr && chart->FFonts != nullptr ? chart->FFonts : FFonts;
     if (chart == nullptr || fonts == nullptr) {
         throw rtl::Exception(BIFFDrawingMessages::WrongShapeInAssign);
     }
-    if (chart->FChartRecords == nullptr) {
-        chart->FOwnRecords = NewChartRoot();
-        chart->FChartRecords = chart->FOwnRecords.get();
-    }
+    chart->EnsureChartRecords();
     if (FChartDrawing != nullptr && chart->FChartDrawing == nullptr) {
         chart->FOwnDrawing = std::make_unique<TEscherDrawing>(FChartDrawing->Group(), FChartDrawing->FormulaHandler());
         chart->FChartDrawing = chart->FOwnDrawing.get();

@@ -1,5 +1,9 @@
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 
+#include "rtl/numbers/NumberConversions.h"
+#include "xls/biff/drawing/BIFF_Escher.h"
+#include "xls/biff/drawing/BIFF_EscherShapes.h"
+#include "xls/biff/drawing/BIFF_OutsideObj.h"
 #include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
@@ -24,7 +28,9 @@ TChartLabel::TChartLabel(TChartRecord& text)
     : TChartText(text), FPos(text.Find(ChartRecordPos)), FAI(text.Find(ChartRecordAI)),
       FObjectLink(text.Find(ChartRecordObjectLink)), FSeriesText(text.Find(ChartRecordSeriesText)) {}
 
-TDrwChart::TDrwChart(TChartRecord& root, TFormulaHandler& handler, TXc12Fonts& fonts) : FRoot(root) {
+TDrwChart::TDrwChart(rtl::UnicodeStringView name, TShape& shape, TChartRecord& root, TFormulaHandler& handler,
+                     TXc12Fonts& fonts)
+    : TDrwAnchor(name, shape), FRoot(root) {
     Load(handler, fonts);
 }
 
@@ -125,9 +131,30 @@ TDrwChart& TDrwCharts::GetItem(int32_t index) const {
     return *FCharts[static_cast<size_t>(index)];
 }
 
-TDrwChart& TDrwCharts::AddFromFile(TChartRecord& root, TXc12Fonts& fonts) {
-    auto chart = std::make_unique<TDrwChart>(root, FHandler, fonts);
+TDrwChart& TDrwCharts::AddFromFile(TShape& shape) {
+    auto& chart = static_cast<TShapeOutsideMsoChart&>(*shape.Outside());
+    return Append(shape, chart.EnsureChartRecords());
+}
+
+TDrwChart& TDrwCharts::Add() {
+    TShapeClientAnchor& shape = FDrawing.AddChart();
+    auto& chart = static_cast<TShapeOutsideMsoChart&>(*shape.Outside());
+    // A copy into the chart reads its fonts against the workbook's.
+    chart.SetFonts(&FFonts);
+    return Append(shape, chart.EnsureChartRecords());
+}
+
+TDrwChart& TDrwCharts::Append(TShape& shape, TChartRecord& root) {
+    auto chart = std::make_unique<TDrwChart>(u"Chart " + rtl::IntToStr(FNextId), shape, root, FHandler, FFonts);
+    ++FNextId;
     return *FCharts.emplace_back(std::move(chart));
+}
+
+void TDrwCharts::Clear() {
+    for (const auto& chart : FCharts) {
+        FDrawing.RemoveShape(chart->Shape());
+    }
+    FCharts.clear();
 }
 
 } // namespace xls

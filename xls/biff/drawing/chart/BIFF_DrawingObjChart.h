@@ -1,11 +1,14 @@
 #pragma once
 // The chart model of the charts embedded in a sheet. Each chart substream of a sheet is read into a record tree
 // (TChartRecord); TEmbeddedChartTrees keeps a sheet's trees in the order the sheet holds them, which is the order of
-// the sheet's chart shapes, whose OBJ record each substream follows (MS-XLS 2.1.7.20.5). TDrwCharts builds a
-// TDrwChart over each tree: its series, plot area, labels, default texts and sheet options, which read and change
-// the records of the tree. A tree belongs to its holder, a chart only references it.
+// the sheet's chart shapes, whose OBJ record each substream follows (MS-XLS 2.1.7.20.5). TDrwCharts binds a TDrwChart
+// to each chart shape the drawing reads and builds it over the shape's tree: its anchor, its series, plot area,
+// labels, default texts and sheet options, which read and change the shape and the records of the tree. A tree
+// belongs to its holder, a chart only references it.
 
 #include "rtl/core/SmallSet.h"
+#include "rtl/text/StringTypes.h"
+#include "xls/biff/drawing/BIFF_DrawingObjAnchor.h"
 #include "xls/biff/drawing/chart/BIFF_ChartPlotArea.h"
 #include "xls/biff/drawing/chart/BIFF_ChartSerie.h"
 
@@ -41,12 +44,14 @@ using TChartLabels = std::vector<std::unique_ptr<TChartLabel>>;
 enum TChartSheetOption : uint8_t { csoOnlyVisibleCells = 1, csoDoNotSize = 2 };
 using TChartSheetOptions = rtl::TSmallSet<TChartSheetOption>;
 
-class TDrwChart {
+// An embedded chart: the anchor of its shape and the model over its records.
+class TDrwChart : public TDrwAnchor {
 public:
-    // Builds the model over root, a tree read from a chart substream; the failures of the model's records raise.
-    // root, handler and fonts are not owned and must outlive the chart.
-    TDrwChart(TChartRecord& root, TFormulaHandler& handler, TXc12Fonts& fonts);
-    ~TDrwChart();
+    // Binds the chart to shape and builds the model over root, the tree of the shape's chart; the failures of the
+    // model's records raise. shape, root, handler and fonts are not owned and must outlive the chart.
+    TDrwChart(rtl::UnicodeStringView name, TShape& shape, TChartRecord& root, TFormulaHandler& handler,
+              TXc12Fonts& fonts);
+    ~TDrwChart() override;
     TDrwChart(const TDrwChart&) = delete;
     TDrwChart& operator=(const TDrwChart&) = delete;
 
@@ -107,20 +112,34 @@ private:
     TXc12Fonts* FFonts = nullptr; // not owned
 };
 
-// The chart models of one sheet, one over each tree of its TEmbeddedChartTrees that reads.
+// The embedded charts of one sheet, each bound to a chart shape of the sheet's drawing and named "Chart " with its
+// collection id.
 class TDrwCharts {
 public:
-    // handler is not owned and must outlive the charts.
-    explicit TDrwCharts(TFormulaHandler& handler) : FHandler(handler) {}
+    // drawing, handler and fonts are not owned and must outlive the charts.
+    TDrwCharts(TEscherDrawing& drawing, TFormulaHandler& handler, TXc12Fonts& fonts)
+        : FDrawing(drawing), FHandler(handler), FFonts(fonts) {}
+    TDrwCharts(const TDrwCharts&) = delete;
+    TDrwCharts& operator=(const TDrwCharts&) = delete;
+
     int32_t Count() const { return static_cast<int32_t>(FCharts.size()); }
     TDrwChart& GetItem(int32_t index) const;
-    // Builds a chart over a tree read from the file; a tree whose model does not read raises and adds nothing.
-    TDrwChart& AddFromFile(TChartRecord& root, TXc12Fonts& fonts);
-    void Clear() { FCharts.clear(); }
+    // Binds a chart shape read from the file and builds the chart over the tree joined to it; a shape that no chart
+    // substream followed gets an empty tree of its own. A tree whose model does not read raises and adds nothing.
+    TDrwChart& AddFromFile(TShape& shape);
+    // A new chart shape in the drawing, anchored from C2 to I17, whose chart has no records yet.
+    TDrwChart& Add();
+    // Removes every chart and its shape.
+    void Clear();
 
 private:
+    TDrwChart& Append(TShape& shape, TChartRecord& root);
+
+    TEscherDrawing& FDrawing;
     TFormulaHandler& FHandler;
+    TXc12Fonts& FFonts;
     std::vector<std::unique_ptr<TDrwChart>> FCharts;
+    int32_t FNextId = 1;
 };
 
 } // namespace xls

@@ -4,10 +4,12 @@
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/drawing/chart/ChartTestSupport.h"
 #include "xls/biff/drawing/BIFF_Escher.h"
+#include "xls/biff/drawing/BIFF_EscherShapes.h"
 #include "xls/biff/drawing/BIFF_OutsideObj.h"
 #include "xls/biff/drawing/chart/BIFF_ChartMessages.h"
 #include "xls/core/base/XLSErrorManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,6 +25,7 @@ using test::Concat;
 using test::DWord;
 using test::Record;
 using test::SeriesRecord;
+using test::TBIFFModel;
 using test::TBytes;
 using test::TChartFixture;
 using test::WithChildren;
@@ -57,13 +60,18 @@ TBytes DataFormat(uint16_t xi, uint16_t iss, std::initializer_list<TBytes> forma
     return WithChildren(Record(ChartRecordDataFormat, Concat({Word(xi), Word(0), Word(iss), Word(0)})), formats);
 }
 
+// A model over a tree, bound to a chart shape added to the first sheet's drawing.
 struct TChartModelFixture : TChartFixture {
     std::unique_ptr<TChartRecord> Root;
     std::unique_ptr<TDrwChart> Chart;
 
     explicit TChartModelFixture(std::initializer_list<TBytes> children) {
         Root = ReadTree(Concat({ChartSubstream(children)}));
-        Chart = std::make_unique<TDrwChart>(*Root, Biff.FormulaHandler(), Fonts());
+        Chart = ModelOver(*Root);
+    }
+    std::unique_ptr<TDrwChart> ModelOver(TChartRecord& root) {
+        return std::make_unique<TDrwChart>(u"Chart 1", Biff.GetSheet(0).Drawing().AddChart(), root,
+                                           Biff.FormulaHandler(), Fonts());
     }
 };
 
@@ -205,11 +213,10 @@ TEST(TDrwChart, RecordsTheModelCannotTakeRaise) {
     for (const auto& c : cases) {
         EXPECT_EQ(MessageOf([&] { TChartModelFixture fixture({c.Records}); }), c.Message) << c.Name;
     }
-    TChartFixture fixture;
+    TChartModelFixture fixture({});
     auto root = NewChartRoot();
     root->Append(ChartRecordBOF, TBytes(16));
-    EXPECT_EQ(MessageOf([&] { TDrwChart(*root, fixture.Biff.FormulaHandler(), fixture.Fonts()); }),
-              Utf8(ChartMessages::ChartMissing));
+    EXPECT_EQ(MessageOf([&] { fixture.ModelOver(*root); }), Utf8(ChartMessages::ChartMissing));
 }
 
 // Every record of two trees alike: ids, data and fonts.
@@ -281,6 +288,148 @@ TEST(TDrwChart, ChartsOfALibreOfficeWorkbook) {
     file.ExpectTreesWriteThemselves("libreoffice-charts.xls");
 }
 
+// The anchor of a chart as the file's OfficeArtClientAnchorSheet holds it, header included: flags, then each cell
+// with its offset in 1/1024 of the column or 1/256 of the row.
+TBytes AnchorBytes(const TDrwChart& chart) {
+    const auto steps = [](double offset, double perCell) { return Word(static_cast<uint16_t>(offset * perCell)); };
+    const auto cell = [](int32_t value) { return Word(static_cast<uint16_t>(value)); };
+    return Concat({OfficeArtHeader(0, 0xF010, 18), Word(static_cast<uint16_t>(chart.Shape().ClientAnchor()->Flags)),
+                   cell(chart.GetCol1()), steps(chart.GetCol1Offset(), 1024), cell(chart.GetRow1()),
+                   steps(chart.GetRow1Offset(), 256), cell(chart.GetCol2()), steps(chart.GetCol2Offset(), 1024),
+                   cell(chart.GetRow2()), steps(chart.GetRow2Offset(), 256)});
+}
+
+TEST(TDrwChart, ChartsOfALibreOfficeWorkbookTakeTheAnchorsOfTheirShapes) {
+    const rtl::UnicodeString path = test_support::DataPath("biff/libreoffice-charts.xls");
+    TChartFile file(path);
+    const struct {
+        int32_t Sheet;
+        int32_t Index;
+        const char* Name;
+        uint32_t SpId;
+        std::vector<int32_t> Cells;  // Col1, Row1, Col2, Row2
+        std::vector<double> Offsets; // Col1Offset, Row1Offset, Col2Offset, Row2Offset
+    } cases[] = {
+        {0, 0, "Chart 1", 1026, {4, 9, 11, 23}, {0, 0, 118 / 1024.0, 44 / 256.0}},
+        {0, 1, "Chart 2", 1028, {1, 13, 6, 24}, {690 / 1024.0, 85 / 256.0, 428 / 1024.0, 172 / 256.0}},
+        {1, 0, "Chart 1", 2049, {4, 1, 9, 15}, {0, 0, 1023 / 1024.0, 0}},
+    };
+    const TBytes bytes = test::FileBytes(path);
+    for (const auto& c : cases) {
+        const TDrwChart& chart = file.Biff.GetSheet(c.Sheet).Charts().GetItem(c.Index);
+        const std::string where = c.Name + std::string(" of sheet ") + std::to_string(c.Sheet);
+        EXPECT_EQ(Utf8(chart.Name()), c.Name) << where;
+        EXPECT_EQ(chart.SpId(), c.SpId) << where;
+        EXPECT_EQ(std::vector<int32_t>({chart.GetCol1(), chart.GetRow1(), chart.GetCol2(), chart.GetRow2()}), c.Cells)
+            << where;
+        EXPECT_EQ(std::vector<double>(
+                      {chart.GetCol1Offset(), chart.GetRow1Offset(), chart.GetCol2Offset(), chart.GetRow2Offset()}),
+                  c.Offsets)
+            << where;
+        const TBytes anchor = AnchorBytes(chart);
+        EXPECT_NE(std::search(bytes.begin(), bytes.end(), anchor.begin(), anchor.end()), bytes.end())
+            << where << ": the file holds that anchor";
+    }
+}
+
+// The first chart of the LibreOffice workbook with its BAR record renamed 0x0999: its model does not read.
+TEST(TDrwChart, ADamagedChartOfALibreOfficeWorkbookIsLeftOutAndTheSheetReadsOn) {
+    const rtl::UnicodeString path = test_support::DataPath("biff/libreoffice-charts.xls");
+    TChartFile intact(path);
+    TBytes bytes = test::FileBytes(path);
+    const TBytes bar = {0x17, 0x10, 0x06, 0x00};
+    const auto at = std::search(bytes.begin(), bytes.end(), bar.begin(), bar.end());
+    ASSERT_NE(at, bytes.end());
+    at[0] = 0x99;
+    at[1] = 0x09;
+    TChartFixture damaged(0);
+    damaged.Read(bytes);
+
+    ASSERT_EQ(damaged.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
+    EXPECT_NE(Utf8(damaged.Errors.Messages()[0].Text).find("sheet \"Charts\": Unknown chart style 0999"),
+              std::string::npos)
+        << Utf8(damaged.Errors.Messages()[0].Text);
+    TSheet& sheet = damaged.Biff.GetSheet(0);
+    ASSERT_EQ(sheet.Charts().Count(), 1);
+    EXPECT_EQ(sheet.Charts().GetItem(0).SpId(), 1028u) << "the line chart, the sheet's second";
+    EXPECT_EQ(Utf8(sheet.Charts().GetItem(0).Name()), "Chart 1");
+    EXPECT_NE(dynamic_cast<const TChartStyleLine*>(sheet.Charts().GetItem(0).PlotArea()->Style()), nullptr);
+    EXPECT_EQ(damaged.Biff.GetSheet(1).Charts().Count(), 1);
+    // The rest of the sheet reads as the intact file's: its used area and its pictures.
+    const TSheet& whole = intact.Biff.GetSheet(0);
+    EXPECT_EQ(std::vector<int32_t>({sheet.FirstRow(), sheet.LastRow(), sheet.FirstCol(), sheet.LastCol()}),
+              std::vector<int32_t>({whole.FirstRow(), whole.LastRow(), whole.FirstCol(), whole.LastCol()}));
+    EXPECT_EQ(sheet.DrawingObjects().Pictures().Count(), 2);
+}
+
+// The records the drawing writes, its charts' substreams after their OBJ records.
+TBytes WrittenDrawing(TEscherDrawing& drawing, TXLSErrorManager& errors) {
+    TXLSStream stream(errors);
+    stream.CreateMemoryStream();
+    drawing.WriteToStream(stream);
+    TBytes bytes(static_cast<size_t>(stream.Size()));
+    stream.Seek(0, rtl::soBeginning);
+    stream.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
+    return bytes;
+}
+
+TEST(TDrwChart, ChartsAddedInCodeAreWrittenWithTheSheetAndReadBack) {
+    TChartFile source(test_support::DataPath("biff/libreoffice-charts.xls"));
+    TChartFixture fixture;
+    TSheet& sheet = fixture.Biff.GetSheet(0);
+    TDrwCharts& charts = sheet.Charts();
+    TDrwChart& copied = charts.Add();
+    TDrwChart& empty = charts.Add();
+    ASSERT_EQ(charts.Count(), 2);
+    EXPECT_EQ(Utf8(copied.Name()), "Chart 1");
+    EXPECT_EQ(Utf8(empty.Name()), "Chart 2");
+    ASSERT_EQ(sheet.Drawing().ShapeCount(), 2);
+    EXPECT_EQ(&empty.Shape(), &sheet.Drawing().Root().Child(1));
+    EXPECT_EQ(empty.Shape().ShapeType(), 201u);
+    EXPECT_EQ(empty.Rec().Count(), 0) << "a new chart has no records yet";
+    EXPECT_TRUE(empty.Series().empty());
+    // A new chart covers C2 to I17.
+    EXPECT_EQ(std::vector<int32_t>({empty.GetCol1(), empty.GetRow1(), empty.GetCol2(), empty.GetRow2()}),
+              std::vector<int32_t>({2, 1, 8, 16}));
+
+    copied.SetCol1(5);
+    copied.SetCol1Offset(0.5);
+    copied.SetRow2(30);
+    copied.SetRow2Offset(0.25);
+    const TDrwChart& original = source.Biff.GetSheet(0).Charts().GetItem(0);
+    original.Shape().Outside()->AssignTo(*copied.Shape().Outside());
+
+    // Read back in a workbook with fonts enough for the copied chart's FONTX records.
+    const TBytes font = Record(
+        0x0031,
+        Concat({Word(200), Word(0), Word(0x7FFF), Word(400), Word(0), {0, 0, 0, 0, 5}, test::Flagged16(u"Arial")}));
+    TBIFFModel again;
+    again.ReadWorkbook8(test::CellWorkbook8({WrittenDrawing(sheet.Drawing(), *fixture.Manager.Errors())},
+                                            Concat({font, font, font, font, font, font})));
+    EXPECT_TRUE(again.WarningNumbers().empty());
+    const TDrwCharts& read = again.Biff.GetSheet(0).Charts();
+    ASSERT_EQ(read.Count(), 2);
+    const TDrwChart& back = read.GetItem(0);
+    EXPECT_EQ(Utf8(back.Name()), "Chart 1");
+    EXPECT_EQ(std::vector<int32_t>({back.GetCol1(), back.GetRow1(), back.GetCol2(), back.GetRow2()}),
+              std::vector<int32_t>({5, 1, 8, 30}));
+    EXPECT_EQ(back.GetCol1Offset(), 0.5);
+    EXPECT_EQ(back.GetRow2Offset(), 0.25);
+    EXPECT_EQ(back.Series().size(), original.Series().size());
+    EXPECT_EQ(back.Rec().Count(), original.Rec().Count());
+    EXPECT_NE(back.PlotArea(), nullptr);
+    const TDrwChart& emptyBack = read.GetItem(1);
+    EXPECT_EQ(emptyBack.Rec().Count(), 0);
+    EXPECT_EQ(
+        std::vector<int32_t>({emptyBack.GetCol1(), emptyBack.GetRow1(), emptyBack.GetCol2(), emptyBack.GetRow2()}),
+        std::vector<int32_t>({2, 1, 8, 16}));
+
+    // Clearing the charts takes their shapes out of the drawing.
+    charts.Clear();
+    EXPECT_EQ(charts.Count(), 0);
+    EXPECT_EQ(sheet.Drawing().ShapeCount(), 0);
+}
+
 // The record trees of the chart shapes under group, in the drawing's order.
 void CollectChartShapes(const TShapeGroup& group, std::vector<const TChartRecord*>& trees) {
     for (int32_t i = 0; i < group.Count(); ++i) {
@@ -324,7 +473,7 @@ TEST(TDrwChart, AChartCopiedIntoANewChartReadsBackEqual) {
     TChartRecord& root = *static_cast<const TShapeOutsideMsoChart*>(copy.Outside())->ChartRecords();
     ExpectSameTree(tree, root, "copy");
     EXPECT_EQ(copy.ClientAnchor()->ColR, source->ClientAnchor()->ColR);
-    const TDrwChart model(root, file.Biff.FormulaHandler(), file.Fonts());
+    const TDrwChart model(u"Copy", copy, root, file.Biff.FormulaHandler(), file.Fonts());
     ASSERT_EQ(model.Series().size(), 2u);
     EXPECT_EQ(Utf8(model.Series()[1]->Values()), Utf8(file.Biff.GetSheet(0).Charts().GetItem(0).Series()[1]->Values()));
 
@@ -367,10 +516,17 @@ TEST(TDrwChart, ACrossSheetChartNamesTheSheetOfItsData) {
     if (!test_support::HasCorpus()) {
         GTEST_SKIP() << "no corpus";
     }
-    TChartFile file(test_support::CorpusDir() + u"/calamine/tests/xls_cross_sheet_chart.xls");
+    const rtl::UnicodeString path = test_support::CorpusDir() + u"/calamine/tests/xls_cross_sheet_chart.xls";
+    TChartFile file(path);
     ASSERT_EQ(Utf8(file.Biff.GetSheet(0).Name()), "Report");
     ASSERT_EQ(file.Biff.GetSheet(0).Charts().Count(), 1);
     const TDrwChart& chart = file.Biff.GetSheet(0).Charts().GetItem(0);
+    // Its name is the one the shape's wzName gives it too, its anchor the file's.
+    EXPECT_EQ(Utf8(chart.Name()), "Chart 1");
+    EXPECT_EQ(Utf8(chart.Shape().OPT().GetString(0x0380)), "Chart 1");
+    const TBytes bytes = test::FileBytes(path);
+    const TBytes anchor = AnchorBytes(chart);
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), anchor.begin(), anchor.end()), bytes.end());
     ASSERT_FALSE(chart.Series().empty());
     EXPECT_EQ(Utf8(chart.Series()[0]->Values()).rfind("Data!", 0), 0u) << Utf8(chart.Series()[0]->Values());
 }
