@@ -433,7 +433,7 @@ TEST(TBIFFSheetRuns, TheRunsStringCountsStayWithinTwiceTheRecordStream) {
     for (const int64_t start : starts) {
         if (const std::unique_ptr<TBIFFSheetRun> run = runs.Take(start)) {
             ++taken;
-            countBytes += static_cast<int64_t>(run->Uses.StringRefs.size() * sizeof(uint8_t));
+            countBytes += static_cast<int64_t>(run->Uses.StringRefBytes());
             EXPECT_EQ(run->RecordCount, 2);
         }
     }
