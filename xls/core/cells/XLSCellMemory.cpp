@@ -62,12 +62,30 @@ int32_t FirstColumnOf(const uint8_t* vector, const TXLSMMULayout& layout) {
     return column;
 }
 
+// The columns an item stands for: a gap's, a run's cells, or one variable-size cell.
+int32_t ItemColumns(const uint8_t* item) {
+    if ((item[0] & SkipFlag) != 0) {
+        return item[0] & XLSMMUMaxRun;
+    }
+    return (item[1] & XLSMMUVariableType) != 0 ? 1 : item[0];
+}
+
+// The offset of the last item of a vector holding cells: the one that reaches its column count.
+int32_t LastItemOf(const uint8_t* vector, const TXLSMMULayout& layout) {
+    const int32_t count = ColumnCountOf(vector);
+    int32_t offset = layout.ItemsStart();
+    for (int32_t column = ItemColumns(vector + offset); column < count; column += ItemColumns(vector + offset)) {
+        offset += PackedItemSize(vector + offset, layout);
+    }
+    return offset;
+}
+
 // The bytes of a vector: header and row record, then its items up to the end of the last one.
 int32_t VectorSizeOf(const uint8_t* vector, const TXLSMMULayout& layout) {
     if (ColumnCountOf(vector) == 0) {
         return layout.ItemsStart();
     }
-    const int32_t lastItem = GetInt32(vector + 2);
+    const int32_t lastItem = LastItemOf(vector, layout);
     return lastItem + PackedItemSize(vector + lastItem, layout);
 }
 
@@ -390,7 +408,7 @@ int32_t TXLSMMURebuildVector::Pack(int32_t column) {
         first += stretch.Columns;
     }
     PutPacked<uint16_t>(FPacked.data(), static_cast<uint16_t>(count));
-    PutPacked<int32_t>(FPacked.data() + 2, lastItem);
+    FPackedLastItem = lastItem;
     return payload;
 }
 
@@ -401,6 +419,12 @@ TXLSMMUVectorManager::TXLSMMUVectorManager(TXLSMMUBlockManager& blockManager, co
 
 void TXLSMMUVectorManager::SetVector(uint8_t* vector) {
     FVector = vector;
+    FLastItem = -1;
+    FIterator.Start(vector);
+}
+
+void TXLSMMUVectorManager::MoveVector(uint8_t* vector) {
+    FVector = vector;
     FIterator.Start(vector);
 }
 
@@ -408,8 +432,11 @@ int32_t TXLSMMUVectorManager::ColumnCount() const {
     return FVector != nullptr ? ColumnCountOf(FVector) : 0;
 }
 
-int32_t TXLSMMUVectorManager::LastItemOffset() const {
-    return GetInt32(FVector + 2);
+int32_t TXLSMMUVectorManager::LastItemOffset() {
+    if (FLastItem < 0) {
+        FLastItem = LastItemOf(FVector, FLayout);
+    }
+    return FLastItem;
 }
 
 int32_t TXLSMMUVectorManager::ItemSizeAt(int32_t offset) const {
@@ -438,7 +465,7 @@ uint8_t* TXLSMMUVectorManager::NextCell(int32_t& column, uint8_t& type) {
 
 void TXLSMMUVectorManager::WriteHeader(int32_t columnCount, int32_t lastItemOffset) {
     PutPacked<uint16_t>(FVector, static_cast<uint16_t>(columnCount));
-    PutPacked<int32_t>(FVector + 2, lastItemOffset);
+    FLastItem = lastItemOffset;
 }
 
 uint8_t* TXLSMMUVectorManager::WriteItem(int32_t offset, const TNewCell& cell) {
@@ -459,7 +486,7 @@ void TXLSMMUVectorManager::AddEmptyVector() {
     const int32_t size = FLayout.ItemsStart();
     FBlockManager.AppendVector(size);
     std::memcpy(FVector + XLSMMUVectorHeaderSize, FLayout.RowRecordDefaults(), FLayout.RowRecordSize());
-    WriteHeader(0, size);
+    WriteHeader(0, -1);
 }
 
 uint8_t* TXLSMMUVectorManager::AddCell(int32_t column, uint8_t type) {
@@ -536,6 +563,7 @@ uint8_t* TXLSMMUVectorManager::RebuildWith(int32_t column, const TNewCell& cell)
     const int32_t lastItem = LastItemOffset();
     FBlockManager.ResizeVector(lastItem + ItemSizeAt(lastItem), size);
     std::memcpy(FVector, FRebuild.Packed().data(), size);
+    FLastItem = FRebuild.PackedLastItem();
     return FVector + payload;
 }
 
@@ -556,6 +584,10 @@ void TXLSMMUBlockManager::SetBlock(TXLSMMUBlock* block) {
 void TXLSMMUBlockManager::RefreshVector() {
     const int32_t offset = FRow >= 0 ? FBlock->RowOffset(FRow) : -1;
     FVectorManager.SetVector(offset >= 0 ? FBlock->Memory() + offset : nullptr);
+}
+
+void TXLSMMUBlockManager::FollowVector() {
+    FVectorManager.MoveVector(FBlock->Memory() + FBlock->RowOffset(FRow));
 }
 
 void TXLSMMUBlockManager::SelectRow(int32_t slot) {
@@ -658,7 +690,7 @@ void TXLSMMUBlockManager::ResizeVector(int32_t oldSize, int32_t newSize) {
     } else {
         MoveVectorToEnd(oldSize, newSize);
     }
-    RefreshVector();
+    FollowVector();
 }
 
 void TXLSMMUBlockManager::MoveVectorToEnd(int32_t oldSize, int32_t newSize) {

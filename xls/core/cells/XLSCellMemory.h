@@ -1,10 +1,12 @@
 #pragma once
 // The packed memory under a worksheet's cell store. Rows are grouped in blocks of 256; each present row is one byte
 // vector in its block's memory holding a header, the row record and the row's cells in column order:
-//   uint16 column count (last column with a cell + 1), int32 offset of the last item, the row record, then items:
+//   uint16 column count (last column with a cell + 1), the row record, then items:
 //   0x80 + n           a gap of n columns (n = 1..127)
 //   c, t, c payloads   a run of c cells of type t (c = 1..127, bit 7 of t clear), S(t) bytes each
 //   1, 0x80 + t, L, L bytes   one variable-size cell with a uint16 length
+// The vector keeps no offset of its last item, which only a writer appending to the row needs: the vector manager
+// finds it when a row is first appended to and keeps it while writing goes on in that row (4 bytes a row less).
 // These classes know only each type byte's payload size and the row record's default bytes, never what a cell means.
 // Payload addresses they hand out stay valid until the next change of the same block; a write that moves on to
 // another block changes the one before when it gives back its spare.
@@ -26,8 +28,8 @@ inline constexpr int32_t XLSMMUBlockRows = 256;
 inline constexpr int32_t XLSMMUMaxColumns = XLSMaxCol + 1;
 // Cells in one run, and columns in one skip byte.
 inline constexpr int32_t XLSMMUMaxRun = 127;
-// Column count and last-item offset in front of the row record.
-inline constexpr int32_t XLSMMUVectorHeaderSize = 6;
+// The column count in front of the row record.
+inline constexpr int32_t XLSMMUVectorHeaderSize = 2;
 inline constexpr int32_t XLSMMUMaxRowRecordSize = 32;
 inline constexpr uint8_t XLSMMUVariableType = 0x80;
 // The largest payload a variable-size cell can have: its length is 16-bit.
@@ -149,6 +151,8 @@ public:
     // Packs the row into Packed(); returns the offset of column's payload (of its length for a variable-size cell).
     int32_t Pack(int32_t column);
     const std::vector<uint8_t>& Packed() const { return FPacked; }
+    // The offset of the last item in Packed().
+    int32_t PackedLastItem() const { return FPackedLastItem; }
 
 private:
     // A stretch of columns that packs into items of one kind: a gap, one variable-size cell, or equal fixed-size
@@ -173,6 +177,7 @@ private:
     std::vector<int32_t> FEntries;
     int32_t FEntryCount = 0;
     std::vector<uint8_t> FPacked;
+    int32_t FPackedLastItem = 0;
 };
 
 class TXLSMMUBlockManager;
@@ -184,6 +189,8 @@ public:
 
     // Makes vector current (nullptr: none) and restarts the iterator on it.
     void SetVector(uint8_t* vector);
+    // The current row's vector, moved to vector by a change of its block's memory.
+    void MoveVector(uint8_t* vector);
     uint8_t* Vector() const { return FVector; }
     // The address of type's S(type) payload bytes of a fresh cell at column, which the caller fills.
     uint8_t* AddCell(int32_t column, uint8_t type);
@@ -212,7 +219,8 @@ private:
     uint8_t* AppendItem(int32_t column, const TNewCell& cell);
     uint8_t* RebuildWith(int32_t column, const TNewCell& cell);
     int32_t ColumnCount() const;
-    int32_t LastItemOffset() const;
+    // The offset of the last item of a vector holding cells: kept while the row is written, else found by a walk.
+    int32_t LastItemOffset();
     int32_t ItemSizeAt(int32_t offset) const;
     void WriteHeader(int32_t columnCount, int32_t lastItemOffset);
     // Writes the item header at offset (and the length of a variable-size cell); returns the payload address.
@@ -221,6 +229,8 @@ private:
     TXLSMMUBlockManager& FBlockManager;
     const TXLSMMULayout& FLayout;
     uint8_t* FVector = nullptr;
+    // The offset of FVector's last item, -1 until a writer needs it.
+    int32_t FLastItem = -1;
     TXLSMMUVectorIterator FIterator;
     TXLSMMURebuildVector FRebuild;
 };
@@ -258,6 +268,8 @@ public:
 
 private:
     void RefreshVector();
+    // The current row's vector where a change of the block's memory has put it.
+    void FollowVector();
     void MoveVectorToEnd(int32_t oldSize, int32_t newSize);
 
     const TXLSMMULayout& FLayout;

@@ -901,7 +901,8 @@ TEST(XLSCellMMU, MemoryPerCell) {
     store.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
     TStore nextBlockOnly;
     nextBlockOnly.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
-    EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(), 6 + TXLSRowRecord::Size + 2 + 100 * 2);
+    EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(),
+              XLSMMUVectorHeaderSize + TXLSRowRecord::Size + 2 + 100 * 2);
 
     const int64_t empty = TStore().FCells.MemorySize();
 

@@ -63,18 +63,15 @@ public:
         FManager.AddCell(slot, column, type)[0] = marker;
     }
 
-    // The items of a row, checked against its header: the last-item offset points at the last item and the items
-    // end where the vector ends.
+    // The items of a row, up to the one that reaches its column count.
     TBytes Items(int32_t slot) {
         const uint8_t* vector = FManager.RowVector(slot);
         EXPECT_NE(vector, nullptr);
         const int32_t start = FLayout.ItemsStart();
         const int32_t count = GetUInt16(vector);
         int32_t position = start;
-        int32_t last = start;
         for (int32_t column = 0; column < count;) {
             const uint8_t first = vector[position];
-            last = position;
             if ((first & 0x80) != 0) {
                 column += first & 0x7F;
                 position += 1;
@@ -86,7 +83,6 @@ public:
                 position += first * FLayout.TypeSize(vector[position + 1]) + 2;
             }
         }
-        EXPECT_EQ(GetInt32(vector + 2), last);
         return TBytes(vector + start, vector + position);
     }
 
