@@ -177,7 +177,7 @@ std::string ReadOutcome(TBIFFModel& model) {
     const TXc12DataSST& sst = model.Manager.SST();
     out << "\nrefs";
     for (int32_t index = 0; index < sst.Count(); ++index) {
-        out << " " << (sst.Item(index) != nullptr ? TXc12DataSST::ItemRefCount(sst.Item(index)) : -1);
+        out << " " << (sst.Item(index) != nullptr ? sst.RefCount(index) : -1);
     }
     out << "\nwarnings";
     for (const TXLSErrorMessage& message : model.Errors.Messages()) {

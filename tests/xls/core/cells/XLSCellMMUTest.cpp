@@ -351,7 +351,7 @@ TEST(XLSCellMMU, RefusesBadPositionsAndIndexes) {
         EXPECT_EQ(store.FCells.GetFloat(cell), 42);
         EXPECT_EQ(store.FCells.GetXF(cell), 2);
         EXPECT_EQ(store.AllUses(), uses);
-        EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(1)), 0);
+        EXPECT_EQ(store.FSST.RefCount(1), 0);
         EXPECT_EQ(store.FCells.GetRowRecord(0).XF(), 0);
     }
 }
@@ -684,7 +684,7 @@ TEST(XLSCellMMU, SetCellXFKeepsValueAndCounts) {
                 const bool field = change.To != 0 || store.FCells.GetKind(cell) == XLSKindBlank;
                 EXPECT_EQ((cell.CellType & (XLSCellHasXF | XLSCellHasXF8)) != 0, field);
                 if (store.FCells.GetKind(cell) == XLSKindString) {
-                    EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(0)), 1);
+                    EXPECT_EQ(store.FSST.RefCount(0), 1);
                     // A two-byte field keeps its size for a small number; a one-byte field gives way to a large one. A
                     // cell that had the row's XF, or no XF in a row without one, takes a field of the size its new
                     // number needs, or the row's XF again.
@@ -781,7 +781,7 @@ TEST(XLSCellMMU, SetString) {
         for (int32_t index = 0; index < store.FSST.Count(); ++index) {
             if (store.FSST.Item(index) != nullptr) {
                 ++strings;
-                EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(index)), 1);
+                EXPECT_EQ(store.FSST.RefCount(index), 1);
             }
         }
         EXPECT_EQ(strings, results[i].ExpectedKind == XLSKindString ? 1 : 0);
@@ -994,7 +994,7 @@ TEST(XLSCellMMU, RandomOperationsMatchAModel) {
         for (int32_t index = 0; index < store.FSST.Count(); ++index) {
             if (const uint8_t* item = store.FSST.Item(index)) {
                 ++strings;
-                ASSERT_EQ(TXc12DataSST::ItemRefCount(item), references[TXc12DataSST::ItemToString(item)]);
+                ASSERT_EQ(store.FSST.RefCount(index), references[TXc12DataSST::ItemToString(item)]);
             }
         }
         ASSERT_EQ(strings, static_cast<int32_t>(references.size()));
