@@ -1185,7 +1185,7 @@ int64_t TXLSCellMMU::MemorySize() const {
     int64_t size = static_cast<int64_t>(FBlocks.capacity() * sizeof(FBlocks[0]));
     for (const auto& block : FBlocks) {
         if (block != nullptr) {
-            size += static_cast<int64_t>(sizeof(TXLSMMUBlock)) + block->Capacity();
+            size += block->HeldBytes();
         }
     }
     return size;

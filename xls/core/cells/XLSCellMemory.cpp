@@ -112,13 +112,38 @@ void TXLSMMULayout::SetRowRecordDefaults(int32_t size, const uint8_t* bytes) {
 // TXLSMMUBlock
 
 TXLSMMUBlock::TXLSMMUBlock() {
-    FRowOffsets.fill(-1);
+    FNarrowOffsets.fill(NoNarrowOffset);
+}
+
+int64_t TXLSMMUBlock::HeldBytes() const {
+    const int64_t offsets = FWideOffsets ? XLSMMUBlockRows * static_cast<int64_t>(sizeof(int32_t)) : 0;
+    return static_cast<int64_t>(sizeof(TXLSMMUBlock)) + FCapacity + offsets;
+}
+
+void TXLSMMUBlock::SetRowOffset(int32_t slot, int32_t offset) {
+    if (FWideOffsets) {
+        FWideOffsets[slot] = offset;
+    } else {
+        FNarrowOffsets[slot] = offset < 0 ? NoNarrowOffset : static_cast<uint16_t>(offset);
+    }
+}
+
+void TXLSMMUBlock::WidenOffsets() {
+    auto wide = std::make_unique<int32_t[]>(XLSMMUBlockRows);
+    for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
+        wide[slot] = RowOffset(slot);
+    }
+    FWideOffsets = std::move(wide);
 }
 
 void TXLSMMUBlock::Resize(int64_t size) {
     constexpr int64_t limit = std::numeric_limits<int32_t>::max();
     if (size < 0 || size > limit) {
         throw rtl::EOutOfMemory(rtl::Format(MMUMessages::BlockTooLarge, {size}));
+    }
+    // Every offset lies below the size, so up to NoNarrowOffset bytes the narrow ones hold them all.
+    if (size > NoNarrowOffset && !FWideOffsets) {
+        WidenOffsets();
     }
     if (size > FCapacity) {
         // Doubling keeps a block filled row by row from being copied more than about twice its size; the spare goes
@@ -135,19 +160,19 @@ void TXLSMMUBlock::Compact(const TXLSMMULayout& layout) {
     std::array<int32_t, XLSMMUBlockRows> slots{};
     int32_t count = 0;
     for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
-        if (FRowOffsets[slot] >= 0) {
+        if (RowOffset(slot) >= 0) {
             slots[count++] = slot;
         }
     }
     std::sort(slots.begin(), slots.begin() + count,
-              [this](int32_t a, int32_t b) { return FRowOffsets[a] < FRowOffsets[b]; });
+              [this](int32_t a, int32_t b) { return RowOffset(a) < RowOffset(b); });
     // In offset order every vector moves down or stays, so no move overwrites a vector still to come.
     int32_t end = 0;
     for (int32_t i = 0; i < count; ++i) {
-        uint8_t* vector = FMemory.get() + FRowOffsets[slots[i]];
+        uint8_t* vector = FMemory.get() + RowOffset(slots[i]);
         const int32_t size = VectorSizeOf(vector, layout);
         std::memmove(FMemory.get() + end, vector, size);
-        FRowOffsets[slots[i]] = end;
+        SetRowOffset(slots[i], end);
         end += size;
     }
     FSize = end;

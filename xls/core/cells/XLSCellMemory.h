@@ -77,9 +77,17 @@ public:
     int32_t HoleSize() const { return FHoleSize; }
     // Bytes allocated, Size included.
     int32_t Capacity() const { return FCapacity; }
+    // Bytes the block holds in all: its record, its memory and its offsets when they take 32 bits.
+    int64_t HeldBytes() const;
     uint8_t* Memory() const { return FMemory.get(); }
-    int32_t RowOffset(int32_t slot) const { return FRowOffsets[slot]; }
-    void SetRowOffset(int32_t slot, int32_t offset) { FRowOffsets[slot] = offset; }
+    int32_t RowOffset(int32_t slot) const {
+        if (FWideOffsets) {
+            return FWideOffsets[slot];
+        }
+        return FNarrowOffsets[slot] == NoNarrowOffset ? -1 : FNarrowOffsets[slot];
+    }
+    // offset within Size(), or -1.
+    void SetRowOffset(int32_t slot, int32_t offset);
     // Sets the size, reallocating when the capacity does not suffice; a size beyond 32 bits raises
     // "Cell block too large". The memory may move.
     void Resize(int64_t size);
@@ -97,13 +105,19 @@ private:
         void operator()(uint8_t* memory) const { std::free(memory); }
     };
 
+    static constexpr uint16_t NoNarrowOffset = 0xFFFF;
+
     void SetCapacity(int64_t capacity);
+    void WidenOffsets();
 
     int32_t FSize = 0;
     int32_t FHoleSize = 0;
     int32_t FCapacity = 0;
     std::unique_ptr<uint8_t, TFreeMemory> FMemory;
-    std::array<int32_t, XLSMMUBlockRows> FRowOffsets;
+    // The row offsets take 16 bits while the block's bytes fit them (a list's 256 rows take about 16 KB) and 32 bits
+    // once it grows beyond: half a kilobyte a block less.
+    std::array<uint16_t, XLSMMUBlockRows> FNarrowOffsets;
+    std::unique_ptr<int32_t[]> FWideOffsets;
 };
 
 // A position inside a row vector, kept between lookups so that a forward scan resumes at the item where the last

@@ -915,6 +915,32 @@ TEST(XLSCellMMU, MemoryPerCell) {
     EXPECT_EQ(far.FCells.IterRow(), XLSMaxRow);
 }
 
+// A block's row offsets take 16 bits until its bytes pass 65,535; the rows of a block that grows beyond, written in
+// turns (so that they move and are squeezed) and with a cell put before a row's end, all read back.
+TEST(XLSCellMMU, ABlockBeyondSixtyFourKilobytesKeepsItsRows) {
+    constexpr int32_t columns = 40;
+    const auto value = [](int32_t col, int32_t row) { return (row * columns + col) / 3.0; };
+    TStore store;
+    for (int32_t col = 1; col < columns; col += 2) {
+        for (int32_t row = 0; row < XLSMMUBlockRows; ++row) {
+            store.FCells.StoreFloat(col, row, 0, value(col, row));
+        }
+    }
+    for (int32_t row = XLSMMUBlockRows - 1; row >= 0; --row) {
+        for (int32_t col = 0; col < columns; col += 2) {
+            store.FCells.StoreFloat(col, row, 0, value(col, row));
+        }
+    }
+    ASSERT_GT(store.FCells.MemorySize(), 2 * 65536);
+    for (int32_t row = 0; row < XLSMMUBlockRows; ++row) {
+        ASSERT_EQ(store.FCells.LastColumn(row), columns - 1) << "row " << row;
+        for (int32_t col = 0; col < columns; ++col) {
+            TXLSCellHandle handle = store.Find(col, row);
+            ASSERT_EQ(store.FCells.GetFloat(handle), value(col, row)) << "row " << row << ", column " << col;
+        }
+    }
+}
+
 // The random test's model of one cell.
 struct TModelCell {
     int32_t Kind = XLSKindNone;
