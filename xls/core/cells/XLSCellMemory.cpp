@@ -13,14 +13,23 @@ namespace xls {
 
 namespace {
 
-constexpr uint8_t SkipFlag = 0x80;
+constexpr uint8_t SingleFlag = 0x80;
+constexpr uint8_t SkipFlag = 0x40;
 constexpr uint8_t FullSkip = SkipFlag + XLSMMUMaxRun;
 
 [[noreturn]] void RaiseIndexOutOfRange() {
     throw rtl::Exception(MMUMessages::IndexOutOfRange);
 }
 
-// ceil(gap / 127): one byte per 127 columns and one for the rest.
+bool IsSingle(uint8_t first) {
+    return (first & SingleFlag) != 0;
+}
+
+bool IsSkip(uint8_t first) {
+    return (first & (SingleFlag | SkipFlag)) == SkipFlag;
+}
+
+// ceil(gap / 63): one byte per 63 columns and one for the rest.
 int32_t SkipBytes(int32_t gap) {
     return (gap + XLSMMUMaxRun - 1) / XLSMMUMaxRun;
 }
@@ -40,9 +49,12 @@ int32_t ColumnCountOf(const uint8_t* vector) {
     return GetUInt16(vector);
 }
 
-// The size of the item at item: a skip byte, a variable-size cell or a run.
+// The size of the item at item: a single cell, a skip byte, a variable-size cell or a run.
 int32_t PackedItemSize(const uint8_t* item, const TXLSMMULayout& layout) {
-    if ((item[0] & SkipFlag) != 0) {
+    if (IsSingle(item[0])) {
+        return 1 + layout.TypeSize(item[0] & ~SingleFlag);
+    }
+    if (IsSkip(item[0])) {
         return 1;
     }
     const uint8_t type = item[1];
@@ -56,7 +68,7 @@ int32_t PackedItemSize(const uint8_t* item, const TXLSMMULayout& layout) {
 int32_t FirstColumnOf(const uint8_t* vector, const TXLSMMULayout& layout) {
     const uint8_t* item = vector + layout.ItemsStart();
     int32_t column = 0;
-    for (; (*item & SkipFlag) != 0; ++item) {
+    for (; IsSkip(*item); ++item) {
         column += *item & XLSMMUMaxRun;
     }
     return column;
@@ -64,7 +76,10 @@ int32_t FirstColumnOf(const uint8_t* vector, const TXLSMMULayout& layout) {
 
 // The columns an item stands for: a gap's, a run's cells, or one variable-size cell.
 int32_t ItemColumns(const uint8_t* item) {
-    if ((item[0] & SkipFlag) != 0) {
+    if (IsSingle(item[0])) {
+        return 1;
+    }
+    if (IsSkip(item[0])) {
         return item[0] & XLSMMUMaxRun;
     }
     return (item[1] & XLSMMUVariableType) != 0 ? 1 : item[0];
@@ -214,13 +229,20 @@ void TXLSMMUVectorIterator::Restart() {
 
 void TXLSMMUVectorIterator::Decode() {
     const uint8_t first = FItem[0];
-    FIsSkip = (first & SkipFlag) != 0;
+    FIsSkip = IsSkip(first);
     if (FIsSkip) {
         FColumnCount = first & XLSMMUMaxRun;
         return;
     }
+    if (IsSingle(first)) {
+        FType = first & ~SingleFlag;
+        FColumnCount = 1;
+        FPayload = FItem + 1;
+        return;
+    }
     FType = FItem[1];
     FColumnCount = (FType & XLSMMUVariableType) != 0 ? 1 : first;
+    FPayload = FItem + 2;
 }
 
 int32_t TXLSMMUVectorIterator::ItemSize() const {
@@ -244,9 +266,9 @@ uint8_t* TXLSMMUVectorIterator::Seek(int32_t& column) {
         return nullptr;
     }
     if ((FType & XLSMMUVariableType) != 0) {
-        return FItem + 2;
+        return FPayload;
     }
-    return FItem + 2 + (column - FFirstColumn) * FLayout.TypeSize(FType);
+    return FPayload + (column - FFirstColumn) * FLayout.TypeSize(FType);
 }
 
 uint8_t* TXLSMMUVectorIterator::SeekNext(int32_t& column) {
@@ -298,8 +320,17 @@ void TXLSMMURebuildVector::Unpack(const uint8_t* vector) {
     const int32_t count = ColumnCountOf(vector);
     const uint8_t* item = vector + FLayout.ItemsStart();
     for (int32_t column = 0; column < count; item += PackedItemSize(item, FLayout)) {
-        if ((item[0] & SkipFlag) != 0) {
+        if (IsSkip(item[0])) {
             column += item[0] & XLSMMUMaxRun;
+            continue;
+        }
+        if (IsSingle(item[0])) {
+            const uint8_t type = item[0] & ~SingleFlag;
+            const int32_t size = FLayout.TypeSize(type);
+            const int32_t offset = Reserve(size + 1);
+            FWork[offset] = type;
+            std::memcpy(FWork.data() + offset + 1, item + 1, size);
+            SetEntry(column++, offset);
             continue;
         }
         const uint8_t type = item[1];
@@ -379,7 +410,7 @@ int32_t TXLSMMURebuildVector::PackedSize() const {
             size += GetUInt16(cell + 1) + 4;
             break;
         case TStretch::TKind::Run:
-            size += int64_t{stretch.Columns} * FLayout.TypeSize(cell[0]) + 2;
+            size += int64_t{stretch.Columns} * FLayout.TypeSize(cell[0]) + (stretch.Columns == 1 ? 1 : 2);
             break;
         }
         column += stretch.Columns;
@@ -390,7 +421,18 @@ int32_t TXLSMMURebuildVector::PackedSize() const {
     return static_cast<int32_t>(size);
 }
 
+int32_t TXLSMMURebuildVector::PackSingle(int32_t column, int32_t wanted) {
+    const uint8_t* cell = FWork.data() + FEntries[column];
+    FPacked.push_back(static_cast<uint8_t>(SingleFlag | cell[0]));
+    const int32_t payload = static_cast<int32_t>(FPacked.size());
+    FPacked.insert(FPacked.end(), cell + 1, cell + 1 + FLayout.TypeSize(cell[0]));
+    return column == wanted ? payload : -1;
+}
+
 int32_t TXLSMMURebuildVector::PackRun(int32_t column, int32_t count, int32_t wanted) {
+    if (count == 1) {
+        return PackSingle(column, wanted);
+    }
     const uint8_t type = FWork[FEntries[column]];
     const int32_t size = FLayout.TypeSize(type);
     int32_t payload = -1;
@@ -495,15 +537,16 @@ void TXLSMMUVectorManager::WriteHeader(int32_t columnCount, int32_t lastItemOffs
 
 uint8_t* TXLSMMUVectorManager::WriteItem(int32_t offset, const TNewCell& cell) {
     uint8_t* item = FVector + offset;
+    if (!cell.IsVariable()) {
+        item[0] = static_cast<uint8_t>(SingleFlag | cell.Type);
+        std::memset(item + 1, 0, cell.PayloadSize);
+        return item + 1;
+    }
     item[0] = 1;
     item[1] = cell.Type;
     uint8_t* payload = item + 2;
-    if (cell.IsVariable()) {
-        PutPacked<uint16_t>(payload, static_cast<uint16_t>(cell.PayloadSize));
-        std::memset(payload + 2, 0, cell.PayloadSize);
-    } else {
-        std::memset(payload, 0, cell.PayloadSize);
-    }
+    PutPacked<uint16_t>(payload, static_cast<uint16_t>(cell.PayloadSize));
+    std::memset(payload + 2, 0, cell.PayloadSize);
     return payload;
 }
 
@@ -557,8 +600,20 @@ uint8_t* TXLSMMUVectorManager::AppendItem(int32_t column, const TNewCell& cell) 
     const int32_t gap = column - ColumnCount();
     const int32_t lastItem = LastItemOffset();
     const int32_t end = lastItem + ItemSizeAt(lastItem);
-    const uint8_t* last = FVector + lastItem;
-    if (gap == 0 && !cell.IsVariable() && last[1] == cell.Type && last[0] < XLSMMUMaxRun) {
+    const uint8_t first = FVector[lastItem];
+    if (gap == 0 && !cell.IsVariable() && first == (SingleFlag | cell.Type)) {
+        // The single cell and the new one become a run of two: its header takes one byte more.
+        FBlockManager.ResizeVector(end, end + 1 + cell.PayloadSize);
+        uint8_t* item = FVector + lastItem;
+        std::memmove(item + 2, item + 1, cell.PayloadSize);
+        item[0] = 2;
+        item[1] = cell.Type;
+        WriteHeader(column + 1, lastItem);
+        std::memset(FVector + end + 1, 0, cell.PayloadSize);
+        return FVector + end + 1;
+    }
+    if (gap == 0 && !cell.IsVariable() && !IsSingle(first) && FVector[lastItem + 1] == cell.Type &&
+        first < XLSMMUMaxRun) {
         FBlockManager.ResizeVector(end, end + cell.PayloadSize);
         ++FVector[lastItem];
         WriteHeader(column + 1, lastItem);

@@ -2,9 +2,11 @@
 // The packed memory under a worksheet's cell store. Rows are grouped in blocks of 256; each present row is one byte
 // vector in its block's memory holding a header, the row record and the row's cells in column order:
 //   uint16 column count (last column with a cell + 1), the row record, then items:
-//   0x80 + n           a gap of n columns (n = 1..127)
-//   c, t, c payloads   a run of c cells of type t (c = 1..127, bit 7 of t clear), S(t) bytes each
+//   0x80 + t, payload  one fixed-size cell of type t (bit 7 of t clear), S(t) bytes
+//   0x40 + n           a gap of n columns (n = 1..63)
+//   c, t, c payloads   a run of c cells of type t (c = 2..63, bit 7 of t clear), S(t) bytes each
 //   1, 0x80 + t, L, L bytes   one variable-size cell with a uint16 length
+// A cell alone between others of other types (a list's row holds several) takes one byte of item header, not two.
 // The vector keeps no offset of its last item, which only a writer appending to the row needs: the vector manager
 // finds it when a row is first appended to and keeps it while writing goes on in that row (4 bytes a row less).
 // These classes know only each type byte's payload size and the row record's default bytes, never what a cell means.
@@ -27,7 +29,7 @@ inline constexpr int32_t XLSMMUBlockRows = 256;
 // Columns 0..16383 of a sheet; the packed layer refuses any other.
 inline constexpr int32_t XLSMMUMaxColumns = XLSMaxCol + 1;
 // Cells in one run, and columns in one skip byte.
-inline constexpr int32_t XLSMMUMaxRun = 127;
+inline constexpr int32_t XLSMMUMaxRun = 63;
 // The column count in front of the row record.
 inline constexpr int32_t XLSMMUVectorHeaderSize = 2;
 inline constexpr int32_t XLSMMUMaxRowRecordSize = 32;
@@ -143,6 +145,8 @@ private:
     const TXLSMMULayout& FLayout;
     uint8_t* FVector = nullptr;
     uint8_t* FItem = nullptr;
+    // The first payload of the current item (the length of a variable-size cell).
+    uint8_t* FPayload = nullptr;
     int32_t FFirstColumn = 0;
     int32_t FColumnCount = 0;
     bool FIsSkip = false;
@@ -183,6 +187,7 @@ private:
     int32_t UsedColumnCount() const;
     TStretch StretchAt(int32_t column, int32_t columnCount) const;
     int32_t PackRun(int32_t column, int32_t count, int32_t wanted);
+    int32_t PackSingle(int32_t column, int32_t wanted);
 
     const TXLSMMULayout& FLayout;
     std::array<uint8_t, XLSMMUMaxRowRecordSize> FRowRecord{};
@@ -225,7 +230,7 @@ private:
         uint8_t Type;
         int32_t PayloadSize;
         bool IsVariable() const { return (Type & XLSMMUVariableType) != 0; }
-        int32_t ItemSize() const { return IsVariable() ? PayloadSize + 4 : PayloadSize + 2; }
+        int32_t ItemSize() const { return IsVariable() ? PayloadSize + 4 : PayloadSize + 1; }
     };
 
     uint8_t* AddItem(int32_t column, const TNewCell& cell);

@@ -890,8 +890,8 @@ TEST(XLSCellMMU, Iteration) {
 }
 
 TEST(XLSCellMMU, MemoryPerCell) {
-    // A row of 100 numbers of one form costs its header, its row record, one run header per 127 cells and the
-    // payloads.
+    // A row of 100 numbers of one form costs its header, its row record, two bytes of run header per 63 cells and
+    // the payloads.
     // The block keeps no spare once writing has moved on to the next block, whose one cell costs the same in a store
     // without the row.
     TStore store;
@@ -902,7 +902,7 @@ TEST(XLSCellMMU, MemoryPerCell) {
     TStore nextBlockOnly;
     nextBlockOnly.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
     EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(),
-              XLSMMUVectorHeaderSize + TXLSRowRecord::Size + 2 + 100 * 2);
+              XLSMMUVectorHeaderSize + TXLSRowRecord::Size + 2 * 2 + 100 * 2);
 
     const int64_t empty = TStore().FCells.MemorySize();
 
