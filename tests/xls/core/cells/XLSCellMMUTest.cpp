@@ -73,7 +73,7 @@ TEST(XLSCellMMU, CompactNumber) {
     const struct {
         double Value;
         uint8_t Code;
-        int64_t Stored; // the integer kept, for codes 2 to 6 and 13
+        int64_t Stored; // the integer kept, for codes 2 to 6, 13 and 15 to 17
     } cases[] = {
         {0, 2, 0},
         {127, 2, 127},
@@ -92,9 +92,18 @@ TEST(XLSCellMMU, CompactNumber) {
         {-2147483647, 8, 0},
         {-2147483648.0, 8, 0},
         {2147483648.0, 8, 0},
-        {0.01, 5, 1},
-        {0.5, 5, 50},
-        {-0.5, 5, -50},
+        // Hundredths in the fewest bytes that hold them.
+        {0.01, 15, 1},
+        {0.5, 15, 50},
+        {-0.5, 15, -50},
+        {1.27, 15, 127},
+        {-1.28, 15, -128},
+        {1.28, 16, 128},
+        {-327.68, 16, -32768},
+        {327.68, 17, 32768},
+        {83886.07, 17, 8388607},
+        {-83886.08, 17, -8388608},
+        {83886.08, 5, 8388608},
         {1.2345, 6, 12345},
         {0.0001, 6, 1},
         {214748.3647, 6, 2147483647},
@@ -124,12 +133,15 @@ TEST(XLSCellMMU, CompactNumber) {
         ASSERT_EQ(TXLSCellMMU::CompactNumber(test.Value, bytes), test.Code);
         switch (test.Code) {
         case 2:
+        case 15:
             EXPECT_EQ(static_cast<int8_t>(bytes[0]), test.Stored);
             break;
         case 3:
+        case 16:
             EXPECT_EQ(GetPacked<int16_t>(bytes.data()), test.Stored);
             break;
         case 13:
+        case 17:
             EXPECT_EQ(GetInt24(bytes.data()), test.Stored);
             break;
         case 8:
@@ -263,13 +275,14 @@ TEST(XLSCellMMU, CellKinds) {
     const struct {
         int32_t Type;
         int32_t Kind;
-    } cases[] = {{1, 1},  {65, 1},   {2, 5},  {8, 5},    {72, 5},   {9, 4},    {10, 4},   {11, 2},   {75, 2},  {12, 3},
-                 {13, 5}, {0x6D, 5}, {14, 4}, {0x2E, 4}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
+    } cases[] = {{1, 1},    {65, 1},   {2, 5},    {8, 5},    {72, 5},   {9, 4},    {10, 4}, {11, 2},
+                 {75, 2},   {12, 3},   {13, 5},   {0x6D, 5}, {14, 4},   {0x2E, 4}, {15, 5}, {16, 5},
+                 {0x71, 5}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Type);
         EXPECT_EQ(TXLSCellMMU::CellKind(test.Type), test.Kind);
     }
-    for (const int32_t type : {0, 15, 19, 24, 31, 0x40}) {
+    for (const int32_t type : {0, 18, 19, 24, 31, 0x40}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(MessageOf([type] { TXLSCellMMU::CellKind(type); }), "Invalid XLate code");
     }
