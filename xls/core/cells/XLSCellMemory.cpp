@@ -670,10 +670,7 @@ void TXLSMMUBlockManager::FollowVector() {
     FVectorManager.MoveVector(FBlock->Memory() + FBlock->RowOffset(FRow));
 }
 
-void TXLSMMUBlockManager::SelectRow(int32_t slot) {
-    if (slot == FRow) {
-        return;
-    }
+void TXLSMMUBlockManager::SwitchRow(int32_t slot) {
     if (slot < 0 || slot >= XLSMMUBlockRows) {
         RaiseIndexOutOfRange();
     }

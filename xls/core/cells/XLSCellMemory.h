@@ -262,7 +262,12 @@ public:
     // Makes block current (nullptr: none); no row is current afterwards, unless block already was.
     void SetBlock(TXLSMMUBlock* block);
     // Makes slot current; its vector (when present) becomes the current vector.
-    void SelectRow(int32_t slot);
+    void SelectRow(int32_t slot) {
+        // Most lookups stay in the row of the one before.
+        if (slot != FRow) {
+            SwitchRow(slot);
+        }
+    }
     uint8_t* RowVector(int32_t slot);
     uint8_t* GetRowRecord(int32_t slot);
     uint8_t* GetOrAddRowRecord(int32_t slot);
@@ -286,6 +291,7 @@ public:
     TXLSMMUVectorManager& VectorManager() { return FVectorManager; }
 
 private:
+    void SwitchRow(int32_t slot);
     void RefreshVector();
     // The current row's vector where a change of the block's memory has put it.
     void FollowVector();
