@@ -257,6 +257,32 @@ TEST(TBIFFSheetRuns, AStringReferredToHundredsOfTimesInASheetGetsEveryReference)
     EXPECT_NE(threads.Outcome.find("refs 1200 1800 0 "), std::string::npos);
 }
 
+// A run's counts lie in pages of 4,096 strings made at the first reference to one of them: strings on both sides of a
+// page's edge and far down a table of 10,000 get their references.
+TEST(TBIFFSheetRuns, StringsOnEveryCountPageGetTheirReferences) {
+    constexpr int32_t stringCount = 10000;
+    constexpr int32_t perRecord = 1000;
+    TBytes strings = Record(BIFFRecordSST, Concat({DWord(stringCount), DWord(stringCount), StringsFrom(0, perRecord)}));
+    for (int32_t first = perRecord; first < stringCount; first += perRecord) {
+        strings = Concat({strings, Record(BIFFRecordContinue, StringsFrom(first, perRecord))});
+    }
+    std::vector<TBytes> sheets;
+    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+        TBytes records;
+        uint16_t row = 0;
+        for (const int32_t index : {sheet, 4095, 4096, 4096, 8191 + sheet, 9999}) {
+            records =
+                Concat({records, CellRecord(BIFFRecordLabelSST, row++, 0, 0, DWord(static_cast<uint32_t>(index)))});
+        }
+        sheets.push_back(records);
+    }
+    const TBytes workbook = WorkbookOfSheets(sheets, strings);
+    const TRunsRead threads = ReadRuns(workbook, false);
+    ExpectSameReads(threads, ReadRuns(workbook, true));
+    EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
+    EXPECT_EQ(threads.Failure, "no exception");
+}
+
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
 // text cell, a record too short for its fields; the reader goes on after it, and the results agree.
 TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromThere) {
