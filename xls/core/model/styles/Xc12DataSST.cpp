@@ -390,6 +390,10 @@ int32_t TXc12DataSST::ItemCharCount(const uint8_t* item) {
 
 const uint8_t* TXc12DataSST::ItemChars(const uint8_t* item) {
     const uint8_t flags = ItemFlags(item);
+    // Nearly every string: no runs, fewer than 256 characters.
+    if ((flags & ~XLSSSTWideChars) == 0) {
+        return item + CountOffset + 1;
+    }
     if ((flags & ~KnownFlags) != 0) {
         throw rtl::Exception(SSTMessages::UnhandledStringType);
     }
