@@ -264,8 +264,14 @@ void TXc12DataSST::CheckString(int32_t index) const {
 }
 
 uint8_t* TXc12DataSST::AddRef(int32_t index) {
+    uint8_t* item = CheckedItem(index);
+    // A reader takes a reference per cell: all but one in 128 stay in the item's byte.
+    if (item[0] < RefsInItem) {
+        ++item[0];
+        return item;
+    }
     AddRefs(index, 1);
-    return ItemAt(index);
+    return item;
 }
 
 void TXc12DataSST::AddRefs(int32_t index, int32_t count) {
