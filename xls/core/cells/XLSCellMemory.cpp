@@ -227,7 +227,7 @@ void TXLSMMUVectorIterator::Restart() {
     Decode();
 }
 
-void TXLSMMUVectorIterator::Decode() {
+inline void TXLSMMUVectorIterator::Decode() {
     const uint8_t first = FItem[0];
     FIsSkip = IsSkip(first);
     if (FIsSkip) {
