@@ -760,14 +760,18 @@ void TXLSMMUBlockManager::ResizeVector(int32_t oldSize, int32_t newSize) {
     if (FBlock->HoleSize() > FBlock->Size() / 2) {
         FBlock->Compact(FLayout);
     }
-    if (FBlock->RowOffset(FRow) + oldSize == FBlock->Size()) {
+    const int32_t offset = FBlock->RowOffset(FRow);
+    if (offset + oldSize == FBlock->Size()) {
         FBlock->Resize(int64_t{FBlock->Size()} + delta);
     } else if (delta < 0) {
         FBlock->AddHole(-delta);
     } else {
         MoveVectorToEnd(oldSize, newSize);
+        FollowVector();
+        return;
     }
-    FollowVector();
+    // The vector kept its offset; only the block's memory may have moved.
+    FVectorManager.MoveVector(FBlock->Memory() + offset);
 }
 
 void TXLSMMUBlockManager::MoveVectorToEnd(int32_t oldSize, int32_t newSize) {
