@@ -161,7 +161,7 @@ TEST(XLSReadXLSXSharedStrings, CellsReadBesideTheStringsHoldTheirStringsAndRefer
     const TXc12DataSST& sst = model.Manager.SST();
     ASSERT_EQ(sst.Count(), StringCount + 1);
     for (const auto& [index, count] : uses) {
-        ASSERT_EQ(TXc12DataSST::ItemRefCount(sst.Item(index)), count + (index == 0 ? 1 : 0)) << "string " << index;
+        ASSERT_EQ(sst.RefCount(index), count + (index == 0 ? 1 : 0)) << "string " << index;
     }
     EXPECT_EQ(TXc12DataSST::ItemToString(sst.Item(StringCount)), u"inline");
     EXPECT_EQ(sst.Item(5) == nullptr, uses.count(5) == 0) << "a string nothing refers to any more is freed";
@@ -195,7 +195,7 @@ TEST(XLSReadXLSXSharedStrings, CellsNamingTheStringsInTheirOrderWaitForTheirOwnS
         ASSERT_EQ(sst.Count(), StringCount);
         for (int32_t index = 0; index < StringCount; ++index) {
             ASSERT_EQ(CellText(cells, 0, index), StringText(index)) << "row " << index + 1;
-            ASSERT_EQ(TXc12DataSST::ItemRefCount(sst.Item(index)), 1) << "string " << index;
+            ASSERT_EQ(sst.RefCount(index), 1) << "string " << index;
         }
     }
     ASSERT_EQ(messages[1].size(), 2U);

@@ -63,14 +63,10 @@ bool TXLSReadBIFF::CanTake(const TBIFFSheetRun& run) {
     }
     // A string an earlier sheet freed would have been reported by the reader.
     const TXc12DataSST& sst = FManager.SST();
-    const std::vector<uint8_t>& refs = run.Uses.StringRefs;
-    for (size_t index = 0; index < refs.size(); ++index) {
-        if (refs[index] > 0 &&
-            (static_cast<int32_t>(index) >= sst.Count() || sst.Item(static_cast<int32_t>(index)) == nullptr)) {
-            return false;
-        }
-    }
-    return true;
+    bool known = true;
+    run.Uses.ForEachStringRef(
+        [&](int32_t index, int32_t /*count*/) { known = known && index < sst.Count() && sst.Item(index) != nullptr; });
+    return known;
 }
 
 bool TXLSReadBIFF::TakeSheetRun(void (TXLSReadBIFF::*handleRecord)()) {
@@ -129,12 +125,7 @@ void TXLSReadBIFF::TakeRunUses(const TBIFFSheetRun& run) {
         }
     }
     TXc12DataSST& sst = FManager.SST();
-    const std::vector<uint8_t>& refs = run.Uses.StringRefs;
-    for (size_t index = 0; index < refs.size(); ++index) {
-        if (refs[index] > 0) {
-            sst.AddRefs(static_cast<int32_t>(index), refs[index]);
-        }
-    }
+    run.Uses.ForEachStringRef([&](int32_t index, int32_t count) { sst.AddRefs(index, count); });
     for (const int32_t index : run.Uses.StringRefOverflows) {
         sst.AddRefs(index, TBIFFSheetRunUses::RefsPerOverflow);
     }

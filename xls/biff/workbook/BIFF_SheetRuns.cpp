@@ -156,7 +156,7 @@ private:
     // A run's string counts are made at its first LABELSST record, one for each string the table can hold, and spent
     // from their allowance then; false when the allowance is spent.
     bool AffordStringCount(const TBIFFSheetRunUses& uses) {
-        return FId != BIFFRecordLabelSST || !uses.StringRefs.empty() ||
+        return FId != BIFFRecordLabelSST || uses.HasStringRefs() ||
                FCountBytes.Spend(static_cast<int64_t>(FContext.StringBound) * RunStringCountSize);
     }
 
@@ -290,16 +290,27 @@ void TBIFFSheetRunUses::CheckString(int32_t /*index*/) const {}
 
 uint8_t* TBIFFSheetRunUses::AddRef(int32_t index) {
     const auto slot = static_cast<size_t>(index);
-    if (slot >= StringRefs.size()) {
-        StringRefs.resize(std::max(FStringCount, slot + 1));
+    if (FStringPages.empty()) {
+        FStringPages.resize((std::max(FStringCount, slot + 1) + StringsPerPage - 1) / StringsPerPage);
+    } else if (slot / StringsPerPage >= FStringPages.size()) {
+        FStringPages.resize(slot / StringsPerPage + 1);
     }
-    uint8_t& count = StringRefs[slot];
+    std::unique_ptr<uint8_t[]>& page = FStringPages[slot / StringsPerPage];
+    if (!page) {
+        page = std::make_unique<uint8_t[]>(StringsPerPage);
+    }
+    uint8_t& count = page[slot % StringsPerPage];
     if (count == RefsPerOverflow) {
         StringRefOverflows.push_back(index);
         count = 0;
     }
     ++count;
     return nullptr;
+}
+
+size_t TBIFFSheetRunUses::StringRefBytes() const {
+    const auto made = std::count_if(FStringPages.begin(), FStringPages.end(), [](const auto& page) { return !!page; });
+    return static_cast<size_t>(made) * StringsPerPage + FStringPages.size() * sizeof(FStringPages[0]);
 }
 
 void TBIFFSheetRunUses::Release(int32_t /*index*/) {

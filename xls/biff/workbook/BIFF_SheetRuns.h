@@ -18,10 +18,11 @@
 //
 // Memory: the workers together read at most the record stream's bytes into cells, each record once in a sound file,
 // so they hold no more than a read of the whole file on one thread; beside the cells a run keeps an 8-bit count per
-// shared string (made once, at the most strings the table can hold, when the run first refers to a string), all
-// runs' counts together at most twice the stream's bytes; the last column of a row comes from the run's cell store.
-// The counts outlive the worker's cell blocks in the worker's heap, where they stay as a hole once the run is taken:
-// a byte each keeps that hole small. A failed read stops the workers at their next record.
+// shared string (spent from an allowance at the most strings the table can hold when the run first refers to a
+// string), all runs' counts together at most twice the stream's bytes; the last column of a row comes from the run's
+// cell store. The counts outlive the worker's cell blocks in the worker's heap, where they stay as a hole once the
+// run is taken: a byte each, in pages made only for the strings the run refers to (a sheet of a long list refers to
+// a stretch of the table), keeps that hole small. A failed read stops the workers at their next record.
 
 #include "xls/core/cells/XLSCellUses.h"
 
@@ -66,10 +67,12 @@ struct TBIFFSheetRunContext {
 // (a cell written twice ends the run); that the strings it refers to exist is checked when the run is taken. A
 // string's count is 8-bit, to keep the counts of a table of many strings small: each time it would pass 255 the
 // string's index goes to a list of 255 more references and its count starts again, so a string that is referred to
-// at all has a count of 1 or more.
+// at all has a count of 1 or more. The counts lie in pages of StringsPerPage strings, made at the first reference to
+// one of their strings.
 class TBIFFSheetRunUses : public TXLSCellFormatUses, public TXLSCellStrings {
 public:
     static constexpr int32_t RefsPerOverflow = UINT8_MAX;
+    static constexpr size_t StringsPerPage = 4096;
 
     // stringCount: the most strings the table can hold, which the worker refers to only below.
     explicit TBIFFSheetRunUses(size_t stringCount = 0) : FStringCount(stringCount) {}
@@ -84,13 +87,32 @@ public:
     uint8_t* AddRef(int32_t index) override;
     void Release(int32_t index) override;
 
+    // Whether the run has referred to a string yet.
+    bool HasStringRefs() const { return !FStringPages.empty(); }
+    // Calls visit(index, count) for each string the run refers to, in index order.
+    template <typename TVisit>
+    void ForEachStringRef(TVisit visit) const {
+        for (size_t page = 0; page < FStringPages.size(); ++page) {
+            if (const uint8_t* counts = FStringPages[page].get()) {
+                for (size_t slot = 0; slot < StringsPerPage; ++slot) {
+                    if (counts[slot] > 0) {
+                        visit(static_cast<int32_t>(page * StringsPerPage + slot), counts[slot]);
+                    }
+                }
+            }
+        }
+    }
+    // The bytes the string counts take: their pages and the list of them.
+    size_t StringRefBytes() const;
+
     std::vector<int32_t> XFUses;
-    std::vector<uint8_t> StringRefs;
     // Each entry: RefsPerOverflow more references to the string at that index.
     std::vector<int32_t> StringRefOverflows;
 
 private:
     size_t FStringCount;
+    // By index / StringsPerPage; nullptr for a page without a referred string.
+    std::vector<std::unique_ptr<uint8_t[]>> FStringPages;
 };
 
 // One worksheet's run, read on a worker.

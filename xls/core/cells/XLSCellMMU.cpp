@@ -122,6 +122,12 @@ double CompactValue(uint8_t code, const uint8_t* bytes) {
         return GetInt24(bytes);
     case XLSCellInt32:
         return GetInt32(bytes);
+    case XLSCellHundredths8:
+        return static_cast<int8_t>(bytes[0]) / 100.0;
+    case XLSCellHundredths16:
+        return GetPacked<int16_t>(bytes) / 100.0;
+    case XLSCellHundredths24:
+        return GetInt24(bytes) / 100.0;
     case XLSCellHundredths:
         return GetInt32(bytes) / 100.0;
     case XLSCellTenThousandths:
@@ -140,6 +146,14 @@ struct TCompactForm {
     int32_t Stored;
 };
 
+// The code of a whole number of hundredths: in the fewest bytes that hold it.
+uint8_t HundredthsCode(int32_t stored) {
+    return stored >= -128 && stored <= 127           ? XLSCellHundredths8
+           : stored >= -32768 && stored <= 32767     ? XLSCellHundredths16
+           : stored >= -8388608 && stored <= 8388607 ? XLSCellHundredths24
+                                                     : XLSCellHundredths;
+}
+
 // Hundredths for a number too large for ten-thousandths (214,748.3648 and beyond, as most amounts of a sales list
 // are): they hold two decimals up to 21 million in the same four bytes instead of a double's eight, and a run of
 // such amounts stays one run.
@@ -148,7 +162,7 @@ std::optional<TCompactForm> HundredthsCandidate(double value) {
     if (rounded < CompactLow || rounded > CompactHigh) {
         return std::nullopt;
     }
-    return TCompactForm{XLSCellHundredths, static_cast<int32_t>(rounded)};
+    return TCompactForm{HundredthsCode(static_cast<int32_t>(rounded)), static_cast<int32_t>(rounded)};
 }
 
 // The integer form a number might take: whole numbers as they are, others in hundredths or ten-thousandths.
@@ -180,7 +194,7 @@ std::optional<TCompactForm> CompactCandidate(double value) {
         return TCompactForm{XLSCellInt32, n / 10000};
     }
     if (n % 100 == 0) {
-        return TCompactForm{XLSCellHundredths, n / 100};
+        return TCompactForm{HundredthsCode(n / 100), n / 100};
     }
     return TCompactForm{XLSCellTenThousandths, n};
 }
@@ -188,12 +202,15 @@ std::optional<TCompactForm> CompactCandidate(double value) {
 void PutCompact(const TCompactForm& form, uint8_t* bytes) {
     switch (form.Code) {
     case XLSCellInt8:
+    case XLSCellHundredths8:
         bytes[0] = static_cast<uint8_t>(static_cast<int8_t>(form.Stored));
         break;
     case XLSCellInt16:
+    case XLSCellHundredths16:
         PutPacked<int16_t>(bytes, static_cast<int16_t>(form.Stored));
         break;
     case XLSCellInt24:
+    case XLSCellHundredths24:
         PutInt24(bytes, form.Stored);
         break;
     default:
@@ -207,7 +224,8 @@ bool SameBits(double a, double b) {
 }
 
 bool IsNumberCode(int32_t code) {
-    return (code >= XLSCellInt8 && code <= XLSCellDouble) || code == XLSCellInt24;
+    return (code >= XLSCellInt8 && code <= XLSCellDouble) || code == XLSCellInt24 ||
+           (code >= XLSCellHundredths8 && code <= XLSCellHundredths24);
 }
 
 // The smallest form of a shared-string index.
@@ -497,10 +515,10 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
     static const TXLSMMULayout layout = [] {
         TXLSMMULayout result;
         constexpr std::pair<uint8_t, int32_t> valueSizes[] = {
-            {XLSCellInt8, 1},           {XLSCellInt16, 2},   {XLSCellInt32, 4},  {XLSCellHundredths, 4},
-            {XLSCellTenThousandths, 4}, {XLSCellSingle, 4},  {XLSCellDouble, 8}, {XLSCellSST16, 2},
-            {XLSCellSST32, 4},          {XLSCellBoolean, 1}, {XLSCellError, 1},  {XLSCellInt24, 3},
-            {XLSCellSST24, 3},
+            {XLSCellInt8, 1},           {XLSCellInt16, 2},       {XLSCellInt32, 4},        {XLSCellHundredths, 4},
+            {XLSCellTenThousandths, 4}, {XLSCellSingle, 4},      {XLSCellDouble, 8},       {XLSCellSST16, 2},
+            {XLSCellSST32, 4},          {XLSCellBoolean, 1},     {XLSCellError, 1},        {XLSCellInt24, 3},
+            {XLSCellSST24, 3},          {XLSCellHundredths8, 1}, {XLSCellHundredths16, 2}, {XLSCellHundredths24, 3},
         };
         for (const auto& [code, size] : valueSizes) {
             result.SetTypeSize(code, size);
@@ -1162,7 +1180,7 @@ int64_t TXLSCellMMU::MemorySize() const {
     int64_t size = static_cast<int64_t>(FBlocks.capacity() * sizeof(FBlocks[0]));
     for (const auto& block : FBlocks) {
         if (block != nullptr) {
-            size += static_cast<int64_t>(sizeof(TXLSMMUBlock)) + block->Capacity();
+            size += block->HeldBytes();
         }
     }
     return size;

@@ -56,6 +56,11 @@ inline constexpr uint8_t XLSCellError = 12;
 // Three-byte forms: whole numbers within 24 bits (the dates of a list), shared-string indexes below 16,777,216.
 inline constexpr uint8_t XLSCellInt24 = 13;
 inline constexpr uint8_t XLSCellSST24 = 14;
+// Hundredths in one, two and three bytes (a list's prices and tax rates), so that a cell alone between others takes
+// less than the four bytes of XLSCellHundredths.
+inline constexpr uint8_t XLSCellHundredths8 = 15;
+inline constexpr uint8_t XLSCellHundredths16 = 16;
+inline constexpr uint8_t XLSCellHundredths24 = 17;
 inline constexpr uint8_t XLSCellFloatFormula = 20;
 inline constexpr uint8_t XLSCellStringFormula = 21;
 inline constexpr uint8_t XLSCellBooleanFormula = 22;

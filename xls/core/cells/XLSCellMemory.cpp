@@ -13,14 +13,23 @@ namespace xls {
 
 namespace {
 
-constexpr uint8_t SkipFlag = 0x80;
+constexpr uint8_t SingleFlag = 0x80;
+constexpr uint8_t SkipFlag = 0x40;
 constexpr uint8_t FullSkip = SkipFlag + XLSMMUMaxRun;
 
 [[noreturn]] void RaiseIndexOutOfRange() {
     throw rtl::Exception(MMUMessages::IndexOutOfRange);
 }
 
-// ceil(gap / 127): one byte per 127 columns and one for the rest.
+bool IsSingle(uint8_t first) {
+    return (first & SingleFlag) != 0;
+}
+
+bool IsSkip(uint8_t first) {
+    return (first & (SingleFlag | SkipFlag)) == SkipFlag;
+}
+
+// ceil(gap / 63): one byte per 63 columns and one for the rest.
 int32_t SkipBytes(int32_t gap) {
     return (gap + XLSMMUMaxRun - 1) / XLSMMUMaxRun;
 }
@@ -40,9 +49,12 @@ int32_t ColumnCountOf(const uint8_t* vector) {
     return GetUInt16(vector);
 }
 
-// The size of the item at item: a skip byte, a variable-size cell or a run.
+// The size of the item at item: a single cell, a skip byte, a variable-size cell or a run.
 int32_t PackedItemSize(const uint8_t* item, const TXLSMMULayout& layout) {
-    if ((item[0] & SkipFlag) != 0) {
+    if (IsSingle(item[0])) {
+        return 1 + layout.TypeSize(item[0] & ~SingleFlag);
+    }
+    if (IsSkip(item[0])) {
         return 1;
     }
     const uint8_t type = item[1];
@@ -56,10 +68,31 @@ int32_t PackedItemSize(const uint8_t* item, const TXLSMMULayout& layout) {
 int32_t FirstColumnOf(const uint8_t* vector, const TXLSMMULayout& layout) {
     const uint8_t* item = vector + layout.ItemsStart();
     int32_t column = 0;
-    for (; (*item & SkipFlag) != 0; ++item) {
+    for (; IsSkip(*item); ++item) {
         column += *item & XLSMMUMaxRun;
     }
     return column;
+}
+
+// The columns an item stands for: a gap's, a run's cells, or one variable-size cell.
+int32_t ItemColumns(const uint8_t* item) {
+    if (IsSingle(item[0])) {
+        return 1;
+    }
+    if (IsSkip(item[0])) {
+        return item[0] & XLSMMUMaxRun;
+    }
+    return (item[1] & XLSMMUVariableType) != 0 ? 1 : item[0];
+}
+
+// The offset of the last item of a vector holding cells: the one that reaches its column count.
+int32_t LastItemOf(const uint8_t* vector, const TXLSMMULayout& layout) {
+    const int32_t count = ColumnCountOf(vector);
+    int32_t offset = layout.ItemsStart();
+    for (int32_t column = ItemColumns(vector + offset); column < count; column += ItemColumns(vector + offset)) {
+        offset += PackedItemSize(vector + offset, layout);
+    }
+    return offset;
 }
 
 // The bytes of a vector: header and row record, then its items up to the end of the last one.
@@ -67,7 +100,7 @@ int32_t VectorSizeOf(const uint8_t* vector, const TXLSMMULayout& layout) {
     if (ColumnCountOf(vector) == 0) {
         return layout.ItemsStart();
     }
-    const int32_t lastItem = GetInt32(vector + 2);
+    const int32_t lastItem = LastItemOf(vector, layout);
     return lastItem + PackedItemSize(vector + lastItem, layout);
 }
 
@@ -94,13 +127,38 @@ void TXLSMMULayout::SetRowRecordDefaults(int32_t size, const uint8_t* bytes) {
 // TXLSMMUBlock
 
 TXLSMMUBlock::TXLSMMUBlock() {
-    FRowOffsets.fill(-1);
+    FNarrowOffsets.fill(NoNarrowOffset);
+}
+
+int64_t TXLSMMUBlock::HeldBytes() const {
+    const int64_t offsets = FWideOffsets ? XLSMMUBlockRows * static_cast<int64_t>(sizeof(int32_t)) : 0;
+    return static_cast<int64_t>(sizeof(TXLSMMUBlock)) + FCapacity + offsets;
+}
+
+void TXLSMMUBlock::SetRowOffset(int32_t slot, int32_t offset) {
+    if (FWideOffsets) {
+        FWideOffsets[slot] = offset;
+    } else {
+        FNarrowOffsets[slot] = offset < 0 ? NoNarrowOffset : static_cast<uint16_t>(offset);
+    }
+}
+
+void TXLSMMUBlock::WidenOffsets() {
+    auto wide = std::make_unique<int32_t[]>(XLSMMUBlockRows);
+    for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
+        wide[slot] = RowOffset(slot);
+    }
+    FWideOffsets = std::move(wide);
 }
 
 void TXLSMMUBlock::Resize(int64_t size) {
     constexpr int64_t limit = std::numeric_limits<int32_t>::max();
     if (size < 0 || size > limit) {
         throw rtl::EOutOfMemory(rtl::Format(MMUMessages::BlockTooLarge, {size}));
+    }
+    // Every offset lies below the size, so up to NoNarrowOffset bytes the narrow ones hold them all.
+    if (size > NoNarrowOffset && !FWideOffsets) {
+        WidenOffsets();
     }
     if (size > FCapacity) {
         // Doubling keeps a block filled row by row from being copied more than about twice its size; the spare goes
@@ -117,19 +175,19 @@ void TXLSMMUBlock::Compact(const TXLSMMULayout& layout) {
     std::array<int32_t, XLSMMUBlockRows> slots{};
     int32_t count = 0;
     for (int32_t slot = 0; slot < XLSMMUBlockRows; ++slot) {
-        if (FRowOffsets[slot] >= 0) {
+        if (RowOffset(slot) >= 0) {
             slots[count++] = slot;
         }
     }
     std::sort(slots.begin(), slots.begin() + count,
-              [this](int32_t a, int32_t b) { return FRowOffsets[a] < FRowOffsets[b]; });
+              [this](int32_t a, int32_t b) { return RowOffset(a) < RowOffset(b); });
     // In offset order every vector moves down or stays, so no move overwrites a vector still to come.
     int32_t end = 0;
     for (int32_t i = 0; i < count; ++i) {
-        uint8_t* vector = FMemory.get() + FRowOffsets[slots[i]];
+        uint8_t* vector = FMemory.get() + RowOffset(slots[i]);
         const int32_t size = VectorSizeOf(vector, layout);
         std::memmove(FMemory.get() + end, vector, size);
-        FRowOffsets[slots[i]] = end;
+        SetRowOffset(slots[i], end);
         end += size;
     }
     FSize = end;
@@ -169,15 +227,22 @@ void TXLSMMUVectorIterator::Restart() {
     Decode();
 }
 
-void TXLSMMUVectorIterator::Decode() {
+inline void TXLSMMUVectorIterator::Decode() {
     const uint8_t first = FItem[0];
-    FIsSkip = (first & SkipFlag) != 0;
+    FIsSkip = IsSkip(first);
     if (FIsSkip) {
         FColumnCount = first & XLSMMUMaxRun;
         return;
     }
+    if (IsSingle(first)) {
+        FType = first & ~SingleFlag;
+        FColumnCount = 1;
+        FPayload = FItem + 1;
+        return;
+    }
     FType = FItem[1];
     FColumnCount = (FType & XLSMMUVariableType) != 0 ? 1 : first;
+    FPayload = FItem + 2;
 }
 
 int32_t TXLSMMUVectorIterator::ItemSize() const {
@@ -201,9 +266,9 @@ uint8_t* TXLSMMUVectorIterator::Seek(int32_t& column) {
         return nullptr;
     }
     if ((FType & XLSMMUVariableType) != 0) {
-        return FItem + 2;
+        return FPayload;
     }
-    return FItem + 2 + (column - FFirstColumn) * FLayout.TypeSize(FType);
+    return FPayload + (column - FFirstColumn) * FLayout.TypeSize(FType);
 }
 
 uint8_t* TXLSMMUVectorIterator::SeekNext(int32_t& column) {
@@ -255,8 +320,17 @@ void TXLSMMURebuildVector::Unpack(const uint8_t* vector) {
     const int32_t count = ColumnCountOf(vector);
     const uint8_t* item = vector + FLayout.ItemsStart();
     for (int32_t column = 0; column < count; item += PackedItemSize(item, FLayout)) {
-        if ((item[0] & SkipFlag) != 0) {
+        if (IsSkip(item[0])) {
             column += item[0] & XLSMMUMaxRun;
+            continue;
+        }
+        if (IsSingle(item[0])) {
+            const uint8_t type = item[0] & ~SingleFlag;
+            const int32_t size = FLayout.TypeSize(type);
+            const int32_t offset = Reserve(size + 1);
+            FWork[offset] = type;
+            std::memcpy(FWork.data() + offset + 1, item + 1, size);
+            SetEntry(column++, offset);
             continue;
         }
         const uint8_t type = item[1];
@@ -336,7 +410,7 @@ int32_t TXLSMMURebuildVector::PackedSize() const {
             size += GetUInt16(cell + 1) + 4;
             break;
         case TStretch::TKind::Run:
-            size += int64_t{stretch.Columns} * FLayout.TypeSize(cell[0]) + 2;
+            size += int64_t{stretch.Columns} * FLayout.TypeSize(cell[0]) + (stretch.Columns == 1 ? 1 : 2);
             break;
         }
         column += stretch.Columns;
@@ -347,7 +421,18 @@ int32_t TXLSMMURebuildVector::PackedSize() const {
     return static_cast<int32_t>(size);
 }
 
+int32_t TXLSMMURebuildVector::PackSingle(int32_t column, int32_t wanted) {
+    const uint8_t* cell = FWork.data() + FEntries[column];
+    FPacked.push_back(static_cast<uint8_t>(SingleFlag | cell[0]));
+    const int32_t payload = static_cast<int32_t>(FPacked.size());
+    FPacked.insert(FPacked.end(), cell + 1, cell + 1 + FLayout.TypeSize(cell[0]));
+    return column == wanted ? payload : -1;
+}
+
 int32_t TXLSMMURebuildVector::PackRun(int32_t column, int32_t count, int32_t wanted) {
+    if (count == 1) {
+        return PackSingle(column, wanted);
+    }
     const uint8_t type = FWork[FEntries[column]];
     const int32_t size = FLayout.TypeSize(type);
     int32_t payload = -1;
@@ -390,7 +475,7 @@ int32_t TXLSMMURebuildVector::Pack(int32_t column) {
         first += stretch.Columns;
     }
     PutPacked<uint16_t>(FPacked.data(), static_cast<uint16_t>(count));
-    PutPacked<int32_t>(FPacked.data() + 2, lastItem);
+    FPackedLastItem = lastItem;
     return payload;
 }
 
@@ -401,6 +486,12 @@ TXLSMMUVectorManager::TXLSMMUVectorManager(TXLSMMUBlockManager& blockManager, co
 
 void TXLSMMUVectorManager::SetVector(uint8_t* vector) {
     FVector = vector;
+    FLastItem = -1;
+    FIterator.Start(vector);
+}
+
+void TXLSMMUVectorManager::MoveVector(uint8_t* vector) {
+    FVector = vector;
     FIterator.Start(vector);
 }
 
@@ -408,8 +499,11 @@ int32_t TXLSMMUVectorManager::ColumnCount() const {
     return FVector != nullptr ? ColumnCountOf(FVector) : 0;
 }
 
-int32_t TXLSMMUVectorManager::LastItemOffset() const {
-    return GetInt32(FVector + 2);
+int32_t TXLSMMUVectorManager::LastItemOffset() {
+    if (FLastItem < 0) {
+        FLastItem = LastItemOf(FVector, FLayout);
+    }
+    return FLastItem;
 }
 
 int32_t TXLSMMUVectorManager::ItemSizeAt(int32_t offset) const {
@@ -438,20 +532,21 @@ uint8_t* TXLSMMUVectorManager::NextCell(int32_t& column, uint8_t& type) {
 
 void TXLSMMUVectorManager::WriteHeader(int32_t columnCount, int32_t lastItemOffset) {
     PutPacked<uint16_t>(FVector, static_cast<uint16_t>(columnCount));
-    PutPacked<int32_t>(FVector + 2, lastItemOffset);
+    FLastItem = lastItemOffset;
 }
 
 uint8_t* TXLSMMUVectorManager::WriteItem(int32_t offset, const TNewCell& cell) {
     uint8_t* item = FVector + offset;
+    if (!cell.IsVariable()) {
+        item[0] = static_cast<uint8_t>(SingleFlag | cell.Type);
+        std::memset(item + 1, 0, cell.PayloadSize);
+        return item + 1;
+    }
     item[0] = 1;
     item[1] = cell.Type;
     uint8_t* payload = item + 2;
-    if (cell.IsVariable()) {
-        PutPacked<uint16_t>(payload, static_cast<uint16_t>(cell.PayloadSize));
-        std::memset(payload + 2, 0, cell.PayloadSize);
-    } else {
-        std::memset(payload, 0, cell.PayloadSize);
-    }
+    PutPacked<uint16_t>(payload, static_cast<uint16_t>(cell.PayloadSize));
+    std::memset(payload + 2, 0, cell.PayloadSize);
     return payload;
 }
 
@@ -459,7 +554,7 @@ void TXLSMMUVectorManager::AddEmptyVector() {
     const int32_t size = FLayout.ItemsStart();
     FBlockManager.AppendVector(size);
     std::memcpy(FVector + XLSMMUVectorHeaderSize, FLayout.RowRecordDefaults(), FLayout.RowRecordSize());
-    WriteHeader(0, size);
+    WriteHeader(0, -1);
 }
 
 uint8_t* TXLSMMUVectorManager::AddCell(int32_t column, uint8_t type) {
@@ -505,8 +600,20 @@ uint8_t* TXLSMMUVectorManager::AppendItem(int32_t column, const TNewCell& cell) 
     const int32_t gap = column - ColumnCount();
     const int32_t lastItem = LastItemOffset();
     const int32_t end = lastItem + ItemSizeAt(lastItem);
-    const uint8_t* last = FVector + lastItem;
-    if (gap == 0 && !cell.IsVariable() && last[1] == cell.Type && last[0] < XLSMMUMaxRun) {
+    const uint8_t first = FVector[lastItem];
+    if (gap == 0 && !cell.IsVariable() && first == (SingleFlag | cell.Type)) {
+        // The single cell and the new one become a run of two: its header takes one byte more.
+        FBlockManager.ResizeVector(end, end + 1 + cell.PayloadSize);
+        uint8_t* item = FVector + lastItem;
+        std::memmove(item + 2, item + 1, cell.PayloadSize);
+        item[0] = 2;
+        item[1] = cell.Type;
+        WriteHeader(column + 1, lastItem);
+        std::memset(FVector + end + 1, 0, cell.PayloadSize);
+        return FVector + end + 1;
+    }
+    if (gap == 0 && !cell.IsVariable() && !IsSingle(first) && FVector[lastItem + 1] == cell.Type &&
+        first < XLSMMUMaxRun) {
         FBlockManager.ResizeVector(end, end + cell.PayloadSize);
         ++FVector[lastItem];
         WriteHeader(column + 1, lastItem);
@@ -536,6 +643,7 @@ uint8_t* TXLSMMUVectorManager::RebuildWith(int32_t column, const TNewCell& cell)
     const int32_t lastItem = LastItemOffset();
     FBlockManager.ResizeVector(lastItem + ItemSizeAt(lastItem), size);
     std::memcpy(FVector, FRebuild.Packed().data(), size);
+    FLastItem = FRebuild.PackedLastItem();
     return FVector + payload;
 }
 
@@ -558,10 +666,11 @@ void TXLSMMUBlockManager::RefreshVector() {
     FVectorManager.SetVector(offset >= 0 ? FBlock->Memory() + offset : nullptr);
 }
 
-void TXLSMMUBlockManager::SelectRow(int32_t slot) {
-    if (slot == FRow) {
-        return;
-    }
+void TXLSMMUBlockManager::FollowVector() {
+    FVectorManager.MoveVector(FBlock->Memory() + FBlock->RowOffset(FRow));
+}
+
+void TXLSMMUBlockManager::SwitchRow(int32_t slot) {
     if (slot < 0 || slot >= XLSMMUBlockRows) {
         RaiseIndexOutOfRange();
     }
@@ -651,14 +760,18 @@ void TXLSMMUBlockManager::ResizeVector(int32_t oldSize, int32_t newSize) {
     if (FBlock->HoleSize() > FBlock->Size() / 2) {
         FBlock->Compact(FLayout);
     }
-    if (FBlock->RowOffset(FRow) + oldSize == FBlock->Size()) {
+    const int32_t offset = FBlock->RowOffset(FRow);
+    if (offset + oldSize == FBlock->Size()) {
         FBlock->Resize(int64_t{FBlock->Size()} + delta);
     } else if (delta < 0) {
         FBlock->AddHole(-delta);
     } else {
         MoveVectorToEnd(oldSize, newSize);
+        FollowVector();
+        return;
     }
-    RefreshVector();
+    // The vector kept its offset; only the block's memory may have moved.
+    FVectorManager.MoveVector(FBlock->Memory() + offset);
 }
 
 void TXLSMMUBlockManager::MoveVectorToEnd(int32_t oldSize, int32_t newSize) {

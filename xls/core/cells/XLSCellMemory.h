@@ -1,10 +1,14 @@
 #pragma once
 // The packed memory under a worksheet's cell store. Rows are grouped in blocks of 256; each present row is one byte
 // vector in its block's memory holding a header, the row record and the row's cells in column order:
-//   uint16 column count (last column with a cell + 1), int32 offset of the last item, the row record, then items:
-//   0x80 + n           a gap of n columns (n = 1..127)
-//   c, t, c payloads   a run of c cells of type t (c = 1..127, bit 7 of t clear), S(t) bytes each
+//   uint16 column count (last column with a cell + 1), the row record, then items:
+//   0x80 + t, payload  one fixed-size cell of type t (bit 7 of t clear), S(t) bytes
+//   0x40 + n           a gap of n columns (n = 1..63)
+//   c, t, c payloads   a run of c cells of type t (c = 2..63, bit 7 of t clear), S(t) bytes each
 //   1, 0x80 + t, L, L bytes   one variable-size cell with a uint16 length
+// A cell alone between others of other types (a list's row holds several) takes one byte of item header, not two.
+// The vector keeps no offset of its last item, which only a writer appending to the row needs: the vector manager
+// finds it when a row is first appended to and keeps it while writing goes on in that row (4 bytes a row less).
 // These classes know only each type byte's payload size and the row record's default bytes, never what a cell means.
 // Payload addresses they hand out stay valid until the next change of the same block; a write that moves on to
 // another block changes the one before when it gives back its spare.
@@ -25,9 +29,9 @@ inline constexpr int32_t XLSMMUBlockRows = 256;
 // Columns 0..16383 of a sheet; the packed layer refuses any other.
 inline constexpr int32_t XLSMMUMaxColumns = XLSMaxCol + 1;
 // Cells in one run, and columns in one skip byte.
-inline constexpr int32_t XLSMMUMaxRun = 127;
-// Column count and last-item offset in front of the row record.
-inline constexpr int32_t XLSMMUVectorHeaderSize = 6;
+inline constexpr int32_t XLSMMUMaxRun = 63;
+// The column count in front of the row record.
+inline constexpr int32_t XLSMMUVectorHeaderSize = 2;
 inline constexpr int32_t XLSMMUMaxRowRecordSize = 32;
 inline constexpr uint8_t XLSMMUVariableType = 0x80;
 // The largest payload a variable-size cell can have: its length is 16-bit.
@@ -75,9 +79,17 @@ public:
     int32_t HoleSize() const { return FHoleSize; }
     // Bytes allocated, Size included.
     int32_t Capacity() const { return FCapacity; }
+    // Bytes the block holds in all: its record, its memory and its offsets when they take 32 bits.
+    int64_t HeldBytes() const;
     uint8_t* Memory() const { return FMemory.get(); }
-    int32_t RowOffset(int32_t slot) const { return FRowOffsets[slot]; }
-    void SetRowOffset(int32_t slot, int32_t offset) { FRowOffsets[slot] = offset; }
+    int32_t RowOffset(int32_t slot) const {
+        if (FWideOffsets) {
+            return FWideOffsets[slot];
+        }
+        return FNarrowOffsets[slot] == NoNarrowOffset ? -1 : FNarrowOffsets[slot];
+    }
+    // offset within Size(), or -1.
+    void SetRowOffset(int32_t slot, int32_t offset);
     // Sets the size, reallocating when the capacity does not suffice; a size beyond 32 bits raises
     // "Cell block too large". The memory may move.
     void Resize(int64_t size);
@@ -95,13 +107,19 @@ private:
         void operator()(uint8_t* memory) const { std::free(memory); }
     };
 
+    static constexpr uint16_t NoNarrowOffset = 0xFFFF;
+
     void SetCapacity(int64_t capacity);
+    void WidenOffsets();
 
     int32_t FSize = 0;
     int32_t FHoleSize = 0;
     int32_t FCapacity = 0;
     std::unique_ptr<uint8_t, TFreeMemory> FMemory;
-    std::array<int32_t, XLSMMUBlockRows> FRowOffsets;
+    // The row offsets take 16 bits while the block's bytes fit them (a list's 256 rows take about 16 KB) and 32 bits
+    // once it grows beyond: half a kilobyte a block less.
+    std::array<uint16_t, XLSMMUBlockRows> FNarrowOffsets;
+    std::unique_ptr<int32_t[]> FWideOffsets;
 };
 
 // A position inside a row vector, kept between lookups so that a forward scan resumes at the item where the last
@@ -127,6 +145,8 @@ private:
     const TXLSMMULayout& FLayout;
     uint8_t* FVector = nullptr;
     uint8_t* FItem = nullptr;
+    // The first payload of the current item (the length of a variable-size cell).
+    uint8_t* FPayload = nullptr;
     int32_t FFirstColumn = 0;
     int32_t FColumnCount = 0;
     bool FIsSkip = false;
@@ -149,6 +169,8 @@ public:
     // Packs the row into Packed(); returns the offset of column's payload (of its length for a variable-size cell).
     int32_t Pack(int32_t column);
     const std::vector<uint8_t>& Packed() const { return FPacked; }
+    // The offset of the last item in Packed().
+    int32_t PackedLastItem() const { return FPackedLastItem; }
 
 private:
     // A stretch of columns that packs into items of one kind: a gap, one variable-size cell, or equal fixed-size
@@ -165,6 +187,7 @@ private:
     int32_t UsedColumnCount() const;
     TStretch StretchAt(int32_t column, int32_t columnCount) const;
     int32_t PackRun(int32_t column, int32_t count, int32_t wanted);
+    int32_t PackSingle(int32_t column, int32_t wanted);
 
     const TXLSMMULayout& FLayout;
     std::array<uint8_t, XLSMMUMaxRowRecordSize> FRowRecord{};
@@ -173,6 +196,7 @@ private:
     std::vector<int32_t> FEntries;
     int32_t FEntryCount = 0;
     std::vector<uint8_t> FPacked;
+    int32_t FPackedLastItem = 0;
 };
 
 class TXLSMMUBlockManager;
@@ -184,6 +208,8 @@ public:
 
     // Makes vector current (nullptr: none) and restarts the iterator on it.
     void SetVector(uint8_t* vector);
+    // The current row's vector, moved to vector by a change of its block's memory.
+    void MoveVector(uint8_t* vector);
     uint8_t* Vector() const { return FVector; }
     // The address of type's S(type) payload bytes of a fresh cell at column, which the caller fills.
     uint8_t* AddCell(int32_t column, uint8_t type);
@@ -204,7 +230,7 @@ private:
         uint8_t Type;
         int32_t PayloadSize;
         bool IsVariable() const { return (Type & XLSMMUVariableType) != 0; }
-        int32_t ItemSize() const { return IsVariable() ? PayloadSize + 4 : PayloadSize + 2; }
+        int32_t ItemSize() const { return IsVariable() ? PayloadSize + 4 : PayloadSize + 1; }
     };
 
     uint8_t* AddItem(int32_t column, const TNewCell& cell);
@@ -212,7 +238,8 @@ private:
     uint8_t* AppendItem(int32_t column, const TNewCell& cell);
     uint8_t* RebuildWith(int32_t column, const TNewCell& cell);
     int32_t ColumnCount() const;
-    int32_t LastItemOffset() const;
+    // The offset of the last item of a vector holding cells: kept while the row is written, else found by a walk.
+    int32_t LastItemOffset();
     int32_t ItemSizeAt(int32_t offset) const;
     void WriteHeader(int32_t columnCount, int32_t lastItemOffset);
     // Writes the item header at offset (and the length of a variable-size cell); returns the payload address.
@@ -221,6 +248,8 @@ private:
     TXLSMMUBlockManager& FBlockManager;
     const TXLSMMULayout& FLayout;
     uint8_t* FVector = nullptr;
+    // The offset of FVector's last item, -1 until a writer needs it.
+    int32_t FLastItem = -1;
     TXLSMMUVectorIterator FIterator;
     TXLSMMURebuildVector FRebuild;
 };
@@ -233,7 +262,12 @@ public:
     // Makes block current (nullptr: none); no row is current afterwards, unless block already was.
     void SetBlock(TXLSMMUBlock* block);
     // Makes slot current; its vector (when present) becomes the current vector.
-    void SelectRow(int32_t slot);
+    void SelectRow(int32_t slot) {
+        // Most lookups stay in the row of the one before.
+        if (slot != FRow) {
+            SwitchRow(slot);
+        }
+    }
     uint8_t* RowVector(int32_t slot);
     uint8_t* GetRowRecord(int32_t slot);
     uint8_t* GetOrAddRowRecord(int32_t slot);
@@ -257,7 +291,10 @@ public:
     TXLSMMUVectorManager& VectorManager() { return FVectorManager; }
 
 private:
+    void SwitchRow(int32_t slot);
     void RefreshVector();
+    // The current row's vector where a change of the block's memory has put it.
+    void FollowVector();
     void MoveVectorToEnd(int32_t oldSize, int32_t newSize);
 
     const TXLSMMULayout& FLayout;

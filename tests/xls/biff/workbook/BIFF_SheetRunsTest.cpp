@@ -177,7 +177,7 @@ std::string ReadOutcome(TBIFFModel& model) {
     const TXc12DataSST& sst = model.Manager.SST();
     out << "\nrefs";
     for (int32_t index = 0; index < sst.Count(); ++index) {
-        out << " " << (sst.Item(index) != nullptr ? TXc12DataSST::ItemRefCount(sst.Item(index)) : -1);
+        out << " " << (sst.Item(index) != nullptr ? sst.RefCount(index) : -1);
     }
     out << "\nwarnings";
     for (const TXLSErrorMessage& message : model.Errors.Messages()) {
@@ -255,6 +255,32 @@ TEST(TBIFFSheetRuns, AStringReferredToHundredsOfTimesInASheetGetsEveryReference)
     ExpectSameReads(threads, ReadRuns(workbook, true));
     EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
     EXPECT_NE(threads.Outcome.find("refs 1200 1800 0 "), std::string::npos);
+}
+
+// A run's counts lie in pages of 4,096 strings made at the first reference to one of them: strings on both sides of a
+// page's edge and far down a table of 10,000 get their references.
+TEST(TBIFFSheetRuns, StringsOnEveryCountPageGetTheirReferences) {
+    constexpr int32_t stringCount = 10000;
+    constexpr int32_t perRecord = 1000;
+    TBytes strings = Record(BIFFRecordSST, Concat({DWord(stringCount), DWord(stringCount), StringsFrom(0, perRecord)}));
+    for (int32_t first = perRecord; first < stringCount; first += perRecord) {
+        strings = Concat({strings, Record(BIFFRecordContinue, StringsFrom(first, perRecord))});
+    }
+    std::vector<TBytes> sheets;
+    for (int32_t sheet = 0; sheet < RunsSheetCount; ++sheet) {
+        TBytes records;
+        uint16_t row = 0;
+        for (const int32_t index : {sheet, 4095, 4096, 4096, 8191 + sheet, 9999}) {
+            records =
+                Concat({records, CellRecord(BIFFRecordLabelSST, row++, 0, 0, DWord(static_cast<uint32_t>(index)))});
+        }
+        sheets.push_back(records);
+    }
+    const TBytes workbook = WorkbookOfSheets(sheets, strings);
+    const TRunsRead threads = ReadRuns(workbook, false);
+    ExpectSameReads(threads, ReadRuns(workbook, true));
+    EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
+    EXPECT_EQ(threads.Failure, "no exception");
 }
 
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
@@ -433,7 +459,7 @@ TEST(TBIFFSheetRuns, TheRunsStringCountsStayWithinTwiceTheRecordStream) {
     for (const int64_t start : starts) {
         if (const std::unique_ptr<TBIFFSheetRun> run = runs.Take(start)) {
             ++taken;
-            countBytes += static_cast<int64_t>(run->Uses.StringRefs.size() * sizeof(uint8_t));
+            countBytes += static_cast<int64_t>(run->Uses.StringRefBytes());
             EXPECT_EQ(run->RecordCount, 2);
         }
     }

@@ -73,7 +73,7 @@ TEST(XLSCellMMU, CompactNumber) {
     const struct {
         double Value;
         uint8_t Code;
-        int64_t Stored; // the integer kept, for codes 2 to 6 and 13
+        int64_t Stored; // the integer kept, for codes 2 to 6, 13 and 15 to 17
     } cases[] = {
         {0, 2, 0},
         {127, 2, 127},
@@ -92,9 +92,18 @@ TEST(XLSCellMMU, CompactNumber) {
         {-2147483647, 8, 0},
         {-2147483648.0, 8, 0},
         {2147483648.0, 8, 0},
-        {0.01, 5, 1},
-        {0.5, 5, 50},
-        {-0.5, 5, -50},
+        // Hundredths in the fewest bytes that hold them.
+        {0.01, 15, 1},
+        {0.5, 15, 50},
+        {-0.5, 15, -50},
+        {1.27, 15, 127},
+        {-1.28, 15, -128},
+        {1.28, 16, 128},
+        {-327.68, 16, -32768},
+        {327.68, 17, 32768},
+        {83886.07, 17, 8388607},
+        {-83886.08, 17, -8388608},
+        {83886.08, 5, 8388608},
         {1.2345, 6, 12345},
         {0.0001, 6, 1},
         {214748.3647, 6, 2147483647},
@@ -124,12 +133,15 @@ TEST(XLSCellMMU, CompactNumber) {
         ASSERT_EQ(TXLSCellMMU::CompactNumber(test.Value, bytes), test.Code);
         switch (test.Code) {
         case 2:
+        case 15:
             EXPECT_EQ(static_cast<int8_t>(bytes[0]), test.Stored);
             break;
         case 3:
+        case 16:
             EXPECT_EQ(GetPacked<int16_t>(bytes.data()), test.Stored);
             break;
         case 13:
+        case 17:
             EXPECT_EQ(GetInt24(bytes.data()), test.Stored);
             break;
         case 8:
@@ -263,13 +275,14 @@ TEST(XLSCellMMU, CellKinds) {
     const struct {
         int32_t Type;
         int32_t Kind;
-    } cases[] = {{1, 1},  {65, 1},   {2, 5},  {8, 5},    {72, 5},   {9, 4},    {10, 4},   {11, 2},   {75, 2},  {12, 3},
-                 {13, 5}, {0x6D, 5}, {14, 4}, {0x2E, 4}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
+    } cases[] = {{1, 1},    {65, 1},   {2, 5},    {8, 5},    {72, 5},   {9, 4},    {10, 4}, {11, 2},
+                 {75, 2},   {12, 3},   {13, 5},   {0x6D, 5}, {14, 4},   {0x2E, 4}, {15, 5}, {16, 5},
+                 {0x71, 5}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Type);
         EXPECT_EQ(TXLSCellMMU::CellKind(test.Type), test.Kind);
     }
-    for (const int32_t type : {0, 15, 19, 24, 31, 0x40}) {
+    for (const int32_t type : {0, 18, 19, 24, 31, 0x40}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(MessageOf([type] { TXLSCellMMU::CellKind(type); }), "Invalid XLate code");
     }
@@ -351,7 +364,7 @@ TEST(XLSCellMMU, RefusesBadPositionsAndIndexes) {
         EXPECT_EQ(store.FCells.GetFloat(cell), 42);
         EXPECT_EQ(store.FCells.GetXF(cell), 2);
         EXPECT_EQ(store.AllUses(), uses);
-        EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(1)), 0);
+        EXPECT_EQ(store.FSST.RefCount(1), 0);
         EXPECT_EQ(store.FCells.GetRowRecord(0).XF(), 0);
     }
 }
@@ -684,7 +697,7 @@ TEST(XLSCellMMU, SetCellXFKeepsValueAndCounts) {
                 const bool field = change.To != 0 || store.FCells.GetKind(cell) == XLSKindBlank;
                 EXPECT_EQ((cell.CellType & (XLSCellHasXF | XLSCellHasXF8)) != 0, field);
                 if (store.FCells.GetKind(cell) == XLSKindString) {
-                    EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(0)), 1);
+                    EXPECT_EQ(store.FSST.RefCount(0), 1);
                     // A two-byte field keeps its size for a small number; a one-byte field gives way to a large one. A
                     // cell that had the row's XF, or no XF in a row without one, takes a field of the size its new
                     // number needs, or the row's XF again.
@@ -781,7 +794,7 @@ TEST(XLSCellMMU, SetString) {
         for (int32_t index = 0; index < store.FSST.Count(); ++index) {
             if (store.FSST.Item(index) != nullptr) {
                 ++strings;
-                EXPECT_EQ(TXc12DataSST::ItemRefCount(store.FSST.Item(index)), 1);
+                EXPECT_EQ(store.FSST.RefCount(index), 1);
             }
         }
         EXPECT_EQ(strings, results[i].ExpectedKind == XLSKindString ? 1 : 0);
@@ -909,8 +922,8 @@ TEST(XLSCellMMU, LookupsAfterTakingRows) {
 }
 
 TEST(XLSCellMMU, MemoryPerCell) {
-    // A row of 100 numbers of one form costs its header, its row record, one run header per 127 cells and the
-    // payloads.
+    // A row of 100 numbers of one form costs its header, its row record, two bytes of run header per 63 cells and
+    // the payloads.
     // The block keeps no spare once writing has moved on to the next block, whose one cell costs the same in a store
     // without the row.
     TStore store;
@@ -920,7 +933,8 @@ TEST(XLSCellMMU, MemoryPerCell) {
     store.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
     TStore nextBlockOnly;
     nextBlockOnly.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
-    EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(), 6 + TXLSRowRecord::Size + 2 + 100 * 2);
+    EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(),
+              XLSMMUVectorHeaderSize + TXLSRowRecord::Size + 2 * 2 + 100 * 2);
 
     const int64_t empty = TStore().FCells.MemorySize();
 
@@ -931,6 +945,32 @@ TEST(XLSCellMMU, MemoryPerCell) {
     EXPECT_EQ(far.FCells.LastRow(), XLSMaxRow);
     EXPECT_TRUE(far.FCells.BeginIterate(0));
     EXPECT_EQ(far.FCells.IterRow(), XLSMaxRow);
+}
+
+// A block's row offsets take 16 bits until its bytes pass 65,535; the rows of a block that grows beyond, written in
+// turns (so that they move and are squeezed) and with a cell put before a row's end, all read back.
+TEST(XLSCellMMU, ABlockBeyondSixtyFourKilobytesKeepsItsRows) {
+    constexpr int32_t columns = 40;
+    const auto value = [](int32_t col, int32_t row) { return (row * columns + col) / 3.0; };
+    TStore store;
+    for (int32_t col = 1; col < columns; col += 2) {
+        for (int32_t row = 0; row < XLSMMUBlockRows; ++row) {
+            store.FCells.StoreFloat(col, row, 0, value(col, row));
+        }
+    }
+    for (int32_t row = XLSMMUBlockRows - 1; row >= 0; --row) {
+        for (int32_t col = 0; col < columns; col += 2) {
+            store.FCells.StoreFloat(col, row, 0, value(col, row));
+        }
+    }
+    ASSERT_GT(store.FCells.MemorySize(), 2 * 65536);
+    for (int32_t row = 0; row < XLSMMUBlockRows; ++row) {
+        ASSERT_EQ(store.FCells.LastColumn(row), columns - 1) << "row " << row;
+        for (int32_t col = 0; col < columns; ++col) {
+            TXLSCellHandle handle = store.Find(col, row);
+            ASSERT_EQ(store.FCells.GetFloat(handle), value(col, row)) << "row " << row << ", column " << col;
+        }
+    }
 }
 
 // The random test's model of one cell.
@@ -1012,7 +1052,7 @@ TEST(XLSCellMMU, RandomOperationsMatchAModel) {
         for (int32_t index = 0; index < store.FSST.Count(); ++index) {
             if (const uint8_t* item = store.FSST.Item(index)) {
                 ++strings;
-                ASSERT_EQ(TXc12DataSST::ItemRefCount(item), references[TXc12DataSST::ItemToString(item)]);
+                ASSERT_EQ(store.FSST.RefCount(index), references[TXc12DataSST::ItemToString(item)]);
             }
         }
         ASSERT_EQ(strings, static_cast<int32_t>(references.size()));

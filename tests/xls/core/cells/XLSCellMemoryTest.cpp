@@ -23,6 +23,9 @@ constexpr uint8_t TypeC = 4;
 constexpr uint8_t TypeVar = 3;
 constexpr uint8_t VarA = TypeVar | XLSMMUVariableType;
 constexpr int32_t VarLength = 3;
+// The item header of a single cell of type A or B.
+constexpr uint8_t OneA = 0x80 | TypeA;
+constexpr uint8_t OneB = 0x80 | TypeB;
 
 TBytes operator+(TBytes a, const TBytes& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -63,20 +66,20 @@ public:
         FManager.AddCell(slot, column, type)[0] = marker;
     }
 
-    // The items of a row, checked against its header: the last-item offset points at the last item and the items
-    // end where the vector ends.
+    // The items of a row, up to the one that reaches its column count.
     TBytes Items(int32_t slot) {
         const uint8_t* vector = FManager.RowVector(slot);
         EXPECT_NE(vector, nullptr);
         const int32_t start = FLayout.ItemsStart();
         const int32_t count = GetUInt16(vector);
         int32_t position = start;
-        int32_t last = start;
         for (int32_t column = 0; column < count;) {
             const uint8_t first = vector[position];
-            last = position;
             if ((first & 0x80) != 0) {
-                column += first & 0x7F;
+                column += 1;
+                position += 1 + FLayout.TypeSize(first & 0x7F);
+            } else if ((first & 0x40) != 0) {
+                column += first & 0x3F;
                 position += 1;
             } else if ((vector[position + 1] & 0x80) != 0) {
                 column += 1;
@@ -86,7 +89,6 @@ public:
                 position += first * FLayout.TypeSize(vector[position + 1]) + 2;
             }
         }
-        EXPECT_EQ(GetInt32(vector + 2), last);
         return TBytes(vector + start, vector + position);
     }
 
@@ -102,43 +104,43 @@ struct TCellOp {
 };
 
 TEST(XLSCellMemory, PacksRowsAsItems) {
-    const TBytes a127 = TBytes{0x7F, TypeA} + Markers(0, 126);
+    const TBytes a63 = TBytes{0x3F, TypeA} + Markers(0, 62);
     const struct {
         const char* Name;
         std::vector<TCellOp> Ops;
         TBytes Expected;
     } cases[] = {
-        {"gap of 127 columns", {{127, TypeA, 9}}, {0xFF, 0x01, TypeA, 9}},
-        {"gap of 128 columns", {{128, TypeA, 9}}, {0xFF, 0x81, 0x01, TypeA, 9}},
-        {"gap of 130 columns", {{130, TypeA, 9}}, {0xFF, 0x83, 0x01, TypeA, 9}},
-        {"gap after the last cell", {{2, TypeA, 7}, {5, TypeA, 8}}, {0x82, 0x01, TypeA, 7, 0x82, 0x01, TypeA, 8}},
+        {"gap of 63 columns", {{63, TypeA, 9}}, {0x7F, OneA, 9}},
+        {"gap of 64 columns", {{64, TypeA, 9}}, {0x7F, 0x41, OneA, 9}},
+        {"gap of 66 columns", {{66, TypeA, 9}}, {0x7F, 0x43, OneA, 9}},
+        {"gap after the last cell", {{2, TypeA, 7}, {5, TypeA, 8}}, {0x42, OneA, 7, 0x42, OneA, 8}},
         {"adjacent cells of one type share a run", {{0, TypeA, 1}, {1, TypeA, 2}}, {0x02, TypeA, 1, 2}},
-        {"a run holds at most 127 cells", {}, a127 + TBytes{0x01, TypeA, 127}},
-        {"another type starts a run", {{0, TypeA, 1}, {1, TypeB, 2}}, {0x01, TypeA, 1, 0x01, TypeB, 2, 0}},
+        {"a single cell of two bytes becomes a run", {{0, TypeB, 1}, {1, TypeB, 2}}, {0x02, TypeB, 1, 0, 2, 0}},
+        {"a single cell behind a run", {{0, TypeA, 1}, {1, TypeA, 2}, {2, TypeB, 3}}, {0x02, TypeA, 1, 2, OneB, 3, 0}},
+        {"a run holds at most 63 cells", {}, a63 + TBytes{OneA, 63}},
+        {"another type starts a run", {{0, TypeA, 1}, {1, TypeB, 2}}, {OneA, 1, OneB, 2, 0}},
         {"another type splits a run",
          {{0, TypeA, 1}, {1, TypeA, 2}, {2, TypeA, 3}, {3, TypeA, 4}, {1, TypeB, 9}},
-         {0x01, TypeA, 1, 0x01, TypeB, 9, 0, 0x02, TypeA, 3, 4}},
+         {OneA, 1, OneB, 9, 0, 0x02, TypeA, 3, 4}},
         {"the same type keeps the run",
          {{0, TypeA, 1}, {1, TypeA, 2}, {2, TypeA, 3}, {1, TypeA, 9}},
          {0x03, TypeA, 1, 9, 3}},
-        {"filling a gap",
-         {{0, TypeA, 1}, {4, TypeA, 5}, {2, TypeA, 3}},
-         {0x01, TypeA, 1, 0x81, 0x01, TypeA, 3, 0x81, 0x01, TypeA, 5}},
+        {"filling a gap", {{0, TypeA, 1}, {4, TypeA, 5}, {2, TypeA, 3}}, {OneA, 1, 0x41, OneA, 3, 0x41, OneA, 5}},
         {"filling a gap joins the runs", {{0, TypeA, 1}, {2, TypeA, 3}, {1, TypeA, 2}}, {0x03, TypeA, 1, 2, 3}},
         {"variable-size cells stay single items",
          {{0, VarA, 1}, {1, VarA, 5}},
          {0x01, VarA, VarLength, 0, 1, 2, 3, 0x01, VarA, VarLength, 0, 5, 6, 7}},
         {"a variable-size cell replaces a run's cell",
          {{0, TypeA, 1}, {1, TypeA, 2}, {2, TypeA, 3}, {1, VarA, 5}},
-         {0x01, TypeA, 1, 0x01, VarA, VarLength, 0, 5, 6, 7, 0x01, TypeA, 3}},
-        {"a run replaces a variable-size cell", {{0, VarA, 1}, {0, TypeA, 4}}, {0x01, TypeA, 4}},
+         {OneA, 1, 0x01, VarA, VarLength, 0, 5, 6, 7, OneA, 3}},
+        {"a fixed-size cell replaces a variable-size cell", {{0, VarA, 1}, {0, TypeA, 4}}, {OneA, 4}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
         TMemory memory;
         std::vector<TCellOp> ops = test.Ops;
         if (ops.empty()) {
-            for (int32_t column = 0; column < 128; ++column) {
+            for (int32_t column = 0; column < 64; ++column) {
                 ops.push_back({column, TypeA, static_cast<uint8_t>(column)});
             }
         }
@@ -210,8 +212,8 @@ TEST(XLSCellMemory, RowWithOnlyItsRowRecord) {
     // The first cell reuses the vector; the row record stays as it was.
     memory.FManager.GetOrAddRowRecord(7)[0] = 0x99;
     memory.Add(7, 2, TypeA, 5);
-    EXPECT_EQ(memory.Items(7), (TBytes{0x82, 0x01, TypeA, 5}));
-    EXPECT_EQ(memory.FBlock.Size(), memory.FLayout.ItemsStart() + 4);
+    EXPECT_EQ(memory.Items(7), (TBytes{0x42, OneA, 5}));
+    EXPECT_EQ(memory.FBlock.Size(), memory.FLayout.ItemsStart() + 3);
     EXPECT_EQ(memory.FManager.GetRowRecord(7)[0], 0x99);
     EXPECT_EQ(memory.FManager.GetRowRecord(8), nullptr);
 }
@@ -350,13 +352,13 @@ TEST(XLSCellMemory, PackedSizeEqualsBytesWritten) {
     const int32_t payload = rebuild.Pack(300);
     const TBytes& packed = rebuild.Packed();
     EXPECT_EQ(static_cast<int32_t>(packed.size()), size);
-    // The gap of 128 columns is 0xFF 0x81; the new cell splits the run of 270 (127 + 43 before it, 99 after).
+    // The gap of 128 columns is 0x7F 0x7F 0x42; the new cell splits the 270 cells of type A (170 before it in runs
+    // of 63, 63 and 44, 99 after) as a single cell.
     const int32_t start = memory.FLayout.ItemsStart();
-    EXPECT_EQ(TBytes(packed.begin() + start, packed.begin() + start + 9),
-              (TBytes{0x01, TypeA, 1, 0xFF, 0x81, 0x01, TypeB, 2, 0}));
-    EXPECT_EQ(payload, start + 9 + (2 + 127) + (2 + 43) + 2);
-    EXPECT_EQ(TBytes(packed.begin() + payload - 2, packed.begin() + payload + 4),
-              (TBytes{0x01, TypeB, 0, 0, 99, TypeA}));
+    EXPECT_EQ(TBytes(packed.begin() + start, packed.begin() + start + 8),
+              (TBytes{OneA, 1, 0x7F, 0x7F, 0x42, OneB, 2, 0}));
+    EXPECT_EQ(payload, start + 8 + (2 + 63) + (2 + 63) + (2 + 44) + 1);
+    EXPECT_EQ(TBytes(packed.begin() + payload - 1, packed.begin() + payload + 4), (TBytes{OneB, 0, 0, 63, TypeA}));
 }
 
 TEST(XLSCellMemory, BlockArea) {
@@ -426,7 +428,7 @@ TEST(XLSCellMemory, RefusesWhatDoesNotFit) {
         } catch (const rtl::Exception& e) {
             EXPECT_EQ(rtl::UnicodeToUtf8(e.Message()), "Index out of range");
         }
-        EXPECT_EQ(memory.Items(0), (TBytes{0x81, 0x01, TypeA, 1}));
+        EXPECT_EQ(memory.Items(0), (TBytes{0x41, OneA, 1}));
     }
 }
 

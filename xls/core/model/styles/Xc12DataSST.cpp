@@ -16,8 +16,13 @@ namespace {
 constexpr int32_t HashBuckets = 65535;
 constexpr int32_t NotHashed = -2;
 constexpr int32_t EndOfChain = -1;
-constexpr int32_t PlainHeaderSize = 7;
-constexpr int32_t RunsHeaderSize = 10;
+// Where the character count lies, behind the reference count and the flags.
+constexpr size_t CountOffset = 2;
+constexpr uint8_t KnownFlags = XLSSSTWideChars | XLSSSTLongCount | XLSSSTFontRuns;
+// The most references an item's byte holds, and how many move between it and the side table at a time: half of them,
+// so that a count going up and down around the limit does not move references each time.
+constexpr int32_t RefsInItem = UINT8_MAX;
+constexpr int32_t RefsMoved = 128;
 constexpr int32_t RunSize = sizeof(int32_t) + sizeof(TXc12Font*);
 
 // FNV-1a over the UTF-16 code units, so that an 8-bit and a 16-bit item of the same text land in the same bucket.
@@ -39,6 +44,10 @@ void CheckLength(int64_t length) {
     if (length < 0 || length > XLSMaxSSTStringLength) {
         throw rtl::Exception(rtl::Format(SSTMessages::StringTooLong, {length}));
     }
+}
+
+size_t CountFieldSize(uint8_t flags) {
+    return (flags & XLSSSTLongCount) != 0 ? sizeof(uint16_t) : sizeof(uint8_t);
 }
 
 bool ItemHasRuns(const uint8_t* item) {
@@ -116,16 +125,22 @@ TXc12DataSST::TItemRef TXc12DataSST::MakeItem(rtl::UnicodeStringView text, bool 
     CheckLength(static_cast<int64_t>(text.size()));
     const int32_t count = static_cast<int32_t>(text.size());
     const bool runs = runCount > 0;
-    const size_t header = runs ? RunsHeaderSize : PlainHeaderSize;
+    const auto flags = static_cast<uint8_t>((wide ? XLSSSTWideChars : 0) | (count > UINT8_MAX ? XLSSSTLongCount : 0) |
+                                            (runs ? XLSSSTFontRuns : 0));
+    const size_t header = CountOffset + CountFieldSize(flags) + (runs ? sizeof(uint16_t) : 0);
     const size_t size = header + (wide ? 2 : 1) * static_cast<size_t>(count) + static_cast<size_t>(runCount) * RunSize;
     const TItemRef ref = FArena.Allocate(size);
     uint8_t* item = FArena.Address(ref);
-    const uint16_t count16 = static_cast<uint16_t>(count);
-    std::memcpy(item + 4, &count16, 2);
-    item[6] = static_cast<uint8_t>((wide ? XLSSSTWideChars : 0) | (runs ? XLSSSTFontRuns : 0));
+    item[1] = flags;
+    if ((flags & XLSSSTLongCount) != 0) {
+        const uint16_t count16 = static_cast<uint16_t>(count);
+        std::memcpy(item + CountOffset, &count16, sizeof(count16));
+    } else {
+        item[CountOffset] = static_cast<uint8_t>(count);
+    }
     if (runs) {
         const uint16_t runs16 = static_cast<uint16_t>(runCount);
-        std::memcpy(item + 8, &runs16, 2);
+        std::memcpy(item + CountOffset + CountFieldSize(flags), &runs16, sizeof(runs16));
     }
     uint8_t* chars = item + header;
     if (wide) {
@@ -155,7 +170,8 @@ int32_t TXc12DataSST::AddFormattedString(rtl::UnicodeStringView text, const TXc1
     }
     const bool wide = !IsNarrowText(text);
     const TItemRef item = MakeItem(text, wide, static_cast<int32_t>(runCount));
-    uint8_t* run = FArena.Address(item) + RunsHeaderSize + (wide ? 2 : 1) * text.size();
+    uint8_t* address = FArena.Address(item);
+    uint8_t* run = address + (ItemChars(address) - address) + (wide ? 2 : 1) * text.size();
     for (const TXc12FontRun& source : runs) {
         std::memcpy(run, &source.Position, sizeof(int32_t));
         std::memcpy(run + sizeof(int32_t), &source.Font, sizeof(TXc12Font*));
@@ -279,14 +295,25 @@ void TXc12DataSST::CheckString(int32_t index) const {
 }
 
 uint8_t* TXc12DataSST::AddRef(int32_t index) {
+    uint8_t* item = CheckedItem(index);
+    // A reader takes a reference per cell: all but one in 128 stay in the item's byte.
+    if (item[0] < RefsInItem) {
+        ++item[0];
+        return item;
+    }
     AddRefs(index, 1);
-    return ItemAt(index);
+    return item;
 }
 
 void TXc12DataSST::AddRefs(int32_t index, int32_t count) {
     uint8_t* item = CheckedItem(index);
-    const int32_t refs = ItemRefCount(item) + count;
-    std::memcpy(item, &refs, sizeof(refs));
+    const int64_t held = int64_t{item[0]} + count;
+    if (held <= RefsInItem) {
+        item[0] = static_cast<uint8_t>(held);
+        return;
+    }
+    FRefsBeyondItem[index] += static_cast<int32_t>(held - RefsMoved);
+    item[0] = RefsMoved;
 }
 
 void TXc12DataSST::Release(int32_t index) {
@@ -294,11 +321,29 @@ void TXc12DataSST::Release(int32_t index) {
         return;
     }
     uint8_t* item = ItemAt(index);
-    const int32_t count = ItemRefCount(item) - 1;
-    std::memcpy(item, &count, sizeof(count));
-    if (count <= 0) {
-        FreeSlot(index);
+    if (item[0] > 1) {
+        --item[0];
+        return;
     }
+    const auto beyond = FRefsBeyondItem.find(index);
+    if (beyond == FRefsBeyondItem.end()) {
+        item[0] = 0;
+        FreeSlot(index);
+        return;
+    }
+    // The item's last reference goes; the next ones come back from the side table.
+    const int32_t moved = std::min(beyond->second, RefsMoved);
+    item[0] = static_cast<uint8_t>(moved);
+    beyond->second -= moved;
+    if (beyond->second == 0) {
+        FRefsBeyondItem.erase(beyond);
+    }
+}
+
+int32_t TXc12DataSST::RefCount(int32_t index) const {
+    const uint8_t* item = CheckedItem(index);
+    const auto beyond = FRefsBeyondItem.find(index);
+    return item[0] + (beyond != FRefsBeyondItem.end() ? beyond->second : 0);
 }
 
 void TXc12DataSST::FreeSlot(int32_t index) {
@@ -363,6 +408,7 @@ void TXc12DataSST::Clear() {
     }
     FItems = {};
     FArena.Clear();
+    FRefsBeyondItem.clear();
     FFreeSlots.clear();
     FHashHeads = {};
     FHashNext = {};
@@ -370,29 +416,25 @@ void TXc12DataSST::Clear() {
     FHashValid = false;
 }
 
-int32_t TXc12DataSST::ItemRefCount(const uint8_t* item) {
-    int32_t count = 0;
-    std::memcpy(&count, item, sizeof(count));
-    return count;
-}
-
 int32_t TXc12DataSST::ItemCharCount(const uint8_t* item) {
+    if ((ItemFlags(item) & XLSSSTLongCount) == 0) {
+        return item[CountOffset];
+    }
     uint16_t count = 0;
-    std::memcpy(&count, item + 4, sizeof(count));
+    std::memcpy(&count, item + CountOffset, sizeof(count));
     return count;
 }
 
 const uint8_t* TXc12DataSST::ItemChars(const uint8_t* item) {
-    switch (ItemFlags(item)) {
-    case 0:
-    case XLSSSTWideChars:
-        return item + PlainHeaderSize;
-    case XLSSSTFontRuns:
-    case XLSSSTFontRuns | XLSSSTWideChars:
-        return item + RunsHeaderSize;
-    default:
+    const uint8_t flags = ItemFlags(item);
+    // Nearly every string: no runs, fewer than 256 characters.
+    if ((flags & ~XLSSSTWideChars) == 0) {
+        return item + CountOffset + 1;
+    }
+    if ((flags & ~KnownFlags) != 0) {
         throw rtl::Exception(SSTMessages::UnhandledStringType);
     }
+    return item + CountOffset + CountFieldSize(flags) + (ItemHasRuns(item) ? sizeof(uint16_t) : 0);
 }
 
 const uint8_t* TXc12DataSST::ItemFontRuns(const uint8_t* item) {
@@ -407,7 +449,7 @@ int32_t TXc12DataSST::ItemRunCount(const uint8_t* item) {
         return 0;
     }
     uint16_t count = 0;
-    std::memcpy(&count, item + 8, sizeof(count));
+    std::memcpy(&count, item + CountOffset + CountFieldSize(ItemFlags(item)), sizeof(count));
     return count;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The shared-string table: every text of a workbook's text cells, once. Text cells keep only an index into it. Each
 // string is one packed item (little-endian):
-//   int32 reference count, uint16 character count n, uint8 flags (bit 0: 16-bit characters, bit 3: font runs follow)
+//   uint8 reference count, uint8 flags (bit 0: 16-bit characters, bit 2: a 16-bit character count, bit 3: font runs
+//   follow), the character count n (uint8, or uint16 with bit 2)
 //   plain:     the n characters (8-bit when every character is below 256, else 16-bit)
-//   with runs: 1 unused byte, uint16 run count r, the n characters, then r runs (int32 first character, font)
+//   with runs: uint16 run count r, the n characters, then r runs (int32 first character, font)
 // The items lie in the table's arena (Xc12SSTItemArena.h). A string's reference count is the number of cells that use
 // it; a string whose count drops to zero is freed and its slot reused, and once freed items make up more than half of
-// the arena the live ones move into a new one. A hash from text to index finds plain strings; strings with font runs
+// the arena the live ones move into a new one. The item's byte holds a count up to 255; a string used more often
+// keeps the rest in a side table, moved there and back RefsMoved at a time, so that most of the table's strings (an
+// order number, a name used a few times) take a 3-byte header and the few used by thousands of cells seldom touch
+// the side table. A hash from text to index finds plain strings; strings with font runs
 // are never found. The hash's buckets are filled when a lookup first needs them, not when it is built: a workbook that
 // is read and never edited never pays for them (a megabyte for 200,000 strings).
 
@@ -18,6 +22,7 @@
 
 #include <cstdint>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace xls {
@@ -39,6 +44,7 @@ inline constexpr int32_t XLSMaxSSTFontRuns = 0xFFFF;
 
 // Item flags.
 inline constexpr uint8_t XLSSSTWideChars = 1;
+inline constexpr uint8_t XLSSSTLongCount = 4;
 inline constexpr uint8_t XLSSSTFontRuns = 8;
 
 // The shared strings of a workbook.
@@ -76,6 +82,8 @@ public:
     void Release(int32_t index) override;
     // Raises as AddRef does.
     rtl::UnicodeString GetString(int32_t index) const override;
+    // The string's reference count; raises as AddRef does.
+    int32_t RefCount(int32_t index) const;
     // Gives back the fonts' uses of every string's runs and frees all strings.
     void Clear();
 
@@ -91,9 +99,8 @@ public:
     size_t ItemBytes() const { return FArena.LiveBytes() + FArena.FreedBytes(); }
     size_t FreedItemBytes() const { return FArena.FreedBytes(); }
 
-    static int32_t ItemRefCount(const uint8_t* item);
     static int32_t ItemCharCount(const uint8_t* item);
-    static uint8_t ItemFlags(const uint8_t* item) { return item[6]; }
+    static uint8_t ItemFlags(const uint8_t* item) { return item[1]; }
     // The characters by the item's flags; an unknown flags value raises "SST: Unhandled string type.".
     static const uint8_t* ItemChars(const uint8_t* item);
     // The runs' bytes, nullptr without runs.
@@ -126,6 +133,8 @@ private:
 
     TXc12DataStyleSheet* FStyleSheet; // not owned
     TXc12SSTItemArena FArena;
+    // By index: the references of a string beyond those its item's byte holds.
+    std::unordered_map<int32_t, int32_t> FRefsBeyondItem;
     std::vector<TItemRef> FItems;
     std::set<int32_t> FFreeSlots;
     // The hash: the first index of each bucket's chain and each index's successor (NotHashed when the index is not

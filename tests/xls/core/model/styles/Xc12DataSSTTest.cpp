@@ -35,6 +35,10 @@ TEST(Xc12DataSST, KeepsTextInEightBitsWhenItFits) {
         {"looked up", [](TXc12DataSST& sst) { return sst.FindOrAddString(u"\u4E2D\u6587"); }, u"\u4E2D\u6587", 1},
         {"BIFF 8-bit", [](TXc12DataSST& sst) { return sst.AddCompressed8(3, bytes); }, u"A\u00E9\u00FF", 0},
         {"BIFF 16-bit", [](TXc12DataSST& sst) { return sst.AddUncompressed16(2, wide); }, u"ab", 1},
+        {"256 characters, a 16-bit count", [](TXc12DataSST& sst) { return sst.AddString(std::u16string(256, u'x')); },
+         std::u16string(256, u'x'), XLSSSTLongCount},
+        {"wide, 300 characters", [](TXc12DataSST& sst) { return sst.AddString(std::u16string(300, u'\u4E2D')); },
+         std::u16string(300, u'\u4E2D'), XLSSSTLongCount | XLSSSTWideChars},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -44,7 +48,7 @@ TEST(Xc12DataSST, KeepsTextInEightBitsWhenItFits) {
         const uint8_t* item = sst.Item(index);
         EXPECT_EQ(TXc12DataSST::ItemFlags(item), test.Flags);
         EXPECT_EQ(TXc12DataSST::ItemCharCount(item), static_cast<int32_t>(test.Text.size()));
-        EXPECT_EQ(TXc12DataSST::ItemRefCount(item), 0);
+        EXPECT_EQ(sst.RefCount(index), 0);
         EXPECT_EQ(sst.GetString(index), test.Text);
         // However the item was stored, a lookup of the same text finds it.
         EXPECT_EQ(sst.FindOrAddString(test.Text), index);
@@ -77,7 +81,7 @@ TEST(Xc12DataSST, LookupsAndFreedSlots) {
     EXPECT_EQ(sst.FreeSlots(), 0);
     // A released string is no longer found.
     EXPECT_EQ(sst.FindOrAddString(u"s9"), 9);
-    EXPECT_EQ(TXc12DataSST::ItemRefCount(sst.Item(9)), 0);
+    EXPECT_EQ(sst.RefCount(9), 0);
 
     // A string with references left stays.
     sst.AddRef(5);
@@ -85,12 +89,57 @@ TEST(Xc12DataSST, LookupsAndFreedSlots) {
     EXPECT_EQ(sst.GetString(5), u"s5");
     // References taken many at once are given back one by one.
     sst.AddRefs(5, 3);
-    EXPECT_EQ(TXc12DataSST::ItemRefCount(sst.Item(5)), 4);
+    EXPECT_EQ(sst.RefCount(5), 4);
     sst.Release(5);
     sst.Release(5);
     sst.Release(5);
     sst.Release(5);
     EXPECT_EQ(sst.Item(5), nullptr);
+}
+
+// An item's byte holds 255 references; a string used by more cells keeps the rest aside, and is freed when the last of
+// all of them goes, however they were taken.
+TEST(Xc12DataSST, ReferencesBeyondAByteAreKeptAndGivenBack) {
+    const struct {
+        const char* Name;
+        std::vector<int32_t> Takes;
+    } cases[] = {
+        {"255 one by one", std::vector<int32_t>(255, 1)},
+        {"256 one by one", std::vector<int32_t>(256, 1)},
+        {"1,000 at once", {1000}},
+        {"100, then 70,000 at once, then 300 one by one",
+         [] {
+             std::vector<int32_t> takes{100, 70000};
+             takes.insert(takes.end(), 300, 1);
+             return takes;
+         }()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TXc12DataSST sst(nullptr);
+        const int32_t index = sst.AddString(u"used");
+        sst.AddString(u"other");
+        int32_t total = 0;
+        for (const int32_t take : test.Takes) {
+            sst.AddRefs(index, take);
+            total += take;
+            ASSERT_EQ(sst.RefCount(index), total);
+        }
+        // Down and up again around the byte's limit before all go.
+        for (int32_t i = 0; i < 200 && total > 1; ++i, --total) {
+            sst.Release(index);
+        }
+        sst.AddRefs(index, 150);
+        total += 150;
+        for (; total > 1; --total) {
+            ASSERT_EQ(sst.RefCount(index), total);
+            sst.Release(index);
+        }
+        EXPECT_EQ(sst.RefCount(index), 1);
+        sst.Release(index);
+        EXPECT_EQ(sst.Item(index), nullptr);
+        EXPECT_EQ(sst.RefCount(1), 0);
+    }
 }
 
 TEST(Xc12DataSST, HashBuiltAfterAReadAnswersForTheStringsItHadThen) {
@@ -206,7 +255,7 @@ TEST(Xc12DataSST, Failures) {
         EXPECT_EQ(MessageOf([&] { test.Operation(sst); }), test.Message);
         EXPECT_EQ(sst.GetString(1), u"kept");
     }
-    const uint8_t unknown[] = {0, 0, 0, 0, 1, 0, 2, 'a'};
+    const uint8_t unknown[] = {0, 2, 1, 'a'};
     EXPECT_EQ(MessageOf([&] { TXc12DataSST::ItemToString(unknown); }), "SST: Unhandled string type.");
 }
 
@@ -239,7 +288,7 @@ TEST(Xc12DataSST, FreedStringsGiveBackTheirMemory) {
     EXPECT_LT(sst.ItemBytes(), filled / 5);
     for (int32_t i = 0; i < count; i += 10) {
         ASSERT_EQ(sst.GetString(i), textOf(i));
-        ASSERT_EQ(TXc12DataSST::ItemRefCount(sst.Item(i)), 1);
+        ASSERT_EQ(sst.RefCount(i), 1);
         ASSERT_EQ(TXc12DataSST::ItemRunCount(sst.Item(i)), rich(i) ? 1 : 0);
         if (!rich(i)) {
             // The hash still finds the plain strings where they are now.
@@ -289,7 +338,7 @@ TEST(Xc12DataSST, RandomReferencesMatchAModel) {
     EXPECT_EQ(sst.Count() - sst.FreeSlots(), live);
     for (const auto& [text, entry] : model) {
         EXPECT_EQ(sst.GetString(entry.first), text);
-        EXPECT_EQ(TXc12DataSST::ItemRefCount(sst.Item(entry.first)), entry.second);
+        EXPECT_EQ(sst.RefCount(entry.first), entry.second);
     }
 }
 
