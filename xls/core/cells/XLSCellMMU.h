@@ -84,7 +84,8 @@ constexpr std::array<int8_t, XLSCellCodeMask + 1> MakeCellKinds() {
     kinds.fill(-1);
     kinds[XLSCellBlank] = XLSKindBlank;
     for (const uint8_t code : {XLSCellInt8, XLSCellInt16, XLSCellInt24, XLSCellInt32, XLSCellHundredths,
-                               XLSCellTenThousandths, XLSCellSingle, XLSCellDouble}) {
+                               XLSCellHundredths8, XLSCellHundredths16, XLSCellHundredths24, XLSCellTenThousandths,
+                               XLSCellSingle, XLSCellDouble}) {
         kinds[code] = XLSKindFloat;
     }
     for (const uint8_t code : {XLSCellSST16, XLSCellSST24, XLSCellSST32}) {
