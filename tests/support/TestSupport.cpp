@@ -3,6 +3,8 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
+#include "rtl/io/Filer.h"
+#include "rtl/io/Streams.h"
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
@@ -111,6 +113,19 @@ TInvariantFormatSettings::TInvariantFormatSettings() : FSaved(rtl::FormatSetting
 
 TInvariantFormatSettings::~TInvariantFormatSettings() {
     rtl::FormatSettings() = FSaved;
+}
+
+std::string FormDataOf(rtl::TPersistent& instance, const rtl::TPersistent* ancestor) {
+    rtl::TMemoryStream stream;
+    rtl::TWriter(stream).WriteProperties(instance, ancestor);
+    return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+}
+
+void ReadFormData(rtl::TPersistent& instance, const std::string& bytes) {
+    rtl::TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    stream.SetPosition(0);
+    rtl::TReader(stream).ReadProperties(instance);
 }
 
 } // namespace test_support

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace rtl {
+class TPersistent;
+}
+
 namespace test_support {
 
 // The UTF-8 message of the rtl::Exception that action raises, or "no exception" when it raises none.
@@ -45,6 +49,11 @@ public:
 private:
     rtl::UnicodeString FName;
 };
+
+// The form data the property streams write for instance (against ancestor when given), as bytes; and instance
+// read back from such bytes.
+std::string FormDataOf(rtl::TPersistent& instance, const rtl::TPersistent* ancestor = nullptr);
+void ReadFormData(rtl::TPersistent& instance, const std::string& bytes);
 
 // A number to 15 significant digits, as a spreadsheet program shows it in a general cell.
 std::string NumberText(double value);

@@ -17,7 +17,9 @@
 
 namespace {
 
+using test_support::FormDataOf;
 using test_support::MessageOf;
+using test_support::ReadFormData;
 
 // An item with a number and, for nesting, a collection of items like itself.
 class TFilerTestItem : public rtl::TCollectionItem {
@@ -87,19 +89,6 @@ TFilerTestItem& AddItem(rtl::TCollection& collection, int32_t number) {
     return item;
 }
 
-std::string Written(TFilerTestObject& object, const rtl::TPersistent* ancestor = nullptr) {
-    rtl::TMemoryStream stream;
-    rtl::TWriter(stream).WriteProperties(object, ancestor);
-    return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
-}
-
-void ReadInto(rtl::TPersistent& object, const std::string& bytes) {
-    rtl::TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    stream.SetPosition(0);
-    rtl::TReader(stream).ReadProperties(object);
-}
-
 TEST(Filer, PropertiesWrittenReadBackTheSame) {
     TFilerTestObject written;
     written.Numbers = {0, -128, 127, -32768, 40000, INT32_MIN};
@@ -108,12 +97,12 @@ TEST(Filer, PropertiesWrittenReadBackTheSame) {
     AddItem(written.Items, 7);
     AddItem(AddItem(written.Items, -9).Children, 123456);
     const TFilerTestObject ancestor;
-    const std::string bytes = Written(written, &ancestor);
+    const std::string bytes = FormDataOf(written, &ancestor);
     EXPECT_EQ(written.SeenAncestor, &ancestor);
 
     TFilerTestObject read;
     AddItem(read.Items, 99);
-    ReadInto(read, bytes);
+    ReadFormData(read, bytes);
     EXPECT_EQ(read.Numbers, written.Numbers);
     EXPECT_EQ(read.Data, written.Data);
     EXPECT_EQ(read.Text, written.Text);
@@ -138,39 +127,39 @@ TEST(Filer, ABooleanIsItsKindAlone) {
     for (const bool value : {false, true}) {
         TFilerTestObject written;
         written.Flag = value;
-        const std::string bytes = Written(written);
+        const std::string bytes = FormDataOf(written);
         EXPECT_NE(bytes.find(std::string("\4Flag") + (value ? '\x09' : '\x08')), std::string::npos) << value;
         TFilerTestObject read;
-        ReadInto(read, bytes);
+        ReadFormData(read, bytes);
         EXPECT_EQ(read.Flag, value);
     }
     TFilerTestObject read;
-    EXPECT_EQ(MessageOf([&] { ReadInto(read, std::string("\4Flag\2\1\0", 8)); }), "Invalid property value")
+    EXPECT_EQ(MessageOf([&] { ReadFormData(read, std::string("\4Flag\2\1\0", 8)); }), "Invalid property value")
         << "an integer is no Boolean";
 }
 
 TEST(Filer, ACharacterIsAStringOfOneCharacter) {
     TFilerTestObject written;
     written.Mark = u'例';
-    const std::string bytes = Written(written);
+    const std::string bytes = FormDataOf(written);
     EXPECT_NE(bytes.find(std::string("\4Mark\x14\3\0\0\0\xE4\xBE\x8B", 13)), std::string::npos);
     TFilerTestObject read;
-    ReadInto(read, bytes);
+    ReadFormData(read, bytes);
     EXPECT_EQ(read.Mark, u'例');
     for (const std::string& value : {std::string("\x14\0\0\0\0", 5), std::string("\x14\2\0\0\0%%", 7)}) {
-        EXPECT_EQ(MessageOf([&] { ReadInto(read, "\4Mark" + value + '\0'); }), "Invalid property value")
+        EXPECT_EQ(MessageOf([&] { ReadFormData(read, "\4Mark" + value + '\0'); }), "Invalid property value")
             << "no character, or two";
     }
 }
 
 TEST(Filer, APropertyWithoutDataIsNotWritten) {
     TFilerTestObject object;
-    const std::string bytes = Written(object);
+    const std::string bytes = FormDataOf(object);
     EXPECT_EQ(bytes.find("Data"), std::string::npos);
     EXPECT_EQ(bytes.back(), '\0');
     TFilerTestObject read;
     read.Data = "kept";
-    ReadInto(read, bytes);
+    ReadFormData(read, bytes);
     EXPECT_EQ(read.Data, "kept");
 }
 
@@ -178,7 +167,7 @@ TEST(Filer, WhatIsNoPropertyDataIsRefused) {
     TFilerTestObject object;
     object.Data = "0123456789";
     AddItem(object.Items, 1);
-    const std::string valid = Written(object);
+    const std::string valid = FormDataOf(object);
     const size_t dataLength = valid.find("Data") + 5;
 
     std::string longerData = valid;
@@ -186,7 +175,7 @@ TEST(Filer, WhatIsNoPropertyDataIsRefused) {
     std::string wrongKind = valid;
     wrongKind[3] = '\x0A';
     object.Text = u"abc";
-    const std::string withText = Written(object);
+    const std::string withText = FormDataOf(object);
     const size_t textLength = withText.find("Text") + 5;
     std::string longerText = withText;
     longerText[textLength] = '\x7F';
@@ -210,7 +199,7 @@ TEST(Filer, WhatIsNoPropertyDataIsRefused) {
     };
     for (const auto& c : cases) {
         TFilerTestObject read;
-        EXPECT_EQ(MessageOf([&] { ReadInto(read, c.Bytes); }), c.Message) << c.Bytes.size();
+        EXPECT_EQ(MessageOf([&] { ReadFormData(read, c.Bytes); }), c.Message) << c.Bytes.size();
     }
 
     // Items nested inside items deeper than any form holds.
@@ -222,7 +211,7 @@ TEST(Filer, WhatIsNoPropertyDataIsRefused) {
                  nested + std::string("\0\0", 2);
     }
     TFilerTestItem root(nullptr);
-    EXPECT_EQ(MessageOf([&] { ReadInto(root, nested); }), "Properties nested too deeply");
+    EXPECT_EQ(MessageOf([&] { ReadFormData(root, nested); }), "Properties nested too deeply");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
+#include "tests/support/TestSupport.h"
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/controls/containers/uiStyleController.h"
 #include "ui/core/graphics/uiGraphicsUnit.h"
@@ -20,18 +21,8 @@
 namespace ui {
 namespace {
 
-std::string WrittenCoreFormData(rtl::TPersistent& instance, const rtl::TPersistent* ancestor = nullptr) {
-    rtl::TMemoryStream stream;
-    rtl::TWriter(stream).WriteProperties(instance, ancestor);
-    return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
-}
-
-void ReadCoreFormData(rtl::TPersistent& instance, const std::string& bytes) {
-    rtl::TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    stream.SetPosition(0);
-    rtl::TReader(stream).ReadProperties(instance);
-}
+using test_support::FormDataOf;
+using test_support::ReadFormData;
 
 // One entry as a stream holds it: its name, then its value's bytes; the list closed.
 std::string CoreEntry(std::string_view name, std::string_view value) {
@@ -75,19 +66,19 @@ protected:
 // A font read equal to the default one changes nothing: only the entry keeps it assigned.
 TEST_F(uiCoreFormData, AnAssignedFontStaysAssignedThroughTheEntry) {
     TuiContainerStyle style(nullptr, false);
-    EXPECT_EQ(WrittenCoreFormData(style), NoFormDataEntries) << "nothing assigned, nothing written";
+    EXPECT_EQ(FormDataOf(style), NoFormDataEntries) << "nothing assigned, nothing written";
     style.Font().SetHeight(-16);
     ASSERT_TRUE(style.AssignedValues().Contains(csvFont));
-    EXPECT_EQ(WrittenCoreFormData(style), CoreEntry("IsFontAssigned", FormDataTrue));
+    EXPECT_EQ(FormDataOf(style), CoreEntry("IsFontAssigned", FormDataTrue));
 
     for (const std::string_view value : {FormDataTrue, FormDataFalse}) {
         TuiContainerStyle read(nullptr, false);
-        ReadCoreFormData(read, CoreEntry("IsFontAssigned", value));
+        ReadFormData(read, CoreEntry("IsFontAssigned", value));
         EXPECT_TRUE(read.AssignedValues().Contains(csvFont)) << "whatever the entry holds";
         EXPECT_FALSE(read.AssignedValues().Contains(csvColor));
     }
     TuiContainerStyle read(nullptr, false);
-    EXPECT_THROW(ReadCoreFormData(read, CoreEntry("IsFontAssigned", FormDataInteger(1))), rtl::EReadError);
+    EXPECT_THROW(ReadFormData(read, CoreEntry("IsFontAssigned", FormDataInteger(1))), rtl::EReadError);
 }
 
 TEST_F(uiCoreFormData, AFontTheContainerDoesNotTakeIsNotWritten) {
@@ -95,29 +86,27 @@ TEST_F(uiCoreFormData, AFontTheContainerDoesNotTakeIsNotWritten) {
     TuiContainerStyles styles(&host);
     styles.Style().Font().SetHeight(-16);
     ASSERT_TRUE(styles.Style().AssignedValues().Contains(csvFont));
-    EXPECT_EQ(WrittenCoreFormData(styles.Style()), NoFormDataEntries);
-    EXPECT_EQ(WrittenCoreFormData(styles.StyleFocused()), NoFormDataEntries)
-        << "a state style takes the main style's font";
+    EXPECT_EQ(FormDataOf(styles.Style()), NoFormDataEntries);
+    EXPECT_EQ(FormDataOf(styles.StyleFocused()), NoFormDataEntries) << "a state style takes the main style's font";
 }
 
 TEST_F(uiCoreFormData, AStyleControllerScalesItsFontsFromTheResolutionRead) {
     const int32_t screen = vcl::Screen().PixelsPerInch();
     TuiStyleController written(nullptr);
     TuiStyleController copy(nullptr);
-    ReadCoreFormData(copy, WrittenCoreFormData(written));
+    ReadFormData(copy, FormDataOf(written));
     EXPECT_EQ(copy.PixelsPerInch(), screen) << "the screen's resolution is written";
-    EXPECT_EQ(WrittenCoreFormData(written, &copy), NoFormDataEntries)
-        << "a controller of an ancestor form keeps the ancestor's";
+    EXPECT_EQ(FormDataOf(written, &copy), NoFormDataEntries) << "a controller of an ancestor form keeps the ancestor's";
 
     TuiStyleController read(nullptr);
     read.Style().Font().SetHeight(-24);
-    ReadCoreFormData(read, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
+    ReadFormData(read, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
     EXPECT_EQ(read.PixelsPerInch(), screen * 2);
     EXPECT_EQ(read.Style().Font().Height(), -12);
 
     TuiStyleController unassigned(nullptr);
     const int32_t height = unassigned.Style().Font().Height();
-    ReadCoreFormData(unassigned, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
+    ReadFormData(unassigned, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
     EXPECT_EQ(unassigned.Style().Font().Height(), height) << "a font not assigned is not scaled";
 }
 
@@ -127,20 +116,20 @@ TEST_F(uiCoreFormData, AScalableRepositoryScalesItsStylesFontsFromTheResolutionR
     const int32_t screen = GetScreenDPI().Y;
     TuiStyleRepository written(nullptr);
     TuiStyleRepository copy(nullptr);
-    ReadCoreFormData(copy, WrittenCoreFormData(written));
+    ReadFormData(copy, FormDataOf(written));
     EXPECT_EQ(copy.PixelsPerInch(), screen) << "the screen's resolution is written";
-    EXPECT_EQ(WrittenCoreFormData(written, &copy), NoFormDataEntries) << "written against an ancestor form";
+    EXPECT_EQ(FormDataOf(written, &copy), NoFormDataEntries) << "written against an ancestor form";
 
     TuiStyleRepository repository(nullptr);
     repository.SetScalable(true);
     auto& style = static_cast<TuiStyle&>(repository.AddStyle(TuiStyle::StaticClass()));
     style.Font().SetHeight(-22);
-    ReadCoreFormData(repository, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
+    ReadFormData(repository, CoreEntry("PixelsPerInch", FormDataInteger(screen * 2)));
     EXPECT_EQ(repository.PixelsPerInch(), screen * 2);
     style.Loaded();
     EXPECT_EQ(style.Font().Height(), -11);
 
-    ReadCoreFormData(repository, CoreEntry("PixelsPerInch", FormDataInteger(-96)));
+    ReadFormData(repository, CoreEntry("PixelsPerInch", FormDataInteger(-96)));
     style.Loaded();
     EXPECT_EQ(style.Font().Height(), -11) << "a resolution below 1 scales nothing";
 }
@@ -148,12 +137,12 @@ TEST_F(uiCoreFormData, AScalableRepositoryScalesItsStylesFontsFromTheResolutionR
 TEST_F(uiCoreFormData, AStyleSheetAlwaysWritesWhetherItIsBuiltIn) {
     TuiCustomStyleSheet sheet(nullptr);
     ASSERT_FALSE(sheet.BuiltIn());
-    EXPECT_EQ(WrittenCoreFormData(sheet), CoreEntry("BuiltIn", FormDataFalse));
+    EXPECT_EQ(FormDataOf(sheet), CoreEntry("BuiltIn", FormDataFalse));
     sheet.SetBuiltIn(true);
     TuiCustomStyleSheet read(nullptr);
-    ReadCoreFormData(read, WrittenCoreFormData(sheet));
+    ReadFormData(read, FormDataOf(sheet));
     EXPECT_TRUE(read.BuiltIn());
-    ReadCoreFormData(read, CoreEntry("BuiltIn", FormDataFalse));
+    ReadFormData(read, CoreEntry("BuiltIn", FormDataFalse));
     EXPECT_FALSE(read.BuiltIn());
 }
 
@@ -164,20 +153,20 @@ TEST_F(uiCoreFormData, AnExplicitlyEmptySkinNameSurvivesASaveAndLoad) {
     master.SetSkinName(u"Blue");
     TuiLookAndFeel look(nullptr);
     look.SetMaster(&master);
-    EXPECT_EQ(WrittenCoreFormData(look), NoFormDataEntries) << "not assigned";
+    EXPECT_EQ(FormDataOf(look), NoFormDataEntries) << "not assigned";
     look.SetSkinName(u"Blue");
-    EXPECT_EQ(WrittenCoreFormData(look), NoFormDataEntries) << "the published value carries a name";
+    EXPECT_EQ(FormDataOf(look), NoFormDataEntries) << "the published value carries a name";
     look.SetSkinName(u"");
-    const std::string bytes = WrittenCoreFormData(look);
+    const std::string bytes = FormDataOf(look);
     EXPECT_EQ(bytes, CoreEntry("SkinName", FormDataEmptyString));
 
     TuiLookAndFeel read(nullptr);
     read.SetMaster(&master);
     ASSERT_EQ(read.SkinName(), u"Blue");
-    ReadCoreFormData(read, bytes);
+    ReadFormData(read, bytes);
     EXPECT_TRUE(read.AssignedValues().Contains(lfvSkinName));
     EXPECT_EQ(read.SkinName(), u"");
-    ReadCoreFormData(read, CoreEntry("SkinName", std::string("\x14\x04\0\0\0", 5) + "Blue"));
+    ReadFormData(read, CoreEntry("SkinName", std::string("\x14\x04\0\0\0", 5) + "Blue"));
     EXPECT_EQ(read.SkinName(), u"Blue") << "a name in the entry is read like the published value";
 }
 

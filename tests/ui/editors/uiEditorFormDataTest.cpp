@@ -5,6 +5,7 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
@@ -22,18 +23,8 @@
 
 namespace {
 
-std::string WrittenFormData(rtl::TPersistent& instance) {
-    rtl::TMemoryStream stream;
-    rtl::TWriter(stream).WriteProperties(instance);
-    return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
-}
-
-void ReadFormData(rtl::TPersistent& instance, const std::string& bytes) {
-    rtl::TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    stream.SetPosition(0);
-    rtl::TReader(stream).ReadProperties(instance);
-}
+using test_support::FormDataOf;
+using test_support::ReadFormData;
 
 bool Holds(const std::string& bytes, std::string_view name) {
     return bytes.find(name) != std::string::npos;
@@ -52,7 +43,7 @@ TEST(EditorFormData, AnEditorThatDoesNotAutoSizeKeepsItsSize) {
     auto* edit = ui_test::PlaceOnForm<ui::TuiTextEdit>(*form, 10, 10, 150, 21);
     edit->SetAutoSize(false);
     edit->SetBounds(10, 10, 150, 40);
-    const std::string bytes = WrittenFormData(*edit);
+    const std::string bytes = FormDataOf(*edit);
     ASSERT_TRUE(Holds(bytes, "Height"));
     ASSERT_TRUE(Holds(bytes, "Width"));
     EXPECT_FALSE(Holds(bytes, "AnchorX")) << "a text editor keeps no anchor";
@@ -64,8 +55,8 @@ TEST(EditorFormData, AnEditorThatDoesNotAutoSizeKeepsItsSize) {
     EXPECT_EQ(read->Height(), 40);
 
     edit->SetAutoSize(true);
-    EXPECT_FALSE(Holds(WrittenFormData(*edit), "Height")) << "auto size gives the height";
-    EXPECT_TRUE(Holds(WrittenFormData(*edit), "Width")) << "and keeps the width";
+    EXPECT_FALSE(Holds(FormDataOf(*edit), "Height")) << "auto size gives the height";
+    EXPECT_TRUE(Holds(FormDataOf(*edit), "Width")) << "and keeps the width";
 }
 
 // A right-aligned label grows to the left: its right edge is the anchor form data keeps, and a label read from a
@@ -87,7 +78,7 @@ TEST(EditorFormData, ALabelsAnchorKeepsItsRightEdgeAcrossTheRead) {
     });
     ASSERT_NE(label, nullptr);
     ASSERT_EQ(label->Left() + label->Width(), 271);
-    const std::string bytes = WrittenFormData(*label);
+    const std::string bytes = FormDataOf(*label);
     ASSERT_TRUE(Holds(bytes, "AnchorX"));
     EXPECT_FALSE(Holds(bytes, "AnchorY"));
     EXPECT_FALSE(Holds(bytes, "Width")) << "auto size gives a label its width";
@@ -106,18 +97,18 @@ TEST(EditorFormData, ALabelsAnchorKeepsItsRightEdgeAcrossTheRead) {
 TEST(EditorFormData, NoGraphicClassIsReadBackAsNone) {
     ui::TuiImageProperties image(nullptr);
     ASSERT_NE(image.GraphicClass(), nullptr);
-    EXPECT_FALSE(Holds(WrittenFormData(image), "IsGraphicClassNameEmpty"));
+    EXPECT_FALSE(Holds(FormDataOf(image), "IsGraphicClassNameEmpty"));
     image.SetGraphicClass(nullptr);
     ui::TuiImageProperties readImage(nullptr);
-    ReadFormData(readImage, WrittenFormData(image));
+    ReadFormData(readImage, FormDataOf(image));
     EXPECT_EQ(readImage.GraphicClass(), nullptr);
 
     ui::TuiBlobEditProperties blob(nullptr);
     ASSERT_NE(blob.PictureGraphicClass(), nullptr);
-    EXPECT_FALSE(Holds(WrittenFormData(blob), "IsPictureGraphicClassNameEmpty"));
+    EXPECT_FALSE(Holds(FormDataOf(blob), "IsPictureGraphicClassNameEmpty"));
     blob.SetPictureGraphicClass(nullptr);
     ui::TuiBlobEditProperties readBlob(nullptr);
-    ReadFormData(readBlob, WrittenFormData(blob));
+    ReadFormData(readBlob, FormDataOf(blob));
     EXPECT_EQ(readBlob.PictureGraphicClass(), nullptr);
     ui::TuiBlobEditProperties readFalse(nullptr);
     ReadFormData(readFalse, OlderFormData("IsPictureGraphicClassNameEmpty", BooleanFalse));
@@ -129,12 +120,12 @@ TEST(EditorFormData, OlderEntriesAreReadAndNeverWritten) {
     ReadFormData(checkBox, OlderFormData("Caption", std::string("\x14\x06\0\0\0", 5) + "\xE5\x90\x8C\xE6\x84\x8F"));
     EXPECT_TRUE(checkBox.IsCaptionAssigned());
     EXPECT_EQ(checkBox.Caption(), u"同意");
-    EXPECT_FALSE(Holds(WrittenFormData(checkBox), "Caption"));
+    EXPECT_FALSE(Holds(FormDataOf(checkBox), "Caption"));
 
     ui::TuiTextEditProperties text(nullptr);
     ReadFormData(text, OlderFormData("IsDisplayFormatAssigned", BooleanTrue));
     EXPECT_TRUE(text.AssignedValues().DisplayFormat());
-    EXPECT_FALSE(Holds(WrittenFormData(text), "IsDisplayFormatAssigned"));
+    EXPECT_FALSE(Holds(FormDataOf(text), "IsDisplayFormatAssigned"));
     ReadFormData(text, OlderFormData("IsDisplayFormatAssigned", BooleanFalse));
     EXPECT_FALSE(text.AssignedValues().DisplayFormat());
     EXPECT_THROW(ReadFormData(text, OlderFormData("IsDisplayFormatAssigned", "\x02\x01")), rtl::EReadError)
