@@ -24,6 +24,14 @@
 namespace ui {
 namespace {
 
+// What the user enters in the filter builder: one condition, the name equals Cherry.
+void EnterNameIsCherry(TuiFilterControl& control) {
+    TuiConditionViewInfo& condition = control.AddConditionRow(control.Root());
+    control.SetConditionItem(condition, 0);
+    control.SetConditionOperator(condition, fcopEqual);
+    control.SetConditionValue(condition, 0, rtl::Variant(u"Cherry"), u"Cherry");
+}
+
 class GridFilterBarInputTest : public FruitGridTest {
 protected:
     void SetUp() override {
@@ -101,11 +109,7 @@ TEST_F(GridFilterBarInputTest, WithoutAHandlerTheBuilderOpensInTheGridsLookAndOK
         flatButtons = dialog.btOk->LookAndFeel().Kind() == lfFlat;
         fontName = dialog.Font().Name();
         fontSize = dialog.Font().Size();
-        TuiFilterControl& control = dialog.FilterControl();
-        TuiConditionViewInfo& condition = control.AddConditionRow(control.Root());
-        control.SetConditionItem(condition, 0);
-        control.SetConditionOperator(condition, fcopEqual);
-        control.SetConditionValue(condition, 0, rtl::Variant(u"Cherry"), u"Cherry");
+        EnterNameIsCherry(dialog.FilterControl());
         ui_test::ClickDialogButton(*dialog.btOk);
     }});
     Data().Filter().SetActive(false);
@@ -124,11 +128,7 @@ TEST_F(GridFilterBarInputTest, WithoutAHandlerTheBuilderOpensInTheGridsLookAndOK
 TEST_F(GridFilterBarInputTest, ApplyInTheBuilderActivatesItsFilterThoughTheBuilderIsThenCancelled) {
     int32_t rowsAfterApply = -1;
     ui_test::TScriptedFilterBuilder builders({[&](TfmFilterControlDialog& dialog) {
-        TuiFilterControl& control = dialog.FilterControl();
-        TuiConditionViewInfo& condition = control.AddConditionRow(control.Root());
-        control.SetConditionItem(condition, 0);
-        control.SetConditionOperator(condition, fcopEqual);
-        control.SetConditionValue(condition, 0, rtl::Variant(u"Cherry"), u"Cherry");
+        EnterNameIsCherry(dialog.FilterControl());
         ui_test::ClickDialogButton(*dialog.btApply);
         rowsAfterApply = Data().GetRowCount();
         ui_test::ClickDialogButton(*dialog.btCancel);
