@@ -90,13 +90,19 @@ TEST_F(uiCoreFormData, AFontTheContainerDoesNotTakeIsNotWritten) {
     EXPECT_EQ(FormDataOf(styles.StyleFocused()), NoFormDataEntries) << "a state style takes the main style's font";
 }
 
-TEST_F(uiCoreFormData, AStyleControllerScalesItsFontsFromTheResolutionRead) {
-    const int32_t screen = vcl::Screen().PixelsPerInch();
-    TuiStyleController written(nullptr);
-    TuiStyleController copy(nullptr);
+// A new T writes the screen's resolution; one written against an ancestor form that has it writes nothing.
+template <class T>
+void ExpectTheScreensResolutionWrittenButNotAgainstAnAncestor(int32_t screen) {
+    T written(nullptr);
+    T copy(nullptr);
     ReadFormData(copy, FormDataOf(written));
     EXPECT_EQ(copy.PixelsPerInch(), screen) << "the screen's resolution is written";
-    EXPECT_EQ(FormDataOf(written, &copy), NoFormDataEntries) << "a controller of an ancestor form keeps the ancestor's";
+    EXPECT_EQ(FormDataOf(written, &copy), NoFormDataEntries) << "a form's ancestor keeps it";
+}
+
+TEST_F(uiCoreFormData, AStyleControllerScalesItsFontsFromTheResolutionRead) {
+    const int32_t screen = vcl::Screen().PixelsPerInch();
+    ExpectTheScreensResolutionWrittenButNotAgainstAnAncestor<TuiStyleController>(screen);
 
     TuiStyleController read(nullptr);
     read.Style().Font().SetHeight(-24);
@@ -114,11 +120,7 @@ TEST_F(uiCoreFormData, AStyleControllerScalesItsFontsFromTheResolutionRead) {
 // scaled from it to the screen.
 TEST_F(uiCoreFormData, AScalableRepositoryScalesItsStylesFontsFromTheResolutionRead) {
     const int32_t screen = GetScreenDPI().Y;
-    TuiStyleRepository written(nullptr);
-    TuiStyleRepository copy(nullptr);
-    ReadFormData(copy, FormDataOf(written));
-    EXPECT_EQ(copy.PixelsPerInch(), screen) << "the screen's resolution is written";
-    EXPECT_EQ(FormDataOf(written, &copy), NoFormDataEntries) << "written against an ancestor form";
+    ExpectTheScreensResolutionWrittenButNotAgainstAnAncestor<TuiStyleRepository>(screen);
 
     TuiStyleRepository repository(nullptr);
     repository.SetScalable(true);
