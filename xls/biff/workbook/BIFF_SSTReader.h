@@ -9,6 +9,7 @@
 
 #include "xls/biff/stream/BIFF_ContinuedData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
