@@ -4,6 +4,7 @@
 #include "xls/biff/stream/BIFF_Utils.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace xls {
 
@@ -20,6 +21,24 @@ TBIFFContinuedData::TBIFFContinuedData(const char16_t* missingMessage, const cha
 void TBIFFContinuedData::AddPiece(std::span<const uint8_t> body) {
     FData.insert(FData.end(), body.begin(), body.end());
     FPieceEnds.push_back(FData.size());
+}
+
+void TBIFFContinuedData::Rewind(const TMark& mark) {
+    FPosition = mark.Position;
+    FPiece = mark.Piece;
+}
+
+void TBIFFContinuedData::DropTaken() {
+    if (FPieceEnds.empty()) {
+        return;
+    }
+    FData.erase(FData.begin(), FData.begin() + static_cast<std::ptrdiff_t>(FPosition));
+    FPieceEnds.erase(FPieceEnds.begin(), FPieceEnds.begin() + static_cast<std::ptrdiff_t>(FPiece));
+    for (size_t& end : FPieceEnds) {
+        end -= FPosition;
+    }
+    FPosition = 0;
+    FPiece = 0;
 }
 
 std::span<const uint8_t> TBIFFContinuedData::Take(size_t count) {

@@ -22,6 +22,17 @@ public:
     // The body of the record first, then each CONTINUE record's.
     void AddPiece(std::span<const uint8_t> body);
 
+    // Where the next field starts, to read fields again from there (Rewind) after more records came.
+    struct TMark {
+        size_t Position = 0;
+        size_t Piece = 0;
+    };
+    TMark Mark() const { return {FPosition, FPiece}; }
+    void Rewind(const TMark& mark);
+    // Forgets the bytes already taken, keeping the place of the record the next field lies in: a long run of records
+    // is then held a part at a time. Marks made before no longer hold.
+    void DropTaken();
+
     bool AtEnd() const { return FPosition == FData.size(); }
     size_t BytesLeft() const { return FData.size() - FPosition; }
     // Bytes, which may run on across record boundaries; more than are left raise the missing message.

@@ -319,12 +319,32 @@ void TXLSReadBIFF::SkipBody(const TBIFFHeader& header) {
 
 void TXLSReadBIFF::ReadContinueRecords(const std::function<void(std::span<const uint8_t>)>& addPiece) {
     std::vector<uint8_t> piece;
-    while (FStream.PeekRecordId() == BIFFRecordContinue) {
-        TBIFFHeader header;
-        FStream.ReadHeader(header);
-        ReadBody(header, piece);
+    while (ReadContinueRecord(piece)) {
         addPiece(piece);
     }
+}
+
+bool TXLSReadBIFF::ReadContinueRecord(std::vector<uint8_t>& body) {
+    if (FStream.PeekRecordId() != BIFFRecordContinue) {
+        return false;
+    }
+    TBIFFHeader header;
+    FStream.ReadHeader(header);
+    ReadBody(header, body);
+    return true;
+}
+
+int64_t TXLSReadBIFF::ContinueRecordBytes() {
+    const int64_t start = FStream.Position();
+    int64_t bytes = 0;
+    TBIFFHeader header;
+    while (FStream.PeekRecordId() == BIFFRecordContinue) {
+        FStream.ReadHeader(header);
+        bytes += header.Length;
+        FStream.Seek(header.Length, rtl::soCurrent);
+    }
+    FStream.Seek(start, rtl::soBeginning);
+    return bytes;
 }
 
 void TXLSReadBIFF::HandleRecord() {

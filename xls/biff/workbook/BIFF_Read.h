@@ -96,6 +96,10 @@ private:
     void SkipBody(const TBIFFHeader& header);
     // Reads the CONTINUE records that follow the current record, handing each body to addPiece.
     void ReadContinueRecords(const std::function<void(std::span<const uint8_t>)>& addPiece);
+    // Reads the next record into body when it is a CONTINUE record; false, reading nothing, for any other.
+    bool ReadContinueRecord(std::vector<uint8_t>& body);
+    // The body bytes of the CONTINUE records that follow the current record, without reading them.
+    int64_t ContinueRecordBytes();
     void HandleRecord();
     void HandleBIFF4Record();
     // False, with warning 2012 naming the record, when its body is shorter than size, the bytes of the fixed fields

@@ -299,8 +299,12 @@ void TXLSReadBIFF::ReadSst() {
     }
     TBIFFSSTReader reader(FManager.SST(), [this](int32_t font) { return ModelFont(font); });
     reader.AddPiece(FBody);
-    ReadContinueRecords([&reader](std::span<const uint8_t> piece) { reader.AddPiece(piece); });
-    reader.Read();
+    // The CONTINUE records are handed over as the strings need them: a copy of a large table, held whole beside
+    // the strings made of it and the cells the workers read meanwhile, was the read's peak of memory.
+    reader.Read([this](std::vector<uint8_t>& body) { return ReadContinueRecord(body); },
+                static_cast<size_t>(ContinueRecordBytes()));
+    // Records past the table's last string are read as part of it.
+    ReadContinueRecords([](std::span<const uint8_t> /*piece*/) {});
 }
 
 void TXLSReadBIFF::ReadMsoDrawingGroup() {

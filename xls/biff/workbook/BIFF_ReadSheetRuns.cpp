@@ -44,15 +44,7 @@ int32_t TXLSReadBIFF::SSTStringBound() {
     // The SST's unique count follows its total count of string uses (MS-XLS 2.4.265).
     constexpr int32_t UniqueCountOffset = 4;
     const int64_t unique = Body().DWord(UniqueCountOffset);
-    const int64_t start = FStream.Position();
-    int64_t bytes = Body().Size();
-    TBIFFHeader header;
-    while (FStream.PeekRecordId() == BIFFRecordContinue) {
-        FStream.ReadHeader(header);
-        bytes += header.Length;
-        FStream.Seek(header.Length, rtl::soCurrent);
-    }
-    FStream.Seek(start, rtl::soBeginning);
+    const int64_t bytes = static_cast<int64_t>(Body().Size()) + ContinueRecordBytes();
     return FManager.SST().Count() + static_cast<int32_t>(std::min(unique, bytes / LeastStringBytes));
 }
 

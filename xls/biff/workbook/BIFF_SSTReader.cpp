@@ -2,6 +2,7 @@
 
 #include "rtl/text/Format.h"
 #include "xls/biff/BIFF_Messages.h"
+#include "xls/biff/stream/BIFF_Bytes.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 
@@ -19,6 +20,9 @@ constexpr uint8_t StringKnownOptions = StringWide | StringPhonetic | StringRuns;
 constexpr size_t FontRunSize = 4;
 // A string's character count and option byte.
 constexpr size_t MinStringSize = 3;
+// The bytes of the table held ahead of the string read: a few records, so that nearly every string is read in one go
+// while a large table is held a small part at a time.
+constexpr size_t SSTBytesAhead = 64 * 1024;
 
 } // namespace
 
@@ -30,20 +34,59 @@ void TBIFFSSTReader::AddPiece(std::span<const uint8_t> body) {
     FData.AddPiece(body);
 }
 
-void TBIFFSSTReader::Read() {
+void TBIFFSSTReader::Read(const TNextPiece& nextPiece, size_t laterBytes) {
+    FNextPiece = nextPiece;
+    FLaterBytes = laterBytes;
+    TakeRecords(SSTBytesAhead);
     if (FData.AtEnd()) {
         return;
     }
     FData.TakeDWord(); // the count of string uses in the workbook
     const uint32_t unique = FData.TakeDWord();
     // The index array is made once at its size instead of doubling, but never larger than the bytes can hold.
-    FSST.Reserve(static_cast<int32_t>(std::min<size_t>(unique, FData.BytesLeft() / MinStringSize)));
-    for (uint32_t i = 0; i < unique && !FData.AtEnd(); ++i) {
-        ReadString();
+    FSST.Reserve(static_cast<int32_t>(std::min<size_t>(unique, (FData.BytesLeft() + FLaterBytes) / MinStringSize)));
+    for (uint32_t i = 0; i < unique; ++i) {
+        if (FData.BytesLeft() < SSTBytesAhead / 2) {
+            FData.DropTaken();
+            TakeRecords(SSTBytesAhead);
+        }
+        if (FData.AtEnd()) {
+            break;
+        }
+        AddString(ReadWholeString());
     }
 }
 
-void TBIFFSSTReader::ReadString() {
+void TBIFFSSTReader::TakeRecords(size_t bytes) {
+    while (FNextPiece && FData.BytesLeft() < bytes) {
+        if (!FNextPiece(FPiece)) {
+            FNextPiece = nullptr;
+            return;
+        }
+        FLaterBytes -= std::min(FLaterBytes, FPiece.size());
+        FData.AddPiece(FPiece);
+    }
+}
+
+TBIFFSSTReader::TStringFields TBIFFSSTReader::ReadWholeString() {
+    const TBIFFContinuedData::TMark start = FData.Mark();
+    size_t wanted = SSTBytesAhead;
+    for (;;) {
+        try {
+            return ReadStringFields();
+        } catch (const EBIFFError&) {
+            // The string may go on in records not taken yet; with all of them taken its fault is the table's.
+            if (!FNextPiece) {
+                throw;
+            }
+        }
+        FData.Rewind(start);
+        wanted = std::max(wanted, FData.BytesLeft()) * 2;
+        TakeRecords(wanted);
+    }
+}
+
+TBIFFSSTReader::TStringFields TBIFFSSTReader::ReadStringFields() {
     // A string that starts at a record's end starts in the next record, without an option byte of its own.
     FData.SkipRecordEnd();
     const uint16_t count = FData.TakeWord();
@@ -53,26 +96,28 @@ void TBIFFSSTReader::ReadString() {
     }
     const uint16_t runCount = (options & StringRuns) != 0 ? FData.TakeWord() : 0;
     const uint32_t phoneticSize = (options & StringPhonetic) != 0 ? FData.TakeDWord() : 0;
-    bool wide = (options & StringWide) != 0;
-    const rtl::UnicodeString text = FData.ReadCharacters(count, wide);
-    if (runCount * FontRunSize > FData.BytesLeft()) {
-        throw EBIFFError(BIFFMessages::SSTContinueMissing);
-    }
-    TXc12DynFontRunArray runs;
-    runs.reserve(runCount);
-    for (int32_t i = 0; i < runCount; ++i) {
-        const uint16_t position = FData.TakeWord();
-        TXc12Font* font = FFontOfNumber(FData.TakeWord());
-        font->AddRef();
-        runs.push_back({position, font});
-    }
+    TStringFields fields;
+    fields.Wide = (options & StringWide) != 0;
+    fields.Text = FData.ReadCharacters(count, fields.Wide);
+    fields.Runs = FData.Take(runCount * FontRunSize);
     FData.Take(phoneticSize);
-    if (!runs.empty()) {
-        FSST.AddFormattedString(text, runs);
-    } else if (wide) {
-        FSST.AddUncompressed16(count, text.data());
+    return fields;
+}
+
+void TBIFFSSTReader::AddString(const TStringFields& fields) {
+    if (!fields.Runs.empty()) {
+        TXc12DynFontRunArray runs;
+        runs.reserve(fields.Runs.size() / FontRunSize);
+        for (size_t at = 0; at < fields.Runs.size(); at += FontRunSize) {
+            TXc12Font* font = FFontOfNumber(LoadUInt16LE(fields.Runs.data() + at + 2));
+            font->AddRef();
+            runs.push_back({LoadUInt16LE(fields.Runs.data() + at), font});
+        }
+        FSST.AddFormattedString(fields.Text, runs);
+    } else if (fields.Wide) {
+        FSST.AddUncompressed16(static_cast<int32_t>(fields.Text.size()), fields.Text.data());
     } else {
-        FSST.AddString(text);
+        FSST.AddString(fields.Text);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xls {
@@ -42,6 +43,29 @@ struct TSSTFixture {
         reader.Read();
     }
 
+    // The first piece added, the others handed over as the reader asks for them, as the workbook reader does;
+    // Taken counts the pieces it had.
+    void ReadHandedOver(const std::vector<TBytes>& pieces) {
+        TBIFFSSTReader reader(SST, [this](int32_t font) { return Styles.Fonts().GetItem(font + 1); });
+        reader.AddPiece(pieces.front());
+        size_t laterBytes = 0;
+        for (size_t piece = 1; piece < pieces.size(); ++piece) {
+            laterBytes += pieces[piece].size();
+        }
+        Taken = 1;
+        reader.Read(
+            [&](std::vector<uint8_t>& body) {
+                if (Taken == pieces.size()) {
+                    return false;
+                }
+                body = pieces[Taken++];
+                return true;
+            },
+            laterBytes);
+    }
+
+    size_t Taken = 0;
+
     bool IsWide(int32_t index) const { return (TXc12DataSST::ItemFlags(SST.Item(index)) & XLSSSTWideChars) != 0; }
 };
 
@@ -55,6 +79,70 @@ TBytes String8(std::string_view text) {
 }
 TBytes String16(std::u16string_view text) {
     return Concat({Word(static_cast<uint16_t>(text.size())), {1}, Utf16(text)});
+}
+
+// A table string of UTF-16 characters with font runs (position, BIFF font).
+struct TTableString {
+    std::u16string Text;
+    std::vector<std::pair<uint16_t, uint16_t>> Runs;
+};
+
+// A table laid out as a writer does: records of at most 8224 bytes, a string's fixed fields never split, its
+// characters going on in the next record after an option byte, its runs after no option byte.
+std::vector<TBytes> TableRecords(const std::vector<TTableString>& strings) {
+    constexpr size_t RecordLimit = 8224;
+    std::vector<TBytes> records{Header(static_cast<uint32_t>(strings.size()))};
+    const auto append = [&](const TBytes& bytes, const TBytes& startOfNext) {
+        if (records.back().size() + bytes.size() > RecordLimit) {
+            records.push_back(startOfNext);
+        }
+        records.back().insert(records.back().end(), bytes.begin(), bytes.end());
+    };
+    for (const TTableString& string : strings) {
+        const uint8_t options = string.Runs.empty() ? 0x01 : 0x09;
+        TBytes fields = Concat({Word(static_cast<uint16_t>(string.Text.size())), {options}});
+        if (!string.Runs.empty()) {
+            fields = Concat({fields, Word(static_cast<uint16_t>(string.Runs.size()))});
+        }
+        append(fields, {});
+        for (const char16_t character : string.Text) {
+            append(Utf16(std::u16string(1, character)), {1});
+        }
+        for (const auto& [position, font] : string.Runs) {
+            append(Concat({Word(position), Word(font)}), {});
+        }
+    }
+    return records;
+}
+
+TEST(TBIFFSSTReader, ATableHandedOverRecordByRecordReadsAsAWholeOne) {
+    // Far more records than the reader holds at a time, and a rich string longer than that in the middle.
+    std::vector<TTableString> strings;
+    for (int32_t i = 0; i < 12000; ++i) {
+        strings.push_back({u"item" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)), {}});
+        if (i == 6000) {
+            strings.push_back({std::u16string(60000, u'中'), {{0, 0}, {59999, 1}}});
+        }
+    }
+    const std::vector<TBytes> records = TableRecords(strings);
+    ASSERT_GT(records.size(), 30u);
+    TSSTFixture whole;
+    whole.Read(records);
+    TSSTFixture handedOver;
+    handedOver.ReadHandedOver(records);
+    EXPECT_EQ(handedOver.Taken, records.size());
+    ASSERT_EQ(handedOver.SST.Count(), static_cast<int32_t>(strings.size()));
+    ASSERT_EQ(whole.SST.Count(), handedOver.SST.Count());
+    for (int32_t i = 0; i < handedOver.SST.Count(); ++i) {
+        ASSERT_EQ(handedOver.SST.GetString(i), strings[static_cast<size_t>(i)].Text) << i;
+        ASSERT_EQ(whole.SST.GetString(i), handedOver.SST.GetString(i)) << i;
+    }
+    const uint8_t* rich = handedOver.SST.Item(6001);
+    ASSERT_EQ(TXc12DataSST::ItemRunCount(rich), 2);
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(rich, 1).Position, 59999);
+    // A string read again once more records came took its fonts once.
+    EXPECT_EQ(handedOver.Styles.Fonts().GetItem(1)->UseCount(), 1);
+    EXPECT_EQ(handedOver.Styles.Fonts().GetItem(2)->UseCount(), 1);
 }
 
 TEST(TBIFFSSTReader, AStringRunsOnOverTwoContinueRecords) {
@@ -125,6 +213,10 @@ TEST(TBIFFSSTReader, DamagedStringsFailClearly) {
     for (const auto& c : cases) {
         TSSTFixture fixture;
         EXPECT_EQ(MessageOf([&] { fixture.Read(c.Pieces); }), c.Message);
+        // Handed over, the fault is found only with every record taken, where the whole table finds it.
+        TSSTFixture handedOver;
+        EXPECT_EQ(MessageOf([&] { handedOver.ReadHandedOver(c.Pieces); }), c.Message);
+        EXPECT_EQ(handedOver.Taken, c.Pieces.size());
     }
 }
 
@@ -138,6 +230,17 @@ TEST(TXLSReadBIFF, TheSharedStringTableTakesItsContinueRecordsAndTheReadGoesOnAf
                 test::BoundSheet8(u"S"), test::EOFRecord(), test::Substream8(test::SubstreamWorksheet, {})}));
     ASSERT_EQ(model.Manager.SST().Count(), 2);
     EXPECT_EQ(model.Manager.SST().GetString(1), u"two");
+    EXPECT_EQ(model.Manager.Worksheets().Count(), 1);
+}
+
+TEST(TXLSReadBIFF, ContinueRecordsPastTheTableCountAreReadWithTheTable) {
+    using test::Record;
+    test::TBIFFModel model;
+    model.ReadWorkbook8(
+        Concat({test::BOF8(test::SubstreamGlobals), Record(BIFFRecordSST, Concat({Header(1), String8("one")})),
+                Record(BIFFRecordContinue, String8("two")), Record(BIFFRecordContinue, String8("3")),
+                test::BoundSheet8(u"S"), test::EOFRecord(), test::Substream8(test::SubstreamWorksheet, {})}));
+    ASSERT_EQ(model.Manager.SST().Count(), 1);
     EXPECT_EQ(model.Manager.Worksheets().Count(), 1);
 }
 
