@@ -140,6 +140,13 @@ void TuiDataStorage::RemoveRecords(int32_t recordIndex, int32_t count) {
 
 void TuiDataStorage::SetRecordCount(int32_t count) {
     count = std::max(count, 0);
+    // Room for the new records at once, at least doubling: a list grown one record at a time moves again and again.
+    if (count > GetRecordCount()) {
+        const size_t needed = FRecordBuffers.size() + static_cast<size_t>(count - GetRecordCount());
+        if (needed > FRecordBuffers.capacity()) {
+            FRecordBuffers.reserve(std::max(needed, FRecordBuffers.capacity() * 2));
+        }
+    }
     while (GetRecordCount() < count) {
         AddRecordAtEnd();
     }

@@ -63,13 +63,16 @@ void TuiCustomDataControllerInfo::DataChanged() {
     if (!FChangeMask.Contains(dcicSummary) && !FDataController.IsStructureChangedWhileProviderNavigates()) {
         FChangeMask.Include(dcicSummary);
     }
-    if (FSortingList->GetCount() > 0) {
+    // The marks first: once they are due the lists need no look.
+    if (!FChangeMask.Contains(dcicSorting) && FSortingList->GetCount() > 0) {
         FChangeMask.Include(dcicSorting);
     }
-    if (FGroupingList->GetCount() > 0) {
+    if (!FChangeMask.Contains(dcicGrouping) && FGroupingList->GetCount() > 0) {
         FChangeMask.Include(dcicGrouping);
     }
-    CheckChanges();
+    if (FLockCount == 0) {
+        CheckChanges();
+    }
 }
 
 void TuiCustomDataControllerInfo::LayoutChanged() {
