@@ -83,6 +83,15 @@ void CutListBitmap(vcl::TBitmap& strip, const vcl::TRect& area, vcl::TBitmap& ta
     CopyBitmapPixels(strip, area.TopLeft(), target);
 }
 
+// The mask that a mask colour gives an image: white where the image shows the colour, black elsewhere.
+void MaskOfColor(TuiBitmap& image, vcl::TColor color, TuiBitmap& mask) {
+    TuiAlphaBitmap marked(image.Width(), image.Height());
+    CopyBitmapPixels(image, {0, 0}, marked);
+    marked.SetTransparentColor(color);
+    marked.ProcessPixels(TuiPixelOperation::Mask);
+    mask.Assign(&marked);
+}
+
 } // namespace
 
 TuiImageInfo::TuiImageInfo() : FImage(std::make_unique<TuiBitmap>()), FMask(std::make_unique<TuiBitmap>()) {}
@@ -371,7 +380,13 @@ void TuiImageList::GetImageBitmaps(int32_t index, TuiBitmap& image, TuiBitmap& m
     TuiImageInfo& info = FImageInfos->Item(index).ImageInfo();
     if (GetBitmapBitsPerPixel(info.Image()) == 32 || OSFlags().IsWin9x) {
         image.Assign(&info.Image());
-        mask.Assign(&info.Mask());
+        // An image stored with a mask colour has no mask bitmap: without one made from the colour, a 32-bit image
+        // without alpha would draw its transparent colour.
+        if (info.Mask().Empty() && info.MaskColor() != vcl::clNone) {
+            MaskOfColor(info.Image(), info.MaskColor(), mask);
+        } else {
+            mask.Assign(&info.Mask());
+        }
     } else {
         ExtractImageInfo(Handle(), index, image, mask);
     }

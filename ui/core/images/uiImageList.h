@@ -129,8 +129,8 @@ public:
     void MoveImage(int32_t from, int32_t to);
     // -1 deletes every image.
     void DeleteImage(int32_t index);
-    // Copies of the image and mask at index: the stored ones when they are 32-bit (or on the Windows 9x family),
-    // else extracted from the system list. Nothing for an index out of range.
+    // Copies of the image and mask at index: the stored ones when they are 32-bit (or on the Windows 9x family; a
+    // stored mask colour then gives the mask), else extracted from the system list. Nothing for an index out of range.
     void GetImageBitmaps(int32_t index, TuiBitmap& image, TuiBitmap& mask);
 
     // The image at index of a system list (-1: the whole strips) and its mask; false when the list has no such image.

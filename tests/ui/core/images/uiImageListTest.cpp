@@ -198,6 +198,32 @@ TEST(uiImageList, MasksAndMaskColoursShowTheBackground) {
     EXPECT_EQ(surface.Pixels(), first) << "drawing twice gives the same pixels";
 }
 
+TEST(uiImageList, AThirtyTwoBitImageWithoutAlphaKeepsItsMaskColour) {
+    TuiImageList list(nullptr);
+    vcl::TBitmap image(16, 16, vcl::pf32bit);
+    image.Canvas().Brush().SetColor(vcl::clFuchsia);
+    image.Canvas().FillRect({0, 0, 16, 16});
+    image.Canvas().Brush().SetColor(vcl::clNavy);
+    image.Canvas().FillRect({4, 4, 12, 12});
+    ASSERT_EQ(list.AddBitmapMasked(image, vcl::clFuchsia), 0);
+
+    TuiBitmap copy;
+    TuiBitmap mask;
+    list.GetImageBitmaps(0, copy, mask);
+    ASSERT_FALSE(mask.Empty());
+    EXPECT_EQ(GetPixel(mask.Canvas().Handle(), 1, 1) & 0xFFFFFF, 0xFFFFFFu) << "the mask colour is transparent";
+    EXPECT_EQ(GetPixel(mask.Canvas().Handle(), 8, 8) & 0xFFFFFF, 0u);
+
+    ui_test::TDibSurface surface(20, 20);
+    surface.Fill(vcl::clYellow);
+    vcl::TCanvas canvas;
+    canvas.SetHandle(surface.DC());
+    list.Draw(canvas, 2, 2, 0);
+    canvas.SetHandle(nullptr);
+    EXPECT_EQ(surface.Pixel(3, 3), vcl::clYellow) << "the background shows where the image is fuchsia";
+    EXPECT_EQ(surface.Pixel(10, 10), vcl::clNavy);
+}
+
 TEST(uiImageList, DisabledImagesAreGrey) {
     TuiImageList list(nullptr);
     list.AddBitmap(*Plain(16, 16, 0x0080FF), nullptr);
