@@ -147,7 +147,7 @@ private:
             FParams.EndEllipsis && index == FRows.Count() - 1 && (FTruncated || row.Width > FRect.Width());
         if (row.Length == 0) {
             if (ellipsisRow && FTruncated) {
-                PaintEllipsis(row.X, row);
+                PaintEllipsis(EllipsisRowX(row, 0), row);
             }
             return;
         }
@@ -160,25 +160,41 @@ private:
         }
         rtl::UnicodeStringView text = FRows.RowText(index);
         int32_t width = row.Width;
+        TuiTextRow placed = row;
         if (ellipsisRow) {
             text = text.substr(0, FittingLength(text, FRect.Width() - FParams.EndEllipsisWidth));
             width = Extent(text).cx;
+            placed.X = EllipsisRowX(row, width);
         }
         const int saved = SaveDC(FDC);
         if (FJustified && !ellipsisRow && row.BreakCount > 0) {
             SetTextJustification(FDC, FRect.Width() - row.Width, row.BreakCount);
         }
-        if (!FParams.NoClip && !Fits(row.X, width, band)) {
+        if (!FParams.NoClip && !Fits(placed.X, width, band)) {
             const vcl::TRect clip = vcl::IntersectRect(band, FRect);
             IntersectClipRect(FDC, clip.Left, clip.Top, clip.Right, clip.Bottom);
         }
-        PaintHighlight(row, text, width, ellipsisRow);
-        Output(row.X, row.Y, text);
+        PaintHighlight(placed, text, width, ellipsisRow);
+        Output(placed.X, placed.Y, text);
         if (ellipsisRow) {
-            PaintEllipsis(row.X + width, row);
+            PaintEllipsis(placed.X + width, placed);
         }
         SetTextJustification(FDC, 0, 0);
         RestoreDC(FDC, saved);
+    }
+
+    // Where the shortened text of the ellipsis row starts: text and ellipsis are placed as one piece by the
+    // alignment. The row was placed by its whole width, which starts a centred or right-aligned row left of the
+    // rectangle when it is too wide (nothing shows) and puts its ellipsis past the right edge when it fits.
+    int32_t EllipsisRowX(const TuiTextRow& row, int32_t width) const {
+        const int32_t shown = width + FParams.EndEllipsisWidth;
+        int32_t x = row.X;
+        if (FParams.HorzAlign == thaCenter) {
+            x = FRect.Left + (FRect.Width() - shown) / 2;
+        } else if (FParams.HorzAlign == thaRight) {
+            x = FRect.Right - shown;
+        }
+        return FParams.PreventLeftExceed ? std::max(x, FRect.Left) : x;
     }
 
     bool Fits(int32_t x, int32_t width, const vcl::TRect& band) const {

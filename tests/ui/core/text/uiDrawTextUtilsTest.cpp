@@ -137,24 +137,48 @@ TEST(uiDrawTextUtils, TheHighlightCoversTheSelectedCharacters) {
     EXPECT_TRUE(ui_test::PixelsOfColor(outside.Surface, vcl::clBlue).empty()) << "a selection outside the text";
 }
 
-TEST(uiDrawTextUtils, TheEllipsisFollowsTheShortenedLastRow) {
-    TTextSurface drawn;
-    const rtl::UnicodeStringView text = u"abcdefghijkl";
-    const int32_t width = drawn.Width(u"abcdef");
-    vcl::TRect rect{0, 0, width, 30};
-    DrawTextWide(drawn.DC(), text, rect, tlSingleLine | tlEndEllipsis);
+// The shortened text and its ellipsis are one piece that the alignment places: a centred or right-aligned row placed
+// by its whole width would start left of the rectangle and show nothing of itself.
+TEST(uiDrawTextUtils, TheEllipsisFollowsTheShortenedLastRowWhereTheAlignmentPutsThem) {
+    const struct {
+        rtl::UnicodeStringView Text;
+        TuiTextHorzAlign Align;
+        uint32_t Flags;
+        rtl::UnicodeStringView Kept;
+    } cases[] = {
+        {u"abcdefghijkl", thaLeft, tlSingleLine, u""},
+        {u"abcdefghijkl", thaCenter, tlSingleLine, u""},
+        {u"abcdefghijkl", thaRight, tlSingleLine, u""},
+        // A truncated last row that fits whole keeps its text, and its ellipsis shows beside it.
+        {u"ab\r\ncd", thaRight, tlWordBreak, u"ab"},
+        {u"ab\r\ncd", thaCenter, tlWordBreak, u"ab"},
+    };
+    for (const auto& c : cases) {
+        TTextSurface drawn;
+        const int32_t width = drawn.Width(u"abcdef");
+        // One row high: the second row of a two-row text is left over.
+        vcl::TRect rect{4, 0, 4 + width, InitTextParams(drawn.DC(), 0).RowHeight};
+        DrawTextWide(drawn.DC(), c.Text, rect, TextLayoutAlignment(c.Align, tvaTop) | c.Flags | tlEndEllipsis);
 
-    TTextSurface expected;
-    const int32_t room = width - expected.Width(u"...");
-    size_t kept = 1;
-    while (kept < text.size() && expected.Width(text.substr(0, kept + 1)) <= room) {
-        ++kept;
+        TTextSurface expected;
+        rtl::UnicodeStringView kept = c.Kept;
+        if (kept.empty()) {
+            const int32_t room = width - expected.Width(u"...");
+            size_t length = 1;
+            while (length < c.Text.size() && expected.Width(c.Text.substr(0, length + 1)) <= room) {
+                ++length;
+            }
+            kept = c.Text.substr(0, length);
+        }
+        const int32_t shown = expected.Width(kept) + expected.Width(u"...");
+        const int32_t x = c.Align == thaLeft ? 4 : c.Align == thaCenter ? 4 + (width - shown) / 2 : 4 + width - shown;
+        SetBkMode(expected.DC(), TRANSPARENT);
+        TextOutW(expected.DC(), x, 0, vcl::AsWide(kept.data()), static_cast<int>(kept.size()));
+        TextOutW(expected.DC(), x + expected.Width(kept), 0, L"...", 3);
+        EXPECT_EQ(drawn.Surface.Pixels(), expected.Surface.Pixels())
+            << rtl::UnicodeToUtf8(c.Text) << ", alignment " << static_cast<int>(c.Align);
+        EXPECT_LT(kept.size(), 6u);
     }
-    SetBkMode(expected.DC(), TRANSPARENT);
-    TextOutW(expected.DC(), 0, 0, vcl::AsWide(text.data()), static_cast<int>(kept));
-    TextOutW(expected.DC(), expected.Width(text.substr(0, kept)), 0, L"...", 3);
-    EXPECT_EQ(drawn.Surface.Pixels(), expected.Surface.Pixels());
-    EXPECT_LT(kept, 6u);
 }
 
 TEST(uiDrawTextUtils, DistributedRowsSpreadOverTheRectangle) {
