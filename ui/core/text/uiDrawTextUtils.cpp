@@ -257,9 +257,11 @@ private:
     }
 
     // A row too low to read: a bar over the window colour, solid for a bold font, half-toned otherwise.
+    // The bar keeps inside the rectangle on both sides: a centred or right-aligned row wider than the rectangle
+    // starts left of it.
     void PaintBar(const TuiTextRow& row, const vcl::TRect& band) const {
-        vcl::TRect bar{row.X, band.Top + FParams.OnePixel, std::min(row.X + row.Width, FRect.Right),
-                       band.Bottom - FParams.OnePixel};
+        vcl::TRect bar{std::max(row.X, FRect.Left), band.Top + FParams.OnePixel,
+                       std::min(row.X + row.Width, FRect.Right), band.Bottom - FParams.OnePixel};
         bar.Bottom = std::max(bar.Bottom, bar.Top + FParams.OnePixel);
         const COLORREF previousBackground = SetBkColor(FDC, ColorToRGB(vcl::clWindow));
         const vcl::TSelectedObject brush(FDC, FParams.Bold ? SolidRowBrush.Get() : CheckeredRowBrush.Get());

@@ -310,5 +310,18 @@ TEST(uiDrawTextUtils, PrefixesAnsiTextAndRowsTooLowToRead) {
     EXPECT_TRUE(ui_test::AllPixelsAre(tiny.Surface, {0, 0, 100, 1}, vcl::clWhite));
 }
 
+TEST(uiDrawTextUtils, ABarOfARowTooLowToReadStaysInsideItsRectangle) {
+    for (const TuiTextHorzAlign align : {thaLeft, thaCenter, thaRight}) {
+        TTextSurface tiny(100, 20, 4);
+        vcl::TRect rect{30, 0, 40, 20};
+        ASSERT_GT(tiny.Width(u"abcdefgh"), rect.Width());
+        DrawTextWide(tiny.DC(), u"abcdefgh", rect, TextLayoutAlignment(align, tvaTop) | tlPatternedText | tlSingleLine);
+        const vcl::TRect ink = ui_test::BoundsOf(ui_test::PixelsOtherThan(tiny.Surface, vcl::clWhite));
+        EXPECT_FALSE(ink.IsEmpty()) << "alignment " << static_cast<int>(align);
+        EXPECT_GE(ink.Left, rect.Left) << "alignment " << static_cast<int>(align);
+        EXPECT_LE(ink.Right, rect.Right) << "alignment " << static_cast<int>(align);
+    }
+}
+
 } // namespace
 } // namespace ui
