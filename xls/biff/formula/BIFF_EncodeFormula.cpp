@@ -84,6 +84,7 @@ constexpr uint8_t ClassValue = 0x40;
 constexpr uint8_t AttrSpace = 0x40;
 constexpr uint8_t SpaceBeforeToken = 0;
 constexpr uint8_t SpaceBeforeOpen = 2;
+constexpr uint8_t SpaceBeforeClose = 4;
 constexpr uint8_t MaxSpaces = 255;
 
 // How deep operands may nest in parentheses and function calls.
@@ -485,11 +486,17 @@ private:
         const size_t count = std::min<size_t>(next - FPos, MaxSpaces);
         TSpaces spaces;
         if (count > 0 && next < FTokens.size()) {
-            spaces = {FTokens[next].Kind == TKind::Open ? SpaceBeforeOpen : SpaceBeforeToken,
-                      static_cast<uint8_t>(count)};
+            spaces = {SpaceType(FTokens[next].Kind), static_cast<uint8_t>(count)};
         }
         FSpaces.push_back(spaces);
         FPos = next;
+    }
+
+    static uint8_t SpaceType(TKind next) {
+        if (next == TKind::Open) {
+            return SpaceBeforeOpen;
+        }
+        return next == TKind::Close ? SpaceBeforeClose : SpaceBeforeToken;
     }
 
     void Put(std::span<const uint8_t> bytes) {
@@ -819,19 +826,20 @@ private:
 
     // The arguments up to and with the closing ")"; gives their count.
     int32_t Arguments(const TExcelFunctions& function) {
-        SkipSpaces();
-        if (!AtEnd() && FTokens[FPos].Kind == TKind::Close) {
-            ++FPos;
+        const size_t first = NextNonSpace();
+        if (first < FTokens.size() && FTokens[first].Kind == TKind::Close) {
+            FPos = first + 1;
             return 0;
         }
         for (int32_t count = 0;; ++count) {
-            SkipSpaces();
-            if (AtEnd()) {
+            const size_t next = NextNonSpace();
+            if (next >= FTokens.size()) {
                 Fail(TEncodeError::ClosingParenthesisMissing);
             }
-            const TKind kind = FTokens[FPos].Kind;
+            const TKind kind = FTokens[next].Kind;
             if (kind == TKind::ListSeparator || kind == TKind::Close) {
-                FSpaces.push_back({});
+                // The spaces of an empty argument stay with it, as those of any other operand do.
+                PushSpaces();
                 Write({PtgMissArg});
             } else {
                 const uint8_t argumentClass = ExcelFunctionArgClass(function, count);

@@ -111,6 +111,24 @@ TEST(TEncodeFormula, WritesTheTokensOfTheText) {
     }
 }
 
+// Spaces before any operand of a function's arguments, an empty one included, are kept as PtgAttrSpace before its
+// token; those before the closing ")" of an empty last argument say so (type 4).
+TEST(TEncodeFormula, SpacesBeforeAnArgumentStayWithIt) {
+    const TBytes ifCall = {0x42, 2, 1, 0};
+    const TEncodeCase cases[] = {
+        {u"SUM( 1)", 0, {0x19, 0x40, 0, 1, 0x1E, 1, 0, 0x42, 1, 4, 0}},
+        {u"IF(A1,  )", 0, Concat({{0x44, 0, 0, 0, 0xC0, 0x19, 0x40, 4, 2, 0x16}, ifCall})},
+        {u"IF( ,1)", 0, Concat({{0x19, 0x40, 0, 1, 0x16, 0x1E, 1, 0}, ifCall})},
+        {u"IF(A1, 1)", 0, Concat({{0x44, 0, 0, 0, 0xC0, 0x19, 0x40, 0, 1, 0x1E, 1, 0}, ifCall})},
+        {u"PI( )", 0, {0x41, 0x13, 0}},
+    };
+    const TEncodeFormula encoder = MakeEncoder();
+    for (const TEncodeCase& encodeCase : cases) {
+        SCOPED_TRACE(Utf8(encodeCase.Text));
+        EXPECT_EQ(Encode(encoder, encodeCase.Text, encodeCase.Class), encodeCase.Tokens);
+    }
+}
+
 TEST(TEncodeFormula, WritesLongStringsWhole) {
     const TEncodeFormula encoder = MakeEncoder();
     const std::u16string text(255, u'x');
