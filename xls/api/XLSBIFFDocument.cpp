@@ -6,6 +6,7 @@
 #include "xls/biff/drawing/BIFF_DrawingMessages.h"
 #include "xls/biff/drawing/BIFF_DrawingObj.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/formula/BIFF_DecodeFormula.h"
 #include "xls/biff/formula/BIFF_Names.h"
 #include "xls/biff/workbook/BIFF5.h"
@@ -38,10 +39,11 @@ TXLSBIFFAnchor AnchorOf(const TDrwAnchor& object) {
             object.GetCol2(), object.GetCol2Offset(), object.GetRow2(), object.GetRow2Offset()};
 }
 
-// The pictures of one BIFF sheet's drawing objects over the workbook's picture store.
+// The pictures of one BIFF sheet's drawing objects over the workbook's picture store, and the sheet's charts.
 class TXLSBIFFDrawingObjectsImpl : public TXLSBIFFDrawingObjects {
 public:
-    TXLSBIFFDrawingObjectsImpl(TDrawingObjects& objects, TEscherGroup& store) : FObjects(objects), FStore(store) {}
+    TXLSBIFFDrawingObjectsImpl(TDrawingObjects& objects, TEscherGroup& store, const TDrwCharts& charts)
+        : FObjects(objects), FStore(store), FCharts(charts) {}
 
     int32_t PictureCount() const override { return FObjects.Pictures().Count(); }
 
@@ -86,9 +88,17 @@ public:
         object.SetRow2Offset(anchor.Row2Offset);
     }
 
+    int32_t ChartCount() const override { return FCharts.Count(); }
+
+    TXLSBIFFChart GetChart(int32_t index) const override {
+        const TDrwChart& chart = FCharts.GetItem(index);
+        return {AnchorOf(chart), chart.Name(), static_cast<int32_t>(chart.SpId()), chart.Kinds()};
+    }
+
 private:
     TDrawingObjects& FObjects;
     TEscherGroup& FStore;
+    const TDrwCharts& FCharts;
 };
 
 // A BIFF workbook object with the settings the component gives it.
@@ -109,7 +119,8 @@ public:
     int32_t SheetCount() const override { return FBIFF.Sheets().Count(); }
 
     std::unique_ptr<TXLSBIFFDrawingObjects> GetDrawingObjects(int32_t index) override {
-        return std::make_unique<TXLSBIFFDrawingObjectsImpl>(FBIFF.GetSheet(index).DrawingObjects(), FBIFF.Pictures());
+        TSheet& sheet = FBIFF.GetSheet(index);
+        return std::make_unique<TXLSBIFFDrawingObjectsImpl>(sheet.DrawingObjects(), FBIFF.Pictures(), sheet.Charts());
     }
 
 private:

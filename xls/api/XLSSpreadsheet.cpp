@@ -250,6 +250,7 @@ void TXLSSpreadsheet::AfterRead() {
         GetSheet(i)->GetDrawing().SetBIFFObjects(document->GetDrawingObjects(i));
     }
     ImportBIFFPictures();
+    ImportBIFFCharts();
 }
 
 void TXLSSpreadsheet::ImportBIFFPictures() {
@@ -267,6 +268,16 @@ void TXLSSpreadsheet::ImportBIFFPictures() {
             stream.WriteBuffer(picture.File.data(), static_cast<int32_t>(picture.File.size()));
             stream.Seek(0, rtl::soBeginning);
             drawing.ImportBIFFPicture(rtl::Format(u"Pict%d_%d.%s", {i + 1, j + 1, extension}), stream, picture.Anchor);
+        }
+    }
+}
+
+void TXLSSpreadsheet::ImportBIFFCharts() {
+    for (int32_t i = 0; i < GetSheetCount(); ++i) {
+        TXLSDrawing& drawing = GetSheet(i)->GetDrawing();
+        const TXLSBIFFDrawingObjects* objects = drawing.GetBIFFObjects();
+        for (int32_t j = 0; objects != nullptr && j < objects->ChartCount(); ++j) {
+            drawing.ImportBIFFChart(objects->GetChart(j));
         }
     }
 }

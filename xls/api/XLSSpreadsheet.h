@@ -66,13 +66,15 @@ public:
     void LoadFromStream(rtl::TStream& stream, bool test);
     void BeforeRead();
     // Rebuilds the sheet wrappers and ends the model's read. After a BIFF read each sheet's drawing takes the drawing
-    // objects of its BIFF sheet, and their pictures are imported.
+    // objects of its BIFF sheet, and their pictures and charts are imported.
     void AfterRead();
     // Copies the pictures of the BIFF sheets' drawing objects into the sheets' drawings, named Pict<sheet>_<picture>
     // (both 1-based) with the extension of their kind. A PICT picture, and a picture object that names no stored
     // picture (an empty frame), are left out; a DIB is stored as a bitmap file, which the picture store refuses with
     // warning 3006.
     void ImportBIFFPictures();
+    // Lists the embedded charts of the BIFF sheets in the sheets' drawings, with their anchors, names and kinds.
+    void ImportBIFFCharts();
     // Without BIFF data, or for a picture without a stored image, nothing happens and the answer is false. Otherwise
     // the image, of whatever kind, is stored in the BIFF picture store under the picture's name and shown by a new
     // picture object of BIFF sheet sheetIndex over the picture's cells; a name stored already raises "A picture with

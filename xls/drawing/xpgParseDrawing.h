@@ -240,8 +240,9 @@ public:
 
     TXPGBase* FindChild(TXPGReader& reader) override;
     int32_t CheckAssigned() override;
-    // A new, empty shape or picture of the anchor, in place of one it had.
+    // A new, empty shape, graphic frame or picture of the anchor, in place of one it had.
     TCT_Shape& CreateSp();
+    TCT_GraphicalObjectFrame& CreateGraphicFrame();
     TCT_Picture& CreatePic();
 
 private:
@@ -273,6 +274,8 @@ public:
     bool HasChart() const;
     // The chart read for the frame, or nullptr; owned by the graphic data.
     xpgParseChart::TXPGDocXLSXChart* GetChart() const;
+    // New, empty non-visual properties of the frame, in place of those it had.
+    TCT_GraphicalObjectFrameNonVisual& CreateNvGraphicFramePr();
 
 private:
     rtl::UnicodeString FMacro;
@@ -293,6 +296,8 @@ public:
 
     TXPGBase* FindChild(TXPGReader& reader) override;
     int32_t CheckAssigned() override;
+    // New, empty drawing properties of the frame, in place of those it had.
+    TCT_NonVisualDrawingProps& CreateCNvPr();
 
 private:
     std::unique_ptr<TCT_NonVisualDrawingProps> FCNvPr;

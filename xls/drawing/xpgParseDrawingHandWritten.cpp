@@ -141,8 +141,20 @@ TCT_Shape& TEG_ObjectChoices::CreateSp() {
     return Remade(FSp, Owner());
 }
 
+TCT_GraphicalObjectFrame& TEG_ObjectChoices::CreateGraphicFrame() {
+    return Remade(FGraphicFrame, Owner());
+}
+
 TCT_Picture& TEG_ObjectChoices::CreatePic() {
     return Remade(FPic, Owner());
+}
+
+TCT_GraphicalObjectFrameNonVisual& TCT_GraphicalObjectFrame::CreateNvGraphicFramePr() {
+    return Remade(FNvGraphicFramePr, Owner());
+}
+
+TCT_NonVisualDrawingProps& TCT_GraphicalObjectFrameNonVisual::CreateCNvPr() {
+    return Remade(FCNvPr, Owner());
 }
 
 bool TCT_GraphicalObjectFrame::HasChart() const {

@@ -227,6 +227,8 @@ public:
     }
     void AddPicture(rtl::UnicodeStringView, TXLSBIFFPictureType, std::span<const uint8_t>,
                     const TXLSBIFFAnchor&) override {}
+    int32_t ChartCount() const override { return 0; }
+    TXLSBIFFChart GetChart(int32_t /*index*/) const override { return {}; }
 
 private:
     std::vector<TXLSBIFFPicture> FPictures;

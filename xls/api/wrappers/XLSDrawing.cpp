@@ -7,7 +7,9 @@
 #include "xls/drawing/xpgParseDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace xls {
 
@@ -75,6 +77,21 @@ void AddKinds(std::vector<TXLSChartKind>& kinds, const char16_t* name, const TLi
     }
 }
 
+// The order in which a chart part's plot area holds its kinds, and so lists them; an .xls chart's groups, which come
+// in the order of its records, are put in it.
+constexpr std::array<std::u16string_view, 16> ChartKindOrder = {
+    u"areaChart",    u"area3DChart",  u"lineChart",      u"line3DChart",   u"stockChart", u"radarChart",
+    u"scatterChart", u"pieChart",     u"pie3DChart",     u"doughnutChart", u"barChart",   u"bar3DChart",
+    u"ofPieChart",   u"surfaceChart", u"surface3DChart", u"bubbleChart"};
+
+void SortChartKinds(std::vector<TXLSChartKind>& kinds) {
+    const auto rank = [](const TXLSChartKind& kind) {
+        return std::find(ChartKindOrder.begin(), ChartKindOrder.end(), kind.Name) - ChartKindOrder.begin();
+    };
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [&rank](const TXLSChartKind& a, const TXLSChartKind& b) { return rank(a) < rank(b); });
+}
+
 } // namespace
 
 TXLSDrawingAnchor::TXLSDrawingAnchor(const TCT_TwoCellAnchor& anchor)
@@ -93,9 +110,18 @@ TXc12GraphicImage* TXLSDrawingImage::GetImage() const {
     return FPicture.GetBlipFill()->GetBlip()->GetPicture();
 }
 
+TXLSDrawingChart::TXLSDrawingChart(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name,
+                                   std::vector<TXLSChartKind> kinds)
+    : TXLSDrwTwoPosShape(anchor, std::move(name)), FBIFFKinds(std::move(kinds)) {
+    SortChartKinds(FBIFFKinds);
+}
+
 std::vector<TXLSChartKind> TXLSDrawingChart::GetKinds() const {
+    if (FChart == nullptr) {
+        return FBIFFKinds;
+    }
     std::vector<TXLSChartKind> kinds;
-    const xpgParseChart::TCT_Chart* chart = FChart.GetChartSpace().GetChart();
+    const xpgParseChart::TCT_Chart* chart = FChart->GetChartSpace().GetChart();
     const xpgParseChart::TCT_PlotArea* area = chart != nullptr ? chart->GetPlotArea() : nullptr;
     if (area == nullptr) {
         return kinds;
@@ -163,6 +189,10 @@ TXLSDrawingChart* TXLSDrawingCharts::Collect(const TXLSDrawingAnchor& anchor, co
     }
     return Add(std::make_unique<TXLSDrawingChart>(anchor, NameOf(DrawingProps(frame->GetNvGraphicFramePr())),
                                                   *frame->GetChart()));
+}
+
+TXLSDrawingChart* TXLSDrawingCharts::CollectBIFF(const TXLSDrawingAnchor& anchor, const TXLSBIFFChart& chart) {
+    return Add(std::make_unique<TXLSDrawingChart>(anchor, chart.Name, chart.Kinds));
 }
 
 void TXLSDrawing::Clear() {
@@ -276,9 +306,7 @@ TXLSDrawingImage* TXLSDrawing::ImportBIFFPicture(rtl::UnicodeStringView name, rt
     if (image == nullptr) {
         return nullptr;
     }
-    TCT_TwoCellAnchor& added = FDocument->GetWsDr().GetAnchors().GetTwoCellAnchors().Add();
-    PlaceMarker(added.GetFrom(), anchor.Col1, anchor.Col1Offset, anchor.Row1, anchor.Row1Offset);
-    PlaceMarker(added.GetTo(), anchor.Col2, anchor.Col2Offset, anchor.Row2, anchor.Row2Offset);
+    TCT_TwoCellAnchor& added = AddBIFFAnchor(anchor);
     TCT_Picture& picture = added.GetObjects().CreatePic();
     TCT_PictureNonVisual& nonVisual = picture.CreateNvPicPr();
     TCT_NonVisualDrawingProps& props = nonVisual.CreateCNvPr();
@@ -293,6 +321,24 @@ TXLSDrawingImage* TXLSDrawing::ImportBIFFPicture(rtl::UnicodeStringView name, rt
     fill.GetFillMode().CreateStretch();
     picture.CreateSpPr().GetGeometry().CreatePrstGeom().SetPrst(xpgParseDrawingCommon::TST_ShapeType::rect);
     return FImages.Collect(TXLSDrawingAnchor(added), added.GetObjects());
+}
+
+TXLSDrawingChart* TXLSDrawing::ImportBIFFChart(const TXLSBIFFChart& chart) {
+    if (FDocument == nullptr) {
+        return nullptr;
+    }
+    TCT_TwoCellAnchor& added = AddBIFFAnchor(chart.Anchor);
+    TCT_NonVisualDrawingProps& props = added.GetObjects().CreateGraphicFrame().CreateNvGraphicFramePr().CreateCNvPr();
+    props.SetId(chart.ShapeId);
+    props.SetName(chart.Name);
+    return FCharts.CollectBIFF(TXLSDrawingAnchor(added), chart);
+}
+
+TCT_TwoCellAnchor& TXLSDrawing::AddBIFFAnchor(const TXLSBIFFAnchor& anchor) {
+    TCT_TwoCellAnchor& added = FDocument->GetWsDr().GetAnchors().GetTwoCellAnchors().Add();
+    PlaceMarker(added.GetFrom(), anchor.Col1, anchor.Col1Offset, anchor.Row1, anchor.Row1Offset);
+    PlaceMarker(added.GetTo(), anchor.Col2, anchor.Col2Offset, anchor.Row2, anchor.Row2Offset);
+    return added;
 }
 
 } // namespace xls

@@ -127,26 +127,25 @@ public:
     using TXLSDrawingShape::TXLSDrawingShape;
 };
 
-// One chart kind of a chart's plot area (a bar chart, a line chart ...): its element name without the prefix and the
-// number of its series.
-struct TXLSChartKind {
-    rtl::UnicodeString Name;
-    int32_t SeriesCount = 0;
-};
-
-// A graphic frame's chart, named after the frame: the chart document read for it.
+// A chart, named after its graphic frame: the chart document read for it from an .xlsx package, or the chart kinds
+// that the records of an .xls workbook's chart give.
 class TXLSDrawingChart : public TXLSDrwTwoPosShape {
 public:
     TXLSDrawingChart(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name, xpgParseChart::TXPGDocXLSXChart& chart)
-        : TXLSDrwTwoPosShape(anchor, std::move(name)), FChart(chart) {}
+        : TXLSDrwTwoPosShape(anchor, std::move(name)), FChart(&chart) {}
+    // A chart of an .xls workbook, which has no chart document: its kinds as its records give them.
+    TXLSDrawingChart(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name, std::vector<TXLSChartKind> kinds);
 
-    xpgParseChart::TXPGDocXLSXChart& GetChart() const { return FChart; }
-    // The chart kinds of the plot area in the schema's order, each group of a kind once ("barChart" twice for a bar
-    // chart over another); empty for a chart without a plot area.
+    // The chart document; nullptr for a chart of an .xls workbook.
+    xpgParseChart::TXPGDocXLSXChart* GetChart() const { return FChart; }
+    // The chart kinds of the plot area, each group of a kind once ("barChart" twice for a bar chart over another),
+    // in one order for both formats (area, 3-D area, line, 3-D line, stock, radar, scatter, pie, 3-D pie, doughnut,
+    // bar, 3-D bar, pie of pie, surface, 3-D surface, bubble); empty for a chart without a plot area.
     std::vector<TXLSChartKind> GetKinds() const;
 
 private:
-    xpgParseChart::TXPGDocXLSXChart& FChart; // not owned: the frame's
+    xpgParseChart::TXPGDocXLSXChart* FChart = nullptr; // not owned: the frame's
+    std::vector<TXLSChartKind> FBIFFKinds;
 };
 
 // An owning list of drawing objects of one class, in the order of the drawing. Each kind's list decides which
@@ -198,10 +197,12 @@ public:
     TXLSDrawingTextBox* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
 };
 
-// The graphic frames whose chart was read.
+// The graphic frames whose chart was read, and the charts of an .xls workbook.
 class TXLSDrawingCharts : public TXLSDrawingObjects<TXLSDrawingChart> {
 public:
     TXLSDrawingChart* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    // Lists a chart of an .xls workbook, placed by anchor.
+    TXLSDrawingChart* CollectBIFF(const TXLSDrawingAnchor& anchor, const TXLSBIFFChart& chart);
 };
 
 // The drawing objects of one sheet, over the sheet's drawing document. After a BIFF read it also holds the drawing
@@ -230,6 +231,9 @@ public:
     // store. A name of no known picture kind gives warning 3006 and nullptr, and nothing is added.
     TXLSDrawingImage* ImportBIFFPicture(rtl::UnicodeStringView name, rtl::TStream& stream,
                                         const TXLSBIFFAnchor& anchor);
+    // Lists a chart of the BIFF sheet, anchored between its cells in a graphic frame of the drawing that carries its
+    // name and shape id; nullptr, adding nothing, for a drawing without a document.
+    TXLSDrawingChart* ImportBIFFChart(const TXLSBIFFChart& chart);
     // The BIFF anchor of the cells of an anchor, its offsets (EMU) turned into fractions of the cells (0 to 1); the
     // offsets into the bottom-right cell are rightColOffset and bottomRowOffset (EMU) in place of the anchor's. An
     // anchor without a bottom-right cell ends in its top-left one.
@@ -250,6 +254,8 @@ private:
     void CollectOneCell(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
     // Lists a picture with a picture fill, else a frame's chart.
     void CollectImageOrChart(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
+    // A new two-cell anchor of the drawing document between the cells of anchor.
+    xpgParseDrawing::TCT_TwoCellAnchor& AddBIFFAnchor(const TXLSBIFFAnchor& anchor);
     // The marker of a cell and a fraction of it, the offset in EMU.
     void PlaceMarker(xpgParseDrawing::TCT_Marker_Pos& marker, int32_t col, double colFraction, int32_t row,
                      double rowFraction);

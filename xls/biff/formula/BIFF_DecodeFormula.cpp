@@ -148,6 +148,8 @@ public:
     explicit TTokenReader(std::span<const uint8_t> bytes) : FBytes(bytes) {}
 
     int32_t Position() const { return FPosition; }
+    // The bytes end size bytes earlier; the position may then lie past them, which ends the reading.
+    void DropTail(int32_t size) { FBytes = FBytes.first(FBytes.size() - std::min<size_t>(size, FBytes.size())); }
     int32_t Left() const { return static_cast<int32_t>(FBytes.size()) - FPosition; }
     bool AtEnd() const { return Left() <= 0; }
     // The token at the position is size bytes long; raises when fewer are left.
@@ -214,30 +216,22 @@ public:
     }
 
     rtl::UnicodeString Decode(std::span<const uint8_t> buffer) {
-        SplitPrefix(buffer);
-        TTokenReader reader(FTokens);
+        FBuffer = buffer;
+        TTokenReader reader(buffer);
         while (!reader.AtEnd() && DecodeToken(reader)) {
         }
         return FStack.empty() ? rtl::UnicodeString(BIFFMessages::EmptyFormula) : FStack.back();
     }
 
 private:
-    // The tokens and the extra data after them.
-    void SplitPrefix(std::span<const uint8_t> buffer) {
-        FTokens = buffer;
-        if (buffer.empty()) {
-            return;
-        }
-        if (buffer[0] == PrefixTokens) {
-            FTokens = buffer.subspan(1);
-        } else if (buffer[0] == PrefixWithExtra && buffer.size() >= PrefixWithExtraSize) {
-            const size_t extra = LoadUInt16LE(&buffer[1]);
-            const std::span<const uint8_t> rest = buffer.subspan(PrefixWithExtraSize);
-            if (extra <= rest.size()) {
-                FTokens = rest.first(rest.size() - extra);
-                FExtra = TTokenReader(rest.subspan(rest.size() - extra));
-            }
-        }
+    // The prefix 0xFE and its length N, wherever it stands: the last N bytes of the buffer are the data of the array
+    // constants, and the tokens end where they begin.
+    void TakeExtraData(TTokenReader& reader) {
+        reader.Need(PrefixWithExtraSize);
+        const size_t extra = std::min<size_t>(reader.Word(1), FBuffer.size());
+        reader.Skip(PrefixWithExtraSize);
+        reader.DropTail(static_cast<int32_t>(extra));
+        FExtra = TTokenReader(FBuffer.last(extra));
     }
 
     void Push(rtl::UnicodeString text) { FStack.push_back(std::move(text)); }
@@ -268,6 +262,14 @@ private:
     bool DecodeToken(TTokenReader& reader) {
         const uint8_t raw = reader.From(0)[0];
         const uint8_t id = PtgRefClassId(raw);
+        if (raw == PrefixTokens) {
+            reader.Skip(1);
+            return true;
+        }
+        if (raw == PrefixWithExtra) {
+            TakeExtraData(reader);
+            return true;
+        }
         if (raw >= 0x80 || id == PtgEnd) {
             return Unknown(raw, id == PtgEnd);
         }
@@ -555,7 +557,7 @@ private:
     rtl::UnicodeStringView FTrueText;
     rtl::UnicodeStringView FFalseText;
     rtl::TFormatSettings FNumberSettings;
-    std::span<const uint8_t> FTokens;
+    std::span<const uint8_t> FBuffer;
     TTokenReader FExtra{{}};
     std::vector<rtl::UnicodeString> FStack;
 };

@@ -4,9 +4,10 @@
 //
 // A token buffer may start with a prefix byte: 0xFF, then the tokens; or 0xFE and a 16-bit length N, then the tokens
 // and after them N bytes of extra data (the values of array constants, MS-XLS 2.5.198.103, in the order of their
-// PtgArray tokens). The decoder evaluates the tokens on a stack of texts and evaluates nothing else. Damaged tokens
-// give placeholder texts ("<Val missing>", "Unknown ptg[2E]", "[ERROR]") or raise EBIFFError; every token is measured
-// against the bytes left before a field of it is read.
+// PtgArray tokens); a prefix byte among the tokens reads as it does at their start. The decoder evaluates the tokens on
+// a stack of texts and evaluates nothing else. Damaged tokens give placeholder texts ("<Val missing>", "Unknown
+// ptg[2E]", "[ERROR]") or raise EBIFFError; every token is measured against the bytes left before a field of it is
+// read.
 
 #include "rtl/text/StringTypes.h"
 #include "xls/core/model/workbook/XLSBIFFServices.h"

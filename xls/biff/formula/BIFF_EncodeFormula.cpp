@@ -84,6 +84,7 @@ constexpr uint8_t ClassValue = 0x40;
 constexpr uint8_t AttrSpace = 0x40;
 constexpr uint8_t SpaceBeforeToken = 0;
 constexpr uint8_t SpaceBeforeOpen = 2;
+constexpr uint8_t SpaceBeforeClose = 4;
 constexpr uint8_t MaxSpaces = 255;
 
 // How deep operands may nest in parentheses and function calls.
@@ -100,7 +101,7 @@ constexpr int32_t MaxRowNumber = 65536;
 constexpr int32_t MinFilePathLength = 7;
 
 // The error codes of the texts.
-constexpr std::array<uint8_t, 7> ErrorCodes = {0x00, 0x07, 0x0F, 0x17, 0x1D, 0x24, 0x2A};
+constexpr std::array<uint8_t, 7> ErrorConstantCodes = {0x00, 0x07, 0x0F, 0x17, 0x1D, 0x24, 0x2A};
 
 // The failures, by their numbers in the messages' order; %s takes the text named where it is raised.
 enum class TEncodeError : uint8_t {
@@ -119,6 +120,8 @@ enum class TEncodeError : uint8_t {
     WrongArgumentCount,
     EmptyFormula,
 };
+// The numbers the error event is told, in the same order.
+constexpr std::array<int32_t, 14> ErrorCodes = {1, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18};
 constexpr std::array<std::u16string_view, 14> ErrorTexts = {
     u"Invalid constant %s",
     u"Closing paranthese missing in function",
@@ -140,10 +143,28 @@ constexpr char16_t BufferOverflow[] = u"Formula buffer overflow.";
 constexpr char16_t IllegalDecimalSeparator[] = u"Illegal use of decimal separator";
 constexpr char16_t InvalidNameNoText[] = u"Invalid name";
 
-[[noreturn]] void RaiseEncodeError(rtl::UnicodeStringView formula, TEncodeError error, rtl::UnicodeStringView detail) {
-    const rtl::UnicodeString reason = rtl::Format(ErrorTexts[static_cast<size_t>(error)], {rtl::UnicodeString(detail)});
-    throw EBIFFError(rtl::UnicodeString(ErrorInFormula) + u' ' + rtl::UnicodeString(formula) + u'\r' + reason);
-}
+// The failures of one text: raised, or handed to the encoder's error event.
+class TEncodeFailures {
+public:
+    TEncodeFailures(rtl::UnicodeStringView formula, const TEncodeFormula& sender, const TEncodeErrorEvent& event)
+        : FFormula(formula), FSender(sender), FEvent(event) {}
+
+    // Returns only when the error event took the failure.
+    void Report(TEncodeError error, rtl::UnicodeStringView detail) const {
+        const size_t index = static_cast<size_t>(error);
+        const rtl::UnicodeString message = rtl::UnicodeString(ErrorInFormula) + u' ' + rtl::UnicodeString(FFormula) +
+                                           u'\r' + rtl::Format(ErrorTexts[index], {rtl::UnicodeString(detail)});
+        if (!FEvent) {
+            throw EBIFFError(message);
+        }
+        FEvent(FSender, ErrorCodes[index], message);
+    }
+
+private:
+    rtl::UnicodeStringView FFormula;
+    const TEncodeFormula& FSender;
+    const TEncodeErrorEvent& FEvent;
+};
 
 bool IsLetter(char16_t c) {
     return c >= u'A' && c <= u'Z';
@@ -156,8 +177,8 @@ bool IsIn(char16_t c, std::u16string_view set) {
 // Splits formula text into tokens.
 class TTokenizer {
 public:
-    TTokenizer(rtl::UnicodeStringView text, const TBIFFEncodeSeparators& separators)
-        : FText(text), FSeparators(separators) {
+    TTokenizer(rtl::UnicodeStringView text, const TBIFFEncodeSeparators& separators, const TEncodeFailures& failures)
+        : FText(text), FSeparators(separators), FFailures(failures) {
         UpperCaseOutsideQuotes();
     }
 
@@ -187,8 +208,10 @@ private:
     void Add(TKind kind, rtl::UnicodeStringView text = {}) { FTokens.push_back({kind, rtl::UnicodeString(text)}); }
     bool LastIs(TKind kind) const { return !FTokens.empty() && FTokens.back().Kind == kind; }
     char16_t At(size_t pos) const { return pos < FWork.size() ? FWork[pos] : 0; }
+    // A failure ends the scan, also when the error event took it.
     [[noreturn]] void Fail(TEncodeError error, rtl::UnicodeStringView detail) const {
-        RaiseEncodeError(FText, error, detail);
+        FFailures.Report(error, detail);
+        throw EBIFFError(ErrorInFormula);
     }
 
     void ScanOne() {
@@ -345,7 +368,7 @@ private:
 
     // The seven error texts; any other "#" text is a constant the encoder rejects.
     void ScanErrorConstant() {
-        for (const uint8_t code : ErrorCodes) {
+        for (const uint8_t code : ErrorConstantCodes) {
             const rtl::UnicodeString text = ErrorByteToText(code);
             if (FWork.compare(FPos, text.size(), text) == 0) {
                 Add(TKind::ErrorConstant, text);
@@ -424,6 +447,7 @@ private:
     rtl::UnicodeStringView FText;
     rtl::UnicodeString FWork;
     TBIFFEncodeSeparators FSeparators;
+    const TEncodeFailures& FFailures;
     size_t FPos = 0;
     std::vector<TToken> FTokens;
 };
@@ -443,10 +467,10 @@ const TExcelFunctions* FindFunction(rtl::UnicodeStringView name, int32_t& number
 // Parses the tokens and writes what they say.
 class TEncoder {
 public:
-    TEncoder(rtl::UnicodeStringView text, std::vector<TToken> tokens, const TEncodeNameLookup& names,
-             const TEncodeReferenceLookup& references, char16_t decimal, std::span<uint8_t> buffer)
-        : FText(text), FTokens(std::move(tokens)), FNames(names), FReferences(references), FDecimal(decimal),
-          FBuffer(buffer) {}
+    TEncoder(std::vector<TToken> tokens, const TEncodeNameLookup& names, const TEncodeReferenceLookup& references,
+             char16_t decimal, std::span<uint8_t> buffer, const TEncodeFailures& failures)
+        : FTokens(std::move(tokens)), FNames(names), FReferences(references), FDecimal(decimal), FBuffer(buffer),
+          FFailures(failures) {}
 
     int32_t Run(uint8_t operandClass) {
         FClass = operandClass == 0 ? ClassValue : operandClass;
@@ -465,9 +489,8 @@ private:
     };
     using TLevel = void (TEncoder::*)();
 
-    [[noreturn]] void Fail(TEncodeError error, rtl::UnicodeStringView detail = {}) const {
-        RaiseEncodeError(FText, error, detail);
-    }
+    // Returns when the error event took the failure; the caller then goes on past it.
+    void Fail(TEncodeError error, rtl::UnicodeStringView detail = {}) const { FFailures.Report(error, detail); }
 
     bool AtEnd() const { return FPos >= FTokens.size(); }
     size_t NextNonSpace() const {
@@ -485,11 +508,17 @@ private:
         const size_t count = std::min<size_t>(next - FPos, MaxSpaces);
         TSpaces spaces;
         if (count > 0 && next < FTokens.size()) {
-            spaces = {FTokens[next].Kind == TKind::Open ? SpaceBeforeOpen : SpaceBeforeToken,
-                      static_cast<uint8_t>(count)};
+            spaces = {SpaceType(FTokens[next].Kind), static_cast<uint8_t>(count)};
         }
         FSpaces.push_back(spaces);
         FPos = next;
+    }
+
+    static uint8_t SpaceType(TKind next) {
+        if (next == TKind::Open) {
+            return SpaceBeforeOpen;
+        }
+        return next == TKind::Close ? SpaceBeforeClose : SpaceBeforeToken;
     }
 
     void Put(std::span<const uint8_t> bytes) {
@@ -498,6 +527,13 @@ private:
         }
         std::copy(bytes.begin(), bytes.end(), FBuffer.begin() + static_cast<std::ptrdiff_t>(FWritten));
         FWritten += bytes.size();
+    }
+
+    // Drops the spaces kept for an operand that is not written.
+    void LeaveOut() {
+        if (!FSpaces.empty()) {
+            FSpaces.pop_back();
+        }
     }
 
     // Writes one token, after the spaces kept for it.
@@ -595,8 +631,9 @@ private:
         SkipSpaces();
         if (AtEnd() || FTokens[FPos].Kind != TKind::Close) {
             Fail(TEncodeError::MismatchingParentheses);
+        } else {
+            ++FPos;
         }
-        ++FPos;
         Write({PtgParen});
     }
 
@@ -648,16 +685,22 @@ private:
         } else if (token.Text == u"TRUE" || token.Text == u"FALSE") {
             Write({PtgBool, static_cast<uint8_t>(token.Text == u"TRUE" ? 1 : 0)});
         } else {
-            const int32_t index = FNames ? FNames(token.Text) : -1;
-            if (index < 0) {
-                Fail(TEncodeError::UnknownName, token.Text);
-            }
-            std::vector<uint8_t> bytes = {static_cast<uint8_t>(PtgName | FClass)};
-            AppendUInt16LE(bytes, static_cast<uint16_t>(index + 1));
-            AppendUInt16LE(bytes, 0);
-            Write(bytes);
+            WriteName(token);
         }
         ++FPos;
+    }
+
+    void WriteName(const TToken& token) {
+        const int32_t index = FNames ? FNames(token.Text) : -1;
+        if (index < 0) {
+            Fail(TEncodeError::UnknownName, token.Text);
+            LeaveOut();
+            return;
+        }
+        std::vector<uint8_t> bytes = {static_cast<uint8_t>(PtgName | FClass)};
+        AppendUInt16LE(bytes, static_cast<uint16_t>(index + 1));
+        AppendUInt16LE(bytes, 0);
+        Write(bytes);
     }
 
     // Sheet1!A1, 'C:\dir\book.xls'!Name and 'C:\dir\[book.xls]Sheet1'!A1; false, consuming nothing, when the lookup
@@ -739,19 +782,22 @@ private:
         if (token.Kind == TKind::String) {
             WriteString(token.Text);
         } else if (token.Kind == TKind::ErrorConstant) {
-            const auto code = std::find_if(ErrorCodes.begin(), ErrorCodes.end(),
+            const auto code = std::find_if(ErrorConstantCodes.begin(), ErrorConstantCodes.end(),
                                            [&](uint8_t c) { return ErrorByteToText(c) == token.Text; });
             Write({PtgErr, *code});
         } else if (token.Kind == TKind::Number) {
             WriteNumber(token.Text);
         } else {
             Fail(TEncodeError::InvalidConstant, token.Text);
+            LeaveOut();
         }
     }
 
     void WriteString(const rtl::UnicodeString& text) {
         if (text.size() > EncodeMaxStringLength) {
             Fail(TEncodeError::StringTooLong);
+            LeaveOut();
+            return;
         }
         if (text.empty()) {
             Write({PtgStr, 0, 0});
@@ -773,12 +819,16 @@ private:
                 ascii += '.';
             } else {
                 Fail(TEncodeError::InvalidConstant, text);
+                LeaveOut();
+                return;
             }
         }
         double value = 0;
         const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
         if (error != std::errc() || end != ascii.data() + ascii.size()) {
             Fail(TEncodeError::InvalidConstant, text);
+            LeaveOut();
+            return;
         }
         if (value <= UINT16_MAX && value == static_cast<double>(static_cast<uint32_t>(value))) {
             std::vector<uint8_t> bytes = {PtgInt};
@@ -798,11 +848,16 @@ private:
         const rtl::UnicodeString& name = FTokens[FPos].Text;
         int32_t number = 0;
         const TExcelFunctions* function = FindFunction(name, number);
+        ++FPos;
         if (function == nullptr || IsMacroSheetFunction(*function)) {
             Fail(TEncodeError::InvalidFunctionName, name);
+            // Its arguments are read all the same, to go on after them.
+            Arguments(nullptr);
+            LeaveOut();
+            FClass = ClassValue;
+            return;
         }
-        ++FPos;
-        const int32_t count = Arguments(*function);
+        const int32_t count = Arguments(function);
         const bool fixed = function->MinArgs == function->MaxArgs;
         const bool variableAny = function->MaxArgs == ExcelFuncVariableArgs;
         if (count < function->MinArgs || count > MaxArguments || (!variableAny && count > function->MaxArgs)) {
@@ -817,29 +872,34 @@ private:
         FClass = ClassValue;
     }
 
-    // The arguments up to and with the closing ")"; gives their count.
-    int32_t Arguments(const TExcelFunctions& function) {
-        SkipSpaces();
-        if (!AtEnd() && FTokens[FPos].Kind == TKind::Close) {
-            ++FPos;
+    // The arguments of function (nullptr: one not known, whose arguments are values) up to and with the closing ")";
+    // gives their count.
+    int32_t Arguments(const TExcelFunctions* function) {
+        const size_t first = NextNonSpace();
+        if (first < FTokens.size() && FTokens[first].Kind == TKind::Close) {
+            FPos = first + 1;
             return 0;
         }
         for (int32_t count = 0;; ++count) {
-            SkipSpaces();
-            if (AtEnd()) {
+            const size_t next = NextNonSpace();
+            if (next >= FTokens.size()) {
                 Fail(TEncodeError::ClosingParenthesisMissing);
+                return count;
             }
-            const TKind kind = FTokens[FPos].Kind;
+            const TKind kind = FTokens[next].Kind;
             if (kind == TKind::ListSeparator || kind == TKind::Close) {
-                FSpaces.push_back({});
+                // The spaces of an empty argument stay with it, as those of any other operand do.
+                PushSpaces();
                 Write({PtgMissArg});
             } else {
-                const uint8_t argumentClass = ExcelFunctionArgClass(function, count);
+                const uint8_t argumentClass =
+                    function != nullptr ? ExcelFunctionArgClass(*function, count) : XLSArgClassNone;
                 FClass = argumentClass == XLSArgClassNone ? ClassValue : argumentClass;
                 Comparison();
                 SkipSpaces();
                 if (AtEnd()) {
                     Fail(TEncodeError::ClosingParenthesisMissing);
+                    return count + 1;
                 }
             }
             const TKind after = FTokens[FPos].Kind;
@@ -853,7 +913,6 @@ private:
         }
     }
 
-    rtl::UnicodeStringView FText;
     std::vector<TToken> FTokens;
     const TEncodeNameLookup& FNames;
     const TEncodeReferenceLookup& FReferences;
@@ -864,6 +923,7 @@ private:
     uint8_t FClass = ClassValue;
     int32_t FDepth = 0;
     std::vector<TSpaces> FSpaces;
+    const TEncodeFailures& FFailures;
 };
 
 } // namespace
@@ -875,11 +935,13 @@ TBIFFEncodeSeparators SystemEncodeSeparators() {
 TEncodeFormula::TEncodeFormula(TBIFFEncodeSeparators separators) : FSeparators(separators) {}
 
 int32_t TEncodeFormula::Encode(rtl::UnicodeStringView text, uint8_t operandClass, std::span<uint8_t> buffer) const {
+    const TEncodeFailures failures(text, *this, FOnError);
     if (text.find_first_not_of(u' ') == rtl::UnicodeStringView::npos) {
-        RaiseEncodeError(text, TEncodeError::EmptyFormula, {});
+        failures.Report(TEncodeError::EmptyFormula, {});
+        return 0;
     }
-    TEncoder encoder(text, TTokenizer(text, FSeparators).Scan(), FNameLookup, FReferenceLookup, FSeparators.Decimal,
-                     buffer);
+    TEncoder encoder(TTokenizer(text, FSeparators, failures).Scan(), FNameLookup, FReferenceLookup, FSeparators.Decimal,
+                     buffer, failures);
     return encoder.Run(operandClass);
 }
 

@@ -37,17 +37,32 @@ struct TEncodeReference {
 using TEncodeReferenceLookup =
     std::function<void(const TEncodeReference& reference, int32_t& externSheet, int32_t& sheetIndex)>;
 
+class TEncodeFormula;
+
+// Told of a failure of the text in place of raising it: the failure's number (1 invalid constant, 3 closing
+// parenthesis missing, 4 invalid function name, 5 missing quote, 6 string too long, 7 unknown name, 11 mismatching
+// parentheses, 12 illegal number, 13 illegal character, 14 bad file name, 15 invalid 3-D name, 16 invalid name,
+// 17 wrong argument count, 18 empty formula) and the message that would have been raised.
+using TEncodeErrorEvent =
+    std::function<void(const TEncodeFormula& sender, int32_t code, const rtl::UnicodeString& message)>;
+
 // The largest PtgStr text.
 inline constexpr size_t EncodeMaxStringLength = 255;
 
 // Turns formula text into tokens. Failures raise EBIFFError "Error in formula " + the text + a carriage return + what
-// went wrong; a buffer too small raises "Formula buffer overflow.".
+// went wrong, or go to the error event; a buffer too small raises "Formula buffer overflow.".
 class TEncodeFormula {
 public:
     explicit TEncodeFormula(TBIFFEncodeSeparators separators = SystemEncodeSeparators());
 
     void SetNameLookup(TEncodeNameLookup lookup) { FNameLookup = std::move(lookup); }
     void SetReferenceLookup(TEncodeReferenceLookup lookup) { FReferenceLookup = std::move(lookup); }
+    // With an error event the failures of the text are handed to it, and encoding goes on past each: the operand at
+    // fault is left out, a parenthesis or an argument list that lacks its ")" is closed, a function of the wrong
+    // argument count is written as it stands, an empty text gives 0 bytes. A failure met while the text is split into
+    // tokens still ends in "Error in formula" once the event has it. What is written for a text that failed is no
+    // formula to keep.
+    void SetOnError(TEncodeErrorEvent handler) { FOnError = std::move(handler); }
     const TBIFFEncodeSeparators& Separators() const { return FSeparators; }
 
     // Writes the tokens of text into buffer and gives their byte count. operandClass is the class of the whole
@@ -58,6 +73,7 @@ private:
     TBIFFEncodeSeparators FSeparators;
     TEncodeNameLookup FNameLookup;
     TEncodeReferenceLookup FReferenceLookup;
+    TEncodeErrorEvent FOnError;
 };
 
 } // namespace xls

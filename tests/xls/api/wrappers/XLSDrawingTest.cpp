@@ -210,17 +210,19 @@ TEST(XLSDrawingCharts, AFrameReadsItsChartWithTheStylePartsItRelates) {
     ASSERT_EQ(charts.Count(), 2);
     const TXLSDrawingChart& styled = charts.GetItem(0);
     EXPECT_EQ(Utf8(styled.GetName()), "Chart 1");
-    ASSERT_NE(styled.GetChart().GetStyleDOM(), nullptr);
-    EXPECT_EQ(Utf8(styled.GetChart().GetStyleDOM()->Root().GetChild(0).Attributes().GetStrValue(u"id")), "201");
-    ASSERT_NE(styled.GetChart().GetColorStyleDOM(), nullptr);
+    ASSERT_NE(styled.GetChart(), nullptr);
+    ASSERT_NE(styled.GetChart()->GetStyleDOM(), nullptr);
+    EXPECT_EQ(Utf8(styled.GetChart()->GetStyleDOM()->Root().GetChild(0).Attributes().GetStrValue(u"id")), "201");
+    ASSERT_NE(styled.GetChart()->GetColorStyleDOM(), nullptr);
     const std::vector<TXLSChartKind> kinds = styled.GetKinds();
     ASSERT_EQ(kinds.size(), 2U);
     EXPECT_EQ(Utf8(kinds[0].Name), "lineChart");
     EXPECT_EQ(kinds[0].SeriesCount, 1);
     EXPECT_EQ(Utf8(kinds[1].Name), "barChart");
     EXPECT_EQ(kinds[1].SeriesCount, 2);
-    EXPECT_EQ(charts.GetItem(1).GetChart().GetStyleDOM(), nullptr);
-    EXPECT_EQ(charts.GetItem(1).GetChart().GetColorStyleDOM(), nullptr);
+    ASSERT_NE(charts.GetItem(1).GetChart(), nullptr);
+    EXPECT_EQ(charts.GetItem(1).GetChart()->GetStyleDOM(), nullptr);
+    EXPECT_EQ(charts.GetItem(1).GetChart()->GetColorStyleDOM(), nullptr);
     EXPECT_EQ(WarningTexts(book->GetErrors(), XLSWarningPartNotRead), std::vector<std::string>{});
 }
 

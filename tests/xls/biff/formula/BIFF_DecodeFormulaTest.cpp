@@ -145,6 +145,27 @@ TEST(DecodeBIFFFormula, AnArrayConstantWithoutItsDataOrWithABadElementSaysSo) {
     EXPECT_EQ(Decode(Concat({{0xFE, 4, 0}, tokens, {0, 0, 0, 0x05}})), "Bad element ID#5 in array");
 }
 
+// A prefix byte reads the same among the tokens as at their start: 0xFF is passed over, 0xFE ends the tokens where
+// the array data it measures begins.
+TEST(DecodeBIFFFormula, PrefixBytesAmongTheTokensReadAsAtTheStart) {
+    const TBytes two = {0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x40};
+    const TBytes array = {0x40, 0, 0, 0, 0, 0, 0, 0};
+    const TDecodeCase cases[] = {
+        {"0xFF between operands", Concat({{0xFF}, Int(1), {0xFF}, Int(2), {0xFF, 0x03}}), "1+2"},
+        {"0xFE after a token", Concat({{0xFF}, Int(1), {0xFE}, W(12), array, {0x03}, two}), "1+{2}"},
+        {"0xFE first", Concat({{0xFE}, W(12), Int(1), array, {0x03}, two}), "1+{2}"},
+        {"0xFE whose data is longer than the buffer", Concat({{0xFE}, W(80), Int(1)}), "[ERROR]"},
+        {"0xFE whose data reaches back over the tokens before it", Concat({Int(1), {0xFE}, W(6)}), "1"},
+    };
+    for (const TDecodeCase& decodeCase : cases) {
+        EXPECT_EQ(Decode(decodeCase.Tokens), decodeCase.Text) << decodeCase.Name;
+    }
+    EXPECT_EQ(MessageOf([] {
+                  DecodeTokens(Concat({Int(1), {0xFE, 1}}));
+              }),
+              "Formula token FE needs 3 bytes, but only 2 are left");
+}
+
 TEST(DecodeBIFFFormula, RelativeReferencesResolveAgainstTheBaseCellAndWrapRoundTheSheet) {
     // Column offset -1 and row offset -1 from C5, then from A1, where they wrap to the last column and row.
     const TBytes refN = Ref(0xFFFF, 0xC0FF, 0x2C);

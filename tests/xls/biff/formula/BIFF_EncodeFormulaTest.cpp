@@ -111,6 +111,24 @@ TEST(TEncodeFormula, WritesTheTokensOfTheText) {
     }
 }
 
+// Spaces before any operand of a function's arguments, an empty one included, are kept as PtgAttrSpace before its
+// token; those before the closing ")" of an empty last argument say so (type 4).
+TEST(TEncodeFormula, SpacesBeforeAnArgumentStayWithIt) {
+    const TBytes ifCall = {0x42, 2, 1, 0};
+    const TEncodeCase cases[] = {
+        {u"SUM( 1)", 0, {0x19, 0x40, 0, 1, 0x1E, 1, 0, 0x42, 1, 4, 0}},
+        {u"IF(A1,  )", 0, Concat({{0x44, 0, 0, 0, 0xC0, 0x19, 0x40, 4, 2, 0x16}, ifCall})},
+        {u"IF( ,1)", 0, Concat({{0x19, 0x40, 0, 1, 0x16, 0x1E, 1, 0}, ifCall})},
+        {u"IF(A1, 1)", 0, Concat({{0x44, 0, 0, 0, 0xC0, 0x19, 0x40, 0, 1, 0x1E, 1, 0}, ifCall})},
+        {u"PI( )", 0, {0x41, 0x13, 0}},
+    };
+    const TEncodeFormula encoder = MakeEncoder();
+    for (const TEncodeCase& encodeCase : cases) {
+        SCOPED_TRACE(Utf8(encodeCase.Text));
+        EXPECT_EQ(Encode(encoder, encodeCase.Text, encodeCase.Class), encodeCase.Tokens);
+    }
+}
+
 TEST(TEncodeFormula, WritesLongStringsWhole) {
     const TEncodeFormula encoder = MakeEncoder();
     const std::u16string text(255, u'x');
@@ -166,6 +184,52 @@ TEST(TEncodeFormula, FailuresNameTheFormulaAndTheFault) {
         SCOPED_TRACE(Utf8(failure.Text));
         const std::string message = MessageOf([&] { Encode(encoder, failure.Text); });
         EXPECT_EQ(message, "Error in formula " + Utf8(failure.Text) + "\r" + failure.Message);
+    }
+}
+
+// With an error event each failure is told with its number and message, and encoding goes on past it: the operand
+// at fault is left out with its spaces, a missing ")" is taken as given, a wrong argument count is written as it
+// stands. A failure of the tokenizer is told and then ends in "Error in formula".
+TEST(TEncodeFormula, AnErrorEventIsToldOfEachFailureAndEncodingGoesOn) {
+    struct TToldCase {
+        const char16_t* Text;
+        std::vector<int32_t> Codes;
+        TBytes Tokens;
+        const char* Raised;
+    };
+    const TBytes one = PtgIntOf(1);
+    const TBytes two = PtgIntOf(2);
+    const TToldCase cases[] = {
+        {u"NOPE+1", {7}, Concat({one, {0x03}}), "no exception"},
+        {u"1+)", {1}, Concat({one, {0x03}}), "no exception"},
+        {u"1+ #FOO", {1}, Concat({one, {0x03}}), "no exception"},
+        {u"ISNA(1,2)", {17}, Concat({one, two, {0x41, 2, 0}}), "no exception"},
+        {u"SUM(1", {3}, Concat({one, {0x42, 1, 4, 0}}), "no exception"},
+        {u"(1", {11}, Concat({one, {0x15}}), "no exception"},
+        {u"NOSUCH(1,NOPE)+2", {4, 7}, Concat({one, two, {0x03}}), "no exception"},
+        {u" ", {18}, {}, "no exception"},
+        {u"\"abc", {5}, {}, "Error in formula"},
+        {u"$$A1", {16}, {}, "Error in formula"},
+    };
+    TEncodeFormula encoder = MakeEncoder();
+    std::vector<int32_t> codes;
+    std::vector<std::string> messages;
+    encoder.SetOnError([&](const TEncodeFormula& sender, int32_t code, const rtl::UnicodeString& message) {
+        EXPECT_EQ(&sender, &encoder);
+        codes.push_back(code);
+        messages.push_back(Utf8(message));
+    });
+    for (const TToldCase& told : cases) {
+        SCOPED_TRACE(Utf8(told.Text));
+        codes.clear();
+        messages.clear();
+        TBytes tokens;
+        const std::string raised = MessageOf([&] { tokens = Encode(encoder, told.Text); });
+        EXPECT_EQ(raised, told.Raised);
+        EXPECT_EQ(codes, told.Codes);
+        EXPECT_EQ(tokens, told.Tokens);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages[0].rfind("Error in formula " + Utf8(told.Text) + "\r", 0), 0u) << messages[0];
     }
 }
 

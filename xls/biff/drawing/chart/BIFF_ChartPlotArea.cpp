@@ -12,6 +12,12 @@ namespace {
 constexpr int32_t DataFormatIssOffset = 4;
 constexpr uint16_t ChartGroupIss = 0xF000;
 
+// PIE (MS-XLS 2.4.195): pcDonut, the size of the hole in percent of the pie.
+constexpr int32_t PieDonutOffset = 2;
+// SCATTER (2.4.243): its flags; bit 0 fBubbles.
+constexpr int32_t ScatterFlagsOffset = 4;
+constexpr uint16_t ScatterBubbles = 0x0001;
+
 } // namespace
 
 TChartStyle::TChartStyle(TChartRecord& record) : TRecordObject(record) {
@@ -28,6 +34,14 @@ TChartStyle::TChartStyle(TChartRecord& record) : TRecordObject(record) {
 }
 
 TChartStyle::~TChartStyle() = default;
+
+rtl::UnicodeString TChartStylePie::KindName() const {
+    return KindRecord().Word(PieDonutOffset) > 0 ? u"doughnutChart" : PlainOr3D(u"pieChart", u"pie3DChart");
+}
+
+rtl::UnicodeString TChartStyleScatter::KindName() const {
+    return (KindRecord().Word(ScatterFlagsOffset) & ScatterBubbles) != 0 ? u"bubbleChart" : u"scatterChart";
+}
 
 std::unique_ptr<TChartStyle> NewChartStyle(TChartRecord& chartFormat) {
     if (chartFormat.Count() == 0) {

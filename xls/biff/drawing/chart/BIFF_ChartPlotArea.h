@@ -2,6 +2,7 @@
 // The plot area of a chart (AXISPARENT, MS-XLS 2.4.12, with its axes, frame and chart group) and the chart group's
 // style: a CHARTFORMAT (2.4.35) whose first child names the kind of chart, one class per kind.
 
+#include "rtl/text/StringTypes.h"
 #include "xls/biff/drawing/chart/BIFF_ChartParts.h"
 
 #include <memory>
@@ -17,6 +18,17 @@ public:
     TChart3D* Chart3D() const { return FChart3D.get(); }
     TChartLegend* Legend() const { return FLegend.get(); }
     TDataPoint* DefDataPoint() const { return FDefDataPoint.get(); }
+    // The chart group's kind as a chart part's plot area names its element, without the prefix: "barChart",
+    // "pie3DChart", "doughnutChart" ...
+    virtual rtl::UnicodeString KindName() const = 0;
+
+protected:
+    // The kind record, the CHARTFORMAT's first child.
+    const TChartRecord& KindRecord() const { return Record().Child(0); }
+    // name2D, or name3D when the group has a CHART3D.
+    rtl::UnicodeString PlainOr3D(const char16_t* name2D, const char16_t* name3D) const {
+        return FChart3D != nullptr ? name3D : name2D;
+    }
 
 private:
     std::unique_ptr<TChart3D> FChart3D;
@@ -26,31 +38,53 @@ private:
 
 // The kinds, by the first child of the CHARTFORMAT: BAR, LINE, PIE, AREA, SCATTER, RADAR, SURF, RADARAREA, BOPPOP.
 class TChartStyleBarColumn : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override { return PlainOr3D(u"barChart", u"bar3DChart"); }
 };
 class TChartStyleLine : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override { return PlainOr3D(u"lineChart", u"line3DChart"); }
 };
+// A pie with a hole (PIE's pcDonut above 0) is a doughnut.
 class TChartStylePie : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override;
 };
 class TChartStyleArea : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override { return PlainOr3D(u"areaChart", u"area3DChart"); }
 };
+// A scatter whose points are bubbles (SCATTER's fBubbles) is a bubble chart.
 class TChartStyleScatter : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override;
 };
 class TChartStyleRadar : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override { return u"radarChart"; }
 };
 class TChartStyleSurface : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override { return PlainOr3D(u"surfaceChart", u"surface3DChart"); }
 };
+// A filled radar: a chart part keeps it as a radar chart of the filled style.
 class TChartStyleRadarArea : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override { return u"radarChart"; }
 };
+// A pie of a pie or a bar of a pie.
 class TChartStyleBopPop : public TChartStyle {
+public:
     using TChartStyle::TChartStyle;
+    rtl::UnicodeString KindName() const override { return u"ofPieChart"; }
 };
 
 // The style of a CHARTFORMAT: one without children raises "Chart style record is missing", one whose first child

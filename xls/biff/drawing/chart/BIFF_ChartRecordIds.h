@@ -43,6 +43,7 @@ inline constexpr uint16_t ChartRecordSurf = 0x103F;
 inline constexpr uint16_t ChartRecordRadarArea = 0x1040;
 inline constexpr uint16_t ChartRecordAxisParent = 0x1041;
 inline constexpr uint16_t ChartRecordShtProps = 0x1044;
+inline constexpr uint16_t ChartRecordSerToCrt = 0x1045;
 inline constexpr uint16_t ChartRecordPos = 0x104F;
 inline constexpr uint16_t ChartRecordAI = 0x1051;
 inline constexpr uint16_t ChartRecordChart3DBarShape = 0x105F;

@@ -21,6 +21,14 @@ constexpr uint16_t DefaultTextOfGroup = 3;
 // SHTPROPS (2.4.261): the flags word and the two this model shows.
 constexpr int32_t ShtPropsFlagsOffset = 0;
 constexpr uint16_t ShtPropsOptionBits = 0x0006;
+// SERTOCRT (2.4.256): id, the index of the chart group (CHARTFORMAT, counted over the chart) that draws the series.
+constexpr int32_t SerToCrtGroupOffset = 0;
+
+// The chart group index of a SERIES; -1 for a trendline's or an error bar's, which draws in its parent series' group.
+int32_t SeriesGroup(const TChartRecord& series) {
+    const TChartRecord* link = series.Find(ChartRecordSerToCrt);
+    return link != nullptr ? link->Word(SerToCrtGroupOffset) : -1;
+}
 
 } // namespace
 
@@ -100,6 +108,26 @@ void TDrwChart::SetSheetOptions(TChartSheetOptions options) {
     const uint16_t flags = FShtProps->Word(ShtPropsFlagsOffset);
     FShtProps->SetWord(ShtPropsFlagsOffset,
                        static_cast<uint16_t>((flags & ~ShtPropsOptionBits) | (options.Bits() & ShtPropsOptionBits)));
+}
+
+std::vector<TXLSChartKind> TDrwChart::Kinds() const {
+    std::vector<TXLSChartKind> kinds;
+    for (int32_t i = 0; i < FChart->Count(); ++i) {
+        const TChartRecord& axisGroup = FChart->Child(i);
+        for (int32_t j = 0; axisGroup.Id() == ChartRecordAxisParent && j < axisGroup.Count(); ++j) {
+            if (axisGroup.Child(j).Id() == ChartRecordChartFormat) {
+                kinds.push_back({NewChartStyle(axisGroup.Child(j))->KindName(), 0});
+            }
+        }
+    }
+    for (int32_t i = 0; i < FChart->Count(); ++i) {
+        const TChartRecord& record = FChart->Child(i);
+        const int32_t group = record.Id() == ChartRecordSeries ? SeriesGroup(record) : -1;
+        if (group >= 0 && group < static_cast<int32_t>(kinds.size())) {
+            ++kinds[static_cast<size_t>(group)].SeriesCount;
+        }
+    }
+    return kinds;
 }
 
 TChartRecord* TEmbeddedChartTrees::GetItem(int32_t index) const {

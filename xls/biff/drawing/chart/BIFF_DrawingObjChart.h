@@ -11,6 +11,7 @@
 #include "xls/biff/drawing/BIFF_DrawingObjAnchor.h"
 #include "xls/biff/drawing/chart/BIFF_ChartPlotArea.h"
 #include "xls/biff/drawing/chart/BIFF_ChartSerie.h"
+#include "xls/core/model/workbook/XLSBIFFServices.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,9 @@ public:
     // Without a SHTPROPS both raise "Property has no data"; writing keeps the record's other bits.
     TChartSheetOptions SheetOptions() const;
     void SetSheetOptions(TChartSheetOptions options);
+    // The kinds of the chart's groups (CHARTFORMAT) of every axis group in the order of the records, each with the
+    // number of series drawn in it (SERIES whose SERTOCRT names the group). A group of no known kind raises.
+    std::vector<TXLSChartKind> Kinds() const;
 
 private:
     void Load(TFormulaHandler& handler, TXc12Fonts& fonts);

@@ -92,7 +92,23 @@ struct TXLSBIFFPicture {
     std::vector<uint8_t> File;
 };
 
-// The drawing objects of one BIFF sheet, as the facade copies their pictures and adds its own.
+// One chart kind of a chart's plot area (a bar chart, a line chart ...): its element name in a chart part without the
+// prefix ("barChart", "pie3DChart") and the number of its series.
+struct TXLSChartKind {
+    rtl::UnicodeString Name;
+    int32_t SeriesCount = 0;
+};
+
+// An embedded chart of a BIFF sheet: where its shape sits, its name and shape id, and the kinds of its chart groups in
+// the order of its records.
+struct TXLSBIFFChart {
+    TXLSBIFFAnchor Anchor;
+    rtl::UnicodeString Name;
+    int32_t ShapeId = 0;
+    std::vector<TXLSChartKind> Kinds;
+};
+
+// The drawing objects of one BIFF sheet, as the facade copies their pictures and charts and adds its own pictures.
 class TXLSBIFFDrawingObjects {
 public:
     virtual ~TXLSBIFFDrawingObjects() = default;
@@ -106,6 +122,11 @@ public:
     // know) "Unknown picture type " + the type's number; nothing is added then.
     virtual void AddPicture(rtl::UnicodeStringView name, TXLSBIFFPictureType type, std::span<const uint8_t> file,
                             const TXLSBIFFAnchor& anchor) = 0;
+
+    // The embedded charts of the sheet, in the order of its drawing; an index outside 0..ChartCount()-1 raises
+    // EListError.
+    virtual int32_t ChartCount() const = 0;
+    virtual TXLSBIFFChart GetChart(int32_t index) const = 0;
 };
 
 // One BIFF workbook bound to a model manager: it reads into the model and keeps the BIFF-only data of the file.

@@ -151,6 +151,71 @@ TEST(TDrwChart, ACombinationChartKeepsTheStyleOfItsLastChartFormat) {
     EXPECT_NE(dynamic_cast<const TChartStyleLine*>(fixture.Chart->PlotArea()->Style()), nullptr);
 }
 
+// A chart group of kind whose kind record holds word at offset (6 bytes), with more children after it.
+TBytes ChartGroup(uint16_t kind, int32_t offset = 0, uint16_t word = 0, std::initializer_list<TBytes> more = {}) {
+    TBytes kindBody(6);
+    kindBody[static_cast<size_t>(offset)] = static_cast<uint8_t>(word);
+    kindBody[static_cast<size_t>(offset) + 1] = static_cast<uint8_t>(word >> 8);
+    return WithChildren(Record(ChartRecordChartFormat, TBytes(20)), {Record(kind, kindBody), Concat(more)});
+}
+TBytes AxisGroup(std::initializer_list<TBytes> groups) {
+    return WithChildren(Record(ChartRecordAxisParent, TBytes(18)), groups);
+}
+// A series drawn in chart group index (SERTOCRT).
+TBytes SeriesIn(uint16_t group) {
+    return SeriesRecord({Record(ChartRecordSerToCrt, Word(group))});
+}
+
+std::string KindsText(const TDrwChart& chart) {
+    std::string text;
+    for (const TXLSChartKind& kind : chart.Kinds()) {
+        text += (text.empty() ? "" : ", ") + Utf8(kind.Name) + " " + std::to_string(kind.SeriesCount);
+    }
+    return text;
+}
+
+TEST(TDrwChart, KindsNameEachChartGroupAsAChartPartDoes) {
+    const TBytes chart3D = Record(ChartRecordChart3D, TBytes(14));
+    const struct {
+        const char* Name;
+        TBytes Group;
+        std::string Kind;
+    } cases[] = {
+        {"bar", ChartGroup(ChartRecordBar), "barChart 1"},
+        {"3-D bar", ChartGroup(ChartRecordBar, 0, 0, {chart3D}), "bar3DChart 1"},
+        {"line", ChartGroup(ChartRecordLine), "lineChart 1"},
+        {"3-D line", ChartGroup(ChartRecordLine, 0, 0, {chart3D}), "line3DChart 1"},
+        {"pie", ChartGroup(ChartRecordPie), "pieChart 1"},
+        {"3-D pie", ChartGroup(ChartRecordPie, 0, 0, {chart3D}), "pie3DChart 1"},
+        {"pie with a hole", ChartGroup(ChartRecordPie, 2, 50), "doughnutChart 1"},
+        {"area", ChartGroup(ChartRecordArea), "areaChart 1"},
+        {"3-D area", ChartGroup(ChartRecordArea, 0, 0, {chart3D}), "area3DChart 1"},
+        {"scatter", ChartGroup(ChartRecordScatter, 4, 0x0002), "scatterChart 1"},
+        {"bubbles", ChartGroup(ChartRecordScatter, 4, 0x0001), "bubbleChart 1"},
+        {"radar", ChartGroup(ChartRecordRadar), "radarChart 1"},
+        {"filled radar", ChartGroup(ChartRecordRadarArea), "radarChart 1"},
+        {"surface", ChartGroup(ChartRecordSurf), "surfaceChart 1"},
+        {"3-D surface", ChartGroup(ChartRecordSurf, 0, 0, {chart3D}), "surface3DChart 1"},
+        {"pie of pie", ChartGroup(ChartRecordBopPop), "ofPieChart 1"},
+    };
+    for (const auto& entry : cases) {
+        TChartModelFixture fixture({SeriesIn(0), AxisGroup({entry.Group})});
+        EXPECT_EQ(KindsText(*fixture.Chart), entry.Kind) << entry.Name;
+    }
+}
+
+// A combination chart draws its series in groups of both axis groups, which count over the whole chart; a
+// trendline's series (no SERTOCRT) and a series naming no group are in none.
+TEST(TDrwChart, KindsCountTheSeriesEachGroupDraws) {
+    TChartModelFixture fixture({SeriesIn(0), SeriesIn(2), SeriesIn(0), SeriesRecord({}), SeriesIn(7),
+                                AxisGroup({ChartGroup(ChartRecordBar), ChartGroup(ChartRecordLine)}),
+                                AxisGroup({ChartGroup(ChartRecordBar)})});
+    EXPECT_EQ(KindsText(*fixture.Chart), "barChart 2, lineChart 0, barChart 1");
+
+    TChartModelFixture empty({});
+    EXPECT_EQ(KindsText(*empty.Chart), "");
+}
+
 // FONTX sets the font of the records after it inside a TEXT (MS-XLS 2.1.7.20.1, ATTACHEDLABEL); one met directly
 // below CHART is a record like any other, and the record after it still counts.
 TEST(TDrwChart, AFontXBelowTheChartLeavesTheRecordAfterItToTheModel) {
