@@ -220,13 +220,24 @@ inline bool TuiCustomDataController::IsStorageRecord(int32_t recordIndex) const 
            (!FProvider || (!FProvider->CustomDataSource() && !FProvider->IsGridMode()));
 }
 
+inline void TuiCustomDataController::ValueChanged(int32_t itemIndex, int32_t recordIndex) {
+    // Inside a lock, once everything is pending and the rows are marked, a load's next value changes nothing of it; a
+    // detail still tells its master every time.
+    if (FPendingDataChange.Collected && FPendingDataChange.Kind == dckAllData && !FMasterRelation &&
+        FInfo->IsDataChangeDue()) {
+        return;
+    }
+    RecordChanged(dckItem, itemIndex, recordIndex);
+}
+
 void TuiCustomDataController::SetValue(int32_t recordIndex, int32_t itemIndex, const rtl::Variant& value) {
-    // A load sets every value of every record: a record of the storage needs only the item checked.
+    // A load sets every value of every record: a record of the storage and the item are checked once, here, and the
+    // value goes straight into the record's buffer.
     if (IsStorageRecord(recordIndex)) {
         CheckItemIndex(itemIndex);
         if (const TuiValueDef* valueDef = FFields->GetItem(itemIndex).EffectiveValueDef()) {
-            FDataStorage->SetValue(recordIndex, *valueDef, value);
-            RecordChanged(dckItem, itemIndex, recordIndex);
+            FDataStorage->SetOrdinaryValue(recordIndex, *valueDef, value);
+            ValueChanged(itemIndex, recordIndex);
         }
         return;
     }
@@ -236,7 +247,7 @@ void TuiCustomDataController::SetValue(int32_t recordIndex, int32_t itemIndex, c
     }
     if (const TuiValueDef* valueDef = ValueDefToStore(recordIndex, itemIndex)) {
         FDataStorage->SetValue(recordIndex, *valueDef, value);
-        RecordChanged(dckItem, itemIndex, recordIndex);
+        ValueChanged(itemIndex, recordIndex);
     }
 }
 
@@ -252,7 +263,7 @@ void TuiCustomDataController::SetDisplayText(int32_t recordIndex, int32_t itemIn
     }
     if (const TuiValueDef* valueDef = ValueDefToStore(recordIndex, itemIndex)) {
         FDataStorage->SetDisplayText(recordIndex, *valueDef, text);
-        RecordChanged(dckItem, itemIndex, recordIndex);
+        ValueChanged(itemIndex, recordIndex);
     }
 }
 

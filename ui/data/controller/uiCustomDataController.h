@@ -113,7 +113,7 @@ public:
 
     // Records and values. Every access checks the record index (0 .. count - 1 or the new-item record) and the item
     // index first and raises EuiInvalidDataControllerOperation for a bad one.
-    virtual int32_t GetRecordCount() const;
+    int32_t GetRecordCount() const;
     // Grows (new records hold Null everywhere) or shrinks from the end; a negative count counts as 0. Reports
     // records added or removed.
     virtual void SetRecordCount(int32_t count);
@@ -374,7 +374,7 @@ public:
     void AssignData(TuiCustomDataController& source);
 
     // Items and their fields.
-    virtual int32_t GetItemCount() const;
+    int32_t GetItemCount() const;
     // The view's item object at index.
     virtual rtl::TObject* GetItem(int32_t index) const = 0;
     // A field for item (nullptr: an item-less field); "Item already exists" when item has one already.
@@ -635,7 +635,7 @@ public:
     // Delivers the pending changes unless the row information is locked.
     void CheckChanges();
     // Merges a data change into the pending one: a pending change only widens until it is delivered.
-    virtual void RecordChanged(TuiDataChangeKind kind, int32_t itemIndex, int32_t recordIndex);
+    void RecordChanged(TuiDataChangeKind kind, int32_t itemIndex, int32_t recordIndex);
     // Fires OnRecordChanged, OnDataChanged and the data-changed listeners; while the owner loads, only remembers to.
     virtual void DoDataChanged();
     // Fires what waited while the owner was loading; the owning view calls it after loading.
@@ -766,6 +766,8 @@ private:
     // An ordinary record whose values the storage holds (no record source, no provider navigating itself), checked
     // as CheckRecordIndex checks it.
     bool IsStorageRecord(int32_t recordIndex) const;
+    // A value of an item changed: reported as RecordChanged reports it, unless that would change nothing.
+    void ValueChanged(int32_t itemIndex, int32_t recordIndex);
     [[noreturn]] static void RaiseItemIndexError();
     // A field of the field class, marked internal or not, added to the field list.
     TuiCustomDataField& AddNewField(bool internal);

@@ -220,10 +220,7 @@ rtl::Variant TuiDataStorage::GetValue(int32_t recordIndex, const TuiValueDef& va
 void TuiDataStorage::SetValue(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::Variant& value) {
     // A load sets every value of every record through here: an ordinary record's own definition goes straight in.
     if (recordIndex >= 0 && recordIndex < GetRecordCount() && &valueDef.ValueDefs() == FValueDefs.get()) {
-        if (TakesRoomInOrdinaryRecords(valueDef)) {
-            ForgetComparedReferences();
-            valueDef.SetValue(EnsureBuffer(FRecordBuffers[OrdinarySlotOf(recordIndex)], *FValueDefs), value);
-        }
+        SetOrdinaryValue(recordIndex, valueDef, value);
         return;
     }
     TRecordBuffer& buffer = BufferSlot(recordIndex);
@@ -302,10 +299,7 @@ const std::vector<TuiValueReference>* TuiDataStorage::ComparedReferences(const T
     return &FComparedReferences.back().References;
 }
 
-void TuiDataStorage::ForgetComparedReferences() {
-    if (FComparisonDepth == 0) {
-        return;
-    }
+void TuiDataStorage::DropComparedReferences() {
     // A handler that changes records while they are compared would otherwise make every comparison gather anew.
     FComparedRecordsChanged = true;
     FComparedReferences.clear();
@@ -474,10 +468,8 @@ uint8_t* TuiDataStorage::EnsureRecordBuffer(int32_t recordIndex) {
     return EnsureBuffer(BufferSlot(recordIndex), GetValueDefsForRecord(recordIndex));
 }
 
-uint8_t* TuiDataStorage::EnsureBuffer(TRecordBuffer& buffer, const TuiValueDefs& valueDefs) {
-    if (!buffer) {
-        buffer = TRecordBuffer(FBufferPool.Allocate(static_cast<size_t>(valueDefs.RecordSize())));
-    }
+uint8_t* TuiDataStorage::MakeBuffer(TRecordBuffer& buffer, const TuiValueDefs& valueDefs) {
+    buffer = TRecordBuffer(FBufferPool.Allocate(static_cast<size_t>(valueDefs.RecordSize())));
     return buffer.get();
 }
 

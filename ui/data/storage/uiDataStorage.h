@@ -77,6 +77,14 @@ public:
     rtl::Variant GetValue(int32_t recordIndex, const TuiValueDef& valueDef);
     // Converts first: when the conversion raises, the value stays as it was.
     void SetValue(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::Variant& value);
+    // The same for an ordinary record (0 .. count - 1) and one of the ordinary records' own definitions, both checked
+    // by the caller: a load sets every value through here, inline, without checking them again.
+    void SetOrdinaryValue(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::Variant& value) {
+        if (TakesRoomInOrdinaryRecords(valueDef)) {
+            ForgetComparedReferences();
+            valueDef.SetValue(EnsureBuffer(FRecordBuffers[OrdinarySlotOf(recordIndex)], *FValueDefs), value);
+        }
+    }
     rtl::AnsiString GetDisplayText(int32_t recordIndex, const TuiValueDef& valueDef);
     void SetDisplayText(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::AnsiString& text);
     // Null first, then the value type's order.
@@ -146,7 +154,10 @@ private:
     uint8_t* RecordBuffer(int32_t recordIndex);
     uint8_t* EnsureRecordBuffer(int32_t recordIndex);
     // The buffer in a record's slot, made (all values null) for a record that has none; valueDefs lay the record out.
-    uint8_t* EnsureBuffer(TRecordBuffer& buffer, const TuiValueDefs& valueDefs);
+    uint8_t* EnsureBuffer(TRecordBuffer& buffer, const TuiValueDefs& valueDefs) {
+        return buffer ? buffer.get() : MakeBuffer(buffer, valueDefs);
+    }
+    uint8_t* MakeBuffer(TRecordBuffer& buffer, const TuiValueDefs& valueDefs);
     void DisposeRecordBuffer(TRecordBuffer& buffer, TuiValueDefs& valueDefs);
     // The definition that lays out the record for valueDef, or nullptr.
     const TuiValueDef* ValidateValueDef(int32_t recordIndex, const TuiValueDef& valueDef);
@@ -186,7 +197,12 @@ private:
     // The references gathered for valueDef, one per ordinary record (NullValueMark for a null value); nullptr outside
     // the comparisons or after a change.
     const std::vector<TuiValueReference>* ComparedReferences(const TuiValueDef& valueDef);
-    void ForgetComparedReferences();
+    void ForgetComparedReferences() {
+        if (FComparisonDepth != 0) {
+            DropComparedReferences();
+        }
+    }
+    void DropComparedReferences();
 
     void ReadRecordId(int32_t recordIndex, TuxStream& stream);
     void ReadValues(uint8_t* record, TuxStream& stream);

@@ -3,7 +3,6 @@
 #include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/core/encoding/uxStream.h"
-#include "ui/data/values/uiBufferBytes.h"
 #include "ui/data/values/uiVariantStreams.h"
 #include "ui/data/values/uiVariants.h"
 
@@ -74,16 +73,6 @@ rtl::AnsiString TuiValueType::ReadTextSlot(const TuiValueSlots& slots, const uin
     return text != nullptr ? *text : rtl::AnsiString();
 }
 
-void TuiValueType::StoreTextSlot(TuiValueSlots& slots, uint8_t* slot, const rtl::AnsiString& text) {
-    // An empty slot, as every slot of a new record, has no text to look for.
-    const uint32_t handle = ReadHandle(slot);
-    if (rtl::AnsiString* stored = handle != 0 ? slots.Texts().Find(handle) : nullptr) {
-        *stored = text;
-        return;
-    }
-    WriteHandle(slot, slots.Texts().Add(text));
-}
-
 void TuiValueType::ReleaseTextSlot(TuiValueSlots& slots, uint8_t* slot) {
     slots.Texts().Remove(ReadHandle(slot));
     WriteHandle(slot, 0);
@@ -102,14 +91,6 @@ void TuiValueType::WriteTextToStream(const TuiValueSlots& slots, const uint8_t* 
     } else {
         WriteStreamString(stream, text);
     }
-}
-
-uint32_t TuiValueType::ReadHandle(const uint8_t* buffer) {
-    return ReadBufferBytes<uint32_t>(buffer);
-}
-
-void TuiValueType::WriteHandle(uint8_t* buffer, uint32_t handle) {
-    WriteBufferBytes(buffer, handle);
 }
 
 } // namespace ui

@@ -12,6 +12,7 @@
 
 #include "rtl/text/StringTypes.h"
 #include "rtl/variants/Variant.h"
+#include "ui/data/values/uiBufferBytes.h"
 #include "ui/data/values/uiValueSlots.h"
 
 #include <cstdint>
@@ -61,7 +62,16 @@ public:
 
     // Display texts in text slots: in the wide string form when the stream's block is UTF-16, else in the string form.
     static rtl::AnsiString ReadTextSlot(const TuiValueSlots& slots, const uint8_t* slot);
-    static void StoreTextSlot(TuiValueSlots& slots, uint8_t* slot, const rtl::AnsiString& text);
+    // Inline: a load stores every text through here.
+    static void StoreTextSlot(TuiValueSlots& slots, uint8_t* slot, const rtl::AnsiString& text) {
+        // An empty slot, as every slot of a new record, has no text to look for.
+        const uint32_t handle = ReadHandle(slot);
+        if (rtl::AnsiString* stored = handle != 0 ? slots.Texts().Find(handle) : nullptr) {
+            *stored = text;
+            return;
+        }
+        WriteHandle(slot, slots.Texts().Add(text));
+    }
     static void ReleaseTextSlot(TuiValueSlots& slots, uint8_t* slot);
     static void ReadTextFromStream(TuiValueSlots& slots, uint8_t* slot, TuxStream& stream);
     static void WriteTextToStream(const TuiValueSlots& slots, const uint8_t* slot, TuxStream& stream);
@@ -70,8 +80,8 @@ protected:
     TuiValueType() = default;
     virtual ~TuiValueType() = default;
 
-    static uint32_t ReadHandle(const uint8_t* buffer);
-    static void WriteHandle(uint8_t* buffer, uint32_t handle);
+    static uint32_t ReadHandle(const uint8_t* buffer) { return ReadBufferBytes<uint32_t>(buffer); }
+    static void WriteHandle(uint8_t* buffer, uint32_t handle) { WriteBufferBytes(buffer, handle); }
 };
 
 // A value type class: nullptr for none.

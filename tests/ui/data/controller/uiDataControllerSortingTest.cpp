@@ -420,6 +420,39 @@ TEST_F(ControllerSorting, TheEventsOfGroupingAndSortingFollowTheDataAndLayoutNot
     EXPECT_EQ(events, (StringList{"TuiGroupingChangingInfo", "data 4 -1 -1", "OnGroupingChanged", "OnSortingChanged"}));
 }
 
+// A load inside a lock sets many values, most of them after the change is already pending: the rows follow the values
+// at the end of each lock, also of a lock after another and when the order came in the middle of the values.
+TEST_F(ControllerSorting, ValuesSetInsideALockReorderTheRowsWhenItEnds) {
+    struct TCase {
+        const char* Name;
+        std::vector<int32_t> Values;
+        std::optional<TuiDataSortOrder> OrderMidway;
+        Records Expected;
+    };
+    const TCase cases[] = {
+        {"not sorted", {3, 1, 2, 0}, std::nullopt, {0, 1, 2, 3}},
+        {"sorted midway", {3, 1, 2, 0}, soAscending, {3, 1, 2, 0}},
+        {"the next lock", {0, 3, 1, 2}, std::nullopt, {0, 2, 3, 1}},
+        {"the order turned midway", {2, 0, 1, 3}, soDescending, {3, 0, 2, 1}},
+    };
+    FController.SetRecordCount(4);
+    TNoticeLog log(FController);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        log.Entries.clear();
+        FController.BeginUpdate();
+        for (int32_t record = 0; record < 4; ++record) {
+            if (record == 2 && c.OrderMidway) {
+                FController.ChangeSortOrder(0, *c.OrderMidway);
+            }
+            FController.SetValue(record, 0, Variant(c.Values[static_cast<size_t>(record)]));
+        }
+        FController.EndUpdate();
+        EXPECT_EQ(FController.FilteredRecords(), c.Expected);
+        EXPECT_EQ(std::count(log.Entries.begin(), log.Entries.end(), "data 4 -1 -1"), 1);
+    }
+}
+
 TEST_F(ControllerSorting, TheFocusedRecordKeepsTheFocusAfterASort) {
     FillColumn(0, {Variant(3), Variant(1), Variant(2)});
     FController.ChangeFocusedRowIndex(0);

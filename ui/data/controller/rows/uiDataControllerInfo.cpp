@@ -70,6 +70,7 @@ void TuiCustomDataControllerInfo::DataChanged() {
     if (!FChangeMask.Contains(dcicGrouping) && FGroupingList->GetCount() > 0) {
         FChangeMask.Include(dcicGrouping);
     }
+    FDataChangeDue = FChangeMask.Contains(dcicSummary);
     if (FLockCount == 0) {
         CheckChanges();
     }
@@ -339,6 +340,7 @@ void TuiCustomDataControllerInfo::NotifyChanges() {
         changes.Include(dccGroupingChanged);
     }
     FChangeMask = {};
+    FDataChangeDue = false;
     FDataController.FGroupingChanged = false;
     FDataController.FSortingChanged = false;
     FDataController.FFilterChanged = false;

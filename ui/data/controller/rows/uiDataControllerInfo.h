@@ -73,6 +73,9 @@ public:
     // Entry points of changes. DataChanged, FieldChanged, SummaryChanged and RemoveField recalculate at once when not
     // locked; LayoutChanged does unless a recalculation is running; the others wait for the next one.
     void DataChanged();
+    // Whether DataChanged would change nothing now: the update is locked and every mark it makes is due. The marks
+    // only grow until a recalculation hands them over, and a change to the sorting or grouping list marks itself.
+    bool IsDataChangeDue() const { return FDataChangeDue && FLockCount != 0; }
     void LayoutChanged();
     void FieldChanged(TuiCustomDataField& field);
     // With redrawOnly only the layout is reported, unless groups are sorted by a summary; otherwise the summaries are
@@ -240,6 +243,8 @@ private:
     bool FInFocusCheck = false;
     bool FInCalculation = false;
     int32_t FLockCount = 0;
+    // Set by DataChanged once its marks are all in the mask; cleared with the mask.
+    bool FDataChangeDue = false;
     std::unique_ptr<TuiDataFocusingInfo> FPrevFocusingInfo;
     std::vector<int32_t> FRecordList;
     // The position of each record in the record list (-1: filtered out), made when first asked for.
