@@ -57,6 +57,11 @@ void TuiCustomDataController::ChangeValueTypeClass(int32_t itemIndex, TuiValueTy
         return;
     }
     field.AssignValueTypeClass(valueTypeClass);
+    // The new definition holds nothing of a running edit's saved copy: the source's records are taken afresh, so that
+    // no Null of that copy goes back into the source.
+    if (IsProviderMode()) {
+        DataSourceChanged();
+    }
     FInfo->FieldChanged(field);
     ItemValueTypeClassChanged(itemIndex);
 }

@@ -357,6 +357,22 @@ TEST_F(ProviderMode, ADeletionKeepsTheExpandedAndSelectedGroupsByKey) {
     EXPECT_EQ(GroupRows(FController), "0+:0 0 0:1 0:2* ") << "b's group expanded, d's selected";
 }
 
+// A new value type during an edit: the edit ends and the source's records are read afresh; the edit's saved copy,
+// which has nothing for the retyped item, is not written back into the source.
+TEST_F(ProviderMode, AValueTypeChangeEndsTheEditAndRereadsTheSourceWithoutWritingIntoIt) {
+    FController.SetCustomDataSource(&FSource);
+    FController.ChangeFocusedRowIndex(1);
+    FController.SetEditValue(1, Text("zz"), evsValue);
+    ASSERT_TRUE(FController.IsEditingRecord());
+    FController.ChangeValueTypeClass(0, &TuiFloatValueType::Instance());
+    EXPECT_EQ(FSource.Loads, 2);
+    EXPECT_FALSE(FController.IsEditingRecord());
+    FController.Cancel();
+    EXPECT_EQ(rtl::VarToAnsiStr(FSource.Rows.at(2).at(0)), "2") << "not the copy's Null";
+    EXPECT_EQ(rtl::VarToAnsiStr(FSource.Rows.at(2).at(1)), "zz") << "what the edit wrote stays";
+    EXPECT_EQ(Names(FController), "azzc");
+}
+
 TEST(FullLoad, ADescendantFillsTheStorageAndTheRowsFollow) {
     TSourceController controller;
     test::TNoticeLog log(controller);
