@@ -4,6 +4,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "upgrade/auUtils.h"
@@ -578,6 +579,62 @@ void TauHTTPWorker::Finish() {
         }
     }
     Transfer.CloseHandles();
+}
+
+// --- TauLoginComponent ---
+
+namespace {
+
+// The login info's bytes are combined with the count byte and this.
+constexpr uint8_t LoginInfoScramble = 0xA7;
+// The most bytes the count byte can announce after it: the user name's length byte and the two texts.
+constexpr size_t MaxLoginInfoBytes = 255;
+
+void ScrambleLoginInfo(std::string& bytes, uint8_t count) {
+    const auto key = static_cast<char>(count ^ LoginInfoScramble);
+    for (char& byte : bytes) {
+        byte ^= key;
+    }
+}
+
+} // namespace
+
+void TauLoginComponent::DefineProperties(rtl::TFiler& filer) {
+    rtl::TComponent::DefineProperties(filer);
+    filer.DefineBinaryProperty(
+        u"LInfo", [this](rtl::TStream& stream) { ReadLoginInfo(stream); },
+        [this](rtl::TStream& stream) { WriteLoginInfo(stream); }, !FHTTPUsername.empty() || !FHTTPPassword.empty());
+}
+
+void TauLoginComponent::WriteLoginInfo(rtl::TStream& stream) const {
+    const std::string userName = rtl::UnicodeToUtf8(FHTTPUsername);
+    const std::string password = rtl::UnicodeToUtf8(FHTTPPassword);
+    // Cut short, the password would be stored wrong without a word.
+    if (1 + userName.size() + password.size() > MaxLoginInfoBytes) {
+        throw rtl::EWriteError(u"The user name and password are too long to be stored");
+    }
+    std::string info = static_cast<char>(userName.size()) + userName + password;
+    const auto count = static_cast<uint8_t>(info.size());
+    ScrambleLoginInfo(info, count);
+    stream.WriteBuffer(&count, 1);
+    stream.WriteBuffer(info.data(), static_cast<int32_t>(info.size()));
+}
+
+void TauLoginComponent::ReadLoginInfo(rtl::TStream& stream) {
+    uint8_t count = 0;
+    stream.ReadBuffer(&count, 1);
+    if (count == 0 || stream.Size() - stream.Position() != count) {
+        throw rtl::EReadError(rtl::RtlMessages::StreamReadError);
+    }
+    std::string info(count, '\0');
+    stream.ReadBuffer(info.data(), count);
+    ScrambleLoginInfo(info, count);
+    const auto userNameLength = static_cast<uint8_t>(info[0]);
+    if (userNameLength > count - 1) {
+        throw rtl::EReadError(rtl::RtlMessages::StreamReadError);
+    }
+    FHTTPUsername = rtl::Utf8ToUnicode(std::string_view(info).substr(1, userNameLength));
+    FHTTPPassword = rtl::Utf8ToUnicode(std::string_view(info).substr(1 + userNameLength));
 }
 
 // --- TauCustomHTTP ---
