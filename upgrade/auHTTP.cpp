@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <wininet.h>
 
@@ -141,16 +142,31 @@ int64_t ParseContentLength(const UnicodeString& text) {
 // Set by the UI thread, read by workers.
 std::atomic<TauHTTPStatusCheck> StatusCheck = nullptr;
 
+// The new URL of a redirect, length bytes at most. A wide status callback gets it as wide text from some WinInet
+// builds (Wine's) and as narrow text from others; a URL begins with an ASCII character, so a zero second byte tells.
+UnicodeString RedirectURL(const void* information, DWORD length) {
+    const auto* bytes = static_cast<const char*>(information);
+    if (length < 2 || bytes[1] != '\0') {
+        return rtl::AnsiToUnicode(std::string_view(bytes, strnlen(bytes, length)));
+    }
+    UnicodeString url;
+    for (DWORD offset = 0; offset + 1 < length; offset += 2) {
+        char16_t unit = 0;
+        std::memcpy(&unit, bytes + offset, sizeof unit);
+        if (unit == 0) {
+            break;
+        }
+        url += unit;
+    }
+    return url;
+}
+
 void ReportTransferStatus(TauHTTPTransfer* transfer, DWORD code, void* information, DWORD length) {
     if (const TauHTTPStatusCheck check = StatusCheck.load()) {
         check(code);
     }
-    UnicodeString newURL;
-    if (code == INTERNET_STATUS_REDIRECT && information != nullptr) {
-        // The new URL comes as narrow text.
-        const auto* text = static_cast<const char*>(information);
-        newURL = rtl::AnsiToUnicode(std::string_view(text, strnlen(text, length)));
-    }
+    const UnicodeString newURL =
+        code == INTERNET_STATUS_REDIRECT && information != nullptr ? RedirectURL(information, length) : UnicodeString();
     TauCustomHTTP* component = transfer->Component;
     if (transfer->WantsStatus) {
         const UnicodeString text = HTTPStatusText(code);

@@ -106,6 +106,19 @@ TEST_F(HTTPClientFixture, ABodyArrivesInMemoryWithItsEventsOnTheUIThread) {
     EXPECT_FALSE(Client->Busy());
 }
 
+TEST_F(HTTPClientFixture, AMovedFileIsFollowedAndTheRedirectEventTellsItsNewURL) {
+    Server.Script("/old.txt", {302, "Found", {"Location: " + Server.URL("/new.txt")}, ""});
+    Server.Script("/new.txt", {200, "OK", {"Content-Type: text/plain"}, "moved"});
+    std::vector<std::string> redirects;
+    Client->OnRedirect = [&redirects](TauCustomHTTP&, const rtl::UnicodeString& newURL) {
+        redirects.push_back(rtl::UnicodeToUtf8(newURL));
+    };
+    Transfer(Server.URL("/old.txt"));
+    EXPECT_EQ(Outcome.Ended, "done");
+    EXPECT_EQ(Outcome.Body, "moved");
+    EXPECT_EQ(redirects, std::vector<std::string>{Server.URL("/new.txt")});
+}
+
 TEST_F(HTTPClientFixture, ATransferIsBusyFromItsStartAndAReadThenIsRefused) {
     Server.Script("/info.txt", {200, "OK", {}, "text"});
     Client->SetURL(rtl::U16(Server.URL("/info.txt")));
