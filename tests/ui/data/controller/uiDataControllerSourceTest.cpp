@@ -373,6 +373,20 @@ TEST_F(ProviderMode, AValueTypeChangeEndsTheEditAndRereadsTheSourceWithoutWritin
     EXPECT_EQ(Names(FController), "azzc");
 }
 
+// An item field without item goes with RemoveItem(nullptr); the internal record-handles field, which has no item
+// either, stays.
+TEST_F(ProviderMode, RemovingANullItemLeavesTheRecordHandles) {
+    FController.SetCustomDataSource(&FSource);
+    FController.RemoveItem(nullptr);
+    EXPECT_EQ(FController.Fields().GetCount(), 3);
+    EXPECT_EQ(Names(FController), "abc");
+    FController.AddItem(nullptr);
+    FController.RemoveItem(nullptr);
+    EXPECT_EQ(FController.Fields().GetCount(), 3);
+    EXPECT_EQ(FController.GetItemCount(), 2);
+    EXPECT_EQ(Names(FController), "abc");
+}
+
 TEST(FullLoad, ADescendantFillsTheStorageAndTheRowsFollow) {
     TSourceController controller;
     test::TNoticeLog log(controller);
