@@ -4,6 +4,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "upgrade/auUtils.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <wininet.h>
 
@@ -140,16 +142,31 @@ int64_t ParseContentLength(const UnicodeString& text) {
 // Set by the UI thread, read by workers.
 std::atomic<TauHTTPStatusCheck> StatusCheck = nullptr;
 
+// The new URL of a redirect, length bytes at most. A wide status callback gets it as wide text from some WinInet
+// builds (Wine's) and as narrow text from others; a URL begins with an ASCII character, so a zero second byte tells.
+UnicodeString RedirectURL(const void* information, DWORD length) {
+    const auto* bytes = static_cast<const char*>(information);
+    if (length < 2 || bytes[1] != '\0') {
+        return rtl::AnsiToUnicode(std::string_view(bytes, strnlen(bytes, length)));
+    }
+    UnicodeString url;
+    for (DWORD offset = 0; offset + 1 < length; offset += 2) {
+        char16_t unit = 0;
+        std::memcpy(&unit, bytes + offset, sizeof unit);
+        if (unit == 0) {
+            break;
+        }
+        url += unit;
+    }
+    return url;
+}
+
 void ReportTransferStatus(TauHTTPTransfer* transfer, DWORD code, void* information, DWORD length) {
     if (const TauHTTPStatusCheck check = StatusCheck.load()) {
         check(code);
     }
-    UnicodeString newURL;
-    if (code == INTERNET_STATUS_REDIRECT && information != nullptr) {
-        // The new URL comes as narrow text.
-        const auto* text = static_cast<const char*>(information);
-        newURL = rtl::AnsiToUnicode(std::string_view(text, strnlen(text, length)));
-    }
+    const UnicodeString newURL =
+        code == INTERNET_STATUS_REDIRECT && information != nullptr ? RedirectURL(information, length) : UnicodeString();
     TauCustomHTTP* component = transfer->Component;
     if (transfer->WantsStatus) {
         const UnicodeString text = HTTPStatusText(code);
@@ -578,6 +595,62 @@ void TauHTTPWorker::Finish() {
         }
     }
     Transfer.CloseHandles();
+}
+
+// --- TauLoginComponent ---
+
+namespace {
+
+// The login info's bytes are combined with the count byte and this.
+constexpr uint8_t LoginInfoScramble = 0xA7;
+// The most bytes the count byte can announce after it: the user name's length byte and the two texts.
+constexpr size_t MaxLoginInfoBytes = 255;
+
+void ScrambleLoginInfo(std::string& bytes, uint8_t count) {
+    const auto key = static_cast<char>(count ^ LoginInfoScramble);
+    for (char& byte : bytes) {
+        byte ^= key;
+    }
+}
+
+} // namespace
+
+void TauLoginComponent::DefineProperties(rtl::TFiler& filer) {
+    rtl::TComponent::DefineProperties(filer);
+    filer.DefineBinaryProperty(
+        u"LInfo", [this](rtl::TStream& stream) { ReadLoginInfo(stream); },
+        [this](rtl::TStream& stream) { WriteLoginInfo(stream); }, !FHTTPUsername.empty() || !FHTTPPassword.empty());
+}
+
+void TauLoginComponent::WriteLoginInfo(rtl::TStream& stream) const {
+    const std::string userName = rtl::UnicodeToUtf8(FHTTPUsername);
+    const std::string password = rtl::UnicodeToUtf8(FHTTPPassword);
+    // Cut short, the password would be stored wrong without a word.
+    if (1 + userName.size() + password.size() > MaxLoginInfoBytes) {
+        throw rtl::EWriteError(u"The user name and password are too long to be stored");
+    }
+    std::string info = static_cast<char>(userName.size()) + userName + password;
+    const auto count = static_cast<uint8_t>(info.size());
+    ScrambleLoginInfo(info, count);
+    stream.WriteBuffer(&count, 1);
+    stream.WriteBuffer(info.data(), static_cast<int32_t>(info.size()));
+}
+
+void TauLoginComponent::ReadLoginInfo(rtl::TStream& stream) {
+    uint8_t count = 0;
+    stream.ReadBuffer(&count, 1);
+    if (count == 0 || stream.Size() - stream.Position() != count) {
+        throw rtl::EReadError(rtl::RtlMessages::StreamReadError);
+    }
+    std::string info(count, '\0');
+    stream.ReadBuffer(info.data(), count);
+    ScrambleLoginInfo(info, count);
+    const auto userNameLength = static_cast<uint8_t>(info[0]);
+    if (userNameLength > count - 1) {
+        throw rtl::EReadError(rtl::RtlMessages::StreamReadError);
+    }
+    FHTTPUsername = rtl::Utf8ToUnicode(std::string_view(info).substr(1, userNameLength));
+    FHTTPPassword = rtl::Utf8ToUnicode(std::string_view(info).substr(1 + userNameLength));
 }
 
 // --- TauCustomHTTP ---

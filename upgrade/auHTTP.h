@@ -17,14 +17,17 @@
 #include <vector>
 
 namespace rtl {
+class TFiler;
 class TStream;
-}
+} // namespace rtl
 
 namespace au {
 
 using rtl::UnicodeString;
 
-// The credentials for the server.
+// The credentials for the server. In form data they are one scrambled binary property, "LInfo", rather than two
+// plain texts: a count byte N, then N bytes (the user name's length, the user name, the password, in UTF-8), each
+// combined by XOR with a key made from N. The two texts together take at most 254 bytes.
 class TauLoginComponent : public rtl::TComponent {
     RTL_DECLARE_CLASS(TauLoginComponent, rtl::TComponent)
 public:
@@ -35,7 +38,13 @@ public:
     const UnicodeString& HTTPPassword() const { return FHTTPPassword; }
     void SetHTTPPassword(UnicodeString value) { FHTTPPassword = std::move(value); }
 
+    void DefineProperties(rtl::TFiler& filer) override;
+
 private:
+    // Raise EReadError for data that is no login info, and EWriteError for texts longer than it holds.
+    void ReadLoginInfo(rtl::TStream& stream);
+    void WriteLoginInfo(rtl::TStream& stream) const;
+
     UnicodeString FHTTPUsername;
     UnicodeString FHTTPPassword;
 };

@@ -6,7 +6,9 @@
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
 #include "rtl/io/Streams.h"
+#include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
+#include "tests/support/TestSupport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -102,6 +104,19 @@ TEST_F(HTTPClientFixture, ABodyArrivesInMemoryWithItsEventsOnTheUIThread) {
     EXPECT_NE(std::find(Outcome.StatusTexts.begin(), Outcome.StatusTexts.end(), "Request sent"),
               Outcome.StatusTexts.end());
     EXPECT_FALSE(Client->Busy());
+}
+
+TEST_F(HTTPClientFixture, AMovedFileIsFollowedAndTheRedirectEventTellsItsNewURL) {
+    Server.Script("/old.txt", {302, "Found", {"Location: " + Server.URL("/new.txt")}, ""});
+    Server.Script("/new.txt", {200, "OK", {"Content-Type: text/plain"}, "moved"});
+    std::vector<std::string> redirects;
+    Client->OnRedirect = [&redirects](TauCustomHTTP&, const rtl::UnicodeString& newURL) {
+        redirects.push_back(rtl::UnicodeToUtf8(newURL));
+    };
+    Transfer(Server.URL("/old.txt"));
+    EXPECT_EQ(Outcome.Ended, "done");
+    EXPECT_EQ(Outcome.Body, "moved");
+    EXPECT_EQ(redirects, std::vector<std::string>{Server.URL("/new.txt")});
 }
 
 TEST_F(HTTPClientFixture, ATransferIsBusyFromItsStartAndAReadThenIsRefused) {
@@ -501,6 +516,47 @@ TEST_F(HTTPClientFixture, AStatusCallbackThatRaisesEndsTheDownloadByTheAnswerSoF
         EXPECT_EQ(Outcome.Ended, "done") << test.Name;
         EXPECT_EQ(au_test::ReadFileBytes(target).size(), 20000u) << test.Name;
     }
+}
+
+// The credentials go into form data as one scrambled binary property and come back from it; a damaged one is refused.
+TEST(auLoginComponent, CredentialsGoIntoFormDataScrambledAndComeBack) {
+    const auto formData = [](const std::u16string& userName, const std::u16string& password) {
+        const std::unique_ptr<TauCustomHTTP, rtl::TComponentDeleter> client(new TauCustomHTTP(nullptr));
+        client->SetHTTPUsername(userName);
+        client->SetHTTPPassword(password);
+        return test_support::FormDataOf(*client);
+    };
+    const auto readBack = [](const std::string& bytes) {
+        const std::unique_ptr<TauCustomHTTP, rtl::TComponentDeleter> client(new TauCustomHTTP(nullptr));
+        test_support::ReadFormData(*client, bytes);
+        return std::make_pair(client->HTTPUsername(), client->HTTPPassword());
+    };
+    struct Case {
+        std::u16string UserName;
+        std::u16string Password;
+    };
+    for (const Case& test : {Case{u"tallyvane", u"s3cret"}, Case{u"", u"only a password"}, Case{u"\u5f20\u4e09", u""},
+                             Case{std::u16string(200, u'u'), std::u16string(54, u'p')}}) {
+        const std::string bytes = formData(test.UserName, test.Password);
+        EXPECT_NE(bytes.find("LInfo"), std::string::npos);
+        EXPECT_EQ(bytes.find(rtl::UnicodeToUtf8(test.Password.empty() ? test.UserName : test.Password)),
+                  std::string::npos)
+            << "scrambled";
+        EXPECT_EQ(readBack(bytes), std::make_pair(test.UserName, test.Password));
+    }
+    EXPECT_EQ(formData(u"", u"").find("LInfo"), std::string::npos) << "no credentials, no property";
+    EXPECT_THROW(formData(std::u16string(200, u'u'), std::u16string(55, u'p')), rtl::EWriteError);
+
+    // The data after the binary kind: its 32-bit length, the count byte and the scrambled bytes.
+    std::string bytes = formData(u"ab", u"c");
+    const size_t count = bytes.find("LInfo") + 5 + 1 + 4;
+    ASSERT_EQ(static_cast<uint8_t>(bytes[count]), 4) << "length byte, user name, password";
+    std::string longer = bytes;
+    longer[count] = 5;
+    EXPECT_THROW(readBack(longer), rtl::EReadError) << "a count beyond the data";
+    std::string nameTooLong = bytes;
+    nameTooLong[count + 1] = static_cast<char>(nameTooLong[count + 1] ^ 0x7F);
+    EXPECT_THROW(readBack(nameTooLong), rtl::EReadError) << "a user name longer than the data";
 }
 
 TEST(auHTTP, StatusTexts) {

@@ -308,7 +308,8 @@ public:
     void ClearDetailObject(int32_t recordIndex, int32_t relationIndex);
     // Every record's detail object loses its link objects.
     void ClearDetails();
-    // The record's link object of the relation, made by CreateDetailLinkObject on first use.
+    // The record's link object of the relation, made by CreateDetailLinkObject on first use (a second time when the
+    // first one was thrown away, its record's details having been replaced meanwhile).
     rtl::TObject* GetDetailLinkObject(int32_t recordIndex, int32_t relationIndex);
     TuiCustomDataController* GetDetailDataController(int32_t recordIndex, int32_t relationIndex);
     bool IsDetailLinkObjectCreated(int32_t recordIndex, int32_t relationIndex) const;
@@ -806,6 +807,8 @@ private:
     // Calls action for the detail controllers of the link objects of the records from fromRecordIndex on.
     void ForEachDetailController(int32_t fromRecordIndex, const std::function<void(TuiCustomDataController&)>& action);
     bool SetDetailExpanded(int32_t recordIndex, bool expand);
+    // discarded: an object was made but thrown away, the record's details having been replaced while it was made.
+    rtl::TObject* FindOrCreateDetailLinkObject(int32_t recordIndex, int32_t relationIndex, bool& discarded);
     void MergeDataChange(TuiDataChangeKind kind, int32_t itemIndex, int32_t recordIndex);
     // Runs work between BeginUpdate and EndUpdate, ending the update also when work raises.
     void InsideUpdate(const std::function<void()>& work);
@@ -850,6 +853,7 @@ private:
     rtl::AnsiString FIncrementalFilterText;
     bool FInCancel = false;
     bool FCreatingLinkObject = false;
+    bool FRecreatingLinkObject = false;
     bool FDetailExpanding = false;
     TuiCustomDataRelation* FMasterRelation = nullptr; // not owned
     std::unique_ptr<TuiCustomDataRelationList> FRelations;

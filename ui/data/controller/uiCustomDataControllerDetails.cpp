@@ -126,6 +126,26 @@ void TuiCustomDataController::ClearDetails() {
 }
 
 rtl::TObject* TuiCustomDataController::GetDetailLinkObject(int32_t recordIndex, int32_t relationIndex) {
+    bool discarded = false;
+    rtl::TObject* linkObject = FindOrCreateDetailLinkObject(recordIndex, relationIndex, discarded);
+    // A view that answers no object is not asked again; one made for details replaced meanwhile is made anew.
+    if (!discarded || FRecreatingLinkObject) {
+        return linkObject;
+    }
+    FRecreatingLinkObject = true;
+    try {
+        linkObject = FindOrCreateDetailLinkObject(recordIndex, relationIndex, discarded);
+    } catch (...) {
+        FRecreatingLinkObject = false;
+        throw;
+    }
+    FRecreatingLinkObject = false;
+    return linkObject;
+}
+
+rtl::TObject* TuiCustomDataController::FindOrCreateDetailLinkObject(int32_t recordIndex, int32_t relationIndex,
+                                                                    bool& discarded) {
+    discarded = false;
     TuiDetailObject* detailObject = HasRelations() ? FRelations->GetDetailObject(recordIndex) : nullptr;
     if (!detailObject || relationIndex < 0 || relationIndex >= FRelations->GetCount()) {
         return nullptr;
@@ -142,8 +162,12 @@ rtl::TObject* TuiCustomDataController::GetDetailLinkObject(int32_t recordIndex, 
         throw;
     }
     FCreatingLinkObject = false;
+    if (!created) {
+        return nullptr;
+    }
     // A handler may have changed the records meanwhile: the object belongs to no record then.
-    if (!created || recordIndex >= GetRecordCount() || FRelations->FindDetailObject(recordIndex) != detailObject) {
+    if (recordIndex >= GetRecordCount() || FRelations->FindDetailObject(recordIndex) != detailObject) {
+        discarded = true;
         return nullptr;
     }
     rtl::TObject* linkObject = created.get();

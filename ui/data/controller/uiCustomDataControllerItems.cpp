@@ -29,7 +29,8 @@ TuiCustomDataField& TuiCustomDataController::AddItem(rtl::TObject* item) {
 
 void TuiCustomDataController::RemoveItem(rtl::TObject* item) {
     TuiCustomDataField* field = FFields->FindByItem(item);
-    if (!field) {
+    // The internal fields have no item: a null item must not take the record handles or the details with it.
+    if (!field || field->IsInternalField()) {
         return;
     }
     LockInfoUpdate();
@@ -57,6 +58,11 @@ void TuiCustomDataController::ChangeValueTypeClass(int32_t itemIndex, TuiValueTy
         return;
     }
     field.AssignValueTypeClass(valueTypeClass);
+    // The new definition holds nothing of a running edit's saved copy: the source's records are taken afresh, so that
+    // no Null of that copy goes back into the source.
+    if (IsProviderMode()) {
+        DataSourceChanged();
+    }
     FInfo->FieldChanged(field);
     ItemValueTypeClassChanged(itemIndex);
 }
@@ -166,6 +172,9 @@ void TuiCustomDataController::RemoveDestroyedFields() {
 void TuiCustomDataController::ValidateField(TuiCustomDataField&) {}
 
 void TuiCustomDataController::DoFieldRemoved(TuiCustomDataField& field) {
+    if (&field == FRecordHandlesField) {
+        FRecordHandlesField = nullptr;
+    }
     if (FInfo) {
         FInfo->RemoveField(field);
     }

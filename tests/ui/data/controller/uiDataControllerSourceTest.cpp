@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 #include "ui/data/controller/provider/uiCustomRecordSource.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
+#include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/rows/uiDataSelection.h"
 #include "ui/data/controller/uiDataField.h"
@@ -325,6 +326,65 @@ TEST_F(ProviderMode, ADeletionKeepsTheSelectionOnItsRecordsByKey) {
     EXPECT_EQ(Names(FController), "bc");
     ASSERT_EQ(FController.GetSelectedRowCount(), 1) << "the deleted record's entry went";
     EXPECT_EQ(FController.GetRowInfo(FController.GetSelectedRowIndex(0)).RecordIndex, 0) << "b moved to 0";
+}
+
+// Groups as "level+:record" (+ when expanded), rows of records as their record, a selected row with a '*'.
+std::string GroupRows(TuiCustomDataController& controller) {
+    std::string rows;
+    for (int32_t row = 0; row < controller.GetRowCount(); ++row) {
+        const TuiRowInfo info = controller.GetRowInfo(row);
+        if (info.Level < controller.Groups().GroupingFieldCount()) {
+            rows += std::to_string(info.Level) + (info.Expanded ? "+" : "") + ":";
+        }
+        rows += std::to_string(info.RecordIndex) + (controller.IsRowSelected(row) ? "* " : " ");
+    }
+    return rows;
+}
+
+// The source reloads its records on a deletion: the expanded and selected groups are those of the same keys after
+// it, not those that now stand where they stood.
+TEST_F(ProviderMode, ADeletionKeepsTheExpandedAndSelectedGroupsByKey) {
+    FSource.RecordIds = true;
+    FSource.AddRow(4, Text("d"));
+    FController.SetCustomDataSource(&FSource);
+    FController.SetMultiSelect(true);
+    FController.Groups().ChangeItemGroupIndex(0, 0);
+    FController.Groups().SetRowExpansion(1, true, false);
+    FController.ChangeRowSelection(4, true);
+    ASSERT_EQ(GroupRows(FController), "0:0 0+:1 1 0:2 0:3* ");
+    FController.DeleteRecordList({0});
+    EXPECT_EQ(Names(FController), "bcd");
+    EXPECT_EQ(GroupRows(FController), "0+:0 0 0:1 0:2* ") << "b's group expanded, d's selected";
+}
+
+// A new value type during an edit: the edit ends and the source's records are read afresh; the edit's saved copy,
+// which has nothing for the retyped item, is not written back into the source.
+TEST_F(ProviderMode, AValueTypeChangeEndsTheEditAndRereadsTheSourceWithoutWritingIntoIt) {
+    FController.SetCustomDataSource(&FSource);
+    FController.ChangeFocusedRowIndex(1);
+    FController.SetEditValue(1, Text("zz"), evsValue);
+    ASSERT_TRUE(FController.IsEditingRecord());
+    FController.ChangeValueTypeClass(0, &TuiFloatValueType::Instance());
+    EXPECT_EQ(FSource.Loads, 2);
+    EXPECT_FALSE(FController.IsEditingRecord());
+    FController.Cancel();
+    EXPECT_EQ(rtl::VarToAnsiStr(FSource.Rows.at(2).at(0)), "2") << "not the copy's Null";
+    EXPECT_EQ(rtl::VarToAnsiStr(FSource.Rows.at(2).at(1)), "zz") << "what the edit wrote stays";
+    EXPECT_EQ(Names(FController), "azzc");
+}
+
+// An item field without item goes with RemoveItem(nullptr); the internal record-handles field, which has no item
+// either, stays.
+TEST_F(ProviderMode, RemovingANullItemLeavesTheRecordHandles) {
+    FController.SetCustomDataSource(&FSource);
+    FController.RemoveItem(nullptr);
+    EXPECT_EQ(FController.Fields().GetCount(), 3);
+    EXPECT_EQ(Names(FController), "abc");
+    FController.AddItem(nullptr);
+    FController.RemoveItem(nullptr);
+    EXPECT_EQ(FController.Fields().GetCount(), 3);
+    EXPECT_EQ(FController.GetItemCount(), 2);
+    EXPECT_EQ(Names(FController), "abc");
 }
 
 TEST(FullLoad, ADescendantFillsTheStorageAndTheRowsFollow) {

@@ -102,6 +102,7 @@ void TuiSelectedKeys::DoSave() {
             AddKey(std::make_unique<TuiSelectedKeyInfo>(RecordKey(entry.Index), position));
         }
     }
+    controller.DataControllerInfo().SaveExpandingAhead();
 }
 
 void TuiSelectedKeys::DoRestore() {

@@ -46,6 +46,11 @@ void TuiCustomDataControllerInfo::EndUpdate() {
         --FLockCount;
     }
     CheckChanges();
+    // A save made ahead that no recalculation took describes groups that have not changed.
+    if (FExpandingSavedAhead && FLockCount == 0 && !FInCalculation) {
+        FExpandingSavedAhead = false;
+        FExpandingInfos->Clear();
+    }
 }
 
 void TuiCustomDataControllerInfo::CheckChanges() {
@@ -294,6 +299,7 @@ void TuiCustomDataControllerInfo::FinishUpdate() {
     const TuiDataControllerInfoChanges mask = FChangeMask;
     try {
         FExpandingInfos->Clear();
+        FExpandingSavedAhead = false;
         if (FExpandingChanged) {
             RefreshSelectionRowIndexes();
         }

@@ -83,6 +83,10 @@ public:
     void SummaryChanged(bool redrawOnly);
     void SelectionChanged();
     void ExpandingChanged();
+    // Saves the expanded and selected groups by their key values now, for the next recalculation to restore instead of
+    // saving them itself: for a change that replaces the records under the groups (a reload by the provider), after
+    // which the groups no longer describe them. Dropped when the update lock ends without a recalculation.
+    void SaveExpandingAhead();
     // The provider moved its focus: the focus follows its record.
     void ProviderFocusChanged();
     // The focus is to be reported again at the next delivery; with newItemRow also as a move of the new-item row.
@@ -237,6 +241,7 @@ private:
     std::unique_ptr<TuiDataGroups> FGroups;
     std::unique_ptr<TuiDataExpandingInfos> FExpandingInfos;
     bool FExpandingChanged = false;
+    bool FExpandingSavedAhead = false;
     bool FFocusingInProgress = false;
     std::unique_ptr<TuiDataFocusingInfo> FFocusingInfo;
     std::unique_ptr<TuiGroupingFieldList> FGroupingList;

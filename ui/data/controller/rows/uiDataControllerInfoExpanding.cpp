@@ -22,7 +22,15 @@ bool IsRowOrderBefore(const TuiDataSelectionEntry& a, const TuiDataSelectionEntr
 
 } // namespace
 
+void TuiCustomDataControllerInfo::SaveExpandingAhead() {
+    SaveExpanding({desExpanded, desSelected});
+    FExpandingSavedAhead = true;
+}
+
 void TuiCustomDataControllerInfo::PrepareExpandingSave() {
+    if (FExpandingSavedAhead) {
+        return;
+    }
     const bool saveExpanding = FDataController.Options().Contains(dcoSaveExpanding);
     const bool anySelected = Selection().GetCount() > 0;
     TuiDataExpandingStates saveMode;

@@ -117,6 +117,36 @@ TEST_F(MasterDetail, ATemplateMakesDetailsAvailable) {
     EXPECT_FALSE(FMaster.IsDetailLinkObjectCreated(3, 0));
 }
 
+// A master whose first link object comes too late: while it is made, the last record is replaced by a new one.
+class TReplacingMasterController : public TMasterController {
+public:
+    using TMasterController::TMasterController;
+
+    std::unique_ptr<rtl::TObject> CreateDetailLinkObject(TuiCustomDataRelation& relation,
+                                                         int32_t recordIndex) override {
+        if (++Creations == 1) {
+            SetRecordCount(GetRecordCount() - 1);
+            AddRecord({recordIndex});
+        }
+        return TMasterController::CreateDetailLinkObject(relation, recordIndex);
+    }
+
+    int Creations = 0;
+};
+
+TEST(MasterDetailLinks, ALinkObjectMadeForReplacedDetailsIsMadeOnceMoreForTheNewOnes) {
+    rtl::TObject level;
+    TReplacingMasterController master(3);
+    TuiCustomDataRelation& relation = master.GetRelations().AddRelation(&level);
+    TTestDataController levelTemplate;
+    levelTemplate.SetMasterRelation(&relation, true);
+    TuiCustomDataController* detail = master.GetDetailDataController(2, 0);
+    EXPECT_EQ(master.Creations, 2);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetMasterRecordIndex(), 2);
+    EXPECT_TRUE(master.IsDetailLinkObjectCreated(2, 0));
+}
+
 TEST_F(MasterDetail, InsertsAndDeletionsMoveTheDetailsMasterIndexes) {
     std::vector<TuiCustomDataController*> details;
     for (int32_t record = 0; record < 5; ++record) {
