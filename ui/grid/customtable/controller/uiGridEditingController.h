@@ -123,6 +123,7 @@ private:
     void LoadEditorValue();
     bool CanLoadEditorValue() const;
     bool SiteOrEditorFocused() const;
+    bool EditorDependsOnRecord() const;
     TuiCustomEditData*& EditDataOf(const TuiCustomEdit& edit) { return FEditData[&edit]; }
 
     void EditAfterKeyDown(uint16_t& key, vcl::TShiftState shift);

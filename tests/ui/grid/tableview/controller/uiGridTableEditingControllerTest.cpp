@@ -215,6 +215,34 @@ TEST_F(GridTableEditingTest, WithAlwaysShowEditorTheEditorFollowsTheFocusFromRec
     EXPECT_TRUE(Editing().Edit()->Focused());
 }
 
+// With AlwaysShowEditor the open editor is carried from record to record only while every record gets the same one.
+TEST_F(GridTableEditingTest, WithAlwaysShowEditorAColumnWhosePropertiesVaryPerRecordOpensTheNextRecordsOwnEditor) {
+    TuiTextEditProperties readOnly(nullptr);
+    readOnly.SetReadOnly(true);
+    Column(1).SetOnGetProperties(
+        [&](TuiCustomGridTableItem&, TuiCustomGridRecord* record, TuiCustomEditProperties*& properties) {
+            if (record != nullptr && record->RecordIndex() == 1) {
+                properties = &readOnly;
+            }
+        });
+    View->OptionsBehavior().SetAlwaysShowEditor(true);
+    FocusCell(0, 1);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    EXPECT_FALSE(Editing().Edit()->Properties().GetReadOnly());
+    TypeCharacters(u"kept");
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+    EXPECT_EQ(Value(0, 1), u"kept") << "the entry is posted before the editor closes";
+    ASSERT_EQ(Editing().EditedItem(), &Column(1)) << "the new record's cell shows its editor";
+    EXPECT_TRUE(Editing().Edit()->Properties().GetReadOnly()) << "the editor of the new record's properties";
+    EXPECT_EQ(rtl::VarToStr(Editing().Edit()->EditValue()), Text(1, 1));
+    EXPECT_TRUE(Editing().Edit()->Focused());
+    TypeCharacters(u"no");
+    ui_test::PressKey(VK_UP);
+    EXPECT_EQ(Value(1, 1), Text(1, 1)) << "the read-only editor changed nothing";
+    EXPECT_FALSE(Editing().Edit()->Properties().GetReadOnly()) << "back on a record of the column's own properties";
+}
+
 TEST_F(GridTableEditingTest, LeavingTheGridForAnotherControlPostsTheEntryAndHidesTheEditor) {
     auto* other = new vcl::TEdit(Form.get());
     other->SetParent(Form.get());
