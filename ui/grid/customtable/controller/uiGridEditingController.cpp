@@ -392,10 +392,15 @@ void TuiGridEditingController::EditKeyDown(uint16_t& key, vcl::TShiftState shift
     if (FEdit == nullptr) {
         return;
     }
+    // What is typed into an editor scrolled out of sight brings its cell back.
+    const bool modifier = IsModifierKey(key);
+    if (!modifier) {
+        FController.MakeFocusedItemVisible();
+    }
     if (const TuiGridEditKeyEvent& handler = TableView().EditingEvents().OnEditKeyDown) {
         handler(TableView(), FEditedItem, *FEdit, key, shift);
     }
-    if (IsModifierKey(key)) {
+    if (modifier) {
         return;
     }
     switch (key) {

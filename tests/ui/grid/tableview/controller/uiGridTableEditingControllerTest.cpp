@@ -338,6 +338,28 @@ TEST_F(GridTableEditingTest, OnEditingRefusesAnItemAndTheRestOfTheEventsFollowTh
     EXPECT_EQ(Value(0, 1), u"q");
 }
 
+TEST_F(GridTableEditingTest, AKeyTypedIntoAnEditorScrolledSidewaysOutOfSightBringsItsCellBack) {
+    for (int32_t column = 0; column < View->ItemCount(); ++column) {
+        Column(column).SetWidth(300);
+    }
+    ui_test::ProcessPendingMessages();
+    FocusCell(0, 0);
+    ui_test::PressKey(VK_F2);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    const vcl::TRect before = EditorWindowBounds();
+    Controller().SetLeftPos(400);
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(Controller().LeftPos(), 400);
+    const vcl::TRect scrolled = EditorWindowBounds();
+    ASSERT_TRUE(scrolled.Right <= 0 || scrolled.Left >= 30000) << "the cell is scrolled away";
+    ui_test::PressKey(VK_SHIFT);
+    EXPECT_EQ(Controller().LeftPos(), 400) << "Shift alone does not scroll";
+    ui_test::PressKey('X');
+    EXPECT_EQ(Controller().LeftPos(), 0);
+    EXPECT_EQ(EditorWindowBounds(), before) << "the editor is over its cell again";
+    EXPECT_EQ(rtl::VarToStr(Editing().Edit()->GetCurrentEditValue()), u"x");
+}
+
 TEST_F(GridTableEditingTest, TwoColumnsWithTheSamePropertiesShareOneEditor) {
     FocusCell(0, 0);
     ui_test::PressKey(VK_F2);
