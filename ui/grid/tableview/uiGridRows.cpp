@@ -43,10 +43,14 @@ TuiGridFilterRow::TuiGridFilterRow(TuiCustomGridTableViewData& viewData)
     : TuiGridNewItemRow(viewData, -1, TuiRowInfo{}) {}
 
 void TuiGridFilterRow::SetSelected(bool value) {
-    if (FSelected != value) {
-        FSelected = value;
-        GridView().Invalidate();
+    if (FSelected == value) {
+        return;
     }
+    TuiGridTableController& controller = TableView().Controller();
+    controller.PrepareFilterRowSelection(value);
+    FSelected = value;
+    GridView().Invalidate();
+    controller.ReannounceFocusedRecord();
 }
 
 void TuiGridFilterRow::KeyDown(uint16_t& key, vcl::TShiftState shift) {

@@ -498,6 +498,54 @@ TEST_F(GridSpecialRowEditingTest, TypingInTheFilterRowFiltersByTheValueAndShowsI
     EXPECT_TRUE(FilterRow().GetValue(1).IsNull());
 }
 
+TEST_F(GridSpecialRowEditingTest, DownFromTheFilterRowFiltersByTheEntryAndWritesNothingIntoTheNewItemRow) {
+    ui_test::PressKey(VK_UP);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    TypeCharacters(u"r7c1");
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Data().NewItemRowFocused());
+    EXPECT_EQ(Editing().Edit(), nullptr);
+    EXPECT_EQ(rtl::VarToStr(FilterRow().GetValue(1)), u"r7c1") << "leaving the cell hands the entry to the filter";
+    EXPECT_EQ(Data().GetRowCount(), 1);
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Data().GetRecordCount(), RecordCount) << "the entry never reached the new-item row";
+}
+
+TEST_F(GridSpecialRowEditingTest, WithAlwaysShowEditorTheEditorFollowsTheFocusIntoTheFilterRow) {
+    View->OptionsBehavior().SetAlwaysShowEditor(true);
+    ui_test::PressKey(VK_F2);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(Data().NewItemRowFocused());
+    ExpectEditorOverSpecialRowCell(TuiGridSpecialRowKind::NewItem, 1);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    ExpectEditorOverSpecialRowCell(TuiGridSpecialRowKind::Filter, 1);
+    EXPECT_TRUE(Editing().Edit()->Focused());
+    TypeCharacters(u"r7c1");
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Data().GetRowCount(), 1) << "the entry went to the filter";
+    ExpectEditorOverSpecialRowCell(TuiGridSpecialRowKind::NewItem, 1);
+    EXPECT_EQ(rtl::VarToStr(Editing().Edit()->EditValue()), u"") << "the new-item row's own, empty value";
+}
+
+TEST_F(GridSpecialRowEditingTest, UpFromAnEditedRecordIntoTheFilterRowPostsTheEntryIntoTheRecordNotTheFilter) {
+    View->NewItemRow().SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    TypeCharacters(u"typed");
+    ASSERT_NE(Editing().Edit(), nullptr);
+    ui_test::PressKey(VK_UP);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(FilterRow().GetSelected());
+    EXPECT_EQ(Value(0, 1), u"typed");
+    EXPECT_FALSE(Data().IsEditingRecord());
+    EXPECT_TRUE(FilterRow().GetValue(1).IsNull()) << "the filter is untouched";
+    EXPECT_EQ(Data().GetRowCount(), RecordCount);
+}
+
 TEST_F(GridSpecialRowEditingTest, TheFilterRowShowsTheConditionsValueInItsColumnsCell) {
     FilterRow().SetValue(1, rtl::Variant(u"r7c1"));
     ui_test::ProcessPendingMessages();
