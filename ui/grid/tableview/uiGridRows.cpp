@@ -132,7 +132,27 @@ bool TuiGridMasterDataRow::HasDetailsWithData() const {
     return false;
 }
 
-void TuiGridMasterDataRow::DoCollapse(bool /*recurse*/) {
+std::vector<TuiCustomGridTableView*> TuiGridMasterDataRow::DetailTableViews(bool createdOnly) const {
+    std::vector<TuiCustomGridTableView*> details;
+    const TuiGridLevel* level = TableView().Level();
+    for (int32_t relation = 0; level && relation < level->Count(); ++relation) {
+        if (createdOnly && !DataController().IsDetailLinkObjectCreated(RecordIndex(), relation)) {
+            continue;
+        }
+        if (auto* detail =
+                dynamic_cast<TuiCustomGridTableView*>(DataController().GetDetailLinkObject(RecordIndex(), relation))) {
+            details.push_back(detail);
+        }
+    }
+    return details;
+}
+
+void TuiGridMasterDataRow::DoCollapse(bool recurse) {
+    if (recurse && GetExpanded()) {
+        for (TuiCustomGridTableView* detail : DetailTableViews(true)) {
+            detail->ViewData().CollapseAll(true);
+        }
+    }
     DataController().ChangeDetailExpanding(RecordIndex(), false);
 }
 
@@ -140,14 +160,8 @@ void TuiGridMasterDataRow::DoExpand(bool recurse) {
     if (!DataController().ChangeDetailExpanding(RecordIndex(), true) || !recurse) {
         return;
     }
-    // Every detail of the record opens its own rows too, down the levels.
-    const TuiGridLevel* level = TableView().Level();
-    for (int32_t relation = 0; level && relation < level->Count(); ++relation) {
-        auto* clone =
-            dynamic_cast<TuiCustomGridTableView*>(DataController().GetDetailLinkObject(RecordIndex(), relation));
-        if (clone) {
-            clone->ViewData().ExpandAll(true);
-        }
+    for (TuiCustomGridTableView* detail : DetailTableViews(false)) {
+        detail->ViewData().ExpandAll(true);
     }
 }
 

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
+class TuiCustomGridTableView;
 class TuiGridColumn;
 class TuiGridTableView;
 
@@ -89,8 +91,14 @@ public:
                                                                             int32_t index) const override;
 
 protected:
+    // Recursively, the records of the details already made collapse first, down the levels.
     void DoCollapse(bool recurse) override;
+    // Recursively, the records of every detail expand too, down the levels.
     void DoExpand(bool recurse) override;
+
+private:
+    // The record's detail table views: every one, or only those already made.
+    std::vector<TuiCustomGridTableView*> DetailTableViews(bool createdOnly) const;
 };
 
 class TuiGridGroupRow : public TuiCustomGridRow {
