@@ -231,6 +231,7 @@ void TuiGridEditingController::CloseEditor(bool accept) {
         }
         StoreEditorValue();
         PostEditingData();
+        KeepEditorRuntimeData();
     }
     FEditedItem = nullptr;
     if (FEdit != nullptr) {
@@ -244,6 +245,14 @@ void TuiGridEditingController::CloseEditor(bool accept) {
     }
     TableView().Site().Invalidate();
     FErrorOnExit = false;
+}
+
+// The editor works on a copy of the item's properties, made anew for each edit: what it gathered while it was open
+// (the entries a most-recently-used editor remembers) goes back to the properties the next edit copies.
+void TuiGridEditingController::KeepEditorRuntimeData() {
+    if (TuiCustomEditProperties* properties = FEditedItem->GetPropertiesForRecord(FController.FocusedRecord())) {
+        FEdit->Properties().CopyRuntimeData(*properties);
+    }
 }
 
 bool TuiGridEditingController::RepositionEditor() {

@@ -116,6 +116,7 @@ private:
     bool DoEditing(TuiCustomGridTableItem& item);
     void CreateEditor(TuiCustomGridTableItem& item);
     void FinishEditor();
+    void KeepEditorRuntimeData();
     void AssignEditorHandlers(TuiCustomEdit& edit);
     void RemoveEditorHandlers(TuiCustomEdit& edit);
     bool RepositionEditor();

@@ -14,6 +14,8 @@
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/editors/dropdown/edit/uiDropDownEdit.h"
+#include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
@@ -396,6 +398,33 @@ TEST_F(GridTableEditingTest, OnGetPropertiesForEditChoosesTheEditorsPropertiesFo
     TypeCharacters(u"no");
     ui_test::PressKey(VK_RETURN);
     EXPECT_EQ(Value(3, 0), Text(3, 0)) << "a read-only editor changes nothing";
+}
+
+TEST_F(GridTableEditingTest, AnEntryAMostRecentlyUsedEditorRemembersIsInItsListInTheNextCell) {
+    Column(0).SetPropertiesClass(&TuiMRUEditProperties::StaticClass());
+    const auto typeInto = [&](int32_t row, const char16_t* entry) {
+        FocusCell(row, 0);
+        ui_test::PressKey(VK_F2);
+        ASSERT_NE(Editing().Edit(), nullptr);
+        TypeCharacters(entry);
+        // Once the editor remembers entries, typing opens their list, which takes the first Enter.
+        if (static_cast<TuiCustomDropDownEdit*>(Editing().Edit())->DroppedDown()) {
+            ui_test::PressKey(VK_RETURN);
+        }
+        ui_test::PressKey(VK_RETURN);
+        ASSERT_EQ(Editing().Edit(), nullptr);
+        EXPECT_EQ(Value(row, 0), entry);
+    };
+    typeInto(0, u"first");
+    typeInto(1, u"second");
+    FocusCell(2, 0);
+    ui_test::PressKey(VK_F2);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    const rtl::TStringList& shown =
+        static_cast<TuiCustomMRUEditProperties&>(Editing().Edit()->Properties()).LookupItems();
+    ASSERT_EQ(shown.Count(), 2) << "the entries of the earlier cells, the latest first";
+    EXPECT_EQ(shown.Get(0), u"second");
+    EXPECT_EQ(shown.Get(1), u"first");
 }
 
 TEST_F(GridTableEditingTest, ADataChangeShowsTheNewValueInAnUntouchedEditor) {
