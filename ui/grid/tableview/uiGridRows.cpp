@@ -9,6 +9,7 @@
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/filtering/uiGridFilterValueList.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
@@ -66,13 +67,41 @@ TuiGridColumn& TuiGridFilterRow::ColumnOf(int32_t itemIndex) const {
     return *static_cast<TuiGridTableView&>(GridView()).Columns(itemIndex);
 }
 
-rtl::Variant TuiGridFilterRow::GetValue(int32_t itemIndex) {
-    const TuiFilterCriteriaItem* condition = ColumnOf(itemIndex).DataBinding().FilterCriteriaItem();
+TuiFilterCriteriaItem* TuiGridFilterRow::ShownCondition(int32_t itemIndex) const {
+    TuiFilterCriteriaItem* condition = ColumnOf(itemIndex).DataBinding().FilterCriteriaItem();
     if (condition == nullptr) {
-        return rtl::Variant::Null();
+        return nullptr;
     }
     const bool likeOnText = condition->OperatorKind() == fokLike && rtl::VarIsStr(condition->Value());
-    return condition->OperatorKind() == fokEqual || likeOnText ? condition->Value() : rtl::Variant::Null();
+    return condition->OperatorKind() == fokEqual || likeOnText ? condition : nullptr;
+}
+
+rtl::Variant TuiGridFilterRow::GetValue(int32_t itemIndex) {
+    const TuiFilterCriteriaItem* condition = ShownCondition(itemIndex);
+    return condition != nullptr ? condition->Value() : rtl::Variant::Null();
+}
+
+rtl::UnicodeString TuiGridFilterRow::ConditionDisplayText(int32_t itemIndex) const {
+    const TuiFilterCriteriaItem* condition = ShownCondition(itemIndex);
+    return condition != nullptr ? condition->DisplayValue() : rtl::UnicodeString();
+}
+
+rtl::AnsiString TuiGridFilterRow::GetDisplayText(int32_t itemIndex) {
+    return rtl::UnicodeToAnsi(ConditionDisplayText(itemIndex));
+}
+
+void TuiGridFilterRow::SetDisplayText(int32_t itemIndex, const rtl::AnsiString& text) {
+    if (TuiFilterCriteriaItem* condition = ShownCondition(itemIndex)) {
+        condition->ChangeDisplayValue(rtl::AnsiToUnicode(text));
+    }
+}
+
+// A value the column's records hold shows as the filter drop-down lists it (its data texts included).
+rtl::UnicodeString TuiGridFilterRow::FilterDisplayText(TuiGridColumn& column, const rtl::Variant& value) const {
+    const std::unique_ptr<TuiGridFilterValueList> values = TableView().ViewData().CreateFilterValueList();
+    column.DataBinding().GetFilterValues(*values, true, false, false);
+    const int32_t index = values->IndexOfValue(value);
+    return index >= 0 ? values->GetDisplayText(index) : column.ValueDisplayText(value);
 }
 
 void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {
@@ -92,7 +121,7 @@ void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {
         like = text.find(filter->PercentWildcard()) != rtl::UnicodeString::npos ||
                text.find(filter->UnderscoreWildcard()) != rtl::UnicodeString::npos;
     }
-    const rtl::UnicodeString displayText = column.ValueDisplayText(value);
+    const rtl::UnicodeString displayText = FilterDisplayText(column, value);
     TableView().Controller().ApplyFilterRowValue([&] {
         TuiFilterCriteriaChangesLock lock(*filter);
         filter->SetActive(true);

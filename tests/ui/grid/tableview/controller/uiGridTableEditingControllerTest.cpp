@@ -12,6 +12,7 @@
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/graphics/uiDrawParams.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
@@ -573,6 +574,33 @@ TEST_F(GridSpecialRowEditingTest, UpFromAnEditedRecordIntoTheFilterRowPostsTheEn
     EXPECT_FALSE(Data().IsEditingRecord());
     EXPECT_TRUE(FilterRow().GetValue(1).IsNull()) << "the filter is untouched";
     EXPECT_EQ(Data().GetRowCount(), RecordCount);
+}
+
+// A value typed into the filter row shows as the column's filter drop-down lists it, its data text included.
+TEST_F(GridSpecialRowEditingTest, TheFilterRowsConditionShowsTheValuesTextFromTheColumnsFilterValues) {
+    Column(1).SetOnGetDataText([](TuiCustomGridTableItem&, int32_t, rtl::AnsiString& text) {
+        if (text == "r7c1") {
+            text = "seven";
+        }
+    });
+    ui_test::PressKey(VK_UP);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    struct Case {
+        const char16_t* typed;
+        const char16_t* shown;
+        int32_t rows;
+    };
+    for (const Case& c : {Case{u"r7c1", u"seven", 1}, Case{u"none", u"none", 0}}) {
+        TypeCharacters(c.typed);
+        ui_test::PressKey(VK_RETURN);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Data().GetRowCount(), c.rows) << "the filter tests the value typed";
+        EXPECT_EQ(FilterRow().ConditionDisplayText(1), c.shown);
+        EXPECT_EQ(SpecialRowViewInfo(TuiGridSpecialRowKind::Filter).CellText(Column(1)), c.shown);
+        EXPECT_NE(Data().Filter().GetFilterCaption().find(c.shown), rtl::UnicodeString::npos)
+            << "the filter bar's text";
+    }
 }
 
 TEST_F(GridSpecialRowEditingTest, TheFilterRowShowsTheConditionsValueInItsColumnsCell) {
