@@ -249,6 +249,10 @@ bool TuiGridViewData::HasFilterRow() const {
 
 void TuiGridViewData::CheckFilterRow() {
     if (!HasFilterRow()) {
+        // A focused filter row gives the focus up first: its open editor's entry goes to the filter.
+        if (FFilterRow && !GridTableView().ComponentState().Contains(rtl::TComponentState::csDestroying)) {
+            FFilterRow->SetSelected(false);
+        }
         FFilterRow.reset();
     } else if (!FFilterRow) {
         FFilterRow = std::make_unique<TuiGridFilterRow>(*this);

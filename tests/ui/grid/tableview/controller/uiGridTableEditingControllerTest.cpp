@@ -603,6 +603,21 @@ TEST_F(GridSpecialRowEditingTest, TheFilterRowsConditionShowsTheValuesTextFromTh
     }
 }
 
+TEST_F(GridSpecialRowEditingTest, HidingTheFilterRowWhileAnEntryIsTypedInItFiltersByTheEntry) {
+    ui_test::PressKey(VK_UP);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    TypeCharacters(u"r7c1");
+    ASSERT_NE(Editing().Edit(), nullptr);
+    View->FilterRow().SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editing().Edit(), nullptr);
+    EXPECT_EQ(Data().GetRowCount(), 1) << "the entry went to the filter";
+    EXPECT_EQ(Value(7, 1), Text(7, 1));
+    EXPECT_EQ(Value(0, 1), Text(0, 1)) << "and into no record";
+    EXPECT_EQ(Data().GetRecordCount(), RecordCount);
+}
+
 TEST_F(GridSpecialRowEditingTest, TheFilterRowShowsTheConditionsValueInItsColumnsCell) {
     FilterRow().SetValue(1, rtl::Variant(u"r7c1"));
     ui_test::ProcessPendingMessages();
