@@ -9,6 +9,7 @@
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/filtering/uiGridFilterValueList.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
@@ -43,10 +44,14 @@ TuiGridFilterRow::TuiGridFilterRow(TuiCustomGridTableViewData& viewData)
     : TuiGridNewItemRow(viewData, -1, TuiRowInfo{}) {}
 
 void TuiGridFilterRow::SetSelected(bool value) {
-    if (FSelected != value) {
-        FSelected = value;
-        GridView().Invalidate();
+    if (FSelected == value) {
+        return;
     }
+    TuiGridTableController& controller = TableView().Controller();
+    controller.PrepareFilterRowSelection(value);
+    FSelected = value;
+    GridView().Invalidate();
+    controller.ReannounceFocusedRecord();
 }
 
 void TuiGridFilterRow::KeyDown(uint16_t& key, vcl::TShiftState shift) {
@@ -62,13 +67,41 @@ TuiGridColumn& TuiGridFilterRow::ColumnOf(int32_t itemIndex) const {
     return *static_cast<TuiGridTableView&>(GridView()).Columns(itemIndex);
 }
 
-rtl::Variant TuiGridFilterRow::GetValue(int32_t itemIndex) {
-    const TuiFilterCriteriaItem* condition = ColumnOf(itemIndex).DataBinding().FilterCriteriaItem();
+TuiFilterCriteriaItem* TuiGridFilterRow::ShownCondition(int32_t itemIndex) const {
+    TuiFilterCriteriaItem* condition = ColumnOf(itemIndex).DataBinding().FilterCriteriaItem();
     if (condition == nullptr) {
-        return rtl::Variant::Null();
+        return nullptr;
     }
     const bool likeOnText = condition->OperatorKind() == fokLike && rtl::VarIsStr(condition->Value());
-    return condition->OperatorKind() == fokEqual || likeOnText ? condition->Value() : rtl::Variant::Null();
+    return condition->OperatorKind() == fokEqual || likeOnText ? condition : nullptr;
+}
+
+rtl::Variant TuiGridFilterRow::GetValue(int32_t itemIndex) {
+    const TuiFilterCriteriaItem* condition = ShownCondition(itemIndex);
+    return condition != nullptr ? condition->Value() : rtl::Variant::Null();
+}
+
+rtl::UnicodeString TuiGridFilterRow::ConditionDisplayText(int32_t itemIndex) const {
+    const TuiFilterCriteriaItem* condition = ShownCondition(itemIndex);
+    return condition != nullptr ? condition->DisplayValue() : rtl::UnicodeString();
+}
+
+rtl::AnsiString TuiGridFilterRow::GetDisplayText(int32_t itemIndex) {
+    return rtl::UnicodeToAnsi(ConditionDisplayText(itemIndex));
+}
+
+void TuiGridFilterRow::SetDisplayText(int32_t itemIndex, const rtl::AnsiString& text) {
+    if (TuiFilterCriteriaItem* condition = ShownCondition(itemIndex)) {
+        condition->ChangeDisplayValue(rtl::AnsiToUnicode(text));
+    }
+}
+
+// A value the column's records hold shows as the filter drop-down lists it (its data texts included).
+rtl::UnicodeString TuiGridFilterRow::FilterDisplayText(TuiGridColumn& column, const rtl::Variant& value) const {
+    const std::unique_ptr<TuiGridFilterValueList> values = TableView().ViewData().CreateFilterValueList();
+    column.DataBinding().GetFilterValues(*values, true, false, false);
+    const int32_t index = values->IndexOfValue(value);
+    return index >= 0 ? values->GetDisplayText(index) : column.ValueDisplayText(value);
 }
 
 void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {
@@ -88,7 +121,7 @@ void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {
         like = text.find(filter->PercentWildcard()) != rtl::UnicodeString::npos ||
                text.find(filter->UnderscoreWildcard()) != rtl::UnicodeString::npos;
     }
-    const rtl::UnicodeString displayText = column.ValueDisplayText(value);
+    const rtl::UnicodeString displayText = FilterDisplayText(column, value);
     TableView().Controller().ApplyFilterRowValue([&] {
         TuiFilterCriteriaChangesLock lock(*filter);
         filter->SetActive(true);
@@ -128,7 +161,27 @@ bool TuiGridMasterDataRow::HasDetailsWithData() const {
     return false;
 }
 
-void TuiGridMasterDataRow::DoCollapse(bool /*recurse*/) {
+std::vector<TuiCustomGridTableView*> TuiGridMasterDataRow::DetailTableViews(bool createdOnly) const {
+    std::vector<TuiCustomGridTableView*> details;
+    const TuiGridLevel* level = TableView().Level();
+    for (int32_t relation = 0; level && relation < level->Count(); ++relation) {
+        if (createdOnly && !DataController().IsDetailLinkObjectCreated(RecordIndex(), relation)) {
+            continue;
+        }
+        if (auto* detail =
+                dynamic_cast<TuiCustomGridTableView*>(DataController().GetDetailLinkObject(RecordIndex(), relation))) {
+            details.push_back(detail);
+        }
+    }
+    return details;
+}
+
+void TuiGridMasterDataRow::DoCollapse(bool recurse) {
+    if (recurse && GetExpanded()) {
+        for (TuiCustomGridTableView* detail : DetailTableViews(true)) {
+            detail->ViewData().CollapseAll(true);
+        }
+    }
     DataController().ChangeDetailExpanding(RecordIndex(), false);
 }
 
@@ -136,14 +189,8 @@ void TuiGridMasterDataRow::DoExpand(bool recurse) {
     if (!DataController().ChangeDetailExpanding(RecordIndex(), true) || !recurse) {
         return;
     }
-    // Every detail of the record opens its own rows too, down the levels.
-    const TuiGridLevel* level = TableView().Level();
-    for (int32_t relation = 0; level && relation < level->Count(); ++relation) {
-        auto* clone =
-            dynamic_cast<TuiCustomGridTableView*>(DataController().GetDetailLinkObject(RecordIndex(), relation));
-        if (clone) {
-            clone->ViewData().ExpandAll(true);
-        }
+    for (TuiCustomGridTableView* detail : DetailTableViews(false)) {
+        detail->ViewData().ExpandAll(true);
     }
 }
 
@@ -202,6 +249,10 @@ bool TuiGridViewData::HasFilterRow() const {
 
 void TuiGridViewData::CheckFilterRow() {
     if (!HasFilterRow()) {
+        // A focused filter row gives the focus up first: its open editor's entry goes to the filter.
+        if (FFilterRow && !GridTableView().ComponentState().Contains(rtl::TComponentState::csDestroying)) {
+            FFilterRow->SetSelected(false);
+        }
         FFilterRow.reset();
     } else if (!FFilterRow) {
         FFilterRow = std::make_unique<TuiGridFilterRow>(*this);

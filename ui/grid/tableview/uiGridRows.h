@@ -10,9 +10,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
+class TuiCustomGridTableView;
+class TuiFilterCriteriaItem;
 class TuiGridColumn;
 class TuiGridTableView;
 
@@ -63,11 +66,19 @@ public:
     // Null.
     rtl::Variant GetValue(int32_t itemIndex) override;
     // Null or an empty text removes the item's conditions; another value replaces them with one condition, LIKE
-    // for a text holding the filter's wildcards, else equal, and switches the filter on.
+    // for a text holding the filter's wildcards, else equal, and switches the filter on. The condition shows the
+    // text of the value's entry among the column's filter values, else the column's editor text for the value.
     void SetValue(int32_t itemIndex, const rtl::Variant& value) override;
+    // The display text of the condition GetValue shows, else empty; setting it changes that condition's text.
+    rtl::UnicodeString ConditionDisplayText(int32_t itemIndex) const;
+    rtl::AnsiString GetDisplayText(int32_t itemIndex) override;
+    void SetDisplayText(int32_t itemIndex, const rtl::AnsiString& text) override;
 
 private:
     TuiGridColumn& ColumnOf(int32_t itemIndex) const;
+    // The condition of the item that the row shows: an equality, or a LIKE on a text.
+    TuiFilterCriteriaItem* ShownCondition(int32_t itemIndex) const;
+    rtl::UnicodeString FilterDisplayText(TuiGridColumn& column, const rtl::Variant& value) const;
 
     bool FSelected = false;
 };
@@ -89,8 +100,14 @@ public:
                                                                             int32_t index) const override;
 
 protected:
+    // Recursively, the records of the details already made collapse first, down the levels.
     void DoCollapse(bool recurse) override;
+    // Recursively, the records of every detail expand too, down the levels.
     void DoExpand(bool recurse) override;
+
+private:
+    // The record's detail table views: every one, or only those already made.
+    std::vector<TuiCustomGridTableView*> DetailTableViews(bool createdOnly) const;
 };
 
 class TuiGridGroupRow : public TuiCustomGridRow {

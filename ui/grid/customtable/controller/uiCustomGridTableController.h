@@ -178,6 +178,8 @@ public:
     // Page keys, Tab and Enter cell steps, Escape, Delete, Ctrl+A, Ctrl+C and Ctrl+Insert, then the focused record's
     // own keys; a key handled is cleared.
     virtual void HandleGridKey(uint16_t& key, vcl::TShiftState shift);
+    // Scrolls the focused item's cells into sight (a key for the editor of a cell scrolled away).
+    void MakeFocusedItemVisible() { MakeItemVisible(FFocusedItem); }
 
 protected:
     virtual std::unique_ptr<TuiGridEditingController> CreateEditingController();

@@ -23,6 +23,8 @@ namespace {
 
 // Where an editor waits while its cell is scrolled out of sight.
 constexpr int32_t EditorOutOfSightLeft = 30000;
+// The editor's cells follow the pointer even while no editor is open over them.
+constexpr uint32_t HotTrackCapability = 1;
 
 bool IsModifierKey(uint16_t key) {
     return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU;
@@ -229,6 +231,7 @@ void TuiGridEditingController::CloseEditor(bool accept) {
         }
         StoreEditorValue();
         PostEditingData();
+        KeepEditorRuntimeData();
     }
     FEditedItem = nullptr;
     if (FEdit != nullptr) {
@@ -242,6 +245,14 @@ void TuiGridEditingController::CloseEditor(bool accept) {
     }
     TableView().Site().Invalidate();
     FErrorOnExit = false;
+}
+
+// The editor works on a copy of the item's properties, made anew for each edit: what it gathered while it was open
+// (the entries a most-recently-used editor remembers) goes back to the properties the next edit copies.
+void TuiGridEditingController::KeepEditorRuntimeData() {
+    if (TuiCustomEditProperties* properties = FEditedItem->GetPropertiesForRecord(FController.FocusedRecord())) {
+        FEdit->Properties().CopyRuntimeData(*properties);
+    }
 }
 
 bool TuiGridEditingController::RepositionEditor() {
@@ -349,11 +360,23 @@ void TuiGridEditingController::ReviewEditor() {
 
 bool TuiGridEditingController::MustCloseOnRecordChange() const {
     TuiCustomGridTableView& view = TableView();
-    if (!view.OptionsBehavior().AlwaysShowEditor()) {
+    if (!view.OptionsBehavior().AlwaysShowEditor() || EditorDependsOnRecord()) {
         return true;
     }
     const TuiGridEditingEvents& events = view.EditingEvents();
     return static_cast<bool>(events.OnEditing) || static_cast<bool>(events.OnInitEdit);
+}
+
+// An editor that another record may want of another kind, or whose cells draw its buttons or follow the pointer, is
+// opened anew for the new record instead of being carried over.
+bool TuiGridEditingController::EditorDependsOnRecord() const {
+    if (FEditedItem == nullptr) {
+        return false;
+    }
+    if (FEditedItem->HasGetPropertiesHandler() || FEditedItem->ShowButtons(false)) {
+        return true;
+    }
+    return FEdit != nullptr && (FEdit->Properties().GetCapabilities() & HotTrackCapability) != 0;
 }
 
 bool TuiGridEditingController::IsControllerKey(uint16_t key, vcl::TShiftState /*shift*/) const {
@@ -378,10 +401,15 @@ void TuiGridEditingController::EditKeyDown(uint16_t& key, vcl::TShiftState shift
     if (FEdit == nullptr) {
         return;
     }
+    // What is typed into an editor scrolled out of sight brings its cell back.
+    const bool modifier = IsModifierKey(key);
+    if (!modifier) {
+        FController.MakeFocusedItemVisible();
+    }
     if (const TuiGridEditKeyEvent& handler = TableView().EditingEvents().OnEditKeyDown) {
         handler(TableView(), FEditedItem, *FEdit, key, shift);
     }
-    if (IsModifierKey(key)) {
+    if (modifier) {
         return;
     }
     switch (key) {

@@ -116,6 +116,7 @@ private:
     bool DoEditing(TuiCustomGridTableItem& item);
     void CreateEditor(TuiCustomGridTableItem& item);
     void FinishEditor();
+    void KeepEditorRuntimeData();
     void AssignEditorHandlers(TuiCustomEdit& edit);
     void RemoveEditorHandlers(TuiCustomEdit& edit);
     bool RepositionEditor();
@@ -123,6 +124,7 @@ private:
     void LoadEditorValue();
     bool CanLoadEditorValue() const;
     bool SiteOrEditorFocused() const;
+    bool EditorDependsOnRecord() const;
     TuiCustomEditData*& EditDataOf(const TuiCustomEdit& edit) { return FEditData[&edit]; }
 
     void EditAfterKeyDown(uint16_t& key, vcl::TShiftState shift);

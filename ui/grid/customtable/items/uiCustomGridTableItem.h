@@ -240,6 +240,8 @@ public:
     // For a record index: the record's properties when OnGetProperties is assigned and the record exists.
     TuiCustomEditProperties* GetPropertiesForRecordIndex(int32_t recordIndex);
     void SetOnGetProperties(TuiGridGetPropertiesEvent handler);
+    // Whether the properties may differ from record to record.
+    bool HasGetPropertiesHandler() const { return static_cast<bool>(FOnGetProperties); }
 
     // Clears the assigned caption, header alignments and width.
     void RestoreDefaults();

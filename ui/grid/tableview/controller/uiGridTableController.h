@@ -140,6 +140,13 @@ public:
     bool IsApplyingFilterRowValue() const { return FApplyingFilterRowValue; }
     // Ignored while the focused filter row applies a value.
     void FocusedRecordChanged() override;
+    // Before the filter row takes or gives up the focus, the open editor closes and hands its entry to the row it
+    // was typed in (dropped while the view is being destroyed); before it takes the focus, the incremental search
+    // also ends and a data record's pending edit is posted (cancelled when nothing was changed).
+    void PrepareFilterRowSelection(bool selecting);
+    // The focused record, unchanged, is announced again after the filter row took or gave up the focus: the editor
+    // follows it and the navigators refresh.
+    void ReannounceFocusedRecord();
 
     // A header click: Ctrl removes the column's sorting; Shift adds the column to the sorting; otherwise the column
     // alone sorts, ascending first, then the other way at each click. Under GroupBySorting the first sorted column is

@@ -265,6 +265,32 @@ void TuiGridTableController::FocusedRecordChanged() {
     TuiCustomGridTableController::FocusedRecordChanged();
 }
 
+void TuiGridTableController::PrepareFilterRowSelection(bool selecting) {
+    // An open editor belongs to the row that gives the focus up: its entry goes there, not to the row taking it.
+    if (HasEditingController()) {
+        EditingController().CloseEditor(!GridView().ComponentState().Contains(rtl::TComponentState::csDestroying));
+    }
+    if (!selecting) {
+        return;
+    }
+    if (IncSearch().Searching()) {
+        IncSearch().SetText({});
+    }
+    TuiGridDataController& data = DataController();
+    if (data.IsEditingRecord() && !data.IsEditingNewItemRow()) {
+        if (data.GetEditState().Contains(dceModified)) {
+            data.Post();
+        } else {
+            data.Cancel();
+        }
+    }
+}
+
+void TuiGridTableController::ReannounceFocusedRecord() {
+    TuiCustomGridTableController::FocusedRecordChanged();
+    GridTableView().RefreshNavigators();
+}
+
 void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift) {
     TuiCustomGridTableItem* prevFocusedItem = FocusedItem();
     const bool extend = shift.Contains(vcl::ssShift);

@@ -57,8 +57,8 @@ TuiGridTableView& TuiGridTableEditingController::GridTableView() const {
 }
 
 TuiGridFilterRow* TuiGridTableEditingController::FocusedFilterRow() const {
-    auto& viewData = static_cast<TuiGridViewData&>(TableView().ViewData());
-    TuiGridFilterRow* filterRow = viewData.HasFilterRow() ? viewData.FilterRow() : nullptr;
+    // The row exists while the view shows it, and still while it gives the focus up on being hidden.
+    TuiGridFilterRow* filterRow = static_cast<TuiGridViewData&>(TableView().ViewData()).FilterRow();
     return filterRow != nullptr && filterRow->GetSelected() ? filterRow : nullptr;
 }
 

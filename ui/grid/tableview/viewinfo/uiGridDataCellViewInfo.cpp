@@ -232,6 +232,13 @@ bool TuiGridDataCellViewInfo::MouseMove(TuiCustomGridHitTest& hitTest, vcl::TShi
     return handled;
 }
 
+void TuiGridDataCellViewInfo::StateChanged(TuiGridCellMouseState oldState) {
+    TuiGridTableDataCellViewInfo::StateChanged(oldState);
+    if (State() == cmsNormal && HotTrack()) {
+        RefreshHotTrack();
+    }
+}
+
 void TuiGridDataCellViewInfo::RefreshHotTrack() {
     TuiCustomGridViewInfo& layout = GridViewInfo();
     if (!layout.Site().Focused()) {

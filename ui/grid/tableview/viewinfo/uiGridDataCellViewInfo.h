@@ -79,6 +79,8 @@ protected:
     // The cell tracks the pointer when it shows its editor's buttons, or when the editor asks for it (capability 1)
     // and the editor opens at a click (ImmediateEditor) or the cell is the focused one.
     bool HotTrack() const override;
+    // A tracking cell the pointer left shows its editor's picture without the pointer (a lit button goes out).
+    void StateChanged(TuiGridCellMouseState oldState) override;
 
 private:
     // The editor's picture for the pointer where it is now, repainting what changed, while the view's site has the

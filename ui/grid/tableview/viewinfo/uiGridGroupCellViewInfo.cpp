@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridGroupCellViewInfo.h"
 
+#include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridRows.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/uiGridTableViewStyles.h"
@@ -16,9 +17,17 @@ vcl::TRect TuiGridGroupCellViewInfo::GetTextAreaBounds() const {
     return FRow.GroupTextBounds();
 }
 
+// The caption, as the grouped column's OnGetDisplayText leaves it for the group row.
 rtl::UnicodeString TuiGridGroupCellViewInfo::GetText() const {
-    const TuiGridGroupRow* groupRow = FRow.GroupRow();
-    return groupRow ? groupRow->GetDisplayCaption() : rtl::UnicodeString();
+    TuiGridGroupRow* groupRow = FRow.GroupRow();
+    if (groupRow == nullptr) {
+        return {};
+    }
+    rtl::UnicodeString text = groupRow->GetDisplayCaption();
+    if (TuiGridColumn* column = groupRow->GroupedColumn()) {
+        column->DoGetDisplayText(groupRow, text);
+    }
+    return text;
 }
 
 void TuiGridGroupCellViewInfo::GetViewParams(TuiDrawParams& params) const {

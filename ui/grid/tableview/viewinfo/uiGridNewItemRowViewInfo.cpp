@@ -139,6 +139,11 @@ bool TuiGridFilterRowViewInfo::ShowsInfoText() const {
            TableViewInfo().GridView().DataController().Filter().HasNoConditions();
 }
 
+rtl::UnicodeString TuiGridFilterRowViewInfo::CellText(const TuiGridColumn& column) const {
+    const auto* filterRow = static_cast<const TuiGridFilterRow*>(GridRecord());
+    return filterRow != nullptr ? filterRow->ConditionDisplayText(column.Index()) : rtl::UnicodeString();
+}
+
 int32_t TuiGridFilterRowViewInfo::InfoTextStyleIndex() const {
     return TuiGridTableViewStyles::vsFilterRowInfoText;
 }

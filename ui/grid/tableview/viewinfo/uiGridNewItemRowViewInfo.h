@@ -49,9 +49,8 @@ public:
     vcl::TRect InfoTextBounds() const;
     // While the row is not focused.
     virtual bool ShowsInfoText() const;
-    // What the row shows under a column: the filter row its condition's value, the new-item row the value typed in,
-    // each as the column's editor shows it; empty for none.
-    rtl::UnicodeString CellText(const TuiGridColumn& column) const;
+    // What the row shows under a column: the value typed in as the column's editor shows it; empty for none.
+    virtual rtl::UnicodeString CellText(const TuiGridColumn& column) const;
     rtl::UnicodeString InfoText() const;
     // The info text's style for the row's record.
     void GetInfoTextParams(TuiDrawParams& params) const;
@@ -78,6 +77,8 @@ public:
     TuiCustomGridRecord* GridRecord() const override;
     // Also only while no filter is set.
     bool ShowsInfoText() const override;
+    // The display text of the column's condition.
+    rtl::UnicodeString CellText(const TuiGridColumn& column) const override;
 
 protected:
     int32_t InfoTextStyleIndex() const override;

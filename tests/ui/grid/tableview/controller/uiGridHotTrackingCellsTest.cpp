@@ -123,6 +123,22 @@ TEST_F(GridHotTrackingCellsTest, TheShownButtonsOfACellLightUpUnderThePointerAnd
     EXPECT_EQ(clicked, 1) << "the editor took the press on its button";
 }
 
+TEST_F(GridHotTrackingCellsTest, AButtonLitUnderThePointerGoesOutWhenThePointerLeavesItsCell) {
+    View->OptionsView().SetShowEditButtons(gsebAlways);
+    ui_test::ProcessPendingMessages();
+    const auto buttonState = [&] { return Cell(2, ButtonColumn).EditViewInfo().Buttons(0).State; };
+    const vcl::TPoint onButton = ui_test::CentreOf(Cell(2, ButtonColumn).EditViewInfo().Buttons(0).Bounds);
+    const vcl::TRect client = View->Site().GetClientBounds();
+    for (const vcl::TPoint away : {CellPoint(1, LinkColumn), vcl::Point(client.Right - 3, client.Bottom - 3)}) {
+        ui_test::MouseMove(View->Site(), onButton);
+        ASSERT_EQ(buttonState(), ebvsHot);
+        ui_test::MouseMove(View->Site(), away);
+        // The cell learns that the pointer left it when its tracking looks next.
+        EXPECT_TRUE(ui_test::PumpUntil([&] { return buttonState() == ebvsNormal; }, 5000))
+            << "pointer at " << away.X << "," << away.Y;
+    }
+}
+
 TEST_F(GridHotTrackingCellsTest, ACellTracksThePointerOnlyWhereItsEditorAsksOrShowsButtons) {
     FocusCell(0, ButtonColumn);
     EXPECT_FALSE(Cell(0, ButtonColumn).IsPointOnEditorButton(CellPoint(0, ButtonColumn)))

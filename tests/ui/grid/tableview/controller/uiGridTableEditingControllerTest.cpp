@@ -12,8 +12,11 @@
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/graphics/uiDrawParams.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/editors/dropdown/edit/uiDropDownEdit.h"
+#include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
@@ -215,6 +218,34 @@ TEST_F(GridTableEditingTest, WithAlwaysShowEditorTheEditorFollowsTheFocusFromRec
     EXPECT_TRUE(Editing().Edit()->Focused());
 }
 
+// With AlwaysShowEditor the open editor is carried from record to record only while every record gets the same one.
+TEST_F(GridTableEditingTest, WithAlwaysShowEditorAColumnWhosePropertiesVaryPerRecordOpensTheNextRecordsOwnEditor) {
+    TuiTextEditProperties readOnly(nullptr);
+    readOnly.SetReadOnly(true);
+    Column(1).SetOnGetProperties(
+        [&](TuiCustomGridTableItem&, TuiCustomGridRecord* record, TuiCustomEditProperties*& properties) {
+            if (record != nullptr && record->RecordIndex() == 1) {
+                properties = &readOnly;
+            }
+        });
+    View->OptionsBehavior().SetAlwaysShowEditor(true);
+    FocusCell(0, 1);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    EXPECT_FALSE(Editing().Edit()->Properties().GetReadOnly());
+    TypeCharacters(u"kept");
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+    EXPECT_EQ(Value(0, 1), u"kept") << "the entry is posted before the editor closes";
+    ASSERT_EQ(Editing().EditedItem(), &Column(1)) << "the new record's cell shows its editor";
+    EXPECT_TRUE(Editing().Edit()->Properties().GetReadOnly()) << "the editor of the new record's properties";
+    EXPECT_EQ(rtl::VarToStr(Editing().Edit()->EditValue()), Text(1, 1));
+    EXPECT_TRUE(Editing().Edit()->Focused());
+    TypeCharacters(u"no");
+    ui_test::PressKey(VK_UP);
+    EXPECT_EQ(Value(1, 1), Text(1, 1)) << "the read-only editor changed nothing";
+    EXPECT_FALSE(Editing().Edit()->Properties().GetReadOnly()) << "back on a record of the column's own properties";
+}
+
 TEST_F(GridTableEditingTest, LeavingTheGridForAnotherControlPostsTheEntryAndHidesTheEditor) {
     auto* other = new vcl::TEdit(Form.get());
     other->SetParent(Form.get());
@@ -310,6 +341,28 @@ TEST_F(GridTableEditingTest, OnEditingRefusesAnItemAndTheRestOfTheEventsFollowTh
     EXPECT_EQ(Value(0, 1), u"q");
 }
 
+TEST_F(GridTableEditingTest, AKeyTypedIntoAnEditorScrolledSidewaysOutOfSightBringsItsCellBack) {
+    for (int32_t column = 0; column < View->ItemCount(); ++column) {
+        Column(column).SetWidth(300);
+    }
+    ui_test::ProcessPendingMessages();
+    FocusCell(0, 0);
+    ui_test::PressKey(VK_F2);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    const vcl::TRect before = EditorWindowBounds();
+    Controller().SetLeftPos(400);
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(Controller().LeftPos(), 400);
+    const vcl::TRect scrolled = EditorWindowBounds();
+    ASSERT_TRUE(scrolled.Right <= 0 || scrolled.Left >= 30000) << "the cell is scrolled away";
+    ui_test::PressKey(VK_SHIFT);
+    EXPECT_EQ(Controller().LeftPos(), 400) << "Shift alone does not scroll";
+    ui_test::PressKey('X');
+    EXPECT_EQ(Controller().LeftPos(), 0);
+    EXPECT_EQ(EditorWindowBounds(), before) << "the editor is over its cell again";
+    EXPECT_EQ(rtl::VarToStr(Editing().Edit()->GetCurrentEditValue()), u"x");
+}
+
 TEST_F(GridTableEditingTest, TwoColumnsWithTheSamePropertiesShareOneEditor) {
     FocusCell(0, 0);
     ui_test::PressKey(VK_F2);
@@ -346,6 +399,33 @@ TEST_F(GridTableEditingTest, OnGetPropertiesForEditChoosesTheEditorsPropertiesFo
     TypeCharacters(u"no");
     ui_test::PressKey(VK_RETURN);
     EXPECT_EQ(Value(3, 0), Text(3, 0)) << "a read-only editor changes nothing";
+}
+
+TEST_F(GridTableEditingTest, AnEntryAMostRecentlyUsedEditorRemembersIsInItsListInTheNextCell) {
+    Column(0).SetPropertiesClass(&TuiMRUEditProperties::StaticClass());
+    const auto typeInto = [&](int32_t row, const char16_t* entry) {
+        FocusCell(row, 0);
+        ui_test::PressKey(VK_F2);
+        ASSERT_NE(Editing().Edit(), nullptr);
+        TypeCharacters(entry);
+        // Once the editor remembers entries, typing opens their list, which takes the first Enter.
+        if (static_cast<TuiCustomDropDownEdit*>(Editing().Edit())->DroppedDown()) {
+            ui_test::PressKey(VK_RETURN);
+        }
+        ui_test::PressKey(VK_RETURN);
+        ASSERT_EQ(Editing().Edit(), nullptr);
+        EXPECT_EQ(Value(row, 0), entry);
+    };
+    typeInto(0, u"first");
+    typeInto(1, u"second");
+    FocusCell(2, 0);
+    ui_test::PressKey(VK_F2);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    const rtl::TStringList& shown =
+        static_cast<TuiCustomMRUEditProperties&>(Editing().Edit()->Properties()).LookupItems();
+    ASSERT_EQ(shown.Count(), 2) << "the entries of the earlier cells, the latest first";
+    EXPECT_EQ(shown.Get(0), u"second");
+    EXPECT_EQ(shown.Get(1), u"first");
 }
 
 TEST_F(GridTableEditingTest, ADataChangeShowsTheNewValueInAnUntouchedEditor) {
@@ -446,6 +526,96 @@ TEST_F(GridSpecialRowEditingTest, TypingInTheFilterRowFiltersByTheValueAndShowsI
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(Data().GetRowCount(), RecordCount) << "an empty value removes the condition";
     EXPECT_TRUE(FilterRow().GetValue(1).IsNull());
+}
+
+TEST_F(GridSpecialRowEditingTest, DownFromTheFilterRowFiltersByTheEntryAndWritesNothingIntoTheNewItemRow) {
+    ui_test::PressKey(VK_UP);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    TypeCharacters(u"r7c1");
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Data().NewItemRowFocused());
+    EXPECT_EQ(Editing().Edit(), nullptr);
+    EXPECT_EQ(rtl::VarToStr(FilterRow().GetValue(1)), u"r7c1") << "leaving the cell hands the entry to the filter";
+    EXPECT_EQ(Data().GetRowCount(), 1);
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Data().GetRecordCount(), RecordCount) << "the entry never reached the new-item row";
+}
+
+TEST_F(GridSpecialRowEditingTest, WithAlwaysShowEditorTheEditorFollowsTheFocusIntoTheFilterRow) {
+    View->OptionsBehavior().SetAlwaysShowEditor(true);
+    ui_test::PressKey(VK_F2);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(Data().NewItemRowFocused());
+    ExpectEditorOverSpecialRowCell(TuiGridSpecialRowKind::NewItem, 1);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    ExpectEditorOverSpecialRowCell(TuiGridSpecialRowKind::Filter, 1);
+    EXPECT_TRUE(Editing().Edit()->Focused());
+    TypeCharacters(u"r7c1");
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Data().GetRowCount(), 1) << "the entry went to the filter";
+    ExpectEditorOverSpecialRowCell(TuiGridSpecialRowKind::NewItem, 1);
+    EXPECT_EQ(rtl::VarToStr(Editing().Edit()->EditValue()), u"") << "the new-item row's own, empty value";
+}
+
+TEST_F(GridSpecialRowEditingTest, UpFromAnEditedRecordIntoTheFilterRowPostsTheEntryIntoTheRecordNotTheFilter) {
+    View->NewItemRow().SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    TypeCharacters(u"typed");
+    ASSERT_NE(Editing().Edit(), nullptr);
+    ui_test::PressKey(VK_UP);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(FilterRow().GetSelected());
+    EXPECT_EQ(Value(0, 1), u"typed");
+    EXPECT_FALSE(Data().IsEditingRecord());
+    EXPECT_TRUE(FilterRow().GetValue(1).IsNull()) << "the filter is untouched";
+    EXPECT_EQ(Data().GetRowCount(), RecordCount);
+}
+
+// A value typed into the filter row shows as the column's filter drop-down lists it, its data text included.
+TEST_F(GridSpecialRowEditingTest, TheFilterRowsConditionShowsTheValuesTextFromTheColumnsFilterValues) {
+    Column(1).SetOnGetDataText([](TuiCustomGridTableItem&, int32_t, rtl::AnsiString& text) {
+        if (text == "r7c1") {
+            text = "seven";
+        }
+    });
+    ui_test::PressKey(VK_UP);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    struct Case {
+        const char16_t* typed;
+        const char16_t* shown;
+        int32_t rows;
+    };
+    for (const Case& c : {Case{u"r7c1", u"seven", 1}, Case{u"none", u"none", 0}}) {
+        TypeCharacters(c.typed);
+        ui_test::PressKey(VK_RETURN);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Data().GetRowCount(), c.rows) << "the filter tests the value typed";
+        EXPECT_EQ(FilterRow().ConditionDisplayText(1), c.shown);
+        EXPECT_EQ(SpecialRowViewInfo(TuiGridSpecialRowKind::Filter).CellText(Column(1)), c.shown);
+        EXPECT_NE(Data().Filter().GetFilterCaption().find(c.shown), rtl::UnicodeString::npos)
+            << "the filter bar's text";
+    }
+}
+
+TEST_F(GridSpecialRowEditingTest, HidingTheFilterRowWhileAnEntryIsTypedInItFiltersByTheEntry) {
+    ui_test::PressKey(VK_UP);
+    ui_test::PressKey(VK_UP);
+    ASSERT_TRUE(FilterRow().GetSelected());
+    TypeCharacters(u"r7c1");
+    ASSERT_NE(Editing().Edit(), nullptr);
+    View->FilterRow().SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Editing().Edit(), nullptr);
+    EXPECT_EQ(Data().GetRowCount(), 1) << "the entry went to the filter";
+    EXPECT_EQ(Value(7, 1), Text(7, 1));
+    EXPECT_EQ(Value(0, 1), Text(0, 1)) << "and into no record";
+    EXPECT_EQ(Data().GetRecordCount(), RecordCount);
 }
 
 TEST_F(GridSpecialRowEditingTest, TheFilterRowShowsTheConditionsValueInItsColumnsCell) {

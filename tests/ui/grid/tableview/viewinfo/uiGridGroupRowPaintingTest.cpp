@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -160,6 +161,31 @@ TEST_F(GridGroupRowPaintingTest, PaintingFillsTheGroupCellDrawsButtonCaptionAndG
     EXPECT_EQ(countOtherThan({cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}, vcl::clFuchsia),
               (cell.Width() - 1) * (cell.Height() - 1))
         << "nothing of the cell left unpainted";
+}
+
+TEST_F(GridGroupRowPaintingTest, TheGroupedColumnsOnGetDisplayTextHasTheLastWordOnTheGroupCaption) {
+    std::vector<rtl::UnicodeString> captions;
+    View->Columns(2)->SetOnGetDisplayText(
+        [&](TuiCustomGridTableItem&, TuiCustomGridRecord* record, rtl::UnicodeString& text) {
+            if (dynamic_cast<TuiGridGroupRow*>(record) != nullptr) {
+                captions.push_back(text);
+                text.clear();
+            }
+        });
+    TuiGridTableViewInfo& viewInfo = Layout();
+    const auto painted = Paint();
+    const TuiGridGroupRowViewInfo& group = ui_test::GroupRowAt(viewInfo, 0);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), u"No : 0"), captions.end()) << "the handler sees the caption";
+    const vcl::TColor background = GroupColor(0);
+    vcl::TRect text = group.GroupTextBounds();
+    text.Bottom -= 1;
+    int inked = 0;
+    for (int y = text.Top; y < text.Bottom; ++y) {
+        for (int x = text.Left; x < text.Right; ++x) {
+            inked += painted->Surface.Pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(inked, 0) << "the caption the handler cleared is not drawn";
 }
 
 TEST_F(GridGroupRowPaintingTest, TheExpandButtonShowsItsLooksButtonFaceNotTheGroupsTextColour) {

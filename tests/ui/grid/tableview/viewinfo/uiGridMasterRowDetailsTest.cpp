@@ -505,6 +505,23 @@ TEST_F(GridMasterRowDetailsTest, KeypadMultiplyExpandsARowAndItsDetailsDownTheLe
     EXPECT_TRUE(Orders->DataController().IsDetailExpanded(0));
 }
 
+TEST_F(GridMasterRowDetailsTest, ARecursiveCollapseClosesTheDetailsRowsDownTheLevelsToo) {
+    TuiGridLevel& parts = LinesLevel->Add();
+    auto* partsPattern = new TuiGridTableView(Form.get());
+    parts.SetGridView(partsPattern);
+    partsPattern->CreateColumn();
+    TuiGridTableView* lines = FillLines(0, 2);
+    Orders->ViewData().GetRecordAt(0)->ExpandRecord(true);
+    ASSERT_TRUE(lines->DataController().IsDetailExpanded(1));
+    Orders->ViewData().GetRecordAt(0)->CollapseRecord(false);
+    Orders->ViewData().GetRecordAt(0)->ExpandRecord(false);
+    EXPECT_TRUE(lines->DataController().IsDetailExpanded(1)) << "a plain collapse leaves the lines as they were";
+    Orders->ViewData().CollapseAll(true);
+    EXPECT_FALSE(Orders->DataController().IsDetailExpanded(0));
+    EXPECT_FALSE(lines->DataController().IsDetailExpanded(0));
+    EXPECT_FALSE(lines->DataController().IsDetailExpanded(1));
+}
+
 TEST_F(GridMasterRowDetailsTest, OrdersAndTheirLinesOnAFormShowEveryExpandedOrdersLinesUnderIt) {
     Grid->SetAlign(vcl::alClient);
     OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
