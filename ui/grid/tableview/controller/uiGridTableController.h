@@ -83,8 +83,13 @@ public:
 
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
-    // The pressed header comes up, pull focusing stops and the pressed row is forgotten.
+    // The pressed header comes up, pull focusing stops and the pressed row and cell are forgotten.
     void CancelMouseOperations() override;
+    // After a drag that began with a press on the view the press is over; drag scrolling and drag opening stop.
+    void EndDrag(rtl::TObject* target, vcl::TPoint point) override;
+    // A sizing or moving drag ended: the press that began it clicks nothing (a moved header sorts nothing), also
+    // when the button comes up outside the site or Escape ended the drag.
+    void EndDragAndDrop(bool accepted) override;
     // With CellHints a data cell whose text it cuts shows the whole text in a hint over it.
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseLeave() override;
@@ -93,6 +98,7 @@ public:
     // A drag over the rows scrolls at the edges, rests on a row, and held over a collapsed row's expand button opens
     // the row after the grid's DragOpeningWaitTime, held over a tab of a row's details shows that tab's detail.
     void DragOver(vcl::TPoint point, vcl::TDragState state) override;
+    // The drop ends drag scrolling and drag opening: the row the drop came to rest on opens nothing afterwards.
     void DragDrop(vcl::TPoint point) override;
     // Horizontal: the data width in pixels, 10 a line, the client width a page, at LeftPos. Vertical: the rows, one a
     // line, the visible rows a page, at the top record.
@@ -181,6 +187,7 @@ private:
     // What a drag held at point opens: the tab of an expanded row's details there, or a collapsed row's expand
     // button; nullptr for anything else.
     std::unique_ptr<TuiCustomGridDragOpenInfo> DragOpenInfoAt(vcl::TPoint point);
+    void StopDragScrollingAndOpening();
     friend class TuiGridPullFocusing;
     friend class TuiGridDragScrolling;
     // Pixels a line of the horizontal bar, or Left and Right without a cell to step to, scroll.

@@ -757,6 +757,17 @@ void TuiGridTableController::CancelMouseOperations() {
     FPullFocusing->Stop();
     SetPressedColumn(nullptr);
     FPressedRow = -1;
+    FPressedCellRow = -1;
+    FPressedCellColumn = nullptr;
+}
+
+void TuiGridTableController::EndDrag(rtl::TObject* target, vcl::TPoint point) {
+    TuiCustomGridTableController::EndDrag(target, point);
+    StopDragScrollingAndOpening();
+}
+
+void TuiGridTableController::EndDragAndDrop(bool /*accepted*/) {
+    CancelMouseOperations();
 }
 
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
@@ -1033,8 +1044,15 @@ std::unique_ptr<TuiCustomGridDragOpenInfo> TuiGridTableController::DragOpenInfoA
 }
 
 void TuiGridTableController::DragDrop(vcl::TPoint point) {
-    FDragScrolling->Stop();
+    StopDragScrollingAndOpening();
     DropOnRow(DataRowAt(point));
+}
+
+void TuiGridTableController::StopDragScrollingAndOpening() {
+    FDragScrolling->Stop();
+    if (TuiCustomGrid* grid = GridView().Grid()) {
+        grid->Controller().DragOpen(nullptr);
+    }
 }
 
 int32_t TuiGridTableController::DataRowAt(vcl::TPoint point) const {
