@@ -19,11 +19,13 @@
 
 namespace ui {
 
+class TuiCustomGridColumnHitTest;
 class TuiCustomGridDragOpenInfo;
 class TuiGridColumn;
 class TuiGridDataCellViewInfo;
 class TuiGridDragScrolling;
 class TuiGridPullFocusing;
+class TuiGridRecordHitTest;
 class TuiGridTablePainter;
 class TuiGridTableView;
 class TuiGridTableViewInfo;
@@ -93,7 +95,6 @@ public:
     // With CellHints a data cell whose text it cuts shows the whole text in a hint over it.
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseLeave() override;
-    vcl::TCursor GetCursor(int32_t x, int32_t y) const override;
     // Near the rows area's edges a drag scrolls the view; the row under it is highlighted or focused.
     // A drag over the rows scrolls at the edges, rests on a row, and held over a collapsed row's expand button opens
     // the row after the grid's DragOpeningWaitTime, held over a tab of a row's details shows that tab's detail.
@@ -195,7 +196,7 @@ private:
 
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
-    std::unique_ptr<TuiDragAndDropObject> CreateGroupedHeaderMovingObject(vcl::TPoint point);
+    std::unique_ptr<TuiDragAndDropObject> CreateRowSizingObject(int32_t rowIndex, vcl::TPoint point);
     void ClickFilterBar(vcl::TPoint point);
     // Beside the header band while ColumnsQuickCustomization is on; empty otherwise.
     vcl::TRect IndicatorHeaderBounds() const;
@@ -213,16 +214,18 @@ private:
     bool PressFilterBarButton(vcl::TPoint point);
     void ReleaseFilterBarButton(vcl::TPoint point);
     void InvalidateFilterBarButton(std::optional<TuiGridFilterBarButtonKind> kind);
-    // A press on the column's filter button drops its filter popup down below the header, unless the press is the
-    // one that just closed it there: whether the press was on the button.
-    bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);
+    // The column's filter popup drops down below its header, unless the press being handled just closed it there.
+    void DropDownFilterPopup(TuiGridColumn& column);
+    void PressColumn(const TuiCustomGridColumnHitTest& hitTest, vcl::TMouseButton button, vcl::TShiftState shift);
+    void PressRecordHitTest(TuiGridRecordHitTest& hitTest, vcl::TMouseButton button, vcl::TShiftState shift,
+                            vcl::TPoint point);
+    // The filter row or the new-item row.
+    bool IsSpecialRecord(const TuiCustomGridRecord& record) const;
     // A press on the filter row or the new-item row focuses the row and the cell under the pointer, whose editor
     // then opens as a data cell's does.
     void PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
                          vcl::TPoint point);
     void SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift);
-    // A press on an expandable row's expand button toggles the row: true when it did.
-    bool ToggleExpandButtonAt(vcl::TPoint point);
     // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).
     void ExpandOnDoubleClick(int32_t rowIndex);
     // Left and Right: the focused cell steps, else the focused row expands or collapses, else the view scrolls.
@@ -248,14 +251,15 @@ private:
     // lies on a header that had its say.
     bool CheckColumnHeaderHint(vcl::TPoint point);
     void InvalidateColumnHeader(const TuiGridColumn* column);
-    void ClickRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift);
-    // The laid-out data cell at a spot, or nullptr.
-    TuiGridDataCellViewInfo* LaidOutCell(const TuiGridPlacementSpot& spot) const;
+    // Focuses the row and, where the row selects cells, the column; with selects the press selects records too
+    // (and columns, under cell multi-selection).
+    void ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects, vcl::TMouseButton button,
+                     vcl::TShiftState shift);
     // A press on a record or its data cell focuses and selects it and prepares the editor; on a cell a double click
     // fires OnCellDblClick first, and a handler that took it or freed the cell ends the press, as does one that
     // freed the view. Answers whether the press goes on (the view may be gone when it does not).
-    bool PressRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
-                     vcl::TPoint point);
+    bool PressRecord(int32_t rowIndex, TuiGridColumn* column, TuiGridDataCellViewInfo* cell, bool selects,
+                     vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint point);
     // A release on the pressed cell fires OnCellClick: whether a handler took it (nothing more happens then).
     bool ClickPressedCell(TuiGridDataCellViewInfo* cell, vcl::TMouseButton button, vcl::TShiftState shift);
     // The editor follows the layout after it was worked out again or scrolled.

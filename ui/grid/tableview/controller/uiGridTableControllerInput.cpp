@@ -432,42 +432,36 @@ void TuiGridTableController::SortPressedColumn(TuiGridColumn& column, vcl::TShif
     SetPressedColumn(nullptr);
 }
 
-void TuiGridTableController::ClickRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
-                                         vcl::TShiftState shift) {
-    const std::vector<TuiGridColumn*> columns = VisibleColumnList();
-    TuiGridColumn* column = spot.Kind == TuiGridPlacementSpotKind::DataCell ? columns.at(spot.Column) : nullptr;
+void TuiGridTableController::ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects,
+                                         vcl::TMouseButton button, vcl::TShiftState shift) {
     // Another button on a selected cell leaves the selection for the popup menu it opens.
-    if (button != vcl::mbLeft && DataController().IsRowSelected(spot.RecordIndex) &&
+    if (button != vcl::mbLeft && DataController().IsRowSelected(rowIndex) &&
         (!IsCellMultiSelect() || IsColumnSelected(column))) {
         return;
     }
-    if (!FocusRowAt(spot.RecordIndex)) {
+    if (!FocusRowAt(rowIndex)) {
         return;
     }
-    if (column != nullptr && TableView().OptionsSelection().CellSelect()) {
+    const auto* row = dynamic_cast<const TuiCustomGridRow*>(GridTableView().ViewData().GetRecordAt(rowIndex));
+    const bool cellSelection = row != nullptr && row->SupportsCellSelection();
+    if (column != nullptr && cellSelection && TableView().OptionsSelection().CellSelect()) {
         SetFocusedItem(column);
     }
-    FPressedRow = spot.RecordIndex;
-    SelectOnMouseDown(spot.RecordIndex, button, shift);
-    UpdateColumnSelection(shift.Contains(vcl::ssShift));
-}
-
-TuiGridDataCellViewInfo* TuiGridTableController::LaidOutCell(const TuiGridPlacementSpot& spot) const {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    auto* row = viewInfo ? dynamic_cast<TuiGridDataRowViewInfo*>(viewInfo->RowOfRecord(spot.RecordIndex)) : nullptr;
-    if (spot.Kind != TuiGridPlacementSpotKind::DataCell || row == nullptr || spot.Column >= row->CellCount()) {
-        return nullptr;
+    if (!selects) {
+        return;
     }
-    return &row->Cells(spot.Column);
+    FPressedRow = rowIndex;
+    SelectOnMouseDown(rowIndex, button, shift);
+    if (cellSelection) {
+        UpdateColumnSelection(shift.Contains(vcl::ssShift));
+    }
 }
 
 // The cell stands among the layout's processing cells while handlers run: a handler may free the view, or lay it
 // out anew and so free the cell, and the press ends then without touching either.
-bool TuiGridTableController::PressRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
-                                         vcl::TShiftState shift, vcl::TPoint point) {
-    TuiGridColumn* column =
-        spot.Kind == TuiGridPlacementSpotKind::DataCell ? VisibleColumnList().at(spot.Column) : nullptr;
-    TuiGridDataCellViewInfo* cell = LaidOutCell(spot);
+bool TuiGridTableController::PressRecord(int32_t rowIndex, TuiGridColumn* column, TuiGridDataCellViewInfo* cell,
+                                         bool selects, vcl::TMouseButton button, vcl::TShiftState shift,
+                                         vcl::TPoint point) {
     TuiCustomGridViewInfo& viewInfo = GridView().ViewInfo();
     const TuiGridListenerLink link(&GridView());
     if (cell != nullptr) {
@@ -485,10 +479,10 @@ bool TuiGridTableController::PressRecord(const TuiGridPlacementSpot& spot, vcl::
         }
     }
     const bool wasFocusedCell =
-        column != nullptr && column == FocusedItem() && spot.RecordIndex == DataController().GetFocusedRowIndex();
+        column != nullptr && column == FocusedItem() && rowIndex == DataController().GetFocusedRowIndex();
     // Asked before the focus moves: focusing may lay the view out anew.
     const bool onEditorButton = cell != nullptr && cell->IsPointOnEditorButton(point);
-    ClickRecord(spot, button, shift);
+    ClickRecord(rowIndex, column, selects, button, shift);
     if (link.GridView() == nullptr) {
         return false;
     }
@@ -497,7 +491,7 @@ bool TuiGridTableController::PressRecord(const TuiGridPlacementSpot& spot, vcl::
         return true;
     }
     if (!doubleClick && !column->Editing()) {
-        FPressedCellRow = spot.RecordIndex;
+        FPressedCellRow = rowIndex;
         FPressedCellColumn = column;
     }
     viewInfo.RemoveProcessingCell(cell, false);
@@ -521,6 +515,8 @@ bool TuiGridTableController::CanPullFocus(vcl::TMouseButton button, vcl::TShiftS
            site.DragMode() == vcl::dmManual && (IsCellMultiSelect() || TableView().OptionsBehavior().PullFocusing());
 }
 
+// What lies under the press decides: its hit test, the column and the container a column hit test names, and
+// whether a record hit test lets the press select records.
 void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     // The navigator bar takes its presses; the records hear nothing of them.
     if (TuiNavigatorSiteViewInfo& navigator = GridTableView().NavigatorSite(); navigator.Bounds().Contains({x, y})) {
@@ -534,65 +530,92 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         EditingController().StopDelayedOpen();
     }
     FPressedRow = -1;
-    const TuiGridPlacementSpot spot = SpotAt(vcl::Point(x, y));
-    const std::vector<TuiGridColumn*> columns = VisibleColumnList();
-    switch (spot.Kind) {
-    case TuiGridPlacementSpotKind::ColumnHeaderSizingEdge:
-        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
-            GridTableView().ApplyBestFit(columns.at(spot.Column), true, true);
-        }
-        break;
-    case TuiGridPlacementSpotKind::ColumnHeader:
-        if (button == vcl::mbLeft && PressFilterButton(*columns.at(spot.Column), vcl::Point(x, y))) {
-            break;
-        }
-        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
-            SetPressedColumn(columns.at(spot.Column));
-            columns.at(spot.Column)->DoHeaderClick();
-        }
-        break;
-    case TuiGridPlacementSpotKind::Record:
-    case TuiGridPlacementSpotKind::DataCell:
-        if (button == vcl::mbLeft && ToggleExpandButtonAt(vcl::Point(x, y))) {
-            break;
-        }
-        if (!PressRecord(spot, button, shift, vcl::Point(x, y))) {
-            break;
-        }
-        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
-            ExpandOnDoubleClick(spot.RecordIndex);
-        } else if (CanPullFocus(button, shift)) {
-            FPullFocusing->Start(shift, vcl::Point(x, y));
-        }
-        break;
-    case TuiGridPlacementSpotKind::RowIndicator:
-        ClickRecord(spot, button, shift);
-        break;
-    case TuiGridPlacementSpotKind::RowSizingEdge:
-        // Back to the rows' automatic height.
-        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
-            SizeRows(0, IsGroupRow(spot.RecordIndex));
-        }
-        break;
-    case TuiGridPlacementSpotKind::IndicatorHeader:
-        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble) && !IndicatorHeaderBounds().IsEmpty()) {
+    const vcl::TPoint point = vcl::Point(x, y);
+    TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    if (!CanHandleHitTest(hitTest)) {
+        return;
+    }
+    const bool leftClick = button == vcl::mbLeft && !shift.Contains(vcl::ssDouble);
+    if (auto* columnHitTest = dynamic_cast<TuiCustomGridColumnHitTest*>(&hitTest)) {
+        PressColumn(*columnHitTest, button, shift);
+    } else if (auto* recordHitTest = dynamic_cast<TuiGridRecordHitTest*>(&hitTest)) {
+        PressRecordHitTest(*recordHitTest, button, shift, point);
+    } else if (dynamic_cast<TuiGridIndicatorHeaderHitTest*>(&hitTest) != nullptr) {
+        if (leftClick && !IndicatorHeaderBounds().IsEmpty()) {
             DropDownColumnsCustomization();
         }
-        break;
-    case TuiGridPlacementSpotKind::None:
-    case TuiGridPlacementSpotKind::Indicator:
-    case TuiGridPlacementSpotKind::FilterBar:
-        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble) && !PressFilterBarButton(vcl::Point(x, y))) {
-            ClickFilterBar(vcl::Point(x, y));
-        }
-        break;
-    case TuiGridPlacementSpotKind::SpecialRow:
-    case TuiGridPlacementSpotKind::SpecialRowCell:
-        PressSpecialRow(spot, button, shift, vcl::Point(x, y));
-        break;
-    case TuiGridPlacementSpotKind::GroupByBox:
-        break;
+    } else if (leftClick && !PressFilterBarButton(point)) {
+        ClickFilterBar(point);
     }
+}
+
+// In the header band: a double click on a column's sizing edge fits the column, a press on its filter button drops
+// its filter down, a press on the header presses it for a click.
+void TuiGridTableController::PressColumn(const TuiCustomGridColumnHitTest& hitTest, vcl::TMouseButton button,
+                                         vcl::TShiftState shift) {
+    TuiGridColumn* column = hitTest.Column();
+    if (column == nullptr || hitTest.ColumnContainerKind() != ckHeader || button != vcl::mbLeft) {
+        return;
+    }
+    const bool doubleClick = shift.Contains(vcl::ssDouble);
+    if (dynamic_cast<const TuiGridColumnHeaderHorzSizingEdgeHitTest*>(&hitTest) != nullptr) {
+        if (doubleClick) {
+            GridTableView().ApplyBestFit(column, true, true);
+        }
+    } else if (dynamic_cast<const TuiGridColumnHeaderFilterButtonHitTest*>(&hitTest) != nullptr) {
+        DropDownFilterPopup(*column);
+    } else if (!doubleClick) {
+        SetPressedColumn(column);
+        column->DoHeaderClick();
+    }
+}
+
+// A row's sizing edge, its expand button, its indicator, its cells or the rest of it. The special rows at the top
+// are told apart by the place of the press.
+void TuiGridTableController::PressRecordHitTest(TuiGridRecordHitTest& hitTest, vcl::TMouseButton button,
+                                                vcl::TShiftState shift, vcl::TPoint point) {
+    const int32_t rowIndex = hitTest.RowIndex();
+    TuiCustomGridRecord* record = hitTest.GridRecord();
+    const bool doubleClick = shift.Contains(vcl::ssDouble);
+    if (record == nullptr || IsSpecialRecord(*record)) {
+        PressSpecialRow(SpotAt(point), button, shift, point);
+        return;
+    }
+    if (dynamic_cast<TuiGridRowSizingEdgeHitTest*>(&hitTest) != nullptr) {
+        // Back to the rows' automatic height.
+        if (button == vcl::mbLeft && doubleClick) {
+            SizeRows(0, IsGroupRow(rowIndex));
+        }
+        return;
+    }
+    if (button == vcl::mbLeft && dynamic_cast<TuiGridExpandButtonHitTest*>(&hitTest) != nullptr &&
+        record->GetExpandable()) {
+        record->ToggleExpanded();
+        return;
+    }
+    const bool selects = hitTest.AllowsRecordSelection();
+    if (dynamic_cast<TuiGridRowIndicatorHitTest*>(&hitTest) != nullptr) {
+        ClickRecord(rowIndex, nullptr, selects, button, shift);
+        if (selects && IsCellMultiSelect()) {
+            SelectColumns(nullptr, nullptr);
+        }
+        return;
+    }
+    auto* cellHitTest = dynamic_cast<TuiGridRecordCellHitTest*>(&hitTest);
+    auto* column = cellHitTest != nullptr ? dynamic_cast<TuiGridColumn*>(cellHitTest->Item()) : nullptr;
+    auto* cell = column != nullptr ? dynamic_cast<TuiGridDataCellViewInfo*>(hitTest.ViewInfo()) : nullptr;
+    if (!PressRecord(rowIndex, column, cell, selects, button, shift, point)) {
+        return;
+    }
+    if (button == vcl::mbLeft && doubleClick) {
+        ExpandOnDoubleClick(rowIndex);
+    } else if (selects && CanPullFocus(button, shift)) {
+        FPullFocusing->Start(shift, point);
+    }
+}
+
+bool TuiGridTableController::IsSpecialRecord(const TuiCustomGridRecord& record) const {
+    return &record == ShownFilterRow(GridTableView()) || &record == GridTableView().ViewData().NewItemRecord();
 }
 
 void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
@@ -616,17 +639,6 @@ void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, v
     EditingController().CellMouseDown(column, wasFocusedCell, false, button, shift, point);
 }
 
-// The press expands or collapses the row and focuses nothing.
-bool TuiGridTableController::ToggleExpandButtonAt(vcl::TPoint point) {
-    auto* button = dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
-    TuiCustomGridRecord* record = button ? button->GridRecord() : nullptr;
-    if (record == nullptr || !record->GetExpandable()) {
-        return false;
-    }
-    record->ToggleExpanded();
-    return true;
-}
-
 void TuiGridTableController::ExpandOnDoubleClick(int32_t rowIndex) {
     auto* row = dynamic_cast<TuiCustomGridRow*>(GridTableView().ViewData().GetRecordAt(rowIndex));
     if (row != nullptr && row->ExpandsOnDblClick()) {
@@ -634,21 +646,11 @@ void TuiGridTableController::ExpandOnDoubleClick(int32_t rowIndex) {
     }
 }
 
-bool TuiGridTableController::PressFilterButton(TuiGridColumn& column, vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    const int32_t visibleIndex = column.VisibleIndex();
-    if (viewInfo == nullptr || visibleIndex >= viewInfo->ColumnHeaderCount()) {
-        return false;
-    }
-    const TuiGridColumnHeaderViewInfo& header = viewInfo->ColumnHeaders(visibleIndex);
-    if (!header.HasFilterButton() || !header.FilterButtonBounds().Contains(point)) {
-        return false;
-    }
+void TuiGridTableController::DropDownFilterPopup(TuiGridColumn& column) {
     TuiGridFilterPopup& popup = FilterPopup();
     if (!popup.ClosedByCurrentPress() || popup.Item() != &column) {
         popup.DropDown(column, [this, &column] { return ColumnHeaderBounds(column); });
     }
-    return true;
 }
 
 vcl::TRect TuiGridTableController::ColumnHeaderBounds(const TuiGridColumn& column) const {
@@ -786,17 +788,20 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     if (FPressedRow >= 0) {
         SelectOnMouseUp(FPressedRow, shift);
         FPressedRow = -1;
-        const TuiGridPlacementSpot spot = SpotAt(vcl::Point(x, y));
-        if (spot.Kind == TuiGridPlacementSpotKind::DataCell) {
+        TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(vcl::Point(x, y));
+        auto* cellHitTest = dynamic_cast<TuiGridRecordCellHitTest*>(&hitTest);
+        auto* cell = cellHitTest != nullptr ? dynamic_cast<TuiGridDataCellViewInfo*>(hitTest.ViewInfo()) : nullptr;
+        if (cell != nullptr) {
             const TuiGridListenerLink link(&GridView());
-            const bool handled = ClickPressedCell(LaidOutCell(spot), button, shift);
+            TuiGridColumn& column = cell->Column();
+            const bool handled = ClickPressedCell(cell, button, shift);
             if (link.GridView() == nullptr) {
                 return;
             }
             if (handled) {
                 EditingController().DropMouseUpRequest();
             } else {
-                EditingController().CellMouseUp(VisibleColumnList().at(spot.Column), button, shift);
+                EditingController().CellMouseUp(&column, button, shift);
             }
         }
     }
@@ -850,54 +855,54 @@ bool TuiGridTableController::IsGroupRow(int32_t rowIndex) const {
     return record && !record->GetIsData();
 }
 
+// The hit test under the press names what a drag from it moves or sizes: a header's sizing edge sizes its column, a
+// header moves its column within the header band or out of the group-by box, a row's sizing edge sizes the rows.
 std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropObject(vcl::TPoint point) {
-    const TuiGridTablePlacement placement = Placement();
-    const TuiGridPlacementSpot spot = SpotIn(placement, point);
-    if (spot.Kind == TuiGridPlacementSpotKind::ColumnHeader) {
-        TuiGridColumn* column = VisibleColumnList().at(spot.Column);
-        if (!CanMoveColumn(*column)) {
-            return nullptr;
-        }
-        HideHint();
-        return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point);
-    }
-    if (spot.Kind == TuiGridPlacementSpotKind::GroupByBox) {
-        return CreateGroupedHeaderMovingObject(point);
-    }
-    if (spot.Kind == TuiGridPlacementSpotKind::RowSizingEdge) {
-        const TuiGridRowPlacement* row = PlacedRow(placement, spot.RecordIndex);
-        const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-        const int32_t nonCellHeight = viewInfo ? viewInfo->RowNonCellHeight(spot.RecordIndex) : 0;
-        // The placement here gives every row the data rows' height; the laid-out row has its own.
-        const TuiCustomGridRowViewInfo* laidOut = viewInfo ? viewInfo->RowOfRecord(spot.RecordIndex) : nullptr;
-        if (!row) {
-            return nullptr;
-        }
-        return std::make_unique<TuiGridRowSizingObject>(*this, laidOut ? laidOut->Bounds() : row->Bounds, point,
-                                                        nonCellHeight, IsGroupRow(spot.RecordIndex));
-    }
-    if (spot.Kind != TuiGridPlacementSpotKind::ColumnHeaderSizingEdge) {
+    TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    if (!CanHandleHitTest(hitTest)) {
         return nullptr;
     }
-    TuiGridColumn* column = VisibleColumnList().at(spot.Column);
-    if (!GridTableView().CanItemHorzSize(*column)) {
+    if (auto* rowEdge = dynamic_cast<TuiGridRowSizingEdgeHitTest*>(&hitTest)) {
+        return CreateRowSizingObject(rowEdge->RowIndex(), point);
+    }
+    auto* columnHitTest = dynamic_cast<TuiCustomGridColumnHitTest*>(&hitTest);
+    TuiGridColumn* column = columnHitTest != nullptr ? columnHitTest->Column() : nullptr;
+    if (column == nullptr) {
         return nullptr;
     }
-    return std::make_unique<TuiGridColumnHorzSizingObject>(*this, *column, placement.ColumnHeaders.at(spot.Column),
-                                                           point);
-}
-
-// A grouped column's header in the group-by box moves it out of the grouping or to another grouping place.
-std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateGroupedHeaderMovingObject(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    auto* hitTest =
-        viewInfo ? dynamic_cast<TuiCustomGridColumnHitTest*>(viewInfo->GroupByBox().HitTestAt(point)) : nullptr;
-    TuiGridColumn* column = hitTest ? hitTest->Column() : nullptr;
-    if (!column || !CanGroupColumn(*column)) {
+    const TuiGridColumnContainerKind container = columnHitTest->ColumnContainerKind();
+    if (dynamic_cast<TuiGridColumnHeaderHorzSizingEdgeHitTest*>(columnHitTest) != nullptr) {
+        if (container != ckHeader || !GridTableView().CanItemHorzSize(*column)) {
+            return nullptr;
+        }
+        return std::make_unique<TuiGridColumnHorzSizingObject>(*this, *column, ColumnHeaderBounds(*column), point);
+    }
+    if (dynamic_cast<TuiGridColumnHeaderHitTest*>(columnHitTest) == nullptr) {
+        return nullptr;
+    }
+    const bool movable = container == ckHeader       ? CanMoveColumn(*column)
+                         : container == ckGroupByBox ? CanGroupColumn(*column)
+                                                     : false;
+    if (!movable) {
         return nullptr;
     }
     HideHint();
-    return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point, ckGroupByBox);
+    return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point, container);
+}
+
+std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateRowSizingObject(int32_t rowIndex,
+                                                                                    vcl::TPoint point) {
+    const TuiGridTablePlacement placement = Placement();
+    const TuiGridRowPlacement* row = PlacedRow(placement, rowIndex);
+    if (!row) {
+        return nullptr;
+    }
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    const int32_t nonCellHeight = viewInfo ? viewInfo->RowNonCellHeight(rowIndex) : 0;
+    // The placement here gives every row the data rows' height; the laid-out row has its own.
+    const TuiCustomGridRowViewInfo* laidOut = viewInfo ? viewInfo->RowOfRecord(rowIndex) : nullptr;
+    return std::make_unique<TuiGridRowSizingObject>(*this, laidOut ? laidOut->Bounds() : row->Bounds, point,
+                                                    nonCellHeight, IsGroupRow(rowIndex));
 }
 
 void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
@@ -1059,13 +1064,6 @@ int32_t TuiGridTableController::DataRowAt(vcl::TPoint point) const {
     const TuiGridPlacementSpot spot = SpotAt(point);
     const bool onRow = spot.Kind == TuiGridPlacementSpotKind::Record || spot.Kind == TuiGridPlacementSpotKind::DataCell;
     return onRow ? spot.RecordIndex : -1;
-}
-
-vcl::TCursor TuiGridTableController::GetCursor(int32_t x, int32_t y) const {
-    if (SpotAt(vcl::Point(x, y)).Kind == TuiGridPlacementSpotKind::ColumnHeaderSizingEdge) {
-        return crGridHorzSize;
-    }
-    return TuiCustomGridTableController::GetCursor(x, y);
 }
 
 } // namespace ui

@@ -6,14 +6,18 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/tableview/controller/GridTableOnScreenTest.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
+#include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridPainter.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/controls/drag/DragSession.h"
@@ -153,6 +157,69 @@ TEST_F(GridTableMouseTest, AMovedHeaderSortsNothingAndComesUpHoweverItsDragEnds)
     EXPECT_EQ(PaintedPixels(header), up) << "up before the button comes up";
     ui_test::MouseUp(*Form, vcl::mbLeft, belowTheGrid);
     EXPECT_EQ(View->Columns(0)->SortOrder(), soNone);
+}
+
+// What lies at a header's right border decides: the sizing edge of a column that can be sized shows the sizing cursor
+// and sizes it, also from 3 pixels inside the next header; a column that cannot be sized has no edge there, so the
+// same press is one on a header, which sorts at its release.
+TEST_F(GridTableMouseTest, APressAtAHeadersBorderSizesTheColumnOnlyWhenItCanBeSized) {
+    Fill(3, 5);
+    TuiGridColumn* first = View->Columns(0);
+    const vcl::TRect header = HeaderBounds(0);
+    const int32_t y = ui_test::CentreOf(header).Y;
+    const vcl::TPoint insideTheNext{header.Right + 3, y};
+    EXPECT_EQ(Controller().GetCursor(insideTheNext.X, insideTheNext.Y), crGridHorzSize);
+    ui_test::MouseDown(Site(), vcl::mbLeft, insideTheNext);
+    ui_test::MouseMove(Site(), vcl::Point(insideTheNext.X + 40, y), {vcl::ssLeft});
+    ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(insideTheNext.X + 40, y));
+    EXPECT_EQ(first->Width(), 140);
+    EXPECT_EQ(View->Columns(1)->SortOrder(), soNone);
+
+    first->Options().SetHorzSizing(false);
+    ShowData();
+    const vcl::TRect unsizable = HeaderBounds(0);
+    const vcl::TPoint atItsBorder{unsizable.Right - 2, y};
+    EXPECT_NE(Controller().GetCursor(atItsBorder.X, atItsBorder.Y), crGridHorzSize);
+    ui_test::MouseDown(Site(), vcl::mbLeft, atItsBorder);
+    ui_test::MouseMove(Site(), vcl::Point(atItsBorder.X + 1, y), {vcl::ssLeft});
+    ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(atItsBorder.X + 1, y));
+    EXPECT_EQ(first->Width(), 140);
+    EXPECT_EQ(first->SortOrder(), soAscending) << "a click on the header";
+}
+
+// A press on a row's indicator selects the record (and, under cell multi-selection, every column); Shift extends the
+// selection from the anchor. A press in a row's level indents focuses the row and leaves the selection alone.
+TEST_F(GridTableMouseTest, APressOnTheIndicatorSelectsTheRecordAndOneInTheLevelIndentsSelectsNothing) {
+    Fill(3, 8);
+    View->OptionsView().SetIndicator(true);
+    View->OptionsSelection().SetMultiSelect(true);
+    View->OptionsSelection().SetCellMultiSelect(true);
+    ShowData();
+    const auto indicatorOf = [&](int32_t position) {
+        return ui_test::CentreOf(Layout().Indicator().RowItemBounds(Layout().Rows(position)));
+    };
+    ui_test::Click(Site(), indicatorOf(1));
+    EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+    EXPECT_TRUE(Data().IsRowSelected(1));
+    EXPECT_EQ(Controller().SelectedColumnCount(), 3) << "the whole row";
+    ui_test::MouseDown(Site(), vcl::mbLeft, indicatorOf(3), {vcl::ssShift});
+    ui_test::MouseUp(Site(), vcl::mbLeft, indicatorOf(3), {vcl::ssShift});
+    EXPECT_EQ(Data().GetSelectedRowCount(), 3);
+
+    // Grouped by the first column, every data row stands one level in.
+    View->Columns(0)->SetGroupIndex(0);
+    View->DataController().Groups().FullExpand();
+    ShowData();
+    Controller().ClearSelection();
+    int32_t position = 0;
+    while (!Layout().Rows(position).GridRecord()->GetIsData()) {
+        ++position;
+    }
+    const TuiCustomGridRowViewInfo& dataRow = Layout().Rows(position);
+    const vcl::TPoint inTheIndent{Layout().Indicator().Bounds().Right + 3, ui_test::CentreOf(dataRow.Bounds()).Y};
+    ui_test::Click(Site(), inTheIndent);
+    EXPECT_EQ(Data().GetFocusedRowIndex(), dataRow.RowIndex());
+    EXPECT_EQ(Data().GetSelectedRowCount(), 0);
 }
 
 } // namespace
