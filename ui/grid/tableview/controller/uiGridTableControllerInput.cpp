@@ -1002,23 +1002,27 @@ void TuiGridTableController::CheckCellHint(vcl::TPoint point) {
 }
 
 bool TuiGridTableController::CheckColumnHeaderHint(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo == nullptr || !GridTableView().OptionsBehavior().ColumnHeaderHints()) {
+    if (!GridTableView().OptionsBehavior().ColumnHeaderHints()) {
         return false;
     }
-    const TuiGridPlacementSpot spot = SpotIn(viewInfo->Placement(), point);
-    if (spot.Kind != TuiGridPlacementSpotKind::ColumnHeader || spot.Column >= viewInfo->ColumnHeaderCount()) {
+    // A header's sizing edge reaches over its neighbour, whose caption it does not show.
+    auto* hitTest = dynamic_cast<TuiCustomGridColumnHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    if (hitTest == nullptr || hitTest->ColumnContainerKind() != ckHeader ||
+        dynamic_cast<TuiGridColumnHeaderHorzSizingEdgeHitTest*>(hitTest) != nullptr) {
         return false;
     }
-    const TuiGridColumnHeaderViewInfo& header = viewInfo->ColumnHeaders(spot.Column);
-    if (!header.IsCaptionCut()) {
+    const auto* header = dynamic_cast<const TuiGridColumnHeaderViewInfo*>(hitTest->ViewInfo());
+    if (header == nullptr) {
+        return false;
+    }
+    if (!header->IsCaptionCut()) {
         HideHint();
         return true;
     }
     TuiDrawParams params;
-    GridTableView().Styles().GetHeaderParams(&header.Column(), params);
+    GridTableView().Styles().GetHeaderParams(&header->Column(), params);
     const vcl::TFont& font = params.Font ? *params.Font : GridView().ViewInfo().Canvas().Font();
-    ShowHint(header.Bounds(), header.CaptionBounds(), &header, font, header.MultiLinePainting(), header.Text());
+    ShowHint(header->Bounds(), header->CaptionBounds(), header, font, header->MultiLinePainting(), header->Text());
     return true;
 }
 
@@ -1061,9 +1065,9 @@ void TuiGridTableController::StopDragScrollingAndOpening() {
 }
 
 int32_t TuiGridTableController::DataRowAt(vcl::TPoint point) const {
-    const TuiGridPlacementSpot spot = SpotAt(point);
-    const bool onRow = spot.Kind == TuiGridPlacementSpotKind::Record || spot.Kind == TuiGridPlacementSpotKind::DataCell;
-    return onRow ? spot.RecordIndex : -1;
+    auto* hitTest = dynamic_cast<TuiGridRecordHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    const TuiCustomGridRecord* record = hitTest != nullptr ? hitTest->GridRecord() : nullptr;
+    return record != nullptr && !IsSpecialRecord(*record) ? hitTest->RowIndex() : -1;
 }
 
 } // namespace ui
