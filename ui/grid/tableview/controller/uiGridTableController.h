@@ -2,9 +2,10 @@
 // TuiGridTableController: the input of the table view. To the record controller it adds the horizontal position in
 // pixels, cell navigation with Left, Right, Home and End, rows with Up and Down, the selection of whole columns
 // under CellMultiSelect (a range from the cell-selection anchor to the focused column), sorting by header clicks,
-// the best fit of a double-clicked sizing edge, and the sizing of a column by its header's edge. It finds what lies
-// under the pointer in the view's placement, worked out from the site's client area, the columns' widths and the
-// rows' heights as the view's layout measured them; scrolling moves the view's pixels through its painter.
+// the best fit of a double-clicked sizing edge, and the sizing of a column by its header's edge. What the mouse does
+// follows the view info's hit test under the pointer; the view's placement, worked out from the site's client area,
+// the columns' widths and the rows' heights as the view's layout measured them, serves scrolling, the special rows
+// and the bounds of what it repaints; scrolling moves the view's pixels through its painter.
 
 #include "ui/core/painters/uiPainterTypes.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
@@ -21,6 +22,7 @@ namespace ui {
 
 class TuiCustomGridColumnHitTest;
 class TuiCustomGridDragOpenInfo;
+class TuiCustomGridHitTest;
 class TuiGridColumn;
 class TuiGridDataCellViewInfo;
 class TuiGridDragScrolling;
@@ -197,7 +199,8 @@ private:
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
     std::unique_ptr<TuiDragAndDropObject> CreateRowSizingObject(int32_t rowIndex, vcl::TPoint point);
-    void ClickFilterBar(vcl::TPoint point);
+    void ClickFilterBar(const TuiCustomGridHitTest& hitTest);
+    bool IsOnFilterBarText(const TuiCustomGridHitTest& hitTest) const;
     // Beside the header band while ColumnsQuickCustomization is on; empty otherwise.
     vcl::TRect IndicatorHeaderBounds() const;
     // Unless the press being handled just closed it.
@@ -211,7 +214,7 @@ private:
     // Follows the pointer over the filter bar's text and buttons; a change repaints the text, resp. the buttons.
     void TrackFilterBar(vcl::TPoint point);
     // A press on the close, activate or customize button presses it; its release over the button clicks it.
-    bool PressFilterBarButton(vcl::TPoint point);
+    bool PressFilterBarButton(const TuiCustomGridHitTest& hitTest);
     void ReleaseFilterBarButton(vcl::TPoint point);
     void InvalidateFilterBarButton(std::optional<TuiGridFilterBarButtonKind> kind);
     // The column's filter popup drops down below its header, unless the press being handled just closed it there.

@@ -544,8 +544,8 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         if (leftClick && !IndicatorHeaderBounds().IsEmpty()) {
             DropDownColumnsCustomization();
         }
-    } else if (leftClick && !PressFilterBarButton(point)) {
-        ClickFilterBar(point);
+    } else if (leftClick && !PressFilterBarButton(hitTest)) {
+        ClickFilterBar(hitTest);
     }
 }
 
@@ -577,7 +577,10 @@ void TuiGridTableController::PressRecordHitTest(TuiGridRecordHitTest& hitTest, v
     const int32_t rowIndex = hitTest.RowIndex();
     TuiCustomGridRecord* record = hitTest.GridRecord();
     const bool doubleClick = shift.Contains(vcl::ssDouble);
-    if (record == nullptr || IsSpecialRecord(*record)) {
+    if (record == nullptr) {
+        return;
+    }
+    if (IsSpecialRecord(*record)) {
         PressSpecialRow(SpotAt(point), button, shift, point);
         return;
     }
@@ -665,19 +668,35 @@ bool TuiGridTableController::IsFilterPopupShownFor(const TuiGridColumn& column) 
     return popup != nullptr && popup->IsShown() && popup->Item() == &column;
 }
 
-bool TuiGridTableController::PressFilterBarButton(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo == nullptr) {
+namespace {
+
+// The filter bar's button that a hit test names; none for its text and for anything else.
+std::optional<TuiGridFilterBarButtonKind> FilterBarButtonOf(const TuiCustomGridHitTest& hitTest) {
+    if (dynamic_cast<const TuiGridFilterCloseButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbClose;
+    }
+    if (dynamic_cast<const TuiGridFilterActivateButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbActivate;
+    }
+    if (dynamic_cast<const TuiGridFilterCustomizeButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbCustomize;
+    }
+    if (dynamic_cast<const TuiGridFilterDropDownButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbDropDown;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TuiGridTableController::PressFilterBarButton(const TuiCustomGridHitTest& hitTest) {
+    const std::optional<TuiGridFilterBarButtonKind> kind = FilterBarButtonOf(hitTest);
+    if (!kind || *kind == fbbDropDown) {
         return false;
     }
-    for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize}) {
-        if (viewInfo->FilterBar().ButtonBounds(kind).Contains(point)) {
-            FFilterBarPressedButton = kind;
-            InvalidateFilterBarButton(kind);
-            return true;
-        }
-    }
-    return false;
+    FFilterBarPressedButton = kind;
+    InvalidateFilterBarButton(kind);
+    return true;
 }
 
 void TuiGridTableController::ReleaseFilterBarButton(vcl::TPoint point) {
@@ -686,9 +705,9 @@ void TuiGridTableController::ReleaseFilterBarButton(vcl::TPoint point) {
         return;
     }
     InvalidateFilterBarButton(pressed);
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo != nullptr && viewInfo->FilterBar().ButtonBounds(*pressed).Contains(point)) {
-        ClickFilterBar(point);
+    const TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    if (FilterBarButtonOf(hitTest) == pressed) {
+        ClickFilterBar(hitTest);
     }
 }
 
@@ -712,23 +731,26 @@ void TuiGridTableController::InvalidateFilterBarButton(std::optional<TuiGridFilt
 // The close button clears the view's filter, the activate button switches it on or off, the customize button opens
 // the filter's customization for the whole view; the drop-down button, or the filter text while it has one, drops the
 // recent filters down.
-void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo == nullptr) {
-        return;
-    }
-    const TuiGridFilterViewInfo& bar = viewInfo->FilterBar();
+void TuiGridTableController::ClickFilterBar(const TuiCustomGridHitTest& hitTest) {
     TuiDataFilterCriteria& filter = DataController().Filter();
-    if (bar.ButtonBounds(fbbClose).Contains(point)) {
+    const std::optional<TuiGridFilterBarButtonKind> button = FilterBarButtonOf(hitTest);
+    if (button == fbbClose) {
         filter.ClearConditions();
-    } else if (bar.ButtonBounds(fbbActivate).Contains(point)) {
+    } else if (button == fbbActivate) {
         filter.SetActive(!filter.Active());
-    } else if (bar.ButtonBounds(fbbCustomize).Contains(point)) {
+    } else if (button == fbbCustomize) {
         GridTableView().Filtering().CustomizeFilter(nullptr);
-    } else if (bar.ButtonVisible(fbbDropDown) &&
-               (bar.ButtonBounds(fbbDropDown).Contains(point) || bar.TextBounds().Contains(point))) {
+    } else if (button == fbbDropDown || IsOnFilterBarText(hitTest)) {
         DropDownFilterMRUItems();
     }
+}
+
+// The bar's text, while the bar has recent filters to drop down.
+bool TuiGridTableController::IsOnFilterBarText(const TuiCustomGridHitTest& hitTest) const {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    return viewInfo != nullptr && dynamic_cast<const TuiGridFilterHitTest*>(&hitTest) != nullptr &&
+           viewInfo->FilterBar().ButtonVisible(fbbDropDown) &&
+           viewInfo->FilterBar().TextBounds().Contains(hitTest.Pos());
 }
 
 // The list's text lines up with the bar's filter text.
@@ -974,16 +996,13 @@ void TuiGridTableController::TrackFilterBar(vcl::TPoint point) {
     if (viewInfo == nullptr) {
         return;
     }
-    const TuiGridFilterViewInfo& bar = viewInfo->FilterBar();
-    const bool hot = bar.ButtonVisible(fbbDropDown) && bar.TextBounds().Contains(point);
+    const TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    const bool hot = IsOnFilterBarText(hitTest);
     if (hot != FFilterBarTextHot) {
         FFilterBarTextHot = hot;
-        GridView().InvalidateRect(bar.TextBounds());
+        GridView().InvalidateRect(viewInfo->FilterBar().TextBounds());
     }
-    std::optional<TuiGridFilterBarButtonKind> hotButton;
-    for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize, fbbDropDown}) {
-        hotButton = bar.ButtonBounds(kind).Contains(point) ? std::optional(kind) : hotButton;
-    }
+    const std::optional<TuiGridFilterBarButtonKind> hotButton = FilterBarButtonOf(hitTest);
     if (hotButton != FFilterBarHotButton) {
         InvalidateFilterBarButton(std::exchange(FFilterBarHotButton, hotButton));
         InvalidateFilterBarButton(hotButton);
