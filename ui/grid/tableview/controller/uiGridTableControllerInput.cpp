@@ -550,11 +550,12 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
 }
 
 // In the header band: a double click on a column's sizing edge fits the column, a press on its filter button drops
-// its filter down, a press on the header presses it for a click.
+// its filter down. A press on a header, in the band or in the group-by box, presses it for a click.
 void TuiGridTableController::PressColumn(const TuiCustomGridColumnHitTest& hitTest, vcl::TMouseButton button,
                                          vcl::TShiftState shift) {
     TuiGridColumn* column = hitTest.Column();
-    if (column == nullptr || hitTest.ColumnContainerKind() != ckHeader || button != vcl::mbLeft) {
+    const TuiGridColumnContainerKind container = hitTest.ColumnContainerKind();
+    if (column == nullptr || button != vcl::mbLeft || (container != ckHeader && container != ckGroupByBox)) {
         return;
     }
     const bool doubleClick = shift.Contains(vcl::ssDouble);
@@ -563,7 +564,9 @@ void TuiGridTableController::PressColumn(const TuiCustomGridColumnHitTest& hitTe
             GridTableView().ApplyBestFit(column, true, true);
         }
     } else if (dynamic_cast<const TuiGridColumnHeaderFilterButtonHitTest*>(&hitTest) != nullptr) {
-        DropDownFilterPopup(*column);
+        if (container == ckHeader) {
+            DropDownFilterPopup(*column);
+        }
     } else if (!doubleClick) {
         SetPressedColumn(column);
         column->DoHeaderClick();
@@ -838,12 +841,21 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     }
 }
 
+// Its header in the band and in the group-by box.
 void TuiGridTableController::InvalidateColumnHeader(const TuiGridColumn* column) {
-    if (column == nullptr || column->VisibleIndex() < 0) {
+    if (column == nullptr) {
         return;
     }
+    if (const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo()) {
+        const TuiGridGroupByBoxViewInfo& box = viewInfo->GroupByBox();
+        for (int32_t index = 0; index < box.ItemCount(); ++index) {
+            if (&box.Items(index).Column() == column) {
+                GridView().InvalidateRect(box.Items(index).Bounds());
+            }
+        }
+    }
     const TuiGridTablePlacement placement = Placement();
-    if (column->VisibleIndex() < static_cast<int32_t>(placement.ColumnHeaders.size())) {
+    if (column->VisibleIndex() >= 0 && column->VisibleIndex() < static_cast<int32_t>(placement.ColumnHeaders.size())) {
         GridView().InvalidateRect(placement.ColumnHeaders[column->VisibleIndex()]);
     }
 }

@@ -15,6 +15,7 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
@@ -185,6 +186,27 @@ TEST_F(GridTableMouseTest, APressAtAHeadersBorderSizesTheColumnOnlyWhenItCanBeSi
     ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(atItsBorder.X + 1, y));
     EXPECT_EQ(first->Width(), 140);
     EXPECT_EQ(first->SortOrder(), soAscending) << "a click on the header";
+}
+
+// A grouped column's header in the group-by box is pressed and clicked as one in the header band: a click turns the
+// order of its groups round.
+TEST_F(GridTableMouseTest, AClickOnAGroupedHeaderInTheGroupByBoxTurnsItsGroupsOrderRound) {
+    Fill(3, 6);
+    View->OptionsView().SetGroupByBox(true);
+    TuiGridColumn* grouped = View->Columns(1);
+    grouped->SetGroupIndex(0);
+    grouped->SetSortOrder(soAscending);
+    ShowData();
+    int32_t clicks = 0;
+    grouped->SetOnHeaderClick([&](TuiGridColumn&) { ++clicks; });
+    const vcl::TPoint onIt = ui_test::CentreOf(Layout().GroupByBox().Items(0).Bounds());
+    ui_test::MouseDown(Site(), vcl::mbLeft, onIt);
+    EXPECT_EQ(Controller().PressedColumn(), grouped);
+    ui_test::MouseUp(Site(), vcl::mbLeft, onIt);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Controller().PressedColumn(), nullptr);
+    EXPECT_EQ(grouped->SortOrder(), soDescending);
+    EXPECT_EQ(grouped->GroupIndex(), 0) << "still grouped";
 }
 
 // A press on a row's indicator selects the record (and, under cell multi-selection, every column); Shift extends the
