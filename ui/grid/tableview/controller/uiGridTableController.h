@@ -205,6 +205,8 @@ private:
     vcl::TRect IndicatorHeaderBounds() const;
     // Unless the press being handled just closed it.
     void DropDownColumnsCustomization();
+    // The indicator's header item, while it drops the quick customization down, lies under the point.
+    bool IsOnIndicatorHeader(vcl::TPoint point) const;
     // Follows the pointer over the indicator's header item; a change repaints it.
     void TrackIndicatorHeader(vcl::TPoint point);
     // Over the indicator's header item its hint shows below it, whole, on one line: whether the point is there.

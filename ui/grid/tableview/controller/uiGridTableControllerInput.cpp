@@ -981,9 +981,14 @@ bool TuiGridTableController::IsColumnsCustomizationPopupShown() const {
     return popup != nullptr && popup->IsShown();
 }
 
+bool TuiGridTableController::IsOnIndicatorHeader(vcl::TPoint point) const {
+    return !IndicatorHeaderBounds().IsEmpty() &&
+           dynamic_cast<TuiGridIndicatorHeaderHitTest*>(&GridView().ViewInfo().GetHitTest(point)) != nullptr;
+}
+
 void TuiGridTableController::TrackIndicatorHeader(vcl::TPoint point) {
     const vcl::TRect bounds = IndicatorHeaderBounds();
-    const bool hot = bounds.Contains(point);
+    const bool hot = IsOnIndicatorHeader(point);
     if (hot != FIndicatorHeaderHot) {
         FIndicatorHeaderHot = hot;
         GridView().InvalidateRect(bounds);
@@ -991,10 +996,10 @@ void TuiGridTableController::TrackIndicatorHeader(vcl::TPoint point) {
 }
 
 bool TuiGridTableController::CheckIndicatorHeaderHint(vcl::TPoint point) {
-    const vcl::TRect bounds = IndicatorHeaderBounds();
-    if (!bounds.Contains(point)) {
+    if (!IsOnIndicatorHeader(point)) {
         return false;
     }
+    const vcl::TRect bounds = IndicatorHeaderBounds();
     vcl::TRect textBounds = bounds;
     textBounds.Top += bounds.Height() + 5;
     textBounds.Bottom += bounds.Height() + 5;
