@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace rtl {
+class TObject;
+}
+
 namespace vcl {
 class TFont;
 }
@@ -44,6 +48,12 @@ public:
     virtual void DragOver(vcl::TPoint /*point*/, vcl::TDragState /*state*/) {}
     // Something dragged from elsewhere was dropped at point, after the site's OnDragDrop.
     virtual void DragDrop(vcl::TPoint /*point*/) {}
+    // A framework drag of the site ended at point (site coordinates), dropped on target or not (target nullptr),
+    // before the site's OnEndDrag: the mouse-up of the press that began it never reached the site. Nothing here.
+    virtual void EndDrag(rtl::TObject* /*target*/, vcl::TPoint /*point*/) {}
+    // A drag of the site's own (sizing, moving) ended, accepted or not, before the site lets its object go: the
+    // press that began it is over, also when the button comes up elsewhere. Nothing here.
+    virtual void EndDragAndDrop(bool /*accepted*/) {}
     // A framework drag of the site is about to start: the controller sets the site's drag cursor and what the drag's
     // picture shows. Nothing in the base, whose drags show no picture.
     virtual void BeforeStartDrag() {}

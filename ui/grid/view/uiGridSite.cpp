@@ -256,6 +256,16 @@ void TuiGridSite::DragDrop(rtl::TObject* source, int32_t x, int32_t y) {
     GridView().Controller().DragDrop(vcl::Point(x, y));
 }
 
+void TuiGridSite::DoEndDrag(rtl::TObject* target, int32_t x, int32_t y) {
+    GridView().Controller().EndDrag(target, vcl::Point(x, y));
+    TuiControl::DoEndDrag(target, x, y);
+}
+
+void TuiGridSite::EndDragAndDrop(bool accepted) {
+    GridView().Controller().EndDragAndDrop(accepted);
+    TuiControl::EndDragAndDrop(accepted);
+}
+
 bool TuiGridSite::IsSysCharHandledByMaster(char16_t key) {
     TuiCustomGridView* master = GridView().MasterGridView();
     return master != nullptr && master->Controller().ProcessDetailSysChar(GridView(), key);

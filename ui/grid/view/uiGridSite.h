@@ -60,6 +60,9 @@ protected:
     // The controller hears of a drag over the site after its handlers.
     void DragOver(rtl::TObject* source, int32_t x, int32_t y, vcl::TDragState state, bool& accept) override;
     void DragDrop(rtl::TObject* source, int32_t x, int32_t y) override;
+    // The controller hears that a drag of the site ended before the site's handlers do.
+    void DoEndDrag(rtl::TObject* target, int32_t x, int32_t y) override;
+    void EndDragAndDrop(bool accepted) override;
     void FocusChanged() override;
     bool AllowsScrollBar(TScrollBarKind /*kind*/) const override { return true; }
     vcl::TRect GetHScrollBarBounds() const override;

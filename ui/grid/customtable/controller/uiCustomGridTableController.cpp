@@ -552,6 +552,11 @@ void TuiCustomGridTableController::CancelMouseOperations() {
     FDeferredUnselectRow = -1;
 }
 
+void TuiCustomGridTableController::EndDrag(rtl::TObject* /*target*/, vcl::TPoint /*point*/) {
+    CancelMouseOperations();
+    SetDragHighlightedRow(-1);
+}
+
 void TuiCustomGridTableController::LoseFocus() {
     const bool destroying = TableView().ComponentState().Contains(rtl::TComponentState::csDestroying);
     if (HasEditingController()) {

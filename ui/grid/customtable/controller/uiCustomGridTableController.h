@@ -155,6 +155,9 @@ public:
     void LoseFocus() override;
     // A deferred unselection is dropped.
     void CancelMouseOperations() override;
+    // A drag of the site's records ended: the press that began it is over as a cancelled one is, and no row stays
+    // highlighted.
+    void EndDrag(rtl::TObject* target, vcl::TPoint point) override;
     // The record of the data controller's focused row; nullptr when no row is focused.
     virtual TuiCustomGridRecord* FocusedRecord() const;
     TuiGridIncSearch& IncSearch() { return FIncSearch; }

@@ -1,11 +1,14 @@
 #include "ui/grid/tableview/controller/uiGridPullFocusing.h"
 
 #include "ui/core/controls/services/uiTimers.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridRecordHitTests.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "ui/grid/view/uiGridViewInfo.h"
 
 namespace ui {
 
@@ -61,16 +64,20 @@ void TuiGridPullFocusing::MouseMove(vcl::TPoint point) {
     }
 }
 
+// Over a record whose hit test lets the mouse select records: the record, and the item of a cell.
 void TuiGridPullFocusing::PullTo(vcl::TPoint point) {
-    const TuiGridPlacementSpot spot = FController.SpotAt(point);
-    if (spot.Kind != TuiGridPlacementSpotKind::DataCell && spot.Kind != TuiGridPlacementSpotKind::Record) {
+    auto* hitTest = dynamic_cast<TuiGridRecordHitTest*>(&FController.GridView().ViewInfo().GetHitTest(point));
+    const TuiCustomGridRecord* record = hitTest != nullptr ? hitTest->GridRecord() : nullptr;
+    if (record == nullptr || !hitTest->AllowsRecordSelection() || FController.IsSpecialRecord(*record)) {
         return;
     }
+    auto* cellHitTest = dynamic_cast<TuiGridRecordCellHitTest*>(hitTest);
+    TuiCustomGridTableItem* item = cellHitTest != nullptr ? cellHitTest->Item() : nullptr;
     TuiCustomGridTableItem* prevFocusedItem = FController.FocusedItem();
     const int32_t prevFocusedRow = FController.DataController().GetFocusedRowIndex();
-    FController.FocusRowAt(spot.RecordIndex);
-    if (spot.Kind == TuiGridPlacementSpotKind::DataCell && FController.TableView().OptionsSelection().CellSelect()) {
-        FController.SetFocusedItem(FController.GridTableView().VisibleColumns(spot.Column));
+    FController.FocusRowAt(hitTest->RowIndex());
+    if (item != nullptr && FController.TableView().OptionsSelection().CellSelect()) {
+        FController.SetFocusedItem(item);
     }
     if (FController.FocusedItem() != prevFocusedItem ||
         FController.DataController().GetFocusedRowIndex() != prevFocusedRow) {

@@ -2,9 +2,10 @@
 // TuiGridTableController: the input of the table view. To the record controller it adds the horizontal position in
 // pixels, cell navigation with Left, Right, Home and End, rows with Up and Down, the selection of whole columns
 // under CellMultiSelect (a range from the cell-selection anchor to the focused column), sorting by header clicks,
-// the best fit of a double-clicked sizing edge, and the sizing of a column by its header's edge. It finds what lies
-// under the pointer in the view's placement, worked out from the site's client area, the columns' widths and the
-// rows' heights as the view's layout measured them; scrolling moves the view's pixels through its painter.
+// the best fit of a double-clicked sizing edge, and the sizing of a column by its header's edge. What the mouse does
+// follows the view info's hit test under the pointer; the view's placement, worked out from the site's client area,
+// the columns' widths and the rows' heights as the view's layout measured them, serves scrolling, the special rows
+// and the bounds of what it repaints; scrolling moves the view's pixels through its painter.
 
 #include "ui/core/painters/uiPainterTypes.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
@@ -19,11 +20,14 @@
 
 namespace ui {
 
+class TuiCustomGridColumnHitTest;
 class TuiCustomGridDragOpenInfo;
+class TuiCustomGridHitTest;
 class TuiGridColumn;
 class TuiGridDataCellViewInfo;
 class TuiGridDragScrolling;
 class TuiGridPullFocusing;
+class TuiGridRecordHitTest;
 class TuiGridTablePainter;
 class TuiGridTableView;
 class TuiGridTableViewInfo;
@@ -83,16 +87,21 @@ public:
 
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
-    // The pressed header comes up, pull focusing stops and the pressed row is forgotten.
+    // The pressed header comes up, pull focusing stops and the pressed row and cell are forgotten.
     void CancelMouseOperations() override;
+    // After a drag that began with a press on the view the press is over; drag scrolling and drag opening stop.
+    void EndDrag(rtl::TObject* target, vcl::TPoint point) override;
+    // A sizing or moving drag ended: the press that began it clicks nothing (a moved header sorts nothing), also
+    // when the button comes up outside the site or Escape ended the drag.
+    void EndDragAndDrop(bool accepted) override;
     // With CellHints a data cell whose text it cuts shows the whole text in a hint over it.
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseLeave() override;
-    vcl::TCursor GetCursor(int32_t x, int32_t y) const override;
     // Near the rows area's edges a drag scrolls the view; the row under it is highlighted or focused.
     // A drag over the rows scrolls at the edges, rests on a row, and held over a collapsed row's expand button opens
     // the row after the grid's DragOpeningWaitTime, held over a tab of a row's details shows that tab's detail.
     void DragOver(vcl::TPoint point, vcl::TDragState state) override;
+    // The drop ends drag scrolling and drag opening: the row the drop came to rest on opens nothing afterwards.
     void DragDrop(vcl::TPoint point) override;
     // Horizontal: the data width in pixels, 10 a line, the client width a page, at LeftPos. Vertical: the rows, one a
     // line, the visible rows a page, at the top record.
@@ -188,6 +197,7 @@ private:
     // What a drag held at point opens: the tab of an expanded row's details there, or a collapsed row's expand
     // button; nullptr for anything else.
     std::unique_ptr<TuiCustomGridDragOpenInfo> DragOpenInfoAt(vcl::TPoint point);
+    void StopDragScrollingAndOpening();
     friend class TuiGridPullFocusing;
     friend class TuiGridDragScrolling;
     // Pixels a line of the horizontal bar, or Left and Right without a cell to step to, scroll.
@@ -195,12 +205,15 @@ private:
 
     // The view's layout when it has been worked out: its measured heights are the ones painted.
     const TuiGridTableViewInfo* LaidOutViewInfo() const;
-    std::unique_ptr<TuiDragAndDropObject> CreateGroupedHeaderMovingObject(vcl::TPoint point);
-    void ClickFilterBar(vcl::TPoint point);
+    std::unique_ptr<TuiDragAndDropObject> CreateRowSizingObject(int32_t rowIndex, vcl::TPoint point);
+    void ClickFilterBar(const TuiCustomGridHitTest& hitTest);
+    bool IsOnFilterBarText(const TuiCustomGridHitTest& hitTest) const;
     // Beside the header band while ColumnsQuickCustomization is on; empty otherwise.
     vcl::TRect IndicatorHeaderBounds() const;
     // Unless the press being handled just closed it.
     void DropDownColumnsCustomization();
+    // The indicator's header item, while it drops the quick customization down, lies under the point.
+    bool IsOnIndicatorHeader(vcl::TPoint point) const;
     // Follows the pointer over the indicator's header item; a change repaints it.
     void TrackIndicatorHeader(vcl::TPoint point);
     // Over the indicator's header item its hint shows below it, whole, on one line: whether the point is there.
@@ -210,19 +223,21 @@ private:
     // Follows the pointer over the filter bar's text and buttons; a change repaints the text, resp. the buttons.
     void TrackFilterBar(vcl::TPoint point);
     // A press on the close, activate or customize button presses it; its release over the button clicks it.
-    bool PressFilterBarButton(vcl::TPoint point);
+    bool PressFilterBarButton(const TuiCustomGridHitTest& hitTest);
     void ReleaseFilterBarButton(vcl::TPoint point);
     void InvalidateFilterBarButton(std::optional<TuiGridFilterBarButtonKind> kind);
-    // A press on the column's filter button drops its filter popup down below the header, unless the press is the
-    // one that just closed it there: whether the press was on the button.
-    bool PressFilterButton(TuiGridColumn& column, vcl::TPoint point);
+    // The column's filter popup drops down below its header, unless the press being handled just closed it there.
+    void DropDownFilterPopup(TuiGridColumn& column);
+    void PressColumn(const TuiCustomGridColumnHitTest& hitTest, vcl::TMouseButton button, vcl::TShiftState shift);
+    void PressRecordHitTest(TuiGridRecordHitTest& hitTest, vcl::TMouseButton button, vcl::TShiftState shift,
+                            vcl::TPoint point);
+    // The filter row or the new-item row.
+    bool IsSpecialRecord(const TuiCustomGridRecord& record) const;
     // A press on the filter row or the new-item row focuses the row and the cell under the pointer, whose editor
     // then opens as a data cell's does.
     void PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
                          vcl::TPoint point);
     void SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift);
-    // A press on an expandable row's expand button toggles the row: true when it did.
-    bool ToggleExpandButtonAt(vcl::TPoint point);
     // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).
     void ExpandOnDoubleClick(int32_t rowIndex);
     // Left and Right: the focused cell steps, else the focused row expands or collapses, else the view scrolls.
@@ -248,14 +263,15 @@ private:
     // lies on a header that had its say.
     bool CheckColumnHeaderHint(vcl::TPoint point);
     void InvalidateColumnHeader(const TuiGridColumn* column);
-    void ClickRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift);
-    // The laid-out data cell at a spot, or nullptr.
-    TuiGridDataCellViewInfo* LaidOutCell(const TuiGridPlacementSpot& spot) const;
+    // Focuses the row and, where the row selects cells, the column; with selects the press selects records too
+    // (and columns, under cell multi-selection).
+    void ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects, vcl::TMouseButton button,
+                     vcl::TShiftState shift);
     // A press on a record or its data cell focuses and selects it and prepares the editor; on a cell a double click
     // fires OnCellDblClick first, and a handler that took it or freed the cell ends the press, as does one that
     // freed the view. Answers whether the press goes on (the view may be gone when it does not).
-    bool PressRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
-                     vcl::TPoint point);
+    bool PressRecord(int32_t rowIndex, TuiGridColumn* column, TuiGridDataCellViewInfo* cell, bool selects,
+                     vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint point);
     // A release on the pressed cell fires OnCellClick: whether a handler took it (nothing more happens then).
     bool ClickPressedCell(TuiGridDataCellViewInfo* cell, vcl::TMouseButton button, vcl::TShiftState shift);
     // The editor follows the layout after it was worked out again or scrolled.

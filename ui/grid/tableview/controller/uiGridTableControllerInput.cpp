@@ -458,42 +458,36 @@ void TuiGridTableController::SortPressedColumn(TuiGridColumn& column, vcl::TShif
     SetPressedColumn(nullptr);
 }
 
-void TuiGridTableController::ClickRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
-                                         vcl::TShiftState shift) {
-    const std::vector<TuiGridColumn*> columns = VisibleColumnList();
-    TuiGridColumn* column = spot.Kind == TuiGridPlacementSpotKind::DataCell ? columns.at(spot.Column) : nullptr;
+void TuiGridTableController::ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects,
+                                         vcl::TMouseButton button, vcl::TShiftState shift) {
     // Another button on a selected cell leaves the selection for the popup menu it opens.
-    if (button != vcl::mbLeft && DataController().IsRowSelected(spot.RecordIndex) &&
+    if (button != vcl::mbLeft && DataController().IsRowSelected(rowIndex) &&
         (!IsCellMultiSelect() || IsColumnSelected(column))) {
         return;
     }
-    if (!FocusRowAt(spot.RecordIndex)) {
+    if (!FocusRowAt(rowIndex)) {
         return;
     }
-    if (column != nullptr && TableView().OptionsSelection().CellSelect()) {
+    const auto* row = dynamic_cast<const TuiCustomGridRow*>(GridTableView().ViewData().GetRecordAt(rowIndex));
+    const bool cellSelection = row != nullptr && row->SupportsCellSelection();
+    if (column != nullptr && cellSelection && TableView().OptionsSelection().CellSelect()) {
         SetFocusedItem(column);
     }
-    FPressedRow = spot.RecordIndex;
-    SelectOnMouseDown(spot.RecordIndex, button, shift);
-    UpdateColumnSelection(shift.Contains(vcl::ssShift));
-}
-
-TuiGridDataCellViewInfo* TuiGridTableController::LaidOutCell(const TuiGridPlacementSpot& spot) const {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    auto* row = viewInfo ? dynamic_cast<TuiGridDataRowViewInfo*>(viewInfo->RowOfRecord(spot.RecordIndex)) : nullptr;
-    if (spot.Kind != TuiGridPlacementSpotKind::DataCell || row == nullptr || spot.Column >= row->CellCount()) {
-        return nullptr;
+    if (!selects) {
+        return;
     }
-    return &row->Cells(spot.Column);
+    FPressedRow = rowIndex;
+    SelectOnMouseDown(rowIndex, button, shift);
+    if (cellSelection) {
+        UpdateColumnSelection(shift.Contains(vcl::ssShift));
+    }
 }
 
 // The cell stands among the layout's processing cells while handlers run: a handler may free the view, or lay it
 // out anew and so free the cell, and the press ends then without touching either.
-bool TuiGridTableController::PressRecord(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
-                                         vcl::TShiftState shift, vcl::TPoint point) {
-    TuiGridColumn* column =
-        spot.Kind == TuiGridPlacementSpotKind::DataCell ? VisibleColumnList().at(spot.Column) : nullptr;
-    TuiGridDataCellViewInfo* cell = LaidOutCell(spot);
+bool TuiGridTableController::PressRecord(int32_t rowIndex, TuiGridColumn* column, TuiGridDataCellViewInfo* cell,
+                                         bool selects, vcl::TMouseButton button, vcl::TShiftState shift,
+                                         vcl::TPoint point) {
     TuiCustomGridViewInfo& viewInfo = GridView().ViewInfo();
     const TuiGridListenerLink link(&GridView());
     if (cell != nullptr) {
@@ -511,10 +505,10 @@ bool TuiGridTableController::PressRecord(const TuiGridPlacementSpot& spot, vcl::
         }
     }
     const bool wasFocusedCell =
-        column != nullptr && column == FocusedItem() && spot.RecordIndex == DataController().GetFocusedRowIndex();
+        column != nullptr && column == FocusedItem() && rowIndex == DataController().GetFocusedRowIndex();
     // Asked before the focus moves: focusing may lay the view out anew.
     const bool onEditorButton = cell != nullptr && cell->IsPointOnEditorButton(point);
-    ClickRecord(spot, button, shift);
+    ClickRecord(rowIndex, column, selects, button, shift);
     if (link.GridView() == nullptr) {
         return false;
     }
@@ -523,7 +517,7 @@ bool TuiGridTableController::PressRecord(const TuiGridPlacementSpot& spot, vcl::
         return true;
     }
     if (!doubleClick && !column->Editing()) {
-        FPressedCellRow = spot.RecordIndex;
+        FPressedCellRow = rowIndex;
         FPressedCellColumn = column;
     }
     viewInfo.RemoveProcessingCell(cell, false);
@@ -547,6 +541,8 @@ bool TuiGridTableController::CanPullFocus(vcl::TMouseButton button, vcl::TShiftS
            site.DragMode() == vcl::dmManual && (IsCellMultiSelect() || TableView().OptionsBehavior().PullFocusing());
 }
 
+// What lies under the press decides: its hit test, the column and the container a column hit test names, and
+// whether a record hit test lets the press select records.
 void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     // The navigator bar takes its presses; the records hear nothing of them.
     if (TuiNavigatorSiteViewInfo& navigator = GridTableView().NavigatorSite(); navigator.Bounds().Contains({x, y})) {
@@ -560,65 +556,98 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         EditingController().StopDelayedOpen();
     }
     FPressedRow = -1;
-    const TuiGridPlacementSpot spot = SpotAt(vcl::Point(x, y));
-    const std::vector<TuiGridColumn*> columns = VisibleColumnList();
-    switch (spot.Kind) {
-    case TuiGridPlacementSpotKind::ColumnHeaderSizingEdge:
-        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
-            GridTableView().ApplyBestFit(columns.at(spot.Column), true, true);
-        }
-        break;
-    case TuiGridPlacementSpotKind::ColumnHeader:
-        if (button == vcl::mbLeft && PressFilterButton(*columns.at(spot.Column), vcl::Point(x, y))) {
-            break;
-        }
-        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
-            SetPressedColumn(columns.at(spot.Column));
-            columns.at(spot.Column)->DoHeaderClick();
-        }
-        break;
-    case TuiGridPlacementSpotKind::Record:
-    case TuiGridPlacementSpotKind::DataCell:
-        if (button == vcl::mbLeft && ToggleExpandButtonAt(vcl::Point(x, y))) {
-            break;
-        }
-        if (!PressRecord(spot, button, shift, vcl::Point(x, y))) {
-            break;
-        }
-        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
-            ExpandOnDoubleClick(spot.RecordIndex);
-        } else if (CanPullFocus(button, shift)) {
-            FPullFocusing->Start(shift, vcl::Point(x, y));
-        }
-        break;
-    case TuiGridPlacementSpotKind::RowIndicator:
-        ClickRecord(spot, button, shift);
-        break;
-    case TuiGridPlacementSpotKind::RowSizingEdge:
-        // Back to the rows' automatic height.
-        if (button == vcl::mbLeft && shift.Contains(vcl::ssDouble)) {
-            SizeRows(0, IsGroupRow(spot.RecordIndex));
-        }
-        break;
-    case TuiGridPlacementSpotKind::IndicatorHeader:
-        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble) && !IndicatorHeaderBounds().IsEmpty()) {
+    const vcl::TPoint point = vcl::Point(x, y);
+    TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    if (!CanHandleHitTest(hitTest)) {
+        return;
+    }
+    const bool leftClick = button == vcl::mbLeft && !shift.Contains(vcl::ssDouble);
+    if (auto* columnHitTest = dynamic_cast<TuiCustomGridColumnHitTest*>(&hitTest)) {
+        PressColumn(*columnHitTest, button, shift);
+    } else if (auto* recordHitTest = dynamic_cast<TuiGridRecordHitTest*>(&hitTest)) {
+        PressRecordHitTest(*recordHitTest, button, shift, point);
+    } else if (dynamic_cast<TuiGridIndicatorHeaderHitTest*>(&hitTest) != nullptr) {
+        if (leftClick && !IndicatorHeaderBounds().IsEmpty()) {
             DropDownColumnsCustomization();
         }
-        break;
-    case TuiGridPlacementSpotKind::None:
-    case TuiGridPlacementSpotKind::Indicator:
-    case TuiGridPlacementSpotKind::FilterBar:
-        if (button == vcl::mbLeft && !shift.Contains(vcl::ssDouble) && !PressFilterBarButton(vcl::Point(x, y))) {
-            ClickFilterBar(vcl::Point(x, y));
-        }
-        break;
-    case TuiGridPlacementSpotKind::SpecialRow:
-    case TuiGridPlacementSpotKind::SpecialRowCell:
-        PressSpecialRow(spot, button, shift, vcl::Point(x, y));
-        break;
-    case TuiGridPlacementSpotKind::GroupByBox:
-        break;
+    } else if (leftClick && !PressFilterBarButton(hitTest)) {
+        ClickFilterBar(hitTest);
     }
+}
+
+// In the header band: a double click on a column's sizing edge fits the column, a press on its filter button drops
+// its filter down. A press on a header, in the band or in the group-by box, presses it for a click.
+void TuiGridTableController::PressColumn(const TuiCustomGridColumnHitTest& hitTest, vcl::TMouseButton button,
+                                         vcl::TShiftState shift) {
+    TuiGridColumn* column = hitTest.Column();
+    const TuiGridColumnContainerKind container = hitTest.ColumnContainerKind();
+    if (column == nullptr || button != vcl::mbLeft || (container != ckHeader && container != ckGroupByBox)) {
+        return;
+    }
+    const bool doubleClick = shift.Contains(vcl::ssDouble);
+    if (dynamic_cast<const TuiGridColumnHeaderHorzSizingEdgeHitTest*>(&hitTest) != nullptr) {
+        if (doubleClick) {
+            GridTableView().ApplyBestFit(column, true, true);
+        }
+    } else if (dynamic_cast<const TuiGridColumnHeaderFilterButtonHitTest*>(&hitTest) != nullptr) {
+        if (container == ckHeader) {
+            DropDownFilterPopup(*column);
+        }
+    } else if (!doubleClick) {
+        SetPressedColumn(column);
+        column->DoHeaderClick();
+    }
+}
+
+// A row's sizing edge, its expand button, its indicator, its cells or the rest of it. The special rows at the top
+// are told apart by the place of the press.
+void TuiGridTableController::PressRecordHitTest(TuiGridRecordHitTest& hitTest, vcl::TMouseButton button,
+                                                vcl::TShiftState shift, vcl::TPoint point) {
+    const int32_t rowIndex = hitTest.RowIndex();
+    TuiCustomGridRecord* record = hitTest.GridRecord();
+    const bool doubleClick = shift.Contains(vcl::ssDouble);
+    if (record == nullptr) {
+        return;
+    }
+    if (IsSpecialRecord(*record)) {
+        PressSpecialRow(SpotAt(point), button, shift, point);
+        return;
+    }
+    if (dynamic_cast<TuiGridRowSizingEdgeHitTest*>(&hitTest) != nullptr) {
+        // Back to the rows' automatic height.
+        if (button == vcl::mbLeft && doubleClick) {
+            SizeRows(0, IsGroupRow(rowIndex));
+        }
+        return;
+    }
+    if (button == vcl::mbLeft && dynamic_cast<TuiGridExpandButtonHitTest*>(&hitTest) != nullptr &&
+        record->GetExpandable()) {
+        record->ToggleExpanded();
+        return;
+    }
+    const bool selects = hitTest.AllowsRecordSelection();
+    if (dynamic_cast<TuiGridRowIndicatorHitTest*>(&hitTest) != nullptr) {
+        ClickRecord(rowIndex, nullptr, selects, button, shift);
+        if (selects && IsCellMultiSelect()) {
+            SelectColumns(nullptr, nullptr);
+        }
+        return;
+    }
+    auto* cellHitTest = dynamic_cast<TuiGridRecordCellHitTest*>(&hitTest);
+    auto* column = cellHitTest != nullptr ? dynamic_cast<TuiGridColumn*>(cellHitTest->Item()) : nullptr;
+    auto* cell = column != nullptr ? dynamic_cast<TuiGridDataCellViewInfo*>(hitTest.ViewInfo()) : nullptr;
+    if (!PressRecord(rowIndex, column, cell, selects, button, shift, point)) {
+        return;
+    }
+    if (button == vcl::mbLeft && doubleClick) {
+        ExpandOnDoubleClick(rowIndex);
+    } else if (selects && CanPullFocus(button, shift)) {
+        FPullFocusing->Start(shift, point);
+    }
+}
+
+bool TuiGridTableController::IsSpecialRecord(const TuiCustomGridRecord& record) const {
+    return &record == ShownFilterRow(GridTableView()) || &record == GridTableView().ViewData().NewItemRecord();
 }
 
 void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
@@ -642,17 +671,6 @@ void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, v
     EditingController().CellMouseDown(column, wasFocusedCell, false, button, shift, point);
 }
 
-// The press expands or collapses the row and focuses nothing.
-bool TuiGridTableController::ToggleExpandButtonAt(vcl::TPoint point) {
-    auto* button = dynamic_cast<TuiGridExpandButtonHitTest*>(&GridView().ViewInfo().GetHitTest(point));
-    TuiCustomGridRecord* record = button ? button->GridRecord() : nullptr;
-    if (record == nullptr || !record->GetExpandable()) {
-        return false;
-    }
-    record->ToggleExpanded();
-    return true;
-}
-
 void TuiGridTableController::ExpandOnDoubleClick(int32_t rowIndex) {
     auto* row = dynamic_cast<TuiCustomGridRow*>(GridTableView().ViewData().GetRecordAt(rowIndex));
     if (row != nullptr && row->ExpandsOnDblClick()) {
@@ -660,21 +678,11 @@ void TuiGridTableController::ExpandOnDoubleClick(int32_t rowIndex) {
     }
 }
 
-bool TuiGridTableController::PressFilterButton(TuiGridColumn& column, vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    const int32_t visibleIndex = column.VisibleIndex();
-    if (viewInfo == nullptr || visibleIndex >= viewInfo->ColumnHeaderCount()) {
-        return false;
-    }
-    const TuiGridColumnHeaderViewInfo& header = viewInfo->ColumnHeaders(visibleIndex);
-    if (!header.HasFilterButton() || !header.FilterButtonBounds().Contains(point)) {
-        return false;
-    }
+void TuiGridTableController::DropDownFilterPopup(TuiGridColumn& column) {
     TuiGridFilterPopup& popup = FilterPopup();
     if (!popup.ClosedByCurrentPress() || popup.Item() != &column) {
         popup.DropDown(column, [this, &column] { return ColumnHeaderBounds(column); });
     }
-    return true;
 }
 
 vcl::TRect TuiGridTableController::ColumnHeaderBounds(const TuiGridColumn& column) const {
@@ -689,19 +697,35 @@ bool TuiGridTableController::IsFilterPopupShownFor(const TuiGridColumn& column) 
     return popup != nullptr && popup->IsShown() && popup->Item() == &column;
 }
 
-bool TuiGridTableController::PressFilterBarButton(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo == nullptr) {
+namespace {
+
+// The filter bar's button that a hit test names; none for its text and for anything else.
+std::optional<TuiGridFilterBarButtonKind> FilterBarButtonOf(const TuiCustomGridHitTest& hitTest) {
+    if (dynamic_cast<const TuiGridFilterCloseButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbClose;
+    }
+    if (dynamic_cast<const TuiGridFilterActivateButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbActivate;
+    }
+    if (dynamic_cast<const TuiGridFilterCustomizeButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbCustomize;
+    }
+    if (dynamic_cast<const TuiGridFilterDropDownButtonHitTest*>(&hitTest) != nullptr) {
+        return fbbDropDown;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TuiGridTableController::PressFilterBarButton(const TuiCustomGridHitTest& hitTest) {
+    const std::optional<TuiGridFilterBarButtonKind> kind = FilterBarButtonOf(hitTest);
+    if (!kind || *kind == fbbDropDown) {
         return false;
     }
-    for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize}) {
-        if (viewInfo->FilterBar().ButtonBounds(kind).Contains(point)) {
-            FFilterBarPressedButton = kind;
-            InvalidateFilterBarButton(kind);
-            return true;
-        }
-    }
-    return false;
+    FFilterBarPressedButton = kind;
+    InvalidateFilterBarButton(kind);
+    return true;
 }
 
 void TuiGridTableController::ReleaseFilterBarButton(vcl::TPoint point) {
@@ -710,9 +734,9 @@ void TuiGridTableController::ReleaseFilterBarButton(vcl::TPoint point) {
         return;
     }
     InvalidateFilterBarButton(pressed);
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo != nullptr && viewInfo->FilterBar().ButtonBounds(*pressed).Contains(point)) {
-        ClickFilterBar(point);
+    const TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    if (FilterBarButtonOf(hitTest) == pressed) {
+        ClickFilterBar(hitTest);
     }
 }
 
@@ -736,23 +760,26 @@ void TuiGridTableController::InvalidateFilterBarButton(std::optional<TuiGridFilt
 // The close button clears the view's filter, the activate button switches it on or off, the customize button opens
 // the filter's customization for the whole view; the drop-down button, or the filter text while it has one, drops the
 // recent filters down.
-void TuiGridTableController::ClickFilterBar(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo == nullptr) {
-        return;
-    }
-    const TuiGridFilterViewInfo& bar = viewInfo->FilterBar();
+void TuiGridTableController::ClickFilterBar(const TuiCustomGridHitTest& hitTest) {
     TuiDataFilterCriteria& filter = DataController().Filter();
-    if (bar.ButtonBounds(fbbClose).Contains(point)) {
+    const std::optional<TuiGridFilterBarButtonKind> button = FilterBarButtonOf(hitTest);
+    if (button == fbbClose) {
         filter.ClearConditions();
-    } else if (bar.ButtonBounds(fbbActivate).Contains(point)) {
+    } else if (button == fbbActivate) {
         filter.SetActive(!filter.Active());
-    } else if (bar.ButtonBounds(fbbCustomize).Contains(point)) {
+    } else if (button == fbbCustomize) {
         GridTableView().Filtering().CustomizeFilter(nullptr);
-    } else if (bar.ButtonVisible(fbbDropDown) &&
-               (bar.ButtonBounds(fbbDropDown).Contains(point) || bar.TextBounds().Contains(point))) {
+    } else if (button == fbbDropDown || IsOnFilterBarText(hitTest)) {
         DropDownFilterMRUItems();
     }
+}
+
+// The bar's text, while the bar has recent filters to drop down.
+bool TuiGridTableController::IsOnFilterBarText(const TuiCustomGridHitTest& hitTest) const {
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    return viewInfo != nullptr && dynamic_cast<const TuiGridFilterHitTest*>(&hitTest) != nullptr &&
+           viewInfo->FilterBar().ButtonVisible(fbbDropDown) &&
+           viewInfo->FilterBar().TextBounds().Contains(hitTest.Pos());
 }
 
 // The list's text lines up with the bar's filter text.
@@ -783,6 +810,17 @@ void TuiGridTableController::CancelMouseOperations() {
     FPullFocusing->Stop();
     SetPressedColumn(nullptr);
     FPressedRow = -1;
+    FPressedCellRow = -1;
+    FPressedCellColumn = nullptr;
+}
+
+void TuiGridTableController::EndDrag(rtl::TObject* target, vcl::TPoint point) {
+    TuiCustomGridTableController::EndDrag(target, point);
+    StopDragScrollingAndOpening();
+}
+
+void TuiGridTableController::EndDragAndDrop(bool /*accepted*/) {
+    CancelMouseOperations();
 }
 
 void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
@@ -801,17 +839,20 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     if (FPressedRow >= 0) {
         SelectOnMouseUp(FPressedRow, shift);
         FPressedRow = -1;
-        const TuiGridPlacementSpot spot = SpotAt(vcl::Point(x, y));
-        if (spot.Kind == TuiGridPlacementSpotKind::DataCell) {
+        TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(vcl::Point(x, y));
+        auto* cellHitTest = dynamic_cast<TuiGridRecordCellHitTest*>(&hitTest);
+        auto* cell = cellHitTest != nullptr ? dynamic_cast<TuiGridDataCellViewInfo*>(hitTest.ViewInfo()) : nullptr;
+        if (cell != nullptr) {
             const TuiGridListenerLink link(&GridView());
-            const bool handled = ClickPressedCell(LaidOutCell(spot), button, shift);
+            TuiGridColumn& column = cell->Column();
+            const bool handled = ClickPressedCell(cell, button, shift);
             if (link.GridView() == nullptr) {
                 return;
             }
             if (handled) {
                 EditingController().DropMouseUpRequest();
             } else {
-                EditingController().CellMouseUp(VisibleColumnList().at(spot.Column), button, shift);
+                EditingController().CellMouseUp(&column, button, shift);
             }
         }
     }
@@ -826,12 +867,21 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     }
 }
 
+// Its header in the band and in the group-by box.
 void TuiGridTableController::InvalidateColumnHeader(const TuiGridColumn* column) {
-    if (column == nullptr || column->VisibleIndex() < 0) {
+    if (column == nullptr) {
         return;
     }
+    if (const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo()) {
+        const TuiGridGroupByBoxViewInfo& box = viewInfo->GroupByBox();
+        for (int32_t index = 0; index < box.ItemCount(); ++index) {
+            if (&box.Items(index).Column() == column) {
+                GridView().InvalidateRect(box.Items(index).Bounds());
+            }
+        }
+    }
     const TuiGridTablePlacement placement = Placement();
-    if (column->VisibleIndex() < static_cast<int32_t>(placement.ColumnHeaders.size())) {
+    if (column->VisibleIndex() >= 0 && column->VisibleIndex() < static_cast<int32_t>(placement.ColumnHeaders.size())) {
         GridView().InvalidateRect(placement.ColumnHeaders[column->VisibleIndex()]);
     }
 }
@@ -865,54 +915,54 @@ bool TuiGridTableController::IsGroupRow(int32_t rowIndex) const {
     return record && !record->GetIsData();
 }
 
+// The hit test under the press names what a drag from it moves or sizes: a header's sizing edge sizes its column, a
+// header moves its column within the header band or out of the group-by box, a row's sizing edge sizes the rows.
 std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateDragAndDropObject(vcl::TPoint point) {
-    const TuiGridTablePlacement placement = Placement();
-    const TuiGridPlacementSpot spot = SpotIn(placement, point);
-    if (spot.Kind == TuiGridPlacementSpotKind::ColumnHeader) {
-        TuiGridColumn* column = VisibleColumnList().at(spot.Column);
-        if (!CanMoveColumn(*column)) {
-            return nullptr;
-        }
-        HideHint();
-        return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point);
-    }
-    if (spot.Kind == TuiGridPlacementSpotKind::GroupByBox) {
-        return CreateGroupedHeaderMovingObject(point);
-    }
-    if (spot.Kind == TuiGridPlacementSpotKind::RowSizingEdge) {
-        const TuiGridRowPlacement* row = PlacedRow(placement, spot.RecordIndex);
-        const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-        const int32_t nonCellHeight = viewInfo ? viewInfo->RowNonCellHeight(spot.RecordIndex) : 0;
-        // The placement here gives every row the data rows' height; the laid-out row has its own.
-        const TuiCustomGridRowViewInfo* laidOut = viewInfo ? viewInfo->RowOfRecord(spot.RecordIndex) : nullptr;
-        if (!row) {
-            return nullptr;
-        }
-        return std::make_unique<TuiGridRowSizingObject>(*this, laidOut ? laidOut->Bounds() : row->Bounds, point,
-                                                        nonCellHeight, IsGroupRow(spot.RecordIndex));
-    }
-    if (spot.Kind != TuiGridPlacementSpotKind::ColumnHeaderSizingEdge) {
+    TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    if (!CanHandleHitTest(hitTest)) {
         return nullptr;
     }
-    TuiGridColumn* column = VisibleColumnList().at(spot.Column);
-    if (!GridTableView().CanItemHorzSize(*column)) {
+    if (auto* rowEdge = dynamic_cast<TuiGridRowSizingEdgeHitTest*>(&hitTest)) {
+        return CreateRowSizingObject(rowEdge->RowIndex(), point);
+    }
+    auto* columnHitTest = dynamic_cast<TuiCustomGridColumnHitTest*>(&hitTest);
+    TuiGridColumn* column = columnHitTest != nullptr ? columnHitTest->Column() : nullptr;
+    if (column == nullptr) {
         return nullptr;
     }
-    return std::make_unique<TuiGridColumnHorzSizingObject>(*this, *column, placement.ColumnHeaders.at(spot.Column),
-                                                           point);
-}
-
-// A grouped column's header in the group-by box moves it out of the grouping or to another grouping place.
-std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateGroupedHeaderMovingObject(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    auto* hitTest =
-        viewInfo ? dynamic_cast<TuiCustomGridColumnHitTest*>(viewInfo->GroupByBox().HitTestAt(point)) : nullptr;
-    TuiGridColumn* column = hitTest ? hitTest->Column() : nullptr;
-    if (!column || !CanGroupColumn(*column)) {
+    const TuiGridColumnContainerKind container = columnHitTest->ColumnContainerKind();
+    if (dynamic_cast<TuiGridColumnHeaderHorzSizingEdgeHitTest*>(columnHitTest) != nullptr) {
+        if (container != ckHeader || !GridTableView().CanItemHorzSize(*column)) {
+            return nullptr;
+        }
+        return std::make_unique<TuiGridColumnHorzSizingObject>(*this, *column, ColumnHeaderBounds(*column), point);
+    }
+    if (dynamic_cast<TuiGridColumnHeaderHitTest*>(columnHitTest) == nullptr) {
+        return nullptr;
+    }
+    const bool movable = container == ckHeader       ? CanMoveColumn(*column)
+                         : container == ckGroupByBox ? CanGroupColumn(*column)
+                                                     : false;
+    if (!movable) {
         return nullptr;
     }
     HideHint();
-    return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point, ckGroupByBox);
+    return std::make_unique<TuiGridColumnHeaderMovingObject>(*this, *column, point, container);
+}
+
+std::unique_ptr<TuiDragAndDropObject> TuiGridTableController::CreateRowSizingObject(int32_t rowIndex,
+                                                                                    vcl::TPoint point) {
+    const TuiGridTablePlacement placement = Placement();
+    const TuiGridRowPlacement* row = PlacedRow(placement, rowIndex);
+    if (!row) {
+        return nullptr;
+    }
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    const int32_t nonCellHeight = viewInfo ? viewInfo->RowNonCellHeight(rowIndex) : 0;
+    // The placement here gives every row the data rows' height; the laid-out row has its own.
+    const TuiCustomGridRowViewInfo* laidOut = viewInfo ? viewInfo->RowOfRecord(rowIndex) : nullptr;
+    return std::make_unique<TuiGridRowSizingObject>(*this, laidOut ? laidOut->Bounds() : row->Bounds, point,
+                                                    nonCellHeight, IsGroupRow(rowIndex));
 }
 
 void TuiGridTableController::MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) {
@@ -957,9 +1007,14 @@ bool TuiGridTableController::IsColumnsCustomizationPopupShown() const {
     return popup != nullptr && popup->IsShown();
 }
 
+bool TuiGridTableController::IsOnIndicatorHeader(vcl::TPoint point) const {
+    return !IndicatorHeaderBounds().IsEmpty() &&
+           dynamic_cast<TuiGridIndicatorHeaderHitTest*>(&GridView().ViewInfo().GetHitTest(point)) != nullptr;
+}
+
 void TuiGridTableController::TrackIndicatorHeader(vcl::TPoint point) {
     const vcl::TRect bounds = IndicatorHeaderBounds();
-    const bool hot = bounds.Contains(point);
+    const bool hot = IsOnIndicatorHeader(point);
     if (hot != FIndicatorHeaderHot) {
         FIndicatorHeaderHot = hot;
         GridView().InvalidateRect(bounds);
@@ -967,10 +1022,10 @@ void TuiGridTableController::TrackIndicatorHeader(vcl::TPoint point) {
 }
 
 bool TuiGridTableController::CheckIndicatorHeaderHint(vcl::TPoint point) {
-    const vcl::TRect bounds = IndicatorHeaderBounds();
-    if (!bounds.Contains(point)) {
+    if (!IsOnIndicatorHeader(point)) {
         return false;
     }
+    const vcl::TRect bounds = IndicatorHeaderBounds();
     vcl::TRect textBounds = bounds;
     textBounds.Top += bounds.Height() + 5;
     textBounds.Bottom += bounds.Height() + 5;
@@ -984,16 +1039,13 @@ void TuiGridTableController::TrackFilterBar(vcl::TPoint point) {
     if (viewInfo == nullptr) {
         return;
     }
-    const TuiGridFilterViewInfo& bar = viewInfo->FilterBar();
-    const bool hot = bar.ButtonVisible(fbbDropDown) && bar.TextBounds().Contains(point);
+    const TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    const bool hot = IsOnFilterBarText(hitTest);
     if (hot != FFilterBarTextHot) {
         FFilterBarTextHot = hot;
-        GridView().InvalidateRect(bar.TextBounds());
+        GridView().InvalidateRect(viewInfo->FilterBar().TextBounds());
     }
-    std::optional<TuiGridFilterBarButtonKind> hotButton;
-    for (const TuiGridFilterBarButtonKind kind : {fbbClose, fbbActivate, fbbCustomize, fbbDropDown}) {
-        hotButton = bar.ButtonBounds(kind).Contains(point) ? std::optional(kind) : hotButton;
-    }
+    const std::optional<TuiGridFilterBarButtonKind> hotButton = FilterBarButtonOf(hitTest);
     if (hotButton != FFilterBarHotButton) {
         InvalidateFilterBarButton(std::exchange(FFilterBarHotButton, hotButton));
         InvalidateFilterBarButton(hotButton);
@@ -1012,23 +1064,27 @@ void TuiGridTableController::CheckCellHint(vcl::TPoint point) {
 }
 
 bool TuiGridTableController::CheckColumnHeaderHint(vcl::TPoint point) {
-    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
-    if (viewInfo == nullptr || !GridTableView().OptionsBehavior().ColumnHeaderHints()) {
+    if (!GridTableView().OptionsBehavior().ColumnHeaderHints()) {
         return false;
     }
-    const TuiGridPlacementSpot spot = SpotIn(viewInfo->Placement(), point);
-    if (spot.Kind != TuiGridPlacementSpotKind::ColumnHeader || spot.Column >= viewInfo->ColumnHeaderCount()) {
+    // A header's sizing edge reaches over its neighbour, whose caption it does not show.
+    auto* hitTest = dynamic_cast<TuiCustomGridColumnHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    if (hitTest == nullptr || hitTest->ColumnContainerKind() != ckHeader ||
+        dynamic_cast<TuiGridColumnHeaderHorzSizingEdgeHitTest*>(hitTest) != nullptr) {
         return false;
     }
-    const TuiGridColumnHeaderViewInfo& header = viewInfo->ColumnHeaders(spot.Column);
-    if (!header.IsCaptionCut()) {
+    const auto* header = dynamic_cast<const TuiGridColumnHeaderViewInfo*>(hitTest->ViewInfo());
+    if (header == nullptr) {
+        return false;
+    }
+    if (!header->IsCaptionCut()) {
         HideHint();
         return true;
     }
     TuiDrawParams params;
-    GridTableView().Styles().GetHeaderParams(&header.Column(), params);
+    GridTableView().Styles().GetHeaderParams(&header->Column(), params);
     const vcl::TFont& font = params.Font ? *params.Font : GridView().ViewInfo().Canvas().Font();
-    ShowHint(header.Bounds(), header.CaptionBounds(), &header, font, header.MultiLinePainting(), header.Text());
+    ShowHint(header->Bounds(), header->CaptionBounds(), header, font, header->MultiLinePainting(), header->Text());
     return true;
 }
 
@@ -1059,21 +1115,21 @@ std::unique_ptr<TuiCustomGridDragOpenInfo> TuiGridTableController::DragOpenInfoA
 }
 
 void TuiGridTableController::DragDrop(vcl::TPoint point) {
-    FDragScrolling->Stop();
+    StopDragScrollingAndOpening();
     DropOnRow(DataRowAt(point));
 }
 
-int32_t TuiGridTableController::DataRowAt(vcl::TPoint point) const {
-    const TuiGridPlacementSpot spot = SpotAt(point);
-    const bool onRow = spot.Kind == TuiGridPlacementSpotKind::Record || spot.Kind == TuiGridPlacementSpotKind::DataCell;
-    return onRow ? spot.RecordIndex : -1;
+void TuiGridTableController::StopDragScrollingAndOpening() {
+    FDragScrolling->Stop();
+    if (TuiCustomGrid* grid = GridView().Grid()) {
+        grid->Controller().DragOpen(nullptr);
+    }
 }
 
-vcl::TCursor TuiGridTableController::GetCursor(int32_t x, int32_t y) const {
-    if (SpotAt(vcl::Point(x, y)).Kind == TuiGridPlacementSpotKind::ColumnHeaderSizingEdge) {
-        return crGridHorzSize;
-    }
-    return TuiCustomGridTableController::GetCursor(x, y);
+int32_t TuiGridTableController::DataRowAt(vcl::TPoint point) const {
+    auto* hitTest = dynamic_cast<TuiGridRecordHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    const TuiCustomGridRecord* record = hitTest != nullptr ? hitTest->GridRecord() : nullptr;
+    return record != nullptr && !IsSpecialRecord(*record) ? hitTest->RowIndex() : -1;
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/tableview/layout/uiGridTableMetrics.h"
+#include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableBackgroundBitmaps.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
@@ -72,8 +73,8 @@ int32_t TuiGridHeaderViewInfo::LargestCaptionHeight() {
     int32_t height = 0;
     for (int32_t i = 0; i < ItemCount(); ++i) {
         TuiGridColumnHeaderViewInfo& header = Items(i);
-        header.CalculateHeader(vcl::Rect(0, 0, widths[static_cast<size_t>(i)], HeaderMeasuringHeight), i == 0,
-                               i + 1 == ItemCount());
+        header.CalculateHeader(vcl::Rect(0, 0, widths[static_cast<size_t>(i)], HeaderMeasuringHeight),
+                               header.Column().IsViewLeftEdge(), header.Column().IsViewRightEdge());
         height = std::max(height, header.CaptionHeight());
     }
     return height;
@@ -86,7 +87,10 @@ int32_t TuiGridHeaderViewInfo::MeasureShownHeight() {
 void TuiGridHeaderViewInfo::PlaceContent() {
     const std::vector<vcl::TRect>& places = TableViewInfo().Placement().ColumnHeaders;
     for (int32_t i = 0; i < ItemCount(); ++i) {
-        Items(i).CalculateHeader(places.at(static_cast<size_t>(i)), i == 0, i + 1 == ItemCount());
+        TuiGridColumnHeaderViewInfo& header = Items(i);
+        // The column's edges of the view decide which borders the header shares with a neighbour.
+        header.CalculateHeader(places.at(static_cast<size_t>(i)), header.Column().IsViewLeftEdge(),
+                               header.Column().IsViewRightEdge());
     }
 }
 

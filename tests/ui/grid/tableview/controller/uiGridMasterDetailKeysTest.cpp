@@ -178,6 +178,16 @@ TEST_F(GridMasterDetailKeysTest, ADragHeldOverACollapsedRowsExpandButtonExpandsI
     EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
     ui_test::PumpMessages(150);
     EXPECT_FALSE(Orders->DataController().IsDetailExpanded(0));
+    // A drop on the button ends the wait with the drag: the row stays collapsed.
+    dragOverButtonOf(0, vcl::dsDragEnter);
+    ASSERT_TRUE(Grid->Controller().IsDragOpenWaiting());
+    {
+        const vcl::TPoint point = ui_test::CentreOf(viewInfo.RowOfRecord(0)->ExpandButtonBounds());
+        static_cast<vcl::TControl&>(Orders->Site()).DragDrop(Grid, point.X, point.Y);
+    }
+    EXPECT_FALSE(Grid->Controller().IsDragOpenWaiting());
+    ui_test::PumpMessages(150);
+    EXPECT_FALSE(Orders->DataController().IsDetailExpanded(0));
     dragOverButtonOf(0, vcl::dsDragEnter);
     ASSERT_TRUE(ui_test::PumpUntil([&] { return Orders->DataController().IsDetailExpanded(0); }, 1000));
     Grid->SetDragOpening(false);
