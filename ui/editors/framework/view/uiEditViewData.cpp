@@ -86,7 +86,7 @@ TuiContainerState TuiCustomEditViewData::GetContainerState(const vcl::TRect& bou
         return {csNormal};
     }
     TuiContainerState state{Focused ? csActive : csNormal};
-    const vcl::TRect area = FIsInplace ? DeflateRectByMargins(bounds, InplaceContentOffsets) : bounds;
+    const vcl::TRect area = FIsInplace ? DeflateRectByMargins(bounds, InplaceContentOffsets) : HotArea.value_or(bounds);
     if (PointInRect(area, mousePos) && (!HoldsMouseButton(shift) || HoldsMouseCapture)) {
         state.Include(csHotTrack);
     }

@@ -80,6 +80,8 @@ public:
     bool Selected = false;
     // The editor holds the mouse capture: it stays hot while a button pressed on it is held.
     bool HoldsMouseCapture = false;
+    // Where the pointer makes a standalone editor hot (its shadow and see-through border do not); unset: the bounds.
+    std::optional<vcl::TRect> HotArea;
     TuiEditPaintOptions PaintOptions;
     // The third argument of the properties' CreateViewData, for descendants.
     bool ExtraFlag = false;

@@ -176,6 +176,29 @@ TEST_F(TuiCustomEditTest, AButtonPaintsHotUnderThePointerAndPressedWhileHeldDown
     EXPECT_EQ(paintButton(), normal);
 }
 
+// The pointer over the shadow is not over the editor: buttons shown only while it is hot stay hidden there.
+TEST_F(TuiCustomEditTest, ThePointerOverTheShadowLeavesTheEditorCold) {
+    SetPlainYellowStyle();
+    TuiEditStyle& normal = Edit->EditStyle(essNormal);
+    normal.SetHotTrack(true);
+    normal.SetShadow(true);
+    normal.SetButtonTransparency(ebtHideUnselected);
+    Edit->Properties().Buttons().Add();
+    const vcl::TPoint onButton{Edit->Width() - 10, Edit->Height() / 2 - 1};
+    const auto buttonShowsWithPointerAt = [&](vcl::TPoint point) {
+        ui_test::MouseMove(*Edit, point);
+        ui_test::ProcessPendingMessages();
+        ui_test::TDibSurface surface(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, surface);
+        return surface.Pixel(onButton.X, onButton.Y) != vcl::clYellow;
+    };
+    EXPECT_FALSE(buttonShowsWithPointerAt({-5, -5})) << "away from the editor";
+    EXPECT_TRUE(buttonShowsWithPointerAt({Edit->Width() / 2, Edit->Height() / 2}));
+    EXPECT_FALSE(buttonShowsWithPointerAt({Edit->Width() - 2, Edit->Height() / 2})) << "the shadow on the right";
+    EXPECT_FALSE(buttonShowsWithPointerAt({Edit->Width() / 2, Edit->Height() - 2})) << "the shadow below";
+    EXPECT_TRUE(buttonShowsWithPointerAt({Edit->Width() / 2, Edit->Height() - 5}));
+}
+
 TEST_F(TuiCustomEditTest, TheEditorPaintsItsStatesStyleThroughTheViewInfo) {
     SetPlainYellowStyle();
     Edit->EditStyle(essFocused).SetColor(vcl::clAqua);
