@@ -73,8 +73,11 @@ void TuiCustomEditViewData::InitFromProperties() {
     FContentOffsets = FIsInplace ? vcl::TRect{1, 1, 1, 1} : vcl::TRect{1, 1, 1, 3};
 }
 
+// Themed buttons in a cell need a pixel more height than the line of text beside them.
 vcl::TSize TuiCustomEditViewData::GetContentOffsetsSize() const {
-    return {3, FContentOffsets.Top + FContentOffsets.Bottom};
+    const bool themedButtonsInplace =
+        FIsInplace && FProperties->Buttons().Count() > 0 && IsNativeStyle(FStyle->LookAndFeel());
+    return {3, FContentOffsets.Top + FContentOffsets.Bottom + (themedButtonsInplace ? 1 : 0)};
 }
 
 TuiContainerState TuiCustomEditViewData::GetContainerState(const vcl::TRect& bounds, vcl::TPoint mousePos,

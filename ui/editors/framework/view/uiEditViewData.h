@@ -68,7 +68,7 @@ public:
     static bool IsNativeStyle(const TuiLookAndFeel& lookAndFeel);
     // The edit field's theme state for the last calculated state.
     virtual int32_t GetEditNativeState() const;
-    // The content offsets' width (always 3) and height (4 standalone, 2 in place).
+    // The content offsets' width (always 3) and height (4 standalone, 2 in place, 3 in place with themed buttons).
     vcl::TSize GetContentOffsetsSize() const;
 
     // Host fields.

@@ -186,5 +186,38 @@ TEST(uiEditViewData, TheSizeOfAnEditorIsItsFrameRaisedToItsButtons) {
     EXPECT_EQ(editor.ViewData->GetEditSize(on.Canvas, rtl::Variant(), {-1, 0, 10}).cx, 10);
 }
 
+// A buttons-only editor is a line of text and its content offsets tall: four pixels standalone, two in a cell and
+// three in a cell whose buttons the theme draws.
+TEST(uiEditViewData, AButtonsOnlyEditorIsALineOfTextAndItsContentOffsetsTall) {
+    const struct {
+        bool Inplace;
+        bool Native;
+        bool Buttons;
+        int32_t Offsets;
+    } cases[] = {{false, false, true, 4},
+                 {false, true, true, 4},
+                 {true, false, true, 2},
+                 {true, true, true, 3},
+                 {true, true, false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "in place " << c.Inplace << ", native " << c.Native << ", buttons "
+                                        << c.Buttons);
+        TPaintedEditor editor(c.Inplace);
+        editor.Style.LookAndFeel().SetNativeStyle(c.Native);
+        if (c.Buttons) {
+            editor.Properties.Buttons().Add();
+        }
+        EXPECT_EQ(editor.ViewData->GetContentOffsetsSize(), (vcl::TSize{3, c.Offsets}));
+        if (!c.Inplace || !c.Buttons) {
+            continue;
+        }
+        editor.Properties.SetButtonsOnlyMode(1);
+        TCanvasSurface on(60, 30);
+        on.Canvas.SetFont(editor.Style.Font());
+        const int32_t line = on.Canvas.GetTextHeight(u"Zg");
+        EXPECT_EQ(editor.ViewData->GetEditSize(on.Canvas, rtl::Variant(), {}).cy, line + c.Offsets);
+    }
+}
+
 } // namespace
 } // namespace ui
