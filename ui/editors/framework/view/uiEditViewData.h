@@ -128,6 +128,7 @@ private:
     bool ButtonsStretch(const vcl::TRect& bounds) const;
     // The content height the buttons' glyphs (and in place their captions) need beyond the frame.
     int32_t MinContentHeight(TuiCanvas& canvas, const TuiCustomEditViewInfo& viewInfo, int32_t frameHeight) const;
+    int32_t ButtonContentVerticalInset(const TuiCustomEditViewInfo& viewInfo) const;
 
     TuiCustomEditProperties* FProperties; // not owned
     TuiCustomEditStyle* FStyle;           // not owned
