@@ -199,6 +199,26 @@ TEST_F(TuiCustomEditTest, ThePointerOverTheShadowLeavesTheEditorCold) {
     EXPECT_TRUE(buttonShowsWithPointerAt({Edit->Width() / 2, Edit->Height() - 5}));
 }
 
+// The pointer over a hot-tracked editor paints it in its hot style; leaving it, or focusing it, does not.
+TEST_F(TuiCustomEditTest, TheHotStylePaintsWhileThePointerIsOverTheEditor) {
+    SetPlainYellowStyle();
+    Edit->EditStyle(essNormal).SetHotTrack(true);
+    Edit->EditStyle(essHot).SetColor(vcl::clLime);
+    Edit->EditStyle(essFocused).SetColor(vcl::clAqua);
+    const vcl::TPoint centre{Edit->Width() / 2, Edit->Height() / 2};
+    const auto paintedWithPointerOn = [&](vcl::TControl& control) {
+        ui_test::MouseMove(control, {5, 5});
+        ui_test::ProcessPendingMessages();
+        ui_test::TDibSurface surface(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, surface);
+        return surface.Pixel(centre.X, centre.Y);
+    };
+    EXPECT_EQ(paintedWithPointerOn(*Edit), vcl::clLime);
+    EXPECT_EQ(paintedWithPointerOn(*Other), vcl::clYellow);
+    Edit->SetFocus();
+    EXPECT_EQ(paintedWithPointerOn(*Edit), vcl::clAqua) << "the focused style comes first";
+}
+
 TEST_F(TuiCustomEditTest, TheEditorPaintsItsStatesStyleThroughTheViewInfo) {
     SetPlainYellowStyle();
     Edit->EditStyle(essFocused).SetColor(vcl::clAqua);
