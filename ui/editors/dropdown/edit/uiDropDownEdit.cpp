@@ -117,6 +117,10 @@ bool TuiCustomDropDownEdit::IsPopupShown() const {
     return FPopupWindow != nullptr && FPopupWindow->IsShown();
 }
 
+bool TuiCustomDropDownEdit::Focused() const {
+    return TuiCustomMaskEdit::Focused() || IsPopupShown();
+}
+
 // A show request still in the queue is taken out; it counts as a closed popup.
 bool TuiCustomDropDownEdit::DiscardQueuedShow() {
     if (FPopupWindow == nullptr || !FPopupWindow->HandleAllocated()) {
@@ -339,6 +343,8 @@ void TuiCustomDropDownEdit::PopupWindowClosed() {
         }
         LockChangeEvents(false);
     }
+    // The focus may have gone elsewhere while the popup held it for the editor.
+    FocusChanged();
     Invalidate();
 }
 

@@ -49,6 +49,8 @@ public:
 
     // The popup window is in the list of shown popups.
     bool IsPopupShown() const override;
+    // An editor whose popup shows counts as focused: the popup holds the focus for it, or takes it back there.
+    bool Focused() const override;
     bool DroppedDown() const { return IsPopupShown(); }
     void SetDroppedDown(bool value);
     // The editor's rectangle in its parent's coordinates (widened by the shadow) that the popup opens beside.

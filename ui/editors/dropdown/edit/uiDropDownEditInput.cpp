@@ -165,11 +165,13 @@ void TuiCustomDropDownEdit::ReplayClick(vcl::TShiftState shift, vcl::TPoint poin
     TuiCustomMaskEdit::ReplayClick(shift, point);
 }
 
+// A popup that leaves the focus in the editor closes once the editor itself lost it, before the editor looks at its
+// focus: until then the open popup keeps it focused.
 void TuiCustomDropDownEdit::FocusChanged() {
-    TuiCustomMaskEdit::FocusChanged();
-    if (!GetDropDownProperties().PopupCapturesFocus() && !Focused()) {
+    if (!GetDropDownProperties().PopupCapturesFocus() && !TuiCustomMaskEdit::Focused()) {
         CloseUp(pcrNone);
     }
+    TuiCustomMaskEdit::FocusChanged();
 }
 
 void TuiCustomDropDownEdit::DoExit() {

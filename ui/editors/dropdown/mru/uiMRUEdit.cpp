@@ -145,11 +145,19 @@ void TuiCustomMRUEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) {
     TuiCustomComboBox::DoEditKeyDown(key, shift);
 }
 
-void TuiCustomMRUEdit::ApplyPopupSelection() {
-    TuiCustomComboBox::ApplyPopupSelection();
-    if (TryBeginEdit()) {
-        ApplyHistoryText(Text());
+// The item's own text: the program's ItemIndex makes it current before the editor shows it.
+void TuiCustomMRUEdit::ApplyLookupKey() {
+    TuiCustomComboBox::ApplyLookupKey();
+    if (NavigatingLookup() || !TryBeginEdit()) {
+        return;
     }
+    TuiCustomTextEditLookupData& lookup = LookupData();
+    const rtl::UnicodeString text = lookup.GetItemDisplayText(rtl::Variant(lookup.CurrentKey()));
+    if (text.empty()) {
+        return;
+    }
+    ApplyHistoryText(text);
+    lookup.SetCurrentKeyIndex(GetMRUProperties().LookupItems().IndexOf(text));
 }
 
 void TuiCustomMRUEdit::ChangeDisplayValue(const rtl::Variant& value) {

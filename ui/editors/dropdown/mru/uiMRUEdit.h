@@ -82,8 +82,9 @@ protected:
     virtual void ApplyHistoryText(const rtl::UnicodeString& text);
     // Enter commits the typed text to the history, unless it takes a highlighted item of the open list.
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
-    // An item taken from the open list goes to the top of the history.
-    void ApplyPopupSelection() override;
+    // An item taken from the list, or picked by the program's ItemIndex, goes to the top of the history and stays
+    // the current item; stepping through the items with keys leaves the history alone.
+    void ApplyLookupKey() override;
     // The text being committed as the display value goes to the history.
     void ChangeDisplayValue(const rtl::Variant& value) override;
     // OnButtonClick belongs to the ellipsis button: the drop-down button only opens the list.

@@ -138,11 +138,15 @@ void TuiCustomEdit::ContainerStyleChanged() {
     Invalidate();
 }
 
+// The hot style is the one the container shows while the pointer is over a hot-tracked editor.
 TuiEditStyle& TuiCustomEdit::ActiveEditStyle() const {
     if (!Enabled()) {
         return EditStyle(essDisabled);
     }
-    return EditStyle(HandleAllocated() && Focused() ? essFocused : essNormal);
+    if (HandleAllocated() && Focused()) {
+        return EditStyle(essFocused);
+    }
+    return EditStyle(&ActiveStyle() == &StyleHot() ? essHot : essNormal);
 }
 
 TuiContainerStyleValues TuiCustomEdit::GetUnpublishedStyleValues() const {

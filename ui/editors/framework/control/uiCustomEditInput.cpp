@@ -481,6 +481,7 @@ void TuiCustomEdit::InitViewData(TuiCustomEditViewData& viewData) {
     viewData.Focused = HandleAllocated() && Focused();
     viewData.IsDesigning = ComponentState().Contains(rtl::TComponentState::csDesigning);
     viewData.HoldsMouseCapture = HandleAllocated() && MouseCapture();
+    viewData.HotArea = InnerAreaRect();
 }
 
 namespace {

@@ -73,8 +73,11 @@ void TuiCustomEditViewData::InitFromProperties() {
     FContentOffsets = FIsInplace ? vcl::TRect{1, 1, 1, 1} : vcl::TRect{1, 1, 1, 3};
 }
 
+// Themed buttons in a cell need a pixel more height than the line of text beside them.
 vcl::TSize TuiCustomEditViewData::GetContentOffsetsSize() const {
-    return {3, FContentOffsets.Top + FContentOffsets.Bottom};
+    const bool themedButtonsInplace =
+        FIsInplace && FProperties->Buttons().Count() > 0 && IsNativeStyle(FStyle->LookAndFeel());
+    return {3, FContentOffsets.Top + FContentOffsets.Bottom + (themedButtonsInplace ? 1 : 0)};
 }
 
 TuiContainerState TuiCustomEditViewData::GetContainerState(const vcl::TRect& bounds, vcl::TPoint mousePos,
@@ -86,7 +89,7 @@ TuiContainerState TuiCustomEditViewData::GetContainerState(const vcl::TRect& bou
         return {csNormal};
     }
     TuiContainerState state{Focused ? csActive : csNormal};
-    const vcl::TRect area = FIsInplace ? DeflateRectByMargins(bounds, InplaceContentOffsets) : bounds;
+    const vcl::TRect area = FIsInplace ? DeflateRectByMargins(bounds, InplaceContentOffsets) : HotArea.value_or(bounds);
     if (PointInRect(area, mousePos) && (!HoldsMouseButton(shift) || HoldsMouseCapture)) {
         state.Include(csHotTrack);
     }
@@ -527,10 +530,23 @@ int32_t TuiCustomEditViewData::MinContentHeight(TuiCanvas& canvas, const TuiCust
     if (height == 0) {
         return 0;
     }
-    const vcl::TRect client = GetClientExtent();
-    // The buttons' own frame round their content.
-    const int32_t buttonInset = GetButtonStyle() == bts3D ? 4 : 2;
-    return std::max(0, height + client.Top + client.Bottom + buttonInset - frameHeight);
+    // A skin's buttons take the whole height inside the border, which the frame counts already.
+    if (viewInfo.SkinPainter == nullptr) {
+        const vcl::TRect client = GetClientExtent();
+        height += client.Top + client.Bottom;
+    }
+    return std::max(0, height + ButtonContentVerticalInset(viewInfo) - frameHeight);
+}
+
+// The buttons' own frame round their content: the theme's margins round a themed button's.
+int32_t TuiCustomEditViewData::ButtonContentVerticalInset(const TuiCustomEditViewInfo& viewInfo) const {
+    if (viewInfo.ButtonCount() > 0 && viewInfo.Buttons(0).Native) {
+        if (const HTHEME theme = OpenThemeOfType(totButton)) {
+            const vcl::TRect margins = ThemeContentMargins(theme, themeButtonPushButton);
+            return margins.Top + margins.Bottom;
+        }
+    }
+    return GetButtonStyle() == bts3D ? 4 : 2;
 }
 
 } // namespace ui

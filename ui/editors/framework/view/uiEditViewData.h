@@ -68,7 +68,7 @@ public:
     static bool IsNativeStyle(const TuiLookAndFeel& lookAndFeel);
     // The edit field's theme state for the last calculated state.
     virtual int32_t GetEditNativeState() const;
-    // The content offsets' width (always 3) and height (4 standalone, 2 in place).
+    // The content offsets' width (always 3) and height (4 standalone, 2 in place, 3 in place with themed buttons).
     vcl::TSize GetContentOffsetsSize() const;
 
     // Host fields.
@@ -80,6 +80,8 @@ public:
     bool Selected = false;
     // The editor holds the mouse capture: it stays hot while a button pressed on it is held.
     bool HoldsMouseCapture = false;
+    // Where the pointer makes a standalone editor hot (its shadow and see-through border do not); unset: the bounds.
+    std::optional<vcl::TRect> HotArea;
     TuiEditPaintOptions PaintOptions;
     // The third argument of the properties' CreateViewData, for descendants.
     bool ExtraFlag = false;
@@ -126,6 +128,7 @@ private:
     bool ButtonsStretch(const vcl::TRect& bounds) const;
     // The content height the buttons' glyphs (and in place their captions) need beyond the frame.
     int32_t MinContentHeight(TuiCanvas& canvas, const TuiCustomEditViewInfo& viewInfo, int32_t frameHeight) const;
+    int32_t ButtonContentVerticalInset(const TuiCustomEditViewInfo& viewInfo) const;
 
     TuiCustomEditProperties* FProperties; // not owned
     TuiCustomEditStyle* FStyle;           // not owned

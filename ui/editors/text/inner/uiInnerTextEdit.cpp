@@ -567,6 +567,21 @@ void TuiCustomInnerTextEdit::WMFocusChange(vcl::TMessage& message) {
     if (HandleAllocated() && FLeftAlignedWhileFocused && FDisplayAlignment != vcl::taLeftJustify) {
         InvalidateRect(Handle(), nullptr, FALSE);
     }
+    TellEditorFocusChanged(message);
+}
+
+// No window of the editor's own hears of the focus coming to or leaving this one; the focus the editor hands on to
+// it is one change, which the editor heard already.
+void TuiCustomInnerTextEdit::TellEditorFocusChanged(const vcl::TMessage& message) {
+    if (FEditor == nullptr || FEditor->IsDestroying() ||
+        ComponentState().Contains(rtl::TComponentState::csDestroying)) {
+        return;
+    }
+    if (message.Msg == WM_SETFOCUS && FEditor->HandleAllocated() &&
+        reinterpret_cast<HWND>(message.WParam) == FEditor->WindowHandle()) {
+        return;
+    }
+    FEditor->NotifyFocusChanged();
 }
 
 bool TuiCustomInnerTextEdit::PaintsAlignmentItself() {

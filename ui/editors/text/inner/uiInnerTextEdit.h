@@ -127,6 +127,7 @@ private:
     void CNControlColor(vcl::TMessage& message);
     void RepaintBuffered();
     void WMFocusChange(vcl::TMessage& message);
+    void TellEditorFocusChanged(const vcl::TMessage& message);
     void PaintAlignedText(HDC dc);
     bool ImeCharsPending() const { return FPendingImeChars > 0; }
     void RecreateWindowIf(bool condition);

@@ -95,9 +95,11 @@ public:
     const rtl::TNotifyEvent& OnSelectItem() const { return FOnSelectItem; }
     void SetOnSelectItem(rtl::TNotifyEvent handler) { FOnSelectItem = std::move(handler); }
 
+    // Makes index (-1 to the item count - 1) the current item and the list's selection, announcing nothing.
+    void SetCurrentKeyIndex(int32_t index);
+
 protected:
     virtual bool Locate(rtl::UnicodeString& text, rtl::UnicodeString& tail, bool startAfterCurrent, bool exact);
-    void SetCurrentKeyIndex(int32_t index);
     void SyncListSelection(int32_t index);
     TuiTextEditLookupOwner& Owner() const { return *FOwner; }
 

@@ -139,7 +139,9 @@ protected:
     // Looks up the typed text and shows the first item it begins, the rest selected; False when none.
     bool LocateAndComplete(rtl::UnicodeString& text);
     // The lookup's current item became the value (its select-item handler).
-    void ApplyLookupKey();
+    virtual void ApplyLookupKey();
+    // Raised while keys or the wheel step through the items.
+    bool NavigatingLookup() const { return FNavigatingLookup; }
     // The edit value that choosing the lookup item at index gives: its text here.
     virtual rtl::Variant LookupItemToValue(int32_t index);
     void ResetLookupState();

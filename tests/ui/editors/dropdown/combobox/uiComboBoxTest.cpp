@@ -243,6 +243,27 @@ TEST_F(ComboBoxFormTest, OnlyAListOnlyComboBoxsListMarksItsFocusedRow) {
     }
 }
 
+// The list leaves the focus in the editor: the focus going to another control closes it, taking nothing, and the
+// editor hears of its lost focus once.
+TEST_F(ComboBoxFormTest, TheFocusLeavingTheEditorClosesItsListAndTheEditorIsNoLongerFocused) {
+    int focusChanges = 0;
+    Combo->SetOnFocusChanged([&focusChanges](rtl::TObject*) { ++focusChanges; });
+    FocusCombo();
+    Press(VK_DOWN, {vcl::ssAlt});
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(Combo->DroppedDown());
+    EXPECT_TRUE(Combo->Focused());
+    EXPECT_EQ(focusChanges, 1);
+
+    Other->SetFocus();
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Combo->DroppedDown());
+    EXPECT_FALSE(Combo->Focused());
+    EXPECT_EQ(Reasons, (std::vector<TuiPopupCloseReason>{ui::pcrNone}));
+    EXPECT_EQ(focusChanges, 2);
+    EXPECT_EQ(Combo->GetItemIndex(), 2) << "nothing taken";
+}
+
 TEST_F(ComboBoxFormTest, AnIndexOutsideTheItemsKeepsTheItemAndMinusOneClearsIt) {
     Combo->SetItemIndex(7);
     EXPECT_EQ(Combo->GetItemIndex(), 2);

@@ -1,17 +1,21 @@
 #include "ui/editors/dropdown/edit/uiPopupEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/editors/dropdown/combobox/uiComboBoxProperties.h"
 #include "ui/editors/dropdown/combobox/uiFilterComboBoxHelper.h"
 #include "ui/editors/dropdown/uiDropDownEditUnit.h"
 #include "ui/editors/framework/control/uiInplaceEditList.h"
+#include "ui/editors/framework/properties/uiEditStyle.h"
 #include "ui/editors/framework/strings/uiEditExceptions.h"
 #include "vcl/extctrls/Panel.h"
 #include "vcl/stdctrls/Edit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -206,6 +210,67 @@ TEST_F(PopupEditFormTest, APopupWhoseEditorIsHiddenBeforeItShowsGivesTheControlB
     EXPECT_EQ(Content->BoundsRect(), (vcl::TRect{220, 100, 370, 190}));
     EXPECT_FALSE(Content->Visible());
     EXPECT_EQ(Events, (std::vector<std::string>{"InitPopup", "PopupFinished"}));
+}
+
+// The popup takes the focus for its editor: while it shows, the editor keeps its focused look, its focus-change
+// handlers hear nothing and its host still finds it focused; only leaving it for another control changes that.
+TEST_F(PopupEditFormTest, AnEditorWhosePopupHoldsTheFocusStaysFocused) {
+    auto* field = new vcl::TEdit(Form.get());
+    field->SetParent(Form.get());
+    field->SetBounds(220, 200, 120, 21);
+    field->SetVisible(false);
+    Edit->PopupEditProperties().SetPopupControl(field);
+    Edit->PopupEditProperties().SetPopupSysPanelStyle(true);
+    vcl::TEdit* other = ui_test::PlaceFocusTaker(*Form);
+    ui::TuiEditStyle& normal = Edit->EditStyle(ui::essNormal);
+    normal.SetBorderStyle(ui::ebsSingle);
+    normal.SetHotTrack(false);
+    normal.SetColor(vcl::clYellow);
+    Edit->EditStyle(ui::essFocused).SetColor(vcl::clAqua);
+    int focusChanges = 0;
+    Edit->SetOnFocusChanged([&focusChanges](rtl::TObject*) { ++focusChanges; });
+    const auto paintedColor = [this] {
+        ui_test::ProcessPendingMessages();
+        ui_test::TDibSurface surface(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, surface);
+        return surface.Pixel(2, Edit->Height() / 2);
+    };
+    Edit->InnerEdit().SetFocus();
+    ASSERT_EQ(paintedColor(), vcl::clAqua);
+    ASSERT_EQ(focusChanges, 1);
+
+    struct TOpening {
+        const char* Name;
+        std::function<void()> Open;
+    };
+    const TOpening openings[] = {
+        {"F4", [] { ui_test::PressKey(VK_F4); }},
+        {"the drop-down button",
+         [this] {
+             ui_test::Click(*Edit, {Edit->Width() - 5, Edit->Height() / 2});
+         }},
+    };
+    for (const TOpening& opening : openings) {
+        SCOPED_TRACE(opening.Name);
+        opening.Open();
+        ui_test::ProcessPendingMessages();
+        ASSERT_TRUE(Edit->DroppedDown());
+        EXPECT_EQ(GetFocus(), field->WindowHandle()) << "the popup's control has the focus";
+        EXPECT_TRUE(Edit->Focused());
+        EXPECT_EQ(paintedColor(), vcl::clAqua);
+        const vcl::TRect closeButton = Edit->PopupWindow()->ViewInfo().CloseButtonRect;
+        ui_test::Click(*Edit->PopupWindow(), ui_test::CentreOf(closeButton));
+        ui_test::ProcessPendingMessages();
+        ASSERT_FALSE(Edit->DroppedDown());
+        EXPECT_TRUE(Edit->Focused());
+        EXPECT_EQ(paintedColor(), vcl::clAqua);
+        EXPECT_EQ(focusChanges, 1) << "the focus stayed with the editor";
+    }
+
+    other->SetFocus();
+    EXPECT_FALSE(Edit->Focused());
+    EXPECT_EQ(paintedColor(), vcl::clYellow);
+    EXPECT_EQ(focusChanges, 2);
 }
 
 TEST_F(PopupEditFormTest, AControlFreedElsewhereIsForgotten) {

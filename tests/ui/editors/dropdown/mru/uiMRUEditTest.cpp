@@ -11,6 +11,7 @@
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 #include "vcl/graphics/images/Bitmap.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -199,6 +200,52 @@ TEST_F(MRUEditFormTest, AnItemTakenFromTheListGoesToTheTop) {
     EXPECT_EQ(u"older", Edit->Text());
     EXPECT_EQ((std::vector<rtl::UnicodeString>{u"older", u"old"}), History(Edit->MRUEditProperties()));
     EXPECT_TRUE(Announced.empty());
+}
+
+// An item the program picks by its index goes to the top as one the user takes from the list does, and stays the
+// current item there.
+TEST_F(MRUEditFormTest, AnItemPickedByTheProgramOrTheUserGoesToTheTopAndStaysCurrent) {
+    struct TPick {
+        const char* Name;
+        std::function<void(TInspectedMRUEdit&)> Pick;
+    };
+    const TPick picks[] = {
+        {"ItemIndex", [](TInspectedMRUEdit& edit) { edit.SetItemIndex(2); }},
+        {"the list",
+         [](TInspectedMRUEdit& edit) {
+             edit.SetDroppedDown(true);
+             ui_test::ProcessPendingMessages();
+             for (int step = 0; step < 3; ++step) {
+                 ui_test::PressKey(VK_DOWN, {});
+             }
+             ui_test::PressKey(VK_RETURN, {});
+         }},
+    };
+    rtl::TStringList& history = Edit->MRUEditProperties().LookupItems();
+    for (const TPick& pick : picks) {
+        SCOPED_TRACE(pick.Name);
+        history.Clear();
+        history.Add(u"old");
+        history.Add(u"older");
+        history.Add(u"oldest");
+        Edit->SetItemIndex(-1);
+        pick.Pick(*Edit);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(u"oldest", Edit->Text());
+        EXPECT_EQ((std::vector<rtl::UnicodeString>{u"oldest", u"old", u"older"}), History(Edit->MRUEditProperties()));
+        EXPECT_EQ(0, Edit->GetItemIndex());
+        EXPECT_TRUE(Announced.empty());
+    }
+}
+
+// Stepping through the items with the list closed only shows them; the history keeps its order.
+TEST_F(MRUEditFormTest, SteppingThroughTheItemsLeavesTheHistoryAlone) {
+    Edit->MRUEditProperties().LookupItems().Add(u"older");
+    ui_test::PressKey(VK_DOWN, {});
+    ui_test::PressKey(VK_DOWN, {});
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(u"older", Edit->Text());
+    EXPECT_EQ((std::vector<rtl::UnicodeString>{u"old", u"older"}), History(Edit->MRUEditProperties()));
 }
 
 TEST_F(MRUEditFormTest, ATextCommittedByLeavingTheEditorGoesToTheHistory) {

@@ -176,6 +176,49 @@ TEST_F(TuiCustomEditTest, AButtonPaintsHotUnderThePointerAndPressedWhileHeldDown
     EXPECT_EQ(paintButton(), normal);
 }
 
+// The pointer over the shadow is not over the editor: buttons shown only while it is hot stay hidden there.
+TEST_F(TuiCustomEditTest, ThePointerOverTheShadowLeavesTheEditorCold) {
+    SetPlainYellowStyle();
+    TuiEditStyle& normal = Edit->EditStyle(essNormal);
+    normal.SetHotTrack(true);
+    normal.SetShadow(true);
+    normal.SetButtonTransparency(ebtHideUnselected);
+    Edit->Properties().Buttons().Add();
+    const vcl::TPoint onButton{Edit->Width() - 10, Edit->Height() / 2 - 1};
+    const auto buttonShowsWithPointerAt = [&](vcl::TPoint point) {
+        ui_test::MouseMove(*Edit, point);
+        ui_test::ProcessPendingMessages();
+        ui_test::TDibSurface surface(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, surface);
+        return surface.Pixel(onButton.X, onButton.Y) != vcl::clYellow;
+    };
+    EXPECT_FALSE(buttonShowsWithPointerAt({-5, -5})) << "away from the editor";
+    EXPECT_TRUE(buttonShowsWithPointerAt({Edit->Width() / 2, Edit->Height() / 2}));
+    EXPECT_FALSE(buttonShowsWithPointerAt({Edit->Width() - 2, Edit->Height() / 2})) << "the shadow on the right";
+    EXPECT_FALSE(buttonShowsWithPointerAt({Edit->Width() / 2, Edit->Height() - 2})) << "the shadow below";
+    EXPECT_TRUE(buttonShowsWithPointerAt({Edit->Width() / 2, Edit->Height() - 5}));
+}
+
+// The pointer over a hot-tracked editor paints it in its hot style; leaving it, or focusing it, does not.
+TEST_F(TuiCustomEditTest, TheHotStylePaintsWhileThePointerIsOverTheEditor) {
+    SetPlainYellowStyle();
+    Edit->EditStyle(essNormal).SetHotTrack(true);
+    Edit->EditStyle(essHot).SetColor(vcl::clLime);
+    Edit->EditStyle(essFocused).SetColor(vcl::clAqua);
+    const vcl::TPoint centre{Edit->Width() / 2, Edit->Height() / 2};
+    const auto paintedWithPointerOn = [&](vcl::TControl& control) {
+        ui_test::MouseMove(control, {5, 5});
+        ui_test::ProcessPendingMessages();
+        ui_test::TDibSurface surface(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, surface);
+        return surface.Pixel(centre.X, centre.Y);
+    };
+    EXPECT_EQ(paintedWithPointerOn(*Edit), vcl::clLime);
+    EXPECT_EQ(paintedWithPointerOn(*Other), vcl::clYellow);
+    Edit->SetFocus();
+    EXPECT_EQ(paintedWithPointerOn(*Edit), vcl::clAqua) << "the focused style comes first";
+}
+
 TEST_F(TuiCustomEditTest, TheEditorPaintsItsStatesStyleThroughTheViewInfo) {
     SetPlainYellowStyle();
     Edit->EditStyle(essFocused).SetColor(vcl::clAqua);

@@ -6,6 +6,7 @@
 #include "tests/support/ui/GeometryPrinting.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "ui/core/painters/uiLookAndFeels.h"
+#include "ui/core/themes/uxThemeManager.h"
 #include "vcl/graphics/images/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,71 @@ TEST(uiEditViewData, TheSizeOfAnEditorIsItsFrameRaisedToItsButtons) {
     EXPECT_EQ(size.cy, 20);
     EXPECT_EQ(size.cx, 2 + 20);
     EXPECT_EQ(editor.ViewData->GetEditSize(on.Canvas, rtl::Variant(), {-1, 0, 10}).cx, 10);
+}
+
+// Sized for its glyph, an editor shows the glyph whole: inside a themed button's margins too, and under a skin,
+// whose buttons take the whole height inside the border.
+TEST(uiEditViewData, AnEditorSizedForItsGlyphButtonShowsTheGlyphWhole) {
+    const struct {
+        const char* Look;
+        bool Native;
+        const char16_t* Skin;
+    } cases[] = {{"plain", false, u""}, {"native", true, u""}, {"skinned", false, u"Office2007Blue"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Look);
+        TPaintedEditor editor;
+        editor.Style.LookAndFeel().SetNativeStyle(c.Native);
+        editor.Style.LookAndFeel().SetSkinName(c.Skin);
+        TuiEditButton& button = editor.Properties.Buttons().Add();
+        button.SetKind(bkGlyph);
+        button.Glyph().SetSize(16, 16);
+        TCanvasSurface on(80, 60);
+        const vcl::TSize size = editor.ViewData->GetEditSize(on.Canvas, rtl::Variant(), {});
+        editor.Calculate(on.Canvas, {0, 0, size.cx, size.cy});
+        ASSERT_EQ(editor.ViewInfo->ButtonCount(), 1);
+        const TuiEditButtonViewInfo& shown = editor.ViewInfo->Buttons(0);
+        vcl::TRect content = shown.Bounds;
+        if (shown.Native) {
+            UxTheme().GetThemeBackgroundContentRect(OpenThemeOfType(totButton), nullptr, 1, 1, shown.Bounds, content);
+        }
+        EXPECT_GE(content.Bottom - content.Top, 16);
+        if (c.Skin[0] != u'\0') {
+            EXPECT_EQ(size.cy, 16 + 2) << "the glyph and the one-pixel border";
+        }
+    }
+}
+
+// A buttons-only editor is a line of text and its content offsets tall: four pixels standalone, two in a cell and
+// three in a cell whose buttons the theme draws.
+TEST(uiEditViewData, AButtonsOnlyEditorIsALineOfTextAndItsContentOffsetsTall) {
+    const struct {
+        bool Inplace;
+        bool Native;
+        bool Buttons;
+        int32_t Offsets;
+    } cases[] = {{false, false, true, 4},
+                 {false, true, true, 4},
+                 {true, false, true, 2},
+                 {true, true, true, 3},
+                 {true, true, false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "in place " << c.Inplace << ", native " << c.Native << ", buttons "
+                                        << c.Buttons);
+        TPaintedEditor editor(c.Inplace);
+        editor.Style.LookAndFeel().SetNativeStyle(c.Native);
+        if (c.Buttons) {
+            editor.Properties.Buttons().Add();
+        }
+        EXPECT_EQ(editor.ViewData->GetContentOffsetsSize(), (vcl::TSize{3, c.Offsets}));
+        if (!c.Inplace || !c.Buttons) {
+            continue;
+        }
+        editor.Properties.SetButtonsOnlyMode(1);
+        TCanvasSurface on(60, 30);
+        on.Canvas.SetFont(editor.Style.Font());
+        const int32_t line = on.Canvas.GetTextHeight(u"Zg");
+        EXPECT_EQ(editor.ViewData->GetEditSize(on.Canvas, rtl::Variant(), {}).cy, line + c.Offsets);
+    }
 }
 
 } // namespace
