@@ -263,6 +263,8 @@ public:
                                               bool isInplace = true);
     // Bit value 32: the editor has buttons.
     virtual uint32_t GetCapabilities() const;
+    // Bit value 1: the editor's cells follow the pointer even while no editor is open over them.
+    bool TracksPointer() const { return (GetCapabilities() & 1) != 0; }
     virtual uint32_t GetFeatureFlags() const { return 0; }
     virtual bool IsValueKeyChar(char16_t) const { return false; }
     virtual bool IsEditValueValid(rtl::Variant&, bool) { return true; }

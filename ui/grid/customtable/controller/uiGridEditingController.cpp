@@ -23,8 +23,6 @@ namespace {
 
 // Where an editor waits while its cell is scrolled out of sight.
 constexpr int32_t EditorOutOfSightLeft = 30000;
-// The editor's cells follow the pointer even while no editor is open over them.
-constexpr uint32_t HotTrackCapability = 1;
 
 bool IsModifierKey(uint16_t key) {
     return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU;
@@ -376,7 +374,7 @@ bool TuiGridEditingController::EditorDependsOnRecord() const {
     if (FEditedItem->HasGetPropertiesHandler() || FEditedItem->ShowButtons(false)) {
         return true;
     }
-    return FEdit != nullptr && (FEdit->Properties().GetCapabilities() & HotTrackCapability) != 0;
+    return FEdit != nullptr && FEdit->Properties().TracksPointer();
 }
 
 bool TuiGridEditingController::IsControllerKey(uint16_t key, vcl::TShiftState /*shift*/) const {

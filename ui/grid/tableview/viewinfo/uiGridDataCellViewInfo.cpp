@@ -36,8 +36,6 @@ namespace {
 
 // The editor keeps a pixel from the cell's edges on every side.
 constexpr vcl::TRect CellContentOffsets{1, 1, 1, 1};
-// The editor's cells follow the pointer even while no editor is open over them.
-constexpr uint32_t HotTrackCapability = 1;
 // The editors read the paint option of bit value 8 as "end the cut text in an ellipsis".
 constexpr TuiEditPaintOption EndEllipsisPaintOption = epoFocused;
 
@@ -216,7 +214,7 @@ bool TuiGridDataCellViewInfo::HotTrack() const {
         return true;
     }
     const TuiCustomEditProperties* properties = FEditViewInfo->Properties;
-    return properties != nullptr && (properties->GetCapabilities() & HotTrackCapability) != 0 &&
+    return properties != nullptr && properties->TracksPointer() &&
            (FRow.TableViewInfo().TableView().OptionsBehavior().ImmediateEditor() || IsFocusedCell());
 }
 
