@@ -75,6 +75,15 @@ std::vector<vcl::TColor> StoredColors(const TuiImageList& list) {
 
 using TColors = std::vector<vcl::TColor>;
 
+// Draws image index of the list at (x, y) on the surface, as a control's paint would.
+void DrawOnto(ui_test::TDibSurface& surface, TuiImageList& list, int32_t x, int32_t y, int32_t index,
+              bool enabled = true) {
+    vcl::TCanvas canvas;
+    canvas.SetHandle(surface.DC());
+    list.Draw(canvas, x, y, index, enabled);
+    canvas.SetHandle(nullptr);
+}
+
 TEST(uiImageList, ImagesAreCutIntoTheSameCellsForBothLists) {
     const struct {
         int32_t Width;
@@ -150,10 +159,7 @@ TEST(uiImageList, ThirtyTwoBitImagesKeepTheirAlpha) {
 
     ui_test::TDibSurface surface(6, 6);
     surface.Fill(vcl::clWhite);
-    vcl::TCanvas canvas;
-    canvas.SetHandle(surface.DC());
-    list.Draw(canvas, 1, 1, 0);
-    canvas.SetHandle(nullptr);
+    DrawOnto(surface, list, 1, 1, 0);
     EXPECT_EQ(surface.Pixel(1, 1), vcl::clWhite) << "a clear pixel";
     const vcl::TColor half = surface.Pixel(2, 1);
     EXPECT_EQ(half & 0xFF, 255u);
@@ -181,20 +187,14 @@ TEST(uiImageList, MasksAndMaskColoursShowTheBackground) {
     ui_test::TDibSurface surface(40, 20);
     for (const auto& [index, inside] : {std::pair{1, vcl::clLime}, std::pair{3, vcl::clNavy}}) {
         surface.Fill(vcl::clYellow);
-        vcl::TCanvas canvas;
-        canvas.SetHandle(surface.DC());
-        list.Draw(canvas, 2, 2, index);
-        canvas.SetHandle(nullptr);
+        DrawOnto(surface, list, 2, 2, index);
         EXPECT_EQ(surface.Pixel(2, 2), vcl::clYellow) << "image " << index;
         EXPECT_EQ(surface.Pixel(12, 10), inside) << "image " << index;
     }
     EXPECT_EQ(surface.Pixel(9, 10), vcl::clYellow) << "the white half of the mask";
 
     const std::vector<uint32_t> first = surface.Pixels();
-    vcl::TCanvas canvas;
-    canvas.SetHandle(surface.DC());
-    list.Draw(canvas, 2, 2, 3);
-    canvas.SetHandle(nullptr);
+    DrawOnto(surface, list, 2, 2, 3);
     EXPECT_EQ(surface.Pixels(), first) << "drawing twice gives the same pixels";
 }
 
@@ -216,10 +216,7 @@ TEST(uiImageList, AThirtyTwoBitImageWithoutAlphaKeepsItsMaskColour) {
 
     ui_test::TDibSurface surface(20, 20);
     surface.Fill(vcl::clYellow);
-    vcl::TCanvas canvas;
-    canvas.SetHandle(surface.DC());
-    list.Draw(canvas, 2, 2, 0);
-    canvas.SetHandle(nullptr);
+    DrawOnto(surface, list, 2, 2, 0);
     EXPECT_EQ(surface.Pixel(3, 3), vcl::clYellow) << "the background shows where the image is fuchsia";
     EXPECT_EQ(surface.Pixel(10, 10), vcl::clNavy);
 }
@@ -229,10 +226,7 @@ TEST(uiImageList, DisabledImagesAreGrey) {
     list.AddBitmap(*Plain(16, 16, 0x0080FF), nullptr);
     ui_test::TDibSurface surface(20, 20);
     surface.Fill(vcl::clWhite);
-    vcl::TCanvas canvas;
-    canvas.SetHandle(surface.DC());
-    list.Draw(canvas, 0, 0, 0, false);
-    canvas.SetHandle(nullptr);
+    DrawOnto(surface, list, 0, 0, 0, false);
     const vcl::TColor grey = surface.Pixel(8, 8);
     EXPECT_NE(grey, 0x0080FF);
     EXPECT_EQ(grey & 0xFF, (grey >> 16) & 0xFF);
