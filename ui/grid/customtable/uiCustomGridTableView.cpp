@@ -377,11 +377,14 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     SetOnCellClick(source.FOnCellClick);
     SetOnCellDblClick(source.FOnCellDblClick);
     SetOnCustomDrawCell(source.FOnCustomDrawCell);
+    SetOnCustomDrawPartBackground(source.FOnCustomDrawPartBackground);
+    FEditingEvents = source.FEditingEvents;
     SetOnFocusedItemChanged(source.FOnFocusedItemChanged);
     SetOnTopRecordIndexChanged(source.FOnTopRecordIndexChanged);
     SetOnGetDragDropText(source.FOnGetDragDropText);
     SetOnFilterDialogShow(source.FOnFilterDialogShow);
     SetOnFilterCustomization(source.FOnFilterCustomization);
+    SetOnFilterControlDialogShow(source.FOnFilterControlDialogShow);
     SetOnInitFilteringDateRanges(source.FOnInitFilteringDateRanges);
     SetOnInitGroupingDateRanges(source.FOnInitGroupingDateRanges);
     AssignStoredEvents(source);
