@@ -257,6 +257,8 @@ void TuiCustomGridTableView::RemoveItem(TuiCustomGridTableItem* item) {
     item->SetGridView(nullptr);
     ForgetCollected(item);
     ReleaseID(*item);
+    // The clones drop their item of the same ID.
+    Synchronize(true);
 }
 
 void TuiCustomGridTableView::ReleaseID(const TuiCustomGridTableItem& item) {

@@ -161,6 +161,20 @@ TEST_F(GridMasterDetailClonesTest, AClonePaintsAndEditsThroughThePatternsHandler
     EXPECT_FALSE(clone->Columns(0)->Editing());
 }
 
+TEST_F(GridMasterDetailClonesTest, AColumnFreedInThePatternLeavesEveryClone) {
+    TuiGridTableView* shown = FillLines(0, 2);
+    TuiGridTableView* hidden = FillLines(1, 2);
+    Expand(0);
+    delete Lines->Columns(0);
+    ASSERT_EQ(shown->ItemCount(), 1) << "a shown clone at once";
+    EXPECT_EQ(shown->Columns(0)->Caption(), u"Amount");
+    EXPECT_TRUE(hidden->IsSynchronizationPending());
+    Expand(1);
+    hidden->CheckSynchronization();
+    ASSERT_EQ(hidden->ItemCount(), 1) << "a hidden one when shown";
+    EXPECT_EQ(hidden->Columns(0)->Caption(), u"Amount");
+}
+
 TEST_F(GridMasterDetailClonesTest, DefaultActiveRelationIsTheFirstVisibleDetailLevel) {
     TuiGridLevel& notes = OrdersLevel->Add();
     auto* notesView = new TuiGridTableView(Form.get());
