@@ -503,6 +503,10 @@ void TuiCustomGridTableItem::SetVisible(bool value) {
         VisibleChanged();
         return;
     }
+    // A hidden item keeps no focus: its visible neighbour takes it, found while the item still has its place.
+    if (!value) {
+        SetFocused(false);
+    }
     FGridView->ChangeItemVisible(this, value);
 }
 

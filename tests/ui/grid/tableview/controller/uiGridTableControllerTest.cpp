@@ -519,6 +519,22 @@ TEST_F(GridTableControllerTest, ShiftRightSelectsColumnsFromTheAnchorAndARightCl
     EXPECT_EQ(SelectedColumnIndexes(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
 }
 
+// A hidden column keeps no focus: the next visible column takes it, the one before when it was the last, none when
+// no column is left; the keys then move from there.
+TEST_F(GridTableControllerTest, HidingTheFocusedColumnFocusesItsNeighbour) {
+    Fill({u"A", u"B", u"C"}, 3);
+    ui_test::Click(Site(), CellCentre(1, 1));
+    ASSERT_EQ(Controller().FocusedItem(), View->Columns(1));
+    View->Columns(1)->SetVisible(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->Columns(2));
+    ui_test::PressKey(VK_LEFT);
+    EXPECT_EQ(Controller().FocusedItem(), View->Columns(0));
+    View->Columns(2)->SetVisible(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->Columns(0)) << "another column's hiding leaves the focus";
+    View->Columns(0)->SetVisible(false);
+    EXPECT_EQ(Controller().FocusedItem(), nullptr);
+}
+
 TEST_F(GridTableControllerTest, TabAndEnterStepCellsAndTabLeavesTheGridAtTheEnd) {
     Fill({u"A", u"B"}, 2);
     auto* next = new vcl::TEdit(Form.get());
