@@ -101,6 +101,8 @@ public:
     // The parameters of the strip's background and of a child level's tab.
     void GetTabsBackgroundParams(TuiDrawParams& params) const;
     void GetTabParams(TuiGridLevel& tabLevel, TuiDrawParams& params) const;
+    // The record whose details the site shows (the tab styles are chosen per master record); nullptr for the top.
+    virtual rtl::TObject* GetMasterRecord() const = 0;
     // Fills in what the site adds to a tab's hit test.
     virtual void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const = 0;
     // The user chose level's tab. The site may be rebuilt by it: the caller touches nothing of it afterwards.

@@ -52,6 +52,7 @@ public:
     TuiGridLevel* GetActiveLevel() const override;
     vcl::TWinControl* GetContainer() const override;
     bool ShowTabAccelerators() const override { return true; }
+    rtl::TObject* GetMasterRecord() const override { return nullptr; }
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const override;
     void ActiveLevelChanged(TuiGridLevel& level) override;
 

@@ -6,6 +6,7 @@
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/control/uiGridLevelTabControl.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
@@ -73,6 +74,10 @@ TuiCustomGridDetailsSiteTabsViewInfoClass TuiGridDetailsSiteViewInfo::GetTabsVie
         return DetailsSiteTabsViewInfoOf<TuiGridMasterDataRowDetailsSiteLeftTabsViewInfo>;
     }
     return TuiCustomGridDetailsSiteViewInfo::GetTabsViewInfoClass();
+}
+
+rtl::TObject* TuiGridDetailsSiteViewInfo::GetMasterRecord() const {
+    return MasterView().ViewData().GetRecordAt(FRowIndex);
 }
 
 void TuiGridDetailsSiteViewInfo::InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const {

@@ -39,6 +39,8 @@ public:
     // The master view's site.
     vcl::TWinControl* GetContainer() const override;
     bool ShowTabAccelerators() const override { return true; }
+    // The row's record.
+    rtl::TObject* GetMasterRecord() const override;
     // Left tabs close with the master's grid line under them; top tabs are the common ones.
     TuiCustomGridDetailsSiteTabsViewInfoClass GetTabsViewInfoClass() const override;
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const override;
