@@ -105,8 +105,9 @@ public:
     virtual rtl::TObject* GetMasterRecord() const = 0;
     // Fills in what the site adds to a tab's hit test.
     virtual void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const = 0;
-    // The user chose level's tab. The site may be rebuilt by it: the caller touches nothing of it afterwards.
-    virtual void ActiveLevelChanged(TuiGridLevel& level) = 0;
+    // The user chose level's tab; with focusView (an accelerator pressed in the view the site shows) the view the
+    // site shows next takes the focus. The site may be rebuilt by it: the caller touches nothing of it afterwards.
+    virtual void ActiveLevelChanged(TuiGridLevel& level, bool focusView) = 0;
     // The tabs' accelerator handling; false without tabs.
     bool ProcessDialogChar(char16_t key);
 

@@ -53,7 +53,7 @@ public:
     vcl::TWinControl* GetContainer() const override { return Control(); }
     rtl::TObject* GetMasterRecord() const override { return nullptr; }
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& /*hitTest*/) const override {}
-    void ActiveLevelChanged(TuiGridLevel& /*level*/) override {}
+    void ActiveLevelChanged(TuiGridLevel& /*level*/, bool /*focusView*/) override {}
 
 protected:
     TuiCustomGridView* GetActiveGridViewValue() const override { return View; }

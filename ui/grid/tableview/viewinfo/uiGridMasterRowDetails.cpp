@@ -84,8 +84,16 @@ void TuiGridDetailsSiteViewInfo::InitTabHitTest(TuiGridDetailsSiteTabHitTest& hi
     hitTest.SetControl(MasterView().Grid());
 }
 
-void TuiGridDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level) {
-    MasterView().DataController().SetDetailActiveRelation(RecordIndex(), level.Index());
+void TuiGridDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level, bool focusView) {
+    // The relation's change rebuilds the master's layout, this site with it: only the master is used afterwards.
+    TuiCustomDataController& master = MasterView().DataController();
+    const int32_t recordIndex = RecordIndex();
+    master.SetDetailActiveRelation(recordIndex, level.Index());
+    if (focusView) {
+        if (auto* detail = dynamic_cast<TuiCustomGridView*>(master.GetDetailLinkObject(recordIndex, level.Index()))) {
+            detail->SetFocused(true);
+        }
+    }
 }
 
 bool TuiGridDetailsSiteViewInfo::IsAtMaxDetailHeight() const {
