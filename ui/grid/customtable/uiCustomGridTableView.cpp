@@ -507,6 +507,8 @@ void TuiCustomGridTableView::UpdateEditValue() {
 void TuiCustomGridTableView::DataLayoutChanged() {
     ViewData().RefreshRecordInfos();
     SizeChanged(false, false);
+    // A sorting or grouping changed in one clone reaches its pattern and the other clones.
+    Synchronize(true);
 }
 
 void TuiCustomGridTableView::RecordChanged(int32_t /*recordIndex*/) {

@@ -175,6 +175,17 @@ TEST_F(GridMasterDetailClonesTest, AColumnFreedInThePatternLeavesEveryClone) {
     EXPECT_EQ(hidden->Columns(0)->Caption(), u"Amount");
 }
 
+TEST_F(GridMasterDetailClonesTest, SortingOneOrdersLinesSortsThePatternAndTheOtherOrdersLines) {
+    TuiGridTableView* first = FillLines(0, 3);
+    TuiGridTableView* second = FillLines(1, 3);
+    Expand(0);
+    Expand(1);
+    first->Columns(1)->SetSortOrder(soDescending);
+    EXPECT_EQ(Lines->Columns(1)->SortOrder(), soDescending);
+    EXPECT_EQ(second->Columns(1)->SortOrder(), soDescending);
+    EXPECT_EQ(second->DataController().GetRowInfo(0).RecordIndex, 2) << "the largest amount first";
+}
+
 TEST_F(GridMasterDetailClonesTest, DefaultActiveRelationIsTheFirstVisibleDetailLevel) {
     TuiGridLevel& notes = OrdersLevel->Add();
     auto* notesView = new TuiGridTableView(Form.get());
