@@ -379,6 +379,23 @@ TEST_F(GridTableEditingTest, AskingAnItemsEditorTextPutsTheItemIntoEditingWhenTh
     }
 }
 
+// A column the program makes read-only, or no longer focusable, while the user is in it lets the user go: its
+// editor closes with what was typed, and the focus moves on to the next column.
+TEST_F(GridTableEditingTest, AColumnTurnedReadOnlyOrUnfocusableReleasesTheUser) {
+    FocusCell(2, 1);
+    ui_test::TypeText(u"x");
+    ASSERT_TRUE(Column(1).Editing());
+    Column(1).Options().SetEditing(false);
+    EXPECT_FALSE(Column(1).Editing());
+    EXPECT_EQ(Editing().Edit() != nullptr && Editing().Edit()->Visible(), false) << "no editor over the cell";
+    EXPECT_EQ(Value(2, 1), u"x") << "what was typed is kept";
+    ui_test::TypeText(u"y");
+    EXPECT_EQ(Value(2, 1), u"x") << "and nothing more goes in";
+
+    Column(1).Options().SetFocusing(false);
+    EXPECT_EQ(Controller().FocusedItem(), &Column(2));
+}
+
 TEST_F(GridTableEditingTest, NoEditorOpensWhenEditingIsOff) {
     View->OptionsData().SetEditing(false);
     FocusCell(0, 0);
