@@ -40,6 +40,7 @@
 #include "vcl/stdctrls/Edit.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -379,18 +380,32 @@ TEST_F(GridTableEditingTest, AskingAnItemsEditorTextPutsTheItemIntoEditingWhenTh
     }
 }
 
-// A column the program makes read-only, or no longer focusable, while the user is in it lets the user go: its
-// editor closes with what was typed, and the focus moves on to the next column.
-TEST_F(GridTableEditingTest, AColumnTurnedReadOnlyOrUnfocusableReleasesTheUser) {
-    FocusCell(2, 1);
-    ui_test::TypeText(u"x");
-    ASSERT_TRUE(Column(1).Editing());
-    Column(1).Options().SetEditing(false);
-    EXPECT_FALSE(Column(1).Editing());
-    EXPECT_EQ(Editing().Edit() != nullptr && Editing().Edit()->Visible(), false) << "no editor over the cell";
-    EXPECT_EQ(Value(2, 1), u"x") << "what was typed is kept";
-    ui_test::TypeText(u"y");
-    EXPECT_EQ(Value(2, 1), u"x") << "and nothing more goes in";
+// A column or a view the program makes read-only, or a column it makes unfocusable, while the user is in it lets the
+// user go: the editor closes with what was typed, and the focus moves on to the next column.
+TEST_F(GridTableEditingTest, AColumnOrViewTurnedReadOnlyOrUnfocusableReleasesTheUser) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> setEditing;
+    };
+    const Case cases[] = {
+        {"the column's option", [this](bool on) { Column(1).Options().SetEditing(on); }},
+        {"the view's option", [this](bool on) { View->OptionsData().SetEditing(on); }},
+    };
+    int32_t row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusCell(row, 1);
+        ui_test::TypeText(u"x");
+        ASSERT_TRUE(Column(1).Editing());
+        c.setEditing(false);
+        EXPECT_FALSE(Column(1).Editing());
+        EXPECT_FALSE(Editing().Edit() != nullptr && Editing().Edit()->Visible()) << "no editor over the cell";
+        EXPECT_EQ(Value(row, 1), u"x") << "what was typed is kept";
+        ui_test::TypeText(u"y");
+        EXPECT_EQ(Value(row, 1), u"x") << "and nothing more goes in";
+        c.setEditing(true);
+        ++row;
+    }
 
     Column(1).Options().SetFocusing(false);
     EXPECT_EQ(Controller().FocusedItem(), &Column(2));
