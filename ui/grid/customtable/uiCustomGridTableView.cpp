@@ -389,6 +389,8 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     SetOnFilterControlDialogShow(source.FOnFilterControlDialogShow);
     SetOnInitFilteringDateRanges(source.FOnInitFilteringDateRanges);
     SetOnInitGroupingDateRanges(source.FOnInitGroupingDateRanges);
+    SetOnCustomization(source.OnCustomization());
+    AssignSiteSettings(source);
     AssignStoredEvents(source);
 }
 

@@ -179,6 +179,20 @@ TEST_F(GridMasterDetailKeysTest, AnAcceleratorFromTheFocusedDetailFocusesTheDeta
     EXPECT_EQ(Grid->FocusedView(), Orders);
 }
 
+// The program's key and mouse handlers on the lines' pattern hear the user in every order's lines.
+TEST_F(GridMasterDetailKeysTest, ThePatternsSiteEventsFireInTheLinesOfAnOrder) {
+    std::vector<rtl::TObject*> keysFrom;
+    Lines->SetOnKeyDown([&](rtl::TObject* sender, uint16_t&, vcl::TShiftState) { keysFrom.push_back(sender); });
+    TuiGridTableView* lines = FillLines(0, 2);
+    Expand(0);
+    ui_test::ProcessPendingMessages();
+    lines->Site().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(lines->Site().Focused());
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(keysFrom, std::vector<rtl::TObject*>{&lines->Site()});
+}
+
 TEST_F(GridMasterDetailKeysTest, ADragHeldOverACollapsedRowsExpandButtonExpandsIt) {
     Grid->SetDragOpeningWaitTime(50);
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
