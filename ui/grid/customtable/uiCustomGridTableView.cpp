@@ -380,7 +380,7 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     SetOnCellDblClick(source.FOnCellDblClick);
     SetOnCustomDrawCell(source.FOnCustomDrawCell);
     SetOnCustomDrawPartBackground(source.FOnCustomDrawPartBackground);
-    FEditingEvents = source.FEditingEvents;
+    SetEditingEvents(source.FEditingEvents);
     SetOnFocusedItemChanged(source.FOnFocusedItemChanged);
     SetOnTopRecordIndexChanged(source.FOnTopRecordIndexChanged);
     SetOnGetDragDropText(source.FOnGetDragDropText);
@@ -645,6 +645,11 @@ void TuiCustomGridTableView::DoCustomDrawPartBackground(TuiCanvas& canvas, TuiCu
     if (FOnCustomDrawPartBackground) {
         FOnCustomDrawPartBackground(*this, canvas, viewInfo, done);
     }
+}
+
+void TuiCustomGridTableView::SetEditingEvents(TuiGridEditingEvents events) {
+    FEditingEvents = std::move(events);
+    Changed(0);
 }
 
 void TuiCustomGridTableView::SetOnFilterDialogShow(TuiGridFilterDialogShowEvent handler) {

@@ -123,42 +123,60 @@ TEST_F(GridMasterDetailClonesTest, AWidthChangedInACloneReachesThePatternAndTheO
     EXPECT_EQ(Lines->DataController().GetRecordCount(), 0);
 }
 
-// The program's handlers on the pattern serve every order's lines: the lines' filter bar is drawn by the handler, and
-// the lines refuse the editor the user asks for as the pattern's handler says.
+// The program's handlers on the pattern serve every order's lines, whether set before the lines were made or after:
+// the lines' filter bar is drawn by the handler, and the lines refuse the editor the user asks for as the pattern's
+// handler says.
 TEST_F(GridMasterDetailClonesTest, AClonePaintsAndEditsThroughThePatternsHandlers) {
-    std::vector<TuiCustomGridTableView*> editingAskedOf;
-    std::vector<TuiCustomGridTableView*> partsDrawnOf;
-    Lines->EditingEvents().OnEditing = [&](TuiCustomGridTableView& sender, TuiCustomGridTableItem*, bool& allow) {
-        editingAskedOf.push_back(&sender);
-        allow = false;
-    };
-    Lines->SetOnCustomDrawPartBackground(
-        [&](TuiCustomGridTableView& sender, TuiCanvas& canvas, TuiCustomGridPartViewInfo* part, bool& done) {
-            partsDrawnOf.push_back(&sender);
-            canvas.FillRectColor(part->Bounds(), vcl::clLime);
-            done = true;
-        });
-    Lines->FilterBox().SetVisible(fvAlways);
-    Grid->SetBounds(0, 0, 400, 300);
-    TuiGridTableView* clone = FillLines(0, 2);
-    Expand(0);
-    ui_test::ProcessPendingMessages();
+    for (const bool setFirst : {true, false}) {
+        SCOPED_TRACE(setFirst ? "handlers set before the lines are made" : "handlers set on shown lines");
+        std::vector<TuiCustomGridTableView*> editingAskedOf;
+        std::vector<TuiCustomGridTableView*> partsDrawnOf;
+        auto setHandlers = [&] {
+            Lines->SetOnCustomDrawPartBackground(
+                [&](TuiCustomGridTableView& sender, TuiCanvas& canvas, TuiCustomGridPartViewInfo* part, bool& done) {
+                    partsDrawnOf.push_back(&sender);
+                    canvas.FillRectColor(part->Bounds(), vcl::clLime);
+                    done = true;
+                });
+            Lines->SetEditingEvents(
+                {.OnEditing = [&](TuiCustomGridTableView& sender, TuiCustomGridTableItem*, bool& allow) {
+                    editingAskedOf.push_back(&sender);
+                    allow = false;
+                }});
+        };
+        if (setFirst) {
+            setHandlers();
+        }
+        Lines->FilterBox().SetVisible(fvAlways);
+        Grid->SetBounds(0, 0, 400, 300);
+        const int32_t order = setFirst ? 0 : 1;
+        TuiGridTableView* clone = FillLines(order, 2);
+        Expand(order);
+        ui_test::ProcessPendingMessages();
+        if (!setFirst) {
+            setHandlers();
+            ui_test::ProcessPendingMessages();
+        }
 
-    ui_test::TDibSurface surface(clone->Site().Width(), clone->Site().Height());
-    ui_test::PaintControl(clone->Site(), surface);
-    EXPECT_EQ(partsDrawnOf, std::vector<TuiCustomGridTableView*>{clone});
-    const std::vector<vcl::TColor> pixels = surface.PixelsIn(vcl::Rect(0, 0, surface.Width(), surface.Height()));
-    EXPECT_NE(std::find(pixels.begin(), pixels.end(), vcl::ColorToRGB(vcl::clLime)), pixels.end())
-        << "the lines' filter bar shows the handler's colour";
+        ui_test::TDibSurface surface(clone->Site().Width(), clone->Site().Height());
+        ui_test::PaintControl(clone->Site(), surface);
+        EXPECT_EQ(partsDrawnOf, std::vector<TuiCustomGridTableView*>{clone});
+        const std::vector<vcl::TColor> pixels = surface.PixelsIn(vcl::Rect(0, 0, surface.Width(), surface.Height()));
+        EXPECT_NE(std::find(pixels.begin(), pixels.end(), vcl::ColorToRGB(vcl::clLime)), pixels.end())
+            << "the lines' filter bar shows the handler's colour";
 
-    clone->Site().SetFocus();
-    ui_test::ProcessPendingMessages();
-    ASSERT_TRUE(clone->Site().Focused());
-    ASSERT_TRUE(clone->IsFocused());
-    ASSERT_TRUE(clone->Controller().FocusRowAt(0));
-    ui_test::PressKey(VK_F2);
-    EXPECT_EQ(editingAskedOf, std::vector<TuiCustomGridTableView*>{clone});
-    EXPECT_FALSE(clone->Columns(0)->Editing());
+        clone->Site().SetFocus();
+        ui_test::ProcessPendingMessages();
+        ASSERT_TRUE(clone->Site().Focused());
+        ASSERT_TRUE(clone->IsFocused());
+        ASSERT_TRUE(clone->Controller().FocusRowAt(0));
+        ui_test::PressKey(VK_F2);
+        EXPECT_EQ(editingAskedOf, std::vector<TuiCustomGridTableView*>{clone});
+        EXPECT_FALSE(clone->Columns(0)->Editing());
+        Lines->SetEditingEvents({});
+        Lines->SetOnCustomDrawPartBackground(nullptr);
+        Expand(order, false);
+    }
 }
 
 TEST_F(GridMasterDetailClonesTest, AColumnFreedInThePatternLeavesEveryClone) {

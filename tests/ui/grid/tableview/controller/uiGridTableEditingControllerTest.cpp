@@ -271,7 +271,7 @@ TEST_F(GridTableEditingTest, ScrollingTheCellAwayMovesTheEditorOutOfSightAndBack
 
 TEST_F(GridTableEditingTest, OnEditingRefusesAnItemAndTheRestOfTheEventsFollowTheEditor) {
     std::vector<std::string> events;
-    TuiGridEditingEvents& handlers = View->EditingEvents();
+    TuiGridEditingEvents handlers;
     handlers.OnEditing = [&](TuiCustomGridTableView&, TuiCustomGridTableItem* item, bool& allow) {
         allow = item != &Column(0);
         events.push_back("editing");
@@ -293,6 +293,7 @@ TEST_F(GridTableEditingTest, OnEditingRefusesAnItemAndTheRestOfTheEventsFollowTh
     handlers.OnEditValueChanged = [&](TuiCustomGridTableView&, TuiCustomGridTableItem*) {
         events.push_back("value changed");
     };
+    View->SetEditingEvents(handlers);
     FocusCell(0, 0);
     ui_test::PressKey(VK_F2);
     EXPECT_EQ(Editing().Edit(), nullptr) << "the view refused the item";
@@ -367,8 +368,8 @@ TEST_F(GridTableEditingTest, AskingAnItemsEditorTextPutsTheItemIntoEditingWhenTh
         bool allowed;
     };
     for (const Case c : {Case{"allowed", true}, Case{"refused by OnEditing", false}}) {
-        View->EditingEvents().OnEditing = [allowed = c.allowed](TuiCustomGridTableView&, TuiCustomGridTableItem*,
-                                                                bool& allow) { allow = allowed; };
+        View->SetEditingEvents({.OnEditing = [allowed = c.allowed](TuiCustomGridTableView&, TuiCustomGridTableItem*,
+                                                                   bool& allow) { allow = allowed; }});
         FocusCell(4, 0);
         ASSERT_EQ(Editing().EditedItem(), nullptr) << c.name;
         const rtl::Variant value = Data().GetEditValue(1, evsText);
