@@ -208,7 +208,7 @@ void TuiCustomGridDetailsSiteViewInfo::GetTabsBackgroundParams(TuiDrawParams& pa
 }
 
 void TuiCustomGridDetailsSiteViewInfo::GetTabParams(TuiGridLevel& tabLevel, TuiDrawParams& params) const {
-    FLevel.Styles().GetTabDrawParams(nullptr, tabLevel, params);
+    FLevel.Styles().GetTabDrawParams(GetMasterRecord(), tabLevel, params);
 }
 
 bool TuiCustomGridDetailsSiteViewInfo::ProcessDialogChar(char16_t key) {

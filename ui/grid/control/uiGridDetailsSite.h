@@ -101,10 +101,13 @@ public:
     // The parameters of the strip's background and of a child level's tab.
     void GetTabsBackgroundParams(TuiDrawParams& params) const;
     void GetTabParams(TuiGridLevel& tabLevel, TuiDrawParams& params) const;
+    // The record whose details the site shows (the tab styles are chosen per master record); nullptr for the top.
+    virtual rtl::TObject* GetMasterRecord() const = 0;
     // Fills in what the site adds to a tab's hit test.
     virtual void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const = 0;
-    // The user chose level's tab. The site may be rebuilt by it: the caller touches nothing of it afterwards.
-    virtual void ActiveLevelChanged(TuiGridLevel& level) = 0;
+    // The user chose level's tab; with focusView (an accelerator pressed in the view the site shows) the view the
+    // site shows next takes the focus. The site may be rebuilt by it: the caller touches nothing of it afterwards.
+    virtual void ActiveLevelChanged(TuiGridLevel& level, bool focusView) = 0;
     // The tabs' accelerator handling; false without tabs.
     bool ProcessDialogChar(char16_t key);
 

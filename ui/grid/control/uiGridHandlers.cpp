@@ -49,7 +49,7 @@ void TuiGridTopDetailsSiteViewInfo::InitTabHitTest(TuiGridDetailsSiteTabHitTest&
     hitTest.SetControl(&FGrid);
 }
 
-void TuiGridTopDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level) {
+void TuiGridTopDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level, bool /*focusView*/) {
     FGrid.SetActiveLevel(&level);
 }
 

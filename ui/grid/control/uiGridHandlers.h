@@ -52,8 +52,10 @@ public:
     TuiGridLevel* GetActiveLevel() const override;
     vcl::TWinControl* GetContainer() const override;
     bool ShowTabAccelerators() const override { return true; }
+    rtl::TObject* GetMasterRecord() const override { return nullptr; }
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const override;
-    void ActiveLevelChanged(TuiGridLevel& level) override;
+    // The grid's active level, whose view the grid focuses.
+    void ActiveLevelChanged(TuiGridLevel& level, bool focusView) override;
 
 protected:
     TuiCustomGridView* GetActiveGridViewValue() const override;

@@ -1,5 +1,6 @@
 #include "ui/grid/control/uiGridLevelTabControl.h"
 
+#include "rtl/core/FlagScope.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -102,7 +103,13 @@ TuiGridDetailsSiteTabHitTest* TuiGridLevelTabControl::GetHitTest(vcl::TPoint poi
 
 bool TuiGridLevelTabControl::HandleAccelerator(char16_t key) {
     bool handled = false;
-    RunAsMessage([&] { handled = TuiTabControl::HandleAccelerator(key); });
+    RunAsMessage([&] {
+        const TuiCustomGridView* shown = FSiteViewInfo ? FSiteViewInfo->GetActiveGridView() : nullptr;
+        const TuiCustomGrid* grid = FSiteViewInfo ? FSiteViewInfo->Control() : nullptr;
+        const rtl::TFlagScope fromFocusedView(FAcceleratorFromFocusedView,
+                                              shown != nullptr && grid != nullptr && grid->FocusedView() == shown);
+        handled = TuiTabControl::HandleAccelerator(key);
+    });
     return handled;
 }
 
@@ -115,7 +122,7 @@ void TuiGridLevelTabControl::DoChange() {
     if (FSiteViewInfo && !FSettingActiveLevel) {
         if (TuiGridLevel* level = ActiveLevel()) {
             // The site may be rebuilt, and this strip discarded, by what follows: nothing is touched after it.
-            FSiteViewInfo->ActiveLevelChanged(*level);
+            FSiteViewInfo->ActiveLevelChanged(*level, FAcceleratorFromFocusedView);
         }
     }
 }

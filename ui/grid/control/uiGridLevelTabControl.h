@@ -60,7 +60,8 @@ public:
     void SetActiveLevel(const TuiGridLevel* level);
     // The hit test of the tab at point (client coordinates), filled in by the site; nullptr where no tab is.
     TuiGridDetailsSiteTabHitTest* GetHitTest(vcl::TPoint point);
-    // Selects the tab whose caption has key as its accelerator; whether one took it.
+    // Selects the tab whose caption has key as its accelerator; whether one took it. Pressed in the view the site
+    // shows, it hands the focus to the view of the tab chosen.
     bool HandleAccelerator(char16_t key) override;
     // Frees the strip now, or, while it handles a message, once the message is done; the site is forgotten at once.
     void Discard();
@@ -99,6 +100,8 @@ private:
     TuiCustomGridDetailsSiteViewInfo* FSiteViewInfo; // not owned; nullptr once discarded
     bool FShowAccelerators = true;
     bool FSettingActiveLevel = false;
+    // An accelerator is being handled while the view the site shows has the grid's focus.
+    bool FAcceleratorFromFocusedView = false;
     int32_t FMessageDepth = 0;
     bool FDiscardPending = false;
 };

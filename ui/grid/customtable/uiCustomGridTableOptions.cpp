@@ -7,6 +7,8 @@
 #include "ui/editors/filterdialog/uiFilterDialog.h"
 #include "ui/editors/filterdialog/uiFilterDialogFit.h"
 #include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/customtable/controller/uiCustomGridTableController.h"
+#include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
@@ -714,6 +716,12 @@ void TuiCustomGridTableOptionsData::SetEditing(bool value) {
         return;
     }
     FEditing = value;
+    // The user may type no further into a view that is no longer editable.
+    if (!value) {
+        if (TuiCustomGridTableController* controller = TableViewOfOptions(*this).EditingTableController()) {
+            controller->EditingController().CloseEditor(true);
+        }
+    }
     RefreshNavigators();
     Changed(1);
 }

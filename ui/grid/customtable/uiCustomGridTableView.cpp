@@ -257,6 +257,8 @@ void TuiCustomGridTableView::RemoveItem(TuiCustomGridTableItem* item) {
     item->SetGridView(nullptr);
     ForgetCollected(item);
     ReleaseID(*item);
+    // The clones drop their item of the same ID.
+    Synchronize(true);
 }
 
 void TuiCustomGridTableView::ReleaseID(const TuiCustomGridTableItem& item) {
@@ -377,13 +379,18 @@ void TuiCustomGridTableView::AssignLayout(const TuiCustomGridTableView& source) 
     SetOnCellClick(source.FOnCellClick);
     SetOnCellDblClick(source.FOnCellDblClick);
     SetOnCustomDrawCell(source.FOnCustomDrawCell);
+    SetOnCustomDrawPartBackground(source.FOnCustomDrawPartBackground);
+    SetEditingEvents(source.FEditingEvents);
     SetOnFocusedItemChanged(source.FOnFocusedItemChanged);
     SetOnTopRecordIndexChanged(source.FOnTopRecordIndexChanged);
     SetOnGetDragDropText(source.FOnGetDragDropText);
     SetOnFilterDialogShow(source.FOnFilterDialogShow);
     SetOnFilterCustomization(source.FOnFilterCustomization);
+    SetOnFilterControlDialogShow(source.FOnFilterControlDialogShow);
     SetOnInitFilteringDateRanges(source.FOnInitFilteringDateRanges);
     SetOnInitGroupingDateRanges(source.FOnInitGroupingDateRanges);
+    SetOnCustomization(source.OnCustomization());
+    AssignSiteSettings(source);
     AssignStoredEvents(source);
 }
 
@@ -502,6 +509,8 @@ void TuiCustomGridTableView::UpdateEditValue() {
 void TuiCustomGridTableView::DataLayoutChanged() {
     ViewData().RefreshRecordInfos();
     SizeChanged(false, false);
+    // A sorting or grouping changed in one clone reaches its pattern and the other clones.
+    Synchronize(true);
 }
 
 void TuiCustomGridTableView::RecordChanged(int32_t /*recordIndex*/) {
@@ -636,6 +645,11 @@ void TuiCustomGridTableView::DoCustomDrawPartBackground(TuiCanvas& canvas, TuiCu
     if (FOnCustomDrawPartBackground) {
         FOnCustomDrawPartBackground(*this, canvas, viewInfo, done);
     }
+}
+
+void TuiCustomGridTableView::SetEditingEvents(TuiGridEditingEvents events) {
+    FEditingEvents = std::move(events);
+    Changed(0);
 }
 
 void TuiCustomGridTableView::SetOnFilterDialogShow(TuiGridFilterDialogShowEvent handler) {

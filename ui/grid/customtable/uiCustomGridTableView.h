@@ -258,8 +258,9 @@ public:
     void SetOnGetDragDropText(TuiGridGetDragDropTextEvent handler);
     virtual rtl::UnicodeString DoGetDragDropText(TuiCustomGridRecord* record, TuiCustomGridTableItem* item);
 
-    // The events around the in-place editor.
-    TuiGridEditingEvents& EditingEvents() { return FEditingEvents; }
+    // The events around the in-place editor; setting them is a change of the view, which its clones follow.
+    const TuiGridEditingEvents& EditingEvents() const { return FEditingEvents; }
+    void SetEditingEvents(TuiGridEditingEvents events);
     // The editing controller writes its editor's modified value to the edited item.
     void UpdateEditValue();
     // The table controller once it has made its editing controller, else nullptr.

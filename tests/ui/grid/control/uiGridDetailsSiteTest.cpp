@@ -51,8 +51,9 @@ public:
 
     TuiGridLevel* GetActiveLevel() const override { return Level().Count() > 0 ? Level().Items(0) : nullptr; }
     vcl::TWinControl* GetContainer() const override { return Control(); }
+    rtl::TObject* GetMasterRecord() const override { return nullptr; }
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& /*hitTest*/) const override {}
-    void ActiveLevelChanged(TuiGridLevel& /*level*/) override {}
+    void ActiveLevelChanged(TuiGridLevel& /*level*/, bool /*focusView*/) override {}
 
 protected:
     TuiCustomGridView* GetActiveGridViewValue() const override { return View; }

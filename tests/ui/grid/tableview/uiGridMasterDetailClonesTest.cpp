@@ -1,10 +1,15 @@
 // Detail clones: how a level makes them for master records and how they follow their pattern.
+#include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/MessagePump.h"
+#include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
+#include "ui/core/graphics/uiCanvas.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -116,6 +121,87 @@ TEST_F(GridMasterDetailClonesTest, AWidthChangedInACloneReachesThePatternAndTheO
     // Each clone keeps its own records.
     EXPECT_EQ(first->DataController().GetRecordCount(), 1);
     EXPECT_EQ(Lines->DataController().GetRecordCount(), 0);
+}
+
+// The program's handlers on the pattern serve every order's lines, whether set before the lines were made or after:
+// the lines' filter bar is drawn by the handler, and the lines refuse the editor the user asks for as the pattern's
+// handler says.
+TEST_F(GridMasterDetailClonesTest, AClonePaintsAndEditsThroughThePatternsHandlers) {
+    for (const bool setFirst : {true, false}) {
+        SCOPED_TRACE(setFirst ? "handlers set before the lines are made" : "handlers set on shown lines");
+        std::vector<TuiCustomGridTableView*> editingAskedOf;
+        std::vector<TuiCustomGridTableView*> partsDrawnOf;
+        auto setHandlers = [&] {
+            Lines->SetOnCustomDrawPartBackground(
+                [&](TuiCustomGridTableView& sender, TuiCanvas& canvas, TuiCustomGridPartViewInfo* part, bool& done) {
+                    partsDrawnOf.push_back(&sender);
+                    canvas.FillRectColor(part->Bounds(), vcl::clLime);
+                    done = true;
+                });
+            Lines->SetEditingEvents(
+                {.OnEditing = [&](TuiCustomGridTableView& sender, TuiCustomGridTableItem*, bool& allow) {
+                    editingAskedOf.push_back(&sender);
+                    allow = false;
+                }});
+        };
+        if (setFirst) {
+            setHandlers();
+        }
+        Lines->FilterBox().SetVisible(fvAlways);
+        Grid->SetBounds(0, 0, 400, 300);
+        const int32_t order = setFirst ? 0 : 1;
+        TuiGridTableView* clone = FillLines(order, 2);
+        Expand(order);
+        ui_test::ProcessPendingMessages();
+        if (!setFirst) {
+            setHandlers();
+            ui_test::ProcessPendingMessages();
+        }
+
+        ui_test::TDibSurface surface(clone->Site().Width(), clone->Site().Height());
+        ui_test::PaintControl(clone->Site(), surface);
+        EXPECT_EQ(partsDrawnOf, std::vector<TuiCustomGridTableView*>{clone});
+        const std::vector<vcl::TColor> pixels = surface.PixelsIn(vcl::Rect(0, 0, surface.Width(), surface.Height()));
+        EXPECT_NE(std::find(pixels.begin(), pixels.end(), vcl::ColorToRGB(vcl::clLime)), pixels.end())
+            << "the lines' filter bar shows the handler's colour";
+
+        clone->Site().SetFocus();
+        ui_test::ProcessPendingMessages();
+        ASSERT_TRUE(clone->Site().Focused());
+        ASSERT_TRUE(clone->IsFocused());
+        ASSERT_TRUE(clone->Controller().FocusRowAt(0));
+        ui_test::PressKey(VK_F2);
+        EXPECT_EQ(editingAskedOf, std::vector<TuiCustomGridTableView*>{clone});
+        EXPECT_FALSE(clone->Columns(0)->Editing());
+        Lines->SetEditingEvents({});
+        Lines->SetOnCustomDrawPartBackground(nullptr);
+        Expand(order, false);
+    }
+}
+
+TEST_F(GridMasterDetailClonesTest, AColumnFreedInThePatternLeavesEveryClone) {
+    TuiGridTableView* shown = FillLines(0, 2);
+    TuiGridTableView* hidden = FillLines(1, 2);
+    Expand(0);
+    delete Lines->Columns(0);
+    ASSERT_EQ(shown->ItemCount(), 1) << "a shown clone at once";
+    EXPECT_EQ(shown->Columns(0)->Caption(), u"Amount");
+    EXPECT_TRUE(hidden->IsSynchronizationPending());
+    Expand(1);
+    hidden->CheckSynchronization();
+    ASSERT_EQ(hidden->ItemCount(), 1) << "a hidden one when shown";
+    EXPECT_EQ(hidden->Columns(0)->Caption(), u"Amount");
+}
+
+TEST_F(GridMasterDetailClonesTest, SortingOneOrdersLinesSortsThePatternAndTheOtherOrdersLines) {
+    TuiGridTableView* first = FillLines(0, 3);
+    TuiGridTableView* second = FillLines(1, 3);
+    Expand(0);
+    Expand(1);
+    first->Columns(1)->SetSortOrder(soDescending);
+    EXPECT_EQ(Lines->Columns(1)->SortOrder(), soDescending);
+    EXPECT_EQ(second->Columns(1)->SortOrder(), soDescending);
+    EXPECT_EQ(second->DataController().GetRowInfo(0).RecordIndex, 2) << "the largest amount first";
 }
 
 TEST_F(GridMasterDetailClonesTest, DefaultActiveRelationIsTheFirstVisibleDetailLevel) {

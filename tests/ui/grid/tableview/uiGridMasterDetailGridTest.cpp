@@ -1,8 +1,13 @@
 // What the grid does for a master view and its details: renaming its levels and views with it, refreshing the
 // details it shows, and the layout a view copies from another.
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
+#include "ui/core/styles/uiStyles.h"
 #include "ui/grid/control/uiCustomGrid.h"
+#include "ui/grid/control/uiGridLevelStyles.h"
+#include "ui/grid/control/uiGridLevelTabs.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
@@ -49,6 +54,40 @@ TEST_F(GridMasterDetailGridTest, AnOrdersExpandButtonFollowsWhetherItsLinesHaveR
     lines->DataController().SetRecordCount(0);
     ui_test::ProcessPendingMessages();
     EXPECT_FALSE(hasButton());
+}
+
+// The program colours the lines' tab of one order: the tab styles are asked with the order whose lines they show.
+TEST_F(GridMasterDetailGridTest, AnOrdersLinesTabTakesTheStyleTheProgramChoosesForThatOrder) {
+    auto* aqua = new TuiStyle(Form.get());
+    aqua->SetColor(vcl::clAqua);
+    std::vector<int32_t> askedFor;
+    LinesLevel->Styles().SetOnGetOwnTabStyle([&](TuiGridLevel&, rtl::TObject* masterRecord, TuiStyle*& style) {
+        const auto* order = dynamic_cast<const TuiCustomGridRecord*>(masterRecord);
+        askedFor.push_back(order ? order->RecordIndex() : -1);
+        if (order && order->RecordIndex() == 1) {
+            style = aqua;
+        }
+    });
+    OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
+    Grid->LevelTabs().SetStyle(7); // the Flat tabs show their colour
+    Grid->SetBounds(0, 0, 400, 300);
+    FillLines(0, 1);
+    FillLines(1, 1);
+    auto aquaPixels = [this] {
+        ui_test::ProcessPendingMessages();
+        ui_test::TDibSurface surface(Grid->Width(), Grid->Height());
+        ui_test::PaintControl(*Grid, surface);
+        const std::vector<vcl::TColor> pixels = surface.PixelsIn(vcl::Rect(0, 0, surface.Width(), surface.Height()));
+        return std::count(pixels.begin(), pixels.end(), vcl::ColorToRGB(vcl::clAqua));
+    };
+    Expand(0);
+    EXPECT_EQ(aquaPixels(), 0) << "order A's tab keeps its default colour";
+    Expand(0, false);
+    Expand(1);
+    EXPECT_GT(aquaPixels(), 0);
+    EXPECT_NE(std::find(askedFor.begin(), askedFor.end(), 0), askedFor.end());
+    EXPECT_NE(std::find(askedFor.begin(), askedFor.end(), 1), askedFor.end());
+    EXPECT_EQ(std::find(askedFor.begin(), askedFor.end(), -1), askedFor.end()) << "never without its order";
 }
 
 // A sideways scroll shifts the laid-out orders, unless they are grouped: then they are laid out again.

@@ -82,6 +82,13 @@ void TuiGridFocusedRecordChange::Execute() {
     if (FNewItemRecordFocusingChanged && viewData.NewItemRecord()) {
         viewData.NewItemRecord()->Invalidate();
     }
+    // A focus moved by the data controller (an incremental search, the program) shows the record it reached; the
+    // controller's own moves have shown it already, so this finds it in view.
+    if (FFocusedRowIndex != FPrevFocusedRowIndex || FNewItemRecordFocusingChanged) {
+        if (auto* controller = dynamic_cast<TuiCustomGridTableController*>(&gridView.Controller())) {
+            controller->BringRecordIntoView(gridView.DataController().GetFocusedRowIndex());
+        }
+    }
     // The user moves through a detail: its master shows the row that holds it.
     if (gridView.IsFocused()) {
         gridView.MakeMasterRecordVisible();

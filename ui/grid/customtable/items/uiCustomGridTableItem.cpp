@@ -491,7 +491,8 @@ void TuiCustomGridTableItem::CaptionChanged() {
     if (!FGridView) {
         return;
     }
-    Changed(IsShown() || GroupIndex() != -1 ? 2 : 0);
+    // The caption shows in a header, the group-by box or the filter bar: those are laid out again.
+    Changed(IsShown() || GroupIndex() != -1 || DataBinding().Filtered() ? 2 : 0);
 }
 
 void TuiCustomGridTableItem::SetVisible(bool value) {
@@ -502,6 +503,10 @@ void TuiCustomGridTableItem::SetVisible(bool value) {
         FVisible = value;
         VisibleChanged();
         return;
+    }
+    // A hidden item keeps no focus: its visible neighbour takes it, found while the item still has its place.
+    if (!value) {
+        SetFocused(false);
     }
     FGridView->ChangeItemVisible(this, value);
 }

@@ -52,6 +52,10 @@ void TuiCustomGridTableItemOptions::SetEditing(bool value) {
         return;
     }
     FEditing = value;
+    // The user may type no further into an item that is no longer editable.
+    if (!value) {
+        Item().SetEditing(false);
+    }
     Changed(1);
 }
 
@@ -100,6 +104,9 @@ void TuiCustomGridTableItemOptions::SetFocusing(bool value) {
         return;
     }
     FFocusing = value;
+    if (!value) {
+        Item().SetFocused(false);
+    }
     Changed(0);
 }
 

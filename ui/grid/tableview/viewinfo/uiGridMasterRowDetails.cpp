@@ -6,6 +6,7 @@
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/control/uiGridLevelTabControl.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
@@ -75,12 +76,24 @@ TuiCustomGridDetailsSiteTabsViewInfoClass TuiGridDetailsSiteViewInfo::GetTabsVie
     return TuiCustomGridDetailsSiteViewInfo::GetTabsViewInfoClass();
 }
 
+rtl::TObject* TuiGridDetailsSiteViewInfo::GetMasterRecord() const {
+    return MasterView().ViewData().GetRecordAt(FRowIndex);
+}
+
 void TuiGridDetailsSiteViewInfo::InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const {
     hitTest.SetControl(MasterView().Grid());
 }
 
-void TuiGridDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level) {
-    MasterView().DataController().SetDetailActiveRelation(RecordIndex(), level.Index());
+void TuiGridDetailsSiteViewInfo::ActiveLevelChanged(TuiGridLevel& level, bool focusView) {
+    // The relation's change rebuilds the master's layout, this site with it: only the master is used afterwards.
+    TuiCustomDataController& master = MasterView().DataController();
+    const int32_t recordIndex = RecordIndex();
+    master.SetDetailActiveRelation(recordIndex, level.Index());
+    if (focusView) {
+        if (auto* detail = dynamic_cast<TuiCustomGridView*>(master.GetDetailLinkObject(recordIndex, level.Index()))) {
+            detail->SetFocused(true);
+        }
+    }
 }
 
 bool TuiGridDetailsSiteViewInfo::IsAtMaxDetailHeight() const {

@@ -39,11 +39,13 @@ public:
     // The master view's site.
     vcl::TWinControl* GetContainer() const override;
     bool ShowTabAccelerators() const override { return true; }
+    // The row's record.
+    rtl::TObject* GetMasterRecord() const override;
     // Left tabs close with the master's grid line under them; top tabs are the common ones.
     TuiCustomGridDetailsSiteTabsViewInfoClass GetTabsViewInfoClass() const override;
     void InitTabHitTest(TuiGridDetailsSiteTabHitTest& hitTest) const override;
-    // The record shows level's detail from now on.
-    void ActiveLevelChanged(TuiGridLevel& level) override;
+    // The record shows level's detail from now on; with focusView that detail takes the focus.
+    void ActiveLevelChanged(TuiGridLevel& level, bool focusView) override;
     // The level limits the details and they reached the limit (at the site's height, or at height).
     bool IsAtMaxDetailHeight() const;
     bool IsAtMaxDetailHeight(int32_t height) const;

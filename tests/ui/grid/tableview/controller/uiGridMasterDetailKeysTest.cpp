@@ -159,6 +159,40 @@ TEST_F(GridMasterDetailKeysTest, ASystemCharacterTheMasterClaimsNeverReachesTheD
     EXPECT_EQ(keysSeen, 0);
 }
 
+// The user works in the order's lines and switches to its payments by their accelerator: the focus goes with the
+// detail shown; from the orders themselves it stays with them.
+TEST_F(GridMasterDetailKeysTest, AnAcceleratorFromTheFocusedDetailFocusesTheDetailItShows) {
+    Shown->Site().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(Grid->FocusedView(), Shown);
+    EXPECT_EQ(Shown->Site().Perform(vcl::CN_SYSCHAR, u'p'), 1);
+    ui_test::ProcessPendingMessages();
+    auto* payments = dynamic_cast<TuiCustomGridView*>(Orders->DataController().GetDetailLinkObject(1, 1));
+    ASSERT_NE(payments, nullptr);
+    EXPECT_EQ(Grid->FocusedView(), payments);
+    EXPECT_TRUE(payments->Site().Focused());
+
+    FocusOrder(1);
+    EXPECT_EQ(Grid->Perform(vcl::CM_DIALOGCHAR, u'l'), 1);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(ActiveDetailOf(1), 0);
+    EXPECT_EQ(Grid->FocusedView(), Orders);
+}
+
+// The program's key and mouse handlers on the lines' pattern hear the user in every order's lines.
+TEST_F(GridMasterDetailKeysTest, ThePatternsSiteEventsFireInTheLinesOfAnOrder) {
+    std::vector<rtl::TObject*> keysFrom;
+    Lines->SetOnKeyDown([&](rtl::TObject* sender, uint16_t&, vcl::TShiftState) { keysFrom.push_back(sender); });
+    TuiGridTableView* lines = FillLines(0, 2);
+    Expand(0);
+    ui_test::ProcessPendingMessages();
+    lines->Site().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(lines->Site().Focused());
+    ui_test::PressKey(VK_DOWN);
+    EXPECT_EQ(keysFrom, std::vector<rtl::TObject*>{&lines->Site()});
+}
+
 TEST_F(GridMasterDetailKeysTest, ADragHeldOverACollapsedRowsExpandButtonExpandsIt) {
     Grid->SetDragOpeningWaitTime(50);
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());

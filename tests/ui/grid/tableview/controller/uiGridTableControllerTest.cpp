@@ -277,6 +277,31 @@ TEST_F(GridTableControllerTest, TypedCharactersFocusTheFirstRecordTheirTextBegin
     EXPECT_EQ(Data().GetFocusedRowIndex(), 4);
 }
 
+TEST_F(GridTableControllerTest, AFocusMovedThroughTheDataControllerShowsTheRecord) {
+    Fill({u"A"}, 60);
+    View->OptionsBehavior().SetIncSearch(true);
+    ASSERT_TRUE(Controller().FocusRowAt(0));
+    FocusSite();
+    auto laidOut = [&](int32_t row) {
+        ui_test::ProcessPendingMessages();
+        const std::vector<TuiGridRowPlacement> rows = Controller().Placement().Rows;
+        return std::any_of(rows.begin(), rows.end(), [&](const auto& placed) { return placed.RecordIndex == row; });
+    };
+    ASSERT_FALSE(laidOut(45));
+
+    ui_test::TypeText(u"r45");
+    ASSERT_EQ(Data().GetFocusedRowIndex(), 45);
+    EXPECT_TRUE(laidOut(45)) << "the incremental search shows the record it found";
+    ui_test::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(Data().ChangeFocusedRowIndex(3));
+    EXPECT_TRUE(laidOut(3)) << "so does a focus the program moves";
+    // Inside a lock the record is shown when the lock ends.
+    View->BeginUpdate();
+    ASSERT_TRUE(Data().ChangeFocusedRowIndex(50));
+    View->EndUpdate();
+    EXPECT_TRUE(laidOut(50));
+}
+
 TEST_F(GridTableControllerTest, UpFromTheFirstRecordFocusesTheNewItemRowThenTheFilterRowAndDownComesBack) {
     Fill({u"A", u"B"}, 5);
     View->FilterRow().SetVisible(true);
@@ -492,6 +517,22 @@ TEST_F(GridTableControllerTest, ShiftRightSelectsColumnsFromTheAnchorAndARightCl
     ui_test::PressKey('A', {vcl::ssCtrl});
     EXPECT_EQ(Data().GetSelectedRowCount(), 10);
     EXPECT_EQ(SelectedColumnIndexes(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+}
+
+// A hidden column keeps no focus: the next visible column takes it, the one before when it was the last, none when
+// no column is left; the keys then move from there.
+TEST_F(GridTableControllerTest, HidingTheFocusedColumnFocusesItsNeighbour) {
+    Fill({u"A", u"B", u"C"}, 3);
+    ui_test::Click(Site(), CellCentre(1, 1));
+    ASSERT_EQ(Controller().FocusedItem(), View->Columns(1));
+    View->Columns(1)->SetVisible(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->Columns(2));
+    ui_test::PressKey(VK_LEFT);
+    EXPECT_EQ(Controller().FocusedItem(), View->Columns(0));
+    View->Columns(2)->SetVisible(false);
+    EXPECT_EQ(Controller().FocusedItem(), View->Columns(0)) << "another column's hiding leaves the focus";
+    View->Columns(0)->SetVisible(false);
+    EXPECT_EQ(Controller().FocusedItem(), nullptr);
 }
 
 TEST_F(GridTableControllerTest, TabAndEnterStepCellsAndTabLeavesTheGridAtTheEnd) {

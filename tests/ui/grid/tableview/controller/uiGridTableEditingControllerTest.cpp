@@ -43,6 +43,7 @@
 #include "vcl/stdctrls/Edit.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -301,7 +302,7 @@ TEST_F(GridTableEditingTest, ScrollingTheCellAwayMovesTheEditorOutOfSightAndBack
 
 TEST_F(GridTableEditingTest, OnEditingRefusesAnItemAndTheRestOfTheEventsFollowTheEditor) {
     std::vector<std::string> events;
-    TuiGridEditingEvents& handlers = View->EditingEvents();
+    TuiGridEditingEvents handlers;
     handlers.OnEditing = [&](TuiCustomGridTableView&, TuiCustomGridTableItem* item, bool& allow) {
         allow = item != &Column(0);
         events.push_back("editing");
@@ -323,6 +324,7 @@ TEST_F(GridTableEditingTest, OnEditingRefusesAnItemAndTheRestOfTheEventsFollowTh
     handlers.OnEditValueChanged = [&](TuiCustomGridTableView&, TuiCustomGridTableItem*) {
         events.push_back("value changed");
     };
+    View->SetEditingEvents(handlers);
     FocusCell(0, 0);
     ui_test::PressKey(VK_F2);
     EXPECT_EQ(Editing().Edit(), nullptr) << "the view refused the item";
@@ -446,8 +448,8 @@ TEST_F(GridTableEditingTest, AskingAnItemsEditorTextPutsTheItemIntoEditingWhenTh
         bool allowed;
     };
     for (const Case c : {Case{"allowed", true}, Case{"refused by OnEditing", false}}) {
-        View->EditingEvents().OnEditing = [allowed = c.allowed](TuiCustomGridTableView&, TuiCustomGridTableItem*,
-                                                                bool& allow) { allow = allowed; };
+        View->SetEditingEvents({.OnEditing = [allowed = c.allowed](TuiCustomGridTableView&, TuiCustomGridTableItem*,
+                                                                   bool& allow) { allow = allowed; }});
         FocusCell(4, 0);
         ASSERT_EQ(Editing().EditedItem(), nullptr) << c.name;
         const rtl::Variant value = Data().GetEditValue(1, evsText);
@@ -457,6 +459,37 @@ TEST_F(GridTableEditingTest, AskingAnItemsEditorTextPutsTheItemIntoEditingWhenTh
         EXPECT_EQ(value.VarType(), rtl::varString) << c.name << ": the view leaves the text, so the value stays";
         ui_test::PressKey(VK_ESCAPE);
     }
+}
+
+// A column or a view the program makes read-only, or a column it makes unfocusable, while the user is in it lets the
+// user go: the editor closes with what was typed, and the focus moves on to the next column.
+TEST_F(GridTableEditingTest, AColumnOrViewTurnedReadOnlyOrUnfocusableReleasesTheUser) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> setEditing;
+    };
+    const Case cases[] = {
+        {"the column's option", [this](bool on) { Column(1).Options().SetEditing(on); }},
+        {"the view's option", [this](bool on) { View->OptionsData().SetEditing(on); }},
+    };
+    int32_t row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusCell(row, 1);
+        ui_test::TypeText(u"x");
+        ASSERT_TRUE(Column(1).Editing());
+        c.setEditing(false);
+        EXPECT_FALSE(Column(1).Editing());
+        EXPECT_FALSE(Editing().Edit() != nullptr && Editing().Edit()->Visible()) << "no editor over the cell";
+        EXPECT_EQ(Value(row, 1), u"x") << "what was typed is kept";
+        ui_test::TypeText(u"y");
+        EXPECT_EQ(Value(row, 1), u"x") << "and nothing more goes in";
+        c.setEditing(true);
+        ++row;
+    }
+
+    Column(1).Options().SetFocusing(false);
+    EXPECT_EQ(Controller().FocusedItem(), &Column(2));
 }
 
 TEST_F(GridTableEditingTest, NoEditorOpensWhenEditingIsOff) {

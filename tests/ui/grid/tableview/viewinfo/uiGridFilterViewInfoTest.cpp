@@ -190,6 +190,18 @@ TEST_F(GridFilterViewInfoTest, ThePartBackgroundHandlerPaintsTheBarsBackgroundOn
     EXPECT_EQ(viewInfo.FilterBar().Height(), 0);
 }
 
+// The bar names the filtered column by its filter caption, also when the column is hidden.
+TEST_F(GridFilterViewInfoTest, TheBarFollowsTheFilteredColumnsCaptionEvenWhenTheColumnIsHidden) {
+    FilterOnTheNumbers();
+    View->Columns(2)->SetVisible(false);
+    ui_test::ProcessPendingMessages();
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(View->ViewInfo());
+    ASSERT_GT(viewInfo.FilterBarHeight(), 0);
+    View->Columns(2)->SetAlternateCaption(u"Quantity");
+    ui_test::ProcessPendingMessages();
+    EXPECT_NE(viewInfo.FilterBar().Text().find(u"Quantity"), rtl::UnicodeString::npos);
+}
+
 TEST_F(GridFilterViewInfoTest, TheControllerPagesTheRowsBetweenTheBands) {
     View->FilterBox().SetVisible(fvAlways);
     Layout(View->Site().ClientRect());
