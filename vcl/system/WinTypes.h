@@ -17,6 +17,7 @@ struct HPALETTE__;
 struct HENHMETAFILE__;
 struct HMENU__;
 struct HINSTANCE__;
+struct HHOOK__;
 struct _IMAGELIST;
 
 using HWND = HWND__*;
@@ -35,4 +36,5 @@ using HENHMETAFILE = HENHMETAFILE__*;
 using HMENU = HMENU__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
+using HHOOK = HHOOK__*;
 using HIMAGELIST = _IMAGELIST*;

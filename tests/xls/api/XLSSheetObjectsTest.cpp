@@ -284,5 +284,44 @@ TEST(XLSSheetSettings, WorkbookAndSheetSettingsShowThroughTheWrappers) {
     EXPECT_EQ(sheet.GetPrintSettings().GetPaperSize(), book->GetDefaultPaperSize());
 }
 
+// The span a break covers, read from the file and set through the facade, is the model's: the other readers of the
+// sheet see what the facade set.
+TEST(XLSSheetSettings, PageBreakSpanSetThroughTheWrapperIsTheModels) {
+    xlsx_test::TPackage package = xlsx_test::TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, R"(<sheetData/><rowBreaks count="1"><brk id="10" min="2" max="16383" man="1"/>)"
+                            R"(</rowBreaks><colBreaks count="1"><brk id="4" max="1048575" man="1"/></colBreaks>)");
+    auto book = NewSpreadsheet();
+    rtl::TStringStream stream(package.Zip());
+    book->LoadFromStream(stream, true);
+    TXLSWorksheet& sheet = *book->GetSheet(0);
+    TXLSPrintSettings& print = sheet.GetPrintSettings();
+
+    struct TCase {
+        const char* Direction;
+        TXLSPagebreak& Wrapper;
+        TXc12Break& Model;
+        int32_t FileMin;
+        int32_t FileMax;
+    };
+    const TCase cases[] = {
+        {"row break", print.GetHorizPagebreaks().GetItem(0), *DataSheet(sheet).GetRowBreaks().GetItem(0), 2, 16383},
+        {"column break", print.GetVertPagebreaks().GetItem(0), *DataSheet(sheet).GetColBreaks().GetItem(0), 0, 1048575},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Direction);
+        EXPECT_EQ(test.Wrapper.GetMin(), test.FileMin);
+        EXPECT_EQ(test.Wrapper.GetMax(), test.FileMax);
+        test.Wrapper.SetMin(3);
+        test.Wrapper.SetMax(7);
+        EXPECT_EQ(test.Model.GetMin(), 3);
+        EXPECT_EQ(test.Model.GetMax(), 7);
+        EXPECT_EQ(test.Wrapper.GetMin(), 3);
+        EXPECT_EQ(test.Wrapper.GetMax(), 7);
+        EXPECT_TRUE(test.Model.GetMan()) << "setting the span leaves the rest of the break alone";
+    }
+    EXPECT_EQ(DataSheet(sheet).GetRowBreaks().GetItem(0)->GetId(), 10);
+    EXPECT_EQ(DataSheet(sheet).GetColBreaks().GetItem(0)->GetId(), 4);
+}
+
 } // namespace
 } // namespace xls

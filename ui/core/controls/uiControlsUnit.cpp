@@ -49,6 +49,7 @@ void InitializeControlsUnit() {
     ControlsUnitFinalized = false;
     LoadCursors();
     ControlsSystemController = std::make_unique<TuiSystemController>();
+    InstallPopupHooks();
 }
 
 // Trackings left running are ended rather than reported: a caller that forgot to stop loses nothing by it, and the

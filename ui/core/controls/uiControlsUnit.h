@@ -1,7 +1,8 @@
 #pragma once
 // The start-up and shut-down of the controls unit: the library's cursors join the screen's cursor table, the system
-// controller is made; at shut-down every mouse tracking still running ends (its callers are not told), and the shared
-// windows, the settings controller and the timers' window are freed and not made again until the next start-up.
+// controller is made and the popups' thread hooks are installed for the starting thread; at shut-down the hooks are
+// removed, every mouse tracking still running ends (its callers are not told), and the shared windows, the settings
+// controller and the timers' window are freed and not made again until the next start-up.
 
 #include "vcl/controls/ControlTypes.h"
 

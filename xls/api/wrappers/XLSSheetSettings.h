@@ -48,8 +48,12 @@ public:
     // Zero-based: the file's id is the first row or column of the new page, counted from 0.
     int32_t GetPosition() const { return FBreak.GetId(); }
     void SetPosition(int32_t value) { FBreak.SetId(value); }
+    // The span the break covers, columns for a row break and rows for a column break; the wrapper keeps no copy, so
+    // what is set is the model's at once.
     int32_t GetMin() const { return FBreak.GetMin(); }
+    void SetMin(int32_t value) { FBreak.SetMin(value); }
     int32_t GetMax() const { return FBreak.GetMax(); }
+    void SetMax(int32_t value) { FBreak.SetMax(value); }
     bool GetManual() const { return FBreak.GetMan(); }
 
 private:

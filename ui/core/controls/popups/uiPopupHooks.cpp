@@ -8,6 +8,7 @@
 #include "ui/core/controls/popups/uiControlQueries.h"
 #include "ui/core/controls/popups/uiCustomPopupWindow.h"
 #include "ui/core/controls/routines/uiWindowRoutines.h"
+#include "ui/core/system/uiThreadHooks.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/controls/pointer/Mouse.h"
 #include "vcl/system/CallbackBoundary.h"
@@ -279,7 +280,6 @@ void AddShownPopup(TuiCustomPopupWindow* popup) {
     if (!popup || IsShownPopup(popup)) {
         throw rtl::EAssertionFailed(u"Assertion failure: the popup is listed already");
     }
-    InstallPopupHooks();
     PopupHookState().Shown.push_back(popup);
 }
 
@@ -293,9 +293,6 @@ void RemoveShownPopup(TuiCustomPopupWindow* popup) {
 }
 
 void TrackPopupActivation(bool on) {
-    if (on) {
-        InstallPopupHooks();
-    }
     PopupHookState().ActivationTracking += on ? 1 : -1;
 }
 
@@ -371,22 +368,18 @@ bool ProcessPopupOutsideClick(HWND window, uint32_t message, vcl::TPoint screenP
 void InstallPopupHooks() {
     TPopupHookState& state = PopupHookState();
     if (state.MouseHook) {
-        return;
+        throw rtl::EAssertionFailed(u"Assertion failure: the popup hooks are installed already");
     }
-    const DWORD thread = GetCurrentThreadId();
-    state.WindowProcedureHook = SetWindowsHookExW(WH_CALLWNDPROC, PopupWindowProcedureHook, nullptr, thread);
-    state.MessageHook = SetWindowsHookExW(WH_GETMESSAGE, PopupMessageHook, nullptr, thread);
-    state.MouseHook = SetWindowsHookExW(WH_MOUSE, PopupMouseHook, nullptr, thread);
+    InstallThreadHook(state.WindowProcedureHook, WH_CALLWNDPROC, PopupWindowProcedureHook);
+    InstallThreadHook(state.MessageHook, WH_GETMESSAGE, PopupMessageHook);
+    InstallThreadHook(state.MouseHook, WH_MOUSE, PopupMouseHook);
 }
 
 void RemovePopupHooks() {
     TPopupHookState& state = PopupHookState();
-    for (HHOOK* hook : {&state.MouseHook, &state.MessageHook, &state.WindowProcedureHook}) {
-        if (*hook) {
-            UnhookWindowsHookEx(*hook);
-            *hook = nullptr;
-        }
-    }
+    RemoveThreadHook(state.MouseHook);
+    RemoveThreadHook(state.MessageHook);
+    RemoveThreadHook(state.WindowProcedureHook);
 }
 
 void PostPopupCloseRequest(TuiCustomPopupWindow* popup) {

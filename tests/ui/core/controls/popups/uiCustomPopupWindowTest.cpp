@@ -11,6 +11,7 @@
 #include "tests/support/ui/TestForms.h"
 #include "ui/core/controls/containers/uiContainer.h"
 #include "ui/core/controls/popups/uiPopupHooks.h"
+#include "ui/core/controls/uiControlsUnit.h"
 #include "vcl/stdctrls/Button.h"
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Messages.h"
@@ -119,6 +120,33 @@ protected:
         return popup;
     }
     vcl::TPoint ScreenPoint(vcl::TControl* control, vcl::TPoint point) const { return control->ClientToScreen(point); }
+    // A left press and release at point (screen) as the mouse makes them, so that the thread's mouse hook sees them;
+    // returns once the press has reached one of the buttons.
+    void ClickWithTheMouse(vcl::TPoint point) {
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        const int height = GetSystemMetrics(SM_CYSCREEN);
+        INPUT inputs[2] = {};
+        for (INPUT& input : inputs) {
+            input.type = INPUT_MOUSE;
+            input.mi.dx = (point.X * 65536 + width - 1) / width;
+            input.mi.dy = (point.Y * 65536 + height - 1) / height;
+        }
+        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+        ASSERT_EQ(SendInput(2, inputs, sizeof(INPUT)), 2u);
+        ASSERT_TRUE(ui_test::PumpUntil([&] { return !Pressed.empty(); }));
+    }
+    // Whether the framework's activation notice, sent while activation is tracked, reached the form's OnActivate: it
+    // does only when the window-procedure hook is not there to swallow it.
+    bool TrackedActivationReachesTheForm() {
+        int activations = 0;
+        Form->SetOnActivate([&activations](rtl::TObject*) { ++activations; });
+        TrackPopupActivation(true);
+        SendMessageW(Form->WindowHandle(), vcl::CM_ACTIVATE, 0, 0);
+        TrackPopupActivation(false);
+        Form->SetOnActivate(nullptr);
+        return activations != 0;
+    }
 
     ui_test::TFormPtr<TPopupOwnerForm> Form;
     vcl::TButton* Owner = nullptr;
@@ -169,19 +197,7 @@ TEST_F(CustomPopupTest, APressElsewhereOnTheFormClosesThePopupAndIsEatenOnlyWhen
 
 TEST_F(CustomPopupTest, ARealPressOnTheOwnerGoesThroughTheMouseHook) {
     TTestPopup* popup = ShowPopup(Owner, "popup");
-    const vcl::TPoint point = ScreenPoint(Owner, {10, 10});
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (point.X * 65536 + width - 1) / width;
-        input.mi.dy = (point.Y * 65536 + height - 1) / height;
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-    ASSERT_EQ(SendInput(2, inputs, sizeof(INPUT)), 2u);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return !Pressed.empty(); }));
+    ClickWithTheMouse(ScreenPoint(Owner, {10, 10}));
     EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(popup->Asked, 1);
     EXPECT_EQ(Pressed.front(), Owner);
@@ -440,6 +456,23 @@ TEST_F(CustomPopupTest, WhileActivationIsTrackedTheFrameworksActivationNoticesAr
     EXPECT_EQ(activations, 0);
     SendMessageW(Form->WindowHandle(), vcl::CM_ACTIVATE, 0, 0);
     EXPECT_EQ(activations, 1);
+}
+
+// The hooks are at work from the controls unit's start-up, before any popup is shown; installing them again is
+// refused and leaves them at work.
+TEST_F(CustomPopupTest, TheControlsUnitsStartUpInstallsTheHooksAndASecondInstallIsRefused) {
+    FinalizeControlsUnit();
+    EXPECT_TRUE(TrackedActivationReachesTheForm()) << "the shut-down removed the hooks";
+    InitializeControlsUnit();
+    ASSERT_TRUE(ShownPopups().empty());
+    EXPECT_FALSE(TrackedActivationReachesTheForm()) << "the start-up installed them";
+
+    EXPECT_THROW(InstallPopupHooks(), rtl::EAssertionFailed);
+    EXPECT_FALSE(TrackedActivationReachesTheForm());
+    TTestPopup* popup = ShowPopup(Owner, "popup");
+    ClickWithTheMouse(ScreenPoint(Other, {10, 10}));
+    EXPECT_FALSE(popup->IsShown()) << "the mouse hook still closes the popup";
+    EXPECT_EQ(popup->Asked, 1);
 }
 
 TEST_F(CustomPopupTest, AChangedStyleReachesThePopup) {
