@@ -318,7 +318,7 @@ public:
     bool DetailHasChildren(int32_t recordIndex, int32_t relationIndex);
     // Forgets the remembered answers; a detail change when there were any.
     void ResetDetailsHasChildren();
-    // Set while CreateDetailLinkObject runs.
+    // Set while CreateDetailLinkObject runs, on this controller and on its level's pattern.
     bool IsCreatingLinkObject() const { return FCreatingLinkObject; }
     // The detail controllers of the relation's link objects let go of their master.
     void DetachRelationDetails(TuiCustomDataRelation& relation);

@@ -153,15 +153,25 @@ rtl::TObject* TuiCustomDataController::FindOrCreateDetailLinkObject(int32_t reco
     if (rtl::TObject* linkObject = detailObject->LinkObjectOf(relationIndex); linkObject || FCreatingLinkObject) {
         return linkObject;
     }
-    FCreatingLinkObject = true;
+    // The level's pattern is marked too: while its clone makes a link object, the pattern neither saves nor restores
+    // its state and makes no link object of its own.
+    TuiCustomDataController* pattern = GetPatternDataController();
+    const bool patternWasCreating = pattern && pattern->FCreatingLinkObject;
+    const auto markCreating = [&](bool creating) {
+        FCreatingLinkObject = creating;
+        if (pattern) {
+            pattern->FCreatingLinkObject = creating || patternWasCreating;
+        }
+    };
+    markCreating(true);
     std::unique_ptr<rtl::TObject> created;
     try {
         created = CreateDetailLinkObject(FRelations->GetItem(relationIndex), recordIndex);
     } catch (...) {
-        FCreatingLinkObject = false;
+        markCreating(false);
         throw;
     }
-    FCreatingLinkObject = false;
+    markCreating(false);
     if (!created) {
         return nullptr;
     }
@@ -346,6 +356,10 @@ void TuiCustomDataController::SetMasterRelationAndRecord(TuiCustomDataRelation* 
             } else if (IsProviderMode()) {
                 Provider().SetCustomDataSource(nullptr);
             }
+            // The details this controller made belong to its former master record (or level) and go.
+            if (FRelations) {
+                FRelations->Changed(nullptr);
+            }
         }
         FMasterRelation = relation;
         FMasterRecordIndex = relation ? recordIndex : uiNoIndex;
@@ -364,7 +378,7 @@ void TuiCustomDataController::SetMasterRelationAndRecord(TuiCustomDataRelation* 
         throw;
     }
     UnlockInfoUpdate();
-    RebuildRows();
+    StructureChanged();
 }
 
 void TuiCustomDataController::DetachFromMasterRelation() {

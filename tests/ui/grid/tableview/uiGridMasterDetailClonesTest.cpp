@@ -215,5 +215,24 @@ TEST_F(GridMasterDetailClonesTest, DefaultActiveRelationIsTheFirstVisibleDetailL
     EXPECT_EQ(notesView->DataController().GetDefaultActiveRelationIndex(), -1);
 }
 
+// A level with a level of its own under it, hidden: the clones shown for it, and theirs in turn, go with it.
+TEST_F(GridMasterDetailClonesTest, HidingALevelWithANestedLevelFreesItsClonesAndTheirs) {
+    TuiGridLevel& parts = LinesLevel->Add();
+    auto* partsView = new TuiGridTableView(Form.get());
+    parts.SetGridView(partsView);
+    partsView->CreateColumn()->SetCaption(u"Part");
+    TuiGridTableView* lines = FillLines(1, 2);
+    Expand(1);
+    ASSERT_NE(lines->DataController().GetDetailLinkObject(1, 0), nullptr);
+    ASSERT_EQ(Lines->CloneCount(), 1);
+    ASSERT_EQ(partsView->CloneCount(), 1);
+
+    LinesLevel->SetVisible(false);
+    EXPECT_EQ(Lines->CloneCount(), 0);
+    EXPECT_EQ(partsView->CloneCount(), 0);
+    LinesLevel->SetVisible(true);
+    EXPECT_NE(LinesOf(1), nullptr);
+}
+
 } // namespace
 } // namespace ui

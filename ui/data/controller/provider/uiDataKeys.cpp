@@ -9,6 +9,18 @@
 
 namespace ui {
 
+namespace {
+
+// The record's detail controller when it is of the master's class or a descendant: only such a controller is known to
+// keep its state by the same keys.
+TuiCustomDataController* DetailControllerOfMastersClass(TuiCustomDataController& master, int32_t recordIndex,
+                                                        int32_t relationIndex) {
+    TuiCustomDataController* detail = master.GetDetailDataController(recordIndex, relationIndex);
+    return detail && detail->ClassType().InheritsFrom(master.ClassType()) ? detail : nullptr;
+}
+
+} // namespace
+
 TuiDetailKeyInfo::TuiDetailKeyInfo(rtl::Variant key, int32_t activeRelationIndex)
     : TuiKeyInfo(std::move(key)), ActiveRelationIndex(activeRelationIndex),
       DetailState(std::make_unique<TuiSaveObject>()) {}
@@ -65,7 +77,7 @@ void TuiDetailKeys::DoSave() {
         auto key = std::make_unique<TuiDetailKeyInfo>(RecordKey(recordIndex),
                                                       controller.GetDetailActiveRelationIndex(recordIndex));
         if (TuiCustomDataController* detail =
-                controller.GetDetailDataController(recordIndex, key->ActiveRelationIndex)) {
+                DetailControllerOfMastersClass(controller, recordIndex, key->ActiveRelationIndex)) {
             key->DetailState->SaveState(*detail);
         }
         AddKey(std::move(key));
@@ -87,7 +99,7 @@ void TuiDetailKeys::DoRestore() {
             continue;
         }
         if (TuiCustomDataController* detail =
-                controller.GetDetailDataController(recordIndex, key.ActiveRelationIndex)) {
+                DetailControllerOfMastersClass(controller, recordIndex, key.ActiveRelationIndex)) {
             key.DetailState->RestoreState(*detail);
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/data/values/uiVariants.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -392,6 +393,226 @@ TEST(MasterDetailState, TheSavedKeysHoldTheirRecordsKeysRelationsAndSelectionPos
     EXPECT_EQ(selected.KeyCount(), 0);
     EXPECT_TRUE(master.IsDetailExpanded(3));
     EXPECT_EQ(master.DataControllerInfo().Selection().GetCount(), 2);
+}
+
+// A level of nested master-detail levels as a grid builds them: the link object made for a master record holds a
+// clone of the next level, which copies the relations of that level's pattern and is a master in its turn.
+class TNestedLevelController : public TMasterController {
+public:
+    // An unbound clone starts with three records; one in provider mode reads its pattern's source instead.
+    explicit TNestedLevelController(int32_t recordCount = 3) : TMasterController(recordCount) {}
+
+    std::unique_ptr<rtl::TObject> CreateDetailLinkObject(TuiCustomDataRelation& relation, int32_t recordIndex) override;
+    TuiCustomDataController* GetDetailLinkObjectController(rtl::TObject* linkObject) const override;
+
+    // Runs while this controller or a clone made under it makes a link object.
+    std::function<void(TNestedLevelController& creator)> OnCreatingLink;
+};
+
+class TNestedLink : public rtl::TObject {
+public:
+    TNestedLevelController Detail;
+};
+
+std::unique_ptr<rtl::TObject> TNestedLevelController::CreateDetailLinkObject(TuiCustomDataRelation& relation,
+                                                                             int32_t recordIndex) {
+    if (OnCreatingLink) {
+        OnCreatingLink(*this);
+    }
+    auto link = std::make_unique<TNestedLink>();
+    TNestedLevelController& clone = link->Detail;
+    clone.OnCreatingLink = OnCreatingLink;
+    TuiCustomDataRelationList& relations = clone.GetRelations();
+    relations.LockChanges();
+    clone.SetMasterRelationAndRecord(&relation, recordIndex);
+    if (const TuiCustomDataController* pattern = clone.GetPatternDataController()) {
+        if (const TuiCustomDataRelationList* patternRelations = pattern->FindRelations()) {
+            for (int32_t index = 0; index < patternRelations->GetCount(); ++index) {
+                relations.AddRelation(patternRelations->GetItem(index).Item());
+            }
+        }
+    }
+    relations.UnlockChanges();
+    return link;
+}
+
+TuiCustomDataController* TNestedLevelController::GetDetailLinkObjectController(rtl::TObject* linkObject) const {
+    auto* link = dynamic_cast<TNestedLink*>(linkObject);
+    return link ? &link->Detail : nullptr;
+}
+
+// A root of its own class: its first-level clones are of an ancestor class.
+class TClassedRootController : public TNestedLevelController {
+    RTL_DECLARE_CLASS(TClassedRootController, TNestedLevelController)
+};
+
+// Two levels of details under a root: the first level's pattern is the master of the second level's pattern.
+struct TTwoDetailLevels {
+    std::unique_ptr<TNestedLevelController> RootOwner;
+    TNestedLevelController& Root;
+    rtl::TObject FirstLevel;
+    rtl::TObject SecondLevel;
+    TNestedLevelController FirstPattern{0};
+    TNestedLevelController SecondPattern{0};
+
+    explicit TTwoDetailLevels(bool classedRoot = false)
+        : RootOwner(classedRoot ? std::make_unique<TClassedRootController>()
+                                : std::make_unique<TNestedLevelController>()),
+          Root(*RootOwner) {
+        FirstPattern.SetMasterRelation(&Root.GetRelations().AddRelation(&FirstLevel), true);
+        SecondPattern.SetMasterRelation(&FirstPattern.GetRelations().AddRelation(&SecondLevel), true);
+    }
+    TNestedLevelController& FirstLevelClone(int32_t rootRecord) {
+        auto* clone = dynamic_cast<TNestedLevelController*>(Root.GetDetailDataController(rootRecord, 0));
+        EXPECT_NE(clone, nullptr);
+        return *clone;
+    }
+};
+
+TEST(NestedDetails, ACloneOfTheFirstLevelMakesSecondLevelClonesFromTheSecondPattern) {
+    TTwoDetailLevels levels;
+    TNestedLevelController& first = levels.FirstLevelClone(1);
+    EXPECT_EQ(first.GetPatternDataController(), &levels.FirstPattern);
+    TuiCustomDataController* second = first.GetDetailDataController(2, 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetPatternDataController(), &levels.SecondPattern);
+    EXPECT_EQ(&second->GetRootDataController(), &levels.Root);
+    EXPECT_EQ(second->GetMasterRecordIndex(), 2);
+}
+
+// While a first-level clone makes its link object, the level's pattern counts as creating too: it makes no link
+// object of its own and leaves a state save or restore alone.
+TEST(NestedDetails, ThePatternOfACloneMakingALinkObjectCountsAsCreating) {
+    TTwoDetailLevels levels;
+    levels.FirstPattern.AddRecord({0});
+    TNestedLevelController& first = levels.FirstLevelClone(0);
+    std::vector<bool> patternCreating;
+    rtl::TObject* patternsLink = nullptr;
+    first.OnCreatingLink = [&](TNestedLevelController& creator) {
+        if (&creator == &first) {
+            patternCreating.push_back(levels.FirstPattern.IsCreatingLinkObject());
+            patternsLink = levels.FirstPattern.GetDetailLinkObject(0, 0);
+        }
+    };
+    ASSERT_NE(first.GetDetailDataController(1, 0), nullptr);
+    EXPECT_EQ(patternCreating, std::vector<bool>{true});
+    EXPECT_EQ(patternsLink, nullptr) << "the pattern made no link object of its own meanwhile";
+    EXPECT_FALSE(levels.FirstPattern.IsDetailLinkObjectCreated(0, 0));
+    EXPECT_FALSE(levels.FirstPattern.IsCreatingLinkObject()) << "cleared afterwards";
+    EXPECT_FALSE(first.IsCreatingLinkObject());
+    EXPECT_NE(levels.FirstPattern.GetDetailLinkObject(0, 0), nullptr) << "and makes them again";
+
+    first.OnCreatingLink = [](TNestedLevelController&) { throw rtl::Exception(u"the view failed"); };
+    EXPECT_THROW(first.GetDetailDataController(2, 0), rtl::Exception);
+    EXPECT_FALSE(levels.FirstPattern.IsCreatingLinkObject()) << "cleared on failure too";
+    EXPECT_FALSE(first.IsCreatingLinkObject());
+}
+
+// A first-level clone moved to another root record, or let go, drops the second-level clones it made for the
+// records it had: they belonged to its former master record.
+TEST(NestedDetails, AFirstLevelCloneAttachedAnewDropsItsSecondLevelClones) {
+    for (const bool detach : {false, true}) {
+        SCOPED_TRACE(detach);
+        TTwoDetailLevels levels;
+        TNestedLevelController& first = levels.FirstLevelClone(0);
+        ASSERT_NE(first.GetDetailDataController(1, 0), nullptr);
+        test::TNoticeLog log(first);
+        if (detach) {
+            first.SetMasterRelation(nullptr, false);
+        } else {
+            first.SetMasterRelationAndRecord(levels.Root.GetRelations().FindByItem(&levels.FirstLevel), 2);
+            EXPECT_EQ(first.GetMasterRecordIndex(), 2);
+        }
+        EXPECT_FALSE(first.IsDetailLinkObjectCreated(1, 0));
+        EXPECT_FALSE(log.Entries.empty()) << "the view hears of it";
+    }
+}
+
+// The first level's pattern let go: the root's first-level clones, each with second-level clones under it, go too
+// (the root keeps details through another relation, so nothing else would free them).
+TEST(NestedDetails, AFirstLevelPatternLetGoDropsTheRootsClonesOfItsLevel) {
+    TTwoDetailLevels levels;
+    rtl::TObject otherLevel;
+    TNestedLevelController otherPattern{0};
+    otherPattern.SetMasterRelation(&levels.Root.GetRelations().AddRelation(&otherLevel), true);
+    TNestedLevelController& first = levels.FirstLevelClone(0);
+    ASSERT_NE(first.GetDetailDataController(1, 0), nullptr);
+    ASSERT_TRUE(levels.Root.IsDetailLinkObjectCreated(0, 0));
+
+    levels.FirstPattern.SetMasterRelation(nullptr, true);
+    EXPECT_FALSE(levels.Root.IsDetailLinkObjectCreated(0, 0));
+    EXPECT_NE(levels.Root.GetDetailDataController(0, 1), nullptr);
+}
+
+// The two levels over sources whose records carry IDs: every first-level clone reads its pattern's source.
+struct TKeyedTwoDetailLevels : TTwoDetailLevels {
+    test::TMemoryRecordSource RootSource;
+    test::TMemoryRecordSource FirstLevelSource;
+
+    explicit TKeyedTwoDetailLevels(bool classedRoot = false) : TTwoDetailLevels(classedRoot) {
+        for (test::TMemoryRecordSource* source : {&RootSource, &FirstLevelSource}) {
+            source->RecordIds = true;
+            for (int32_t value = 1; value <= 4; ++value) {
+                source->AddRow(value, rtl::Variant::Null());
+            }
+        }
+        Root.SetCustomDataSource(&RootSource);
+        FirstPattern.SetCustomDataSource(&FirstLevelSource);
+    }
+};
+
+TEST(NestedDetails, AFirstLevelCloneReadsItsRecordsWhenAttachedAndAttachedAnew) {
+    TKeyedTwoDetailLevels levels;
+    TNestedLevelController& first = levels.FirstLevelClone(1);
+    EXPECT_EQ(first.GetCustomDataSource(), &levels.FirstLevelSource);
+    EXPECT_EQ(first.GetRecordCount(), 4);
+    ASSERT_NE(first.GetDetailDataController(2, 0), nullptr);
+    const int loads = levels.FirstLevelSource.Loads;
+    levels.FirstLevelSource.Rows.erase(1);
+    first.SetMasterRelationAndRecord(levels.Root.GetRelations().FindByItem(&levels.FirstLevel), 3);
+    EXPECT_GT(levels.FirstLevelSource.Loads, loads);
+    EXPECT_EQ(first.GetRecordCount(), 3);
+    EXPECT_FALSE(first.IsDetailLinkObjectCreated(2, 0));
+}
+
+// A reload finds the expanded second-level detail again through the first-level clone's own saved state, but only
+// when that clone is of its master's class: one of another class is neither saved nor restored.
+TEST(NestedDetails, AReloadKeepsNestedExpandedDetailsOfCloneOfTheMastersClassOnly) {
+    for (const bool classedRoot : {false, true}) {
+        SCOPED_TRACE(classedRoot);
+        TKeyedTwoDetailLevels levels(classedRoot);
+        ASSERT_TRUE(levels.Root.ChangeDetailExpanding(1, true));
+        ASSERT_TRUE(levels.FirstLevelClone(1).ChangeDetailExpanding(2, true));
+
+        TuiSaveObject saved;
+        saved.SaveState(levels.Root);
+        ASSERT_EQ(saved.DetailKeys().KeyCount(), 1);
+        EXPECT_EQ(saved.DetailKeys().DetailKey(0).DetailState->DetailKeys().KeyCount(), classedRoot ? 0 : 1);
+
+        levels.RootSource.Rows.erase(1);
+        levels.Root.BeginSaveState();
+        levels.Root.LayoutChanged();
+        levels.Root.EndSaveState();
+        ASSERT_TRUE(levels.Root.IsDetailExpanded(0)) << "the second source record is now the first";
+        EXPECT_EQ(levels.FirstLevelClone(0).IsDetailExpanded(2), !classedRoot);
+    }
+}
+
+// A saved state restored into a root of its own class leaves the first-level clone's part alone.
+TEST(NestedDetails, ARestoreLeavesACloneOfAnotherClassThanItsMasterAlone) {
+    for (const bool classedRoot : {false, true}) {
+        SCOPED_TRACE(classedRoot);
+        TKeyedTwoDetailLevels saving;
+        ASSERT_TRUE(saving.Root.ChangeDetailExpanding(1, true));
+        ASSERT_TRUE(saving.FirstLevelClone(1).ChangeDetailExpanding(2, true));
+        TuiSaveObject saved;
+        saved.SaveState(saving.Root);
+
+        TKeyedTwoDetailLevels restoring(classedRoot);
+        saved.RestoreState(restoring.Root);
+        ASSERT_TRUE(restoring.Root.IsDetailExpanded(1));
+        EXPECT_EQ(restoring.FirstLevelClone(1).IsDetailExpanded(2), !classedRoot);
+    }
 }
 
 } // namespace
