@@ -18,6 +18,7 @@
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -373,6 +374,38 @@ TEST_F(GridTableEditingTest, TwoColumnsWithTheSamePropertiesShareOneEditor) {
     ui_test::PressKey(VK_F2);
     EXPECT_EQ(Editing().Edit(), first);
     EXPECT_EQ(Editing().EditList().Count(), 1);
+}
+
+TEST_F(GridTableEditingTest, AColumnWithOwnPropertiesAndARepositoryItemEditsAsTheSharedDefinitionSaysWhileOpen) {
+    TuiEditRepository repository(nullptr);
+    TuiEditRepositoryItem* shared = repository.CreateItem(TuiEditRepositoryTextItem::StaticClass());
+    Column(0).SetPropertiesClass(&TuiTextEditProperties::StaticClass());
+    Column(0).SetRepositoryItem(shared);
+    FocusCell(0, 0);
+    ui_test::PressKey(VK_F2);
+    TuiCustomEdit* edit = Editing().Edit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->RepositoryItem(), shared);
+    EXPECT_EQ(edit->Parent(), &Site());
+    // The shared definition turns read-only while its editor is open: what is typed next changes nothing.
+    shared->Properties().SetReadOnly(true);
+    TypeCharacters(u"no");
+    ui_test::PressKey(VK_RETURN);
+    ASSERT_EQ(Editing().Edit(), nullptr);
+    EXPECT_EQ(Value(0, 0), Text(0, 0));
+    EXPECT_EQ(edit->Parent(), nullptr) << "a closed editor leaves the site";
+    EXPECT_EQ(edit->RepositoryItem(), nullptr) << "and lets go of the repository item";
+
+    shared->Properties().SetReadOnly(false);
+    Column(0).SetRepositoryItem(nullptr);
+    FocusCell(1, 0);
+    ui_test::PressKey(VK_F2);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    EXPECT_EQ(Editing().Edit()->RepositoryItem(), nullptr);
+    EXPECT_EQ(Editing().Edit()->Parent(), &Site()) << "the next edit lays the editor over its cell again";
+    TypeCharacters(u"yes");
+    ui_test::PressKey(VK_RETURN);
+    EXPECT_EQ(Value(1, 0), u"yes");
 }
 
 TEST_F(GridTableEditingTest, OnGetPropertiesForEditChoosesTheEditorsPropertiesForTheFocusedRecord) {
