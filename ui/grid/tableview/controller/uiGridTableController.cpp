@@ -165,16 +165,6 @@ TuiGridTablePlacement TuiGridTableController::Placement() const {
     return PlaceTableView(Measures());
 }
 
-TuiGridPlacementSpot TuiGridTableController::SpotAt(vcl::TPoint point) const {
-    return SpotIn(Placement(), point);
-}
-
-TuiGridPlacementSpot TuiGridTableController::SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const {
-    TuiGridTableView& view = GridTableView();
-    return LocateInTablePlacement(placement, point, view.OptionsCustomize().ColumnHorzSizing(),
-                                  [&view](int record) { return view.CanSizeRow(record); });
-}
-
 int32_t TuiGridTableController::PageVisibleRecordCount(int32_t first, bool downward) {
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(GridTableView().ViewInfo());
     if (viewInfo.CanMeasureRows()) {

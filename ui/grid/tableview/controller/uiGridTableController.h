@@ -45,7 +45,6 @@ public:
 
     // The view's places now: the header, its column headers and the rows shown from the top record.
     TuiGridTablePlacement Placement() const;
-    TuiGridPlacementSpot SpotAt(vcl::TPoint point) const;
     // The data row under point, -1 off the rows.
     int32_t DataRowAt(vcl::TPoint point) const;
     int32_t DataRowHeight() const;
@@ -233,10 +232,14 @@ private:
                             vcl::TPoint point);
     // The filter row or the new-item row.
     bool IsSpecialRecord(const TuiCustomGridRecord& record) const;
-    // A press on the filter row or the new-item row focuses the row and the cell under the pointer, whose editor
+    // A press on the filter row or the new-item row focuses the row and the cell its hit test names, whose editor
     // then opens as a data cell's does.
-    void PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
+    void PressSpecialRow(const TuiGridRecordHitTest& hitTest, vcl::TMouseButton button, vcl::TShiftState shift,
                          vcl::TPoint point);
+    // The special row's place from the top among those shown; -1 when it is not shown.
+    int32_t SpecialRowPlace(const TuiCustomGridRecord& record) const;
+    // The column of the filter row's or new-item row's cell under point; nullptr elsewhere.
+    TuiGridColumn* SpecialRowColumnAt(vcl::TPoint point) const;
     void SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift);
     // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).
     void ExpandOnDoubleClick(int32_t rowIndex);
@@ -244,7 +247,6 @@ private:
     void HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
-    TuiGridPlacementSpot SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const;
     bool IsGroupRow(int32_t rowIndex) const;
     std::vector<TuiGridColumn*> VisibleColumnList() const;
     bool CanSortColumn(TuiGridColumn& column) const;

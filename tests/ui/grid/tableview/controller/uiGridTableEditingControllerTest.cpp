@@ -23,6 +23,7 @@
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridRecordHitTests.h"
 #include "ui/grid/customtable/filtering/uiGridFilterMRU.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
@@ -818,6 +819,36 @@ TEST_F(GridSpecialRowEditingTest, AClickOnTheFilterRowFocusesTheCellUnderThePoin
     ui_test::PressKey(VK_RETURN);
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(Data().GetRowCount(), 1) << "what is typed after the click filters";
+}
+
+TEST_F(GridSpecialRowEditingTest, EachSpecialRowsCellAnswersItsHitTestAndAClickThereEditsThatCell) {
+    auto& viewData = static_cast<TuiGridViewData&>(View->ViewData());
+    for (const TuiGridSpecialRowKind kind : {TuiGridSpecialRowKind::Filter, TuiGridSpecialRowKind::NewItem}) {
+        SCOPED_TRACE(kind == TuiGridSpecialRowKind::Filter ? "filter row" : "new-item row");
+        TuiCustomGridRecord* record = kind == TuiGridSpecialRowKind::Filter
+                                          ? static_cast<TuiCustomGridRecord*>(&FilterRow())
+                                          : static_cast<TuiCustomGridRecord*>(viewData.NewItemRecord());
+        const vcl::TRect row = SpecialRowViewInfo(kind).ContentBounds();
+        const int32_t middle = (row.Top + row.Bottom) / 2;
+        for (int32_t column = 0; column < View->ItemCount(); ++column) {
+            const vcl::TRect header = Layout().ColumnHeaders(column).Bounds();
+            auto* hitTest = dynamic_cast<TuiGridRecordCellHitTest*>(
+                &View->ViewInfo().GetHitTest(vcl::Point(header.Left + 3, middle)));
+            ASSERT_NE(hitTest, nullptr) << "column " << column;
+            EXPECT_EQ(hitTest->GridRecord(), record);
+            EXPECT_EQ(hitTest->Item(), &Column(column));
+        }
+
+        const vcl::TRect header = Layout().ColumnHeaders(2).Bounds();
+        ui_test::Click(Site(), vcl::Point(header.Right - 5, middle));
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Controller().FocusedRecord(), record);
+        EXPECT_EQ(Controller().FocusedItem(), &Column(2));
+        ASSERT_NE(Editing().Edit(), nullptr) << "the editor opens in the clicked cell";
+        ExpectEditorOverSpecialRowCell(kind, 2);
+        ui_test::PressKey(VK_ESCAPE);
+        FocusCell(0, 0);
+    }
 }
 
 TEST_F(GridSpecialRowEditingTest, TheFocusedCellOfTheFilterRowShowsSelectedWithItsFocusRectangle) {
