@@ -395,6 +395,18 @@ void TuiGridTableController::ItemRemoved(TuiCustomGridTableItem* item) {
     if (FPressedColumn == item) {
         FPressedColumn = nullptr;
     }
+    if (FSizingColumn == item) {
+        FSizingColumn = nullptr;
+    }
+}
+
+bool TuiGridTableController::IsColumnFixedDuringSizing(const TuiGridColumn& column) const {
+    if (FSizingColumn == nullptr || &column == FSizingColumn) {
+        return FSizingColumn != nullptr;
+    }
+    const int32_t sized = FSizingColumn->VisibleIndex();
+    const bool sizedIsLast = sized + 1 == GridTableView().VisibleItemCount();
+    return !sizedIsLast && column.VisibleIndex() >= 0 && column.VisibleIndex() < sized;
 }
 
 void TuiGridTableController::UpdateColumnSelection(bool extend) {

@@ -71,6 +71,12 @@ public:
     TuiGridColumn* PressedColumn() const { return FPressedColumn; }
     // The headers of the old and the new pressed column are repainted.
     void SetPressedColumn(TuiGridColumn* column);
+    // The column whose sizing by its header's edge is being applied; nullptr otherwise.
+    TuiGridColumn* SizingColumn() const { return FSizingColumn; }
+    void SetSizingColumn(TuiGridColumn* column) { FSizingColumn = column; }
+    // While a column is sized: that column and, unless it is the last visible one, every column left of it keep
+    // their widths, so that under ColumnAutoWidth the columns right of it give way (those left of it for the last).
+    virtual bool IsColumnFixedDuringSizing(const TuiGridColumn& column) const;
     TuiGridColumn* CellSelectionAnchor() const { return FCellSelectionAnchor; }
     int32_t SelectedColumnCount() const { return static_cast<int32_t>(FSelectedColumns.size()); }
     TuiGridColumn* SelectedColumns(int32_t index) const { return FSelectedColumns.at(index); }
@@ -286,6 +292,7 @@ private:
     bool FApplyingFilterRowValue = false;
     bool FIndicatorHeaderHot = false;
     TuiGridColumn* FPressedColumn = nullptr;       // not owned
+    TuiGridColumn* FSizingColumn = nullptr;        // not owned
     TuiGridColumn* FCellSelectionAnchor = nullptr; // not owned
     std::vector<TuiGridColumn*> FSelectedColumns;  // not owned
     // Scratch for the placement: the columns' widths and one height per row, reused between calls.
