@@ -92,11 +92,17 @@ void TuiCustomGridColumnSizingObject::EndDragAndDrop(bool accepted) {
         StopSizing();
         return;
     }
-    // The widths are shared out while the column still counts as the one being sized.
-    if (FController.GridTableView().OptionsView().ColumnAutoWidth() && TableViewInfo().IsCalculated()) {
-        TableViewInfo().SizeSharedColumnHeader(FColumn.VisibleIndex(), size);
-    } else {
-        FColumn.SetWidth(FColumn.Width() + size - StartSize());
+    // The widths are shared out while the column still counts as the one being sized; it stops counting also when a
+    // handler of the view raises meanwhile.
+    try {
+        if (FController.GridTableView().OptionsView().ColumnAutoWidth() && TableViewInfo().IsCalculated()) {
+            TableViewInfo().SizeSharedColumnHeader(FColumn.VisibleIndex(), size);
+        } else {
+            FColumn.SetWidth(FColumn.Width() + size - StartSize());
+        }
+    } catch (...) {
+        StopSizing();
+        throw;
     }
     StopSizing();
     FController.GridTableView().DoColumnSizeChanged(&FColumn);
