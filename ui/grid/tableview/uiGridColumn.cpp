@@ -5,6 +5,7 @@
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiGridEventSetter.h"
+#include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumnStyles.h"
 #include "ui/grid/tableview/uiGridColumnSummary.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
@@ -91,6 +92,15 @@ void TuiGridColumn::Assign(const rtl::TPersistent* source) {
 
 TuiGridTableView* TuiGridColumn::TableView() const {
     return dynamic_cast<TuiGridTableView*>(GridView());
+}
+
+bool TuiGridColumn::KeepsWidthWhileSizing() {
+    if (!Options().HorzSizing()) {
+        return true;
+    }
+    TuiGridTableView* view = TableView();
+    return view != nullptr && view->OptionsView().ColumnAutoWidth() &&
+           view->Controller().IsColumnFixedDuringSizing(*this);
 }
 
 std::unique_ptr<TuiCustomGridTableItemOptions> TuiGridColumn::CreateOptions() {

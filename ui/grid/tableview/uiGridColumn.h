@@ -52,6 +52,10 @@ public:
     TuiGridColumnSummary& Summary() const { return *FSummary; }
     TuiGridColumnStyles& Styles();
 
+    // Whether the column keeps the width it shows when another one's sizing shares the content out again: with
+    // HorzSizing off, or, under ColumnAutoWidth, where the controller says the sizing keeps it.
+    bool KeepsWidthWhileSizing();
+
     // A value as the column's editor shows it in the filter and new-item rows; its plain text without an editor.
     rtl::UnicodeString ValueDisplayText(const rtl::Variant& value) const;
 

@@ -7,6 +7,7 @@
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/controller/uiCustomGridTableController.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -126,7 +127,14 @@ void TuiGridEditingController::CreateEditor(TuiCustomGridTableItem& item) {
     if (properties == nullptr) {
         return;
     }
+    // An item with its own properties and a repository item edits with an editor of its own properties that follows
+    // the repository item, so that a change to the shared definition reaches the open editor.
+    TuiEditRepositoryItem* repositoryItem = item.RepositoryItem();
+    const bool followsRepositoryItem = UseOwnPropertiesForRepositoryItem(item.Properties(), repositoryItem, properties);
     FEdit = &FEditList.GetEditor(*properties);
+    if (followsRepositoryItem) {
+        FEdit->SetRepositoryItem(repositoryItem);
+    }
     InitEditor();
 }
 
@@ -181,7 +189,8 @@ void TuiGridEditingController::RemoveEditorHandlers(TuiCustomEdit& edit) {
     FSavedOnEditValueChanged = {};
 }
 
-// The editor's own handlers go back; it hides and stays in the list for the next edit.
+// The editor's own handlers go back; it leaves the site, lets go of the repository item and stays in the list for the
+// next edit.
 void TuiGridEditingController::FinishEditor() {
     if (FEdit == nullptr) {
         return;
@@ -190,6 +199,8 @@ void TuiGridEditingController::FinishEditor() {
     FEdit = nullptr;
     RemoveEditorHandlers(*edit);
     edit->SetVisible(false);
+    edit->SetParent(nullptr);
+    edit->SetRepositoryItem(nullptr);
 }
 
 bool TuiGridEditingController::OpenEditor(TuiCustomGridTableItem* item) {

@@ -64,6 +64,17 @@ TuiCustomGridColumnSizingObject::TuiCustomGridColumnSizingObject(TuiGridTableCon
     : TuiCustomGridSizingObject(controller.GridView().Site(), sourcePoint, headerBounds.Width(), true),
       FController(controller), FColumn(column), FHeaderBounds(headerBounds) {}
 
+void TuiCustomGridColumnSizingObject::BeginDragAndDrop() {
+    TuiCustomGridSizingObject::BeginDragAndDrop();
+    FController.SetSizingColumn(&FColumn);
+}
+
+void TuiCustomGridColumnSizingObject::StopSizing() {
+    if (FController.SizingColumn() == &FColumn) {
+        FController.SetSizingColumn(nullptr);
+    }
+}
+
 int32_t TuiCustomGridColumnSizingObject::ClampSize(int32_t size) const {
     size = std::max(size, FColumn.MinWidth());
     const TuiGridTableViewInfo& viewInfo = TableViewInfo();
@@ -78,13 +89,22 @@ void TuiCustomGridColumnSizingObject::EndDragAndDrop(bool accepted) {
     TuiCustomGridSizingObject::EndDragAndDrop(accepted);
     const int32_t size = CurrentSize();
     if (!accepted || size == StartSize()) {
+        StopSizing();
         return;
     }
-    if (FController.GridTableView().OptionsView().ColumnAutoWidth() && TableViewInfo().IsCalculated()) {
-        TableViewInfo().SizeSharedColumnHeader(FColumn.VisibleIndex(), size);
-    } else {
-        FColumn.SetWidth(FColumn.Width() + size - StartSize());
+    // The widths are shared out while the column still counts as the one being sized; it stops counting also when a
+    // handler of the view raises meanwhile.
+    try {
+        if (FController.GridTableView().OptionsView().ColumnAutoWidth() && TableViewInfo().IsCalculated()) {
+            TableViewInfo().SizeSharedColumnHeader(FColumn.VisibleIndex(), size);
+        } else {
+            FColumn.SetWidth(FColumn.Width() + size - StartSize());
+        }
+    } catch (...) {
+        StopSizing();
+        throw;
     }
+    StopSizing();
     FController.GridTableView().DoColumnSizeChanged(&FColumn);
 }
 

@@ -53,11 +53,13 @@ private:
 };
 
 // The base of the drags that size a column: the column, its header cell's bounds at the start, a size never below
-// the column's minimum nor beyond what its header may take. Released with another size, the column takes the
-// difference (or the shared width under ColumnAutoWidth) and the view reports it once.
+// the column's minimum nor beyond what its header may take. From the start to the end of the drag the controller
+// counts the column as the one being sized. Released with another size, the column takes the difference (or the
+// shared width under ColumnAutoWidth) and the view reports it once.
 class TuiCustomGridColumnSizingObject : public TuiCustomGridSizingObject {
 public:
     TuiGridColumn& Column() const { return FColumn; }
+    void BeginDragAndDrop() override;
     void EndDragAndDrop(bool accepted) override;
 
 protected:
@@ -68,6 +70,7 @@ protected:
 
 private:
     TuiGridTableViewInfo& TableViewInfo() const;
+    void StopSizing();
 
     TuiGridTableController& FController;
     TuiGridColumn& FColumn; // not owned

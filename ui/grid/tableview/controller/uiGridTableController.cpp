@@ -165,16 +165,6 @@ TuiGridTablePlacement TuiGridTableController::Placement() const {
     return PlaceTableView(Measures());
 }
 
-TuiGridPlacementSpot TuiGridTableController::SpotAt(vcl::TPoint point) const {
-    return SpotIn(Placement(), point);
-}
-
-TuiGridPlacementSpot TuiGridTableController::SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const {
-    TuiGridTableView& view = GridTableView();
-    return LocateInTablePlacement(placement, point, view.OptionsCustomize().ColumnHorzSizing(),
-                                  [&view](int record) { return view.CanSizeRow(record); });
-}
-
 int32_t TuiGridTableController::PageVisibleRecordCount(int32_t first, bool downward) {
     auto& viewInfo = static_cast<TuiGridTableViewInfo&>(GridTableView().ViewInfo());
     if (viewInfo.CanMeasureRows()) {
@@ -405,6 +395,18 @@ void TuiGridTableController::ItemRemoved(TuiCustomGridTableItem* item) {
     if (FPressedColumn == item) {
         FPressedColumn = nullptr;
     }
+    if (FSizingColumn == item) {
+        FSizingColumn = nullptr;
+    }
+}
+
+bool TuiGridTableController::IsColumnFixedDuringSizing(const TuiGridColumn& column) const {
+    if (FSizingColumn == nullptr || &column == FSizingColumn) {
+        return FSizingColumn != nullptr;
+    }
+    const int32_t sized = FSizingColumn->VisibleIndex();
+    const bool sizedIsLast = sized + 1 == GridTableView().VisibleItemCount();
+    return !sizedIsLast && column.VisibleIndex() >= 0 && column.VisibleIndex() < sized;
 }
 
 void TuiGridTableController::UpdateColumnSelection(bool extend) {

@@ -45,7 +45,6 @@ public:
 
     // The view's places now: the header, its column headers and the rows shown from the top record.
     TuiGridTablePlacement Placement() const;
-    TuiGridPlacementSpot SpotAt(vcl::TPoint point) const;
     // The data row under point, -1 off the rows.
     int32_t DataRowAt(vcl::TPoint point) const;
     int32_t DataRowHeight() const;
@@ -72,6 +71,12 @@ public:
     TuiGridColumn* PressedColumn() const { return FPressedColumn; }
     // The headers of the old and the new pressed column are repainted.
     void SetPressedColumn(TuiGridColumn* column);
+    // The column whose sizing by its header's edge is being applied; nullptr otherwise.
+    TuiGridColumn* SizingColumn() const { return FSizingColumn; }
+    void SetSizingColumn(TuiGridColumn* column) { FSizingColumn = column; }
+    // While a column is sized: that column and, unless it is the last visible one, every column left of it keep
+    // their widths, so that under ColumnAutoWidth the columns right of it give way (those left of it for the last).
+    virtual bool IsColumnFixedDuringSizing(const TuiGridColumn& column) const;
     TuiGridColumn* CellSelectionAnchor() const { return FCellSelectionAnchor; }
     int32_t SelectedColumnCount() const { return static_cast<int32_t>(FSelectedColumns.size()); }
     TuiGridColumn* SelectedColumns(int32_t index) const { return FSelectedColumns.at(index); }
@@ -233,10 +238,14 @@ private:
                             vcl::TPoint point);
     // The filter row or the new-item row.
     bool IsSpecialRecord(const TuiCustomGridRecord& record) const;
-    // A press on the filter row or the new-item row focuses the row and the cell under the pointer, whose editor
+    // A press on the filter row or the new-item row focuses the row and the cell its hit test names, whose editor
     // then opens as a data cell's does.
-    void PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button, vcl::TShiftState shift,
+    void PressSpecialRow(const TuiGridRecordHitTest& hitTest, vcl::TMouseButton button, vcl::TShiftState shift,
                          vcl::TPoint point);
+    // The special row's place from the top among those shown; -1 when it is not shown.
+    int32_t SpecialRowPlace(const TuiCustomGridRecord& record) const;
+    // The column of the filter row's or new-item row's cell under point; nullptr elsewhere.
+    TuiGridColumn* SpecialRowColumnAt(vcl::TPoint point) const;
     void SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift);
     // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).
     void ExpandOnDoubleClick(int32_t rowIndex);
@@ -244,7 +253,6 @@ private:
     void HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
-    TuiGridPlacementSpot SpotIn(const TuiGridTablePlacement& placement, vcl::TPoint point) const;
     bool IsGroupRow(int32_t rowIndex) const;
     std::vector<TuiGridColumn*> VisibleColumnList() const;
     bool CanSortColumn(TuiGridColumn& column) const;
@@ -284,6 +292,7 @@ private:
     bool FApplyingFilterRowValue = false;
     bool FIndicatorHeaderHot = false;
     TuiGridColumn* FPressedColumn = nullptr;       // not owned
+    TuiGridColumn* FSizingColumn = nullptr;        // not owned
     TuiGridColumn* FCellSelectionAnchor = nullptr; // not owned
     std::vector<TuiGridColumn*> FSelectedColumns;  // not owned
     // Scratch for the placement: the columns' widths and one height per row, reused between calls.

@@ -51,6 +51,7 @@
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewInfo.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -610,7 +611,7 @@ void TuiGridTableController::PressRecordHitTest(TuiGridRecordHitTest& hitTest, v
         return;
     }
     if (IsSpecialRecord(*record)) {
-        PressSpecialRow(SpotAt(point), button, shift, point);
+        PressSpecialRow(hitTest, button, shift, point);
         return;
     }
     if (dynamic_cast<TuiGridRowSizingEdgeHitTest*>(&hitTest) != nullptr) {
@@ -650,15 +651,17 @@ bool TuiGridTableController::IsSpecialRecord(const TuiCustomGridRecord& record) 
     return &record == ShownFilterRow(GridTableView()) || &record == GridTableView().ViewData().NewItemRecord();
 }
 
-void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, vcl::TMouseButton button,
+void TuiGridTableController::PressSpecialRow(const TuiGridRecordHitTest& hitTest, vcl::TMouseButton button,
                                              vcl::TShiftState shift, vcl::TPoint point) {
     const TuiCustomGridRecord* focusedBefore = FocusedRecord();
     TuiCustomGridTableItem* focusedItemBefore = FocusedItem();
-    if (!FocusSpecialRowAt(spot.RecordIndex)) {
+    // Focusing the row lays the view out again, which may hand the hit test out anew: what it names is read first.
+    const auto* cellHitTest = dynamic_cast<const TuiGridRecordCellHitTest*>(&hitTest);
+    TuiGridColumn* column = cellHitTest != nullptr ? dynamic_cast<TuiGridColumn*>(cellHitTest->Item()) : nullptr;
+    if (!FocusSpecialRowAt(SpecialRowPlace(*hitTest.GridRecord()))) {
         return;
     }
     const std::vector<TuiGridColumn*> columns = VisibleColumnList();
-    TuiGridColumn* column = spot.Kind == TuiGridPlacementSpotKind::SpecialRowCell ? columns.at(spot.Column) : nullptr;
     if (column != nullptr) {
         SetFocusedItem(column);
     } else if (FocusedItem() == nullptr && !columns.empty()) {
@@ -669,6 +672,20 @@ void TuiGridTableController::PressSpecialRow(const TuiGridPlacementSpot& spot, v
     }
     const bool wasFocusedCell = focusedBefore == FocusedRecord() && focusedItemBefore == column;
     EditingController().CellMouseDown(column, wasFocusedCell, false, button, shift, point);
+}
+
+int32_t TuiGridTableController::SpecialRowPlace(const TuiCustomGridRecord& record) const {
+    const TuiGridSpecialRowKind kind =
+        &record == ShownFilterRow(GridTableView()) ? TuiGridSpecialRowKind::Filter : TuiGridSpecialRowKind::NewItem;
+    const std::vector<TuiGridSpecialRowKind> rows = ShownSpecialRows(GridTableView());
+    const auto place = std::find(rows.begin(), rows.end(), kind);
+    return place != rows.end() ? static_cast<int32_t>(place - rows.begin()) : -1;
+}
+
+TuiGridColumn* TuiGridTableController::SpecialRowColumnAt(vcl::TPoint point) const {
+    auto* cellHitTest = dynamic_cast<TuiGridRecordCellHitTest*>(&GridView().ViewInfo().GetHitTest(point));
+    const TuiCustomGridRecord* record = cellHitTest != nullptr ? cellHitTest->GridRecord() : nullptr;
+    return record != nullptr && IsSpecialRecord(*record) ? dynamic_cast<TuiGridColumn*>(cellHitTest->Item()) : nullptr;
 }
 
 void TuiGridTableController::ExpandOnDoubleClick(int32_t rowIndex) {
@@ -858,9 +875,8 @@ void TuiGridTableController::MouseUp(vcl::TMouseButton button, vcl::TShiftState 
     }
     FPressedCellRow = -1;
     FPressedCellColumn = nullptr;
-    if (const TuiGridPlacementSpot spot = SpotAt(vcl::Point(x, y));
-        spot.Kind == TuiGridPlacementSpotKind::SpecialRowCell && HasEditingController()) {
-        EditingController().CellMouseUp(VisibleColumnList().at(spot.Column), button, shift);
+    if (TuiGridColumn* column = HasEditingController() ? SpecialRowColumnAt(vcl::Point(x, y)) : nullptr) {
+        EditingController().CellMouseUp(column, button, shift);
     }
     if (sorts) {
         SortPressedColumn(*pressedColumn, shift);

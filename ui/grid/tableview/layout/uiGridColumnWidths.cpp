@@ -63,27 +63,35 @@ std::vector<int> ColumnHeaderWidths(std::span<const TuiGridColumnWidthRequest> c
 }
 
 std::vector<int> ColumnHeaderWidthsAfterSizing(std::span<const int> shownWidths, std::span<const int> minWidths,
-                                               size_t sized, int width, int contentWidth) {
+                                               const std::vector<bool>& kept, size_t sized, int width,
+                                               int contentWidth) {
     std::vector<int> widths(shownWidths.begin(), shownWidths.end());
     if (sized >= widths.size()) {
         return widths;
     }
     widths[sized] = std::clamp(width, minWidths[sized], ColumnHeaderMaxWidth(sized, widths, minWidths, contentWidth));
-    const bool last = sized + 1 == widths.size();
-    const size_t first = last ? 0 : sized + 1;
-    const size_t end = last ? sized : widths.size();
-    int64_t kept = 0;
+    std::vector<size_t> sharing;
+    int64_t keptWidth = 0;
     for (size_t i = 0; i < widths.size(); ++i) {
-        kept += i >= first && i < end ? 0 : widths[i];
+        if (i == sized || (i < kept.size() && kept[i])) {
+            keptWidth += widths[i];
+        } else {
+            sharing.push_back(i);
+        }
     }
-    TuiAutoWidthObject distributor(static_cast<int32_t>(end - first));
-    distributor.SetAvailableWidth(static_cast<int>(std::max<int64_t>(contentWidth - kept, 0)));
-    for (size_t i = first; i < end; ++i) {
+    TuiAutoWidthObject distributor(static_cast<int32_t>(sharing.size()));
+    distributor.SetAvailableWidth(static_cast<int>(std::max<int64_t>(contentWidth - keptWidth, 0)));
+    std::vector<int> shares;
+    for (const size_t i : sharing) {
         TuiAutoWidthItem& item = distributor.AppendItem();
         item.Width = widths[i];
         item.MinWidth = minWidths[i];
+        shares.push_back(widths[i]);
     }
-    ShareOutWidths(distributor, std::span(widths).subspan(first, end - first));
+    ShareOutWidths(distributor, shares);
+    for (size_t k = 0; k < sharing.size(); ++k) {
+        widths[sharing[k]] = shares[k];
+    }
     return widths;
 }
 

@@ -5,7 +5,6 @@
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
-#include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridLineCollection.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
@@ -60,7 +59,7 @@ void TuiGridNewItemRowPainter::DrawCells() {
     Canvas().FillRectColor(content, params.Color);
     TuiGridLineCollection lines;
     const TuiCanvasClip clip(Canvas(), content);
-    const std::vector<vcl::TRect>& cells = CellBounds();
+    const std::vector<vcl::TRect>& cells = row.CellBounds();
     for (size_t i = 0; i < cells.size(); ++i) {
         vcl::TRect cell = cells[i];
         cell.Bottom = content.Bottom;
@@ -100,15 +99,6 @@ void TuiGridNewItemRowPainter::DrawSeparator() {
     const vcl::TRect separator = row.SeparatorBounds();
     painter.PaintHeaderCell(Canvas(), separator, separator, {}, uiAllBorders, uibsNormal, {}, {}, nullptr,
                             painter.HeaderTextColor(), row.SeparatorColor(), {}, false, false);
-}
-
-const std::vector<vcl::TRect>& TuiGridNewItemRowPainter::CellBounds() const {
-    const TuiGridTableViewInfo& viewInfo = RowViewInfo().TableViewInfo();
-    size_t position = 0;
-    while (&viewInfo.SpecialRows(static_cast<int32_t>(position)) != &RowViewInfo()) {
-        ++position;
-    }
-    return viewInfo.Placement().SpecialRows.at(position).Cells;
 }
 
 } // namespace ui

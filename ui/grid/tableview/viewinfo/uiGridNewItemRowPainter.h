@@ -6,8 +6,6 @@
 
 #include "ui/grid/cells/uiGridCellPainter.h"
 
-#include <vector>
-
 namespace ui {
 
 class TuiGridColumn;
@@ -25,10 +23,6 @@ protected:
     void DrawCells();
     void DrawCell(TuiGridColumn& column, const vcl::TRect& cell, const TuiDrawParams& rowParams);
     void DrawSeparator();
-
-private:
-    // The row's cell bounds, one per visible column, as the layout placed them.
-    const std::vector<vcl::TRect>& CellBounds() const;
 };
 
 } // namespace ui

@@ -18,6 +18,7 @@
 #include "ui/grid/view/uiGridSite.h"
 
 #include <algorithm>
+#include <span>
 
 namespace ui {
 
@@ -119,11 +120,37 @@ vcl::TColor TuiGridNewItemRowViewInfo::SeparatorColor() const {
     return color == vcl::clDefault ? FTableViewInfo.GridView().LookAndFeelPainter()->HeaderColor() : color;
 }
 
+const std::vector<vcl::TRect>& TuiGridNewItemRowViewInfo::CellBounds() const {
+    int32_t place = 0;
+    while (&FTableViewInfo.SpecialRows(place) != this) {
+        ++place;
+    }
+    return FTableViewInfo.Placement().SpecialRows.at(static_cast<size_t>(place)).Cells;
+}
+
+TuiGridColumn* TuiGridNewItemRowViewInfo::ColumnAt(vcl::TPoint point) const {
+    const std::vector<vcl::TRect>& cells = CellBounds();
+    const std::span<TuiGridColumn* const> columns = FTableViewInfo.VisibleColumnList();
+    for (size_t i = 0; i < cells.size() && i < columns.size(); ++i) {
+        if (cells[i].Contains(point)) {
+            return columns[i];
+        }
+    }
+    return nullptr;
+}
+
 TuiCustomGridHitTest* TuiGridNewItemRowViewInfo::CreateHitTest(vcl::TPoint point) {
-    auto& hitTest = TuiCustomGridHitTest::Instance<TuiGridRecordHitTest>(point);
-    hitTest.SetGridView(&FTableViewInfo.GridView());
-    hitTest.SetGridRecord(GridRecord());
-    return &hitTest;
+    TuiGridRecordHitTest* hitTest = nullptr;
+    if (TuiGridColumn* column = ColumnAt(point)) {
+        auto& cellHitTest = TuiCustomGridHitTest::Instance<TuiGridRecordCellHitTest>(point);
+        cellHitTest.SetItem(column);
+        hitTest = &cellHitTest;
+    } else {
+        hitTest = &TuiCustomGridHitTest::Instance<TuiGridRecordHitTest>(point);
+    }
+    hitTest->SetGridView(&FTableViewInfo.GridView());
+    hitTest->SetGridRecord(GridRecord());
+    return hitTest;
 }
 
 TuiCustomGridCellPainterClass TuiGridNewItemRowViewInfo::GetPainterClass() const {

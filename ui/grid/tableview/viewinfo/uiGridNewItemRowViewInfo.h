@@ -1,6 +1,7 @@
 #pragma once
 // TuiGridNewItemRowViewInfo: the new-item row above the records: the record it stands for, its bounds with the
-// separator along its bottom, and the info text ("Click here to ...") it shows while it is not focused.
+// separator along its bottom, its cells, and the info text ("Click here to ...") it shows while it is not focused.
+// Its hit test names the record and, over a cell, the cell's column, as a data row's does.
 // TuiGridFilterRowViewInfo: the filter row, laid out the same way above it, of the filter row's record and options;
 // it shows its info text while it is not focused and no filter is set.
 
@@ -49,6 +50,10 @@ public:
     vcl::TRect InfoTextBounds() const;
     // While the row is not focused.
     virtual bool ShowsInfoText() const;
+    // The row's cell bounds, one per visible column, as the layout placed them.
+    const std::vector<vcl::TRect>& CellBounds() const;
+    // The visible column whose cell holds point; nullptr off the cells.
+    TuiGridColumn* ColumnAt(vcl::TPoint point) const;
     // What the row shows under a column: the value typed in as the column's editor shows it; empty for none.
     virtual rtl::UnicodeString CellText(const TuiGridColumn& column) const;
     rtl::UnicodeString InfoText() const;

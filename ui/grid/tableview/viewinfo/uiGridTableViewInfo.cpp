@@ -242,7 +242,11 @@ std::vector<int32_t> TuiGridTableViewInfo::ColumnHeaderMinWidths() const {
 
 void TuiGridTableViewInfo::SizeSharedColumnHeader(int32_t visibleIndex, int32_t width) {
     const int32_t contentWidth = std::max(AutoWidthContentWidth(), 0);
-    StoreColumnWidths(ColumnHeaderWidthsAfterSizing(FColumnWidths, ColumnHeaderMinWidths(),
+    std::vector<bool> kept;
+    for (TuiGridColumn* column : FVisibleColumns) {
+        kept.push_back(column->KeepsWidthWhileSizing());
+    }
+    StoreColumnWidths(ColumnHeaderWidthsAfterSizing(FColumnWidths, ColumnHeaderMinWidths(), kept,
                                                     static_cast<size_t>(visibleIndex), width, contentWidth));
 }
 

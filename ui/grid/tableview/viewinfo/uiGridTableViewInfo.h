@@ -93,8 +93,10 @@ public:
     // The widest a visible column's header may be sized to: unlimited unless the columns fill the content, then what
     // the other columns leave at their minimum widths (those before it at their present widths, unless it is last).
     int32_t MaxColumnHeaderWidth(int32_t visibleIndex) const;
-    // The user sized a visible column's header to width while the columns fill the content: the widths the headers
-    // then show become the columns' stored widths, in one update of the view, so that the layout shows them as sized.
+    // The user sized a visible column's header to width while the columns fill the content: the columns that keep
+    // their widths while it is sized (the controller's answer) keep them, the others share the rest; the widths the
+    // headers then show become the columns' stored widths, in one update of the view, so that the layout shows them
+    // as sized.
     void SizeSharedColumnHeader(int32_t visibleIndex, int32_t width);
     // The filter row and the new-item row the view shows, in that order from the top.
     int32_t SpecialRowCount() const { return static_cast<int32_t>(FSpecialRows.size()); }

@@ -1012,6 +1012,71 @@ TEST_F(GridTableControllerOnScreenTest, SizingAColumnThatSharesTheWidthKeepsTheS
     EXPECT_EQ(viewInfo.ColumnHeaders(2).Bounds().Width(), minWidth);
 }
 
+// While a header's edge is dragged the columns left of it and the sized one stay as they are; on the release only
+// those right of it give way, or, for the last column, those left of it. A column that cannot be sized keeps its width.
+TEST_F(GridTableControllerOnScreenTest, SizingASharedColumnMovesOnlyTheColumnsRightOfItUnlessItIsTheLast) {
+    Fill({u"A", u"B", u"C", u"D"}, 3);
+    View->OptionsView().SetColumnAutoWidth(true);
+    ui_test::PumpMessages(20);
+    const auto& viewInfo = static_cast<const TuiGridTableViewInfo&>(View->ViewInfo());
+    const auto shownWidths = [&] {
+        std::vector<int32_t> widths;
+        for (int32_t i = 0; i < 4; ++i) {
+            widths.push_back(viewInfo.ColumnHeaders(i).Bounds().Width());
+        }
+        return widths;
+    };
+    const auto fixedDuringSizing = [&] {
+        std::vector<bool> fixed;
+        for (int32_t i = 0; i < 4; ++i) {
+            fixed.push_back(Controller().IsColumnFixedDuringSizing(*View->Columns(i)));
+        }
+        return fixed;
+    };
+    // Drags the edge of the column's header by dx and reports which columns counted as fixed meanwhile.
+    const auto sizeBy = [&](int32_t column, int32_t dx) {
+        const vcl::TRect header = viewInfo.ColumnHeaders(column).Bounds();
+        const int32_t y = Centre(header).Y;
+        ui_test::MouseDown(Site(), vcl::mbLeft, vcl::Point(header.Right - 1, y));
+        ui_test::MouseMove(Site(), vcl::Point(header.Right - 1 + dx, y), {vcl::ssLeft});
+        EXPECT_EQ(Controller().SizingColumn(), View->Columns(column));
+        const std::vector<bool> fixed = fixedDuringSizing();
+        ui_test::MouseUp(Site(), vcl::mbLeft, vcl::Point(header.Right - 1 + dx, y));
+        ui_test::PumpMessages(20);
+        EXPECT_EQ(Controller().SizingColumn(), nullptr);
+        return fixed;
+    };
+    const int32_t contentWidth = viewInfo.DataWidth();
+
+    std::vector<int32_t> before = shownWidths();
+    EXPECT_EQ(sizeBy(1, 40), (std::vector<bool>{true, true, false, false}));
+    std::vector<int32_t> after = shownWidths();
+    EXPECT_EQ(after[0], before[0]) << "left of the sized column nothing moves";
+    EXPECT_EQ(after[1], before[1] + 40);
+    EXPECT_LT(after[2], before[2]);
+    EXPECT_LT(after[3], before[3]);
+    EXPECT_EQ(viewInfo.DataWidth(), contentWidth);
+
+    before = after;
+    EXPECT_EQ(sizeBy(3, -40), (std::vector<bool>{false, false, false, true}));
+    after = shownWidths();
+    EXPECT_EQ(after[3], before[3] - 40);
+    EXPECT_GT(after[0] + after[1] + after[2], before[0] + before[1] + before[2])
+        << "the last gives to those left of it";
+    EXPECT_EQ(viewInfo.DataWidth(), contentWidth);
+
+    View->Columns(3)->Options().SetHorzSizing(false);
+    ui_test::PumpMessages(20);
+    before = shownWidths();
+    sizeBy(1, 30);
+    after = shownWidths();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1] + 30);
+    EXPECT_EQ(after[2], before[2] - 30) << "only the column that can be sized gives way";
+    EXPECT_EQ(after[3], before[3]);
+    EXPECT_EQ(View->Columns(3)->Width(), before[3]);
+}
+
 TEST_F(GridTableControllerOnScreenTest, TheSizingLineIsInvertedSoDrawingItTwiceLeavesNoTrace) {
     Fill({u"A", u"B"}, 3);
     const vcl::TRect header = Controller().Placement().ColumnHeaders.at(0);

@@ -18,10 +18,12 @@
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridRecordHitTests.h"
 #include "ui/grid/customtable/filtering/uiGridFilterMRU.h"
 #include "ui/grid/customtable/items/uiGridItemDataBinding.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
@@ -375,6 +377,38 @@ TEST_F(GridTableEditingTest, TwoColumnsWithTheSamePropertiesShareOneEditor) {
     ui_test::PressKey(VK_F2);
     EXPECT_EQ(Editing().Edit(), first);
     EXPECT_EQ(Editing().EditList().Count(), 1);
+}
+
+TEST_F(GridTableEditingTest, AColumnWithOwnPropertiesAndARepositoryItemEditsAsTheSharedDefinitionSaysWhileOpen) {
+    TuiEditRepository repository(nullptr);
+    TuiEditRepositoryItem* shared = repository.CreateItem(TuiEditRepositoryTextItem::StaticClass());
+    Column(0).SetPropertiesClass(&TuiTextEditProperties::StaticClass());
+    Column(0).SetRepositoryItem(shared);
+    FocusCell(0, 0);
+    ui_test::PressKey(VK_F2);
+    TuiCustomEdit* edit = Editing().Edit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->RepositoryItem(), shared);
+    EXPECT_EQ(edit->Parent(), &Site());
+    // The shared definition turns read-only while its editor is open: what is typed next changes nothing.
+    shared->Properties().SetReadOnly(true);
+    TypeCharacters(u"no");
+    ui_test::PressKey(VK_RETURN);
+    ASSERT_EQ(Editing().Edit(), nullptr);
+    EXPECT_EQ(Value(0, 0), Text(0, 0));
+    EXPECT_EQ(edit->Parent(), nullptr) << "a closed editor leaves the site";
+    EXPECT_EQ(edit->RepositoryItem(), nullptr) << "and lets go of the repository item";
+
+    shared->Properties().SetReadOnly(false);
+    Column(0).SetRepositoryItem(nullptr);
+    FocusCell(1, 0);
+    ui_test::PressKey(VK_F2);
+    ASSERT_NE(Editing().Edit(), nullptr);
+    EXPECT_EQ(Editing().Edit()->RepositoryItem(), nullptr);
+    EXPECT_EQ(Editing().Edit()->Parent(), &Site()) << "the next edit lays the editor over its cell again";
+    TypeCharacters(u"yes");
+    ui_test::PressKey(VK_RETURN);
+    EXPECT_EQ(Value(1, 0), u"yes");
 }
 
 TEST_F(GridTableEditingTest, OnGetPropertiesForEditChoosesTheEditorsPropertiesForTheFocusedRecord) {
@@ -818,6 +852,36 @@ TEST_F(GridSpecialRowEditingTest, AClickOnTheFilterRowFocusesTheCellUnderThePoin
     ui_test::PressKey(VK_RETURN);
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(Data().GetRowCount(), 1) << "what is typed after the click filters";
+}
+
+TEST_F(GridSpecialRowEditingTest, EachSpecialRowsCellAnswersItsHitTestAndAClickThereEditsThatCell) {
+    auto& viewData = static_cast<TuiGridViewData&>(View->ViewData());
+    for (const TuiGridSpecialRowKind kind : {TuiGridSpecialRowKind::Filter, TuiGridSpecialRowKind::NewItem}) {
+        SCOPED_TRACE(kind == TuiGridSpecialRowKind::Filter ? "filter row" : "new-item row");
+        TuiCustomGridRecord* record = kind == TuiGridSpecialRowKind::Filter
+                                          ? static_cast<TuiCustomGridRecord*>(&FilterRow())
+                                          : static_cast<TuiCustomGridRecord*>(viewData.NewItemRecord());
+        const vcl::TRect row = SpecialRowViewInfo(kind).ContentBounds();
+        const int32_t middle = (row.Top + row.Bottom) / 2;
+        for (int32_t column = 0; column < View->ItemCount(); ++column) {
+            const vcl::TRect header = Layout().ColumnHeaders(column).Bounds();
+            auto* hitTest = dynamic_cast<TuiGridRecordCellHitTest*>(
+                &View->ViewInfo().GetHitTest(vcl::Point(header.Left + 3, middle)));
+            ASSERT_NE(hitTest, nullptr) << "column " << column;
+            EXPECT_EQ(hitTest->GridRecord(), record);
+            EXPECT_EQ(hitTest->Item(), &Column(column));
+        }
+
+        const vcl::TRect header = Layout().ColumnHeaders(2).Bounds();
+        ui_test::Click(Site(), vcl::Point(header.Right - 5, middle));
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Controller().FocusedRecord(), record);
+        EXPECT_EQ(Controller().FocusedItem(), &Column(2));
+        ASSERT_NE(Editing().Edit(), nullptr) << "the editor opens in the clicked cell";
+        ExpectEditorOverSpecialRowCell(kind, 2);
+        ui_test::PressKey(VK_ESCAPE);
+        FocusCell(0, 0);
+    }
 }
 
 TEST_F(GridSpecialRowEditingTest, TheFocusedCellOfTheFilterRowShowsSelectedWithItsFocusRectangle) {

@@ -65,23 +65,26 @@ TEST(GridColumnWidths, AutomaticWidthsSurviveHugeAndEmptyWidths) {
     EXPECT_TRUE(ColumnHeaderWidths({}, 0, 300).empty());
 }
 
-TEST(GridColumnWidths, SizingOneSharedColumnKeepsThoseBeforeAndSharesTheRestAfter) {
+TEST(GridColumnWidths, SizingOneSharedColumnKeepsTheKeptOnesAndSharesTheRest) {
     const std::vector<int> shown{100, 100, 100, 100};
     const std::vector<int> minWidths{20, 20, 20, 20};
     struct TCase {
         size_t Sized;
         int Width;
+        std::vector<bool> Kept;
         std::vector<int> Expected;
     };
     const TCase cases[] = {
-        {1, 160, {100, 160, 70, 70}}, // those after share what remains
-        {1, 10, {100, 20, 140, 140}}, // not below its minimum
-        {1, 900, {100, 260, 20, 20}}, // nor above what the others' minimums leave
-        {3, 160, {80, 80, 80, 160}},  // the last: those before it share
-        {0, 400, {340, 20, 20, 20}},  //
+        {1, 160, {true, true, false, false}, {100, 160, 70, 70}},  // those after share what remains
+        {1, 10, {true, true, false, false}, {100, 20, 140, 140}},  // not below its minimum
+        {1, 900, {true, true, false, false}, {100, 260, 20, 20}},  // nor above what the others' minimums leave
+        {3, 160, {false, false, false, true}, {80, 80, 80, 160}},  // the last: those before it share
+        {0, 400, {true, false, false, false}, {340, 20, 20, 20}},  //
+        {1, 160, {true, true, false, true}, {100, 160, 40, 100}},  // a kept one after it keeps its width too
+        {1, 160, {false, false, false, false}, {80, 160, 80, 80}}, // the sized one keeps its new width anyway
     };
     for (const TCase& c : cases) {
-        const std::vector<int> widths = ColumnHeaderWidthsAfterSizing(shown, minWidths, c.Sized, c.Width, 400);
+        const std::vector<int> widths = ColumnHeaderWidthsAfterSizing(shown, minWidths, c.Kept, c.Sized, c.Width, 400);
         EXPECT_EQ(widths, c.Expected) << c.Sized << " to " << c.Width;
         std::vector<TuiGridColumnWidthRequest> stored;
         for (const int width : widths) {

@@ -76,20 +76,25 @@ TEST_F(GridNewItemRowViewInfoTest, TheFilterRowThenTheNewItemRowStandUnderTheHea
     EXPECT_EQ(Layout().Rows(0).Bounds().Top, Layout().HeaderHeight());
 }
 
-TEST_F(GridNewItemRowViewInfoTest, HitTestsNameTheSpecialRowsRecordsAndThoseBelowTheirs) {
+TEST_F(GridNewItemRowViewInfoTest, HitTestsNameTheSpecialRowsRecordsAndCellsAndThoseBelowTheirs) {
     TuiGridTableViewInfo& viewInfo = Layout();
+    const auto underColumn = [&](int32_t column, int32_t y) {
+        return vcl::Point(CentreOf(viewInfo.ColumnHeaders(column).Bounds()).X, y);
+    };
     struct Case {
         vcl::TPoint Point;
         TuiCustomGridRecord* Record;
+        TuiGridColumn* Column;
     } const cases[] = {
-        {CentreOf(viewInfo.SpecialRows(0).Bounds()), ViewData().FilterRow()},
-        {{2, viewInfo.SpecialRows(0).SeparatorBounds().Top + 1}, ViewData().FilterRow()},
-        {CentreOf(viewInfo.SpecialRows(1).Bounds()), ViewData().NewItemRecord()},
+        {underColumn(1, CentreOf(viewInfo.SpecialRows(0).Bounds()).Y), ViewData().FilterRow(), View->Columns(1)},
+        {{2, viewInfo.SpecialRows(0).SeparatorBounds().Top + 1}, ViewData().FilterRow(), View->Columns(0)},
+        {underColumn(0, CentreOf(viewInfo.SpecialRows(1).Bounds()).Y), ViewData().NewItemRecord(), View->Columns(0)},
     };
     for (const Case& c : cases) {
         TuiCustomGridHitTest& hitTest = viewInfo.GetHitTest(c.Point);
-        ASSERT_EQ(hitTest.GetHitTestCode(), 106) << c.Point.X << "," << c.Point.Y;
-        EXPECT_EQ(static_cast<TuiGridRecordHitTest&>(hitTest).GridRecord(), c.Record);
+        ASSERT_EQ(hitTest.GetHitTestCode(), 107) << c.Point.X << "," << c.Point.Y;
+        EXPECT_EQ(static_cast<TuiGridRecordCellHitTest&>(hitTest).GridRecord(), c.Record);
+        EXPECT_EQ(static_cast<TuiGridRecordCellHitTest&>(hitTest).Item(), c.Column);
     }
     TuiCustomGridHitTest& cell = viewInfo.GetHitTest(CentreOf(viewInfo.Rows(0).Bounds()));
     EXPECT_EQ(cell.GetHitTestCode(), 107);
