@@ -351,7 +351,9 @@ void TuiCustomEditViewData::LayOutButtons(TuiCanvas& canvas, const vcl::TRect& b
         }
         --slot;
         if (buttons.Items(index).Kind() == bkText && !fontSet) {
+            // Captions are measured in the font they are drawn in, which the picture may still change.
             canvas.SetFont(FStyle->Font());
+            viewInfo.AdjustTextParams(canvas);
             fontSet = true;
         }
         TuiEditButtonViewInfo& info = viewInfo.Buttons(slot);
