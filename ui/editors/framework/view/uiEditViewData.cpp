@@ -261,6 +261,7 @@ void TuiCustomEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bound
     viewInfo.IsDesigning = IsDesigning;
     viewInfo.IsInplace = FIsInplace;
     viewInfo.Selected = Selected;
+    viewInfo.ErasesBackground = Edit != nullptr && Edit->ErasesBackground();
     viewInfo.PaintOptions = PaintOptions;
     viewInfo.Edges = FStyle->Edges();
     viewInfo.Font = &FStyle->Font();
@@ -391,6 +392,7 @@ void TuiCustomEditViewData::CalculateButtonViewInfo(TuiCustomEditViewInfo& viewI
     }
     info.ContentAlignment = button.ContentAlignment();
     info.Default = button.Default();
+    info.EraseBackground = viewInfo.ErasesBackground;
     info.Glyph = button.HasGlyph() ? &button.Glyph() : nullptr;
     info.Gradient = FStyle->GradientButtons();
     info.Hint = button.Hint();

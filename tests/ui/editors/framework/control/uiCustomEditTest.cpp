@@ -275,6 +275,48 @@ TEST_F(TuiCustomEditTest, TheSizeAnEditorMeasuresKeepsWithinItsConstraints) {
     }
 }
 
+// An editor that may draw its buttons itself, in a pass of its own.
+class TOwnButtonsEdit : public TTestEdit {
+public:
+    using TTestEdit::TTestEdit;
+    bool PaintsButtonsItselfOn(HDC dc) const override {
+        AskedFor = dc;
+        return PaintsButtons;
+    }
+
+    bool PaintsButtons = false;
+    mutable HDC AskedFor = nullptr;
+};
+
+// An editor that draws its buttons itself has its picture paint everything but them.
+TEST_F(TuiCustomEditTest, AnEditorThatDrawsItsButtonsItselfHasThemLeftOutOfItsPicture) {
+    auto* edit = new TOwnButtonsEdit(Form.get());
+    edit->SetAutoSize(false);
+    edit->SetParent(Form.get());
+    edit->SetBounds(10, 100, 120, 25);
+    TuiEditStyle& normal = edit->EditStyle(essNormal);
+    normal.SetBorderStyle(ebsSingle);
+    normal.SetColor(vcl::clYellow);
+    normal.SetTransparentBorder(false);
+    normal.SetHotTrack(false);
+    edit->Properties().Buttons().Add().SetWidth(20);
+    const vcl::TPoint onButton{edit->Width() - 11, edit->Height() / 2};
+    const auto paintedOnButton = [&](bool itself) {
+        edit->PaintsButtons = itself;
+        edit->AskedFor = nullptr;
+        ui_test::TDibSurface surface(edit->Width(), edit->Height());
+        ui_test::PaintControl(*edit, surface);
+        EXPECT_NE(edit->AskedFor, nullptr) << "asked for the device context painted on";
+        EXPECT_EQ(surface.Pixel(edit->Width() / 2, edit->Height() / 2), vcl::clYellow);
+        return surface.Pixel(onButton.X, onButton.Y);
+    };
+    const vcl::TColor face = paintedOnButton(false);
+    EXPECT_NE(face, vcl::clYellow);
+    const vcl::TColor leftOut = paintedOnButton(true);
+    EXPECT_NE(leftOut, face) << "no button face";
+    EXPECT_NE(leftOut, vcl::clYellow) << "nor the editor's background over the button";
+}
+
 // An editor on its parent's themed face.
 class TParentThemedEdit : public TTestEdit {
 public:
