@@ -136,6 +136,8 @@ public:
     bool Transparent() const { return FTransparent; }
     // Whether the editor shows its parent's themed background (editors that sit on a themed parent's face say so).
     virtual bool UsesParentThemedBackground() const { return false; }
+    // Whether the editor draws its buttons itself on dc, in a pass of its own, so that its picture leaves them out.
+    virtual bool PaintsButtonsItselfOn(HDC /*dc*/) const { return false; }
     // A standalone editor that lets what lies under it show.
     virtual bool IsTransparentStandalone() const { return !IsInplace() && FTransparent; }
     // Either of the two: a move repaints the editor.

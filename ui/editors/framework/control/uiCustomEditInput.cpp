@@ -477,6 +477,7 @@ std::unique_ptr<TuiCustomEditViewData> TuiCustomEdit::CreateViewData() {
 }
 
 void TuiCustomEdit::InitViewData(TuiCustomEditViewData& viewData) {
+    viewData.Edit = this;
     viewData.Enabled = Enabled();
     viewData.Focused = HandleAllocated() && Focused();
     viewData.IsDesigning = ComponentState().Contains(rtl::TComponentState::csDesigning);

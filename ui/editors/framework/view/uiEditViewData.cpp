@@ -4,8 +4,10 @@
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/core/system/uxSystemInfo.h"
 #include "ui/core/themes/uxThemeManager.h"
+#include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/editors/framework/view/uiEditDrawing.h"
+#include "vcl/controls/SizeConstraints.h"
 #include "vcl/graphics/Font.h"
 #include "vcl/graphics/images/Bitmap.h"
 
@@ -259,6 +261,7 @@ void TuiCustomEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bound
     viewInfo.IsDesigning = IsDesigning;
     viewInfo.IsInplace = FIsInplace;
     viewInfo.Selected = Selected;
+    viewInfo.ErasesBackground = Edit != nullptr && Edit->ErasesBackground();
     viewInfo.PaintOptions = PaintOptions;
     viewInfo.Edges = FStyle->Edges();
     viewInfo.Font = &FStyle->Font();
@@ -349,7 +352,9 @@ void TuiCustomEditViewData::LayOutButtons(TuiCanvas& canvas, const vcl::TRect& b
         }
         --slot;
         if (buttons.Items(index).Kind() == bkText && !fontSet) {
+            // Captions are measured in the font they are drawn in, which the picture may still change.
             canvas.SetFont(FStyle->Font());
+            viewInfo.AdjustTextParams(canvas);
             fontSet = true;
         }
         TuiEditButtonViewInfo& info = viewInfo.Buttons(slot);
@@ -387,6 +392,7 @@ void TuiCustomEditViewData::CalculateButtonViewInfo(TuiCustomEditViewInfo& viewI
     }
     info.ContentAlignment = button.ContentAlignment();
     info.Default = button.Default();
+    info.EraseBackground = viewInfo.ErasesBackground;
     info.Glyph = button.HasGlyph() ? &button.Glyph() : nullptr;
     info.Gradient = FStyle->GradientButtons();
     info.Hint = button.Hint();
@@ -512,7 +518,27 @@ vcl::TSize TuiCustomEditViewData::GetEditSize(TuiCanvas& canvas, const rtl::Vari
         content = GetContentSize(canvas, editValue, contentRequest);
     }
     content.cy = std::max(content.cy, MinContentHeight(canvas, viewInfo, frame.cy));
-    return {tooNarrow ? request.Width : frame.cx + content.cx, frame.cy + content.cy};
+    vcl::TSize size{tooNarrow ? request.Width : frame.cx + content.cx, frame.cy + content.cy};
+    if (!FIsInplace && Edit != nullptr) {
+        ApplySizeConstraints(size);
+    }
+    return size;
+}
+
+void TuiCustomEditViewData::ApplySizeConstraints(vcl::TSize& size) const {
+    const vcl::TSizeConstraints& limits = Edit->Constraints();
+    if (limits.MaxHeight() > 0) {
+        size.cy = std::min(size.cy, limits.MaxHeight());
+    }
+    if (limits.MinHeight() > 0) {
+        size.cy = std::max(size.cy, limits.MinHeight());
+    }
+    if (limits.MaxWidth() > 0) {
+        size.cx = std::min(size.cx, limits.MaxWidth());
+    }
+    if (limits.MinWidth() > 0) {
+        size.cx = std::max(size.cx, limits.MinWidth());
+    }
 }
 
 int32_t TuiCustomEditViewData::MinContentHeight(TuiCanvas& canvas, const TuiCustomEditViewInfo& viewInfo,

@@ -17,6 +17,7 @@
 
 namespace ui {
 
+class TuiCustomEdit;
 class TuiCustomEditProperties;
 
 // What a host asks to be measured: a height (-1: free), a line count (0: free) and a width (-1: free).
@@ -73,6 +74,8 @@ public:
 
     // Host fields.
     rtl::TObject* Data = nullptr; // not owned
+    // The editor control measured or painted; nullptr for a host's cell.
+    TuiCustomEdit* Edit = nullptr; // not owned
     vcl::TRect InplaceContentOffsets;
     bool Enabled = true;
     bool Focused = false;
@@ -129,6 +132,8 @@ private:
     // The content height the buttons' glyphs (and in place their captions) need beyond the frame.
     int32_t MinContentHeight(TuiCanvas& canvas, const TuiCustomEditViewInfo& viewInfo, int32_t frameHeight) const;
     int32_t ButtonContentVerticalInset(const TuiCustomEditViewInfo& viewInfo) const;
+    // A standalone editor's size limits (each only when set).
+    void ApplySizeConstraints(vcl::TSize& size) const;
 
     TuiCustomEditProperties* FProperties; // not owned
     TuiCustomEditStyle* FStyle;           // not owned

@@ -115,7 +115,7 @@ bool TuiCustomEditViewInfo::InvalidateChanges(vcl::TWinControl& control, const v
     vcl::TRect keptInner;
     IntersectRects(keptInner, inner, ClientRect);
     if (old == nullptr) {
-        InvalidateRectExcept(window, Bounds, keptInner, false);
+        InvalidateRectExcept(window, Bounds, keptInner, ErasesBackground);
         return !IsRectEmptyArea(Bounds);
     }
     bool invalidated = InvalidateFrameChanges(window, keptInner, *old);
@@ -389,7 +389,7 @@ void TuiCustomEditViewInfo::DrawEditBorder(TuiCanvas& canvas, vcl::TRect rect, i
 }
 
 void TuiCustomEditViewInfo::DrawButtons(TuiCanvas& canvas) {
-    if (FDrawingButtons) {
+    if (FDrawingButtons || (Edit != nullptr && Edit->PaintsButtonsItselfOn(canvas.Handle()))) {
         return;
     }
     FDrawingButtons = true;

@@ -177,6 +177,8 @@ public:
     bool IsDesigning = false;
     bool Selected = false;
     bool HasInplaceOffsets = false;
+    // The editor control erases its own background: what it invalidates is erased first.
+    bool ErasesBackground = false;
     // A copy painted for another window: what the editor's child windows show is drawn too.
     bool IsPaintCopy = false;
     // 0 none, 1 hot tracking possible, 2 hot or focused now.

@@ -7,6 +7,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/GeometryPrinting.h"
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
@@ -18,6 +19,7 @@
 #include "ui/core/themes/uxThemeManager.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
 #include "ui/editors/framework/view/uiEditViewInfo.h"
+#include "vcl/controls/SizeConstraints.h"
 #include "vcl/hints/HintWindow.h"
 #include "vcl/menus/Menus.h"
 #include "vcl/system/Messages.h"
@@ -234,6 +236,85 @@ TEST_F(TuiCustomEditTest, TheEditorPaintsItsStatesStyleThroughTheViewInfo) {
     ui_test::ProcessPendingMessages();
     ui_test::PaintControl(*Edit, surface);
     EXPECT_EQ(surface.Pixel(Edit->Width() / 2, Edit->Height() / 2), vcl::clAqua) << "the focused style paints";
+}
+
+// An editor whose measuring a test asks for.
+class TMeasuredEdit : public TTestEdit {
+public:
+    using TTestEdit::TTestEdit;
+    using TuiCustomEdit::CreateViewData;
+};
+
+// The size an editor measures for itself keeps within its size constraints; a limit of 0 is none.
+TEST_F(TuiCustomEditTest, TheSizeAnEditorMeasuresKeepsWithinItsConstraints) {
+    auto* edit = new TMeasuredEdit(Form.get());
+    edit->SetAutoSize(false);
+    edit->SetParent(Form.get());
+    TuiEditButton& button = edit->Properties().Buttons().Add();
+    button.SetKind(bkGlyph);
+    button.Glyph().SetSize(16, 16);
+    ui_test::TCanvasSurface on(80, 60);
+    const auto measured = [&] { return edit->CreateViewData()->GetEditSize(on.Canvas, rtl::Variant(), {}); };
+    const vcl::TSize free = measured();
+    ASSERT_GT(free.cx, 10);
+    ASSERT_GT(free.cy, 10);
+    const struct {
+        int32_t MinWidth, MaxWidth, MinHeight, MaxHeight;
+        vcl::TSize Expected;
+    } cases[] = {{0, 0, 0, 0, free},
+                 {free.cx + 20, 0, free.cy + 10, 0, {free.cx + 20, free.cy + 10}},
+                 {0, free.cx - 5, 0, free.cy - 5, {free.cx - 5, free.cy - 5}},
+                 {0, free.cx + 20, 0, free.cy + 10, free}};
+    for (const auto& c : cases) {
+        edit->Constraints().SetMinWidth(c.MinWidth);
+        edit->Constraints().SetMaxWidth(c.MaxWidth);
+        edit->Constraints().SetMinHeight(c.MinHeight);
+        edit->Constraints().SetMaxHeight(c.MaxHeight);
+        EXPECT_EQ(measured(), c.Expected)
+            << c.MinWidth << " " << c.MaxWidth << " " << c.MinHeight << " " << c.MaxHeight;
+    }
+}
+
+// An editor that may draw its buttons itself, in a pass of its own.
+class TOwnButtonsEdit : public TTestEdit {
+public:
+    using TTestEdit::TTestEdit;
+    bool PaintsButtonsItselfOn(HDC dc) const override {
+        AskedFor = dc;
+        return PaintsButtons;
+    }
+
+    bool PaintsButtons = false;
+    mutable HDC AskedFor = nullptr;
+};
+
+// An editor that draws its buttons itself has its picture paint everything but them.
+TEST_F(TuiCustomEditTest, AnEditorThatDrawsItsButtonsItselfHasThemLeftOutOfItsPicture) {
+    auto* edit = new TOwnButtonsEdit(Form.get());
+    edit->SetAutoSize(false);
+    edit->SetParent(Form.get());
+    edit->SetBounds(10, 100, 120, 25);
+    TuiEditStyle& normal = edit->EditStyle(essNormal);
+    normal.SetBorderStyle(ebsSingle);
+    normal.SetColor(vcl::clYellow);
+    normal.SetTransparentBorder(false);
+    normal.SetHotTrack(false);
+    edit->Properties().Buttons().Add().SetWidth(20);
+    const vcl::TPoint onButton{edit->Width() - 11, edit->Height() / 2};
+    const auto paintedOnButton = [&](bool itself) {
+        edit->PaintsButtons = itself;
+        edit->AskedFor = nullptr;
+        ui_test::TDibSurface surface(edit->Width(), edit->Height());
+        ui_test::PaintControl(*edit, surface);
+        EXPECT_NE(edit->AskedFor, nullptr) << "asked for the device context painted on";
+        EXPECT_EQ(surface.Pixel(edit->Width() / 2, edit->Height() / 2), vcl::clYellow);
+        return surface.Pixel(onButton.X, onButton.Y);
+    };
+    const vcl::TColor face = paintedOnButton(false);
+    EXPECT_NE(face, vcl::clYellow);
+    const vcl::TColor leftOut = paintedOnButton(true);
+    EXPECT_NE(leftOut, face) << "no button face";
+    EXPECT_NE(leftOut, vcl::clYellow) << "nor the editor's background over the button";
 }
 
 // An editor on its parent's themed face.

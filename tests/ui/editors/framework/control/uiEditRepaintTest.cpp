@@ -12,7 +12,9 @@
 #include "ui/core/graphics/uiRegion.h"
 #include "ui/editors/buttonedit/uiButtonEdit.h"
 #include "ui/editors/framework/control/uiEditControlRoutines.h"
+#include "vcl/system/Messages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -105,6 +107,48 @@ TEST_F(TuiEditRepaintTest, AButtonInAnotherStateRepaintsItsBounds) {
     Painted.ViewInfo->Buttons(0).State = ebvsPressed;
     EXPECT_TRUE(Painted.ViewInfo->InvalidateChanges(*Edit, {}, old.get()));
     EXPECT_TRUE(UpdateRegionOf(*Edit)->SameAs(RegionOf({Painted.ViewInfo->Buttons(0).Bounds}).get()));
+}
+
+// An editor that may erase its background, counting the erasures its window is asked for.
+class TErasingEdit : public ui_test::TTestEdit {
+public:
+    using TTestEdit::TTestEdit;
+    bool ErasesBackground() const override { return Erases; }
+
+    bool Erases = true;
+    int32_t Erasures = 0;
+
+protected:
+    void Dispatch(vcl::TMessage& message) override {
+        // The window's own erasures, not the ones a paint into a buffer asks for on the buffer's device context.
+        Erasures += message.Msg == WM_ERASEBKGND && message.LParam != static_cast<intptr_t>(message.WParam) ? 1 : 0;
+        TTestEdit::Dispatch(message);
+    }
+};
+
+// What an editor that erases its background repaints is erased first, the whole picture and a changed button alike;
+// any other editor is only painted over.
+TEST_F(TuiEditRepaintTest, AnEditorThatErasesItsBackgroundHasItsRepaintsErased) {
+    auto* erasing = new TErasingEdit(Form.get());
+    erasing->SetAutoSize(false);
+    erasing->SetParent(Form.get());
+    erasing->SetBounds(10, 50, Edit->Width(), Edit->Height());
+    const auto erasuresAfter = [&](const std::function<void()>& invalidate) {
+        SettleAndValidate(*erasing);
+        erasing->Erasures = 0;
+        invalidate();
+        UpdateWindow(erasing->Handle());
+        return erasing->Erasures;
+    };
+    for (const bool erases : {false, true}) {
+        SCOPED_TRACE(erases ? "erasing" : "painting over");
+        erasing->Erases = erases;
+        Painted.ViewData->Edit = erasing;
+        const auto old = CalculateWithOld();
+        EXPECT_EQ(erasuresAfter([&] { Painted.ViewInfo->InvalidateAll(*erasing, nullptr); }) > 0, erases);
+        Painted.ViewInfo->Buttons(0).State = ebvsPressed;
+        EXPECT_EQ(erasuresAfter([&] { Painted.ViewInfo->InvalidateChanges(*erasing, {}, old.get()); }) > 0, erases);
+    }
 }
 
 TEST_F(TuiEditRepaintTest, NothingIsRepaintedBeforeTheEditorHasAWindow) {

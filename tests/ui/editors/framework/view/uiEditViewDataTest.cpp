@@ -85,6 +85,32 @@ TEST(uiEditViewData, ButtonsSitInsideTheBorderAndNarrowTheClientArea) {
     EXPECT_EQ(info.Buttons(2).ButtonIndex, 2);
 }
 
+// A picture that draws its captions twice as large.
+class TDoubleCaptionViewInfo : public TuiCustomEditViewInfo {
+public:
+    void AdjustTextParams(TuiCanvas& canvas) override { canvas.Font().SetSize(canvas.Font().Size() * 2); }
+};
+
+// A text button is as wide as its caption in the font the picture draws it in.
+TEST(uiEditViewData, ATextButtonIsMeasuredInTheFontThePictureDrawsItIn) {
+    TPaintedEditor editor;
+    TuiEditButton& button = editor.Properties.Buttons().Add();
+    button.SetKind(bkText);
+    button.SetCaption(u"Browse");
+    TCanvasSurface on(300, 60);
+    const vcl::TRect bounds{0, 0, 280, 40};
+    editor.Calculate(on.Canvas, bounds);
+    const int32_t plain = editor.ViewInfo->Buttons(0).Bounds.Width();
+    TDoubleCaptionViewInfo doubled;
+    editor.ViewData->Calculate(on.Canvas, bounds, false, doubled, {}, std::nullopt, {-1, -1});
+    on.Canvas.SetFont(editor.Style.Font());
+    const int32_t plainText = on.Canvas.GetTextWidth(u"Browse");
+    doubled.AdjustTextParams(on.Canvas);
+    const int32_t doubledText = on.Canvas.GetTextWidth(u"Browse");
+    ASSERT_GT(doubledText, plainText);
+    EXPECT_EQ(doubled.Buttons(0).Bounds.Width() - plain, doubledText - plainText);
+}
+
 TEST(uiEditViewData, ButtonsOnlyEditorsStretchTheirButtons) {
     TPaintedEditor editor;
     editor.Properties.SetButtonsOnlyMode(1);
