@@ -187,6 +187,20 @@ void TuiCustomGridTableController::SetFocusedItem(TuiCustomGridTableItem* item) 
     }
 }
 
+void TuiCustomGridTableController::FocusFirstCellIfNone() {
+    if (FFocusedItem != nullptr) {
+        return;
+    }
+    TuiCustomGridTableView& view = TableView();
+    const TuiCustomGridRecord* record = FocusedRecord();
+    for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
+        if (view.VisibleItems(i)->CanFocus(record)) {
+            SetFocusedItem(view.VisibleItems(i));
+            return;
+        }
+    }
+}
+
 void TuiCustomGridTableController::ReviewEditor() {
     if (TableView().OptionsBehavior().AlwaysShowEditor()) {
         EditingController().ReviewEditor();

@@ -64,6 +64,8 @@ public:
     // A hidden item or one of another view is refused; the same item again is only brought into view. Another item
     // closes the editor, accepting its value, unless the editing controller is making it the edited item.
     void SetFocusedItem(TuiCustomGridTableItem* item);
+    // Without a focused item, the first visible item that can take the focus in the focused record takes it.
+    void FocusFirstCellIfNone();
     // The view dropped an item: it is no longer focused.
     virtual void ItemRemoved(TuiCustomGridTableItem* item);
 
