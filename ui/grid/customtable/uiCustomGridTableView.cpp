@@ -487,6 +487,11 @@ void TuiCustomGridTableView::SetNavigatorButtons(const TuiNavigatorControlButton
     NavigatorButtons().Assign(&value);
 }
 
+bool TuiCustomGridTableView::GetTabStop() const {
+    const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(ExistingController());
+    return TuiCustomGridView::GetTabStop() && (controller == nullptr || !controller->IsEditing());
+}
+
 bool TuiCustomGridTableView::HasFocus() const {
     const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(ExistingController());
     return TuiCustomGridView::HasFocus() || (controller != nullptr && controller->IsPopupShown());

@@ -187,6 +187,10 @@ void TuiCustomGridTableController::SetFocusedItem(TuiCustomGridTableItem* item) 
     }
 }
 
+bool TuiCustomGridTableController::IsEditing() const {
+    return FEditingController != nullptr && FEditingController->IsEditing();
+}
+
 void TuiCustomGridTableController::FocusFirstCellIfNone() {
     if (FFocusedItem != nullptr) {
         return;

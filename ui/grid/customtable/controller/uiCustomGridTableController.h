@@ -40,6 +40,8 @@ public:
     // Made on first use.
     TuiGridEditingController& EditingController();
     bool HasEditingController() const { return FEditingController != nullptr; }
+    // An item is being edited in the in-place editor.
+    bool IsEditing() const;
     // The items' filter drop-down, made on first use and kept until the controller goes.
     TuiGridFilterPopup& FilterPopup();
     // A popup of the controller shows: the view keeps its focused look while the popup holds the focus.

@@ -118,7 +118,12 @@ bool TuiGridEditingController::PrepareEditor(TuiCustomGridTableItem* item, bool 
         FEditedItem = nullptr;
         throw;
     }
-    return FEdit != nullptr;
+    if (FEdit == nullptr) {
+        return false;
+    }
+    // Tab from the editor leaves the grid: the site under it is no tab stop meanwhile.
+    TableView().UpdateSiteTabStop(true);
+    return true;
 }
 
 void TuiGridEditingController::CreateEditor(TuiCustomGridTableItem& item) {
@@ -232,6 +237,9 @@ void TuiGridEditingController::CloseEditor(bool accept) {
         KeepEditorRuntimeData();
     }
     FEditedItem = nullptr;
+    if (TableView().IsFocused()) {
+        TableView().UpdateSiteTabStop(true);
+    }
     if (FEdit != nullptr) {
         TuiGridSite& site = TableView().Site();
         // A view losing the focus to another view leaves the focus to that one.
