@@ -566,6 +566,12 @@ void TuiCustomGridTableController::GridExit() {
     }
 }
 
+// The whole view is painted again after a data change: no row needs repainting here.
+void TuiCustomGridTableController::ForgetRowState() {
+    FDeferredUnselectRow = -1;
+    FDragHighlightedRow = -1;
+}
+
 void TuiCustomGridTableController::CancelMouseOperations() {
     FDeferredUnselectRow = -1;
 }

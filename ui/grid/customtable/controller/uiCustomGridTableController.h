@@ -159,6 +159,8 @@ public:
     void LoseFocus() override;
     // A deferred unselection is dropped.
     void CancelMouseOperations() override;
+    // The data changed: the rows a pending press would unselect and a drag highlights may hold other records now.
+    void ForgetRowState();
     // A drag of the site's records ended: the press that began it is over as a cancelled one is, and no row stays
     // highlighted.
     void EndDrag(rtl::TObject* target, vcl::TPoint point) override;
