@@ -763,6 +763,17 @@ void TuiCustomGridTableOptionsSelection::SetCellSelect(bool value) {
         return;
     }
     FCellSelect = value;
+    // A typed character opens the focused cell's editor: a cell is focused as soon as cells can be, and none stays
+    // focused (behind the whole record's focus) when they no longer can.
+    TuiCustomGridTableView& view = TableViewOfOptions(*this);
+    if (view.HasController()) {
+        auto& controller = static_cast<TuiCustomGridTableController&>(view.Controller());
+        if (value) {
+            controller.FocusFirstCellIfNone();
+        } else {
+            controller.SetFocusedItem(nullptr);
+        }
+    }
     Changed(0);
 }
 

@@ -444,7 +444,12 @@ void TuiCustomGridTableView::ApplyAssignedIndexes() {
 }
 
 void TuiCustomGridTableView::DataChanged() {
+    if (auto* controller = HasController() ? dynamic_cast<TuiCustomGridTableController*>(&Controller()) : nullptr) {
+        controller->ForgetRowState();
+    }
     PostChange(std::make_unique<TuiGridDataChange>(this));
+    // As after a layout change, the pattern and its clones take this view's settings.
+    Synchronize(true);
 }
 
 bool TuiCustomGridTableView::QueryInterface(const rtl::TGUID& iid, void** object) {
@@ -485,6 +490,11 @@ TuiNavigatorControlButtons& TuiCustomGridTableView::NavigatorButtons() const {
 
 void TuiCustomGridTableView::SetNavigatorButtons(const TuiNavigatorControlButtons& value) {
     NavigatorButtons().Assign(&value);
+}
+
+bool TuiCustomGridTableView::GetTabStop() const {
+    const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(ExistingController());
+    return TuiCustomGridView::GetTabStop() && (controller == nullptr || !controller->IsEditing());
 }
 
 bool TuiCustomGridTableView::HasFocus() const {

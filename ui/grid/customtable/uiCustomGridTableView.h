@@ -89,6 +89,9 @@ public:
     TuiCustomGridRecord* FindRecordByRecordIndex(int32_t recordIndex) override;
     // Also while a popup of the controller holds the focus.
     bool HasFocus() const override;
+    // Not while an item is edited: Tab and Shift+Tab from the in-place editor leave the grid instead of landing on
+    // the site under the editor.
+    bool GetTabStop() const override;
 
     // The option objects, made on first use through their Create... operations.
     TuiCustomGridTableOptionsBehavior& OptionsBehavior();

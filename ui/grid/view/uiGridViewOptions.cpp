@@ -24,6 +24,10 @@ void TuiCustomGridOptions::Changed(int32_t kind) {
     FGridView.Changed(kind);
 }
 
+bool TuiCustomGridOptionsBehavior::PostponedSynchronization() const {
+    return GridView().PatternGridView().OptionsBehavior().FPostponedSynchronization;
+}
+
 void TuiCustomGridOptionsBehavior::Assign(const rtl::TPersistent* source) {
     if (const auto* behavior = dynamic_cast<const TuiCustomGridOptionsBehavior*>(source)) {
         FPostponedSynchronization = behavior->FPostponedSynchronization;

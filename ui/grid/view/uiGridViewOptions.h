@@ -34,7 +34,8 @@ class TuiCustomGridOptionsBehavior : public TuiCustomGridOptions {
 public:
     using TuiCustomGridOptions::TuiCustomGridOptions;
     void Assign(const rtl::TPersistent* source) override;
-    bool PostponedSynchronization() const { return FPostponedSynchronization; }
+    // The pattern's: its clones wait, or not, as the pattern says.
+    bool PostponedSynchronization() const;
     void SetPostponedSynchronization(bool value) { FPostponedSynchronization = value; }
 
 private:

@@ -103,11 +103,16 @@ TEST_F(GridMasterDetailClonesTest, PostponedSynchronizationReachesShownClonesAtO
     hidden->CheckSynchronization();
     EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 30);
     EXPECT_FALSE(hidden->IsSynchronizationPending());
-    // Without postponing, a hidden clone takes the change at once.
+    // The pattern decides: a clone's own setting does not stop it waiting, the pattern's does.
     Expand(1, false);
     hidden->OptionsBehavior().SetPostponedSynchronization(false);
+    EXPECT_TRUE(hidden->OptionsBehavior().PostponedSynchronization());
     Lines->OptionsView().SetDataRowHeight(25);
-    EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 25);
+    EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 30);
+    Lines->OptionsBehavior().SetPostponedSynchronization(false);
+    EXPECT_FALSE(hidden->OptionsBehavior().PostponedSynchronization());
+    Lines->OptionsView().SetDataRowHeight(20);
+    EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 20) << "without postponing, a hidden clone takes it at once";
 }
 
 TEST_F(GridMasterDetailClonesTest, AWidthChangedInACloneReachesThePatternAndTheOtherClones) {

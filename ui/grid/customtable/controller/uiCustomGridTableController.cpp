@@ -187,6 +187,24 @@ void TuiCustomGridTableController::SetFocusedItem(TuiCustomGridTableItem* item) 
     }
 }
 
+bool TuiCustomGridTableController::IsEditing() const {
+    return FEditingController != nullptr && FEditingController->IsEditing();
+}
+
+void TuiCustomGridTableController::FocusFirstCellIfNone() {
+    if (FFocusedItem != nullptr) {
+        return;
+    }
+    TuiCustomGridTableView& view = TableView();
+    const TuiCustomGridRecord* record = FocusedRecord();
+    for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
+        if (view.VisibleItems(i)->CanFocus(record)) {
+            SetFocusedItem(view.VisibleItems(i));
+            return;
+        }
+    }
+}
+
 void TuiCustomGridTableController::ReviewEditor() {
     if (TableView().OptionsBehavior().AlwaysShowEditor()) {
         EditingController().ReviewEditor();
@@ -546,6 +564,12 @@ void TuiCustomGridTableController::GridExit() {
         }
         throw;
     }
+}
+
+// The whole view is painted again after a data change: no row needs repainting here.
+void TuiCustomGridTableController::ForgetRowState() {
+    FDeferredUnselectRow = -1;
+    FDragHighlightedRow = -1;
 }
 
 void TuiCustomGridTableController::CancelMouseOperations() {

@@ -40,6 +40,8 @@ public:
     // Made on first use.
     TuiGridEditingController& EditingController();
     bool HasEditingController() const { return FEditingController != nullptr; }
+    // An item is being edited in the in-place editor.
+    bool IsEditing() const;
     // The items' filter drop-down, made on first use and kept until the controller goes.
     TuiGridFilterPopup& FilterPopup();
     // A popup of the controller shows: the view keeps its focused look while the popup holds the focus.
@@ -64,6 +66,8 @@ public:
     // A hidden item or one of another view is refused; the same item again is only brought into view. Another item
     // closes the editor, accepting its value, unless the editing controller is making it the edited item.
     void SetFocusedItem(TuiCustomGridTableItem* item);
+    // Without a focused item, the first visible item that can take the focus in the focused record takes it.
+    void FocusFirstCellIfNone();
     // The view dropped an item: it is no longer focused.
     virtual void ItemRemoved(TuiCustomGridTableItem* item);
 
@@ -155,6 +159,8 @@ public:
     void LoseFocus() override;
     // A deferred unselection is dropped.
     void CancelMouseOperations() override;
+    // The data changed: the rows a pending press would unselect and a drag highlights may hold other records now.
+    void ForgetRowState();
     // A drag of the site's records ended: the press that began it is over as a cancelled one is, and no row stays
     // highlighted.
     void EndDrag(rtl::TObject* target, vcl::TPoint point) override;

@@ -119,7 +119,12 @@ bool TuiGridEditingController::PrepareEditor(TuiCustomGridTableItem* item, bool 
         FEditedItem = nullptr;
         throw;
     }
-    return FEdit != nullptr;
+    if (FEdit == nullptr) {
+        return false;
+    }
+    // Tab from the editor leaves the grid: the site under it is no tab stop meanwhile.
+    TableView().UpdateSiteTabStop(true);
+    return true;
 }
 
 void TuiGridEditingController::CreateEditor(TuiCustomGridTableItem& item) {
@@ -243,6 +248,9 @@ void TuiGridEditingController::CloseEditor(bool accept) {
         KeepEditorRuntimeData();
     }
     FEditedItem = nullptr;
+    if (TableView().IsFocused()) {
+        TableView().UpdateSiteTabStop(true);
+    }
     if (FEdit != nullptr) {
         TuiGridSite& site = TableView().Site();
         // A view losing the focus to another view leaves the focus to that one.

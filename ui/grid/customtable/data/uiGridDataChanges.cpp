@@ -5,8 +5,11 @@
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItem.h"
+#include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/customtable/uiCustomGridTableView.h"
 #include "ui/grid/view/uiGridChanges.h"
+#include "ui/grid/view/uiGridSite.h"
+#include "ui/grid/view/uiGridViewInfo.h"
 #include "ui/grid/view/uiGridViewInfoCache.h"
 
 namespace ui {
@@ -63,16 +66,13 @@ bool TuiGridRecordChange::Matches(const TuiCustomGridChange& other) const {
     return change && change->GridView() == GridView() && change->FRowIndex == FRowIndex && change->FItem == FItem;
 }
 
-TuiGridFocusedRecordChange::TuiGridFocusedRecordChange(TuiCustomGridTableView* gridView, int32_t prevFocusedRowIndex,
-                                                       int32_t focusedRowIndex, int32_t prevFocusedRecordIndex,
-                                                       int32_t focusedRecordIndex, bool newItemRecordFocusingChanged)
-    : TuiCustomGridViewChange(gridView), FPrevFocusedRowIndex(prevFocusedRowIndex), FFocusedRowIndex(focusedRowIndex),
-      FPrevFocusedRecordIndex(prevFocusedRecordIndex), FFocusedRecordIndex(focusedRecordIndex),
-      FNewItemRecordFocusingChanged(newItemRecordFocusingChanged) {}
-
-void TuiGridFocusedRecordChange::Execute() {
-    TuiCustomGridTableView& gridView = TableViewOf(*this);
-    // Only the records that lose and gain the focus look different now.
+// Edit buttons shown on the focused record only move with it: the cells of both records are laid out again. Else
+// only the records that lose and gain the focus look different now.
+void TuiGridFocusedRecordChange::RepaintFocusChange(TuiCustomGridTableView& gridView) const {
+    if (gridView.OptionsView().ShowEditButtons() == gsebForFocusedRecord && gridView.ViewInfo().IsCalculated()) {
+        gridView.SizeChanged();
+        return;
+    }
     TuiCustomGridTableViewData& viewData = gridView.ViewData();
     for (int32_t rowIndex : {FPrevFocusedRowIndex, FFocusedRowIndex}) {
         if (viewData.IsRowIndexValid(rowIndex)) {
@@ -82,6 +82,21 @@ void TuiGridFocusedRecordChange::Execute() {
     if (FNewItemRecordFocusingChanged && viewData.NewItemRecord()) {
         viewData.NewItemRecord()->Invalidate();
     }
+}
+
+TuiGridFocusedRecordChange::TuiGridFocusedRecordChange(TuiCustomGridTableView* gridView, int32_t prevFocusedRowIndex,
+                                                       int32_t focusedRowIndex, int32_t prevFocusedRecordIndex,
+                                                       int32_t focusedRecordIndex, bool newItemRecordFocusingChanged)
+    : TuiCustomGridViewChange(gridView), FPrevFocusedRowIndex(prevFocusedRowIndex), FFocusedRowIndex(focusedRowIndex),
+      FPrevFocusedRecordIndex(prevFocusedRecordIndex), FFocusedRecordIndex(focusedRecordIndex),
+      FNewItemRecordFocusingChanged(newItemRecordFocusingChanged) {}
+
+void TuiGridFocusedRecordChange::Execute() {
+    TuiCustomGridTableView& gridView = TableViewOf(*this);
+    // A record appended or inserted for editing is one more row for the scroll bars.
+    if (gridView.DataController().IsEditingRecord()) {
+        gridView.Site().UpdateScrollBars();
+    }
     // A focus moved by the data controller (an incremental search, the program) shows the record it reached; the
     // controller's own moves have shown it already, so this finds it in view.
     if (FFocusedRowIndex != FPrevFocusedRowIndex || FNewItemRecordFocusingChanged) {
@@ -89,6 +104,7 @@ void TuiGridFocusedRecordChange::Execute() {
             controller->BringRecordIntoView(gridView.DataController().GetFocusedRowIndex());
         }
     }
+    RepaintFocusChange(gridView);
     // The user moves through a detail: its master shows the row that holds it.
     if (gridView.IsFocused()) {
         gridView.MakeMasterRecordVisible();

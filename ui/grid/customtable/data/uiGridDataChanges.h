@@ -45,6 +45,8 @@ public:
     void Execute() override;
 
 private:
+    void RepaintFocusChange(TuiCustomGridTableView& gridView) const;
+
     int32_t FPrevFocusedRowIndex;
     int32_t FFocusedRowIndex;
     int32_t FPrevFocusedRecordIndex;

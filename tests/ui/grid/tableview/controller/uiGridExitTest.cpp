@@ -129,6 +129,34 @@ TEST_F(GridExitTest, TabEntersAndLeavesTheGridAtItsFocusedViewUnlessItsTabStopIs
     EXPECT_TRUE(Site().TabStop()) << "the focused view's site takes the tab stop back";
 }
 
+// The in-place editor lies on the site: were the site a tab stop meanwhile, Shift+Tab from the editor would stop on the
+// site under it instead of leaving the grid.
+TEST_F(GridExitTest, TabAndShiftTabFromAnOpenEditorLeaveTheGridAndTheSiteIsATabStopAgainAfterIt) {
+    for (const vcl::TShiftState shift : {vcl::TShiftState{}, vcl::TShiftState{vcl::ssShift}}) {
+        SCOPED_TRACE(testing::Message() << "Shift " << shift.Contains(vcl::ssShift));
+        Site().SetFocus();
+        ASSERT_TRUE(View->Controller().FocusRowAt(0));
+        ui_test::ProcessPendingMessages();
+        TypeCharacters(u"ink");
+        TuiGridEditingController& editing = View->Controller().EditingController();
+        ASSERT_TRUE(editing.IsEditing());
+        EXPECT_FALSE(Site().TabStop());
+        EXPECT_EQ(GetWindowLongW(Site().Handle(), GWL_STYLE) & WS_TABSTOP, 0);
+        ui_test::PressKey(VK_TAB, shift);
+        ui_test::ProcessPendingMessages();
+        EXPECT_TRUE(Other->Focused());
+        EXPECT_FALSE(editing.IsEditing());
+        EXPECT_EQ(RecordsHolding(u"ink"), 1) << "the entry is posted on the way out";
+    }
+    Site().SetFocus();
+    ui_test::ProcessPendingMessages();
+    TypeCharacters(u"x");
+    ui_test::PressKey(VK_ESCAPE);
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Site().Focused());
+    EXPECT_TRUE(Site().TabStop()) << "a closed editor gives the focused site its tab stop back";
+}
+
 TEST_F(GridExitTest, ANewRecordTypedIntoIsPostedAndAnUntouchedOneDroppedWhenTheFocusLeaves) {
     struct TCase {
         TNewRecordWay Way;

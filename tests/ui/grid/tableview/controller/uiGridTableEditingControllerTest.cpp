@@ -526,6 +526,30 @@ TEST_F(GridTableEditingTest, AColumnOrViewTurnedReadOnlyOrUnfocusableReleasesThe
     EXPECT_EQ(Controller().FocusedItem(), &Column(2));
 }
 
+// A typed character opens the focused cell's editor: with whole records focused there is no focused cell to open, and
+// turning cell selection on again focuses one so that typing works at once.
+TEST_F(GridTableEditingTest, TurningCellSelectOffDropsTheFocusedCellAndOnFocusesTheFirstFocusableOne) {
+    std::vector<TuiCustomGridTableItem*> focusedItems;
+    View->SetOnFocusedItemChanged([&](TuiCustomGridTableView&, TuiCustomGridTableItem*,
+                                      TuiCustomGridTableItem* focused) { focusedItems.push_back(focused); });
+    FocusCell(2, 1);
+    focusedItems.clear();
+    View->OptionsSelection().SetCellSelect(false);
+    EXPECT_EQ(Controller().FocusedItem(), nullptr);
+    EXPECT_EQ(focusedItems, std::vector<TuiCustomGridTableItem*>{nullptr});
+    ui_test::TypeText(u"q");
+    EXPECT_EQ(Editing().Edit(), nullptr);
+
+    Column(0).Options().SetFocusing(false);
+    View->OptionsSelection().SetCellSelect(true);
+    EXPECT_EQ(Controller().FocusedItem(), &Column(1)) << "the first visible column that takes the focus";
+    TypeCharacters(u"ok");
+    ASSERT_EQ(Editing().EditedItem(), &Column(1));
+    ui_test::PressKey(VK_RETURN);
+    EXPECT_EQ(Value(2, 1), u"ok");
+    EXPECT_EQ(Value(2, 0), Text(2, 0));
+}
+
 TEST_F(GridTableEditingTest, NoEditorOpensWhenEditingIsOff) {
     View->OptionsData().SetEditing(false);
     FocusCell(0, 0);

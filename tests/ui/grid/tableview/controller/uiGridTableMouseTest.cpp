@@ -105,6 +105,30 @@ TEST_F(GridTableMouseTest, AHeaderPressThatBecameADragOfTheViewComesUpWhenTheDra
     EXPECT_EQ(View->Columns(1)->SortOrder(), soNone) << "a later release over the header clicks nothing";
 }
 
+// A press on a selected row waits for the release to select that row alone; records that arrive meanwhile (a refresh
+// by the program) move another record under the row, which the release must not take for the pressed one.
+TEST_F(GridTableMouseTest, RecordsArrivingWhileASelectedRowIsPressedCancelItsReleaseSelectingItAlone) {
+    Fill(2, 6);
+    View->OptionsSelection().SetMultiSelect(true);
+    const auto rowCentre = [&](int32_t row) { return ui_test::CentreOf(Layout().Rows(row).Bounds()); };
+    ui_test::Click(Site(), rowCentre(1));
+    ui_test::MouseDown(Site(), vcl::mbLeft, rowCentre(3), {vcl::ssShift});
+    ui_test::MouseUp(Site(), vcl::mbLeft, rowCentre(3), {vcl::ssShift});
+    ASSERT_EQ(Data().GetSelectedRowCount(), 3);
+
+    ui_test::MouseDown(Site(), vcl::mbLeft, rowCentre(2));
+    ASSERT_EQ(Data().GetSelectedRowCount(), 3) << "the selection waits for the release";
+    Data().InsertRecord(0);
+    ui_test::ProcessPendingMessages();
+    const int32_t selected = Data().GetSelectedRowCount();
+    ASSERT_GT(selected, 1);
+    ui_test::MouseUp(Site(), vcl::mbLeft, rowCentre(2));
+    EXPECT_EQ(Data().GetSelectedRowCount(), selected);
+
+    ui_test::Click(Site(), rowCentre(2));
+    EXPECT_EQ(Data().GetSelectedRowCount(), 1) << "a press without a data change between still selects its row alone";
+}
+
 // A row pressed in a multi-selection keeps the selection for the drag it starts; once the drag is over, nothing of
 // that press is left: a release over the row later unselects nothing, and the next press is a plain one.
 TEST_F(GridTableMouseTest, ADragOfSelectedRowsKeepsTheSelectionAndLeavesNoPressBehind) {

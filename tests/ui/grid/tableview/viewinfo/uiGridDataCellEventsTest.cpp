@@ -276,6 +276,28 @@ TEST_F(GridDataCellEventsTest, EditButtonsShowAsTheItemAndTheViewSay) {
     EXPECT_FALSE(ui_test::SameArea(without->Surface, with->Surface, unfocused)) << "button pixels in an unfocused row";
 }
 
+// The grid lays the view out by itself as the focus moves: the buttons shown on the focused record only leave the row
+// the focus left and show on the row it reached, with no layout asked for by the program.
+TEST_F(GridDataCellEventsTest, EditButtonsOnTheFocusedRecordOnlyMoveWithTheFocusAsTheGridLaysItOut) {
+    FillOnSite(4);
+    TuiGridColumn* first = View->Columns(0);
+    first->SetPropertiesClass(&TuiButtonEditProperties::StaticClass());
+    View->OptionsView().SetShowEditButtons(gsebForFocusedRecord);
+    // Under multi-select the focus moves without the selection, whose change would lay every row out anyway.
+    View->OptionsSelection().SetMultiSelect(true);
+    ASSERT_TRUE(View->Controller().FocusRowAt(1));
+    ui_test::ProcessPendingMessages();
+    const auto hasButtons = [&](int32_t row) { return Cell(row, 0).EditViewInfo().ButtonCount() > 0; };
+    ASSERT_TRUE(hasButtons(1));
+    for (const int32_t row : {3, 0}) {
+        const int32_t left = View->DataController().GetFocusedRowIndex();
+        ASSERT_TRUE(View->Controller().FocusRowAt(row));
+        ui_test::ProcessPendingMessages();
+        EXPECT_TRUE(hasButtons(row)) << row;
+        EXPECT_FALSE(hasButtons(left)) << left;
+    }
+}
+
 TEST_F(GridDataCellEventsTest, AnIntegerColumnSortsByItsTextOnlyWhenItsOptionOrTheViewsSaysSo) {
     View->BeginUpdate();
     TuiGridColumn* column = View->CreateColumn();
