@@ -54,6 +54,14 @@ protected:
     }
     TuiGridTableController& Controller() { return View->Controller(); }
     TuiGridSite& Site() { return View->Site(); }
+    vcl::TPoint RowCentre(int32_t row) { return ui_test::CentreOf(Layout().Rows(row).Bounds()); }
+    // Rows 1 to 3 selected as a user does: a click, then a shift-click.
+    void SelectRowsOneToThree() {
+        ui_test::Click(Site(), RowCentre(1));
+        ui_test::MouseDown(Site(), vcl::mbLeft, RowCentre(3), {vcl::ssShift});
+        ui_test::MouseUp(Site(), vcl::mbLeft, RowCentre(3), {vcl::ssShift});
+        ASSERT_EQ(Data().GetSelectedRowCount(), 3);
+    }
     vcl::TRect HeaderBounds(int32_t visibleIndex) { return Layout().ColumnHeaders(visibleIndex).Bounds(); }
     // The view painted as the site shows it, over rect.
     std::vector<uint32_t> PaintedPixels(const vcl::TRect& rect) {
@@ -110,22 +118,18 @@ TEST_F(GridTableMouseTest, AHeaderPressThatBecameADragOfTheViewComesUpWhenTheDra
 TEST_F(GridTableMouseTest, RecordsArrivingWhileASelectedRowIsPressedCancelItsReleaseSelectingItAlone) {
     Fill(2, 6);
     View->OptionsSelection().SetMultiSelect(true);
-    const auto rowCentre = [&](int32_t row) { return ui_test::CentreOf(Layout().Rows(row).Bounds()); };
-    ui_test::Click(Site(), rowCentre(1));
-    ui_test::MouseDown(Site(), vcl::mbLeft, rowCentre(3), {vcl::ssShift});
-    ui_test::MouseUp(Site(), vcl::mbLeft, rowCentre(3), {vcl::ssShift});
-    ASSERT_EQ(Data().GetSelectedRowCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(SelectRowsOneToThree());
 
-    ui_test::MouseDown(Site(), vcl::mbLeft, rowCentre(2));
+    ui_test::MouseDown(Site(), vcl::mbLeft, RowCentre(2));
     ASSERT_EQ(Data().GetSelectedRowCount(), 3) << "the selection waits for the release";
     Data().InsertRecord(0);
     ui_test::ProcessPendingMessages();
     const int32_t selected = Data().GetSelectedRowCount();
     ASSERT_GT(selected, 1);
-    ui_test::MouseUp(Site(), vcl::mbLeft, rowCentre(2));
+    ui_test::MouseUp(Site(), vcl::mbLeft, RowCentre(2));
     EXPECT_EQ(Data().GetSelectedRowCount(), selected);
 
-    ui_test::Click(Site(), rowCentre(2));
+    ui_test::Click(Site(), RowCentre(2));
     EXPECT_EQ(Data().GetSelectedRowCount(), 1) << "a press without a data change between still selects its row alone";
 }
 
@@ -134,23 +138,19 @@ TEST_F(GridTableMouseTest, RecordsArrivingWhileASelectedRowIsPressedCancelItsRel
 TEST_F(GridTableMouseTest, ADragOfSelectedRowsKeepsTheSelectionAndLeavesNoPressBehind) {
     Fill(2, 6);
     View->OptionsSelection().SetMultiSelect(true);
-    const auto rowCentre = [&](int32_t row) { return ui_test::CentreOf(Layout().Rows(row).Bounds()); };
-    ui_test::Click(Site(), rowCentre(1));
-    ui_test::MouseDown(Site(), vcl::mbLeft, rowCentre(3), {vcl::ssShift});
-    ui_test::MouseUp(Site(), vcl::mbLeft, rowCentre(3), {vcl::ssShift});
-    ASSERT_EQ(Data().GetSelectedRowCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(SelectRowsOneToThree());
     // From here a press waits in the drag-detection loop until the pointer moves away or the button comes up.
     View->SetDragMode(vcl::dmAutomatic);
 
-    MoveOutOfThePressSquareLater(rowCentre(2));
-    ui_test::MouseDown(Site(), vcl::mbLeft, rowCentre(2));
+    MoveOutOfThePressSquareLater(RowCentre(2));
+    ui_test::MouseDown(Site(), vcl::mbLeft, RowCentre(2));
     ASSERT_EQ(vcl::DragControl(), &Site());
-    ui_test::MouseUp(Site(), vcl::mbLeft, rowCentre(5));
+    ui_test::MouseUp(Site(), vcl::mbLeft, RowCentre(5));
     ASSERT_EQ(vcl::DragControl(), nullptr);
     EXPECT_EQ(Data().GetSelectedRowCount(), 3) << "the dragged selection stays";
 
     // A release that reaches the site without a press of its own (the button was pressed elsewhere).
-    ui_test::MouseUp(Site(), vcl::mbLeft, rowCentre(2));
+    ui_test::MouseUp(Site(), vcl::mbLeft, RowCentre(2));
     EXPECT_EQ(Data().GetSelectedRowCount(), 3) << "the press of the drag unselects nothing afterwards";
 }
 
