@@ -56,6 +56,16 @@ void TWriter::WriteProperties(TPersistent& instance, const TPersistent* ancestor
     WriteByte(vaNull);
 }
 
+void TFiler::DefineMarkerProperty(UnicodeStringView name, const std::function<void()>& mark, bool present) {
+    DefineProperty(
+        name,
+        [&mark](TReader& reader) {
+            reader.ReadBoolean();
+            mark();
+        },
+        [](TWriter& writer) { writer.WriteBoolean(true); }, present);
+}
+
 void TWriter::DefineProperty(UnicodeStringView name, const TReaderProc&, const TWriterProc& write, bool hasData) {
     if (hasData) {
         WriteName(name);

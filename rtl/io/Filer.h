@@ -49,6 +49,8 @@ public:
     // A property of binary data: read receives a stream of the data, write writes the data into one.
     virtual void DefineBinaryProperty(UnicodeStringView name, const TStreamProc& read, const TStreamProc& write,
                                       bool hasData) = 0;
+    // A marker: written as True where present; reading it runs mark, whatever value it holds.
+    void DefineMarkerProperty(UnicodeStringView name, const std::function<void()>& mark, bool present);
 
 protected:
     TStream& FStream;

@@ -395,13 +395,8 @@ void TuiContainerStyle::SetFont(vcl::TFont& value) {
 // it holds.
 void TuiContainerStyle::DefineProperties(rtl::TFiler& filer) {
     TuiInterfacedPersistent::DefineProperties(filer);
-    filer.DefineProperty(
-        u"IsFontAssigned",
-        [this](rtl::TReader& reader) {
-            reader.ReadBoolean();
-            FlagValue(csvFont);
-        },
-        [](rtl::TWriter& writer) { writer.WriteBoolean(true); }, IsStyleValueStored(csvFont));
+    filer.DefineMarkerProperty(
+        u"IsFontAssigned", [this] { FlagValue(csvFont); }, IsStyleValueStored(csvFont));
 }
 
 bool TuiContainerStyle::IsStyleValueStored(TuiContainerStyleValue value) const {

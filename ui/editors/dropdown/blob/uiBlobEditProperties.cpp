@@ -111,13 +111,9 @@ void TuiCustomBlobEditProperties::SetBlobEditKind(TuiBlobEditKind value) {
 
 void TuiCustomBlobEditProperties::DefineProperties(rtl::TFiler& filer) {
     TuiCustomPopupEditProperties::DefineProperties(filer);
-    filer.DefineProperty(
-        u"IsPictureGraphicClassNameEmpty",
-        [this](rtl::TReader& reader) {
-            reader.ReadBoolean();
-            SetPictureGraphicClass(nullptr);
-        },
-        [](rtl::TWriter& writer) { writer.WriteBoolean(true); }, PictureGraphicClassName().empty());
+    filer.DefineMarkerProperty(
+        u"IsPictureGraphicClassNameEmpty", [this] { SetPictureGraphicClass(nullptr); },
+        PictureGraphicClassName().empty());
 }
 
 rtl::UnicodeString TuiCustomBlobEditProperties::PictureGraphicClassName() const {
