@@ -218,24 +218,29 @@ void WatchWindowProcedure(const CWPSTRUCT& call) {
 }
 
 // The hooks run the popups' code, and through it the application's events (a popup closing up): their work runs
-// inside the callback boundary, so that no exception unwinds into Windows.
+// inside the callback boundary, so that no exception unwinds into Windows. They see every message of the thread from
+// start-up on, so what no popup needs is passed on before any of that.
 LRESULT CALLBACK PopupWindowProcedureHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION) {
-        vcl::RunFromWindows(nullptr, [lParam] { WatchWindowProcedure(*reinterpret_cast<const CWPSTRUCT*>(lParam)); });
+    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION &&
+        (call.message == vcl::CM_ACTIVATE || call.message == vcl::CM_DEACTIVATE || !PopupHookState().Shown.empty())) {
+        vcl::RunFromWindows(nullptr, [&call] { WatchWindowProcedure(call); });
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Alt with a letter would reach the menu or a mnemonic of the form behind a popup that does not take the focus.
 LRESULT CALLBACK PopupMessageHook(int code, WPARAM wParam, LPARAM lParam) {
-    vcl::RunFromWindows(nullptr, [=] {
-        const TPopupList& shown = PopupHookState().Shown;
-        auto& message = *reinterpret_cast<MSG*>(lParam);
-        if (code == HC_ACTION && wParam == PM_REMOVE && message.message == WM_SYSKEYDOWN && !shown.empty() &&
-            !shown.back()->CaptureFocus() && !shown.back()->IsNavigationKey(static_cast<uint16_t>(message.wParam))) {
-            message.message = WM_NULL;
-        }
-    });
+    auto& message = *reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message.message == WM_SYSKEYDOWN &&
+        !PopupHookState().Shown.empty()) {
+        vcl::RunFromWindows(nullptr, [&message] {
+            const TuiCustomPopupWindow* popup = PopupHookState().Shown.back();
+            if (!popup->CaptureFocus() && !popup->IsNavigationKey(static_cast<uint16_t>(message.wParam))) {
+                message.message = WM_NULL;
+            }
+        });
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
