@@ -49,6 +49,15 @@ protected:
         ui_test::ProcessPendingMessages();
     }
     void TearDown() override { Form.reset(); }
+    // A hidden text field of the form as the popup's control: it takes the focus when the popup shows.
+    vcl::TEdit* UseTextFieldAsPopupControl() {
+        auto* field = new vcl::TEdit(Form.get());
+        field->SetParent(Form.get());
+        field->SetBounds(220, 200, 120, 21);
+        field->SetVisible(false);
+        Edit->PopupEditProperties().SetPopupControl(field);
+        return field;
+    }
     void Open() {
         Edit->InnerEdit().SetFocus();
         ui_test::ProcessPendingMessages();
@@ -181,11 +190,7 @@ TEST_F(PopupEditFormTest, APopupClosedByItsModalResultClosesWithTheMatchingReaso
 // The character that opens the popup is the first one typed into it: it goes to the control that takes the focus
 // there, not into the editor's text.
 TEST_F(PopupEditFormTest, TheCharacterThatOpensThePopupGoesToItsControl) {
-    auto* field = new vcl::TEdit(Form.get());
-    field->SetParent(Form.get());
-    field->SetBounds(220, 200, 120, 21);
-    field->SetVisible(false);
-    Edit->PopupEditProperties().SetPopupControl(field);
+    vcl::TEdit* field = UseTextFieldAsPopupControl();
     Edit->InnerEdit().SetFocus();
     ui_test::ProcessPendingMessages();
     ASSERT_FALSE(Edit->DroppedDown());
@@ -215,11 +220,7 @@ TEST_F(PopupEditFormTest, APopupWhoseEditorIsHiddenBeforeItShowsGivesTheControlB
 // The popup takes the focus for its editor: while it shows, the editor keeps its focused look, its focus-change
 // handlers hear nothing and its host still finds it focused; only leaving it for another control changes that.
 TEST_F(PopupEditFormTest, AnEditorWhosePopupHoldsTheFocusStaysFocused) {
-    auto* field = new vcl::TEdit(Form.get());
-    field->SetParent(Form.get());
-    field->SetBounds(220, 200, 120, 21);
-    field->SetVisible(false);
-    Edit->PopupEditProperties().SetPopupControl(field);
+    vcl::TEdit* field = UseTextFieldAsPopupControl();
     Edit->PopupEditProperties().SetPopupSysPanelStyle(true);
     vcl::TEdit* other = ui_test::PlaceFocusTaker(*Form);
     ui::TuiEditStyle& normal = Edit->EditStyle(ui::essNormal);

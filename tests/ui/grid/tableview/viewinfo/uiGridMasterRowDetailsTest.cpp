@@ -31,6 +31,13 @@ class GridMasterRowDetailsTest : public ui_test::MasterDetailTest {
 protected:
     static constexpr vcl::TRect Bounds{0, 0, 400, 300};
 
+    // A level of one column under the lines, so that lines have details of their own.
+    void AddPartsLevelUnderLines() {
+        auto* partsPattern = new TuiGridTableView(Form.get());
+        LinesLevel->Add().SetGridView(partsPattern);
+        partsPattern->CreateColumn();
+    }
+
     TuiGridTableViewInfo& Layout() {
         auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
         viewInfo.CalculateInBounds(Bounds);
@@ -481,10 +488,7 @@ TEST_F(GridMasterRowDetailsTest, TheExpandColumnRunsDownBesideTheDetails) {
 }
 
 TEST_F(GridMasterRowDetailsTest, KeypadMultiplyExpandsARowAndItsDetailsDownTheLevels) {
-    TuiGridLevel& parts = LinesLevel->Add();
-    auto* partsPattern = new TuiGridTableView(Form.get());
-    parts.SetGridView(partsPattern);
-    partsPattern->CreateColumn();
+    AddPartsLevelUnderLines();
     TuiGridTableView* lines = FillLines(0, 2);
     auto* row = dynamic_cast<TuiGridMasterDataRow*>(Orders->ViewData().GetRecordAt(0));
     ASSERT_NE(row, nullptr);
@@ -506,10 +510,7 @@ TEST_F(GridMasterRowDetailsTest, KeypadMultiplyExpandsARowAndItsDetailsDownTheLe
 }
 
 TEST_F(GridMasterRowDetailsTest, ARecursiveCollapseClosesTheDetailsRowsDownTheLevelsToo) {
-    TuiGridLevel& parts = LinesLevel->Add();
-    auto* partsPattern = new TuiGridTableView(Form.get());
-    parts.SetGridView(partsPattern);
-    partsPattern->CreateColumn();
+    AddPartsLevelUnderLines();
     TuiGridTableView* lines = FillLines(0, 2);
     Orders->ViewData().GetRecordAt(0)->ExpandRecord(true);
     ASSERT_TRUE(lines->DataController().IsDetailExpanded(1));
