@@ -339,6 +339,10 @@ TuiAlignmentVert TuiGridColumnHeaderViewInfo::GetAlignmentVert() const {
 }
 
 rtl::UnicodeString TuiGridColumnHeaderViewInfo::GetText() const {
+    // A column may hide its caption in the header only: in the group-by box the caption is all that names the group.
+    if (FContainer == ckHeader && !FColumn.Options().ShowCaption()) {
+        return {};
+    }
     return FColumn.Caption();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderAreaPainter.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderAreaViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "vcl/graphics/images/Bitmap.h"
@@ -143,6 +144,34 @@ TEST_F(GridColumnHeaderPainterTest, ACustomDrawHandlerGetsTheHeaderAsTheClassThe
     const std::vector<const rtl::TMetaclass*> expected(3, &TPaintedColumnHeaderViewInfo::StaticClass());
     EXPECT_EQ(classes, expected);
     EXPECT_TRUE(TPaintedColumnHeaderViewInfo::StaticClass().InheritsFrom(TuiGridColumnHeaderViewInfo::StaticClass()));
+}
+
+// A column that hides its caption paints its header as one without a caption, and hints nothing; the group-by box
+// still names the group by the caption.
+TEST_F(GridColumnHeaderPainterTest, AColumnThatHidesItsCaptionPaintsTheHeaderWithoutIt) {
+    Fill(3);
+    View->OptionsView().SetGroupByBox(true);
+    TuiGridColumn& column = *View->Columns(1);
+    const rtl::UnicodeString caption = column.Caption();
+    const auto shown = PaintWith(nullptr);
+    column.SetCaption(u"");
+    const auto empty = PaintWith(nullptr);
+    column.SetCaption(caption);
+    column.Options().SetShowCaption(false);
+    const auto hidden = PaintWith(nullptr);
+    const vcl::TRect header = HeadersViewInfo().ColumnHeaders(1).Bounds();
+    EXPECT_EQ(HeadersViewInfo().ColumnHeaders(1).Text(), u"");
+    int differingFromShown = 0;
+    for (int y = header.Top; y < header.Bottom; ++y) {
+        for (int x = header.Left; x < header.Right; ++x) {
+            EXPECT_EQ(hidden->Surface.Pixel(x, y), empty->Surface.Pixel(x, y)) << x << ", " << y;
+            differingFromShown += hidden->Surface.Pixel(x, y) != shown->Surface.Pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differingFromShown, 0);
+    column.SetGroupIndex(0);
+    Layout();
+    EXPECT_EQ(HeadersViewInfo().GroupByBox().Items(0).Text(), caption);
 }
 
 // The areas a header lays out follow the column, in their order, each a view info of its kind; the sizing edge
