@@ -294,9 +294,12 @@ void TSalesListImport::ReportBadCell(const rtl::UnicodeString& message) {
 void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                                  TRowAmounts& amounts) {
     const int32_t item = col + 1;
-    if (kind == xls::XLSKindString && IsAmountOrRateColumn(col)) {
+    const bool textKind = kind == xls::XLSKindString || kind == xls::XLSResultString;
+    // A formula's text in the amount or rate column is the line's amount or rate as much as a typed text is: kept as
+    // text it reached the file unrounded and left the totals without the line's amount.
+    if (textKind && IsAmountOrRateColumn(col)) {
         StoreNumber(col, record, rtl::StrToFloat(rtl::Trim(sheet.GetAsString(col, row))), amounts);
-    } else if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
+    } else if (textKind) {
         const rtl::UnicodeString text = sheet.GetAsString(col, row);
         StoreText(record, item, rtl::TrimmedView(text));
     } else if (IsNumberKind(kind) && IsAmountOrRateColumn(col)) {

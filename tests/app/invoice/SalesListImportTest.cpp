@@ -63,8 +63,8 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
     EXPECT_EQ(Messages.Shown[3], BadCell(6, 14, "String"));
     EXPECT_EQ(Messages.Shown[4], BadCell(7, 6, "Float"));
     EXPECT_EQ(Messages.Shown[5], RowsNotRead(9, 1));
-    EXPECT_EQ(Messages.Shown[6], "information: 本开票清单合计数\r\n\r\n　含税金额合计：130.70\r\n"
-                                 "不含税金额合计：116.08\r\n　　　税额合计：14.62");
+    EXPECT_EQ(Messages.Shown[6], "information: 本开票清单合计数\r\n\r\n　含税金额合计：138.20\r\n"
+                                 "不含税金额合计：122.72\r\n　　　税额合计：15.48");
 
     ASSERT_EQ(Records.GetRecordCount(), 7);
     const struct {
@@ -93,7 +93,7 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
         {5, app::iiAmount, "Null"},
         {6, app::iiLineNumber, "7"},
         {6, app::iiQuantity, "2"},
-        {6, app::iiAmount, "7.5"}, // a string formula in the amount column: stored, not summed
+        {6, app::iiAmount, "7.5"}, // a string formula's text 7.50 in the amount column, converted and summed
         {6, app::iiTaxRate, "0.13"},
     };
     for (const auto& v : values) {
@@ -103,18 +103,18 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
     EXPECT_EQ(Records.GetValue(0, app::iiAmount).VarType(), rtl::varCurrency);
 
     ASSERT_TRUE(totals);
-    EXPECT_EQ(Utf8(totals->WithTax), "130.70");
-    EXPECT_EQ(Utf8(totals->WithoutTax), "116.08");
-    EXPECT_EQ(Utf8(totals->Tax), "14.62");
+    EXPECT_EQ(Utf8(totals->WithTax), "138.20");
+    EXPECT_EQ(Utf8(totals->WithoutTax), "122.72");
+    EXPECT_EQ(Utf8(totals->Tax), "15.48");
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end", "best fit"}));
 }
 
 TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
     const std::optional<app::TTotalsTexts> totals = Import("app/cell-kinds.xlsx", false);
     ASSERT_TRUE(totals);
-    EXPECT_EQ(Utf8(totals->WithTax), "147.19");
-    EXPECT_EQ(Utf8(totals->WithoutTax), "130.70");
-    EXPECT_EQ(Utf8(totals->Tax), "16.49");
+    EXPECT_EQ(Utf8(totals->WithTax), "155.67");
+    EXPECT_EQ(Utf8(totals->WithoutTax), "138.20");
+    EXPECT_EQ(Utf8(totals->Tax), "17.47");
 }
 
 // The row below the end row is not read, but not without a word: the user learns which row ended the list and how
