@@ -89,7 +89,7 @@ public:
         AddItemText(line, u"Spmc", iiProductName);
         AddItemText(line, u"Ggxh", iiModel);
         AddItemText(line, u"Jldw", iiUnit);
-        const long double rate = Number(iiTaxRate);
+        const long double rate = Rate();
         // Quantity and unit price go together: both or neither.
         if (!Text(iiQuantity).empty() && !Text(iiUnitPrice).empty()) {
             AddItemText(line, u"Sl", iiQuantity);
@@ -131,6 +131,16 @@ private:
             throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::NotANumberStart + text +
                                      InvoiceTexts::NotANumberEnd);
         }
+    }
+
+    // A tax-inclusive price or amount is divided by 1 + rate: a rate of -1 would write "INF" into the file.
+    long double Rate() const {
+        const long double rate = Number(iiTaxRate);
+        if (FAmountsIncludeTax && 1 + rate == 0) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxRate)) + InvoiceTexts::NotANumberStart +
+                                     Text(iiTaxRate) + InvoiceTexts::RateCannotRemoveTaxEnd);
+        }
+        return rate;
     }
 
     rtl::UnicodeString WithoutTax(int32_t item, long double rate) const {

@@ -199,6 +199,10 @@ TEST_F(InvoiceExport, ANumberThatIsEmptyOrDoesNotConvertShowsAnErrorNamingRowAnd
         {true,
          {u"乙", null, null, null, null, null, u"0.13"},
          "error: 第3行“金额(含税)”的值为空，请修改开票清单后重新导入。"},
+        // A tax-inclusive amount is divided by 1 + rate: a rate of -1 wrote "INF" and reported success.
+        {true,
+         {u"乙", null, null, null, null, 2.0, u"-1"},
+         "error: 第3行“税率”的值“-1”不能用于含税金额的换算（1+税率为0），请修改开票清单后重新导入。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
