@@ -1,21 +1,17 @@
 #include "app/invoice/InvoiceDocument.h"
 
+#include "app/invoice/DecimalText.h"
 #include "app/invoice/ImporterRules.h"
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/TextEncoding.h"
 #include "app/invoice/XmlDocument.h"
-#include "rtl/numbers/DecimalDigits.h"
-#include "rtl/numbers/FormatSettings.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace app {
 
@@ -25,27 +21,6 @@ namespace {
 constexpr size_t TaxCodeLength = 19;
 // The most significant digits of a price or amount.
 constexpr int SignificantDigits = 18;
-
-// The digits of a non-zero magnitude laid out without an exponent: "0.000001", "12.35", "1200".
-rtl::UnicodeString PlainDecimalText(const rtl::detail::TDecimal& decimal, char16_t separator) {
-    const auto digits = static_cast<int>(decimal.Digits.size());
-    rtl::UnicodeString text;
-    if (decimal.Exponent <= 0) {
-        text = u"0";
-        text += separator;
-        text.append(static_cast<size_t>(-decimal.Exponent), u'0');
-        text.append(decimal.Digits.begin(), decimal.Digits.end());
-        return text;
-    }
-    const int whole = std::min(decimal.Exponent, digits);
-    text.append(decimal.Digits.begin(), decimal.Digits.begin() + whole);
-    text.append(static_cast<size_t>(decimal.Exponent - whole), u'0');
-    if (whole < digits) {
-        text += separator;
-        text.append(decimal.Digits.begin() + whole, decimal.Digits.end());
-    }
-    return text;
-}
 
 // Adds a child holding text after checking that the file can hold it and the invoicing software's importer takes it;
 // row and caption name the value for the user.
@@ -180,16 +155,7 @@ void AddHeader(TXmlElement& invoice, const TInvoiceHeader& header) {
 } // namespace
 
 rtl::UnicodeString InvoiceNumberText(long double value) {
-    if (!std::isfinite(value)) {
-        return rtl::FloatToStrF(value, rtl::TFloatFormat::ffGeneral, SignificantDigits, 0);
-    }
-    const rtl::detail::TDecimal decimal =
-        rtl::detail::TFloatDigits(std::fabs(value)).Rounded(rtl::detail::TRounding::Significant, SignificantDigits);
-    if (decimal.IsZero()) {
-        return u"0";
-    }
-    rtl::UnicodeString text = std::signbit(value) ? u"-" : u"";
-    return text + PlainDecimalText(decimal, rtl::FormatSettings().DecimalSeparator);
+    return PlainDecimalText(value, SignificantDigits);
 }
 
 std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records, const TInvoiceHeader& header,

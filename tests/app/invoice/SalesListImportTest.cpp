@@ -109,6 +109,28 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end", "best fit"}));
 }
 
+// The invoicing software's importer takes numbers without an exponent: a quantity or a unit price typed as a number
+// keeps a plain decimal (the general form made 0.000001 the text 1E-6, which the export refused as no number).
+TEST_F(SalesListImport, AQuantityOrPriceOfAnyMagnitudeIsTakenAsAPlainDecimal) {
+    ASSERT_TRUE(Import("app/tiny-and-huge-numbers.xlsx", false));
+    ASSERT_EQ(Records.GetRecordCount(), 2);
+    EXPECT_EQ(Value(0, app::iiQuantity), "1000000");
+    EXPECT_EQ(Value(0, app::iiUnitPrice), "0.000001");
+    EXPECT_EQ(Value(1, app::iiQuantity), "0.000005");
+    EXPECT_EQ(Value(1, app::iiUnitPrice), "2000000000000000");
+
+    app_test::TTempFolder folder;
+    const rtl::UnicodeString fileName = folder.Path() + u"清单.xml";
+    app::TInvoiceExport invoiceExport(Records, Messages);
+    ASSERT_TRUE(invoiceExport.Export(fileName, {u"甲", u"", u"", u"", u"", u"", u"33.0"}, false))
+        << Messages.Shown.back();
+    const std::string file = app_test::ReadFileBytes(fileName);
+    for (const char* element :
+         {"<Sl>1000000</Sl>", "<Dj>0.000001</Dj>", "<Sl>0.000005</Sl>", "<Dj>2000000000000000</Dj>"}) {
+        EXPECT_NE(file.find(element), std::string::npos) << element;
+    }
+}
+
 TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
     const std::optional<app::TTotalsTexts> totals = Import("app/cell-kinds.xlsx", false);
     ASSERT_TRUE(totals);
