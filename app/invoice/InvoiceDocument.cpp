@@ -1,5 +1,6 @@
 #include "app/invoice/InvoiceDocument.h"
 
+#include "app/invoice/DecimalText.h"
 #include "app/invoice/ImporterRules.h"
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
@@ -18,6 +19,8 @@ namespace {
 
 // A tax classification code has 19 digits; a shorter one is filled up with zeros.
 constexpr size_t TaxCodeLength = 19;
+// The most significant digits of a price or amount.
+constexpr int SignificantDigits = 18;
 
 // Adds a child holding text after checking that the file can hold it and the invoicing software's importer takes it;
 // row and caption name the value for the user.
@@ -61,7 +64,7 @@ public:
         AddItemText(line, u"Spmc", iiProductName);
         AddItemText(line, u"Ggxh", iiModel);
         AddItemText(line, u"Jldw", iiUnit);
-        const long double rate = Number(iiTaxRate);
+        const long double rate = Rate();
         // Quantity and unit price go together: both or neither.
         if (!Text(iiQuantity).empty() && !Text(iiUnitPrice).empty()) {
             AddItemText(line, u"Sl", iiQuantity);
@@ -105,6 +108,16 @@ private:
         }
     }
 
+    // A tax-inclusive price or amount is divided by 1 + rate: a rate of -1 would write "INF" into the file.
+    long double Rate() const {
+        const long double rate = Number(iiTaxRate);
+        if (FAmountsIncludeTax && 1 + rate == 0) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxRate)) + InvoiceTexts::NotANumberStart +
+                                     Text(iiTaxRate) + InvoiceTexts::RateCannotRemoveTaxEnd);
+        }
+        return rate;
+    }
+
     rtl::UnicodeString WithoutTax(int32_t item, long double rate) const {
         const long double value = Number(item);
         return InvoiceNumberText(FAmountsIncludeTax ? value / (1 + rate) : value);
@@ -142,7 +155,7 @@ void AddHeader(TXmlElement& invoice, const TInvoiceHeader& header) {
 } // namespace
 
 rtl::UnicodeString InvoiceNumberText(long double value) {
-    return rtl::FloatToStrF(value, rtl::TFloatFormat::ffGeneral, 18, 4);
+    return PlainDecimalText(value, SignificantDigits);
 }
 
 std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records, const TInvoiceHeader& header,

@@ -37,7 +37,8 @@ public:
 };
 
 // A price or amount as the file writes it: at most 18 significant digits, no trailing zeros, the process's decimal
-// separator, and at least four exponent digits when the value needs the scientific form.
+// separator, and never an exponent, which the invoicing software's importer refuses (a unit price of 0.000001 is
+// "0.000001", not "1E-0006").
 rtl::UnicodeString InvoiceNumberText(long double value);
 
 // The document of the records' product lines, one for each record in record order. With tax-inclusive amounts each

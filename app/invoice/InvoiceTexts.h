@@ -71,6 +71,9 @@ inline constexpr char16_t UnwritableCharacterEnd[] = u"不能写入开票文件�
 inline constexpr char16_t NotANumberStart[] = u"的值“";
 inline constexpr char16_t NotANumberEnd[] = u"”不是数字，请修改开票清单后重新导入。";
 inline constexpr char16_t EmptyValue[] = u"的值为空，请修改开票清单后重新导入。";
+// A rate of -1 in a tax-inclusive list, whose prices and amounts are divided by 1 + rate: "的值“" rate "”不能..."
+inline constexpr char16_t RateCannotRemoveTaxEnd[] =
+    u"”不能用于含税金额的换算（1+税率为0），请修改开票清单后重新导入。";
 // A field of the window that the invoicing software needs filled: the field's name and this ending.
 inline constexpr char16_t EmptyField[] = u"的值为空，请填写后再生成开票文件。";
 // A text longer than the invoicing software takes: the value's name, "超过了" limit "个字节..."

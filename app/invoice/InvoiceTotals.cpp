@@ -3,6 +3,7 @@
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RoundDecimal.h"
 #include "app/invoice/UserMessages.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "rtl/numbers/NumberFormat.h"
 #include "rtl/text/StringUtils.h"
 
@@ -55,7 +56,9 @@ TTotalsTexts ReportTotals(IUserMessages& messages, const TInvoiceTotals& totals,
                           rtl::UnicodeStringView limitText) {
     TTotalsTexts texts = FormatTotals(totals);
     messages.ShowBox(mkInformation, TotalsMessage(texts));
-    if (totals.WithoutTax() > InvoiceLimit(limitIndex)) {
+    // The total as shown, in cents: the 80-bit sum of the amounts lies a hair beside it (999.99 + 0.01 lies above
+    // 1000), and a total shown as exactly the limit must not warn.
+    if (rtl::StrToFloat(texts.WithoutTax) > InvoiceLimit(limitIndex)) {
         messages.ShowBox(mkWarning, LimitWarning(limitText));
     }
     return texts;

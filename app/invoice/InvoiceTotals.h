@@ -44,8 +44,8 @@ int32_t InvoiceLimit(int32_t limitIndex);
 rtl::UnicodeString TotalsMessage(const TTotalsTexts& texts);
 // The warning when the total without tax exceeds the limit; limitText is the limit list's text, trimmed here.
 rtl::UnicodeString LimitWarning(rtl::UnicodeStringView limitText);
-// Shows the totals in an information box, then the warning when the total without tax exceeds the limit of
-// limitIndex (a total equal to it does not); returns the totals as the window shows them.
+// Shows the totals in an information box, then the warning when the total without tax, as shown in cents, exceeds
+// the limit of limitIndex (a total equal to it does not); returns the totals as the window shows them.
 TTotalsTexts ReportTotals(IUserMessages& messages, const TInvoiceTotals& totals, int32_t limitIndex,
                           rtl::UnicodeStringView limitText);
 

@@ -1,6 +1,7 @@
 #include "app/invoice/SalesListImport.h"
 
 #include "app/invoice/DateFormats.h"
+#include "app/invoice/DecimalText.h"
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
@@ -37,6 +38,9 @@ bool IsNumberKind(int32_t kind) {
 bool IsAmountOrRateColumn(int32_t col) {
     return col == AmountColumn || col == RateColumn;
 }
+
+// The significant digits of a number written as text, as the general format writes them.
+constexpr int GeneralDigits = 15;
 
 // The sheet column of the product name, whose empty cell ends the list.
 constexpr int32_t ProductNameColumn = iiProductName - 1;
@@ -122,8 +126,14 @@ rtl::UnicodeStringView NumberFormatText(const xls::TXc12NumberFormat& format) {
     return builtIn && !chinese.empty() ? chinese : rtl::UnicodeStringView(format.GetText());
 }
 
-// A number in a text column as text in the general format; a date or a time as the workbook shows it, since its
-// serial number means nothing to the user.
+// The columns whose texts the invoice file takes as numbers: their numbers are kept as plain decimals, which the
+// invoicing software's importer takes, where the general form writes 0.000001 as 1E-6.
+bool IsQuantityOrPriceColumn(int32_t col) {
+    return col == iiQuantity - 1 || col == iiUnitPrice - 1;
+}
+
+// A number in a text column as text in the general format (a quantity or a price without an exponent); a date or a
+// time as the workbook shows it, since its serial number means nothing to the user.
 rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, bool date1904) {
     const double number = sheet.GetAsFloat(col, row);
     const xls::TXc12XF* xf = sheet.GetCell(col, row).GetXF();
@@ -132,7 +142,7 @@ rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_
             return std::move(*date);
         }
     }
-    return rtl::FloatToStr(number);
+    return IsQuantityOrPriceColumn(col) ? PlainDecimalText(number, GeneralDigits) : rtl::FloatToStr(number);
 }
 
 // "第" row "行第" column "列", both counted from 1 as a spreadsheet program counts them.
@@ -294,9 +304,12 @@ void TSalesListImport::ReportBadCell(const rtl::UnicodeString& message) {
 void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                                  TRowAmounts& amounts) {
     const int32_t item = col + 1;
-    if (kind == xls::XLSKindString && IsAmountOrRateColumn(col)) {
+    const bool textKind = kind == xls::XLSKindString || kind == xls::XLSResultString;
+    // A formula's text in the amount or rate column is the line's amount or rate as much as a typed text is: kept as
+    // text it reached the file unrounded and left the totals without the line's amount.
+    if (textKind && IsAmountOrRateColumn(col)) {
         StoreNumber(col, record, rtl::StrToFloat(rtl::Trim(sheet.GetAsString(col, row))), amounts);
-    } else if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
+    } else if (textKind) {
         const rtl::UnicodeString text = sheet.GetAsString(col, row);
         StoreText(record, item, rtl::TrimmedView(text));
     } else if (IsNumberKind(kind) && IsAmountOrRateColumn(col)) {

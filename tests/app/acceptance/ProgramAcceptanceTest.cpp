@@ -278,7 +278,7 @@ TEST_F(ProgramAcceptance, AListNotWholeStopsTheExportInItsErrorBoxNamingRowAndCo
     EXPECT_TRUE(
         Utf8(program.AnswerMessageBox(IDOK)).starts_with("第9行没有商品名称，清单到此为止；其下还有1行没有导入。"));
     EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with("本开票清单合计数"));
-    window.WaitForTextBeside(L"含税金额：", L"130.70");
+    window.WaitForTextBeside(L"含税金额：", L"138.20");
 
     const std::wstring invoice = Work->Path() + L"cell-kinds.xml";
     program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);

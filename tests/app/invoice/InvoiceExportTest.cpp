@@ -92,6 +92,31 @@ TEST_F(InvoiceExport, PricesAndAmountsAreWrittenWithoutTax) {
         << LineTexts(3) << ": 18 significant digits, the last a 0";
 }
 
+// The importer takes plain decimals only: a price below 0.00001, or one whose quotient is, is written without an
+// exponent (the general form wrote 1E-0006 and the export refused the user's own price as no number).
+TEST_F(InvoiceExport, APriceOfAnyMagnitudeIsWrittenAsAPlainDecimal) {
+    const struct {
+        const char16_t* Price;
+        bool AmountsIncludeTax;
+        const char* Written;
+    } cases[] = {
+        {u"0.000001", false, "0.000001"},
+        {u"-0.0000012", false, "-0.0000012"},
+        {u"0.00001", true, "0.0000088495575221238938"},
+        {u"0.00001", false, "0.00001"},
+        {u"1E20", false, "100000000000000000000"},
+        {u"123456789012345678901", false, "123456789012345679000"},
+        {u"0", false, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.Price));
+        SetLine(0, {u"甲", rtl::Variant::Null(), rtl::Variant::Null(), u"1", c.Price, 1.0, u"0.13", u"1010101"});
+        ASSERT_TRUE(Export(c.AmountsIncludeTax)) << (Messages.Shown.empty() ? "" : Messages.Shown.back());
+        const std::string texts = LineTexts(1);
+        EXPECT_NE(texts.find(std::string(" Dj=") + c.Written + " "), std::string::npos) << texts;
+    }
+}
+
 TEST_F(InvoiceExport, TheHeaderTakesTheFieldsAsTypedAndAnEmptyOneIsAnEmptyElement) {
     SetLine(0, {u"甲", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0,
                 u"0.13", u"1010101"});
@@ -174,6 +199,10 @@ TEST_F(InvoiceExport, ANumberThatIsEmptyOrDoesNotConvertShowsAnErrorNamingRowAnd
         {true,
          {u"乙", null, null, null, null, null, u"0.13"},
          "error: 第3行“金额(含税)”的值为空，请修改开票清单后重新导入。"},
+        // A tax-inclusive amount is divided by 1 + rate: a rate of -1 wrote "INF" and reported success.
+        {true,
+         {u"乙", null, null, null, null, 2.0, u"-1"},
+         "error: 第3行“税率”的值“-1”不能用于含税金额的换算（1+税率为0），请修改开票清单后重新导入。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
@@ -269,7 +298,6 @@ TEST_F(InvoiceExport, AValueOfAFormTheImporterRefusesStopsTheExportNamingFieldAn
         {app::iiQuantity, u"2台", "第2行“数量”的值“2台”不是数字，请修改开票清单后重新导入。"},
         {app::iiQuantity, u"1,000", "第2行“数量”的值“1,000”不是数字，请修改开票清单后重新导入。"},
         {app::iiTaxRate, u"1E-5", "第2行“税率”的值“1E-5”不是数字，请修改开票清单后重新导入。"},
-        {app::iiUnitPrice, u"0.000001", "第2行“单价(不含税)”的值“1E-0006”不是数字，请修改开票清单后重新导入。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Utf8(c.Text));

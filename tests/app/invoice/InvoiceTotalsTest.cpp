@@ -128,18 +128,26 @@ TEST(InvoiceTotals, TheMessagesLineUpTheirLabelsAndTrimTheLimitText) {
     EXPECT_EQ(Utf8(app::LimitWarning(u" 一千 ")), "请注意，这张发票的金额合计数超过了设置的发票开票限额【一千】!");
 }
 
+// The limit is compared with the total as the box shows it: lines of 999.99 and 0.01 add up, in 80 bits, to a hair
+// above 1000 and are shown as 1000.00, which is no excess.
 TEST(InvoiceTotals, TheReportWarnsOnlyAboveTheLimit) {
     const struct {
-        double Amount;
+        std::vector<double> Amounts;
         int32_t LimitIndex;
         bool Warns;
-    } cases[] = {{1000.00, 0, false}, {1000.01, 0, true}, {99999.99, 2, false}, {0.01, 7, true}, {0, 7, false}};
+    } cases[] = {
+        {{1000.00}, 0, false},     {{1000.01}, 0, true},   {{999.99, 0.01}, 0, false},
+        {{999.99, 0.02}, 0, true}, {{99999.99}, 2, false}, {{0.01}, 7, true},
+        {{0}, 7, false},
+    };
     for (const auto& c : cases) {
         app::TInvoiceTotals totals;
-        totals.AddLine(c.Amount, 0.13, false);
+        for (const double amount : c.Amounts) {
+            totals.AddLine(amount, 0.13, false);
+        }
         app_test::TScriptedMessages messages;
         const app::TTotalsTexts texts = app::ReportTotals(messages, totals, c.LimitIndex, u" 一千 ");
-        ASSERT_EQ(messages.Shown.size(), c.Warns ? 2u : 1u) << c.Amount;
+        ASSERT_EQ(messages.Shown.size(), c.Warns ? 2u : 1u) << c.Amounts.size() << " lines, " << Utf8(texts.WithoutTax);
         EXPECT_EQ(messages.Shown[0], "information: " + Utf8(app::TotalsMessage(texts)));
         if (c.Warns) {
             EXPECT_EQ(messages.Shown[1], "warning: 请注意，这张发票的金额合计数超过了设置的发票开票限额【一千】!");

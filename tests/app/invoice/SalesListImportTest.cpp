@@ -63,8 +63,8 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
     EXPECT_EQ(Messages.Shown[3], BadCell(6, 14, "String"));
     EXPECT_EQ(Messages.Shown[4], BadCell(7, 6, "Float"));
     EXPECT_EQ(Messages.Shown[5], RowsNotRead(9, 1));
-    EXPECT_EQ(Messages.Shown[6], "information: 本开票清单合计数\r\n\r\n　含税金额合计：130.70\r\n"
-                                 "不含税金额合计：116.08\r\n　　　税额合计：14.62");
+    EXPECT_EQ(Messages.Shown[6], "information: 本开票清单合计数\r\n\r\n　含税金额合计：138.20\r\n"
+                                 "不含税金额合计：122.72\r\n　　　税额合计：15.48");
 
     ASSERT_EQ(Records.GetRecordCount(), 7);
     const struct {
@@ -93,7 +93,7 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
         {5, app::iiAmount, "Null"},
         {6, app::iiLineNumber, "7"},
         {6, app::iiQuantity, "2"},
-        {6, app::iiAmount, "7.5"}, // a string formula in the amount column: stored, not summed
+        {6, app::iiAmount, "7.5"}, // a string formula's text 7.50 in the amount column, converted and summed
         {6, app::iiTaxRate, "0.13"},
     };
     for (const auto& v : values) {
@@ -103,18 +103,40 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
     EXPECT_EQ(Records.GetValue(0, app::iiAmount).VarType(), rtl::varCurrency);
 
     ASSERT_TRUE(totals);
-    EXPECT_EQ(Utf8(totals->WithTax), "130.70");
-    EXPECT_EQ(Utf8(totals->WithoutTax), "116.08");
-    EXPECT_EQ(Utf8(totals->Tax), "14.62");
+    EXPECT_EQ(Utf8(totals->WithTax), "138.20");
+    EXPECT_EQ(Utf8(totals->WithoutTax), "122.72");
+    EXPECT_EQ(Utf8(totals->Tax), "15.48");
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end", "best fit"}));
+}
+
+// The invoicing software's importer takes numbers without an exponent: a quantity or a unit price typed as a number
+// keeps a plain decimal (the general form made 0.000001 the text 1E-6, which the export refused as no number).
+TEST_F(SalesListImport, AQuantityOrPriceOfAnyMagnitudeIsTakenAsAPlainDecimal) {
+    ASSERT_TRUE(Import("app/tiny-and-huge-numbers.xlsx", false));
+    ASSERT_EQ(Records.GetRecordCount(), 2);
+    EXPECT_EQ(Value(0, app::iiQuantity), "1000000");
+    EXPECT_EQ(Value(0, app::iiUnitPrice), "0.000001");
+    EXPECT_EQ(Value(1, app::iiQuantity), "0.000005");
+    EXPECT_EQ(Value(1, app::iiUnitPrice), "2000000000000000");
+
+    app_test::TTempFolder folder;
+    const rtl::UnicodeString fileName = folder.Path() + u"清单.xml";
+    app::TInvoiceExport invoiceExport(Records, Messages);
+    ASSERT_TRUE(invoiceExport.Export(fileName, {u"甲", u"", u"", u"", u"", u"", u"33.0"}, false))
+        << Messages.Shown.back();
+    const std::string file = app_test::ReadFileBytes(fileName);
+    for (const char* element :
+         {"<Sl>1000000</Sl>", "<Dj>0.000001</Dj>", "<Sl>0.000005</Sl>", "<Dj>2000000000000000</Dj>"}) {
+        EXPECT_NE(file.find(element), std::string::npos) << element;
+    }
 }
 
 TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
     const std::optional<app::TTotalsTexts> totals = Import("app/cell-kinds.xlsx", false);
     ASSERT_TRUE(totals);
-    EXPECT_EQ(Utf8(totals->WithTax), "147.19");
-    EXPECT_EQ(Utf8(totals->WithoutTax), "130.70");
-    EXPECT_EQ(Utf8(totals->Tax), "16.49");
+    EXPECT_EQ(Utf8(totals->WithTax), "155.67");
+    EXPECT_EQ(Utf8(totals->WithoutTax), "138.20");
+    EXPECT_EQ(Utf8(totals->Tax), "17.47");
 }
 
 // The row below the end row is not read, but not without a word: the user learns which row ended the list and how

@@ -27,6 +27,8 @@
 - east-asian-dates.xlsx: one date and time under each East Asian built-in format (ids 27 to 36 and 50 to 58), which
   a workbook names by id alone, with no text. (LibreOffice saves these as Excel 97-2003 with FORMAT records of its
   own, so the .xls tests build theirs byte by byte.)
+- tiny-and-huge-numbers.xlsx: quantities and unit prices typed as numbers whose general form needs an exponent
+  (0.000001, 0.000005, 2000000000000000).
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
@@ -249,6 +251,14 @@ def east_asian_dates(path):
     book.save(path)
 
 
+def tiny_and_huge_numbers(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    sheet.append(["螺丝", None, "个", 1000000, 0.000001, 1, 0.13, "1090511030000000000"])
+    sheet.append(["晶圆", None, "片", 0.000005, 2000000000000000, 10000000000, 0.13, "1090511030000000000"])
+    book.save(path)
+
+
 def libreoffice_convert(source, target, filter_name, locale=None):
     """Saves source as target through LibreOffice headless, with a profile of its own, in the locale given (the
     environment's by default), which decides the text LibreOffice gives the built-in date formats."""
@@ -285,6 +295,7 @@ def main():
     libreoffice_convert("dates-in-text-columns.xlsx", "dates-in-text-columns.xls", "xls:MS Excel 97", "zh_CN.UTF-8")
     dates_in_text_columns("dates-1904.xlsx", epoch_1904=True)
     east_asian_dates("east-asian-dates.xlsx")
+    tiny_and_huge_numbers("tiny-and-huge-numbers.xlsx")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,13 @@
+#pragma once
+// Numbers as plain decimals: the invoicing software's importer takes a number only without an exponent.
+
+#include "rtl/text/StringTypes.h"
+
+namespace app {
+
+// value rounded to at most significantDigits significant digits (halves away from zero) and written without trailing
+// zeros and without an exponent, with the process's decimal separator: "0.000001", "-12.35", "1200", "0". Not a
+// number and infinities read "NAN", "INF" and "-INF".
+rtl::UnicodeString PlainDecimalText(long double value, int significantDigits);
+
+} // namespace app
