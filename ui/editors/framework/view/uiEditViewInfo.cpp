@@ -430,18 +430,18 @@ bool TuiCustomEditViewInfo::AskHandler(const TDrawButtonEvent& event, TuiCanvas*
     return handled;
 }
 
-bool TuiCustomEditViewInfo::AskBackgroundHandler(TuiCanvas& canvas, const vcl::TRect& face, int32_t index) {
+bool TuiCustomEditViewInfo::AskBackgroundHandler(TuiCanvas* canvas, const vcl::TRect& face, int32_t index) {
     bool handled = false;
     if (OnDrawButtonBackground) {
-        OnDrawButtonBackground(*this, &canvas, face, index, handled);
+        OnDrawButtonBackground(*this, canvas, face, index, handled);
     }
     return handled;
 }
 
-bool TuiCustomEditViewInfo::AskBorderHandler(TuiCanvas& canvas, int32_t index, vcl::TRect& face, vcl::TRect& content) {
+bool TuiCustomEditViewInfo::AskBorderHandler(TuiCanvas* canvas, int32_t index, vcl::TRect& face, vcl::TRect& content) {
     bool handled = false;
     if (OnDrawButtonBorder) {
-        OnDrawButtonBorder(*this, &canvas, index, face, content, handled);
+        OnDrawButtonBorder(*this, canvas, index, face, content, handled);
     }
     return handled;
 }
@@ -466,7 +466,7 @@ void TuiCustomEditViewInfo::DrawButtonInBounds(TuiCanvas& canvas, int32_t index)
     }
 }
 
-TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() const {
+TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() {
     TuiEditButtonPaintContext context;
     context.BorderRect = BorderRect;
     context.Transparent = Transparent;
@@ -477,15 +477,23 @@ TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() const {
     context.Font = Font;
     context.SkinPainter = SkinPainter;
     context.HasEditor = Edit != nullptr;
+    context.CustomDrawsFirstButton = ButtonCount() > 0 && IsCustomDrawButton(0);
     return context;
+}
+
+bool TuiCustomEditViewInfo::IsCustomDrawButton(int32_t index) {
+    vcl::TRect face = Buttons(index).Bounds;
+    vcl::TRect content = face;
+    return AskBorderHandler(nullptr, index, face, content) || AskBackgroundHandler(nullptr, face, index) ||
+           AskHandler(OnDrawButton, nullptr, index);
 }
 
 void TuiCustomEditViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
     TuiEditButtonDrawHooks hooks;
     hooks.DrawBorder = [&](vcl::TColor&, vcl::TColor&, vcl::TRect& content, vcl::TRect& face) {
-        return AskBorderHandler(canvas, index, face, content);
+        return AskBorderHandler(&canvas, index, face, content);
     };
-    hooks.DrawBackground = [&](const vcl::TRect& face) { return AskBackgroundHandler(canvas, face, index); };
+    hooks.DrawBackground = [&](const vcl::TRect& face) { return AskBackgroundHandler(&canvas, face, index); };
     DrawEditButton(canvas, ButtonPaintContext(), Buttons(index), hooks);
 }
 

@@ -214,11 +214,13 @@ protected:
     void DrawButtonInBounds(TuiCanvas& canvas, int32_t index);
     virtual void DrawButton(TuiCanvas& canvas, int32_t index);
     // What drawing a button needs of this editor.
-    TuiEditButtonPaintContext ButtonPaintContext() const;
+    TuiEditButtonPaintContext ButtonPaintContext();
+    // A handler would draw the button, its border or its face (each asked with no canvas).
+    bool IsCustomDrawButton(int32_t index);
     // The event's handler answers whether it drew the button (asked with no canvas: whether it would).
     bool AskHandler(const TDrawButtonEvent& event, TuiCanvas* canvas, int32_t index);
-    bool AskBackgroundHandler(TuiCanvas& canvas, const vcl::TRect& face, int32_t index);
-    bool AskBorderHandler(TuiCanvas& canvas, int32_t index, vcl::TRect& face, vcl::TRect& content);
+    bool AskBackgroundHandler(TuiCanvas* canvas, const vcl::TRect& face, int32_t index);
+    bool AskBorderHandler(TuiCanvas* canvas, int32_t index, vcl::TRect& face, vcl::TRect& content);
 
 private:
     // Draws the theme's frame for kind round what it answers as the content, which it leaves to the fill.
