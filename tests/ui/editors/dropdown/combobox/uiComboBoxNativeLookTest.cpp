@@ -117,6 +117,25 @@ TEST_F(uiComboBoxNativeLook, TheFrameIsTheThemePartOfTheListStyleAndTheFillIsLef
     }
 }
 
+// On the newer themes the face of a list-only combo box takes the pointer's state and its drop-down stays normal; an
+// editable combo box's drop-down, and any drop-down before Windows 6, is hot itself.
+TEST_F(uiComboBoxNativeLook, AListOnlyComboBoxsDropDownStaysNormalUnderThePointerOnTheNewerThemes) {
+    const vcl::TPoint onDropDown{nativeComboBounds.Right - 5, 12};
+    const struct {
+        uint32_t Windows;
+        TuiEditDropDownListStyle ListStyle;
+        int32_t DropDownState;
+    } cases[] = {{6, lsFixedList, 1}, {6, lsEditList, 2}, {5, lsFixedList, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Windows " << c.Windows << ", list style " << static_cast<int>(c.ListStyle));
+        const ui_test::TPinnedSystemInfo windows({uxPlatformWinNT, c.Windows, 1});
+        const TNativeComboBox combo(c.ListStyle, onDropDown);
+        const TuiEditButtonViewInfo& dropDown = combo.ViewInfo->Buttons(0);
+        ASSERT_EQ(dropDown.State, ebvsHot);
+        EXPECT_EQ(dropDown.ThemeState, c.DropDownState);
+    }
+}
+
 // Without a theme for buttons a list-only combo box on the newer themes is an edit field: the edit border part with
 // the fill inside it, not an unpainted face.
 TEST_F(uiComboBoxNativeLook, WithoutAButtonThemeAListOnlyComboBoxIsFramedAsAnEditField) {
