@@ -190,7 +190,7 @@ void TuiSpinEditViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
     const TuiEditButtonPaintContext context = ButtonPaintContext();
     TuiEditButtonDrawHooks hooks;
     hooks.DrawBorder = [&](vcl::TColor& back, vcl::TColor& text, vcl::TRect& content, vcl::TRect& face) {
-        if (AskBorderHandler(canvas, index, face, content)) {
+        if (AskBorderHandler(&canvas, index, face, content)) {
             return true;
         }
         // A themed button draws no border of its own: the theme's part is all of it.
@@ -202,7 +202,7 @@ void TuiSpinEditViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
                DrawSpinButtonBorder(canvas, context, button, back, text, content, face);
     };
     hooks.DrawBackground = [&](const vcl::TRect& face) {
-        if (AskBackgroundHandler(canvas, face, index)) {
+        if (AskBackgroundHandler(&canvas, face, index)) {
             return true;
         }
         if (button.ThemePart == 0) {

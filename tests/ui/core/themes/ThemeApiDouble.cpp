@@ -46,4 +46,10 @@ bool TThemeApiDouble::GetCurrentThemeName(rtl::UnicodeString* fileName, rtl::Uni
     return true;
 }
 
+int32_t TThemeApiDouble::DrawThemeBackground(ui::HTHEME theme, HDC dc, int32_t part, int32_t state,
+                                             const vcl::TRect& rect, const vcl::TRect* clipRect) const {
+    DrawnBackgrounds.push_back({theme, part, state, rect});
+    return TuxThemeApi::DrawThemeBackground(theme, dc, part, state, rect, clipRect);
+}
+
 } // namespace ui_test

@@ -1,11 +1,13 @@
 #pragma once
 // A theme API for tests: the system's UxTheme, except where the test pins something: visual styles off, theme classes
-// that do not open, the names of another theme. It counts the themes it opens. While it lives it is the theme API in
-// place, and the theme manager has been told of a theme change so that it reads the styles' state through it.
+// that do not open, the names of another theme. It counts the themes it opens and records the backgrounds drawn. While
+// it lives it is the theme API in place, and the theme manager has been told of a theme change so that it reads the
+// styles' state through it.
 
 #include "ui/core/themes/uxThemeManager.h"
 #include "ui/core/themes/uxUxTheme.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <vector>
@@ -14,6 +16,14 @@ namespace ui_test {
 
 class TThemeApiDouble final : public ui::TuxThemeApi {
 public:
+    // One background the theme was asked to draw.
+    struct TDrawnBackground {
+        ui::HTHEME Theme;
+        int32_t Part;
+        int32_t State;
+        vcl::TRect Rect;
+    };
+
     TThemeApiDouble();
     ~TThemeApiDouble() override;
     TThemeApiDouble(const TThemeApiDouble&) = delete;
@@ -26,6 +36,8 @@ public:
     ui::HTHEME OpenThemeData(HWND window, const rtl::UnicodeString& classList) const override;
     bool GetCurrentThemeName(rtl::UnicodeString* fileName, rtl::UnicodeString* colorName,
                              rtl::UnicodeString* sizeName) const override;
+    int32_t DrawThemeBackground(ui::HTHEME theme, HDC dc, int32_t part, int32_t state, const vcl::TRect& rect,
+                                const vcl::TRect* clipRect = nullptr) const override;
 
     // Visual styles off (announce the change for the manager to see it).
     bool StylesOff = false;
@@ -36,6 +48,8 @@ public:
     std::optional<rtl::UnicodeString> ColorName;
     // Every class list asked to open, in order.
     mutable std::vector<rtl::UnicodeString> OpenedClasses;
+    // Every background drawn, in order (the system draws it too).
+    mutable std::vector<TDrawnBackground> DrawnBackgrounds;
 
 private:
     const ui::TuxThemeApi* FPrevious;

@@ -454,6 +454,10 @@ vcl::TRect TuiContainer::OuterBorderRect() const {
 }
 
 vcl::TRect TuiContainer::InnerAreaRect() const {
+    return InnerAreaRectFor(FViewInfo->BorderStyle);
+}
+
+vcl::TRect TuiContainer::InnerAreaRectFor(TuiContainerBorderStyle borderStyle) const {
     vcl::TRect rect{0, 0, Width(), Height()};
     const TuiContainerStyle& normal = Style();
     if (!IsInplace()) {
@@ -463,11 +467,11 @@ vcl::TRect TuiContainer::InnerAreaRect() const {
         }
         if (normal.ShowsBorder()) {
             if (FViewInfo->NativeStyle) {
-                if (normal.TransparentBorder() && FViewInfo->BorderStyle == cbsNone) {
+                if (normal.TransparentBorder() && borderStyle == cbsNone) {
                     rect = DeflateRect(rect, {2, 2, 2, 2});
                 }
             } else if (normal.TransparentBorder()) {
-                const int32_t width = GetContainerBorderWidth(FViewInfo->BorderStyle);
+                const int32_t width = GetContainerBorderWidth(borderStyle);
                 const int32_t inset = TransparentMargin - width;
                 rect = DeflateRect(rect, {inset, inset, inset, inset});
                 ShrinkRectOnMissingEdges(rect, width, normal.Edges());

@@ -266,6 +266,8 @@ protected:
     virtual int32_t NativeBorderStateId() const;
     // Where the pointer counts as over the container.
     virtual vcl::TRect InnerAreaRect() const;
+    // The same area were the frame drawn in borderStyle: a see-through border's inner edge moves with its width.
+    vcl::TRect InnerAreaRectFor(TuiContainerBorderStyle borderStyle) const;
     // Whether the hot look shown is the one a move of the pointer to point (client coordinates) with shift gives:
     // then the move lays nothing out again. No by default.
     virtual bool KeepsHotStateAt(vcl::TPoint /*point*/, vcl::TShiftState /*shift*/) { return false; }

@@ -105,7 +105,8 @@ vcl::TRect DrawUltraFlatBorder(TuiCanvas& canvas, const TuiEditButtonPaintContex
         --rect.Right;
         return face;
     }
-    // The editor's border frames the button: only its vertical edges are drawn, none on the editor's border.
+    // The editor's border frames the button: only its vertical edges are drawn, none on the editor's border. An edge
+    // left out still takes its pixel from the content, which stays where the framed button's is.
     vcl::TRect face = rect;
     const bool drawLeft = button.LeftAlignment ? !button.Leftmost : rect.Left != context.BorderRect.Left;
     const bool drawRight = button.LeftAlignment ? rect.Right != context.BorderRect.Right : !button.Rightmost;
@@ -115,11 +116,9 @@ vcl::TRect DrawUltraFlatBorder(TuiCanvas& canvas, const TuiEditButtonPaintContex
     if (drawRight) {
         FillColumn(canvas, rect, rect.Right - 1, frameColor);
     }
-    ++face.Left;
-    --face.Right;
-    face.Left -= drawLeft ? 0 : 1;
-    face.Right += drawRight ? 0 : 1;
-    rect = InflateRectBy(face, -1, -1);
+    face.Left += drawLeft ? 1 : 0;
+    face.Right -= drawRight ? 1 : 0;
+    rect = {rect.Left + 2, rect.Top + 1, rect.Right - 2, rect.Bottom - 1};
     return face;
 }
 
@@ -419,7 +418,8 @@ void DrawEditButton(TuiCanvas& canvas, const TuiEditButtonPaintContext& context,
     const bool skinned = !themed && context.SkinPainter != nullptr;
     if (!(hooks.DrawBorder && hooks.DrawBorder(back, text, content, face))) {
         if (themed) {
-            content = NativeButtonContent(canvas, button);
+            // A face or frame of the program's own may leave out the theme's arrow: the content takes the button.
+            content = context.CustomDrawsFirstButton ? button.Bounds : NativeButtonContent(canvas, button);
         } else if (skinned) {
             back = SkinButtonBackColor(context, button);
         } else {

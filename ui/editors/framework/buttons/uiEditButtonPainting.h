@@ -36,6 +36,8 @@ struct TuiEditButtonPaintContext {
     TuiCustomLookAndFeelPainterClass SkinPainter = nullptr;
     // A control is painted (not a host's cell): a skinned face shows the editor's colour.
     bool HasEditor = false;
+    // A handler of the editor would draw the first button, its border or its face.
+    bool CustomDrawsFirstButton = false;
 };
 
 // The style a button draws in: a simple button draws flat while pressed or hot.

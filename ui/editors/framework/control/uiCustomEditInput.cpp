@@ -483,6 +483,10 @@ void TuiCustomEdit::InitViewData(TuiCustomEditViewData& viewData) {
     viewData.IsDesigning = ComponentState().Contains(rtl::TComponentState::csDesigning);
     viewData.HoldsMouseCapture = HandleAllocated() && MouseCapture();
     viewData.HotArea = InnerAreaRect();
+    viewData.FramedBorderStyle = static_cast<TuiEditBorderStyle>(ViewInfo().BorderStyle);
+    viewData.HotAreaWithBorder = [this](TuiEditBorderStyle border) {
+        return InnerAreaRectFor(static_cast<TuiContainerBorderStyle>(border));
+    };
 }
 
 namespace {

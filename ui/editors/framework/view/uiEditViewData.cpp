@@ -84,6 +84,12 @@ vcl::TSize TuiCustomEditViewData::GetContentOffsetsSize() const {
 
 TuiContainerState TuiCustomEditViewData::GetContainerState(const vcl::TRect& bounds, vcl::TPoint mousePos,
                                                            vcl::TShiftState shift) const {
+    return ContainerStateIn(FIsInplace ? DeflateRectByMargins(bounds, InplaceContentOffsets) : HotArea.value_or(bounds),
+                            mousePos, shift);
+}
+
+TuiContainerState TuiCustomEditViewData::ContainerStateIn(const vcl::TRect& hotArea, vcl::TPoint mousePos,
+                                                          vcl::TShiftState shift) const {
     if (!Enabled) {
         return {csDisabled};
     }
@@ -91,8 +97,7 @@ TuiContainerState TuiCustomEditViewData::GetContainerState(const vcl::TRect& bou
         return {csNormal};
     }
     TuiContainerState state{Focused ? csActive : csNormal};
-    const vcl::TRect area = FIsInplace ? DeflateRectByMargins(bounds, InplaceContentOffsets) : HotArea.value_or(bounds);
-    if (PointInRect(area, mousePos) && (!HoldsMouseButton(shift) || HoldsMouseCapture)) {
+    if (PointInRect(hotArea, mousePos) && (!HoldsMouseButton(shift) || HoldsMouseCapture)) {
         state.Include(csHotTrack);
     }
     return state;
@@ -246,12 +251,15 @@ void TuiCustomEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bound
     // A skin paints the editor itself, so the theme does not.
     FNativeStyle = IsNativeStyle(FStyle->LookAndFeel()) && FStyle->LookAndFeel().SkinPainter() == nullptr;
     viewInfo.SkinPainter = FStyle->LookAndFeel().SkinPainter();
-    FContainerState = GetContainerState(bounds, mousePos, shift);
-    const bool hotOrFocused = FContainerState.Contains(csActive) || FContainerState.Contains(csHotTrack);
-    viewInfo.ContainerState = FContainerState;
-    viewInfo.HotTrackMode = (IsDesigning || !FStyle->HotTrack() || FIsInplace) ? 0 : (hotOrFocused ? 2 : 1);
-    viewInfo.EditBorderStyle =
-        FIsInplace || !FNativeStyle ? GetBorderStyleForExtent() : FStyle->MainStyle().BorderStyle();
+    const int32_t previousBorderWidth = EditBorderWidth(FramedBorderStyle.value_or(viewInfo.EditBorderStyle));
+    ApplyStateAndBorderStyle(viewInfo, GetContainerState(bounds, mousePos, shift));
+    // A state's style may frame the editor thinner than the picture before (a hot style's single border after a thick
+    // one), which moves a see-through border's inner edge outwards: the pointer is tested against the final border.
+    if (!FIsInplace && !FNativeStyle && EditBorderWidth(viewInfo.EditBorderStyle) < previousBorderWidth) {
+        const vcl::TRect hotArea =
+            HotAreaWithBorder ? HotAreaWithBorder(viewInfo.EditBorderStyle) : HotArea.value_or(bounds);
+        ApplyStateAndBorderStyle(viewInfo, ContainerStateIn(hotArea, mousePos, shift));
+    }
     viewInfo.Properties = FProperties;
     FStretchButtons = ButtonsStretch(bounds);
 
@@ -288,6 +296,31 @@ void TuiCustomEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bound
     if (viewInfo.PopupBorderStyle == epbsDefault && viewInfo.Edit != nullptr) {
         viewInfo.PopupBorderStyle = ImpliedPopupBorderStyle(viewInfo);
     }
+}
+
+void TuiCustomEditViewData::ApplyStateAndBorderStyle(TuiCustomEditViewInfo& viewInfo, TuiContainerState state) {
+    FContainerState = state;
+    viewInfo.ContainerState = state;
+    if (Edit != nullptr) {
+        FStyle = &EditStyleFor(state);
+    }
+    const bool hotOrFocused = state.Contains(csActive) || state.Contains(csHotTrack);
+    viewInfo.HotTrackMode = (IsDesigning || !FStyle->HotTrack() || FIsInplace) ? 0 : (hotOrFocused ? 2 : 1);
+    viewInfo.EditBorderStyle =
+        FIsInplace || !FNativeStyle ? GetBorderStyleForExtent() : FStyle->MainStyle().BorderStyle();
+}
+
+TuiCustomEditStyle& TuiCustomEditViewData::EditStyleFor(TuiContainerState state) const {
+    if (state.Contains(csDisabled)) {
+        return Edit->EditStyle(essDisabled);
+    }
+    if (state.Contains(csActive)) {
+        return Edit->EditStyle(essFocused);
+    }
+    if (state.Contains(csHotTrack) && Edit->EditStyle(essNormal).HotTrack()) {
+        return Edit->EditStyle(essHot);
+    }
+    return Edit->EditStyle(essNormal);
 }
 
 // An editor's popup frames itself as the editor is framed: by its border, or by the look its buttons or its host

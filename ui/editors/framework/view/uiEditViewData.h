@@ -83,8 +83,14 @@ public:
     bool Selected = false;
     // The editor holds the mouse capture: it stays hot while a button pressed on it is held.
     bool HoldsMouseCapture = false;
-    // Where the pointer makes a standalone editor hot (its shadow and see-through border do not); unset: the bounds.
+    // Where the pointer makes a standalone editor hot (its shadow and see-through border do not), as its control
+    // is framed now; unset: the bounds.
     std::optional<vcl::TRect> HotArea;
+    // The border the editor control is framed in now, the one HotArea stands for; unset: the view info's last one.
+    std::optional<TuiEditBorderStyle> FramedBorderStyle;
+    // The same area with the editor framed in another border style: a see-through border's inner edge moves with the
+    // border's width. Unset: HotArea whatever the border.
+    std::function<vcl::TRect(TuiEditBorderStyle)> HotAreaWithBorder;
     TuiEditPaintOptions PaintOptions;
     // The third argument of the properties' CreateViewData, for descendants.
     bool ExtraFlag = false;
@@ -122,6 +128,11 @@ protected:
                                            int32_t previousPressed);
 
 private:
+    TuiContainerState ContainerStateIn(const vcl::TRect& hotArea, vcl::TPoint mousePos, vcl::TShiftState shift) const;
+    // The state found, the style the editor control shows in it and the border that style gives.
+    void ApplyStateAndBorderStyle(TuiCustomEditViewInfo& viewInfo, TuiContainerState state);
+    // The editor control's style for a state: disabled, focused, hot (while it tracks the pointer) or normal.
+    TuiCustomEditStyle& EditStyleFor(TuiContainerState state) const;
     void FlagOutermostButtons(TuiCustomEditViewInfo& viewInfo) const;
     vcl::TColor BackgroundColor(const TuiCustomEditViewInfo& viewInfo, vcl::TColor stateBackground) const;
     // What a default popup border style stands for with this editor.

@@ -281,7 +281,7 @@ bool TuiCustomEditViewInfo::IsBackgroundTransparent() const {
     return mode != 1 && mode != 3;
 }
 
-void TuiCustomEditViewInfo::DrawEditBackgroundAndButtons(TuiCanvas& canvas, bool fill) {
+void TuiCustomEditViewInfo::DrawEditBackgroundAndButtons(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind) {
     const TuiSolidBrushPaintScope paint;
     canvas.PushClipRegion();
     // Without a window round it, a border side left out of the edges would fall on the neighbours.
@@ -291,17 +291,17 @@ void TuiCustomEditViewInfo::DrawEditBackgroundAndButtons(TuiCanvas& canvas, bool
             canvas.ExcludeClipArea(button->VisibleBounds);
         }
     }
-    DrawEditBackground(canvas, fill);
+    DrawEditBackground(canvas, fill, kind);
     canvas.PopClipRegion();
     DrawButtons(canvas);
 }
 
-void TuiCustomEditViewInfo::DrawEditBackground(TuiCanvas& canvas, bool fill) {
+void TuiCustomEditViewInfo::DrawEditBackground(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind) {
     if (CustomDrawBackground(&canvas)) {
         return;
     }
     if (NativeStyle) {
-        DrawNativeBackground(canvas, fill);
+        DrawNativeBackground(canvas, fill, kind);
         return;
     }
     const int32_t width =
@@ -329,35 +329,55 @@ void TuiCustomEditViewInfo::DrawEditBackground(TuiCanvas& canvas, bool fill) {
     }
 }
 
-void TuiCustomEditViewInfo::DrawNativeBackground(TuiCanvas& canvas, bool fill) {
-    vcl::TRect area = Bounds;
+void TuiCustomEditViewInfo::DrawNativeBackground(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind) {
     const bool themedFrame = !IsInplace && EditBorderStyle != ebsNone;
-    if (themedFrame) {
-        const HTHEME theme = OpenThemeOfType(totEdit);
-        // The newer themes frame an edit field without scroll bars in a part of its own.
-        const bool newerTheme = OSFlags().IsWinVistaOrLater;
-        const int32_t part = newerTheme ? 6 : 1;
-        if (newerTheme) {
-            area = InflateRectBy(Bounds, -2, -2);
-        } else {
-            UxTheme().GetThemeBackgroundContentRect(theme, canvas.Handle(), part, ThemeState, Bounds, area);
-        }
-        canvas.PushClipRegion();
-        canvas.ExcludeClipArea(area);
-        if (Edit != nullptr && UxTheme().IsThemeBackgroundPartiallyTransparent(theme, part, ThemeState)) {
-            DrawParentThemedBackground(canvas, Bounds);
-        }
-        UxTheme().DrawThemeBackground(theme, canvas.Handle(), part, ThemeState, Bounds);
-        canvas.PopClipRegion();
-    }
+    const vcl::TRect area = themedFrame ? DrawNativeFrame(canvas, kind) : Bounds;
     if (IsInEditTransparent()) {
         return;
     }
     if (fill || !themedFrame) {
         FillRectByColor(canvas, area, BackgroundColor);
-    } else {
+    } else if (kind != ebkComboList) {
         FillRectExcept(canvas, area, BorderRect, BackgroundColor);
     }
+}
+
+vcl::TRect TuiCustomEditViewInfo::DrawNativeFrame(TuiCanvas& canvas, TuiEditBackgroundKind kind) {
+    const bool newerTheme = OSFlags().IsWinVistaOrLater;
+    // The newer themes show a list-only combo box as a push button grown a pixel beyond the editor, so that only its
+    // face shows; a theme without buttons frames it as an edit field.
+    const HTHEME buttonTheme = newerTheme && kind == ebkComboList ? OpenThemeOfType(totButton) : nullptr;
+    if (newerTheme && kind == ebkComboList && buttonTheme == nullptr) {
+        kind = ebkEdit;
+    }
+    const HTHEME theme = buttonTheme != nullptr ? buttonTheme : OpenThemeOfType(totEdit);
+    // The newer themes frame an edit field without scroll bars in a part of its own.
+    const int32_t part = newerTheme && buttonTheme == nullptr ? 6 : 1;
+    const vcl::TRect frame = buttonTheme != nullptr ? InflateRectBy(Bounds, 1, 1) : Bounds;
+    vcl::TRect content;
+    switch (kind) {
+    case ebkEdit:
+        if (newerTheme) {
+            content = InflateRectBy(Bounds, -2, -2);
+        } else {
+            UxTheme().GetThemeBackgroundContentRect(theme, canvas.Handle(), part, ThemeState, Bounds, content);
+        }
+        break;
+    case ebkComboEdit:
+        content = {Bounds.Left + 3, Bounds.Top + 3, Bounds.Right - 4, Bounds.Bottom - 3};
+        break;
+    case ebkComboList:
+        content = newerTheme ? vcl::TRect{} : ClientRect;
+        break;
+    }
+    canvas.PushClipRegion();
+    canvas.ExcludeClipArea(content);
+    if (Edit != nullptr && UxTheme().IsThemeBackgroundPartiallyTransparent(theme, part, ThemeState)) {
+        DrawParentThemedBackground(canvas, Bounds);
+    }
+    UxTheme().DrawThemeBackground(theme, canvas.Handle(), part, ThemeState, frame);
+    canvas.PopClipRegion();
+    return content;
 }
 
 void TuiCustomEditViewInfo::DrawEditBorder(TuiCanvas& canvas, vcl::TRect rect, int32_t width) {
@@ -410,18 +430,18 @@ bool TuiCustomEditViewInfo::AskHandler(const TDrawButtonEvent& event, TuiCanvas*
     return handled;
 }
 
-bool TuiCustomEditViewInfo::AskBackgroundHandler(TuiCanvas& canvas, const vcl::TRect& face, int32_t index) {
+bool TuiCustomEditViewInfo::AskBackgroundHandler(TuiCanvas* canvas, const vcl::TRect& face, int32_t index) {
     bool handled = false;
     if (OnDrawButtonBackground) {
-        OnDrawButtonBackground(*this, &canvas, face, index, handled);
+        OnDrawButtonBackground(*this, canvas, face, index, handled);
     }
     return handled;
 }
 
-bool TuiCustomEditViewInfo::AskBorderHandler(TuiCanvas& canvas, int32_t index, vcl::TRect& face, vcl::TRect& content) {
+bool TuiCustomEditViewInfo::AskBorderHandler(TuiCanvas* canvas, int32_t index, vcl::TRect& face, vcl::TRect& content) {
     bool handled = false;
     if (OnDrawButtonBorder) {
-        OnDrawButtonBorder(*this, &canvas, index, face, content, handled);
+        OnDrawButtonBorder(*this, canvas, index, face, content, handled);
     }
     return handled;
 }
@@ -446,7 +466,7 @@ void TuiCustomEditViewInfo::DrawButtonInBounds(TuiCanvas& canvas, int32_t index)
     }
 }
 
-TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() const {
+TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() {
     TuiEditButtonPaintContext context;
     context.BorderRect = BorderRect;
     context.Transparent = Transparent;
@@ -457,15 +477,23 @@ TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() const {
     context.Font = Font;
     context.SkinPainter = SkinPainter;
     context.HasEditor = Edit != nullptr;
+    context.CustomDrawsFirstButton = ButtonCount() > 0 && IsCustomDrawButton(0);
     return context;
+}
+
+bool TuiCustomEditViewInfo::IsCustomDrawButton(int32_t index) {
+    vcl::TRect face = Buttons(index).Bounds;
+    vcl::TRect content = face;
+    return AskBorderHandler(nullptr, index, face, content) || AskBackgroundHandler(nullptr, face, index) ||
+           AskHandler(OnDrawButton, nullptr, index);
 }
 
 void TuiCustomEditViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
     TuiEditButtonDrawHooks hooks;
     hooks.DrawBorder = [&](vcl::TColor&, vcl::TColor&, vcl::TRect& content, vcl::TRect& face) {
-        return AskBorderHandler(canvas, index, face, content);
+        return AskBorderHandler(&canvas, index, face, content);
     };
-    hooks.DrawBackground = [&](const vcl::TRect& face) { return AskBackgroundHandler(canvas, face, index); };
+    hooks.DrawBackground = [&](const vcl::TRect& face) { return AskBackgroundHandler(&canvas, face, index); };
     DrawEditButton(canvas, ButtonPaintContext(), Buttons(index), hooks);
 }
 

@@ -39,6 +39,10 @@ using TuiContainerState = rtl::TSmallSet<TuiContainerStateItem>;
 enum TuiEditPaintOption : uint8_t { epoAutoHeight = 1, epoHasExternalBorder = 2, epoFocused = 3, epoContentFrame = 4 };
 using TuiEditPaintOptions = rtl::TSmallSet<TuiEditPaintOption>;
 
+// What a native editor's theme frames: a plain edit field, the edit field of a combo box, or a combo box whose value
+// only comes from its list, which the newer themes show as a push button's face.
+enum TuiEditBackgroundKind : uint8_t { ebkEdit, ebkComboEdit, ebkComboList };
+
 // Which part of an editor lies under a point: a button's index, or one of these.
 inline constexpr int32_t ephtText = -1;
 inline constexpr int32_t ephtNone = -2;
@@ -107,8 +111,8 @@ public:
     virtual void Paint(TuiCanvas& canvas);
     virtual void PaintContent(TuiCanvas& canvas) { DrawEditBackgroundAndButtons(canvas, true); }
     // The background and border (the buttons' rectangles left out), then the buttons. Without fill only the band
-    // between the bounds and the border rectangle is filled in place.
-    void DrawEditBackgroundAndButtons(TuiCanvas& canvas, bool fill);
+    // between the bounds and the border rectangle is filled in place. kind tells the native look what it frames.
+    void DrawEditBackgroundAndButtons(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind = ebkEdit);
     void DrawButtons(TuiCanvas& canvas);
 
     // 0 custom (in place), 1 background with border, 2 nothing (in place, transparent), 3 plain fill, 4 transparent
@@ -203,20 +207,24 @@ public:
     TGetButtonStateEvent OnGetButtonState;
 
 protected:
-    virtual void DrawEditBackground(TuiCanvas& canvas, bool fill);
+    virtual void DrawEditBackground(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind);
     void DrawEditBorder(TuiCanvas& canvas, vcl::TRect rect, int32_t width);
-    // The edit field's theme frame (in place or without border none) and the fill inside it.
-    void DrawNativeBackground(TuiCanvas& canvas, bool fill);
+    // The theme's frame for kind (in place or without border none) and the fill inside it.
+    void DrawNativeBackground(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind);
     void DrawButtonInBounds(TuiCanvas& canvas, int32_t index);
     virtual void DrawButton(TuiCanvas& canvas, int32_t index);
     // What drawing a button needs of this editor.
-    TuiEditButtonPaintContext ButtonPaintContext() const;
+    TuiEditButtonPaintContext ButtonPaintContext();
+    // A handler would draw the button, its border or its face (each asked with no canvas).
+    bool IsCustomDrawButton(int32_t index);
     // The event's handler answers whether it drew the button (asked with no canvas: whether it would).
     bool AskHandler(const TDrawButtonEvent& event, TuiCanvas* canvas, int32_t index);
-    bool AskBackgroundHandler(TuiCanvas& canvas, const vcl::TRect& face, int32_t index);
-    bool AskBorderHandler(TuiCanvas& canvas, int32_t index, vcl::TRect& face, vcl::TRect& content);
+    bool AskBackgroundHandler(TuiCanvas* canvas, const vcl::TRect& face, int32_t index);
+    bool AskBorderHandler(TuiCanvas* canvas, int32_t index, vcl::TRect& face, vcl::TRect& content);
 
 private:
+    // Draws the theme's frame for kind round what it answers as the content, which it leaves to the fill.
+    vcl::TRect DrawNativeFrame(TuiCanvas& canvas, TuiEditBackgroundKind kind);
     void PaintBackgroundByMode(TuiCanvas& canvas, const vcl::TRect& rect);
     // Needs Edit.
     void DrawParentThemedBackground(TuiCanvas& canvas, const vcl::TRect& rect);

@@ -70,6 +70,17 @@ TuiTextEditingStyle TuiCustomTextEditViewData::EditingStyle() const {
     return properties != nullptr ? properties->GetEditingStyle() : tesFree;
 }
 
+void TuiCustomTextEditViewData::CalculateButtonNativeInfo(TuiEditButtonViewInfo& info) const {
+    TuiCustomEditViewData::CalculateButtonNativeInfo(info);
+    // The newer combo-box theme's drop-down parts (right and left), used only standalone.
+    const bool newerDropDown = info.ThemePart == 6 || info.ThemePart == 7;
+    constexpr int32_t themeStateDisabled = 4;
+    constexpr int32_t themeStateNormal = 1;
+    if (newerDropDown && EditingStyle() == tesListOnly && info.ThemeState != themeStateDisabled) {
+        info.ThemeState = themeStateNormal;
+    }
+}
+
 void TuiCustomTextEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
                                           TuiCustomEditViewInfo& viewInfo, vcl::TShiftState shift,
                                           std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) {

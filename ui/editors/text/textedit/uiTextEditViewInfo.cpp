@@ -12,7 +12,7 @@ namespace ui {
 // Background and buttons, the one-pixel frame of a standalone editor, the text (unless the inner edit shows it) and
 // the focus rectangle of an editor without inner edit.
 void TuiCustomTextEditViewInfo::PaintContent(TuiCanvas& canvas) {
-    DrawEditBackgroundAndButtons(canvas, !SelectionBarVisible);
+    DrawEditBackgroundAndButtons(canvas, !SelectionBarVisible, NativeBackgroundKind());
     vcl::TRect rect = ClientRect;
     if (!IsInplace) {
         if (!((NativeStyle && !SelectionBarVisible) || Transparent || EditingStyle == tesLocked)) {
@@ -35,6 +35,14 @@ void TuiCustomTextEditViewInfo::PaintContent(TuiCanvas& canvas) {
         canvas.SetBrushColor(SelectionBarVisible ? vcl::clHighlight : BackgroundColor);
         canvas.DrawFocusRect(rect);
     }
+}
+
+// A value chosen from a list frames as a combo box: a list-only one as a whole face, an editable one as a field.
+TuiEditBackgroundKind TuiCustomTextEditViewInfo::NativeBackgroundKind() const {
+    if (!HasListSelection) {
+        return ebkEdit;
+    }
+    return EditingStyle == tesListOnly || EditingStyle == tesLocked ? ebkComboList : ebkComboEdit;
 }
 
 void TuiCustomTextEditViewInfo::DrawText(TuiCanvas& canvas) {

@@ -61,6 +61,7 @@ public:
     vcl::TRect TextRect;
 
 private:
+    TuiEditBackgroundKind NativeBackgroundKind() const;
     // Lays the text out into TextLayout once per calculation, on the canvas's font.
     void PrepareTextOutData(TuiCanvas& canvas);
 };

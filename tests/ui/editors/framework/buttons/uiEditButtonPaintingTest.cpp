@@ -3,6 +3,7 @@
 
 #include "ui/editors/framework/buttons/uiEditButtonPainting.h"
 
+#include "tests/support/ui/GeometryPrinting.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "ui/core/themes/uxOffice11.h"
 
@@ -121,6 +122,40 @@ TEST(uiEditButtonPainting, AnUltraFlatHotButtonInABorderedEditorDrawsOnlyItsInne
     DrawEditButton(framed.Canvas, context, button);
     EXPECT_EQ(framed.Surface.Pixel(29, 10), Rgb(vcl::clHighlight));
     EXPECT_EQ(framed.Surface.Pixel(20, 2), Rgb(vcl::clHighlight));
+}
+
+// Whichever vertical edges a hot button leaves to its editor's border, its content lies where the content of a
+// button framed all round lies: a left-out edge still takes its pixel.
+TEST(uiEditButtonPainting, AnUltraFlatHotButtonsContentKeepsItsPlaceWhateverEdgesItDraws) {
+    const struct {
+        bool LeftAlignment, Leftmost, Rightmost, HasEditBorder;
+        vcl::TRect BorderRect;
+    } cases[] = {
+        {false, true, true, false, {0, 2, 30, 22}},  // framed all round
+        {false, false, true, true, {0, 2, 30, 22}},  // right edge on the editor's border
+        {false, true, false, true, {10, 2, 40, 22}}, // left edge on the editor's border
+        {true, true, true, true, {10, 2, 30, 22}},   // both left out
+        {true, false, false, true, {0, 2, 40, 22}},  // both drawn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.LeftAlignment << c.Leftmost << c.Rightmost << c.HasEditBorder);
+        TuiEditButtonPaintContext context;
+        context.BorderRect = c.BorderRect;
+        context.HasEditBorder = c.HasEditBorder;
+        TButton button(btsUltraFlat, ebvsHot);
+        button.LeftAlignment = c.LeftAlignment;
+        button.Leftmost = c.Leftmost;
+        button.Rightmost = c.Rightmost;
+        vcl::TRect content;
+        TuiEditButtonDrawHooks hooks;
+        hooks.DrawContent = [&](vcl::TColor, const vcl::TRect& rect) {
+            content = rect;
+            return true;
+        };
+        TButtonSurface on;
+        DrawEditButton(on.Canvas, context, button, hooks);
+        EXPECT_EQ(content, (vcl::TRect{12, 3, 28, 21}));
+    }
 }
 
 TEST(uiEditButtonPainting, Office2003GradientButtonsFadeFromTopToBottom) {

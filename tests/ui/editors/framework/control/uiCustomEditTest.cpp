@@ -15,6 +15,7 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/CustomEditTestSupport.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/core/themes/uxThemeManager.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
@@ -219,6 +220,52 @@ TEST_F(TuiCustomEditTest, TheHotStylePaintsWhileThePointerIsOverTheEditor) {
     EXPECT_EQ(paintedWithPointerOn(*Other), vcl::clYellow);
     Edit->SetFocus();
     EXPECT_EQ(paintedWithPointerOn(*Edit), vcl::clAqua) << "the focused style comes first";
+}
+
+// A hot style may frame an editor thinner than its normal style does. Inside a see-through border the thinner frame
+// leaves outer rings that are no part of the editor: the pointer there finds the editor cold, so it shows its normal
+// frame in its normal colours again, also when it was hot before the move; one pixel further in it is hot.
+TEST_F(TuiCustomEditTest, APointerOnTheRingsAThinnerHotBorderLeavesFindsTheEditorCold) {
+    Form->SetColor(vcl::clAqua);
+    SetPlainYellowStyle();
+    TuiEditStyle& normal = Edit->EditStyle(essNormal);
+    normal.SetTransparentBorder(true);
+    normal.SetHotTrack(true);
+    normal.LookAndFeel().SetNativeStyle(false);
+    Edit->EditStyle(essHot).SetBorderColor(vcl::clRed);
+    const struct {
+        TuiLookAndFeelKind Kind;
+        TuiEditBorderStyle Normal, Hot;
+        int FirstHotColumn;
+    } looks[] = {{lfStandard, ebsThick, ebsSingle, 1},
+                 {lfFlat, ebs3D, ebsSingle, 1},
+                 {lfUltraFlat, ebsUltraFlat, ebsNone, 2},
+                 {lfOffice11, ebsFlat, ebsOffice11, 1}};
+    const int middle = Edit->Height() / 2;
+    // The three outer columns of the editor's middle row after the pointer moved to point of control.
+    const auto frameWithPointerAt = [&](vcl::TControl& control, vcl::TPoint point) {
+        ui_test::MouseMove(control, point);
+        ui_test::ProcessPendingMessages();
+        ui_test::TDibSurface surface(Edit->Width(), Edit->Height());
+        ui_test::PaintControl(*Edit, surface);
+        return std::vector<vcl::TColor>{surface.Pixel(0, middle), surface.Pixel(1, middle), surface.Pixel(2, middle)};
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Kind);
+        normal.LookAndFeel().SetKind(look.Kind);
+        normal.SetBorderStyle(look.Normal);
+        Edit->EditStyle(essHot).SetBorderStyle(look.Hot);
+        const auto cold = frameWithPointerAt(*Other, {5, 5});
+        const auto hot = frameWithPointerAt(*Edit, {Edit->Width() / 2, middle});
+        ASSERT_NE(hot, cold);
+        const vcl::TPoint firstHot{look.FirstHotColumn, middle};
+        const vcl::TPoint lastCold{look.FirstHotColumn - 1, middle};
+        EXPECT_EQ(frameWithPointerAt(*Edit, firstHot), hot) << "hot on the thin frame";
+        EXPECT_EQ(frameWithPointerAt(*Edit, lastCold), cold) << "cold on the rings the thin frame leaves";
+        EXPECT_EQ(frameWithPointerAt(*Edit, firstHot), hot) << "hot again one pixel in";
+        frameWithPointerAt(*Other, {5, 5});
+        EXPECT_EQ(frameWithPointerAt(*Edit, lastCold), cold) << "coming from outside";
+    }
 }
 
 TEST_F(TuiCustomEditTest, TheEditorPaintsItsStatesStyleThroughTheViewInfo) {

@@ -118,5 +118,30 @@ TEST_F(uiEditNativePainting, ThemeStatesFollowTheEditor) {
     EXPECT_EQ(first->Surface.Pixels(), second->Surface.Pixels());
 }
 
+// A drop-down whose face the program draws itself gets no theme part, so its arrow is drawn over that face.
+TEST_F(uiEditNativePainting, ADropDownWithAFaceOfTheProgramsOwnShowsTheArrowOnIt) {
+    const ui_test::TPinnedSystemInfo windows7({uxPlatformWinNT, 6, 1});
+    TNativeEditor editor;
+    editor.ViewInfo->OnDrawButtonBackground = [](TuiCustomEditViewInfo&, TuiCanvas* canvas, const vcl::TRect& face,
+                                                 int32_t, bool& handled) {
+        if (canvas != nullptr) {
+            canvas->FillRectColor(face, vcl::clLime);
+        }
+        handled = true;
+    };
+    const auto on = editor.Paint(nativeBounds, 90, 30);
+    const vcl::TRect button = editor.ViewInfo->Buttons(0).Bounds;
+    int arrow = 0;
+    int face = 0;
+    for (int y = button.Top; y < button.Bottom; ++y) {
+        for (int x = button.Left; x < button.Right; ++x) {
+            arrow += on->Surface.Pixel(x, y) == Rgb(vcl::clBtnText) ? 1 : 0;
+            face += on->Surface.Pixel(x, y) == Rgb(vcl::clLime) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(arrow, 3);
+    EXPECT_GT(face, arrow);
+}
+
 } // namespace
 } // namespace ui
