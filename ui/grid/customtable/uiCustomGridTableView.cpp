@@ -499,7 +499,8 @@ bool TuiCustomGridTableView::GetTabStop() const {
 
 bool TuiCustomGridTableView::HasFocus() const {
     const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(ExistingController());
-    return TuiCustomGridView::HasFocus() || (controller != nullptr && controller->IsPopupShown());
+    return TuiCustomGridView::HasFocus() ||
+           (controller != nullptr && (controller->IsEditorFocused() || controller->IsPopupShown()));
 }
 
 TuiCustomGridTableController* TuiCustomGridTableView::EditingTableController() {

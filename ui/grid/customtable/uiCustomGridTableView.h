@@ -87,7 +87,7 @@ public:
     TuiCustomGridTableViewData& ViewData();
     // The view data's record of recordIndex, nullptr when it has none.
     TuiCustomGridRecord* FindRecordByRecordIndex(int32_t recordIndex) override;
-    // Also while a popup of the controller holds the focus.
+    // Also while the in-place editor or a popup of the controller holds the focus.
     bool HasFocus() const override;
     // Not while an item is edited: Tab and Shift+Tab from the in-place editor leave the grid instead of landing on
     // the site under the editor.
