@@ -92,6 +92,9 @@ public:
     // Not while an item is edited: Tab and Shift+Tab from the in-place editor leave the grid instead of landing on
     // the site under the editor.
     bool GetTabStop() const override;
+    // A detail level was shown or hidden: a pattern passes it on to its clones; any other view remakes its records
+    // when it gains its first or loses its last visible detail level, as its rows become or stop being master rows.
+    void DetailVisibilityChanged(TuiGridLevel* level, int32_t oldCount, int32_t newCount) override;
 
     // The option objects, made on first use through their Create... operations.
     TuiCustomGridTableOptionsBehavior& OptionsBehavior();

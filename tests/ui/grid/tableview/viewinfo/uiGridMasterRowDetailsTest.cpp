@@ -523,6 +523,43 @@ TEST_F(GridMasterRowDetailsTest, ARecursiveCollapseClosesTheDetailsRowsDownTheLe
     EXPECT_FALSE(lines->DataController().IsDetailExpanded(1));
 }
 
+// Hiding the only detail level turns a view's master rows into plain data rows: no expand buttons, no indent for
+// them, the cells from the left edge; showing it again brings them back. The lines' pattern hears of its level and
+// every clone follows.
+class GridDetailVisibilityTest : public GridMasterRowDetailsTest {
+protected:
+    void ExpectExpandButtons(TuiGridTableView& view, bool shown) {
+        ui_test::ProcessPendingMessages();
+        Layout();
+        auto& viewInfo = static_cast<TuiGridTableViewInfo&>(view.ViewInfo());
+        ASSERT_GE(viewInfo.RowCount(), 1);
+        const TuiCustomGridRowViewInfo& row = viewInfo.Rows(0);
+        EXPECT_EQ(dynamic_cast<const TuiGridMasterDataRowViewInfo*>(&row) != nullptr, shown);
+        EXPECT_EQ(row.ExpandButtonBounds().IsEmpty(), !shown);
+        EXPECT_EQ(viewInfo.LevelIndentsWidth(), shown ? viewInfo.LevelIndent() : 0);
+        EXPECT_EQ(ui_test::DataRowAt(viewInfo, 0).Cells(0).Bounds().Left - row.Bounds().Left,
+                  shown ? viewInfo.LevelIndent() : 0);
+    }
+};
+
+TEST_F(GridDetailVisibilityTest, HidingTheOnlyVisibleDetailLevelTakesTheMasterRowsExpandButtonsAway) {
+    FillLines(0, 2);
+    ExpectExpandButtons(*Orders, true);
+    LinesLevel->SetVisible(false);
+    ExpectExpandButtons(*Orders, false);
+    LinesLevel->SetVisible(true);
+    ExpectExpandButtons(*Orders, true);
+}
+
+TEST_F(GridDetailVisibilityTest, AHiddenLevelUnderAPatternTakesTheExpandButtonsFromEveryClone) {
+    AddPartsLevelUnderLines();
+    TuiGridTableView* lines = FillLines(0, 2);
+    Expand(0);
+    ExpectExpandButtons(*lines, true);
+    LinesLevel->Items(0)->SetVisible(false);
+    ExpectExpandButtons(*lines, false);
+}
+
 TEST_F(GridMasterRowDetailsTest, OrdersAndTheirLinesOnAFormShowEveryExpandedOrdersLinesUnderIt) {
     Grid->SetAlign(vcl::alClient);
     OrdersLevel->Options().SetDetailTabsPosition(dtpTop);
