@@ -82,6 +82,34 @@ TEST_F(GridMasterRowDetailsTest, AnExpandedRowShowsItsDetailUnderItsDataOneInden
     EXPECT_NE(lines->Site().Parent(), &Orders->Site());
 }
 
+// The details site asks the detail view for its size: three lines take the group-by box, the header and three rows,
+// what the lines' HeightForRowCount(3) gives; measured in less, the lines report that not all fit and what they would
+// take. Without lines the detail keeps one row's height.
+TEST_F(GridMasterRowDetailsTest, ADetailOfThreeLinesIsAsHighAsItsHeaderAndThreeRows) {
+    TuiGridTableView* lines = FillLines(0, 3);
+    Expand(0);
+    Layout();
+    TuiGridDetailsSiteViewInfo* details = DetailsOf(0);
+    ASSERT_NE(details, nullptr);
+    auto& linesInfo = static_cast<TuiGridTableViewInfo&>(lines->ViewInfo());
+    ASSERT_GT(linesInfo.GroupByBoxHeight(), 0);
+    const int32_t threeRows = linesInfo.GroupByBoxHeight() + linesInfo.HeaderHeight() + 3 * linesInfo.DataRowHeight();
+    EXPECT_EQ(details->ClientHeight(), threeRows);
+    EXPECT_EQ(linesInfo.HeightForRowCount(3), threeRows);
+    EXPECT_TRUE(details->FullyVisible());
+    const TuiGridTableViewInfo::TuiGridMeasuredHeight cut =
+        linesInfo.MeasureHeight(details->ClientWidth(), threeRows - linesInfo.DataRowHeight());
+    EXPECT_FALSE(cut.AllRowsFit);
+    EXPECT_EQ(cut.UncutHeight, threeRows);
+    // A detail without lines keeps one row's height under its bands.
+    FillLines(1, 0);
+    Expand(1);
+    Layout();
+    ASSERT_NE(DetailsOf(1), nullptr);
+    EXPECT_EQ(DetailsOf(1)->ClientHeight(), threeRows - 2 * linesInfo.DataRowHeight());
+    EXPECT_TRUE(DetailsOf(1)->FullyVisible());
+}
+
 TEST_F(GridMasterRowDetailsTest, MaxDetailHeightCapsTheDetails) {
     FillLines(0, 40);
     Expand(0);
