@@ -579,13 +579,16 @@ TEST_F(GridDetailVisibilityTest, HidingTheOnlyVisibleDetailLevelTakesTheMasterRo
     ExpectExpandButtons(*Orders, true);
 }
 
-TEST_F(GridDetailVisibilityTest, AHiddenLevelUnderAPatternTakesTheExpandButtonsFromEveryClone) {
+TEST_F(GridDetailVisibilityTest, ALevelUnderAPatternHiddenAndShownTakesAndGivesEveryClonesExpandButtons) {
     AddPartsLevelUnderLines();
     TuiGridTableView* lines = FillLines(0, 2);
     Expand(0);
     ExpectExpandButtons(*lines, true);
     LinesLevel->Items(0)->SetVisible(false);
     ExpectExpandButtons(*lines, false);
+    // Shown again, the level's relation changes and the orders' lines are made anew.
+    LinesLevel->Items(0)->SetVisible(true);
+    ExpectExpandButtons(*FillLines(0, 2), true);
 }
 
 TEST_F(GridMasterRowDetailsTest, OrdersAndTheirLinesOnAFormShowEveryExpandedOrdersLinesUnderIt) {
