@@ -382,13 +382,18 @@ TuiBorders TuiGridTableViewInfo::CellBordersForGridLines(bool isLastColumn) cons
     return ui::CellBordersForGridLines(GridLines(), isLastColumn);
 }
 
+std::vector<TuiGridColumn*> TuiGridTableViewInfo::VisibleColumnsOf(TuiGridTableView& view) {
+    std::vector<TuiGridColumn*> columns;
+    columns.reserve(static_cast<size_t>(std::max(view.VisibleItemCount(), 0)));
+    for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
+        columns.push_back(view.VisibleColumns(i));
+    }
+    return columns;
+}
+
 void TuiGridTableViewInfo::PrepareLayout() {
     FSummaryErrorCaught = false;
-    FVisibleColumns.clear();
-    TuiGridTableView& view = TableView();
-    for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
-        FVisibleColumns.push_back(view.VisibleColumns(i));
-    }
+    FVisibleColumns = VisibleColumnsOf(TableView());
     ClearLayout();
     CreateCellEditors();
     // Captions wrapped to their headers' widths give the header its height.
@@ -459,16 +464,11 @@ void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& h
         std::clamp<int64_t>(int64_t{measured.UncutHeight} + height - measured.Height, 0, INT32_MAX)));
 }
 
-int32_t TuiGridTableViewInfo::MeasureWidth(int32_t width) {
+int32_t TuiGridTableViewInfo::MeasureWidth(int32_t width) const {
     if (TableView().OptionsView().ColumnAutoWidth()) {
         return std::min(Site().ClientWidth(), width);
     }
-    std::vector<TuiGridColumn*> columns;
-    TuiGridTableView& view = TableView();
-    for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
-        columns.push_back(view.VisibleColumns(i));
-    }
-    const int32_t dataWidth = TableDataWidth(ColumnWidthsOf(columns, LevelIndentsWidth(), -1));
+    const int32_t dataWidth = TableDataWidth(ColumnWidthsOf(VisibleColumnsOf(TableView()), LevelIndentsWidth(), -1));
     return static_cast<int32_t>(std::min<int64_t>(int64_t{Indicator().Width()} + dataWidth, width));
 }
 

@@ -193,7 +193,7 @@ public:
     TuiGridMeasuredHeight MeasureHeight(int32_t width, int32_t height);
     // The indicator and the columns (under ColumnAutoWidth the site's client width), at most width; GetWidth adds the
     // navigator and the vertical bar.
-    int32_t MeasureWidth(int32_t width);
+    int32_t MeasureWidth(int32_t width) const;
     // The bands' and the filter and new-item rows' height; with the bars, also the horizontal scroll bar's and the
     // navigator's.
     int32_t NonRecordHeight(bool withBars) const;
@@ -251,6 +251,8 @@ protected:
     void CalculateWidth(const vcl::TSize& maxSize, int32_t& width) override;
 
 private:
+    // The view's visible columns in visible order.
+    static std::vector<TuiGridColumn*> VisibleColumnsOf(TuiGridTableView& view);
     // What a layout and a measure of the view's height share: columns, headers, bands and the rows' first heights.
     void PrepareLayout();
     // MeasureRecordHeightsFrom, then the details of the expanded master rows among those rows join their heights.
