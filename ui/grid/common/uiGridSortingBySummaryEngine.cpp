@@ -50,7 +50,16 @@ void TuiGridSortingBySummaryEngine::Sort() {
     int32_t index = 0;
     BuildTree(FRoot, 0, index);
     PrepareInfos();
-    SortNodes(FRoot, 0);
+    // Equal summaries fall back to the data controller's comparison of the groups' first records, which compares
+    // the fields as the grouping did (display texts where the field is sorted by them) only while prepared.
+    Info().PrepareSorting();
+    try {
+        SortNodes(FRoot, 0);
+    } catch (...) {
+        Info().UnprepareSorting();
+        throw;
+    }
+    Info().UnprepareSorting();
     WriteBack();
 }
 
@@ -86,8 +95,10 @@ void TuiGridSortingBySummaryEngine::PrepareInfos() {
 void TuiGridSortingBySummaryEngine::SortNodes(TuiDataGroupNode& node, int32_t level) {
     const TuiSortingBySummaryInfo& info = FInfos.at(static_cast<size_t>(level));
     if (info.SummaryItemIndex != -1) {
-        std::sort(node.Children.begin(), node.Children.end(),
-                  [&](const auto& a, const auto& b) { return Compare(*a, *b, info) < 0; });
+        // Stable: groups that compare equal even on their first records (a record being edited sorts with any
+        // group) keep their order.
+        std::stable_sort(node.Children.begin(), node.Children.end(),
+                         [&](const auto& a, const auto& b) { return Compare(*a, *b, info, level) < 0; });
     }
     if (level + 1 < static_cast<int32_t>(FInfos.size())) {
         for (const auto& child : node.Children) {
@@ -97,17 +108,16 @@ void TuiGridSortingBySummaryEngine::SortNodes(TuiDataGroupNode& node, int32_t le
 }
 
 int TuiGridSortingBySummaryEngine::Compare(const TuiDataGroupNode& a, const TuiDataGroupNode& b,
-                                           const TuiSortingBySummaryInfo& info) const {
+                                           const TuiSortingBySummaryInfo& info, int32_t level) const {
     const TuiDataGroups& groups = Info().Groups();
     const int result = CompareVariants(SummaryValueOf(groups.GetItem(a.GroupIndex), info.SummaryItemIndex),
                                        SummaryValueOf(groups.GetItem(b.GroupIndex), info.SummaryItemIndex));
     if (result != 0) {
         return info.SortOrder == soDescending ? -result : result;
     }
-    // The first records' places in the sorted record list: the order the groups had.
-    const int32_t firstA = groups.GetGroupFirstDataRecord(a.GroupIndex);
-    const int32_t firstB = groups.GetGroupFirstDataRecord(b.GroupIndex);
-    return firstA < firstB ? -1 : firstA > firstB ? 1 : 0;
+    const int32_t firstA = Info().GetRecordListItem(groups.GetGroupFirstDataRecord(a.GroupIndex));
+    const int32_t firstB = Info().GetRecordListItem(groups.GetGroupFirstDataRecord(b.GroupIndex));
+    return Info().CompareRecordsForEditing(firstA, firstB, level);
 }
 
 void TuiGridSortingBySummaryEngine::WriteBack() {

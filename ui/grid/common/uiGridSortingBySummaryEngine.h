@@ -2,8 +2,9 @@
 // TuiGridSortingBySummaryEngine: the grid views' order of groups by a group summary. The row information keeps its
 // groups as a flat list in tree order; the engine rebuilds the tree, sorts the children of every node whose level has
 // a sorting summary item by that item's value (descending where the level's order says so), and writes the tree back
-// in depth-first order. Groups of equal values keep the order of their first records, so that the result never
-// depends on the sort's whims; levels without a sorting item keep their order.
+// in depth-first order. Groups of equal values are ordered by the data controller's comparison of their first records
+// on their level's grouping field, so that the result never depends on the sort's whims; levels without a sorting item
+// keep their order.
 
 #include "ui/data/controller/rows/uiSortingBySummaryEngine.h"
 #include "ui/data/controller/uiDataControllerTypes.h"
@@ -38,8 +39,9 @@ private:
     void BuildTree(TuiDataGroupNode& node, int32_t level, int32_t& index) const;
     void PrepareInfos();
     void SortNodes(TuiDataGroupNode& node, int32_t level);
-    // Below 0 when a goes before b.
-    int Compare(const TuiDataGroupNode& a, const TuiDataGroupNode& b, const TuiSortingBySummaryInfo& info) const;
+    // Below 0 when a goes before b, two groups of level.
+    int Compare(const TuiDataGroupNode& a, const TuiDataGroupNode& b, const TuiSortingBySummaryInfo& info,
+                int32_t level) const;
     void WriteBack();
 
     std::vector<TuiSortingBySummaryInfo> FInfos;

@@ -499,7 +499,19 @@ bool TuiCustomGridTableView::GetTabStop() const {
 
 bool TuiCustomGridTableView::HasFocus() const {
     const auto* controller = dynamic_cast<const TuiCustomGridTableController*>(ExistingController());
-    return TuiCustomGridView::HasFocus() || (controller != nullptr && controller->IsPopupShown());
+    return TuiCustomGridView::HasFocus() ||
+           (controller != nullptr && (controller->IsEditorFocused() || controller->IsPopupShown()));
+}
+
+void TuiCustomGridTableView::DetailVisibilityChanged(TuiGridLevel* level, int32_t oldCount, int32_t newCount) {
+    if (IsPattern()) {
+        TTableViewUpdateScope update(*this);
+        for (int32_t index = 0; index < CloneCount(); ++index) {
+            Clones(index)->DetailVisibilityChanged(level, oldCount, newCount);
+        }
+    } else if (oldCount == 0 || newCount == 0) {
+        DataChanged();
+    }
 }
 
 TuiCustomGridTableController* TuiCustomGridTableView::EditingTableController() {

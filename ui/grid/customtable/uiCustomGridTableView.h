@@ -87,11 +87,14 @@ public:
     TuiCustomGridTableViewData& ViewData();
     // The view data's record of recordIndex, nullptr when it has none.
     TuiCustomGridRecord* FindRecordByRecordIndex(int32_t recordIndex) override;
-    // Also while a popup of the controller holds the focus.
+    // Also while the in-place editor or a popup of the controller holds the focus.
     bool HasFocus() const override;
     // Not while an item is edited: Tab and Shift+Tab from the in-place editor leave the grid instead of landing on
     // the site under the editor.
     bool GetTabStop() const override;
+    // A detail level was shown or hidden: a pattern passes it on to its clones; any other view remakes its records
+    // when it gains its first or loses its last visible detail level, as its rows become or stop being master rows.
+    void DetailVisibilityChanged(TuiGridLevel* level, int32_t oldCount, int32_t newCount) override;
 
     // The option objects, made on first use through their Create... operations.
     TuiCustomGridTableOptionsBehavior& OptionsBehavior();

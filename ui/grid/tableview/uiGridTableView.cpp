@@ -349,7 +349,7 @@ bool TuiGridTableView::CanSizeRow(int32_t rowIndex) {
 }
 
 bool TuiGridTableView::IsMaster() const {
-    return Level() && Level()->Count() > 0;
+    return Level() && Level()->VisibleCount() > 0;
 }
 
 bool TuiGridTableView::IsDetailVisible(const TuiCustomGridView& detail) const {

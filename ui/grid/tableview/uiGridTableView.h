@@ -66,7 +66,7 @@ public:
     // from 0 (no minimum) once it measures rows.
     virtual int32_t MinDataRowHeight() { return 0; }
     virtual int32_t MinGroupRowHeight() { return 0; }
-    // The view's level has detail levels.
+    // The view's level shows detail levels: its data rows are master rows.
     bool IsMaster() const;
     // The master record of detail is expanded and shows detail as its active detail.
     bool IsDetailVisible(const TuiCustomGridView& detail) const override;

@@ -3,12 +3,14 @@
 #include "tests/ui/data/controller/ControllerTestSupport.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
+#include "ui/data/controller/uiDataField.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -97,6 +99,47 @@ TEST_F(GridSortingBySummaryEngine, EqualSumsKeepTheOrderOfTheirFirstRecords) {
     SortedSum(FController.Summary().DefaultGroupSummaryItems());
     // a, b and c sum to 5 and stay in their grouping order.
     EXPECT_EQ(Rows(), (Texts{"d", " 1", "a", " 2", " 3", "b", " 5", "c", " 5"}));
+}
+
+// The regions sort by a display text that reverses their values ("a" shows as "3", "c" as "1").
+class TDisplayTextSortingController : public TSortingController {
+public:
+    rtl::AnsiString GetDisplayText(int32_t recordIndex, int32_t itemIndex) override {
+        const rtl::AnsiString text = TSortingController::GetDisplayText(recordIndex, itemIndex);
+        if (itemIndex != 0 || text.size() != 1) {
+            return text;
+        }
+        return rtl::AnsiString(1, static_cast<char>('1' + ('c' - text[0])));
+    }
+    bool IsFieldSortedByDisplayText(const TuiCustomDataField& field) const override {
+        return field.GetPosition() == 0 || TSortingController::IsFieldSortedByDisplayText(field);
+    }
+};
+
+// Equal sums are ordered as the data controller compares the groups' first records on the grouping field, here by
+// its display text, not by the raw values.
+TEST(GridSortingBySummaryEngineTieBreak, EqualSumsFollowTheControllersComparisonOfTheirFirstRecords) {
+    TDisplayTextSortingController controller;
+    controller.AddTypedItem(&TuiStringValueType::Instance());
+    controller.AddTypedItem(&TuiIntegerValueType::Instance());
+    controller.BeginUpdate();
+    for (const auto& [region, amount] : {std::pair{"a", 5}, {"b", 5}, {"c", 9}}) {
+        controller.AddRecord({Text(region), rtl::Variant(amount)});
+    }
+    controller.Groups().ChangeItemGroupIndex(0, 0);
+    TuiDataSummaryItem& sum = controller.Summary().DefaultGroupSummaryItems().AddItemForItem(1, spGroup);
+    sum.SetKind(skSum);
+    sum.SetSorted(true);
+    controller.EndUpdate();
+    controller.Groups().FullExpand();
+    Texts rows;
+    for (int32_t row = 0; row < controller.GetRowCount(); ++row) {
+        const TuiRowInfo info = controller.GetRowInfo(row);
+        if (info.Level == 0) {
+            rows.push_back(controller.GetRowDisplayText(info, 0));
+        }
+    }
+    EXPECT_EQ(rows, (Texts{"2", "3", "1"}));
 }
 
 TEST_F(GridSortingBySummaryEngine, ALevelWithoutSortingItemKeepsItsOrderWhileTheLevelBelowSorts) {

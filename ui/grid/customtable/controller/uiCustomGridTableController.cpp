@@ -6,6 +6,7 @@
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
+#include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"
 #include "ui/grid/customtable/customization/uiGridItemsCustomizationPopup.h"
@@ -110,6 +111,11 @@ TuiGridFilterMRUItemsPopup& TuiCustomGridTableController::FilterMRUItemsPopup() 
 
 TuiGridFilterMRUItemsPopup* TuiCustomGridTableController::CreateFilterMRUItemsPopup() {
     return new TuiGridFilterMRUItemsPopup(TableView());
+}
+
+bool TuiCustomGridTableController::IsEditorFocused() const {
+    const TuiCustomEdit* edit = FEditingController ? FEditingController->Edit() : nullptr;
+    return edit != nullptr && edit->Focused();
 }
 
 bool TuiCustomGridTableController::IsPopupShown() const {

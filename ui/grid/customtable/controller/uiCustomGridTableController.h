@@ -42,6 +42,9 @@ public:
     bool HasEditingController() const { return FEditingController != nullptr; }
     // An item is being edited in the in-place editor.
     bool IsEditing() const;
+    // The in-place editor holds the focus (a drop-down editor also while its popup has it): the view keeps its
+    // focused look meanwhile.
+    bool IsEditorFocused() const;
     // The items' filter drop-down, made on first use and kept until the controller goes.
     TuiGridFilterPopup& FilterPopup();
     // A popup of the controller shows: the view keeps its focused look while the popup holds the focus.

@@ -11,6 +11,7 @@
 #include "ui/grid/cells/uiGridHitTests.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
+#include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiCustomGridTableViewStyles.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridColumnWidths.h"
@@ -40,6 +41,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
+#include "vcl/forms/Screen.h"
 #include "vcl/system/ExceptionHook.h"
 
 #include <algorithm>
@@ -380,13 +382,18 @@ TuiBorders TuiGridTableViewInfo::CellBordersForGridLines(bool isLastColumn) cons
     return ui::CellBordersForGridLines(GridLines(), isLastColumn);
 }
 
+std::vector<TuiGridColumn*> TuiGridTableViewInfo::VisibleColumnsOf(TuiGridTableView& view) {
+    std::vector<TuiGridColumn*> columns;
+    columns.reserve(static_cast<size_t>(std::max(view.VisibleItemCount(), 0)));
+    for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
+        columns.push_back(view.VisibleColumns(i));
+    }
+    return columns;
+}
+
 void TuiGridTableViewInfo::PrepareLayout() {
     FSummaryErrorCaught = false;
-    FVisibleColumns.clear();
-    TuiGridTableView& view = TableView();
-    for (int32_t i = 0; i < view.VisibleItemCount(); ++i) {
-        FVisibleColumns.push_back(view.VisibleColumns(i));
-    }
+    FVisibleColumns = VisibleColumnsOf(TableView());
     ClearLayout();
     CreateCellEditors();
     // Captions wrapped to their headers' widths give the header its height.
@@ -425,25 +432,82 @@ void TuiGridTableViewInfo::Calculate() {
     CalculateNavigator();
 }
 
-void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) {
+TuiGridTableViewInfo::TuiGridMeasuredHeight TuiGridTableViewInfo::MeasureHeight(int32_t width, int32_t height) {
     // A detail view is as high as its bands and all its rows, from the first one.
     PrepareLayout();
     TuiGridTableMeasures measures = Measures();
-    measures.ClientBounds = vcl::Rect(0, 0, maxSize.cx, maxSize.cy);
+    measures.ClientBounds = vcl::Rect(0, 0, width, height);
     measures.TopRecordIndex = 0;
     const int32_t rowsAreaHeight = PlaceTableBands(measures).RowsAreaBounds.Height();
     MeasureRowsFrom(0, rowsAreaHeight);
-    int64_t content = maxSize.cy - rowsAreaHeight;
+    int64_t content = int64_t{height} - rowsAreaHeight;
     for (const int32_t recordHeight : FRecordHeights) {
         content += recordHeight;
     }
-    fullyVisible = content <= maxSize.cy;
-    height = static_cast<int32_t>(std::clamp<int64_t>(content, 0, maxSize.cy));
-    const int32_t contentHeight = height;
+    // Without records the view keeps one row's height for its empty rows area.
+    if (FRecordHeights.empty()) {
+        content += FDataRowHeight;
+    }
+    return {static_cast<int32_t>(std::clamp<int64_t>(content, 0, height)),
+            static_cast<int32_t>(std::clamp<int64_t>(content, 0, INT32_MAX)),
+            FRecordHeights.empty() || content <= height};
+}
+
+void TuiGridTableViewInfo::CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) {
+    const TuiGridMeasuredHeight measured = MeasureHeight(maxSize.cx, maxSize.cy);
+    height = measured.Height;
+    fullyVisible = measured.AllRowsFit;
     TuiCustomGridTableViewInfo::CalculateHeight(maxSize, height, fullyVisible);
     AddNavigatorHeight(height);
     // The bars and the navigator take the same beside all the rows.
-    SetWantedHeight(static_cast<int32_t>(std::clamp<int64_t>(content + height - contentHeight, 0, INT32_MAX)));
+    SetWantedHeight(static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{measured.UncutHeight} + height - measured.Height, 0, INT32_MAX)));
+}
+
+int32_t TuiGridTableViewInfo::MeasureWidth(int32_t width) const {
+    if (TableView().OptionsView().ColumnAutoWidth()) {
+        return std::min(Site().ClientWidth(), width);
+    }
+    const int32_t dataWidth = TableDataWidth(ColumnWidthsOf(VisibleColumnsOf(TableView()), LevelIndentsWidth(), -1));
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{Indicator().Width()} + dataWidth, width));
+}
+
+void TuiGridTableViewInfo::CalculateWidth(const vcl::TSize& maxSize, int32_t& width) {
+    width = MeasureWidth(maxSize.cx);
+    TuiCustomGridTableViewInfo::CalculateWidth(maxSize, width);
+}
+
+int32_t TuiGridTableViewInfo::NonRecordHeight(bool withBars) const {
+    int64_t height = int64_t{FGroupByBoxHeight} + FFilterBarHeight + FHeaderHeight + FFooterHeight;
+    for (const int32_t specialRowHeight : FSpecialRowHeights) {
+        height += specialRowHeight;
+    }
+    if (withBars) {
+        int32_t bars = Site().IsHScrollBarVisible() ? Site().HScrollBarBounds().Height() : 0;
+        AddNavigatorHeight(bars);
+        height += bars;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(height, INT32_MAX));
+}
+
+TuiGridRowsForHeight TuiGridTableViewInfo::VisibleRowCountForHeight() const {
+    return ui::VisibleRowCountForHeight(ClientBounds().Height(), NonRecordHeight(false),
+                                        FDataRowHeight + TableView().OptionsView().RowSeparatorWidth());
+}
+
+int32_t TuiGridTableViewInfo::ScreenRowCapacity() const {
+    return vcl::Screen().Height() / std::max(FDataRowHeight, 1) + 2;
+}
+
+int32_t TuiGridTableViewInfo::HeightForRowCount(int32_t count) const {
+    const int32_t closingLine = GridLinesHaveHorizontal(GridLines()) ? 0 : GridLineWidth;
+    return static_cast<int32_t>(std::min<int64_t>(
+        int64_t{NonRecordHeight(true)} + int64_t{std::max(count, 0)} * FDataRowHeight + closingLine, INT32_MAX));
+}
+
+TuiGridFittedRows TuiGridTableViewInfo::FitRowCount(int32_t height, int32_t extraRows) const {
+    return ui::FitRowCount(height, NonRecordHeight(true), FDataRowHeight, TableView().DataController().GetRowCount(),
+                           extraRows);
 }
 
 void TuiGridTableViewInfo::ControlFocusChanged() {

@@ -8,6 +8,7 @@
 
 #include "ui/grid/cells/uiGridCellPainter.h"
 #include "ui/grid/tableview/layout/uiGridRowFooterLevels.h"
+#include "ui/grid/tableview/layout/uiGridTableMetrics.h"
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridHeaderAreas.h"
 #include "ui/grid/tableview/viewinfo/uiCustomGridTableViewInfo.h"
@@ -180,6 +181,33 @@ public:
     // paints or hit-tests through it before the view is laid out again.
     void ItemRemoving(const TuiCustomGridTableItem* item);
 
+    // What the view needs to show its rows, for a master row's details site (through GetHeight and GetWidth) and for
+    // size queries. The heights of the bands come from the last layout.
+    struct TuiGridMeasuredHeight {
+        int32_t Height = 0;      // within the height offered
+        int32_t UncutHeight = 0; // what all the rows from the first one would take
+        bool AllRowsFit = true;
+    };
+    // The bands and every row from the first one in a client of width x height, without the site's bars and the
+    // navigator, which GetHeight adds.
+    TuiGridMeasuredHeight MeasureHeight(int32_t width, int32_t height);
+    // The indicator and the columns (under ColumnAutoWidth the site's client width), at most width; GetWidth adds the
+    // navigator and the vertical bar.
+    int32_t MeasureWidth(int32_t width) const;
+    // The bands' and the filter and new-item rows' height; with the bars, also the horizontal scroll bar's and the
+    // navigator's.
+    int32_t NonRecordHeight(bool withBars) const;
+    // Whole data rows that fit the client height of the last layout, and the pixels left over.
+    TuiGridRowsForHeight VisibleRowCountForHeight() const;
+    // Data rows enough to fill the screen, with one cut at each end.
+    int32_t ScreenRowCapacity() const;
+    // The height of the view showing count data rows with its bars; rows without horizontal grid lines need the
+    // line that closes the last one.
+    int32_t HeightForRowCount(int32_t count) const;
+    // The data rows that fit height with the bars (at least one, at most the view's rows plus extraRows), and the
+    // height of the view showing them.
+    TuiGridFittedRows FitRowCount(int32_t height, int32_t extraRows) const;
+
     // The layout knows the view's rows: it is laid out, not laying out now, for the rows the view has.
     bool CanMeasureRows() const;
     // The height the row needs to be shown whole (measured when it was not yet): an expanded master row with its
@@ -217,10 +245,14 @@ public:
 protected:
     bool IsRecordsAreaEmpty() const override;
     vcl::TRect RecordsAreaBounds() const override { return FPlacement.RowsAreaBounds; }
-    // The bands and every row, measured from the first one, within maxSize, and the navigator's share.
+    // MeasureHeight within maxSize, and the navigator's share.
     void CalculateHeight(const vcl::TSize& maxSize, int32_t& height, bool& fullyVisible) override;
+    // MeasureWidth within maxSize.
+    void CalculateWidth(const vcl::TSize& maxSize, int32_t& width) override;
 
 private:
+    // The view's visible columns in visible order.
+    static std::vector<TuiGridColumn*> VisibleColumnsOf(TuiGridTableView& view);
     // What a layout and a measure of the view's height share: columns, headers, bands and the rows' first heights.
     void PrepareLayout();
     // MeasureRecordHeightsFrom, then the details of the expanded master rows among those rows join their heights.

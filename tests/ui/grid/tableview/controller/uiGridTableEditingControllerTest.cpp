@@ -16,6 +16,7 @@
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
+#include "ui/editors/dropdown/edit/uiPopupEdit.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
@@ -462,6 +463,39 @@ TEST_F(GridTableEditingTest, AnEntryAMostRecentlyUsedEditorRemembersIsInItsListI
     ASSERT_EQ(shown.Count(), 2) << "the entries of the earlier cells, the latest first";
     EXPECT_EQ(shown.Get(0), u"second");
     EXPECT_EQ(shown.Get(1), u"first");
+}
+
+// A popup editor's popup takes the focus out of the grid's form; the view still has the focus for its painting, so
+// the edited row keeps the selection colours of a focused view instead of the inactive ones.
+TEST_F(GridTableEditingTest, WhileTheEditorsPopupHoldsTheFocusTheEditedRowKeepsTheFocusedSelectionColours) {
+    auto* field = new vcl::TEdit(Form.get());
+    field->SetParent(Form.get());
+    field->SetBounds(0, 0, 120, 21);
+    field->SetVisible(false);
+    Column(0).SetPropertiesClass(&TuiPopupEditProperties::StaticClass());
+    auto& properties = static_cast<TuiPopupEditProperties&>(*Column(0).Properties());
+    properties.SetPopupControl(field);
+    properties.SetImmediatePopup(false);
+    FocusCell(2, 0);
+    ui_test::PressKey(VK_F2);
+    auto* edit = dynamic_cast<TuiCustomDropDownEdit*>(Editing().Edit());
+    ASSERT_NE(edit, nullptr);
+    edit->PopupWindow()->SetModalLoop(false);
+    ui_test::PressKey(VK_F4);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(edit->DroppedDown());
+    ASSERT_EQ(GetFocus(), field->WindowHandle()) << "the popup's control has the focus";
+    ASSERT_FALSE(Grid->IsFocused()) << "nothing of the grid's form holds the focus";
+    EXPECT_TRUE(View->HasFocus());
+    const vcl::TRect client = Site().GetClientBounds();
+    ui_test::TGridCanvasSurface on(client.Width(), client.Height());
+    View->Painter().Paint(&on.Canvas);
+    TuiDrawParams selection;
+    View->Styles().GetSelectionParams(View->ViewData().GetRecordAt(2), &Column(1), selection);
+    const vcl::TPoint neighbour = CellCentre(2, 1);
+    EXPECT_EQ(on.Surface.Pixel(neighbour.X, neighbour.Y), vcl::ColorToRGB(selection.Color));
+    edit->SetDroppedDown(false);
+    ui_test::ProcessPendingMessages();
 }
 
 TEST_F(GridTableEditingTest, ADataChangeShowsTheNewValueInAnUntouchedEditor) {

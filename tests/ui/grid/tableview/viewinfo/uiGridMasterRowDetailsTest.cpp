@@ -82,6 +82,34 @@ TEST_F(GridMasterRowDetailsTest, AnExpandedRowShowsItsDetailUnderItsDataOneInden
     EXPECT_NE(lines->Site().Parent(), &Orders->Site());
 }
 
+// The details site asks the detail view for its size: three lines take the group-by box, the header and three rows,
+// what the lines' HeightForRowCount(3) gives; measured in less, the lines report that not all fit and what they would
+// take. Without lines the detail keeps one row's height.
+TEST_F(GridMasterRowDetailsTest, ADetailOfThreeLinesIsAsHighAsItsHeaderAndThreeRows) {
+    TuiGridTableView* lines = FillLines(0, 3);
+    Expand(0);
+    Layout();
+    TuiGridDetailsSiteViewInfo* details = DetailsOf(0);
+    ASSERT_NE(details, nullptr);
+    auto& linesInfo = static_cast<TuiGridTableViewInfo&>(lines->ViewInfo());
+    ASSERT_GT(linesInfo.GroupByBoxHeight(), 0);
+    const int32_t threeRows = linesInfo.GroupByBoxHeight() + linesInfo.HeaderHeight() + 3 * linesInfo.DataRowHeight();
+    EXPECT_EQ(details->ClientHeight(), threeRows);
+    EXPECT_EQ(linesInfo.HeightForRowCount(3), threeRows);
+    EXPECT_TRUE(details->FullyVisible());
+    const TuiGridTableViewInfo::TuiGridMeasuredHeight cut =
+        linesInfo.MeasureHeight(details->ClientWidth(), threeRows - linesInfo.DataRowHeight());
+    EXPECT_FALSE(cut.AllRowsFit);
+    EXPECT_EQ(cut.UncutHeight, threeRows);
+    // A detail without lines keeps one row's height under its bands.
+    FillLines(1, 0);
+    Expand(1);
+    Layout();
+    ASSERT_NE(DetailsOf(1), nullptr);
+    EXPECT_EQ(DetailsOf(1)->ClientHeight(), threeRows - 2 * linesInfo.DataRowHeight());
+    EXPECT_TRUE(DetailsOf(1)->FullyVisible());
+}
+
 TEST_F(GridMasterRowDetailsTest, MaxDetailHeightCapsTheDetails) {
     FillLines(0, 40);
     Expand(0);
@@ -521,6 +549,46 @@ TEST_F(GridMasterRowDetailsTest, ARecursiveCollapseClosesTheDetailsRowsDownTheLe
     EXPECT_FALSE(Orders->DataController().IsDetailExpanded(0));
     EXPECT_FALSE(lines->DataController().IsDetailExpanded(0));
     EXPECT_FALSE(lines->DataController().IsDetailExpanded(1));
+}
+
+// Hiding the only detail level turns a view's master rows into plain data rows: no expand buttons, no indent for
+// them, the cells from the left edge; showing it again brings them back. The lines' pattern hears of its level and
+// every clone follows.
+class GridDetailVisibilityTest : public GridMasterRowDetailsTest {
+protected:
+    void ExpectExpandButtons(TuiGridTableView& view, bool shown) {
+        ui_test::ProcessPendingMessages();
+        Layout();
+        auto& viewInfo = static_cast<TuiGridTableViewInfo&>(view.ViewInfo());
+        ASSERT_GE(viewInfo.RowCount(), 1);
+        const TuiCustomGridRowViewInfo& row = viewInfo.Rows(0);
+        EXPECT_EQ(dynamic_cast<const TuiGridMasterDataRowViewInfo*>(&row) != nullptr, shown);
+        EXPECT_EQ(row.ExpandButtonBounds().IsEmpty(), !shown);
+        EXPECT_EQ(viewInfo.LevelIndentsWidth(), shown ? viewInfo.LevelIndent() : 0);
+        EXPECT_EQ(ui_test::DataRowAt(viewInfo, 0).Cells(0).Bounds().Left - row.Bounds().Left,
+                  shown ? viewInfo.LevelIndent() : 0);
+    }
+};
+
+TEST_F(GridDetailVisibilityTest, HidingTheOnlyVisibleDetailLevelTakesTheMasterRowsExpandButtonsAway) {
+    FillLines(0, 2);
+    ExpectExpandButtons(*Orders, true);
+    LinesLevel->SetVisible(false);
+    ExpectExpandButtons(*Orders, false);
+    LinesLevel->SetVisible(true);
+    ExpectExpandButtons(*Orders, true);
+}
+
+TEST_F(GridDetailVisibilityTest, ALevelUnderAPatternHiddenAndShownTakesAndGivesEveryClonesExpandButtons) {
+    AddPartsLevelUnderLines();
+    TuiGridTableView* lines = FillLines(0, 2);
+    Expand(0);
+    ExpectExpandButtons(*lines, true);
+    LinesLevel->Items(0)->SetVisible(false);
+    ExpectExpandButtons(*lines, false);
+    // Shown again, the level's relation changes and the orders' lines are made anew.
+    LinesLevel->Items(0)->SetVisible(true);
+    ExpectExpandButtons(*FillLines(0, 2), true);
 }
 
 TEST_F(GridMasterRowDetailsTest, OrdersAndTheirLinesOnAFormShowEveryExpandedOrdersLinesUnderIt) {

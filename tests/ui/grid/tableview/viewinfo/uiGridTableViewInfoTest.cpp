@@ -18,6 +18,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/uiGridUnit.h"
+#include "vcl/forms/Screen.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -111,6 +112,55 @@ TEST_F(GridTableViewInfoTest, RowHeightCarriesTheHorizontalGridLineAndHeaderHeig
     EXPECT_EQ(viewInfo.HeaderHeight(), 0);
     EXPECT_EQ(viewInfo.Rows(0).Bounds().Top, 0);
     ui_test::ExpectLayoutInvariants(viewInfo);
+}
+
+// A view made as high as HeightForRowCount(5) asks shows its five rows whole, with the line that closes the last
+// row when the rows have no horizontal grid lines; FitRowCount and VisibleRowCountForHeight find the five rows in it
+// again, and MeasureHeight says whether the rows fit a height.
+TEST_F(GridTableViewInfoTest, AViewAsHighAsHeightForRowCountAsksShowsThatManyRowsWhole) {
+    Fill(5);
+    struct TCase {
+        TuiGridLines Lines;
+        int32_t ClosingLine; // of the view's height for the rows
+        int32_t LastRowLine; // that the last row carries
+    };
+    const TCase cases[] = {{glBoth, 0, 0}, {glHorizontal, 0, 0}, {glNone, 1, 0}, {glVertical, 1, 1}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Lines));
+        View->OptionsView().SetGridLines(c.Lines);
+        const int32_t height = Layout(vcl::TRect{0, 0, 600, 300}).HeightForRowCount(5);
+        TuiGridTableViewInfo& viewInfo = Layout(vcl::TRect{0, 0, 600, height});
+        const int32_t rowHeight = viewInfo.DataRowHeight();
+        EXPECT_EQ(height, viewInfo.HeaderHeight() + 5 * rowHeight + c.ClosingLine);
+        EXPECT_EQ(viewInfo.VisibleRows(), (TuiGridVisibleRows{5, 5, true}));
+        EXPECT_EQ(viewInfo.Rows(4).Bounds().Bottom, height - c.ClosingLine + c.LastRowLine);
+        const TuiGridRowsForHeight forHeight = viewInfo.VisibleRowCountForHeight();
+        EXPECT_EQ(forHeight.Count, 5);
+        EXPECT_EQ(forHeight.Remainder, c.ClosingLine);
+        const TuiGridFittedRows fitted = viewInfo.FitRowCount(height, 0);
+        EXPECT_EQ(fitted.Count, 5);
+        EXPECT_EQ(fitted.Height, height - c.ClosingLine);
+        EXPECT_EQ(viewInfo.FitRowCount(3 * height, 0).Count, 5) << "no more rows than the view has";
+        EXPECT_EQ(viewInfo.FitRowCount(3 * height, 2).Count, 7) << "and the extra rows";
+        EXPECT_EQ(viewInfo.FitRowCount(height - rowHeight, 0).Count, 4);
+
+        const TuiGridTableViewInfo::TuiGridMeasuredHeight whole = viewInfo.MeasureHeight(600, height);
+        EXPECT_TRUE(whole.AllRowsFit);
+        EXPECT_EQ(whole.Height, height - c.ClosingLine + c.LastRowLine);
+        const TuiGridTableViewInfo::TuiGridMeasuredHeight cut = viewInfo.MeasureHeight(600, height - rowHeight);
+        EXPECT_FALSE(cut.AllRowsFit) << "the last row is cut";
+        EXPECT_EQ(cut.Height, height - rowHeight);
+        EXPECT_EQ(cut.UncutHeight, whole.Height);
+    }
+}
+
+// Rows enough for the screen cover a view as high as the screen, the row cut at its bottom included.
+TEST_F(GridTableViewInfoTest, TheScreensRowCapacityCoversAViewAsHighAsTheScreen) {
+    Fill(400);
+    TuiGridTableViewInfo& viewInfo = Layout(vcl::TRect{0, 0, 600, vcl::Screen().Height()});
+    ASSERT_LT(viewInfo.VisibleRows().VisibleCount, 400);
+    EXPECT_GT(viewInfo.ScreenRowCapacity(), viewInfo.VisibleRows().PartlyVisibleCount);
+    EXPECT_LE(viewInfo.ScreenRowCapacity(), viewInfo.VisibleRows().PartlyVisibleCount + 3);
 }
 
 TEST_F(GridTableViewInfoTest, HeadersTakeTheirWrappedCaptionsHeightsWhenAskedAndPaintThemWrapped) {
