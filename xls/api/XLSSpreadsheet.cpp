@@ -283,11 +283,11 @@ void TXLSSpreadsheet::ImportBIFFCharts() {
             drawing.ImportBIFFChart(objects->GetChart(j));
         }
     }
-    const TXLSBIFFDocument& document = *GetBIFFDocument();
-    for (int32_t i = 0; i < document.ChartSheetCount(); ++i) {
+    const TXLSBIFFDocument* document = GetBIFFDocument();
+    for (int32_t i = 0; document != nullptr && i < document->ChartSheetCount(); ++i) {
         TXLSBIFFChartSheet chart;
         // A chart substream the sheet list names no chart sheet for shows nowhere.
-        if (document.GetChartSheet(i, chart) && chart.SheetIndex >= 0 && chart.SheetIndex < GetSheetCount() &&
+        if (document->GetChartSheet(i, chart) && chart.SheetIndex >= 0 && chart.SheetIndex < GetSheetCount() &&
             GetSheet(chart.SheetIndex)->IsChartSheet()) {
             GetSheet(chart.SheetIndex)->GetDrawing().ImportBIFFChartSheet(chart);
         }

@@ -373,6 +373,18 @@ TEST(TXLSReadBIFF, AChartSheetGivesTheKindsAndAreaOfItsChartAndItsPlaceAmongTheS
     EXPECT_EQ(area.Height, 50);
 }
 
+TEST(TXLSReadBIFF, AWorkbookOfAChartSheetAloneKeepsItsChartSheet) {
+    TBIFFModel model;
+    model.ReadWorkbook8(Concat(
+        {Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"Pie", 0, 2), EOFRecord()}), PieChartSheet()}));
+    ASSERT_EQ(model.Manager.Worksheets().Count(), 1);
+    EXPECT_TRUE(model.Sheet(0).GetIsChartsheet());
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).SheetIndex(), 0);
+    // The object holds its one empty BIFF sheet, as it does after any read.
+    EXPECT_EQ(model.Biff.Sheets().Count(), 1);
+}
+
 // A chart sheet whose chart group is of no known kind keeps its records, but its chart is reported as left out.
 TEST(TXLSReadBIFF, AChartSheetOfAnUnknownChartKindKeepsItsRecordsWithAWarning) {
     TBIFFModel model;
