@@ -9,7 +9,8 @@
 //   --summary          the cell count and the elapsed time of the read and the visit instead of the cells
 //   --checksum         the cell count and a 64-bit FNV-1a hash of the cell lines instead of the cells, so that a
 //                      read of millions of cells can be compared with an earlier one
-//   --names            before the cells, one line #sheet<TAB>index<TAB>name per sheet
+//   --names            before the cells, one line #sheet<TAB>index<TAB>name per sheet, <TAB>chart after it for a
+//                      chart sheet
 //   --drawings         the drawing objects instead of the cells, one line per object:
 //                      sheet<TAB>kind<TAB>anchor<TAB>name<TAB>details, where the anchor is "C,CO R,RO - C,CO R,RO"
 //                      (two cells: column, offset, row, offset), "C,CO R,RO ext CX CY" (one cell) or "at X Y ext CX CY"
@@ -99,7 +100,9 @@ void PrintChecksum(xls::TXLSSpreadsheet& book) {
 
 void PrintNames(xls::TXLSSpreadsheet& book) {
     for (int32_t index = 0; index < book.GetSheetCount(); ++index) {
-        std::printf("#sheet\t%d\t%s\n", index, Escaped(book.GetSheet(index)->GetName()).c_str());
+        const xls::TXLSWorksheet& sheet = *book.GetSheet(index);
+        std::printf("#sheet\t%d\t%s%s\n", index, Escaped(sheet.GetName()).c_str(),
+                    sheet.IsChartSheet() ? "\tchart" : "");
     }
 }
 

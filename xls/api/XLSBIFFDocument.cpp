@@ -7,10 +7,13 @@
 #include "xls/biff/drawing/BIFF_DrawingObj.h"
 #include "xls/biff/drawing/BIFF_EscherGroup.h"
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
+#include "xls/biff/drawing/chart/BIFF_SheetCharts.h"
 #include "xls/biff/formula/BIFF_DecodeFormula.h"
 #include "xls/biff/formula/BIFF_Names.h"
+#include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/biff/workbook/BIFF5.h"
 
+#include <cmath>
 #include <memory>
 
 namespace xls {
@@ -32,6 +35,12 @@ bool IsStoredBlipType(TMSOBlipType type) {
     default:
         return false;
     }
+}
+
+// A length of a chart record in points (1/72 inch) in EMU, whole; the record's 16-bit points fit.
+int32_t PointsToEmu(double points) {
+    constexpr double EmuPerPoint = 12700;
+    return static_cast<int32_t>(std::lround(points * EmuPerPoint));
 }
 
 TXLSBIFFAnchor AnchorOf(const TDrwAnchor& object) {
@@ -115,15 +124,33 @@ public:
     TExternalNames* GetExternalNames() override { return &FBIFF.GetExternalNames(); }
     void LoadFromFile() override { FBIFF.LoadFromFile(); }
     void LoadFromStream(rtl::TStream& stream) override { FBIFF.LoadFromStream(&stream); }
-    void AddSheet() override { FBIFF.Sheets().Add(); }
+    std::unique_ptr<TXLSBIFFDrawingObjects> AddSheet() override { return DrawingObjectsOf(FBIFF.Sheets().Add()); }
     int32_t SheetCount() const override { return FBIFF.Sheets().Count(); }
 
     std::unique_ptr<TXLSBIFFDrawingObjects> GetDrawingObjects(int32_t index) override {
-        TSheet& sheet = FBIFF.GetSheet(index);
-        return std::make_unique<TXLSBIFFDrawingObjectsImpl>(sheet.DrawingObjects(), FBIFF.Pictures(), sheet.Charts());
+        return DrawingObjectsOf(FBIFF.GetSheet(index));
+    }
+
+    int32_t ChartSheetCount() const override { return FBIFF.SheetCharts().Count(); }
+
+    // The chart's area is in points.
+    bool GetChartSheet(int32_t index, TXLSBIFFChartSheet& result) const override {
+        const TSheetChart& chart = FBIFF.SheetCharts().GetItem(index);
+        try {
+            const TChartSheetArea area = chart.Area();
+            result = {chart.SheetIndex(),      PointsToEmu(area.X),      PointsToEmu(area.Y),
+                      PointsToEmu(area.Width), PointsToEmu(area.Height), chart.Kinds()};
+        } catch (const EBIFFError&) {
+            return false;
+        }
+        return true;
     }
 
 private:
+    std::unique_ptr<TXLSBIFFDrawingObjects> DrawingObjectsOf(TSheet& sheet) {
+        return std::make_unique<TXLSBIFFDrawingObjectsImpl>(sheet.DrawingObjects(), FBIFF.Pictures(), sheet.Charts());
+    }
+
     TXc12Manager& FManager;
     TBIFF5 FBIFF;
 };

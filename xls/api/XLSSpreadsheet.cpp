@@ -246,8 +246,11 @@ void TXLSSpreadsheet::AfterRead() {
     if (document == nullptr) {
         return;
     }
-    for (int32_t i = 0; i < GetSheetCount() && i < document->SheetCount(); ++i) {
-        GetSheet(i)->GetDrawing().SetBIFFObjects(document->GetDrawingObjects(i));
+    // The BIFF sheets are those of the sheets but the chart sheets, in order.
+    for (int32_t i = 0, biffSheet = 0; i < GetSheetCount() && biffSheet < document->SheetCount(); ++i) {
+        if (!GetSheet(i)->IsChartSheet()) {
+            GetSheet(i)->GetDrawing().SetBIFFObjects(document->GetDrawingObjects(biffSheet++));
+        }
     }
     ImportBIFFPictures();
     ImportBIFFCharts();
@@ -280,19 +283,27 @@ void TXLSSpreadsheet::ImportBIFFCharts() {
             drawing.ImportBIFFChart(objects->GetChart(j));
         }
     }
+    const TXLSBIFFDocument* document = GetBIFFDocument();
+    for (int32_t i = 0; document != nullptr && i < document->ChartSheetCount(); ++i) {
+        TXLSBIFFChartSheet chart;
+        // A chart substream the sheet list names no chart sheet for shows nowhere.
+        if (document->GetChartSheet(i, chart) && chart.SheetIndex >= 0 && chart.SheetIndex < GetSheetCount() &&
+            GetSheet(chart.SheetIndex)->IsChartSheet()) {
+            GetSheet(chart.SheetIndex)->GetDrawing().ImportBIFFChartSheet(chart);
+        }
+    }
 }
 
 bool TXLSSpreadsheet::AddPicture(const TXLSDrawingImage& picture, int32_t sheetIndex, int32_t bottomRowOffset,
                                  int32_t rightColOffset) {
-    TXLSBIFFDocument* document = GetBIFFDocument();
+    TXLSDrawing& drawing = GetSheet(sheetIndex)->GetDrawing();
+    TXLSBIFFDrawingObjects* objects = drawing.GetBIFFObjects();
     const TXc12GraphicImage* image = picture.GetImage();
-    if (document == nullptr || image == nullptr) {
+    if (objects == nullptr || image == nullptr) {
         return false;
     }
-    const TXLSBIFFAnchor anchor =
-        GetSheet(sheetIndex)->GetDrawing().ToBIFFAnchor(picture.GetAnchor(), rightColOffset, bottomRowOffset);
-    document->GetDrawingObjects(sheetIndex)
-        ->AddPicture(picture.GetName(), BIFFPictureType(*image), image->Data(), anchor);
+    const TXLSBIFFAnchor anchor = drawing.ToBIFFAnchor(picture.GetAnchor(), rightColOffset, bottomRowOffset);
+    objects->AddPicture(picture.GetName(), BIFFPictureType(*image), image->Data(), anchor);
     return true;
 }
 

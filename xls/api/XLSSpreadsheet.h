@@ -65,20 +65,22 @@ public:
     // with the zip signature. Failure as LoadFromFile.
     void LoadFromStream(rtl::TStream& stream, bool test);
     void BeforeRead();
-    // Rebuilds the sheet wrappers and ends the model's read. After a BIFF read each sheet's drawing takes the drawing
-    // objects of its BIFF sheet, and their pictures and charts are imported.
+    // Rebuilds the sheet wrappers and ends the model's read. After a BIFF read each sheet's drawing but a chart
+    // sheet's takes the drawing objects of its BIFF sheet, and their pictures and charts are imported, and each chart
+    // sheet's drawing its chart.
     void AfterRead();
     // Copies the pictures of the BIFF sheets' drawing objects into the sheets' drawings, named Pict<sheet>_<picture>
     // (both 1-based) with the extension of their kind. A PICT picture, and a picture object that names no stored
     // picture (an empty frame), are left out; a DIB is stored as a bitmap file, which the picture store refuses with
     // warning 3006.
     void ImportBIFFPictures();
-    // Lists the embedded charts of the BIFF sheets in the sheets' drawings, with their anchors, names and kinds.
+    // Lists the embedded charts of the BIFF sheets in the sheets' drawings, with their anchors, names and kinds, and
+    // the chart of each chart sheet in its sheet's drawing.
     void ImportBIFFCharts();
-    // Without BIFF data, or for a picture without a stored image, nothing happens and the answer is false. Otherwise
-    // the image, of whatever kind, is stored in the BIFF picture store under the picture's name and shown by a new
-    // picture object of BIFF sheet sheetIndex over the picture's cells; a name stored already raises "A picture with
-    // this name already exists.".
+    // Without BIFF data, for a chart sheet, which has no BIFF sheet, or for a picture without a stored image,
+    // nothing happens and the answer is false. Otherwise the image, of whatever kind, is stored in the BIFF picture
+    // store under the picture's name and shown by a new picture object of the BIFF sheet of sheet sheetIndex over the
+    // picture's cells; a name stored already raises "A picture with this name already exists.".
     bool AddPicture(const TXLSDrawingImage& picture, int32_t sheetIndex, int32_t bottomRowOffset,
                     int32_t rightColOffset) override;
 

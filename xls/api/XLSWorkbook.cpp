@@ -58,7 +58,7 @@ TXLSWorksheet* TXLSWorkbook::AddSheet() {
         added->SetName(UniqueSheetName());
         TXLSWorksheet* sheet = AddSheetWrapper(added->Index());
         if (FBIFFDocument != nullptr) {
-            FBIFFDocument->AddSheet();
+            sheet->GetDrawing().SetBIFFObjects(FBIFFDocument->AddSheet());
         }
         return sheet;
     } catch (...) {

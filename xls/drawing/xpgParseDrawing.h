@@ -171,6 +171,9 @@ public:
 
     TXPGBase* FindChild(TXPGReader& reader) override;
     int32_t CheckAssigned() override;
+    // A new, empty position and extent of the anchor, in place of those it had.
+    TCT_Point2D& CreatePos();
+    TCT_PositiveSize2D& CreateExt();
 
 private:
     std::unique_ptr<TCT_Point2D> FPos;

@@ -137,6 +137,14 @@ int32_t TCT_Marker_Pos::CheckAssigned() {
     return SetAssigned(0, 0, values);
 }
 
+xpgParseDrawingCommon::TCT_Point2D& TCT_AbsoluteAnchor::CreatePos() {
+    return Remade(FPos, Owner());
+}
+
+xpgParseDrawingCommon::TCT_PositiveSize2D& TCT_AbsoluteAnchor::CreateExt() {
+    return Remade(FExt, Owner());
+}
+
 TCT_Shape& TEG_ObjectChoices::CreateSp() {
     return Remade(FSp, Owner());
 }

@@ -1,5 +1,5 @@
-// The sheets of an .xls workbook whose chart sheet stands between two worksheets: the facade lists worksheets only,
-// and each sheet's drawing takes the pictures of its own BIFF sheet.
+// The sheets of an .xls workbook whose chart sheet stands between two worksheets: the chart sheet has its place and no
+// BIFF sheet, and each worksheet's drawing takes the pictures of its own BIFF sheet.
 
 #include "tests/xls/api/XLSApiTestSupport.h"
 #include "tests/xls/biff/drawing/DrawingTestSupport.h"
@@ -35,12 +35,14 @@ TEST(XLSBIFFChartSheetPictures, EachWorksheetTakesItsOwnPictures) {
     stream.Seek(0, rtl::soBeginning);
     auto book = api_test::NewSpreadsheet();
     book->LoadFromStream(stream, true);
-    ASSERT_EQ(book->GetSheetCount(), 2);
-    for (int32_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(book->GetSheetCount(), 3);
+    EXPECT_TRUE(book->GetSheet(1)->IsChartSheet());
+    EXPECT_EQ(book->GetSheet(1)->GetDrawing().GetImages().Count(), 0);
+    for (const int32_t i : {0, 2}) {
         const TXLSDrawing& drawing = book->GetSheet(i)->GetDrawing();
         ASSERT_EQ(drawing.GetImages().Count(), 1) << i;
         EXPECT_EQ(drawing.GetImages().GetItem(0).GetAnchor().GetFrom()->GetCol(), i == 0 ? 1 : 4);
-        EXPECT_EQ(Utf8(drawing.GetImages().GetItem(0).GetImage()->FileName()), i == 0 ? "Pict1_1.png" : "Pict2_1.png");
+        EXPECT_EQ(Utf8(drawing.GetImages().GetItem(0).GetImage()->FileName()), i == 0 ? "Pict1_1.png" : "Pict3_1.png");
     }
 }
 

@@ -21,6 +21,9 @@ namespace {
 // What the drawing classes keep for an integer attribute that was not given.
 constexpr int32_t UnsetId = 0x7FFFFFF0;
 
+// The name of a chart sheet's chart, the first and only chart of its sheet, as a chartsheet's drawing names it.
+constexpr char16_t ChartSheetChartName[] = u"Chart 1";
+
 // The sizes of a cell where the sheet gives none: a 64-pixel column and a 15-point row.
 constexpr int64_t DefaultColumnWidthEmu = 609600;
 constexpr int64_t DefaultRowHeightEmu = 190500;
@@ -191,8 +194,9 @@ TXLSDrawingChart* TXLSDrawingCharts::Collect(const TXLSDrawingAnchor& anchor, co
                                                   *frame->GetChart()));
 }
 
-TXLSDrawingChart* TXLSDrawingCharts::CollectBIFF(const TXLSDrawingAnchor& anchor, const TXLSBIFFChart& chart) {
-    return Add(std::make_unique<TXLSDrawingChart>(anchor, chart.Name, chart.Kinds));
+TXLSDrawingChart* TXLSDrawingCharts::CollectBIFF(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name,
+                                                 std::vector<TXLSChartKind> kinds) {
+    return Add(std::make_unique<TXLSDrawingChart>(anchor, std::move(name), std::move(kinds)));
 }
 
 void TXLSDrawing::Clear() {
@@ -331,7 +335,26 @@ TXLSDrawingChart* TXLSDrawing::ImportBIFFChart(const TXLSBIFFChart& chart) {
     TCT_NonVisualDrawingProps& props = added.GetObjects().CreateGraphicFrame().CreateNvGraphicFramePr().CreateCNvPr();
     props.SetId(chart.ShapeId);
     props.SetName(chart.Name);
-    return FCharts.CollectBIFF(TXLSDrawingAnchor(added), chart);
+    return FCharts.CollectBIFF(TXLSDrawingAnchor(added), chart.Name, chart.Kinds);
+}
+
+TXLSDrawingChart* TXLSDrawing::ImportBIFFChartSheet(const TXLSBIFFChartSheet& chart) {
+    if (FDocument == nullptr) {
+        return nullptr;
+    }
+    TCT_AbsoluteAnchor& added = FDocument->GetWsDr().GetAnchors().GetAbsoluteAnchors().Add();
+    xpgParseDrawingCommon::TCT_Point2D& pos = added.CreatePos();
+    pos.SetX(chart.X);
+    pos.SetY(chart.Y);
+    // An extent is never negative.
+    xpgParseDrawingCommon::TCT_PositiveSize2D& ext = added.CreateExt();
+    ext.SetCx(std::max(chart.Width, 0));
+    ext.SetCy(std::max(chart.Height, 0));
+    TCT_NonVisualDrawingProps& props = added.GetObjects().CreateGraphicFrame().CreateNvGraphicFramePr().CreateCNvPr();
+    // The chart is the sheet's one object.
+    props.SetId(1);
+    props.SetName(ChartSheetChartName);
+    return FCharts.CollectBIFF(TXLSDrawingAnchor(added), ChartSheetChartName, chart.Kinds);
 }
 
 TCT_TwoCellAnchor& TXLSDrawing::AddBIFFAnchor(const TXLSBIFFAnchor& anchor) {

@@ -201,8 +201,9 @@ public:
 class TXLSDrawingCharts : public TXLSDrawingObjects<TXLSDrawingChart> {
 public:
     TXLSDrawingChart* Collect(const TXLSDrawingAnchor& anchor, const xpgParseDrawing::TEG_ObjectChoices& objects);
-    // Lists a chart of an .xls workbook, placed by anchor.
-    TXLSDrawingChart* CollectBIFF(const TXLSDrawingAnchor& anchor, const TXLSBIFFChart& chart);
+    // Lists a chart of an .xls workbook of that name and those kinds, placed by anchor.
+    TXLSDrawingChart* CollectBIFF(const TXLSDrawingAnchor& anchor, rtl::UnicodeString name,
+                                  std::vector<TXLSChartKind> kinds);
 };
 
 // The drawing objects of one sheet, over the sheet's drawing document. After a BIFF read it also holds the drawing
@@ -234,6 +235,10 @@ public:
     // Lists a chart of the BIFF sheet, anchored between its cells in a graphic frame of the drawing that carries its
     // name and shape id; nullptr, adding nothing, for a drawing without a document.
     TXLSDrawingChart* ImportBIFFChart(const TXLSBIFFChart& chart);
+    // Lists the chart of a BIFF chart sheet, as an .xlsx chartsheet's drawing holds its chart: a graphic frame named
+    // "Chart 1" at the position of the chart area with its extent; nullptr, adding nothing, for a drawing without a
+    // document.
+    TXLSDrawingChart* ImportBIFFChartSheet(const TXLSBIFFChartSheet& chart);
     // The BIFF anchor of the cells of an anchor, its offsets (EMU) turned into fractions of the cells (0 to 1); the
     // offsets into the bottom-right cell are rightColOffset and bottomRowOffset (EMU) in place of the anchor's. An
     // anchor without a bottom-right cell ends in its top-left one.

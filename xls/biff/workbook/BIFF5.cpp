@@ -153,8 +153,11 @@ void TBIFF5::LoadFromStream(rtl::TStream* stream) {
         }
         throw;
     }
-    if (FSheets.Count() == 0) {
+    if (FSheets.Count() == 0 && FSheetCharts.Count() == 0) {
         Clear();
+    } else if (FSheets.Count() == 0) {
+        // A workbook of chart sheets alone keeps them with what they draw; the object holds a sheet all the same.
+        FSheets.Reset();
     }
     FGlobals.AfterRead();
     LinkDrawingsToPictures();

@@ -552,7 +552,13 @@ TSheet& TXLSReadBIFF::EnterSheet() {
         AddSingleSheet();
     }
     TXc12DataWorksheets& worksheets = FManager.Worksheets();
-    if (FSheetIndex >= FBIFF.Sheets().Count() || FSheetIndex >= worksheets.Count()) {
+    // The sheet list's chart sheets and VB modules have model worksheets of their own or none, so the worksheet of the
+    // substream is the one its entry made; a file without a sheet list has its one sheet at the BIFF sheet's place.
+    const int32_t model = FBoundSheetIndex < static_cast<int32_t>(FSheetEntryModels.size())
+                              ? FSheetEntryModels[static_cast<size_t>(FBoundSheetIndex)]
+                              : FSheetIndex;
+    if (FSheetIndex >= FBIFF.Sheets().Count() || model < 0 || model >= worksheets.Count() ||
+        worksheets.GetItem(model)->GetIsChartsheet()) {
         throw EBIFFError(rtl::Format(BIFFMessages::NoSheetForSubstream, {FSheetIndex}));
     }
     TSheet& sheet = FBIFF.GetSheet(FSheetIndex);
@@ -565,7 +571,7 @@ TSheet& TXLSReadBIFF::EnterSheet() {
         sheet.SetBoundSheetIndex(FBoundSheetIndex);
         sheet.SetHidden(static_cast<THiddenState>(FSheetNames.GetValue(FBoundSheetIndex)));
     }
-    FCurrentWorksheet = worksheets.GetItem(FSheetIndex);
+    FCurrentWorksheet = worksheets.GetItem(model);
     return sheet;
 }
 

@@ -342,6 +342,9 @@ private:
     bool FSkippingCustomView = false;
     // One entry per BOUNDSHEET: the sheet's name with its visibility.
     TXLSWideStringList FSheetNames;
+    // One entry per BOUNDSHEET: the index of the model worksheet it made (a worksheet's, a macro sheet's or a chart
+    // sheet's), -1 for a VB module. The BIFF sheets are those of the worksheets and macro sheets alone.
+    std::vector<int32_t> FSheetEntryModels;
     // Where the worksheet substreams the sheet list names begin.
     std::vector<int64_t> FWorksheetStarts;
     // Where the current record begins.

@@ -80,7 +80,7 @@ void TXLSReadBIFF::PutCell(int32_t col, int32_t row, int32_t xf, const TXLSCellV
 void TXLSReadBIFF::FireCell(int32_t col, int32_t row, const TXLSCellValue& value, const rtl::UnicodeString* formula) {
     TXLSEventCell& event = FManager.EventCell();
     event.Clear();
-    event.SetSheetIndex(FSheetIndex);
+    event.SetSheetIndex(FCurrentWorksheet->Index());
     event.SetCol(col);
     event.SetRow(row);
     if (formula != nullptr) {

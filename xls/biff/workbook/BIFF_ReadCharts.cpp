@@ -23,12 +23,23 @@ void TXLSReadBIFF::ReadChartSheet() {
         SkipSubstream();
         return;
     }
-    const rtl::UnicodeString name =
-        FBoundSheetIndex < FSheetNames.Count() ? FSheetNames.GetString(FBoundSheetIndex) : UnnamedChartSheet;
+    const bool listed = FBoundSheetIndex < FSheetNames.Count();
+    const rtl::UnicodeString name = listed ? FSheetNames.GetString(FBoundSheetIndex) : UnnamedChartSheet;
     auto drawing = std::make_unique<TEscherDrawing>(FBIFF.Pictures(), FBIFF.FormulaHandler());
     std::unique_ptr<TChartRecord> root = ReadChartTree(name, *drawing);
-    if (root != nullptr) {
-        FBIFF.SheetCharts().Add(name, FBoundSheetIndex, std::move(root), std::move(drawing));
+    if (root == nullptr) {
+        return;
+    }
+    const int32_t sheet = listed ? FSheetEntryModels[static_cast<size_t>(FBoundSheetIndex)] : -1;
+    const TSheetChart& chart =
+        FBIFF.SheetCharts().Add(std::make_unique<TSheetChart>(name, sheet, std::move(root), std::move(drawing)));
+    // The records stay whatever they hold, but a chart that the workbook's sheet cannot show is reported, as an
+    // embedded chart whose model does not read is.
+    try {
+        chart.Kinds();
+        chart.Area();
+    } catch (const std::exception& error) {
+        ReportChartLeftOut(name, error);
     }
 }
 

@@ -314,7 +314,7 @@ rtl::UnicodeString TXLSReadBIFF::EventFormulaText(const TXLSFormulaHelper& helpe
     }
     // The event reports what it can; a formula that does not decode is a warning naming its cell.
     try {
-        FFormulaDecoder.DecodeBIFFFormula(helper.Ptgs(), helper.PtgsSize(), FSheetIndex, text,
+        FFormulaDecoder.DecodeBIFFFormula(helper.Ptgs(), helper.PtgsSize(), FCurrentWorksheet->Index(), text,
                                           XLSPlatform().GetListSeparator(), 0, 0);
     } catch (const rtl::Exception& error) {
         const rtl::UnicodeString cell =

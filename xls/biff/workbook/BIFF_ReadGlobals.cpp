@@ -26,13 +26,14 @@ namespace {
 // XCT (MS-XLS 2.4.352): the count of CRN records that follow, then the SUPBOOK's sheet they cache.
 constexpr int32_t XctSheetIndex = 2;
 
-// BOUNDSHEET (MS-XLS 2.4.28): the stream position of the sheet's BOF, visibility, sheet type (bit 1 set for chart
-// sheets and VB modules) and name.
+// BOUNDSHEET (MS-XLS 2.4.28): the stream position of the sheet's BOF, visibility, sheet type (0 worksheet, 1 macro
+// sheet, 2 chart sheet, 6 VB module: bit 1 set for the kinds without cells) and name.
 constexpr int32_t BoundSheetPosition = 0;
 constexpr int32_t BoundSheetVisibility = 4;
 constexpr int32_t BoundSheetType = 5;
 constexpr int32_t BoundSheetName = 6;
 constexpr uint8_t BoundSheetNoWorksheet = 0x02;
+constexpr uint8_t BoundSheetChartType = 2;
 
 // The code pages of the CODEPAGE record (MS-XLS 2.4.52) that Windows numbers otherwise, and UTF-16, which says
 // nothing about 8-bit text.
@@ -120,14 +121,22 @@ void TXLSReadBIFF::ReadBoundSheet() {
     const rtl::UnicodeString name = ByteCountText(BoundSheetName);
     const uint8_t visibility = std::min<uint8_t>(body.Byte(BoundSheetVisibility) & 3, hsVeryHidden);
     FSheetNames.AddWithValue(name, visibility);
-    if ((body.Byte(BoundSheetType) & BoundSheetNoWorksheet) != 0) {
+    const uint8_t type = body.Byte(BoundSheetType);
+    // A chart sheet is a sheet of the workbook like a worksheet, in its place in the list, as an .xlsx chartsheet
+    // is, but has no BIFF sheet: its substream goes to the chart sheets. A VB module is no sheet of either.
+    if ((type & BoundSheetNoWorksheet) != 0 && type != BoundSheetChartType) {
+        FSheetEntryModels.push_back(-1);
         return;
     }
-    FWorksheetStarts.push_back(body.DWord(BoundSheetPosition));
-    FBIFF.Sheets().Add().SetNameFromFile(name);
     TXc12DataWorksheet* worksheet = FManager.Worksheets().Add(-1);
     worksheet->SetName(name);
     worksheet->SetState(visibility);
+    worksheet->SetIsChartsheet(type == BoundSheetChartType);
+    FSheetEntryModels.push_back(worksheet->Index());
+    if (type != BoundSheetChartType) {
+        FWorksheetStarts.push_back(body.DWord(BoundSheetPosition));
+        FBIFF.Sheets().Add().SetNameFromFile(name);
+    }
 }
 
 void TXLSReadBIFF::ReadCodePage() {

@@ -332,6 +332,106 @@ TEST(TXLSReadBIFF, AChartDrawingKeptRawKeepsItsIds) {
     EXPECT_EQ(added.DgId(), 3u);
 }
 
+// A CHART record (MS-XLS 2.4.45) at x 1.5, y 2, 100.25 wide and 50 high (FixedPoint: fraction, then integral part),
+// holding a pie chart group and one series drawn in it.
+TBytes PieChartSheet() {
+    const TBytes area = Concat({test::Word(0x8000), test::Word(1), test::Word(0), test::Word(2), test::Word(0x4000),
+                                test::Word(100), test::Word(0), test::Word(50)});
+    const TBytes group =
+        WithChildren(Record(ChartRecordAxisParent, TBytes(18)),
+                     {WithChildren(Record(ChartRecordChartFormat, TBytes(20)), {Record(ChartRecordPie, TBytes(6))})});
+    return Concat({BOF8(SubstreamChart),
+                   WithChildren(Record(ChartRecordChart, area),
+                                {SeriesRecord({Record(ChartRecordSerToCrt, test::Word(0))}), group}),
+                   EOFRecord()});
+}
+
+TEST(TXLSReadBIFF, AChartSheetGivesTheKindsAndAreaOfItsChartAndItsPlaceAmongTheSheets) {
+    TBIFFModel model;
+    model.ReadWorkbook8(Concat({
+        Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"S"), BoundSheet8(u"Module", 0, 6),
+                BoundSheet8(u"Pie", 0, 2), EOFRecord()}),
+        Substream8(SubstreamWorksheet, {Marked(1)}),
+        Substream8(test::SubstreamVBModule, {}),
+        PieChartSheet(),
+    }));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+    ASSERT_EQ(model.Manager.Worksheets().Count(), 2);
+    EXPECT_TRUE(model.Sheet(1).GetIsChartsheet());
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    const TSheetChart& pie = model.Biff.SheetCharts().GetItem(0);
+    // Its place among the workbook's sheets, which the VB module before it has none in.
+    EXPECT_EQ(pie.SheetIndex(), 1);
+    const std::vector<TXLSChartKind> kinds = pie.Kinds();
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(Utf8(kinds[0].Name), "pieChart");
+    EXPECT_EQ(kinds[0].SeriesCount, 1);
+    const TChartSheetArea area = pie.Area();
+    EXPECT_EQ(area.X, 1.5);
+    EXPECT_EQ(area.Y, 2);
+    EXPECT_EQ(area.Width, 100.25);
+    EXPECT_EQ(area.Height, 50);
+}
+
+TEST(TXLSReadBIFF, AWorkbookOfAChartSheetAloneKeepsItsChartSheet) {
+    TBIFFModel model;
+    model.ReadWorkbook8(Concat(
+        {Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"Pie", 0, 2), EOFRecord()}), PieChartSheet()}));
+    ASSERT_EQ(model.Manager.Worksheets().Count(), 1);
+    EXPECT_TRUE(model.Sheet(0).GetIsChartsheet());
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).SheetIndex(), 0);
+    // The object holds its one empty BIFF sheet, as it does after any read.
+    EXPECT_EQ(model.Biff.Sheets().Count(), 1);
+}
+
+// A chart sheet whose chart group is of no known kind keeps its records, but its chart is reported as left out.
+TEST(TXLSReadBIFF, AChartSheetOfAnUnknownChartKindKeepsItsRecordsWithAWarning) {
+    TBIFFModel model;
+    const TBytes unknown =
+        WithChildren(Record(ChartRecordAxisParent, TBytes(18)),
+                     {WithChildren(Record(ChartRecordChartFormat, TBytes(20)), {Record(0x1099, TBytes(2))})});
+    model.ReadWorkbook8(Concat({
+        Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"Odd", 0, 2), BoundSheet8(u"S"), EOFRecord()}),
+        ChartSubstream({unknown}),
+        Substream8(SubstreamWorksheet, {Marked(1)}),
+    }));
+    ASSERT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningPartNotRead});
+    EXPECT_NE(Utf8(model.Errors.Messages()[0].Text).find("Unknown chart style 1099"), std::string::npos);
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).Rec().Count(), 3);
+    EXPECT_EQ(MarksIn(model.Biff.GetSheet(0).Storage()), (std::vector<uint8_t>{1}));
+}
+
+// Gnumeric writes a chart sheet as a chart BOF, the BOF of the chart in it, and one EOF: the next sheet's BOF ends the
+// chart sheet, and that sheet reads as usual; so does one after an embedded chart that lacks its EOF.
+TEST(TXLSReadBIFF, TheBOFOfASheetEndsAChartThatLacksItsEOF) {
+    TBIFFModel model;
+    const TBytes chartWithoutEOF = Concat({BOF8(SubstreamChart), Record(ChartRecordChart, TBytes(16))});
+    model.ReadWorkbook8(Concat({
+        Concat({BOF8(SubstreamGlobals), CellGlobals(), BoundSheet8(u"Chart", 0, 2), BoundSheet8(u"S"),
+                BoundSheet8(u"T"), EOFRecord()}),
+        BOF8(SubstreamChart),
+        chartWithoutEOF,
+        EOFRecord(),
+        Substream8(SubstreamWorksheet, {Marked(1), chartWithoutEOF}),
+        Substream8(SubstreamWorksheet, {Marked(2)}),
+    }));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+    ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
+    // The nested chart's records, its EOF among them, then the EOF that closes the chart sheet.
+    EXPECT_EQ(
+        TopIds(model.Biff.SheetCharts().GetItem(0).Rec()),
+        (std::vector<uint16_t>{ChartRecordBOF, ChartRecordBOF, ChartRecordChart, ChartRecordEOF, ChartRecordEOF}));
+    ASSERT_EQ(model.Biff.Sheets().Count(), 2);
+    EXPECT_EQ(MarksIn(model.Biff.GetSheet(0).Storage()), (std::vector<uint8_t>{1}));
+    ASSERT_EQ(model.Biff.GetSheet(0).ChartTrees().Count(), 1);
+    EXPECT_EQ(TopIds(*model.Biff.GetSheet(0).ChartTrees().GetItem(0)),
+              (std::vector<uint16_t>{ChartRecordBOF, ChartRecordChart, ChartRecordEOF}));
+    EXPECT_EQ(MarksIn(model.Biff.GetSheet(1).Storage()), (std::vector<uint8_t>{2}));
+    EXPECT_TRUE(model.Biff.GetSheet(1).IsRead());
+}
+
 TEST(TXLSReadBIFF, AnEmbeddedChartKeepsItsDrawingOnItsShapeAndCopiesIt) {
     TBIFFModel model;
     const TBytes group =

@@ -45,27 +45,39 @@ TBytes DoubleBytes(double value) {
     return Concat({DWord(static_cast<uint32_t>(bits)), DWord(static_cast<uint32_t>(bits >> 32))});
 }
 
-TEST(TXLSReadBIFF, TheSheetListGivesNamesAndVisibilityAndSkipsChartSheets) {
+TEST(TXLSReadBIFF, TheSheetListGivesNamesAndVisibilityAndPlacesChartSheetsWithoutBIFFSheets) {
     TBIFFModel model;
     model.ReadWorkbook8(Concat({
-        Substream8(SubstreamGlobals, {BoundSheet8(u"可见"), BoundSheet8(u"Hidden", 1), BoundSheet8(u"Chart", 0, 2),
+        Substream8(SubstreamGlobals, {BoundSheet8(u"可见"), BoundSheet8(u"Hidden", 1), BoundSheet8(u"Chart", 1, 2),
                                       BoundSheet8(u"Very", 2)}),
-        Substream8(SubstreamWorksheet, {}),
-        Substream8(SubstreamWorksheet, {}),
+        Substream8(SubstreamWorksheet, {test::Marked(1)}),
+        Substream8(SubstreamWorksheet, {test::Marked(2)}),
         Substream8(test::SubstreamChart, {}),
-        Substream8(SubstreamWorksheet, {}),
+        Substream8(SubstreamWorksheet, {test::Marked(4)}),
     }));
-    ASSERT_EQ(model.Manager.Worksheets().Count(), 3);
+    ASSERT_EQ(model.Manager.Worksheets().Count(), 4);
+    ASSERT_EQ(model.Biff.Sheets().Count(), 3);
     const struct {
         const char* Name;
         uint8_t State;
+        bool Chart;
+        int32_t BIFFSheet;
         THiddenState Hidden;
-    } expected[] = {{"可见", 0, hsVisible}, {"Hidden", 1, hsHidden}, {"Very", 2, hsVeryHidden}};
-    for (int32_t i = 0; i < 3; ++i) {
+        uint8_t Mark;
+    } expected[] = {{"可见", 0, false, 0, hsVisible, 1},
+                    {"Hidden", 1, false, 1, hsHidden, 2},
+                    {"Chart", 1, true, -1, hsVisible, 0},
+                    {"Very", 2, false, 2, hsVeryHidden, 4}};
+    for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Utf8(model.Sheet(i).GetName()), expected[i].Name);
         EXPECT_EQ(model.Sheet(i).GetState(), expected[i].State);
-        EXPECT_EQ(Utf8(model.Biff.GetSheet(i).Name()), expected[i].Name);
-        EXPECT_EQ(model.Biff.GetSheet(i).Hidden(), expected[i].Hidden);
+        EXPECT_EQ(model.Sheet(i).GetIsChartsheet(), expected[i].Chart);
+        if (expected[i].BIFFSheet >= 0) {
+            const TSheet& sheet = model.Biff.GetSheet(expected[i].BIFFSheet);
+            EXPECT_EQ(Utf8(sheet.Name()), expected[i].Name);
+            EXPECT_EQ(sheet.Hidden(), expected[i].Hidden);
+            EXPECT_EQ(test::MarksIn(sheet.Storage()), (std::vector<uint8_t>{expected[i].Mark}));
+        }
     }
 }
 
@@ -331,8 +343,8 @@ TEST(TXLSReadBIFF, CorpusWorkbooksGiveTheirSheets) {
         std::vector<std::string> Names;
         std::vector<uint8_t> States;
     } cases[] = {
-        // A chart sheet among them is skipped.
-        {"calamine/tests/any_sheets.xls", {"Visible", "Hidden", "VeryHidden"}, {0, 1, 2}},
+        // A chart sheet among them has its place and no BIFF sheet.
+        {"calamine/tests/any_sheets.xls", {"Visible", "Hidden", "VeryHidden", "Chart"}, {0, 1, 2, 0}},
         {"calamine/tests/xls_cross_sheet_chart.xls", {"Report", "Data"}, {0, 0}},
         {"generated/gbk_biff7_gnumeric_zh.xls", {"gbk_test.csv"}, {0}},
     };
@@ -345,6 +357,8 @@ TEST(TXLSReadBIFF, CorpusWorkbooksGiveTheirSheets) {
         for (int32_t i = 0; i < model.Manager.Worksheets().Count(); ++i) {
             names.push_back(Utf8(model.Sheet(i).GetName()));
             states.push_back(model.Sheet(i).GetState());
+        }
+        for (int32_t i = 0; i < model.Biff.Sheets().Count(); ++i) {
             EXPECT_TRUE(model.Biff.GetSheet(i).IsRead()) << c.File << " " << i;
         }
         EXPECT_EQ(names, c.Names) << c.File;

@@ -111,17 +111,22 @@ TEST(TXLSReadBIFF, ChartSubstreamsEndAtTheirOwnEOFAndNestedChartsDoNotEndTheirSh
     model.ReadWorkbook8(Concat({
         Substream8(SubstreamGlobals, {BoundSheet8(u"Chart", 0, 2), BoundSheet8(u"Data")}),
         // A chart sheet, with a nested substream of its own.
-        Substream8(SubstreamChart, {Marked(8), BOF8(SubstreamChart), EOFRecord()}),
+        Substream8(SubstreamChart,
+                   {Record(ChartRecordChart, TBytes(16)), Marked(8), BOF8(SubstreamChart), EOFRecord()}),
         // A chart embedded in the sheet, nesting a substream itself.
         Substream8(SubstreamWorksheet,
                    {Marked(1), Substream8(SubstreamChart, {Marked(9), Substream8(SubstreamChart, {})}), Marked(2),
                     Record(0x1009, {1, 0})}),
     }));
-    EXPECT_EQ(SheetNames(model), (std::vector<std::string>{"Data"}));
+    // The chart sheet is a sheet of the workbook in its place, without a BIFF sheet.
+    EXPECT_EQ(SheetNames(model), (std::vector<std::string>{"Chart", "Data"}));
+    EXPECT_TRUE(model.Sheet(0).GetIsChartsheet());
+    EXPECT_FALSE(model.Sheet(1).GetIsChartsheet());
+    EXPECT_EQ(model.Biff.Sheets().Count(), 1);
     // The chart sheet keeps its records, the nested substream's among them; so does the embedded chart, which no
     // chart shape shows.
     ASSERT_EQ(model.Biff.SheetCharts().Count(), 1);
-    EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).Rec().Count(), 5);
+    EXPECT_EQ(model.Biff.SheetCharts().GetItem(0).Rec().Count(), 6);
     ASSERT_EQ(model.Biff.GetSheet(0).ChartTrees().Count(), 1);
     EXPECT_EQ(model.Biff.GetSheet(0).ChartTrees().GetItem(0)->Count(), 5);
     EXPECT_TRUE(model.WarningNumbers().empty());

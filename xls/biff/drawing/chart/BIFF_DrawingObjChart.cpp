@@ -110,18 +110,18 @@ void TDrwChart::SetSheetOptions(TChartSheetOptions options) {
                        static_cast<uint16_t>((flags & ~ShtPropsOptionBits) | (options.Bits() & ShtPropsOptionBits)));
 }
 
-std::vector<TXLSChartKind> TDrwChart::Kinds() const {
+std::vector<TXLSChartKind> ChartGroupKinds(const TChartRecord& chart) {
     std::vector<TXLSChartKind> kinds;
-    for (int32_t i = 0; i < FChart->Count(); ++i) {
-        const TChartRecord& axisGroup = FChart->Child(i);
+    for (int32_t i = 0; i < chart.Count(); ++i) {
+        const TChartRecord& axisGroup = chart.Child(i);
         for (int32_t j = 0; axisGroup.Id() == ChartRecordAxisParent && j < axisGroup.Count(); ++j) {
             if (axisGroup.Child(j).Id() == ChartRecordChartFormat) {
                 kinds.push_back({NewChartStyle(axisGroup.Child(j))->KindName(), 0});
             }
         }
     }
-    for (int32_t i = 0; i < FChart->Count(); ++i) {
-        const TChartRecord& record = FChart->Child(i);
+    for (int32_t i = 0; i < chart.Count(); ++i) {
+        const TChartRecord& record = chart.Child(i);
         const int32_t group = record.Id() == ChartRecordSeries ? SeriesGroup(record) : -1;
         if (group >= 0 && group < static_cast<int32_t>(kinds.size())) {
             ++kinds[static_cast<size_t>(group)].SeriesCount;

@@ -45,6 +45,11 @@ using TChartLabels = std::vector<std::unique_ptr<TChartLabel>>;
 enum TChartSheetOption : uint8_t { csoOnlyVisibleCells = 1, csoDoNotSize = 2 };
 using TChartSheetOptions = rtl::TSmallSet<TChartSheetOption>;
 
+// The kinds of the chart groups (CHARTFORMAT) of every axis group of a CHART record's children, in the order of the
+// records, each with the number of series drawn in it (SERIES whose SERTOCRT names the group). A group of no known
+// kind raises.
+std::vector<TXLSChartKind> ChartGroupKinds(const TChartRecord& chart);
+
 // An embedded chart: the anchor of its shape and the model over its records.
 class TDrwChart : public TDrwAnchor {
 public:
@@ -69,9 +74,8 @@ public:
     // Without a SHTPROPS both raise "Property has no data"; writing keeps the record's other bits.
     TChartSheetOptions SheetOptions() const;
     void SetSheetOptions(TChartSheetOptions options);
-    // The kinds of the chart's groups (CHARTFORMAT) of every axis group in the order of the records, each with the
-    // number of series drawn in it (SERIES whose SERTOCRT names the group). A group of no known kind raises.
-    std::vector<TXLSChartKind> Kinds() const;
+    // The kinds of the chart's groups (ChartGroupKinds of its CHART record).
+    std::vector<TXLSChartKind> Kinds() const { return ChartGroupKinds(*FChart); }
 
 private:
     void Load(TFormulaHandler& handler, TXc12Fonts& fonts);

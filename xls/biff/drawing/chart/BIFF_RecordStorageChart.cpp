@@ -25,6 +25,15 @@ bool IsBOFId(uint16_t id) {
     return (id & 0xFF) == 0x09 && id >> 8 <= 0x08;
 }
 
+// BOF (MS-XLS 2.4.21): the kind of substream it begins, at offset 2; only a chart nests in a chart.
+constexpr int32_t BOFTypeOffset = 2;
+constexpr uint16_t BOFTypeChart = 0x0020;
+
+// False for the BOF of a sheet's or the globals' substream, which cannot stand inside a chart.
+bool BeginsChart(const std::vector<uint8_t>& bof) {
+    return bof.size() < BOFTypeOffset + 2 || LoadUInt16LE(bof.data() + BOFTypeOffset) == BOFTypeChart;
+}
+
 // Builds a tree record by record, as the records come in a substream or in a template: a cursor of open levels
 // instead of recursion, for the nesting is the input's.
 class TChartTreeBuilder {
@@ -156,6 +165,23 @@ std::vector<uint8_t> ReadGelFrameData(TXLSStream& stream, const TBIFFHeader& fir
     return data;
 }
 
+// A BOF met in a chart begins a chart nested in it, which ends at its own EOF. The BOF of any other substream ends
+// the chart where it stands, its EOF missing (Gnumeric writes a chart sheet so): the stream is put back before that
+// BOF for the caller, and the tree gets the EOF that closes it. True when the chart ended.
+bool ReadNestedBOF(TChartTreeBuilder& builder, TXLSStream& stream, const TBIFFHeader& header,
+                   int32_t& nestedSubstreams) {
+    const int64_t start = stream.Position() - ChartHeaderSize;
+    std::vector<uint8_t> body = ReadChartBody(stream, header);
+    if (!BeginsChart(body)) {
+        stream.Seek(start, rtl::soBeginning);
+        builder.AddEOF({});
+        return true;
+    }
+    ++nestedSubstreams;
+    builder.Add(header.RecID, std::move(body));
+    return false;
+}
+
 // Adds the record whose header was just read; true when it was the EOF of the chart.
 bool ReadChartRecord(TChartTreeBuilder& builder, TXLSStream& stream, const TBIFFHeader& header,
                      int32_t& nestedSubstreams) {
@@ -181,7 +207,7 @@ bool ReadChartRecord(TChartTreeBuilder& builder, TXLSStream& stream, const TBIFF
         return false;
     default:
         if (IsBOFId(header.RecID)) {
-            ++nestedSubstreams;
+            return ReadNestedBOF(builder, stream, header, nestedSubstreams);
         }
         builder.Add(header.RecID, ReadChartBody(stream, header));
         return false;

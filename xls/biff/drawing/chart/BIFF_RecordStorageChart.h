@@ -75,10 +75,11 @@ private:
 std::unique_ptr<TChartRecord> NewChartRoot();
 
 // Reads the records of a chart substream, from the stream's position up to and including its EOF, as children of
-// parent. A substream nested in the chart is kept as records and does not end it. Hostile input (a BEGIN with no
-// record before it, an END at the top, nesting past ChartMaxNesting, a font index outside fonts, a record cut short)
-// raises once the stream is past the substream's EOF, so that the records after it stay the caller's. Returns true
-// when the EOF was read, false when the stream ended before it.
+// parent. A chart substream nested in the chart is kept as records and does not end it; the BOF of another kind of
+// substream (a sheet's) ends it without its EOF: the tree gets an EOF and the stream is left before that BOF. Hostile
+// input (a BEGIN with no record before it, an END at the top, nesting past ChartMaxNesting, a font index outside
+// fonts, a record cut short) raises once the stream is past the substream's EOF, so that the records after it stay
+// the caller's. Returns true when the substream ended, false when the stream ended before it.
 //
 // With drawing given, the drawing records of the chart's top level (MSODRAWING with the OBJ, TXO and CONTINUE records
 // among them, MS-XLS 2.1.7.20.1 OBJECTS) go to it; when it takes them, an MSODRAWING record without data stands in

@@ -5,6 +5,7 @@
 
 #include "rtl/text/StringTypes.h"
 #include "xls/biff/drawing/chart/BIFF_RecordStorageChart.h"
+#include "xls/core/model/workbook/XLSBIFFServices.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,20 +13,35 @@
 
 namespace xls {
 
+// Where a chart sheet's chart area sits and how large it is, in points (the CHART record, MS-XLS 2.4.45).
+struct TChartSheetArea {
+    double X = 0;
+    double Y = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
 class TSheetChart {
 public:
-    // sheetIndex is the position of the chart sheet among the file's sheets (its BOUNDSHEET); root is its tree and
-    // drawing its drawing, empty when it has none.
+    // sheetIndex is the position of the chart sheet among the workbook's sheets, the model worksheet its BOUNDSHEET
+    // made; root is its tree and drawing its drawing, empty when it has none.
     TSheetChart(rtl::UnicodeStringView name, int32_t sheetIndex, std::unique_ptr<TChartRecord> root,
                 std::unique_ptr<TEscherDrawing> drawing);
     const rtl::UnicodeString& Name() const { return FName; }
     int32_t SheetIndex() const { return FSheetIndex; }
     TChartRecord& Rec() const { return *FRoot; }
     TEscherDrawing& Drawing() const { return *FDrawing; }
+    // The kinds of the chart's groups with their series (ChartGroupKinds), and the chart area. A tree without a CHART
+    // record raises "Can not find CHART record.", one whose CHART is cut short or whose group is of no known kind
+    // raises as the records do.
+    std::vector<TXLSChartKind> Kinds() const;
+    TChartSheetArea Area() const;
     // Writes the chart sheet's records, its drawing in the place of its drawing records.
     void WriteToStream(TXLSStream& stream) const;
 
 private:
+    TChartRecord& ChartRecord() const;
+
     rtl::UnicodeString FName;
     int32_t FSheetIndex;
     std::unique_ptr<TChartRecord> FRoot;
@@ -36,9 +52,7 @@ class TSheetCharts {
 public:
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
     TSheetChart& GetItem(int32_t index) const;
-    // Appends the chart sheet of that name and sheet index with its tree and drawing.
-    TSheetChart& Add(rtl::UnicodeStringView name, int32_t sheetIndex, std::unique_ptr<TChartRecord> root,
-                     std::unique_ptr<TEscherDrawing> drawing);
+    TSheetChart& Add(std::unique_ptr<TSheetChart> chart);
     void Clear() { FItems.clear(); }
 
 private:

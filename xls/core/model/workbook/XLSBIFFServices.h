@@ -108,6 +108,17 @@ struct TXLSBIFFChart {
     std::vector<TXLSChartKind> Kinds;
 };
 
+// The chart of a BIFF chart sheet: the index of its sheet among the workbook's sheets, the position and size of its
+// chart area (EMU; a record's points, 16-bit, fit) and the kinds of its chart groups in the order of its records.
+struct TXLSBIFFChartSheet {
+    int32_t SheetIndex = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<TXLSChartKind> Kinds;
+};
+
 // The drawing objects of one BIFF sheet, as the facade copies their pictures and charts and adds its own pictures.
 class TXLSBIFFDrawingObjects {
 public:
@@ -147,12 +158,19 @@ public:
     virtual void LoadFromFile() = 0;
     // Reads from the stream's position.
     virtual void LoadFromStream(rtl::TStream& stream) = 0;
-    // Appends an empty BIFF sheet, as the facade does when it adds a sheet.
-    virtual void AddSheet() = 0;
+    // Appends an empty BIFF sheet, as the facade does when it adds a sheet, and returns the view of its drawing
+    // objects.
+    virtual std::unique_ptr<TXLSBIFFDrawingObjects> AddSheet() = 0;
+    // The BIFF sheets are the workbook's sheets but its chart sheets, in their order.
     virtual int32_t SheetCount() const = 0;
     // A view of the drawing objects of BIFF sheet index, valid as long as the sheet; an index outside the sheets
     // raises EListError.
     virtual std::unique_ptr<TXLSBIFFDrawingObjects> GetDrawingObjects(int32_t index) = 0;
+    // The chart sheets whose records read, in the order of the file; an index outside them raises EListError.
+    virtual int32_t ChartSheetCount() const = 0;
+    // The chart of chart sheet index; false, leaving chart alone, when its records give none (no CHART record, a chart
+    // group of no known kind), which the read reported.
+    virtual bool GetChartSheet(int32_t index, TXLSBIFFChartSheet& chart) const = 0;
 };
 
 } // namespace xls
