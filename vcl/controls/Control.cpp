@@ -187,6 +187,13 @@ void TControl::ReadState(TWinControl* parent, const std::function<void()>& readP
     }
 }
 
+void TControl::Show() {
+    if (FParent) {
+        FParent->ShowControl(this);
+    }
+    SetVisible(true);
+}
+
 void TControl::SetVisible(bool value) {
     if (value == FVisible) {
         return;

@@ -103,7 +103,9 @@ public:
     // Visibility and enabling.
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
-    void Show() { SetVisible(true); }
+    // Makes the control visible after asking its parent to show it there (a page control makes the page holding
+    // it the active one).
+    void Show();
     void Hide() { SetVisible(false); }
     bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool value);

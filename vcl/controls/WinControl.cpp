@@ -99,6 +99,12 @@ bool TWinControl::ContainsControl(const TControl* control) const {
     return false;
 }
 
+void TWinControl::ShowControl(TControl* /*control*/) {
+    if (Parent()) {
+        Parent()->ShowControl(this);
+    }
+}
+
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled, bool allowWinControls) const {
     // The kind of control is tested last: a dynamic_cast for each of a form's many children costs more than the
     // rest together.

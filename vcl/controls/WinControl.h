@@ -89,6 +89,9 @@ public:
     // The child under a client point: visible graphic children (and with allowWinControls windowed ones), the
     // front one first; disabled ones only with allowDisabled.
     TControl* ControlAtPos(TPoint point, bool allowDisabled, bool allowWinControls = false) const;
+    // Brings control, a child of this one, into view: here by asking the parent to show this control in turn, so
+    // that a control that shows one child at a time can choose the one holding it.
+    virtual void ShowControl(TControl* control);
     // Sends message to every child until one answers it (non-zero Result).
     void Broadcast(TMessage& message);
     // Performs the message on every child.

@@ -93,6 +93,15 @@ vcl::TRect TuxStatusBarSkinPainter::GetPanelContentMargins(const TuxStatusBarPan
     return element ? element->ContentOffset() : TuxStatusBarStandardPainter::GetPanelContentMargins(panel, hasBorder);
 }
 
+vcl::TRect TuxStatusBarSkinPainter::GetBorderWidths(const TuxCustomStatusBar& bar) const {
+    const TuxSkinElement* element = BarElement(bar, seiBarsStatusBar);
+    if (!element) {
+        return TuxStatusBarStandardPainter::GetBorderWidths(bar);
+    }
+    const int32_t width = bar.BorderWidth();
+    return {1 + width, element->ContentOffset().Top + width, 1 + width, 1 + width};
+}
+
 void TuxStatusBarSkinPainter::DrawBorder(const TuxCustomStatusBar& bar, TuiCanvas& canvas, vcl::TRect& rect) const {
     TuxSkinElement* element = BarElement(bar, seiBarsStatusBar);
     if (!element) {
@@ -101,9 +110,7 @@ void TuxStatusBarSkinPainter::DrawBorder(const TuxCustomStatusBar& bar, TuiCanva
     }
     DrawClipped(canvas, *element, GrownBelowAndAside(bar.GetBounds(), *element), rect,
                 TuiRegionOperation::Intersection);
-    const int32_t width = bar.BorderWidth();
-    rect = {rect.Left + 1 + width, rect.Top + element->ContentOffset().Top + width, rect.Right - 1 - width,
-            rect.Bottom - 1 - width};
+    rect = DeflateRectByMargins(rect, GetBorderWidths(bar));
 }
 
 void TuxStatusBarSkinPainter::DrawEmptyPanel(const TuxCustomStatusBar& bar, TuiCanvas& canvas,

@@ -20,6 +20,9 @@ public:
     // clWindowText becomes the skin's text colour ("StatusBar"'s, or "DisabledTextColor" when not active); a skin
     // colour left at clDefault is none and leaves clWindowText.
     void AdjustTextColor(const TuxCustomStatusBar& bar, vcl::TColor& color, bool active) const override;
+    // The panel area DrawBorder leaves: inside the element's top border and one pixel from the other edges, less the
+    // bar's BorderWidth; the base widths without the element.
+    vcl::TRect GetBorderWidths(const TuxCustomStatusBar& bar) const override;
     bool DrawsSizeGripFirst() const override { return false; }
     vcl::TRect GetPanelContentMargins(const TuxStatusBarPanel* panel, bool hasBorder) const override;
     int32_t SeparatorWidth() const override { return 1; }

@@ -165,6 +165,12 @@ void TuxCustomStatusBar::Dispatch(vcl::TMessage& message) {
         TuiControl::Dispatch(message);
         NonClientHitTest(message);
         return;
+    case WM_NCLBUTTONDOWN:
+        if (message.WParam == HTBOTTOMRIGHT && HandOverGripPress(message)) {
+            return;
+        }
+        TuiControl::Dispatch(message);
+        return;
     default:
         TuiControl::Dispatch(message);
     }
@@ -490,6 +496,16 @@ void TuxCustomStatusBar::NonClientHitTest(vcl::TMessage& message) {
     if (grip.Contains({point.x, point.y})) {
         message.Result = HTBOTTOMRIGHT;
     }
+}
+
+// A child window is not sized from its own corner: the press goes to the form, which sizes itself from the corner
+// the grip sits in.
+bool TuxCustomStatusBar::HandOverGripPress(const vcl::TMessage& message) {
+    if (!IsSizeGripVisible()) {
+        return false;
+    }
+    PostMessageW(vcl::GetParentForm(this)->WindowHandle(), WM_NCLBUTTONDOWN, message.WParam, message.LParam);
+    return true;
 }
 
 void TuxCustomStatusBar::ForEachPanelStyle(const std::function<void(TuxStatusBarPanelStyle&)>& action) {

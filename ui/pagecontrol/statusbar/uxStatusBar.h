@@ -135,6 +135,8 @@ private:
     void DrawPanels(TuiCanvas& canvas, const vcl::TRect& rect);
     void DrawSizeGripIfVisible(TuiCanvas& canvas, bool overlapped, const vcl::TRect& rect);
     void NonClientHitTest(vcl::TMessage& message);
+    // Passes a press on the visible grip to the form; whether it did.
+    bool HandOverGripPress(const vcl::TMessage& message);
     void ForEachPanelStyle(const std::function<void(TuxStatusBarPanelStyle&)>& action);
     const vcl::TCustomForm* SizeGripForm() const;
 

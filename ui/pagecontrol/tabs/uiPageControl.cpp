@@ -84,6 +84,14 @@ TuiTabSheet* TuiPageControl::FindNextPage(TuiTabSheet* current, bool goForward, 
     return nullptr;
 }
 
+void TuiPageControl::ShowControl(vcl::TControl* control) {
+    auto* page = dynamic_cast<TuiTabSheet*>(control);
+    if (page && page->FPageControl == this) {
+        SetActivePage(page);
+    }
+    TuiCustomTabControl::ShowControl(control);
+}
+
 void TuiPageControl::SelectNextPage(bool goForward, bool checkTabVisible) {
     TuiTabSheet* page = FindNextPage(FActivePage, goForward, checkTabVisible);
     if (page && page != FActivePage) {

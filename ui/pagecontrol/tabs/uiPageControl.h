@@ -66,6 +66,9 @@ public:
     // The control docked on page; nullptr for none.
     vcl::TControl* DockClientOf(const TuiTabSheet& page) const;
 
+    // A page of this control that is to show (its own Show, or a Show of a control on it) becomes the active page.
+    void ShowControl(vcl::TControl* control) override;
+
     bool IsPageControl() const override { return true; }
     rtl::TObject* GetActivePageObject() const override;
     // The page whose tab is at tabIndex; nullptr for -1 or an index past the pages.

@@ -241,7 +241,8 @@ void TuiCustomTabControl::UpdateHotTrackAt(vcl::TPoint point, bool leftButtonDow
     if ((FHotTrack || FPainter->AlwaysHotTracks()) && Enabled() && inside) {
         TuiPCNavigatorButton button;
         if (FPainter->GetNavigatorButtonAt(point.X, point.Y, button) && FNavigatorButtons.Contains(button)) {
-            if (!leftButtonDown && FNavigatorButtonStates[button] == nbsNormal) {
+            const TuiPCNavigatorButtonState state = FNavigatorButtonStates[button];
+            if (!leftButtonDown && state != nbsPressed && state != nbsDisabled) {
                 hotButton = button;
             }
         } else if (!(leftButtonDown && IsButtonLikePainter())) {

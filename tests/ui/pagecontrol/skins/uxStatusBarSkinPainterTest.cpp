@@ -1,7 +1,7 @@
 // The status bar's skin painter: set by the skins' start-up and cleared by their shut-down, chosen only for a skinned
 // look with stpsUseLookAndFeel, and with the built-in "Blue" skin: the text colours (a skin colour of none leaves
-// clWindowText), the panel area inside the border, the panel bevels, and whole bars painted twice alike without a red
-// stand-in anywhere.
+// clWindowText), the panel area inside the border and the panels laid out over it, the panel bevels, and whole bars
+// painted twice alike without a red stand-in anywhere.
 
 #include "ui/pagecontrol/skins/uxStatusBarSkinPainter.h"
 
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -93,6 +94,37 @@ TEST(uxStatusBarSkinPainter, TheBorderLeavesThePanelsInsideTheBorderWidth) {
     const vcl::TRect bounds = rect;
     blue.Painter().DrawBorder(blue.Bar, target.Canvas, rect);
     EXPECT_EQ(rect, (vcl::TRect{bounds.Left + 3, bounds.Top + 2, bounds.Right - 3, bounds.Bottom - 3}));
+}
+
+// The panels are laid out over the area they are painted in, so the last panel of a bar without a grip ends where
+// that area ends, its right edge a column of the bevel as the first panel's is, and clicks find the panel painted.
+TEST(uxStatusBarSkinPainter, ThePanelsAreLaidOutOverTheAreaTheyArePaintedIn) {
+    ui_test::TStatusBarForm host = ui_test::ShowStatusBarForm(300);
+    TuxStatusBar& bar = *host.Bar;
+    bar.SetPaintStyle(stpsUseLookAndFeel);
+    bar.LookAndFeel().SetSkinName(u"Blue");
+    bar.CreatePanel().SetWidth(100);
+    bar.CreatePanel();
+    ASSERT_FALSE(bar.IsSizeGripVisible());
+    for (const int32_t borderWidth : {0, 2}) {
+        SCOPED_TRACE(borderWidth);
+        bar.SetBorderWidth(borderWidth);
+        ui_test::TCanvasOnSurface target(300, bar.Height());
+        vcl::TRect painted = bar.GetClientBounds();
+        bar.Painter().DrawBorder(bar, target.Canvas, painted);
+        EXPECT_EQ(bar.GetPanelsBounds(), painted);
+
+        const std::vector<int32_t>& widths = bar.ViewInfo().Widths();
+        ASSERT_EQ(widths.size(), 3u);
+        EXPECT_EQ(painted.Left + widths[0] + widths[1] + widths[2], painted.Right);
+        const auto surface = ui_test::PaintStatusBar(bar);
+        const int32_t firstRight = painted.Left + widths[0] - 1;
+        for (int32_t y = painted.Top; y < painted.Bottom; ++y) {
+            EXPECT_EQ(surface->Pixel(painted.Right - 1, y), surface->Pixel(firstRight, y)) << "row " << y;
+        }
+        EXPECT_EQ(bar.HitTestPanel(painted.Left, 10), &bar.Panels().Item(0));
+        EXPECT_EQ(bar.HitTestPanel(painted.Right - 1, 10), &bar.Panels().Item(1));
+    }
 }
 
 TEST(uxStatusBarSkinPainter, BevelledPanelsAreLinkStaticAndUnbevelledOnesKeepTheirRectangle) {

@@ -1,5 +1,5 @@
 // The bar's layout as the application's main form shows it, the size grip in the corner of a sizeable form (and
-// nowhere else), and mouse clicks turned into panel events.
+// nowhere else) with a press on it sizing the form, and mouse clicks turned into panel events.
 
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/MessagePump.h"
@@ -143,6 +143,28 @@ TEST(uxStatusBarLayout, TheSizeGripShowsInTheCornerOfASizeableRestoredForm) {
         }
     }
     EXPECT_GT(dots, 0);
+}
+
+// A press on the grip goes to the form as a press on the form's bottom-right corner, where the form's own sizing
+// begins; the bar, a child window, is not sized itself. A button release waits in the queue, so that a sizing of the
+// bar begun by mistake ends at once.
+TEST(uxStatusBarLayout, APressOnTheGripSizesTheFormFromItsCorner) {
+    auto host = ShowStatusBarForm(600, vcl::bsSizeable);
+    TuxStatusBar& bar = *host.Bar;
+    AddApplicationPanels(bar);
+    ui_test::ProcessPendingMessages();
+    POINT grip{595, 15};
+    ClientToScreen(bar.Handle(), &grip);
+    const LPARAM at = MAKELPARAM(grip.x, grip.y);
+    ASSERT_EQ(SendMessageW(bar.Handle(), WM_NCHITTEST, 0, at), HTBOTTOMRIGHT);
+    PostMessageW(bar.Handle(), WM_LBUTTONUP, 0, 0);
+    SendMessageW(bar.Handle(), WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, at);
+    MSG press{};
+    ASSERT_TRUE(PeekMessageW(&press, host.Form->Handle(), WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE));
+    EXPECT_EQ(press.wParam, static_cast<WPARAM>(HTBOTTOMRIGHT));
+    EXPECT_EQ(press.lParam, at);
+    EXPECT_EQ(bar.Width(), 600);
+    ui_test::ProcessPendingMessages();
 }
 
 TEST(uxStatusBarLayout, NoGripElsewhere) {

@@ -1,7 +1,8 @@
 // The page control driven as a user and a program drive it: the first page active, pages read with their form, tabs
-// choosing pages once the change events agree, a tab's page as a drawing handler finds it, pages removed, hidden and
-// moved (PageIndex and its errors), sheets refusing other parents, the focus following the page, Ctrl+Tab from inside
-// a page, the pages' show and hide events, and a page's background painted from the page control.
+// choosing pages once the change events agree, pages and their controls shown by a program, a tab's page as a drawing
+// handler finds it, pages removed, hidden and moved (PageIndex and its errors), sheets refusing other parents, the
+// focus following the page, Ctrl+Tab from inside a page, the pages' show and hide events, and a page's background
+// painted from the page control.
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
@@ -179,6 +180,29 @@ TEST(uiPageControl, AChosenTabShowsItsPageOnceTheChangeEventsAgree) {
     control.SetActivePage(host.Pages[2]);
     EXPECT_EQ(control.TabIndex(), 2) << "the tab follows the page";
     EXPECT_EQ(ShownPages(host), "__X");
+    EXPECT_EQ(changes, 2);
+}
+
+// A program shows a page, or a control on a page, with Show: that page becomes the active one, as a chosen tab's.
+TEST(uiPageControl, ShowingAPageOrAControlOnItMakesThatPageActive) {
+    auto host = ShowPageControlForm(300, 200, {u"One", u"Two", u"Three"}, ui_test::TFormPlacement::OnScreen);
+    TuiPageControl& control = *host.Control;
+    auto* edit = new vcl::TEdit(host.Form.get());
+    edit->SetParent(host.Pages[2]);
+    edit->Hide();
+    int changes = 0;
+    control.SetOnChange([&](rtl::TObject*) { ++changes; });
+
+    host.Pages[1]->Show();
+    EXPECT_EQ(control.ActivePage(), host.Pages[1]);
+    EXPECT_EQ(control.TabIndex(), 1);
+    EXPECT_EQ(ShownPages(host), "_X_");
+
+    edit->Show();
+    EXPECT_EQ(control.ActivePage(), host.Pages[2]) << "the page holding the control";
+    EXPECT_EQ(control.TabIndex(), 2);
+    EXPECT_EQ(ShownPages(host), "__X");
+    EXPECT_TRUE(IsWindowVisible(edit->Handle()));
     EXPECT_EQ(changes, 2);
 }
 

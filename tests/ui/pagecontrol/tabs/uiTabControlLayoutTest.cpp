@@ -1,7 +1,7 @@
 // The tab control's layout: an empty control, a single line that scrolls with navigator arrows (held down, they
-// repeat on a timer), the go-dialog button, balanced rows of a multi-line control with the selected row moved to
-// the page or the rows after it moved to the far side, the wheel, rotated tabs, the length every tab needs and the
-// first displayed tab set from outside, and the page area kept in form data.
+// repeat on a timer; hot under the pointer), the go-dialog button, balanced rows of a multi-line control with the
+// selected row moved to the page or the rows after it moved to the far side, the wheel, rotated tabs, the length every
+// tab needs and the first displayed tab set from outside, and the page area kept in form data.
 
 #include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
@@ -100,6 +100,27 @@ TEST(uiTabControlLayout, TabsThatDoNotFitScrollWithTheArrowsHeldDown) {
     ui_test::Click(control, CenterOf(ButtonBounds(control, nbTopLeft)));
     EXPECT_EQ(control.FirstDisplayedIndex(), 9 - shownAtOnce);
     EXPECT_FALSE(timers.IsSet(*timer));
+}
+
+// Hot tracking lights the arrow under the pointer for as long as the pointer moves over it; the Ultra Flat style
+// frames a hot button in black and a normal one in the shadow colour.
+TEST(uiTabControlLayout, AnArrowStaysHotWhileThePointerMovesOverIt) {
+    auto host = ShowTabControlForm(200, 100, ui_test::TFormPlacement::OnScreen);
+    TuiTabControl& control = *host.Control;
+    control.SetStyle(6);
+    control.SetHotTrack(true);
+    AddNumberedTabs(control, 10);
+    const vcl::TRect arrow = ButtonBounds(control, nbBottomRight);
+    ASSERT_FALSE(arrow.IsEmpty());
+    for (int step = 0; step < 3; ++step) {
+        ui_test::MouseMove(control, {arrow.Left + 4 + step, arrow.Top + 4});
+        EXPECT_EQ(control.NavigatorButtonState(nbBottomRight), nbsHot) << "move " << step;
+    }
+    EXPECT_EQ(ui_test::PaintTabControl(control)->Pixel(arrow.Left, arrow.Top + 4), ui_test::Rgb(vcl::clBlack));
+
+    ui_test::MouseMove(control, {arrow.Left - 40, arrow.Bottom + 20});
+    EXPECT_EQ(control.NavigatorButtonState(nbBottomRight), nbsNormal) << "the pointer left it";
+    EXPECT_EQ(ui_test::PaintTabControl(control)->Pixel(arrow.Left, arrow.Top + 4), ui_test::Rgb(vcl::clBtnShadow));
 }
 
 TEST(uiTabControlLayout, TheGoDialogButtonShowsOnlyWhenTheTabsDoNotFit) {
