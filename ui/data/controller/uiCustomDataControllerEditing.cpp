@@ -272,6 +272,7 @@ int32_t TuiCustomDataController::InsertRecord(int32_t recordIndex) {
     } else {
         FDataStorage->InsertRecordAt(recordIndex);
         ShiftDetailMasterIndexesUp(recordIndex);
+        MoveBookmarkOnInsert(recordIndex);
     }
     RecordChanged(dckRecordsAdded, uiNoIndex, uiNoIndex);
     return recordIndex;
@@ -290,7 +291,7 @@ void TuiCustomDataController::DeleteRecord(int32_t recordIndex) {
         CorrectEditingIndexOnDelete(recordIndex);
     }
     FInfo->CheckSelectionRange();
-    CheckBookmarkValid(recordIndex);
+    MoveBookmarkOnDelete(recordIndex);
     if (recordIndex == FNewItemRecordIndex) {
         FNewItemRecordIndex = 0;
     }

@@ -481,6 +481,30 @@ TEST_F(ControllerEditing, TheSelectionIsNotCheckedWhileItIsDeleted) {
     EXPECT_EQ(FController.GetSelectedRowCount(), 0);
 }
 
+// The bookmark names a record: records deleted or inserted before it move it, and the bookmark moves with it.
+TEST_F(ControllerEditing, TheBookmarkStaysOnItsRecordWhileRecordsBeforeItComeAndGo) {
+    FController.ChangeFocusedRowIndex(3);
+    FController.SaveBookmark();
+    FController.ChangeFocusedRowIndex(1);
+    FController.DeleteFocused();
+    ASSERT_TRUE(FController.IsBookmarkAvailable());
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
+
+    FController.ChangeFocusedRowIndex(0);
+    FController.Insert();
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
+    FController.Cancel();
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
+
+    FController.ChangeFocusedRowIndex(0);
+    EXPECT_TRUE(FController.GotoBookmark());
+    EXPECT_EQ(Name(FController.GetFocusedRecordIndex()), "d");
+    // Records after it leave it where it is.
+    FController.ChangeFocusedRowIndex(3);
+    FController.DeleteFocused();
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
+}
+
 TEST_F(ControllerEditing, InsertingIntoAnEmptyControllerAndCancelling) {
     FController.SetRecordCount(0);
     FController.Insert();
