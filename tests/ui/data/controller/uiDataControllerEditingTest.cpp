@@ -427,6 +427,27 @@ TEST_F(ControllerEditing, DeletingFocusesTheNearestRecord) {
     EXPECT_EQ(Name(0), "b");
 }
 
+// The only row has no neighbour to take the focus: deleting it must not ask for one.
+TEST_F(ControllerEditing, DeletingTheOnlyRowLeavesNoRowFocused) {
+    FController.SetOnFilterRecord([](TuiCustomDataController& controller, int32_t record, bool& accept) {
+        accept = rtl::VarToAnsiStr(controller.GetValue(record, 1)) == "c";
+    });
+    FController.ChangeFocusedRowIndex(0);
+    FController.DeleteFocused();
+    EXPECT_EQ(FController.GetRecordCount(), 4);
+    EXPECT_EQ(Name(0) + Name(1) + Name(2) + Name(3), "abde");
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+
+    FController.SetOnFilterRecord(nullptr);
+    FController.SetRecordCount(1);
+    FController.ChangeFocusedRowIndex(0);
+    FEvents.clear();
+    FController.DeleteSelection();
+    EXPECT_EQ(FController.GetRecordCount(), 0);
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+    EXPECT_EQ(FEvents, (Strings{"BeforeDelete 0", "AfterDelete"}));
+}
+
 TEST_F(ControllerEditing, AGroupRowDeletesItsRecordsLastFirst) {
     FController.SetValue(3, 1, Text("a"));
     FController.Groups().ChangeItemGroupIndex(1, 0);
