@@ -395,6 +395,31 @@ TEST_F(ControllerEditing, FocusingTheTopRowAfterSortingLeavesTheNewItemRow) {
 }
 
 // A new filter cancels the pending edit: the rows it leaves are the records as they were.
+// With the rows grouped and filtered and no row focused, the recalculation that an insert starts focuses the first
+// row itself; asking first would post the untouched insert, which cancels it and removes its record while the rows
+// are being computed: the insert was lost and the rows named a record that no longer existed.
+TEST_F(ControllerEditing, AnInsertSurvivesTheRecalculationThatFocusesTheFirstRow) {
+    // The new record takes the group of record 0, the last group: the first row is another group's.
+    FController.SetValue(0, 1, Text("z"));
+    FController.Groups().ChangeItemGroupIndex(1, 0);
+    FController.SetOnFilterRecord([](TuiCustomDataController& controller, int32_t record, bool& accept) {
+        const rtl::Variant value = controller.GetValue(record, 0);
+        accept = value.IsNull() || rtl::VarToInt64(value) != 30;
+    });
+    // A post with nothing to post leaves the filter's focus check due, as after an edit the filter hides.
+    FController.Post();
+    FController.ChangeFocusedRowIndex(-1);
+    FEvents.clear();
+    FController.Insert();
+    EXPECT_EQ(FController.GetRecordCount(), 6);
+    EXPECT_TRUE(FController.Provider().IsInserting());
+    EXPECT_EQ(FEvents, (Strings{"BeforeInsert", "NewRecord 0", "AfterInsert"}));
+    EXPECT_EQ(FController.GetFocusedRecordIndex(), 0);
+    for (int32_t row = 0; row < FController.GetRowCount(); ++row) {
+        EXPECT_LT(FController.GetRowInfo(row).RecordIndex, FController.GetRecordCount()) << "row " << row;
+    }
+}
+
 TEST_F(ControllerEditing, ChangingTheFilterCancelsThePendingEdit) {
     const auto acceptAll = [](TuiCustomDataController&, int32_t, bool& accept) { accept = true; };
     FController.ChangeFocusedRowIndex(1);
