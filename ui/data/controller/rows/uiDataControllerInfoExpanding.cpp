@@ -87,8 +87,7 @@ void TuiCustomDataControllerInfo::SaveGroupState(int32_t groupIndex, TuiDataExpa
         state.Include(desSelected);
     }
     if (!state.IsEmpty()) {
-        TuiCustomDataField& field = FGroups->GetField(group.Level);
-        FExpandingInfos->AddState(group.Level, FDataController.GetValueForCompare(recordIndex, field), state);
+        FExpandingInfos->AddState(group.Level, group.KeyValue, state);
     }
 }
 
