@@ -224,7 +224,10 @@ void TuiCustomDataController::CorrectEditingIndexOnDelete(int32_t recordIndex) {
     const int32_t editing = Provider().EditingRecordIndex();
     if ((recordIndex >= 0 && recordIndex <= editing) || editing >= GetRecordCount()) {
         Provider().ResetEditing();
+        return;
     }
+    // The edited record stays while a record it keeps its place next to may be gone: the sort would read that one.
+    Provider().ForgetAnchorsFrom(GetRecordCount());
 }
 
 rtl::Variant TuiCustomDataController::GetGroupingValues(int32_t recordIndex) {

@@ -273,6 +273,31 @@ TEST_F(ControllerEditing, TheEditedRecordKeepsItsPlaceInTheSortedRows) {
     EXPECT_EQ(RowRecords().front(), 6);
 }
 
+// The record an edited or inserted record keeps its place next to is the one after it; when fewer records remain,
+// the sort must not read that record.
+TEST_F(ControllerEditing, TheEditGoesOnWhenTheRecordItStandsBeforeIsGone) {
+    FController.ChangeSortOrder(0, soAscending);
+    for (const bool inserting : {false, true}) {
+        SCOPED_TRACE(inserting ? "inserting" : "editing");
+        FController.SetRecordCount(0);
+        for (int32_t value = 10; value <= 50; value += 10) {
+            FController.AddRecord({value});
+        }
+        FController.ChangeFocusedRowIndex(1);
+        if (inserting) {
+            FController.Insert();
+        } else {
+            FController.Edit();
+        }
+        FController.SetRecordCount(2);
+        EXPECT_EQ(FController.Provider().IsInserting(), inserting);
+        EXPECT_EQ(FController.GetEditingRecordIndex(), 1);
+        // Placed by its values now: the new record, empty, sorts first.
+        EXPECT_EQ(RowRecords(), inserting ? (std::vector<int32_t>{1, 0}) : (std::vector<int32_t>{0, 1}));
+        FController.Cancel();
+    }
+}
+
 TEST_F(ControllerEditing, AnAppendInAGroupTakesTheLastRowsGroupingValue) {
     FController.SetValue(4, 1, Text("a"));
     FController.Groups().ChangeItemGroupIndex(1, 0);

@@ -402,6 +402,14 @@ void TuiCustomDataProvider::ForgetEditingRecord() {
     FEditingRecordIndex = uiNoEditingRecordIndex;
 }
 
+void TuiCustomDataProvider::ForgetAnchorsFrom(int32_t recordCount) {
+    for (int32_t* anchor : {&FAppendAnchor, &FInsertAnchor}) {
+        if (*anchor >= recordCount) {
+            *anchor = uiNoEditingRecordIndex;
+        }
+    }
+}
+
 void TuiCustomDataProvider::DataChanged(TuiDataChangeKind kind, int32_t itemIndex, int32_t recordIndex) {
     if (!IsChangesHeld()) {
         FDataController.RecordChanged(kind, itemIndex, recordIndex);
