@@ -190,6 +190,32 @@ TEST_F(ControllerGrouping, EditingTheKeyOfAGroupsFirstRecordKeepsTheGroupsStates
     EXPECT_TRUE(FController.IsRowSelected(3));
 }
 
+// While a record is edited it keeps its row but is grouped by its values from before the edit, so its group and the
+// group of its old values can share a key. A rebuild finds one group for both keys: it is selected once, and a click
+// deselects it.
+TEST_F(ControllerGrouping, TwoSelectedGroupsOfOneKeyLeaveOneSelectionEntry) {
+    GroupBy({1});
+    FController.SetMultiSelect(true);
+    // Rows: east, north, 0, 2, 5, south; record 0, edited through the group row above it, sorts by its new value.
+    FController.Groups().SetRowExpansion(1, true, false);
+    FController.ChangeFocusedRowIndex(1);
+    FController.SetEditValue(1, Text("east"), evsValue);
+    FController.Groups().FullCollapse();
+    ASSERT_EQ(RowsText(), (Texts{"0:0", "0:3", "0:2", "0:1"}));
+    FController.ClearSelection();
+    FController.ChangeRowSelection(0, true);
+    FController.ChangeRowSelection(2, true);
+    FController.Groups().SetRowExpansion(3, true, false);
+    const int32_t selected = FController.GetSelectedRowCount();
+    ASSERT_GE(selected, 1);
+    const int32_t row = FController.GetSelectedRowIndex(0);
+    for (int32_t index = 1; index < selected; ++index) {
+        EXPECT_NE(FController.GetSelectedRowIndex(index), row) << "a row is selected once";
+    }
+    FController.ChangeRowSelection(row, false);
+    EXPECT_FALSE(FController.IsRowSelected(row));
+}
+
 TEST_F(ControllerGrouping, GroupsAlwaysExpandedStayExpanded) {
     FController.SetOptions(FController.Options().Include(dcoGroupsAlwaysExpanded));
     GroupBy({1});

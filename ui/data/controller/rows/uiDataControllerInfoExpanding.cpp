@@ -190,7 +190,8 @@ void TuiCustomDataControllerInfo::RestoreGroupStates(TuiDataExpandingStates save
         if (expand) {
             FGroups->GetItem(groupIndex).Expanded = true;
         }
-        if (select) {
+        // Two saved groups may share a key (an edited record is grouped by its former values): one entry a group.
+        if (select && Selection().FindGroupEntry(groupIndex) < 0) {
             Selection().Add(-1, -1, -1, groupIndex);
         }
     }
