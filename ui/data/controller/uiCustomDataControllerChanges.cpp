@@ -276,8 +276,9 @@ void TuiCustomDataController::DoDataChanged() {
     }
     FDeferredDataChanged = false;
     const TPendingDataChange pending = FPendingDataChange;
+    // A template's records are no one's.
     if ((pending.Kind == dckItem || pending.Kind == dckRecord) && IsRealRecordIndex(pending.RecordIndex) &&
-        FOnRecordChanged) {
+        FOnRecordChanged && !IsTemplateController()) {
         FOnRecordChanged(*this, pending.RecordIndex, pending.ItemIndex);
     }
     if (FOnDataChanged) {
