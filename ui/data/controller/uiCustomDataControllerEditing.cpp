@@ -308,6 +308,11 @@ void TuiCustomDataController::SetNewItemRowFocused(bool focused) {
     LockInfoUpdate();
     try {
         if (focused) {
+            // A data record's edit ends where its row is left: left open, what is typed into the new-item row next
+            // would go into that record.
+            if (Provider().IsEditing() && Provider().EditingRecordIndex() >= 0) {
+                Post(false);
+            }
             FInfo->ChangeFocusedRow(uiNoIndex, true);
         } else if (!IsDestroying()) {
             Post(false);

@@ -361,6 +361,24 @@ TEST_F(ControllerEditing, LeavingTheNewItemRowPostsOrDropsItsEdit) {
 }
 
 // The user enters rows one after another in the new-item row; one the filter hides must not take the focus away.
+// Going up from the first row into the new-item row with a cell of that row changed: the change is posted first, and
+// what is typed next goes into the new row, not into the record left behind.
+TEST_F(ControllerEditing, EnteringTheNewItemRowPostsTheEditOfTheRowLeft) {
+    FController.SetUseNewItemRowForEditing(true);
+    FController.ChangeFocusedRowIndex(0);
+    FController.SetEditValue(1, Text("changed"), evsValue);
+    FEvents.clear();
+    FController.SetNewItemRowFocused(true);
+    EXPECT_EQ(FEvents, (Strings{"BeforePost", "AfterPost"}));
+    EXPECT_FALSE(FController.IsEditingRecord());
+
+    FController.SetEditValue(1, Text("typed"), evsValue);
+    EXPECT_EQ(Name(0), "changed");
+    FController.Post();
+    EXPECT_EQ(FController.GetRecordCount(), 6);
+    EXPECT_EQ(Name(5), "typed");
+}
+
 TEST_F(ControllerEditing, ARowTheFilterHidesLeavesTheFocusInTheNewItemRow) {
     FController.SetOnFilterRecord([this](TuiCustomDataController&, int32_t record, bool& accept) {
         accept = rtl::VarToInteger(FController.GetValue(record, 0)) < 55;
