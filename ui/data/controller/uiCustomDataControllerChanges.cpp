@@ -284,7 +284,10 @@ void TuiCustomDataController::DoDataChanged() {
     if (FOnDataChanged) {
         FOnDataChanged(this);
     }
-    CallDataChangedListeners();
+    // A provider that navigates itself moves its window while it locates: the listeners hear of the result.
+    if (!(IsProviderNavigation() && Provider().IsLocating())) {
+        CallDataChangedListeners();
+    }
 }
 
 void TuiCustomDataController::CheckDeferredChanges() {
