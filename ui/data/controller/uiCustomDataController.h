@@ -796,6 +796,10 @@ private:
     void InsideStorageLoad(const std::function<void()>& work);
     // Selection, bookmark and edited record are checked against the records there are.
     void ValidateAgainstRecords();
+    // The bookmark follows its record when a record is inserted or deleted before it; the deleted record takes it
+    // along.
+    void MoveBookmarkOnInsert(int32_t recordIndex);
+    void MoveBookmarkOnDelete(int32_t recordIndex);
     // Any data may have changed: the rows are recalculated, the structure is not checked.
     void ReportAllDataChanged();
     // The master forgets what it knew of this detail's records.

@@ -276,14 +276,18 @@ void TuiCustomDataController::DoDataChanged() {
     }
     FDeferredDataChanged = false;
     const TPendingDataChange pending = FPendingDataChange;
+    // A template's records are no one's.
     if ((pending.Kind == dckItem || pending.Kind == dckRecord) && IsRealRecordIndex(pending.RecordIndex) &&
-        FOnRecordChanged) {
+        FOnRecordChanged && !IsTemplateController()) {
         FOnRecordChanged(*this, pending.RecordIndex, pending.ItemIndex);
     }
     if (FOnDataChanged) {
         FOnDataChanged(this);
     }
-    CallDataChangedListeners();
+    // A provider that navigates itself moves its window while it locates: the listeners hear of the result.
+    if (!(IsProviderNavigation() && Provider().IsLocating())) {
+        CallDataChangedListeners();
+    }
 }
 
 void TuiCustomDataController::CheckDeferredChanges() {

@@ -224,7 +224,10 @@ void TuiCustomDataController::CorrectEditingIndexOnDelete(int32_t recordIndex) {
     const int32_t editing = Provider().EditingRecordIndex();
     if ((recordIndex >= 0 && recordIndex <= editing) || editing >= GetRecordCount()) {
         Provider().ResetEditing();
+        return;
     }
+    // The edited record stays while a record it keeps its place next to may be gone: the sort would read that one.
+    Provider().ForgetAnchorsFrom(GetRecordCount());
 }
 
 rtl::Variant TuiCustomDataController::GetGroupingValues(int32_t recordIndex) {
@@ -272,6 +275,7 @@ int32_t TuiCustomDataController::InsertRecord(int32_t recordIndex) {
     } else {
         FDataStorage->InsertRecordAt(recordIndex);
         ShiftDetailMasterIndexesUp(recordIndex);
+        MoveBookmarkOnInsert(recordIndex);
     }
     RecordChanged(dckRecordsAdded, uiNoIndex, uiNoIndex);
     return recordIndex;
@@ -290,7 +294,7 @@ void TuiCustomDataController::DeleteRecord(int32_t recordIndex) {
         CorrectEditingIndexOnDelete(recordIndex);
     }
     FInfo->CheckSelectionRange();
-    CheckBookmarkValid(recordIndex);
+    MoveBookmarkOnDelete(recordIndex);
     if (recordIndex == FNewItemRecordIndex) {
         FNewItemRecordIndex = 0;
     }
@@ -304,6 +308,11 @@ void TuiCustomDataController::SetNewItemRowFocused(bool focused) {
     LockInfoUpdate();
     try {
         if (focused) {
+            // A data record's edit ends where its row is left: left open, what is typed into the new-item row next
+            // would go into that record.
+            if (Provider().IsEditing() && Provider().EditingRecordIndex() >= 0) {
+                Post(false);
+            }
             FInfo->ChangeFocusedRow(uiNoIndex, true);
         } else if (!IsDestroying()) {
             Post(false);

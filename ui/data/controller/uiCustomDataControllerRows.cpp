@@ -399,6 +399,22 @@ bool TuiCustomDataController::IsBookmarkLost(int32_t recordIndex) const {
            FBookmarkRecordIndex >= GetRecordCount() || GetFilteredIndexByRecordIndex(FBookmarkRecordIndex) == uiNoIndex;
 }
 
+void TuiCustomDataController::MoveBookmarkOnInsert(int32_t recordIndex) {
+    if (IsBookmarkAvailable() && FBookmarkRecordIndex >= recordIndex) {
+        ++FBookmarkRecordIndex;
+    }
+}
+
+void TuiCustomDataController::MoveBookmarkOnDelete(int32_t recordIndex) {
+    // Whether the moved bookmark is still among the filtered records is checked when the rows are recalculated: the
+    // record list still holds the old indexes.
+    if (recordIndex >= 0 && FBookmarkRecordIndex > recordIndex) {
+        --FBookmarkRecordIndex;
+        return;
+    }
+    CheckBookmarkValid(recordIndex);
+}
+
 void TuiCustomDataController::CheckBookmarkValid(int32_t recordIndex) {
     if (IsBookmarkAvailable() && IsBookmarkLost(recordIndex)) {
         ClearBookmark();

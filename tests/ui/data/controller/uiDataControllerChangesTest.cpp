@@ -110,6 +110,12 @@ TEST_F(DataChanges, RecordChangedFiresWithTheOneRecordAndDataChangedForEveryNoti
     FController.EndUpdate();
     FController.SetRecordCount(1);
     EXPECT_EQ(events, (StringList{"record 3 1", "data", "record 2 -1", "data", "data"}));
+
+    // A template controller's records are no one's: only the data event fires.
+    FController.SetIsTemplate(true);
+    events.clear();
+    FController.SetValue(0, 1, Variant(7));
+    EXPECT_EQ(events, StringList{"data"});
 }
 
 TEST_F(DataChanges, EveryKindIsDeliveredInItsOrder) {

@@ -273,6 +273,31 @@ TEST_F(ControllerEditing, TheEditedRecordKeepsItsPlaceInTheSortedRows) {
     EXPECT_EQ(RowRecords().front(), 6);
 }
 
+// The record an edited or inserted record keeps its place next to is the one after it; when fewer records remain,
+// the sort must not read that record.
+TEST_F(ControllerEditing, TheEditGoesOnWhenTheRecordItStandsBeforeIsGone) {
+    FController.ChangeSortOrder(0, soAscending);
+    for (const bool inserting : {false, true}) {
+        SCOPED_TRACE(inserting ? "inserting" : "editing");
+        FController.SetRecordCount(0);
+        for (int32_t value = 10; value <= 50; value += 10) {
+            FController.AddRecord({value});
+        }
+        FController.ChangeFocusedRowIndex(1);
+        if (inserting) {
+            FController.Insert();
+        } else {
+            FController.Edit();
+        }
+        FController.SetRecordCount(2);
+        EXPECT_EQ(FController.Provider().IsInserting(), inserting);
+        EXPECT_EQ(FController.GetEditingRecordIndex(), 1);
+        // Placed by its values now: the new record, empty, sorts first.
+        EXPECT_EQ(RowRecords(), inserting ? (std::vector<int32_t>{1, 0}) : (std::vector<int32_t>{0, 1}));
+        FController.Cancel();
+    }
+}
+
 TEST_F(ControllerEditing, AnAppendInAGroupTakesTheLastRowsGroupingValue) {
     FController.SetValue(4, 1, Text("a"));
     FController.Groups().ChangeItemGroupIndex(1, 0);
@@ -336,6 +361,24 @@ TEST_F(ControllerEditing, LeavingTheNewItemRowPostsOrDropsItsEdit) {
 }
 
 // The user enters rows one after another in the new-item row; one the filter hides must not take the focus away.
+// Going up from the first row into the new-item row with a cell of that row changed: the change is posted first, and
+// what is typed next goes into the new row, not into the record left behind.
+TEST_F(ControllerEditing, EnteringTheNewItemRowPostsTheEditOfTheRowLeft) {
+    FController.SetUseNewItemRowForEditing(true);
+    FController.ChangeFocusedRowIndex(0);
+    FController.SetEditValue(1, Text("changed"), evsValue);
+    FEvents.clear();
+    FController.SetNewItemRowFocused(true);
+    EXPECT_EQ(FEvents, (Strings{"BeforePost", "AfterPost"}));
+    EXPECT_FALSE(FController.IsEditingRecord());
+
+    FController.SetEditValue(1, Text("typed"), evsValue);
+    EXPECT_EQ(Name(0), "changed");
+    FController.Post();
+    EXPECT_EQ(FController.GetRecordCount(), 6);
+    EXPECT_EQ(Name(5), "typed");
+}
+
 TEST_F(ControllerEditing, ARowTheFilterHidesLeavesTheFocusInTheNewItemRow) {
     FController.SetOnFilterRecord([this](TuiCustomDataController&, int32_t record, bool& accept) {
         accept = rtl::VarToInteger(FController.GetValue(record, 0)) < 55;
@@ -395,6 +438,31 @@ TEST_F(ControllerEditing, FocusingTheTopRowAfterSortingLeavesTheNewItemRow) {
 }
 
 // A new filter cancels the pending edit: the rows it leaves are the records as they were.
+// With the rows grouped and filtered and no row focused, the recalculation that an insert starts focuses the first
+// row itself; asking first would post the untouched insert, which cancels it and removes its record while the rows
+// are being computed: the insert was lost and the rows named a record that no longer existed.
+TEST_F(ControllerEditing, AnInsertSurvivesTheRecalculationThatFocusesTheFirstRow) {
+    // The new record takes the group of record 0, the last group: the first row is another group's.
+    FController.SetValue(0, 1, Text("z"));
+    FController.Groups().ChangeItemGroupIndex(1, 0);
+    FController.SetOnFilterRecord([](TuiCustomDataController& controller, int32_t record, bool& accept) {
+        const rtl::Variant value = controller.GetValue(record, 0);
+        accept = value.IsNull() || rtl::VarToInt64(value) != 30;
+    });
+    // A post with nothing to post leaves the filter's focus check due, as after an edit the filter hides.
+    FController.Post();
+    FController.ChangeFocusedRowIndex(-1);
+    FEvents.clear();
+    FController.Insert();
+    EXPECT_EQ(FController.GetRecordCount(), 6);
+    EXPECT_TRUE(FController.Provider().IsInserting());
+    EXPECT_EQ(FEvents, (Strings{"BeforeInsert", "NewRecord 0", "AfterInsert"}));
+    EXPECT_EQ(FController.GetFocusedRecordIndex(), 0);
+    for (int32_t row = 0; row < FController.GetRowCount(); ++row) {
+        EXPECT_LT(FController.GetRowInfo(row).RecordIndex, FController.GetRecordCount()) << "row " << row;
+    }
+}
+
 TEST_F(ControllerEditing, ChangingTheFilterCancelsThePendingEdit) {
     const auto acceptAll = [](TuiCustomDataController&, int32_t, bool& accept) { accept = true; };
     FController.ChangeFocusedRowIndex(1);
@@ -425,6 +493,27 @@ TEST_F(ControllerEditing, DeletingFocusesTheNearestRecord) {
     FController.DeleteFocused();
     EXPECT_EQ(FController.GetFocusedRecordIndex(), 0);
     EXPECT_EQ(Name(0), "b");
+}
+
+// The only row has no neighbour to take the focus: deleting it must not ask for one.
+TEST_F(ControllerEditing, DeletingTheOnlyRowLeavesNoRowFocused) {
+    FController.SetOnFilterRecord([](TuiCustomDataController& controller, int32_t record, bool& accept) {
+        accept = rtl::VarToAnsiStr(controller.GetValue(record, 1)) == "c";
+    });
+    FController.ChangeFocusedRowIndex(0);
+    FController.DeleteFocused();
+    EXPECT_EQ(FController.GetRecordCount(), 4);
+    EXPECT_EQ(Name(0) + Name(1) + Name(2) + Name(3), "abde");
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+
+    FController.SetOnFilterRecord(nullptr);
+    FController.SetRecordCount(1);
+    FController.ChangeFocusedRowIndex(0);
+    FEvents.clear();
+    FController.DeleteSelection();
+    EXPECT_EQ(FController.GetRecordCount(), 0);
+    EXPECT_EQ(FController.GetFocusedRowIndex(), -1);
+    EXPECT_EQ(FEvents, (Strings{"BeforeDelete 0", "AfterDelete"}));
 }
 
 TEST_F(ControllerEditing, AGroupRowDeletesItsRecordsLastFirst) {
@@ -479,6 +568,30 @@ TEST_F(ControllerEditing, TheSelectionIsNotCheckedWhileItIsDeleted) {
     FController.SetOnAfterDelete(nullptr);
     FController.DeleteRecord(1);
     EXPECT_EQ(FController.GetSelectedRowCount(), 0);
+}
+
+// The bookmark names a record: records deleted or inserted before it move it, and the bookmark moves with it.
+TEST_F(ControllerEditing, TheBookmarkStaysOnItsRecordWhileRecordsBeforeItComeAndGo) {
+    FController.ChangeFocusedRowIndex(3);
+    FController.SaveBookmark();
+    FController.ChangeFocusedRowIndex(1);
+    FController.DeleteFocused();
+    ASSERT_TRUE(FController.IsBookmarkAvailable());
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
+
+    FController.ChangeFocusedRowIndex(0);
+    FController.Insert();
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
+    FController.Cancel();
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
+
+    FController.ChangeFocusedRowIndex(0);
+    EXPECT_TRUE(FController.GotoBookmark());
+    EXPECT_EQ(Name(FController.GetFocusedRecordIndex()), "d");
+    // Records after it leave it where it is.
+    FController.ChangeFocusedRowIndex(3);
+    FController.DeleteFocused();
+    EXPECT_EQ(Name(FController.GetBookmarkRecordIndex()), "d");
 }
 
 TEST_F(ControllerEditing, InsertingIntoAnEmptyControllerAndCancelling) {

@@ -163,6 +163,59 @@ TEST_F(ControllerGrouping, RegroupingByTheSameFieldsKeepsTheExpandedGroupsAndOth
     EXPECT_EQ(RowsText(), (Texts{"0:1", "0:0", "0:3", "0:6"}));
 }
 
+// The record being edited stays in its group until posted, so its group is saved and found again under the key it
+// had when the edit began; saved under the typed key, north passed its expansion and selection to south and lost its
+// selected rows.
+TEST_F(ControllerGrouping, EditingTheKeyOfAGroupsFirstRecordKeepsTheGroupsStates) {
+    GroupBy({1});
+    FController.SetMultiSelect(true);
+    FController.Groups().SetRowExpansion(1, true, false);
+    // Rows: east, north, 0, 2, 5, south.
+    FController.ChangeFocusedRowIndex(2);
+    FController.ClearSelection();
+    FController.ChangeRowSelection(3, true);
+    FController.ChangeRowSelection(4, true);
+    FController.SetEditValue(1, Text("south"), evsValue);
+    EXPECT_EQ(RowsText(), (Texts{"0:3", "0+:0", "0", "2", "5", "0:1"}));
+    EXPECT_EQ(FController.GetSelectedRowCount(), 2);
+    EXPECT_TRUE(FController.IsRowSelected(3));
+    EXPECT_TRUE(FController.IsRowSelected(4));
+    EXPECT_FALSE(FController.IsRowSelected(5));
+
+    // Posted, record 0 joins south, which opens for the focus that follows it; north keeps its states.
+    FController.Post();
+    EXPECT_EQ(RowsText(), (Texts{"0:3", "0+:2", "2", "5", "0+:0", "0", "1", "4"}));
+    EXPECT_EQ(FController.GetSelectedRowCount(), 2);
+    EXPECT_TRUE(FController.IsRowSelected(2));
+    EXPECT_TRUE(FController.IsRowSelected(3));
+}
+
+// While a record is edited it keeps its row but is grouped by its values from before the edit, so its group and the
+// group of its old values can share a key. A rebuild finds one group for both keys: it is selected once, and a click
+// deselects it.
+TEST_F(ControllerGrouping, TwoSelectedGroupsOfOneKeyLeaveOneSelectionEntry) {
+    GroupBy({1});
+    FController.SetMultiSelect(true);
+    // Rows: east, north, 0, 2, 5, south; record 0, edited through the group row above it, sorts by its new value.
+    FController.Groups().SetRowExpansion(1, true, false);
+    FController.ChangeFocusedRowIndex(1);
+    FController.SetEditValue(1, Text("east"), evsValue);
+    FController.Groups().FullCollapse();
+    ASSERT_EQ(RowsText(), (Texts{"0:0", "0:3", "0:2", "0:1"}));
+    FController.ClearSelection();
+    FController.ChangeRowSelection(0, true);
+    FController.ChangeRowSelection(2, true);
+    FController.Groups().SetRowExpansion(3, true, false);
+    const int32_t selected = FController.GetSelectedRowCount();
+    ASSERT_GE(selected, 1);
+    const int32_t row = FController.GetSelectedRowIndex(0);
+    for (int32_t index = 1; index < selected; ++index) {
+        EXPECT_NE(FController.GetSelectedRowIndex(index), row) << "a row is selected once";
+    }
+    FController.ChangeRowSelection(row, false);
+    EXPECT_FALSE(FController.IsRowSelected(row));
+}
+
 TEST_F(ControllerGrouping, GroupsAlwaysExpandedStayExpanded) {
     FController.SetOptions(FController.Options().Include(dcoGroupsAlwaysExpanded));
     GroupBy({1});

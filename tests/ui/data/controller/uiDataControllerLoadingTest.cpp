@@ -366,6 +366,24 @@ TEST(ProviderNavigation, AGridModeProviderFillsItsWindowInsideTheStorageLoad) {
     EXPECT_FALSE(controller.IsLastRowFocused()) << "its end";
 }
 
+TEST(ProviderNavigation, ListenersDoNotHearOfTheWindowMovingWhileTheProviderLocates) {
+    TNavigatingController controller;
+    controller.Navigator().NavigatesItself = true;
+    controller.Refresh();
+    int listened = 0;
+    int dataChanged = 0;
+    controller.AddDataChangedListener(&listened, [&](void*, TuiCustomDataController&) { ++listened; });
+    controller.SetOnDataChanged([&](rtl::TObject*) { ++dataChanged; });
+    controller.Navigator().EnterLocate();
+    controller.Refresh();
+    EXPECT_EQ(listened, 0);
+    EXPECT_EQ(dataChanged, 1);
+    controller.Navigator().LeaveLocate();
+    controller.Refresh();
+    EXPECT_EQ(listened, 1);
+    EXPECT_EQ(dataChanged, 2);
+}
+
 TEST(ProviderNavigation, AProviderReadRecordByRecordLoadsThroughItsReader) {
     TNavigatingController controller;
     controller.LayoutChanged();

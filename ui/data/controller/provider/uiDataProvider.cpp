@@ -306,7 +306,9 @@ void TuiCustomDataProvider::BeginDeleting() {
         controller.SetNearestRecordIndex(controller.GetFocusedRecordIndex());
         return;
     }
-    controller.SetNearestRecordIndex(controller.GetRowInfo(controller.GetNearestRowIndex(focusedRow)).RecordIndex);
+    // The only row has no neighbour: nothing is left to focus.
+    const int32_t nearestRow = controller.GetNearestRowIndex(focusedRow);
+    controller.SetNearestRecordIndex(nearestRow < 0 ? uiNoIndex : controller.GetRowInfo(nearestRow).RecordIndex);
 }
 
 void TuiCustomDataProvider::EndDeleting() {
@@ -398,6 +400,14 @@ void TuiCustomDataProvider::ResetEditing() {
 
 void TuiCustomDataProvider::ForgetEditingRecord() {
     FEditingRecordIndex = uiNoEditingRecordIndex;
+}
+
+void TuiCustomDataProvider::ForgetAnchorsFrom(int32_t recordCount) {
+    for (int32_t* anchor : {&FAppendAnchor, &FInsertAnchor}) {
+        if (*anchor >= recordCount) {
+            *anchor = uiNoEditingRecordIndex;
+        }
+    }
 }
 
 void TuiCustomDataProvider::DataChanged(TuiDataChangeKind kind, int32_t itemIndex, int32_t recordIndex) {

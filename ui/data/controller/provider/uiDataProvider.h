@@ -136,6 +136,8 @@ public:
     virtual void ResetEditing();
     // The edited record is gone: nothing is edited any more.
     void ForgetEditingRecord();
+    // An anchor not below recordCount names a record that is gone: the edited record is placed by its values.
+    void ForgetAnchorsFrom(int32_t recordCount);
     // The storage dropped its internal records, the saved copy with them.
     void ForgetSavedRecord() { FSavedRecordIndex = 0; }
     void ResetChanging() { FChanging = false; }

@@ -205,6 +205,8 @@ private:
     // The rank of each listed record's value of the field (RankEntries).
     std::vector<int32_t> RankByField(const TuiCustomDataField& field, int32_t recordCount);
     void BuildGroups();
+    // Each group's key: the value its first record was grouped by.
+    void RememberGroupKeys();
     void FocusTopRowAfterSorting();
     // Lets the controller's sorting-by-summary engine, when it names one, reorder the groups.
     void SortBySummary();

@@ -87,8 +87,7 @@ void TuiCustomDataControllerInfo::SaveGroupState(int32_t groupIndex, TuiDataExpa
         state.Include(desSelected);
     }
     if (!state.IsEmpty()) {
-        TuiCustomDataField& field = FGroups->GetField(group.Level);
-        FExpandingInfos->AddState(group.Level, FDataController.GetValueForCompare(recordIndex, field), state);
+        FExpandingInfos->AddState(group.Level, group.KeyValue, state);
     }
 }
 
@@ -191,7 +190,8 @@ void TuiCustomDataControllerInfo::RestoreGroupStates(TuiDataExpandingStates save
         if (expand) {
             FGroups->GetItem(groupIndex).Expanded = true;
         }
-        if (select) {
+        // Two saved groups may share a key (an edited record is grouped by its former values): one entry a group.
+        if (select && Selection().FindGroupEntry(groupIndex) < 0) {
             Selection().Add(-1, -1, -1, groupIndex);
         }
     }

@@ -25,7 +25,9 @@ void TuiCustomDataControllerInfo::ChangeFocusedRow(int32_t row, bool force) {
     }
     bool allowed = false;
     try {
-        allowed = force || CanFocusRow(row);
+        // The recalculation places the focus without asking: asking posts the pending edit, and a post (or the
+        // cancel of an untouched insert) would change the records the recalculation is still working on.
+        allowed = force || FInCalculation || CanFocusRow(row);
         if (allowed) {
             FDataController.FocusedRowChanging(row);
             FFocusingInfo->SetRowIndex(row);

@@ -377,6 +377,17 @@ void TuiCustomDataControllerInfo::BuildGroups() {
     for (int32_t level = deepestLevel - 2; level >= 0; --level) {
         closeGroup(level, FGroups->GetItem(openGroups[static_cast<size_t>(level + 1)]).Begin - 1);
     }
+    RememberGroupKeys();
+}
+
+void TuiCustomDataControllerInfo::RememberGroupKeys() {
+    const TuiEditedRecordState editing = EditedRecordStateOf(FDataController.Provider());
+    for (int32_t index = 0; index < FGroups->GroupCount(); ++index) {
+        TuiDataGroupInfo& group = FGroups->GetItem(index);
+        const int32_t firstRecord = GetRecordListItem(FGroups->GetGroupFirstDataRecord(index));
+        group.KeyValue =
+            FDataController.GetValueForCompare(GroupingKeyRecord(editing, firstRecord), FGroups->GetField(group.Level));
+    }
 }
 
 void TuiCustomDataControllerInfo::FocusTopRowAfterSorting() {

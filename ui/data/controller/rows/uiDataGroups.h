@@ -31,6 +31,9 @@ struct TuiDataGroupInfo {
     int32_t End = 0;
     // The group's summary values, Empty until calculated.
     rtl::Variant SummaryValues;
+    // The value of the level's grouping field the group was built with: its expansion and selection are saved under
+    // it, since the values of its records may have changed since.
+    rtl::Variant KeyValue;
 };
 
 // What a row shows: a group row's expanded flag, level and first position, or a data row's level (the level count)

@@ -68,4 +68,14 @@ std::optional<int> OrderEditedRecordForGrouping(const TuiEditedRecordState& stat
     return std::nullopt;
 }
 
+int32_t GroupingKeyRecord(const TuiEditedRecordState& state, int32_t record) {
+    if (record != state.EditingRecordIndex) {
+        return record;
+    }
+    if (state.SavedRecordIndex != 0) {
+        return state.SavedRecordIndex;
+    }
+    return IsAnchorSet(state.InsertAnchor) ? state.InsertAnchor : record;
+}
+
 } // namespace ui

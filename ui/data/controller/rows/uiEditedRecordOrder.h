@@ -24,5 +24,8 @@ std::optional<int> OrderEditedRecordForSorting(const TuiEditedRecordState& state
 // For grouping: 0 when the edited record joins any group; otherwise nothing, with a and b then naming the records
 // whose keys decide (the edited record replaced by its saved copy or its insert anchor).
 std::optional<int> OrderEditedRecordForGrouping(const TuiEditedRecordState& state, int32_t& a, int32_t& b);
+// The record whose values place record in its group: for the edited record its saved copy, else its insert anchor;
+// any other record stands for itself.
+int32_t GroupingKeyRecord(const TuiEditedRecordState& state, int32_t record);
 
 } // namespace ui

@@ -177,6 +177,10 @@ void TuiDataSummary::DoAfterSummary() {
         return;
     }
     FDataController.SetAfterSummaryDeferred(false);
+    // A template's records are no one's, and a navigating provider's are about to be loaded anew.
+    if (FDataController.IsTemplateController() || FDataController.IsStructureChangedWhileProviderNavigates()) {
+        return;
+    }
     FInAfterSummary = true;
     try {
         FOnAfterSummary(*this);

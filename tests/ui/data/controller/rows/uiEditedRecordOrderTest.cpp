@@ -63,5 +63,12 @@ TEST(EditedRecordOrder, GroupingComparesTheSavedCopyOrJoinsTheEditedRecordToItsN
         OrderEditedRecordForGrouping);
 }
 
+TEST(EditedRecordOrder, AGroupsKeyComesFromTheRecordThatPlacesTheEditedRecord) {
+    EXPECT_EQ(GroupingKeyRecord({3, None, 4, -2}, 3), -2) << "the saved copy";
+    EXPECT_EQ(GroupingKeyRecord({7, None, 4, 0}, 7), 4) << "the insert anchor";
+    EXPECT_EQ(GroupingKeyRecord({7, 6, None, 0}, 7), 7) << "an appended record";
+    EXPECT_EQ(GroupingKeyRecord({7, None, 4, -2}, 5), 5) << "another record";
+}
+
 } // namespace
 } // namespace ui

@@ -219,6 +219,20 @@ TEST_F(DataSummary, RecalculationRequestsWaitForTheEndOfAnUpdate) {
     EXPECT_EQ(log.Entries, std::vector<std::string>{"layout"});
 }
 
+// A template controller (a detail level's pattern) holds no records of its own: its summaries are no one's totals.
+TEST_F(DataSummary, ATemplateControllerFiresNoAfterSummaryEvent) {
+    TuiDataSummaryItem& item = AddFooterItem(1, skSum);
+    int32_t afterSummary = 0;
+    Summary().SetOnAfterSummary([&](TuiDataSummary&) { ++afterSummary; });
+    FController.SetIsTemplate(true);
+    afterSummary = 0;
+    item.SetKind(skMax);
+    EXPECT_EQ(afterSummary, 0);
+    FController.SetIsTemplate(false);
+    item.SetKind(skMin);
+    EXPECT_GT(afterSummary, 0);
+}
+
 TEST_F(DataSummary, PerItemAccessorsMakeAnItemForAValueAndFreeItWhenNothingIsLeft) {
     TuiDataSummaryItems& group = Summary().DefaultGroupSummaryItems();
     group.SetItemFormat(1, spGroup, u"");
