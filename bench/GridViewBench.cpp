@@ -21,6 +21,8 @@
 // A master view of 20,000 orders of three texts, each with ten lines in its detail and every tenth expanded, scrolls
 // its pages like the table view; its page scroll is compared with the list view's (the goal: within 8 times). With
 // the argument "master" only that run and the list view's run.
+// Values set one at a time through the data controller into the shown records, each painted before the next (with
+// the argument "edit" only that); with the argument "details" alone, a value set in each of 200 expanded details.
 // Then the tour's sorting and regrouping (GridSortBench.cpp; with the argument "sort" only that).
 // A timing, never a test: it asserts nothing and prints a table.
 
@@ -311,6 +313,49 @@ void RunMasterGrid(TFigures& figures) {
     EndUpdateAndScroll(figures, *orders, bytesBefore, MasterRecordCount);
 }
 
+struct TEditFigures {
+    double Wall = 1e300; // milliseconds a value, set and painted
+    double Cpu = 1e300;
+};
+
+// A master view of 200 orders, every one expanded with its ten lines; then one value of each order's lines set in
+// turn through the lines' data controller, each painted before the next.
+constexpr int ExpandedOrderCount = 200;
+
+void RunDetailValueEdits(TEditFigures& figures) {
+    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
+    ui::TuiGridTableView* orders = NewGridView(*form);
+    AddTextColumns(*orders,
+                   {Captions[OrderTextColumns[0]], Captions[OrderTextColumns[1]], Captions[OrderTextColumns[2]]});
+    auto* lines = new ui::TuiGridTableView(form.get());
+    orders->Level()->Add().SetGridView(lines);
+    AddTextColumns(*lines, {Captions[1], Captions[2], Captions[3]});
+    form->Show();
+    orders->BeginUpdate();
+    ui::TuiGridDataController& data = orders->DataController();
+    data.SetRecordCount(ExpandedOrderCount);
+    for (int record = 0; record < ExpandedOrderCount; ++record) {
+        for (int column = 0; column < 3; ++column) {
+            data.SetValue(record, column, rtl::Variant(CellText(record, OrderTextColumns[column]).c_str()));
+        }
+        FillLines(data, record);
+        data.ChangeDetailExpanding(record, true);
+    }
+    orders->EndUpdate();
+    bench::PumpMessages();
+    UpdateWindow(orders->Site().Handle());
+
+    const Clock::time_point start = Clock::now();
+    const double startCpu = bench::ProcessCpuMilliseconds();
+    for (int order = 0; order < ExpandedOrderCount; ++order) {
+        data.GetDetailDataController(order, 0)->SetValue(0, 0, rtl::Variant(CellText(order + 7, 1).c_str()));
+        bench::PumpMessages();
+        UpdateWindow(orders->Site().Handle());
+    }
+    figures.Wall = std::min(figures.Wall, MillisecondsSince(start) / ExpandedOrderCount);
+    figures.Cpu = std::min(figures.Cpu, (bench::ProcessCpuMilliseconds() - startCpu) / ExpandedOrderCount);
+}
+
 // The list view's texts, one run of characters and where each cell's text begins: the least a program keeps.
 struct TTextStore {
     std::u16string Characters;
@@ -400,6 +445,48 @@ void RunListView(TFigures& figures, bool withDates = false) {
                  (bench::ProcessCpuMilliseconds() - scrollStartCpu) / ScrolledPages, bytesPerRecord);
     DestroyWindow(host);
     ListTexts = nullptr;
+}
+
+// Values set one at a time through the data controller while the view shows the records, as a program correcting a
+// cell does: each set is painted before the next; records 0 to 9 in turn, a column of 1 to 13 in turn.
+constexpr int EditedValues = 2000;
+
+void RunValueEdits(TEditFigures& figures) {
+    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
+    ui::TuiGridTableView* view = NewGridView(*form);
+    for (const char16_t* caption : Captions) {
+        ui::TuiGridColumn* column = view->CreateColumn();
+        view->DataController().ChangeValueTypeClass(column->Index(), &ui::TuiStringValueType::Instance());
+        column->SetCaption(caption);
+    }
+    form->Show();
+    ui::TuiGridDataController& data = view->DataController();
+    view->BeginUpdate();
+    data.SetRecordCount(RecordCount);
+    for (int record = 0; record < RecordCount; ++record) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            data.SetValue(record, column, rtl::Variant(CellText(record, column).c_str()));
+        }
+    }
+    view->EndUpdate();
+    bench::PumpMessages();
+    UpdateWindow(view->Site().Handle());
+
+    const Clock::time_point start = Clock::now();
+    const double startCpu = bench::ProcessCpuMilliseconds();
+    for (int i = 0; i < EditedValues; ++i) {
+        const int record = i % 10;
+        const int column = 1 + i % (ColumnCount - 1);
+        data.SetValue(record, column, rtl::Variant(CellText(record + i, column).c_str()));
+        bench::PumpMessages();
+        UpdateWindow(view->Site().Handle());
+    }
+    figures.Wall = std::min(figures.Wall, MillisecondsSince(start) / EditedValues);
+    figures.Cpu = std::min(figures.Cpu, (bench::ProcessCpuMilliseconds() - startCpu) / EditedValues);
+}
+
+void PrintEditFigures(const TEditFigures& figures) {
+    std::printf("%-32s %11.3f ms %11.3f ms\n", "a value set and painted: wall, cpu", figures.Wall, figures.Cpu);
 }
 
 // The filter drop-down's column: thousands of distinct models, or a code of its own in every record.
@@ -534,6 +621,26 @@ int main(int argc, char** argv) {
         ui::FinalizeGridUnit();
         return 0;
     }
+    if (argc > 1 && std::string(argv[1]) == "edit") {
+        TEditFigures edits;
+        for (int run = 0; run < Runs; ++run) {
+            RunValueEdits(edits);
+        }
+        PrintEditFigures(edits);
+        ui::FinalizeDefaultEditorsUnit();
+        ui::FinalizeGridUnit();
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "details") {
+        TEditFigures edits;
+        for (int run = 0; run < Runs; ++run) {
+            RunDetailValueEdits(edits);
+        }
+        std::printf("%-32s %11.3f ms %11.3f ms\n", "a detail's value: wall, cpu", edits.Wall, edits.Cpu);
+        ui::FinalizeDefaultEditorsUnit();
+        ui::FinalizeGridUnit();
+        return 0;
+    }
     TFigures master;
     if (argc > 1 && std::string(argv[1]) == "filter") {
         RunDropDowns();
@@ -598,6 +705,9 @@ int main(int argc, char** argv) {
                 dateList.ScrollPage, dateList.BytesPerRecord);
     std::printf("%-32s %14.2f\n", "date editor / texts, scroll", dateEditor.ScrollPage / dateTexts.ScrollPage);
     PrintMasterFigures(master, list);
+    TEditFigures edits;
+    RunValueEdits(edits);
+    PrintEditFigures(edits);
     RunDropDowns();
     bench::RunGridSortBench(Runs);
     ui::FinalizeDefaultEditorsUnit();

@@ -3,7 +3,10 @@
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 #include "ui/data/controller/filtering/uiDataControllerSearch.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/links/uiUpdateControlInfo.h"
+#include "ui/data/controller/rows/uiDataControllerGroups.h"
+#include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/data/controller/summary/uiDataSummaryItems.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/editors/navigator/uiNavigatorButtons.h"
@@ -535,11 +538,29 @@ void TuiCustomGridTableView::DataLayoutChanged() {
     Synchronize(true);
 }
 
-void TuiCustomGridTableView::RecordChanged(int32_t /*recordIndex*/) {
-    LayoutChanged(true);
+void TuiCustomGridTableView::RecordChanged(int32_t recordIndex) {
+    ViewData().FindEditingRecord();
+    if (IsRecordHeightDependsOnData()) {
+        SizeChanged(false, false);
+    } else if (TuiCustomGridRecord* record = ViewData().GetRecordByRecordIndex(recordIndex)) {
+        record->Invalidate();
+    } else {
+        LayoutChanged(true);
+    }
     if (TuiCustomGridTableController* controller = EditingTableController()) {
         controller->EditingController().RefreshEditor();
     }
+}
+
+bool TuiCustomGridTableView::ShowsValueChangeInPlace(const TuiDataChangedInfo& info) {
+    const TuiGridDataController& data = DataController();
+    const bool oneRecord = (info.Kind() == dckItem || info.Kind() == dckRecord) && info.RecordIndex() >= 0 &&
+                           info.RecordIndex() < data.GetRecordCount();
+    const bool rowsFollowValues = data.GetSortingItemCount() > 0 || data.Groups().GroupingFieldCount() > 0 ||
+                                  data.Filter().IsFiltering() || data.HasFilterRecordHandler() ||
+                                  data.IsIncrementalFilterActive() || data.IsProviderMode();
+    return oneRecord && !rowsFollowValues && data.Summary().FooterSummaryItems().Count() == 0 &&
+           !IsRecordHeightDependsOnData();
 }
 
 void TuiCustomGridTableView::FocusedRecordChanged(int32_t prevFocusedRowIndex, int32_t focusedRowIndex,
@@ -553,8 +574,19 @@ void TuiCustomGridTableView::FocusedRecordChanged(int32_t prevFocusedRowIndex, i
                                                             newItemRecordFocusingChanged));
 }
 
-void TuiCustomGridTableView::SelectionChanged(TuiSelectionChangedInfo& /*info*/) {
-    LayoutChanged(true);
+void TuiCustomGridTableView::RepaintSelectionChange(const TuiSelectionChangedInfo& info) {
+    if (info.GetRowIndexCount() == 0) {
+        LayoutChanged(true);
+    }
+    for (int32_t i = 0; i < info.GetRowIndexCount(); ++i) {
+        if (TuiCustomGridRecord* record = ViewData().GetRecordAt(info.GetRowIndex(i))) {
+            record->Invalidate();
+        }
+    }
+}
+
+void TuiCustomGridTableView::SelectionChanged(TuiSelectionChangedInfo& info) {
+    RepaintSelectionChange(info);
     if (!ComponentState().Contains(rtl::TComponentState::csDestroying)) {
         DoSelectionChanged();
     }
@@ -593,8 +625,12 @@ void TuiCustomGridTableView::DataChanged(TuiUpdateControlInfo& info) {
     if (!valuesKept) {
         StampChange();
     }
-    if (dynamic_cast<TuiDataChangedInfo*>(&info)) {
-        DataChanged();
+    if (auto* data = dynamic_cast<TuiDataChangedInfo*>(&info)) {
+        if (ShowsValueChangeInPlace(*data)) {
+            RecordChanged(data->RecordIndex());
+        } else {
+            DataChanged();
+        }
     } else if (dynamic_cast<TuiLayoutChangedInfo*>(&info)) {
         DataLayoutChanged();
     } else if (auto* focused = dynamic_cast<TuiFocusedRecordChangedInfo*>(&info)) {

@@ -47,6 +47,7 @@ class TuiGridDataController;
 class TuiGridTableViewNavigator;
 class TuiNavigatorControlButtons;
 class TuiNavigatorSiteViewInfo;
+class TuiDataChangedInfo;
 class TuiSelectionChangedInfo;
 
 // Sender, record, whether the record may be focused or selected.
@@ -180,9 +181,12 @@ public:
     // The grid's change queue runs them.
     virtual void DataChanged();
     virtual void DataLayoutChanged();
-    // Where the view shows the record at a row index (-1 the new-item record), or only the item's cell of it; empty
-    // when it is not shown. Views without a layout of records show none.
-    virtual vcl::TRect GetRecordBounds(int32_t /*rowIndex*/, const TuiCustomGridTableItem* /*item*/) { return {}; }
+    // The record at a row index (-1 the new-item record), or only the item's cell of it, takes its values and look
+    // of now where it is laid out; answers where the view shows it, empty when it is not shown. Views without a
+    // layout of records show none.
+    virtual vcl::TRect RecalculateRecord(int32_t /*rowIndex*/, const TuiCustomGridTableItem* /*item*/) { return {}; }
+    // A record's height follows its values, so a changed value may move the records below it.
+    virtual bool IsRecordHeightDependsOnData() const { return false; }
 
     // The classes of the data controller's summary items and summary-group links; a descendant that answers others
     // has its data controller remake the summary once it is built.
@@ -306,6 +310,13 @@ protected:
                                       int32_t prevFocusedRecordIndex, int32_t focusedRecordIndex,
                                       bool newItemRecordFocusingChanged);
     virtual void SelectionChanged(TuiSelectionChangedInfo& info);
+    // The records at the rows info names repaint; when it names none, the view is laid out again. A descendant that
+    // knows how its laid-out records show the selection may repaint only those that show it wrong now.
+    virtual void RepaintSelectionChange(const TuiSelectionChangedInfo& info);
+    // A change of values in one record shows by repainting that record: the rows stay where they are, as nothing
+    // sorts, groups, filters or sums by the values and no record's height follows them. A descendant whose records
+    // show more of the values (cells merged over several rows) narrows it.
+    virtual bool ShowsValueChangeInPlace(const TuiDataChangedInfo& info);
     // The incremental search's text changed: the cell of the focused record that highlights it repaints (the one
     // that did, when the search ended).
     virtual void SearchChanged();

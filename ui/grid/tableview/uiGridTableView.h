@@ -127,13 +127,21 @@ public:
     TuiGridTableController& Controller();
     // ColumnHorzSizing of the view and of the column.
     bool CanItemHorzSize(TuiCustomGridTableItem& item) override;
-    // The laid-out row of the record, or the item's cell in it.
-    vcl::TRect GetRecordBounds(int32_t rowIndex, const TuiCustomGridTableItem* item) override;
+    // The laid-out row of the record, or the item's cell in it, takes the record's values and look of now; a whole
+    // row answers its indicator item with it.
+    vcl::TRect RecalculateRecord(int32_t rowIndex, const TuiCustomGridTableItem* item) override;
+    // The rows measure their cells', preview's or group footers' texts.
+    bool IsRecordHeightDependsOnData() const override;
 
 protected:
     // A view whose data controller is a TuiGridDataController of a class of its own.
     TuiGridTableView(rtl::TComponent* owner, TDataControllerMaker make);
     std::unique_ptr<TuiCustomGridController> CreateController() override;
+    // A cell merged over the rows below follows their values and selections: the view is laid out again.
+    bool ShowsValueChangeInPlace(const TuiDataChangedInfo& info) override;
+    // Without merged cells or group rows, the laid-out data rows whose cells show another selection than their
+    // records have now repaint.
+    void RepaintSelectionChange(const TuiSelectionChangedInfo& info) override;
     void GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& items, bool copyAll) override;
     int32_t CalculateItemBestFitWidth(TuiCustomGridTableItem& item) override;
     void ItemBestFitApplied(TuiCustomGridTableItem& item, bool fireEvents) override;

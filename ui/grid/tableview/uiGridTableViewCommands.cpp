@@ -4,6 +4,8 @@
 #include "rtl/text/CodePages.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
+#include "ui/data/controller/links/uiUpdateControlInfo.h"
+#include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -18,6 +20,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridRowsViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridViewInfo.h"
@@ -95,21 +98,61 @@ void TuiGridTableView::ItemRemoving(TuiCustomGridTableItem* item) {
     }
 }
 
-vcl::TRect TuiGridTableView::GetRecordBounds(int32_t rowIndex, const TuiCustomGridTableItem* item) {
-    const TuiCustomGridRowViewInfo* laidOut = static_cast<TuiGridTableViewInfo&>(ViewInfo()).RowOfRecord(rowIndex);
-    if (!laidOut || !item) {
-        return laidOut ? laidOut->Bounds() : vcl::TRect{};
-    }
-    const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(laidOut);
-    if (!row) {
+vcl::TRect TuiGridTableView::RecalculateRecord(int32_t rowIndex, const TuiCustomGridTableItem* item) {
+    TuiGridTableViewInfo& viewInfo = static_cast<TuiGridTableViewInfo&>(ViewInfo());
+    TuiCustomGridRowViewInfo* laidOut = viewInfo.RowOfRecord(rowIndex);
+    if (!laidOut) {
         return {};
     }
-    for (int32_t i = 0; i < row->CellCount(); ++i) {
+    auto* row = dynamic_cast<TuiGridDataRowViewInfo*>(laidOut);
+    if (!item) {
+        if (row) {
+            row->RecalculateCells();
+        }
+        // The indicator's glyph shows the record's edit state and selection.
+        vcl::TRect bounds = laidOut->Bounds();
+        const vcl::TRect indicatorItem = viewInfo.Indicator().RowItemBounds(*laidOut);
+        if (!indicatorItem.IsEmpty()) {
+            bounds.Left = std::min(bounds.Left, indicatorItem.Left);
+            bounds.Right = std::max(bounds.Right, indicatorItem.Right);
+        }
+        return bounds;
+    }
+    for (int32_t i = 0; row && i < row->CellCount(); ++i) {
         if (&row->Cells(i).Column() == item) {
+            row->Cells(i).RecalculateInPlace();
             return row->Cells(i).Bounds();
         }
     }
     return {};
+}
+
+bool TuiGridTableView::IsRecordHeightDependsOnData() const {
+    return static_cast<const TuiGridTableViewInfo&>(ViewInfo()).MeasuresRecordHeights();
+}
+
+bool TuiGridTableView::ShowsValueChangeInPlace(const TuiDataChangedInfo& info) {
+    return TuiCustomGridTableView::ShowsValueChangeInPlace(info) &&
+           !static_cast<TuiGridTableViewInfo&>(ViewInfo()).HasMergingColumn();
+}
+
+void TuiGridTableView::RepaintSelectionChange(const TuiSelectionChangedInfo& info) {
+    auto& viewInfo = static_cast<TuiGridTableViewInfo&>(ViewInfo());
+    const bool showsGroupRows = DataController().Groups().GroupingFieldCount() > 0;
+    if (viewInfo.HasMergingColumn() || (info.GetRowIndexCount() == 0 && showsGroupRows)) {
+        LayoutChanged(true);
+        return;
+    }
+    if (info.GetRowIndexCount() > 0) {
+        TuiCustomGridTableView::RepaintSelectionChange(info);
+        return;
+    }
+    // A row laid out before records went shows none now; the layout that follows takes its place.
+    for (int32_t rowIndex : viewInfo.RowsViewInfo().RowsWithOutdatedSelection()) {
+        if (TuiCustomGridRecord* record = ViewData().GetRecordAt(rowIndex)) {
+            record->Invalidate();
+        }
+    }
 }
 
 } // namespace ui

@@ -142,6 +142,9 @@ TEST_F(CustomGridTableViewTest, AnImportIsOneDataNoticeAndOneDataChangeWithRecor
     EXPECT_EQ(viewData.GetRecordAt(-1), nullptr);
 
     Data().SetValue(0, 0, rtl::Variant(int32_t{42}));
+    EXPECT_EQ(viewData.RecordEntry(5), record) << "one value repaints its record and keeps the rows";
+    EXPECT_EQ(View->Refreshes, 1);
+    Data().SetRecordCount(501);
     EXPECT_EQ(viewData.RecordEntry(5), nullptr);
     EXPECT_EQ(View->Refreshes, 2);
 }
@@ -399,7 +402,7 @@ TEST_F(CustomGridTableViewTest, ARecordHitTestFindsItsRecordAgainAfterADataChang
     hitTest.SetItem(View->Items(0));
     EXPECT_EQ(hitTest.GetHitTestCode(), 107);
     EXPECT_TRUE(hitTest.AllowsRecordSelection());
-    Data().SetValue(0, 0, rtl::Variant(int32_t{1}));
+    Data().SetRecordCount(4);
     ASSERT_EQ(View->ViewData().RecordEntry(2), nullptr);
     TuiCustomGridRecord* record = hitTest.GridRecord();
     ASSERT_NE(record, nullptr);

@@ -3,11 +3,16 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
+#include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/editors/text/textedit/uiTextEditViewInfo.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -113,6 +118,26 @@ TEST_F(GridMasterDetailClonesTest, PostponedSynchronizationReachesShownClonesAtO
     EXPECT_FALSE(hidden->OptionsBehavior().PostponedSynchronization());
     Lines->OptionsView().SetDataRowHeight(20);
     EXPECT_EQ(hidden->OptionsView().DataRowHeight(), 20) << "without postponing, a hidden clone takes it at once";
+}
+
+TEST_F(GridMasterDetailClonesTest, AValueSetInAShownCloneRepaintsItsLineAndLeavesThePatternAndTheOtherClonesAlone) {
+    TuiGridTableView* shown = FillLines(0, 3);
+    TuiGridTableView* other = FillLines(1, 3);
+    Expand(0);
+    Expand(1);
+    ui_test::PumpMessages(50);
+    const auto& layout = static_cast<TuiGridTableViewInfo&>(shown->ViewInfo());
+    TuiGridDataRowViewInfo* line = ui_test::DataRowOfRecord(layout, 1);
+    ASSERT_NE(line, nullptr);
+    const uint32_t patternStamp = Lines->ChangeStamp();
+    const uint32_t otherStamp = other->ChangeStamp();
+
+    shown->DataController().SetValue(1, 0, rtl::Variant(u"Changed line"));
+    EXPECT_EQ(ui_test::DataRowOfRecord(layout, 1), line);
+    EXPECT_EQ(dynamic_cast<const TuiCustomTextEditViewInfo&>(line->Cells(0).EditViewInfo()).Text, u"Changed line");
+    EXPECT_EQ(Lines->ChangeStamp(), patternStamp) << "the settings are not handed round for a value";
+    EXPECT_EQ(other->ChangeStamp(), otherStamp);
+    EXPECT_EQ(Lines->DataController().GetRecordCount(), 0);
 }
 
 TEST_F(GridMasterDetailClonesTest, AWidthChangedInACloneReachesThePatternAndTheOtherClones) {

@@ -162,6 +162,8 @@ public:
     virtual void Refresh(int32_t rowCount);
     // The made records reload their row information.
     void RefreshRecordInfos();
+    // The record that shows the data controller's edited record, nullptr when it edits none.
+    void FindEditingRecord();
     void CollapseAll(bool recurse);
     void ExpandAll(bool recurse);
 
@@ -170,8 +172,6 @@ protected:
     virtual std::unique_ptr<TuiCustomGridRecord> CreateNewItemRecord();
 
 private:
-    void FindEditingRecord();
-
     std::vector<std::unique_ptr<TuiCustomGridRecord>> FRecords;
     std::unique_ptr<TuiCustomGridRecord> FNewItemRecord;
     TuiCustomGridRecord* FEditingRecord = nullptr; // not owned

@@ -46,7 +46,7 @@ void TuiGridRecordChange::Execute() {
     if (FItem && (gridView.IndexOfItem(FItem) < 0 || FItem->VisibleIndex() < 0 || !FItem->Visible())) {
         return;
     }
-    gridView.InvalidateRect(gridView.GetRecordBounds(FRowIndex, FItem));
+    gridView.InvalidateRect(gridView.RecalculateRecord(FRowIndex, FItem));
 }
 
 bool TuiGridRecordChange::IsCoveredBy(const TuiCustomGridChange& other) const {

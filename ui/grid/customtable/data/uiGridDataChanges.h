@@ -19,9 +19,10 @@ public:
     bool IsPostponable() const override { return false; }
 };
 
-// Repaints the record at a row index (-1 the new-item record), or only the item's cell of it; nothing when the view
-// does not show it or the item is hidden. The record is named by its row, so that a data change that frees the
-// records meanwhile leaves nothing dangling; such a change, a layout or a size change covers it.
+// Lays the record at a row index (-1 the new-item record), or only the item's cell of it, out again where it stands
+// and repaints it; nothing when the view does not show it or the item is hidden. The record is named by its row, so
+// that a data change that frees the records meanwhile leaves nothing dangling; such a change, a layout or a size change
+// covers it.
 class TuiGridRecordChange : public TuiCustomGridViewChange {
 public:
     TuiGridRecordChange(TuiCustomGridTableView* gridView, TuiCustomGridTableItem* item, int32_t rowIndex);

@@ -63,10 +63,24 @@ TuiCustomGridRecord* TuiGridDataCellViewInfo::GridRecord() const {
 void TuiGridDataCellViewInfo::CalculateCell(const vcl::TRect& bounds) {
     FUnmergedBounds = bounds;
     CalculateInRect(bounds);
+    CalculateLook();
+}
+
+// Merged bounds stay: the cells this one covers, or the cell that covers it, are where they were.
+void TuiGridDataCellViewInfo::RecalculateInPlace() {
+    CalculateInRect(Bounds());
+    CalculateLook();
+}
+
+void TuiGridDataCellViewInfo::CalculateLook() {
     FSelected = CalculateSelected();
     FShowsButtons = CalculateShowsButtons();
     FIncSearchHighlightLength = IncSearchHighlightLength();
     FillEditViewInfo();
+}
+
+bool TuiGridDataCellViewInfo::ShowsOutdatedSelection() const {
+    return CalculateSelected() != FSelected;
 }
 
 void TuiGridDataCellViewInfo::OffsetCell(int32_t dx, int32_t dy) {

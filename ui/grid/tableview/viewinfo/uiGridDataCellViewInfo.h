@@ -31,6 +31,8 @@ public:
     TuiCustomGridRecord* GridRecord() const override;
     // Lays the cell out in bounds and fills its editor view info.
     void CalculateCell(const vcl::TRect& bounds);
+    // The record's value and look of now, where the cell stands.
+    void RecalculateInPlace();
     // Moves the cell and its editor view info.
     void OffsetCell(int32_t dx, int32_t dy);
     // Where the editor paints: the bounds less the grid lines.
@@ -41,6 +43,8 @@ public:
     // The selection, the focused cell or record or the incremental search changed without a new layout: the cell's
     // editor is filled again when the cell is now drawn otherwise.
     void RefreshSelected();
+    // The cell was drawn selected and its record is not now, or the other way round.
+    bool ShowsOutdatedSelection() const;
     // While the user searches incrementally, the focused record's cell of the searched column highlights the
     // characters found: their count, else 0.
     int32_t IncSearchHighlightLength() const;
@@ -86,6 +90,8 @@ private:
     // The editor's picture for the pointer where it is now, repainting what changed, while the view's site has the
     // focus.
     void RefreshHotTrack();
+    // Selection, buttons and search highlight of now, and the editor view info filled with them.
+    void CalculateLook();
     bool CalculateSelected() const;
     // The column shows its editor's buttons in the cell's record.
     bool CalculateShowsButtons() const;

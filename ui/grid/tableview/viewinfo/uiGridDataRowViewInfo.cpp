@@ -34,6 +34,20 @@ void TuiGridDataRowViewInfo::CalculateContent(const TuiGridRowPlacement& placeme
     CalculateCellsArea(cellsTop, cellsBottom);
 }
 
+void TuiGridDataRowViewInfo::RecalculateCells() {
+    for (const std::unique_ptr<TuiGridDataCellViewInfo>& cell : FCells) {
+        cell->RecalculateInPlace();
+    }
+    if (FPreview) {
+        FPreview->RecalculateInPlace();
+    }
+}
+
+bool TuiGridDataRowViewInfo::ShowsOutdatedSelection() const {
+    return (FPreview && FPreview->ShowsOutdatedSelection()) ||
+           std::any_of(FCells.begin(), FCells.end(), [](const auto& cell) { return cell->ShowsOutdatedSelection(); });
+}
+
 std::unique_ptr<TuiGridDataRowCellsAreaViewInfo> TuiGridDataRowViewInfo::CreateCellsArea() {
     return TableViewInfo().RowsViewInfo().CreateDataRowCellsArea(*this);
 }

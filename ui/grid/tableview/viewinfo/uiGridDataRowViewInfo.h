@@ -30,6 +30,11 @@ public:
     const vcl::TRect& CellsAreaBounds() const { return FCellsAreaBounds; }
     // nullptr before the row is laid out.
     TuiGridDataRowCellsAreaViewInfo* CellsArea() const { return FCellsArea.get(); }
+    // The cells and the preview take the record's values and look of now where they stand; the row keeps its
+    // bounds.
+    void RecalculateCells();
+    // A cell or the preview is drawn selected otherwise than the record's selection shows now.
+    bool ShowsOutdatedSelection() const;
     TuiCustomGridCellPainterClass GetPainterClass() const override;
 
 protected:

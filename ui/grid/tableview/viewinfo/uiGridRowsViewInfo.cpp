@@ -99,6 +99,17 @@ void TuiGridRowsViewInfo::RefreshSelectedCells() {
     }
 }
 
+std::vector<int32_t> TuiGridRowsViewInfo::RowsWithOutdatedSelection() const {
+    std::vector<int32_t> rows;
+    for (int32_t position = 0; position < Count(); ++position) {
+        const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(&Items(position));
+        if (row && row->ShowsOutdatedSelection()) {
+            rows.push_back(row->RowIndex());
+        }
+    }
+    return rows;
+}
+
 void TuiGridRowsViewInfo::ResetCellMerging() {
     for (int32_t position = 0; position < Count(); ++position) {
         const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(&Items(position));

@@ -39,6 +39,8 @@ public:
     void ResetCellMerging();
     // Focus and selection may change with a repaint alone: every cell takes the look they give it now.
     void RefreshSelectedCells();
+    // The view data rows of the laid-out data rows drawn selected otherwise than their records' selection shows now.
+    std::vector<int32_t> RowsWithOutdatedSelection() const;
     TuiCustomGridRecordsPainterClass GetPainterClass() const override;
     // The filter row's and the new-item row's view infos; a descendant makes its own kinds, which may name their own
     // painter classes.

@@ -147,6 +147,8 @@ public:
     // The data rows take their heights from their cells: CellAutoHeight without a stored DataRowHeight, or
     // whenever the view has an OnGetCellHeight handler.
     bool AutoDataRowHeight() const;
+    // A row's height follows its values: its cells', its preview's or its group footers' texts set it.
+    bool MeasuresRecordHeights() const;
     // The editor of the preview column while the view shows a preview, else nullptr.
     TuiGridColumnCellEditor* PreviewEditor() const { return FPreviewEditor.get(); }
     // The data rows' width right of their level indents less the right grid line: where a preview shows its text.
@@ -265,7 +267,6 @@ private:
     void MeasureRecordHeightsFrom(int32_t topRecordIndex, int32_t rowsAreaHeight);
     // Measures the row's height once per layout, when its cells or previews set it.
     void MeasureRecordHeight(TuiGridDataRowHeights& heights, size_t row);
-    bool MeasuresRecordHeights() const;
     // Group footers whose cells wrap their texts: each row's are measured with its texts.
     bool HasMultiLineGroupFooters() const;
     // The height of a row's group footers: measured with its texts, or from the height of each level's footer

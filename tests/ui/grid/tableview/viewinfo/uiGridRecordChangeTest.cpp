@@ -1,6 +1,11 @@
 #include "rtl/WindowsApi.h"
+#include "rtl/numbers/Currency.h"
 #include "tests/support/ui/MessagePump.h"
+#include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "ui/core/graphics/uiDrawParams.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
+#include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataChanges.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -9,20 +14,61 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableOptions.h"
+#include "ui/grid/tableview/uiGridTableViewStyles.h"
+#include "ui/grid/tableview/viewinfo/uiCustomGridRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataCellViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/view/uiGridChanges.h"
 #include "ui/grid/view/uiGridSite.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace ui {
 namespace {
+
+// A layout that counts how often the whole view was laid out.
+class TLayoutCountingViewInfo : public TuiGridTableViewInfo {
+public:
+    using TuiGridTableViewInfo::TuiGridTableViewInfo;
+    int Layouts = 0;
+
+protected:
+    void Calculate() override {
+        ++Layouts;
+        TuiGridTableViewInfo::Calculate();
+    }
+};
+
+class TLayoutCountingTableView : public TuiGridTableView {
+public:
+    using TuiGridTableView::TuiGridTableView;
+
+protected:
+    std::unique_ptr<TuiCustomGridViewInfo> CreateViewInfo() override {
+        return std::make_unique<TLayoutCountingViewInfo>(*this);
+    }
+};
 
 // The view on a form on the display, where a repainted record shows as the site window's pending update.
 class GridRecordChangeTest : public ui_test::GridTableLayoutTest {
 protected:
     GridRecordChangeTest() : GridTableLayoutTest(ui_test::TFormPlacement::OnScreen) {}
+    void SetUp() override {
+        GridOnFormTest::SetUp();
+        Grid->SetBounds(0, 0, 400, 300);
+        View = new TLayoutCountingTableView(Form.get());
+        View->OptionsView().SetGroupByBox(false);
+        Grid->Levels().Add().SetGridView(View);
+    }
+    int Layouts() const { return static_cast<const TLayoutCountingViewInfo&>(View->ViewInfo()).Layouts; }
+    // Lets queued changes and deferred sizing run, and paints what waits.
+    void Settle() {
+        ui_test::PumpMessages(50);
+        PaintPending();
+    }
     void ShowRecords(int records) {
         Fill(records);
         ui_test::PumpMessages(100);
@@ -37,7 +83,152 @@ protected:
         return vcl::Rect(pending.left, pending.top, pending.right, pending.bottom);
     }
     void PaintPending() const { UpdateWindow(View->Site().Handle()); }
+    // Whether the pending update reaches into rect.
+    bool PendingReaches(const vcl::TRect& rect) const {
+        const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+        HRGN pending = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(View->Site().Handle(), pending, FALSE);
+        const bool reaches = RectInRegion(pending, &area) != FALSE;
+        DeleteObject(pending);
+        return reaches;
+    }
+    // The row of a record with its indicator item at its left.
+    vcl::TRect RowWithIndicator(int32_t rowIndex) const {
+        const vcl::TRect row = ViewInfo().RowOfRecord(rowIndex)->Bounds();
+        return vcl::Rect(ViewInfo().Indicator().Bounds().Left, row.Top, row.Right, row.Bottom);
+    }
+    TuiGridDataController& Data() const { return View->DataController(); }
 };
+
+TEST_F(GridRecordChangeTest, AValueSetThroughTheDataControllerRepaintsItsRowWithTheNewTextAndLaysNothingOut) {
+    View->OptionsView().SetIndicator(true);
+    ShowRecords(10);
+    const int layouts = Layouts();
+    const TuiCustomGridRowViewInfo* above = ViewInfo().RowOfRecord(0);
+    const TuiCustomGridRowViewInfo* below = ViewInfo().RowOfRecord(2);
+    const vcl::TRect aboveBounds = above->Bounds();
+    const vcl::TRect belowBounds = below->Bounds();
+    const vcl::TRect changed = RowWithIndicator(1);
+    const std::unique_ptr<ui_test::TGridCanvasSurface> before = Paint();
+
+    Data().SetValue(1, 0, rtl::Variant(u"Renamed at last"));
+    EXPECT_EQ(PendingBounds(), changed) << "the row and its indicator item, nothing else";
+    EXPECT_EQ(Layouts(), layouts);
+    EXPECT_EQ(ViewInfo().RowOfRecord(0), above);
+    EXPECT_EQ(ViewInfo().RowOfRecord(2), below);
+    EXPECT_EQ(above->Bounds(), aboveBounds);
+    EXPECT_EQ(below->Bounds(), belowBounds);
+    const std::unique_ptr<ui_test::TGridCanvasSurface> after = Paint();
+    EXPECT_FALSE(
+        ui_test::SameArea(before->Surface, after->Surface, ui_test::DataRowOfRecord(ViewInfo(), 1)->Cells(0).Bounds()))
+        << "the cell shows the new text";
+    EXPECT_TRUE(ui_test::SameArea(before->Surface, after->Surface, aboveBounds));
+    EXPECT_TRUE(ui_test::SameArea(before->Surface, after->Surface, belowBounds));
+    Settle();
+    EXPECT_EQ(Layouts(), layouts);
+
+    // Editing the focused record shows the edit glyph in its indicator item: that row repaints alone.
+    View->DataController().ChangeFocusedRowIndex(1);
+    Settle();
+    const std::unique_ptr<ui_test::TGridCanvasSurface> focused = Paint();
+    Data().Edit();
+    ASSERT_TRUE(Data().IsEditingRecord());
+    EXPECT_EQ(PendingBounds(), changed);
+    EXPECT_FALSE(ui_test::SameArea(focused->Surface, Paint()->Surface,
+                                   ViewInfo().Indicator().RowItemBounds(*ViewInfo().RowOfRecord(1))));
+    Data().SetValue(1, 1, rtl::Variant(rtl::Currency::FromScaled(990000)));
+    EXPECT_EQ(PendingBounds(), changed);
+    Data().Post();
+    Settle();
+    EXPECT_EQ(Layouts(), layouts);
+}
+
+TEST_F(GridRecordChangeTest, AValueChangeThatMovesRowsOrTheirHeightsLaysTheViewOutAgain) {
+    struct TCase {
+        const char* name;
+        std::function<void(TuiGridTableView&)> arrange;
+        std::function<void(TuiGridDataController&)> change;
+    };
+    const auto setNo = [](TuiGridDataController& data) { data.SetValue(1, 2, rtl::Variant(int32_t{-5})); };
+    const TCase cases[] = {
+        {"sorted column", [](TuiGridTableView& view) { view.Columns(2)->SetSortOrder(soAscending); }, setNo},
+        {"grouped column", [](TuiGridTableView& view) { view.Columns(2)->SetGroupIndex(0); }, setNo},
+        {"filtered rows",
+         [](TuiGridTableView& view) {
+             view.ViewData().AddItemFilterCondition(nullptr, *view.Columns(2), true, {}, rtl::Variant(int32_t{0}),
+                                                    fokGreater);
+             view.DataController().Filter().SetActive(true);
+         },
+         setNo},
+        {"row heights from the texts", [](TuiGridTableView& view) { view.OptionsView().SetCellAutoHeight(true); },
+         [](TuiGridDataController& data) { data.SetValue(1, 0, rtl::Variant(u"A name\nthat breaks")); }},
+        {"cells merged over rows", [](TuiGridTableView& view) { view.Columns(0)->Options().SetCellMerging(true); },
+         [](TuiGridDataController& data) { data.SetValue(1, 0, rtl::Variant(u"Item 0")); }},
+        {"a new record", [](TuiGridTableView&) {},
+         [](TuiGridDataController& data) { data.SetRecordCount(data.GetRecordCount() + 1); }},
+    };
+    ShowRecords(6);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(6);
+        c.arrange(*View);
+        Settle();
+        const int layouts = Layouts();
+        c.change(Data());
+        Settle();
+        EXPECT_GT(Layouts(), layouts);
+        View->ClearItems();
+        View->DataController().Filter().SetActive(false);
+        View->OptionsView().SetCellAutoHeight(false);
+    }
+}
+
+TEST_F(GridRecordChangeTest, CtrlClickSelectsARowByRepaintingTheRowsWhoseLookChanged) {
+    View->OptionsSelection().SetMultiSelect(true);
+    ShowRecords(10);
+    const auto click = [&](int32_t row, vcl::TShiftState shift) {
+        const vcl::TPoint centre = ui_test::CentreOf(ui_test::DataRowOfRecord(ViewInfo(), row)->Cells(0).Bounds());
+        ui_test::MouseDown(View->Site(), vcl::mbLeft, centre, shift);
+        ui_test::MouseUp(View->Site(), vcl::mbLeft, centre, shift);
+    };
+    click(1, {});
+    Settle();
+    const int layouts = Layouts();
+    click(4, {vcl::ssCtrl});
+    ASSERT_TRUE(Data().IsRowSelected(1));
+    ASSERT_TRUE(Data().IsRowSelected(4));
+    EXPECT_EQ(Layouts(), layouts);
+    for (int32_t row : {0, 2, 3, 5}) {
+        EXPECT_FALSE(PendingReaches(ViewInfo().RowOfRecord(row)->Bounds())) << "row " << row << " keeps its pixels";
+    }
+    PaintPending();
+    EXPECT_EQ(Layouts(), layouts);
+
+    TuiDrawParams selection;
+    View->Styles().GetSelectionParams(&Record(4), View->Columns(0), selection);
+    const std::unique_ptr<ui_test::TGridCanvasSurface> painted = Paint();
+    const auto selectedPixels = [&](int32_t row) {
+        return ui_test::CountPixels(painted->Surface, ui_test::DataRowOfRecord(ViewInfo(), row)->Cells(1).Bounds(),
+                                    ui_test::RgbOf(selection.Color));
+    };
+    const vcl::TRect cell = ui_test::DataRowOfRecord(ViewInfo(), 4)->Cells(1).Bounds();
+    EXPECT_GT(selectedPixels(4), cell.Width() * cell.Height() / 2) << "painted selected";
+    EXPECT_GT(selectedPixels(1), cell.Width() * cell.Height() / 2);
+    EXPECT_EQ(selectedPixels(3), 0);
+
+    // Ctrl+click on a selected row takes it out again.
+    click(4, {vcl::ssCtrl});
+    Settle();
+    EXPECT_FALSE(Data().IsRowSelected(4));
+    EXPECT_EQ(Layouts(), layouts);
+
+    // With more than one row selected the data controller names no rows: the rows whose cells show another
+    // selection now are found.
+    Data().ChangeRowSelection(6, true);
+    EXPECT_EQ(PendingBounds(), ViewInfo().RowOfRecord(6)->Bounds());
+    Settle();
+    EXPECT_EQ(Layouts(), layouts);
+}
 
 TEST_F(GridRecordChangeTest, ARecordRepaintsItsCellOrItsRowOnlyWhereTheViewShowsIt) {
     ShowRecords(40);
