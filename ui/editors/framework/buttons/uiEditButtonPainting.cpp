@@ -270,11 +270,15 @@ void DrawSkinEditButton(TuiCanvas& canvas, const TuiEditButtonPaintContext& cont
     }
     canvas.PopClipRegion();
     if (button.Kind == bkGlyph || button.Kind == bkText) {
-        DrawEditButtonContent(canvas, context, button, button.State == ebvsPressed, text, content);
+        DrawEditButtonContent(canvas, context, button, ShiftsPressedContent(context, button), text, content);
     }
 }
 
 } // namespace
+
+bool ShiftsPressedContent(const TuiEditButtonPaintContext& context, const TuiEditButtonViewInfo& button) {
+    return button.State == ebvsPressed && (!context.HasEditor || context.ButtonCaptured);
+}
 
 TuiEditButtonStyle EffectiveEditButtonStyle(const TuiEditButtonViewInfo& button) {
     return button.Style == btsSimple && IsPressedOrHot(button) ? btsFlat : button.Style;
@@ -444,7 +448,7 @@ void DrawEditButton(TuiCanvas& canvas, const TuiEditButtonPaintContext& context,
         DrawSkinEditButton(canvas, context, button, text, content);
         return;
     }
-    DrawEditButtonContent(canvas, context, button, button.State == ebvsPressed, text, content);
+    DrawEditButtonContent(canvas, context, button, ShiftsPressedContent(context, button), text, content);
 }
 
 } // namespace ui

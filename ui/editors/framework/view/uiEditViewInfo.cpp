@@ -478,6 +478,7 @@ TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() {
     context.SkinPainter = SkinPainter;
     context.HasEditor = Edit != nullptr;
     context.CustomDrawsFirstButton = ButtonCount() > 0 && IsCustomDrawButton(0);
+    context.ButtonCaptured = ButtonCaptured;
     return context;
 }
 
