@@ -36,6 +36,9 @@ struct TuiEditButtonPaintContext {
     TuiCustomLookAndFeelPainterClass SkinPainter = nullptr;
     // A control is painted (not a host's cell): a skinned face shows the editor's colour.
     bool HasEditor = false;
+    // The control's colours for its state, clDefault where it has none: a skinned button's face and content take them.
+    vcl::TColor StateBackground = vcl::clDefault;
+    vcl::TColor StateText = vcl::clDefault;
     // A handler of the editor would draw the first button, its border or its face.
     bool CustomDrawsFirstButton = false;
     // A mouse button went down on a button of the control: only then does a control's pressed button shift its

@@ -479,6 +479,7 @@ TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() {
     context.HasEditor = Edit != nullptr;
     context.CustomDrawsFirstButton = ButtonCount() > 0 && IsCustomDrawButton(0);
     context.ButtonCaptured = ButtonCaptured;
+    GetColorSettings(context.StateBackground, context.StateText);
     return context;
 }
 
