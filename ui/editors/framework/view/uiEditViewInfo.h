@@ -128,6 +128,8 @@ public:
     // The colours the editor's state gives its picture (a skin's state colours), each clDefault where the style
     // decides; always so in place or without an editor.
     void GetColorSettings(vcl::TColor& background, vcl::TColor& text) const;
+    // A handler would draw the button, its border or its face (each asked with no canvas).
+    bool IsCustomDrawButton(int32_t index);
     // The editor shows its parent's colour behind it rather than a colour of its own.
     bool EditPrefersParentColor() const;
 
@@ -215,8 +217,6 @@ protected:
     virtual void DrawButton(TuiCanvas& canvas, int32_t index);
     // What drawing a button needs of this editor.
     TuiEditButtonPaintContext ButtonPaintContext();
-    // A handler would draw the button, its border or its face (each asked with no canvas).
-    bool IsCustomDrawButton(int32_t index);
     // The event's handler answers whether it drew the button (asked with no canvas: whether it would).
     bool AskHandler(const TDrawButtonEvent& event, TuiCanvas* canvas, int32_t index);
     bool AskBackgroundHandler(TuiCanvas* canvas, const vcl::TRect& face, int32_t index);
