@@ -214,6 +214,7 @@ protected:
     // The theme's frame for kind (in place or without border none) and the fill inside it.
     void DrawNativeBackground(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind);
     void DrawButtonInBounds(TuiCanvas& canvas, int32_t index);
+    // Draws a glyph or skinned button through an off-screen bitmap, any other straight onto canvas.
     virtual void DrawButton(TuiCanvas& canvas, int32_t index);
     // What drawing a button needs of this editor.
     TuiEditButtonPaintContext ButtonPaintContext();
@@ -223,6 +224,8 @@ protected:
     bool AskBorderHandler(TuiCanvas* canvas, int32_t index, vcl::TRect& face, vcl::TRect& content);
 
 private:
+    // Border, face and content of the button onto canvas.
+    void DrawButtonOn(TuiCanvas& canvas, int32_t index);
     // Draws the theme's frame for kind round what it answers as the content, which it leaves to the fill.
     vcl::TRect DrawNativeFrame(TuiCanvas& canvas, TuiEditBackgroundKind kind);
     void PaintBackgroundByMode(TuiCanvas& canvas, const vcl::TRect& rect);
