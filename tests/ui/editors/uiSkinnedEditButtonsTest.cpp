@@ -98,5 +98,55 @@ TEST(uiSkinnedEditButtons, NothingOfTheEditorShowsAtAButtonsCorners) {
     }
 }
 
+// The count of pixels of colour inside rect.
+int32_t PixelsOf(const ui_test::TDibSurface& surface, const vcl::TRect& rect, vcl::TColor colour) {
+    int32_t count = 0;
+    for (int32_t y = rect.Top; y < rect.Bottom; ++y) {
+        for (int32_t x = rect.Left; x < rect.Right; ++x) {
+            count += surface.Pixel(x, y) == Rgb(colour) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Under the pointer a skinned hot-flat caption button writes its caption in the text colour the skin gives the
+// editor's state, not in the system's button text colour.
+TEST(uiSkinnedEditButtons, AHotCaptionButtonWritesInTheSkinsTextColourOfTheEditorsState) {
+    int32_t distinctSkins = 0;
+    const struct {
+        const char16_t* Skin;
+        const char* Name;
+    } skins[] = {{u"Blue", "Blue"}, {u"Office2007Blue", "Office2007Blue"}, {u"UserSkin", "UserSkin"}};
+    for (const auto& [skin, skinName] : skins) {
+        auto form = ui_test::ShowNewTestForm(300, 100);
+        auto* edit = PlaceOnForm<TuiButtonEdit>(*form, 10, 10, 160, 24);
+        TuiEditButton& go = edit->Properties().Buttons().Items(0);
+        go.SetKind(bkText);
+        go.SetCaption(u"WWW");
+        go.SetWidth(60);
+        edit->EditStyle(essNormal).SetButtonStyle(btsHotFlat);
+        edit->Style().LookAndFeel().SetSkinName(skin);
+        ui_test::ProcessPendingMessages();
+        vcl::TColor back = vcl::clDefault;
+        vcl::TColor text = vcl::clDefault;
+        edit->StateColors(back, text);
+        if (text == vcl::clDefault || Rgb(text) == Rgb(vcl::clBtnText)) {
+            continue;
+        }
+        ++distinctSkins;
+        SCOPED_TRACE(skinName);
+        const vcl::TRect button = TShownViewInfo::Of(*edit).Buttons(0).Bounds;
+        ui_test::MouseMove(*edit, ui_test::CentreOf(button));
+        ui_test::ProcessPendingMessages();
+        ASSERT_EQ(TShownViewInfo::Of(*edit).Buttons(0).State, ebvsHot);
+        edit->StateColors(back, text);
+        ui_test::TDibSurface surface(edit->Width(), edit->Height());
+        ui_test::PaintControl(*edit, surface);
+        EXPECT_GT(PixelsOf(surface, button, text), 0) << "the caption in the state's colour";
+        EXPECT_EQ(PixelsOf(surface, button, vcl::clBtnText), 0) << "nothing in the button text colour";
+    }
+    EXPECT_GT(distinctSkins, 0) << "a skin whose editor text differs from the button text";
+}
+
 } // namespace
 } // namespace ui

@@ -127,7 +127,7 @@ void TuiSpinEditViewData::PlaceButtons(TuiCanvas& canvas, const vcl::TRect& boun
     }
     canvas.SetFont(Style().Font());
     const bool native = viewInfo.NativeStyle && OpenThemeOfType(totSpin) != nullptr;
-    const bool customDrawn = viewInfo.IsButtonCustomDrawn(0);
+    const bool customDrawn = viewInfo.IsCustomDrawButton(0);
     const int32_t delimiter = native && !customDrawn ? 1 : 0;
     const int32_t bottomCorrection = native && OSFlags().IsWinVistaOrLater && !customDrawn ? 1 : 0;
 

@@ -146,7 +146,7 @@ TuiEditArrowDirection ArrowDirection(TuiSpinEditButtonsPosition position, int32_
 
 void TuiSpinEditViewInfo::PaintContent(TuiCanvas& canvas) {
     TuiCustomTextEditViewInfo::PaintContent(canvas);
-    if (!HasSeparator || ButtonCount() == 0 || Buttons(0).ThemePart == 0 || IsButtonCustomDrawn(0)) {
+    if (!HasSeparator || ButtonCount() == 0 || Buttons(0).ThemePart == 0 || IsCustomDrawButton(0)) {
         return;
     }
     const auto clip = ClipForScope(canvas, BorderRect);
@@ -175,10 +175,6 @@ void TuiSpinEditViewInfo::Offset(int32_t dx, int32_t dy) {
     }
 }
 
-bool TuiSpinEditViewInfo::IsButtonCustomDrawn(int32_t index) {
-    return AskHandler(OnDrawButton, nullptr, index);
-}
-
 void TuiSpinEditViewInfo::SetSeparator(vcl::TPoint start, vcl::TPoint end) {
     HasSeparator = true;
     SeparatorStart = start;
@@ -195,7 +191,7 @@ void TuiSpinEditViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
         }
         // A themed button draws no border of its own: the theme's part is all of it.
         if (button.ThemePart != 0) {
-            content = IsButtonCustomDrawn(0) ? button.Bounds : vcl::TRect{};
+            content = context.CustomDrawsFirstButton ? button.Bounds : vcl::TRect{};
             return true;
         }
         return context.SkinPainter == nullptr &&

@@ -22,8 +22,6 @@ public:
     vcl::TRect GetPartRect(int32_t part) const override;
     void Offset(int32_t dx, int32_t dy) override;
 
-    // A handler of OnDrawButton takes the button.
-    bool IsButtonCustomDrawn(int32_t index);
     // The line between a native editor's down and up buttons, both ends included.
     void SetSeparator(vcl::TPoint start, vcl::TPoint end);
 

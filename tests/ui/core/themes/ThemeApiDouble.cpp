@@ -52,4 +52,15 @@ int32_t TThemeApiDouble::DrawThemeBackground(ui::HTHEME theme, HDC dc, int32_t p
     return TuxThemeApi::DrawThemeBackground(theme, dc, part, state, rect, clipRect);
 }
 
+int32_t TThemeApiDouble::GetThemeColor(ui::HTHEME theme, int32_t part, int32_t state, int32_t property,
+                                       uint32_t& color) const {
+    for (const TPinnedColor& pinned : PinnedColors) {
+        if (pinned.Part == part && pinned.State == state && pinned.Property == property) {
+            color = pinned.Color;
+            return 0;
+        }
+    }
+    return TuxThemeApi::GetThemeColor(theme, part, state, property, color);
+}
+
 } // namespace ui_test

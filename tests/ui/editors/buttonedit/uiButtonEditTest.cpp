@@ -1,13 +1,17 @@
 #include "ui/editors/buttonedit/uiButtonEdit.h"
 
 #include "rtl/WindowsApi.h"
+#include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorPaintingSupport.h"
+#include "ui/core/geometry/uiGeometry.h"
 #include "ui/editors/framework/buttons/uiEditButtons.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
 #include "vcl/forms/FormLoader.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -91,6 +95,54 @@ TEST(ButtonEditUnit, StartUpRegistersTheButtonProperties) {
     EXPECT_EQ(registry.GetDescriptionText(index), u"ButtonEdit");
     ui::FinalizeButtonEditUnit();
     EXPECT_EQ(registry.IndexOfClass(&ui::TuiButtonEditProperties::StaticClass()), -1);
+}
+
+// The view info a button editor shows, which only the editor's own classes reach.
+struct TButtonEditShownViewInfo : ui::TuiCustomEdit {
+    static ui::TuiCustomEditViewInfo& Of(ui::TuiCustomEdit& editor) {
+        return (editor.*&TButtonEditShownViewInfo::ShownViewInfo)();
+    }
+};
+
+// The ink of the text colour inside a button, away from its frame.
+vcl::TRect ButtonDotsOn(const ui_test::TDibSurface& surface, const vcl::TRect& button) {
+    const vcl::TRect inner = ui::InflateRectBy(button, -3, -3);
+    vcl::TRect dots{inner.Right, inner.Bottom, inner.Left, inner.Top};
+    for (int y = inner.Top; y < inner.Bottom; ++y) {
+        for (int x = inner.Left; x < inner.Right; ++x) {
+            if (surface.Pixel(x, y) == ui_test::Rgb(vcl::clBtnText)) {
+                dots = {std::min(dots.Left, x), std::min(dots.Top, y), std::max(dots.Right, x + 1),
+                        std::max(dots.Bottom, y + 1)};
+            }
+        }
+    }
+    return dots;
+}
+
+// Held down with the mouse, the ellipsis button shows its dots a pixel right and down of where the same pressed
+// picture puts them when no press was captured.
+TEST(ButtonEditForm, AButtonHeldWithTheMouseShiftsItsDots) {
+    auto form = ui_test::ShowNewTestForm(300, 100);
+    auto* edit = new TuiButtonEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(10, 10, 200, 24);
+    ui_test::ProcessPendingMessages();
+    ui::TuiCustomEditViewInfo& shown = TButtonEditShownViewInfo::Of(*edit);
+    const vcl::TRect button = shown.Buttons(0).Bounds;
+    ui_test::MouseDown(*edit, vcl::mbLeft, ui_test::CentreOf(button));
+    ui_test::ProcessPendingMessages();
+    ui_test::TDibSurface held(edit->Width(), edit->Height());
+    ui_test::PaintControl(*edit, held);
+    ui::TuiCustomEditViewInfo& info = TButtonEditShownViewInfo::Of(*edit);
+    ASSERT_EQ(info.Buttons(0).State, ui::ebvsPressed);
+    EXPECT_TRUE(info.ButtonCaptured);
+    info.ButtonCaptured = false;
+    ui_test::TCanvasSurface uncaptured(edit->Width(), edit->Height());
+    info.Paint(uncaptured.Canvas);
+    ui_test::MouseUp(*edit, vcl::mbLeft, ui_test::CentreOf(button));
+    const vcl::TRect resting = ButtonDotsOn(uncaptured.Surface, button);
+    ASSERT_LT(resting.Left, resting.Right) << "the dots are drawn";
+    EXPECT_EQ(ButtonDotsOn(held, button), ui::ShiftRect(resting, 1, 1));
 }
 
 } // namespace

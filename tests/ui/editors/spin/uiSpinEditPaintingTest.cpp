@@ -7,10 +7,12 @@
 #include "ui/core/geometry/uiArithmetic.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/core/themes/uxThemeManager.h"
+#include "ui/editors/framework/view/uiEditDrawing.h"
 #include "ui/editors/spin/uiSpinEditProperties.h"
 #include "ui/editors/spin/uiSpinEditViewData.h"
 #include "ui/editors/spin/uiSpinEditViewInfo.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -341,6 +343,44 @@ TEST_F(uiSpinEditNativePainting, ASeparatorInTheBackgroundColourDividesUpAndDown
         } else {
             EXPECT_EQ(up.Left, down.Right + 1);
             EXPECT_EQ(on->Surface.Pixel(down.Right, Centre(down).Y), Rgb(info.BackgroundColor));
+        }
+    }
+}
+
+// A handler that takes a native button's border, face or whole drawing makes it the program's own: the buttons of a
+// column touch without the separator, and over a face of the program's own the arrow is still drawn.
+TEST_F(uiSpinEditNativePainting, AButtonAHandlerDrawsIsTheProgramsOwnWhicheverPartTheHandlerTakes) {
+    const ui_test::TPinnedSystemInfo windows7({uxPlatformWinNT, 6, 1});
+    const auto takeBorder = [](TuiCustomEditViewInfo& info) {
+        info.OnDrawButtonBorder = [](TuiCustomEditViewInfo&, TuiCanvas*, int32_t, vcl::TRect&, vcl::TRect&,
+                                     bool& handled) { handled = true; };
+    };
+    const auto takeFace = [](TuiCustomEditViewInfo& info) {
+        info.OnDrawButtonBackground = [](TuiCustomEditViewInfo&, TuiCanvas* canvas, const vcl::TRect& face, int32_t,
+                                         bool& handled) {
+            if (canvas != nullptr) {
+                FillRectByColor(*canvas, face, vcl::clRed);
+            }
+            handled = true;
+        };
+    };
+    const auto takeAll = [](TuiCustomEditViewInfo& info) {
+        info.OnDrawButton = [](TuiCustomEditViewInfo&, TuiCanvas*, int32_t, bool& handled) { handled = true; };
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TuiCustomEditViewInfo&)> Take;
+    } cases[] = {{"border", takeBorder}, {"face", takeFace}, {"whole button", takeAll}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPaintedSpinEditor editor(sbpVert);
+        editor.Style.LookAndFeel().SetNativeStyle(true);
+        c.Take(*editor.Info);
+        const auto on = editor.Paint();
+        const vcl::TRect up = editor.Button(sedUp);
+        EXPECT_EQ(editor.Button(sedDown).Top, up.Bottom) << "no separator between the buttons";
+        if (editor.Info->OnDrawButtonBackground) {
+            EXPECT_FALSE(InkIn(on->Surface, up, vcl::clBtnText).IsEmpty()) << "the arrow over the red face";
         }
     }
 }

@@ -574,7 +574,7 @@ bool TuiContainer::PaintsOwnBorder() const {
 }
 
 int32_t TuiContainer::NativeBorderPartId() const {
-    // EP_EDITBORDER_NOSCROLL from Windows 6 on, EP_EDITTEXT before.
+    // The part whose fill colour the container takes: EP_BACKGROUND from Windows 6 on, EP_EDITTEXT before.
     return OSFlags().IsWinVistaOrLater ? 3 : 1;
 }
 

@@ -245,13 +245,18 @@ void DrawGradientFace(TuiCanvas& canvas, const TuiEditButtonPaintContext& contex
     canvas.PopClipRegion();
 }
 
-// A skinned button's colour under its element: the editor's, or in a host's cell the window's (the face's when
-// disabled).
-vcl::TColor SkinButtonBackColor(const TuiEditButtonPaintContext& context, const TuiEditButtonViewInfo& button) {
-    if (context.HasEditor) {
-        return button.BackgroundColor;
+// A skinned button's colours: the control's state colours; else under its element the editor's colour, or in a host's
+// cell the window's (the face's when disabled), and the button text colour for its content.
+void SkinButtonColors(const TuiEditButtonPaintContext& context, const TuiEditButtonViewInfo& button, vcl::TColor& back,
+                      vcl::TColor& text) {
+    if (context.StateBackground != vcl::clDefault) {
+        back = context.StateBackground;
+    } else if (context.HasEditor) {
+        back = button.BackgroundColor;
+    } else {
+        back = button.State == ebvsDisabled ? vcl::clBtnFace : vcl::clWindow;
     }
-    return button.State == ebvsDisabled ? vcl::clBtnFace : vcl::clWindow;
+    text = context.StateText != vcl::clDefault ? context.StateText : vcl::clBtnText;
 }
 
 // The skin's editor-button element (1 drop-down, 2 glyph or caption, 3 ellipsis; side 0 left, 1 right), then a
@@ -270,11 +275,15 @@ void DrawSkinEditButton(TuiCanvas& canvas, const TuiEditButtonPaintContext& cont
     }
     canvas.PopClipRegion();
     if (button.Kind == bkGlyph || button.Kind == bkText) {
-        DrawEditButtonContent(canvas, context, button, button.State == ebvsPressed, text, content);
+        DrawEditButtonContent(canvas, context, button, ShiftsPressedContent(context, button), text, content);
     }
 }
 
 } // namespace
+
+bool ShiftsPressedContent(const TuiEditButtonPaintContext& context, const TuiEditButtonViewInfo& button) {
+    return button.State == ebvsPressed && (!context.HasEditor || context.ButtonCaptured);
+}
 
 TuiEditButtonStyle EffectiveEditButtonStyle(const TuiEditButtonViewInfo& button) {
     return button.Style == btsSimple && IsPressedOrHot(button) ? btsFlat : button.Style;
@@ -421,7 +430,7 @@ void DrawEditButton(TuiCanvas& canvas, const TuiEditButtonPaintContext& context,
             // A face or frame of the program's own may leave out the theme's arrow: the content takes the button.
             content = context.CustomDrawsFirstButton ? button.Bounds : NativeButtonContent(canvas, button);
         } else if (skinned) {
-            back = SkinButtonBackColor(context, button);
+            SkinButtonColors(context, button, back, text);
         } else {
             DrawEditButtonBorder(canvas, context, button, back, text, content, face);
         }
@@ -444,7 +453,7 @@ void DrawEditButton(TuiCanvas& canvas, const TuiEditButtonPaintContext& context,
         DrawSkinEditButton(canvas, context, button, text, content);
         return;
     }
-    DrawEditButtonContent(canvas, context, button, button.State == ebvsPressed, text, content);
+    DrawEditButtonContent(canvas, context, button, ShiftsPressedContent(context, button), text, content);
 }
 
 } // namespace ui

@@ -36,8 +36,14 @@ struct TuiEditButtonPaintContext {
     TuiCustomLookAndFeelPainterClass SkinPainter = nullptr;
     // A control is painted (not a host's cell): a skinned face shows the editor's colour.
     bool HasEditor = false;
+    // The control's colours for its state, clDefault where it has none: a skinned button's face and content take them.
+    vcl::TColor StateBackground = vcl::clDefault;
+    vcl::TColor StateText = vcl::clDefault;
     // A handler of the editor would draw the first button, its border or its face.
     bool CustomDrawsFirstButton = false;
+    // A mouse button went down on a button of the control: only then does a control's pressed button shift its
+    // content (a cell's always does).
+    bool ButtonCaptured = false;
 };
 
 // The style a button draws in: a simple button draws flat while pressed or hot.
@@ -54,6 +60,8 @@ TuiButtonState EditButtonPainterState(TuiEditButtonVisualState state);
 void DrawEditButtonBorder(TuiCanvas& canvas, const TuiEditButtonPaintContext& context,
                           const TuiEditButtonViewInfo& button, vcl::TColor& back, vcl::TColor& text,
                           vcl::TRect& content, vcl::TRect& face);
+// A pressed button's content moves one pixel right and down: in a cell, or while the control's button is held.
+bool ShiftsPressedContent(const TuiEditButtonPaintContext& context, const TuiEditButtonViewInfo& button);
 // Draws the content into content: disabled content is embossed (highlight at (+1, +1), then shadow); pressedShift
 // moves it one pixel right and down.
 void DrawEditButtonContent(TuiCanvas& canvas, const TuiEditButtonPaintContext& context,

@@ -462,7 +462,9 @@ TuiEditButtonVisualState TuiCustomEditViewData::ButtonStateAt(TuiCustomEditViewI
     }
     const bool wasPressed = info.State == ebvsPressed;
     const bool leftEvent = button == vcl::mbLeft;
-    if (down || (leftEvent && OnlyLeftButton(shift)) || (wasPressed && shift.Contains(vcl::ssLeft))) {
+    // The control's mouse-pressed button held on a fresh calculation is the pending click of that press.
+    const bool heldPress = button == std::nullopt && OnlyLeftButton(shift) && slot == previousPressed;
+    if (down || (leftEvent && OnlyLeftButton(shift)) || (wasPressed && shift.Contains(vcl::ssLeft)) || heldPress) {
         viewInfo.ButtonCaptured = true;
     }
     if (!down && !HoldsMouseButton(shift)) {

@@ -114,6 +114,8 @@ protected:
                                   std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos);
     // Fills the button view infos from the properties' visible buttons and lays them out, stretched when asked.
     virtual void LayOutButtons(TuiCanvas& canvas, const vcl::TRect& bounds, TuiCustomEditViewInfo& viewInfo);
+    // Margins between the bounds and the client rectangle: the border, and the buttons on either side.
+    virtual vcl::TRect CalculateClientRect(const TuiCustomEditViewInfo& viewInfo) const;
     // Fills the view info's slot from the properties' button (style, glyph, width and the rest but the bounds).
     void CalculateButtonViewInfo(TuiCustomEditViewInfo& viewInfo, int32_t slot, int32_t buttonIndex);
     // The theme part and state of a button whose state is known.
@@ -138,7 +140,6 @@ private:
     // What a default popup border style stands for with this editor.
     TuiEditPopupBorderStyle ImpliedPopupBorderStyle(const TuiCustomEditViewInfo& viewInfo) const;
     vcl::TRect GetSkinBorderExtent() const;
-    vcl::TRect CalculateClientRect(const TuiCustomEditViewInfo& viewInfo) const;
     bool ButtonsStretch(const vcl::TRect& bounds) const;
     // The content height the buttons' glyphs (and in place their captions) need beyond the frame.
     int32_t MinContentHeight(TuiCanvas& canvas, const TuiCustomEditViewInfo& viewInfo, int32_t frameHeight) const;

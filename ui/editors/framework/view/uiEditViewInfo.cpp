@@ -13,6 +13,7 @@
 #include "ui/editors/framework/view/uiEditDrawing.h"
 #include "ui/editors/framework/view/uiSolidBrushCache.h"
 #include "vcl/forms/Screen.h"
+#include "vcl/graphics/images/Bitmap.h"
 #include "vcl/hints/HintWindow.h"
 
 #include <algorithm>
@@ -478,6 +479,8 @@ TuiEditButtonPaintContext TuiCustomEditViewInfo::ButtonPaintContext() {
     context.SkinPainter = SkinPainter;
     context.HasEditor = Edit != nullptr;
     context.CustomDrawsFirstButton = ButtonCount() > 0 && IsCustomDrawButton(0);
+    context.ButtonCaptured = ButtonCaptured;
+    GetColorSettings(context.StateBackground, context.StateText);
     return context;
 }
 
@@ -489,6 +492,24 @@ bool TuiCustomEditViewInfo::IsCustomDrawButton(int32_t index) {
 }
 
 void TuiCustomEditViewInfo::DrawButton(TuiCanvas& canvas, int32_t index) {
+    const TuiEditButtonViewInfo& button = Buttons(index);
+    if (!(SkinPainter != nullptr || (button.Kind == bkGlyph && IsBitmapDrawable(button.Glyph)))) {
+        DrawButtonOn(canvas, index);
+        return;
+    }
+    // A glyph or a skin's element is drawn in several steps: drawn off screen, the button reaches the target in one
+    // copy and does not flicker. The bitmap starts as what lies under the button, for the pixels the button leaves.
+    const vcl::TRect& bounds = button.Bounds;
+    vcl::TBitmap bitmap(bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+    TuiCanvas offScreen(bitmap.Canvas());
+    offScreen.SetWindowOrigin({bounds.Left, bounds.Top});
+    offScreen.SetFont(canvas.Font());
+    offScreen.CopyRectFrom(bounds, canvas, bounds);
+    DrawButtonOn(offScreen, index);
+    canvas.CopyRectFrom(bounds, offScreen, bounds);
+}
+
+void TuiCustomEditViewInfo::DrawButtonOn(TuiCanvas& canvas, int32_t index) {
     TuiEditButtonDrawHooks hooks;
     hooks.DrawBorder = [&](vcl::TColor&, vcl::TColor&, vcl::TRect& content, vcl::TRect& face) {
         return AskBorderHandler(&canvas, index, face, content);

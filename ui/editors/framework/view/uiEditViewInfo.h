@@ -128,6 +128,8 @@ public:
     // The colours the editor's state gives its picture (a skin's state colours), each clDefault where the style
     // decides; always so in place or without an editor.
     void GetColorSettings(vcl::TColor& background, vcl::TColor& text) const;
+    // A handler would draw the button, its border or its face (each asked with no canvas).
+    bool IsCustomDrawButton(int32_t index);
     // The editor shows its parent's colour behind it rather than a colour of its own.
     bool EditPrefersParentColor() const;
 
@@ -212,17 +214,18 @@ protected:
     // The theme's frame for kind (in place or without border none) and the fill inside it.
     void DrawNativeBackground(TuiCanvas& canvas, bool fill, TuiEditBackgroundKind kind);
     void DrawButtonInBounds(TuiCanvas& canvas, int32_t index);
+    // Draws a glyph or skinned button through an off-screen bitmap, any other straight onto canvas.
     virtual void DrawButton(TuiCanvas& canvas, int32_t index);
     // What drawing a button needs of this editor.
     TuiEditButtonPaintContext ButtonPaintContext();
-    // A handler would draw the button, its border or its face (each asked with no canvas).
-    bool IsCustomDrawButton(int32_t index);
     // The event's handler answers whether it drew the button (asked with no canvas: whether it would).
     bool AskHandler(const TDrawButtonEvent& event, TuiCanvas* canvas, int32_t index);
     bool AskBackgroundHandler(TuiCanvas* canvas, const vcl::TRect& face, int32_t index);
     bool AskBorderHandler(TuiCanvas* canvas, int32_t index, vcl::TRect& face, vcl::TRect& content);
 
 private:
+    // Border, face and content of the button onto canvas.
+    void DrawButtonOn(TuiCanvas& canvas, int32_t index);
     // Draws the theme's frame for kind round what it answers as the content, which it leaves to the fill.
     vcl::TRect DrawNativeFrame(TuiCanvas& canvas, TuiEditBackgroundKind kind);
     void PaintBackgroundByMode(TuiCanvas& canvas, const vcl::TRect& rect);

@@ -81,6 +81,14 @@ void TuiCustomTextEditViewData::CalculateButtonNativeInfo(TuiEditButtonViewInfo&
     }
 }
 
+vcl::TRect TuiCustomTextEditViewData::CalculateClientRect(const TuiCustomEditViewInfo& viewInfo) const {
+    vcl::TRect extent = TuiCustomEditViewData::CalculateClientRect(viewInfo);
+    if (!IsInplace() && HasListSelection() && IsNativeStyle(Style().LookAndFeel())) {
+        --extent.Right;
+    }
+    return extent;
+}
+
 void TuiCustomTextEditViewData::Calculate(TuiCanvas& canvas, const vcl::TRect& bounds, bool keepPressed,
                                           TuiCustomEditViewInfo& viewInfo, vcl::TShiftState shift,
                                           std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) {

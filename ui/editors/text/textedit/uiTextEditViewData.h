@@ -63,6 +63,8 @@ protected:
     void InitFromProperties() override;
     // A list-only combo box of the newer themes shows its state on its whole face: its drop-down stays normal.
     void CalculateButtonNativeInfo(TuiEditButtonViewInfo& info) const override;
+    // A standalone native editor with a list selection takes one more pixel on the right, under its drop-down's edge.
+    vcl::TRect CalculateClientRect(const TuiCustomEditViewInfo& viewInfo) const override;
     vcl::TSize GetContentSize(TuiCanvas& canvas, const rtl::Variant& value, const TuiEditSizeRequest& request) override;
     // The text flags, in rows when they do not fit one, and the end ellipsis the host asks for.
     virtual void PrepareTextOutput(TuiCanvas& canvas, TuiCustomTextEditViewInfo& viewInfo);

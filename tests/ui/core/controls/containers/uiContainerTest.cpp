@@ -9,7 +9,9 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/core/SystemInfoDouble.h"
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
+#include "tests/ui/core/themes/ThemeApiDouble.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/core/themes/uiDWMApi.h"
 #include "ui/core/themes/uxUxTheme.h"
@@ -254,6 +256,31 @@ TEST_F(TuiContainerTest, ANativeFrameIsTheThemesBorderAroundItsContentRectangle)
 
     Container->SetEnabled(false);
     EXPECT_EQ(Container->ViewInfo().NativeState, 4);
+}
+
+// An enabled native container is filled in the theme's fill colour of the edit field's background part: from
+// Windows 6 on the background part (3), before it the text part (1); the bordered parts' colours are not its own.
+TEST_F(TuiContainerTest, ANativeContainerTakesTheFillColourOfTheEditBackgroundPart) {
+    constexpr int32_t fillColorProperty = 3802;
+    const struct {
+        uint32_t Windows;
+        vcl::TColor Expected;
+    } cases[] = {{6, vcl::clLime}, {5, vcl::clAqua}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Windows " << c.Windows);
+        const ui_test::TPinnedSystemInfo windows({uxPlatformWinNT, c.Windows, 1});
+        ui_test::TThemeApiDouble theme;
+        theme.PinnedColors = {{1, 1, fillColorProperty, static_cast<uint32_t>(vcl::clAqua)},
+                              {3, 1, fillColorProperty, static_cast<uint32_t>(vcl::clLime)},
+                              {6, 1, fillColorProperty, static_cast<uint32_t>(vcl::clRed)}};
+        Container->Style().LookAndFeel().SetNativeStyle(false);
+        Container->Style().LookAndFeel().SetNativeStyle(true);
+        const TuiContainerViewInfo& view = Container->ViewInfo();
+        ASSERT_TRUE(view.NativeStyle);
+        EXPECT_EQ(view.BackgroundColor, c.Expected);
+        const auto surface = Painted();
+        EXPECT_EQ(surface->Pixel(ContainerWidth / 2, ContainerHeight / 2), Rgb(c.Expected));
+    }
 }
 
 TEST_F(TuiContainerTest, ScalingScalesTheBoundsAndTheFontTheStyleAssigns) {

@@ -35,13 +35,13 @@ struct TNativeComboBox {
     std::unique_ptr<TuiCustomEditViewInfo> ViewInfo = Properties.CreateViewInfo();
     std::unique_ptr<TCanvasSurface> On = std::make_unique<TCanvasSurface>(90, 30);
 
-    TNativeComboBox(TuiEditDropDownListStyle listStyle, vcl::TPoint mouse) {
+    TNativeComboBox(TuiEditDropDownListStyle listStyle, vcl::TPoint mouse, bool native = true, bool inplace = false) {
         Style.SetIgnoresDefaultController(true);
         Style.SetTransparentBorder(false);
         Style.SetColor(vcl::clYellow);
-        Style.LookAndFeel().SetNativeStyle(true);
+        Style.LookAndFeel().SetNativeStyle(native);
         Properties.SetDropDownListStyle(listStyle);
-        ViewData = Properties.CreateViewData(Style, false);
+        ViewData = Properties.CreateViewData(Style, inplace);
         ViewData->Calculate(On->Canvas, nativeComboBounds, false, *ViewInfo, {}, std::nullopt, mouse);
         ViewInfo->Paint(On->Canvas);
     }
@@ -154,6 +154,37 @@ TEST_F(uiComboBoxNativeLook, WithoutAButtonThemeAListOnlyComboBoxIsFramedAsAnEdi
     const auto drawn = ClippedThemeDrawing(totEdit, 6, info.ThemeState, nativeComboBounds);
     EXPECT_EQ(combo.On->Surface.Pixel(0, 10), drawn->Surface.Pixel(0, 10));
     EXPECT_EQ(combo.On->Surface.Pixel(1, 10), drawn->Surface.Pixel(1, 10));
+}
+
+// The text of a standalone native combo box reaches one pixel under its drop-down's edge, whatever its list style; a
+// cell, another look, or a theme without the edit field's class keeps the text left of the drop-down.
+TEST_F(uiComboBoxNativeLook, AStandaloneNativeComboBoxsTextTakesOneMorePixelOnTheRight) {
+    const struct {
+        const char* Name;
+        TuiEditDropDownListStyle ListStyle;
+        bool Native;
+        bool Inplace;
+        bool HideEditTheme;
+        int32_t Overlap;
+    } cases[] = {
+        {"list only", lsFixedList, true, false, false, 1},    {"editable", lsEditList, true, false, false, 1},
+        {"in place", lsEditList, true, true, false, 0},       {"standard look", lsFixedList, false, false, false, 0},
+        {"no edit theme", lsFixedList, true, false, true, 0},
+    };
+    for (const uint32_t windows : {5u, 6u}) {
+        const ui_test::TPinnedSystemInfo system({uxPlatformWinNT, windows, 1});
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", Windows " << windows);
+            ui_test::TThemeApiDouble theme;
+            if (c.HideEditTheme) {
+                theme.HiddenClasses = {u"Edit"};
+            }
+            const TNativeComboBox combo(c.ListStyle, {-1, -1}, c.Native, c.Inplace);
+            const TuiCustomEditViewInfo& info = *combo.ViewInfo;
+            ASSERT_EQ(info.ButtonCount(), 1);
+            EXPECT_EQ(info.ClientRect.Right, info.Buttons(0).Bounds.Left + c.Overlap);
+        }
+    }
 }
 
 } // namespace

@@ -93,6 +93,24 @@ TEST(uiEditButtonPainting, DisabledContentIsEmbossed) {
     }
 }
 
+// A pressed button of a control moves its dots only while a mouse button went down on it; a cell's always does.
+TEST(uiEditButtonPainting, AControlsPressedButtonShiftsItsContentOnlyWhileCaptured) {
+    const TButton pressed(btsFlat, ebvsPressed);
+    const auto dotsOf = [&pressed](bool hasEditor, bool captured) {
+        TuiEditButtonPaintContext context;
+        context.HasEditor = hasEditor;
+        context.ButtonCaptured = captured;
+        TButtonSurface on;
+        DrawEditButton(on.Canvas, context, pressed);
+        return ui_test::InkBounds(on.Surface, vcl::clBtnText);
+    };
+    const vcl::TRect resting = dotsOf(true, false);
+    ASSERT_FALSE(resting.Left >= resting.Right) << "the dots are drawn";
+    const vcl::TRect shifted = ShiftRect(resting, 1, 1);
+    EXPECT_EQ(dotsOf(true, true), shifted) << "held on the control";
+    EXPECT_EQ(dotsOf(false, false), shifted) << "in a cell";
+}
+
 TEST(uiEditButtonPainting, EnabledEllipsisDotsAreTwoPixelsWideInWideButtons) {
     TButtonSurface on;
     DrawEditEllipsis(on.Canvas, {0, 0, 20, 10}, false, vcl::clBlack);

@@ -269,6 +269,52 @@ TEST(uiEditViewInfo, ASkinDrawsEveryBorderButTheThickOneAsOneRingInItsBorderColo
     }
 }
 
+// A glyph button and a skinned button are drawn off screen and reach the target in one copy, in their place; a plain
+// button is drawn on the target itself.
+TEST(uiEditViewInfo, GlyphAndSkinnedButtonsAreDrawnOffScreenAndCopiedInPlace) {
+    const struct {
+        const char* Name;
+        TuiEditButtonKind Kind;
+        const char16_t* Skin;
+        bool OffScreen;
+    } cases[] = {{"glyph", bkGlyph, nullptr, true},
+                 {"skinned ellipsis", bkEllipsis, u"Blue", true},
+                 {"ellipsis", bkEllipsis, nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPaintedEditor editor;
+        TuiEditButton& item = editor.Properties.Buttons().Add();
+        item.SetKind(c.Kind);
+        item.SetWidth(20);
+        // A red square on the glyph's see-through colour (its bottom-left pixel's).
+        item.Glyph().SetSize(10, 10);
+        item.Glyph().Canvas().Brush().SetColor(vcl::clFuchsia);
+        item.Glyph().Canvas().FillRect({0, 0, 10, 10});
+        item.Glyph().Canvas().Brush().SetColor(vcl::clRed);
+        item.Glyph().Canvas().FillRect({1, 1, 9, 9});
+        if (c.Skin != nullptr) {
+            editor.Style.LookAndFeel().SetSkinName(c.Skin);
+        }
+        HDC drawnOn = nullptr;
+        editor.ViewInfo->OnDrawButtonBorder = [&drawnOn](TuiCustomEditViewInfo&, TuiCanvas* canvas, int32_t,
+                                                         vcl::TRect&, vcl::TRect&, bool&) {
+            if (canvas != nullptr) {
+                drawnOn = canvas->Handle();
+            }
+        };
+        const auto on = editor.Paint({0, 0, 50, 20});
+        ASSERT_NE(drawnOn, nullptr);
+        EXPECT_EQ(drawnOn != on->Surface.DC(), c.OffScreen);
+        if (c.Kind == bkGlyph) {
+            const vcl::TRect button = editor.ViewInfo->Buttons(0).Bounds;
+            const vcl::TRect glyph = ui_test::InkBounds(on->Surface, vcl::clRed);
+            EXPECT_EQ(glyph.Width(), 8);
+            EXPECT_EQ(glyph.Height(), 8);
+            EXPECT_EQ(glyph.Left + glyph.Right, button.Left + button.Right) << "centred in the button";
+        }
+    }
+}
+
 TEST(uiEditViewInfo, SkinnedButtonsAreTheSkinsElementsAndPaintTheSamePixelsTwice) {
     for (const char16_t* skin : {u"Blue", u"Office2007Blue"}) {
         for (const TuiEditButtonKind kind : {bkEllipsis, bkDown, bkText}) {
