@@ -99,7 +99,7 @@ public:
     virtual vcl::TColor GetTabsBackgroundColor();
     // The tabs' area shows what the parent paints under the control (themed over a parent background), not
     // GetTabsBackgroundColor.
-    virtual bool ShowsParentBackground();
+    bool ShowsParentBackground();
     virtual int32_t GetMinFrameSize() { return 2 * GetFrameWidth(); }
     // -1: no particular tab.
     virtual int32_t GetImageAreaWidth(int32_t visibleIndex);

@@ -239,10 +239,6 @@ vcl::TColor TuiPCSkinPainter::GetTabsBackgroundColor() {
     return color ? color->Value() : ParentInfo().Color();
 }
 
-bool TuiPCSkinPainter::ShowsParentBackground() {
-    return !Skin() && TuiPCTabsPainter::ShowsParentBackground();
-}
-
 // Navigator buttons.
 
 int32_t TuiPCSkinPainter::GetNavigatorButtonWidth(TuiPCNavigatorButton button) {

@@ -50,8 +50,6 @@ public:
     void DrawTabText(TuiCanvas& canvas, rtl::UnicodeStringView text, int32_t visibleIndex,
                      const vcl::TRect& rect) override;
     vcl::TColor GetTabsBackgroundColor() override;
-    // A skin fills the tabs' area with its content colour.
-    bool ShowsParentBackground() override;
     int32_t GetNavigatorButtonWidth(TuiPCNavigatorButton button) override;
     void DrawNavigatorButton(TuiPCNavigatorButton button, const vcl::TRect& rect) override;
     void DrawPageArea() override;

@@ -129,8 +129,11 @@ TEST(uiPCSkinPainter, BlueGrowsTheActiveTabAndColoursCaptionsAndTheTabArea) {
     EXPECT_EQ(blue.Painter().GetTabTextColor(1), static_cast<vcl::TColor>(0x8B4215));
     EXPECT_EQ(blue.Painter().GetTabTextColor(2), static_cast<vcl::TColor>(0x8D8D8D));
     EXPECT_EQ(blue.Painter().GetTabsBackgroundColor(), static_cast<vcl::TColor>(0xFFEFE3));
-    const auto surface = blue.Paint();
-    EXPECT_EQ(surface->Pixel(blue.Control.Width() - 3, 3), static_cast<vcl::TColor>(0xFFEFE3)) << "the tab area";
+    const vcl::TPoint beyondTabs{blue.Control.Width() - 3, 3};
+    EXPECT_EQ(blue.Paint()->Pixel(beyondTabs.X, beyondTabs.Y), Rgb(blue.Host.Form->Color()))
+        << "over a parent background the tab area shows the parent";
+    blue.Control.SetParentBackground(false);
+    EXPECT_EQ(blue.Paint()->Pixel(beyondTabs.X, beyondTabs.Y), static_cast<vcl::TColor>(0xFFEFE3)) << "the tab area";
 }
 
 TEST(uiPCSkinPainter, EachTabStateShowsItsHeaderImage) {
