@@ -4,8 +4,8 @@
 #include "rtl/variants/CustomVariantType.h"
 #include "rtl/variants/VariantConversions.h"
 
-#include <array>
 #include <bit>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,61 +28,12 @@ constexpr const char16_t* StandardTypeNames[] = {
     u"OleStr",   u"",     u"",         u"Boolean",  u"Variant", u"",       u"",         u"",
     u"ShortInt", u"Byte", u"Word",     u"LongWord", u"Int64",   u"UInt64"};
 
-// Blocks of freed heap values kept for the next ones on the same thread: a load passes every text of a table through
-// a Variant made and dropped at once, and the heap's own path costs more than the rest of making it. Under
-// AddressSanitizer every block goes back to the heap at once, so a value read after it was freed is still reported.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr size_t SpareVariantBlockCount = 0;
-#else
-constexpr size_t SpareVariantBlockCount = 16;
-#endif
-
-class TSpareVariantBlocks {
-public:
-    ~TSpareVariantBlocks() {
-        Closed = true;
-        while (FCount > 0) {
-            ::operator delete(FBlocks[--FCount]);
-        }
-    }
-
-    // Blocks of one size only: the heap value's.
-    void* Take(size_t size) { return FCount == 0 ? ::operator new(size) : FBlocks[--FCount]; }
-
-    void Give(void* block) noexcept {
-        if (FCount == FBlocks.size()) {
-            ::operator delete(block);
-            return;
-        }
-        FBlocks[FCount++] = block;
-    }
-
-    // Set once the thread's spare blocks are gone: a Variant dropped after that frees its block itself.
-    static thread_local bool Closed;
-
-private:
-    std::array<void*, SpareVariantBlockCount> FBlocks{};
-    size_t FCount = 0;
-};
-
-thread_local bool TSpareVariantBlocks::Closed = false;
-
-TSpareVariantBlocks& SpareVariantBlocks() {
-    thread_local TSpareVariantBlocks spare;
-    return spare;
-}
-
 } // namespace
 
-// What does not fit in the scalar: a string, an array's elements or bytes, or a custom value. Only that one is built
-// and dropped: a load passes every text of a table through a Variant made and dropped at once, and building and
-// dropping the other four cost as much as the text itself.
+// An array's elements or bytes, or a custom value.
 struct Variant::THeapValue {
-    enum class TKind : uint8_t { OleStr, Ansi, Elements, Bytes, Custom };
+    enum class TKind : uint8_t { Elements, Bytes, Custom };
 
-    explicit THeapValue(UnicodeString&& oleStr) noexcept : Kind(TKind::OleStr), OleStr(std::move(oleStr)) {}
-    explicit THeapValue(const AnsiString& ansi) : Kind(TKind::Ansi), Ansi(ansi) {}
-    explicit THeapValue(AnsiString&& ansi) noexcept : Kind(TKind::Ansi), Ansi(std::move(ansi)) {}
     THeapValue(int32_t lowBound, std::vector<Variant>&& elements) noexcept
         : Kind(TKind::Elements), LowBound(lowBound), Elements(std::move(elements)) {}
     THeapValue(int32_t lowBound, std::string&& bytes) noexcept
@@ -91,12 +42,6 @@ struct Variant::THeapValue {
         : Kind(TKind::Custom), Custom(std::move(custom)) {}
     THeapValue(const THeapValue& other) : Kind(other.Kind), LowBound(other.LowBound) {
         switch (Kind) {
-        case TKind::OleStr:
-            std::construct_at(&OleStr, other.OleStr);
-            break;
-        case TKind::Ansi:
-            std::construct_at(&Ansi, other.Ansi);
-            break;
         case TKind::Elements:
             std::construct_at(&Elements, other.Elements);
             break;
@@ -111,14 +56,8 @@ struct Variant::THeapValue {
     THeapValue& operator=(const THeapValue&) = delete;
     ~THeapValue() {
         switch (Kind) {
-        case TKind::OleStr:
-            std::destroy_at(&OleStr);
-            break;
-        case TKind::Ansi:
-            std::destroy_at(&Ansi);
-            break;
         case TKind::Elements:
-            DestroyElements();
+            std::destroy_at(&Elements);
             break;
         case TKind::Bytes:
             std::destroy_at(&Bytes);
@@ -128,41 +67,80 @@ struct Variant::THeapValue {
             break;
         }
     }
-    // Not inlined into the destructor: the elements' own destructors would make dropping every Variant save and
-    // restore registers that only an array needs.
-    [[gnu::noinline]] void DestroyElements() { std::destroy_at(&Elements); }
-
-    static void* operator new(size_t size) {
-        return TSpareVariantBlocks::Closed ? ::operator new(size) : SpareVariantBlocks().Take(size);
-    }
-    static void operator delete(void* block) noexcept {
-        if (TSpareVariantBlocks::Closed) {
-            ::operator delete(block);
-        } else {
-            SpareVariantBlocks().Give(block);
-        }
-    }
 
     const TKind Kind;
     int32_t LowBound = 0; // an array's
     union {
-        UnicodeString OleStr;
-        AnsiString Ansi;
         std::vector<Variant> Elements;
         std::string Bytes;
         std::unique_ptr<TCustomVariantValue> Custom;
     };
 };
 
-Variant::Variant() noexcept = default;
+Variant::Variant(const Variant& other) : FVarType(other.FVarType) {
+    switch (other.FStorage) {
+    case TStorage::Bits:
+        FBits = other.FBits;
+        break;
+    case TStorage::Ansi:
+        std::construct_at(&FAnsi, other.FAnsi);
+        break;
+    case TStorage::OleStr:
+        std::construct_at(&FOleStr, other.FOleStr);
+        break;
+    case TStorage::Heap:
+        FHeap = new THeapValue(*other.FHeap);
+        break;
+    }
+    FStorage = other.FStorage;
+}
 
-Variant::Variant(const Variant& other)
-    : FVarType(other.FVarType), FBits(other.FBits),
-      FHeap(other.FHeap ? std::make_unique<THeapValue>(*other.FHeap) : nullptr) {}
+void Variant::TakeValue(Variant& other) noexcept {
+    switch (other.FStorage) {
+    case TStorage::Bits:
+        FBits = other.FBits;
+        break;
+    case TStorage::Ansi:
+        std::construct_at(&FAnsi, std::move(other.FAnsi));
+        break;
+    case TStorage::OleStr:
+        std::construct_at(&FOleStr, std::move(other.FOleStr));
+        break;
+    case TStorage::Heap:
+        FHeap = std::exchange(other.FHeap, nullptr);
+        break;
+    }
+    FVarType = other.FVarType;
+    FStorage = other.FStorage;
+    other.ReleaseValue();
+}
 
-Variant::Variant(Variant&& other) noexcept
-    : FVarType(std::exchange(other.FVarType, varEmpty)), FBits(std::exchange(other.FBits, 0)),
-      FHeap(std::move(other.FHeap)) {}
+void Variant::DestroyValue() noexcept {
+    switch (FStorage) {
+    case TStorage::Bits:
+        break;
+    case TStorage::Ansi:
+        std::destroy_at(&FAnsi);
+        break;
+    case TStorage::OleStr:
+        std::destroy_at(&FOleStr);
+        break;
+    case TStorage::Heap:
+        DestroyHeapValue();
+        break;
+    }
+}
+
+void Variant::ReleaseValue() noexcept {
+    DestroyValue();
+    FVarType = varEmpty;
+    FStorage = TStorage::Bits;
+    FBits = 0;
+}
+
+void Variant::DestroyHeapValue() noexcept {
+    delete FHeap;
+}
 
 Variant& Variant::operator=(const Variant& other) {
     if (this != &other) {
@@ -172,18 +150,17 @@ Variant& Variant::operator=(const Variant& other) {
 }
 
 Variant& Variant::operator=(Variant&& other) noexcept {
-    FVarType = std::exchange(other.FVarType, varEmpty);
-    FBits = std::exchange(other.FBits, 0);
-    FHeap = std::move(other.FHeap);
+    if (this != &other) {
+        ReleaseValue();
+        TakeValue(other);
+    }
     return *this;
 }
-
-Variant::~Variant() = default;
 
 Variant::Variant(TVarType varType, uint64_t bits) : FVarType(varType), FBits(bits) {}
 
 Variant::Variant(TVarType varType, std::unique_ptr<THeapValue> heap) noexcept
-    : FVarType(varType), FHeap(std::move(heap)) {}
+    : FVarType(varType), FStorage(TStorage::Heap), FHeap(heap.release()) {}
 
 Variant Variant::Null() {
     Variant result;
@@ -197,7 +174,7 @@ Variant::Variant(double value) : FVarType(varDouble), FBits(std::bit_cast<uint64
 
 Variant::Variant(Currency value) : FVarType(varCurrency), FBits(static_cast<uint64_t>(value.Scaled())) {}
 
-Variant::Variant(UnicodeString value) : Variant(varOleStr, std::make_unique<THeapValue>(std::move(value))) {}
+Variant::Variant(UnicodeString value) : FVarType(varOleStr), FStorage(TStorage::OleStr), FOleStr(std::move(value)) {}
 
 Variant::Variant(UnicodeStringView value) : Variant(UnicodeString(value)) {}
 
@@ -210,11 +187,19 @@ Variant Variant::FromDateTime(TDateTime value) {
 }
 
 Variant Variant::FromAnsiString(const AnsiString& value) {
-    return Variant(varString, std::make_unique<THeapValue>(value));
+    Variant result;
+    std::construct_at(&result.FAnsi, value);
+    result.FVarType = varString;
+    result.FStorage = TStorage::Ansi;
+    return result;
 }
 
 Variant Variant::FromAnsiString(AnsiString&& value) {
-    return Variant(varString, std::make_unique<THeapValue>(std::move(value)));
+    Variant result;
+    std::construct_at(&result.FAnsi, std::move(value));
+    result.FVarType = varString;
+    result.FStorage = TStorage::Ansi;
+    return result;
 }
 
 Variant Variant::FromCustom(TVarType varType, std::unique_ptr<TCustomVariantValue> value) {
@@ -289,17 +274,17 @@ bool Variant::StoredBoolean() const {
 }
 
 const UnicodeString& Variant::StoredOleStr() const {
-    CheckKind(FVarType == varOleStr);
-    return FHeap->OleStr;
+    CheckKind(FStorage == TStorage::OleStr);
+    return FOleStr;
 }
 
 const AnsiString& Variant::StoredAnsiString() const {
-    CheckKind(FVarType == varString);
-    return FHeap->Ansi;
+    CheckKind(FStorage == TStorage::Ansi);
+    return FAnsi;
 }
 
 const TCustomVariantValue& Variant::StoredCustom() const {
-    CheckKind(FHeap != nullptr && FHeap->Kind == THeapValue::TKind::Custom);
+    CheckKind(FStorage == TStorage::Heap && FHeap->Kind == THeapValue::TKind::Custom);
     return *FHeap->Custom;
 }
 

@@ -101,12 +101,17 @@ concept VariantInteger =
 
 class Variant {
 public:
-    Variant() noexcept;
+    Variant() noexcept : FBits(0) {}
     Variant(const Variant& other);
-    Variant(Variant&& other) noexcept;
+    Variant(Variant&& other) noexcept { TakeValue(other); }
     Variant& operator=(const Variant& other);
     Variant& operator=(Variant&& other) noexcept;
-    ~Variant();
+    // Inline: most Variants hold a scalar and have nothing to free.
+    ~Variant() {
+        if (FStorage != TStorage::Bits) {
+            DestroyValue();
+        }
+    }
 
     static Variant Null();
 
@@ -168,6 +173,8 @@ public:
 
 private:
     struct THeapValue;
+    // Which member of the value union is alive.
+    enum class TStorage : uint8_t { Bits, Ansi, OleStr, Heap };
 
     Variant(TVarType varType, uint64_t bits);
     Variant(TVarType varType, std::unique_ptr<THeapValue> heap) noexcept;
@@ -186,11 +193,27 @@ private:
     void CheckKind(bool matches) const;
     THeapValue& ArrayValue() const;
     int32_t CheckedOffset(int32_t index) const;
+    // Takes over the value of other, which is left Empty; this holds no value yet.
+    void TakeValue(Variant& other) noexcept;
+    // Frees a text or a heap value; DestroyValue leaves the members as they were, ReleaseValue leaves the Variant
+    // Empty.
+    void DestroyValue() noexcept;
+    void ReleaseValue() noexcept;
+    // Out of line: freeing an array or a custom value would make every text's release save and restore registers.
+    [[gnu::noinline]] void DestroyHeapValue() noexcept;
 
     TVarType FVarType = varEmpty;
-    // The scalar: integers in two's complement, floating-point values by their bit pattern, Booleans as 0 or 1.
-    uint64_t FBits = 0;
-    std::unique_ptr<THeapValue> FHeap; // strings, arrays and custom values
+    TStorage FStorage = TStorage::Bits;
+    union {
+        // The scalar: integers in two's complement, floating-point values by their bit pattern, Booleans as 0 or 1.
+        uint64_t FBits = 0;
+        // Texts are kept in the Variant itself, with no heap block of their own: a load passes every text of a table
+        // through a Variant made and dropped at once.
+        AnsiString FAnsi;
+        UnicodeString FOleStr;
+        // Arrays and custom values, owned.
+        THeapValue* FHeap;
+    };
 };
 
 // The platform's type tests and type name.

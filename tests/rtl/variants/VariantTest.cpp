@@ -124,6 +124,37 @@ TEST(Variant, EachKindOfHeapValueCopiesWholeAndOutlivesItsOriginal) {
     }
 }
 
+// Texts live in the Variant itself, arrays and custom values on the heap: every kind must replace every other.
+TEST(Variant, EveryKindReplacesEveryOtherByCopyAndByMove) {
+    const Variant kinds[] = {Variant(7),
+                             Variant::FromAnsiString("\xD6\xD0"),
+                             Variant::FromAnsiString(std::string(40, 'a')),
+                             Variant(u"a wide text past the short-string room"),
+                             Variant::ArrayOf({Variant(u"nested")}),
+                             VarFMTBcdCreate(StrToBcd(u"-12.5", TFormatSettings::Invariant()))};
+    for (const Variant& target : kinds) {
+        for (const Variant& source : kinds) {
+            SCOPED_TRACE(UnicodeToUtf8(VarTypeAsText(VarType(target)) + u" <- " + VarTypeAsText(VarType(source))));
+            Variant copied = target;
+            copied = source;
+            EXPECT_EQ(VarType(copied), VarType(source));
+            EXPECT_EQ(HeapKindText(copied), HeapKindText(source));
+
+            Variant moved = target;
+            Variant taken = source;
+            moved = std::move(taken);
+            EXPECT_TRUE(
+                VarIsEmpty(taken)); // NOLINT(bugprone-use-after-move): the moved-from state is part of the contract
+            EXPECT_EQ(HeapKindText(moved), HeapKindText(source));
+            const Variant constructed(std::move(moved));
+            EXPECT_TRUE(VarIsEmpty(moved)); // NOLINT(bugprone-use-after-move)
+            EXPECT_EQ(HeapKindText(constructed), HeapKindText(source));
+        }
+    }
+    AnsiString text = std::string(40, 'b');
+    EXPECT_EQ(Variant::FromAnsiString(std::move(text)).StoredAnsiString(), std::string(40, 'b'));
+}
+
 TEST(Variant, ArraysOfVariantsAndOfBytes) {
     Variant array = Variant::CreateArray(-1, 1, varVariant);
     EXPECT_EQ(VarType(array), varArray | varVariant);

@@ -561,24 +561,64 @@ void TuiDataStorage::ForEachRecordBuffer(const TuiValueDefs& valueDefs, const st
     }
 }
 
-void TuiDataStorage::SpliceRecords(const TuiValueDefs& valueDefs, int32_t offset, int32_t removed, int32_t inserted) {
-    if (removed == 0 && inserted == 0) {
+void TuiDataStorage::ChangeLayout(TuiValueDefs& valueDefs, const std::function<void()>& change) {
+    const int32_t oldSize = valueDefs.RecordSize();
+    const std::vector<TValueMove> moves = [&] {
+        const std::vector<TValueMove> oldPlaces = PlacesWithRoom(valueDefs);
+        change();
+        ValueDefsChanged(valueDefs);
+        return MovesTo(oldPlaces, valueDefs);
+    }();
+    const int32_t newSize = valueDefs.RecordSize();
+    if (newSize == oldSize && std::all_of(moves.begin(), moves.end(),
+                                          [](const TValueMove& move) { return move.From == move.ValueDef->Place(); })) {
         return;
     }
-    ForgetComparedReferences();
-    const auto oldSize = static_cast<size_t>(valueDefs.RecordSize());
-    const size_t newSize = oldSize - static_cast<size_t>(removed) + static_cast<size_t>(inserted);
-    const auto head = static_cast<size_t>(offset);
-    const size_t tail = oldSize - head - static_cast<size_t>(removed);
+    const auto headerSize = static_cast<size_t>(valueDefs.RecordOffset());
     for (TRecordBuffer& buffer : BuffersOf(valueDefs)) {
         if (!buffer) {
             continue;
         }
-        uint8_t* reshaped = FBufferPool.Allocate(newSize);
-        std::memcpy(reshaped, buffer.get(), head);
-        std::memcpy(reshaped + head + inserted, buffer.get() + head + removed, tail);
-        FBufferPool.Release(buffer.Release(), oldSize);
+        uint8_t* reshaped = FBufferPool.Allocate(static_cast<size_t>(newSize));
+        std::memcpy(reshaped, buffer.get(), headerSize);
+        for (const TValueMove& move : moves) {
+            CarryValue(buffer.get(), move.From, reshaped, move.ValueDef->Place());
+        }
+        FBufferPool.Release(buffer.Release(), static_cast<size_t>(oldSize));
         buffer = TRecordBuffer(reshaped);
+    }
+}
+
+std::vector<TuiDataStorage::TValueMove> TuiDataStorage::PlacesWithRoom(const TuiValueDefs& valueDefs) {
+    std::vector<TValueMove> places;
+    for (int32_t i = 0; i < valueDefs.GetCount(); ++i) {
+        const TuiValueDef& valueDef = valueDefs.GetItem(i);
+        if (valueDef.IsStored()) {
+            places.push_back({&valueDef, valueDef.Place()});
+        }
+    }
+    return places;
+}
+
+std::vector<TuiDataStorage::TValueMove> TuiDataStorage::MovesTo(const std::vector<TValueMove>& oldPlaces,
+                                                                const TuiValueDefs& valueDefs) {
+    std::vector<TValueMove> moves;
+    for (const TValueMove& old : oldPlaces) {
+        if (valueDefs.IndexOf(*old.ValueDef) >= 0 && old.ValueDef->IsStored()) {
+            moves.push_back(old);
+        }
+    }
+    return moves;
+}
+
+void TuiDataStorage::CarryValue(const uint8_t* from, const TuiValuePlace& oldPlace, uint8_t* to,
+                                const TuiValuePlace& newPlace) {
+    if ((from[oldPlace.NullFlagOffset] & oldPlace.NullFlagMask) != 0) {
+        to[newPlace.NullFlagOffset] |= newPlace.NullFlagMask;
+    }
+    std::memcpy(to + newPlace.Offset, from + oldPlace.Offset, static_cast<size_t>(newPlace.DataSize));
+    if (oldPlace.TextSlotOffset >= 0 && newPlace.TextSlotOffset >= 0) {
+        std::memcpy(to + newPlace.TextSlotOffset, from + oldPlace.TextSlotOffset, uiSlotHandleSize);
     }
 }
 

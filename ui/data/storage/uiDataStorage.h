@@ -184,11 +184,23 @@ private:
     // Sets a flag that changes the layout of the ordinary records, whose buffers go first.
     void ChangeLayoutFlag(bool& flag, bool value);
 
-    // For the definitions: reshaping every buffer of a definition list before its layout changes.
+    // For the definitions: laying a definition list out again.
     void ValueDefsChanged(TuiValueDefs& valueDefs);
     void ForEachRecordBuffer(const TuiValueDefs& valueDefs, const std::function<void(uint8_t*)>& action);
-    // Removes `removed` bytes at offset and puts `inserted` zero bytes there, in every buffer of the list.
-    void SpliceRecords(const TuiValueDefs& valueDefs, int32_t offset, int32_t removed, int32_t inserted);
+    // Makes change to the list (a flag of a definition set, a definition added or removed), lays the list out again
+    // and carries every buffer of the list over: the values and texts of the definitions that keep their room move to
+    // their new places, new room is null and empty. What loses its room must be released first.
+    void ChangeLayout(TuiValueDefs& valueDefs, const std::function<void()>& change);
+    // A definition that takes room and where its value lay before a layout change.
+    struct TValueMove {
+        const TuiValueDef* ValueDef;
+        TuiValuePlace From;
+    };
+    static std::vector<TValueMove> PlacesWithRoom(const TuiValueDefs& valueDefs);
+    // Those of oldPlaces that still take room in valueDefs.
+    static std::vector<TValueMove> MovesTo(const std::vector<TValueMove>& oldPlaces, const TuiValueDefs& valueDefs);
+    static void CarryValue(const uint8_t* from, const TuiValuePlace& oldPlace, uint8_t* to,
+                           const TuiValuePlace& newPlace);
     void DisposeRecordBuffers(TuiValueDefs& valueDefs);
     void ValueDefAdded(TuiValueDef& valueDef);
     void ValueDefRemoved(const TuiValueDef& valueDef);

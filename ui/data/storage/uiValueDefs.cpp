@@ -11,7 +11,9 @@
 namespace ui {
 
 TuiValueDef::TuiValueDef(TuiValueDefs& valueDefs, const TuiValueType& valueType)
-    : FDataSize(valueType.ValueSize()), FValueDefs(valueDefs), FValueType(valueType) {}
+    : FValueDefs(valueDefs), FValueType(valueType) {
+    FPlace.DataSize = valueType.ValueSize();
+}
 
 void TuiValueDef::Assign(const TuiValueDef& source) {
     ChangeStoredFlag(source.FStored);
@@ -23,16 +25,10 @@ void TuiValueDef::ChangeStoredFlag(bool stored) {
         return;
     }
     TuiDataStorage& storage = FValueDefs.Storage();
-    const bool before = IsStored();
-    const bool after = TakesRoom(stored);
-    if (before && !after) {
+    if (IsStored() && !TakesRoom(stored)) {
         storage.ForEachRecordBuffer(FValueDefs, [this](uint8_t* record) { FreeValue(record); });
-        storage.SpliceRecords(FValueDefs, FOffset, FBufferSize, 0);
-    } else if (!before && after) {
-        storage.SpliceRecords(FValueDefs, FOffset, 0, RoomFor(stored, FTextStored));
     }
-    FStored = stored;
-    storage.ValueDefsChanged(FValueDefs);
+    storage.ChangeLayout(FValueDefs, [this, stored] { FStored = stored; });
 }
 
 void TuiValueDef::ChangeTextStored(bool textStored) {
@@ -45,18 +41,11 @@ void TuiValueDef::ChangeTextStored(bool textStored) {
             twin->ChangeTextStored(textStored);
         }
     }
-    if (IsStored()) {
-        const int32_t slotOffset = FOffset + 1 + FDataSize;
-        if (textStored) {
-            storage.SpliceRecords(FValueDefs, slotOffset, 0, uiSlotHandleSize);
-        } else {
-            storage.ForEachRecordBuffer(
-                FValueDefs, [this](uint8_t* record) { TuiValueType::ReleaseTextSlot(Slots(), TextSlot(record)); });
-            storage.SpliceRecords(FValueDefs, slotOffset, uiSlotHandleSize, 0);
-        }
+    if (IsStored() && !textStored) {
+        storage.ForEachRecordBuffer(
+            FValueDefs, [this](uint8_t* record) { TuiValueType::ReleaseTextSlot(Slots(), TextSlot(record)); });
     }
-    FTextStored = textStored;
-    storage.ValueDefsChanged(FValueDefs);
+    storage.ChangeLayout(FValueDefs, [this, textStored] { FTextStored = textStored; });
 }
 
 rtl::Variant TuiValueDef::GetValue(const uint8_t* record) const {
@@ -93,7 +82,7 @@ int TuiValueDef::CompareValues(bool nullA, bool nullB, TuiValueReference a, TuiV
 }
 
 bool TuiValueDef::IsNull(const uint8_t* record) const {
-    return record == nullptr || record[FOffset] == 0;
+    return record == nullptr || (record[FPlace.NullFlagOffset] & FPlace.NullFlagMask) == 0;
 }
 
 void TuiValueDef::SetNull(uint8_t* record) const {
@@ -101,8 +90,8 @@ void TuiValueDef::SetNull(uint8_t* record) const {
         return;
     }
     FValueType.ReleaseValueBuffer(Slots(), ValueBuffer(record));
-    std::memset(ValueBuffer(record), 0, static_cast<size_t>(FDataSize));
-    record[FOffset] = 0;
+    std::memset(ValueBuffer(record), 0, static_cast<size_t>(FPlace.DataSize));
+    record[FPlace.NullFlagOffset] &= static_cast<uint8_t>(~FPlace.NullFlagMask);
 }
 
 void TuiValueDef::FreeValue(uint8_t* record) const {
@@ -120,7 +109,7 @@ TuiValueReference TuiValueDef::ResolveValue(const uint8_t* record) const {
 
 void TuiValueDef::LoadValueFromStream(uint8_t* record, TuxStream& stream) const {
     FValueType.ReadValueFromStream(Slots(), ValueBuffer(record), stream);
-    record[FOffset] = 1;
+    record[FPlace.NullFlagOffset] |= FPlace.NullFlagMask;
 }
 
 void TuiValueDef::StoreValueToStream(const uint8_t* record, TuxStream& stream) const {
@@ -139,16 +128,21 @@ int32_t TuiValueDef::RoomFor(bool stored, bool textStored) const {
     if (!TakesRoom(stored)) {
         return 0;
     }
-    return 1 + FDataSize + (textStored ? uiSlotHandleSize : 0);
+    return FPlace.DataSize + (textStored ? uiSlotHandleSize : 0);
 }
 
 bool TuiValueDef::TakesRoom(bool stored) const {
     return stored || FValueDefs.IsInternal() || !FValueDefs.Storage().StoredValuesOnly();
 }
 
-int32_t TuiValueDef::Prepare(int32_t offset) {
-    FDataSize = FValueType.ValueSize();
-    FOffset = offset;
+int32_t TuiValueDef::Prepare(int32_t offset, int32_t nullFlagsOffset, int32_t nullFlag) {
+    const bool room = IsStored();
+    FPlace.DataSize = FValueType.ValueSize();
+    // Without room, no bit of the record's first byte, which every buffer has: the value reads as null.
+    FPlace.NullFlagOffset = room ? nullFlagsOffset + nullFlag / 8 : 0;
+    FPlace.NullFlagMask = room ? static_cast<uint8_t>(1u << (nullFlag % 8)) : 0;
+    FPlace.Offset = offset;
+    FPlace.TextSlotOffset = room && FTextStored ? offset + FPlace.DataSize : -1;
     FBufferSize = RoomFor(FStored, FTextStored);
     return offset + FBufferSize;
 }
@@ -170,14 +164,11 @@ TuiValueDef& TuiValueDefs::Add(const TuiValueType& valueType, bool stored, bool 
     valueDef->FLinkObject = linkObject;
     valueDef->FStored = stored;
     valueDef->FTextStored = textStored;
-    valueDef->Prepare(0);
     if (!IsInternal()) {
         FStorage.InternalValueDefs().Add(valueType, true, textStored, valueDef.get());
     }
-    FStorage.SpliceRecords(*this, FRecordSize, 0, valueDef->FBufferSize);
-    FItems.push_back(std::move(valueDef));
+    FStorage.ChangeLayout(*this, [this, &valueDef] { FItems.push_back(std::move(valueDef)); });
     FStorage.ValueDefAdded(*FItems.back());
-    FStorage.ValueDefsChanged(*this);
     return *FItems.back();
 }
 
@@ -194,12 +185,13 @@ void TuiValueDefs::Remove(TuiValueDef& valueDef) {
         FStorage.DisposeRecordBuffers(*this);
     } else if (valueDef.IsStored()) {
         FStorage.ForEachRecordBuffer(*this, [&valueDef](uint8_t* record) { valueDef.FreeValue(record); });
-        FStorage.SpliceRecords(*this, valueDef.FOffset, valueDef.FBufferSize, 0);
     }
     FStorage.ValueDefRemoved(valueDef);
-    const std::unique_ptr<TuiValueDef> removed = std::move(*position);
-    FItems.erase(position);
-    FStorage.ValueDefsChanged(*this);
+    std::unique_ptr<TuiValueDef> removed; // freed once the records are laid out without it
+    FStorage.ChangeLayout(*this, [this, position, &removed] {
+        removed = std::move(*position);
+        FItems.erase(position);
+    });
 }
 
 void TuiValueDefs::Clear() {
@@ -234,9 +226,12 @@ int32_t TuiValueDefs::StoredValueDefCount() const {
 
 void TuiValueDefs::Prepare(int32_t start) {
     FRecordOffset = start;
-    int32_t offset = start;
+    const int32_t nullFlagCount = StoredValueDefCount();
+    int32_t offset = start + (nullFlagCount + 7) / 8;
+    int32_t nullFlag = 0;
     for (const auto& item : FItems) {
-        offset = item->Prepare(offset);
+        offset = item->Prepare(offset, start, nullFlag);
+        nullFlag += item->IsStored() ? 1 : 0;
     }
     FRecordSize = offset;
 }

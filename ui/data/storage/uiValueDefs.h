@@ -5,8 +5,9 @@
 // all values null):
 //   1 byte   record flags: bit value 1 marks an internal record in use;
 //   4 bytes  the record ID (0 = not yet assigned), only in ordinary records of a storage that uses record IDs;
+//   the null flags, one bit for each definition that takes room, in list order from the lowest bit of the first
+//            byte: 0 = null, 1 = has a value (a byte each took 14 of the 88 bytes of an imported record);
 //   then for each definition that takes room, in list order:
-//   1 byte   null flag: 0 = null, 1 = has a value;
 //   ValueSize bytes of the value (uiValueType.h);
 //   4 bytes  a text slot (a display text's handle), only when the definition stores text.
 // New buffers are zero-filled: every value null, every text slot empty, the ID 0.
@@ -26,6 +27,19 @@ class TuiDataStorage;
 class TuiValueDefs;
 class TuxStream;
 
+// Where a definition's value lies in a record buffer.
+struct TuiValuePlace {
+    // The byte and the bit of the null flag; no bit for a definition without room.
+    int32_t NullFlagOffset = 0;
+    uint8_t NullFlagMask = 0;
+    // The value's first byte and its size, then the text slot's offset (-1 without one).
+    int32_t Offset = 0;
+    int32_t DataSize = 0;
+    int32_t TextSlotOffset = -1;
+
+    bool operator==(const TuiValuePlace&) const = default;
+};
+
 // One column: its value type, where its value lies in a record buffer, and whether a display text is kept beside it.
 class TuiValueDef : public rtl::TObject {
 public:
@@ -42,10 +56,12 @@ public:
 
     TuiValueDefs& ValueDefs() const { return FValueDefs; }
     const TuiValueType& ValueType() const { return FValueType; }
-    // Where the null flag lies in a record buffer, the room taken (0 without room) and the value's size.
-    int32_t Offset() const { return FOffset; }
+    // Where the value lies in a record buffer, the bytes taken beside the null flag (0 without room) and the value's
+    // size.
+    int32_t Offset() const { return FPlace.Offset; }
     int32_t BufferSize() const { return FBufferSize; }
-    int32_t DataSize() const { return FDataSize; }
+    int32_t DataSize() const { return FPlace.DataSize; }
+    const TuiValuePlace& Place() const { return FPlace; }
     bool Stored() const { return FStored; }
     bool TextStored() const { return FTextStored; }
     // Whether record streams carry the value (default true).
@@ -69,7 +85,7 @@ public:
             return;
         }
         FValueType.VariantToBuffer(Slots(), ValueBuffer(record), value);
-        record[FOffset] = 1;
+        record[FPlace.NullFlagOffset] |= FPlace.NullFlagMask;
     }
     // The stored display text when the definition keeps one (also for a null value), else the type's text of the
     // value (empty for null).
@@ -100,18 +116,18 @@ private:
     // The room the definition takes with these flags.
     int32_t RoomFor(bool stored, bool textStored) const;
     bool TakesRoom(bool stored) const;
-    // Lays the definition out at offset; returns where the next one starts.
-    int32_t Prepare(int32_t offset);
-    uint8_t* ValueBuffer(uint8_t* record) const { return record + FOffset + 1; }
-    const uint8_t* ValueBuffer(const uint8_t* record) const { return record + FOffset + 1; }
-    uint8_t* TextSlot(uint8_t* record) const { return ValueBuffer(record) + FDataSize; }
-    const uint8_t* TextSlot(const uint8_t* record) const { return ValueBuffer(record) + FDataSize; }
+    // Lays the definition out at offset with its null flag at bit nullFlag of the flags from nullFlagsOffset on;
+    // returns where the next one starts.
+    int32_t Prepare(int32_t offset, int32_t nullFlagsOffset, int32_t nullFlag);
+    uint8_t* ValueBuffer(uint8_t* record) const { return record + FPlace.Offset; }
+    const uint8_t* ValueBuffer(const uint8_t* record) const { return record + FPlace.Offset; }
+    uint8_t* TextSlot(uint8_t* record) const { return record + FPlace.TextSlotOffset; }
+    const uint8_t* TextSlot(const uint8_t* record) const { return record + FPlace.TextSlotOffset; }
 
     int32_t FBufferSize = 0;
-    int32_t FDataSize = 0;
     bool FStored = true;
     rtl::TObject* FLinkObject = nullptr;
-    int32_t FOffset = 0;
+    TuiValuePlace FPlace;
     bool FStreamStored = true;
     bool FTextStored = false;
     TuiValueDefs& FValueDefs;
@@ -157,7 +173,7 @@ public:
     TuiValueSlots& Slots() const { return FSlots; }
     virtual bool IsInternal() const { return false; }
 
-    // Lays the definitions out from start (the record header's size).
+    // Lays the definitions out from start (the record header's size): the null flags, then the values.
     void Prepare(int32_t start);
 
 protected:

@@ -189,7 +189,8 @@ private:
     }
 
     void AddColumn() {
-        if (FColumns.size() >= 6) {
+        // Up to ten columns: their null flags grow into a second byte and shrink back.
+        if (FColumns.size() >= 10) {
             return;
         }
         const TuiValueType* types[] = {&TuiIntegerValueType::Instance(),    &TuiStringValueType::Instance(),

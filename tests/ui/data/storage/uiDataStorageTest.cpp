@@ -8,8 +8,11 @@
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/data/values/uiVariants.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -36,21 +39,26 @@ TEST(uiDataStorage, DefinitionsLayOutTheRecords) {
     for (int i = 0; i < 3; ++i) {
         storage.ValueDefs().Add(TuiIntegerValueType::Instance(), true, false, nullptr);
     }
-    EXPECT_EQ(storage.ValueDefs().RecordSize(), 16);
-    EXPECT_EQ(storage.ValueDefs().GetItem(2).Offset(), 11);
+    // The flag byte, one byte of null flags, the values.
+    EXPECT_EQ(storage.ValueDefs().RecordSize(), 14);
+    EXPECT_EQ(storage.ValueDefs().GetItem(2).Offset(), 10);
     storage.ChangeUseRecordIds(true);
-    EXPECT_EQ(storage.ValueDefs().RecordSize(), 20);
-    EXPECT_EQ(storage.InternalValueDefs().RecordSize(), 16); // internal records keep no ID
+    EXPECT_EQ(storage.ValueDefs().RecordSize(), 18);
+    EXPECT_EQ(storage.InternalValueDefs().RecordSize(), 14); // internal records keep no ID
 
     TuiValueDef& text = storage.ValueDefs().Add(TuiStringValueType::Instance(), true, true, nullptr);
-    EXPECT_EQ(text.BufferSize(), 9);
+    EXPECT_EQ(text.BufferSize(), 8);
     EXPECT_EQ(storage.InternalValueDefs().GetCount(), 4);
 
     storage.ChangeStoredValuesOnly(true);
     storage.ValueDefs().GetItem(0).ChangeStoredFlag(false);
     EXPECT_EQ(storage.ValueDefs().GetItem(0).BufferSize(), 0);
     EXPECT_EQ(storage.ValueDefs().StoredValueDefCount(), 3);
-    EXPECT_EQ(storage.ValueDefs().RecordSize(), 5 + 5 + 5 + 9);
+    EXPECT_EQ(storage.ValueDefs().RecordSize(), 5 + 1 + 4 + 4 + 8);
+    for (int i = 0; i < 6; ++i) {
+        storage.ValueDefs().Add(TuiIntegerValueType::Instance(), true, false, nullptr);
+    }
+    EXPECT_EQ(storage.ValueDefs().RecordSize(), 5 + 2 + 4 + 4 + 8 + 6 * 4); // nine null flags take two bytes
 }
 
 TEST(uiDataStorage, NewRecordsReadAsNull) {
@@ -181,6 +189,79 @@ TEST(uiDataStorage, AddingAndRemovingDefinitionsKeepsTheOtherValues) {
     EXPECT_EQ(storage.InternalValueDefs().GetCount(), 0);
 }
 
+// The null flags share bytes: each reshape must carry every value's flag to its new bit, also when the flags grow
+// into a second byte or shrink back, and leave the flag of new room clear.
+TEST(uiDataStorage, ReshapesCarryEveryNullFlagToItsNewBit) {
+    TuiDataStorage storage;
+    storage.ChangeStoredValuesOnly(true); // a definition can leave the records
+    std::vector<TuiValueDef*> defs;
+    for (int i = 0; i < 8; ++i) {
+        defs.push_back(&storage.ValueDefs().Add(TuiIntegerValueType::Instance(), true, false, nullptr));
+    }
+    storage.SetRecordCount(3); // the last record keeps no buffer
+    for (int i = 0; i < 8; ++i) {
+        if (i % 3 != 1) {
+            storage.SetValue(0, *defs[static_cast<size_t>(i)], Variant(i));
+        }
+        storage.SetValue(1, *defs[static_cast<size_t>(i)], i == 7 ? Variant(-7) : Variant::Null());
+    }
+    // The values a record should read, definition by definition: nullopt for Null.
+    const auto expectValues = [&](int32_t record, const std::vector<std::optional<int32_t>>& expected) {
+        SCOPED_TRACE(record);
+        ASSERT_EQ(defs.size(), expected.size());
+        for (size_t i = 0; i < defs.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Variant value = storage.GetValue(record, *defs[i]);
+            EXPECT_EQ(value.IsNull(), !expected[i].has_value());
+            if (expected[i]) {
+                EXPECT_EQ(rtl::VarToInteger(value), *expected[i]);
+            }
+        }
+    };
+    const std::optional<int32_t> null;
+    const struct {
+        const char* Step;
+        std::function<void()> Change;
+        std::vector<std::optional<int32_t>> Record0;
+        std::vector<std::optional<int32_t>> Record1;
+    } steps[] = {
+        {"a ninth definition: the flags take a second byte",
+         [&] { defs.push_back(&storage.ValueDefs().Add(TuiIntegerValueType::Instance(), true, true, nullptr)); },
+         {0, null, 2, 3, null, 5, 6, null, null},
+         {null, null, null, null, null, null, null, -7, null}},
+        {"the ninth set",
+         [&] { storage.SetValue(0, *defs[8], Variant(8)); },
+         {0, null, 2, 3, null, 5, 6, null, 8},
+         {null, null, null, null, null, null, null, -7, null}},
+        {"the first removed: back to one byte",
+         [&] {
+             storage.ValueDefs().Remove(*defs[0]);
+             defs.erase(defs.begin());
+         },
+         {null, 2, 3, null, 5, 6, null, 8},
+         {null, null, null, null, null, null, -7, null}},
+        {"one leaves the records",
+         [&] {
+             storage.SetValue(0, *defs[1], Variant(22));
+             defs[1]->ChangeStoredFlag(false);
+             defs.erase(defs.begin() + 1);
+         },
+         {null, 3, null, 5, 6, null, 8},
+         {null, null, null, null, null, -7, null}},
+        {"the last one's display text goes",
+         [&] { defs.back()->ChangeTextStored(false); },
+         {null, 3, null, 5, 6, null, 8},
+         {null, null, null, null, null, -7, null}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Step);
+        step.Change();
+        expectValues(0, step.Record0);
+        expectValues(1, step.Record1);
+        expectValues(2, std::vector<std::optional<int32_t>>(defs.size()));
+    }
+}
+
 TEST(uiDataStorage, ChangingTheTextFlagReshapesTheRecords) {
     TuiDataStorage storage;
     TuiValueDef& first = storage.ValueDefs().Add(TuiIntegerValueType::Instance(), true, false, nullptr);
@@ -192,7 +273,7 @@ TEST(uiDataStorage, ChangingTheTextFlagReshapesTheRecords) {
     storage.SetValue(internal, second, Variant(u"edit"));
 
     first.ChangeTextStored(true);
-    EXPECT_EQ(storage.ValueDefs().RecordSize(), 1 + 9 + 5);
+    EXPECT_EQ(storage.ValueDefs().RecordSize(), 1 + 1 + 8 + 4);
     storage.SetDisplayText(0, first, "one");
     storage.SetDisplayText(internal, first, "internal one");
     EXPECT_EQ(rtl::VarToStr(storage.GetValue(0, second)), u"two");
