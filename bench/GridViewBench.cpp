@@ -286,15 +286,28 @@ void FillLines(ui::TuiGridDataController& orders, int order) {
     }
 }
 
-void RunMasterGrid(TFigures& figures) {
-    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
-    ui::TuiGridTableView* orders = NewGridView(*form);
+// The orders view with its lines view as detail level, on the shown form.
+ui::TuiGridTableView* NewOrdersWithLines(vcl::TForm& form) {
+    ui::TuiGridTableView* orders = NewGridView(form);
     AddTextColumns(*orders,
                    {Captions[OrderTextColumns[0]], Captions[OrderTextColumns[1]], Captions[OrderTextColumns[2]]});
-    auto* lines = new ui::TuiGridTableView(form.get());
+    auto* lines = new ui::TuiGridTableView(&form);
     orders->Level()->Add().SetGridView(lines);
     AddTextColumns(*lines, {Captions[1], Captions[2], Captions[3]});
-    form->Show();
+    form.Show();
+    return orders;
+}
+
+// The order's own three texts.
+void FillOrder(ui::TuiGridDataController& data, int record) {
+    for (int column = 0; column < 3; ++column) {
+        data.SetValue(record, column, rtl::Variant(CellText(record, OrderTextColumns[column]).c_str()));
+    }
+}
+
+void RunMasterGrid(TFigures& figures) {
+    const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
+    ui::TuiGridTableView* orders = NewOrdersWithLines(*form);
     bench::PumpMessages();
 
     const int64_t bytesBefore = bench::LiveHeapBytes();
@@ -302,9 +315,7 @@ void RunMasterGrid(TFigures& figures) {
     ui::TuiGridDataController& data = orders->DataController();
     data.SetRecordCount(MasterRecordCount);
     for (int record = 0; record < MasterRecordCount; ++record) {
-        for (int column = 0; column < 3; ++column) {
-            data.SetValue(record, column, rtl::Variant(CellText(record, OrderTextColumns[column]).c_str()));
-        }
+        FillOrder(data, record);
         if (record % ExpandedEvery == 0) {
             FillLines(data, record);
             data.ChangeDetailExpanding(record, true);
@@ -324,20 +335,12 @@ constexpr int ExpandedOrderCount = 200;
 
 void RunDetailValueEdits(TEditFigures& figures) {
     const bench::TFormPtr form = bench::NewBenchForm(WindowWidth, WindowHeight);
-    ui::TuiGridTableView* orders = NewGridView(*form);
-    AddTextColumns(*orders,
-                   {Captions[OrderTextColumns[0]], Captions[OrderTextColumns[1]], Captions[OrderTextColumns[2]]});
-    auto* lines = new ui::TuiGridTableView(form.get());
-    orders->Level()->Add().SetGridView(lines);
-    AddTextColumns(*lines, {Captions[1], Captions[2], Captions[3]});
-    form->Show();
+    ui::TuiGridTableView* orders = NewOrdersWithLines(*form);
     orders->BeginUpdate();
     ui::TuiGridDataController& data = orders->DataController();
     data.SetRecordCount(ExpandedOrderCount);
     for (int record = 0; record < ExpandedOrderCount; ++record) {
-        for (int column = 0; column < 3; ++column) {
-            data.SetValue(record, column, rtl::Variant(CellText(record, OrderTextColumns[column]).c_str()));
-        }
+        FillOrder(data, record);
         FillLines(data, record);
         data.ChangeDetailExpanding(record, true);
     }
