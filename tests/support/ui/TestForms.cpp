@@ -23,7 +23,8 @@ void ShowTestForm(vcl::TCustomForm& form, int width, int height, TFormPlacement 
     form.SetClientHeight(height);
     form.Show();
     SetForegroundWindow(form.Handle());
-    PumpUntil([&form] { return form.Active(); }, 1000);
+    // Activation takes a few round trips to the display: a loaded machine may need seconds.
+    PumpUntil([&form] { return form.Active(); }, 10000);
 }
 
 } // namespace ui_test

@@ -151,10 +151,11 @@ bool TuiGridMasterDataRow::ExpandsOnDblClick() const {
     return GetExpandable() && TableView().OptionsBehavior().ExpandMasterRowOnDblClick();
 }
 
+// Only the levels the details can show count: the relation of a hidden level may hold data nobody can open.
 bool TuiGridMasterDataRow::HasDetailsWithData() const {
     const TuiGridLevel* level = TableView().Level();
-    for (int32_t relation = 0; level && relation < level->Count(); ++relation) {
-        if (DataController().DetailHasChildren(RecordIndex(), relation)) {
+    for (int32_t visible = 0; level && visible < level->VisibleCount(); ++visible) {
+        if (DataController().DetailHasChildren(RecordIndex(), level->VisibleItems(visible)->Index())) {
             return true;
         }
     }

@@ -2,6 +2,7 @@
 // details it shows, and the layout a view copies from another.
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
+#include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
 #include "ui/core/styles/uiStyles.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -54,6 +55,42 @@ TEST_F(GridMasterDetailGridTest, AnOrdersExpandButtonFollowsWhetherItsLinesHaveR
     lines->DataController().SetRecordCount(0);
     ui_test::ProcessPendingMessages();
     EXPECT_FALSE(hasButton());
+}
+
+// An order whose only records are its payments, on a level the program hid, has nothing to open: no expand button, and
+// a double click leaves it collapsed. Shown again, the payments the order gets bring the button back.
+TEST_F(GridMasterDetailGridTest, AnOrderWhoseOnlyDetailWithRecordsIsHiddenHasNoExpandButton) {
+    Orders->OptionsView().SetExpandButtonsForEmptyDetails(false);
+    TuiGridLevel& paymentsLevel = OrdersLevel->Add();
+    auto* payments = new TuiGridTableView(Form.get());
+    paymentsLevel.SetGridView(payments);
+    payments->CreateColumn()->SetCaption(u"Paid");
+    auto payFirstOrder = [this] {
+        auto* orderPayments = dynamic_cast<TuiGridTableView*>(Orders->DataController().GetDetailLinkObject(0, 1));
+        ASSERT_NE(orderPayments, nullptr);
+        orderPayments->DataController().SetRecordCount(2);
+    };
+    ASSERT_NO_FATAL_FAILURE(payFirstOrder());
+    LinesOf(0);
+    Grid->SetBounds(0, 0, 400, 300);
+    auto buttonOfFirstOrder = [this] {
+        ui_test::ProcessPendingMessages();
+        const auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+        const TuiCustomGridRowViewInfo* row = viewInfo.RowOfRecord(0);
+        return row != nullptr ? row->ExpandButtonBounds() : vcl::TRect{};
+    };
+    ASSERT_FALSE(buttonOfFirstOrder().IsEmpty()) << "the payments have records";
+
+    paymentsLevel.SetVisible(false);
+    EXPECT_TRUE(buttonOfFirstOrder().IsEmpty());
+    const auto& viewInfo = static_cast<TuiGridTableViewInfo&>(Orders->ViewInfo());
+    ASSERT_NE(viewInfo.RowOfRecord(0), nullptr);
+    ui_test::DoubleClick(Orders->Site(), ui_test::CentreOf(viewInfo.RowOfRecord(0)->Bounds()));
+    EXPECT_FALSE(Orders->DataController().IsDetailExpanded(0));
+
+    paymentsLevel.SetVisible(true);
+    ASSERT_NO_FATAL_FAILURE(payFirstOrder());
+    EXPECT_FALSE(buttonOfFirstOrder().IsEmpty());
 }
 
 // The program colours the lines' tab of one order: the tab styles are asked with the order whose lines they show.

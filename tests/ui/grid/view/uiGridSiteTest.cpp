@@ -1,6 +1,7 @@
 #include "ui/grid/view/uiGridSite.h"
 
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -232,13 +233,18 @@ TEST_F(GridSiteTest, ASizeChangeOutsideALayoutLaysTheViewOutAtOnceAndOneWhileThe
 
     View->SiteSizeChanges = 0;
     layouts = viewInfo.Layouts;
+    // The later size change ticks when the test says, not when a loaded machine gets round to it.
+    ui_test::THeldTimers timers;
     View->BarController().WantsBar = true;
     Site->UpdateScrollBars();
     ASSERT_TRUE(Site->IsVScrollBarVisible());
+    ui_test::ProcessPendingMessages();
     EXPECT_EQ(View->SiteSizeChanges, 0) << "not while the bars are being shown";
     EXPECT_EQ(viewInfo.Layouts, layouts);
-    ASSERT_TRUE(ui_test::PumpUntil([&] { return View->SiteSizeChanges > 0; }));
-    ui_test::PumpMessages(20);
+    EXPECT_EQ(timers.Intervals(), std::vector<uint32_t>{1});
+    ASSERT_TRUE(timers.TickUntil([&] { return View->SiteSizeChanges > 0; }));
+    timers.TickAll();
+    ui_test::ProcessPendingMessages();
     EXPECT_EQ(View->SiteSizeChanges, 1) << "once";
     EXPECT_GT(viewInfo.Layouts, layouts);
 }
