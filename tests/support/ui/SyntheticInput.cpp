@@ -155,6 +155,14 @@ void DragAtOnce(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to) {
     ProcessPendingMessages();
 }
 
+void PressAndFlick(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to) {
+    PostMouseUnhandled(control, ButtonMessage(vcl::mbLeft, true, false), from, {vcl::ssLeft});
+    // The pointer stays at the press until the press is handled: a drag detection measures from where it is.
+    const TMouseTarget target = MouseTargetOf(control, to);
+    PostMessageW(target.Window, WM_MOUSEMOVE, MouseKeys({vcl::ssLeft}), vcl::PointToLParam(target.Point));
+    ProcessPendingMessages();
+}
+
 void DoubleClick(vcl::TControl& control, vcl::TPoint point) {
     Click(control, point);
     PostMouse(control, ButtonMessage(vcl::mbLeft, true, true), point, {vcl::ssLeft});

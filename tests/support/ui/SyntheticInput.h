@@ -28,6 +28,9 @@ void Click(vcl::TControl& control, vcl::TPoint point);
 void ClickAtOnce(vcl::TControl& control, vcl::TPoint point);
 // A press of the left button at from, a move to to and the release there, handled in one round as ClickAtOnce is.
 void DragAtOnce(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to);
+// A press of the left button at from and a move to to handled in one round, the button left down: whatever waits for
+// the pointer after the press (a drag detection) sees the move to to first, as after a quick flick.
+void PressAndFlick(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to);
 // Two clicks, the second one a double click.
 void DoubleClick(vcl::TControl& control, vcl::TPoint point);
 // Turns the wheel by delta (WHEEL_DELTA per notch) with the pointer over point; the focused window gets it.

@@ -94,6 +94,9 @@ public:
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     // The pressed header comes up, pull focusing stops and the pressed row and cell are forgotten.
     void CancelMouseOperations() override;
+    // The press became a drag: the header it went down on is no longer pressed by the mouse (the pressed column keeps
+    // it shown pressed until the drag ends).
+    void BeforeStartDrag() override;
     // After a drag that began with a press on the view the press is over; drag scrolling and drag opening stop.
     void EndDrag(rtl::TObject* target, vcl::TPoint point) override;
     // A sizing or moving drag ended: the press that began it clicks nothing (a moved header sorts nothing), also
@@ -247,6 +250,8 @@ private:
     // The column of the filter row's or new-item row's cell under point; nullptr elsewhere.
     TuiGridColumn* SpecialRowColumnAt(vcl::TPoint point) const;
     void SortPressedColumn(TuiGridColumn& column, vcl::TShiftState shift);
+    // Headers pressed by a press whose release will not reach them, in the band and in the group-by box, come up.
+    void ReleasePressedHeaders();
     // A double click on a row that expands on one (a group row, a master row under ExpandMasterRowOnDblClick).
     void ExpandOnDoubleClick(int32_t rowIndex);
     // Left and Right: the focused cell steps, else the focused row expands or collapses, else the view scrolls.

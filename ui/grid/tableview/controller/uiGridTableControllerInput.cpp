@@ -42,6 +42,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridGroupByBoxViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
@@ -826,9 +827,22 @@ void TuiGridTableController::CancelMouseOperations() {
     TuiCustomGridTableController::CancelMouseOperations();
     FPullFocusing->Stop();
     SetPressedColumn(nullptr);
+    ReleasePressedHeaders();
     FPressedRow = -1;
     FPressedCellRow = -1;
     FPressedCellColumn = nullptr;
+}
+
+void TuiGridTableController::BeforeStartDrag() {
+    TuiCustomGridTableController::BeforeStartDrag();
+    ReleasePressedHeaders();
+}
+
+void TuiGridTableController::ReleasePressedHeaders() {
+    if (const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo()) {
+        viewInfo->Header().ReleasePressedItems();
+        viewInfo->GroupByBox().ReleasePressedItems();
+    }
 }
 
 void TuiGridTableController::EndDrag(rtl::TObject* target, vcl::TPoint point) {

@@ -21,6 +21,14 @@ void TuiGridColumnContainerViewInfo::ClearItems() {
     FItems.clear();
 }
 
+void TuiGridColumnContainerViewInfo::ReleasePressedItems() {
+    for (const auto& item : FItems) {
+        if (item->State() == cmsPressed) {
+            item->SetState(cmsNormal);
+        }
+    }
+}
+
 void TuiGridColumnContainerViewInfo::OffsetItems(int32_t dx) {
     if (Calculated()) {
         const vcl::TRect& bounds = Bounds();

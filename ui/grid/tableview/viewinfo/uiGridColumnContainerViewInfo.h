@@ -28,6 +28,8 @@ public:
     void ClearItems();
     int32_t ItemCount() const { return static_cast<int32_t>(FItems.size()); }
     TuiGridColumnHeaderViewInfo& Items(int32_t index) const { return *FItems.at(static_cast<size_t>(index)); }
+    // Items still pressed by a press whose release never comes to them (it became a drag, or was cancelled) come up.
+    void ReleasePressedItems();
     // Moves the band and its items sideways.
     void OffsetItems(int32_t dx);
     // The band's colour and bitmap as its styles give them now.

@@ -77,14 +77,9 @@ protected:
         }
         return pixels;
     }
-    // A move the drag-detection loop of a press sees once it runs: the press becomes a drag of the view.
-    void MoveOutOfThePressSquareLater(vcl::TPoint press) {
-        const vcl::TPoint to{press.X, press.Y + 3 * vcl::Mouse().DragThreshold()};
-        ui_test::RunLater(30, [this, to] {
-            const vcl::TPoint screen = Site().ClientToScreen(to);
-            SetCursorPos(screen.X, screen.Y);
-            PostMessageW(GetCapture(), WM_MOUSEMOVE, MK_LBUTTON, vcl::PointToLParam(to));
-        });
+    // A press whose first move is already out of the press square: the press becomes a drag of the view at once.
+    void PressAndFlickAway(vcl::TPoint press) {
+        ui_test::PressAndFlick(Site(), press, {press.X, press.Y + 3 * vcl::Mouse().DragThreshold()});
     }
 };
 
@@ -98,8 +93,7 @@ TEST_F(GridTableMouseTest, AHeaderPressThatBecameADragOfTheViewComesUpWhenTheDra
     const std::vector<uint32_t> up = PaintedPixels(header);
     const vcl::TPoint press = ui_test::CentreOf(header);
 
-    MoveOutOfThePressSquareLater(press);
-    ui_test::MouseDown(Site(), vcl::mbLeft, press);
+    PressAndFlickAway(press);
     ASSERT_EQ(vcl::DragControl(), &Site());
     EXPECT_NE(PaintedPixels(header), up) << "the header shows pressed while the drag runs";
     const vcl::TPoint below = ui_test::CentreOf(Layout().Rows(2).Bounds());
@@ -142,8 +136,7 @@ TEST_F(GridTableMouseTest, ADragOfSelectedRowsKeepsTheSelectionAndLeavesNoPressB
     // From here a press waits in the drag-detection loop until the pointer moves away or the button comes up.
     View->SetDragMode(vcl::dmAutomatic);
 
-    MoveOutOfThePressSquareLater(RowCentre(2));
-    ui_test::MouseDown(Site(), vcl::mbLeft, RowCentre(2));
+    PressAndFlickAway(RowCentre(2));
     ASSERT_EQ(vcl::DragControl(), &Site());
     ui_test::MouseUp(Site(), vcl::mbLeft, RowCentre(5));
     ASSERT_EQ(vcl::DragControl(), nullptr);
