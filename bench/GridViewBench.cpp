@@ -60,6 +60,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -488,8 +489,8 @@ void RunValueEdits(TEditFigures& figures) {
     figures.Cpu = std::min(figures.Cpu, (bench::ProcessCpuMilliseconds() - startCpu) / EditedValues);
 }
 
-void PrintEditFigures(const TEditFigures& figures) {
-    std::printf("%-32s %11.3f ms %11.3f ms\n", "a value set and painted: wall, cpu", figures.Wall, figures.Cpu);
+void PrintEditFigures(const char* what, const TEditFigures& figures) {
+    std::printf("%-32s %11.3f ms %11.3f ms\n", what, figures.Wall, figures.Cpu);
 }
 
 // The filter drop-down's column: thousands of distinct models, or a code of its own in every record.
@@ -614,54 +615,27 @@ void RunDropDowns() {
     PrintDropDownFigures("grid, a value per record", codes, codeLines.size());
 }
 
-int main(int argc, char** argv) {
-    const bench::TEditorBenchUnits units(ICC_LISTVIEW_CLASSES);
-    ui::InitializeGridUnit();
-    ui::InitializeDefaultEditorsUnit();
-    if (argc > 1 && std::string(argv[1]) == "sort") {
-        bench::RunGridSortBench(Runs);
-        ui::FinalizeDefaultEditorsUnit();
-        ui::FinalizeGridUnit();
-        return 0;
+// Values set one at a time by run, each painted before the next.
+void RunEditsBench(void (*run)(TEditFigures&), const char* what) {
+    TEditFigures edits;
+    for (int round = 0; round < Runs; ++round) {
+        run(edits);
     }
-    if (argc > 1 && std::string(argv[1]) == "edit") {
-        TEditFigures edits;
-        for (int run = 0; run < Runs; ++run) {
-            RunValueEdits(edits);
-        }
-        PrintEditFigures(edits);
-        ui::FinalizeDefaultEditorsUnit();
-        ui::FinalizeGridUnit();
-        return 0;
-    }
-    if (argc > 1 && std::string(argv[1]) == "details") {
-        TEditFigures edits;
-        for (int run = 0; run < Runs; ++run) {
-            RunDetailValueEdits(edits);
-        }
-        std::printf("%-32s %11.3f ms %11.3f ms\n", "a detail's value: wall, cpu", edits.Wall, edits.Cpu);
-        ui::FinalizeDefaultEditorsUnit();
-        ui::FinalizeGridUnit();
-        return 0;
-    }
+    PrintEditFigures(what, edits);
+}
+
+void RunMasterBench() {
     TFigures master;
-    if (argc > 1 && std::string(argv[1]) == "filter") {
-        RunDropDowns();
-        ui::FinalizeDefaultEditorsUnit();
-        ui::FinalizeGridUnit();
-        return 0;
+    TFigures masterList;
+    for (int run = 0; run < Runs; ++run) {
+        RunMasterGrid(master);
+        RunListView(masterList);
     }
-    if (argc > 1 && std::string(argv[1]) == "master") {
-        TFigures masterList;
-        for (int run = 0; run < Runs; ++run) {
-            RunMasterGrid(master);
-            RunListView(masterList);
-        }
-        PrintMasterFigures(master, masterList);
-        ui::FinalizeDefaultEditorsUnit();
-        ui::FinalizeGridUnit();
-        return 0;
-    }
+    PrintMasterFigures(master, masterList);
+}
+
+void RunWholeBench() {
+    TFigures master;
     TFigures grid;
     TFigures customDrawn;
     TFigures kindAsText;
@@ -710,9 +684,33 @@ int main(int argc, char** argv) {
     PrintMasterFigures(master, list);
     TEditFigures edits;
     RunValueEdits(edits);
-    PrintEditFigures(edits);
+    PrintEditFigures("a value set and painted: wall, cpu", edits);
     RunDropDowns();
     bench::RunGridSortBench(Runs);
+}
+
+// The part of the bench a command-line word names, or the whole bench without one.
+void RunBench(std::string_view part) {
+    if (part == "sort") {
+        bench::RunGridSortBench(Runs);
+    } else if (part == "edit") {
+        RunEditsBench(RunValueEdits, "a value set and painted: wall, cpu");
+    } else if (part == "details") {
+        RunEditsBench(RunDetailValueEdits, "a detail's value: wall, cpu");
+    } else if (part == "filter") {
+        RunDropDowns();
+    } else if (part == "master") {
+        RunMasterBench();
+    } else {
+        RunWholeBench();
+    }
+}
+
+int main(int argc, char** argv) {
+    const bench::TEditorBenchUnits units(ICC_LISTVIEW_CLASSES);
+    ui::InitializeGridUnit();
+    ui::InitializeDefaultEditorsUnit();
+    RunBench(argc > 1 ? std::string_view(argv[1]) : std::string_view());
     ui::FinalizeDefaultEditorsUnit();
     ui::FinalizeGridUnit();
     return 0;
