@@ -126,11 +126,14 @@ void TmainForm::FormActivate(rtl::TObject*) {
     }
 }
 
+// A folder the user may not write to (the program run from where it was installed for all users) keeps the settings
+// of this run out, and nothing else: the window says so once, in its own words, and goes.
 void TmainForm::FormDestroy(rtl::TObject*) {
     try {
         WriteSettings();
-    } catch (const rtl::EIniFileException& error) {
-        FMessages.ShowBox(mkError, error.Message());
+    } catch (const rtl::EIniFileException&) {
+        FMessages.ShowBox(mkError, MainTexts::SettingsNotWrittenStart + SettingsFileName(MainServices().ProgramFile) +
+                                       MainTexts::SettingsNotWrittenEnd);
     }
 }
 
