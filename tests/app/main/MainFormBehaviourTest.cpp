@@ -584,6 +584,9 @@ TEST_F(MainFormTest, AWorkbookThatCannotBeReadAndAFileThatCannotBeWrittenShowAnE
     ClickButton(*form.Btn_import);
     ASSERT_EQ(boxes.Shown.size(), 2u) << "the question, then the error";
     EXPECT_NE(boxes.Shown[1].Flags & MB_ICONSTOP, 0u) << Utf8(boxes.Shown[1].Text);
+    EXPECT_TRUE(
+        Utf8(boxes.Shown[1].Text).starts_with("无法读取这个文件，它不是Excel工作簿（.xlsx或.xls），或者已经损坏："))
+        << Utf8(boxes.Shown[1].Text);
     EXPECT_EQ(form.edReadFilename->Text(), damaged);
     EXPECT_EQ(form.uiGrid1TableView1->DataController().GetRecordCount(), 0);
     EXPECT_EQ(EditUtf8(*form.Edit_JeHJ), "");
