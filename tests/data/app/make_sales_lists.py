@@ -187,15 +187,19 @@ def blank_row_in_list(path):
     book.save(path)
 
 
-def over_long_model(path):
+def save_list(path, lines):
     book, sheet = new_sheet()
     sheet.append(HEADER)
-    lines = [plain_line(product) for product in PRODUCTS[:3]]
-    lines[0][1] = "不锈钢材质双层真空保温杯容量五百毫升附带"
-    lines[1][1] = "不锈钢材质双层真空保温杯容量五百毫升附带滤网与提绳盒"
     for line in lines:
         sheet.append(line)
     book.save(path)
+
+
+def over_long_model(path):
+    lines = [plain_line(product) for product in PRODUCTS[:3]]
+    lines[0][1] = "不锈钢材质双层真空保温杯容量五百毫升附带"
+    lines[1][1] = "不锈钢材质双层真空保温杯容量五百毫升附带滤网与提绳盒"
+    save_list(path, lines)
 
 
 def many_bad_cells(path):
@@ -274,11 +278,8 @@ TAX_CODE = "1090511030000000000"
 
 
 def rates_outside_fraction(path):
-    book, sheet = new_sheet()
-    sheet.append(HEADER)
-    for name, rate in (("甲", 13), ("乙", "13"), ("丙", -0.13), ("丁", 1.13), ("戊", 1), ("己", 0), ("庚", 0.13)):
-        sheet.append([name, None, None, None, None, 113, rate, TAX_CODE])
-    book.save(path)
+    rates = (("甲", 13), ("乙", "13"), ("丙", -0.13), ("丁", 1.13), ("戊", 1), ("己", 0), ("庚", 0.13))
+    save_list(path, [[name, None, None, None, None, 113, rate, TAX_CODE] for name, rate in rates])
 
 
 # A line: its name, the column (from 1: D to G) of the one cell that holds a date or a time, that date or time and
@@ -329,17 +330,13 @@ def dates_in_number_columns_xls(path):
 
 
 def unwritable_columns(path):
-    book, sheet = new_sheet()
-    sheet.append(HEADER)
     lines = [plain_line(product) + [None] * 5 for product in PRODUCTS[:6]]
     lines[1][1] = "笑脸\U0001F600"
     lines[2][2] = "每\u20ac"
     lines[3][8] = "SP\ue000"
     lines[4][0] = "欧元\u20ac计价"
     lines[5][11] = "说明\u2022"
-    for line in lines:
-        sheet.append(line)
-    book.save(path)
+    save_list(path, lines)
 
 
 def tax_code_as_number(path):
