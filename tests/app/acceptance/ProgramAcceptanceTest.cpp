@@ -264,6 +264,17 @@ TEST_F(ProgramAcceptance, FirstStartWithoutSettingsOrInvoicingSoftware) {
     EXPECT_EQ(Setting(L"Files", L"Read"), "(missing)");
 }
 
+// Settings the program cannot write as it closes (a folder of the settings file's name stands for a read-only
+// folder, which does not stop this run's user): one box says so in Chinese, and the program ends as it should.
+TEST_F(ProgramAcceptance, SettingsThatCannotBeWrittenAreSaidOnceAndTheProgramEnds) {
+    ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::path(Work->SettingsFile())));
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    window.ClickButton(L"退出");
+    EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with("无法保存设置，不能写入文件：\r\n"));
+    EXPECT_EQ(program.WaitForExit(), 0u) << "no second box";
+}
+
 // A list whose lines are not all whole: the import reports its cells and the rows below the row that ended the list,
 // and the export stops at the first value the invoicing software would refuse (the first line has no tax
 // classification code) in its own error box, naming the workbook's row and the column's caption, with no file
