@@ -9,6 +9,7 @@
 
 #include "app/invoice/InvoiceDocument.h"
 #include "app/invoice/InvoiceExport.h"
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListImport.h"
 #include "app/invoice/XmlDocument.h"
 #include "app/main/GridSalesListView.h"
@@ -68,14 +69,15 @@ int64_t FileSizeOf(const rtl::UnicodeString& fileName) {
 TExportRun Export(ui::TuiCustomDataController& records, const rtl::UnicodeString& fileName) {
     TExportRun run;
     const app::TInvoiceHeader header = SampleHeader();
+    const app::TRefusedCells refused;
     TStopwatch build;
-    const std::unique_ptr<app::TXmlDocument> document = app::BuildInvoiceDocument(records, header, false);
+    const std::unique_ptr<app::TXmlDocument> document = app::BuildInvoiceDocument(records, refused, header, false);
     run.Build = build.Elapsed();
     const TStopwatch save;
     document->SaveToFile(fileName);
     run.Save = save.Elapsed();
     TSilentMessages messages;
-    app::TInvoiceExport invoiceExport(records, messages);
+    app::TInvoiceExport invoiceExport(records, refused, messages);
     const TStopwatch whole;
     invoiceExport.Export(fileName, header, false);
     run.Export = whole.Elapsed();
@@ -86,7 +88,8 @@ void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName
     TSilentMessages messages;
     app::TGridSalesListView view(*form.uiGrid1TableView1);
     ui::TuiCustomDataController& records = form.uiGrid1TableView1->DataController();
-    app::TSalesListImport import(*form.XLS, records, view, messages);
+    app::TRefusedCells refused;
+    app::TSalesListImport import(*form.XLS, records, refused, view, messages);
     import.Import(listName, false, 0, u"一千");
     bench::PumpMessages();
     const rtl::UnicodeString fileName = InvoiceFileName();

@@ -8,6 +8,7 @@
 //
 // Usage: app_import_bench.exe LIST.xlsx [LIST.xlsx ...]
 
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListImport.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
@@ -77,7 +78,8 @@ TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int&
     TImportRun run;
     TSilentMessages messages;
     TTimedView view(*form.uiGrid1TableView1);
-    app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), view, messages);
+    app::TRefusedCells refused;
+    app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), refused, view, messages);
     const TStopwatch stopwatch;
     import.Import(fileName, false, 0, u"一千");
     const bench::Clock::time_point paintStart = bench::Clock::now();

@@ -5,6 +5,7 @@
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/TextEncoding.h"
 #include "app/invoice/XmlDocument.h"
 #include "rtl/numbers/NumberConversions.h"
@@ -12,6 +13,8 @@
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
+
+#include <optional>
 
 namespace app {
 
@@ -54,7 +57,12 @@ public:
         : FRecords(records), FRecord(record), FRow(WorkbookRow(records, record)),
           FAmountsIncludeTax(amountsIncludeTax) {}
 
-    void AddTo(TXmlElement& products) const {
+    void AddTo(TXmlElement& products, const TRefusedCells& refusedCells) const {
+        // The import left the item of a refused cell empty: written, the line would pass for one whose cell the user
+        // left blank.
+        if (const std::optional<int32_t> refused = refusedCells.FirstItem(FRecord)) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(*refused)) + InvoiceTexts::RefusedAtImport);
+        }
         // A line whose name the import could not take is still a line: the file must not leave it out.
         if (!HasProductName(FRecords, FRecord)) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiProductName)) + InvoiceTexts::EmptyValue);
@@ -158,7 +166,8 @@ rtl::UnicodeString InvoiceNumberText(long double value) {
     return PlainDecimalText(value, SignificantDigits);
 }
 
-std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records, const TInvoiceHeader& header,
+std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records,
+                                                   const TRefusedCells& refusedCells, const TInvoiceHeader& header,
                                                    bool amountsIncludeTax) {
     auto document = std::make_unique<TXmlDocument>();
     document->SetEncoding(u"GBK");
@@ -170,7 +179,7 @@ std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& 
     AddHeader(invoice, header);
     TXmlElement& products = invoice.AddChild(u"Spxx");
     for (int32_t record = 0; record < records.GetRecordCount(); ++record) {
-        TProductLine(records, record, amountsIncludeTax).AddTo(products);
+        TProductLine(records, record, amountsIncludeTax).AddTo(products, refusedCells);
     }
     return document;
 }

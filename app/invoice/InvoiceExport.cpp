@@ -12,8 +12,9 @@ rtl::UnicodeString ProposedInvoiceFileName(rtl::UnicodeStringView importFileName
     return rtl::ChangeFileExt(rtl::ExtractFileName(importFileName), u".xml");
 }
 
-TInvoiceExport::TInvoiceExport(ui::TuiCustomDataController& records, IUserMessages& messages)
-    : FRecords(records), FMessages(messages) {}
+TInvoiceExport::TInvoiceExport(ui::TuiCustomDataController& records, const TRefusedCells& refusedCells,
+                               IUserMessages& messages)
+    : FRecords(records), FRefusedCells(refusedCells), FMessages(messages) {}
 
 bool TInvoiceExport::CheckRecords() {
     if (FRecords.GetRecordCount() == 0) {
@@ -26,7 +27,7 @@ bool TInvoiceExport::CheckRecords() {
 bool TInvoiceExport::Export(rtl::UnicodeStringView fileName, const TInvoiceHeader& header, bool amountsIncludeTax) {
     std::unique_ptr<TXmlDocument> document;
     try {
-        document = BuildInvoiceDocument(FRecords, header, amountsIncludeTax);
+        document = BuildInvoiceDocument(FRecords, FRefusedCells, header, amountsIncludeTax);
     } catch (const EInvoiceValueError& error) {
         FMessages.ShowBox(mkError, error.Message());
         return false;

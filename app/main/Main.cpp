@@ -126,11 +126,14 @@ void TmainForm::FormActivate(rtl::TObject*) {
     }
 }
 
+// A folder the user may not write to (the program run from where it was installed for all users) keeps the settings
+// of this run out, and nothing else: the window says so once, in its own words, and goes.
 void TmainForm::FormDestroy(rtl::TObject*) {
     try {
         WriteSettings();
-    } catch (const rtl::EIniFileException& error) {
-        FMessages.ShowBox(mkError, error.Message());
+    } catch (const rtl::EIniFileException&) {
+        FMessages.ShowBox(mkError, MainTexts::SettingsNotWrittenStart + SettingsFileName(MainServices().ProgramFile) +
+                                       MainTexts::SettingsNotWrittenEnd);
     }
 }
 
@@ -202,7 +205,7 @@ void TmainForm::Btn_importClick(rtl::TObject*) {
     const rtl::UnicodeString fileName = dlgOpen->FileName();
     edReadFilename->SetText(fileName);
     TGridSalesListView view(*uiGrid1TableView1);
-    TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), view, FMessages);
+    TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), FRefusedCells, view, FMessages);
     FAmountsIncludeTax = import.AskAmountsIncludeTax();
     for (const int32_t item : {iiUnitPrice, iiAmount}) {
         uiGrid1TableView1->Columns(item)->SetCaption(InvoiceItemCaption(item, FAmountsIncludeTax));
@@ -223,7 +226,7 @@ void TmainForm::ShowTotals(rtl::UnicodeStringView withTax, rtl::UnicodeStringVie
 }
 
 void TmainForm::Btn_OutputClick(rtl::TObject*) {
-    TInvoiceExport invoiceExport(uiGrid1TableView1->DataController(), FMessages);
+    TInvoiceExport invoiceExport(uiGrid1TableView1->DataController(), FRefusedCells, FMessages);
     if (!invoiceExport.CheckRecords()) {
         return;
     }

@@ -3,6 +3,7 @@
 // settings, the totals, the grid of product lines and the status bar. It reads its settings when it is created,
 // writes them when it goes, and asks for a newer version each time it becomes active.
 
+#include "app/invoice/RefusedCells.h"
 #include "app/windows/VclUserMessages.h"
 #include "rtl/text/StringTypes.h"
 #include "vcl/forms/Form.h"
@@ -121,6 +122,8 @@ private:
 
     TVclUserMessages FMessages;
     bool FAmountsIncludeTax = true;
+    // The cells the last import refused, which the export refuses to leave out.
+    TRefusedCells FRefusedCells;
     rtl::UnicodeString FImportFolder;
     rtl::UnicodeString FExportFolder;
 };
