@@ -46,6 +46,8 @@ struct TauHTTPTransfer {
     ULONGLONG StartTick = 0;
     std::vector<uint8_t> Body;
     bool ToFile = false;
+    // The target file could not be created or written.
+    bool TargetNotWritable = false;
     // The run stopped on an exception raised on the worker, a status callback's among them: the transfer failed.
     bool WorkerFailed = false;
 
@@ -58,13 +60,16 @@ struct TauHTTPTransfer {
 
     // Closed by the worker when it ends or by Abort on the UI thread, whichever comes first. WinInet calls back
     // while it closes a handle, and the worker's callback waits for the UI thread: the lock is not held then.
-    void CloseHandles() {
-        HINTERNET handles[3] = {};
+    void CloseHandles() { Close({&Request, &Connection, &Session}); }
+    // The request and its connection, before the request that follows a redirect.
+    void CloseRequest() { Close({&Request, &Connection}); }
+    void Close(std::initializer_list<HINTERNET*> slots) {
+        std::vector<HINTERNET> handles;
         {
             const std::lock_guard lock(HandleLock);
-            handles[0] = std::exchange(Request, nullptr);
-            handles[1] = std::exchange(Connection, nullptr);
-            handles[2] = std::exchange(Session, nullptr);
+            for (HINTERNET* slot : slots) {
+                handles.push_back(std::exchange(*slot, nullptr));
+            }
         }
         for (const HINTERNET handle : handles) {
             if (handle != nullptr) {
@@ -139,52 +144,47 @@ int64_t ParseContentLength(const UnicodeString& text) {
     return value;
 }
 
+// The shortest time between two progress reports of a body, in milliseconds.
+constexpr ULONGLONG ProgressInterval = 50;
+
 // Set by the UI thread, read by workers.
 std::atomic<TauHTTPStatusCheck> StatusCheck = nullptr;
 
-// The new URL of a redirect, length bytes at most. A wide status callback gets it as wide text from some WinInet
-// builds (Wine's) and as narrow text from others; a URL begins with an ASCII character, so a zero second byte tells.
-UnicodeString RedirectURL(const void* information, DWORD length) {
-    const auto* bytes = static_cast<const char*>(information);
-    if (length < 2 || bytes[1] != '\0') {
-        return rtl::AnsiToUnicode(std::string_view(bytes, strnlen(bytes, length)));
-    }
-    UnicodeString url;
-    for (DWORD offset = 0; offset + 1 < length; offset += 2) {
-        char16_t unit = 0;
-        std::memcpy(&unit, bytes + offset, sizeof unit);
-        if (unit == 0) {
-            break;
-        }
-        url += unit;
-    }
-    return url;
-}
-
-void ReportTransferStatus(TauHTTPTransfer* transfer, DWORD code, void* information, DWORD length) {
+void ReportTransferStatus(TauHTTPTransfer* transfer, DWORD code) {
     if (const TauHTTPStatusCheck check = StatusCheck.load()) {
         check(code);
     }
-    const UnicodeString newURL =
-        code == INTERNET_STATUS_REDIRECT && information != nullptr ? RedirectURL(information, length) : UnicodeString();
     TauCustomHTTP* component = transfer->Component;
     if (transfer->WantsStatus) {
         const UnicodeString text = HTTPStatusText(code);
         transfer->Thread->Synchronize([&] { component->OnStatus(*component, code, text); });
     }
-    if (code == INTERNET_STATUS_REDIRECT && transfer->WantsRedirect) {
-        transfer->Thread->Synchronize([&] { component->OnRedirect(*component, newURL); });
-    }
 }
 
 // WinInet calls this from inside its own frames: nothing may unwind into them.
-void CALLBACK TransferStatusCallback(HINTERNET, DWORD_PTR context, DWORD code, void* information, DWORD length) {
-    // Closing a handle from the UI thread (Abort) calls back there too; only the worker reports.
+void CALLBACK TransferStatusCallback(HINTERNET, DWORD_PTR context, DWORD code, void*, DWORD) {
+    // Closing a handle from the UI thread (Abort) calls back there too; only the worker reports. The worker follows
+    // redirects itself and reports them as it does.
     auto* transfer = reinterpret_cast<TauHTTPTransfer*>(context);
-    if (transfer == nullptr || transfer->WorkerThreadId != GetCurrentThreadId()) {
+    if (transfer == nullptr || transfer->WorkerThreadId != GetCurrentThreadId() || code == INTERNET_STATUS_REDIRECT) {
         return;
     }
-    transfer->StatusBoundary.Run([&] { ReportTransferStatus(transfer, code, information, length); });
+    transfer->StatusBoundary.Run([&] { ReportTransferStatus(transfer, code); });
+}
+
+bool IsRedirectStatus(DWORD status) {
+    return status == HTTP_STATUS_MOVED || status == HTTP_STATUS_REDIRECT || status == HTTP_STATUS_REDIRECT_METHOD ||
+           status == HTTP_STATUS_REDIRECT_KEEP_VERB || status == HTTP_STATUS_PERMANENT_REDIRECT;
+}
+
+// location (absolute, or relative to url) as an absolute URL; empty when it cannot be read.
+UnicodeString CombineURL(const UnicodeString& url, const UnicodeString& location) {
+    std::vector<wchar_t> combined(4096);
+    auto size = static_cast<DWORD>(combined.size());
+    if (!InternetCombineUrlW(Wide(url), Wide(location), combined.data(), &size, ICU_NO_ENCODE)) {
+        return {};
+    }
+    return UnicodeString(reinterpret_cast<const char16_t*>(combined.data()), size);
 }
 
 } // namespace
@@ -203,9 +203,12 @@ struct TauHTTPWorker {
     void Run();
     void Fetch();
     bool OpenLocalFile();
+    bool Request();
+    bool OpenSession();
     bool OpenRequest();
     HINTERNET Adopt(HINTERNET& slot, HINTERNET handle);
     bool SendRequest();
+    bool FollowRedirect(int redirects);
     bool SendWithRetries();
     bool SendOnce(HINTERNET request);
     bool SendPostStream(HINTERNET request);
@@ -239,7 +242,7 @@ void TauHTTPWorker::Fetch() {
         Transfer.UserName = Parts.UserName;
         Transfer.Password = Parts.Password;
     }
-    const bool opened = rtl::SameText(Parts.Scheme, u"file") ? OpenLocalFile() : OpenRequest() && SendRequest();
+    const bool opened = rtl::SameText(Parts.Scheme, u"file") ? OpenLocalFile() : Request();
     Transfer.StatusBoundary.RaiseKept();
     if (opened && !Thread.Terminated() && Transfer.Accepted && OpenTarget()) {
         ReadBody();
@@ -265,7 +268,25 @@ bool TauHTTPWorker::OpenLocalFile() {
     return opened;
 }
 
-bool TauHTTPWorker::OpenRequest() {
+// Redirects are followed here rather than by WinInet, which follows a redirect loop without end and goes on after
+// the transfer was given up: at most MaxRedirects of them, each only while the transfer goes on. The answer that
+// would have needed one more stands as the server's answer (an error of its status).
+bool TauHTTPWorker::Request() {
+    if (!OpenSession()) {
+        return false;
+    }
+    for (int redirects = 0;; ++redirects) {
+        if (!OpenRequest() || !SendRequest()) {
+            return false;
+        }
+        if (!FollowRedirect(redirects)) {
+            ReadResponseHeaders();
+            return true;
+        }
+    }
+}
+
+bool TauHTTPWorker::OpenSession() {
     const TauHTTPProxy& proxy = Transfer.Settings.Proxy;
     DWORD access = INTERNET_OPEN_TYPE_PRECONFIG;
     UnicodeString proxyName;
@@ -284,19 +305,29 @@ bool TauHTTPWorker::OpenRequest() {
         return false;
     }
     InternetSetStatusCallbackW(session, &TransferStatusCallback);
+    return true;
+}
+
+// The connection and the request for the URL's parts, with their timeouts and headers.
+bool TauHTTPWorker::OpenRequest() {
     const auto context = reinterpret_cast<DWORD_PTR>(&Transfer);
-    const HINTERNET connection = Adopt(
-        Transfer.Connection, InternetConnectW(session, Wide(Parts.Host), Parts.Port, WideOrNull(Transfer.UserName),
-                                              WideOrNull(Transfer.Password), INTERNET_SERVICE_HTTP, 0, context));
+    const HINTERNET connection =
+        Adopt(Transfer.Connection,
+              InternetConnectW(Transfer.Session, Wide(Parts.Host), Parts.Port, WideOrNull(Transfer.UserName),
+                               WideOrNull(Transfer.Password), INTERNET_SERVICE_HTTP, 0, context));
     if (connection == nullptr) {
         return false;
     }
     const bool post = Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmPost ||
                       (Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmAutoDetect &&
                        (!Transfer.Settings.PostData.empty() || Transfer.PostStream));
-    DWORD flags = 0;
+    DWORD flags = INTERNET_FLAG_NO_AUTO_REDIRECT;
     if (!Transfer.Settings.UseCache) {
         flags |= INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
+    }
+    // A body received into a file is its own copy: a second one in WinInet's cache would only cost time and space.
+    if (!Transfer.FileName.empty()) {
+        flags |= INTERNET_FLAG_NO_CACHE_WRITE;
     }
     if (!Transfer.Settings.UseCookies) {
         flags |= INTERNET_FLAG_NO_COOKIES;
@@ -361,6 +392,34 @@ bool TauHTTPWorker::SendRequest() {
     return answered;
 }
 
+// Whether the answer is a redirect that is followed: the next request goes to its location, as a GET (as WinInet
+// sends it), on a connection of its own.
+bool TauHTTPWorker::FollowRedirect(int redirects) {
+    const HINTERNET request = Transfer.RequestHandle();
+    if (request == nullptr || !IsRedirectStatus(static_cast<DWORD>(Transfer.Status)) ||
+        redirects == TauCustomHTTP::MaxRedirects || Thread.Terminated()) {
+        return false;
+    }
+    const UnicodeString location = QueryHeader(request, HTTP_QUERY_LOCATION);
+    const UnicodeString url = location.empty() ? UnicodeString() : CombineURL(Transfer.URL, location);
+    TauURLParts parts;
+    if (url.empty() || !CrackURL(url, parts)) {
+        return false;
+    }
+    ReportTransferStatus(&Transfer, INTERNET_STATUS_REDIRECT);
+    if (Transfer.WantsRedirect) {
+        TauCustomHTTP* component = Transfer.Component;
+        Thread.Synchronize([&] { component->OnRedirect(*component, url); });
+    }
+    Transfer.CloseRequest();
+    Transfer.URL = url;
+    Parts = parts;
+    Transfer.Status = -1;
+    Transfer.Settings.PostData.clear();
+    Transfer.Settings.RequestMethod = TauHTTPRequestMethod::rmAutoDetect;
+    return true;
+}
+
 bool TauHTTPWorker::SendWithRetries() {
     TauCustomHTTP* component = Transfer.Component;
     for (int attempt = 0; attempt < TauCustomHTTP::MaxAuthenticationTries; ++attempt) {
@@ -407,11 +466,9 @@ bool TauHTTPWorker::SendWithRetries() {
                                static_cast<DWORD>(password.size()));
         }
         if (!tryAgain) {
-            ReadResponseHeaders();
             return true;
         }
     }
-    ReadResponseHeaders();
     return true;
 }
 
@@ -509,6 +566,7 @@ bool TauHTTPWorker::OpenTarget() {
     TargetFile = CreateFileW(Wide(Transfer.FileName), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                              attributes, nullptr);
     WriteFailed = TargetFile == INVALID_HANDLE_VALUE;
+    Transfer.TargetNotWritable = WriteFailed;
     return !WriteFailed;
 }
 
@@ -524,15 +582,24 @@ bool TauHTTPWorker::ReadBlock(uint8_t* buffer, DWORD& read) {
     return !ReadFailed && read > 0;
 }
 
+// Each progress report waits for the UI thread, which repaints the wizard: after every block it would set the pace of
+// the whole download. The first block and the last are always reported, those between at most every ProgressInterval.
 void TauHTTPWorker::ReadBody() {
     std::vector<uint8_t> buffer(Transfer.BufferSize);
     DWORD read = 0;
+    ULONGLONG lastReport = 0;
+    int64_t bytesReported = 0;
     while (!Thread.Terminated() && !WriteFailed && !Transfer.TooLarge && ReadBlock(buffer.data(), read)) {
         Store(buffer.data(), read);
         Transfer.BytesDone += read;
-        if (Transfer.WantsProgress) {
+        if (Transfer.WantsProgress && (bytesReported == 0 || GetTickCount64() - lastReport >= ProgressInterval)) {
             FireProgress();
+            lastReport = GetTickCount64();
+            bytesReported = Transfer.BytesDone;
         }
+    }
+    if (Transfer.WantsProgress && bytesReported != Transfer.BytesDone && !Thread.Terminated()) {
+        FireProgress();
     }
 }
 
@@ -540,6 +607,7 @@ void TauHTTPWorker::Store(const uint8_t* bytes, DWORD count) {
     if (Transfer.ToFile) {
         DWORD written = 0;
         WriteFailed = !WriteFile(TargetFile, bytes, count, &written, nullptr) || written != count;
+        Transfer.TargetNotWritable = WriteFailed;
         return;
     }
     if (static_cast<int64_t>(Transfer.Body.size()) + count > Transfer.Settings.MaxMemorySize) {
@@ -756,6 +824,7 @@ void TauCustomHTTP::SyncDone() {
     FStatusCode = transfer->Status;
     FBytesDone = transfer->BytesDone;
     FLastModified = transfer->LastModified;
+    FTargetNotWritable = transfer->TargetNotWritable;
     rtl::TMemoryStream stream;
     if (!transfer->ToFile && !transfer->Body.empty()) {
         stream.WriteBuffer(transfer->Body.data(), static_cast<int32_t>(transfer->Body.size()));
