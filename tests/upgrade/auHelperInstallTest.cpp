@@ -235,4 +235,47 @@ TEST_F(HelperInstallFixture, TheHelperProgramSaysWhatWentWrongInTheSystemsLangua
     }
 }
 
+// The helper says at once that a program file it cannot write keeps the upgrade out, and that it installs nothing
+// when the program's folder holds no download (another copy removed them), then starts the program as it was.
+TEST_F(HelperInstallFixture, TheHelperProgramSaysWhyItInstallsNothing) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        bool download;
+        const std::wstring text;
+    };
+    const Case cases[] = {
+        {"a read-only program", true, true, L"无法写入文档" + FolderText() + L"app.exe，升级没有安装，程序保持原样。"},
+        {"no download", false, false, L"无法安装升级，程序保持原样。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("app.exe", "old program");
+        if (c.download) {
+            Write("app.exe.uTMP", "new program");
+        }
+        SetFileAttributesW((Folder / "app.exe").c_str(), c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+        std::wstring line =
+            L"\"" + au_test::UpdateHelperProgram() + L"\" \"" + FolderText() + L"app.exe\" +/afterupgrade0";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(
+            CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        std::wstring helper = au_test::UpdateHelperProgram();
+        std::replace(helper.begin(), helper.end(), L'/', L'\\');
+        const HWND box = MessageBoxOf(helper);
+        wchar_t text[512] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 512);
+        EXPECT_EQ(std::wstring(text), c.text);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        SetFileAttributesW((Folder / "app.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(Read("app.exe"), "old program");
+        EXPECT_FALSE(fs::exists(Folder / "app.exe.uTMP"));
+    }
+}
+
 } // namespace
