@@ -1,5 +1,5 @@
 // The check of a downloaded program: a small 64-bit image built byte by byte, whole and broken in each way a download
-// or a server breaks one, and under Wine the test program itself as the linker made it.
+// or a server breaks one, and under Wine a program as the linker made it.
 
 #include "upgrade/auExecutableCheck.h"
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "rtl/WindowsApi.h"
+#include "UpgradeTestSupport.h"
 #endif
 
 namespace {
@@ -183,16 +183,13 @@ TEST_F(ExecutableCheckFixture, ABrokenVersionResourceGivesNoVersion) {
 }
 
 #ifdef _WIN32
-// The test program carries the version of the program that its upgrade tests download (UpgradeTestResources.rc).
 TEST_F(ExecutableCheckFixture, TheLinkersProgramIsCompleteWithItsVersionAndItsFirstHalfIsNot) {
-    wchar_t own[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, own, MAX_PATH);
-    const au::TauExecutableCheck check = au::CheckExecutable(own);
+    const std::string program = au_test::NewProgramBytes();
+    ASSERT_FALSE(program.empty());
+    const au::TauExecutableCheck check = Check(program);
     EXPECT_TRUE(check.Complete);
     EXPECT_EQ(check.FileVersion, (au::TauFileVersion{1, 2, 0, 0}));
-    std::ifstream file(fs::path(own), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
-    EXPECT_FALSE(Check(bytes.substr(0, bytes.size() / 2)).Complete);
+    EXPECT_FALSE(Check(program.substr(0, program.size() / 2)).Complete);
 }
 #endif
 
