@@ -9,6 +9,8 @@
 #include "rtl/text/CodePages.h"
 #include "upgrade/auUtils.h"
 #include "vcl/system/CallbackBoundary.h"
+#include "vcl/system/Messages.h"
+#include "vcl/system/UtilWindow.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,7 +31,7 @@ struct TauHTTPTransfer {
     UnicodeString Password;
     TauHTTPRequestSettings Settings;
     DWORD BufferSize = 4096;
-    bool WantsStatus = false, WantsRedirect = false, WantsFileStart = false, WantsProgress = false;
+    bool WantsStatus = false, WantsRedirect = false, WantsFileStart = false;
     bool WantsPassword = false, WantsProxyAuthentication = false, WantsUploadProgress = false;
     // The POST body of PostStream; freed by the worker once the request is sent.
     std::unique_ptr<rtl::TStream> PostStream;
@@ -42,7 +44,11 @@ struct TauHTTPTransfer {
     UnicodeString ContentType;
     int64_t ContentLength = 0;
     int64_t BytesDone = 0;
+    // BytesDone as the UI thread's progress reports read it while the body arrives; the content type and length are
+    // set before it is first raised.
+    std::atomic<int64_t> BytesReceived = 0;
     double LastModified = 0;
+    // Set when the transfer starts, before the worker runs.
     ULONGLONG StartTick = 0;
     std::vector<uint8_t> Body;
     bool ToFile = false;
@@ -144,8 +150,26 @@ int64_t ParseContentLength(const UnicodeString& text) {
     return value;
 }
 
-// The shortest time between two progress reports of a body, in milliseconds.
+// The shortest time between two progress reports of a body, in milliseconds, and the timer that looks for one.
 constexpr ULONGLONG ProgressInterval = 50;
+constexpr UINT_PTR ProgressTimerId = 1;
+
+TauHTTPProgressInfo ProgressFigures(int64_t size, int64_t bytesDone, ULONGLONG startTick) {
+    TauHTTPProgressInfo progress;
+    progress.Size = size;
+    progress.BytesDone = bytesDone;
+    progress.PercentsDone = Percent(static_cast<double>(bytesDone), static_cast<double>(size));
+    progress.ElapsedTime = static_cast<int32_t>((GetTickCount64() - startTick) / 1000);
+    if (bytesDone > 0) {
+        const double total = static_cast<double>(size) / bytesDone * progress.ElapsedTime;
+        progress.EstimatedTimeLeft = static_cast<int32_t>(std::nearbyint(total)) - progress.ElapsedTime;
+    }
+    progress.TransferRate = static_cast<float>(bytesDone / 1024.0);
+    if (progress.ElapsedTime != 0) {
+        progress.TransferRate /= static_cast<float>(progress.ElapsedTime);
+    }
+    return progress;
+}
 
 // Set by the UI thread, read by workers.
 std::atomic<TauHTTPStatusCheck> StatusCheck = nullptr;
@@ -217,8 +241,6 @@ struct TauHTTPWorker {
     void ReadBody();
     bool ReadBlock(uint8_t* buffer, DWORD& read);
     void Store(const uint8_t* bytes, DWORD count);
-    TauHTTPProgressInfo Progress(int64_t size, int64_t bytesDone) const;
-    void FireProgress();
     void FireUploadProgress(int64_t size, int64_t bytesDone);
     void Finish();
 };
@@ -234,7 +256,6 @@ void TauHTTPWorker::Run() {
 }
 
 void TauHTTPWorker::Fetch() {
-    Transfer.StartTick = GetTickCount64();
     if (!CrackURL(Transfer.URL, Parts)) {
         return;
     }
@@ -582,24 +603,15 @@ bool TauHTTPWorker::ReadBlock(uint8_t* buffer, DWORD& read) {
     return !ReadFailed && read > 0;
 }
 
-// Each progress report waits for the UI thread, which repaints the wizard: after every block it would set the pace of
-// the whole download. The first block and the last are always reported, those between at most every ProgressInterval.
+// The progress of the body is reported by the UI thread (ReportProgress), which reads the count kept here: the
+// worker never waits for it.
 void TauHTTPWorker::ReadBody() {
     std::vector<uint8_t> buffer(Transfer.BufferSize);
     DWORD read = 0;
-    ULONGLONG lastReport = 0;
-    int64_t bytesReported = 0;
     while (!Thread.Terminated() && !WriteFailed && !Transfer.TooLarge && ReadBlock(buffer.data(), read)) {
         Store(buffer.data(), read);
         Transfer.BytesDone += read;
-        if (Transfer.WantsProgress && (bytesReported == 0 || GetTickCount64() - lastReport >= ProgressInterval)) {
-            FireProgress();
-            lastReport = GetTickCount64();
-            bytesReported = Transfer.BytesDone;
-        }
-    }
-    if (Transfer.WantsProgress && bytesReported != Transfer.BytesDone && !Thread.Terminated()) {
-        FireProgress();
+        Transfer.BytesReceived.store(Transfer.BytesDone, std::memory_order_release);
     }
 }
 
@@ -617,32 +629,8 @@ void TauHTTPWorker::Store(const uint8_t* bytes, DWORD count) {
     Transfer.Body.insert(Transfer.Body.end(), bytes, bytes + count);
 }
 
-TauHTTPProgressInfo TauHTTPWorker::Progress(int64_t size, int64_t bytesDone) const {
-    TauHTTPProgressInfo progress;
-    progress.Size = size;
-    progress.BytesDone = bytesDone;
-    progress.PercentsDone = Percent(static_cast<double>(bytesDone), static_cast<double>(size));
-    progress.ElapsedTime = static_cast<int32_t>((GetTickCount64() - Transfer.StartTick) / 1000);
-    if (bytesDone > 0) {
-        const double total = static_cast<double>(size) / bytesDone * progress.ElapsedTime;
-        progress.EstimatedTimeLeft = static_cast<int32_t>(std::nearbyint(total)) - progress.ElapsedTime;
-    }
-    progress.TransferRate = static_cast<float>(bytesDone / 1024.0);
-    if (progress.ElapsedTime != 0) {
-        progress.TransferRate /= static_cast<float>(progress.ElapsedTime);
-    }
-    return progress;
-}
-
-void TauHTTPWorker::FireProgress() {
-    TauHTTPProgressInfo progress = Progress(Transfer.ContentLength, Transfer.BytesDone);
-    progress.ContentType = Transfer.ContentType;
-    TauCustomHTTP* component = Transfer.Component;
-    Thread.Synchronize([&] { component->OnProgress(*component, progress); });
-}
-
 void TauHTTPWorker::FireUploadProgress(int64_t size, int64_t bytesDone) {
-    const TauHTTPProgressInfo progress = Progress(size, bytesDone);
+    const TauHTTPProgressInfo progress = ProgressFigures(size, bytesDone, Transfer.StartTick);
     TauCustomHTTP* component = Transfer.Component;
     Thread.Synchronize([&] { component->OnUploadProgress(*component, progress); });
 }
@@ -731,12 +719,40 @@ TauCustomHTTP::TauCustomHTTP(rtl::TComponent* owner) : TauLoginComponent(owner),
         }
     });
     FThread->SetOnWaitTimeout([this](TauCustomThread&) { WaitTimedOut(); });
+    FProgressWindow = vcl::AllocateHWnd([this](vcl::TMessage& message) {
+        if (message.Msg == WM_TIMER && message.WParam == ProgressTimerId) {
+            ReportProgress(false);
+            message.Result = 0;
+        } else {
+            message.Result = DefWindowProcW(FProgressWindow, message.Msg, message.WParam, message.LParam);
+        }
+    });
 }
 
 TauCustomHTTP::~TauCustomHTTP() {
     if (FTransfer) {
         FTransfer->CloseHandles();
     }
+    KillTimer(FProgressWindow, ProgressTimerId);
+    vcl::DeallocateHWnd(FProgressWindow);
+}
+
+// The body's progress as the worker counts it, when it has moved: at most every ProgressInterval while it arrives,
+// and at its end (last) whenever the last report did not show all of it.
+void TauCustomHTTP::ReportProgress(bool last) {
+    const std::shared_ptr<TauHTTPTransfer> transfer = FTransfer;
+    if (!transfer || !OnProgress) {
+        return;
+    }
+    const int64_t bytes = transfer->BytesReceived.load(std::memory_order_acquire);
+    if (bytes == FReportedBytes || (!last && GetTickCount64() - FReportTick < ProgressInterval)) {
+        return;
+    }
+    FReportedBytes = bytes;
+    FReportTick = GetTickCount64();
+    TauHTTPProgressInfo progress = ProgressFigures(transfer->ContentLength, bytes, transfer->StartTick);
+    progress.ContentType = transfer->ContentType;
+    OnProgress(*this, progress);
 }
 
 bool TauCustomHTTP::IsDestroying() const {
@@ -777,13 +793,18 @@ bool TauCustomHTTP::Start(std::unique_ptr<rtl::TStream> postStream) {
     transfer->WantsStatus = static_cast<bool>(OnStatus);
     transfer->WantsRedirect = static_cast<bool>(OnRedirect);
     transfer->WantsFileStart = static_cast<bool>(OnFileStart);
-    transfer->WantsProgress = static_cast<bool>(OnProgress);
     transfer->WantsPassword = static_cast<bool>(OnPasswordRequest);
     transfer->WantsProxyAuthentication = static_cast<bool>(OnProxyAuthenticationRequest);
     transfer->WantsUploadProgress = static_cast<bool>(OnUploadProgress);
     transfer->PostStream = std::move(postStream);
     transfer->Component = this;
+    transfer->StartTick = GetTickCount64();
     FTransfer = transfer;
+    FReportedBytes = 0;
+    FReportTick = 0;
+    if (OnProgress) {
+        SetTimer(FProgressWindow, ProgressTimerId, static_cast<UINT>(ProgressInterval), nullptr);
+    }
     FThread->SetOnExecute([transfer](TauEventThread& thread, int32_t&) {
         transfer->Thread = &thread;
         transfer->WorkerThreadId = GetCurrentThreadId();
@@ -793,6 +814,7 @@ bool TauCustomHTTP::Start(std::unique_ptr<rtl::TStream> postStream) {
 }
 
 void TauCustomHTTP::Abort() {
+    KillTimer(FProgressWindow, ProgressTimerId);
     if (FTransfer) {
         FTransfer->CloseHandles();
     }
@@ -807,6 +829,7 @@ void TauCustomHTTP::Abort() {
 
 // The transfer that Read waited for took too long: its worker has been let go, its handles close.
 void TauCustomHTTP::WaitTimedOut() {
+    KillTimer(FProgressWindow, ProgressTimerId);
     if (FTransfer) {
         FTransfer->CloseHandles();
         FTransfer.reset();
@@ -817,10 +840,12 @@ void TauCustomHTTP::WaitTimedOut() {
 }
 
 void TauCustomHTTP::SyncDone() {
+    KillTimer(FProgressWindow, ProgressTimerId);
     const std::shared_ptr<TauHTTPTransfer> transfer = FTransfer;
     if (!transfer) {
         return;
     }
+    ReportProgress(true);
     FStatusCode = transfer->Status;
     FBytesDone = transfer->BytesDone;
     FLastModified = transfer->LastModified;

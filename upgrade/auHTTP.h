@@ -10,6 +10,7 @@
 #include "rtl/core/Component.h"
 #include "rtl/core/Events.h"
 #include "upgrade/auThread.h"
+#include "vcl/system/WinTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -223,6 +224,7 @@ private:
     friend struct TauHTTPWorker;
 
     bool Start(std::unique_ptr<rtl::TStream> postStream);
+    void ReportProgress(bool last);
     void SyncDone();
     void WaitTimedOut();
     void ReportFailure(TauHTTPTransfer& transfer, rtl::TStream* stream);
@@ -236,6 +238,10 @@ private:
     int64_t FBytesDone = 0;
     double FLastModified = 0;
     bool FTargetNotWritable = false;
+    // The hidden window whose timer reports the body's progress, and what it reported last.
+    HWND FProgressWindow = nullptr;
+    int64_t FReportedBytes = 0;
+    uint64_t FReportTick = 0;
 };
 
 } // namespace au

@@ -306,25 +306,32 @@ TEST_F(HTTPClientFixture, WithoutAnnouncedLengthWhatArrivesIsTheBody) {
     EXPECT_EQ(Outcome.Body.size(), 10000u);
 }
 
-// Each progress report waits for the UI thread: they come for the first block, for the last, and between them at most
-// every 50 ms, however fast the blocks arrive.
-TEST_F(HTTPClientFixture, ProgressIsReportedForTheFirstAndLastBlockAndAtMostEvery50msBetween) {
-    Server.Script("/big.dat", {200, "OK", {}, std::string(400000, 'b')});
+// Each progress report repaints the wizard on the UI thread: the reports come at most every 50 ms, the worker never
+// waiting for them, and the last one shows the whole body. A body held back part-way shows what arrived so far.
+TEST_F(HTTPClientFixture, ProgressIsReportedAtMostEvery50msAndShowsWhatArrived) {
+    TLoopbackResponse held{200, "OK", {}, std::string(400000, 'b')};
+    held.HoldBody = true;
+    held.SentBeforeHold = 100000;
+    Server.Script("/big.dat", held);
     Client->SetFileName(rtl::U16(TargetPath("big.dat.uTMP")));
     Client->TransferBufferSize = 1000;
-    // Every status report would wait for the UI thread too.
+    // Every status report would wait for the UI thread.
     Client->OnStatus = nullptr;
     std::vector<std::pair<ULONGLONG, int64_t>> reports;
     Client->OnProgress = [&](TauCustomHTTP&, const au::TauHTTPProgressInfo& progress) {
         reports.emplace_back(GetTickCount64(), progress.BytesDone);
     };
-    Transfer(Server.URL("/big.dat"));
+    Client->SetURL(rtl::U16(Server.URL("/big.dat")));
+    ASSERT_TRUE(Client->Read());
+    EXPECT_TRUE(au_test::PumpMessagesUntil([&] { return !reports.empty() && reports.back().second == 100000; }));
+    Server.Release();
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Outcome.Ended.empty(); }));
     EXPECT_EQ(Outcome.Ended, "done");
     ASSERT_GE(reports.size(), 2u);
-    EXPECT_EQ(reports.front().second, 1000);
     EXPECT_EQ(reports.back().second, 400000);
     for (size_t i = 1; i + 1 < reports.size(); ++i) {
         EXPECT_GE(reports[i].first - reports[i - 1].first, 50u) << i;
+        EXPECT_GT(reports[i].second, reports[i - 1].second) << "a report shows progress";
     }
 }
 
