@@ -9,6 +9,7 @@
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
+#include "upgrade/auExecutableCheck.h"
 #include "upgrade/auHelperInstall.h"
 #include "upgrade/auUpdaterMessageForm.h"
 #include "upgrade/auUpdaterPasswordForm.h"
@@ -47,6 +48,30 @@ bool ProgramShowsModalDialog() {
 
 std::wstring WideText(const UnicodeString& text) {
     return std::wstring(text.begin(), text.end());
+}
+
+// The file that a download puts in place.
+UnicodeString InstalledPath(const UnicodeString& download) {
+    return download.substr(0, download.size() - (std::size(DownloadSuffix) - 1));
+}
+
+// Whether a file is a Windows program by its name: only those can be checked for being whole.
+bool IsProgramFileName(const UnicodeString& name) {
+    const UnicodeString extension = rtl::ExtractFileExt(name);
+    return rtl::WideSameText(extension, u".exe") || rtl::WideSameText(extension, u".dll");
+}
+
+UnicodeString VersionText(const TauFileVersion& version) {
+    return rtl::IntToStr(version[0]) + u"." + rtl::IntToStr(version[1]) + u"." + rtl::IntToStr(version[2]) + u"." +
+           rtl::IntToStr(version[3]);
+}
+
+UnicodeString JoinedFileNames(const std::vector<UnicodeString>& names) {
+    UnicodeString joined;
+    for (const UnicodeString& name : names) {
+        joined += (joined.empty() ? u"" : u", ") + name;
+    }
+    return joined;
 }
 
 } // namespace
@@ -139,7 +164,8 @@ void TauUpdater::SetRestartParams(UnicodeString value) {
 }
 
 bool TauUpdater::CheckUpdate() {
-    if (Busy() || FUpgrading) {
+    // The lock this updater holds is its own: only another copy's upgrade keeps it from checking.
+    if (Busy() || FUpgrading || (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder())))) {
         return true;
     }
     FAborted = false;
@@ -164,6 +190,7 @@ void TauUpdater::StopUpgrade() {
     TauCustomHTTP::Abort();
     CloseWizard();
     RemoveDownloads();
+    FUpgradeLock.reset();
 }
 
 bool TauUpdater::CanCloseProgram() {
@@ -182,8 +209,16 @@ bool TauUpdater::CanCloseProgram() {
     return true;
 }
 
+// Downloads of another copy's upgrade under way are not stale.
 void TauUpdater::RemoveStaleDownloads() const {
-    DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)));
+    const std::wstring folder = WideText(ProgramFolder());
+    if (!IsUpgradeUnderWay(folder)) {
+        DeleteDownloads(folder);
+    }
+}
+
+UnicodeString TauUpdater::ProgramFolder() const {
+    return rtl::ExtractFilePath(ProgramPath);
 }
 
 void TauUpdater::ShowUpgradeWizard() {
@@ -296,6 +331,11 @@ void TauUpdater::DoHTTPDone(rtl::TStream* stream) {
     }
     const UnicodeString done = std::exchange(FTargetPath, UnicodeString());
     FDownloaded.push_back(done);
+    if (const UnicodeString failure = DownloadFailure(done); !failure.empty()) {
+        StopUpgrade();
+        ShowError(failure);
+        return;
+    }
     if (OnFileDone) {
         OnFileDone(*this, done);
     }
@@ -320,6 +360,7 @@ void TauUpdater::ProcessInfoFile(rtl::TStream& stream) {
     bool canUpgrade = true;
     FUpgradeMessage = GetInfoFileValue(info, u"message", true);
     FMethod = GetInfoFileUpgradeMethod(info);
+    FAnnouncedVersion = rtl::Trim(GetInfoFileValue(info, u"version"));
     if (FMethod != TacUpgradeMethod::umRedirectToURL && !HasDownloadableFileNames(FURLs)) {
         ReportNoInfoFile();
         return;
@@ -375,7 +416,9 @@ void TauUpdater::DownloadNextFile(bool first) {
         SetInfoMode(false);
         FFileIndex = 0;
         FDownloaded.clear();
+        FMissingFiles.clear();
         FUpgrading = true;
+        FUpgradeLock = std::make_unique<TauUpgradeLock>(WideText(ProgramFolder()));
         if (Wizard.Enabled) {
             ShowUpgradeWizard();
         }
@@ -393,7 +436,7 @@ void TauUpdater::DownloadNextFile(bool first) {
     FFileTime = 0;
     // A local file has no answer to tell otherwise.
     FFileFound = true;
-    FTargetPath = rtl::ExtractFilePath(ProgramPath) + ExtractURLFileName(url) + DownloadSuffix;
+    FTargetPath = ProgramFolder() + ExtractURLFileName(url) + DownloadSuffix;
     SetURL(url);
     SetFileName(FTargetPath);
     if (!Read()) {
@@ -421,11 +464,18 @@ void TauUpdater::FinishDownload() {
     }
 }
 
-// The wizard shows that the upgrade is complete and waits for the user's OK, keeping the focus on it; false when the
-// upgrade was aborted or the application ends meanwhile.
+// The wizard shows that the upgrade is complete, or which files it installs and which it does not, and waits for the
+// user's OK, keeping the focus on it; false when the upgrade was aborted or the application ends meanwhile.
 bool TauUpdater::WaitForWizardOK() {
     if (FWizard != nullptr) {
         FWizard->ShowFinished(Title());
+        if (!FMissingFiles.empty()) {
+            std::vector<UnicodeString> installed;
+            for (const UnicodeString& download : FDownloaded) {
+                installed.push_back(rtl::ExtractFileName(InstalledPath(download)));
+            }
+            FWizard->ShowPartlyFinished(JoinedFileNames(installed), JoinedFileNames(FMissingFiles));
+        }
         while (FWizard != nullptr && !FAborted && !vcl::Application().Terminated()) {
             vcl::Application().HandleMessage();
             KeepFocusOnWizard();
@@ -470,14 +520,52 @@ UnicodeString TauUpdater::HandOverFailure(const UnicodeString& parameter) {
     for (const UnicodeString& file : FDownloaded) {
         downloaded.push_back(WideText(rtl::ExtractFileName(file)));
     }
+    if (const UnicodeString failure = ReplaceFailure(); !failure.empty()) {
+        return failure;
+    }
     const UnicodeString notInstalled = LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
-    if (!DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)), downloaded) ||
-        !WriteUpgradeHelper(HelperModule, HelperPath)) {
+    if (!DeleteDownloads(WideText(ProgramFolder()), downloaded) || !WriteUpgradeHelper(HelperModule, HelperPath)) {
         return notInstalled;
     }
     if (!StartHelper || !StartHelper(UpgradeHelperCommandLine(HelperPath, ProgramPath, parameter))) {
         rtl::RemoveFile(HelperPath);
         return notInstalled;
+    }
+    return {};
+}
+
+// Why a download just completed may not be put in place; empty when it may. The transfer cannot always tell a
+// download cut short (a server that announced no length and closed), nor the wrong file sent whole.
+UnicodeString TauUpdater::DownloadFailure(const UnicodeString& path) const {
+    const UnicodeString name = rtl::ExtractFileName(InstalledPath(path));
+    const bool isProgram = rtl::WideSameText(name, rtl::ExtractFileName(ProgramPath));
+    if (!isProgram && !IsProgramFileName(name)) {
+        return {};
+    }
+    const TauExecutableCheck check = CheckExecutable(std::filesystem::path(path));
+    if (!check.Complete) {
+        return FormatAUString(TauUpdaterText::NotACompleteProgram, {name}, Wizard.Language);
+    }
+    const bool announcedVersion =
+        isProgram && VersionControl == TauUpdaterVersionControl::byNumber && !FAnnouncedVersion.empty();
+    if (announcedVersion &&
+        (!check.FileVersion || CompareVersions(VersionText(*check.FileVersion), FAnnouncedVersion) != 0)) {
+        return FormatAUString(TauUpdaterText::NotTheAnnouncedVersion, {name, FAnnouncedVersion}, Wizard.Language);
+    }
+    return {};
+}
+
+// The files the downloads replace must be writable, and the downloads still there: the helper would otherwise wait
+// in vain or install less than the wizard said.
+UnicodeString TauUpdater::ReplaceFailure() const {
+    for (const UnicodeString& download : FDownloaded) {
+        const UnicodeString target = InstalledPath(download);
+        if (!CanReplaceFile(WideText(target))) {
+            return FormatAUString(TauUpdaterText::FileNotWritable, {target}, Wizard.Language);
+        }
+        if (!rtl::FileExists(download)) {
+            return LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
+        }
     }
     return {};
 }
@@ -511,6 +599,7 @@ void TauUpdater::DoHTTPError(int32_t status) {
     if (FInfoMode) {
         ReportNoInfoFile();
     } else if (ContinueAfterLostFile(status)) {
+        FMissingFiles.push_back(GetURLFileName());
         DownloadNextFile(false);
     } else {
         Abort();
@@ -548,6 +637,11 @@ void TauUpdater::DoHTTPHostUnreachable() {
     if (FCheckIsAutomatic) {
         FAutoCheckRunning = false;
         UpdateTimer();
+    } else if (!FInfoMode) {
+        // The host answered the info file: a download it never answers broke off as a lost connection does.
+        if (Shows(TauUpdaterShowMessage::mConnLost)) {
+            ShowError(LoadAUString(TauUpdaterText::ConnectionLost, Wizard.Language));
+        }
     } else if (Shows(TauUpdaterShowMessage::mHostUnreachable)) {
         ShowError(FormatAUString(TauUpdaterText::HostUnreachable, {u"http://" + host}, Wizard.Language));
     }
@@ -568,6 +662,12 @@ void TauUpdater::DoHTTPPasswordRequest(const UnicodeString& realm, bool& tryAgai
 }
 
 void TauUpdater::DoHTTPConnLost() {
+    // The download stopped on this side: the folder took no file, whatever the connection did.
+    if (TargetNotWritable()) {
+        StopUpgrade();
+        ShowError(FormatAUString(TauUpdaterText::FolderNotWritable, {ProgramFolder()}, Wizard.Language));
+        return;
+    }
     if (OnConnLost) {
         OnConnLost(*this);
     }

@@ -8,6 +8,13 @@
 //
 // An upgrade that does not end in the hand-over leaves the installed program as it was: a download that fails,
 // falls short, stalls or is aborted leaves no part of itself, and the files already downloaded are deleted with it.
+// A download can end early without the transfer telling, and a server can send the wrong file: a download named as
+// the program must be a complete Windows program of the version the info file announced (by number), and any other
+// ".exe" or ".dll" a complete Windows program, or the upgrade stops and says why. A download that gets no answer at
+// all is a lost connection, a folder or a file to be replaced that cannot be written is said as such, and when files
+// were missing and skipped the finished wizard says which are installed and which are not. While its files download
+// and until the program ends, an upgrade holds its folder's upgrade lock: another copy of the program then neither
+// removes them nor checks for an upgrade of its own.
 // A program that carries no helper says so before it downloads anything. The helper gets exactly the files this
 // upgrade downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade
 // that downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel
@@ -57,6 +64,7 @@ enum class TauUpdaterShowMessage : uint8_t {
 using TauUpdaterShowMessages = rtl::TSmallSet<TauUpdaterShowMessage>;
 
 class TauUpdaterWizardForm;
+class TauUpgradeLock;
 
 // The download wizard's settings: whether it shows, the language of the component's texts, the side picture it
 // shows when one is given (118 x 218 pixels), and whether it stays above the other windows.
@@ -215,8 +223,11 @@ private:
     bool WaitForWizardOK();
     void KeepFocusOnWizard() const;
     bool ContinueAfterLostFile(int32_t status);
+    UnicodeString DownloadFailure(const UnicodeString& path) const;
     void RunUpgraderHelper(const UnicodeString& parameter);
     UnicodeString HandOverFailure(const UnicodeString& parameter);
+    UnicodeString ReplaceFailure() const;
+    UnicodeString ProgramFolder() const;
     void RemoveDownloads();
     void ShowUpgradeWizard();
     void CloseWizard();
@@ -228,6 +239,11 @@ private:
     UnicodeString FRestartParams = u"/afterupgrade";
     std::vector<UnicodeString> FURLs;
     std::vector<UnicodeString> FDownloaded;
+    // The file names of the files that were missing and that the user chose to skip.
+    std::vector<UnicodeString> FMissingFiles;
+    // The version the info file announced, which the downloaded program must carry.
+    UnicodeString FAnnouncedVersion;
+    std::unique_ptr<TauUpgradeLock> FUpgradeLock;
     size_t FFileIndex = 0;
     UnicodeString FTargetPath;
     // Whether the server answered the current file with the file (200), and not with an error page.

@@ -143,6 +143,11 @@ void TauUpdaterWizardForm::ShowFinished(const UnicodeString& applicationTitle) {
     }
 }
 
+void TauUpdaterWizardForm::ShowPartlyFinished(const UnicodeString& installed, const UnicodeString& missing) {
+    WizardTitle->SetCaption(Text(TauUpdaterText::WizardPartlyCompleted));
+    AfterNote->SetCaption(Text(TauUpdaterText::PartlyInstalledNote, {installed, missing}));
+}
+
 void TauUpdaterWizardForm::DoClose(vcl::TCloseAction& action) {
     vcl::TForm::DoClose(action);
     action = vcl::caFree;

@@ -41,6 +41,9 @@ public:
     void ShowProgress(uint8_t filePercent, uint8_t totalPercent, float rate, int32_t secondsLeft);
     // The end: the note naming applicationTitle and the OK button in place of the progress.
     void ShowFinished(const UnicodeString& applicationTitle);
+    // After ShowFinished, for an upgrade some of whose files could not be downloaded: the files it installs and those
+    // it does not, each a list of file names.
+    void ShowPartlyFinished(const UnicodeString& installed, const UnicodeString& missing);
 
     // The user confirmed that the upgrade is to stop (the caption of the question is ApplicationTitle).
     std::function<void()> OnAbortRequest;

@@ -2,8 +2,9 @@
 // serves an info file that announces a newer version and the new program file; the program of a copy of the
 // distribution folder, its update address set to that server as the build setting sets it, asks on its activation,
 // downloads through its wizard, hands over to the helper program, which replaces the program once it has ended and
-// starts it again with the restart parameter. Declining leaves everything as it was, and a download cut short leaves
-// the old program in place and says so. Every window on the way is read from the screen.
+// starts it again with the restart parameter. Declining leaves everything as it was, and a download cut short, or a
+// program that is not the new one, leaves the old program in place and says so. Every window on the way is read from
+// the screen.
 
 #include "rtl/WindowsApi.h"
 #include "tests/app/acceptance/AcceptanceSetup.h"
@@ -41,6 +42,7 @@ constexpr char NewProgramPath[] = "/Tallyvane.exe";
 constexpr char ConnectionLostText[] = "与远端服务器的连接中断，\r\r请重新连接后再进行升级操作。";
 constexpr char AbortQuestionText[] = "升级操作尚未完成，\r您确定要放弃升级吗？";
 constexpr char NothingDownloadedText[] = "没有下载到任何升级文档，程序没有改变。";
+constexpr char NotACompleteProgramText[] = "下载的文档Tallyvane.exe不是完整的Windows程序，升级没有安装，程序保持原样。";
 constexpr wchar_t FragmentName[] = L"Tallyvane.exe.uTMP";
 constexpr DWORD EndWaitMilliseconds = 5000;
 
@@ -314,6 +316,45 @@ TEST_F(UpgradeAcceptance, ADownloadCutShortLeavesTheOldProgramAndSaysSo) {
         program.WaitUntil("the wizard to go",
                           [&] { return VisibleWindowOf(program.ProcessIds(), WizardClass) == nullptr; });
         HWND main = program.WaitForMainWindow();
+        EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+        EXPECT_TRUE(LeftInProgramFolder().empty());
+        ExitThroughTheButton(program, main);
+        EXPECT_EQ(program.WaitForExit(), 0u);
+    }
+}
+
+// A download the transfer cannot tell is cut short (the server sends no length and drops the connection half-way),
+// and the old version's file offered as the new one: neither is installed, the program says why and goes on as it was.
+TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy) {
+    TLoopbackResponse dropped{200, "OK", {}, NewProgramBytes};
+    dropped.OmitLength = true;
+    dropped.Reset = true;
+    dropped.SentBeforeHold = NewProgramBytes.size() / 2;
+    struct Case {
+        const char* name;
+        TLoopbackResponse download;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"no length and dropped half-way", dropped, NotACompleteProgramText},
+        {"the old version's file",
+         {200, "OK", {}, OldProgramBytes},
+         "下载的文档Tallyvane.exe不是公布的版本" + Utf8(acceptance::VersionText(NewVersion)) +
+             "，升级没有安装，程序保持原样。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server.Script(NewProgramPath, c.download);
+        TProgram program(Work->Program(), Work->ProgramFolder());
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+        HWND box = program.WaitForDialog();
+        ExpectPaintedOnScreen(program, {program.WaitForMainWindow(), box}, "NotInstalled");
+        EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), c.shown);
+        program.WaitUntil("the wizard to go",
+                          [&] { return VisibleWindowOf(program.ProcessIds(), WizardClass) == nullptr; });
+        HWND main = program.WaitForMainWindow();
+        EXPECT_EQ(program.ProcessIds().size(), 1u) << "no helper started";
         EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
         EXPECT_TRUE(LeftInProgramFolder().empty());
         ExitThroughTheButton(program, main);
