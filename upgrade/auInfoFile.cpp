@@ -142,7 +142,8 @@ UnicodeString FormatVersionDate(rtl::TDateTime date) {
 
 bool IsNewerVersion(UnicodeStringView info, const TauRunningVersion& running, rtl::TDateTime today) {
     if (running.Control == TauUpdaterVersionControl::byNumber) {
-        return CompareVersions(GetInfoFileValue(info, u"version"), running.Number) > 0;
+        const UnicodeString offered = rtl::Trim(GetInfoFileValue(info, u"version"));
+        return IsVersionNumber(offered) && CompareVersions(offered, running.Number) > 0;
     }
     return ParseVersionDate(GetInfoFileValue(info, u"date"), today) > ParseVersionDate(running.Date, today);
 }

@@ -53,7 +53,8 @@ struct TauRunningVersion {
     UnicodeString Number;
     UnicodeString Date;
 };
-// Whether info names a version newer than running: by number, or by a date later than the running one.
+// Whether info names a version newer than running: by number (blanks around it are no part of it, and a value that is
+// no version number, IsVersionNumber, is never newer), or by a date later than the running one.
 bool IsNewerVersion(UnicodeStringView info, const TauRunningVersion& running, rtl::TDateTime today);
 
 } // namespace au

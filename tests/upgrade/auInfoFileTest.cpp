@@ -92,6 +92,27 @@ TEST(auInfoFile, NewerByNumber) {
     EXPECT_FALSE(au::IsNewerVersion(u"no version here", running, Today));
 }
 
+// Blanks around the value are no part of the version (the installed program would read as older than its own info
+// file for ever), and a value that is no version a program can carry is never offered: as text it compares above
+// every number and would downgrade the program.
+TEST(auInfoFile, OnlyAVersionOfNumbersIsOfferedWhateverBlanksSurroundIt) {
+    struct Case {
+        const char16_t* info;
+        bool newer;
+    };
+    const Case cases[] = {
+        {u"#version=1.1.7.0 \r\n", false},   {u"#version= 1.1.7.0\t\n", false},       {u"#version=1.2.0.0 \r\n", true},
+        {u"#version=  2\n", true},           {u"#version=V1.0.9.9\r\n", false},       {u"#version=v2.0.0.0\n", false},
+        {u"#version=1.2.0.0 beta\n", false}, {u"#version=1.2.0.0.1\n", false},        {u"#version=1..2\n", false},
+        {u"#version=1.2.\n", false},         {u"#version=1.2.0.65536\n", false},      {u"#version=1.2.0.-1\n", false},
+        {u"#version=\uFF12.0.0.0\n", false}, {u"#version=2.0.0.0\n#version=x", true},
+    };
+    const TauRunningVersion running{TauUpdaterVersionControl::byNumber, u"1.1.7.0", u""};
+    for (const Case& c : cases) {
+        EXPECT_EQ(au::IsNewerVersion(c.info, running, Today), c.newer) << rtl::UnicodeToUtf8(c.info);
+    }
+}
+
 TEST(auInfoFile, NewerByDateWithUnreadableDatesCountingAsToday) {
     const TauRunningVersion running{TauUpdaterVersionControl::byDate, u"", u"06/30/2026"};
     EXPECT_TRUE(au::IsNewerVersion(u"#date=07/01/2026", running, Today));
