@@ -17,6 +17,10 @@ UnicodeString DecodeInfoFile(std::string_view bytes, uint32_t codePage) {
     if (bytes.starts_with(Utf8ByteOrderMark)) {
         return rtl::Utf8ToUnicode(bytes.substr(Utf8ByteOrderMark.size()));
     }
+    // Text in a double-byte code page is almost never valid UTF-8 as well, and ASCII reads the same either way.
+    if (rtl::IsValidUtf8(bytes)) {
+        return rtl::Utf8ToUnicode(bytes);
+    }
     return rtl::AnsiToUnicode(bytes, codePage);
 }
 

@@ -24,8 +24,8 @@ inline constexpr size_t MaxInfoFileSize = 64 * 1024;
 // The most file URLs one info file may list.
 inline constexpr size_t MaxInfoFileURLs = 256;
 
-// The text of an info file: UTF-8 when it begins with the UTF-8 byte-order mark, else in codePage (the system's ANSI
-// code page unless given).
+// The text of an info file: UTF-8 when it begins with the UTF-8 byte-order mark or is valid UTF-8 (as Notepad saves
+// "UTF-8" now, without the mark), else in codePage (the system's ANSI code page unless given).
 UnicodeString DecodeInfoFile(std::string_view bytes, uint32_t codePage = rtl::cpProcessAnsi);
 // The value of key (given in lower case) in info; empty when the key is missing.
 UnicodeString GetInfoFileValue(UnicodeStringView info, UnicodeStringView key, bool multiLine = false);

@@ -358,21 +358,26 @@ TEST_F(UpdaterDownloadFixture, ClosingTheProgramWhileAFileDownloadsAsksAndYesSto
     EXPECT_EQ(Boxes.Shown.size(), 2u);
 }
 
-// An info file saved as UTF-8 with its byte-order mark shows its Chinese message as written.
+// An info file saved as UTF-8, with its byte-order mark or without it, shows its Chinese message as written.
 TEST_F(UpdaterDownloadFixture, TheMessageOfAUtf8InfoFileShowsAsWritten) {
-    Serve("/update.txt",
-          "\xEF\xBB\xBF#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") +
-              "\r\n#message={\xE7\x89\x88\xE6\x9C\xAC"
-              "1.2.0.0\xEF\xBC\x9A\r\n\xE4\xBF\xAE\xE6\xAD\xA3}\r\n",
-          {});
-    Forms.Answers = {vcl::mrNo};
     bool later = false;
     Updater->OnLaterUpgrade = [&later](TauUpdater&) { later = true; };
-    ASSERT_TRUE(Updater->CheckUpdate());
-    ASSERT_TRUE(au_test::PumpMessagesUntil([&later] { return later; }));
-    ASSERT_EQ(Forms.Shown.size(), 1u);
-    EXPECT_NE(Forms.Shown[0].Text.find(u"\n版本1.2.0.0：\r\n修正\n"), rtl::UnicodeString::npos)
-        << rtl::UnicodeToUtf8(Forms.Shown[0].Text);
+    for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
+        SCOPED_TRACE(mark.size());
+        later = false;
+        Forms.Shown.clear();
+        Serve("/update.txt",
+              mark + "#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") +
+                  "\r\n#message={\xE7\x89\x88\xE6\x9C\xAC"
+                  "1.2.0.0\xEF\xBC\x9A\r\n\xE4\xBF\xAE\xE6\xAD\xA3}\r\n",
+              {});
+        Forms.Answers = {vcl::mrNo};
+        ASSERT_TRUE(Updater->CheckUpdate());
+        ASSERT_TRUE(au_test::PumpMessagesUntil([&later] { return later; }));
+        ASSERT_EQ(Forms.Shown.size(), 1u);
+        EXPECT_NE(Forms.Shown[0].Text.find(u"\n版本1.2.0.0：\r\n修正\n"), rtl::UnicodeString::npos)
+            << rtl::UnicodeToUtf8(Forms.Shown[0].Text);
+    }
 }
 
 TEST_F(UpdaterDownloadFixture, AnAbortMidWayRemovesWhatWasDownloaded) {
