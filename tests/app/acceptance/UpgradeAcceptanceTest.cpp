@@ -242,6 +242,15 @@ protected:
         return question;
     }
 
+    // Starts the program, answers its question with the upgrade and returns the wizard once it shows progress.
+    HWND StartDownloading(TProgram& program) {
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+        HWND wizard = WaitForWindow(program, WizardClass);
+        program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+        return wizard;
+    }
+
     // Files the program's folder holds beyond the distribution folder's (downloads, backups).
     std::vector<std::wstring> LeftInProgramFolder() const {
         std::vector<std::wstring> left;
@@ -381,10 +390,7 @@ TEST_F(UpgradeAcceptance, ClosingTheProgramDuringADownloadAsksAndLeavesNoPartOfI
     download.SentBeforeHold = NewProgramBytes.size() / 4;
     Server.Script(NewProgramPath, download);
     TProgram program(Work->Program(), Work->ProgramFolder());
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
-    HWND wizard = WaitForWindow(program, WizardClass);
-    program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+    HWND wizard = StartDownloading(program);
     program.WaitUntil("the download in the folder", [&] { return !LeftInProgramFolder().empty(); });
 
     HWND main = program.WaitForMainWindow();
@@ -438,10 +444,7 @@ TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEnd
     download.SentBeforeHold = NewProgramBytes.size() / 2;
     Server.Script(NewProgramPath, download);
     TProgram program(Work->Program(), Work->ProgramFolder());
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
-    HWND wizard = WaitForWindow(program, WizardClass);
-    program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+    HWND wizard = StartDownloading(program);
     program.Click(WaitForControl(program, wizard, L"button", L"[&C]取消"));
     HWND box = program.WaitForDialog();
     EXPECT_EQ(Utf8(acceptance::MessageBoxText(box)), AbortQuestionText);
