@@ -408,7 +408,8 @@ TEST_F(UpgradeAcceptance, ClosingTheProgramDuringADownloadAsksAndLeavesNoPartOfI
 // The finished wizard waits for OK, but the user may leave: the program's exit button, the main window's close box
 // and the wizard's own close box each close without installing, and every start after offers the upgrade again.
 TEST_F(UpgradeAcceptance, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
-    Server.Script(NewProgramPath, {200, "OK", {}, NewProgramBytes});
+    // Nothing is installed: a small file finishes the wizard as soon as the program would.
+    Server.Script(NewProgramPath, {200, "OK", {}, std::string(64 * 1024, 'P')});
     enum class TWay { ExitButton, MainWindowCloseBox, WizardCloseBox };
     for (const TWay way : {TWay::ExitButton, TWay::MainWindowCloseBox, TWay::WizardCloseBox}) {
         SCOPED_TRACE(static_cast<int>(way));
@@ -426,7 +427,7 @@ TEST_F(UpgradeAcceptance, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
         }
         if (way == TWay::WizardCloseBox) {
             program.WaitUntil("the wizard to go", [&] { return !IsWindow(wizard) || !IsWindowVisible(wizard); });
-            EXPECT_TRUE(LeftInProgramFolder().empty()) << "the download goes with the wizard";
+            program.WaitUntil("the download to go with the wizard", [&] { return LeftInProgramFolder().empty(); });
             ExpectPaintedOnScreen(program, {program.WaitForMainWindow()}, "WizardClosed");
             ExitThroughTheButton(program, program.WaitForMainWindow());
         }
@@ -439,9 +440,11 @@ TEST_F(UpgradeAcceptance, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
 
 // The download ends while the user is asked whether to abandon it: Yes abandons it all the same.
 TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEndedMeanwhile) {
-    TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
+    // Nothing is installed: a small file ends the download as soon as the program would.
+    const std::string body(64 * 1024, 'P');
+    TLoopbackResponse download{200, "OK", {}, body};
     download.HoldBody = true;
-    download.SentBeforeHold = NewProgramBytes.size() / 2;
+    download.SentBeforeHold = body.size() / 2;
     Server.Script(NewProgramPath, download);
     TProgram program(Work->Program(), Work->ProgramFolder());
     HWND wizard = StartDownloading(program);
@@ -458,7 +461,7 @@ TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEnd
         LARGE_INTEGER size{};
         GetFileSizeEx(file, &size);
         CloseHandle(file);
-        return static_cast<size_t>(size.QuadPart) == NewProgramBytes.size();
+        return static_cast<size_t>(size.QuadPart) == body.size();
     });
     ExpectPaintedOnScreen(program, {wizard, box}, "AbortQuestionAfterTheDownload");
     program.Answer(box, IDYES);
