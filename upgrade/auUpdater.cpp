@@ -445,14 +445,15 @@ void TauUpdater::DownloadNextFile(bool first) {
 }
 
 void TauUpdater::FinishDownload() {
+    // The user is being asked whether to abort: the answer comes first (AskAbort).
+    if (FAskingAbort) {
+        FFinishPending = true;
+        return;
+    }
     // Every file was missing and skipped: there is nothing to install, and a restart would offer the same upgrade.
     if (FDownloaded.empty()) {
         StopUpgrade();
         ShowError(LoadAUString(TauUpdaterText::NothingDownloaded, Wizard.Language));
-        return;
-    }
-    if (FAskingAbort) {
-        FFinishPending = true;
         return;
     }
     const bool confirmed = WaitForWizardOK();
