@@ -3,6 +3,7 @@
 #include "upgrade/auUpdater.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/io/Streams.h"
 #include "rtl/numbers/NumberConversions.h"
@@ -37,6 +38,8 @@ constexpr UINT_PTR AutoCheckTimerId = 1;
 // While the question waits for the program's modal dialogs to close, this timer looks again.
 constexpr UINT_PTR DialogWaitTimerId = 2;
 constexpr UINT DialogWaitInterval = 250;
+// Posted to the hidden window: the downloads that ended while the user was asked whether to abort may finish.
+constexpr UINT FinishDownloadMessage = WM_APP + 1;
 
 // Whether the user is in one of the program's modal dialogs: a dialog disables the program's other windows while it
 // shows, the main form among them.
@@ -152,6 +155,15 @@ void TauUpdater::WndProc(vcl::TMessage& message) {
             }
         }
         message.Result = 0;
+    } else if (message.Msg == FinishDownloadMessage) {
+        if (std::exchange(FFinishPending, false)) {
+            try {
+                FinishDownload();
+            } catch (...) {
+                vcl::HandleCurrentException(this);
+            }
+        }
+        message.Result = 0;
     } else if (message.Msg == WM_QUERYENDSESSION) {
         message.Result = 1;
     } else {
@@ -187,6 +199,7 @@ void TauUpdater::Abort() {
 void TauUpdater::StopUpgrade() {
     KillTimer(FTimerWindow, DialogWaitTimerId);
     FUpgrading = false;
+    FFinishPending = false;
     TauCustomHTTP::Abort();
     CloseWizard();
     RemoveDownloads();
@@ -194,6 +207,11 @@ void TauUpdater::StopUpgrade() {
 }
 
 bool TauUpdater::CanCloseProgram() {
+    // The program closes as it is: the finished upgrade is not installed, and the next start offers it again.
+    if (WizardWaitsForOK()) {
+        Abort();
+        return true;
+    }
     if (!Busy() || FInfoMode) {
         return true;
     }
@@ -202,11 +220,37 @@ bool TauUpdater::CanCloseProgram() {
     if (FWizard != nullptr && FWizard->HandleAllocated()) {
         SetActiveWindow(FWizard->Handle());
     }
-    if (!ConfirmAbortUpgrade(Title(), Wizard.Language)) {
-        return false;
+    return AskAbort();
+}
+
+// The wizard's Cancel button or close box. The finished wizard has nothing left to abort: it closes without
+// installing, and without a question, since nothing is lost.
+void TauUpdater::WizardCloseRequested() {
+    if (WizardWaitsForOK()) {
+        Abort();
+    } else {
+        AskAbort();
     }
-    Abort();
-    return true;
+}
+
+// Asks whether to abort the upgrade; Yes aborts it. The downloads may end while the question is open (its message
+// loop runs their events): they wait for the answer, so that Yes abandons them all the same, and No lets them finish
+// once the question has gone, from the hidden window, since the handler that asked runs beneath and the wait for OK
+// must not run inside it.
+bool TauUpdater::AskAbort() {
+    bool abandon = false;
+    {
+        const rtl::TFlagScope asking(FAskingAbort);
+        abandon = ConfirmAbortUpgrade(Title(), Wizard.Language);
+    }
+    if (abandon) {
+        Abort();
+        return true;
+    }
+    if (FFinishPending && !FAskingAbort) {
+        PostMessageW(FTimerWindow, FinishDownloadMessage, 0, 0);
+    }
+    return false;
 }
 
 // Downloads of another copy's upgrade under way are not stale.
@@ -224,8 +268,7 @@ UnicodeString TauUpdater::ProgramFolder() const {
 void TauUpdater::ShowUpgradeWizard() {
     if (FWizard == nullptr) {
         FWizard = new TauUpdaterWizardForm(&vcl::Application(), Wizard.Language);
-        FWizard->ApplicationTitle = Title();
-        FWizard->OnAbortRequest = [this] { Abort(); };
+        FWizard->OnCloseRequest = [this] { WizardCloseRequested(); };
         FWizard->OnClosed = [this] { FWizard = nullptr; };
     }
     if (Wizard.StayOnTop) {
@@ -239,7 +282,7 @@ void TauUpdater::ShowUpgradeWizard() {
 
 void TauUpdater::CloseWizard() {
     if (TauUpdaterWizardForm* wizard = std::exchange(FWizard, nullptr); wizard != nullptr) {
-        wizard->OnAbortRequest = nullptr;
+        wizard->OnCloseRequest = nullptr;
         wizard->OnClosed = nullptr;
         wizard->Hide();
         wizard->PostRelease();
@@ -360,7 +403,7 @@ void TauUpdater::ProcessInfoFile(rtl::TStream& stream) {
     bool canUpgrade = true;
     FUpgradeMessage = GetInfoFileValue(info, u"message", true);
     FMethod = GetInfoFileUpgradeMethod(info);
-    FAnnouncedVersion = rtl::Trim(GetInfoFileValue(info, u"version"));
+    FAnnouncedVersion = GetInfoFileVersion(info);
     if (FMethod != TacUpgradeMethod::umRedirectToURL && !HasDownloadableFileNames(FURLs)) {
         ReportNoInfoFile();
         return;
@@ -445,6 +488,11 @@ void TauUpdater::DownloadNextFile(bool first) {
 }
 
 void TauUpdater::FinishDownload() {
+    // The user is being asked whether to abort: the answer comes first (AskAbort).
+    if (FAskingAbort) {
+        FFinishPending = true;
+        return;
+    }
     // Every file was missing and skipped: there is nothing to install, and a restart would offer the same upgrade.
     if (FDownloaded.empty()) {
         StopUpgrade();
@@ -484,13 +532,19 @@ bool TauUpdater::WaitForWizardOK() {
     return !FAborted && !vcl::Application().Terminated();
 }
 
-// Another of the program's windows that became active hands the focus back to the wizard's OK button. A program in
-// the background is left there, and a modal dialog of the program keeps the focus while it shows (its own message
-// loop runs, not this one).
+bool TauUpdater::WizardWaitsForOK() const {
+    return FWizard != nullptr && FWizard->Finished();
+}
+
+// Another of the program's windows that became active hands the focus back to the wizard's OK button, but not while
+// a mouse button is down: a click on the program's window lands there (its exit button, its close box), where taking
+// the focus would cancel it. A program in the background is left there, and a modal dialog of the program keeps the
+// focus while it shows (its own message loop runs, not this one).
 void TauUpdater::KeepFocusOnWizard() const {
     const HWND active = GetActiveWindow();
+    const bool buttonDown = GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
     if (FWizard != nullptr && FWizard->Showing() && FWizard->Enabled() && active != nullptr &&
-        active != FWizard->Handle()) {
+        active != FWizard->Handle() && !buttonDown) {
         FWizard->FinishBtn->SetFocus();
     }
 }

@@ -18,15 +18,17 @@
 // A program that carries no helper says so before it downloads anything. The helper gets exactly the files this
 // upgrade downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade
 // that downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel
-// does, and stops the upgrade; downloads left by a program that ended otherwise go at the next start.
+// does, and stops the upgrade; downloads left by a program that ended otherwise go at the next start. The answer to
+// that question holds whatever the downloads did while it was open.
 //
 // With AutoCheck a hidden window's timer starts a check ten seconds after it is armed, when the machine is on a
 // network; it is armed again only after a check that found the host unreachable.
 //
 // While the files download the wizard shows their progress; at the end it waits for the user's OK before the helper
-// starts, and while it waits the focus stays on it. The upgrade question and the password form are modal forms shown
-// through the form presenter; the question waits until the program's own modal dialogs have closed, so that it never
-// comes up over a dialog the user is in.
+// starts, and while it waits the focus comes back to it from the program's other windows, but for one the user
+// clicks. Closing the finished wizard or the program installs nothing, and the next check offers the upgrade again. The
+// upgrade question and the password form are modal forms shown through the form presenter; the question waits until the
+// program's own modal dialogs have closed, so that it never comes up over a dialog the user is in.
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/SmallSet.h"
@@ -131,7 +133,7 @@ public:
     // Stops the transfer and deletes the files this upgrade downloaded so far.
     void StopUpgrade();
     // Whether the program may close now: while files download the user is asked whether to abort the upgrade, and
-    // Yes aborts it.
+    // Yes aborts it; an upgrade whose wizard waits for OK is abandoned.
     bool CanCloseProgram();
     // Deletes the downloads that an upgrade which never reached the hand-over left in the program's folder (the
     // program ended while it downloaded). The program calls it once at start-up.
@@ -221,7 +223,10 @@ private:
     void DownloadNextFile(bool first);
     void FinishDownload();
     bool WaitForWizardOK();
+    bool WizardWaitsForOK() const;
     void KeepFocusOnWizard() const;
+    void WizardCloseRequested();
+    bool AskAbort();
     bool ContinueAfterLostFile(int32_t status);
     UnicodeString DownloadFailure(const UnicodeString& path) const;
     void RunUpgraderHelper(const UnicodeString& parameter);
@@ -256,6 +261,10 @@ private:
     // While the question is asked and from the first download to the hand-over: no new check starts meanwhile.
     bool FUpgrading = false;
     bool FAborted = false;
+    // While the user is asked whether to abort the upgrade; the end of the downloads waits for the answer meanwhile.
+    bool FAskingAbort = false;
+    // The downloads ended while the question was open.
+    bool FFinishPending = false;
     bool FAutoCheck = false;
     bool FAutoCheckRunning = false;
     bool FCheckIsAutomatic = false;

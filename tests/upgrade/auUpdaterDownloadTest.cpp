@@ -492,21 +492,26 @@ TEST_F(UpdaterDownloadFixture, ClosingTheProgramWhileAFileDownloadsAsksAndYesSto
     EXPECT_EQ(Boxes.Shown.size(), 2u);
 }
 
-// An info file saved as UTF-8 with its byte-order mark shows its Chinese message as written.
+// An info file saved as UTF-8, with its byte-order mark or without it, shows its Chinese message as written.
 TEST_F(UpdaterDownloadFixture, TheMessageOfAUtf8InfoFileShowsAsWritten) {
-    Serve("/update.txt",
-          "\xEF\xBB\xBF#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") +
-              "\r\n#message={\xE7\x89\x88\xE6\x9C\xAC"
-              "1.2.0.0\xEF\xBC\x9A\r\n\xE4\xBF\xAE\xE6\xAD\xA3}\r\n",
-          {});
-    Forms.Answers = {vcl::mrNo};
     bool later = false;
     Updater->OnLaterUpgrade = [&later](TauUpdater&) { later = true; };
-    ASSERT_TRUE(Updater->CheckUpdate());
-    ASSERT_TRUE(au_test::PumpMessagesUntil([&later] { return later; }));
-    ASSERT_EQ(Forms.Shown.size(), 1u);
-    EXPECT_NE(Forms.Shown[0].Text.find(u"\n版本1.2.0.0：\r\n修正\n"), rtl::UnicodeString::npos)
-        << rtl::UnicodeToUtf8(Forms.Shown[0].Text);
+    for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
+        SCOPED_TRACE(mark.size());
+        later = false;
+        Forms.Shown.clear();
+        Serve("/update.txt",
+              mark + "#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") +
+                  "\r\n#message={\xE7\x89\x88\xE6\x9C\xAC"
+                  "1.2.0.0\xEF\xBC\x9A\r\n\xE4\xBF\xAE\xE6\xAD\xA3}\r\n",
+              {});
+        Forms.Answers = {vcl::mrNo};
+        ASSERT_TRUE(Updater->CheckUpdate());
+        ASSERT_TRUE(au_test::PumpMessagesUntil([&later] { return later; }));
+        ASSERT_EQ(Forms.Shown.size(), 1u);
+        EXPECT_NE(Forms.Shown[0].Text.find(u"\n版本1.2.0.0：\r\n修正\n"), rtl::UnicodeString::npos)
+            << rtl::UnicodeToUtf8(Forms.Shown[0].Text);
+    }
 }
 
 TEST_F(UpdaterDownloadFixture, AnAbortMidWayRemovesWhatWasDownloaded) {
@@ -704,15 +709,134 @@ TEST_F(UpdaterWizardFixture, WhileTheFinishedWizardWaitsForOKTheFocusComesBackTo
     EXPECT_FALSE(CommandLine.empty());
 }
 
-TEST_F(UpdaterWizardFixture, TheFinishedWizardsCloseBoxFinishesWithoutAsking) {
+// The finished wizard waits for OK but does not hold the program: the wizard's close box closes it, and the program's
+// exit button (clicked with the wizard waiting between the press and the release) and close box close the program,
+// each without a question and without installing; the next check offers the upgrade again.
+TEST_F(UpdaterWizardFixture, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
     Serve("/v2/Tallyvane.exe", NewProgram);
-    Updater->OnFileDone = [&](TauUpdater&, const rtl::UnicodeString&) {
-        ui_test::RunLater(50, [&] { PostMessageW(Wizard().Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+    ui_test::TFormPtr<vcl::TForm> programWindow = ui_test::ShowNewTestForm();
+    std::vector<bool> programCloses;
+    programWindow->SetOnCloseQuery([this, &programCloses](rtl::TObject*, bool& canClose) {
+        canClose = Updater->CanCloseProgram();
+        programCloses.push_back(canClose);
+    });
+    // The program would end here; its window stays for the next case.
+    programWindow->SetOnClose([](rtl::TObject*, vcl::TCloseAction& action) { action = vcl::caNone; });
+    auto* exitButton = new vcl::TButton(programWindow.get());
+    exitButton->SetBounds(10, 10, 92, 25);
+    exitButton->SetParent(programWindow.get());
+    exitButton->SetOnClick([&programWindow](rtl::TObject*) { programWindow->Close(); });
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        bool byTheProgram;
     };
-    Upgrade({"/v2/Tallyvane.exe"});
-    EXPECT_TRUE(Boxes.Shown.empty()) << "no question about abandoning a finished upgrade";
-    EXPECT_EQ(Events.back(), "close");
-    EXPECT_FALSE(CommandLine.empty());
+    const Case cases[] = {
+        {"the wizard's close box", [this] { PostMessageW(Wizard().Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, false},
+        {"the program's exit button",
+         [exitButton] {
+             ui_test::MouseDown(*exitButton, vcl::mbLeft, vcl::Point(10, 10));
+             ui_test::RunLater(100, [exitButton] { ui_test::MouseUp(*exitButton, vcl::mbLeft, vcl::Point(10, 10)); });
+         },
+         true},
+        {"the program's close box",
+         [&programWindow] { PostMessageW(programWindow->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+    };
+    size_t questions = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        CommandLine.clear();
+        programCloses.clear();
+        Updater->OnFileDone = [&c](TauUpdater&, const rtl::UnicodeString&) { ui_test::RunLater(50, c.close); };
+        // A wizard that holds on waits for OK for ever: the test gives up.
+        ui_test::RunLater(3000, [this, &questions, round = questions] {
+            if (questions == round && Updater->WizardForm() != nullptr) {
+                ADD_FAILURE() << "the wizard still waits";
+                Updater->Abort();
+            }
+        });
+        Upgrade({"/v2/Tallyvane.exe"});
+        EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 11", "aborted"}));
+        EXPECT_EQ(programCloses, c.byTheProgram ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_TRUE(Boxes.Shown.empty()) << "no question about abandoning a finished upgrade";
+        EXPECT_EQ(Updater->WizardForm(), nullptr);
+        ExpectProgramAsItWas();
+        EXPECT_EQ(Forms.Shown.size(), ++questions) << "the upgrade is offered again";
+    }
+}
+
+// Runs action inside whatever message loop runs once condition holds, looking every 20 ms.
+void RunWhen(std::function<bool()> condition, std::function<void()> action) {
+    ui_test::RunLater(20, [condition = std::move(condition), action = std::move(action)]() mutable {
+        if (condition()) {
+            action();
+        } else {
+            RunWhen(std::move(condition), std::move(action));
+        }
+    });
+}
+
+// The download ends while the abort question is open (Cancel, or the program's closing): the user's Yes abandons the
+// upgrade all the same, and No lets it finish.
+TEST_F(UpdaterWizardFixture, TheAnswerToTheAbortQuestionHoldsWhateverTheDownloadDidMeanwhile) {
+    struct Case {
+        const char* name;
+        bool fromTheProgram;
+        int answer;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"Cancel, Yes", false, IDYES, {"done Tallyvane.exe.uTMP", "aborted"}},
+        {"closing the program, Yes", true, IDYES, {"done Tallyvane.exe.uTMP", "aborted"}},
+        {"Cancel, No", false, IDNO, {"done Tallyvane.exe.uTMP", "end", "start", "close"}},
+    };
+    const ui_test::TWindowsMessageBoxes windowsBoxes;
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        CommandLine.clear();
+        ++round;
+        TLoopbackResponse held{200, "OK", {}, std::string(3000, 'P')};
+        held.HoldBody = true;
+        held.SentBeforeHold = 1000;
+        Server.Script("/v2/Tallyvane.exe", held);
+        std::vector<bool> programCloses;
+        Updater->OnFileStart = [&](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
+            ui_test::RunLater(50, [&] {
+                if (c.fromTheProgram) {
+                    programCloses.push_back(Updater->CanCloseProgram());
+                } else {
+                    ui_test::Click(*Wizard().CancelBtn, vcl::Point(10, 10));
+                }
+            });
+        };
+        // The question is open: the rest of the file arrives, then the user answers.
+        ui_test::ActOnDialogAfter(100, [&](HWND question) {
+            Server.Release();
+            RunWhen([this] { return !Events.empty() && Events.back().starts_with("done"); },
+                    [question, &c] { PostMessageW(question, WM_COMMAND, MAKEWPARAM(c.answer, BN_CLICKED), 0); });
+        });
+        // A wizard that waits for OK beneath the question keeps the question's answer waiting: the test gives up.
+        ui_test::RunLater(5000, [this, &round, thisRound = round] {
+            if (round == thisRound && Updater->WizardForm() != nullptr && Wizard().FinishBtn->Enabled()) {
+                ADD_FAILURE() << "the finished wizard waits beneath the question";
+                Updater->Abort();
+            }
+        });
+        if (c.answer == IDNO) {
+            RunWhen([this] { return Updater->WizardForm() != nullptr && Wizard().FinishBtn->Enabled(); },
+                    [this] { ui_test::Click(*Wizard().FinishBtn, vcl::Point(10, 10)); });
+        }
+        Upgrade({"/v2/Tallyvane.exe"});
+        EXPECT_EQ(Events, c.events);
+        EXPECT_EQ(programCloses, c.fromTheProgram ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_EQ(Updater->WizardForm(), nullptr);
+        if (c.answer == IDYES) {
+            ExpectProgramAsItWas();
+        }
+    }
 }
 
 // The program's own file is missing and skipped in an upgrade of two files: the finished wizard does not say the
