@@ -318,7 +318,9 @@ void TXLSSpreadsheet::SetVersion(TExcelVersion value) {
         return;
     }
     if (value != xvExcel97) {
-        DropBIFFDocument();
+        // The cells and names read from the BIFF document keep its tokens, which name other sheets through its
+        // external names.
+        DropBIFFDocumentKeepingExternalNames();
         FManager->SetFileType(xvExcel2007);
         return;
     }
