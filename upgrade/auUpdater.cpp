@@ -238,6 +238,10 @@ void TauUpdater::WizardCloseRequested() {
 // once the question has gone, from the hidden window, since the handler that asked runs beneath and the wait for OK
 // must not run inside it.
 bool TauUpdater::AskAbort() {
+    // One question at a time: a request while it is open (the program closed behind it) waits for its answer.
+    if (FAskingAbort) {
+        return false;
+    }
     bool abandon = false;
     {
         const rtl::TFlagScope asking(FAskingAbort);

@@ -18,6 +18,7 @@
 #include "upgrade/auUtils.h"
 #include "vcl/extctrls/Image.h"
 #include "vcl/extctrls/ProgressBar.h"
+#include "vcl/forms/MessageBoxSeam.h"
 #include "vcl/graphics/images/Bitmap.h"
 #include "vcl/graphics/images/Picture.h"
 #include "vcl/stdctrls/Button.h"
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <wininet.h>
 
@@ -757,7 +759,7 @@ TEST_F(UpdaterWizardFixture, TheFinishedWizardLetsTheUserCloseWithoutInstalling)
             }
         });
         Upgrade({"/v2/Tallyvane.exe"});
-        EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 11", "aborted"}));
+        EXPECT_EQ(Events, (std::vector<std::string>{StartOfProgram(), "aborted"}));
         EXPECT_EQ(programCloses, c.byTheProgram ? std::vector<bool>{true} : std::vector<bool>{});
         EXPECT_TRUE(Boxes.Shown.empty()) << "no question about abandoning a finished upgrade";
         EXPECT_EQ(Updater->WizardForm(), nullptr);
@@ -798,9 +800,9 @@ TEST_F(UpdaterWizardFixture, TheAnswerToTheAbortQuestionHoldsWhateverTheDownload
         Events.clear();
         CommandLine.clear();
         ++round;
-        TLoopbackResponse held{200, "OK", {}, std::string(3000, 'P')};
+        TLoopbackResponse held{200, "OK", {}, NewProgram};
         held.HoldBody = true;
-        held.SentBeforeHold = 1000;
+        held.SentBeforeHold = NewProgram.size() / 3;
         Server.Script("/v2/Tallyvane.exe", held);
         std::vector<bool> programCloses;
         Updater->OnFileStart = [&](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
@@ -837,6 +839,46 @@ TEST_F(UpdaterWizardFixture, TheAnswerToTheAbortQuestionHoldsWhateverTheDownload
             ExpectProgramAsItWas();
         }
     }
+}
+
+// The program is closed while the abort question is open: no second question opens over the first, whose answer
+// decides alone.
+TEST_F(UpdaterWizardFixture, ClosingTheProgramWhileTheAbortQuestionIsOpenAsksNoSecondQuestion) {
+    class TQuestionDuringWhichTheProgramCloses final : public vcl::IMessageBoxPresenter {
+    public:
+        explicit TQuestionDuringWhichTheProgramCloses(TauUpdater& updater)
+            : FUpdater(updater), FPrevious(vcl::SetMessageBoxPresenter(this)) {}
+        ~TQuestionDuringWhichTheProgramCloses() { vcl::SetMessageBoxPresenter(FPrevious); }
+
+        int32_t ShowMessageBox(HWND, rtl::UnicodeStringView, rtl::UnicodeStringView, uint32_t) override {
+            if (++Questions == 1) {
+                ProgramMayClose = FUpdater.CanCloseProgram();
+            }
+            return IDYES;
+        }
+
+        int Questions = 0;
+        std::optional<bool> ProgramMayClose;
+
+    private:
+        TauUpdater& FUpdater;
+        vcl::IMessageBoxPresenter* FPrevious;
+    };
+    TLoopbackResponse held{200, "OK", {}, NewProgram};
+    held.HoldBody = true;
+    held.SentBeforeHold = NewProgram.size() / 3;
+    Server.Script("/v2/Tallyvane.exe", held);
+    const TQuestionDuringWhichTheProgramCloses question(*Updater);
+    Updater->OnFileStart = [this](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
+        ui_test::RunLater(50, [this] { ui_test::Click(*Wizard().CancelBtn, vcl::Point(10, 10)); });
+    };
+    Upgrade({"/v2/Tallyvane.exe"});
+    Server.Release();
+    EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return LeftInFolder().empty(); }));
+    EXPECT_EQ(question.Questions, 1);
+    EXPECT_EQ(question.ProgramMayClose, std::optional<bool>(false)) << "the open question answers for the program";
+    EXPECT_EQ(Updater->WizardForm(), nullptr);
+    ExpectProgramAsItWas();
 }
 
 // The program's own file is missing and skipped in an upgrade of two files: the finished wizard does not say the
