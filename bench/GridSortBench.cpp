@@ -11,8 +11,8 @@
 #include "bench/GridSortBench.h"
 
 #include "bench/WindowsBenchSupport.h"
-#include "tests/tools/TourSalesRecords.h"
 #include "rtl/WindowsApi.h"
+#include "tests/tools/TourSalesRecords.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -40,6 +40,18 @@ constexpr int SortWindowHeight = 364;
 // Pointer moves between the press and the release of a drag.
 constexpr int DragSteps = 8;
 
+LPARAM PointParam(vcl::TPoint point) {
+    return MAKELPARAM(point.X, point.Y);
+}
+
+void PostMouse(ui::TuiGridSite& site, UINT message, WPARAM keys, vcl::TPoint point) {
+    const vcl::TPoint screen = site.ClientToScreen(point);
+    SetCursorPos(screen.X, screen.Y);
+    PostMessageW(site.Handle(), message, keys, PointParam(point));
+}
+
+} // namespace
+
 ui::TuiGridTableView* NewSalesGrid(vcl::TForm& form) {
     auto* grid = new ui::TuiGrid(&form);
     grid->SetParent(&form);
@@ -63,22 +75,6 @@ ui::TuiGridTableView* NewSalesGrid(vcl::TForm& form) {
     return view;
 }
 
-struct TStepTime {
-    double Wall;
-    double Cpu;
-};
-
-LPARAM PointParam(vcl::TPoint point) {
-    return MAKELPARAM(point.X, point.Y);
-}
-
-void PostMouse(ui::TuiGridSite& site, UINT message, WPARAM keys, vcl::TPoint point) {
-    const vcl::TPoint screen = site.ClientToScreen(point);
-    SetCursorPos(screen.X, screen.Y);
-    PostMessageW(site.Handle(), message, keys, PointParam(point));
-}
-
-// Handles what the step posted and paints what it invalidated: the time from the step to the painted rows.
 TStepTime FinishStep(ui::TuiGridSite& site, Clock::time_point start, double startCpu) {
     PumpMessages();
     UpdateWindow(GetAncestor(site.Handle(), GA_ROOT));
@@ -93,6 +89,8 @@ TStepTime ClickAt(ui::TuiGridSite& site, vcl::TPoint point) {
     PostMouse(site, WM_LBUTTONUP, 0, point);
     return FinishStep(site, start, startCpu);
 }
+
+namespace {
 
 // The press, the pointer's moves and the release are handled as they come, each move painted, as the user sees them;
 // the time runs from the release.
