@@ -28,10 +28,14 @@ int CompareFilterValueKeys(bool compareTexts, rtl::UnicodeStringView textA, cons
     return CompareVariants(valueA, valueB);
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The ANSI text converted as rtl::AnsiToUnicode converts it, after what target holds: ASCII, which every ANSI code
 // page keeps, is widened where it goes, without a string of its own.
 void AppendAnsiAsUnicode(rtl::UnicodeString& target, std::string_view text) {
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (!IsAscii(text)) {
         target += rtl::AnsiToUnicode(text);
         return;
     }
@@ -66,9 +70,14 @@ TuiFilterValueList::TEntry TuiFilterValueList::AddItem(TuiFilterValueItemKind ki
     return {kind, false, static_cast<uint32_t>(FItems.size() - 1)};
 }
 
-std::string_view TuiFilterValueList::StoredText(uint32_t index) const {
+rtl::AnsiString TuiFilterValueList::StoredText(uint32_t index) const {
+    if (FStoredTextStarts[index].ShownAsIs) {
+        const rtl::UnicodeStringView shown = StoredDisplayText(index);
+        return rtl::AnsiString(shown.begin(), shown.end());
+    }
     const size_t end = index + 1 < FStoredTextStarts.size() ? FStoredTextStarts[index + 1].Text : FStoredTexts.size();
-    return std::string_view(FStoredTexts).substr(FStoredTextStarts[index].Text, end - FStoredTextStarts[index].Text);
+    return rtl::AnsiString(
+        std::string_view(FStoredTexts).substr(FStoredTextStarts[index].Text, end - FStoredTextStarts[index].Text));
 }
 
 rtl::UnicodeStringView TuiFilterValueList::StoredDisplayText(uint32_t index) const {
@@ -81,7 +90,7 @@ rtl::UnicodeStringView TuiFilterValueList::StoredDisplayText(uint32_t index) con
 const TuiFilterValueItem& TuiFilterValueList::ItemOf(size_t index) const {
     TEntry& entry = FEntries[index];
     if (entry.Pending) {
-        entry = AddItem(entry.Kind, rtl::Variant::FromAnsiString(rtl::AnsiString(StoredText(entry.Index))),
+        entry = AddItem(entry.Kind, rtl::Variant::FromAnsiString(StoredText(entry.Index)),
                         rtl::UnicodeString(StoredDisplayText(entry.Index)));
     }
     return FItems[entry.Index];
@@ -149,8 +158,9 @@ void TuiFilterValueList::AppendDistinctAnsiTexts(const std::vector<std::string_v
                                                  const TReadAnsiText& textOf) {
     const size_t firstValue = FEntries.size();
     const std::vector<int32_t> kept = DistinctAnsiTextPositions(texts, MaxEntryCount());
-    // Room for the kept texts at once (an ASCII display text is as long as its bytes): under Wine every block that
-    // grows into fresh memory costs a fault per page, and hundreds of thousands of values fill megabytes.
+    // Room for the kept texts at once (an ASCII display text is as long as its bytes; room left unused is never
+    // touched): under Wine every block that grows into fresh memory costs a fault per page, and hundreds of thousands
+    // of values fill megabytes.
     size_t keptBytes = 0;
     for (const int32_t position : kept) {
         keptBytes += texts[static_cast<size_t>(position)].size();
@@ -159,11 +169,16 @@ void TuiFilterValueList::AppendDistinctAnsiTexts(const std::vector<std::string_v
     FStoredDisplayTexts.reserve(FStoredDisplayTexts.size() + keptBytes);
     FStoredTextStarts.reserve(FStoredTextStarts.size() + kept.size());
     AppendKeptPlaces(kept, texts.size(), [&](size_t entry, int32_t position) {
+        const std::string_view value = texts[static_cast<size_t>(position)];
+        const rtl::AnsiString shown = textOf(position);
+        const bool shownAsIs = shown == value && IsAscii(value);
         FEntries[firstValue + entry] = {fviValue, true, static_cast<uint32_t>(FStoredTextStarts.size())};
         FStoredTextStarts.push_back(
-            {static_cast<uint32_t>(FStoredTexts.size()), static_cast<uint32_t>(FStoredDisplayTexts.size())});
-        FStoredTexts += texts[static_cast<size_t>(position)];
-        AppendAnsiAsUnicode(FStoredDisplayTexts, textOf(position));
+            {static_cast<uint32_t>(FStoredTexts.size()), static_cast<uint32_t>(FStoredDisplayTexts.size()), shownAsIs});
+        if (!shownAsIs) {
+            FStoredTexts += value;
+        }
+        AppendAnsiAsUnicode(FStoredDisplayTexts, shown);
     });
 }
 

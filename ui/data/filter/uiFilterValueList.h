@@ -120,10 +120,11 @@ private:
         uint32_t Index = 0;
     };
     // Where a pending value's ANSI text starts in FStoredTexts and its display text in FStoredDisplayTexts; each ends
-    // where the next one starts.
+    // where the next one starts. A value shown as its own ASCII text keeps no ANSI text: its display text is both.
     struct TStoredTextStart {
         uint32_t Text = 0;
         uint32_t DisplayText = 0;
+        bool ShownAsIs = false;
     };
     void CheckIndex(int32_t index) const;
     // Makes room after the entries for the kept values (positions into readCount values read, in their sorted order)
@@ -133,7 +134,7 @@ private:
     // A new item, as an entry of the kind.
     TEntry AddItem(TuiFilterValueItemKind kind, rtl::Variant value, rtl::UnicodeString displayText) const;
     // The pending value's ANSI text and display text.
-    std::string_view StoredText(uint32_t index) const;
+    rtl::AnsiString StoredText(uint32_t index) const;
     rtl::UnicodeStringView StoredDisplayText(uint32_t index) const;
     // The entry's item, made from its stored texts when its value is still pending.
     const TuiFilterValueItem& ItemOf(size_t index) const;
