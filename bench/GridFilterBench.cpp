@@ -25,7 +25,6 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -80,15 +79,9 @@ void CloseDropDown(ui::TuiGridTableView& view) {
     PumpMessages();
 }
 
-struct TFilterStep {
-    const char* Name;
-    double Best = 1e300;
-    double BestCpu = 1e300;
-};
-
 enum TFilterStepIndex : int { fsRateDropDown, fsApply, fsClear, fsCodeDropDown, FilterStepCount };
 
-void RunFilterSteps(std::vector<TFilterStep>& steps) {
+void RunFilterSteps(std::vector<TStepBest>& steps) {
     const TFormPtr form = NewBenchForm(FilterWindowWidth, FilterWindowHeight);
     ui::TuiGridTableView* view = NewSalesGrid(*form);
     view->OptionsView().SetShowColumnFilterButtons(ui::sfbAlways);
@@ -96,15 +89,11 @@ void RunFilterSteps(std::vector<TFilterStep>& steps) {
     form->Show();
     PumpMessages();
     UpdateWindow(form->Handle());
-    const auto keep = [&](int step, TStepTime time) {
-        steps[step].Best = std::min(steps[step].Best, time.Wall);
-        steps[step].BestCpu = std::min(steps[step].BestCpu, time.Cpu);
-    };
-    keep(fsRateDropDown, DropDown(*view, gallery::scRate));
-    keep(fsApply, ClickLine(*view, gallery::SalesRates[0]));
+    steps[fsRateDropDown].Keep(DropDown(*view, gallery::scRate));
+    steps[fsApply].Keep(ClickLine(*view, gallery::SalesRates[0]));
     const int32_t shown = view->DataController().GetFilteredRecordCount();
-    keep(fsClear, ClickAt(view->Site(), CentreOf(TableViewInfo(*view).FilterBar().ButtonBounds(ui::fbbClose))));
-    keep(fsCodeDropDown, DropDown(*view, gallery::scCode));
+    steps[fsClear].Keep(ClickAt(view->Site(), CentreOf(TableViewInfo(*view).FilterBar().ButtonBounds(ui::fbbClose))));
+    steps[fsCodeDropDown].Keep(DropDown(*view, gallery::scCode));
     CloseDropDown(*view);
     if (shown <= 0 || shown >= gallery::SalesRecordCount ||
         view->DataController().GetFilteredRecordCount() != gallery::SalesRecordCount) {
@@ -116,7 +105,7 @@ void RunFilterSteps(std::vector<TFilterStep>& steps) {
 } // namespace
 
 void RunGridFilterBench(int runs) {
-    std::vector<TFilterStep> steps(FilterStepCount);
+    std::vector<TStepBest> steps(FilterStepCount);
     steps[fsRateDropDown].Name = "the rate's filter drop-down";
     steps[fsApply].Name = "a rate picked: filtered";
     steps[fsClear].Name = "the filter bar's close button";
@@ -126,10 +115,7 @@ void RunGridFilterBench(int runs) {
     }
     std::printf("%d sales records grouped by product, click to painted result, best of %d runs\n",
                 gallery::SalesRecordCount, runs);
-    std::printf("%-32s %14s %14s\n", "", "wall", "processor");
-    for (const TFilterStep& step : steps) {
-        std::printf("%-32s %11.1f ms %11.1f ms\n", step.Name, step.Best, step.BestCpu);
-    }
+    PrintStepBests(steps);
 }
 
 } // namespace bench

@@ -122,12 +122,7 @@ vcl::TPoint GroupedHeaderCentre(ui::TuiGridTableView& view, int groupIndex) {
     return {(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2};
 }
 
-struct TSortStep {
-    const char* Name;
-    double Best = 1e300;
-    // The process's processor time for the step: steadier than the wall time on a loaded machine.
-    double BestCpu = 1e300;
-};
+using TSortStep = TStepBest;
 
 enum TSortStepIndex : int {
     ssSortByCode,
@@ -177,8 +172,17 @@ void RunGridSortBench(int runs) {
     }
     std::printf("%d sales records grouped by product, click (or drop) to painted rows, best of %d runs\n",
                 gallery::SalesRecordCount, runs);
+    PrintStepBests(steps);
+}
+
+void TStepBest::Keep(TStepTime time) {
+    Best = std::min(Best, time.Wall);
+    BestCpu = std::min(BestCpu, time.Cpu);
+}
+
+void PrintStepBests(const std::vector<TStepBest>& steps) {
     std::printf("%-32s %14s %14s\n", "", "wall", "processor");
-    for (const TSortStep& step : steps) {
+    for (const TStepBest& step : steps) {
         std::printf("%-32s %11.1f ms %11.1f ms\n", step.Name, step.Best, step.BestCpu);
     }
 }

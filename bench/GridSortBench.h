@@ -5,6 +5,7 @@
 #include "vcl/system/Types.h"
 
 #include <chrono>
+#include <vector>
 
 namespace vcl {
 class TForm;
@@ -25,6 +26,18 @@ struct TStepTime {
     double Wall;
     double Cpu;
 };
+
+// A step's best times over the runs.
+struct TStepBest {
+    const char* Name = "";
+    double Best = 1e300;
+    double BestCpu = 1e300;
+
+    void Keep(TStepTime time);
+};
+
+// The steps' best times as a table, wall and processor.
+void PrintStepBests(const std::vector<TStepBest>& steps);
 
 // The tour's sales grid on form, shown in a 914 x 364 window when form is: 200,000 records grouped by product, the
 // amount summed per group and in the footer.

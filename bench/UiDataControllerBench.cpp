@@ -476,23 +476,18 @@ std::vector<std::string_view> SourceTexts(int32_t item) {
     return texts;
 }
 
-// A filter drop-down's values of the controller's text item read from every record, against the peer's of texts.
+// A filter drop-down's values of the controller's text item read from every record, against the peer's of texts; the
+// list is let go untimed.
 void RunFilterValues(benchmark::State& state, TBenchController& controller, int32_t item,
                      const std::vector<std::string_view>& texts) {
-    const TCost peer = PeerDistinctTexts(texts);
-    double seconds = 1e300;
-    double bytes = 0;
-    for (auto _ : state) {
-        const int64_t live = bench::LiveHeapBytes();
-        bench::ResetPeakHeapBytes();
-        const double start = ProcessorSeconds();
-        const std::unique_ptr<ui::TuiFilterValueList> list = controller.Filter().CreateValueList();
-        static_cast<ui::TuiDataFilterValueList&>(*list).LoadValues(item, false, false);
-        seconds = std::min(seconds, ProcessorSeconds() - start);
-        bytes = static_cast<double>(bench::PeakHeapBytes() - live);
-        benchmark::DoNotOptimize(list->GetDisplayText(list->GetCount() - 1).data());
-    }
-    Report(state, seconds, bytes, peer);
+    std::unique_ptr<ui::TuiFilterValueList> list;
+    RunChange(
+        state, controller,
+        [&list, item](TBenchController& c) {
+            list = c.Filter().CreateValueList();
+            static_cast<ui::TuiDataFilterValueList&>(*list).LoadValues(item, false, false);
+        },
+        [&list](TBenchController&) { list.reset(); }, PeerDistinctTexts(texts));
 }
 
 // The values of a text of the loaded rows.

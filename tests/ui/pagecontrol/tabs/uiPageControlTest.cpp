@@ -393,16 +393,23 @@ TEST(uiPageControl, AnExitHandlerThatKeepsTheFocusKeepsThePage) {
     EXPECT_EQ(ShownPages(host), "X_");
 }
 
-// An editor whose entry does not validate takes the focus back and raises as it loses it: a tab clicked then leaves
-// its page and tab as they were, with the one error shown.
-TEST(uiPageControl, AnEntryRefusedOnExitKeepsThePageAndItsTab) {
-    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
-    TuiPageControl& control = *host.Control;
+// The focused edit on the first page, refusing to lose the focus as an editor holding an invalid value does: it takes
+// the focus back and raises.
+vcl::TEdit* FocusedEditRefusingExit(const ui_test::TPageControlForm& host) {
     vcl::TEdit* edit = FocusedEditOnFirstPage(host);
     edit->SetOnExit([edit](rtl::TObject*) {
         edit->SetFocus();
         throw rtl::Exception(u"The edit value is invalid.");
     });
+    return edit;
+}
+
+// An editor whose entry does not validate takes the focus back and raises as it loses it: a tab clicked then leaves
+// its page and tab as they were, with the one error shown.
+TEST(uiPageControl, AnEntryRefusedOnExitKeepsThePageAndItsTab) {
+    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
+    TuiPageControl& control = *host.Control;
+    vcl::TEdit* edit = FocusedEditRefusingExit(host);
     ui_test::TRecordedMessageBoxes boxes;
     ui_test::Click(control, ui_test::TabCenter(control, 1));
     ui_test::ProcessPendingMessages();
@@ -447,11 +454,7 @@ private:
 TEST(uiPageControl, WhileAnEntryRefusedOnExitShowsItsErrorTheStripMarksThePageKept) {
     auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
     TuiPageControl& control = *host.Control;
-    vcl::TEdit* edit = FocusedEditOnFirstPage(host);
-    edit->SetOnExit([edit](rtl::TObject*) {
-        edit->SetFocus();
-        throw rtl::Exception(u"The edit value is invalid.");
-    });
+    vcl::TEdit* edit = FocusedEditRefusingExit(host);
     const std::vector<vcl::TColor> before = TStripAtMessageBox::Strip(control);
     TStripAtMessageBox boxes(control);
     ui_test::Click(control, ui_test::TabCenter(control, 1));
