@@ -11,8 +11,8 @@
 #include "bench/GridSortBench.h"
 
 #include "bench/WindowsBenchSupport.h"
-#include "tests/tools/TourSalesRecords.h"
 #include "rtl/WindowsApi.h"
+#include "tests/tools/TourSalesRecords.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -40,6 +40,18 @@ constexpr int SortWindowHeight = 364;
 // Pointer moves between the press and the release of a drag.
 constexpr int DragSteps = 8;
 
+LPARAM PointParam(vcl::TPoint point) {
+    return MAKELPARAM(point.X, point.Y);
+}
+
+void PostMouse(ui::TuiGridSite& site, UINT message, WPARAM keys, vcl::TPoint point) {
+    const vcl::TPoint screen = site.ClientToScreen(point);
+    SetCursorPos(screen.X, screen.Y);
+    PostMessageW(site.Handle(), message, keys, PointParam(point));
+}
+
+} // namespace
+
 ui::TuiGridTableView* NewSalesGrid(vcl::TForm& form) {
     auto* grid = new ui::TuiGrid(&form);
     grid->SetParent(&form);
@@ -63,22 +75,6 @@ ui::TuiGridTableView* NewSalesGrid(vcl::TForm& form) {
     return view;
 }
 
-struct TStepTime {
-    double Wall;
-    double Cpu;
-};
-
-LPARAM PointParam(vcl::TPoint point) {
-    return MAKELPARAM(point.X, point.Y);
-}
-
-void PostMouse(ui::TuiGridSite& site, UINT message, WPARAM keys, vcl::TPoint point) {
-    const vcl::TPoint screen = site.ClientToScreen(point);
-    SetCursorPos(screen.X, screen.Y);
-    PostMessageW(site.Handle(), message, keys, PointParam(point));
-}
-
-// Handles what the step posted and paints what it invalidated: the time from the step to the painted rows.
 TStepTime FinishStep(ui::TuiGridSite& site, Clock::time_point start, double startCpu) {
     PumpMessages();
     UpdateWindow(GetAncestor(site.Handle(), GA_ROOT));
@@ -93,6 +89,8 @@ TStepTime ClickAt(ui::TuiGridSite& site, vcl::TPoint point) {
     PostMouse(site, WM_LBUTTONUP, 0, point);
     return FinishStep(site, start, startCpu);
 }
+
+namespace {
 
 // The press, the pointer's moves and the release are handled as they come, each move painted, as the user sees them;
 // the time runs from the release.
@@ -124,12 +122,7 @@ vcl::TPoint GroupedHeaderCentre(ui::TuiGridTableView& view, int groupIndex) {
     return {(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2};
 }
 
-struct TSortStep {
-    const char* Name;
-    double Best = 1e300;
-    // The process's processor time for the step: steadier than the wall time on a loaded machine.
-    double BestCpu = 1e300;
-};
+using TSortStep = TStepBest;
 
 enum TSortStepIndex : int {
     ssSortByCode,
@@ -179,8 +172,17 @@ void RunGridSortBench(int runs) {
     }
     std::printf("%d sales records grouped by product, click (or drop) to painted rows, best of %d runs\n",
                 gallery::SalesRecordCount, runs);
+    PrintStepBests(steps);
+}
+
+void TStepBest::Keep(TStepTime time) {
+    Best = std::min(Best, time.Wall);
+    BestCpu = std::min(BestCpu, time.Cpu);
+}
+
+void PrintStepBests(const std::vector<TStepBest>& steps) {
     std::printf("%-32s %14s %14s\n", "", "wall", "processor");
-    for (const TSortStep& step : steps) {
+    for (const TStepBest& step : steps) {
         std::printf("%-32s %11.1f ms %11.1f ms\n", step.Name, step.Best, step.BestCpu);
     }
 }

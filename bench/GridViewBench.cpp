@@ -23,9 +23,11 @@
 // the argument "master" only that run and the list view's run.
 // Values set one at a time through the data controller into the shown records, each painted before the next (with
 // the argument "edit" only that); with the argument "details" alone, a value set in each of 200 expanded details.
-// Then the tour's sorting and regrouping (GridSortBench.cpp; with the argument "sort" only that).
+// Then the tour's sorting and regrouping (GridSortBench.cpp; with the argument "sort" only that), and its filtering
+// (GridFilterBench.cpp; with the argument "filtering" only that).
 // A timing, never a test: it asserts nothing and prints a table.
 
+#include "bench/GridFilterBench.h"
 #include "bench/GridSortBench.h"
 #include "bench/HeapCounter.h"
 #include "bench/WindowsBenchSupport.h"
@@ -687,6 +689,7 @@ void RunWholeBench() {
     PrintEditFigures("a value set and painted: wall, cpu", edits);
     RunDropDowns();
     bench::RunGridSortBench(Runs);
+    bench::RunGridFilterBench(Runs);
 }
 
 // The part of the bench a command-line word names, or the whole bench without one.
@@ -699,6 +702,8 @@ void RunBench(std::string_view part) {
         RunEditsBench(RunDetailValueEdits, "a detail's value: wall, cpu");
     } else if (part == "filter") {
         RunDropDowns();
+    } else if (part == "filtering") {
+        bench::RunGridFilterBench(Runs);
     } else if (part == "master") {
         RunMasterBench();
     } else {

@@ -6,10 +6,14 @@
 // or the peak it adds (sort, group), counted by the global allocation functions of this program. The same rows kept in
 // a vector behind a custom record source are loaded as handles (provider mode) and sorted by a text compared where it
 // lies in the source. Grouped by a text with its groups ordered by a Sum summary, the work is set against grouping
-// alone. Half of the records, every other one, selected and deleted, against the load of all of them.
+// alone. Half of the records, every other one, selected and deleted, against the load of all of them. A filter
+// drop-down's values of a text (20,000 names, 12 regions, a code in every record) read from every record, against
+// sorting the texts and keeping each once; a filter by a region applied and cleared, against picking its rows out of
+// the vector.
 
 #include "bench/HeapCounter.h"
 #include "rtl/text/CodePages.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/provider/uiCustomRecordSource.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
@@ -451,6 +455,123 @@ void BM_DeleteSpreadSelection(benchmark::State& state) {
     state.counters["time_ratio"] = seconds / load.Seconds;
 }
 BENCHMARK(BM_DeleteSpreadSelection)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peer of a drop-down's values: the texts sorted and each kept once.
+TCost PeerDistinctTexts(const std::vector<std::string_view>& texts) {
+    return Measure([&texts] {
+        std::vector<std::string_view> sorted = texts;
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        benchmark::DoNotOptimize(sorted.data());
+        return int64_t{-1};
+    });
+}
+
+std::vector<std::string_view> SourceTexts(int32_t item) {
+    std::vector<std::string_view> texts;
+    texts.reserve(SourceRows().size());
+    for (const TRow& row : SourceRows()) {
+        texts.emplace_back(row.Texts[static_cast<size_t>(item - FirstText)]);
+    }
+    return texts;
+}
+
+// A filter drop-down's values of the controller's text item read from every record, against the peer's of texts; the
+// list is let go untimed.
+void RunFilterValues(benchmark::State& state, TBenchController& controller, int32_t item,
+                     const std::vector<std::string_view>& texts) {
+    std::unique_ptr<ui::TuiFilterValueList> list;
+    RunChange(
+        state, controller,
+        [&list, item](TBenchController& c) {
+            list = c.Filter().CreateValueList();
+            static_cast<ui::TuiDataFilterValueList&>(*list).LoadValues(item, false, false);
+        },
+        [&list](TBenchController&) { list.reset(); }, PeerDistinctTexts(texts));
+}
+
+// The values of a text of the loaded rows.
+void RunRowTextValues(benchmark::State& state, int32_t item) {
+    TBenchController controller;
+    Load(controller, SourceRows());
+    RunFilterValues(state, controller, item, SourceTexts(item));
+}
+
+void BM_FilterValuesOfNames(benchmark::State& state) {
+    RunRowTextValues(state, SortText);
+}
+BENCHMARK(BM_FilterValuesOfNames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FilterValuesOfRegions(benchmark::State& state) {
+    RunRowTextValues(state, GroupText);
+}
+BENCHMARK(BM_FilterValuesOfRegions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A code of its own in every record, 19 digits given out in no order, as the tour's sales list has them: a drop-down
+// of 200,000 lines.
+void BM_FilterValuesOfCodes(benchmark::State& state) {
+    std::vector<std::string> codes;
+    codes.reserve(RecordCount);
+    for (int32_t record = 0; record < RecordCount; ++record) {
+        codes.push_back(
+            std::to_string(1090000000000000000ull + static_cast<uint64_t>(record) * 2654435761u % 1000000000u));
+    }
+    TBenchController controller;
+    controller.BeginUpdate();
+    controller.SetRecordCount(RecordCount);
+    for (int32_t record = 0; record < RecordCount; ++record) {
+        controller.SetValue(record, FirstText, rtl::Variant::FromAnsiString(codes[static_cast<size_t>(record)]));
+    }
+    controller.EndUpdate();
+    RunFilterValues(state, controller, FirstText, std::vector<std::string_view>(codes.begin(), codes.end()));
+}
+BENCHMARK(BM_FilterValuesOfCodes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The region the filter keeps: the first row's.
+const std::string& FilteredRegion() {
+    return SourceRows().front().Texts[GroupText - FirstText];
+}
+
+void FilterByRegion(TBenchController& controller) {
+    ui::TuiDataFilterCriteria& filter = controller.Filter();
+    const ui::TuiFilterCriteriaChangesLock lock(filter);
+    filter.AddItem(nullptr, controller.GetItem(GroupText), ui::fokEqual, rtl::Variant::FromAnsiString(FilteredRegion()),
+                   rtl::AnsiToUnicode(FilteredRegion()));
+    filter.SetActive(true);
+}
+
+// As the filter bar's close button clears it.
+void ClearFilter(TBenchController& controller) {
+    controller.Filter().ClearConditions();
+}
+
+// The peer's filter: the rows of the region picked out of the vector.
+TCost PeerFilterByRegion() {
+    return Measure([] {
+        std::vector<const TRow*> kept;
+        for (const TRow& row : SourceRows()) {
+            if (row.Texts[GroupText - FirstText] == FilteredRegion()) {
+                kept.push_back(&row);
+            }
+        }
+        benchmark::DoNotOptimize(kept.data());
+        return int64_t{-1};
+    });
+}
+
+// A filter by a region applied to the loaded records, against the peer's.
+void BM_FilterByRegion(benchmark::State& state) {
+    static const TCost peer = PeerFilterByRegion();
+    RunControllerChange(state, FilterByRegion, ClearFilter, peer);
+}
+BENCHMARK(BM_FilterByRegion)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same filter cleared, against the peer's filter.
+void BM_ClearFilterByRegion(benchmark::State& state) {
+    static const TCost peer = PeerFilterByRegion();
+    RunControllerChange(state, ClearFilter, FilterByRegion, peer);
+}
+BENCHMARK(BM_ClearFilterByRegion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -36,6 +36,8 @@ ui::TuiGridTableView& AddView(rtl::TComponent& owner, ui::TuiGridLevel& level,
     auto* view = new ui::TuiGridTableView(&owner);
     level.SetGridView(view);
     view->OptionsView().SetGroupByBox(false);
+    // A name cut by a narrow column ends in an ellipsis, as "West Trading" in the orders' Customer column.
+    view->OptionsView().SetCellEndEllipsis(true);
     for (const char16_t* caption : captions) {
         view->CreateColumn()->SetCaption(caption);
     }

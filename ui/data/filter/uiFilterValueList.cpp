@@ -1,12 +1,16 @@
 #include "ui/data/filter/uiFilterValueList.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/text/CodePages.h"
 #include "rtl/text/Format.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/filter/uiFilterValueOrder.h"
 #include "ui/data/locale/uiLocale.h"
 #include "ui/data/values/uiVariants.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace ui {
 
@@ -24,6 +28,23 @@ int CompareFilterValueKeys(bool compareTexts, rtl::UnicodeStringView textA, cons
     return CompareVariants(valueA, valueB);
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The ANSI text converted as rtl::AnsiToUnicode converts it, after what target holds: ASCII, which every ANSI code
+// page keeps, is widened where it goes, without a string of its own.
+void AppendAnsiAsUnicode(rtl::UnicodeString& target, std::string_view text) {
+    if (!IsAscii(text)) {
+        target += rtl::AnsiToUnicode(text);
+        return;
+    }
+    // Widened in place: appending the bytes as a range would make a string of them first.
+    const size_t start = target.size();
+    target.resize(start + text.size());
+    std::copy(text.begin(), text.end(), target.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
 } // namespace
 
 void TuiFilterValueList::CheckIndex(int32_t index) const {
@@ -34,31 +55,50 @@ void TuiFilterValueList::CheckIndex(int32_t index) const {
 
 const TuiFilterValueItem& TuiFilterValueList::GetItem(int32_t index) const {
     CheckIndex(index);
-    MakeValueOf(static_cast<size_t>(index));
-    return FEntries[static_cast<size_t>(index)];
+    return ItemOf(static_cast<size_t>(index));
 }
 
-const rtl::UnicodeString& TuiFilterValueList::GetDisplayText(int32_t index) const {
+rtl::UnicodeStringView TuiFilterValueList::GetDisplayText(int32_t index) const {
     CheckIndex(index);
-    return FEntries[static_cast<size_t>(index)].DisplayText;
+    const TEntry& entry = FEntries[static_cast<size_t>(index)];
+    return entry.Pending ? StoredDisplayText(entry.Index) : rtl::UnicodeStringView(FItems[entry.Index].DisplayText);
 }
 
-void TuiFilterValueList::MakeValueOf(size_t index) const {
-    if (index >= FStoredTextSpans.size() || !FStoredTextSpans[index].Pending) {
-        return;
+TuiFilterValueList::TEntry TuiFilterValueList::AddItem(TuiFilterValueItemKind kind, rtl::Variant value,
+                                                       rtl::UnicodeString displayText) const {
+    FItems.push_back({kind, std::move(value), std::move(displayText)});
+    return {kind, false, static_cast<uint32_t>(FItems.size() - 1)};
+}
+
+rtl::AnsiString TuiFilterValueList::StoredText(uint32_t index) const {
+    if (FStoredTextStarts[index].ShownAsIs) {
+        const rtl::UnicodeStringView shown = StoredDisplayText(index);
+        return rtl::AnsiString(shown.begin(), shown.end());
     }
-    TStoredTextSpan& span = FStoredTextSpans[index];
-    FEntries[index].Value =
-        rtl::Variant::FromAnsiString(rtl::AnsiString(std::string_view(FStoredTexts).substr(span.Start, span.Length)));
-    span.Pending = false;
+    const size_t end = index + 1 < FStoredTextStarts.size() ? FStoredTextStarts[index + 1].Text : FStoredTexts.size();
+    return rtl::AnsiString(
+        std::string_view(FStoredTexts).substr(FStoredTextStarts[index].Text, end - FStoredTextStarts[index].Text));
+}
+
+rtl::UnicodeStringView TuiFilterValueList::StoredDisplayText(uint32_t index) const {
+    const size_t start = FStoredTextStarts[index].DisplayText;
+    const size_t end =
+        index + 1 < FStoredTextStarts.size() ? FStoredTextStarts[index + 1].DisplayText : FStoredDisplayTexts.size();
+    return rtl::UnicodeStringView(FStoredDisplayTexts).substr(start, end - start);
+}
+
+const TuiFilterValueItem& TuiFilterValueList::ItemOf(size_t index) const {
+    TEntry& entry = FEntries[index];
+    if (entry.Pending) {
+        entry = AddItem(entry.Kind, rtl::Variant::FromAnsiString(StoredText(entry.Index)),
+                        rtl::UnicodeString(StoredDisplayText(entry.Index)));
+    }
+    return FItems[entry.Index];
 }
 
 void TuiFilterValueList::DeleteItem(int32_t index) {
     CheckIndex(index);
     FEntries.erase(FEntries.begin() + index);
-    if (!FStoredTextSpans.empty()) {
-        FStoredTextSpans.erase(FStoredTextSpans.begin() + index);
-    }
 }
 
 int TuiFilterValueList::CompareEntry(int32_t index, const rtl::Variant& value, rtl::UnicodeStringView text) const {
@@ -109,22 +149,36 @@ void TuiFilterValueList::AppendDistinctValues(std::vector<TReadValue> values, co
         });
     const size_t firstValue = FEntries.size();
     AppendKeptPlaces(kept, values.size(), [&](size_t entry, int32_t position) {
-        FEntries[firstValue + entry] = {fviValue, std::move(values[static_cast<size_t>(position)].Value),
-                                        textOf(position)};
+        FEntries[firstValue + entry] =
+            AddItem(fviValue, std::move(values[static_cast<size_t>(position)].Value), textOf(position));
     });
 }
 
 void TuiFilterValueList::AppendDistinctAnsiTexts(const std::vector<std::string_view>& texts,
-                                                 const TReadValueText& textOf) {
+                                                 const TReadAnsiText& textOf) {
     const size_t firstValue = FEntries.size();
     const std::vector<int32_t> kept = DistinctAnsiTextPositions(texts, MaxEntryCount());
-    FStoredTextSpans.resize(firstValue + kept.size());
+    // Room for the kept texts at once (an ASCII display text is as long as its bytes; room left unused is never
+    // touched): under Wine every block that grows into fresh memory costs a fault per page, and hundreds of thousands
+    // of values fill megabytes.
+    size_t keptBytes = 0;
+    for (const int32_t position : kept) {
+        keptBytes += texts[static_cast<size_t>(position)].size();
+    }
+    FStoredTexts.reserve(FStoredTexts.size() + keptBytes);
+    FStoredDisplayTexts.reserve(FStoredDisplayTexts.size() + keptBytes);
+    FStoredTextStarts.reserve(FStoredTextStarts.size() + kept.size());
     AppendKeptPlaces(kept, texts.size(), [&](size_t entry, int32_t position) {
-        const std::string_view text = texts[static_cast<size_t>(position)];
-        FEntries[firstValue + entry] = {fviValue, rtl::Variant(), textOf(position)};
-        FStoredTextSpans[firstValue + entry] = {static_cast<uint32_t>(FStoredTexts.size()),
-                                                static_cast<uint32_t>(text.size()), true};
-        FStoredTexts += text;
+        const std::string_view value = texts[static_cast<size_t>(position)];
+        const rtl::AnsiString shown = textOf(position);
+        const bool shownAsIs = shown == value && IsAscii(value);
+        FEntries[firstValue + entry] = {fviValue, true, static_cast<uint32_t>(FStoredTextStarts.size())};
+        FStoredTextStarts.push_back(
+            {static_cast<uint32_t>(FStoredTexts.size()), static_cast<uint32_t>(FStoredDisplayTexts.size()), shownAsIs});
+        if (!shownAsIs) {
+            FStoredTexts += value;
+        }
+        AppendAnsiAsUnicode(FStoredDisplayTexts, shown);
     });
 }
 
@@ -176,8 +230,10 @@ void TuiFilterValueList::AddValueEntry(TuiFilterValueItemKind kind, const rtl::V
 
 void TuiFilterValueList::ClearEntriesList() {
     FEntries.clear();
-    FStoredTextSpans.clear();
+    FItems.clear();
+    FStoredTextStarts.clear();
     FStoredTexts.clear();
+    FStoredDisplayTexts.clear();
     FUnsortedTail = false;
 }
 
@@ -283,10 +339,7 @@ int32_t TuiFilterValueList::MaxEntryCount() const {
 
 void TuiFilterValueList::Insert(int32_t index, TuiFilterValueItemKind kind, const rtl::Variant& value,
                                 rtl::UnicodeStringView text) {
-    FEntries.insert(FEntries.begin() + index, TuiFilterValueItem{kind, value, rtl::UnicodeString(text)});
-    if (!FStoredTextSpans.empty()) {
-        FStoredTextSpans.insert(FStoredTextSpans.begin() + index, TStoredTextSpan{});
-    }
+    FEntries.insert(FEntries.begin() + index, AddItem(kind, value, rtl::UnicodeString(text)));
 }
 
 } // namespace ui

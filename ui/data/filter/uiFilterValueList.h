@@ -12,6 +12,7 @@
 #include "ui/data/filter/uiFilterTypes.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,8 +53,9 @@ public:
 
     int32_t GetCount() const { return static_cast<int32_t>(FEntries.size()); }
     const TuiFilterValueItem& GetItem(int32_t index) const;
-    // The entry's display text, without making its value: a list of many values shows and measures their texts.
-    const rtl::UnicodeString& GetDisplayText(int32_t index) const;
+    // The entry's display text, without making its value or a string of its own: a list of many values shows and
+    // measures their texts.
+    rtl::UnicodeStringView GetDisplayText(int32_t index) const;
     void DeleteItem(int32_t index);
     // The first entry of the kind, -1 when none.
     int32_t IndexOfKind(TuiFilterValueItemKind kind) const;
@@ -102,34 +104,55 @@ protected:
     void AppendDistinctValues(std::vector<TReadValue> values, const TReadValueText& textOf);
     // Whether ANSI strings compare here as they are kept: no texts compared, no case ignored.
     bool ComparesAnsiTextsAsStored() const;
+    // The ANSI display text of the value read at a position.
+    using TReadAnsiText = std::function<rtl::AnsiString(int32_t position)>;
     // AppendDistinctValues for values that are ANSI strings (not Null) while ComparesAnsiTextsAsStored, read where
-    // they are kept: the kept ones are copied aside and become Variants when their entries are asked for.
-    void AppendDistinctAnsiTexts(const std::vector<std::string_view>& texts, const TReadValueText& textOf);
+    // they are kept: the kept ones and their display texts are copied aside, and become a Variant and a string of
+    // their entry's own when the entry is asked for.
+    void AppendDistinctAnsiTexts(const std::vector<std::string_view>& texts, const TReadAnsiText& textOf);
 
 private:
-    // Where an entry's value lies in FStoredTexts while it is not yet a Variant.
-    struct TStoredTextSpan {
-        uint32_t Start = 0;
-        uint32_t Length = 0;
+    // An entry of the list: its kind and its item in FItems, or, while its value is pending, the place of its texts
+    // in FStoredTextStarts.
+    struct TEntry {
+        TuiFilterValueItemKind Kind = fviValue;
         bool Pending = false;
+        uint32_t Index = 0;
+    };
+    // Where a pending value's ANSI text starts in FStoredTexts and its display text in FStoredDisplayTexts; each ends
+    // where the next one starts. A value shown as its own ASCII text keeps no ANSI text: its display text is both.
+    struct TStoredTextStart {
+        uint32_t Text = 0;
+        uint32_t DisplayText = 0;
+        bool ShownAsIs = false;
     };
     void CheckIndex(int32_t index) const;
     // Makes room after the entries for the kept values (positions into readCount values read, in their sorted order)
     // and visits each with its place among the new entries, in the order read.
     void AppendKeptPlaces(const std::vector<int32_t>& kept, size_t readCount,
                           const std::function<void(size_t entry, int32_t position)>& visit);
-    // The entry's value becomes the Variant of its stored text, when it is still pending.
-    void MakeValueOf(size_t index) const;
+    // A new item, as an entry of the kind.
+    TEntry AddItem(TuiFilterValueItemKind kind, rtl::Variant value, rtl::UnicodeString displayText) const;
+    // The pending value's ANSI text and display text.
+    rtl::AnsiString StoredText(uint32_t index) const;
+    rtl::UnicodeStringView StoredDisplayText(uint32_t index) const;
+    // The entry's item, made from its stored texts when its value is still pending.
+    const TuiFilterValueItem& ItemOf(size_t index) const;
     void Insert(int32_t index, TuiFilterValueItemKind kind, const rtl::Variant& value, rtl::UnicodeStringView text);
 
     TuiFilterCriteria& FCriteria;
-    // Values read from stored ANSI texts become Variants only when their entries are asked for: most of hundreds of
-    // thousands never are, and each Variant of a text is a heap block.
-    mutable std::vector<TuiFilterValueItem> FEntries;
-    // One span per entry while any value is pending; empty otherwise.
-    mutable std::vector<TStoredTextSpan> FStoredTextSpans;
+    mutable std::vector<TEntry> FEntries;
+    // The entries' items, each made once (an entry taken out leaves its item until the list is cleared). A value read
+    // from a stored ANSI text gets its item only when its entry is asked for: most of hundreds of thousands never
+    // are, and each would hold a Variant and a string of its own, megabytes of fresh memory, which under Wine fault
+    // in page by page. The deque keeps an item where it is while others are made.
+    mutable std::deque<TuiFilterValueItem> FItems;
+    // One start per pending value, in the order read.
+    std::vector<TStoredTextStart> FStoredTextStarts;
     // The pending values' ANSI texts, one after another.
     std::string FStoredTexts;
+    // The pending values' display texts, one after another.
+    rtl::UnicodeString FStoredDisplayTexts;
     bool FUnsortedTail = false;
     bool FCompareTexts = false;
 };

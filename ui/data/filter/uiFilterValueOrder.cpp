@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -120,6 +121,54 @@ std::optional<TUniformValueKind> UniformKindOf(const std::vector<const rtl::Vari
     return kind;
 }
 
+// Byte by byte: the C runtime's memcmp under Wine takes several times as long on such short texts.
+bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t index = 0; index < a.size(); ++index) {
+        if (a[index] != b[index]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first position of each distinct text, in the order read, found through an open-addressing table of positions
+// by the texts' bytes: a column of a few values (rates, units) then sorts a handful of texts, not every record's.
+std::vector<int32_t> FirstPositionsOfDistinctTexts(const std::vector<std::string_view>& texts) {
+    size_t capacity = 16;
+    while (capacity < 2 * texts.size()) {
+        capacity <<= 1;
+    }
+    const size_t mask = capacity - 1;
+    std::vector<int32_t> slots(capacity, -1);
+    std::vector<int32_t> firsts;
+    for (size_t position = 0; position < texts.size(); ++position) {
+        const std::string_view text = texts[position];
+        const size_t hash = std::hash<std::string_view>{}(text);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const int32_t held = slots[slot];
+            if (held < 0) {
+                slots[slot] = static_cast<int32_t>(position);
+                firsts.push_back(static_cast<int32_t>(position));
+                break;
+            }
+            if (SameBytes(texts[static_cast<size_t>(held)], text)) {
+                break;
+            }
+        }
+    }
+    return firsts;
+}
+
+// A text's 16 first bytes as its sort key's head, beside the position it was read at.
+struct TAnsiHeadPosition {
+    uint64_t High;
+    uint64_t Low;
+    int32_t Position;
+};
+
 } // namespace
 
 std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant*>& values, int32_t maxCount,
@@ -152,7 +201,30 @@ std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant
 }
 
 std::vector<int32_t> DistinctAnsiTextPositions(const std::vector<std::string_view>& texts, int32_t maxCount) {
-    return DistinctPositionsByKey<TuiAnsiSortKey>(texts, maxCount, MakeAnsiSortKey, CompareAnsiSortKeys);
+    std::vector<int32_t> positions = FirstPositionsOfDistinctTexts(texts);
+    std::vector<TAnsiHeadPosition> keyed;
+    keyed.reserve(positions.size());
+    for (const int32_t position : positions) {
+        const TuiAnsiSortKey key = MakeAnsiSortKey(texts[static_cast<size_t>(position)]);
+        keyed.push_back({key.Head[0], key.Head[1], position});
+    }
+    // Distinct texts never compare equal: their heads, else the rest of their bytes or their lengths tell them apart.
+    std::sort(keyed.begin(), keyed.end(), [&texts](const TAnsiHeadPosition& a, const TAnsiHeadPosition& b) {
+        if (a.High != b.High) {
+            return a.High < b.High;
+        }
+        if (a.Low != b.Low) {
+            return a.Low < b.Low;
+        }
+        return CompareAnsiSortKeyTails(texts[static_cast<size_t>(a.Position)], texts[static_cast<size_t>(b.Position)]) <
+               0;
+    });
+    positions.clear();
+    for (const TAnsiHeadPosition& entry : keyed) {
+        positions.push_back(entry.Position);
+    }
+    KeepFirstDistinct(positions, maxCount);
+    return positions;
 }
 
 } // namespace ui

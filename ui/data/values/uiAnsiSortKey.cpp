@@ -1,6 +1,8 @@
 #include "ui/data/values/uiAnsiSortKey.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace ui {
 
@@ -9,6 +11,12 @@ namespace {
 constexpr size_t SortKeyHeadBytes = sizeof(TuiAnsiSortKey::Head);
 
 uint64_t BigEndianBytesAt(std::string_view text, size_t offset) {
+    if (text.size() >= offset + sizeof(uint64_t)) {
+        // Eight bytes at once: a drop-down of a column's values makes a key of every record's text.
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + offset, sizeof(bytes));
+        return std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
+    }
     uint64_t bytes = 0;
     for (size_t index = offset; index < offset + sizeof(uint64_t); ++index) {
         bytes = (bytes << 8) | (index < text.size() ? static_cast<unsigned char>(text[index]) : 0u);

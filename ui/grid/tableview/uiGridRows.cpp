@@ -101,7 +101,7 @@ rtl::UnicodeString TuiGridFilterRow::FilterDisplayText(TuiGridColumn& column, co
     const std::unique_ptr<TuiGridFilterValueList> values = TableView().ViewData().CreateFilterValueList();
     column.DataBinding().GetFilterValues(*values, true, false, false);
     const int32_t index = values->IndexOfValue(value);
-    return index >= 0 ? values->GetDisplayText(index) : column.ValueDisplayText(value);
+    return index >= 0 ? rtl::UnicodeString(values->GetDisplayText(index)) : column.ValueDisplayText(value);
 }
 
 void TuiGridFilterRow::SetValue(int32_t itemIndex, const rtl::Variant& value) {

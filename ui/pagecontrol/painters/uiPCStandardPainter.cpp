@@ -321,7 +321,7 @@ int32_t TuiPCStandardPainter::GetNavigatorButtonWidth(TuiPCNavigatorButton butto
 }
 
 vcl::TColor TuiPCStandardPainter::GetNavigatorButtonGlyphColor(TuiPCNavigatorButtonState state) {
-    return state == nbsHot ? uiPCHotLightColor : vcl::clBtnText;
+    return state == nbsHot ? HotCaptionColor() : vcl::clBtnText;
 }
 
 vcl::TPoint TuiPCStandardPainter::GetNavigatorButtonGlyphOffset(TuiPCNavigatorButton button) {

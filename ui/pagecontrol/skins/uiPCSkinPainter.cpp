@@ -207,23 +207,22 @@ vcl::TRect TuiPCSkinPainter::TabFocusRectOf(const vcl::TRect& bounds) {
 
 // Colours and captions.
 
+// The caption takes the colour of the header image its tab shows. A highlighted tab shows the hot header, not the
+// highlight colour, so it is drawn as a hot one: the highlight's white text vanished on that light face.
 vcl::TColor TuiPCSkinPainter::GetTabTextColor(int32_t visibleIndex) {
-    const TuiTab& tab = ParentInfo().VisibleTab(visibleIndex);
-    TuxSkinPropertyId id = spiTabHeaderTextColor;
-    if (!tab.IsEnabled()) {
-        id = spiTabHeaderTextColorDisabled;
-    } else if (tab.IsActiveTab()) {
-        id = spiTabHeaderTextColorSelected;
-    } else if (tab.IsHotTracked()) {
-        id = spiTabHeaderTextColorHot;
-    }
     const TuxSkinInfo* info = Skin();
-    const TuxSkinColor* color = info ? info->ColorProperty(id) : nullptr;
-    // A colour left at clDefault is none: text drawing never gets it.
-    if (!color || color->Value() == vcl::clDefault || color->Value() == vcl::clNone) {
+    if (!info) {
         return TuiPCTabsPainter::GetTabTextColor(visibleIndex);
     }
-    return color->Value();
+    static constexpr TuxSkinPropertyId ColorOfImage[] = {spiTabHeaderTextColor, spiTabHeaderTextColorHot,
+                                                         spiTabHeaderTextColorSelected, spiTabHeaderTextColorDisabled};
+    const int32_t image = TabHeaderImageIndex(visibleIndex);
+    const TuxSkinColor* color = info->ColorProperty(ColorOfImage[image]);
+    // A colour left at clDefault is none: text drawing never gets it.
+    if (color && color->Value() != vcl::clDefault && color->Value() != vcl::clNone) {
+        return color->Value();
+    }
+    return image == 1 ? HotCaptionColor() : TuiPCTabsPainter::GetTabTextColor(visibleIndex);
 }
 
 void TuiPCSkinPainter::DrawTabText(TuiCanvas& canvas, rtl::UnicodeStringView text, int32_t visibleIndex,

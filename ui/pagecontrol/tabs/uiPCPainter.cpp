@@ -10,6 +10,7 @@
 #include "vcl/imagelists/ImageList.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
@@ -31,7 +32,26 @@ int32_t NativeTabItemState(const TuiTab& tab) {
     return tab.IsHotTracked() ? TabStateHot : TabStateNormal;
 }
 
+// Luminance in thousandths of a level: 299 R + 587 G + 114 B.
+int32_t Luminance(vcl::TColor color) {
+    const uint32_t rgb = vcl::ColorToRGB(color);
+    return 299 * static_cast<int32_t>(rgb & 0xFF) + 587 * static_cast<int32_t>(rgb >> 8 & 0xFF) +
+           114 * static_cast<int32_t>(rgb >> 16 & 0xFF);
+}
+
+int32_t LuminanceDistance(vcl::TColor a, vcl::TColor b) {
+    return std::abs(Luminance(a) - Luminance(b));
+}
+
 } // namespace
+
+// The hot-tracking colour is meant for captions on the button face, but a theme may fade it into that face: Wine's
+// "Light" theme gives 224 grey on 245, so a hot tab read paler than a disabled one.
+vcl::TColor HotCaptionColor() {
+    const bool readable =
+        LuminanceDistance(uiPCHotLightColor, vcl::clBtnFace) >= LuminanceDistance(vcl::clGrayText, vcl::clBtnFace);
+    return readable ? uiPCHotLightColor : vcl::clBtnText;
+}
 
 // Parent info.
 
@@ -266,7 +286,7 @@ vcl::TColor TuiPCCustomPainter::GetTabTextColor(int32_t visibleIndex) {
             NativeColor(NativeTheme(totTab), TabPartItem, NativeTabItemState(tab), uxPropertyTextColor);
         return themed ? *themed : ParentInfo().Font().Color();
     }
-    return tab.IsHotTracked() ? uiPCHotLightColor : vcl::clBtnText;
+    return tab.IsHotTracked() ? HotCaptionColor() : vcl::clBtnText;
 }
 
 std::unique_ptr<TuiRegion> TuiPCCustomPainter::GetTabClipRegion(int32_t visibleIndex) {

@@ -35,6 +35,10 @@ class TuiTab;
 // The system's hot-tracking colour (COLOR_HOTLIGHT), which hot tabs and navigator glyphs take.
 inline constexpr vcl::TColor uiPCHotLightColor = vcl::SystemColorBase + 26;
 
+// The colour of a hot caption or glyph on the button face: the hot-tracking colour, or the button text colour where
+// the system's hot-tracking colour stands out from the face less than grey text does.
+vcl::TColor HotCaptionColor();
+
 // A painter style's class: its class queries and the making of its painters. One immutable instance per style.
 class TuiPCPainterMetaclass {
 public:

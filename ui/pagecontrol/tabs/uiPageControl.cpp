@@ -123,8 +123,25 @@ bool TuiPageControl::CanChangeActivePage(TuiTabSheet* newPage) {
     return allow;
 }
 
+// The focus leaves the old page before the tab changes, so that a page refusing to be left (an editor on it holding
+// an invalid value) never shows the clicked tab marked while it refuses.
 bool TuiPageControl::CanChange(int32_t newIndex) {
-    return TuiCustomTabControl::CanChange(newIndex) && CanChangeActivePage(GetTabObject(newIndex));
+    TuiTabSheet* page = GetTabObject(newIndex);
+    return TuiCustomTabControl::CanChange(newIndex) && CanChangeActivePage(page) &&
+           (page == FActivePage || FocusLeavesActivePage());
+}
+
+bool TuiPageControl::FocusLeavesActivePage() {
+    vcl::TFormRoot* form = vcl::ParentFormRoot(this);
+    TuiTabSheet* page = FActivePage;
+    if (!form || !page || !page->ContainsControl(form->ActiveControl())) {
+        return true;
+    }
+    const vcl::TControlLink link(this);
+    if (page->CanFocus()) {
+        form->SetActiveControl(page);
+    }
+    return link.Alive() && form->ActiveControl() == page;
 }
 
 void TuiPageControl::SetActivePage(TuiTabSheet* page) {
@@ -154,18 +171,11 @@ void TuiPageControl::ChangeActivePage(TuiTabSheet* page, bool askHandlers) {
     vcl::TFormRoot* form = vcl::ParentFormRoot(this);
     TuiTabSheet* oldPage = FActivePage;
     const bool focusInOldPage = form && oldPage && oldPage->ContainsControl(form->ActiveControl());
-    if (focusInOldPage) {
-        // The focused control leaves first; an exit handler that keeps the focus keeps the page as well.
-        if (oldPage->CanFocus()) {
-            form->SetActiveControl(oldPage);
-        }
-        if (!link.Alive()) {
-            return;
-        }
-        if (form->ActiveControl() != oldPage) {
+    if (focusInOldPage && !FocusLeavesActivePage()) {
+        if (link.Alive()) {
             FollowActivePage();
-            return;
         }
+        return;
     }
     if (oldPage) {
         oldPage->SetVisible(false);

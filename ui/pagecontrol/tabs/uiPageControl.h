@@ -77,7 +77,7 @@ public:
     void PaintPageBackground(const TuiTabSheet& page, HDC dc);
 
 protected:
-    // OnChanging, then OnPageChanging with the page of the new tab.
+    // OnChanging, then OnPageChanging with the page of the new tab, then the focus leaving the active page.
     bool CanChange(int32_t newIndex) override;
     // Frees the active page.
     void CloseActiveTab() override;
@@ -106,6 +106,9 @@ private:
     void ChangeActivePage(TuiTabSheet* page, bool askHandlers);
     // TabIndex to the active page's tab (-1 when it is hidden or there is no active page), change events locked.
     void FollowActivePage();
+    // A focused control on the active page leaves it for the page; an exit handler that keeps the focus keeps the
+    // page as well. Whether the focus is off the page's controls (false also when the control went meanwhile).
+    bool FocusLeavesActivePage();
     // What a sheet does to join and leave the control.
     void InsertPage(TuiTabSheet& page);
     void RemovePage(TuiTabSheet& page);

@@ -688,8 +688,15 @@ bool TuiCustomTabControl::CanFocus() const {
     return TuiControl::CanFocus() && FFocusable;
 }
 
+// A selected tab in view stays in view however the line shrinks; one the user scrolled away from is left away.
 void TuiCustomTabControl::Resize() {
+    const bool selectedShown = FSelectedVisibleIndex != -1 && FSelectedVisibleIndex >= FFirstDisplayedIndex &&
+                               FSelectedVisibleIndex <= FLastDisplayedIndex;
     RecalculateLayout();
+    if (selectedShown && !FMultiLine && FSelectedVisibleIndex > FLastDisplayedIndex) {
+        MakeTabVisible(FSelectedVisibleIndex);
+        RecalculateLayout();
+    }
     TuiControl::Resize();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/editors/filterdialog/uiFilterDialog.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
@@ -17,6 +18,7 @@
 #include "ui/editors/filterdialog/uiFilterDialogFit.h"
 #include "ui/editors/text/currency/uiCurrencyEdit.h"
 #include "ui/editors/text/currency/uiCurrencyEditProperties.h"
+#include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
@@ -218,6 +220,43 @@ TEST_F(FilterDialogTest, AValueTheColumnCannotTakeIsShownAndKeepsTheDialogOpen) 
     EXPECT_EQ(boxes.Shown[0].Text, u"Invalid value.");
     ASSERT_EQ(Criteria.Root().GetCount(), 1);
     EXPECT_EQ(rtl::VarToInteger(ConditionAt(Criteria.Root(), 0).Value()), 12);
+}
+
+// A link column's value is typed as its editor takes links: "example.com" finds the stored "http://example.com". A
+// pattern that already reaches links with the prefix is kept as typed ("http%" would not find "http://http..."),
+// while a plain text keeps its percent sign as a character.
+TEST_F(FilterDialogTest, ALinkColumnsValueGetsThePrefixUnlessItsPatternReachesThePrefixedLinks) {
+    ui::InitializeHyperLinkEditUnit();
+    ui::TuiHyperLinkEditProperties links(nullptr);
+    struct TCase {
+        int32_t Operator;
+        const char16_t* Typed;
+        const char16_t* Stored;
+    };
+    const TCase cases[] = {
+        {ui::fcopEqual, u"example.com", u"http://example.com"},
+        {ui::fcopEqual, u"http://example.com", u"http://example.com"},
+        {ui::fcopEqual, u"http%", u"http://http%"},
+        {ui::fcopLike, u"example%", u"http://example%"},
+        {ui::fcopLike, u"http%", u"http%"},
+        {ui::fcopLike, u"htt_:%", u"htt_:%"},
+        {ui::fcopLike, u"%example%", u"%example%"},
+        {ui::fcopNotLike, u"mailto:%", u"http://mailto:%"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(rtl::UnicodeToUtf8(test.Typed));
+        TScriptedFilterDialog dialogs({[&test](TuiFilterDialog& dialog) {
+            EXPECT_TRUE(dialog.ValueEdit(0).ClassType().InheritsFrom(ui::TuiHyperLinkEdit::StaticClass()));
+            PickOperator(dialog, 0, test.Operator);
+            TypeValue(dialog, 0, test.Typed);
+            ui_test::ClickDialogButton(dialog.OKButton());
+        }});
+        ASSERT_TRUE(ui::ShowCustomFilterDialog(Criteria, Criteria.NameItem(), links, u"Web",
+                                               &ui::TuiStringValueType::Instance(), nullptr, nullptr));
+        ASSERT_EQ(Criteria.Root().GetCount(), 1);
+        EXPECT_EQ(rtl::VarToStr(ConditionAt(Criteria.Root(), 0).Value()), test.Stored);
+    }
+    ui::FinalizeHyperLinkEditUnit();
 }
 
 TEST_F(FilterDialogTest, WithoutLikeTheTextColumnStartsWithEqualsAndWithoutAHelperNoDialogOpens) {

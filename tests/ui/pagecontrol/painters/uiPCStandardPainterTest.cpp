@@ -1,9 +1,11 @@
 // The standard painter every style derives from: the navigator buttons' order, places and sizes on each side, the
-// tab area without buttons, metrics from its tables, glyphs moved when pressed and embossed when disabled, owner
-// drawing, and the painters' colours (brightness changes and the lightened button face).
+// tab area without buttons, metrics from its tables, glyphs moved when pressed and embossed when disabled, hot
+// captions and arrows no paler than disabled ones, owner drawing, and the painters' colours (brightness changes and
+// the lightened button face).
 
 #include "ui/pagecontrol/painters/uiPCStandardPainter.h"
 
+#include "rtl/WindowsApi.h"
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -12,7 +14,9 @@
 #include "ui/pagecontrol/painters/uiPCTabsPainter.h"
 #include "ui/pagecontrol/tabs/uiPCPaintersFactory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -239,6 +243,59 @@ TEST(uiPCStandardPainter, ADisabledControlEmbossesItsGlyphs) {
     surface = ui_test::PaintTabControl(control);
     EXPECT_EQ(surface->Pixel(origin.X + 1, origin.Y + 4), Rgb(vcl::clBtnShadow)) << "the shadow lies on top";
     EXPECT_EQ(surface->Pixel(origin.X + 5, origin.Y + 5), Rgb(vcl::clBtnHighlight)) << "the highlight one pixel off";
+}
+
+// Luminance of an RGB pixel, 0 to 255.
+int LuminanceOf(vcl::TColor pixel) {
+    return (299 * (pixel & 0xFF) + 587 * (pixel >> 8 & 0xFF) + 114 * (pixel >> 16 & 0xFF)) / 1000;
+}
+
+// The darkest pixel inside the visible tab, its edges left out: the ink of its caption.
+int DarkestInsideTab(const ui_test::TDibSurface& surface, const TuiTabControl& control, int visibleIndex) {
+    const vcl::TRect rect = control.VisibleTabs().Tab(visibleIndex).GetVisibleRect();
+    int darkest = 255;
+    for (int y = rect.Top + 3; y < rect.Bottom - 3; ++y) {
+        for (int x = rect.Left + 3; x < rect.Right - 3; ++x) {
+            darkest = std::min(darkest, LuminanceOf(surface.Pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+// The caption under the pointer reads at least as well as a disabled one in every look's style, whatever the system
+// makes of its hot-tracking colour (a light theme may fade it almost into the button face).
+TEST(uiPCStandardPainter, AHotCaptionIsNoPalerThanADisabledOne) {
+    auto host = ShowTabControlForm(300, 80);
+    TuiTabControl& control = *host.Control;
+    ui_test::AddTabs(control, {u"Active", u"Hot", u"Off"});
+    control.Tabs().Tab(2).SetEnabled(false);
+    control.SetTabIndex(0);
+    control.SetHotTrack(true);
+    const std::pair<TuiPCStyleID, const char*> styles[] = {{1, "Tabs"}, {7, "Flat"}, {6, "UltraFlat"}, {8, "Office11"}};
+    for (const auto& [style, name] : styles) {
+        SCOPED_TRACE(name);
+        control.SetStyle(style);
+        ui_test::HoverTab(control, 1);
+        const auto surface = ui_test::PaintTabControlTwice(control);
+        EXPECT_LE(DarkestInsideTab(*surface, control, 1), DarkestInsideTab(*surface, control, 2));
+    }
+    control.SetStyle(0);
+}
+
+// A hot arrow's glyph reads at least as well as the shadow of a disabled one.
+TEST(uiPCStandardPainter, AHotArrowIsNoPalerThanADisabledOne) {
+    auto host = ShowTabControlForm(200, 100);
+    TuiTabControl& control = *host.Control;
+    AddNumberedTabs(control, 12);
+    control.SetHotTrack(true);
+    const vcl::TRect bounds = BoundsOf(control, nbBottomRight);
+    const vcl::TPoint offset = StandardPainter(control).GetNavigatorButtonGlyphOffset(nbBottomRight);
+    control.Perform(WM_MOUSEMOVE, 0, MAKELPARAM((bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2));
+    ASSERT_EQ(control.NavigatorButtonState(nbBottomRight), nbsHot);
+    // The right arrow's triangle runs from (0, 0) through (4, 4) to (0, 8) from its origin.
+    const auto surface = ui_test::PaintTabControl(control);
+    EXPECT_LE(LuminanceOf(surface->Pixel(bounds.Left + offset.X + 1, bounds.Top + offset.Y + 4)),
+              LuminanceOf(Rgb(vcl::clBtnShadow)));
 }
 
 TEST(uiPCStandardPainter, AnOwnerDrawnTabIsLeftToItsHandler) {

@@ -5,6 +5,7 @@
 
 #include "ui/pagecontrol/skins/uiPCSkinPainter.h"
 
+#include "rtl/WindowsApi.h"
 #include "tests/ui/pagecontrol/skins/PCSkinTestSupport.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 #include "ui/core/skins/elements/uxSkinElements.h"
@@ -12,6 +13,7 @@
 #include "ui/pagecontrol/skins/uxPCSkinData.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -175,6 +177,25 @@ TEST(uiPCSkinPainter, TheBuiltInSkinsGiveEachTabStateAHeaderOfItsOwn) {
                 EXPECT_NE(faces[static_cast<size_t>(earlier)], faces.back()) << image << " like " << earlier;
             }
         }
+    }
+}
+
+// A highlighted tab shows a skin's hot header, so its caption is drawn as a hot tab's, in the colour chosen for that
+// face: the highlight's white text would vanish on it.
+TEST(uiPCSkinPainter, AHighlightedTabLooksAsAHotOne) {
+    const std::pair<const char16_t*, const char*> skins[] = {
+        {u"Blue", "Blue"}, {u"Office2007Blue", "Office2007Blue"}, {u"UserSkin", "UserSkin"}};
+    for (const auto& [skin, name] : skins) {
+        SCOPED_TRACE(name);
+        TSkinnedTabs tabs(skin, 3);
+        tabs.Control.SetHotTrack(true);
+        const vcl::TRect rect = tabs.Tab(1).GetVisibleRect();
+        tabs.Hover(1);
+        const std::vector<vcl::TColor> hot = tabs.Paint()->PixelsIn(rect);
+        tabs.Control.Perform(WM_MOUSEMOVE, 0, MAKELPARAM(tabs.Control.Width() - 2, tabs.Control.Height() - 2));
+        ASSERT_FALSE(tabs.Tab(1).IsHotTracked());
+        tabs.Control.Tabs().Tab(1).SetHighlighted(true);
+        EXPECT_EQ(tabs.Paint()->PixelsIn(rect), hot);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "vcl/extctrls/Panel.h"
 #include "vcl/forms/Form.h"
 #include "vcl/forms/FormLoader.h"
+#include "vcl/forms/MessageBoxSeam.h"
 #include "vcl/imagelists/ImageList.h"
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/system/Messages.h"
@@ -392,16 +393,23 @@ TEST(uiPageControl, AnExitHandlerThatKeepsTheFocusKeepsThePage) {
     EXPECT_EQ(ShownPages(host), "X_");
 }
 
-// An editor whose entry does not validate takes the focus back and raises as it loses it: a tab clicked then leaves
-// its page and tab as they were, with the one error shown.
-TEST(uiPageControl, AnEntryRefusedOnExitKeepsThePageAndItsTab) {
-    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
-    TuiPageControl& control = *host.Control;
+// The focused edit on the first page, refusing to lose the focus as an editor holding an invalid value does: it takes
+// the focus back and raises.
+vcl::TEdit* FocusedEditRefusingExit(const ui_test::TPageControlForm& host) {
     vcl::TEdit* edit = FocusedEditOnFirstPage(host);
     edit->SetOnExit([edit](rtl::TObject*) {
         edit->SetFocus();
         throw rtl::Exception(u"The edit value is invalid.");
     });
+    return edit;
+}
+
+// An editor whose entry does not validate takes the focus back and raises as it loses it: a tab clicked then leaves
+// its page and tab as they were, with the one error shown.
+TEST(uiPageControl, AnEntryRefusedOnExitKeepsThePageAndItsTab) {
+    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
+    TuiPageControl& control = *host.Control;
+    vcl::TEdit* edit = FocusedEditRefusingExit(host);
     ui_test::TRecordedMessageBoxes boxes;
     ui_test::Click(control, ui_test::TabCenter(control, 1));
     ui_test::ProcessPendingMessages();
@@ -411,6 +419,50 @@ TEST(uiPageControl, AnEntryRefusedOnExitKeepsThePageAndItsTab) {
     EXPECT_EQ(control.ActivePage(), host.Pages[0]);
     EXPECT_EQ(control.TabIndex(), 0);
     EXPECT_EQ(ShownPages(host), "X_");
+    EXPECT_TRUE(edit->Focused());
+}
+
+// What the page control shows while a message box is up: its tab index and its tab strip's pixels.
+class TStripAtMessageBox final : public vcl::IMessageBoxPresenter {
+public:
+    explicit TStripAtMessageBox(TuiPageControl& control)
+        : FControl(control), FPrevious(vcl::SetMessageBoxPresenter(this)) {}
+    ~TStripAtMessageBox() { vcl::SetMessageBoxPresenter(FPrevious); }
+    TStripAtMessageBox(const TStripAtMessageBox&) = delete;
+    TStripAtMessageBox& operator=(const TStripAtMessageBox&) = delete;
+
+    int32_t ShowMessageBox(HWND, rtl::UnicodeStringView, rtl::UnicodeStringView, uint32_t) override {
+        TabIndexes.push_back(FControl.TabIndex());
+        Strips.push_back(Strip(FControl));
+        return IDOK;
+    }
+
+    // The rows of the tab strip, above the page area.
+    static std::vector<vcl::TColor> Strip(TuiPageControl& control) {
+        return ui_test::PaintTabControl(control)->PixelsIn({0, 0, control.Width(), control.GetPageAreaRect().Top});
+    }
+
+    std::vector<int32_t> TabIndexes;
+    std::vector<std::vector<vcl::TColor>> Strips;
+
+private:
+    TuiPageControl& FControl;
+    vcl::IMessageBoxPresenter* FPrevious;
+};
+
+// While the editor's error shows, the strip still marks the page that kept the focus, not the tab clicked.
+TEST(uiPageControl, WhileAnEntryRefusedOnExitShowsItsErrorTheStripMarksThePageKept) {
+    auto host = ShowPageControlForm(300, 200, {u"One", u"Two"}, ui_test::TFormPlacement::OnScreen);
+    TuiPageControl& control = *host.Control;
+    vcl::TEdit* edit = FocusedEditRefusingExit(host);
+    const std::vector<vcl::TColor> before = TStripAtMessageBox::Strip(control);
+    TStripAtMessageBox boxes(control);
+    ui_test::Click(control, ui_test::TabCenter(control, 1));
+    ui_test::ProcessPendingMessages();
+    ASSERT_EQ(boxes.TabIndexes.size(), 1u);
+    EXPECT_EQ(boxes.TabIndexes.front(), 0);
+    EXPECT_TRUE(boxes.Strips.front() == before) << "the strip changed under the error";
+    EXPECT_EQ(control.ActivePage(), host.Pages[0]);
     EXPECT_TRUE(edit->Focused());
 }
 

@@ -1,7 +1,8 @@
 // The tab control's layout: an empty control, a single line that scrolls with navigator arrows (held down, they
 // repeat on a timer; hot under the pointer), the go-dialog button, balanced rows of a multi-line control with the
-// selected row moved to the page or the rows after it moved to the far side, the wheel, rotated tabs, the length every
-// tab needs and the first displayed tab set from outside, and the page area kept in form data.
+// selected row moved to the page or the rows after it moved to the far side, the selected tab kept in view by a
+// narrower control, the wheel, rotated tabs, the length every tab needs and the first displayed tab set from outside,
+// and the page area kept in form data.
 
 #include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
@@ -192,6 +193,27 @@ TEST(uiTabControlLayout, SelectingATabOutOfViewScrollsToIt) {
     EXPECT_TRUE(control.Tabs().Tab(9).HasVisibleRect());
     control.SetTabIndex(0);
     EXPECT_EQ(control.FirstDisplayedIndex(), 0);
+}
+
+// A control made narrower keeps its selected tab in the strip; one the user scrolled away from stays away.
+TEST(uiTabControlLayout, ANarrowerControlKeepsItsSelectedTabInView) {
+    auto host = ShowTabControlForm(800, 100);
+    TuiTabControl& control = *host.Control;
+    AddNumberedTabs(control, 10);
+    control.SetTabIndex(7);
+    ASSERT_TRUE(control.AllTabsFit());
+    control.SetWidth(200);
+    EXPECT_LE(control.FirstDisplayedIndex(), 7);
+    EXPECT_GE(control.LastDisplayedIndex(), 7);
+    const vcl::TRect tab = control.Tabs().Tab(7).GetVisibleRect();
+    EXPECT_TRUE(control.Tabs().Tab(7).HasVisibleRect());
+    EXPECT_GE(tab.Left, 0);
+    EXPECT_LE(tab.Right, ButtonBounds(control, nbTopLeft).Left) << "the tab lies before the arrows";
+
+    control.SetFirstDisplayedIndex(0);
+    ASSERT_LT(control.LastDisplayedIndex(), 7);
+    control.SetWidth(180);
+    EXPECT_EQ(control.FirstDisplayedIndex(), 0) << "scrolled away by the user";
 }
 
 TEST(uiTabControlLayout, TheWheelOverTheTabLineScrollsOneTab) {

@@ -301,7 +301,7 @@ bool TuiDataFilterValueList::AppendStoredTexts(int32_t itemIndex, int32_t count,
         records.push_back(recordIndex);
     }
     AppendDistinctAnsiTexts(texts, [&](int32_t position) {
-        return DisplayTextForFilter(records[static_cast<size_t>(position)], itemIndex);
+        return controller.GetDisplayTextForFilter(records[static_cast<size_t>(position)], itemIndex);
     });
     return blanks;
 }

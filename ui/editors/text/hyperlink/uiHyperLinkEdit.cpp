@@ -8,6 +8,7 @@
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/strings/uiEditConsts.h"
+#include "ui/editors/text/hyperlink/uiFilterHyperLinkEditHelper.h"
 #include "ui/editors/text/inner/uiInnerTextEdit.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 #include "vcl/forms/Screen.h"
@@ -31,6 +32,15 @@ rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl:
         return link;
     }
     return rtl::Trim(prefix + link);
+}
+
+// Prefixing such a pattern would look for "http://http" or "http://%.com", and find none of the links it means.
+bool HyperLinkPatternReachesPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix,
+                                   rtl::UnicodeStringView wildcards) {
+    const rtl::UnicodeString pattern = rtl::Trim(text);
+    const size_t firstWildcard = pattern.find_first_of(wildcards);
+    return !prefix.empty() && firstWildcard != rtl::UnicodeString::npos &&
+           prefix.starts_with(rtl::UnicodeStringView(pattern).substr(0, firstWildcard));
 }
 
 vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiCustomLookAndFeelPainterClass skinPainter) {
@@ -257,8 +267,10 @@ void TuiCustomHyperLinkEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift
 void TuiCustomHyperLinkEdit::ValidateDisplayValue(rtl::Variant& displayValue, rtl::UnicodeString& errorText,
                                                   bool& error) {
     TuiCustomHyperLinkEditProperties& properties = GetHyperLinkProperties();
-    if (properties.UsePrefix() == upAlways) {
-        displayValue = rtl::Variant(properties.AddPrefix(rtl::VarToStr(displayValue)));
+    const rtl::UnicodeString text = rtl::VarToStr(displayValue);
+    if (properties.UsePrefix() == upAlways &&
+        !HyperLinkPatternReachesPrefix(text, properties.Prefix(), AcceptedFilterWildcards(properties))) {
+        displayValue = rtl::Variant(properties.AddPrefix(text));
     }
     TuiCustomTextEdit::ValidateDisplayValue(displayValue, errorText, error);
 }
@@ -270,14 +282,14 @@ void InitializeHyperLinkEditUnit() {
     GetEditPropertiesRegistry().Register(&TuiHyperLinkEditProperties::StaticClass(),
                                          LoadResStringText(suiSEditRepositoryHyperLinkItem));
     GetFilterEditsController().RegisterHelper(TuiHyperLinkEditProperties::StaticClass(),
-                                              TuiFilterTextEditHelper::Instance());
+                                              TuiFilterHyperLinkEditHelper::Instance());
 }
 
 void FinalizeHyperLinkEditUnit() {
     if (HyperLinkEditUnitStarts() == 0 || --HyperLinkEditUnitStarts() != 0) {
         return;
     }
-    UnregisterFilterEditHelper(TuiHyperLinkEditProperties::StaticClass(), TuiFilterTextEditHelper::Instance());
+    UnregisterFilterEditHelper(TuiHyperLinkEditProperties::StaticClass(), TuiFilterHyperLinkEditHelper::Instance());
     GetEditPropertiesRegistry().Unregister(&TuiHyperLinkEditProperties::StaticClass());
 }
 

@@ -21,6 +21,10 @@ enum TuiHyperLinkEditUsePrefix : uint8_t { upAlways, upOnlyOnExecute, upNever };
 
 // The text trimmed and, when prefix is not empty and the text does not begin with it (case-sensitive), prefixed.
 rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix);
+// Whether a filter's pattern (wildcards: its wildcard characters, none for a plain text) already reaches links that
+// begin with the prefix: the trimmed text before its first wildcard is a beginning of the prefix ("http%", "%.com").
+bool HyperLinkPatternReachesPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix,
+                                   rtl::UnicodeStringView wildcards);
 
 // The colour a link shows in: linkColor, but a skin's hyperlink colour in place of the default blue.
 vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiCustomLookAndFeelPainterClass skinPainter);
@@ -151,7 +155,8 @@ protected:
 
     // The start key opens the link and is consumed.
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
-    // With upAlways the committed text gets the prefix.
+    // With upAlways the committed text gets the prefix, unless it is a filter's pattern that already reaches the
+    // prefixed links.
     void ValidateDisplayValue(rtl::Variant& displayValue, rtl::UnicodeString& errorText, bool& error) override;
 
 private:
@@ -182,8 +187,8 @@ public:
     const rtl::TMetaclass& GetPropertiesClass() const override { return TuiHyperLinkEditProperties::StaticClass(); }
 };
 
-// Registers the hyperlink properties with their description and the text editor's filter helper, once however often
-// it is called; the balancing finalisation removes both.
+// Registers the hyperlink properties with their description and their filter helper, once however often it is
+// called; the balancing finalisation removes both.
 void InitializeHyperLinkEditUnit();
 void FinalizeHyperLinkEditUnit();
 

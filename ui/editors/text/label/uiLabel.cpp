@@ -109,9 +109,13 @@ void TuiCustomLabel::InitViewData(TuiCustomEditViewData& viewData) {
     TuiCustomEdit::InitViewData(viewData);
     if (auto* label = dynamic_cast<TuiCustomLabelViewData*>(&viewData)) {
         label->StandaloneControl = this;
-        label->StandaloneTransparent = Transparent();
+        label->StandaloneTransparent = IsTransparentStandalone();
         label->StandaloneCache = &FPictureCache;
     }
+}
+
+bool TuiCustomLabel::IsTransparentStandalone() const {
+    return TuiCustomEdit::IsTransparentStandalone() || (!IsInplace() && ParentColor() && ParentBackground());
 }
 
 bool TuiCustomLabel::KeepsWidthWhenAutoSizing() const {

@@ -48,6 +48,9 @@ public:
     void SetAutoSize(bool value) override;
     // A label shows on its parent: it takes the parent's colour, in a look and under a skin alike.
     bool PrefersParentColor() const override { return true; }
+    // A label in its parent's colour lets its parent show, so that a page painted by a skin, a theme or a gradient
+    // shows round its text as a page of plain colour does; a label of a colour of its own is opaque.
+    bool IsTransparentStandalone() const override;
     // The drawn picture kept between paints; every change of what the label shows invalidates it.
     TuiLabelPictureCache& PictureCache() { return FPictureCache; }
 

@@ -43,6 +43,21 @@ void AcceptFilterWildcards(TuiCustomEditProperties& properties, char16_t percent
     text->SetAcceptedChars(accepted);
 }
 
+rtl::UnicodeString AcceptedFilterWildcards(const TuiCustomEditProperties& properties) {
+    const auto* text = dynamic_cast<const TuiCustomTextEditProperties*>(&properties);
+    rtl::UnicodeString wildcards;
+    if (text == nullptr) {
+        return wildcards;
+    }
+    const TuiCustomTextEditProperties::TCharSet& accepted = text->AcceptedChars();
+    for (size_t ch = 0; ch < accepted.size(); ++ch) {
+        if (accepted.test(ch)) {
+            wildcards += static_cast<char16_t>(ch);
+        }
+    }
+    return wildcards;
+}
+
 const TuiFilterCurrencyEditHelper& TuiFilterCurrencyEditHelper::Instance() {
     static const TuiFilterCurrencyEditHelper helper;
     return helper;

@@ -22,6 +22,9 @@ public:
 // A text editor's properties take the two wildcards among the characters they accept while accept is set (a
 // condition tests a LIKE pattern), and leave them out otherwise; properties of other editors are left alone.
 void AcceptFilterWildcards(TuiCustomEditProperties& properties, char16_t percent, char16_t underscore, bool accept);
+// The characters a text editor's properties accept beyond their own: in a filter's value editor, the two wildcards
+// while its condition tests a pattern; empty for properties of other editors.
+rtl::UnicodeString AcceptedFilterWildcards(const TuiCustomEditProperties& properties);
 
 class TuiFilterCurrencyEditHelper : public TuiFilterTextEditHelper {
     RTL_DECLARE_CLASS(TuiFilterCurrencyEditHelper, TuiFilterTextEditHelper)

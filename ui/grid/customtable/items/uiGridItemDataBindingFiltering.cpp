@@ -57,7 +57,8 @@ void TuiGridItemDataBinding::GetFilterStrings(rtl::TStringList& strings, TuiGrid
         strings.Clear();
         strings.SetCapacity(valueList.GetCount());
         for (int32_t i = 0; i < valueList.GetCount(); ++i) {
-            strings.Add(changedTexts.empty() ? valueList.GetDisplayText(i) : changedTexts[static_cast<size_t>(i)]);
+            strings.Add(changedTexts.empty() ? rtl::UnicodeString(valueList.GetDisplayText(i))
+                                             : changedTexts[static_cast<size_t>(i)]);
         }
     } catch (...) {
         strings.EndUpdate();

@@ -180,7 +180,7 @@ void TuiGridFilterPopup::MakeEntries() {
 }
 
 rtl::UnicodeStringView TuiGridFilterPopup::LineText(int32_t index) const {
-    return FChangedTexts.empty() ? rtl::UnicodeStringView(FValueList->GetDisplayText(index))
+    return FChangedTexts.empty() ? FValueList->GetDisplayText(index)
                                  : rtl::UnicodeStringView(FChangedTexts[static_cast<size_t>(index)]);
 }
 

@@ -340,12 +340,14 @@ public:
     }
 };
 
+// Each entry's display text as the list shows it before the entry is asked for, then the entry itself.
 std::vector<std::string> EntriesOf(const TuiFilterValueList& list) {
     std::vector<std::string> entries;
     for (int32_t index = 0; index < list.GetCount(); ++index) {
+        const std::string shown = Utf8(list.GetDisplayText(index));
         const TuiFilterValueItem& entry = list.GetItem(index);
-        entries.push_back(std::to_string(entry.Kind) + " " + std::to_string(entry.Value.VarType()) + " " +
-                          Utf8(entry.DisplayText));
+        entries.push_back(shown + " | " + std::to_string(entry.Kind) + " " + std::to_string(entry.Value.VarType()) +
+                          " " + Utf8(entry.DisplayText));
     }
     return entries;
 }
@@ -455,9 +457,12 @@ TEST(DataFilterValueList, AValueReadFromAStoredTextFollowsItsEntryAsEntriesComeA
     EXPECT_EQ(list->IndexOfValue(Text("pear")), list->GetCount() - 2);
     std::vector<std::string> values;
     for (int32_t index = list->IndexOfFirstValue(); index < list->GetCount(); ++index) {
+        // The text shown before the entry is asked for, then the entry made of it.
+        const std::string shown = Utf8(list->GetDisplayText(index));
         const TuiFilterValueItem& entry = list->GetItem(index);
         EXPECT_EQ(entry.Value.VarType(), rtl::varString) << index;
-        values.push_back(entry.Value.StoredAnsiString() + "|" + Utf8(list->GetDisplayText(index)));
+        EXPECT_EQ(Utf8(entry.DisplayText), shown) << index;
+        values.push_back(entry.Value.StoredAnsiString() + "|" + shown);
     }
     EXPECT_EQ(values, (std::vector<std::string>{"|", "apple|apple", "fig|fig", "pear|pear", "zz|zz"}));
     EXPECT_EQ(list->GetItem(0).Kind, fviRecent);

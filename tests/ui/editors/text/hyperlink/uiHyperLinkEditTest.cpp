@@ -11,7 +11,7 @@
 #include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
-#include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
+#include "ui/editors/text/hyperlink/uiFilterHyperLinkEditHelper.h"
 #include "vcl/forms/Screen.h"
 
 #include <algorithm>
@@ -296,13 +296,42 @@ TEST(uiHyperLinkEditViewInfo, WithSingleClickTheWholeCellActsAsAButton) {
     EXPECT_TRUE(viewInfo->IsPointOnButton({-100, 900})) << "whatever the point";
 }
 
-TEST(HyperLinkEditUnit, StartUpRegistersTheDescriptionAndTheTextFilterHelper) {
+// A filter's value editor for a link column is a hyperlink editor with the column's prefix, for typing a link: neither
+// a click, a double click nor the start key opens the link, and the column's start handler is not called.
+TEST_F(HyperLinkEditFormTest, AFilterEditorTakesTheColumnsPrefixButOpensNoLink) {
+    ui::TuiHyperLinkEditProperties column(nullptr);
+    column.SetPrefix(u"https://");
+    column.SetSingleClick(true);
+    int32_t started = 0;
+    column.SetOnStartClick([&started](rtl::TObject*) { ++started; });
+    ui::TuiFilterEditPtr editor = ui::CreateFilterEdit(ui::TuiFilterHyperLinkEditHelper::Instance(), column);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->ClassType().InheritsFrom(TuiHyperLinkEdit::StaticClass()));
+    auto& filterEdit = static_cast<TuiHyperLinkEdit&>(*editor);
+    filterEdit.SetParent(Form.get());
+    filterEdit.SetBounds(10, 40, 200, 21);
+    filterEdit.InnerEdit().SetFocus();
+    ui_test::ProcessPendingMessages();
+    ui_test::TypeText(u"example.com");
+    Other->SetFocus();
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(u"https://example.com", filterEdit.Text());
+    ui_test::Click(filterEdit.InnerEdit(), {5, 5});
+    ui_test::DoubleClick(filterEdit.InnerEdit(), {5, 5});
+    ui_test::PressKey(VK_RETURN, {vcl::ssCtrl});
+    ui_test::ProcessPendingMessages();
+    EXPECT_TRUE(Launches.Launched.empty());
+    EXPECT_EQ(0, started);
+    filterEdit.SetParent(nullptr);
+}
+
+TEST(HyperLinkEditUnit, StartUpRegistersTheDescriptionAndTheHyperLinkFilterHelper) {
     ui::InitializeHyperLinkEditUnit();
     ui::TuiRegisteredClasses& registry = ui::GetEditPropertiesRegistry();
     const int32_t index = registry.IndexOfClass(&ui::TuiHyperLinkEditProperties::StaticClass());
     ASSERT_NE(-1, index);
     EXPECT_EQ(u"HyperLink", registry.GetDescriptionText(index));
-    EXPECT_EQ(&ui::TuiFilterTextEditHelper::Instance(),
+    EXPECT_EQ(&ui::TuiFilterHyperLinkEditHelper::Instance(),
               ui::GetFilterEditsController().HelperForProperties(ui::TuiHyperLinkEditProperties::StaticClass()));
     ui::FinalizeHyperLinkEditUnit();
     EXPECT_EQ(-1, registry.IndexOfClass(&ui::TuiHyperLinkEditProperties::StaticClass()));

@@ -2,9 +2,11 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/BandedPage.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/TestForms.h"
+#include "tests/ui/editors/framework/EditorTestForms.h"
 #include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 #include "vcl/extctrls/Panel.h"
 #include "vcl/forms/FormLoader.h"
@@ -119,9 +121,46 @@ TEST_F(TuiLabelTest, AnOpaqueLabelFillsWithItsParentsColourInALookAndUnderASkin)
     }
 }
 
+// On a page that paints a picture of its own (a skinned, themed or gradient tab page) a label in its parent's colour
+// shows that picture round its text, in a look, the native look and under a skin alike, not a box of the page's colour.
+TEST_F(TuiLabelTest, OnAPagePaintingAPictureALabelInItsParentsColourShowsThePicture) {
+    auto* page = ui_test::PlaceOnForm<ui_test::TBandedPage>(*Form, 150, 10, 160, 100);
+    Label->SetParent(page);
+    Label->SetBounds(10, 30, 120, 40);
+    Label->SetCaption(u"复核人：");
+    ui::TuiLookAndFeel& lookAndFeel = Label->Style().LookAndFeel();
+    struct TLook {
+        const char* Name;
+        bool Native;
+        const char16_t* Skin;
+    };
+    const TLook looks[] = {{"standard", false, u""}, {"native", true, u""}, {"Blue", false, u"Blue"}};
+    for (const TLook& look : looks) {
+        SCOPED_TRACE(look.Name);
+        lookAndFeel.SetKind(ui::lfStandard);
+        lookAndFeel.SetNativeStyle(look.Native);
+        lookAndFeel.SetSkinName(look.Skin);
+        ui_test::TDibSurface surface(page->Width(), page->Height());
+        ui_test::PaintControl(*page, surface);
+        const vcl::TRect label = Label->BoundsRect();
+        EXPECT_EQ(surface.Pixel(label.Right - 2, label.Top + 1), ui_test::BandedPageTop);
+        EXPECT_EQ(surface.Pixel(label.Left + 1, label.Bottom - 2), ui_test::BandedPageBottom);
+        int box = 0;
+        int ink = 0;
+        for (const vcl::TColor pixel : surface.PixelsIn(label)) {
+            box += pixel == static_cast<vcl::TColor>(vcl::ColorToRGB(page->Color()));
+            ink += pixel != ui_test::BandedPageTop && pixel != ui_test::BandedPageBottom;
+        }
+        EXPECT_EQ(box, 0) << "no box of the page's colour under the text";
+        EXPECT_GT(ink, 0) << "the text is drawn";
+    }
+}
+
 // An unchanged label is copied from the picture it keeps: a mark put into that picture shows on the next paint. Each
-// change of what the label shows draws it anew, and the mark goes.
+// change of what the label shows draws it anew, and the mark goes. A label keeps a picture when it is opaque, with a
+// colour of its own; one in its parent's colour shows its parent anew at each paint.
 TEST_F(TuiLabelTest, AnUnchangedLabelIsCopiedFromItsPictureAndEveryChangeDrawsItAnew) {
+    Label->SetColor(vcl::clWhite);
     struct TChange {
         const char* What;
         std::function<void(ui::TuiLabel&)> Apply;
