@@ -449,8 +449,7 @@ TEST_F(UpgradeAcceptance, ClosingTheProgramDuringADownloadAsksAndLeavesNoPartOfI
 // The finished wizard waits for OK, but the user may leave: the program's exit button, the main window's close box
 // and the wizard's own close box each close without installing, and every start after offers the upgrade again.
 TEST_F(UpgradeAcceptance, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
-    // Nothing is installed: a small file finishes the wizard as soon as the program would.
-    Server.Script(NewProgramPath, {200, "OK", {}, std::string(64 * 1024, 'P')});
+    Server.Script(NewProgramPath, {200, "OK", {}, NewProgramBytes});
     enum class TWay { ExitButton, MainWindowCloseBox, WizardCloseBox };
     for (const TWay way : {TWay::ExitButton, TWay::MainWindowCloseBox, TWay::WizardCloseBox}) {
         SCOPED_TRACE(static_cast<int>(way));
@@ -481,11 +480,9 @@ TEST_F(UpgradeAcceptance, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
 
 // The download ends while the user is asked whether to abandon it: Yes abandons it all the same.
 TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEndedMeanwhile) {
-    // Nothing is installed: a small file ends the download as soon as the program would.
-    const std::string body(64 * 1024, 'P');
-    TLoopbackResponse download{200, "OK", {}, body};
+    TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
     download.HoldBody = true;
-    download.SentBeforeHold = body.size() / 2;
+    download.SentBeforeHold = NewProgramBytes.size() / 2;
     Server.Script(NewProgramPath, download);
     TProgram program(Work->Program(), Work->ProgramFolder());
     HWND wizard = StartDownloading(program);
@@ -502,7 +499,7 @@ TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEnd
         LARGE_INTEGER size{};
         GetFileSizeEx(file, &size);
         CloseHandle(file);
-        return static_cast<size_t>(size.QuadPart) == body.size();
+        return static_cast<size_t>(size.QuadPart) == NewProgramBytes.size();
     });
     ExpectPaintedOnScreen(program, {wizard, box}, "AbortQuestionAfterTheDownload");
     program.Answer(box, IDYES);
