@@ -23,7 +23,9 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,10 +168,12 @@ struct TCost {
     double Bytes = 0;
 };
 
-template <class Work>
-TCost Measure(Work&& work) {
+// prepare() runs before each timed work() and is not counted.
+template <class Prepare, class Work>
+TCost Measure(Prepare&& prepare, Work&& work) {
     TCost best;
     for (int run = 0; run < 3; ++run) {
+        prepare();
         const int64_t liveBefore = bench::LiveHeapBytes();
         bench::ResetPeakHeapBytes();
         const double start = ProcessorSeconds();
@@ -178,6 +182,11 @@ TCost Measure(Work&& work) {
         best.Bytes = static_cast<double>(kept >= 0 ? kept : bench::PeakHeapBytes() - liveBefore);
     }
     return best;
+}
+
+template <class Work>
+TCost Measure(Work&& work) {
+    return Measure([] {}, work);
 }
 
 // The peer's load: the rows copied into a vector of structs; its heap bytes are those it keeps.
@@ -191,17 +200,15 @@ const TCost& PeerLoad() {
     return cost;
 }
 
-// The peer's sort: std::stable_sort of a copy (the copy not counted).
+// The peer's sort: std::stable_sort of a copy of the rows, made before the clock starts.
 TCost PeerSort(TPeerCompare compare) {
-    std::vector<TRow> rows = SourceRows();
-    return Measure([&] {
-        std::vector<TRow> work = rows;
-        const int64_t live = bench::LiveHeapBytes();
-        bench::ResetPeakHeapBytes();
-        std::stable_sort(work.begin(), work.end(), compare);
-        benchmark::DoNotOptimize(work.data());
-        return bench::PeakHeapBytes() - live;
-    });
+    std::vector<TRow> work;
+    return Measure([&] { work = SourceRows(); },
+                   [&] {
+                       std::stable_sort(work.begin(), work.end(), compare);
+                       benchmark::DoNotOptimize(work.data());
+                       return int64_t{-1};
+                   });
 }
 
 void Report(benchmark::State& state, double seconds, double bytes, const TCost& peer) {
