@@ -251,6 +251,22 @@ void TuiCustomDataControllerInfo::Update() {
 }
 
 void TuiCustomDataControllerInfo::RecalculateRows() {
+    TuiDataSummary* summary = FDataController.FSummary.get();
+    if (summary == nullptr || !FChangeMask.Contains(dcicSummary)) {
+        CalculateRows();
+        return;
+    }
+    summary->BeginGathering(true);
+    try {
+        CalculateRows();
+    } catch (...) {
+        summary->EndGathering();
+        throw;
+    }
+    summary->EndGathering();
+}
+
+void TuiCustomDataControllerInfo::CalculateRows() {
     const bool recordMoved = FChangeMask.Contains(dcicRecordList) && MoveChangedRecord();
     const bool rebuildGroups = FChangeMask.Contains(dcicGrouping) && !recordMoved;
     const bool resort = !recordMoved && (rebuildGroups || FChangeMask.Contains(dcicSorting));

@@ -150,8 +150,8 @@ public:
     int CompareRecordsForEditing(int32_t recordIndexA, int32_t recordIndexB, int32_t level);
     void PrepareSorting();
     void UnprepareSorting();
-    // How each field of the total sorting list compares, without the values gathered for a whole sort: for a few
-    // comparisons.
+    // How each field of the total sorting list compares, without the values the storage gathers for a whole sort:
+    // for a binary search's few comparisons.
     void PrepareFieldComparisons();
     void UnprepareFieldComparisons();
 
@@ -201,7 +201,9 @@ protected:
 private:
     // The marks of a change of the records' values.
     void MarkDataChanged();
+    // Around CalculateRows, the values the summaries fold are read once.
     void RecalculateRows();
+    void CalculateRows();
     // Closing steps of Update, also after a failure.
     void FinishUpdate();
     // The record list was rebuilt, filtered or sorted: the positions of records are to be found anew.

@@ -11,12 +11,15 @@
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/storage/uiDataStorage.h"
+#include "ui/data/storage/uiStoredNumbers.h"
 #include "ui/data/storage/uiValueDefs.h"
 #include "ui/data/values/uiAnsiSortKey.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -59,6 +62,50 @@ std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_
     }
     return RankEntries(std::move(entries), recordCount, CompareTextRankEntries,
                        [](const TTextRankEntry& entry) { return entry.Record; });
+}
+
+// A record's number beside it: a sort reads it there instead of through the value type in the record's buffer.
+struct TNumberRankEntry {
+    TuiStoredNumber Number;
+    int32_t Record;
+    // As the value type orders them: a null value, then a Float's NaN, then the numbers (-0 equal to 0).
+    enum : int8_t { NullValue, NotANumber, HasNumber } Presence;
+};
+
+std::vector<int32_t> RankByNumbers(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiStoredNumberKind kind,
+                                   const std::vector<int32_t>& records, int32_t recordCount) {
+    std::vector<TNumberRankEntry> entries(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        TNumberRankEntry& entry = entries[position];
+        entry.Record = records[position];
+        if (!ReadStoredNumber(storage, entry.Record, valueDef, kind, entry.Number)) {
+            entry.Presence = TNumberRankEntry::NullValue;
+        } else if (kind == TuiStoredNumberKind::Float && std::isnan(entry.Number.Float)) {
+            entry.Presence = TNumberRankEntry::NotANumber;
+        } else {
+            entry.Presence = TNumberRankEntry::HasNumber;
+        }
+    }
+    const bool floats = kind == TuiStoredNumberKind::Float;
+    const auto compare = [floats](const TNumberRankEntry& a, const TNumberRankEntry& b) {
+        if (a.Presence != b.Presence || a.Presence != TNumberRankEntry::HasNumber) {
+            return (a.Presence > b.Presence) - (a.Presence < b.Presence);
+        }
+        return floats ? (a.Number.Float > b.Number.Float) - (a.Number.Float < b.Number.Float)
+                      : (a.Number.Integer > b.Number.Integer) - (a.Number.Integer < b.Number.Integer);
+    };
+    // Numbers are a strict order: the unstable sort in place serves, without the merge sort's copies.
+    std::sort(entries.begin(), entries.end(),
+              [&compare](const TNumberRankEntry& a, const TNumberRankEntry& b) { return compare(a, b) < 0; });
+    std::vector<int32_t> ranks(static_cast<size_t>(recordCount));
+    int32_t rank = 0;
+    for (size_t position = 0; position < entries.size(); ++position) {
+        if (position > 0 && compare(entries[position - 1], entries[position]) != 0) {
+            ++rank;
+        }
+        ranks[static_cast<size_t>(entries[position].Record)] = rank;
+    }
+    return ranks;
 }
 
 // The listed records in storage order, where the first steps of a ranking compare values that lie near each other.
@@ -136,6 +183,9 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
         return RankByAnsiTexts(records, recordCount, [&storage, valueDef](int32_t record, auto& reference) {
             return storage.ReadValuePointer(record, *valueDef, reference);
         });
+    }
+    if (const std::optional<TuiStoredNumberKind> kind = StoredNumberKindOf(valueDef->ValueType())) {
+        return RankByNumbers(storage, *valueDef, *kind, records, recordCount);
     }
     struct TStoredValue {
         TuiValueReference Reference = nullptr;

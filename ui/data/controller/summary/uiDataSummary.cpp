@@ -221,7 +221,7 @@ void TuiDataSummary::BeginGathering(bool gather) {
 
 void TuiDataSummary::EndGathering() {
     if (--FGatheringDepth == 0) {
-        FGatheredNumbers.clear();
+        FNumbersInUse = 0;
     }
 }
 
@@ -360,7 +360,7 @@ int32_t TuiDataSummary::FoldNumbers(const TuiDataSummaryItem& item, const TuiSum
         if (recordIndex == uiNoIndex) {
             continue;
         }
-        TuiSummaryNumber number{0};
+        TuiStoredNumber number{0};
         const bool isNull = !numbers.Read(recordIndex, number);
         if (!fold->Add(isNull, number)) {
             break;
@@ -381,18 +381,21 @@ const TuiSummaryNumbers* TuiDataSummary::NumbersOf(const TuiDataSummaryItem& ite
     if (valueDef == nullptr) {
         return nullptr;
     }
-    const std::optional<TuiSummaryNumberKind> kind = TuiSummaryNumbers::KindOf(valueDef->ValueType());
+    const std::optional<TuiStoredNumberKind> kind = StoredNumberKindOf(valueDef->ValueType());
     if (!kind) {
         return nullptr;
     }
-    for (const auto& numbers : FGatheredNumbers) {
-        if (&numbers->ValueDef() == valueDef) {
-            return numbers.get();
+    for (size_t index = 0; index < FNumbersInUse; ++index) {
+        if (FNumbers[index]->ValueDef() == valueDef) {
+            return FNumbers[index].get();
         }
     }
-    FGatheredNumbers.push_back(
-        std::make_unique<TuiSummaryNumbers>(FDataController.DataStorage(), *valueDef, *kind, FGather));
-    return FGatheredNumbers.back().get();
+    if (FNumbersInUse == FNumbers.size()) {
+        FNumbers.push_back(std::make_unique<TuiSummaryNumbers>());
+    }
+    TuiSummaryNumbers& numbers = *FNumbers[FNumbersInUse++];
+    numbers.Read(FDataController.DataStorage(), *valueDef, *kind, FGather);
+    return &numbers;
 }
 
 void TuiDataSummary::AccumulateValue(TuiDataSummaryItem& item, int32_t recordIndex, int32_t& count,

@@ -75,6 +75,11 @@ public:
     // changed and stayed in its group, or -1 for one that stayed filtered out (the others summarise what they did).
     virtual void CalculateGroupsOf(int32_t groupIndex);
     virtual void Recalculate();
+    // Between these the values of plain-number items are read through TuiSummaryNumbers made on first use and kept
+    // (they nest: the outermost decides), with gather for calculations that fold most of the records: a recalculation
+    // of the rows that calculates the footer and the groups reads each item's values once.
+    void BeginGathering(bool gather);
+    void EndGathering();
 
     // Null unless the footer values hold index.
     rtl::Variant GetFooterSummaryValue(int32_t index) const;
@@ -109,10 +114,6 @@ protected:
     rtl::Variant CalculateItems(const TuiDataSummaryItems& items, TRunningValues& running) const;
 
 private:
-    // Between these the values of plain-number items are read through TuiSummaryNumbers made on first use and kept,
-    // with gather for a calculation that folds most of the records.
-    void BeginGathering(bool gather);
-    void EndGathering();
     void CalculateFooterValues();
     void CalculateGroupValues();
     void CalculateGroupValuesOf(int32_t groupIndex);
@@ -144,7 +145,9 @@ private:
     TuiSummaryOptions FOptions;
     std::unique_ptr<TuiDataSummaryGroups> FSummaryGroups;
     TuiAfterSummaryEvent FOnAfterSummary;
-    std::vector<std::unique_ptr<TuiSummaryNumbers>> FGatheredNumbers;
+    // The values read in this calculation first, then those of earlier ones kept for their room.
+    std::vector<std::unique_ptr<TuiSummaryNumbers>> FNumbers;
+    size_t FNumbersInUse = 0;
     int32_t FGatheringDepth = 0;
     bool FGather = false;
 };

@@ -4,29 +4,15 @@
 #include "rtl/variants/VariantCompare.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/storage/uiDataStorage.h"
-#include "ui/data/storage/uiValueDefs.h"
-#include "ui/data/values/uiScalarValueTypes.h"
-
-#include <cstring>
 
 namespace ui {
 
-std::optional<TuiSummaryNumberKind> TuiSummaryNumbers::KindOf(const TuiValueType& valueType) {
-    if (&valueType == &TuiIntegerValueType::Instance()) {
-        return TuiSummaryNumberKind::Integer;
-    }
-    if (&valueType == &TuiCurrencyValueType::Instance()) {
-        return TuiSummaryNumberKind::Currency;
-    }
-    if (&valueType == &TuiFloatValueType::Instance()) {
-        return TuiSummaryNumberKind::Float;
-    }
-    return std::nullopt;
-}
-
-TuiSummaryNumbers::TuiSummaryNumbers(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiSummaryNumberKind kind,
-                                     bool gather)
-    : FStorage(storage), FValueDef(valueDef), FKind(kind) {
+void TuiSummaryNumbers::Read(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiStoredNumberKind kind,
+                             bool gather) {
+    FStorage = &storage;
+    FValueDef = &valueDef;
+    FKind = kind;
+    FGathered = gather;
     if (!gather) {
         return;
     }
@@ -34,39 +20,20 @@ TuiSummaryNumbers::TuiSummaryNumbers(TuiDataStorage& storage, const TuiValueDef&
     FNumbers.resize(count);
     FNulls.resize(count);
     for (size_t record = 0; record < count; ++record) {
-        FNulls[record] = !ReadStored(static_cast<int32_t>(record), FNumbers[record]);
+        FNulls[record] = !ReadStoredNumber(storage, static_cast<int32_t>(record), valueDef, kind, FNumbers[record]);
     }
 }
 
-bool TuiSummaryNumbers::Read(int32_t recordIndex, TuiSummaryNumber& number) const {
+bool TuiSummaryNumbers::Read(int32_t recordIndex, TuiStoredNumber& number) const {
     const auto record = static_cast<size_t>(recordIndex);
-    if (recordIndex < 0 || record >= FNumbers.size()) {
-        return ReadStored(recordIndex, number);
+    if (!FGathered || recordIndex < 0 || record >= FNumbers.size()) {
+        return ReadStoredNumber(*FStorage, recordIndex, *FValueDef, FKind, number);
     }
     number = FNumbers[record];
-    return !FNulls[record];
+    return FNulls[record] == 0;
 }
 
-bool TuiSummaryNumbers::ReadStored(int32_t recordIndex, TuiSummaryNumber& number) const {
-    TuiValueReference reference = nullptr;
-    if (FStorage.ReadValuePointer(recordIndex, FValueDef, reference)) {
-        number.Integer = 0;
-        return false;
-    }
-    // The value types keep their values as these types, unaligned in the record's buffer.
-    if (FKind == TuiSummaryNumberKind::Integer) {
-        int32_t value = 0;
-        std::memcpy(&value, reference, sizeof value);
-        number.Integer = value;
-    } else if (FKind == TuiSummaryNumberKind::Currency) {
-        std::memcpy(&number.Integer, reference, sizeof number.Integer);
-    } else {
-        std::memcpy(&number.Float, reference, sizeof number.Float);
-    }
-    return true;
-}
-
-std::optional<TuiNumericSummaryFold> TuiNumericSummaryFold::Resume(TuiSummaryNumberKind numberKind, TuiSummaryKind kind,
+std::optional<TuiNumericSummaryFold> TuiNumericSummaryFold::Resume(TuiStoredNumberKind numberKind, TuiSummaryKind kind,
                                                                    bool ignoreNulls, const rtl::Variant& value,
                                                                    int32_t count) {
     TuiNumericSummaryFold fold(numberKind, kind, ignoreNulls);
@@ -76,7 +43,7 @@ std::optional<TuiNumericSummaryFold> TuiNumericSummaryFold::Resume(TuiSummaryNum
     }
     const rtl::TVarType type = value.VarType();
     fold.FState = TState::Number;
-    if (numberKind == TuiSummaryNumberKind::Integer && (type == rtl::varInteger || type == rtl::varInt64)) {
+    if (numberKind == TuiStoredNumberKind::Integer && (type == rtl::varInteger || type == rtl::varInt64)) {
         // A sum's 0 started at a null adds as a single Integer 0 would.
         fold.FNumber.Integer = rtl::VarToInt64(value);
         fold.FSummed = type == rtl::varInt64;
@@ -86,18 +53,18 @@ std::optional<TuiNumericSummaryFold> TuiNumericSummaryFold::Resume(TuiSummaryNum
         fold.FState = TState::IntegerZero;
         return fold;
     }
-    if (numberKind == TuiSummaryNumberKind::Currency && type == rtl::varCurrency) {
+    if (numberKind == TuiStoredNumberKind::Currency && type == rtl::varCurrency) {
         fold.FNumber.Integer = value.StoredCurrency().Scaled();
         return fold;
     }
-    if (numberKind == TuiSummaryNumberKind::Float && type == rtl::varDouble) {
+    if (numberKind == TuiStoredNumberKind::Float && type == rtl::varDouble) {
         fold.FNumber.Float = value.StoredDouble();
         return fold;
     }
     return std::nullopt;
 }
 
-bool TuiNumericSummaryFold::Add(bool isNull, TuiSummaryNumber number) {
+bool TuiNumericSummaryFold::Add(bool isNull, TuiStoredNumber number) {
     if (FKind == skNone || (FIgnoreNulls && isNull)) {
         return true;
     }
@@ -120,19 +87,19 @@ bool TuiNumericSummaryFold::Add(bool isNull, TuiSummaryNumber number) {
     return true;
 }
 
-bool TuiNumericSummaryFold::AddToSum(TuiSummaryNumber number) {
+bool TuiNumericSummaryFold::AddToSum(TuiStoredNumber number) {
     if (FState == TState::IntegerZero) {
         // 0 + the value, in the value's type: an Integer's as a 64-bit sum.
         FState = TState::Number;
         FSummed = true;
-        if (FNumberKind == TuiSummaryNumberKind::Float) {
+        if (FNumberKind == TuiStoredNumberKind::Float) {
             FNumber.Float = 0.0 + number.Float;
         } else {
             FNumber = number;
         }
         return true;
     }
-    if (FNumberKind == TuiSummaryNumberKind::Float) {
+    if (FNumberKind == TuiStoredNumberKind::Float) {
         FNumber.Float += number.Float;
         return true;
     }
@@ -145,9 +112,9 @@ bool TuiNumericSummaryFold::AddToSum(TuiSummaryNumber number) {
     return true;
 }
 
-bool TuiNumericSummaryFold::Replaces(TuiSummaryNumber number) const {
+bool TuiNumericSummaryFold::Replaces(TuiStoredNumber number) const {
     int order = 0;
-    if (FNumberKind == TuiSummaryNumberKind::Float) {
+    if (FNumberKind == TuiStoredNumberKind::Float) {
         order = rtl::VarCompare(rtl::Variant(number.Float), rtl::Variant(FNumber.Float));
     } else {
         order = (number.Integer > FNumber.Integer) - (number.Integer < FNumber.Integer);
@@ -166,11 +133,11 @@ rtl::Variant TuiNumericSummaryFold::Value() const {
     }
 }
 
-rtl::Variant TuiNumericSummaryFold::NumberValue(TuiSummaryNumber number, bool summed) const {
+rtl::Variant TuiNumericSummaryFold::NumberValue(TuiStoredNumber number, bool summed) const {
     switch (FNumberKind) {
-    case TuiSummaryNumberKind::Integer:
+    case TuiStoredNumberKind::Integer:
         return summed ? rtl::Variant(number.Integer) : rtl::Variant(static_cast<int32_t>(number.Integer));
-    case TuiSummaryNumberKind::Currency:
+    case TuiStoredNumberKind::Currency:
         return rtl::Variant(rtl::Currency::FromScaled(number.Integer));
     default:
         return rtl::Variant(number.Float);

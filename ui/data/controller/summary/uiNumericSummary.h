@@ -9,6 +9,7 @@
 
 #include "rtl/variants/Variant.h"
 #include "ui/data/controller/summary/uiDataSummaryItems.h"
+#include "ui/data/storage/uiStoredNumbers.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,41 +17,26 @@
 
 namespace ui {
 
-class TuiDataStorage;
-class TuiValueDef;
-class TuiValueType;
-
-enum class TuiSummaryNumberKind : uint8_t { Integer, Currency, Float };
-
-// A stored value: an Integer's value or a Currency's scaled value in Integer, a Float's in Float.
-union TuiSummaryNumber {
-    int64_t Integer;
-    double Float;
-};
-
 // The values of one item's definition: read from the records' buffers, or with gather read once, one entry per data
-// record, when made (for a fold over most of the records).
+// record (for a fold over most of the records). Read again for each calculation, into the room of the last one: a
+// summary of 200,000 records gathers 1.6 MB a value, which fresh memory would have the system clear page by page.
 class TuiSummaryNumbers {
 public:
-    // Nothing unless the value type is one of the three.
-    static std::optional<TuiSummaryNumberKind> KindOf(const TuiValueType& valueType);
+    void Read(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiStoredNumberKind kind, bool gather);
 
-    TuiSummaryNumbers(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiSummaryNumberKind kind, bool gather);
-
-    const TuiValueDef& ValueDef() const { return FValueDef; }
-    TuiSummaryNumberKind Kind() const { return FKind; }
+    const TuiValueDef* ValueDef() const { return FValueDef; }
+    TuiStoredNumberKind Kind() const { return FKind; }
     // A record's value: false for a null one. Records not gathered (internal records, or all without gather) are read
     // from the storage.
-    bool Read(int32_t recordIndex, TuiSummaryNumber& number) const;
+    bool Read(int32_t recordIndex, TuiStoredNumber& number) const;
 
 private:
-    bool ReadStored(int32_t recordIndex, TuiSummaryNumber& number) const;
-
-    TuiDataStorage& FStorage;
-    const TuiValueDef& FValueDef;
-    TuiSummaryNumberKind FKind;
-    std::vector<TuiSummaryNumber> FNumbers;
-    std::vector<bool> FNulls;
+    TuiDataStorage* FStorage = nullptr;     // not owned
+    const TuiValueDef* FValueDef = nullptr; // not owned
+    TuiStoredNumberKind FKind = TuiStoredNumberKind::Integer;
+    bool FGathered = false;
+    std::vector<TuiStoredNumber> FNumbers;
+    std::vector<uint8_t> FNulls;
 };
 
 // One item's running value over plain numbers of one kind.
@@ -58,11 +44,11 @@ class TuiNumericSummaryFold {
 public:
     // Takes up the running value and count of the Variant fold; nothing when that value is none this fold can hold
     // (a sum gone on as a double).
-    static std::optional<TuiNumericSummaryFold> Resume(TuiSummaryNumberKind numberKind, TuiSummaryKind kind,
+    static std::optional<TuiNumericSummaryFold> Resume(TuiStoredNumberKind numberKind, TuiSummaryKind kind,
                                                        bool ignoreNulls, const rtl::Variant& value, int32_t count);
 
     // Adds a record's value (isNull: a null one): false, with nothing added, when a sum would overflow.
-    bool Add(bool isNull, TuiSummaryNumber number);
+    bool Add(bool isNull, TuiStoredNumber number);
     // The running value as the Variant fold holds it (Empty before anything counted), and its count.
     rtl::Variant Value() const;
     int32_t Count() const { return FCount; }
@@ -71,19 +57,19 @@ private:
     // What the Variant fold's running value holds: nothing, the 0 a sum starts from at a null, or a number.
     enum class TState : uint8_t { Empty, IntegerZero, Number };
 
-    TuiNumericSummaryFold(TuiSummaryNumberKind numberKind, TuiSummaryKind kind, bool ignoreNulls)
+    TuiNumericSummaryFold(TuiStoredNumberKind numberKind, TuiSummaryKind kind, bool ignoreNulls)
         : FNumberKind(numberKind), FKind(kind), FIgnoreNulls(ignoreNulls) {}
     bool IsAdding() const { return FKind == skSum || FKind == skAverage; }
-    bool AddToSum(TuiSummaryNumber number);
-    rtl::Variant NumberValue(TuiSummaryNumber number, bool summed) const;
+    bool AddToSum(TuiStoredNumber number);
+    rtl::Variant NumberValue(TuiStoredNumber number, bool summed) const;
     // Minimum and maximum compare as the Variant fold compares.
-    bool Replaces(TuiSummaryNumber number) const;
+    bool Replaces(TuiStoredNumber number) const;
 
-    TuiSummaryNumberKind FNumberKind;
+    TuiStoredNumberKind FNumberKind;
     TuiSummaryKind FKind;
     bool FIgnoreNulls;
     TState FState = TState::Empty;
-    TuiSummaryNumber FNumber{0};
+    TuiStoredNumber FNumber{0};
     // An Integer's sum is a 64-bit integer from the first addition on; a single value keeps its own type.
     bool FSummed = false;
     int32_t FCount = 0;

@@ -4,6 +4,7 @@
 // the storage does makes the controller sort and group by comparisons alone.
 
 #include "../ControllerTestSupport.h"
+#include "rtl/numbers/Currency.h"
 #include "rtl/variants/VariantCompare.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -143,6 +145,51 @@ TEST_F(ControllerRanks, FieldsWhoseRanksDoNotFitOneKeyAreComparedRankByRank) {
     }
     controller.EndUpdate();
     ExpectAsCompared(controller, "nine fields");
+}
+
+// Numbers rank as their value type orders them: nulls first, a Float's NaN before the numbers, -0 equal to 0; ties
+// keep the records' order in both directions.
+TEST(ControllerNumberRanks, NullsNaNsAndZerosRankAsTheValueTypeOrdersThem) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct TCase {
+        const char* Name;
+        TuiValueTypeClass ValueType;
+        std::vector<Variant> Values;
+        std::vector<int32_t> Ascending;
+        std::vector<int32_t> Descending;
+    };
+    const TCase cases[] = {
+        {"floats",
+         &TuiFloatValueType::Instance(),
+         {Variant(3.5), Variant(nan), Variant::Null(), Variant(-0.0), Variant(0.0), Variant(-2.0), Variant(nan),
+          Variant::Null()},
+         {2, 7, 1, 6, 5, 3, 4, 0},
+         {0, 3, 4, 5, 1, 6, 2, 7}},
+        {"integers",
+         &TuiIntegerValueType::Instance(),
+         {Variant(4), Variant::Null(), Variant(-4), Variant(4), Variant(0)},
+         {1, 2, 4, 0, 3},
+         {0, 3, 4, 2, 1}},
+        {"currency",
+         &TuiCurrencyValueType::Instance(),
+         {Variant(rtl::Currency::FromScaled(-1)), Variant::Null(), Variant(rtl::Currency::FromScaled(1)),
+          Variant(rtl::Currency::FromScaled(-1))},
+         {1, 0, 3, 2},
+         {2, 0, 3, 1}},
+    };
+    for (const TCase& c : cases) {
+        TTestDataController controller;
+        controller.AddTypedItem(c.ValueType);
+        controller.BeginUpdate();
+        for (const Variant& value : c.Values) {
+            controller.AddRecord({value});
+        }
+        controller.EndUpdate();
+        controller.ChangeSortOrder(0, soAscending);
+        EXPECT_EQ(controller.FilteredRecords(), c.Ascending) << c.Name;
+        controller.ChangeSortOrder(0, soDescending);
+        EXPECT_EQ(controller.FilteredRecords(), c.Descending) << c.Name;
+    }
 }
 
 } // namespace
