@@ -4,6 +4,8 @@
 // steps are posted as the window system posts them (button down, pointer moves, button up) and timed from then to
 // the end of the paint that shows the new rows:
 // - a click on the code's header (sort by a 19-digit text), a second click (descending), a click on the amount's;
+// - an amount typed into a record's cell and posted with Enter, another posted by Down (the record moves to its place
+//   among the amounts of its group, whose sum and the footer's change);
 // - the rate's header dragged into the group-by box after the product (a second grouping level), a click on the
 //   code's header under the two levels, and the rate dragged back out of the box to the headers.
 // Best of the runs for each step. A timing, never a test: it asserts nothing and prints a table.
@@ -12,6 +14,7 @@
 
 #include "bench/WindowsBenchSupport.h"
 #include "rtl/WindowsApi.h"
+#include "rtl/variants/VariantConversions.h"
 #include "tests/tools/TourSalesRecords.h"
 #include "ui/data/controller/summary/uiDataSummary.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -109,6 +112,37 @@ TStepTime DragTo(ui::TuiGridSite& site, vcl::TPoint from, vcl::TPoint to) {
     return FinishStep(site, start, startCpu);
 }
 
+// A key's press and release sent to the window with the focus, as the keyboard sends them.
+void PostKey(UINT key) {
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+}
+
+// Each character handled by the window that has the focus when it comes: the first opens the cell's editor.
+void TypeIntoFocus(const char16_t* text) {
+    for (; *text != 0; ++text) {
+        PostMessageW(GetFocus(), WM_CHAR, *text, 1);
+        PumpMessages();
+    }
+}
+
+// The record's amount typed anew in its focused cell; the time runs from the key that posts it.
+TStepTime PostEditedAmount(ui::TuiGridTableView& view, int32_t record, const char16_t* amount, UINT postKey) {
+    ui::TuiGridSite& site = view.Site();
+    view.DataController().ChangeFocusedRecordIndex(record);
+    view.Controller().SetFocusedItem(view.Columns(gallery::scAmount));
+    site.SetFocus();
+    PumpMessages();
+    UpdateWindow(site.Handle());
+    TypeIntoFocus(amount);
+    UpdateWindow(site.Handle());
+    const Clock::time_point start = Clock::now();
+    const double startCpu = ProcessCpuMilliseconds();
+    PostKey(postKey);
+    return FinishStep(site, start, startCpu);
+}
+
 vcl::TPoint HeaderCentre(ui::TuiGridTableView& view, int column) {
     const int visible = view.Columns(column)->VisibleIndex();
     const vcl::TRect header = view.Controller().Placement().ColumnHeaders.at(static_cast<size_t>(visible));
@@ -128,6 +162,8 @@ enum TSortStepIndex : int {
     ssSortByCode,
     ssSortDescending,
     ssSortByAmount,
+    ssPostWithEnter,
+    ssPostWithDown,
     ssGroupByDrag,
     ssSortUnderTwoLevels,
     ssUngroupByDrag,
@@ -148,12 +184,21 @@ void RunSortSteps(std::vector<TSortStep>& steps) {
     keep(ssSortByCode, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
     keep(ssSortDescending, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
     keep(ssSortByAmount, ClickAt(site, HeaderCentre(*view, gallery::scAmount)));
+    keep(ssPostWithEnter, PostEditedAmount(*view, 1000, u"12345", VK_RETURN));
+    keep(ssPostWithDown, PostEditedAmount(*view, 2000, u"7", VK_DOWN));
+    if (rtl::VarToStr(view->DataController().GetValue(1000, gallery::scAmount)) != u"12345" ||
+        rtl::VarToStr(view->DataController().GetValue(2000, gallery::scAmount)) != u"7") {
+        std::printf("the edited amounts were not posted\n");
+    }
     const vcl::TRect box = view->Controller().Placement().GroupByBoxBounds;
-    keep(ssGroupByDrag, DragTo(site, HeaderCentre(*view, gallery::scRate), {box.Right - 20, (box.Top + box.Bottom) / 2}));
+    keep(ssGroupByDrag,
+         DragTo(site, HeaderCentre(*view, gallery::scRate), {box.Right - 20, (box.Top + box.Bottom) / 2}));
     keep(ssSortUnderTwoLevels, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
     keep(ssUngroupByDrag, DragTo(site, GroupedHeaderCentre(*view, 1), HeaderCentre(*view, gallery::scNumber)));
-    if (view->Columns(gallery::scRate)->GroupIndex() != -1 || view->Columns(gallery::scCode)->SortOrder() != ui::soAscending) {
-        std::printf("the steps did not take effect: rate group index %d\n", view->Columns(gallery::scRate)->GroupIndex());
+    if (view->Columns(gallery::scRate)->GroupIndex() != -1 ||
+        view->Columns(gallery::scCode)->SortOrder() != ui::soAscending) {
+        std::printf("the steps did not take effect: rate group index %d\n",
+                    view->Columns(gallery::scRate)->GroupIndex());
     }
 }
 
@@ -164,6 +209,8 @@ void RunGridSortBench(int runs) {
     steps[ssSortByCode].Name = "sort by the 19-digit code";
     steps[ssSortDescending].Name = "the same, descending";
     steps[ssSortByAmount].Name = "sort by the amount";
+    steps[ssPostWithEnter].Name = "an edited amount posted, Enter";
+    steps[ssPostWithDown].Name = "an edited amount posted, Down";
     steps[ssGroupByDrag].Name = "group by the rate, dragged";
     steps[ssSortUnderTwoLevels].Name = "sort by the code, two levels";
     steps[ssUngroupByDrag].Name = "ungroup the rate, dragged";

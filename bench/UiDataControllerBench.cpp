@@ -27,7 +27,9 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -170,10 +172,12 @@ struct TCost {
     double Bytes = 0;
 };
 
-template <class Work>
-TCost Measure(Work&& work) {
+// prepare() runs before each timed work() and is not counted.
+template <class Prepare, class Work>
+TCost Measure(Prepare&& prepare, Work&& work) {
     TCost best;
     for (int run = 0; run < 3; ++run) {
+        prepare();
         const int64_t liveBefore = bench::LiveHeapBytes();
         bench::ResetPeakHeapBytes();
         const double start = ProcessorSeconds();
@@ -182,6 +186,11 @@ TCost Measure(Work&& work) {
         best.Bytes = static_cast<double>(kept >= 0 ? kept : bench::PeakHeapBytes() - liveBefore);
     }
     return best;
+}
+
+template <class Work>
+TCost Measure(Work&& work) {
+    return Measure([] {}, work);
 }
 
 // The peer's load: the rows copied into a vector of structs; its heap bytes are those it keeps.
@@ -195,17 +204,15 @@ const TCost& PeerLoad() {
     return cost;
 }
 
-// The peer's sort: std::stable_sort of a copy (the copy not counted).
+// The peer's sort: std::stable_sort of a copy of the rows, made before the clock starts.
 TCost PeerSort(TPeerCompare compare) {
-    std::vector<TRow> rows = SourceRows();
-    return Measure([&] {
-        std::vector<TRow> work = rows;
-        const int64_t live = bench::LiveHeapBytes();
-        bench::ResetPeakHeapBytes();
-        std::stable_sort(work.begin(), work.end(), compare);
-        benchmark::DoNotOptimize(work.data());
-        return bench::PeakHeapBytes() - live;
-    });
+    std::vector<TRow> work;
+    return Measure([&] { work = SourceRows(); },
+                   [&] {
+                       std::stable_sort(work.begin(), work.end(), compare);
+                       benchmark::DoNotOptimize(work.data());
+                       return int64_t{-1};
+                   });
 }
 
 void Report(benchmark::State& state, double seconds, double bytes, const TCost& peer) {
@@ -411,6 +418,106 @@ void BM_GroupByTextSortedBySum(benchmark::State& state) {
     RunChange(state, controller, GroupByText, ClearGrouping, peer);
 }
 BENCHMARK(BM_GroupByTextSortedBySum)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A user's posts as the tour's grid shows the records: grouped by the region text, a Sum of the first amount per
+// group and in the footer, sorted by the second amount; one record's second amount set at a time, outside any lock,
+// for PostedValueCount records in turn, each moving to its place.
+constexpr int32_t PostedValueCount = 200;
+
+int32_t PostedRecord(int32_t post) {
+    return post * (RecordCount / PostedValueCount) + 7;
+}
+
+int64_t PostedAmount(int32_t post) {
+    return static_cast<int64_t>(post) * 7919 % 100000000 * 100;
+}
+
+void ShowAsTheTourDoes(TBenchController& controller) {
+    controller.BeginUpdate();
+    controller.ChangeSortOrder(0, ui::soNone);
+    ui::TuiDataSummary& summary = controller.Summary();
+    summary.FooterSummaryItems().AddItemForItem(FirstCurrency, ui::spFooter).SetKind(ui::skSum);
+    summary.DefaultGroupSummaryItems().AddItemForItem(FirstCurrency, ui::spGroup).SetKind(ui::skSum);
+    controller.Groups().ChangeItemGroupIndex(GroupText, 0);
+    controller.ChangeSortOrder(SortCurrency, ui::soAscending);
+    controller.EndUpdate();
+}
+
+// The peer: the rows' order as a vector of indexes kept sorted by region, amount and index, and the sums by hand; a
+// posted amount moves its row's index to its place and corrects two sums.
+struct TPeerPosts {
+    std::vector<TRow> Rows = SourceRows();
+    std::vector<int32_t> Order;
+    std::map<std::string, int64_t> GroupSums;
+    int64_t FooterSum = 0;
+
+    TPeerPosts() {
+        Order.resize(Rows.size());
+        std::iota(Order.begin(), Order.end(), 0);
+        std::sort(Order.begin(), Order.end(), [this](int32_t a, int32_t b) { return Before(a, b); });
+        for (const TRow& row : Rows) {
+            GroupSums[row.Texts[GroupText - FirstText]] += row.Amounts[0];
+            FooterSum += row.Amounts[0];
+        }
+    }
+    bool Before(int32_t a, int32_t b) const {
+        const TRow& rowA = Rows[static_cast<size_t>(a)];
+        const TRow& rowB = Rows[static_cast<size_t>(b)];
+        const std::string& groupA = rowA.Texts[GroupText - FirstText];
+        const std::string& groupB = rowB.Texts[GroupText - FirstText];
+        if (groupA != groupB) {
+            return groupA < groupB;
+        }
+        const int64_t amountA = rowA.Amounts[SortCurrency - FirstCurrency];
+        const int64_t amountB = rowB.Amounts[SortCurrency - FirstCurrency];
+        return amountA != amountB ? amountA < amountB : a < b;
+    }
+    void Post(int32_t record, int64_t amount) {
+        const auto compare = [this](int32_t a, int32_t b) { return Before(a, b); };
+        const auto from = std::lower_bound(Order.begin(), Order.end(), record, compare);
+        Rows[static_cast<size_t>(record)].Amounts[SortCurrency - FirstCurrency] = amount;
+        const auto to = std::lower_bound(Order.begin(), Order.end(), record,
+                                         [&](int32_t a, int32_t b) { return a != record && compare(a, b); });
+        if (to > from) {
+            std::rotate(from, from + 1, to);
+        } else {
+            std::rotate(to, from, from + 1);
+        }
+        benchmark::DoNotOptimize(GroupSums);
+        benchmark::DoNotOptimize(FooterSum);
+    }
+};
+
+const TCost& PeerPosts() {
+    static const TCost cost = [] {
+        TPeerPosts peer;
+        return Measure([&] {
+            for (int32_t post = 0; post < PostedValueCount; ++post) {
+                peer.Post(PostedRecord(post), PostedAmount(post));
+            }
+            return int64_t{0};
+        });
+    }();
+    return cost;
+}
+
+void BM_PostOneValue(benchmark::State& state) {
+    TBenchController controller;
+    Load(controller, SourceRows());
+    ShowAsTheTourDoes(controller);
+    double seconds = 1e300;
+    for (auto _ : state) {
+        const double start = ProcessorSeconds();
+        for (int32_t post = 0; post < PostedValueCount; ++post) {
+            controller.SetValue(PostedRecord(post), SortCurrency,
+                                rtl::Variant(rtl::Currency::FromScaled(PostedAmount(post) + state.iterations())));
+        }
+        seconds = std::min(seconds, ProcessorSeconds() - start);
+    }
+    state.counters["us_per_post"] = seconds * 1e6 / PostedValueCount;
+    state.counters["time_ratio"] = seconds / PeerPosts().Seconds;
+}
+BENCHMARK(BM_PostOneValue)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The controller's own load of the rows, the best of three.
 TCost LoadAlone() {

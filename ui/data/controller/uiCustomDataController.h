@@ -567,6 +567,9 @@ public:
     // Whether the sort compares the field as CompareFieldValues does (negated for a descending entry): no OnCompare,
     // no value or display-text comparison, no controller's own order. A sort may then rank the field's values once.
     virtual bool ComparesAsStored(const TuiCustomDataField& field) const;
+    // The same for grouping: whether records share a group exactly when the sort calls their values equal, so that a
+    // grouping may tell groups apart by the sort's ranks.
+    virtual bool GroupsAsStored(const TuiCustomDataField& field) const { return ComparesAsStored(field); }
     // CompareByField, negated for a descending entry.
     virtual int CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                                       const TuiSortingFieldEntry& entry);

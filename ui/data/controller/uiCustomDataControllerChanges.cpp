@@ -86,7 +86,11 @@ void TuiCustomDataController::RecordChanged(TuiDataChangeKind kind, int32_t item
     if (kind == dckRecordsAdded || kind == dckRecordsRemoved) {
         FInfo->PrevFocusChanged();
     }
-    FInfo->DataChanged();
+    if ((kind == dckItem || kind == dckRecord) && recordIndex >= 0) {
+        FInfo->RecordValuesChanged(recordIndex);
+    } else {
+        FInfo->DataChanged();
+    }
 }
 
 void TuiCustomDataController::ReportAllDataChanged() {

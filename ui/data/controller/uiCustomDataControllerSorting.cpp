@@ -326,7 +326,9 @@ int32_t TuiCustomDataController::FindRecordBySortingFields(int32_t recordIndex, 
     };
     const int32_t count = GetFilteredRecordCount();
     int32_t found = uiNoIndex;
-    FInfo->PrepareSorting();
+    // A binary search compares a few records: gathering every record's values first would cost more than it saves.
+    const auto unprepare = [this, sorted] { sorted ? FInfo->UnprepareFieldComparisons() : FInfo->UnprepareSorting(); };
+    sorted ? FInfo->PrepareFieldComparisons() : FInfo->PrepareSorting();
     try {
         if (sorted) {
             int32_t low = 0;
@@ -348,10 +350,10 @@ int32_t TuiCustomDataController::FindRecordBySortingFields(int32_t recordIndex, 
             }
         }
     } catch (...) {
-        FInfo->UnprepareSorting();
+        unprepare();
         throw;
     }
-    FInfo->UnprepareSorting();
+    unprepare();
     return found == uiNoIndex ? uiNoIndex : GetFilteredRecordIndex(found);
 }
 

@@ -3,6 +3,9 @@
 // reports a change creates one; the grid's change queue (uiGridChangeQueue.h) runs it, or drops it when an equal or a
 // wider change waits beside it, and frees it.
 
+#include <cstddef>
+#include <vector>
+
 namespace ui {
 
 class TuiCustomGrid;
@@ -28,6 +31,19 @@ public:
     // False: the change runs at once even while the grid is locked.
     virtual bool IsPostponable() const { return true; }
 
+    // What lets the queue coalesce changes as they arrive instead of comparing each pair when the lock ends; each
+    // answer must agree with Matches and IsCoveredBy.
+    // Changes that match give the same hash.
+    virtual size_t MatchHash() const;
+    // The views whose changes may cover this one (nullptr: the changes of the whole grid); the queue asks
+    // IsCoveredBy of theirs only. Here the whole grid's.
+    virtual void AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const;
+    // False when no change is covered by this one: the queue never asks it.
+    virtual bool MayCoverOthers() const { return true; }
+
+protected:
+    static size_t MixHash(size_t seed, size_t value);
+
 private:
     TuiCustomGrid* FControl = nullptr; // not owned
 };
@@ -40,6 +56,9 @@ public:
     TuiCustomGridView* GridView() const { return FGridView; }
     // The same class and the same view.
     bool Matches(const TuiCustomGridChange& other) const override;
+    size_t MatchHash() const override;
+    // Its own view's changes and the whole grid's.
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const override;
 
 private:
     TuiCustomGridView* FGridView; // not owned

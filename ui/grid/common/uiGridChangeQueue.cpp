@@ -1,22 +1,15 @@
 #include "ui/grid/common/uiGridChangeQueue.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace ui {
 
 namespace {
 
-bool IsChangeOfView(const TuiCustomGridChange* change, const TuiCustomGridView* gridView) {
-    const auto* viewChange = dynamic_cast<const TuiCustomGridViewChange*>(change);
-    return viewChange != nullptr && viewChange->GridView() == gridView;
-}
-
 // Pops the running list even when a change raises.
 class TRunningListGuard {
 public:
-    TRunningListGuard(std::vector<std::vector<std::unique_ptr<TuiCustomGridChange>>*>& running,
-                      std::vector<std::unique_ptr<TuiCustomGridChange>>& list)
+    TRunningListGuard(std::vector<std::vector<TuiGridQueuedChange>*>& running, std::vector<TuiGridQueuedChange>& list)
         : FRunning(running) {
         FRunning.push_back(&list);
     }
@@ -25,7 +18,7 @@ public:
     TRunningListGuard& operator=(const TRunningListGuard&) = delete;
 
 private:
-    std::vector<std::vector<std::unique_ptr<TuiCustomGridChange>>*>& FRunning;
+    std::vector<std::vector<TuiGridQueuedChange>*>& FRunning;
 };
 
 } // namespace
@@ -46,28 +39,24 @@ void TuiGridChangeQueue::CancelUpdate() {
         return;
     }
     if (--FLockCount == 0) {
-        FQueue.clear();
+        FQueue.Clear();
     }
 }
 
 void TuiGridChangeQueue::AddChange(std::unique_ptr<TuiCustomGridChange> change) {
     if (change->IsPostponable() && FLockCount != 0) {
-        FQueue.push_back(std::move(change));
+        FQueue.Add(std::move(change));
     } else {
         ExecuteChange(std::move(change));
     }
 }
 
 void TuiGridChangeQueue::RemoveViewChanges(const TuiCustomGridView* gridView) {
-    for (auto position = FQueue.size(); position-- > 0;) {
-        if (IsChangeOfView(FQueue[position].get(), gridView)) {
-            FQueue.erase(FQueue.begin() + static_cast<std::ptrdiff_t>(position));
-        }
-    }
+    FQueue.RemoveViewChanges(gridView);
     for (TChangeList* running : FRunning) {
-        for (auto& change : *running) {
-            if (IsChangeOfView(change.get(), gridView)) {
-                change.reset();
+        for (TuiGridQueuedChange& queued : *running) {
+            if (queued.OfView && queued.View == gridView) {
+                queued.Change.reset();
             }
         }
     }
@@ -82,43 +71,8 @@ void TuiGridChangeQueue::ExecuteChange(std::unique_ptr<TuiCustomGridChange> chan
 }
 
 void TuiGridChangeQueue::ProcessQueue() {
-    TChangeList changes = TakeDistinctChanges();
-    DropCoveredChanges(changes);
+    TChangeList changes = FQueue.TakeAll();
     Run(changes);
-}
-
-TuiGridChangeQueue::TChangeList TuiGridChangeQueue::TakeDistinctChanges() {
-    TChangeList queue = std::move(FQueue);
-    FQueue.clear();
-    TChangeList distinct;
-    for (auto& change : queue) {
-        const bool duplicate =
-            change->DropsDuplicates() &&
-            std::any_of(distinct.begin(), distinct.end(), [&](const auto& listed) { return listed->Matches(*change); });
-        if (!duplicate) {
-            distinct.push_back(std::move(change));
-        }
-    }
-    return distinct;
-}
-
-void TuiGridChangeQueue::DropCoveredChanges(TChangeList& changes) {
-    for (size_t position = 0; position < changes.size();) {
-        const bool covered = std::any_of(changes.begin() + static_cast<std::ptrdiff_t>(position) + 1, changes.end(),
-                                         [&](const auto& later) { return changes[position]->IsCoveredBy(*later); });
-        if (covered) {
-            changes.erase(changes.begin() + static_cast<std::ptrdiff_t>(position));
-        } else {
-            ++position;
-        }
-    }
-    for (auto position = changes.size(); position-- > 0;) {
-        const bool covered = std::any_of(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(position),
-                                         [&](const auto& earlier) { return changes[position]->IsCoveredBy(*earlier); });
-        if (covered) {
-            changes.erase(changes.begin() + static_cast<std::ptrdiff_t>(position));
-        }
-    }
 }
 
 void TuiGridChangeQueue::Run(TChangeList& changes) {
@@ -126,7 +80,7 @@ void TuiGridChangeQueue::Run(TChangeList& changes) {
         return;
     }
     if (changes.size() == 1) {
-        ExecuteChange(std::move(changes.front()));
+        ExecuteChange(std::move(changes.front().Change));
         return;
     }
     RunInBatch(changes);
@@ -136,11 +90,11 @@ void TuiGridChangeQueue::RunInBatch(TChangeList& changes) {
     const TRunningListGuard guard(FRunning, changes);
     BeginUpdate();
     try {
-        for (auto& listed : changes) {
-            if (!listed) {
+        for (TuiGridQueuedChange& listed : changes) {
+            if (!listed.Change) {
                 continue;
             }
-            std::unique_ptr<TuiCustomGridChange> change = std::move(listed);
+            std::unique_ptr<TuiCustomGridChange> change = std::move(listed.Change);
             if (change->RunsInsideBatchLock()) {
                 ExecuteChange(std::move(change));
                 continue;

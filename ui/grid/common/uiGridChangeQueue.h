@@ -1,10 +1,12 @@
 #pragma once
 // The grid's change queue. While the grid is locked (BeginUpdate, any view's lock reaches it) postponable changes
-// wait; the outermost EndUpdate drops duplicates and changes that another waiting change covers, then runs the rest
-// in order, holding the lock over a run of several so that what they post in turn waits for the end of the run.
-// CancelUpdate reaching zero frees the waiting changes unrun.
+// wait, coalesced as they arrive: duplicates and changes that another waiting change covers are dropped
+// (uiGridWaitingChanges.h). The outermost EndUpdate runs the rest in order, holding the lock over a run of several so
+// that what they post in turn waits for the end of the run. CancelUpdate reaching zero frees the waiting changes
+// unrun.
 
 #include "ui/grid/common/uiGridChange.h"
+#include "ui/grid/common/uiGridWaitingChanges.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,20 +36,18 @@ public:
     void RemoveViewChanges(const TuiCustomGridView* gridView);
     // From here on changes are freed without running.
     void SetDestroying() { FDestroying = true; }
-    int32_t QueuedCount() const { return static_cast<int32_t>(FQueue.size()); }
+    int32_t QueuedCount() const { return FQueue.Count(); }
 
 private:
-    using TChangeList = std::vector<std::unique_ptr<TuiCustomGridChange>>;
+    using TChangeList = std::vector<TuiGridQueuedChange>;
 
     void ExecuteChange(std::unique_ptr<TuiCustomGridChange> change);
     void ProcessQueue();
-    TChangeList TakeDistinctChanges();
-    static void DropCoveredChanges(TChangeList& changes);
     void Run(TChangeList& changes);
     void RunInBatch(TChangeList& changes);
 
     TuiCustomGrid* FControl; // not owned
-    TChangeList FQueue;
+    TuiGridWaitingChanges FQueue;
     // The lists being run, innermost last; a freed view's changes are dropped from them too.
     std::vector<TChangeList*> FRunning;
     int32_t FLockCount = 0;

@@ -7,6 +7,8 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 #include "ui/grid/view/uiGridViewInfoCache.h"
 
+#include <functional>
+
 namespace ui {
 
 namespace {
@@ -40,6 +42,13 @@ bool TuiGridLayoutChange::IsCoveredBy(const TuiCustomGridChange& other) const {
         return size->GridView() == nullptr || IsSameOrMaster(size->GridView(), GridView());
     }
     return false;
+}
+
+void TuiGridLayoutChange::AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const {
+    for (const TuiCustomGridView* view = GridView(); view != nullptr; view = view->MasterGridView()) {
+        views.push_back(view);
+    }
+    views.push_back(nullptr);
 }
 
 void TuiGridSizeChange::Execute() {
@@ -87,6 +96,10 @@ bool TuiGridSizeChange::Matches(const TuiCustomGridChange& other) const {
     return size.FOnlyThisView == FOnlyThisView && size.FKeepMaster == FKeepMaster;
 }
 
+void TuiGridSizeChange::AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const {
+    views.push_back(GridView());
+}
+
 void TuiGridViewChange::Execute() {
     if (GridView()) {
         GridView()->Repaint(FUpdateBounds);
@@ -102,6 +115,19 @@ bool TuiGridViewChange::IsCoveredBy(const TuiCustomGridChange& other) const {
 bool TuiGridViewChange::Matches(const TuiCustomGridChange& other) const {
     return TuiCustomGridViewChange::Matches(other) &&
            static_cast<const TuiGridViewChange&>(other).FUpdateBounds == FUpdateBounds;
+}
+
+size_t TuiGridViewChange::MatchHash() const {
+    // A repaint of each of many rows waits as a change of its own.
+    size_t hash = TuiCustomGridViewChange::MatchHash();
+    for (const int32_t edge : {FUpdateBounds.Left, FUpdateBounds.Top, FUpdateBounds.Right, FUpdateBounds.Bottom}) {
+        hash = MixHash(hash, std::hash<int32_t>{}(edge));
+    }
+    return hash;
+}
+
+void TuiGridViewChange::AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const {
+    views.push_back(GridView());
 }
 
 void TuiGridControlFocusChange::Execute() {

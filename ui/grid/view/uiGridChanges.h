@@ -13,6 +13,8 @@ public:
     void Execute() override;
     // A layout change of the whole grid or of a master, or a size change of the grid, the view or a master.
     bool IsCoveredBy(const TuiCustomGridChange& other) const override;
+    // The view, its masters and the whole grid.
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const override;
 };
 
 class TuiGridSizeChange : public TuiCustomGridViewChange {
@@ -22,6 +24,7 @@ public:
     void Execute() override;
     bool IsCoveredBy(const TuiCustomGridChange& other) const override;
     bool Matches(const TuiCustomGridChange& other) const override;
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const override;
     bool OnlyThisView() const { return FOnlyThisView; }
     bool KeepMaster() const { return FKeepMaster; }
 
@@ -39,6 +42,9 @@ public:
     // A layout or size change of the same view.
     bool IsCoveredBy(const TuiCustomGridChange& other) const override;
     bool Matches(const TuiCustomGridChange& other) const override;
+    size_t MatchHash() const override;
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const override;
+    bool MayCoverOthers() const override { return false; }
 
 private:
     vcl::TRect FUpdateBounds;
@@ -49,6 +55,9 @@ class TuiGridControlFocusChange : public TuiCustomGridViewChange {
 public:
     using TuiCustomGridViewChange::TuiCustomGridViewChange;
     void Execute() override;
+    // Nothing covers it and it covers nothing.
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& /*views*/) const override {}
+    bool MayCoverOthers() const override { return false; }
 };
 
 } // namespace ui

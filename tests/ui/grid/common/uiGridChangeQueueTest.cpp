@@ -14,7 +14,8 @@ using TRunLog = std::vector<std::string>;
 TuiCustomGridView* const ViewA = reinterpret_cast<TuiCustomGridView*>(0x1000);
 TuiCustomGridView* const ViewB = reinterpret_cast<TuiCustomGridView*>(0x2000);
 
-// A change that records its run (with the queue's lock count at that moment) and may act while it runs.
+// A change that records its run (with the queue's lock count at that moment) and may act while it runs; changes of
+// one name are equal.
 class TRecordingChange : public TuiCustomGridViewChange {
 public:
     TRecordingChange(TuiCustomGridView* view, std::string name, TRunLog& log, TuiGridChangeQueue& queue)
@@ -27,23 +28,37 @@ public:
     }
     bool RunsInsideBatchLock() const override { return InsideLock; }
     bool Matches(const TuiCustomGridChange& other) const override {
+        Count();
         return TuiCustomGridViewChange::Matches(other) && static_cast<const TRecordingChange&>(other).FName == FName;
+    }
+    size_t MatchHash() const override {
+        return MixHash(TuiCustomGridViewChange::MatchHash(), std::hash<std::string>{}(FName));
     }
 
     bool InsideLock = true;
     std::function<void()> OnExecute;
+    // Where the change counts the questions the queue asks it; nowhere when nullptr.
+    int* Comparisons = nullptr;
 
 protected:
+    void Count() const {
+        if (Comparisons) {
+            ++*Comparisons;
+        }
+    }
+
     std::string FName;
     TRunLog& FLog;
     TuiGridChangeQueue& FQueue;
 };
 
-// A repaint that a layout of the same view covers.
+// A repaint that a layout of the same view covers, as a row's repaint is.
 class TRecordingRepaint : public TRecordingChange {
 public:
     using TRecordingChange::TRecordingChange;
     bool IsCoveredBy(const TuiCustomGridChange& other) const override;
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const override { views.push_back(GridView()); }
+    bool MayCoverOthers() const override { return false; }
 };
 
 class TRecordingLayout : public TRecordingChange {
@@ -51,12 +66,14 @@ public:
     using TRecordingChange::TRecordingChange;
     // A grid-wide layout (no view) covers a view's layout.
     bool IsCoveredBy(const TuiCustomGridChange& other) const override {
+        Count();
         const auto* layout = dynamic_cast<const TRecordingLayout*>(&other);
         return layout != nullptr && layout->GridView() == nullptr && GridView() != nullptr;
     }
 };
 
 bool TRecordingRepaint::IsCoveredBy(const TuiCustomGridChange& other) const {
+    Count();
     const auto* layout = dynamic_cast<const TRecordingLayout*>(&other);
     return layout != nullptr && layout->GridView() == GridView();
 }
@@ -66,12 +83,14 @@ protected:
     template <class TChange = TRecordingChange>
     TChange* Post(TuiCustomGridView* view, const std::string& name) {
         auto change = std::make_unique<TChange>(view, name, Log, Queue);
+        change->Comparisons = &Comparisons;
         TChange* posted = change.get();
         Queue.AddChange(std::move(change));
         return posted;
     }
 
     TRunLog Log;
+    int Comparisons = 0;
     TuiGridChangeQueue Queue{nullptr};
 };
 
@@ -106,6 +125,44 @@ TEST_F(GridChangeQueue, ALayoutCoversARepaintOfTheSameViewBeforeOrAfterIt) {
         Queue.EndUpdate();
         const TRunLog expected = layoutFirst ? TRunLog{"layout@1", "paint-b@1"} : TRunLog{"paint-b@1", "layout@1"};
         EXPECT_EQ(Log, expected) << layoutFirst;
+    }
+}
+
+TEST_F(GridChangeQueue, ChangesCoalesceAsTheyArrive) {
+    Queue.BeginUpdate();
+    for (int count = 0; count < 1000; ++count) {
+        Post(ViewA, "paint");
+    }
+    EXPECT_EQ(Queue.QueuedCount(), 1) << "equal changes";
+    for (int row = 0; row < 1000; ++row) {
+        Post<TRecordingRepaint>(ViewB, "row " + std::to_string(row));
+    }
+    EXPECT_EQ(Queue.QueuedCount(), 1001);
+    Post<TRecordingLayout>(ViewB, "layout");
+    EXPECT_EQ(Queue.QueuedCount(), 2) << "the layout frees the repaints it covers";
+    Post<TRecordingRepaint>(ViewB, "row 7");
+    EXPECT_EQ(Queue.QueuedCount(), 2) << "a repaint the waiting layout covers";
+    Queue.EndUpdate();
+    EXPECT_EQ(Log, (TRunLog{"paint@1", "layout@1"}));
+}
+
+// A locked fill posts a change for nearly every value: each is compared only with the few waiting changes that could
+// match or cover it, not with all of them.
+TEST_F(GridChangeQueue, ComparisonsGrowWithTheChangesNotWithTheirSquare) {
+    for (const int rowCount : {1000, 4000}) {
+        Comparisons = 0;
+        Log.clear();
+        Queue.BeginUpdate();
+        for (int row = 0; row < rowCount; ++row) {
+            const std::string name = "row " + std::to_string(row);
+            Post<TRecordingRepaint>(ViewA, name);
+            Post<TRecordingRepaint>(ViewA, name);
+            Post<TRecordingRepaint>(ViewB, name);
+        }
+        Post<TRecordingLayout>(ViewA, "layout");
+        Queue.EndUpdate();
+        EXPECT_EQ(Log.size(), static_cast<size_t>(rowCount) + 1) << rowCount;
+        EXPECT_LE(Comparisons, 4 * rowCount) << rowCount;
     }
 }
 

@@ -62,6 +62,24 @@ void TuiCustomDataControllerInfo::CheckChanges() {
 }
 
 void TuiCustomDataControllerInfo::DataChanged() {
+    FChangedRecord = ManyChangedRecords;
+    MarkDataChanged();
+}
+
+void TuiCustomDataControllerInfo::RecordValuesChanged(int32_t recordIndex) {
+    // Marks made before without a record (a sort to change, records added) ask for a rebuild.
+    const bool rebuildMarked =
+        !(FChangeMask * TuiDataControllerInfoChanges{dcicRecordList, dcicSorting, dcicGrouping}).IsEmpty();
+    if (FChangedRecord == NoChangedRecord && !rebuildMarked) {
+        FChangedRecord = recordIndex;
+    } else if (FChangedRecord != recordIndex) {
+        FChangedRecord = ManyChangedRecords;
+    }
+    MarkDataChanged();
+}
+
+void TuiCustomDataControllerInfo::MarkDataChanged() {
+    ForgetRanks();
     FChangeMask.Include(dcicRecordList);
     // A provider navigating itself is loaded anew when the lock ends: the summaries wait for that. Asked only while
     // they are not due anyway: a load inside a lock reports every value it sets.
@@ -90,6 +108,8 @@ void TuiCustomDataControllerInfo::LayoutChanged() {
 
 void TuiCustomDataControllerInfo::FieldChanged(TuiCustomDataField& field) {
     FChangeMask.Include(dcicLayout);
+    FChangedRecord = ManyChangedRecords;
+    ForgetRanks();
     FSortingList->HandleFieldRemoval(field);
     FGroupingList->HandleFieldRemoval(field);
     if (FGroupingList->Find(field) >= 0) {
@@ -104,6 +124,7 @@ void TuiCustomDataControllerInfo::SummaryChanged(bool redrawOnly) {
     FChangeMask.Include(redrawOnly && !sortedBySummary ? dcicLayout : dcicSummary);
     if (sortedBySummary) {
         FChangeMask.Include(dcicGrouping);
+        FChangedRecord = ManyChangedRecords;
     }
     CheckChanges();
 }
@@ -135,6 +156,8 @@ void TuiCustomDataControllerInfo::PrevFocusChanged(bool newItemRow) {
 }
 
 void TuiCustomDataControllerInfo::RemoveField(TuiCustomDataField& field) {
+    FChangedRecord = ManyChangedRecords;
+    ForgetRanks();
     FSortingList->Remove(field);
     if (FGroupingList->Find(field) >= 0) {
         Selection().ClearAll();
@@ -148,6 +171,7 @@ void TuiCustomDataControllerInfo::RemoveField(TuiCustomDataField& field) {
 
 void TuiCustomDataControllerInfo::SortingListChanged(TuiDataControllerInfoChanges changes) {
     FChangeMask += changes;
+    FChangedRecord = ManyChangedRecords;
 }
 
 void TuiCustomDataControllerInfo::ApplySortingChange(TuiCustomDataField& field, TuiDataSortOrder order) {
@@ -209,6 +233,7 @@ void TuiCustomDataControllerInfo::Update() {
         throw;
     }
     if (FDataController.IsSortingBySummaryChanged()) {
+        FChangedRecord = ManyChangedRecords;
         FChangeMask.Include(dcicSorting);
         if (!IsSortingBySummary()) {
             FChangeMask += {dcicSummary, dcicGrouping};
@@ -226,13 +251,30 @@ void TuiCustomDataControllerInfo::Update() {
 }
 
 void TuiCustomDataControllerInfo::RecalculateRows() {
-    const bool rebuildGroups = FChangeMask.Contains(dcicGrouping);
-    const bool resort = rebuildGroups || FChangeMask.Contains(dcicSorting);
+    TuiDataSummary* summary = FDataController.FSummary.get();
+    if (summary == nullptr || !FChangeMask.Contains(dcicSummary)) {
+        CalculateRows();
+        return;
+    }
+    summary->BeginGathering(true);
+    try {
+        CalculateRows();
+    } catch (...) {
+        summary->EndGathering();
+        throw;
+    }
+    summary->EndGathering();
+}
+
+void TuiCustomDataControllerInfo::CalculateRows() {
+    const bool recordMoved = FChangeMask.Contains(dcicRecordList) && MoveChangedRecord();
+    const bool rebuildGroups = FChangeMask.Contains(dcicGrouping) && !recordMoved;
+    const bool resort = !recordMoved && (rebuildGroups || FChangeMask.Contains(dcicSorting));
     const bool recalculateSummaries =
         FChangeMask.Contains(dcicSummary) && !FDataController.IsReading() && !FDataController.IsDestroying();
     // A summary not made yet has no items to calculate.
     TuiDataSummary* summary = FDataController.FSummary.get();
-    if (FChangeMask.Contains(dcicRecordList)) {
+    if (FChangeMask.Contains(dcicRecordList) && !recordMoved) {
         BuildRecordList();
         FilterRecords();
     }
@@ -253,6 +295,11 @@ void TuiCustomDataControllerInfo::RecalculateRows() {
     if (recalculateSummaries && summary) {
         if (IsSelectionSummary()) {
             summary->Recalculate();
+        } else if (recordMoved) {
+            const int32_t position = IndexOfRecord(FChangedRecord);
+            summary->CalculateGroupsOf(position < 0 || !IsGrouped()
+                                           ? -1
+                                           : FGroups->FindGroupOfRecordListIndex(position, FGroups->LevelCount() - 1));
         } else {
             summary->CalculateGroups();
         }
@@ -347,6 +394,7 @@ void TuiCustomDataControllerInfo::NotifyChanges() {
     }
     FChangeMask = {};
     FDataChangeDue = false;
+    FChangedRecord = NoChangedRecord;
     FDataController.FGroupingChanged = false;
     FDataController.FSortingChanged = false;
     FDataController.FFilterChanged = false;

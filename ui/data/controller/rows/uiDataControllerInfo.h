@@ -22,11 +22,13 @@ namespace ui {
 
 class TuiCustomDataController;
 class TuiCustomDataField;
+class TuiDataFilterCriteria;
 class TuiDataFocusingInfo;
 class TuiDataGroups;
 class TuiDataSelection;
 class TuiGroupingFieldList;
 class TuiSortingFieldList;
+class TuiValueDef;
 struct TuiSortingFieldEntry;
 enum TuiSummaryOption : uint8_t;
 
@@ -73,6 +75,10 @@ public:
     // Entry points of changes. DataChanged, FieldChanged, SummaryChanged and RemoveField recalculate at once when not
     // locked; LayoutChanged does unless a recalculation is running; the others wait for the next one.
     void DataChanged();
+    // One record's values changed (a value set, an edit written or posted): marked as DataChanged marks, but a
+    // recalculation that nothing else asks to rebuild moves that record to the place a full filtering and sort would
+    // give it, as long as its groups stay as they are, instead of filtering, sorting and grouping every record again.
+    void RecordValuesChanged(int32_t recordIndex);
     // Whether DataChanged would change nothing now: the update is locked and every mark it makes is due. The marks
     // only grow until a recalculation hands them over, and a change to the sorting or grouping list marks itself.
     bool IsDataChangeDue() const { return FDataChangeDue && FLockCount != 0; }
@@ -144,6 +150,10 @@ public:
     int CompareRecordsForEditing(int32_t recordIndexA, int32_t recordIndexB, int32_t level);
     void PrepareSorting();
     void UnprepareSorting();
+    // How each field of the total sorting list compares, without the values the storage gathers for a whole sort:
+    // for a binary search's few comparisons.
+    void PrepareFieldComparisons();
+    void UnprepareFieldComparisons();
 
     // Focus.
     TuiDataFocusingInfo& FocusingInfo() const { return *FFocusingInfo; }
@@ -189,12 +199,27 @@ protected:
     virtual void Update();
 
 private:
+    // The marks of a change of the records' values.
+    void MarkDataChanged();
+    // Around CalculateRows, the values the summaries fold are read once.
     void RecalculateRows();
+    void CalculateRows();
     // Closing steps of Update, also after a failure.
     void FinishUpdate();
     // The record list was rebuilt, filtered or sorted: the positions of records are to be found anew.
     void RecordListChanged();
     void BuildRecordList();
+    // What a filtering pass asks of each record; the record being edited passes whatever it holds.
+    struct TRecordFilter {
+        bool ByHandler = false;
+        bool ByIncrementalFilter = false;
+        TuiDataFilterCriteria* Criteria = nullptr; // not owned; nullptr when it filters nothing
+        int32_t EditingRecordIndex = -1;
+        bool IsFiltering() const { return ByHandler || ByIncrementalFilter || Criteria != nullptr; }
+    };
+    // The filter of a pass starting now (the criteria's date ranges computed for today).
+    TRecordFilter CurrentRecordFilter();
+    bool PassesFilter(const TRecordFilter& filter, int32_t recordIndex);
     void FilterRecords();
     void SortRecords();
     // Every field of the sort compares as the storage holds it and no edited record keeps a place of its own.
@@ -202,11 +227,31 @@ private:
     // Each field's values ranked once, then the records sorted by their ranks: the same order as CompareRecords
     // gives, without a field's comparison at each step of the sort.
     void SortRecordsByRanks();
-    // The rank of each listed record's value of the field (RankEntries).
-    std::vector<int32_t> RankByField(const TuiCustomDataField& field, int32_t recordCount);
+    // The rank of each of the records' value of the field (RankEntries); the records in storage order.
+    std::vector<int32_t> RankByField(const TuiCustomDataField& field, std::vector<int32_t> records,
+                                     int32_t recordCount);
+    // The ranks kept between sorts go (uiDataControllerInfoRanks.cpp).
+    void ForgetRanks();
+    // The kept ranks of the field's values, nullptr when there are none.
+    const std::vector<int32_t>* KeptRanksOf(const TuiCustomDataField& field) const;
     void BuildGroups();
     // Each group's key: the value its first record was grouped by.
     void RememberGroupKeys();
+    void RememberGroupKey(int32_t groupIndex);
+    // The one changed record moved to its place (uiDataControllerInfoRecordMove.cpp): false, with nothing changed,
+    // when the rows must be rebuilt: more changed, the sort or the groups are to change, groups are ordered by a
+    // summary, or the move would take a record into or out of a group.
+    bool MoveChangedRecord();
+    bool CanMoveChangedRecord();
+    // Where the record goes in the record list without the entry at skippedPosition (-1: none): the number of
+    // records that the sort puts before it.
+    int32_t FindSortedPlace(int32_t recordIndex, int32_t skippedPosition);
+    // Whether the record, taken from position and put at place (counted without it), stays in its deepest group and
+    // keeps its keys: the groups then stay as they are.
+    bool StaysInItsGroup(int32_t recordIndex, int32_t position, int32_t place);
+    void MoveRecordListEntry(int32_t position, int32_t place);
+    // The groups whose first record the move changed take its key.
+    void RememberMovedGroupKeys(int32_t position, int32_t place);
     void FocusTopRowAfterSorting();
     // Lets the controller's sorting-by-summary engine, when it names one, reorder the groups.
     void SortBySummary();
@@ -252,6 +297,11 @@ private:
     int32_t FLockCount = 0;
     // Set by DataChanged once its marks are all in the mask; cleared with the mask.
     bool FDataChangeDue = false;
+    // The record whose values alone changed since the last recalculation; NoChangedRecord when none did,
+    // ManyChangedRecords when more changed or the sort or the groups are to change too.
+    static constexpr int32_t NoChangedRecord = -1;
+    static constexpr int32_t ManyChangedRecords = -2;
+    int32_t FChangedRecord = NoChangedRecord;
     std::unique_ptr<TuiDataFocusingInfo> FPrevFocusingInfo;
     std::vector<int32_t> FRecordList;
     // The position of each record in the record list (-1: filtered out), made when first asked for.
@@ -260,6 +310,16 @@ private:
     mutable std::unique_ptr<TuiDataSelection> FSelection; // made on first use
     std::unique_ptr<TuiSortingFieldList> FSortingList;
     std::unique_ptr<TuiSortingFieldList> FTotalSortingList;
+    // A field's ranks of the listed records' values, with the definition they were read through and the highest.
+    struct TFieldRanks {
+        const TuiCustomDataField* Field; // not owned
+        const TuiValueDef* ValueDef;     // not owned
+        std::vector<int32_t> Ranks;
+        int32_t MaxRank;
+    };
+    // Kept from the sorts since the records' values, the fields or the listed records last changed.
+    std::vector<TFieldRanks> FFieldRanks;
+    const TFieldRanks* FindKeptRanks(const TuiCustomDataField& field) const;
 };
 
 } // namespace ui

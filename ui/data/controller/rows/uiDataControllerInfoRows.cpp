@@ -33,44 +33,6 @@ TuiEditedRecordState EditedRecordStateOf(const TuiCustomDataProvider& provider) 
             provider.SavedRecordIndex()};
 }
 
-// A record's ANSI text beside it, as a sort key: a sort compares each pair of values several times, and the keys
-// order most pairs without a call through the value type or a reach into the storage's table of texts.
-struct TTextRankEntry {
-    TuiAnsiSortKey Key;
-    int32_t Record;
-    // As the item's comparison orders them: a null value, then a value without a text, then the texts.
-    enum : int8_t { NullValue, Textless, HasText } Presence;
-};
-
-int CompareTextRankEntries(const TTextRankEntry& a, const TTextRankEntry& b) {
-    if (a.Presence != b.Presence || a.Presence != TTextRankEntry::HasText) {
-        return (a.Presence > b.Presence) - (a.Presence < b.Presence);
-    }
-    return CompareAnsiSortKeys(a.Key, b.Key);
-}
-
-// readReference(record, reference) reads a record's value as its comparison does: true for a null value.
-template <class ReadReference>
-std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_t recordCount,
-                                     ReadReference&& readReference) {
-    std::vector<TTextRankEntry> entries(records.size());
-    for (size_t position = 0; position < records.size(); ++position) {
-        TTextRankEntry& entry = entries[position];
-        entry.Record = records[position];
-        TuiValueReference reference = nullptr;
-        if (readReference(entry.Record, reference)) {
-            entry.Presence = TTextRankEntry::NullValue;
-        } else if (reference == nullptr) {
-            entry.Presence = TTextRankEntry::Textless;
-        } else {
-            entry.Presence = TTextRankEntry::HasText;
-            entry.Key = MakeAnsiSortKey(*static_cast<const rtl::AnsiString*>(reference));
-        }
-    }
-    return RankEntries(std::move(entries), recordCount, CompareTextRankEntries,
-                       [](const TTextRankEntry& entry) { return entry.Record; });
-}
-
 } // namespace
 
 int32_t TuiCustomDataControllerInfo::GetRecordListItem(int32_t position) const {
@@ -109,34 +71,46 @@ bool TuiCustomDataControllerInfo::IsGrouped() const {
 }
 
 void TuiCustomDataControllerInfo::BuildRecordList() {
+    ForgetRanks();
     FRecordList.resize(static_cast<size_t>(FDataController.GetRecordCount()));
     std::iota(FRecordList.begin(), FRecordList.end(), 0);
     RecordListChanged();
 }
 
-void TuiCustomDataControllerInfo::FilterRecords() {
+TuiCustomDataControllerInfo::TRecordFilter TuiCustomDataControllerInfo::CurrentRecordFilter() {
     TuiCustomDataController& controller = FDataController;
-    const bool byHandler = controller.HasFilterRecordHandler() && !controller.IsProviderNavigation();
-    const bool byIncrementalFilter = controller.IsIncrementalFilterActive();
+    TRecordFilter filter;
+    filter.ByHandler = controller.HasFilterRecordHandler() && !controller.IsProviderNavigation();
+    filter.ByIncrementalFilter = controller.IsIncrementalFilterActive();
     // A filter not made yet holds no conditions.
     TuiDataFilterCriteria* criteria = controller.FFilter.get();
-    const bool byCriteria = criteria && criteria->IsFiltering();
-    if (!byHandler && !byIncrementalFilter && !byCriteria) {
+    if (criteria && criteria->IsFiltering()) {
+        criteria->RefreshDateRanges();
+        filter.Criteria = criteria;
+    }
+    filter.EditingRecordIndex = controller.Provider().EditingRecordIndex();
+    return filter;
+}
+
+bool TuiCustomDataControllerInfo::PassesFilter(const TRecordFilter& filter, int32_t recordIndex) {
+    TuiCustomDataController& controller = FDataController;
+    return recordIndex == filter.EditingRecordIndex ||
+           ((!filter.ByHandler || controller.DoFilterRecord(recordIndex)) &&
+            (!filter.ByIncrementalFilter || controller.IncrementalFilterRecord(recordIndex)) &&
+            (filter.Criteria == nullptr || filter.Criteria->FilterRecord(recordIndex)));
+}
+
+void TuiCustomDataControllerInfo::FilterRecords() {
+    TuiCustomDataController& controller = FDataController;
+    const TRecordFilter filter = CurrentRecordFilter();
+    if (!filter.IsFiltering()) {
         return;
     }
-    if (byCriteria) {
-        criteria->RefreshDateRanges();
-    }
     // The list is still the identity; the tests run from the last record to the first.
-    const int32_t editingRecordIndex = controller.Provider().EditingRecordIndex();
     std::vector<int32_t> passed;
     passed.reserve(FRecordList.size());
     for (auto record = static_cast<int32_t>(FRecordList.size()) - 1; record >= 0; --record) {
-        const bool rejected =
-            record != editingRecordIndex && ((byHandler && !controller.DoFilterRecord(record)) ||
-                                             (byIncrementalFilter && !controller.IncrementalFilterRecord(record)) ||
-                                             (byCriteria && !criteria->FilterRecord(record)));
-        if (!rejected) {
+        if (PassesFilter(filter, record)) {
             passed.push_back(record);
         }
     }
@@ -191,82 +165,15 @@ bool TuiCustomDataControllerInfo::CanSortByRanks() const {
     return true;
 }
 
-// The values the storage holds are read once, each beside its record, from the records' buffers, and compared as
-// CompareFieldValues compares them; a provider's field is compared by CompareFieldValues itself.
-std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDataField& field, int32_t recordCount) {
-    std::vector<int32_t> records = FRecordList;
-    // Usually in storage order already (a load, a sort by another field): a check costs one pass, the sort n log n.
-    if (!std::is_sorted(records.begin(), records.end())) {
-        std::sort(records.begin(), records.end());
-    }
-    const TuiValueDef* valueDef = field.EffectiveValueDef();
-    const bool isAnsiText = valueDef != nullptr && &valueDef->ValueType() == &TuiStringValueType::Instance();
-    if (valueDef == nullptr || (FDataController.IsProviderMode() && FDataController.IsProviderField(field))) {
-        if (isAnsiText) {
-            TuiCustomDataProvider& provider = FDataController.Provider();
-            return RankByAnsiTexts(records, recordCount, [&provider, &field](int32_t record, auto& reference) {
-                return provider.GetComparedValuePointer(record, field, reference);
-            });
-        }
-        return RankEntries(
-            std::move(records), recordCount,
-            [this, &field](int32_t a, int32_t b) { return FDataController.CompareFieldValues(a, b, field); },
-            [](int32_t record) { return record; });
-    }
-    TuiDataStorage& storage = FDataController.DataStorage();
-    if (isAnsiText) {
-        return RankByAnsiTexts(records, recordCount, [&storage, valueDef](int32_t record, auto& reference) {
-            return storage.ReadValuePointer(record, *valueDef, reference);
-        });
-    }
-    struct TStoredValue {
-        TuiValueReference Reference = nullptr;
-        int32_t Record = 0;
-        bool Null = true;
-    };
-    std::vector<TStoredValue> values(records.size());
-    for (size_t position = 0; position < records.size(); ++position) {
-        TStoredValue& value = values[position];
-        value.Record = records[position];
-        value.Null = storage.ReadValuePointer(value.Record, *valueDef, value.Reference);
-    }
-    return RankEntries(
-        std::move(values), recordCount,
-        [valueDef](const TStoredValue& a, const TStoredValue& b) {
-            return valueDef->CompareValues(a.Null, b.Null, a.Reference, b.Reference);
-        },
-        [](const TStoredValue& value) { return value.Record; });
-}
-
-void TuiCustomDataControllerInfo::SortRecordsByRanks() {
-    struct TRankedField {
-        std::vector<int32_t> Ranks;
-        bool Descending;
-    };
-    const int32_t recordCount = *std::max_element(FRecordList.begin(), FRecordList.end()) + 1;
-    std::vector<TRankedField> fields;
-    for (int32_t index = 0; index < FTotalSortingList->GetCount(); ++index) {
-        const TuiSortingFieldEntry& entry = FTotalSortingList->GetEntry(index);
-        const TuiCustomDataField& field = *entry.Field;
-        fields.push_back({RankByField(field, recordCount), entry.SortOrder == soDescending});
-    }
-    SortRecordIndexes(FRecordList, [this, &fields](int32_t a, int32_t b) {
-        for (const TRankedField& field : fields) {
-            const int32_t rankA = field.Ranks[static_cast<size_t>(a)];
-            const int32_t rankB = field.Ranks[static_cast<size_t>(b)];
-            if (rankA != rankB) {
-                return (rankA < rankB) != field.Descending ? -1 : 1;
-            }
-        }
-        return FDataController.CompareRecordsByIndex(a, b);
-    });
-}
-
 void TuiCustomDataControllerInfo::PrepareSorting() {
     if (TuiCustomDataProvider* provider = FDataController.FProvider.get()) {
         provider->BeginComparisons();
     }
     FDataController.DataStorage().BeginComparisons();
+    PrepareFieldComparisons();
+}
+
+void TuiCustomDataControllerInfo::PrepareFieldComparisons() {
     for (int32_t index = 0; index < FTotalSortingList->GetCount(); ++index) {
         TuiCustomDataField& field = *FTotalSortingList->GetEntry(index).Field;
         field.SetConversionFlag(fcfNone);
@@ -280,11 +187,15 @@ void TuiCustomDataControllerInfo::PrepareSorting() {
 }
 
 void TuiCustomDataControllerInfo::UnprepareSorting() {
-    FDataController.EndSortingComparisons();
+    UnprepareFieldComparisons();
     if (TuiCustomDataProvider* provider = FDataController.FProvider.get()) {
         provider->EndComparisons();
     }
     FDataController.DataStorage().EndComparisons();
+}
+
+void TuiCustomDataControllerInfo::UnprepareFieldComparisons() {
+    FDataController.EndSortingComparisons();
     for (int32_t index = 0; index < FTotalSortingList->GetCount(); ++index) {
         FTotalSortingList->GetEntry(index).Field->SetConversionFlag(fcfNone);
     }
@@ -352,11 +263,27 @@ void TuiCustomDataControllerInfo::BuildGroups() {
     }
     PrepareSorting();
     try {
+        // The sort's ranks of a level's field, where they tell its groups apart: two records share a group when
+        // their ranks are equal, without a comparison of their values.
+        const TuiEditedRecordState editing = EditedRecordStateOf(FDataController.Provider());
+        const bool editedRecordRegrouped = editing.SavedRecordIndex != 0 ||
+                                           editing.AppendAnchor != uiNoEditingRecordIndex ||
+                                           editing.InsertAnchor != uiNoEditingRecordIndex;
+        std::vector<const std::vector<int32_t>*> levelRanks(static_cast<size_t>(levelCount));
+        for (int32_t level = 0; level < levelCount && !editedRecordRegrouped; ++level) {
+            const TuiCustomDataField& field = FGroups->GetField(level);
+            levelRanks[static_cast<size_t>(level)] =
+                FDataController.GroupsAsStored(field) ? KeptRanksOf(field) : nullptr;
+        }
+        const auto sameGroup = [&](int32_t first, int32_t record, int32_t level) {
+            const std::vector<int32_t>* ranks = levelRanks[static_cast<size_t>(level)];
+            return ranks ? (*ranks)[static_cast<size_t>(first)] == (*ranks)[static_cast<size_t>(record)]
+                         : CompareRecordsForEditing(first, record, level) == 0;
+        };
         for (int32_t position = 1; position < recordCount; ++position) {
             const int32_t record = FRecordList[static_cast<size_t>(position)];
             int32_t level = 0;
-            while (level < levelCount &&
-                   CompareRecordsForEditing(firstRecords[static_cast<size_t>(level)], record, level) == 0) {
+            while (level < levelCount && sameGroup(firstRecords[static_cast<size_t>(level)], record, level)) {
                 ++level;
             }
             topGroup += level == 0 ? 1 : 0;
@@ -381,13 +308,17 @@ void TuiCustomDataControllerInfo::BuildGroups() {
 }
 
 void TuiCustomDataControllerInfo::RememberGroupKeys() {
-    const TuiEditedRecordState editing = EditedRecordStateOf(FDataController.Provider());
     for (int32_t index = 0; index < FGroups->GroupCount(); ++index) {
-        TuiDataGroupInfo& group = FGroups->GetItem(index);
-        const int32_t firstRecord = GetRecordListItem(FGroups->GetGroupFirstDataRecord(index));
-        group.KeyValue =
-            FDataController.GetValueForCompare(GroupingKeyRecord(editing, firstRecord), FGroups->GetField(group.Level));
+        RememberGroupKey(index);
     }
+}
+
+void TuiCustomDataControllerInfo::RememberGroupKey(int32_t groupIndex) {
+    const TuiEditedRecordState editing = EditedRecordStateOf(FDataController.Provider());
+    TuiDataGroupInfo& group = FGroups->GetItem(groupIndex);
+    const int32_t firstRecord = GetRecordListItem(FGroups->GetGroupFirstDataRecord(groupIndex));
+    group.KeyValue =
+        FDataController.GetValueForCompare(GroupingKeyRecord(editing, firstRecord), FGroups->GetField(group.Level));
 }
 
 void TuiCustomDataControllerInfo::FocusTopRowAfterSorting() {

@@ -5,11 +5,14 @@
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/rows/uiDataGroups.h"
 #include "ui/data/controller/rows/uiDataSelection.h"
+#include "ui/data/controller/summary/uiNumericSummary.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/controller/uiDataField.h"
+#include "ui/data/storage/uiValueDefs.h"
 #include "ui/data/values/uiVariants.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -200,44 +203,106 @@ void TuiDataSummary::CalculateGroups() {
     DoAfterSummary();
 }
 
+void TuiDataSummary::CalculateGroupsOf(int32_t groupIndex) {
+    CalculateGroupValuesOf(groupIndex);
+    DoAfterSummary();
+}
+
 void TuiDataSummary::Recalculate() {
     CalculateFooter();
     CalculateGroups();
+}
+
+void TuiDataSummary::BeginGathering(bool gather) {
+    if (FGatheringDepth++ == 0) {
+        FGather = gather;
+    }
+}
+
+void TuiDataSummary::EndGathering() {
+    if (--FGatheringDepth == 0) {
+        FNumbersInUse = 0;
+    }
+}
+
+template <class Calculate>
+void TuiDataSummary::Gathering(bool gather, Calculate&& calculate) {
+    BeginGathering(gather);
+    try {
+        calculate();
+    } catch (...) {
+        EndGathering();
+        throw;
+    }
+    EndGathering();
 }
 
 void TuiDataSummary::CalculateFooterValues() {
     TRunningValues running = PrepareValueArrays(*FFooterSummaryItems);
     if (!FDataController.IsProviderNavigation()) {
         const int32_t count = FDataController.DataControllerInfo().GetRecordListCount();
-        AccumulateRecords(*FFooterSummaryItems, 0, count - 1, running);
+        Gathering(true, [&] { AccumulateRecords(*FFooterSummaryItems, 0, count - 1, running); });
     }
     FFooterSummaryValues = CalculateItems(*FFooterSummaryItems, running);
 }
 
 void TuiDataSummary::CalculateGroupValues() {
-    TuiDataGroups& groups = FDataController.DataControllerInfo().Groups();
-    const int32_t deepest = groups.LevelCount() - 1;
-    for (int32_t level = 0; level <= deepest; ++level) {
-        const TuiDataGroupSummaryItems& items = *GroupSummaryItemsOfLevel(level);
-        int32_t current = uiNoIndex;
-        TRunningValues running;
+    const TuiDataGroups& groups = FDataController.DataControllerInfo().Groups();
+    Gathering(true, [&] {
         for (int32_t index = 0; index < groups.GroupCount(); ++index) {
-            const TuiDataGroupInfo& entry = groups.GetItem(index);
-            if (entry.Level == level) {
-                if (current != uiNoIndex) {
-                    groups.GetItem(current).SummaryValues = CalculateItems(items, running);
-                }
-                current = index;
-                running = PrepareValueArrays(items);
-            }
-            if (entry.Level == deepest && current != uiNoIndex) {
-                AccumulateRecords(items, entry.Begin, entry.End, running);
-            }
+            CalculateGroupValue(index);
         }
-        if (current != uiNoIndex) {
-            groups.GetItem(current).SummaryValues = CalculateItems(items, running);
+    });
+}
+
+void TuiDataSummary::CalculateGroupValuesOf(int32_t groupIndex) {
+    if (groupIndex < 0) {
+        return;
+    }
+    const TuiCustomDataControllerInfo& info = FDataController.DataControllerInfo();
+    const TuiDataGroups& groups = info.Groups();
+    int32_t top = groupIndex;
+    while (groups.GetParent(top) >= 0) {
+        top = groups.GetParent(top);
+    }
+    // Gathering every record pays for a fold over most of them only.
+    const bool gather = 2 * PositionCountOf(top) >= info.GetRecordListCount();
+    Gathering(gather, [&] {
+        for (int32_t index = groupIndex; index >= 0; index = groups.GetParent(index)) {
+            CalculateGroupValue(index);
+        }
+    });
+}
+
+template <class Visit>
+void TuiDataSummary::ForEachDeepestGroupOf(int32_t groupIndex, Visit&& visit) const {
+    const TuiDataGroups& groups = FDataController.DataControllerInfo().Groups();
+    const int32_t level = groups.GetLevel(groupIndex);
+    const int32_t deepest = groups.LevelCount() - 1;
+    for (int32_t index = groupIndex; index < groups.GroupCount(); ++index) {
+        const TuiDataGroupInfo& entry = groups.GetItem(index);
+        if (index != groupIndex && entry.Level <= level) {
+            break;
+        }
+        if (entry.Level == deepest) {
+            visit(entry);
         }
     }
+}
+
+int32_t TuiDataSummary::PositionCountOf(int32_t groupIndex) const {
+    int32_t count = 0;
+    ForEachDeepestGroupOf(groupIndex, [&](const TuiDataGroupInfo& entry) { count += entry.End - entry.Begin + 1; });
+    return count;
+}
+
+void TuiDataSummary::CalculateGroupValue(int32_t groupIndex) {
+    TuiDataGroups& groups = FDataController.DataControllerInfo().Groups();
+    const TuiDataGroupSummaryItems& items = *GroupSummaryItemsOfLevel(groups.GetLevel(groupIndex));
+    TRunningValues running = PrepareValueArrays(items);
+    ForEachDeepestGroupOf(
+        groupIndex, [&](const TuiDataGroupInfo& entry) { AccumulateRecords(items, entry.Begin, entry.End, running); });
+    groups.GetItem(groupIndex).SummaryValues = CalculateItems(items, running);
 }
 
 TuiDataSummary::TRunningValues TuiDataSummary::PrepareValueArrays(const TuiDataSummaryItems& items) const {
@@ -247,6 +312,15 @@ TuiDataSummary::TRunningValues TuiDataSummary::PrepareValueArrays(const TuiDataS
 
 void TuiDataSummary::AccumulateRecords(const TuiDataSummaryItems& items, int32_t firstPosition, int32_t lastPosition,
                                        TRunningValues& running) {
+    if (!items.OnSummary()) {
+        for (int32_t index = 0; index < items.Count(); ++index) {
+            const auto slot = static_cast<size_t>(index);
+            AccumulateItem(items.GetItem(index), firstPosition, lastPosition, running.Counts[slot],
+                           running.Values[slot]);
+        }
+        return;
+    }
+    // The handler hears of every item of a record before the next record.
     for (int32_t position = firstPosition; position <= lastPosition; ++position) {
         const int32_t recordIndex = GetSummaryRecordIndex(position);
         if (recordIndex == uiNoIndex) {
@@ -257,6 +331,71 @@ void TuiDataSummary::AccumulateRecords(const TuiDataSummaryItems& items, int32_t
             AccumulateValue(items.GetItem(index), recordIndex, running.Counts[slot], running.Values[slot]);
         }
     }
+}
+
+void TuiDataSummary::AccumulateItem(TuiDataSummaryItem& item, int32_t firstPosition, int32_t lastPosition,
+                                    int32_t& count, rtl::Variant& value) {
+    int32_t position = firstPosition;
+    if (const TuiSummaryNumbers* numbers = NumbersOf(item)) {
+        position = FoldNumbers(item, *numbers, firstPosition, lastPosition, count, value);
+    }
+    for (; position <= lastPosition; ++position) {
+        const int32_t recordIndex = GetSummaryRecordIndex(position);
+        if (recordIndex != uiNoIndex) {
+            AccumulateValue(item, recordIndex, count, value);
+        }
+    }
+}
+
+int32_t TuiDataSummary::FoldNumbers(const TuiDataSummaryItem& item, const TuiSummaryNumbers& numbers,
+                                    int32_t firstPosition, int32_t lastPosition, int32_t& count, rtl::Variant& value) {
+    std::optional<TuiNumericSummaryFold> fold =
+        TuiNumericSummaryFold::Resume(numbers.Kind(), item.Kind(), FOptions.Contains(soNullIgnore), value, count);
+    if (!fold) {
+        return firstPosition;
+    }
+    int32_t position = firstPosition;
+    for (; position <= lastPosition; ++position) {
+        const int32_t recordIndex = GetSummaryRecordIndex(position);
+        if (recordIndex == uiNoIndex) {
+            continue;
+        }
+        TuiStoredNumber number{0};
+        const bool isNull = !numbers.Read(recordIndex, number);
+        if (!fold->Add(isNull, number)) {
+            break;
+        }
+    }
+    value = fold->Value();
+    count = fold->Count();
+    return position;
+}
+
+const TuiSummaryNumbers* TuiDataSummary::NumbersOf(const TuiDataSummaryItem& item) {
+    // Only the storage's values: a provider's are read through it.
+    if (FGatheringDepth == 0 || !item.IsCalculated() || item.Field() == nullptr || FDataController.IsProviderMode() ||
+        FDataController.IsProviderNavigation()) {
+        return nullptr;
+    }
+    const TuiValueDef* valueDef = item.Field()->EffectiveValueDef();
+    if (valueDef == nullptr) {
+        return nullptr;
+    }
+    const std::optional<TuiStoredNumberKind> kind = StoredNumberKindOf(valueDef->ValueType());
+    if (!kind) {
+        return nullptr;
+    }
+    for (size_t index = 0; index < FNumbersInUse; ++index) {
+        if (FNumbers[index]->ValueDef() == valueDef) {
+            return FNumbers[index].get();
+        }
+    }
+    if (FNumbersInUse == FNumbers.size()) {
+        FNumbers.push_back(std::make_unique<TuiSummaryNumbers>());
+    }
+    TuiSummaryNumbers& numbers = *FNumbers[FNumbersInUse++];
+    numbers.Read(FDataController.DataStorage(), *valueDef, *kind, FGather);
+    return &numbers;
 }
 
 void TuiDataSummary::AccumulateValue(TuiDataSummaryItem& item, int32_t recordIndex, int32_t& count,

@@ -23,6 +23,7 @@
 namespace ui {
 
 class TuiDataSummary;
+class TuiSummaryNumbers;
 
 enum TuiSummaryOption : uint8_t { soNullIgnore, soSelectedRecords, soMultipleSelectedRecords };
 using TuiSummaryOptions = rtl::TSmallSet<TuiSummaryOption>;
@@ -70,7 +71,15 @@ public:
     virtual void CalculateFooter();
     // The group values, then OnAfterSummary.
     virtual void CalculateGroups();
+    // The values of a group and its ancestors alone (none for -1), then OnAfterSummary: the groups of a record that
+    // changed and stayed in its group, or -1 for one that stayed filtered out (the others summarise what they did).
+    virtual void CalculateGroupsOf(int32_t groupIndex);
     virtual void Recalculate();
+    // Between these the values of plain-number items are read through TuiSummaryNumbers made on first use and kept
+    // (they nest: the outermost decides), with gather for calculations that fold most of the records: a recalculation
+    // of the rows that calculates the footer and the groups reads each item's values once.
+    void BeginGathering(bool gather);
+    void EndGathering();
 
     // Null unless the footer values hold index.
     rtl::Variant GetFooterSummaryValue(int32_t index) const;
@@ -95,6 +104,8 @@ protected:
         std::vector<int32_t> Counts;
     };
     TRunningValues PrepareValueArrays(const TuiDataSummaryItems& items) const;
+    // Without an OnSummary handler each item folds the records on its own, plain numbers through the fast fold
+    // (uiNumericSummary.h) while a calculation gathers their values.
     void AccumulateRecords(const TuiDataSummaryItems& items, int32_t firstPosition, int32_t lastPosition,
                            TRunningValues& running);
     virtual void AccumulateValue(TuiDataSummaryItem& item, int32_t recordIndex, int32_t& count, rtl::Variant& value);
@@ -105,6 +116,24 @@ protected:
 private:
     void CalculateFooterValues();
     void CalculateGroupValues();
+    void CalculateGroupValuesOf(int32_t groupIndex);
+    // A group's values: its records, for an upper group those of its deepest descendants in order.
+    void CalculateGroupValue(int32_t groupIndex);
+    // The group itself when deepest, else its deepest descendants in order.
+    template <class Visit>
+    void ForEachDeepestGroupOf(int32_t groupIndex, Visit&& visit) const;
+    int32_t PositionCountOf(int32_t groupIndex) const;
+    // Runs calculate between BeginGathering and EndGathering.
+    template <class Calculate>
+    void Gathering(bool gather, Calculate&& calculate);
+    void AccumulateItem(TuiDataSummaryItem& item, int32_t firstPosition, int32_t lastPosition, int32_t& count,
+                        rtl::Variant& value);
+    // The fast fold from firstPosition on: the position it stopped at (a sum to go on as a double), or the one after
+    // lastPosition.
+    int32_t FoldNumbers(const TuiDataSummaryItem& item, const TuiSummaryNumbers& numbers, int32_t firstPosition,
+                        int32_t lastPosition, int32_t& count, rtl::Variant& value);
+    // The values of the item's field; nullptr outside a calculation or when the fast fold cannot take them.
+    const TuiSummaryNumbers* NumbersOf(const TuiDataSummaryItem& item);
 
     TuiCustomDataController& FDataController;
     std::unique_ptr<TuiDataGroupSummaryItems> FDefaultGroupSummaryItems;
@@ -116,6 +145,11 @@ private:
     TuiSummaryOptions FOptions;
     std::unique_ptr<TuiDataSummaryGroups> FSummaryGroups;
     TuiAfterSummaryEvent FOnAfterSummary;
+    // The values read in this calculation first, then those of earlier ones kept for their room.
+    std::vector<std::unique_ptr<TuiSummaryNumbers>> FNumbers;
+    size_t FNumbersInUse = 0;
+    int32_t FGatheringDepth = 0;
+    bool FGather = false;
 };
 
 } // namespace ui

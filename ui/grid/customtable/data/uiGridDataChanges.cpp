@@ -12,6 +12,8 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 #include "ui/grid/view/uiGridViewInfoCache.h"
 
+#include <functional>
+
 namespace ui {
 
 namespace {
@@ -64,6 +66,17 @@ bool TuiGridRecordChange::IsCoveredBy(const TuiCustomGridChange& other) const {
 bool TuiGridRecordChange::Matches(const TuiCustomGridChange& other) const {
     const auto* change = dynamic_cast<const TuiGridRecordChange*>(&other);
     return change && change->GridView() == GridView() && change->FRowIndex == FRowIndex && change->FItem == FItem;
+}
+
+size_t TuiGridRecordChange::MatchHash() const {
+    // Not the class: Matches takes a record change of any class.
+    size_t hash = std::hash<const void*>{}(GridView());
+    hash = MixHash(hash, std::hash<int32_t>{}(FRowIndex));
+    return MixHash(hash, std::hash<const void*>{}(FItem));
+}
+
+void TuiGridRecordChange::AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const {
+    views.push_back(GridView());
 }
 
 // Edit buttons shown on the focused record only move with it: the cells of both records are laid out again. Else

@@ -29,6 +29,9 @@ public:
     void Execute() override;
     bool IsCoveredBy(const TuiCustomGridChange& other) const override;
     bool Matches(const TuiCustomGridChange& other) const override;
+    size_t MatchHash() const override;
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& views) const override;
+    bool MayCoverOthers() const override { return false; }
     TuiCustomGridTableItem* Item() const { return FItem; }
     int32_t RowIndex() const { return FRowIndex; }
 
@@ -44,6 +47,9 @@ public:
                                bool newItemRecordFocusingChanged);
     bool RunsInsideBatchLock() const override { return false; }
     void Execute() override;
+    // Nothing covers it and it covers nothing.
+    void AddCoveringViews(std::vector<const TuiCustomGridView*>& /*views*/) const override {}
+    bool MayCoverOthers() const override { return false; }
 
 private:
     void RepaintFocusChange(TuiCustomGridTableView& gridView) const;

@@ -200,6 +200,11 @@ bool TuiGridDataController::ComparesAsStored(const TuiCustomDataField& field) co
     return TuiDataController::ComparesAsStored(field) && (compared == nullptr || !compared->InMode[0]);
 }
 
+bool TuiGridDataController::GroupsAsStored(const TuiCustomDataField& field) const {
+    const TRangeComparedField* compared = RangeComparedField(field);
+    return TuiDataController::ComparesAsStored(field) && (compared == nullptr || !compared->InMode[1]);
+}
+
 int TuiGridDataController::CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                                                  const TuiSortingFieldEntry& entry) {
     const int32_t mode = forGrouping ? 1 : 0;

@@ -56,6 +56,8 @@ public:
     // A DateTime item with grouping ranges compares its dates by the periods that hold them.
     // Not for a field the sort compares by its date ranges.
     bool ComparesAsStored(const TuiCustomDataField& field) const override;
+    // Not for a field grouped by its date ranges.
+    bool GroupsAsStored(const TuiCustomDataField& field) const override;
     int CompareBySortingField(int32_t recordIndexA, int32_t recordIndexB, bool forGrouping,
                               const TuiSortingFieldEntry& entry) override;
     // The date alone for an item that ignores the time when filtering (a DateTime item: never one whose filter values

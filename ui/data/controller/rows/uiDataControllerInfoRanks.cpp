@@ -1,0 +1,270 @@
+// TuiCustomDataControllerInfo: the sort of the record list by ranks. Each field of the total sorting list is ranked
+// once (a number per record in the field's order, equal values sharing one), and the ranks are kept until the
+// records' values, the fields or the listed records change, so a sort that follows another ranks only the fields that
+// were not sorted or grouped by before. The records are then sorted by keys that pack their ranks, field after field,
+// with the record index deciding ties as the comparison of records does.
+
+#include "ui/data/controller/provider/uiDataProvider.h"
+#include "ui/data/controller/rows/uiDataControllerInfo.h"
+#include "ui/data/controller/rows/uiRecordSort.h"
+#include "ui/data/controller/rows/uiSortingFieldList.h"
+#include "ui/data/controller/uiCustomDataController.h"
+#include "ui/data/controller/uiDataField.h"
+#include "ui/data/storage/uiDataStorage.h"
+#include "ui/data/storage/uiStoredNumbers.h"
+#include "ui/data/storage/uiValueDefs.h"
+#include "ui/data/values/uiAnsiSortKey.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// A record's ANSI text beside it, as a sort key: a sort compares each pair of values several times, and the keys
+// order most pairs without a call through the value type or a reach into the storage's table of texts.
+struct TTextRankEntry {
+    TuiAnsiSortKey Key;
+    int32_t Record;
+    // As the item's comparison orders them: a null value, then a value without a text, then the texts.
+    enum : int8_t { NullValue, Textless, HasText } Presence;
+};
+
+int CompareTextRankEntries(const TTextRankEntry& a, const TTextRankEntry& b) {
+    if (a.Presence != b.Presence || a.Presence != TTextRankEntry::HasText) {
+        return (a.Presence > b.Presence) - (a.Presence < b.Presence);
+    }
+    return CompareAnsiSortKeys(a.Key, b.Key);
+}
+
+// readReference(record, reference) reads a record's value as its comparison does: true for a null value.
+template <class ReadReference>
+std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_t recordCount,
+                                     ReadReference&& readReference) {
+    std::vector<TTextRankEntry> entries(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        TTextRankEntry& entry = entries[position];
+        entry.Record = records[position];
+        TuiValueReference reference = nullptr;
+        if (readReference(entry.Record, reference)) {
+            entry.Presence = TTextRankEntry::NullValue;
+        } else if (reference == nullptr) {
+            entry.Presence = TTextRankEntry::Textless;
+        } else {
+            entry.Presence = TTextRankEntry::HasText;
+            entry.Key = MakeAnsiSortKey(*static_cast<const rtl::AnsiString*>(reference));
+        }
+    }
+    return RankEntries(std::move(entries), recordCount, CompareTextRankEntries,
+                       [](const TTextRankEntry& entry) { return entry.Record; });
+}
+
+// A record's number beside it: a sort reads it there instead of through the value type in the record's buffer.
+struct TNumberRankEntry {
+    TuiStoredNumber Number;
+    int32_t Record;
+    // As the value type orders them: a null value, then a Float's NaN, then the numbers (-0 equal to 0).
+    enum : int8_t { NullValue, NotANumber, HasNumber } Presence;
+};
+
+std::vector<int32_t> RankByNumbers(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiStoredNumberKind kind,
+                                   const std::vector<int32_t>& records, int32_t recordCount) {
+    std::vector<TNumberRankEntry> entries(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        TNumberRankEntry& entry = entries[position];
+        entry.Record = records[position];
+        if (!ReadStoredNumber(storage, entry.Record, valueDef, kind, entry.Number)) {
+            entry.Presence = TNumberRankEntry::NullValue;
+        } else if (kind == TuiStoredNumberKind::Float && std::isnan(entry.Number.Float)) {
+            entry.Presence = TNumberRankEntry::NotANumber;
+        } else {
+            entry.Presence = TNumberRankEntry::HasNumber;
+        }
+    }
+    const bool floats = kind == TuiStoredNumberKind::Float;
+    const auto compare = [floats](const TNumberRankEntry& a, const TNumberRankEntry& b) {
+        if (a.Presence != b.Presence || a.Presence != TNumberRankEntry::HasNumber) {
+            return (a.Presence > b.Presence) - (a.Presence < b.Presence);
+        }
+        return floats ? (a.Number.Float > b.Number.Float) - (a.Number.Float < b.Number.Float)
+                      : (a.Number.Integer > b.Number.Integer) - (a.Number.Integer < b.Number.Integer);
+    };
+    // Numbers are a strict order: the unstable sort in place serves, without the merge sort's copies.
+    std::sort(entries.begin(), entries.end(),
+              [&compare](const TNumberRankEntry& a, const TNumberRankEntry& b) { return compare(a, b) < 0; });
+    std::vector<int32_t> ranks(static_cast<size_t>(recordCount));
+    int32_t rank = 0;
+    for (size_t position = 0; position < entries.size(); ++position) {
+        if (position > 0 && compare(entries[position - 1], entries[position]) != 0) {
+            ++rank;
+        }
+        ranks[static_cast<size_t>(entries[position].Record)] = rank;
+    }
+    return ranks;
+}
+
+// The listed records in storage order, where the first steps of a ranking compare values that lie near each other.
+std::vector<int32_t> InStorageOrder(const std::vector<int32_t>& listed, int32_t recordCount) {
+    std::vector<bool> isListed(static_cast<size_t>(recordCount));
+    for (const int32_t record : listed) {
+        isListed[static_cast<size_t>(record)] = true;
+    }
+    std::vector<int32_t> records;
+    records.reserve(listed.size());
+    for (int32_t record = 0; record < recordCount; ++record) {
+        if (isListed[static_cast<size_t>(record)]) {
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
+struct TSortedField {
+    const std::vector<int32_t>* Ranks;
+    int32_t MaxRank;
+    bool Descending;
+};
+
+// The records sorted by a key of their ranks packed most significant first (a descending field's ranks counted from
+// its last), then by record index; false, with nothing sorted, when the ranks need more than 64 bits.
+bool SortByPackedRanks(std::vector<int32_t>& records, const std::vector<TSortedField>& fields) {
+    int bitCount = 0;
+    for (const TSortedField& field : fields) {
+        bitCount += std::bit_width(static_cast<uint32_t>(field.MaxRank));
+    }
+    if (bitCount > 64) {
+        return false;
+    }
+    std::vector<std::pair<uint64_t, int32_t>> keyed(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        const int32_t record = records[position];
+        uint64_t key = 0;
+        for (const TSortedField& field : fields) {
+            const int32_t rank = (*field.Ranks)[static_cast<size_t>(record)];
+            key = (key << std::bit_width(static_cast<uint32_t>(field.MaxRank))) |
+                  static_cast<uint32_t>(field.Descending ? field.MaxRank - rank : rank);
+        }
+        keyed[position] = {key, record};
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t position = 0; position < records.size(); ++position) {
+        records[position] = keyed[position].second;
+    }
+    return true;
+}
+
+} // namespace
+
+// The values the storage holds are read once, each beside its record, from the records' buffers, and compared as
+// CompareFieldValues compares them; a provider's field is compared by CompareFieldValues itself.
+std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDataField& field,
+                                                              std::vector<int32_t> records, int32_t recordCount) {
+    const TuiValueDef* valueDef = field.EffectiveValueDef();
+    const bool isAnsiText = valueDef != nullptr && &valueDef->ValueType() == &TuiStringValueType::Instance();
+    if (valueDef == nullptr || (FDataController.IsProviderMode() && FDataController.IsProviderField(field))) {
+        if (isAnsiText) {
+            TuiCustomDataProvider& provider = FDataController.Provider();
+            return RankByAnsiTexts(records, recordCount, [&provider, &field](int32_t record, auto& reference) {
+                return provider.GetComparedValuePointer(record, field, reference);
+            });
+        }
+        return RankEntries(
+            std::move(records), recordCount,
+            [this, &field](int32_t a, int32_t b) { return FDataController.CompareFieldValues(a, b, field); },
+            [](int32_t record) { return record; });
+    }
+    TuiDataStorage& storage = FDataController.DataStorage();
+    if (isAnsiText) {
+        return RankByAnsiTexts(records, recordCount, [&storage, valueDef](int32_t record, auto& reference) {
+            return storage.ReadValuePointer(record, *valueDef, reference);
+        });
+    }
+    if (const std::optional<TuiStoredNumberKind> kind = StoredNumberKindOf(valueDef->ValueType())) {
+        return RankByNumbers(storage, *valueDef, *kind, records, recordCount);
+    }
+    struct TStoredValue {
+        TuiValueReference Reference = nullptr;
+        int32_t Record = 0;
+        bool Null = true;
+    };
+    std::vector<TStoredValue> values(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        TStoredValue& value = values[position];
+        value.Record = records[position];
+        value.Null = storage.ReadValuePointer(value.Record, *valueDef, value.Reference);
+    }
+    return RankEntries(
+        std::move(values), recordCount,
+        [valueDef](const TStoredValue& a, const TStoredValue& b) {
+            return valueDef->CompareValues(a.Null, b.Null, a.Reference, b.Reference);
+        },
+        [](const TStoredValue& value) { return value.Record; });
+}
+
+void TuiCustomDataControllerInfo::ForgetRanks() {
+    FFieldRanks.clear();
+}
+
+const TuiCustomDataControllerInfo::TFieldRanks*
+TuiCustomDataControllerInfo::FindKeptRanks(const TuiCustomDataField& field) const {
+    const auto kept = std::find_if(FFieldRanks.begin(), FFieldRanks.end(), [&](const TFieldRanks& ranked) {
+        return ranked.Field == &field && ranked.ValueDef == field.EffectiveValueDef();
+    });
+    return kept != FFieldRanks.end() ? &*kept : nullptr;
+}
+
+const std::vector<int32_t>* TuiCustomDataControllerInfo::KeptRanksOf(const TuiCustomDataField& field) const {
+    const TFieldRanks* kept = FindKeptRanks(field);
+    return kept ? &kept->Ranks : nullptr;
+}
+
+void TuiCustomDataControllerInfo::SortRecordsByRanks() {
+    const int32_t recordCount = *std::max_element(FRecordList.begin(), FRecordList.end()) + 1;
+    const int32_t fieldCount = FTotalSortingList->GetCount();
+    std::erase_if(FFieldRanks,
+                  [this](const TFieldRanks& ranked) { return FTotalSortingList->Find(*ranked.Field) < 0; });
+    // Room for every field, so that the ranks already taken stay where they are.
+    FFieldRanks.reserve(FFieldRanks.size() + static_cast<size_t>(fieldCount));
+    std::vector<TFieldRanks> sourceRanks;
+    sourceRanks.reserve(static_cast<size_t>(fieldCount));
+    std::vector<int32_t> listed;
+    std::vector<TSortedField> fields;
+    for (int32_t index = 0; index < fieldCount; ++index) {
+        const TuiSortingFieldEntry& entry = FTotalSortingList->GetEntry(index);
+        const TuiCustomDataField& field = *entry.Field;
+        const TFieldRanks* ranked = FindKeptRanks(field);
+        if (ranked == nullptr) {
+            if (listed.empty()) {
+                listed = InStorageOrder(FRecordList, recordCount);
+            }
+            TFieldRanks made{&field, field.EffectiveValueDef(), RankByField(field, listed, recordCount), 0};
+            for (const int32_t record : listed) {
+                made.MaxRank = std::max(made.MaxRank, made.Ranks[static_cast<size_t>(record)]);
+            }
+            // A source's values may change without a word to the controller: its fields are ranked at every sort.
+            const bool fromSource = FDataController.IsProviderMode() && FDataController.IsProviderField(field);
+            ranked = &(fromSource ? sourceRanks : FFieldRanks).emplace_back(std::move(made));
+        }
+        fields.push_back({&ranked->Ranks, ranked->MaxRank, entry.SortOrder == soDescending});
+    }
+    if (SortByPackedRanks(FRecordList, fields)) {
+        return;
+    }
+    SortRecordIndexes(FRecordList, [this, &fields](int32_t a, int32_t b) {
+        for (const TSortedField& field : fields) {
+            const int32_t rankA = (*field.Ranks)[static_cast<size_t>(a)];
+            const int32_t rankB = (*field.Ranks)[static_cast<size_t>(b)];
+            if (rankA != rankB) {
+                return (rankA < rankB) != field.Descending ? -1 : 1;
+            }
+        }
+        return FDataController.CompareRecordsByIndex(a, b);
+    });
+}
+
+} // namespace ui
