@@ -2,7 +2,7 @@
 
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/UserMessages.h"
-#include "app/invoice/XmlDocument.h"
+#include "app/invoice/WholeFile.h"
 #include "rtl/io/FileUtils.h"
 #include "ui/data/controller/uiCustomDataController.h"
 
@@ -12,8 +12,8 @@ rtl::UnicodeString ProposedInvoiceFileName(rtl::UnicodeStringView importFileName
     return rtl::ChangeFileExt(rtl::ExtractFileName(importFileName), u".xml");
 }
 
-TInvoiceExport::TInvoiceExport(ui::TuiCustomDataController& records, IUserMessages& messages)
-    : FRecords(records), FMessages(messages) {}
+TInvoiceExport::TInvoiceExport(ui::TuiCustomDataController& records, IUserMessages& messages, IWorkProgress& progress)
+    : FRecords(records), FMessages(messages), FProgress(progress) {}
 
 bool TInvoiceExport::CheckRecords() {
     if (FRecords.GetRecordCount() == 0) {
@@ -24,14 +24,14 @@ bool TInvoiceExport::CheckRecords() {
 }
 
 bool TInvoiceExport::Export(rtl::UnicodeStringView fileName, const TInvoiceHeader& header, bool amountsIncludeTax) {
-    std::unique_ptr<TXmlDocument> document;
     try {
-        document = BuildInvoiceDocument(FRecords, header, amountsIncludeTax);
+        WriteWholeFile(fileName, [&](rtl::TStream& file) {
+            WriteInvoiceDocument(file, FRecords, header, amountsIncludeTax, FProgress);
+        });
     } catch (const EInvoiceValueError& error) {
         FMessages.ShowBox(mkError, error.Message());
         return false;
     }
-    document->SaveToFile(fileName);
     FMessages.ShowBox(mkInformation, rtl::UnicodeString(fileName) + u"\r\n" + InvoiceTexts::ExportSucceeded + u"\r\n" +
                                          InvoiceTexts::ImportIntoInvoicingSoftware);
     return true;

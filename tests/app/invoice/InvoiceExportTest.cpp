@@ -175,6 +175,28 @@ TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingRowAndColumn) {
     EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
 }
 
+// The file is written as its lines are laid out: a value refused near the end of a long list comes after megabytes
+// already written, and still no part of the file takes the place of the one there, no temporary file stays and
+// nothing says the export went well.
+TEST_F(InvoiceExport, AValueRefusedAfterMegabytesWrittenLeavesTheFileThatWasThere) {
+    app_test::WriteFileBytes(FileName, "the invoice written before");
+    constexpr int32_t Lines = 6000;
+    for (int32_t record = 0; record < Lines; ++record) {
+        SetLine(record, {u"笔记本电脑", u"15.6英寸", u"台", u"2", u"4999.5", 9999.0, u"0.13", u"1090511030000000000"});
+    }
+    Records.SetValue(Lines - 1, app::iiTaxRate, rtl::Variant(u"13%"));
+    EXPECT_FALSE(Export(false));
+    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: 第6001行“税率”的值“13%”不是数字，"
+                                                       "请修改开票清单后重新导入。"});
+    EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
+    EXPECT_FALSE(rtl::FileExists(FileName + u".tmp"));
+
+    Records.SetValue(Lines - 1, app::iiTaxRate, rtl::Variant(u"0.13"));
+    ASSERT_TRUE(Export(false));
+    EXPECT_GT(app_test::ReadFileBytes(FileName).size(), 2u << 20) << "more than the blocks written at a time";
+    EXPECT_NE(LineTexts(Lines).find("Slv=0.13 "), std::string::npos);
+}
+
 // The runtime's own message ("'' is not a valid floating point value") would leave the user searching the list, and
 // would reach the program's general error box: the export shows its own error box, naming the row as the import's
 // messages do and the column by its caption, and says when the value is empty.
@@ -365,6 +387,32 @@ TEST_F(SalesListToInvoiceFile, AnExcel2007WorkbookGivesTheCommittedFile) {
 TEST_F(SalesListToInvoiceFile, TheSameListAsAnExcel97WorkbookGivesTheSameFile) {
     ImportAndExport("app/sales-list.xls");
     ExpectGoldenFile();
+}
+
+// More lists in both tax modes, each against the file the export wrote for it while it still built the document
+// whole: the invoicing software reads these bytes, so writing the file as a stream must not move one of them.
+TEST_F(InvoiceExport, ListsGiveTheFilesWrittenBeforeByteForByte) {
+    const struct {
+        const char* Workbook;
+        bool AmountsIncludeTax;
+        const char* File;
+    } cases[] = {
+        {"app/sales-list.xlsx", false, "app/sales-list-without-tax.xml"},
+        {"app/sales-list.xls", false, "app/sales-list-without-tax.xml"},
+        {"app/blank-row-in-list.xlsx", true, "app/blank-row-in-list.xml"},
+        {"app/tiny-and-huge-numbers.xlsx", false, "app/tiny-and-huge-numbers.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Workbook);
+        xls::TXLSSpreadsheet spreadsheet(nullptr);
+        app_test::TRecordingView view;
+        app::TSalesListImport import(spreadsheet, Records, view, Messages);
+        ASSERT_TRUE(import.Import(test_support::DataPath(c.Workbook), c.AmountsIncludeTax, 2, u" 十万"));
+        ASSERT_TRUE(Export(c.AmountsIncludeTax)) << Messages.Shown.back();
+        const std::string expected = app_test::ReadFileBytes(test_support::DataPath(c.File));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(app_test::ReadFileBytes(FileName), expected);
+    }
 }
 
 // The list the end-to-end run of the program imports, with the fields its driver types, against the invoice file
