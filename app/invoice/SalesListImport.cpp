@@ -169,8 +169,8 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
 }
 
 TSalesListImport::TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
-                                   ISalesListView& view, IUserMessages& messages)
-    : FSpreadsheet(spreadsheet), FRecords(records), FView(view), FMessages(messages) {}
+                                   ISalesListView& view, IUserMessages& messages, IWorkProgress& progress)
+    : FSpreadsheet(spreadsheet), FRecords(records), FView(view), FMessages(messages), FProgress(progress) {}
 
 bool TSalesListImport::AskAmountsIncludeTax() {
     return FMessages.AskYesNo(InvoiceTexts::AmountsIncludeTaxQuestion);
@@ -216,7 +216,7 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     FRowsBelowEnd = 0;
     FAmountsIncludeTax = amountsIncludeTax;
     FSpreadsheet.SetFilename(fileName);
-    FSpreadsheet.Read();
+    FProgress.RunApart([this] { FSpreadsheet.Read(); });
     FRecords.SetRecordCount(0);
     xls::TXLSWorksheet* worksheet = FirstWorksheet(FSpreadsheet);
     if (worksheet == nullptr) {
@@ -251,6 +251,7 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
             }
         }
         totals.AddLine(amounts.Amount, amounts.Rate, amountsIncludeTax);
+        FProgress.Step(record + 1, lastRow - headerRow);
     }
     return totals;
 }

@@ -7,6 +7,7 @@
 // lines.
 
 #include "app/invoice/InvoiceTotals.h"
+#include "app/invoice/WorkProgress.h"
 #include "rtl/text/StringTypes.h"
 
 #include <cstdint>
@@ -54,9 +55,10 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
 
 class TSalesListImport {
 public:
-    // Nothing is owned; records' items are typed as InvoiceItemValueType says.
+    // Nothing is owned; records' items are typed as InvoiceItemValueType says. The workbook is read apart from the
+    // window (progress's RunApart), and progress hears of each row read.
     TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records, ISalesListView& view,
-                     IUserMessages& messages);
+                     IUserMessages& messages, IWorkProgress& progress = NoWorkProgress());
 
     // Asks whether the amounts of the list include tax.
     bool AskAmountsIncludeTax();
@@ -89,6 +91,7 @@ private:
     ui::TuiCustomDataController& FRecords;
     ISalesListView& FView;
     IUserMessages& FMessages;
+    IWorkProgress& FProgress;
     // The bad cells of this import shown so far, and whether the user chose to go on without their messages.
     int32_t FBadCellsShown = 0;
     bool FBadCellsQuiet = false;

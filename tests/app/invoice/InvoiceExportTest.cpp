@@ -197,6 +197,16 @@ TEST_F(InvoiceExport, AValueRefusedAfterMegabytesWrittenLeavesTheFileThatWasTher
     EXPECT_NE(LineTexts(Lines).find("Slv=0.13 "), std::string::npos);
 }
 
+TEST_F(InvoiceExport, EachLineWrittenIsAStepOfTheLines) {
+    for (int32_t record = 0; record < 3; ++record) {
+        SetLine(record, {u"甲", u"规格", u"个", u"3", u"12.35", 37.05, u"0.13", u"10101"});
+    }
+    app_test::TRecordingProgress progress;
+    app::TInvoiceExport invoiceExport(Records, Messages, progress);
+    ASSERT_TRUE(invoiceExport.Export(FileName, SampleHeader, false));
+    EXPECT_EQ(progress.Calls, (std::vector<std::string>{"step 1/3", "step 2/3", "step 3/3"}));
+}
+
 // The runtime's own message ("'' is not a valid floating point value") would leave the user searching the list, and
 // would reach the program's general error box: the export shows its own error box, naming the row as the import's
 // messages do and the column by its caption, and says when the value is empty.
