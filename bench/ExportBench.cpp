@@ -12,12 +12,17 @@
 #include "app/invoice/SalesListImport.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
+#include "app/main/MainTexts.h"
+#include "app/main/WindowWork.h"
 #include "bench/AppBenchSupport.h"
 #include "bench/HeapCounter.h"
 #include "bench/MainFormBench.h"
 #include "rtl/WindowsApi.h"
+#include "ui/editors/choice/uiButton.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/pagecontrol/statusbar/uxStatusBar.h"
 
 #include <cstdio>
 #include <vector>
@@ -62,16 +67,21 @@ int64_t FileSizeOf(const rtl::UnicodeString& fileName) {
     return (static_cast<int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// The whole export as the program runs it after the save dialog.
-TExportRun Export(ui::TuiCustomDataController& records, const rtl::UnicodeString& fileName) {
+// The whole export as the program runs it after the save dialog, the window saying it works and answering its
+// messages.
+TExportRun Export(app::TmainForm& form, const rtl::UnicodeString& fileName) {
     TExportRun run;
     const app::TInvoiceHeader header = SampleHeader();
     TSilentMessages messages;
-    app::TInvoiceExport invoiceExport(records, messages);
     const int64_t heapBefore = bench::LiveHeapBytes();
     bench::ResetPeakHeapBytes();
     const TStopwatch whole;
-    invoiceExport.Export(fileName, header, false);
+    {
+        app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_Output, form.uiGrid1});
+        work.Begin(app::MainTexts::ExportInProgress);
+        app::TInvoiceExport invoiceExport(form.uiGrid1TableView1->DataController(), messages, work);
+        invoiceExport.Export(fileName, header, false);
+    }
     run.Export = whole.Elapsed();
     run.PeakHeapBytes = bench::PeakHeapBytes() - heapBefore;
     return run;
@@ -87,7 +97,7 @@ void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName
     const rtl::UnicodeString fileName = InvoiceFileName();
     std::vector<TExportRun> runs;
     for (int run = 0; run < Runs; ++run) {
-        runs.push_back(Export(records, fileName));
+        runs.push_back(Export(form, fileName));
     }
     const auto median = [&runs](auto field) { return bench::MedianOf(runs, field); };
     const double fileBytes = static_cast<double>(FileSizeOf(fileName));
