@@ -154,25 +154,41 @@ TDecimal TFloatDigits::Rounded(TRounding rounding, int count) const {
     return TruncatedPlusOne(longer, longer.Exponent - unit);
 }
 
-// A double's shortest digits are its rounding whenever they end at or above the rounding's unit and the rounding keeps
-// at most 15 digits: the double then lies within half a unit in the last place (a relative 1.2e-16) of those digits,
-// far nearer than half the rounding's unit (at least a relative 5e-16), so no other result and no halfway case is
-// possible. That holds for the common values (amounts, rates, quantities) and spares printf's long arithmetic.
-std::optional<TDecimal> TFloatDigits::ShortestWithin(TRounding rounding, int count) const {
-    constexpr int MostDigitsKept = 15;
-    const auto asDouble = static_cast<double>(FMagnitude);
-    // Subnormal doubles carry fewer digits than the argument needs.
-    if (!std::isfinite(asDouble) || asDouble < std::numeric_limits<double>::min() ||
-        static_cast<long double>(asDouble) != FMagnitude) {
-        return std::nullopt;
-    }
-    TDecimal shortest = ShortestOf(asDouble);
+namespace {
+
+// The shortest digits are the rounding when they end at or above the rounding's unit and the rounding keeps at most
+// mostDigitsKept digits.
+std::optional<TDecimal> ShortestIfRounding(TDecimal shortest, TRounding rounding, int count, int mostDigitsKept) {
     const int unit = UnitOf(shortest, rounding, count);
     const int lastDigitPlace = shortest.Exponent - static_cast<int>(shortest.Digits.size());
-    if (lastDigitPlace < unit || shortest.Exponent - unit > MostDigitsKept) {
+    if (lastDigitPlace < unit || shortest.Exponent - unit > mostDigitsKept) {
         return std::nullopt;
     }
     return shortest;
+}
+
+} // namespace
+
+// A value's shortest digits are its rounding whenever they end at or above the rounding's unit and the rounding keeps
+// few enough digits: the value then lies within half a unit in its last bit of those digits (a relative 1.2e-16 for a
+// double, 5.5e-20 for the 64 bits of an extended), far nearer than half the rounding's unit (at least a relative
+// 5e-16 for 15 digits, 5e-19 for 18), so no other result and no halfway case is possible. That holds for the common
+// values (amounts, rates, quantities, and prices read from their texts) and spares printf's long arithmetic.
+std::optional<TDecimal> TFloatDigits::ShortestWithin(TRounding rounding, int count) const {
+    constexpr int MostDigitsKeptOfDouble = 15;
+    constexpr int MostDigitsKeptOfExtended = 18;
+    const auto asDouble = static_cast<double>(FMagnitude);
+    // Subnormal values carry fewer digits than the argument needs.
+    if (std::isfinite(asDouble) && asDouble >= std::numeric_limits<double>::min() &&
+        static_cast<long double>(asDouble) == FMagnitude) {
+        if (auto rounded = ShortestIfRounding(ShortestOf(asDouble), rounding, count, MostDigitsKeptOfDouble)) {
+            return rounded;
+        }
+    }
+    if (!std::isfinite(FMagnitude) || FMagnitude < std::numeric_limits<long double>::min()) {
+        return std::nullopt;
+    }
+    return ShortestIfRounding(ShortestOf(FMagnitude), rounding, count, MostDigitsKeptOfExtended);
 }
 
 TDecimal TExactDigits::Rounded(TRounding rounding, int count) const {
