@@ -16,13 +16,11 @@ inline constexpr char16_t TemplateXlsx[] = u"开票清单模板.xlsx";
 inline constexpr char16_t TemplateXls[] = u"开票清单模板.xls";
 inline constexpr char16_t TemplateXlsxFilter[] = u"Excel文件(*.xlsx)|*.xlsx";
 inline constexpr char16_t TemplateXlsFilter[] = u"Excel文件(*.xls)|*.xls";
-// What the status bar shows while an import or an export works, and how far it has come: "（第" done "行，共" count
-// "行）".
+// What the status bar shows while an import or an export works, and how far it has come: "（已完成" percent "%）".
 inline constexpr char16_t ImportInProgress[] = u"正在导入开票清单，请稍候……";
 inline constexpr char16_t ExportInProgress[] = u"正在生成开票文件，请稍候……";
-inline constexpr char16_t WorkDoneStart[] = u"（第";
-inline constexpr char16_t WorkDoneMiddle[] = u"行，共";
-inline constexpr char16_t WorkDoneEnd[] = u"行）";
+inline constexpr char16_t WorkDoneStart[] = u"（已完成";
+inline constexpr char16_t WorkDoneEnd[] = u"%）";
 // A template that could not be copied: the message, then the target's path.
 inline constexpr char16_t TemplateCopyFailed[] = u"复制模板失败，无法写入文件：\r\n";
 

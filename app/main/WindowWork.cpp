@@ -50,6 +50,7 @@ void TWindowWork::Begin(rtl::UnicodeStringView title) {
         }
     }
     FPanel.SetText(FTitle);
+    FPartShown = 0;
     AnswerMessages();
 }
 
@@ -92,9 +93,17 @@ void TWindowWork::Step(int32_t done, int32_t count) {
     if (done % StepsBetweenMessages != 0 && done != count) {
         return;
     }
-    FPanel.SetText(FTitle + MainTexts::WorkDoneStart + rtl::IntToStr(done) + MainTexts::WorkDoneMiddle +
-                   rtl::IntToStr(count) + MainTexts::WorkDoneEnd);
+    ShowPart(static_cast<int32_t>(int64_t{done} * PartsShown / count));
     AnswerMessages();
+}
+
+// A new text repaints the whole status bar, which costs milliseconds: the panel changes at each tenth of the work only.
+void TWindowWork::ShowPart(int32_t part) {
+    if (part == FPartShown) {
+        return;
+    }
+    FPartShown = part;
+    FPanel.SetText(FTitle + MainTexts::WorkDoneStart + rtl::IntToStr(part * 100 / PartsShown) + MainTexts::WorkDoneEnd);
 }
 
 void TWindowWork::AnswerMessages() {

@@ -38,11 +38,14 @@ public:
 
     // Runs work on a thread of its own while the window answers its messages.
     void RunApart(const std::function<void()>& work) override;
-    // At every StepsBetweenMessages-th step and at the last, the panel shows how far the work has come and the window
-    // answers the messages that came meanwhile.
+    // At every StepsBetweenMessages-th step and at the last, the window answers the messages that came meanwhile, and
+    // the panel shows the tenths of the work done.
     void Step(int32_t done, int32_t count) override;
 
 private:
+    static constexpr int32_t PartsShown = 10;
+
+    void ShowPart(int32_t part);
     void AnswerMessages();
 
     ui::TuxStatusBarPanel& FPanel;
@@ -50,6 +53,7 @@ private:
     bool FWorking = false;
     rtl::UnicodeString FTitle;
     rtl::UnicodeString FPanelText;
+    int32_t FPartShown = 0;
     // The controls this work disabled, to be enabled again.
     std::vector<vcl::TControl*> FDisabled;
     HWND FFocus = nullptr; // the window that had the focus; not owned

@@ -31,10 +31,12 @@ TEST_F(MainFormTest, WorkShowsItsProgressInThePanelAndGivesThePanelAndTheControl
         work.Begin(u"正在导入开票清单，请稍候……");
         EXPECT_EQ(PanelText(form), "正在导入开票清单，请稍候……");
         EXPECT_FALSE(form.Btn_import->Enabled());
-        work.Step(app::StepsBetweenMessages, 2500);
-        EXPECT_EQ(PanelText(form), "正在导入开票清单，请稍候……（第1000行，共2500行）");
+        work.Step(app::StepsBetweenMessages, 25000);
+        EXPECT_EQ(PanelText(form), "正在导入开票清单，请稍候……") << "not a tenth yet";
+        work.Step(3 * app::StepsBetweenMessages, 10000);
+        EXPECT_EQ(PanelText(form), "正在导入开票清单，请稍候……（已完成30%）");
         work.Step(2500, 2500);
-        EXPECT_EQ(PanelText(form), "正在导入开票清单，请稍候……（第2500行，共2500行）");
+        EXPECT_EQ(PanelText(form), "正在导入开票清单，请稍候……（已完成100%）");
     }
     EXPECT_EQ(PanelText(form), idle);
     EXPECT_TRUE(form.Btn_import->Enabled());
