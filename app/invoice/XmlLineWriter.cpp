@@ -9,8 +9,10 @@ namespace app {
 
 namespace {
 
-// The lines gathered before they go to the stream in one write.
+// The lines gathered before they go to the stream in one write, and the room kept for the line that reaches that size:
+// the buffer never grows (and is never held twice while it would) for lines shorter than that room.
 constexpr size_t BlockSize = 1 << 20;
+constexpr size_t LineRoom = 1 << 16;
 constexpr size_t IndentPerLevel = 2;
 
 std::u16string_view EntityOf(char16_t character) {
@@ -66,7 +68,7 @@ uint32_t CodePageOfEncoding(rtl::UnicodeStringView encoding) {
 }
 
 TXmlLineWriter::TXmlLineWriter(rtl::TStream& stream, uint32_t codePage) : FStream(stream), FCodePage(codePage) {
-    FBytes.reserve(BlockSize);
+    FBytes.reserve(BlockSize + LineRoom);
 }
 
 void TXmlLineWriter::WriteDeclaration(rtl::UnicodeStringView encoding) {
