@@ -4,6 +4,7 @@
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
+#include "xls/core/xml/XpgWriteXML.h"
 
 namespace app {
 
@@ -14,23 +15,6 @@ namespace {
 constexpr size_t BlockSize = 1 << 20;
 constexpr size_t LineRoom = 1 << 16;
 constexpr size_t IndentPerLevel = 2;
-
-std::u16string_view EntityOf(char16_t character) {
-    switch (character) {
-    case u'"':
-        return u"&quot;";
-    case u'\'':
-        return u"&apos;";
-    case u'&':
-        return u"&amp;";
-    case u'<':
-        return u"&lt;";
-    case u'>':
-        return u"&gt;";
-    default:
-        return {};
-    }
-}
 
 // Tab, line feed and carriage return are the only control characters XML 1.0 allows.
 bool IsPlainAscii(char16_t unit) {
@@ -174,7 +158,7 @@ void TXmlLineWriter::AppendName(rtl::UnicodeStringView name) {
 void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
     if (IsPlainAscii(text)) {
         for (const char16_t unit : text) {
-            const std::u16string_view entity = EntityOf(unit);
+            const std::u16string_view entity = xls::XmlEntityOf(unit);
             if (entity.empty()) {
                 FBytes += static_cast<char>(unit);
             } else {
@@ -185,7 +169,7 @@ void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
     }
     FEscaped.clear();
     for (const char16_t unit : text) {
-        const std::u16string_view entity = EntityOf(unit);
+        const std::u16string_view entity = xls::XmlEntityOf(unit);
         if (entity.empty()) {
             FEscaped += unit;
         } else {
