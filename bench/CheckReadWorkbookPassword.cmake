@@ -18,6 +18,8 @@ set(rc4 ${DATA}/biff/libreoffice-rc4.xls)
 expect_read(0 "${first_cell}" --password Tallyvane-41 ${rc4})
 expect_read(1 "File is encrypted, password is wrong." --password tallyvane-41 ${rc4})
 expect_read(1 "File is encrypted, password missing." ${rc4})
+# Listing the warnings leaves errors to end the read as they end the program's import.
+expect_read(1 "File is encrypted, password missing." --warnings ${rc4})
 
 set(msoffcrypto ${CORPUS}/msoffcrypto/tests/inputs)
 if(NOT EXISTS ${msoffcrypto}/rc4cryptoapi_password.xls)

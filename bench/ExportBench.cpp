@@ -9,6 +9,7 @@
 // Usage: app_export_bench.exe LIST.xlsx [LIST.xlsx ...]
 
 #include "app/invoice/InvoiceExport.h"
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListImport.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
@@ -69,7 +70,7 @@ int64_t FileSizeOf(const rtl::UnicodeString& fileName) {
 
 // The whole export as the program runs it after the save dialog, the window saying it works and answering its
 // messages.
-TExportRun Export(app::TmainForm& form, const rtl::UnicodeString& fileName) {
+TExportRun Export(app::TmainForm& form, const app::TRefusedCells& refused, const rtl::UnicodeString& fileName) {
     TExportRun run;
     const app::TInvoiceHeader header = SampleHeader();
     TSilentMessages messages;
@@ -79,7 +80,7 @@ TExportRun Export(app::TmainForm& form, const rtl::UnicodeString& fileName) {
     {
         app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_Output, form.uiGrid1});
         work.Begin(app::MainTexts::ExportInProgress);
-        app::TInvoiceExport invoiceExport(form.uiGrid1TableView1->DataController(), messages, work);
+        app::TInvoiceExport invoiceExport(form.uiGrid1TableView1->DataController(), refused, messages, work);
         invoiceExport.Export(fileName, header, false);
     }
     run.Export = whole.Elapsed();
@@ -91,13 +92,14 @@ void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName
     TSilentMessages messages;
     app::TGridSalesListView view(*form.uiGrid1TableView1);
     ui::TuiCustomDataController& records = form.uiGrid1TableView1->DataController();
-    app::TSalesListImport import(*form.XLS, records, view, messages);
+    app::TRefusedCells refused;
+    app::TSalesListImport import(*form.XLS, records, refused, view, messages);
     import.Import(listName, false, 0, u"一千");
     bench::PumpMessages();
     const rtl::UnicodeString fileName = InvoiceFileName();
     std::vector<TExportRun> runs;
     for (int run = 0; run < Runs; ++run) {
-        runs.push_back(Export(form, fileName));
+        runs.push_back(Export(form, refused, fileName));
     }
     const auto median = [&runs](auto field) { return bench::MedianOf(runs, field); };
     const double fileBytes = static_cast<double>(FileSizeOf(fileName));

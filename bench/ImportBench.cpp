@@ -8,6 +8,7 @@
 //
 // Usage: app_import_bench.exe LIST.xlsx [LIST.xlsx ...]
 
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListImport.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
@@ -87,7 +88,9 @@ TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int&
     {
         app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_import, form.uiGrid1});
         work.Begin(app::MainTexts::ImportInProgress);
-        app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), view, messages, work);
+        app::TRefusedCells refused;
+        app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), refused, view, messages,
+                                     work);
         import.Import(fileName, false, 0, u"一千");
     }
     const bench::Clock::time_point paintStart = bench::Clock::now();

@@ -17,8 +17,9 @@
 //                      (absolute; EMU), "-" for a value not given, and the details are a chart's kinds with their
 //                      series counts ("barChart 4") or an image's stored name
 //   --password TEXT    the password of an encrypted workbook, given as a password handler gives it
-//   --warnings         after the rest, one line per message the read reported (W or E, its number and its text), so
-//                      that a changed reader can be checked to report what it reported before
+//   --warnings         after the rest, one line per warning the read reported (W, its number and its text), so that
+//                      a changed reader can be checked to report what it reported before; an error still ends the
+//                      read as it ends the program's import
 //
 // Exits 0 on success, 1 with the error message on standard error when the file cannot be read, 2 on a wrong
 // command line.
@@ -28,6 +29,7 @@
 #include "rtl/text/CodePages.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/drawing/xpgParseDrawing.h"
 
@@ -38,6 +40,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -188,9 +191,18 @@ struct TOptions {
     std::string File;
 };
 
-void PrintMessages(const xls::TXLSSpreadsheet& book) {
-    for (const xls::TXLSErrorMessage& message : book.GetErrors().Messages()) {
-        std::printf("%s\n", rtl::UnicodeToUtf8(message.Text).c_str());
+// Keeps the read's warnings in warnings. Errors stay out of the handler, so they raise and end the read as they do in
+// the program; keeping the messages in the manager's list instead would take the errors too and let the read go on.
+void CollectWarnings(xls::TXLSErrorManager& errors, std::vector<rtl::UnicodeString>& warnings) {
+    errors.SetFilter({xls::xelError, xls::xelDebug});
+    errors.SetOnError([&warnings](xls::TXLSErrorManager*, xls::TXLSErrorLevel, const rtl::UnicodeString& text) {
+        warnings.push_back(text);
+    });
+}
+
+void PrintWarnings(const std::vector<rtl::UnicodeString>& warnings) {
+    for (const rtl::UnicodeString& warning : warnings) {
+        std::printf("%s\n", rtl::UnicodeToUtf8(warning).c_str());
     }
 }
 
@@ -236,11 +248,15 @@ int main(int argc, char** argv) {
     }
     try {
         const auto start = std::chrono::steady_clock::now();
+        std::vector<rtl::UnicodeString> warnings; // outlives the book, whose handler fills it
         xls::TXLSSpreadsheet book(nullptr);
         book.SetFilename(rtl::Utf8ToUnicode(options->File));
         if (options->Password) {
             const rtl::UnicodeString password = rtl::Utf8ToUnicode(*options->Password);
             book.SetOnPassword([password](rtl::TObject*, rtl::UnicodeString& asked) { asked = password; });
+        }
+        if (options->Warnings) {
+            CollectWarnings(book.GetErrors(), warnings);
         }
         book.Read();
         if (options->Names) {
@@ -255,9 +271,7 @@ int main(int argc, char** argv) {
         } else {
             PrintCells(book);
         }
-        if (options->Warnings) {
-            PrintMessages(book);
-        }
+        PrintWarnings(warnings);
         return 0;
     } catch (const std::exception& e) {
         // A read failure carries the failed record on its first line, the cause after a carriage return.

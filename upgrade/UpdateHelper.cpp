@@ -2,8 +2,10 @@
 //   UpdateHelper.exe "program path" +<restart parameters><method digit>
 // it waits until the program has ended, puts the downloads of the program's folder in place (all or none), runs the
 // downloaded setup for the external-setup method, and starts the program again with its restart parameters. When the
-// downloads cannot be put in place the program starts again unchanged, without them. It says what went wrong in the
-// language the program's upgrade texts take, from the same string table.
+// downloads cannot be put in place, or there are none, the program starts again unchanged, without them; a program
+// file that cannot be written is said at once, not waited for. It says what went wrong in the language the program's
+// upgrade texts take, from the same string table. While it works it holds the folder's upgrade lock, which the
+// program held until it ended, so that a copy of the program started meanwhile leaves the downloads alone.
 
 #include "rtl/WindowsApi.h"
 #include "upgrade/auHelperInstall.h"
@@ -25,8 +27,13 @@ std::wstring Text(au::TauUpdaterText role) {
     return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
 }
 
-void ShowFailure(au::TauUpdaterText role) {
-    MessageBoxW(nullptr, Text(role).c_str(), Text(au::TauUpdaterText::WizardCaption).c_str(), MB_OK | MB_ICONERROR);
+// The text of role with its "%s" replaced by argument.
+void ShowFailure(au::TauUpdaterText role, const std::wstring& argument = {}) {
+    std::wstring text = Text(role);
+    if (const size_t at = text.find(L"%s"); at != std::wstring::npos) {
+        text.replace(at, 2, argument);
+    }
+    MessageBoxW(nullptr, text.c_str(), Text(au::TauUpdaterText::WizardCaption).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void StartProgram(const std::wstring& program, const std::wstring& parameters) {
@@ -82,13 +89,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     const std::wstring program = arguments[1];
     LocalFree(arguments);
     const std::wstring folder = program.substr(0, program.find_last_of(L"\\/:") + 1);
+    const au::TauUpgradeLock lock(folder);
+    // The program ends while the message shows; it starts again once the user has read it.
+    if (!au::CanReplaceFile(program)) {
+        ShowFailure(au::TauUpdaterText::FileNotWritable, program);
+        au::DeleteDownloads(folder);
+        StartProgram(program, L"");
+        return 1;
+    }
     if (!au::WaitForFileRelease(program, ProgramEndTimeout)) {
         au::DeleteDownloads(folder);
         ShowFailure(au::TauUpdaterText::HelperProgramStillRunning);
         return 1;
     }
     std::vector<std::wstring> installed;
-    if (!au::InstallDownloads(folder, installed)) {
+    if (!au::InstallDownloads(folder, installed) || installed.empty()) {
         ShowFailure(au::TauUpdaterText::HelperNotInstalled);
         StartProgram(program, L"");
         return 1;

@@ -6,11 +6,13 @@
 #include "vcl/extctrls/Image.h"
 #include "vcl/extctrls/Panel.h"
 #include "vcl/forms/Form.h"
+#include "vcl/graphics/Colors.h"
 #include "vcl/graphics/Font.h"
 #include "vcl/graphics/images/Bitmap.h"
 #include "vcl/graphics/images/Picture.h"
 #include "vcl/stdctrls/Button.h"
 #include "vcl/stdctrls/Label.h"
+#include "vcl/stdctrls/Memo.h"
 #include "vcl/system/Seam.h"
 
 namespace au {
@@ -44,11 +46,37 @@ void PrepareUpdaterDialog(vcl::TForm& form, int32_t clientWidth, int32_t clientH
     form.SetClientHeight(clientHeight);
 }
 
+namespace {
+
+// The label's text in a memo of its place and look whose scroll bar reaches the end of the text; the label hides.
+void ShowLabelScrolling(vcl::TForm& form, vcl::TLabel& label, int32_t height) {
+    auto* memo =
+        AddFormControl<vcl::TMemo>(form, form, u"ScrollingText", label.Left(), label.Top(), label.Width(), height);
+    memo->SetBorderStyle(vcl::bsNone);
+    memo->SetColor(vcl::clBtnFace);
+    memo->SetReadOnly(true);
+    // Enter still presses the form's default button.
+    memo->SetWantReturns(false);
+    memo->SetScrollBars(vcl::ssVertical);
+    // The memo breaks its lines at CR LF only; the texts also break at a lone LF or CR.
+    memo->Lines().SetText(label.Caption());
+    label.SetVisible(false);
+}
+
+} // namespace
+
 void FitUpdaterDialogToText(vcl::TForm& form, vcl::TLabel& label, const vcl::TControl& bottom,
                             rtl::UnicodeStringView text) {
     label.SetWidth(form.Width() - label.Left() - 11);
     label.SetCaption(text);
-    form.SetClientHeight(label.Top() + label.Height() + bottom.Height());
+    const int32_t fitting = label.Top() + label.Height() + bottom.Height();
+    const int32_t tallest = form.DefaultMonitorWorkArea().Height() - (form.Height() - form.ClientHeight());
+    if (fitting <= tallest) {
+        form.SetClientHeight(fitting);
+        return;
+    }
+    form.SetClientHeight(tallest);
+    ShowLabelScrolling(form, label, tallest - label.Top() - bottom.Height());
 }
 
 vcl::TLabel* AddUpdaterDialogMessage(vcl::TForm& form, const char16_t* imageName, const char16_t* picture,

@@ -35,7 +35,9 @@ IUpdaterFormPresenter* SetUpdaterFormPresenter(IUpdaterFormPresenter* presenter)
 // Makes form one of the upgrader's dialogs: a dialog frame centred on the screen, "Tahoma" -12, the client size.
 void PrepareUpdaterDialog(vcl::TForm& form, int32_t clientWidth, int32_t clientHeight);
 // Gives label text, wrapped within the form's width less the label's left and 11, and fits the form's height to the
-// label and the bottom control below it.
+// label and the bottom control below it. A text too tall for the work area shows, in the label's place, in a read-only
+// memo ("ScrollingText") with a vertical scroll bar, and the form takes the work area's height, so that its buttons
+// stay on the screen. Once per form.
 void FitUpdaterDialogToText(vcl::TForm& form, vcl::TLabel& label, const vcl::TControl& bottom,
                             rtl::UnicodeStringView text);
 

@@ -9,6 +9,8 @@
 #include "rtl/text/CodePages.h"
 #include "upgrade/auUtils.h"
 #include "vcl/system/CallbackBoundary.h"
+#include "vcl/system/Messages.h"
+#include "vcl/system/UtilWindow.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,7 +31,7 @@ struct TauHTTPTransfer {
     UnicodeString Password;
     TauHTTPRequestSettings Settings;
     DWORD BufferSize = 4096;
-    bool WantsStatus = false, WantsRedirect = false, WantsFileStart = false, WantsProgress = false;
+    bool WantsStatus = false, WantsRedirect = false, WantsFileStart = false;
     bool WantsPassword = false, WantsProxyAuthentication = false, WantsUploadProgress = false;
     // The POST body of PostStream; freed by the worker once the request is sent.
     std::unique_ptr<rtl::TStream> PostStream;
@@ -42,10 +44,16 @@ struct TauHTTPTransfer {
     UnicodeString ContentType;
     int64_t ContentLength = 0;
     int64_t BytesDone = 0;
+    // BytesDone as the UI thread's progress reports read it while the body arrives; the content type and length are
+    // set before it is first raised.
+    std::atomic<int64_t> BytesReceived = 0;
     double LastModified = 0;
+    // Set when the transfer starts, before the worker runs.
     ULONGLONG StartTick = 0;
     std::vector<uint8_t> Body;
     bool ToFile = false;
+    // The target file could not be created or written.
+    bool TargetNotWritable = false;
     // The run stopped on an exception raised on the worker, a status callback's among them: the transfer failed.
     bool WorkerFailed = false;
 
@@ -58,13 +66,16 @@ struct TauHTTPTransfer {
 
     // Closed by the worker when it ends or by Abort on the UI thread, whichever comes first. WinInet calls back
     // while it closes a handle, and the worker's callback waits for the UI thread: the lock is not held then.
-    void CloseHandles() {
-        HINTERNET handles[3] = {};
+    void CloseHandles() { Close({&Request, &Connection, &Session}); }
+    // The request and its connection, before the request that follows a redirect.
+    void CloseRequest() { Close({&Request, &Connection}); }
+    void Close(std::initializer_list<HINTERNET*> slots) {
+        std::vector<HINTERNET> handles;
         {
             const std::lock_guard lock(HandleLock);
-            handles[0] = std::exchange(Request, nullptr);
-            handles[1] = std::exchange(Connection, nullptr);
-            handles[2] = std::exchange(Session, nullptr);
+            for (HINTERNET* slot : slots) {
+                handles.push_back(std::exchange(*slot, nullptr));
+            }
         }
         for (const HINTERNET handle : handles) {
             if (handle != nullptr) {
@@ -139,52 +150,65 @@ int64_t ParseContentLength(const UnicodeString& text) {
     return value;
 }
 
+// The shortest time between two progress reports of a body, in milliseconds, and the timer that looks for one.
+constexpr ULONGLONG ProgressInterval = 50;
+constexpr UINT_PTR ProgressTimerId = 1;
+
+TauHTTPProgressInfo ProgressFigures(int64_t size, int64_t bytesDone, ULONGLONG startTick) {
+    TauHTTPProgressInfo progress;
+    progress.Size = size;
+    progress.BytesDone = bytesDone;
+    progress.PercentsDone = Percent(static_cast<double>(bytesDone), static_cast<double>(size));
+    progress.ElapsedTime = static_cast<int32_t>((GetTickCount64() - startTick) / 1000);
+    if (bytesDone > 0) {
+        const double total = static_cast<double>(size) / bytesDone * progress.ElapsedTime;
+        progress.EstimatedTimeLeft = static_cast<int32_t>(std::nearbyint(total)) - progress.ElapsedTime;
+    }
+    progress.TransferRate = static_cast<float>(bytesDone / 1024.0);
+    if (progress.ElapsedTime != 0) {
+        progress.TransferRate /= static_cast<float>(progress.ElapsedTime);
+    }
+    return progress;
+}
+
 // Set by the UI thread, read by workers.
 std::atomic<TauHTTPStatusCheck> StatusCheck = nullptr;
 
-// The new URL of a redirect, length bytes at most. A wide status callback gets it as wide text from some WinInet
-// builds (Wine's) and as narrow text from others; a URL begins with an ASCII character, so a zero second byte tells.
-UnicodeString RedirectURL(const void* information, DWORD length) {
-    const auto* bytes = static_cast<const char*>(information);
-    if (length < 2 || bytes[1] != '\0') {
-        return rtl::AnsiToUnicode(std::string_view(bytes, strnlen(bytes, length)));
-    }
-    UnicodeString url;
-    for (DWORD offset = 0; offset + 1 < length; offset += 2) {
-        char16_t unit = 0;
-        std::memcpy(&unit, bytes + offset, sizeof unit);
-        if (unit == 0) {
-            break;
-        }
-        url += unit;
-    }
-    return url;
-}
-
-void ReportTransferStatus(TauHTTPTransfer* transfer, DWORD code, void* information, DWORD length) {
+void ReportTransferStatus(TauHTTPTransfer* transfer, DWORD code) {
     if (const TauHTTPStatusCheck check = StatusCheck.load()) {
         check(code);
     }
-    const UnicodeString newURL =
-        code == INTERNET_STATUS_REDIRECT && information != nullptr ? RedirectURL(information, length) : UnicodeString();
     TauCustomHTTP* component = transfer->Component;
     if (transfer->WantsStatus) {
         const UnicodeString text = HTTPStatusText(code);
         transfer->Thread->Synchronize([&] { component->OnStatus(*component, code, text); });
     }
-    if (code == INTERNET_STATUS_REDIRECT && transfer->WantsRedirect) {
-        transfer->Thread->Synchronize([&] { component->OnRedirect(*component, newURL); });
-    }
 }
 
 // WinInet calls this from inside its own frames: nothing may unwind into them.
-void CALLBACK TransferStatusCallback(HINTERNET, DWORD_PTR context, DWORD code, void* information, DWORD length) {
-    // Closing a handle from the UI thread (Abort) calls back there too; only the worker reports.
+void CALLBACK TransferStatusCallback(HINTERNET, DWORD_PTR context, DWORD code, void*, DWORD) {
+    // Closing a handle from the UI thread (Abort) calls back there too; only the worker reports. The worker follows
+    // redirects itself and reports them as it does.
     auto* transfer = reinterpret_cast<TauHTTPTransfer*>(context);
-    if (transfer == nullptr || transfer->WorkerThreadId != GetCurrentThreadId()) {
+    if (transfer == nullptr || transfer->WorkerThreadId != GetCurrentThreadId() || code == INTERNET_STATUS_REDIRECT) {
         return;
     }
-    transfer->StatusBoundary.Run([&] { ReportTransferStatus(transfer, code, information, length); });
+    transfer->StatusBoundary.Run([&] { ReportTransferStatus(transfer, code); });
+}
+
+bool IsRedirectStatus(DWORD status) {
+    return status == HTTP_STATUS_MOVED || status == HTTP_STATUS_REDIRECT || status == HTTP_STATUS_REDIRECT_METHOD ||
+           status == HTTP_STATUS_REDIRECT_KEEP_VERB || status == HTTP_STATUS_PERMANENT_REDIRECT;
+}
+
+// location (absolute, or relative to url) as an absolute URL; empty when it cannot be read.
+UnicodeString CombineURL(const UnicodeString& url, const UnicodeString& location) {
+    std::vector<wchar_t> combined(4096);
+    auto size = static_cast<DWORD>(combined.size());
+    if (!InternetCombineUrlW(Wide(url), Wide(location), combined.data(), &size, ICU_NO_ENCODE)) {
+        return {};
+    }
+    return UnicodeString(reinterpret_cast<const char16_t*>(combined.data()), size);
 }
 
 } // namespace
@@ -203,9 +227,12 @@ struct TauHTTPWorker {
     void Run();
     void Fetch();
     bool OpenLocalFile();
+    bool Request();
+    bool OpenSession();
     bool OpenRequest();
     HINTERNET Adopt(HINTERNET& slot, HINTERNET handle);
     bool SendRequest();
+    bool FollowRedirect(int redirects);
     bool SendWithRetries();
     bool SendOnce(HINTERNET request);
     bool SendPostStream(HINTERNET request);
@@ -214,8 +241,6 @@ struct TauHTTPWorker {
     void ReadBody();
     bool ReadBlock(uint8_t* buffer, DWORD& read);
     void Store(const uint8_t* bytes, DWORD count);
-    TauHTTPProgressInfo Progress(int64_t size, int64_t bytesDone) const;
-    void FireProgress();
     void FireUploadProgress(int64_t size, int64_t bytesDone);
     void Finish();
 };
@@ -231,7 +256,6 @@ void TauHTTPWorker::Run() {
 }
 
 void TauHTTPWorker::Fetch() {
-    Transfer.StartTick = GetTickCount64();
     if (!CrackURL(Transfer.URL, Parts)) {
         return;
     }
@@ -239,7 +263,7 @@ void TauHTTPWorker::Fetch() {
         Transfer.UserName = Parts.UserName;
         Transfer.Password = Parts.Password;
     }
-    const bool opened = rtl::SameText(Parts.Scheme, u"file") ? OpenLocalFile() : OpenRequest() && SendRequest();
+    const bool opened = rtl::SameText(Parts.Scheme, u"file") ? OpenLocalFile() : Request();
     Transfer.StatusBoundary.RaiseKept();
     if (opened && !Thread.Terminated() && Transfer.Accepted && OpenTarget()) {
         ReadBody();
@@ -265,7 +289,25 @@ bool TauHTTPWorker::OpenLocalFile() {
     return opened;
 }
 
-bool TauHTTPWorker::OpenRequest() {
+// Redirects are followed here rather than by WinInet, which follows a redirect loop without end and goes on after
+// the transfer was given up: at most MaxRedirects of them, each only while the transfer goes on. The answer that
+// would have needed one more stands as the server's answer (an error of its status).
+bool TauHTTPWorker::Request() {
+    if (!OpenSession()) {
+        return false;
+    }
+    for (int redirects = 0;; ++redirects) {
+        if (!OpenRequest() || !SendRequest()) {
+            return false;
+        }
+        if (!FollowRedirect(redirects)) {
+            ReadResponseHeaders();
+            return true;
+        }
+    }
+}
+
+bool TauHTTPWorker::OpenSession() {
     const TauHTTPProxy& proxy = Transfer.Settings.Proxy;
     DWORD access = INTERNET_OPEN_TYPE_PRECONFIG;
     UnicodeString proxyName;
@@ -284,19 +326,29 @@ bool TauHTTPWorker::OpenRequest() {
         return false;
     }
     InternetSetStatusCallbackW(session, &TransferStatusCallback);
+    return true;
+}
+
+// The connection and the request for the URL's parts, with their timeouts and headers.
+bool TauHTTPWorker::OpenRequest() {
     const auto context = reinterpret_cast<DWORD_PTR>(&Transfer);
-    const HINTERNET connection = Adopt(
-        Transfer.Connection, InternetConnectW(session, Wide(Parts.Host), Parts.Port, WideOrNull(Transfer.UserName),
-                                              WideOrNull(Transfer.Password), INTERNET_SERVICE_HTTP, 0, context));
+    const HINTERNET connection =
+        Adopt(Transfer.Connection,
+              InternetConnectW(Transfer.Session, Wide(Parts.Host), Parts.Port, WideOrNull(Transfer.UserName),
+                               WideOrNull(Transfer.Password), INTERNET_SERVICE_HTTP, 0, context));
     if (connection == nullptr) {
         return false;
     }
     const bool post = Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmPost ||
                       (Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmAutoDetect &&
                        (!Transfer.Settings.PostData.empty() || Transfer.PostStream));
-    DWORD flags = 0;
+    DWORD flags = INTERNET_FLAG_NO_AUTO_REDIRECT;
     if (!Transfer.Settings.UseCache) {
         flags |= INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
+    }
+    // A body received into a file is its own copy: a second one in WinInet's cache would only cost time and space.
+    if (!Transfer.FileName.empty()) {
+        flags |= INTERNET_FLAG_NO_CACHE_WRITE;
     }
     if (!Transfer.Settings.UseCookies) {
         flags |= INTERNET_FLAG_NO_COOKIES;
@@ -361,6 +413,34 @@ bool TauHTTPWorker::SendRequest() {
     return answered;
 }
 
+// Whether the answer is a redirect that is followed: the next request goes to its location, as a GET (as WinInet
+// sends it), on a connection of its own.
+bool TauHTTPWorker::FollowRedirect(int redirects) {
+    const HINTERNET request = Transfer.RequestHandle();
+    if (request == nullptr || !IsRedirectStatus(static_cast<DWORD>(Transfer.Status)) ||
+        redirects == TauCustomHTTP::MaxRedirects || Thread.Terminated()) {
+        return false;
+    }
+    const UnicodeString location = QueryHeader(request, HTTP_QUERY_LOCATION);
+    const UnicodeString url = location.empty() ? UnicodeString() : CombineURL(Transfer.URL, location);
+    TauURLParts parts;
+    if (url.empty() || !CrackURL(url, parts)) {
+        return false;
+    }
+    ReportTransferStatus(&Transfer, INTERNET_STATUS_REDIRECT);
+    if (Transfer.WantsRedirect) {
+        TauCustomHTTP* component = Transfer.Component;
+        Thread.Synchronize([&] { component->OnRedirect(*component, url); });
+    }
+    Transfer.CloseRequest();
+    Transfer.URL = url;
+    Parts = parts;
+    Transfer.Status = -1;
+    Transfer.Settings.PostData.clear();
+    Transfer.Settings.RequestMethod = TauHTTPRequestMethod::rmAutoDetect;
+    return true;
+}
+
 bool TauHTTPWorker::SendWithRetries() {
     TauCustomHTTP* component = Transfer.Component;
     for (int attempt = 0; attempt < TauCustomHTTP::MaxAuthenticationTries; ++attempt) {
@@ -407,11 +487,9 @@ bool TauHTTPWorker::SendWithRetries() {
                                static_cast<DWORD>(password.size()));
         }
         if (!tryAgain) {
-            ReadResponseHeaders();
             return true;
         }
     }
-    ReadResponseHeaders();
     return true;
 }
 
@@ -509,6 +587,7 @@ bool TauHTTPWorker::OpenTarget() {
     TargetFile = CreateFileW(Wide(Transfer.FileName), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                              attributes, nullptr);
     WriteFailed = TargetFile == INVALID_HANDLE_VALUE;
+    Transfer.TargetNotWritable = WriteFailed;
     return !WriteFailed;
 }
 
@@ -524,15 +603,15 @@ bool TauHTTPWorker::ReadBlock(uint8_t* buffer, DWORD& read) {
     return !ReadFailed && read > 0;
 }
 
+// The progress of the body is reported by the UI thread (ReportProgress), which reads the count kept here: the
+// worker never waits for it.
 void TauHTTPWorker::ReadBody() {
     std::vector<uint8_t> buffer(Transfer.BufferSize);
     DWORD read = 0;
     while (!Thread.Terminated() && !WriteFailed && !Transfer.TooLarge && ReadBlock(buffer.data(), read)) {
         Store(buffer.data(), read);
         Transfer.BytesDone += read;
-        if (Transfer.WantsProgress) {
-            FireProgress();
-        }
+        Transfer.BytesReceived.store(Transfer.BytesDone, std::memory_order_release);
     }
 }
 
@@ -540,6 +619,7 @@ void TauHTTPWorker::Store(const uint8_t* bytes, DWORD count) {
     if (Transfer.ToFile) {
         DWORD written = 0;
         WriteFailed = !WriteFile(TargetFile, bytes, count, &written, nullptr) || written != count;
+        Transfer.TargetNotWritable = WriteFailed;
         return;
     }
     if (static_cast<int64_t>(Transfer.Body.size()) + count > Transfer.Settings.MaxMemorySize) {
@@ -549,32 +629,8 @@ void TauHTTPWorker::Store(const uint8_t* bytes, DWORD count) {
     Transfer.Body.insert(Transfer.Body.end(), bytes, bytes + count);
 }
 
-TauHTTPProgressInfo TauHTTPWorker::Progress(int64_t size, int64_t bytesDone) const {
-    TauHTTPProgressInfo progress;
-    progress.Size = size;
-    progress.BytesDone = bytesDone;
-    progress.PercentsDone = Percent(static_cast<double>(bytesDone), static_cast<double>(size));
-    progress.ElapsedTime = static_cast<int32_t>((GetTickCount64() - Transfer.StartTick) / 1000);
-    if (bytesDone > 0) {
-        const double total = static_cast<double>(size) / bytesDone * progress.ElapsedTime;
-        progress.EstimatedTimeLeft = static_cast<int32_t>(std::nearbyint(total)) - progress.ElapsedTime;
-    }
-    progress.TransferRate = static_cast<float>(bytesDone / 1024.0);
-    if (progress.ElapsedTime != 0) {
-        progress.TransferRate /= static_cast<float>(progress.ElapsedTime);
-    }
-    return progress;
-}
-
-void TauHTTPWorker::FireProgress() {
-    TauHTTPProgressInfo progress = Progress(Transfer.ContentLength, Transfer.BytesDone);
-    progress.ContentType = Transfer.ContentType;
-    TauCustomHTTP* component = Transfer.Component;
-    Thread.Synchronize([&] { component->OnProgress(*component, progress); });
-}
-
 void TauHTTPWorker::FireUploadProgress(int64_t size, int64_t bytesDone) {
-    const TauHTTPProgressInfo progress = Progress(size, bytesDone);
+    const TauHTTPProgressInfo progress = ProgressFigures(size, bytesDone, Transfer.StartTick);
     TauCustomHTTP* component = Transfer.Component;
     Thread.Synchronize([&] { component->OnUploadProgress(*component, progress); });
 }
@@ -663,12 +719,40 @@ TauCustomHTTP::TauCustomHTTP(rtl::TComponent* owner) : TauLoginComponent(owner),
         }
     });
     FThread->SetOnWaitTimeout([this](TauCustomThread&) { WaitTimedOut(); });
+    FProgressWindow = vcl::AllocateHWnd([this](vcl::TMessage& message) {
+        if (message.Msg == WM_TIMER && message.WParam == ProgressTimerId) {
+            ReportProgress(false);
+            message.Result = 0;
+        } else {
+            message.Result = DefWindowProcW(FProgressWindow, message.Msg, message.WParam, message.LParam);
+        }
+    });
 }
 
 TauCustomHTTP::~TauCustomHTTP() {
     if (FTransfer) {
         FTransfer->CloseHandles();
     }
+    KillTimer(FProgressWindow, ProgressTimerId);
+    vcl::DeallocateHWnd(FProgressWindow);
+}
+
+// The body's progress as the worker counts it, when it has moved: at most every ProgressInterval while it arrives,
+// and at its end (last) whenever the last report did not show all of it.
+void TauCustomHTTP::ReportProgress(bool last) {
+    const std::shared_ptr<TauHTTPTransfer> transfer = FTransfer;
+    if (!transfer || !OnProgress) {
+        return;
+    }
+    const int64_t bytes = transfer->BytesReceived.load(std::memory_order_acquire);
+    if (bytes == FReportedBytes || (!last && GetTickCount64() - FReportTick < ProgressInterval)) {
+        return;
+    }
+    FReportedBytes = bytes;
+    FReportTick = GetTickCount64();
+    TauHTTPProgressInfo progress = ProgressFigures(transfer->ContentLength, bytes, transfer->StartTick);
+    progress.ContentType = transfer->ContentType;
+    OnProgress(*this, progress);
 }
 
 bool TauCustomHTTP::IsDestroying() const {
@@ -709,13 +793,18 @@ bool TauCustomHTTP::Start(std::unique_ptr<rtl::TStream> postStream) {
     transfer->WantsStatus = static_cast<bool>(OnStatus);
     transfer->WantsRedirect = static_cast<bool>(OnRedirect);
     transfer->WantsFileStart = static_cast<bool>(OnFileStart);
-    transfer->WantsProgress = static_cast<bool>(OnProgress);
     transfer->WantsPassword = static_cast<bool>(OnPasswordRequest);
     transfer->WantsProxyAuthentication = static_cast<bool>(OnProxyAuthenticationRequest);
     transfer->WantsUploadProgress = static_cast<bool>(OnUploadProgress);
     transfer->PostStream = std::move(postStream);
     transfer->Component = this;
+    transfer->StartTick = GetTickCount64();
     FTransfer = transfer;
+    FReportedBytes = 0;
+    FReportTick = 0;
+    if (OnProgress) {
+        SetTimer(FProgressWindow, ProgressTimerId, static_cast<UINT>(ProgressInterval), nullptr);
+    }
     FThread->SetOnExecute([transfer](TauEventThread& thread, int32_t&) {
         transfer->Thread = &thread;
         transfer->WorkerThreadId = GetCurrentThreadId();
@@ -725,6 +814,7 @@ bool TauCustomHTTP::Start(std::unique_ptr<rtl::TStream> postStream) {
 }
 
 void TauCustomHTTP::Abort() {
+    KillTimer(FProgressWindow, ProgressTimerId);
     if (FTransfer) {
         FTransfer->CloseHandles();
     }
@@ -739,6 +829,7 @@ void TauCustomHTTP::Abort() {
 
 // The transfer that Read waited for took too long: its worker has been let go, its handles close.
 void TauCustomHTTP::WaitTimedOut() {
+    KillTimer(FProgressWindow, ProgressTimerId);
     if (FTransfer) {
         FTransfer->CloseHandles();
         FTransfer.reset();
@@ -749,13 +840,16 @@ void TauCustomHTTP::WaitTimedOut() {
 }
 
 void TauCustomHTTP::SyncDone() {
+    KillTimer(FProgressWindow, ProgressTimerId);
     const std::shared_ptr<TauHTTPTransfer> transfer = FTransfer;
     if (!transfer) {
         return;
     }
+    ReportProgress(true);
     FStatusCode = transfer->Status;
     FBytesDone = transfer->BytesDone;
     FLastModified = transfer->LastModified;
+    FTargetNotWritable = transfer->TargetNotWritable;
     rtl::TMemoryStream stream;
     if (!transfer->ToFile && !transfer->Body.empty()) {
         stream.WriteBuffer(transfer->Body.data(), static_cast<int32_t>(transfer->Body.size()));

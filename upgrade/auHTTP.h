@@ -10,6 +10,7 @@
 #include "rtl/core/Component.h"
 #include "rtl/core/Events.h"
 #include "upgrade/auThread.h"
+#include "vcl/system/WinTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -119,7 +120,8 @@ struct TauHTTPRequestSettings {
     bool UseCookies = true;
     bool WorkOffline = false;
     bool HideTargetFile = false;
-    TauBufferSize TransferBufferSize = 4096;
+    // Larger than a network packet, so that a fast server is read in few calls.
+    TauBufferSize TransferBufferSize = 64 * 1024;
     int64_t MaxMemorySize = DefaultMaxMemorySize;
     // A server that keeps the connection open and sends nothing for this long (0: the system's receive timeout) ends
     // the transfer: a connection lost once it had answered, an unreachable host before. Timeouts.ReceiveTimeout,
@@ -162,6 +164,9 @@ public:
 
     // How often one transfer resends after authentication requests.
     static constexpr int MaxAuthenticationTries = 5;
+    // How many redirects one transfer follows; the answer that asks for one more is reported as an error of its
+    // status.
+    static constexpr int MaxRedirects = 5;
 
     explicit TauCustomHTTP(rtl::TComponent* owner);
     ~TauCustomHTTP() override;
@@ -195,6 +200,8 @@ public:
     // The figures of the last transfer.
     int32_t StatusCode() const { return FStatusCode; }
     int64_t BytesDone() const { return FBytesDone; }
+    // The target file could not be created or written: the transfer failed on this side, not the server's.
+    bool TargetNotWritable() const { return FTargetNotWritable; }
     double LastModified() const { return FLastModified; }
 
     TStatusEvent OnStatus;
@@ -217,6 +224,7 @@ private:
     friend struct TauHTTPWorker;
 
     bool Start(std::unique_ptr<rtl::TStream> postStream);
+    void ReportProgress(bool last);
     void SyncDone();
     void WaitTimedOut();
     void ReportFailure(TauHTTPTransfer& transfer, rtl::TStream* stream);
@@ -229,6 +237,11 @@ private:
     int32_t FStatusCode = -1;
     int64_t FBytesDone = 0;
     double FLastModified = 0;
+    bool FTargetNotWritable = false;
+    // The hidden window whose timer reports the body's progress, and what it reported last.
+    HWND FProgressWindow = nullptr;
+    int64_t FReportedBytes = 0;
+    uint64_t FReportTick = 0;
 };
 
 } // namespace au

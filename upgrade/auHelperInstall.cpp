@@ -5,6 +5,7 @@
 #include "rtl/WindowsApi.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace au {
 
@@ -30,6 +31,20 @@ std::vector<std::wstring> DownloadNames(const std::wstring& folder) {
     FindClose(search);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// One name per folder, in any case: a folder's path cannot be a name (it holds backslashes), its hash (FNV-1a) can.
+std::wstring UpgradeLockName(std::wstring folder) {
+    CharUpperBuffW(folder.data(), static_cast<DWORD>(folder.size()));
+    uint64_t hash = 14695981039346656037ull;
+    for (const wchar_t c : folder) {
+        hash = (hash ^ static_cast<uint16_t>(c)) * 1099511628211ull;
+    }
+    std::wstring name = L"auUpgradeLock-";
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        name += L"0123456789abcdef"[(hash >> shift) & 0xF];
+    }
+    return name;
 }
 
 std::wstring BackupOf(const std::wstring& target) {
@@ -83,6 +98,42 @@ bool WaitForFileRelease(const std::wstring& path, uint32_t timeoutMs) {
         }
         Sleep(100);
     }
+}
+
+bool CanReplaceFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return false;
+    }
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return true;
+    }
+    // A running program's file is refused for sharing, not for access.
+    return GetLastError() != ERROR_ACCESS_DENIED;
+}
+
+TauUpgradeLock::TauUpgradeLock(const std::wstring& folder)
+    : FMutex(CreateMutexW(nullptr, FALSE, UpgradeLockName(folder).c_str())) {}
+
+TauUpgradeLock::~TauUpgradeLock() {
+    if (FMutex != nullptr) {
+        CloseHandle(FMutex);
+    }
+}
+
+bool IsUpgradeUnderWay(const std::wstring& folder) {
+    const HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, UpgradeLockName(folder).c_str());
+    if (mutex == nullptr) {
+        return false;
+    }
+    CloseHandle(mutex);
+    return true;
 }
 
 bool InstallDownloads(const std::wstring& folder, std::vector<std::wstring>& installed) {

@@ -22,6 +22,25 @@ bool ParseHelperParameter(std::wstring_view parameter, TauHelperParameter& resul
 // Waits until path can be opened for writing by this process alone, which the running program prevents; false when
 // timeoutMs pass first.
 bool WaitForFileRelease(const std::wstring& path, uint32_t timeoutMs);
+// Whether the file at path can be replaced once no program uses it: not read-only, and not refused to this process
+// (a file that is not there can be). Waiting would not change it.
+bool CanReplaceFile(const std::wstring& path);
+
+// Marks, while it exists, that this process upgrades the program of folder (with its trailing backslash): the
+// downloads there are its own, and another copy of the program leaves them alone and starts no upgrade of its own.
+// A named object, which goes with the process however the process ends.
+class TauUpgradeLock {
+public:
+    explicit TauUpgradeLock(const std::wstring& folder);
+    ~TauUpgradeLock();
+    TauUpgradeLock(const TauUpgradeLock&) = delete;
+    TauUpgradeLock& operator=(const TauUpgradeLock&) = delete;
+
+private:
+    void* FMutex; // owned
+};
+// Whether some process holds the upgrade lock of folder.
+bool IsUpgradeUnderWay(const std::wstring& folder);
 
 // Puts each "name.uTMP" of folder (with its trailing backslash) in place of "name", the replaced file kept as
 // "name.uBAK" until all are in place. When one cannot be placed, those placed go, the replaced files come back and

@@ -17,6 +17,10 @@ UnicodeString DecodeInfoFile(std::string_view bytes, uint32_t codePage) {
     if (bytes.starts_with(Utf8ByteOrderMark)) {
         return rtl::Utf8ToUnicode(bytes.substr(Utf8ByteOrderMark.size()));
     }
+    // Text in a double-byte code page is almost never valid UTF-8 as well, and ASCII reads the same either way.
+    if (rtl::IsValidUtf8(bytes)) {
+        return rtl::Utf8ToUnicode(bytes);
+    }
     return rtl::AnsiToUnicode(bytes, codePage);
 }
 
@@ -36,6 +40,10 @@ UnicodeString GetInfoFileValue(UnicodeStringView info, UnicodeStringView key, bo
         ++end;
     }
     return UnicodeString(info.substr(start, end - start));
+}
+
+UnicodeString GetInfoFileVersion(UnicodeStringView info) {
+    return rtl::Trim(GetInfoFileValue(info, u"version"));
 }
 
 std::vector<UnicodeString> GetInfoFileURLs(UnicodeStringView info) {
@@ -142,7 +150,8 @@ UnicodeString FormatVersionDate(rtl::TDateTime date) {
 
 bool IsNewerVersion(UnicodeStringView info, const TauRunningVersion& running, rtl::TDateTime today) {
     if (running.Control == TauUpdaterVersionControl::byNumber) {
-        return CompareVersions(GetInfoFileValue(info, u"version"), running.Number) > 0;
+        const UnicodeString offered = GetInfoFileVersion(info);
+        return IsVersionNumber(offered) && CompareVersions(offered, running.Number) > 0;
     }
     return ParseVersionDate(GetInfoFileValue(info, u"date"), today) > ParseVersionDate(running.Date, today);
 }

@@ -24,11 +24,13 @@ inline constexpr size_t MaxInfoFileSize = 64 * 1024;
 // The most file URLs one info file may list.
 inline constexpr size_t MaxInfoFileURLs = 256;
 
-// The text of an info file: UTF-8 when it begins with the UTF-8 byte-order mark, else in codePage (the system's ANSI
-// code page unless given).
+// The text of an info file: UTF-8 when it begins with the UTF-8 byte-order mark or is valid UTF-8 (as Notepad saves
+// "UTF-8" now, without the mark), else in codePage (the system's ANSI code page unless given).
 UnicodeString DecodeInfoFile(std::string_view bytes, uint32_t codePage = rtl::cpProcessAnsi);
 // The value of key (given in lower case) in info; empty when the key is missing.
 UnicodeString GetInfoFileValue(UnicodeStringView info, UnicodeStringView key, bool multiLine = false);
+// The version the info file announces, without the blanks around it, which are no part of it.
+UnicodeString GetInfoFileVersion(UnicodeStringView info);
 // The file URLs: "url", "url0", then numbered "url" keys continuing from the count collected so far.
 std::vector<UnicodeString> GetInfoFileURLs(UnicodeStringView info);
 // The method named by the value of "method": "1" an external setup, "2" a web page, anything else a self upgrade.
@@ -53,7 +55,8 @@ struct TauRunningVersion {
     UnicodeString Number;
     UnicodeString Date;
 };
-// Whether info names a version newer than running: by number, or by a date later than the running one.
+// Whether info names a version newer than running: by number (blanks around it are no part of it, and a value that is
+// no version number, IsVersionNumber, is never newer), or by a date later than the running one.
 bool IsNewerVersion(UnicodeStringView info, const TauRunningVersion& running, rtl::TDateTime today);
 
 } // namespace au

@@ -3,12 +3,14 @@
 #include "upgrade/auUpdater.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/io/Streams.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
+#include "upgrade/auExecutableCheck.h"
 #include "upgrade/auHelperInstall.h"
 #include "upgrade/auUpdaterMessageForm.h"
 #include "upgrade/auUpdaterPasswordForm.h"
@@ -36,6 +38,8 @@ constexpr UINT_PTR AutoCheckTimerId = 1;
 // While the question waits for the program's modal dialogs to close, this timer looks again.
 constexpr UINT_PTR DialogWaitTimerId = 2;
 constexpr UINT DialogWaitInterval = 250;
+// Posted to the hidden window: the downloads that ended while the user was asked whether to abort may finish.
+constexpr UINT FinishDownloadMessage = WM_APP + 1;
 
 // Whether the user is in one of the program's modal dialogs: a dialog disables the program's other windows while it
 // shows, the main form among them.
@@ -47,6 +51,30 @@ bool ProgramShowsModalDialog() {
 
 std::wstring WideText(const UnicodeString& text) {
     return std::wstring(text.begin(), text.end());
+}
+
+// The file that a download puts in place.
+UnicodeString InstalledPath(const UnicodeString& download) {
+    return download.substr(0, download.size() - (std::size(DownloadSuffix) - 1));
+}
+
+// Whether a file is a Windows program by its name: only those can be checked for being whole.
+bool IsProgramFileName(const UnicodeString& name) {
+    const UnicodeString extension = rtl::ExtractFileExt(name);
+    return rtl::WideSameText(extension, u".exe") || rtl::WideSameText(extension, u".dll");
+}
+
+UnicodeString VersionText(const TauFileVersion& version) {
+    return rtl::IntToStr(version[0]) + u"." + rtl::IntToStr(version[1]) + u"." + rtl::IntToStr(version[2]) + u"." +
+           rtl::IntToStr(version[3]);
+}
+
+UnicodeString JoinedFileNames(const std::vector<UnicodeString>& names) {
+    UnicodeString joined;
+    for (const UnicodeString& name : names) {
+        joined += (joined.empty() ? u"" : u", ") + name;
+    }
+    return joined;
 }
 
 } // namespace
@@ -127,6 +155,15 @@ void TauUpdater::WndProc(vcl::TMessage& message) {
             }
         }
         message.Result = 0;
+    } else if (message.Msg == FinishDownloadMessage) {
+        if (std::exchange(FFinishPending, false)) {
+            try {
+                FinishDownload();
+            } catch (...) {
+                vcl::HandleCurrentException(this);
+            }
+        }
+        message.Result = 0;
     } else if (message.Msg == WM_QUERYENDSESSION) {
         message.Result = 1;
     } else {
@@ -139,7 +176,8 @@ void TauUpdater::SetRestartParams(UnicodeString value) {
 }
 
 bool TauUpdater::CheckUpdate() {
-    if (Busy() || FUpgrading) {
+    // The lock this updater holds is its own: only another copy's upgrade keeps it from checking.
+    if (Busy() || FUpgrading || (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder())))) {
         return true;
     }
     FAborted = false;
@@ -161,12 +199,19 @@ void TauUpdater::Abort() {
 void TauUpdater::StopUpgrade() {
     KillTimer(FTimerWindow, DialogWaitTimerId);
     FUpgrading = false;
+    FFinishPending = false;
     TauCustomHTTP::Abort();
     CloseWizard();
     RemoveDownloads();
+    FUpgradeLock.reset();
 }
 
 bool TauUpdater::CanCloseProgram() {
+    // The program closes as it is: the finished upgrade is not installed, and the next start offers it again.
+    if (WizardWaitsForOK()) {
+        Abort();
+        return true;
+    }
     if (!Busy() || FInfoMode) {
         return true;
     }
@@ -175,22 +220,55 @@ bool TauUpdater::CanCloseProgram() {
     if (FWizard != nullptr && FWizard->HandleAllocated()) {
         SetActiveWindow(FWizard->Handle());
     }
-    if (!ConfirmAbortUpgrade(Title(), Wizard.Language)) {
-        return false;
-    }
-    Abort();
-    return true;
+    return AskAbort();
 }
 
+// The wizard's Cancel button or close box. The finished wizard has nothing left to abort: it closes without
+// installing, and without a question, since nothing is lost.
+void TauUpdater::WizardCloseRequested() {
+    if (WizardWaitsForOK()) {
+        Abort();
+    } else {
+        AskAbort();
+    }
+}
+
+// Asks whether to abort the upgrade; Yes aborts it. The downloads may end while the question is open (its message
+// loop runs their events): they wait for the answer, so that Yes abandons them all the same, and No lets them finish
+// once the question has gone, from the hidden window, since the handler that asked runs beneath and the wait for OK
+// must not run inside it.
+bool TauUpdater::AskAbort() {
+    bool abandon = false;
+    {
+        const rtl::TFlagScope asking(FAskingAbort);
+        abandon = ConfirmAbortUpgrade(Title(), Wizard.Language);
+    }
+    if (abandon) {
+        Abort();
+        return true;
+    }
+    if (FFinishPending && !FAskingAbort) {
+        PostMessageW(FTimerWindow, FinishDownloadMessage, 0, 0);
+    }
+    return false;
+}
+
+// Downloads of another copy's upgrade under way are not stale.
 void TauUpdater::RemoveStaleDownloads() const {
-    DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)));
+    const std::wstring folder = WideText(ProgramFolder());
+    if (!IsUpgradeUnderWay(folder)) {
+        DeleteDownloads(folder);
+    }
+}
+
+UnicodeString TauUpdater::ProgramFolder() const {
+    return rtl::ExtractFilePath(ProgramPath);
 }
 
 void TauUpdater::ShowUpgradeWizard() {
     if (FWizard == nullptr) {
         FWizard = new TauUpdaterWizardForm(&vcl::Application(), Wizard.Language);
-        FWizard->ApplicationTitle = Title();
-        FWizard->OnAbortRequest = [this] { Abort(); };
+        FWizard->OnCloseRequest = [this] { WizardCloseRequested(); };
         FWizard->OnClosed = [this] { FWizard = nullptr; };
     }
     if (Wizard.StayOnTop) {
@@ -204,7 +282,7 @@ void TauUpdater::ShowUpgradeWizard() {
 
 void TauUpdater::CloseWizard() {
     if (TauUpdaterWizardForm* wizard = std::exchange(FWizard, nullptr); wizard != nullptr) {
-        wizard->OnAbortRequest = nullptr;
+        wizard->OnCloseRequest = nullptr;
         wizard->OnClosed = nullptr;
         wizard->Hide();
         wizard->PostRelease();
@@ -296,6 +374,11 @@ void TauUpdater::DoHTTPDone(rtl::TStream* stream) {
     }
     const UnicodeString done = std::exchange(FTargetPath, UnicodeString());
     FDownloaded.push_back(done);
+    if (const UnicodeString failure = DownloadFailure(done); !failure.empty()) {
+        StopUpgrade();
+        ShowError(failure);
+        return;
+    }
     if (OnFileDone) {
         OnFileDone(*this, done);
     }
@@ -320,6 +403,7 @@ void TauUpdater::ProcessInfoFile(rtl::TStream& stream) {
     bool canUpgrade = true;
     FUpgradeMessage = GetInfoFileValue(info, u"message", true);
     FMethod = GetInfoFileUpgradeMethod(info);
+    FAnnouncedVersion = GetInfoFileVersion(info);
     if (FMethod != TacUpgradeMethod::umRedirectToURL && !HasDownloadableFileNames(FURLs)) {
         ReportNoInfoFile();
         return;
@@ -375,7 +459,9 @@ void TauUpdater::DownloadNextFile(bool first) {
         SetInfoMode(false);
         FFileIndex = 0;
         FDownloaded.clear();
+        FMissingFiles.clear();
         FUpgrading = true;
+        FUpgradeLock = std::make_unique<TauUpgradeLock>(WideText(ProgramFolder()));
         if (Wizard.Enabled) {
             ShowUpgradeWizard();
         }
@@ -393,7 +479,7 @@ void TauUpdater::DownloadNextFile(bool first) {
     FFileTime = 0;
     // A local file has no answer to tell otherwise.
     FFileFound = true;
-    FTargetPath = rtl::ExtractFilePath(ProgramPath) + ExtractURLFileName(url) + DownloadSuffix;
+    FTargetPath = ProgramFolder() + ExtractURLFileName(url) + DownloadSuffix;
     SetURL(url);
     SetFileName(FTargetPath);
     if (!Read()) {
@@ -402,6 +488,11 @@ void TauUpdater::DownloadNextFile(bool first) {
 }
 
 void TauUpdater::FinishDownload() {
+    // The user is being asked whether to abort: the answer comes first (AskAbort).
+    if (FAskingAbort) {
+        FFinishPending = true;
+        return;
+    }
     // Every file was missing and skipped: there is nothing to install, and a restart would offer the same upgrade.
     if (FDownloaded.empty()) {
         StopUpgrade();
@@ -421,11 +512,18 @@ void TauUpdater::FinishDownload() {
     }
 }
 
-// The wizard shows that the upgrade is complete and waits for the user's OK, keeping the focus on it; false when the
-// upgrade was aborted or the application ends meanwhile.
+// The wizard shows that the upgrade is complete, or which files it installs and which it does not, and waits for the
+// user's OK, keeping the focus on it; false when the upgrade was aborted or the application ends meanwhile.
 bool TauUpdater::WaitForWizardOK() {
     if (FWizard != nullptr) {
         FWizard->ShowFinished(Title());
+        if (!FMissingFiles.empty()) {
+            std::vector<UnicodeString> installed;
+            for (const UnicodeString& download : FDownloaded) {
+                installed.push_back(rtl::ExtractFileName(InstalledPath(download)));
+            }
+            FWizard->ShowPartlyFinished(JoinedFileNames(installed), JoinedFileNames(FMissingFiles));
+        }
         while (FWizard != nullptr && !FAborted && !vcl::Application().Terminated()) {
             vcl::Application().HandleMessage();
             KeepFocusOnWizard();
@@ -434,13 +532,19 @@ bool TauUpdater::WaitForWizardOK() {
     return !FAborted && !vcl::Application().Terminated();
 }
 
-// Another of the program's windows that became active hands the focus back to the wizard's OK button. A program in
-// the background is left there, and a modal dialog of the program keeps the focus while it shows (its own message
-// loop runs, not this one).
+bool TauUpdater::WizardWaitsForOK() const {
+    return FWizard != nullptr && FWizard->Finished();
+}
+
+// Another of the program's windows that became active hands the focus back to the wizard's OK button, but not while
+// a mouse button is down: a click on the program's window lands there (its exit button, its close box), where taking
+// the focus would cancel it. A program in the background is left there, and a modal dialog of the program keeps the
+// focus while it shows (its own message loop runs, not this one).
 void TauUpdater::KeepFocusOnWizard() const {
     const HWND active = GetActiveWindow();
+    const bool buttonDown = GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
     if (FWizard != nullptr && FWizard->Showing() && FWizard->Enabled() && active != nullptr &&
-        active != FWizard->Handle()) {
+        active != FWizard->Handle() && !buttonDown) {
         FWizard->FinishBtn->SetFocus();
     }
 }
@@ -470,14 +574,52 @@ UnicodeString TauUpdater::HandOverFailure(const UnicodeString& parameter) {
     for (const UnicodeString& file : FDownloaded) {
         downloaded.push_back(WideText(rtl::ExtractFileName(file)));
     }
+    if (const UnicodeString failure = ReplaceFailure(); !failure.empty()) {
+        return failure;
+    }
     const UnicodeString notInstalled = LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
-    if (!DeleteDownloads(WideText(rtl::ExtractFilePath(ProgramPath)), downloaded) ||
-        !WriteUpgradeHelper(HelperModule, HelperPath)) {
+    if (!DeleteDownloads(WideText(ProgramFolder()), downloaded) || !WriteUpgradeHelper(HelperModule, HelperPath)) {
         return notInstalled;
     }
     if (!StartHelper || !StartHelper(UpgradeHelperCommandLine(HelperPath, ProgramPath, parameter))) {
         rtl::RemoveFile(HelperPath);
         return notInstalled;
+    }
+    return {};
+}
+
+// Why a download just completed may not be put in place; empty when it may. The transfer cannot always tell a
+// download cut short (a server that announced no length and closed), nor the wrong file sent whole.
+UnicodeString TauUpdater::DownloadFailure(const UnicodeString& path) const {
+    const UnicodeString name = rtl::ExtractFileName(InstalledPath(path));
+    const bool isProgram = rtl::WideSameText(name, rtl::ExtractFileName(ProgramPath));
+    if (!isProgram && !IsProgramFileName(name)) {
+        return {};
+    }
+    const TauExecutableCheck check = CheckExecutable(std::filesystem::path(path));
+    if (!check.Complete) {
+        return FormatAUString(TauUpdaterText::NotACompleteProgram, {name}, Wizard.Language);
+    }
+    const bool announcedVersion =
+        isProgram && VersionControl == TauUpdaterVersionControl::byNumber && !FAnnouncedVersion.empty();
+    if (announcedVersion &&
+        (!check.FileVersion || CompareVersions(VersionText(*check.FileVersion), FAnnouncedVersion) != 0)) {
+        return FormatAUString(TauUpdaterText::NotTheAnnouncedVersion, {name, FAnnouncedVersion}, Wizard.Language);
+    }
+    return {};
+}
+
+// The files the downloads replace must be writable, and the downloads still there: the helper would otherwise wait
+// in vain or install less than the wizard said.
+UnicodeString TauUpdater::ReplaceFailure() const {
+    for (const UnicodeString& download : FDownloaded) {
+        const UnicodeString target = InstalledPath(download);
+        if (!CanReplaceFile(WideText(target))) {
+            return FormatAUString(TauUpdaterText::FileNotWritable, {target}, Wizard.Language);
+        }
+        if (!rtl::FileExists(download)) {
+            return LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
+        }
     }
     return {};
 }
@@ -511,6 +653,7 @@ void TauUpdater::DoHTTPError(int32_t status) {
     if (FInfoMode) {
         ReportNoInfoFile();
     } else if (ContinueAfterLostFile(status)) {
+        FMissingFiles.push_back(GetURLFileName());
         DownloadNextFile(false);
     } else {
         Abort();
@@ -548,6 +691,11 @@ void TauUpdater::DoHTTPHostUnreachable() {
     if (FCheckIsAutomatic) {
         FAutoCheckRunning = false;
         UpdateTimer();
+    } else if (!FInfoMode) {
+        // The host answered the info file: a download it never answers broke off as a lost connection does.
+        if (Shows(TauUpdaterShowMessage::mConnLost)) {
+            ShowError(LoadAUString(TauUpdaterText::ConnectionLost, Wizard.Language));
+        }
     } else if (Shows(TauUpdaterShowMessage::mHostUnreachable)) {
         ShowError(FormatAUString(TauUpdaterText::HostUnreachable, {u"http://" + host}, Wizard.Language));
     }
@@ -568,6 +716,12 @@ void TauUpdater::DoHTTPPasswordRequest(const UnicodeString& realm, bool& tryAgai
 }
 
 void TauUpdater::DoHTTPConnLost() {
+    // The download stopped on this side: the folder took no file, whatever the connection did.
+    if (TargetNotWritable()) {
+        StopUpgrade();
+        ShowError(FormatAUString(TauUpdaterText::FolderNotWritable, {ProgramFolder()}, Wizard.Language));
+        return;
+    }
     if (OnConnLost) {
         OnConnLost(*this);
     }

@@ -8,18 +8,27 @@
 //
 // An upgrade that does not end in the hand-over leaves the installed program as it was: a download that fails,
 // falls short, stalls or is aborted leaves no part of itself, and the files already downloaded are deleted with it.
+// A download can end early without the transfer telling, and a server can send the wrong file: a download named as
+// the program must be a complete Windows program of the version the info file announced (by number), and any other
+// ".exe" or ".dll" a complete Windows program, or the upgrade stops and says why. A download that gets no answer at
+// all is a lost connection, a folder or a file to be replaced that cannot be written is said as such, and when files
+// were missing and skipped the finished wizard says which are installed and which are not. While its files download
+// and until the program ends, an upgrade holds its folder's upgrade lock: another copy of the program then neither
+// removes them nor checks for an upgrade of its own.
 // A program that carries no helper says so before it downloads anything. The helper gets exactly the files this
 // upgrade downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade
 // that downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel
-// does, and stops the upgrade; downloads left by a program that ended otherwise go at the next start.
+// does, and stops the upgrade; downloads left by a program that ended otherwise go at the next start. The answer to
+// that question holds whatever the downloads did while it was open.
 //
 // With AutoCheck a hidden window's timer starts a check ten seconds after it is armed, when the machine is on a
 // network; it is armed again only after a check that found the host unreachable.
 //
 // While the files download the wizard shows their progress; at the end it waits for the user's OK before the helper
-// starts, and while it waits the focus stays on it. The upgrade question and the password form are modal forms shown
-// through the form presenter; the question waits until the program's own modal dialogs have closed, so that it never
-// comes up over a dialog the user is in.
+// starts, and while it waits the focus comes back to it from the program's other windows, but for one the user
+// clicks. Closing the finished wizard or the program installs nothing, and the next check offers the upgrade again. The
+// upgrade question and the password form are modal forms shown through the form presenter; the question waits until the
+// program's own modal dialogs have closed, so that it never comes up over a dialog the user is in.
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/SmallSet.h"
@@ -57,6 +66,7 @@ enum class TauUpdaterShowMessage : uint8_t {
 using TauUpdaterShowMessages = rtl::TSmallSet<TauUpdaterShowMessage>;
 
 class TauUpdaterWizardForm;
+class TauUpgradeLock;
 
 // The download wizard's settings: whether it shows, the language of the component's texts, the side picture it
 // shows when one is given (118 x 218 pixels), and whether it stays above the other windows.
@@ -123,7 +133,7 @@ public:
     // Stops the transfer and deletes the files this upgrade downloaded so far.
     void StopUpgrade();
     // Whether the program may close now: while files download the user is asked whether to abort the upgrade, and
-    // Yes aborts it.
+    // Yes aborts it; an upgrade whose wizard waits for OK is abandoned.
     bool CanCloseProgram();
     // Deletes the downloads that an upgrade which never reached the hand-over left in the program's folder (the
     // program ended while it downloaded). The program calls it once at start-up.
@@ -213,10 +223,16 @@ private:
     void DownloadNextFile(bool first);
     void FinishDownload();
     bool WaitForWizardOK();
+    bool WizardWaitsForOK() const;
     void KeepFocusOnWizard() const;
+    void WizardCloseRequested();
+    bool AskAbort();
     bool ContinueAfterLostFile(int32_t status);
+    UnicodeString DownloadFailure(const UnicodeString& path) const;
     void RunUpgraderHelper(const UnicodeString& parameter);
     UnicodeString HandOverFailure(const UnicodeString& parameter);
+    UnicodeString ReplaceFailure() const;
+    UnicodeString ProgramFolder() const;
     void RemoveDownloads();
     void ShowUpgradeWizard();
     void CloseWizard();
@@ -228,6 +244,11 @@ private:
     UnicodeString FRestartParams = u"/afterupgrade";
     std::vector<UnicodeString> FURLs;
     std::vector<UnicodeString> FDownloaded;
+    // The file names of the files that were missing and that the user chose to skip.
+    std::vector<UnicodeString> FMissingFiles;
+    // The version the info file announced, which the downloaded program must carry.
+    UnicodeString FAnnouncedVersion;
+    std::unique_ptr<TauUpgradeLock> FUpgradeLock;
     size_t FFileIndex = 0;
     UnicodeString FTargetPath;
     // Whether the server answered the current file with the file (200), and not with an error page.
@@ -240,6 +261,10 @@ private:
     // While the question is asked and from the first download to the hand-over: no new check starts meanwhile.
     bool FUpgrading = false;
     bool FAborted = false;
+    // While the user is asked whether to abort the upgrade; the end of the downloads waits for the answer meanwhile.
+    bool FAskingAbort = false;
+    // The downloads ended while the question was open.
+    bool FFinishPending = false;
     bool FAutoCheck = false;
     bool FAutoCheckRunning = false;
     bool FCheckIsAutomatic = false;

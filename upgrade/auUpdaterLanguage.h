@@ -1,6 +1,6 @@
 #pragma once
 // The languages of the upgrade component's texts and where each text stands in the string table auUpdaterStrings.rc:
-// a block of 34 strings for each of 25 languages, the string of a role at 40950 + 50 x the language's index + the
+// a block of 40 strings for each of 25 languages, the string of a role at 40950 + 50 x the language's index + the
 // role, and three strings outside the blocks. wlAuto stands for the language of the system's default language
 // identifier, English when no block has it. Plain Win32, so that the helper program, which carries the same table,
 // chooses its texts as the program does.
@@ -41,7 +41,8 @@ enum class TauUpdaterLanguage : uint8_t {
 inline constexpr int UpdaterLanguageCount = static_cast<int>(TauUpdaterLanguage::wlIcelandic) + 1;
 
 // The roles of the strings in a block; 15 ("&No") and 20 ("Warning") are in every block but unused here. The roles
-// from 31 on tell how an upgrade that did not take place ended, in the updater and in the helper program.
+// from 31 on tell how an upgrade that did not take place, or took place in part, ended, in the updater and in the
+// helper program.
 enum class TauUpdaterText : uint8_t {
     WizardCaption = 0,
     WizardDownloading = 1,
@@ -75,8 +76,14 @@ enum class TauUpdaterText : uint8_t {
     NothingDownloaded = 31,
     HelperProgramStillRunning = 32,
     HelperNotInstalled = 33,
+    NotACompleteProgram = 34,
+    NotTheAnnouncedVersion = 35,
+    FolderNotWritable = 36,
+    FileNotWritable = 37,
+    WizardPartlyCompleted = 38,
+    PartlyInstalledNote = 39,
 };
-inline constexpr int UpdaterTextRoles = 34;
+inline constexpr int UpdaterTextRoles = 40;
 
 // The strings outside the blocks: the title shown in place of a default application title, the word that marks such
 // a title, and the wizard's engraved caption.

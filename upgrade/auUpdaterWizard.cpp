@@ -143,6 +143,15 @@ void TauUpdaterWizardForm::ShowFinished(const UnicodeString& applicationTitle) {
     }
 }
 
+void TauUpdaterWizardForm::ShowPartlyFinished(const UnicodeString& installed, const UnicodeString& missing) {
+    WizardTitle->SetCaption(Text(TauUpdaterText::WizardPartlyCompleted));
+    AfterNote->SetCaption(Text(TauUpdaterText::PartlyInstalledNote, {installed, missing}));
+}
+
+bool TauUpdaterWizardForm::Finished() const {
+    return FinishBtn->Enabled();
+}
+
 void TauUpdaterWizardForm::DoClose(vcl::TCloseAction& action) {
     vcl::TForm::DoClose(action);
     action = vcl::caFree;
@@ -162,11 +171,8 @@ void TauUpdaterWizardForm::CancelBtnClick() {
 void TauUpdaterWizardForm::Dispatch(vcl::TMessage& message) {
     if (message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE) {
         message.Result = 0;
-        // A finished upgrade has nothing left to abort: its close box is its OK.
-        if (FinishBtn->Enabled()) {
-            FinishBtnClick();
-        } else if (ConfirmAbortUpgrade(ApplicationTitle, FLanguage) && OnAbortRequest) {
-            OnAbortRequest();
+        if (OnCloseRequest) {
+            OnCloseRequest();
         }
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The download wizard: a dialog that shows which file is downloading, its size, the rate, the time left and the
 // progress of the file and of the whole upgrade, and at the end a note that the upgrade is complete with an OK button.
-// Closing it any other way asks whether to abort the upgrade. It is built in code with the framework's controls; the
-// updater owns the one that exists and frees it when the upgrade stops.
+// Its Cancel button and close box leave the decision to the updater, which asks whether to abort while files download
+// and closes the finished wizard without installing. It is built in code with the framework's controls; the updater
+// owns the one that exists and frees it when the upgrade stops.
 
 #include "upgrade/auUpdaterTexts.h"
 #include "vcl/forms/Form.h"
@@ -41,12 +42,16 @@ public:
     void ShowProgress(uint8_t filePercent, uint8_t totalPercent, float rate, int32_t secondsLeft);
     // The end: the note naming applicationTitle and the OK button in place of the progress.
     void ShowFinished(const UnicodeString& applicationTitle);
+    // After ShowFinished, for an upgrade some of whose files could not be downloaded: the files it installs and those
+    // it does not, each a list of file names.
+    void ShowPartlyFinished(const UnicodeString& installed, const UnicodeString& missing);
+    // Whether the wizard shows the end and waits for OK.
+    bool Finished() const;
 
-    // The user confirmed that the upgrade is to stop (the caption of the question is ApplicationTitle).
-    std::function<void()> OnAbortRequest;
+    // The user asks to close the wizard otherwise than by OK: its Cancel button or its close box.
+    std::function<void()> OnCloseRequest;
     // The form closed and frees itself.
     std::function<void()> OnClosed;
-    UnicodeString ApplicationTitle;
 
     vcl::TPanel* Panel1;
     vcl::TImage* Image1;

@@ -6,6 +6,7 @@
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -150,6 +151,25 @@ int CompareVersions(UnicodeStringView a, UnicodeStringView b) {
         }
     }
     return 0;
+}
+
+bool IsVersionNumber(UnicodeStringView version) {
+    constexpr size_t MaxParts = 4;
+    constexpr int32_t MaxPart = 0xFFFF;
+    size_t start = 0;
+    for (size_t part = 0; part < MaxParts; ++part) {
+        const size_t dot = version.find(u'.', start);
+        const UnicodeStringView digits = version.substr(start, dot == UnicodeStringView::npos ? dot : dot - start);
+        const std::optional<int32_t> number = ParseVersionInteger(digits);
+        if (!number || *number > MaxPart || !std::all_of(digits.begin(), digits.end(), rtl::IsAsciiDigit)) {
+            return false;
+        }
+        if (dot == UnicodeStringView::npos) {
+            return true;
+        }
+        start = dot + 1;
+    }
+    return false;
 }
 
 uint8_t Percent(double part, double whole) {

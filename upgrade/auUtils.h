@@ -36,6 +36,9 @@ TauCommandLine SplitCommandLine(UnicodeStringView command);
 std::array<UnicodeString, 4> SplitVersion(UnicodeStringView version);
 // -1, 0 or 1. Part by part as integers; when any part is no integer, the sign of the plain comparison of the texts.
 int CompareVersions(UnicodeStringView a, UnicodeStringView b);
+// Whether version is one a program can carry: one to four numbers of ASCII digits up to 65535 (a file version's
+// parts), separated by dots; the missing ones count as 0.
+bool IsVersionNumber(UnicodeStringView version);
 
 // part * 100 / whole rounded half to even; 0 when whole is 0 or the result does not fit a byte.
 uint8_t Percent(double part, double whole);

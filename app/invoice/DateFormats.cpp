@@ -398,6 +398,10 @@ rtl::UnicodeString CodeText(const TDateCode& code, const TDateFields& fields, bo
 
 } // namespace
 
+bool IsDateOrTimeFormat(rtl::UnicodeStringView format) {
+    return TDateSectionReader(format).Read().ShowsDateOrTime();
+}
+
 std::optional<rtl::UnicodeString> FormatDateSerial(double serial, rtl::UnicodeStringView format, bool date1904) {
     const TDateSection section = TDateSectionReader(format).Read();
     if (!section.ShowsDateOrTime()) {

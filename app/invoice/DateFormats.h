@@ -10,6 +10,8 @@
 
 namespace app {
 
+// Whether the first section of format shows a date or a time.
+bool IsDateOrTimeFormat(rtl::UnicodeStringView format);
 // The serial number as the first section of format shows it. Serials count days from 1900-01-01 as day 1, with the
 // 29 February 1900 that spreadsheet programs count as day 60, or with date1904 from 1904-01-01 as day 0. nullopt
 // when the format is no date or time format, or the serial is no date (below 0 or past 9999-12-31).

@@ -5,6 +5,7 @@
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/TextEncoding.h"
 #include "app/invoice/WorkProgress.h"
 #include "app/invoice/XmlLineWriter.h"
@@ -13,6 +14,8 @@
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
+
+#include <optional>
 
 namespace app {
 
@@ -55,7 +58,12 @@ public:
         : FRecords(records), FRecord(record), FRow(WorkbookRow(records, record)),
           FAmountsIncludeTax(amountsIncludeTax) {}
 
-    void WriteTo(TXmlLineWriter& writer) const {
+    void WriteTo(TXmlLineWriter& writer, const TRefusedCells& refusedCells) const {
+        // The import left the item of a refused cell empty: written, the line would pass for one whose cell the user
+        // left blank.
+        if (const std::optional<int32_t> refused = refusedCells.FirstItem(FRecord)) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(*refused)) + InvoiceTexts::RefusedAtImport);
+        }
         // A line whose name the import could not take is still a line: the file must not leave it out.
         if (!HasProductName(FRecords, FRecord)) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiProductName)) + InvoiceTexts::EmptyValue);
@@ -160,8 +168,8 @@ rtl::UnicodeString InvoiceNumberText(long double value) {
     return PlainDecimalText(value, SignificantDigits);
 }
 
-void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& records, const TInvoiceHeader& header,
-                          bool amountsIncludeTax, IWorkProgress& progress) {
+void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& records, const TRefusedCells& refusedCells,
+                          const TInvoiceHeader& header, bool amountsIncludeTax, IWorkProgress& progress) {
     constexpr char16_t Encoding[] = u"GBK";
     TXmlLineWriter writer(file, CodePageOfEncoding(Encoding));
     writer.WriteDeclaration(Encoding);
@@ -175,7 +183,7 @@ void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& recor
     writer.BeginElement(u"Spxx");
     const int32_t recordCount = records.GetRecordCount();
     for (int32_t record = 0; record < recordCount; ++record) {
-        TProductLine(records, record, amountsIncludeTax).WriteTo(writer);
+        TProductLine(records, record, amountsIncludeTax).WriteTo(writer, refusedCells);
         progress.Step(record + 1, recordCount);
     }
     writer.EndDocument();

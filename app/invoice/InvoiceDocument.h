@@ -17,6 +17,7 @@ class TuiCustomDataController;
 namespace app {
 
 class IWorkProgress;
+class TRefusedCells;
 
 // What the window's fields give the invoice, as typed.
 struct TInvoiceHeader {
@@ -30,9 +31,9 @@ struct TInvoiceHeader {
 };
 
 // A value that the invoice file cannot take: a text with a character GBK has no bytes for or a control character XML
-// forbids, a value the invoicing software's importer refuses (ImporterRules.h), a line without a product name, or a
-// rate, price or amount that is empty or no number. The message names the value as the user sees it: the row and the
-// column caption of a product line's value, the field of the window's.
+// forbids, a value the invoicing software's importer refuses (ImporterRules.h), a value whose cell the import refused,
+// a line without a product name, or a rate, price or amount that is empty or no number. The message names the value as
+// the user sees it: the row and the column caption of a product line's value, the field of the window's.
 class EInvoiceValueError : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
@@ -46,8 +47,9 @@ rtl::UnicodeString InvoiceNumberText(long double value);
 // Writes the document to file in GBK, with the records' product lines one for each record in record order, line by
 // line as it is laid out; progress hears of each line. With tax-inclusive amounts each unit price and amount is divided
 // by 1 + rate in 80-bit precision, unrounded. Raises EInvoiceValueError for the first value, in the file's order, that
-// the file cannot take, with the lines before it written: the caller throws the file away.
-void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& records, const TInvoiceHeader& header,
-                          bool amountsIncludeTax, IWorkProgress& progress);
+// the file cannot take, a line with a cell that refusedCells holds first, with the lines before it written: the caller
+// throws the file away.
+void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& records, const TRefusedCells& refusedCells,
+                          const TInvoiceHeader& header, bool amountsIncludeTax, IWorkProgress& progress);
 
 } // namespace app

@@ -12,8 +12,9 @@ rtl::UnicodeString ProposedInvoiceFileName(rtl::UnicodeStringView importFileName
     return rtl::ChangeFileExt(rtl::ExtractFileName(importFileName), u".xml");
 }
 
-TInvoiceExport::TInvoiceExport(ui::TuiCustomDataController& records, IUserMessages& messages, IWorkProgress& progress)
-    : FRecords(records), FMessages(messages), FProgress(progress) {}
+TInvoiceExport::TInvoiceExport(ui::TuiCustomDataController& records, const TRefusedCells& refusedCells,
+                               IUserMessages& messages, IWorkProgress& progress)
+    : FRecords(records), FRefusedCells(refusedCells), FMessages(messages), FProgress(progress) {}
 
 bool TInvoiceExport::CheckRecords() {
     if (FRecords.GetRecordCount() == 0) {
@@ -26,7 +27,7 @@ bool TInvoiceExport::CheckRecords() {
 bool TInvoiceExport::Export(rtl::UnicodeStringView fileName, const TInvoiceHeader& header, bool amountsIncludeTax) {
     try {
         WriteWholeFile(fileName, [&](rtl::TStream& file) {
-            WriteInvoiceDocument(file, FRecords, header, amountsIncludeTax, FProgress);
+            WriteInvoiceDocument(file, FRecords, FRefusedCells, header, amountsIncludeTax, FProgress);
         });
     } catch (const EInvoiceValueError& error) {
         FMessages.ShowBox(mkError, error.Message());

@@ -13,26 +13,28 @@ class TuiCustomDataController;
 namespace app {
 
 class IUserMessages;
+class TRefusedCells;
 
 // The name the save dialog proposes: the imported workbook's file name with the extension ".xml".
 rtl::UnicodeString ProposedInvoiceFileName(rtl::UnicodeStringView importFileName);
 
 class TInvoiceExport {
 public:
-    // Nothing is owned; progress hears of each line written.
-    TInvoiceExport(ui::TuiCustomDataController& records, IUserMessages& messages,
+    // Nothing is owned. refusedCells are those the import refused in the records; progress hears of each line written.
+    TInvoiceExport(ui::TuiCustomDataController& records, const TRefusedCells& refusedCells, IUserMessages& messages,
                    IWorkProgress& progress = NoWorkProgress());
 
     // Whether there are records to export; shows the error box when there are none.
     bool CheckRecords();
     // Writes the invoice file and shows the success box; returns true then. A value the file cannot take (a text it
-    // cannot hold, a rate, price or amount that is empty or no number) shows an error box naming its row and column
-    // and returns false, with no file written (an existing file keeps its content). A save that fails raises, also with
-    // no file written.
+    // cannot hold, a rate, price or amount that is empty or no number, a cell the import refused) shows an error box
+    // naming its row and column and returns false, with no file written (an existing file keeps its content). A save
+    // that fails raises, also with no file written.
     bool Export(rtl::UnicodeStringView fileName, const TInvoiceHeader& header, bool amountsIncludeTax);
 
 private:
     ui::TuiCustomDataController& FRecords;
+    const TRefusedCells& FRefusedCells;
     IUserMessages& FMessages;
     IWorkProgress& FProgress;
 };

@@ -31,6 +31,12 @@ enum TInvoiceItem : int32_t {
 };
 inline constexpr int32_t InvoiceItemCount = 14;
 
+// Whether the invoice file takes the item's value: the product name to the company's own product code. The file
+// gives the policy, the zero-rate flag, the policy description and the deduction constants of its own.
+constexpr bool IsWrittenToInvoiceFile(int32_t item) {
+    return item >= iiProductName && item <= iiOwnProductCode;
+}
+
 // The value type of an item: Integer for the line number, Currency for the amount, Float for the deduction and
 // String (ANSI text) for all others.
 ui::TuiValueTypeClass InvoiceItemValueType(int32_t item);

@@ -22,6 +22,22 @@ inline constexpr char16_t BadTextCell[] = u"数据格式错误，请参照模板
 // A text cell holding a character that the invoice file cannot hold: "第" row "行第" column "列“" caption "”", then
 // the character's name and this ending.
 inline constexpr char16_t UnwritableCellEnd[] = u"不能写入开票文件（GBK编码），请修改开票清单后重新导入。";
+// A rate that is no fraction from 0 to 1 (13 meant as 13 %): "第" row "行第" column "列“税率”的值“" value, then this.
+inline constexpr char16_t RateOutsideFractionEnd[] =
+    u"”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。";
+// A date or a time in a column of numbers: "第" row "行第" column "列“" caption "”的值“" the date as the workbook
+// shows it, then this.
+inline constexpr char16_t DateInNumberColumnEnd[] = u"”是日期或时间，不是数字，请修改开票清单后重新导入。";
+// A workbook that could not be read: one of these beginnings, the file's path and the ending that goes with it.
+inline constexpr char16_t WorkbookMissingStart[] = u"找不到文件：\r\n";
+inline constexpr char16_t WorkbookMissingEnd[] = u"\r\n\r\n文件可能已被移动、改名或删除。";
+inline constexpr char16_t WorkbookNotOpenedStart[] = u"无法打开文件：\r\n";
+inline constexpr char16_t WorkbookNotOpenedEnd[] = u"\r\n\r\n文件可能正被其他程序独占使用，或者没有读取它的权限。";
+inline constexpr char16_t WorkbookEncryptedStart[] = u"这个工作簿设置了打开密码，不能导入：\r\n";
+inline constexpr char16_t WorkbookEncryptedEnd[] = u"\r\n\r\n请在Excel中取消密码并保存后重新导入。";
+inline constexpr char16_t WorkbookDamagedStart[] =
+    u"无法读取这个文件，它不是Excel工作簿（.xlsx或.xls），或者已经损坏：\r\n";
+inline constexpr char16_t WorkbookDamagedEnd[] = u"\r\n\r\n请在Excel中打开它并另存为Excel工作簿后重新导入。";
 // The rows below the row that ends the list: "第" row "行没有商品名称，清单到此为止；其下还有" count "行没有导入..."
 inline constexpr char16_t RowsNotReadStart[] = u"行没有商品名称，清单到此为止；其下还有";
 inline constexpr char16_t RowsNotReadEnd[] =
@@ -71,6 +87,8 @@ inline constexpr char16_t UnwritableCharacterEnd[] = u"不能写入开票文件�
 inline constexpr char16_t NotANumberStart[] = u"的值“";
 inline constexpr char16_t NotANumberEnd[] = u"”不是数字，请修改开票清单后重新导入。";
 inline constexpr char16_t EmptyValue[] = u"的值为空，请修改开票清单后重新导入。";
+// A value whose cell the import refused (and said why): the value's name and this ending.
+inline constexpr char16_t RefusedAtImport[] = u"的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。";
 // A rate of -1 in a tax-inclusive list, whose prices and amounts are divided by 1 + rate: "的值“" rate "”不能..."
 inline constexpr char16_t RateCannotRemoveTaxEnd[] =
     u"”不能用于含税金额的换算（1+税率为0），请修改开票清单后重新导入。";

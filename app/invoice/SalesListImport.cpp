@@ -5,16 +5,19 @@
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/RoundDecimal.h"
 #include "app/invoice/TextEncoding.h"
 #include "app/invoice/UserMessages.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/FileUtils.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
@@ -39,6 +42,16 @@ bool IsAmountOrRateColumn(int32_t col) {
     return col == AmountColumn || col == RateColumn;
 }
 
+// The sheet columns whose values the invoice file takes as numbers.
+bool IsNumberColumn(int32_t col) {
+    return IsAmountOrRateColumn(col) || col == iiQuantity - 1 || col == iiUnitPrice - 1;
+}
+
+// A rate is a fraction: 13 written for 13 % would take the tax for thirteen times the amount.
+bool IsFractionRate(double rate) {
+    return rate >= 0 && rate <= 1;
+}
+
 // The significant digits of a number written as text, as the general format writes them.
 constexpr int GeneralDigits = 15;
 
@@ -57,6 +70,12 @@ public:
 
 private:
     rtl::UnicodeString FCharacterName;
+};
+
+// A cell that cannot be taken for a reason its message, shown as it is, gives.
+class ECellRefused : public rtl::Exception {
+public:
+    using rtl::Exception::Exception;
 };
 
 // Whether the cell shows nothing: no cell, a blank one, or a text of blanks only. A cell that cannot be read is not
@@ -126,29 +145,54 @@ rtl::UnicodeStringView NumberFormatText(const xls::TXc12NumberFormat& format) {
     return builtIn && !chinese.empty() ? chinese : rtl::UnicodeStringView(format.GetText());
 }
 
-// The columns whose texts the invoice file takes as numbers: their numbers are kept as plain decimals, which the
-// invoicing software's importer takes, where the general form writes 0.000001 as 1E-6.
-bool IsQuantityOrPriceColumn(int32_t col) {
-    return col == iiQuantity - 1 || col == iiUnitPrice - 1;
+// The text columns whose numbers are kept as plain decimals: the invoicing software's importer takes a quantity or a
+// unit price only without an exponent (the general form writes 0.000001 as 1E-6), and a tax classification code is
+// its digits as the cell shows them (the general form wrote 1060201070000000000 as 1.06020107E18).
+bool KeepsPlainDecimals(int32_t col) {
+    return col == iiQuantity - 1 || col == iiUnitPrice - 1 || col == iiTaxCode - 1;
 }
 
-// A number in a text column as text in the general format (a quantity or a price without an exponent); a date or a
-// time as the workbook shows it, since its serial number means nothing to the user.
-rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, bool date1904) {
-    const double number = sheet.GetAsFloat(col, row);
+const xls::TXc12NumberFormat* NumberFormatOf(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
     const xls::TXc12XF* xf = sheet.GetCell(col, row).GetXF();
-    if (xf != nullptr && xf->GetNumberFormat() != nullptr) {
-        if (auto date = FormatDateSerial(number, NumberFormatText(*xf->GetNumberFormat()), date1904)) {
-            return std::move(*date);
-        }
+    return xf != nullptr ? xf->GetNumberFormat() : nullptr;
+}
+
+// The value of a number or text cell as the user wrote it, for a message: a text trimmed, a number in the general
+// format.
+rtl::UnicodeString CellValueText(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row) {
+    if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
+        return rtl::Trim(sheet.GetAsString(col, row));
     }
-    return IsQuantityOrPriceColumn(col) ? PlainDecimalText(number, GeneralDigits) : rtl::FloatToStr(number);
+    return rtl::FloatToStr(sheet.GetAsFloat(col, row));
+}
+
+// Why the workbook could not be read, from what is known without the library's text: an error number of the
+// library's decryption, whether the file is there, and whether it could be opened.
+rtl::UnicodeString WorkbookNotReadMessage(rtl::UnicodeStringView fileName, const rtl::Exception& error,
+                                          int32_t libraryError) {
+    const rtl::UnicodeString path(fileName);
+    if (libraryError == xls::XLSErrorUnknownEncryption || libraryError == xls::XLSErrorPasswordMissing ||
+        libraryError == xls::XLSErrorPasswordWrong) {
+        return InvoiceTexts::WorkbookEncryptedStart + path + InvoiceTexts::WorkbookEncryptedEnd;
+    }
+    if (!rtl::FileExists(path)) {
+        return InvoiceTexts::WorkbookMissingStart + path + InvoiceTexts::WorkbookMissingEnd;
+    }
+    if (dynamic_cast<const rtl::EFOpenError*>(&error) != nullptr) {
+        return InvoiceTexts::WorkbookNotOpenedStart + path + InvoiceTexts::WorkbookNotOpenedEnd;
+    }
+    return InvoiceTexts::WorkbookDamagedStart + path + InvoiceTexts::WorkbookDamagedEnd;
 }
 
 // "第" row "行第" column "列", both counted from 1 as a spreadsheet program counts them.
 rtl::UnicodeString CellPosition(int32_t row, int32_t col) {
     return InvoiceTexts::CellPositionRow + rtl::IntToStr(row + 1) + InvoiceTexts::CellPositionColumn +
            rtl::IntToStr(col + 1) + InvoiceTexts::CellPositionEnd;
+}
+
+// The cell's position and its column's caption: "第3行第7列“税率”".
+rtl::UnicodeString CellName(int32_t row, int32_t col, rtl::UnicodeStringView caption) {
+    return CellPosition(row, col) + ValueName(NoRow, caption);
 }
 
 } // namespace
@@ -159,8 +203,7 @@ rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell) {
 
 rtl::UnicodeString UnwritableCellMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
                                          rtl::UnicodeStringView characterName) {
-    return CellPosition(row, col) + ValueName(NoRow, caption) + rtl::UnicodeString(characterName) +
-           InvoiceTexts::UnwritableCellEnd;
+    return CellName(row, col, caption) + rtl::UnicodeString(characterName) + InvoiceTexts::UnwritableCellEnd;
 }
 
 rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
@@ -169,8 +212,10 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
 }
 
 TSalesListImport::TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
-                                   ISalesListView& view, IUserMessages& messages, IWorkProgress& progress)
-    : FSpreadsheet(spreadsheet), FRecords(records), FView(view), FMessages(messages), FProgress(progress) {}
+                                   TRefusedCells& refusedCells, ISalesListView& view, IUserMessages& messages,
+                                   IWorkProgress& progress)
+    : FSpreadsheet(spreadsheet), FRecords(records), FRefusedCells(refusedCells), FView(view), FMessages(messages),
+      FProgress(progress) {}
 
 bool TSalesListImport::AskAmountsIncludeTax() {
     return FMessages.AskYesNo(InvoiceTexts::AmountsIncludeTaxQuestion);
@@ -189,12 +234,18 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
         FView.EndUpdate();
         throw;
     }
-    if (FStopped) {
-        // Nothing of a stopped import stays: no records, and no totals (ReadRecords gave none).
+    if (FStopped || !FNotRead.empty()) {
+        // Nothing of a stopped import, or of one whose workbook could not be read, stays: no records, and no totals
+        // (ReadRecords gave none).
         FRecords.SetRecordCount(0);
+        FRefusedCells.Clear();
     }
     FRecords.EndUpdate();
     FView.EndUpdate();
+    if (!FNotRead.empty()) {
+        FMessages.ShowBox(mkError, FNotRead);
+        return std::nullopt;
+    }
     if (FStopped) {
         return std::nullopt;
     }
@@ -212,11 +263,15 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     FBadCellsShown = 0;
     FBadCellsQuiet = false;
     FStopped = false;
+    FNotRead.clear();
     FEndRow = -1;
     FRowsBelowEnd = 0;
     FAmountsIncludeTax = amountsIncludeTax;
-    FSpreadsheet.SetFilename(fileName);
-    FProgress.RunApart([this] { FSpreadsheet.Read(); });
+    FLastFormat = nullptr;
+    FRefusedCells.Clear();
+    if (!ReadWorkbook(fileName)) {
+        return std::nullopt;
+    }
     FRecords.SetRecordCount(0);
     xls::TXLSWorksheet* worksheet = FirstWorksheet(FSpreadsheet);
     if (worksheet == nullptr) {
@@ -256,6 +311,21 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     return totals;
 }
 
+// The library's errors are its own, in English, and speak of records and streams: the user gets the program's
+// message of why the workbook could not be read.
+bool TSalesListImport::ReadWorkbook(rtl::UnicodeStringView fileName) {
+    FSpreadsheet.SetFilename(fileName);
+    xls::TXLSErrorManager& errors = FSpreadsheet.GetErrors();
+    errors.SetLastError(0);
+    try {
+        FProgress.RunApart([this] { FSpreadsheet.Read(); });
+        return true;
+    } catch (const rtl::Exception& error) {
+        FNotRead = WorkbookNotReadMessage(fileName, error, errors.LastError());
+        return false;
+    }
+}
+
 // Rows below the end of the list would otherwise be lost without a word (a blank row in the middle of a list).
 void TSalesListImport::ReportRowsNotRead() {
     if (FRowsBelowEnd > 0) {
@@ -264,7 +334,7 @@ void TSalesListImport::ReportRowsNotRead() {
 }
 
 // Each cell is read inside its own guard: a cell that cannot be taken is reported (after the handler: the report shows
-// a message box), and the row goes on.
+// a message box), marked when the invoice file takes its column, and the row goes on.
 void TSalesListImport::ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record,
                                 TRowAmounts& amounts) {
     int32_t kind = xls::XLSKindNone;
@@ -272,6 +342,8 @@ void TSalesListImport::ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t 
     try {
         kind = sheet.GetCellType(col, row);
         StoreCell(sheet, kind, col, row, record, amounts);
+    } catch (const ECellRefused& error) {
+        message = error.Message();
     } catch (const EUnwritableCellText& error) {
         // Only the items of the columns A to M take text.
         message = col + 1 < InvoiceItemCount
@@ -281,9 +353,13 @@ void TSalesListImport::ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t 
     } catch (const std::exception&) {
         message = BadCellMessage(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col));
     }
-    if (!message.empty()) {
-        ReportBadCell(message);
+    if (message.empty()) {
+        return;
     }
+    if (IsWrittenToInvoiceFile(col + 1)) {
+        FRefusedCells.Add(record, col + 1);
+    }
+    ReportBadCell(message);
 }
 
 void TSalesListImport::ReportBadCell(const rtl::UnicodeString& message) {
@@ -304,24 +380,69 @@ void TSalesListImport::ReportBadCell(const rtl::UnicodeString& message) {
 
 void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                                  TRowAmounts& amounts) {
-    const int32_t item = col + 1;
     const bool textKind = kind == xls::XLSKindString || kind == xls::XLSResultString;
+    // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
+    if (IsNumberKind(kind) && IsNumberColumn(col)) {
+        if (const auto date = DateOrTimeText(sheet, col, row)) {
+            RefuseValue(row, col, *date, InvoiceTexts::DateInNumberColumnEnd);
+        }
+    }
     // A formula's text in the amount or rate column is the line's amount or rate as much as a typed text is: kept as
     // text it reached the file unrounded and left the totals without the line's amount.
-    if (textKind && IsAmountOrRateColumn(col)) {
-        StoreNumber(col, record, rtl::StrToFloat(rtl::Trim(sheet.GetAsString(col, row))), amounts);
+    if ((textKind || IsNumberKind(kind)) && IsAmountOrRateColumn(col)) {
+        StoreNumber(sheet, kind, col, row, record, amounts);
     } else if (textKind) {
         const rtl::UnicodeString text = sheet.GetAsString(col, row);
-        StoreText(record, item, rtl::TrimmedView(text));
-    } else if (IsNumberKind(kind) && IsAmountOrRateColumn(col)) {
-        StoreNumber(col, record, sheet.GetAsFloat(col, row), amounts);
+        StoreText(record, col + 1, rtl::TrimmedView(text));
     } else if (IsNumberKind(kind)) {
-        StoreText(record, item, NumberCellText(sheet, col, row, FSpreadsheet.GetWorkbookData().GetDate1904()));
+        StoreText(record, col + 1, NumberCellText(sheet, col, row));
     }
 }
 
+void TSalesListImport::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value,
+                                   const char16_t* ending) const {
+    throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
+                       InvoiceTexts::NotANumberStart + rtl::UnicodeString(value) + ending);
+}
+
+// A number as the workbook shows it in a text column: a date or a time under its format, since its serial number
+// means nothing to the user; else in the general format (a plain decimal where KeepsPlainDecimals says so).
+rtl::UnicodeString TSalesListImport::NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
+    if (auto date = DateOrTimeText(sheet, col, row)) {
+        return std::move(*date);
+    }
+    const double number = sheet.GetAsFloat(col, row);
+    return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : rtl::FloatToStr(number);
+}
+
+// The cells of a list share a few formats, and reading one is no small work for every number of 200,000 lines: the
+// answer for the format last asked about is kept.
+std::optional<rtl::UnicodeString> TSalesListImport::DateOrTimeText(xls::TXLSWorksheet& sheet, int32_t col,
+                                                                   int32_t row) {
+    const xls::TXc12NumberFormat* format = NumberFormatOf(sheet, col, row);
+    if (format == nullptr) {
+        return std::nullopt;
+    }
+    if (format != FLastFormat) {
+        FLastFormat = format;
+        FLastFormatShowsDate = IsDateOrTimeFormat(NumberFormatText(*format));
+    }
+    if (!FLastFormatShowsDate) {
+        return std::nullopt;
+    }
+    const double number = sheet.GetAsFloat(col, row);
+    return FormatDateSerial(number, NumberFormatText(*format), FSpreadsheet.GetWorkbookData().GetDate1904())
+        .value_or(rtl::FloatToStr(number));
+}
+
 // An amount is rounded to cents, a rate stored as it is; either counts for the row only once it is stored.
-void TSalesListImport::StoreNumber(int32_t col, int32_t record, double number, TRowAmounts& amounts) {
+void TSalesListImport::StoreNumber(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
+                                   TRowAmounts& amounts) {
+    double number =
+        IsNumberKind(kind) ? sheet.GetAsFloat(col, row) : rtl::StrToFloat(rtl::Trim(sheet.GetAsString(col, row)));
+    if (col == RateColumn && !IsFractionRate(number)) {
+        RefuseValue(row, col, CellValueText(sheet, kind, col, row), InvoiceTexts::RateOutsideFractionEnd);
+    }
     if (col == AmountColumn) {
         number = RoundDecimal(2, number);
     }
@@ -330,7 +451,8 @@ void TSalesListImport::StoreNumber(int32_t col, int32_t record, double number, T
 }
 
 // A text item keeps ANSI text: a character that the code page cannot hold would become another one (a '?' on a tax
-// invoice), so such a text is a cell that cannot be taken.
+// invoice), so such a text is a cell that cannot be taken where the invoice file takes it. A column the file never
+// takes keeps what the code page gives.
 void TSalesListImport::StoreText(int32_t record, int32_t item, rtl::UnicodeStringView text) {
     const ui::TuiValueTypeClass valueType = FRecords.GetItemValueTypeClass(item);
     if (valueType == nullptr || !valueType->IsStringType()) {
@@ -339,7 +461,7 @@ void TSalesListImport::StoreText(int32_t record, int32_t item, rtl::UnicodeStrin
     }
     // Converted once, for the check and for the item, which would otherwise convert the text again.
     rtl::AnsiString ansi = rtl::UnicodeToAnsi(text, rtl::cpProcessAnsi);
-    if (rtl::AnsiToUnicode(ansi, rtl::cpProcessAnsi) != text) {
+    if (IsWrittenToInvoiceFile(item) && !HoldsText(text, ansi, rtl::cpProcessAnsi)) {
         throw EUnwritableCellText(text, FindCharacterNotInCodePage(text, rtl::cpProcessAnsi));
     }
     FRecords.SetValue(record, item,

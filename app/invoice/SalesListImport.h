@@ -1,10 +1,10 @@
 #pragma once
 // The import of a sales list: the first worksheet of a workbook filled in from the template (a header row, then one row
 // per product in columns A to M) becomes the records of a data controller, one record per row. Amount and rate cells
-// are checked and converted, each cell that cannot be taken is reported and skipped, and the three totals are summed,
-// shown and checked against the invoice limit. The list ends at the first row whose product-name cell gives no name
-// (empty, a boolean or an error value); rows below it that hold something are reported once, as is a list without
-// lines.
+// are checked and converted, each cell that cannot be taken is reported and skipped (and marked, in a column the
+// invoice file takes, for the export to refuse), and the three totals are summed, shown and checked against the
+// invoice limit. The list ends at the first row whose product-name cell gives no name (empty, a boolean or an error
+// value); rows below it that hold something are reported once, as is a list without lines.
 
 #include "app/invoice/InvoiceTotals.h"
 #include "app/invoice/WorkProgress.h"
@@ -20,11 +20,13 @@ class TuiCustomDataController;
 namespace xls {
 class TXLSSpreadsheet;
 class TXLSWorksheet;
+class TXc12NumberFormat;
 } // namespace xls
 
 namespace app {
 
 class IUserMessages;
+class TRefusedCells;
 
 // What an import asks of the view that shows the records.
 class ISalesListView {
@@ -55,10 +57,12 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
 
 class TSalesListImport {
 public:
-    // Nothing is owned; records' items are typed as InvoiceItemValueType says. The workbook is read apart from the
-    // window (progress's RunApart), and progress hears of each row read.
-    TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records, ISalesListView& view,
-                     IUserMessages& messages, IWorkProgress& progress = NoWorkProgress());
+    // Nothing is owned; records' items are typed as InvoiceItemValueType says. refusedCells receives the cells the
+    // import refuses in the records. The workbook is read apart from the window (progress's RunApart), and progress
+    // hears of each row read.
+    TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
+                     TRefusedCells& refusedCells, ISalesListView& view, IUserMessages& messages,
+                     IWorkProgress& progress = NoWorkProgress());
 
     // Asks whether the amounts of the list include tax.
     bool AskAmountsIncludeTax();
@@ -66,8 +70,8 @@ public:
     // Reads the workbook into the records and reports the totals, with a warning when the total without tax exceeds
     // the limit of limitIndex (limitText names it). Returns the totals as the window shows them, or nullopt for a
     // list without lines (a warning says so) and for an import the user stopped at the question after
-    // BadCellsBeforeQuestion bad cells (no records then). A workbook that cannot be read raises after the view's
-    // batch has ended, with no records left.
+    // BadCellsBeforeQuestion bad cells (no records then), and for a workbook that cannot be read, which an error box
+    // names (missing, not opened, protected by a password, or damaged or of another kind), with no records left.
     std::optional<TTotalsTexts> Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax, int32_t limitIndex,
                                        rtl::UnicodeStringView limitText);
 
@@ -79,16 +83,25 @@ private:
     };
 
     std::optional<TInvoiceTotals> ReadRecords(rtl::UnicodeStringView fileName, bool amountsIncludeTax);
+    // Returns false, with FNotRead set, for a workbook that cannot be read.
+    bool ReadWorkbook(rtl::UnicodeStringView fileName);
     void ReportRowsNotRead();
     void ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record, TRowAmounts& amounts);
     void ReportBadCell(const rtl::UnicodeString& message);
     void StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                    TRowAmounts& amounts);
-    void StoreNumber(int32_t col, int32_t record, double number, TRowAmounts& amounts);
+    void StoreNumber(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
+                     TRowAmounts& amounts);
+    // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
+    [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
+    rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
+    // The number of a cell whose format shows a date or a time, as the format shows it; nullopt for another format.
+    std::optional<rtl::UnicodeString> DateOrTimeText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
     void StoreText(int32_t record, int32_t item, rtl::UnicodeStringView text);
 
     xls::TXLSSpreadsheet& FSpreadsheet;
     ui::TuiCustomDataController& FRecords;
+    TRefusedCells& FRefusedCells;
     ISalesListView& FView;
     IUserMessages& FMessages;
     IWorkProgress& FProgress;
@@ -98,12 +111,17 @@ private:
     // Set when the user stops the import at the question about many bad cells. A flag, not an exception: under Wine
     // a stop thrown from the cell guard reached Import with its totals local overwritten (engaged and garbage).
     bool FStopped = false;
+    // Why the workbook could not be read, as the error box says it; empty when it was read.
+    rtl::UnicodeString FNotRead;
     // The sheet row that ended the list (-1 when the lines reach the last row) and the rows below it that hold
     // something.
     int32_t FEndRow = -1;
     int32_t FRowsBelowEnd = 0;
     // Whether the amounts of this import include tax: the captions of the price and amount columns say it.
     bool FAmountsIncludeTax = true;
+    // The number format last asked whether it shows a date or a time, and the answer.
+    const xls::TXc12NumberFormat* FLastFormat = nullptr;
+    bool FLastFormatShowsDate = false;
 };
 
 } // namespace app

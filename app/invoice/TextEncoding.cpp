@@ -39,13 +39,29 @@ bool IsAscii(std::basic_string_view<Char> text) {
     return true;
 }
 
+bool IsGbk(uint32_t codePage) {
+    return codePage == rtl::cpSimplifiedChinese ||
+           (codePage == rtl::cpProcessAnsi && rtl::ProcessAnsiCodePage() == rtl::cpSimplifiedChinese);
+}
+
+// The characters that code page 936 has bytes for and GBK has not: "€" and the private-use characters. Those outside
+// the Basic Multilingual Plane have no bytes in code page 936 either.
+bool IsWindowsOnlyGbkUnit(char16_t unit) {
+    return unit == 0x20AC || (unit >= 0xE000 && unit <= 0xF8FF);
+}
+
+bool HasCharacterGbkLacks(rtl::UnicodeStringView text, uint32_t codePage) {
+    return IsGbk(codePage) && std::any_of(text.begin(), text.end(), IsWindowsOnlyGbkUnit);
+}
+
 // An ASCII text passes a code page that keeps ASCII without the round trip, which allocates and, under Wine, is a
 // trip through its code page tables each way: the export checks every value and every line of the file.
 bool SurvivesRoundTrip(rtl::UnicodeStringView text, uint32_t codePage) {
     if (KeepsAscii(codePage) && IsAscii(text)) {
         return true;
     }
-    return rtl::AnsiToUnicode(rtl::UnicodeToAnsi(text, codePage), codePage) == text;
+    return !HasCharacterGbkLacks(text, codePage) &&
+           rtl::AnsiToUnicode(rtl::UnicodeToAnsi(text, codePage), codePage) == text;
 }
 
 bool IsForbiddenInXml(uint32_t unit) {
@@ -85,8 +101,12 @@ size_t FindCharacterNotInXml(rtl::UnicodeStringView text, uint32_t codePage) {
     return FindCharacterNotInCodePage(text, codePage);
 }
 
+bool HoldsText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage) {
+    return !HasCharacterGbkLacks(text, codePage) && rtl::AnsiToUnicode(bytes, codePage) == text;
+}
+
 bool HoldsXmlText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage) {
-    return !HasCharacterForbiddenInXml(text) && rtl::AnsiToUnicode(bytes, codePage) == text;
+    return !HasCharacterForbiddenInXml(text) && HoldsText(text, bytes, codePage);
 }
 
 bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage) {

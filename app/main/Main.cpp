@@ -134,11 +134,14 @@ void TmainForm::FormActivate(rtl::TObject*) {
     }
 }
 
+// A folder the user may not write to (the program run from where it was installed for all users) keeps the settings
+// of this run out, and nothing else: the window says so once, in its own words, and goes.
 void TmainForm::FormDestroy(rtl::TObject*) {
     try {
         WriteSettings();
-    } catch (const rtl::EIniFileException& error) {
-        FMessages.ShowBox(mkError, error.Message());
+    } catch (const rtl::EIniFileException&) {
+        FMessages.ShowBox(mkError, MainTexts::SettingsNotWrittenStart + SettingsFileName(MainServices().ProgramFile) +
+                                       MainTexts::SettingsNotWrittenEnd);
     }
 }
 
@@ -211,7 +214,7 @@ void TmainForm::Btn_importClick(rtl::TObject*) {
     edReadFilename->SetText(fileName);
     TGridSalesListView view(*uiGrid1TableView1);
     TWindowWork work = WindowWork();
-    TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), view, FMessages, work);
+    TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), FRefusedCells, view, FMessages, work);
     FAmountsIncludeTax = import.AskAmountsIncludeTax();
     for (const int32_t item : {iiUnitPrice, iiAmount}) {
         uiGrid1TableView1->Columns(item)->SetCaption(InvoiceItemCaption(item, FAmountsIncludeTax));
@@ -237,7 +240,7 @@ void TmainForm::ShowTotals(rtl::UnicodeStringView withTax, rtl::UnicodeStringVie
 
 void TmainForm::Btn_OutputClick(rtl::TObject*) {
     TWindowWork work = WindowWork();
-    TInvoiceExport invoiceExport(uiGrid1TableView1->DataController(), FMessages, work);
+    TInvoiceExport invoiceExport(uiGrid1TableView1->DataController(), FRefusedCells, FMessages, work);
     if (!invoiceExport.CheckRecords()) {
         return;
     }

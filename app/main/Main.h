@@ -3,6 +3,7 @@
 // settings, the totals, the grid of product lines and the status bar. It reads its settings when it is created,
 // writes them when it goes, and asks for a newer version each time it becomes active.
 
+#include "app/invoice/RefusedCells.h"
 #include "app/windows/VclUserMessages.h"
 #include "rtl/text/StringTypes.h"
 #include "vcl/forms/Form.h"
@@ -125,6 +126,8 @@ private:
     TVclUserMessages FMessages;
     bool FAmountsIncludeTax = true;
     bool FWorking = false;
+    // The cells the last import refused, which the export refuses to leave out.
+    TRefusedCells FRefusedCells;
     rtl::UnicodeString FImportFolder;
     rtl::UnicodeString FExportFolder;
 };

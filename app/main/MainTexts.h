@@ -23,5 +23,10 @@ inline constexpr char16_t WorkDoneStart[] = u"（已完成";
 inline constexpr char16_t WorkDoneEnd[] = u"%）";
 // A template that could not be copied: the message, then the target's path.
 inline constexpr char16_t TemplateCopyFailed[] = u"复制模板失败，无法写入文件：\r\n";
+// Settings that could not be written when the window closed: the beginning, the settings file's path, the ending.
+inline constexpr char16_t SettingsNotWrittenStart[] = u"无法保存设置，不能写入文件：\r\n";
+inline constexpr char16_t SettingsNotWrittenEnd[] =
+    u"\r\n\r\n程序所在的文件夹可能是只读的。开票清单和开票文件不受影响，只是这次的设置（最近的文件、开票限额、"
+    u"复核人和收款人）没有保存。";
 
 } // namespace app::MainTexts

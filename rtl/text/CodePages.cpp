@@ -112,6 +112,17 @@ UnicodeString Utf8ToUnicode(std::string_view text) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t start = pos;
+        // A malformed sequence decodes to a replacement character of one byte; a written one takes three.
+        if (DecodeUtf8(text, pos) == ReplacementCharacter && pos - start == 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string UnicodeToUtf8(UnicodeStringView text) {
     std::string out;
     out.reserve(text.size());

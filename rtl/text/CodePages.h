@@ -28,6 +28,9 @@ size_t AnsiFittingLength(UnicodeStringView text, size_t maxBytes, uint32_t codeP
 
 // Malformed input (a lone surrogate, an invalid UTF-8 sequence) becomes U+FFFD.
 UnicodeString Utf8ToUnicode(std::string_view text);
+// Whether text is well-formed UTF-8: no truncated, overlong or stray sequence, no encoded surrogate, nothing past
+// U+10FFFF.
+bool IsValidUtf8(std::string_view text);
 std::string UnicodeToUtf8(UnicodeStringView text);
 
 namespace detail {

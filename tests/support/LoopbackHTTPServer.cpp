@@ -121,8 +121,9 @@ void TLoopbackHTTPServer::Serve() {
         const DWORD receiveTimeout = 2000;
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&receiveTimeout),
                    sizeof receiveTimeout);
-        Answer(client);
-        shutdown(client, SD_BOTH);
+        if (Answer(client)) {
+            shutdown(client, SD_BOTH);
+        }
         closesocket(client);
     }
 }
@@ -149,14 +150,14 @@ void TLoopbackHTTPServer::WaitForClientClose(uintptr_t clientSocket) {
     }
 }
 
-void TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
+bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
     const auto client = static_cast<SOCKET>(clientSocket);
     std::string request;
     char buffer[4096];
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
         const int n = recv(client, buffer, sizeof buffer, 0);
         if (n <= 0) {
-            return;
+            return true;
         }
         request.append(buffer, static_cast<size_t>(n));
     }
@@ -189,7 +190,11 @@ void TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
         }
     }
     if (response.Drop) {
-        return;
+        return true;
+    }
+    if (response.Silent) {
+        WaitForClientClose(client);
+        return true;
     }
     std::string head = "HTTP/1.0 " + std::to_string(response.Status) + " " + response.Reason + "\r\n";
     for (const std::string& header : response.Headers) {
@@ -202,14 +207,22 @@ void TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
     }
     head += "Connection: close\r\n\r\n";
     SendAll(client, head);
-    if (response.Stall) {
+    if (response.Stall || response.Reset) {
         SendAll(client, response.Body.substr(0, std::min(response.SentBeforeHold, response.Body.size())));
+    }
+    if (response.Stall) {
         WaitForClientClose(client);
-        return;
+        return true;
+    }
+    // Without lingering, closing the socket resets the connection.
+    if (response.Reset) {
+        const linger abortive{1, 0};
+        setsockopt(client, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&abortive), sizeof abortive);
+        return false;
     }
     if (!response.HoldBody) {
         SendAll(client, response.Body);
-        return;
+        return true;
     }
     const size_t early = std::min(response.SentBeforeHold, response.Body.size());
     SendAll(client, response.Body.substr(0, early));
@@ -217,10 +230,11 @@ void TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
         std::unique_lock lock(FLock);
         FReleased.wait(lock, [this] { return FReleaseBody; });
         if (FStopping) {
-            return;
+            return true;
         }
     }
     SendAll(client, response.Body.substr(early));
+    return true;
 }
 
 } // namespace test_support

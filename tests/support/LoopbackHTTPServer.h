@@ -31,6 +31,10 @@ struct TLoopbackResponse {
     bool Stall = false;
     // The server closes the connection without an answer.
     bool Drop = false;
+    // The server takes the request and sends nothing, keeping the connection open until the client closes it.
+    bool Silent = false;
+    // The server sends SentBeforeHold bytes of the body and then resets the connection: it is dropped, not closed.
+    bool Reset = false;
 };
 
 // A single-threaded HTTP/1.0 server on 127.0.0.1 at a free port, serving until destroyed. A path without a script
@@ -52,7 +56,8 @@ public:
 
 private:
     void Serve();
-    void Answer(uintptr_t client);
+    // false when the connection was reset and is only to be closed.
+    bool Answer(uintptr_t client);
     void WaitForClientClose(uintptr_t client);
 
     uintptr_t FListener;

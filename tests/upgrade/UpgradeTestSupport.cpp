@@ -90,6 +90,10 @@ std::wstring UpdateHelperProgram() {
     return std::wstring(path.begin(), path.end());
 }
 
+std::string NewProgramBytes() {
+    return ReadFileBytes(NEW_PROGRAM);
+}
+
 namespace {
 
 // Read and counted on the workers while one object lives; one transfer runs at a time.

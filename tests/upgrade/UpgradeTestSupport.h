@@ -73,6 +73,8 @@ private:
 
 // The path of the helper program the build made.
 std::wstring UpdateHelperProgram();
+// The bytes of the newer program the updater's tests download: a Windows program of version 1.2.0.0.
+std::string NewProgramBytes();
 
 // Makes the HTTP workers' status callback raise, while the object exists, from the given occurrence of a WinInet
 // status code on (counted over all transfers from its making); a worker that raises fails its transfer there.

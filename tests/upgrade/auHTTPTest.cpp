@@ -306,6 +306,95 @@ TEST_F(HTTPClientFixture, WithoutAnnouncedLengthWhatArrivesIsTheBody) {
     EXPECT_EQ(Outcome.Body.size(), 10000u);
 }
 
+// Each progress report repaints the wizard on the UI thread: the reports come at most every 50 ms, the worker never
+// waiting for them, and the last one shows the whole body. A body held back part-way shows what arrived so far.
+TEST_F(HTTPClientFixture, ProgressIsReportedAtMostEvery50msAndShowsWhatArrived) {
+    TLoopbackResponse held{200, "OK", {}, std::string(400000, 'b')};
+    held.HoldBody = true;
+    held.SentBeforeHold = 100000;
+    Server.Script("/big.dat", held);
+    Client->SetFileName(rtl::U16(TargetPath("big.dat.uTMP")));
+    Client->TransferBufferSize = 1000;
+    // Every status report would wait for the UI thread.
+    Client->OnStatus = nullptr;
+    std::vector<std::pair<ULONGLONG, int64_t>> reports;
+    Client->OnProgress = [&](TauCustomHTTP&, const au::TauHTTPProgressInfo& progress) {
+        reports.emplace_back(GetTickCount64(), progress.BytesDone);
+    };
+    Client->SetURL(rtl::U16(Server.URL("/big.dat")));
+    ASSERT_TRUE(Client->Read());
+    EXPECT_TRUE(au_test::PumpMessagesUntil([&] { return !reports.empty() && reports.back().second == 100000; }));
+    Server.Release();
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Outcome.Ended.empty(); }));
+    EXPECT_EQ(Outcome.Ended, "done");
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports.back().second, 400000);
+    for (size_t i = 1; i + 1 < reports.size(); ++i) {
+        EXPECT_GE(reports[i].first - reports[i - 1].first, 50u) << i;
+        EXPECT_GT(reports[i].second, reports[i - 1].second) << "a report shows progress";
+    }
+}
+
+// A download received into a file is not kept a second time in WinInet's cache.
+TEST_F(HTTPClientFixture, ABodyReceivedIntoAFileLeavesNoCopyInTheCache) {
+    Server.Script("/setup.exe", {200, "OK", {"Last-Modified: Sun, 06 Nov 1994 08:49:37 GMT"}, std::string(50000, 's')});
+    Client->SetFileName(rtl::U16(TargetPath("setup.exe.uTMP")));
+    Transfer(Server.URL("/setup.exe"));
+    EXPECT_EQ(Outcome.Ended, "done");
+    const std::wstring url = std::filesystem::path(Server.URL("/setup.exe")).wstring();
+    DWORD size = 0;
+    EXPECT_FALSE(GetUrlCacheEntryInfoW(url.c_str(), nullptr, &size));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND)) << "no cache entry";
+}
+
+// Redirects are followed a few times, as browsers do; a loop ends there as an error of the redirect's status, and
+// the next location may be relative.
+TEST_F(HTTPClientFixture, RedirectsAreFollowedAFewTimesAndALoopEndsAsAnError) {
+    for (int hop = 1; hop < TauCustomHTTP::MaxRedirects; ++hop) {
+        Server.Script("/hop" + std::to_string(hop), {302, "Found", {"Location: hop" + std::to_string(hop + 1)}, ""});
+    }
+    Server.Script("/hop" + std::to_string(TauCustomHTTP::MaxRedirects),
+                  {301, "Moved Permanently", {"Location: " + Server.URL("/arrived.txt")}, ""});
+    Server.Script("/arrived.txt", {200, "OK", {}, "arrived"});
+    Server.Script("/loop", {307, "Temporary Redirect", {"Location: /loop"}, "again"});
+    std::vector<std::string> redirects;
+    Client->OnRedirect = [&redirects](TauCustomHTTP&, const rtl::UnicodeString& newURL) {
+        redirects.push_back(rtl::UnicodeToUtf8(newURL));
+    };
+    Transfer(Server.URL("/hop1"));
+    EXPECT_EQ(Outcome.Ended, "done");
+    EXPECT_EQ(Outcome.Body, "arrived");
+    ASSERT_EQ(redirects.size(), static_cast<size_t>(TauCustomHTTP::MaxRedirects));
+    EXPECT_EQ(redirects.front(), Server.URL("/hop2"));
+    EXPECT_EQ(redirects.back(), Server.URL("/arrived.txt"));
+
+    Outcome = {};
+    redirects.clear();
+    const size_t before = Server.Requests().size();
+    Transfer(Server.URL("/loop"));
+    EXPECT_EQ(Outcome.Ended, "error");
+    EXPECT_EQ(Outcome.Status, 307);
+    EXPECT_EQ(Outcome.Body, "again");
+    EXPECT_EQ(redirects.size(), static_cast<size_t>(TauCustomHTTP::MaxRedirects));
+    EXPECT_EQ(Server.Requests().size() - before, static_cast<size_t>(TauCustomHTTP::MaxRedirects) + 1);
+}
+
+// A transfer given up while it follows redirects sends no further request.
+TEST_F(HTTPClientFixture, AnAbortedTransferFollowsNoFurtherRedirect) {
+    Server.Script("/loop", {302, "Found", {"Location: /loop"}, ""});
+    Client->OnRedirect = [this](TauCustomHTTP&, const rtl::UnicodeString&) {
+        if (Outcome.Ended.empty()) {
+            Client->Abort();
+        }
+    };
+    Client->SetURL(rtl::U16(Server.URL("/loop")));
+    ASSERT_TRUE(Client->Read());
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Outcome.Ended.empty(); }));
+    EXPECT_EQ(Outcome.Ended, "aborted");
+    au_test::PumpMessagesUntil([this] { return Server.Requests().size() > 2; }, 50);
+    EXPECT_EQ(Server.Requests().size(), 1u);
+}
+
 TEST_F(HTTPClientFixture, ABodyGoesIntoTheTargetFileHiddenWhenAsked) {
     const std::string content(20000, 'q');
     Server.Script("/app.exe", {200, "OK", {"Last-Modified: Sun, 06 Nov 1994 08:49:37 GMT"}, content});
@@ -323,7 +412,7 @@ TEST_F(HTTPClientFixture, ABodyGoesIntoTheTargetFileHiddenWhenAsked) {
     Transfer(Server.URL("/app.exe"));
     EXPECT_EQ(Outcome.Ended, "done");
     EXPECT_EQ(Outcome.Body, "");
-    EXPECT_GE(progressEvents, 2);
+    EXPECT_GE(progressEvents, 1) << "at least the end is reported";
     EXPECT_EQ(au_test::ReadFileBytes(target), content);
     const DWORD attributes = GetFileAttributesW(std::filesystem::path(target).c_str());
     EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0u);

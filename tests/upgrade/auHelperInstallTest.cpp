@@ -28,6 +28,29 @@ TEST(auHelperInstall, TheParameterIsPlusTheRestartParametersAndTheMethodDigit) {
     }
 }
 
+// Starts line; false when it did not start. process receives its handle, which a Unix program started through Wine
+// does not give (nullptr).
+bool StartProcess(std::wstring line, HANDLE& process) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        return false;
+    }
+    if (started.hThread != nullptr) {
+        CloseHandle(started.hThread);
+    }
+    process = started.hProcess;
+    return true;
+}
+
+// The helper program's path as Windows names a running program.
+std::wstring HelperImage() {
+    std::wstring helper = au_test::UpdateHelperProgram();
+    std::replace(helper.begin(), helper.end(), L'/', L'\\');
+    return helper;
+}
+
 class HelperInstallFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,6 +72,10 @@ protected:
         return names;
     }
     std::wstring FolderText() const { return Folder.wstring() + L"\\"; }
+    // The helper's command line for the program of the folder.
+    std::wstring HelperCommandLine(const std::wstring& parameter, const std::wstring& program = L"app.exe") const {
+        return L"\"" + au_test::UpdateHelperProgram() + L"\" \"" + FolderText() + program + L"\" " + parameter;
+    }
     // Installs while the file name is held open without sharing, so that it can be neither replaced nor moved.
     bool InstallWhileHeld(const std::string& name, std::vector<std::wstring>& installed) const {
         const HANDLE held = CreateFileW((Folder / name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
@@ -129,18 +156,12 @@ TEST_F(HelperInstallFixture, TheHelperProgramInstallsOnlyWhenToldProperly) {
     for (const Case& c : cases) {
         Write("app.exe", "old program");
         Write("app.exe.uTMP", "new program");
-        std::wstring line =
-            L"\"" + au_test::UpdateHelperProgram() + L"\" \"" + FolderText() + L"app.exe\" " + c.parameter;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(
-            CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+        HANDLE process = nullptr;
+        ASSERT_TRUE(StartProcess(HelperCommandLine(c.parameter), process));
+        EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
         DWORD exitCode = 99;
-        GetExitCodeProcess(process.hProcess, &exitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        GetExitCodeProcess(process, &exitCode);
+        CloseHandle(process);
         EXPECT_EQ(exitCode, c.exitCode);
         EXPECT_EQ(Read("app.exe"), c.program);
         fs::remove(Folder / "app.exe.uTMP", Ignored);
@@ -206,17 +227,11 @@ TEST_F(HelperInstallFixture, TheHelperProgramSaysWhatWentWrongInTheSystemsLangua
         ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
         // Wine takes a process's system language from the Unix locale it starts in: the helper starts through env.
         const std::string locale = c.locale;
-        std::wstring line = L"/usr/bin/env LC_ALL=" + std::wstring(locale.begin(), locale.end()) +
-                            L" /usr/lib/wine/wine64 \"" + au_test::UpdateHelperProgram() + L"\" \"" + FolderText() +
-                            L"app.exe\" +/afterupgrade0";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(
-            CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        std::wstring helper = au_test::UpdateHelperProgram();
-        std::replace(helper.begin(), helper.end(), L'/', L'\\');
-        const HWND box = MessageBoxOf(helper);
+        HANDLE process = nullptr;
+        ASSERT_TRUE(StartProcess(L"/usr/bin/env LC_ALL=" + std::wstring(locale.begin(), locale.end()) +
+                                     L" /usr/lib/wine/wine64 " + HelperCommandLine(L"+/afterupgrade0"),
+                                 process));
+        const HWND box = MessageBoxOf(HelperImage());
         ASSERT_NE(box, nullptr);
         wchar_t caption[128] = {};
         wchar_t text[256] = {};
@@ -227,11 +242,48 @@ TEST_F(HelperInstallFixture, TheHelperProgramSaysWhatWentWrongInTheSystemsLangua
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         // The Unix process that started the helper gives no handle to wait on: the box going shows the answer taken.
         EXPECT_TRUE(au_test::PumpMessagesUntil([box] { return !IsWindow(box); }, 2000));
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        CloseHandle(process);
         CloseHandle(inUse);
         EXPECT_EQ(Read("data.dll"), "old data");
         EXPECT_EQ(Read("app.exe"), "old program");
+    }
+}
+
+// The helper says at once that a program file it cannot write keeps the upgrade out, and that it installs nothing
+// when the program's folder holds no download (another copy removed them), then starts the program as it was.
+TEST_F(HelperInstallFixture, TheHelperProgramSaysWhyItInstallsNothing) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        bool download;
+        const std::wstring text;
+    };
+    // A program name of its own: the tests before start their "app.exe", which Wine may still hold a moment.
+    const Case cases[] = {
+        {"a read-only program", true, true, L"无法写入文档" + FolderText() + L"old.exe，升级没有安装，程序保持原样。"},
+        {"no download", false, false, L"无法安装升级，程序保持原样。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("old.exe", "old program");
+        if (c.download) {
+            Write("old.exe.uTMP", "new program");
+        }
+        ASSERT_TRUE(SetFileAttributesW((Folder / "old.exe").c_str(),
+                                       c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL))
+            << GetLastError();
+        HANDLE process = nullptr;
+        ASSERT_TRUE(StartProcess(HelperCommandLine(L"+/afterupgrade0", L"old.exe"), process));
+        const HWND box = MessageBoxOf(HelperImage());
+        wchar_t text[512] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 512);
+        EXPECT_EQ(std::wstring(text), c.text);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+        CloseHandle(process);
+        SetFileAttributesW((Folder / "old.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(Read("old.exe"), "old program");
+        EXPECT_FALSE(fs::exists(Folder / "old.exe.uTMP"));
     }
 }
 

@@ -24,23 +24,27 @@ TEST(auInfoFile, ValuesMatchKeysInAnyCaseAndKeepTheirOwnCase) {
     EXPECT_EQ(au::GetInfoFileValue(u"#version", u"version"), u"");
 }
 
-// A maker who saves the info file as UTF-8 with its byte-order mark gets the message shown right whatever the system's
-// code page; a file without the mark is read in that code page, as before.
-TEST(auInfoFile, AFileWithTheUtf8ByteOrderMarkIsReadAsUtf8OnEverySystem) {
-    const std::string utf8 = "\xEF\xBB\xBF#message={\xE7\x89\x88\xE6\x9C\xAC 1.2}\r\n";
+// A maker who saves the info file as UTF-8, with its byte-order mark or without it (as Notepad now saves "UTF-8"), gets
+// the message shown right whatever the system's code page; a file that is no valid UTF-8 is read in that code page.
+TEST(auInfoFile, AFileThatIsValidUtf8IsReadAsUtf8OnEverySystem) {
+    const std::string utf8 = "#message={\xE7\x89\x88\xE6\x9C\xAC 1.2}\r\n";
     const std::string gbk = "#message={\xB0\xE6\xB1\xBE 1.2}\r\n";
     const struct {
         const char* name;
-        const std::string& bytes;
+        std::string bytes;
         uint32_t codePage;
-    } cases[] = {{"UTF-8, Chinese system", utf8, 936},
-                 {"UTF-8, English system", utf8, 1252},
-                 {"no mark, Chinese system", gbk, 936}};
+    } cases[] = {{"UTF-8 with the mark, Chinese system", "\xEF\xBB\xBF" + utf8, 936},
+                 {"UTF-8 with the mark, English system", "\xEF\xBB\xBF" + utf8, 1252},
+                 {"UTF-8 without the mark, Chinese system", utf8, 936},
+                 {"UTF-8 without the mark, English system", utf8, 1252},
+                 {"GBK, Chinese system", gbk, 936}};
     for (const auto& c : cases) {
         EXPECT_EQ(au::GetInfoFileValue(au::DecodeInfoFile(c.bytes, c.codePage), u"message", true), u"版本 1.2")
             << c.name;
     }
     EXPECT_EQ(au::DecodeInfoFile("\xEF\xBB", 1252), u"\u00EF\u00BB") << "a part of the mark is text";
+    EXPECT_EQ(au::DecodeInfoFile("caf\xC3\xA9 caf\xE9", 1252), u"caf\u00C3\u00A9 caf\u00E9")
+        << "one invalid sequence makes the whole file the code page's";
 }
 
 TEST(auInfoFile, AMultiLineValueRunsToTheBraceOrTheEnd) {
@@ -90,6 +94,27 @@ TEST(auInfoFile, NewerByNumber) {
     EXPECT_FALSE(au::IsNewerVersion(u"#version=1.1.7.0\n", running, Today));
     EXPECT_FALSE(au::IsNewerVersion(u"#version=1.1\n", running, Today));
     EXPECT_FALSE(au::IsNewerVersion(u"no version here", running, Today));
+}
+
+// Blanks around the value are no part of the version (the installed program would read as older than its own info
+// file for ever), and a value that is no version a program can carry is never offered: as text it compares above
+// every number and would downgrade the program.
+TEST(auInfoFile, OnlyAVersionOfNumbersIsOfferedWhateverBlanksSurroundIt) {
+    struct Case {
+        const char16_t* info;
+        bool newer;
+    };
+    const Case cases[] = {
+        {u"#version=1.1.7.0 \r\n", false},   {u"#version= 1.1.7.0\t\n", false},       {u"#version=1.2.0.0 \r\n", true},
+        {u"#version=  2\n", true},           {u"#version=V1.0.9.9\r\n", false},       {u"#version=v2.0.0.0\n", false},
+        {u"#version=1.2.0.0 beta\n", false}, {u"#version=1.2.0.0.1\n", false},        {u"#version=1..2\n", false},
+        {u"#version=1.2.\n", false},         {u"#version=1.2.0.65536\n", false},      {u"#version=1.2.0.-1\n", false},
+        {u"#version=\uFF12.0.0.0\n", false}, {u"#version=2.0.0.0\n#version=x", true},
+    };
+    const TauRunningVersion running{TauUpdaterVersionControl::byNumber, u"1.1.7.0", u""};
+    for (const Case& c : cases) {
+        EXPECT_EQ(au::IsNewerVersion(c.info, running, Today), c.newer) << rtl::UnicodeToUtf8(c.info);
+    }
 }
 
 TEST(auInfoFile, NewerByDateWithUnreadableDatesCountingAsToday) {

@@ -12,6 +12,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
+#include "upgrade/auHelperInstall.h"
 #include "upgrade/auUpdater.h"
 #include "upgrade/auUpdaterWizard.h"
 #include "upgrade/auUtils.h"
@@ -25,10 +26,12 @@
 #include "vcl/stdctrls/Label.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <wininet.h>
 
 namespace {
@@ -40,6 +43,8 @@ using au_test::TLoopbackResponse;
 constexpr char ModifiedHeader[] = "Last-Modified: Tue, 05 May 2026 10:20:30 GMT";
 constexpr char OldProgram[] = "old program";
 constexpr char16_t NotInstalled[] = u"The update could not be installed. The program was left as it was.";
+constexpr char16_t LostConnection[] =
+    u"Connection with remote server lost.\r\rPlease restore connection and try to\rupgrade this software again later.";
 
 class UpdaterDownloadFixture : public ::testing::Test {
 protected:
@@ -94,8 +99,9 @@ protected:
         Server.Script(path, {200, "OK", std::move(headers), std::move(body)});
     }
     // Serves an info file naming the files, then checks and answers the question with Yes.
-    void Upgrade(const std::vector<std::string>& files, const std::string& extra = "") {
-        std::string info = "#version=1.2.0.0\r\n" + extra;
+    void Upgrade(const std::vector<std::string>& files, const std::string& extra = "",
+                 const std::string& version = "1.2.0.0") {
+        std::string info = "#version=" + version + "\r\n" + extra;
         for (size_t i = 0; i < files.size(); ++i) {
             info += "#url" + (i == 0 ? std::string() : std::to_string(i + 1)) + "=" + Server.URL(files[i]) + "\r\n";
         }
@@ -128,7 +134,11 @@ protected:
         EXPECT_EQ(CommandLine, u"") << "no helper starts";
     }
 
+    // The event of the new program's download starting, with its size.
+    std::string StartOfProgram() const { return "start Tallyvane.exe " + std::to_string(NewProgram.size()); }
+
     const fs::path Folder = fs::temp_directory_path() / ("auDownload" + std::to_string(GetCurrentProcessId()));
+    const std::string NewProgram = au_test::NewProgramBytes();
     au_test::TLoopbackHTTPServer Server;
     std::unique_ptr<TauUpdater, rtl::TComponentDeleter> Updater{new TauUpdater(nullptr)};
     ui_test::TRecordedMessageBoxes Boxes;
@@ -140,14 +150,14 @@ protected:
 };
 
 TEST_F(UpdaterDownloadFixture, EveryFileArrivesWithItsDateAndTheHelperTakesOver) {
-    const std::string program(10000, 'P');
+    const std::string& program = NewProgram;
     Serve("/v2/Tallyvane.exe", program);
     Serve("/v2/help.chm", "help");
     Updater->TransferBufferSize = 1024;
     Upgrade({"/v2/Tallyvane.exe", "/v2/help.chm"}, "#method=1\r\n");
 
-    EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 10000", "done Tallyvane.exe.uTMP",
-                                                "start help.chm 4", "done help.chm.uTMP", "end", "start", "close"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{StartOfProgram(), "done Tallyvane.exe.uTMP", "start help.chm 4",
+                                                "done help.chm.uTMP", "end", "start", "close"}));
     EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe.uTMP") == program);
     EXPECT_EQ(au_test::ReadFileBytes(Folder / "help.chm.uTMP"), "help");
     EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram)
@@ -161,10 +171,10 @@ TEST_F(UpdaterDownloadFixture, EveryFileArrivesWithItsDateAndTheHelperTakesOver)
     EXPECT_EQ(CommandLine, u"\"" + Path("UpdateHelper.exe") + u"\" \"" + Path("Tallyvane.exe") + u"\" +/afterupgrade1");
     EXPECT_EQ(Updater->DownloadedFiles(), std::vector<rtl::UnicodeString>{}) << "the downloads are the helper's";
 
-    ASSERT_GE(Progress.size(), 10u);
+    ASSERT_GE(Progress.size(), 2u);
     EXPECT_EQ(Progress.front().FileURL, rtl::U16(Server.URL("/v2/Tallyvane.exe")));
-    EXPECT_EQ(Progress.front().BytesRead, 1024);
-    EXPECT_EQ(Progress.front().FileSize, 10000);
+    EXPECT_GT(Progress.front().BytesRead, 0);
+    EXPECT_EQ(Progress.front().FileSize, static_cast<int64_t>(program.size()));
     for (size_t i = 1; i < Progress.size(); ++i) {
         EXPECT_GE(Progress[i].TotalPercentsDone, Progress[i - 1].TotalPercentsDone);
     }
@@ -189,6 +199,9 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
     TLoopbackResponse stalled{200, "OK", {}, std::string(20000, 's')};
     stalled.Stall = true;
     stalled.SentBeforeHold = 5000;
+    TLoopbackResponse silent;
+    silent.Silent = true;
+    const std::string closedPort = "http://127.0.0.1:" + std::to_string(au_test::UnusedLoopbackPort()) + "/data.cab";
     Updater->StallTimeout = 500;
     const Case cases[] = {
         {"truncated",
@@ -203,24 +216,47 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
          u"File data.cab not found",
          u"Error #404",
          MB_YESNO},
-        {"dropped", dropped, {"unreachable"}, nullptr, nullptr, 0},
+        {"dropped",
+         dropped,
+         {"unreachable"},
+         u"Connection with remote server lost.",
+         u"Application update wizard",
+         MB_OK},
         {"stalled",
          stalled,
          {"start data.cab 20000", "connlost"},
          u"Connection with remote server lost.",
          u"Application update wizard",
          MB_OK},
+        {"answered by silence",
+         silent,
+         {"unreachable"},
+         u"Connection with remote server lost.",
+         u"Application update wizard",
+         MB_OK},
+        {"redirected to a closed port",
+         {302, "Found", {"Location: " + closedPort}, ""},
+         {"unreachable"},
+         u"Connection with remote server lost.",
+         u"Application update wizard",
+         MB_OK},
+        {"redirected in a loop",
+         {302, "Found", {"Location: /v2/data.cab"}, ""},
+         {"start data.cab 0", "lost 302", "aborted"},
+         u"File data.cab not found",
+         u"Error #302",
+         MB_YESNO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Events.clear();
         Boxes.Shown.clear();
         Boxes.Answers = {IDNO};
-        Serve("/v2/Tallyvane.exe", "new program");
+        Serve("/v2/Tallyvane.exe", NewProgram);
         Server.Script("/v2/data.cab", c.broken);
         Upgrade({"/v2/Tallyvane.exe", "/v2/data.cab", "/v2/help.chm"});
 
-        std::vector<std::string> expected{"start Tallyvane.exe 11", "done Tallyvane.exe.uTMP"};
+        std::vector<std::string> expected{StartOfProgram(), "done Tallyvane.exe.uTMP"};
         expected.insert(expected.end(), c.events.begin(), c.events.end());
         EXPECT_EQ(Events, expected);
         ExpectProgramAsItWas();
@@ -238,9 +274,10 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
 }
 
 // A download that fails before its server has answered has no status to show: it ends as an unreachable host, as a
-// connection dropped unanswered does, never as a missing file of "Error #-1".
-TEST_F(UpdaterDownloadFixture, ADownloadThatFailsBeforeAnyAnswerIsAnUnreachableHost) {
-    Serve("/v2/Tallyvane.exe", "new program");
+// connection dropped unanswered does, never as a missing file of "Error #-1", and the user is told the connection
+// was lost.
+TEST_F(UpdaterDownloadFixture, ADownloadThatFailsBeforeAnyAnswerIsALostConnection) {
+    Serve("/v2/Tallyvane.exe", NewProgram);
     Serve("/v2/data.cab", "data");
     std::unique_ptr<au_test::TRaisingHTTPStatus> raising;
     // The info file arrives; the second file's request fails while it connects.
@@ -251,19 +288,116 @@ TEST_F(UpdaterDownloadFixture, ADownloadThatFailsBeforeAnyAnswerIsAnUnreachableH
     Boxes.Answers = {IDNO};
     Upgrade({"/v2/Tallyvane.exe", "/v2/data.cab"});
     raising.reset();
-    EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 11", "done Tallyvane.exe.uTMP", "unreachable"}));
-    EXPECT_TRUE(Boxes.Shown.empty()) << rtl::UnicodeToUtf8(Boxes.Shown.empty() ? u"" : Boxes.Shown[0].Caption);
+    EXPECT_EQ(Events, (std::vector<std::string>{StartOfProgram(), "done Tallyvane.exe.uTMP", "unreachable"}));
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, LostConnection);
     ExpectProgramAsItWas();
 }
 
+// The transfer cannot tell every download cut short, and a server may send the wrong file whole: a program that is
+// no complete Windows program, or not of the version announced, is not installed, and the user is told why.
+TEST_F(UpdaterDownloadFixture, AProgramThatIsNotWholeOrNotTheAnnouncedVersionIsNotInstalled) {
+    struct Case {
+        const char* name;
+        TLoopbackResponse program;
+        const char* announced;
+        const char* running;
+        const char16_t* shown;
+    };
+    TLoopbackResponse dropped{200, "OK", {}, NewProgram};
+    dropped.OmitLength = true;
+    dropped.Reset = true;
+    dropped.SentBeforeHold = NewProgram.size() / 2;
+    std::mt19937 random(20261213);
+    std::string noise(NewProgram.size(), '\0');
+    for (char& byte : noise) {
+        byte = static_cast<char>(random());
+    }
+    constexpr char16_t NotAProgram[] = u"The downloaded file Tallyvane.exe is not a complete Windows program, so the "
+                                       u"update was not installed. The program was left as it was.";
+    const Case cases[] = {
+        {"no length and dropped half-way", dropped, "1.2.0.0", "1.1.7.0", NotAProgram},
+        {"a length short of the file",
+         {200, "OK", {}, NewProgram.substr(0, NewProgram.size() / 2)},
+         "1.2.0.0",
+         "1.1.7.0",
+         NotAProgram},
+        {"random bytes of the right size", {200, "OK", {}, noise}, "1.2.0.0", "1.1.7.0", NotAProgram},
+        {"the old version's file",
+         {200, "OK", {}, NewProgram},
+         "1.3.0.0 ",
+         "1.2.0.0",
+         u"The downloaded file Tallyvane.exe is not version 1.3.0.0, which the update announced, so the update was not "
+         u"installed. The program was left as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        Boxes.Shown.clear();
+        Server.Script("/v2/Tallyvane.exe", c.program);
+        Serve("/v2/help.chm", "help");
+        Updater->VersionNumber = rtl::U16(c.running);
+        Upgrade({"/v2/help.chm", "/v2/Tallyvane.exe"}, "", c.announced);
+        EXPECT_EQ(Events,
+                  (std::vector<std::string>{"start help.chm 4", "done help.chm.uTMP",
+                                            "start Tallyvane.exe " +
+                                                std::to_string(c.program.OmitLength ? 0 : c.program.Body.size())}));
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Text, c.shown);
+        EXPECT_EQ(Boxes.Shown[0].Flags & MB_ICONMASK, static_cast<uint32_t>(MB_ICONERROR));
+        ExpectProgramAsItWas();
+    }
+}
+
+// A folder that takes no download and a program file that cannot be replaced are said as such, before anything is
+// handed over.
+TEST_F(UpdaterDownloadFixture, AFolderOrAFileThatCannotBeWrittenIsSaidSo) {
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_READONLY);
+    Upgrade({"/v2/Tallyvane.exe"});
+    SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, u"The file " + Path("Tallyvane.exe") +
+                                       u" cannot be written, so the update was not installed. The program was left as "
+                                       u"it was.");
+    ExpectProgramAsItWas();
+
+    Boxes.Shown.clear();
+    Events.clear();
+    Updater->ProgramPath = Path("missing\\Tallyvane.exe");
+    Upgrade({"/v2/Tallyvane.exe"});
+    EXPECT_EQ(Events, std::vector<std::string>{StartOfProgram()});
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, u"The folder " + Path("missing\\") +
+                                       u" cannot be written, so the update was not installed. The program was left as "
+                                       u"it was.");
+    ExpectProgramAsItWas();
+}
+
+// Another copy of the program upgrades from the same folder: its downloads are not stale, and no second upgrade
+// starts over them.
+TEST_F(UpdaterDownloadFixture, AnotherCopysUpgradeIsLeftAlone) {
+    std::ofstream(Folder / "Tallyvane.exe.uTMP", std::ios::binary) << "another copy's download";
+    {
+        const au::TauUpgradeLock anotherCopy(Folder.wstring() + L"\\");
+        Updater->RemoveStaleDownloads();
+        EXPECT_EQ(LeftInFolder(), std::vector<std::string>{"Tallyvane.exe.uTMP"});
+        EXPECT_TRUE(Updater->CheckUpdate());
+        EXPECT_FALSE(Updater->Busy());
+        EXPECT_TRUE(Server.Requests().empty());
+    }
+    Updater->RemoveStaleDownloads();
+    EXPECT_EQ(LeftInFolder(), std::vector<std::string>{});
+}
+
 TEST_F(UpdaterDownloadFixture, AMissingFileTheUserSkipsLeavesTheOthersToTheHelper) {
-    Serve("/v2/Tallyvane.exe", "new program");
+    Serve("/v2/Tallyvane.exe", NewProgram);
     Serve("/v2/help.chm", "help");
     Boxes.Answers = {IDYES};
     Upgrade({"/v2/Tallyvane.exe", "/v2/data.cab", "/v2/help.chm"});
-    EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 11", "done Tallyvane.exe.uTMP", "start data.cab 7",
-                                                "lost 404", "start help.chm 4", "done help.chm.uTMP", "end", "start",
-                                                "close"}));
+    EXPECT_EQ(Events,
+              (std::vector<std::string>{StartOfProgram(), "done Tallyvane.exe.uTMP", "start data.cab 7", "lost 404",
+                                        "start help.chm 4", "done help.chm.uTMP", "end", "start", "close"}));
     EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"Tallyvane.exe.uTMP", "UpdateHelper.exe", "help.chm.uTMP"}));
 }
 
@@ -358,25 +492,30 @@ TEST_F(UpdaterDownloadFixture, ClosingTheProgramWhileAFileDownloadsAsksAndYesSto
     EXPECT_EQ(Boxes.Shown.size(), 2u);
 }
 
-// An info file saved as UTF-8 with its byte-order mark shows its Chinese message as written.
+// An info file saved as UTF-8, with its byte-order mark or without it, shows its Chinese message as written.
 TEST_F(UpdaterDownloadFixture, TheMessageOfAUtf8InfoFileShowsAsWritten) {
-    Serve("/update.txt",
-          "\xEF\xBB\xBF#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") +
-              "\r\n#message={\xE7\x89\x88\xE6\x9C\xAC"
-              "1.2.0.0\xEF\xBC\x9A\r\n\xE4\xBF\xAE\xE6\xAD\xA3}\r\n",
-          {});
-    Forms.Answers = {vcl::mrNo};
     bool later = false;
     Updater->OnLaterUpgrade = [&later](TauUpdater&) { later = true; };
-    ASSERT_TRUE(Updater->CheckUpdate());
-    ASSERT_TRUE(au_test::PumpMessagesUntil([&later] { return later; }));
-    ASSERT_EQ(Forms.Shown.size(), 1u);
-    EXPECT_NE(Forms.Shown[0].Text.find(u"\n版本1.2.0.0：\r\n修正\n"), rtl::UnicodeString::npos)
-        << rtl::UnicodeToUtf8(Forms.Shown[0].Text);
+    for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
+        SCOPED_TRACE(mark.size());
+        later = false;
+        Forms.Shown.clear();
+        Serve("/update.txt",
+              mark + "#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") +
+                  "\r\n#message={\xE7\x89\x88\xE6\x9C\xAC"
+                  "1.2.0.0\xEF\xBC\x9A\r\n\xE4\xBF\xAE\xE6\xAD\xA3}\r\n",
+              {});
+        Forms.Answers = {vcl::mrNo};
+        ASSERT_TRUE(Updater->CheckUpdate());
+        ASSERT_TRUE(au_test::PumpMessagesUntil([&later] { return later; }));
+        ASSERT_EQ(Forms.Shown.size(), 1u);
+        EXPECT_NE(Forms.Shown[0].Text.find(u"\n版本1.2.0.0：\r\n修正\n"), rtl::UnicodeString::npos)
+            << rtl::UnicodeToUtf8(Forms.Shown[0].Text);
+    }
 }
 
 TEST_F(UpdaterDownloadFixture, AnAbortMidWayRemovesWhatWasDownloaded) {
-    Serve("/v2/Tallyvane.exe", "new program");
+    Serve("/v2/Tallyvane.exe", NewProgram);
     TLoopbackResponse held{200, "OK", {}, std::string(3000, 'c')};
     held.HoldBody = true;
     Server.Script("/v2/data.cab", held);
@@ -407,7 +546,7 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
         {"helper not written", GetModuleHandleW(nullptr), "missing\\", true, NotInstalled},
         {"helper not started", GetModuleHandleW(nullptr), "", false, NotInstalled},
     };
-    Serve("/v2/Tallyvane.exe", "new program");
+    Serve("/v2/Tallyvane.exe", NewProgram);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Events.clear();
@@ -430,12 +569,13 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
 TEST_F(UpdaterDownloadFixture, OnlyFilesOfAnotherSizeAreFetchedWhenAskedSoAndTheProgramAlways) {
     std::ofstream(Folder / "same.dat", std::ios::binary) << "1234";
     std::ofstream(Folder / "other.dat", std::ios::binary) << "12";
-    Serve("/v2/Tallyvane.exe", std::string(sizeof OldProgram - 1, 'n'));
+    std::ofstream(Folder / "Tallyvane.exe", std::ios::binary) << std::string(NewProgram.size(), 'o');
+    Serve("/v2/Tallyvane.exe", NewProgram);
     Serve("/v2/same.dat", "abcd");
     Serve("/v2/other.dat", "abcd");
     Updater->MiscFilesUpgrade = au::TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
     Upgrade({"/v2/Tallyvane.exe", "/v2/same.dat", "/v2/other.dat"});
-    EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 11", "done Tallyvane.exe.uTMP", "start same.dat 4",
+    EXPECT_EQ(Events, (std::vector<std::string>{StartOfProgram(), "done Tallyvane.exe.uTMP", "start same.dat 4",
                                                 "start other.dat 4", "done other.dat.uTMP", "end", "start", "close"}));
     EXPECT_EQ(au_test::ReadFileBytes(Folder / "same.dat"), "1234");
     EXPECT_FALSE(fs::exists(Folder / "same.dat.uTMP"));
@@ -477,7 +617,7 @@ protected:
 };
 
 TEST_F(UpdaterWizardFixture, TheWizardShowsEachFileAndTheHelperStartsOnlyAfterOK) {
-    Serve("/v2/Tallyvane.exe", std::string(5000, 'P'));
+    Serve("/v2/Tallyvane.exe", NewProgram);
     Serve("/v2/help.chm", "help");
     Updater->TransferBufferSize = 1024;
     Updater->Wizard.Pic118x218().Bitmap().LoadFromResourceName(GetModuleHandleW(nullptr), u"AUWIZARDPIC");
@@ -508,7 +648,9 @@ TEST_F(UpdaterWizardFixture, TheWizardShowsEachFileAndTheHelperStartsOnlyAfterOK
 
     const std::string first = Server.URL("/v2/Tallyvane.exe");
     const std::string second = Server.URL("/v2/help.chm");
-    EXPECT_EQ(shown, (std::vector<std::string>{first + " | Downloading 1 of 2 | File size: 4.9 Kb | 50",
+    char programSize[32] = {};
+    std::snprintf(programSize, sizeof programSize, "%.1f", static_cast<double>(NewProgram.size()) / 1024);
+    EXPECT_EQ(shown, (std::vector<std::string>{first + " | Downloading 1 of 2 | File size: " + programSize + " Kb | 50",
                                                second + " | Downloading 2 of 2 | File size: 0.0 Kb | 100"}));
     EXPECT_TRUE(finishedBeforeOK);
     EXPECT_TRUE(pictureShown) << "the side picture given in Wizard.Pic118x218";
@@ -541,7 +683,7 @@ TEST_F(UpdaterWizardFixture, AnUpgradeWhoseOnlyFileWasMissingHandsNothingOverAnd
 // The user goes back to another of the program's windows while the finished wizard waits for OK: the focus comes
 // back to the wizard's OK button, so that Enter finishes the upgrade.
 TEST_F(UpdaterWizardFixture, WhileTheFinishedWizardWaitsForOKTheFocusComesBackToIt) {
-    Serve("/v2/Tallyvane.exe", "new program");
+    Serve("/v2/Tallyvane.exe", NewProgram);
     ui_test::TFormPtr<vcl::TForm> programWindow;
     bool programWindowWasActive = false;
     bool focusOnOK = false;
@@ -567,19 +709,159 @@ TEST_F(UpdaterWizardFixture, WhileTheFinishedWizardWaitsForOKTheFocusComesBackTo
     EXPECT_FALSE(CommandLine.empty());
 }
 
-TEST_F(UpdaterWizardFixture, TheFinishedWizardsCloseBoxFinishesWithoutAsking) {
-    Serve("/v2/Tallyvane.exe", "new program");
-    Updater->OnFileDone = [&](TauUpdater&, const rtl::UnicodeString&) {
-        ui_test::RunLater(50, [&] { PostMessageW(Wizard().Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+// The finished wizard waits for OK but does not hold the program: the wizard's close box closes it, and the program's
+// exit button (clicked with the wizard waiting between the press and the release) and close box close the program,
+// each without a question and without installing; the next check offers the upgrade again.
+TEST_F(UpdaterWizardFixture, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    ui_test::TFormPtr<vcl::TForm> programWindow = ui_test::ShowNewTestForm();
+    std::vector<bool> programCloses;
+    programWindow->SetOnCloseQuery([this, &programCloses](rtl::TObject*, bool& canClose) {
+        canClose = Updater->CanCloseProgram();
+        programCloses.push_back(canClose);
+    });
+    // The program would end here; its window stays for the next case.
+    programWindow->SetOnClose([](rtl::TObject*, vcl::TCloseAction& action) { action = vcl::caNone; });
+    auto* exitButton = new vcl::TButton(programWindow.get());
+    exitButton->SetBounds(10, 10, 92, 25);
+    exitButton->SetParent(programWindow.get());
+    exitButton->SetOnClick([&programWindow](rtl::TObject*) { programWindow->Close(); });
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        bool byTheProgram;
     };
-    Upgrade({"/v2/Tallyvane.exe"});
-    EXPECT_TRUE(Boxes.Shown.empty()) << "no question about abandoning a finished upgrade";
+    const Case cases[] = {
+        {"the wizard's close box", [this] { PostMessageW(Wizard().Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, false},
+        {"the program's exit button",
+         [exitButton] {
+             ui_test::MouseDown(*exitButton, vcl::mbLeft, vcl::Point(10, 10));
+             ui_test::RunLater(100, [exitButton] { ui_test::MouseUp(*exitButton, vcl::mbLeft, vcl::Point(10, 10)); });
+         },
+         true},
+        {"the program's close box",
+         [&programWindow] { PostMessageW(programWindow->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+    };
+    size_t questions = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        CommandLine.clear();
+        programCloses.clear();
+        Updater->OnFileDone = [&c](TauUpdater&, const rtl::UnicodeString&) { ui_test::RunLater(50, c.close); };
+        // A wizard that holds on waits for OK for ever: the test gives up.
+        ui_test::RunLater(3000, [this, &questions, round = questions] {
+            if (questions == round && Updater->WizardForm() != nullptr) {
+                ADD_FAILURE() << "the wizard still waits";
+                Updater->Abort();
+            }
+        });
+        Upgrade({"/v2/Tallyvane.exe"});
+        EXPECT_EQ(Events, (std::vector<std::string>{"start Tallyvane.exe 11", "aborted"}));
+        EXPECT_EQ(programCloses, c.byTheProgram ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_TRUE(Boxes.Shown.empty()) << "no question about abandoning a finished upgrade";
+        EXPECT_EQ(Updater->WizardForm(), nullptr);
+        ExpectProgramAsItWas();
+        EXPECT_EQ(Forms.Shown.size(), ++questions) << "the upgrade is offered again";
+    }
+}
+
+// Runs action inside whatever message loop runs once condition holds, looking every 20 ms.
+void RunWhen(std::function<bool()> condition, std::function<void()> action) {
+    ui_test::RunLater(20, [condition = std::move(condition), action = std::move(action)]() mutable {
+        if (condition()) {
+            action();
+        } else {
+            RunWhen(std::move(condition), std::move(action));
+        }
+    });
+}
+
+// The download ends while the abort question is open (Cancel, or the program's closing): the user's Yes abandons the
+// upgrade all the same, and No lets it finish.
+TEST_F(UpdaterWizardFixture, TheAnswerToTheAbortQuestionHoldsWhateverTheDownloadDidMeanwhile) {
+    struct Case {
+        const char* name;
+        bool fromTheProgram;
+        int answer;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"Cancel, Yes", false, IDYES, {"done Tallyvane.exe.uTMP", "aborted"}},
+        {"closing the program, Yes", true, IDYES, {"done Tallyvane.exe.uTMP", "aborted"}},
+        {"Cancel, No", false, IDNO, {"done Tallyvane.exe.uTMP", "end", "start", "close"}},
+    };
+    const ui_test::TWindowsMessageBoxes windowsBoxes;
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        CommandLine.clear();
+        ++round;
+        TLoopbackResponse held{200, "OK", {}, std::string(3000, 'P')};
+        held.HoldBody = true;
+        held.SentBeforeHold = 1000;
+        Server.Script("/v2/Tallyvane.exe", held);
+        std::vector<bool> programCloses;
+        Updater->OnFileStart = [&](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
+            ui_test::RunLater(50, [&] {
+                if (c.fromTheProgram) {
+                    programCloses.push_back(Updater->CanCloseProgram());
+                } else {
+                    ui_test::Click(*Wizard().CancelBtn, vcl::Point(10, 10));
+                }
+            });
+        };
+        // The question is open: the rest of the file arrives, then the user answers.
+        ui_test::ActOnDialogAfter(100, [&](HWND question) {
+            Server.Release();
+            RunWhen([this] { return !Events.empty() && Events.back().starts_with("done"); },
+                    [question, &c] { PostMessageW(question, WM_COMMAND, MAKEWPARAM(c.answer, BN_CLICKED), 0); });
+        });
+        // A wizard that waits for OK beneath the question keeps the question's answer waiting: the test gives up.
+        ui_test::RunLater(5000, [this, &round, thisRound = round] {
+            if (round == thisRound && Updater->WizardForm() != nullptr && Wizard().FinishBtn->Enabled()) {
+                ADD_FAILURE() << "the finished wizard waits beneath the question";
+                Updater->Abort();
+            }
+        });
+        if (c.answer == IDNO) {
+            RunWhen([this] { return Updater->WizardForm() != nullptr && Wizard().FinishBtn->Enabled(); },
+                    [this] { ui_test::Click(*Wizard().FinishBtn, vcl::Point(10, 10)); });
+        }
+        Upgrade({"/v2/Tallyvane.exe"});
+        EXPECT_EQ(Events, c.events);
+        EXPECT_EQ(programCloses, c.fromTheProgram ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_EQ(Updater->WizardForm(), nullptr);
+        if (c.answer == IDYES) {
+            ExpectProgramAsItWas();
+        }
+    }
+}
+
+// The program's own file is missing and skipped in an upgrade of two files: the finished wizard does not say the
+// upgrade is complete, but which file it installs and which it does not.
+TEST_F(UpdaterWizardFixture, TheFinishedWizardSaysWhichFilesAreInstalledAndWhichAreNot) {
+    Serve("/v2/help.chm", "help");
+    Boxes.Answers = {IDYES};
+    rtl::UnicodeString title;
+    rtl::UnicodeString note;
+    Updater->OnFileDone = [&](TauUpdater&, const rtl::UnicodeString&) {
+        ui_test::RunLater(50, [&] {
+            title = Wizard().WizardTitle->Caption();
+            note = Wizard().AfterNote->Caption();
+            ui_test::Click(*Wizard().FinishBtn, vcl::Point(10, 10));
+        });
+    };
+    Upgrade({"/v2/Tallyvane.exe", "/v2/help.chm"});
+    EXPECT_EQ(title, u"Upgrade partly completed!");
+    EXPECT_EQ(note, u"These files will be installed: help.chm\r\rThese files could not be downloaded and will not be "
+                    u"installed: Tallyvane.exe\r\rPress the OK button to install them and restart program.");
     EXPECT_EQ(Events.back(), "close");
-    EXPECT_FALSE(CommandLine.empty());
 }
 
 TEST_F(UpdaterWizardFixture, CancelAsksAndOnlyYesAbortsTheUpgrade) {
-    Serve("/v2/Tallyvane.exe", "new program");
+    Serve("/v2/Tallyvane.exe", NewProgram);
     TLoopbackResponse held{200, "OK", {}, std::string(3000, 'c')};
     held.HoldBody = true;
     Server.Script("/v2/data.cab", held);

@@ -3,6 +3,7 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/StringUtils.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessageBoxes.h"
@@ -21,6 +22,7 @@
 #include "vcl/stdctrls/Edit.h"
 #include "vcl/stdctrls/Label.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -95,6 +97,83 @@ TEST(auUpdaterForms, TheQuestionFitsItsTextAndEnterUpgradesWhileEscapeWaits) {
         EXPECT_TRUE(laidOut);
         EXPECT_EQ(ShownForm<au::TauUpdaterUpgradeMessageForm>(), nullptr);
     }
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The child window of top that has a vertical scroll bar, or nullptr.
+HWND VerticallyScrolledChild(HWND top) {
+    HWND found = nullptr;
+    EnumChildWindows(
+        top,
+        [](HWND child, LPARAM found) {
+            if ((GetWindowLongW(child, GWL_STYLE) & WS_VSCROLL) != 0 && IsWindowVisible(child)) {
+                *reinterpret_cast<HWND*>(found) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Whether the display shows rect of the screen painted as a button shows its caption: its face and dark text.
+bool ScreenShowsButton(const RECT& rect) {
+    ui_test::TDibSurface surface(rect.right - rect.left, rect.bottom - rect.top);
+    const HDC screen = GetDC(nullptr);
+    BitBlt(surface.DC(), 0, 0, surface.Width(), surface.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    GdiFlush();
+    const std::vector<uint32_t> pixels = surface.Pixels();
+    const auto dark = [](uint32_t pixel) { return (pixel & 0xFF) < 0x60 && ((pixel >> 8) & 0xFF) < 0x60; };
+    return std::find(pixels.begin(), pixels.end(), vcl::ColorToRGB(vcl::clBtnFace)) != pixels.end() &&
+           std::any_of(pixels.begin(), pixels.end(), dark);
+}
+
+// A message of many lines: the question stays inside the work area with its buttons on the screen, and the message
+// scrolls to its last line.
+TEST(auUpdaterForms, AQuestionWithALongMessageStaysOnTheScreenAndItsMessageScrolls) {
+    rtl::UnicodeString message;
+    for (int line = 1; line <= 120; ++line) {
+        message += u"修正第" + rtl::IntToStr(line) + u"项\r\n";
+    }
+    bool scrolled = false;
+    ActOnModalForm<au::TauUpdaterUpgradeMessageForm>([&](au::TauUpdaterUpgradeMessageForm& form) {
+        UpdateWindow(form.Handle());
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        RECT window{};
+        GetWindowRect(form.Handle(), &window);
+        EXPECT_TRUE(Inside(window, work)) << window.top << " " << window.bottom << " in " << work.bottom;
+        for (vcl::TButton* button : {form.YesBtn, form.LaterBtn}) {
+            RECT rect{};
+            GetWindowRect(button->Handle(), &rect);
+            EXPECT_TRUE(Inside(rect, work) && ScreenShowsButton(rect)) << rtl::UnicodeToUtf8(button->Caption());
+        }
+        const HWND scroller = VerticallyScrolledChild(form.Handle());
+        if (scroller != nullptr) {
+            RECT area{};
+            GetWindowRect(scroller, &area);
+            MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&area), 2);
+            ui_test::TDibSurface before(form.ClientWidth(), form.ClientHeight());
+            ui_test::CopyWindowPixels(form.Handle(), before);
+            SendMessageW(scroller, WM_VSCROLL, SB_BOTTOM, 0);
+            UpdateWindow(scroller);
+            SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+            GetScrollInfo(scroller, SB_VERT, &info);
+            ui_test::TDibSurface after(form.ClientWidth(), form.ClientHeight());
+            ui_test::CopyWindowPixels(form.Handle(), after);
+            const vcl::TRect shown{area.left, area.top, area.right, area.bottom};
+            scrolled = info.nPos > 0 && info.nPos + static_cast<int>(info.nPage) > info.nMax &&
+                       before.PixelsIn(shown) != after.PixelsIn(shown);
+        }
+        ui_test::PressKey(VK_ESCAPE);
+    });
+    EXPECT_FALSE(au::UpgradeQuestion(u"Tallyvane", message, TauUpdaterLanguage::wlChineseSimplified));
+    EXPECT_TRUE(scrolled) << "the message scrolls to its end";
 }
 
 TEST(auUpdaterForms, ThePasswordFormStoresWhatWasTypedOnlyOnOK) {

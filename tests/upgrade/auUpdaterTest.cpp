@@ -94,7 +94,10 @@ TEST_F(UpdaterFixture, OnBeginUpgradeCanDeclineWithoutAQuestion) {
 }
 
 TEST_F(UpdaterFixture, TheSameVersionOrNoFileIsNoUpdateAndSilentByDefault) {
-    for (const char* info : {"#version=1.1.7.0\n#url=http://host/a.exe\n", "#version=9\n", "no keys at all"}) {
+    // An info file that announces the running version with a blank after it, or a version that is no number.
+    for (const char* info : {"#version=1.1.7.0\n#url=http://host/a.exe\n", "#version=9\n",
+                             "#version=1.1.7.0 \r\n#url=http://host/a.exe\r\n",
+                             "#version=V1.0.9.9\r\n#url=http://host/a.exe\r\n", "no keys at all"}) {
         Ended.clear();
         ServeInfo(info);
         Check();

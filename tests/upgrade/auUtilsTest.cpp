@@ -2,6 +2,7 @@
 
 #include "upgrade/auUtils.h"
 
+#include "rtl/text/CodePages.h"
 #include "rtl/time/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ TEST(auUtils, SplitVersionFillsMissingPartsWithZero) {
     EXPECT_EQ(au::SplitVersion(u"3.4"), (std::array<rtl::UnicodeString, 4>{u"3", u"4", u"0", u"0"}));
     EXPECT_EQ(au::SplitVersion(u"1.2.3.4.5"), (std::array<rtl::UnicodeString, 4>{u"1", u"2", u"3", u"4"}));
     EXPECT_EQ(au::SplitVersion(u"1..2"), (std::array<rtl::UnicodeString, 4>{u"1", u"", u"2", u"0"}));
+}
+
+TEST(auUtils, AVersionNumberIsUpToFourNumbersAFileVersionCanHold) {
+    for (const char16_t* version : {u"1.2.0.0", u"2", u"0.0", u"65535.65535.65535.65535", u"01.2.0000003"}) {
+        EXPECT_TRUE(au::IsVersionNumber(version)) << rtl::UnicodeToUtf8(version);
+    }
+    for (const char16_t* version : {u"", u"V1.0.9.9", u"1.2.0.0 ", u" 1.2", u"1.2.3.4.5", u"1..2", u".1", u"1.",
+                                    u"1.65536", u"-1.0", u"+1.0", u"1.2a", u"1,2", u"\uFF11.2"}) {
+        EXPECT_FALSE(au::IsVersionNumber(version)) << rtl::UnicodeToUtf8(version);
+    }
 }
 
 TEST(auUtils, PercentRoundsHalvesToEvenAndStaysInAByte) {

@@ -64,6 +64,8 @@ public:
     void SetPosition(TPosition value) { FPosition = value; }
     TDefaultMonitor DefaultMonitor() const { return FDefaultMonitor; }
     void SetDefaultMonitor(TDefaultMonitor value) { FDefaultMonitor = value; }
+    // The work area of the monitor the form goes to when it is centred.
+    TRect DefaultMonitorWorkArea() const;
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState value);
     TFormState FormState() const { return FFormState; }
@@ -127,7 +129,6 @@ private:
     void WMActivate(TMessage& message);
     void WMGetMinMaxInfo(TMessage& message);
     void PlaceOnShow();
-    TRect DefaultMonitorWorkArea() const;
     void CloseModal();
     void StyleChanged();
 

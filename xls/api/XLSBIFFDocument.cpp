@@ -122,6 +122,12 @@ public:
     // Raw-objects mode: drawings, the drawing group and notes stay raw records.
     void SetReaderFlag(bool flag) override { FBIFF.SetRawObjects(flag); }
     TExternalNames* GetExternalNames() override { return &FBIFF.GetExternalNames(); }
+    std::unique_ptr<TExternalNames> TakeExternalNames() override {
+        TBIFFExternalNames& names = FBIFF.GetExternalNames();
+        auto taken = std::make_unique<TBIFFExternalNames>(std::move(names));
+        names.Clear();
+        return taken;
+    }
     void LoadFromFile() override { FBIFF.LoadFromFile(); }
     void LoadFromStream(rtl::TStream& stream) override { FBIFF.LoadFromStream(&stream); }
     std::unique_ptr<TXLSBIFFDrawingObjects> AddSheet() override { return DrawingObjectsOf(FBIFF.Sheets().Add()); }

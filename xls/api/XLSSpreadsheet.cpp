@@ -31,7 +31,7 @@ namespace {
 // The most sheets ClearSheets adds.
 constexpr int32_t MaxClearSheets = 255;
 
-// File names read as BIFF whatever they hold.
+// The names of BIFF files, which the BIFF reader opens by name unless the file is a package.
 bool IsBIFFFileName(rtl::UnicodeStringView fileName) {
     const rtl::UnicodeString extension = rtl::LowerCase(rtl::ExtractFileExt(fileName));
     return extension == u".xls" || extension == u".xlm";
@@ -173,7 +173,14 @@ void TXLSSpreadsheet::LoadFromFile(rtl::UnicodeStringView fileName) {
     // A copy: fileName may be the Filename that it replaces.
     const rtl::UnicodeString name(fileName);
     SetFilename(name);
-    if (IsBIFFFileName(name)) {
+    FManager->SetFileType(xvExcel2007);
+    // A file that cannot be opened fails the read like any other failure: the old workbook is gone.
+    ClearSheets(0);
+    // Excel keeps a workbook it has open locked against other writers only: reading must not ask for more.
+    rtl::TFileStream stream(name, rtl::fmOpenRead | rtl::fmShareDenyNone);
+    // The file's first bytes tell a package from a BIFF file, not its name: a package saved under the name ".xls"
+    // (as a user renames a file, or a program names its export) is read as the package it is.
+    if (IsBIFFFileName(name) && !IsZipStream(stream)) {
         ReadBIFF([&](TXLSBIFFDocument& document) {
             document.SetFilename(name);
             // The component only reads: a VBA project has nothing to go back into.
@@ -182,11 +189,6 @@ void TXLSSpreadsheet::LoadFromFile(rtl::UnicodeStringView fileName) {
         });
         return;
     }
-    FManager->SetFileType(xvExcel2007);
-    // A file that cannot be opened fails the read like any other failure: the old workbook is gone.
-    ClearSheets(0);
-    // Excel keeps a workbook it has open locked against other writers only: reading must not ask for more.
-    rtl::TFileStream stream(name, rtl::fmOpenRead | rtl::fmShareDenyNone);
     LoadFromStream(stream, true);
 }
 
@@ -316,7 +318,9 @@ void TXLSSpreadsheet::SetVersion(TExcelVersion value) {
         return;
     }
     if (value != xvExcel97) {
-        DropBIFFDocument();
+        // The cells and names read from the BIFF document keep its tokens, which name other sheets through its
+        // external names.
+        DropBIFFDocumentKeepingExternalNames();
         FManager->SetFileType(xvExcel2007);
         return;
     }

@@ -145,16 +145,27 @@ void TXLSWorkbook::SetBIFFDocument(std::unique_ptr<TXLSBIFFDocument> document) {
 }
 
 void TXLSWorkbook::DropBIFFDocument() {
+    // Everything that looks into the document or the kept names lets go of them first: the model's external names
+    // and each sheet's view of its BIFF sheet's drawing objects.
+    FManager->SetExternalNames(nullptr);
+    FKeptExternalNames.reset();
     if (FBIFFDocument == nullptr) {
         return;
     }
-    // Everything that looks into the document lets go of it first: the model's external names and each sheet's
-    // view of its BIFF sheet's drawing objects.
-    FManager->SetExternalNames(nullptr);
     for (int32_t i = 0; i < FSheets.Count(); ++i) {
         GetSheet(i)->GetDrawing().SetBIFFObjects(nullptr);
     }
     FBIFFDocument.reset();
+}
+
+void TXLSWorkbook::DropBIFFDocumentKeepingExternalNames() {
+    if (FBIFFDocument == nullptr) {
+        return;
+    }
+    std::unique_ptr<TExternalNames> names = FBIFFDocument->TakeExternalNames();
+    DropBIFFDocument();
+    FKeptExternalNames = std::move(names);
+    FManager->SetExternalNames(FKeptExternalNames.get());
 }
 
 } // namespace xls

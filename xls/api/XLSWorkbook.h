@@ -81,9 +81,12 @@ protected:
     TXLSBIFFDocument* GetBIFFDocument() const { return FBIFFDocument.get(); }
     // Keeps document and points the model's defined names at its internal names.
     void SetBIFFDocument(std::unique_ptr<TXLSBIFFDocument> document);
-    // Frees the BIFF document; neither the model nor the sheets' drawings refer to it any longer (their BIFF objects
-    // are none).
+    // Frees the BIFF document and the external names kept from one; neither the model nor the sheets' drawings refer
+    // to them any longer (their BIFF objects are none).
     void DropBIFFDocument();
+    // Frees the BIFF document but keeps its external names for the model until the next DropBIFFDocument: the BIFF
+    // tokens that its read left in the cells and names are decoded through them.
+    void DropBIFFDocumentKeepingExternalNames();
 
 private:
     TXc12Manager* FManager = nullptr;              // not owned
@@ -91,6 +94,8 @@ private:
     TIndexObjectList FSheets;
     rtl::UnicodeString FDefaultSheetName = u"Sheet";
     std::unique_ptr<TXLSBIFFDocument> FBIFFDocument;
+    // The external names of a BIFF document freed while its formulas stay.
+    std::unique_ptr<TExternalNames> FKeptExternalNames;
     std::unique_ptr<TXLSCmdFormat> FCmdFormat;
     std::unique_ptr<TXLSClipboard> FClipboard;
     // A cell format of the style sheet, which a read or a clear frees.

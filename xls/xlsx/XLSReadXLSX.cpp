@@ -63,6 +63,10 @@ void TXLSReadXLSX::ReportPackageDamage() {
     if (!package.GetRootRelationshipsError().empty()) {
         FManager.Errors()->ReportWarning(package.GetRootRelationshipsError(), XLSWarningPartNotRead);
     }
+    const rtl::UnicodeString& coreProperties = FManager.FileData().GetCorePropertiesError();
+    if (!coreProperties.empty()) {
+        FManager.Errors()->ReportWarning(coreProperties, XLSWarningPartNotRead);
+    }
     for (const rtl::UnicodeString& target : package.RejectedTargets()) {
         FManager.Errors()->ReportWarning(target, XLSWarningTargetOutsidePackage);
     }

@@ -264,6 +264,17 @@ TEST_F(ProgramAcceptance, FirstStartWithoutSettingsOrInvoicingSoftware) {
     EXPECT_EQ(Setting(L"Files", L"Read"), "(missing)");
 }
 
+// Settings the program cannot write as it closes (a folder of the settings file's name stands for a read-only
+// folder, which does not stop this run's user): one box says so in Chinese, and the program ends as it should.
+TEST_F(ProgramAcceptance, SettingsThatCannotBeWrittenAreSaidOnceAndTheProgramEnds) {
+    ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::path(Work->SettingsFile())));
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    window.ClickButton(L"退出");
+    EXPECT_TRUE(Utf8(program.AnswerMessageBox(IDOK)).starts_with("无法保存设置，不能写入文件：\r\n"));
+    EXPECT_EQ(program.WaitForExit(), 0u) << "no second box";
+}
+
 // A list whose lines are not all whole: the import reports its cells and the rows below the row that ended the list,
 // and the export stops at the first value the invoicing software would refuse (the first line has no tax
 // classification code) in its own error box, naming the workbook's row and the column's caption, with no file
@@ -288,7 +299,8 @@ TEST_F(ProgramAcceptance, AListNotWholeStopsTheExportInItsErrorBoxNamingRowAndCo
 }
 
 // Lists the invoicing software would refuse or cut short, imported and exported as a user does: a product name with a
-// bullet GBK cannot hold keeps its line (the totals count all 12) and the export refuses the line without its name;
+// bullet GBK cannot hold keeps its line (the totals count all 12) and the export refuses the line whose name the
+// import refused;
 // a model text of 52 bytes is refused by the export with the importer's limit. Every box is read from the screen,
 // and neither export writes a file.
 TEST_F(ProgramAcceptance, ListsTheInvoicingSoftwareWouldRefuseAreStoppedInBoxesWithoutAFile) {
@@ -304,7 +316,7 @@ TEST_F(ProgramAcceptance, ListsTheInvoicingSoftwareWouldRefuseAreStoppedInBoxesW
          {"第3行第1列“商品名称”中的字符“•”（U+2022）不能写入开票文件（GBK编码），请修改开票清单后重新导入。",
           "本开票清单合计数\r\n\r\n　含税金额合计：58346.70\r\n不含税金额合计：52748.93\r\n　　　税额合计：5597.77"},
          L"58346.70",
-         "第3行“商品名称”的值为空，请修改开票清单后重新导入。"},
+         "第3行“商品名称”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。"},
         {L"over-long-model.xlsx",
          {"本开票清单合计数\r\n\r\n　含税金额合计：20244.50\r\n不含税金额合计：17915.48\r\n　　　税额合计：2329.02"},
          L"20244.50",
@@ -322,6 +334,49 @@ TEST_F(ProgramAcceptance, ListsTheInvoicingSoftwareWouldRefuseAreStoppedInBoxesW
         EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), list.ExportBox);
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
     }
+    Exit(program, window);
+}
+
+// A list with every cell the import refuses, as a user meets it: a rate written as 13, an amount that is a date, and
+// characters outside GBK (a bullet, "€", a private-use character) in the model, the unit and the company's own
+// code, each in its own message box; a bullet in the policy description, which the file never takes, in none. Every
+// line counts in the totals. The export refuses a "€" typed into the buyer's name, and once it is gone, the first
+// line with a refused cell, naming its row and column; no file is written.
+TEST_F(ProgramAcceptance, EveryCellTheImportRefusesIsNamedAndKeepsTheListOutOfTheFile) {
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    ImportTestList(program, window, L"acceptance-refused.xlsx");
+    for (const char* box : {
+             "第3行第7列“税率”的值“13”不是有效的税率：税率写成0到1之间的小数，如13%写成0."
+             "13，请修改开票清单后重新导入。",
+             "第4行第6列“金额(含税)”的值“2024/3/15”是日期或时间，不是数字，请修改开票清单后重新导入。",
+             "第5行第2列“规格型号”中的字符“•”（U+2022）不能写入开票文件（GBK编码），请修改开票清单后重新导入。",
+             "第6行第3列“计量单位”中的字符“€”（U+20AC）不能写入开票文件（GBK编码），请修改开票清单后重新导入。",
+             "第7行第9列“企业自编码”中的字符“\xEE\x80\x80”（U+E000）不能写入开票文件（GBK编码），"
+             "请修改开票清单后重新导入。",
+             "本开票清单合计数\r\n\r\n　含税金额合计：1633.20\r\n不含税金额合计：1483.35\r\n　　　税额合计：149.85",
+         }) {
+        EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), box);
+    }
+    window.WaitForTextBeside(L"含税金额：", L"1633.20");
+    const RECT grid = window.GridRect();
+    program.WaitUntil("seven lines of text in the grid", [&] { return acceptance::DarkRowBands(grid) >= 7; });
+    program.WaitUntilPainted(window.Handle(), program.NextStep("main-window-refused-cells"));
+
+    const std::wstring invoice = Work->Path() + L"acceptance-refused.xml";
+    const wchar_t* buyerName = BuyerFields[0].Label;
+    window.TypeInto(buyerName, L"上海某某贸易有限公司€", L"上海某某贸易有限公司€");
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              "“购方名称”中的字符“€”（U+20AC）不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。");
+    program.Click(window.Beside(buyerName));
+    acceptance::PressKey(VK_END);
+    acceptance::PressKey(VK_BACK);
+    window.WaitForTextBeside(buyerName, L"上海某某贸易有限公司");
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              "第3行“税率”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
     Exit(program, window);
 }
 

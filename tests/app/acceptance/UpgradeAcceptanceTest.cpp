@@ -2,8 +2,9 @@
 // serves an info file that announces a newer version and the new program file; the program of a copy of the
 // distribution folder, its update address set to that server as the build setting sets it, asks on its activation,
 // downloads through its wizard, hands over to the helper program, which replaces the program once it has ended and
-// starts it again with the restart parameter. Declining leaves everything as it was, and a download cut short leaves
-// the old program in place and says so. Every window on the way is read from the screen.
+// starts it again with the restart parameter. Declining leaves everything as it was, and a download cut short, or a
+// program that is not the new one, leaves the old program in place and says so. Every window on the way is read from
+// the screen.
 
 #include "rtl/WindowsApi.h"
 #include "tests/app/acceptance/AcceptanceSetup.h"
@@ -13,6 +14,7 @@
 #include "tests/app/acceptance/WindowQueries.h"
 #include "tests/support/LoopbackHTTPServer.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,7 @@ constexpr char NewProgramPath[] = "/Tallyvane.exe";
 constexpr char ConnectionLostText[] = "与远端服务器的连接中断，\r\r请重新连接后再进行升级操作。";
 constexpr char AbortQuestionText[] = "升级操作尚未完成，\r您确定要放弃升级吗？";
 constexpr char NothingDownloadedText[] = "没有下载到任何升级文档，程序没有改变。";
+constexpr char NotACompleteProgramText[] = "下载的文档Tallyvane.exe不是完整的Windows程序，升级没有安装，程序保持原样。";
 constexpr wchar_t FragmentName[] = L"Tallyvane.exe.uTMP";
 constexpr DWORD EndWaitMilliseconds = 5000;
 
@@ -103,6 +106,30 @@ HWND WaitForTheCompletedWizard(TProgram& program, HWND wizard) {
             return ok;
         }
     }
+}
+
+// The middle of the window's close box, where the window itself says it is.
+POINT CloseBoxOf(HWND window) {
+    const RECT frame = acceptance::ScreenRectOf(window);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    const int y = (frame.top + client.y) / 2;
+    int left = frame.right;
+    int right = frame.left;
+    for (int x = frame.left; x < frame.right; ++x) {
+        DWORD_PTR hit = HTNOWHERE;
+        SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 2000, &hit);
+        if (hit == HTCLOSE) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {(left + right) / 2, y};
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
 }
 
 // The command line of another process, read from its process parameters.
@@ -193,10 +220,10 @@ protected:
     static std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
     // The info file as the maker writes it, in the code page of the program's system, listing the file at path.
-    std::string InfoFile(const char* path = NewProgramPath) const {
+    std::string InfoFile(const char* path = NewProgramPath, const std::wstring& changes = L"测试升级") const {
         return acceptance::AnsiBytes(L"#version=" + acceptance::VersionText(NewVersion) + L"\r\n#url=" +
                                      Wide(Server.URL(path)) + L"\r\n#message={版本" +
-                                     acceptance::VersionText(NewVersion) + L"：\r\n测试升级}\r\n");
+                                     acceptance::VersionText(NewVersion) + L"：\r\n" + changes + L"}\r\n");
     }
 
     // A part of a download left in the program's folder, hidden as the program's downloads are.
@@ -215,6 +242,15 @@ protected:
         EXPECT_EQ(Utf8(acceptance::TextOf(question)), "软件升级精灵");
         ExpectPaintedOnScreen(program, {question}, "Question");
         return question;
+    }
+
+    // Starts the program, answers its question with the upgrade and returns the wizard once it shows progress.
+    HWND StartDownloading(TProgram& program) {
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+        HWND wizard = WaitForWindow(program, WizardClass);
+        program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+        return wizard;
     }
 
     // Files the program's folder holds beyond the distribution folder's (downloads, backups).
@@ -321,6 +357,45 @@ TEST_F(UpgradeAcceptance, ADownloadCutShortLeavesTheOldProgramAndSaysSo) {
     }
 }
 
+// A download the transfer cannot tell is cut short (the server sends no length and drops the connection half-way),
+// and the old version's file offered as the new one: neither is installed, the program says why and goes on as it was.
+TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy) {
+    TLoopbackResponse dropped{200, "OK", {}, NewProgramBytes};
+    dropped.OmitLength = true;
+    dropped.Reset = true;
+    dropped.SentBeforeHold = NewProgramBytes.size() / 2;
+    struct Case {
+        const char* name;
+        TLoopbackResponse download;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"no length and dropped half-way", dropped, NotACompleteProgramText},
+        {"the old version's file",
+         {200, "OK", {}, OldProgramBytes},
+         "下载的文档Tallyvane.exe不是公布的版本" + Utf8(acceptance::VersionText(NewVersion)) +
+             "，升级没有安装，程序保持原样。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server.Script(NewProgramPath, c.download);
+        TProgram program(Work->Program(), Work->ProgramFolder());
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+        HWND box = program.WaitForDialog();
+        ExpectPaintedOnScreen(program, {program.WaitForMainWindow(), box}, "NotInstalled");
+        EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), c.shown);
+        program.WaitUntil("the wizard to go",
+                          [&] { return VisibleWindowOf(program.ProcessIds(), WizardClass) == nullptr; });
+        HWND main = program.WaitForMainWindow();
+        EXPECT_EQ(program.ProcessIds().size(), 1u) << "no helper started";
+        EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+        EXPECT_TRUE(LeftInProgramFolder().empty());
+        ExitThroughTheButton(program, main);
+        EXPECT_EQ(program.WaitForExit(), 0u);
+    }
+}
+
 // A fragment of the program left by an earlier run must never replace it: the start removes the one it finds, and the
 // hand-over removes one that came later, so that the helper installs only the file this upgrade downloaded (here the
 // help, not the program) and the program starts again unchanged.
@@ -356,10 +431,7 @@ TEST_F(UpgradeAcceptance, ClosingTheProgramDuringADownloadAsksAndLeavesNoPartOfI
     download.SentBeforeHold = NewProgramBytes.size() / 4;
     Server.Script(NewProgramPath, download);
     TProgram program(Work->Program(), Work->ProgramFolder());
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
-    HWND wizard = WaitForWindow(program, WizardClass);
-    program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+    HWND wizard = StartDownloading(program);
     program.WaitUntil("the download in the folder", [&] { return !LeftInProgramFolder().empty(); });
 
     HWND main = program.WaitForMainWindow();
@@ -372,6 +444,118 @@ TEST_F(UpgradeAcceptance, ClosingTheProgramDuringADownloadAsksAndLeavesNoPartOfI
     EXPECT_EQ(program.WaitForExit(), 0u);
     EXPECT_TRUE(LeftInProgramFolder().empty());
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+}
+
+// The finished wizard waits for OK, but the user may leave: the program's exit button, the main window's close box
+// and the wizard's own close box each close without installing, and every start after offers the upgrade again.
+TEST_F(UpgradeAcceptance, TheFinishedWizardLetsTheUserCloseWithoutInstalling) {
+    // Nothing is installed: a small file finishes the wizard as soon as the program would.
+    Server.Script(NewProgramPath, {200, "OK", {}, std::string(64 * 1024, 'P')});
+    enum class TWay { ExitButton, MainWindowCloseBox, WizardCloseBox };
+    for (const TWay way : {TWay::ExitButton, TWay::MainWindowCloseBox, TWay::WizardCloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        TProgram program(Work->Program(), Work->ProgramFolder());
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+        HWND wizard = WaitForWindow(program, WizardClass);
+        WaitForTheCompletedWizard(program, wizard);
+        HWND main = program.WaitForMainWindow();
+        if (way == TWay::ExitButton) {
+            ExitThroughTheButton(program, main);
+        } else {
+            HWND closed = way == TWay::MainWindowCloseBox ? main : wizard;
+            program.WaitUntil("the pointer on the close box", [&] { return acceptance::ClickAt(CloseBoxOf(closed)); });
+        }
+        if (way == TWay::WizardCloseBox) {
+            program.WaitUntil("the wizard to go", [&] { return !IsWindow(wizard) || !IsWindowVisible(wizard); });
+            program.WaitUntil("the download to go with the wizard", [&] { return LeftInProgramFolder().empty(); });
+            ExpectPaintedOnScreen(program, {program.WaitForMainWindow()}, "WizardClosed");
+            ExitThroughTheButton(program, program.WaitForMainWindow());
+        }
+        EXPECT_EQ(program.WaitForExit(), 0u);
+        EXPECT_EQ(program.ProcessIds().size(), 1u) << "no helper started";
+        EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+        EXPECT_TRUE(LeftInProgramFolder().empty());
+    }
+}
+
+// The download ends while the user is asked whether to abandon it: Yes abandons it all the same.
+TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEndedMeanwhile) {
+    // Nothing is installed: a small file ends the download as soon as the program would.
+    const std::string body(64 * 1024, 'P');
+    TLoopbackResponse download{200, "OK", {}, body};
+    download.HoldBody = true;
+    download.SentBeforeHold = body.size() / 2;
+    Server.Script(NewProgramPath, download);
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    HWND wizard = StartDownloading(program);
+    program.Click(WaitForControl(program, wizard, L"button", L"[&C]取消"));
+    HWND box = program.WaitForDialog();
+    EXPECT_EQ(Utf8(acceptance::MessageBoxText(box)), AbortQuestionText);
+    Server.Release();
+    const std::wstring downloaded = Work->ProgramFolder() + FragmentName;
+    program.WaitUntil("the whole download, written and closed", [&] {
+        const HANDLE file = CreateFileW(downloaded.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        LARGE_INTEGER size{};
+        GetFileSizeEx(file, &size);
+        CloseHandle(file);
+        return static_cast<size_t>(size.QuadPart) == body.size();
+    });
+    ExpectPaintedOnScreen(program, {wizard, box}, "AbortQuestionAfterTheDownload");
+    program.Answer(box, IDYES);
+    program.WaitUntil("the wizard to go", [&] { return !IsWindow(wizard) || !IsWindowVisible(wizard); });
+    HWND main = program.WaitForMainWindow();
+    EXPECT_TRUE(LeftInProgramFolder().empty());
+    ExitThroughTheButton(program, main);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    EXPECT_EQ(program.ProcessIds().size(), 1u) << "no helper started";
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+}
+
+// A message of many lines: the question keeps to the work area with its buttons on the screen, and its message
+// scrolls to the last line.
+TEST_F(UpgradeAcceptance, AQuestionWithALongMessageKeepsItsButtonsOnTheScreen) {
+    std::wstring changes;
+    for (int line = 1; line <= 120; ++line) {
+        changes += L"第" + std::to_wstring(line) + L"项修正\r\n";
+    }
+    Server.Script(InfoFilePath, {200, "OK", {}, InfoFile(NewProgramPath, changes)});
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    HWND question = StartAndWaitForTheQuestion(program);
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    EXPECT_TRUE(Inside(acceptance::ScreenRectOf(question), workArea));
+    HWND later = WaitForControl(program, question, L"button", LaterButton);
+    EXPECT_TRUE(
+        Inside(acceptance::ScreenRectOf(WaitForControl(program, question, L"button", UpgradeButton)), workArea));
+    EXPECT_TRUE(Inside(acceptance::ScreenRectOf(later), workArea));
+    HWND message = nullptr;
+    for (HWND child : acceptance::DescendantsOf(question)) {
+        if ((GetWindowLongW(child, GWL_STYLE) & WS_VSCROLL) != 0 && IsWindowVisible(child)) {
+            message = child;
+        }
+    }
+    ASSERT_NE(message, nullptr) << "the message scrolls";
+    program.Click(message);
+    acceptance::PressKey(VK_END, true);
+    // The caret at the end of the text and the first lines scrolled away: the end shows.
+    program.WaitUntil("the message scrolled to its end", [&] {
+        const auto ask = [message](UINT query, WPARAM wParam) {
+            DWORD_PTR answer = 0;
+            SendMessageTimeoutW(message, query, wParam, 0, SMTO_ABORTIFHUNG, 2000, &answer);
+            return answer;
+        };
+        return ask(EM_GETFIRSTVISIBLELINE, 0) > 0 &&
+               ask(EM_LINEFROMCHAR, static_cast<WPARAM>(-1)) + 1 == ask(EM_GETLINECOUNT, 0);
+    });
+    ExpectPaintedOnScreen(program, {question}, "QuestionScrolledToTheEnd");
+    program.Click(later);
+    program.WaitUntil("the question to go", [&] { return !IsWindow(question) || !IsWindowVisible(question); });
+    ExitThroughTheButton(program, program.WaitForMainWindow());
+    EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
 // The only file of an upgrade is missing and the user skips it: nothing was downloaded, so nothing is handed over

@@ -5,6 +5,7 @@
 
 #include "app/invoice/InvoiceExport.h"
 #include "app/invoice/InvoiceRecords.h"
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListImport.h"
 #include "rtl/core/Exceptions.h"
 #include "tests/app/AppTestSupport.h"
@@ -29,7 +30,8 @@ TEST(CorpusImport, EveryWorkbookIsImportedOrRefusedAndEveryListWrittenOrRefusedW
         app_test::TRecordingView view;
         app_test::TScriptedMessages messages;
         messages.Answers = {false};
-        app::TSalesListImport import(spreadsheet, records, view, messages);
+        app::TRefusedCells refused;
+        app::TSalesListImport import(spreadsheet, records, refused, view, messages);
         try {
             import.Import(file, true, 2, u" 十万");
         } catch (const rtl::Exception&) {
@@ -41,7 +43,7 @@ TEST(CorpusImport, EveryWorkbookIsImportedOrRefusedAndEveryListWrittenOrRefusedW
             continue;
         }
         messages.Shown.clear();
-        app::TInvoiceExport invoiceExport(records, messages);
+        app::TInvoiceExport invoiceExport(records, refused, messages);
         app::TInvoiceHeader header;
         header.CommodityCodeVersion = u"13"; // the window's own, without which the header itself is refused
         EXPECT_NO_THROW(invoiceExport.Export(folder.Path() + u"invoice.xml", header, true));

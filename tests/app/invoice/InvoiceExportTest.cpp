@@ -4,6 +4,7 @@
 #include "app/invoice/InvoiceExport.h"
 
 #include "app/invoice/InvoiceRecords.h"
+#include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListImport.h"
 #include "app/invoice/XmlDocument.h"
 #include "rtl/core/Exceptions.h"
@@ -58,13 +59,14 @@ protected:
     }
 
     bool Export(bool amountsIncludeTax, const app::TInvoiceHeader& header = SampleHeader) {
-        app::TInvoiceExport invoiceExport(Records, Messages);
+        app::TInvoiceExport invoiceExport(Records, Refused, Messages);
         return invoiceExport.Export(FileName, header, amountsIncludeTax);
     }
 
     app_test::TTempFolder Folder;
     const rtl::UnicodeString FileName = Folder.Path() + u"销货清单.xml";
     app::TInvoiceDataController Records;
+    app::TRefusedCells Refused;
     app_test::TScriptedMessages Messages;
 };
 
@@ -138,7 +140,7 @@ TEST_F(InvoiceExport, TheHeaderTakesTheFieldsAsTypedAndAnEmptyOneIsAnEmptyElemen
 }
 
 TEST_F(InvoiceExport, NoRecordsGiveTheErrorAndNoFile) {
-    app::TInvoiceExport invoiceExport(Records, Messages);
+    app::TInvoiceExport invoiceExport(Records, Refused, Messages);
     EXPECT_FALSE(invoiceExport.CheckRecords());
     EXPECT_EQ(Messages.Shown, (std::vector<std::string>{"error: 请先导入按照模板格式填写的销货清单（Excel表格）！"}));
     SetLine(0, {u"甲"});
@@ -175,23 +177,42 @@ TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingRowAndColumn) {
     EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
 }
 
-// The file is written as its lines are laid out: a value refused near the end of a long list comes after megabytes
-// already written, and still no part of the file takes the place of the one there, no temporary file stays and
-// nothing says the export went well.
+// The file is written as its lines are laid out: a value refused near the end of a long list, by the export's own
+// checks or because the import refused its cell, comes after megabytes already written, and still no part of the file
+// takes the place of the one there, no temporary file stays and nothing says the export went well.
 TEST_F(InvoiceExport, AValueRefusedAfterMegabytesWrittenLeavesTheFileThatWasThere) {
-    app_test::WriteFileBytes(FileName, "the invoice written before");
     constexpr int32_t Lines = 6000;
-    for (int32_t record = 0; record < Lines; ++record) {
-        SetLine(record, {u"笔记本电脑", u"15.6英寸", u"台", u"2", u"4999.5", 9999.0, u"0.13", u"1090511030000000000"});
+    const struct {
+        const char* Refusal;
+        void (*Refuse)(app::TInvoiceDataController& records, app::TRefusedCells& refused);
+        const char* Message;
+    } cases[] = {
+        {"not a number",
+         [](app::TInvoiceDataController& records, app::TRefusedCells&) {
+             records.SetValue(Lines - 1, app::iiTaxRate, rtl::Variant(u"13%"));
+         },
+         "error: 第6001行“税率”的值“13%”不是数字，请修改开票清单后重新导入。"},
+        {"refused at import",
+         [](app::TInvoiceDataController&, app::TRefusedCells& refused) { refused.Add(Lines - 1, app::iiUnit); },
+         "error: 第6001行“计量单位”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Refusal);
+        Messages.Shown.clear();
+        Refused.Clear();
+        app_test::WriteFileBytes(FileName, "the invoice written before");
+        for (int32_t record = 0; record < Lines; ++record) {
+            SetLine(record,
+                    {u"笔记本电脑", u"15.6英寸", u"台", u"2", u"4999.5", 9999.0, u"0.13", u"1090511030000000000"});
+        }
+        c.Refuse(Records, Refused);
+        EXPECT_FALSE(Export(false));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{c.Message});
+        EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
+        EXPECT_FALSE(rtl::FileExists(FileName + u".tmp"));
     }
-    Records.SetValue(Lines - 1, app::iiTaxRate, rtl::Variant(u"13%"));
-    EXPECT_FALSE(Export(false));
-    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: 第6001行“税率”的值“13%”不是数字，"
-                                                       "请修改开票清单后重新导入。"});
-    EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
-    EXPECT_FALSE(rtl::FileExists(FileName + u".tmp"));
 
-    Records.SetValue(Lines - 1, app::iiTaxRate, rtl::Variant(u"0.13"));
+    Refused.Clear();
     ASSERT_TRUE(Export(false));
     EXPECT_GT(app_test::ReadFileBytes(FileName).size(), 2u << 20) << "more than the blocks written at a time";
     EXPECT_NE(LineTexts(Lines).find("Slv=0.13 "), std::string::npos);
@@ -202,9 +223,60 @@ TEST_F(InvoiceExport, EachLineWrittenIsAStepOfTheLines) {
         SetLine(record, {u"甲", u"规格", u"个", u"3", u"12.35", 37.05, u"0.13", u"10101"});
     }
     app_test::TRecordingProgress progress;
-    app::TInvoiceExport invoiceExport(Records, Messages, progress);
+    app::TInvoiceExport invoiceExport(Records, Refused, Messages, progress);
     ASSERT_TRUE(invoiceExport.Export(FileName, SampleHeader, false));
     EXPECT_EQ(progress.Calls, (std::vector<std::string>{"step 1/3", "step 2/3", "step 3/3"}));
+}
+
+// Code page 936 gives "€" (0x80) and the private-use characters (its user-defined areas) bytes that strict GBK
+// readers, the invoicing software's importer among them, refuse: a file declared GBK holds neither, whether it comes
+// from a field of the window or from a line.
+TEST_F(InvoiceExport, TheEuroSignAndPrivateUseCharactersAreOutsideGbk) {
+    const rtl::Variant null = rtl::Variant::Null();
+    const struct {
+        rtl::UnicodeString app::TInvoiceHeader::*Field;
+        int32_t Item;
+        const char16_t* Text;
+        const char* Message;
+    } cases[] = {
+        {&app::TInvoiceHeader::BuyerName, 0, u"欧元€贸易", "“购方名称”中的字符“€”（U+20AC）"},
+        {&app::TInvoiceHeader::Reviewer, 0, u"\uE000", "“复核人”中的字符“\xEE\x80\x80”（U+E000）"},
+        {nullptr, app::iiModel, u"型号\uF8F5", "第2行“规格型号”中的字符“\xEF\xA3\xB5”（U+F8F5）"},
+        {nullptr, app::iiProductName, u"€", "第2行“商品名称”中的字符“€”（U+20AC）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        Messages.Shown.clear();
+        SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13", u"1010101"});
+        app::TInvoiceHeader header = SampleHeader;
+        if (c.Field != nullptr) {
+            header.*c.Field = c.Text;
+        } else {
+            Records.SetValue(0, c.Item, rtl::Variant(c.Text));
+        }
+        EXPECT_FALSE(Export(false, header));
+        EXPECT_EQ(Messages.Shown,
+                  std::vector<std::string>{"error: " + std::string(c.Message) +
+                                           "不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。"});
+        EXPECT_FALSE(rtl::FileExists(FileName));
+    }
+}
+
+// A value whose cell the import refused is left empty in its record: the export refuses the line, naming the row and
+// the column of its first refused cell and saying the import refused it, where it wrote the line as if the cell had
+// been left blank (or called a value the workbook holds empty).
+TEST_F(InvoiceExport, ALineWithACellTheImportRefusedStopsTheExportNamingRowAndColumn) {
+    const rtl::Variant null = rtl::Variant::Null();
+    SetLine(0, {u"甲", null, null, null, null, 1.0, u"0.13", u"1010101"});
+    SetLine(1, {u"乙", null, null, null, null, 1.0, u"0.13", u"1010101"});
+    Refused.Add(1, app::iiOwnProductCode);
+    Refused.Add(1, app::iiUnit);
+    EXPECT_FALSE(Export(true));
+    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: 第3行“计量单位”的值在导入时被拒绝（导入时已提示原因），"
+                                                       "请修改开票清单后重新导入。"});
+    EXPECT_FALSE(rtl::FileExists(FileName));
+    Refused.Clear();
+    EXPECT_TRUE(Export(true));
 }
 
 // The runtime's own message ("'' is not a valid floating point value") would leave the user searching the list, and
@@ -358,7 +430,7 @@ TEST_F(InvoiceExport, AValueOfAFormTheImporterRefusesStopsTheExportNamingFieldAn
 TEST_F(InvoiceExport, AModelTooLongForTheImporterInTheWorkbookIsRefusedByItsRow) {
     xls::TXLSSpreadsheet spreadsheet(nullptr);
     app_test::TRecordingView view;
-    app::TSalesListImport import(spreadsheet, Records, view, Messages);
+    app::TSalesListImport import(spreadsheet, Records, Refused, view, Messages);
     ASSERT_TRUE(import.Import(test_support::DataPath("app/over-long-model.xlsx"), true, 4, u" 千万"));
     EXPECT_FALSE(Export(true));
     EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”超过了40个字节（GBK编码，一个汉字占两个字节），"
@@ -372,7 +444,7 @@ protected:
     void ImportAndExport(std::string_view workbook) {
         xls::TXLSSpreadsheet spreadsheet(nullptr);
         app_test::TRecordingView view;
-        app::TSalesListImport import(spreadsheet, Records, view, Messages);
+        app::TSalesListImport import(spreadsheet, Records, Refused, view, Messages);
         import.Import(test_support::DataPath(workbook), true, 2, u" 十万");
         ASSERT_TRUE(Export(true));
     }
@@ -416,7 +488,7 @@ TEST_F(InvoiceExport, ListsGiveTheFilesWrittenBeforeByteForByte) {
         SCOPED_TRACE(c.Workbook);
         xls::TXLSSpreadsheet spreadsheet(nullptr);
         app_test::TRecordingView view;
-        app::TSalesListImport import(spreadsheet, Records, view, Messages);
+        app::TSalesListImport import(spreadsheet, Records, Refused, view, Messages);
         ASSERT_TRUE(import.Import(test_support::DataPath(c.Workbook), c.AmountsIncludeTax, 2, u" 十万"));
         ASSERT_TRUE(Export(c.AmountsIncludeTax)) << Messages.Shown.back();
         const std::string expected = app_test::ReadFileBytes(test_support::DataPath(c.File));
@@ -439,7 +511,7 @@ TEST_P(AcceptanceListToInvoiceFile, GivesTheHandWrittenFile) {
                                     u"33.0"};
     xls::TXLSSpreadsheet spreadsheet(nullptr);
     app_test::TRecordingView view;
-    app::TSalesListImport import(spreadsheet, Records, view, Messages);
+    app::TSalesListImport import(spreadsheet, Records, Refused, view, Messages);
     const std::optional<app::TTotalsTexts> totals =
         import.Import(test_support::DataPath(GetParam()), true, 0, u" 一千 ");
     ASSERT_TRUE(totals);

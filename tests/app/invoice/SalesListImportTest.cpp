@@ -5,6 +5,8 @@
 
 #include "app/invoice/InvoiceExport.h"
 #include "app/invoice/InvoiceRecords.h"
+#include "app/invoice/RefusedCells.h"
+#include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
@@ -31,10 +33,25 @@ std::string RowsNotRead(int endRow, int rowsBelow) {
 
 const char NoLines[] = "warning: 这个开票清单的表头下面没有商品行，没有导入任何数据。";
 
+// The message of a cell refused for its value: "第3行第7列“税率”的值“13”" and what is wrong with it.
+std::string RefusedValue(int row, int col, const char* caption, const std::string& value, const char* ending) {
+    return "message: 第" + std::to_string(row) + "行第" + std::to_string(col) + "列“" + caption + "”的值“" + value +
+           ending;
+}
+
+const char RateEnding[] = "”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。";
+const char DateEnding[] = "”是日期或时间，不是数字，请修改开票清单后重新导入。";
+
+// The export's refusal of a value whose cell the import refused.
+std::string RefusedAtImport(int row, const char* caption) {
+    return "error: 第" + std::to_string(row) + "行“" + caption +
+           "”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。";
+}
+
 class SalesListImport : public testing::Test {
 protected:
     std::optional<app::TTotalsTexts> Import(std::string_view fixture, bool amountsIncludeTax, int32_t limitIndex = 4) {
-        app::TSalesListImport import(Spreadsheet, Records, View, Messages);
+        app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages);
         return import.Import(test_support::DataPath(fixture), amountsIncludeTax, limitIndex, u" 千万");
     }
 
@@ -46,6 +63,7 @@ protected:
 
     xls::TXLSSpreadsheet Spreadsheet{nullptr};
     app::TInvoiceDataController Records;
+    app::TRefusedCells Refused;
     app_test::TRecordingView View;
     app_test::TScriptedMessages Messages;
 };
@@ -121,7 +139,7 @@ TEST_F(SalesListImport, AQuantityOrPriceOfAnyMagnitudeIsTakenAsAPlainDecimal) {
 
     app_test::TTempFolder folder;
     const rtl::UnicodeString fileName = folder.Path() + u"清单.xml";
-    app::TInvoiceExport invoiceExport(Records, Messages);
+    app::TInvoiceExport invoiceExport(Records, Refused, Messages);
     ASSERT_TRUE(invoiceExport.Export(fileName, {u"甲", u"", u"", u"", u"", u"", u"33.0"}, false))
         << Messages.Shown.back();
     const std::string file = app_test::ReadFileBytes(fileName);
@@ -227,17 +245,72 @@ TEST_F(SalesListImport, AChartSheetBeforeTheListIsPassedOver) {
     EXPECT_EQ(Utf8(totals->WithoutTax), "300.00");
 }
 
-TEST_F(SalesListImport, AWorkbookThatCannotBeReadEndsTheBatchAndLeavesNoRecords) {
-    Records.SetRecordCount(3);
-    EXPECT_THROW(Import("app/missing.xlsx", true), rtl::Exception);
-    EXPECT_EQ(Records.GetRecordCount(), 0);
-    EXPECT_TRUE(Messages.Shown.empty());
-    EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
+// The library's errors are English and speak of records and streams: the user reads in the program's error box why
+// the workbook could not be read, and nothing of the last list stays.
+TEST_F(SalesListImport, AWorkbookThatCannotBeReadIsNamedInAnErrorBoxSayingWhyAndLeavesNoRecords) {
+    const app_test::TTempFolder folder;
+    const rtl::UnicodeString damaged = folder.Path() + u"damaged.xlsx";
+    app_test::WriteFileBytes(damaged, "PK\x03\x04 not a workbook");
+    const rtl::UnicodeString text = folder.Path() + u"清单.xls";
+    app_test::WriteFileBytes(text, "商品名称,金额\r\n");
+    const rtl::UnicodeString encryptedPackage =
+        test_support::CorpusDir() + u"/msoffcrypto/tests/inputs/example_password.xlsx";
+    const std::string missing = "error: 找不到文件：\r\n%s\r\n\r\n文件可能已被移动、改名或删除。";
+    const std::string encrypted = "error: 这个工作簿设置了打开密码，不能导入：\r\n%s\r\n\r\n"
+                                  "请在Excel中取消密码并保存后重新导入。";
+    const std::string notAWorkbook = "error: 无法读取这个文件，它不是Excel工作簿（.xlsx或.xls），或者已经损坏：\r\n%s"
+                                     "\r\n\r\n请在Excel中打开它并另存为Excel工作簿后重新导入。";
+    const struct {
+        rtl::UnicodeString File;
+        const std::string& Message;
+    } cases[] = {
+        {test_support::DataPath("app/missing.xlsx"), missing},
+        {test_support::DataPath("app/missing.xls"), missing},
+        // Saved by LibreOffice with a password (RC4), and an .xlsx package encrypted by msoffcrypto-tool.
+        {test_support::DataPath("biff/libreoffice-rc4.xls"), encrypted},
+        {encryptedPackage, encrypted},
+        {damaged, notAWorkbook},
+        {text, notAWorkbook},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.File));
+        if (c.File == encryptedPackage && !rtl::FileExists(c.File)) {
+            continue;
+        }
+        Records.SetRecordCount(3);
+        Refused.Add(1, app::iiModel);
+        Messages.Shown.clear();
+        View.Calls.clear();
+        app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages);
+        EXPECT_FALSE(import.Import(c.File, true, 4, u" 千万"));
+        std::string expected = c.Message;
+        expected.replace(expected.find("%s"), 2, Utf8(c.File));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{expected});
+        EXPECT_EQ(Records.GetRecordCount(), 0);
+        EXPECT_FALSE(Refused.FirstItem(1));
+        EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
+    }
 }
 
-// An OpenDocument spreadsheet is refused by name (the library's text, in the program's error box), not as a zip
-// without content types; nothing of the last list stays.
-TEST_F(SalesListImport, AnOpenDocumentSpreadsheetIsRefusedByItsKind) {
+// A workbook another program holds open for itself cannot be opened, which is not to say it is damaged. (Only Windows
+// keeps a file's sharing.)
+#if defined(_WIN32)
+TEST_F(SalesListImport, AWorkbookAnotherProgramHoldsForItselfIsSaidToBeInUse) {
+    const app_test::TTempFolder folder;
+    const rtl::UnicodeString file = folder.Path() + u"清单.xlsx";
+    app_test::WriteFileBytes(file, app_test::ReadFileBytes(test_support::DataPath("app/header-below-top.xlsx")));
+    const rtl::TFileStream held(file, rtl::fmOpenReadWrite | rtl::fmShareExclusive);
+    app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages);
+    Messages.Shown.clear();
+    EXPECT_FALSE(import.Import(file, true, 4, u" 千万"));
+    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: 无法打开文件：\r\n" + Utf8(file) +
+                                                       "\r\n\r\n文件可能正被其他程序独占使用，或者没有读取它的权限。"});
+}
+#endif
+
+// An OpenDocument spreadsheet is no Excel workbook, and the program's error box says so; nothing of the last list
+// stays.
+TEST_F(SalesListImport, AnOpenDocumentSpreadsheetIsRefusedAsNoExcelWorkbook) {
     if (!test_support::HasCorpus()) {
         GTEST_SKIP() << "no corpus";
     }
@@ -246,15 +319,28 @@ TEST_F(SalesListImport, AnOpenDocumentSpreadsheetIsRefusedByItsKind) {
     for (const rtl::UnicodeString& file : files) {
         SCOPED_TRACE(Utf8(file));
         Records.SetRecordCount(3);
-        app::TSalesListImport import(Spreadsheet, Records, View, Messages);
-        try {
-            import.Import(file, true, 4, u" 千万");
-            ADD_FAILURE() << "read";
-        } catch (const rtl::Exception& error) {
-            EXPECT_EQ(Utf8(error.Message()),
-                      "The workbook is an OpenDocument spreadsheet (.ods), which cannot be read");
-        }
+        Messages.Shown.clear();
+        app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages);
+        EXPECT_FALSE(import.Import(file, true, 4, u" 千万"));
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_TRUE(Messages.Shown[0].starts_with("error: 无法读取这个文件，它不是Excel工作簿（.xlsx或.xls）"))
+            << Messages.Shown[0];
         EXPECT_EQ(Records.GetRecordCount(), 0);
+    }
+}
+
+// Users rename workbooks, and programs name their exports: the file's first bytes, a zip package or a compound file,
+// say what it is, whatever its name. (A package named .xls was refused as no Excel workbook.)
+TEST_F(SalesListImport, AWorkbookIsReadAsWhatItHoldsWhateverItsName) {
+    for (const char* fixture : {"app/xlsx-named-xls.xls", "app/xls-named-xlsx.xlsx"}) {
+        SCOPED_TRACE(fixture);
+        Messages.Shown.clear();
+        const std::optional<app::TTotalsTexts> totals = Import(fixture, false);
+        ASSERT_TRUE(totals) << (Messages.Shown.empty() ? "" : Messages.Shown[0]);
+        ASSERT_EQ(Records.GetRecordCount(), 2);
+        EXPECT_EQ(Value(0, app::iiProductName), "笔记本电脑");
+        EXPECT_EQ(Value(1, app::iiModel), "M185");
+        EXPECT_EQ(Utf8(totals->WithoutTax), "18597.00");
     }
 }
 
@@ -325,7 +411,7 @@ TEST_F(SalesListImport, TheLimitWarningFollowsTheTotals) {
 
 TEST_F(SalesListImport, TheQuestionDecidesWhetherAmountsIncludeTax) {
     Messages.Answers = {false, true};
-    app::TSalesListImport import(Spreadsheet, Records, View, Messages);
+    app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages);
     EXPECT_FALSE(import.AskAmountsIncludeTax());
     EXPECT_TRUE(import.AskAmountsIncludeTax());
     EXPECT_EQ(Messages.Shown[0], "question: 开票清单Excel表格中的金额可以是【含税价】或【不含税价】，\r\n\r\n"
@@ -353,7 +439,7 @@ TEST_F(SalesListImport, ATextThatGbkCannotHoldNeverReachesTheInvoiceAsAnotherCha
     }
     EXPECT_EQ(Value(1, app::iiModel), "笑脸\xF0\x9F\x98\x80");
     app_test::TTempFolder folder;
-    app::TInvoiceExport invoiceExport(Records, Messages);
+    app::TInvoiceExport invoiceExport(Records, Refused, Messages);
     EXPECT_FALSE(invoiceExport.Export(folder.Path() + u"invoice.xml", {u"", u"", u"", u"", u"", u"", u"13"}, true));
     EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”中的字符“\xF0\x9F\x98\x80”（U+1F600）不能写入开票文件"
                                      "（GBK编码的XML文件），请修改后再生成开票文件。");
@@ -361,7 +447,8 @@ TEST_F(SalesListImport, ATextThatGbkCannotHoldNeverReachesTheInvoiceAsAnotherCha
 
 // A product name with a bullet pasted from a web page was refused, left empty, and the empty name then ended the
 // list: 1 line of 12 reached the invoice, with the success message. The line stays, its amount counts, and the
-// export refuses while the line has no name (or, where the code page kept the bullet, names the bullet).
+// export refuses the line whose name the import refused, saying so where it called the name empty although the
+// workbook holds one (or, where the code page kept the bullet, names the bullet).
 TEST_F(SalesListImport, ANameThatCannotBeTakenKeepsItsLineAndTheExportRefusesIt) {
     const std::optional<app::TTotalsTexts> totals = Import("app/unwritable-name.xlsx", true);
     ASSERT_EQ(Records.GetRecordCount(), 12);
@@ -380,10 +467,10 @@ TEST_F(SalesListImport, ANameThatCannotBeTakenKeepsItsLineAndTheExportRefusesIt)
 
     app_test::TTempFolder folder;
     const rtl::UnicodeString fileName = folder.Path() + u"invoice.xml";
-    app::TInvoiceExport invoiceExport(Records, Messages);
+    app::TInvoiceExport invoiceExport(Records, Refused, Messages);
     EXPECT_FALSE(invoiceExport.Export(fileName, {u"", u"", u"", u"", u"", u"", u"13"}, true));
     EXPECT_EQ(Messages.Shown.back(),
-              refusedByImport ? "error: 第3行“商品名称”的值为空，请修改开票清单后重新导入。"
+              refusedByImport ? RefusedAtImport(3, "商品名称")
                               : "error: 第3行“商品名称”中的字符“•”（U+2022）不能写入开票文件（GBK编码的XML文件），"
                                 "请修改后再生成开票文件。");
     EXPECT_FALSE(rtl::FileExists(fileName));
@@ -393,9 +480,146 @@ TEST_F(SalesListImport, ANameThatCannotBeTakenKeepsItsLineAndTheExportRefusesIt)
 // is a step of the rows under the header, the rows after the list's end not read.
 TEST_F(SalesListImport, TheWorkbookIsReadApartAndEachRowReadIsAStep) {
     app_test::TRecordingProgress progress;
-    app::TSalesListImport import(Spreadsheet, Records, View, Messages, progress);
+    app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages, progress);
     ASSERT_TRUE(import.Import(test_support::DataPath("app/blank-row-in-list.xlsx"), true, 4, u" 千万"));
     EXPECT_EQ(progress.Calls, (std::vector<std::string>{"apart", "step 1/11", "step 2/11", "step 3/11", "step 4/11"}));
+}
+
+// The export of the records the import left, into a file of the test's folder; the file's bytes, empty when none was
+// written.
+class SalesListImportAndExport : public SalesListImport {
+protected:
+    bool Export(bool amountsIncludeTax) {
+        app::TInvoiceExport invoiceExport(Records, Refused, Messages);
+        return invoiceExport.Export(FileName, {u"甲", u"", u"", u"", u"", u"", u"33.0"}, amountsIncludeTax);
+    }
+    std::string Written() const { return app_test::ReadFileBytes(FileName); }
+
+    app_test::TTempFolder Folder;
+    const rtl::UnicodeString FileName = Folder.Path() + u"invoice.xml";
+};
+
+// A rate written as 13 (meaning 13 %) was taken without a word: the file said <Slv>13</Slv>, and a tax-inclusive
+// amount was divided by 14. A rate outside 0 to 1 is a cell the import refuses, and the line stays out of the file.
+TEST_F(SalesListImportAndExport, ARateOutsideZeroToOneIsRefusedSayingHowARateIsWritten) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/rates-outside-fraction.xlsx", true);
+    ASSERT_EQ(Messages.Shown.size(), 5u);
+    const char* values[] = {"13", "13", "-0.13", "1.13"};
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Messages.Shown[line], RefusedValue(line + 2, 7, "税率", values[line], RateEnding));
+        EXPECT_EQ(Value(line, app::iiTaxRate), "Null");
+        EXPECT_EQ(Refused.FirstItem(line), app::iiTaxRate);
+    }
+    // The edges are rates: 1 and 0, as 0.13.
+    for (const auto& [record, rate] : {std::pair{4, "1"}, std::pair{5, "0"}, std::pair{6, "0.13"}}) {
+        EXPECT_EQ(Value(record, app::iiTaxRate), rate);
+        EXPECT_FALSE(Refused.FirstItem(record)) << record;
+    }
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithTax), "791.00") << "a refused rate counts as none, as any bad cell";
+    EXPECT_EQ(Utf8(totals->Tax), "69.50");
+
+    EXPECT_FALSE(Export(true));
+    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(2, "税率"));
+    EXPECT_EQ(Written(), "");
+}
+
+// A date in a column of numbers was taken as its serial number: 2024/3/15 became an amount of 45,366.00, without a
+// word. A number cell whose format shows a date or a time is refused there, in .xlsx and .xls workbooks alike.
+TEST_F(SalesListImportAndExport, ADateOrTimeInAColumnOfNumbersIsRefused) {
+    for (const char* workbook : {"app/dates-in-number-columns.xlsx", "app/dates-in-number-columns.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        const std::optional<app::TTotalsTexts> totals = Import(workbook, true);
+        ASSERT_EQ(Messages.Shown.size(), 5u);
+        const struct {
+            int32_t Item;
+            const char* Caption;
+            const char* Shown;
+        } refused[] = {
+            {app::iiQuantity, "数量", "1月2日"},
+            {app::iiUnitPrice, "单价(含税)", "2024-01-02"},
+            {app::iiAmount, "金额(含税)", "2024/3/15"},
+            {app::iiTaxRate, "税率", "3:07"},
+        };
+        for (int32_t record = 0; record < 4; ++record) {
+            const auto& cell = refused[record];
+            SCOPED_TRACE(cell.Caption);
+            EXPECT_EQ(Messages.Shown[record],
+                      RefusedValue(record + 2, cell.Item, cell.Caption, cell.Shown, DateEnding));
+            EXPECT_EQ(Value(record, cell.Item), "Null");
+            EXPECT_EQ(Refused.FirstItem(record), cell.Item);
+        }
+        EXPECT_EQ(Value(4, app::iiQuantity), "2");
+        EXPECT_FALSE(Refused.FirstItem(4));
+        ASSERT_TRUE(totals);
+        EXPECT_EQ(Utf8(totals->WithTax), "430.00") << "no serial number among the amounts";
+        EXPECT_EQ(Utf8(totals->Tax), "37.96");
+
+        EXPECT_FALSE(Export(true));
+        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(2, "数量"));
+        EXPECT_EQ(Written(), "");
+    }
+}
+
+// A character outside GBK in a column other than the name was reported, its cell emptied, and the export then wrote
+// the line as if the cell had been left blank. Every column the invoice file takes is treated as the name is: the
+// cell is refused and marked, and the export refuses the line naming its row and column, not as an empty value. "€"
+// and the private-use characters, which code page 936 maps to bytes strict GBK readers refuse, are outside GBK. A
+// column the file never takes (the policy description) gives no message. Where the process code page holds every
+// character (UTF-8), the import keeps them and the export refuses them.
+TEST_F(SalesListImportAndExport, ACharacterOutsideGbkInAnyWrittenColumnKeepsItsLineMarkedAndStopsTheExport) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/unwritable-columns.xlsx", true);
+    ASSERT_EQ(Records.GetRecordCount(), 6);
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithTax), "30260.70") << "every line counts";
+    const struct {
+        int32_t Item;
+        const char* Caption;
+        const char* Character;
+    } cells[] = {
+        {app::iiModel, "规格型号", "“\xF0\x9F\x98\x80”（U+1F600）"},
+        {app::iiUnit, "计量单位", "“€”（U+20AC）"},
+        {app::iiOwnProductCode, "企业自编码", "“\xEE\x80\x80”（U+E000）"},
+        {app::iiProductName, "商品名称", "“€”（U+20AC）"},
+    };
+    if (rtl::ProcessAnsiCodePage() != 936) {
+        EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
+        EXPECT_FALSE(Refused.FirstItem(1));
+        EXPECT_FALSE(Export(true));
+        EXPECT_EQ(Messages.Shown.back(), "error: 第3行“规格型号”中的字符“\xF0\x9F\x98\x80”（U+1F600）不能写入开票文件"
+                                         "（GBK编码的XML文件），请修改后再生成开票文件。");
+        return;
+    }
+    ASSERT_EQ(Messages.Shown.size(), 5u) << "none for the policy description";
+    for (int32_t line = 0; line < 4; ++line) {
+        const auto& cell = cells[line];
+        SCOPED_TRACE(cell.Caption);
+        const int32_t record = line + 1;
+        EXPECT_EQ(Messages.Shown[line], "message: 第" + std::to_string(record + 2) + "行第" +
+                                            std::to_string(cell.Item) + "列“" + cell.Caption + "”中的字符" +
+                                            cell.Character + "不能写入开票文件（GBK编码），请修改开票清单后重新导入。");
+        EXPECT_EQ(Value(record, cell.Item), "Null") << "never a '?' in its place";
+        EXPECT_EQ(Refused.FirstItem(record), cell.Item);
+    }
+    EXPECT_FALSE(Refused.FirstItem(0));
+    EXPECT_FALSE(Refused.FirstItem(5));
+    EXPECT_NE(Value(5, app::iiPolicyDescription), "Null");
+
+    EXPECT_FALSE(Export(true));
+    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "规格型号"));
+    EXPECT_EQ(Written(), "");
+}
+
+// A tax classification code typed as a number was shown in the general form, 1.06020107E18, and refused by the
+// export as "1.06020107E18000000": its digits are taken as the cell shows them.
+TEST_F(SalesListImportAndExport, ATaxCodeTypedAsANumberIsTakenAsItsDigits) {
+    ASSERT_TRUE(Import("app/tax-code-as-number.xlsx", true));
+    EXPECT_EQ(Value(0, app::iiTaxCode), "1060201070000000000");
+    EXPECT_EQ(Value(1, app::iiTaxCode), "3040201000000000000");
+    ASSERT_TRUE(Export(true)) << Messages.Shown.back();
+    EXPECT_NE(Written().find("<Spbm>1060201070000000000</Spbm>"), std::string::npos);
 }
 
 } // namespace

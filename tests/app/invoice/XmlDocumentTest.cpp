@@ -57,7 +57,9 @@ TEST(XmlDocument, SavesOneElementALineIndentedInTheDeclaredEncoding) {
 
 TEST(XmlDocument, ATextTheEncodingCannotHoldIsNotSaved) {
     for (const rtl::UnicodeString& text :
-         {rtl::UnicodeString(u"表情\U0001F600"), rtl::UnicodeString(u"换页\f"), rtl::UnicodeString(u"\xD800")}) {
+         {rtl::UnicodeString(u"表情\U0001F600"), rtl::UnicodeString(u"换页\f"), rtl::UnicodeString(u"\xD800"),
+          // Code page 936 has bytes for these, GBK none.
+          rtl::UnicodeString(u"欧元€"), rtl::UnicodeString(u"造字\uE000"), rtl::UnicodeString(u"\uF8F5")}) {
         app::TXmlDocument document = SmallDocument();
         document.DocumentElement()->AddTextChild(u"Bad", text);
         EXPECT_THROW(document.SaveToBytes(), app::EXmlDocumentError) << Utf8(text);

@@ -182,6 +182,23 @@ TEST_F(MainFormTest, ClosingRightAfterStartKeepsTheFilesAndRewritesTheInvoiceSet
     EXPECT_EQ(Utf8(ReadSetting(u"FPSetup", u"SHR")), "李四");
 }
 
+// A settings file the program may not write (its folder read-only) showed the runtime's English "Unable to write to
+// ...". The window says it once, in Chinese, naming the file, and goes.
+TEST_F(MainFormTest, SettingsThatCannotBeWrittenAreSaidOnceInChineseAndTheWindowGoes) {
+    // A folder of that name stands for a file the profile functions cannot write.
+    ASSERT_TRUE(CreateDirectoryW(reinterpret_cast<const wchar_t*>(SettingsFile().c_str()), nullptr));
+    app::TmainForm& form = ShowForm();
+    app::SetEditText(*form.Edit_FHR, u"张三");
+    ui_test::TRecordedMessageBoxes boxes;
+    FreeForm();
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(Utf8(boxes.Shown[0].Text),
+              "无法保存设置，不能写入文件：\r\n" + Utf8(SettingsFile()) +
+                  "\r\n\r\n程序所在的文件夹可能是只读的。开票清单和开票文件不受影响，只是这次的设置（最近的文件、"
+                  "开票限额、复核人和收款人）没有保存。");
+    EXPECT_NE(boxes.Shown[0].Flags & MB_ICONSTOP, 0u);
+}
+
 // The exit button, the close box and btnCloseClick (a handler no control is bound to) close the window; the window
 // writes its settings as it goes.
 TEST_F(MainFormTest, TheExitButtonTheCloseBoxAndTheCloseHandlerCloseTheWindowWhichThenWritesItsSettings) {
@@ -737,6 +754,9 @@ TEST_F(MainFormTest, AWorkbookThatCannotBeReadAndAFileThatCannotBeWrittenShowAnE
     ClickButton(*form.Btn_import);
     ASSERT_EQ(boxes.Shown.size(), 2u) << "the question, then the error";
     EXPECT_NE(boxes.Shown[1].Flags & MB_ICONSTOP, 0u) << Utf8(boxes.Shown[1].Text);
+    EXPECT_TRUE(
+        Utf8(boxes.Shown[1].Text).starts_with("无法读取这个文件，它不是Excel工作簿（.xlsx或.xls），或者已经损坏："))
+        << Utf8(boxes.Shown[1].Text);
     EXPECT_EQ(form.edReadFilename->Text(), damaged);
     EXPECT_EQ(form.uiGrid1TableView1->DataController().GetRecordCount(), 0);
     EXPECT_EQ(EditUtf8(*form.Edit_JeHJ), "");

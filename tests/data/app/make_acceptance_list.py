@@ -10,8 +10,15 @@ the list. acceptance-list.xml beside them is the invoice file the program must w
 long-list.xlsx holds 25 lines, more than the main window's grid shows at once, each with a model text (规格型号) wider than
 the grid, so that the grid scrolls both ways; its total stays under the smallest invoice limit.
 
+acceptance-refused.xlsx holds a whole line, then one line for each cell the import refuses: a rate written as 13, an
+amount that is a date, a model text with a bullet, a unit "€" and a company's own code with a private-use character
+(both outside GBK, though code page 936 has bytes for them), and a last line whose policy description, which the
+invoice file never takes, holds a bullet.
+
 Run from this folder: /usr/bin/python3 make_acceptance_list.py
 """
+import datetime
+
 import xlwt
 from openpyxl import Workbook
 
@@ -35,16 +42,30 @@ LONG_LINES = [["保温杯%d号" % (n + 1), LONG_MODEL, "个", 1, 10, 10, 0.13, "
               for n in range(25)]
 
 
+REFUSED_LINES = [
+    ["办公椅", "人体工学", "把", 2, 565, 1130, 0.13, "1050201020000000000", "BG001"],
+    ["打印纸", "A4 70克", "箱", 10, 22.6, 226, 13, "1060101000000000000", "BG002"],
+    ["技术服务费", None, None, None, None, datetime.date(2024, 3, 15), 0.13, "3040201000000000000"],
+    ["无线鼠标", "静音版\u2022", "个", 1, 59.9, 59.9, 0.13, "1090511030000000000"],
+    ["欧元结算服务", None, "\u20ac", 1, 100, 100, 0.06, "3040201000000000000"],
+    ["包装箱", "纸箱", "个", 5, 2.26, 11.3, 0.13, "1060201000000000000", "BG\ue000"],
+    ["运输服务", "市内", "次", 1, 106, 106, 0.06, "3010102000000000000", None, None, None, "市内\u2022配送"],
+]
+
+
 def rows():
     return [HEADER] + LINES
 
 
-def write_xlsx(path, lines=LINES):
+def write_xlsx(path, lines=LINES, number_formats=None):
+    """number_formats: the number format of a cell by its reference ("F4"), where it is not openpyxl's own."""
     book = Workbook()
     sheet = book.active
     sheet.title = SHEET_TITLE
     for row in [HEADER] + lines:
         sheet.append(row)
+    for reference, number_format in (number_formats or {}).items():
+        sheet[reference].number_format = number_format
     book.save(path)
 
 
@@ -62,6 +83,7 @@ def main():
     write_xlsx("acceptance-list.xlsx")
     write_xls("acceptance-list.xls")
     write_xlsx("long-list.xlsx", LONG_LINES)
+    write_xlsx("acceptance-refused.xlsx", REFUSED_LINES, {"F4": "yyyy/m/d"})
 
 
 if __name__ == "__main__":

@@ -29,6 +29,16 @@
   own, so the .xls tests build theirs byte by byte.)
 - tiny-and-huge-numbers.xlsx: quantities and unit prices typed as numbers whose general form needs an exponent
   (0.000001, 0.000005, 2000000000000000).
+- rates-outside-fraction.xlsx: tax rates written as percentages (13 as a number and as a text), below 0 and above
+  1, beside the rates 0, 1 and 0.13 that a sales list may hold.
+- dates-in-number-columns.xlsx: a quantity, a unit price, an amount and a rate under date and time number formats
+  (the amount 2024/3/15), beside a whole line; dates-in-number-columns.xls: the same written by python3-xlwt.
+- unwritable-columns.xlsx: characters that strict GBK readers refuse in the written columns but the name (an emoji in
+  the model, "€" in the unit, a private-use character in the company's own code), "€" in a product name, and a
+  bullet in the policy description, which the invoice file never takes.
+- tax-code-as-number.xlsx: 19-digit tax classification codes typed as numbers.
+- xlsx-named-xls.xls: a workbook of openpyxl (a zip package) under the name .xls; xls-named-xlsx.xlsx: a workbook of
+  python3-xlwt (a compound file) under the name .xlsx.
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
@@ -39,6 +49,7 @@ import tempfile
 
 import datetime
 
+import xlwt
 from openpyxl import Workbook
 from openpyxl.styles.numbers import BUILTIN_FORMATS
 from openpyxl.utils.datetime import CALENDAR_MAC_1904
@@ -176,15 +187,19 @@ def blank_row_in_list(path):
     book.save(path)
 
 
-def over_long_model(path):
+def save_list(path, lines):
     book, sheet = new_sheet()
     sheet.append(HEADER)
-    lines = [plain_line(product) for product in PRODUCTS[:3]]
-    lines[0][1] = "不锈钢材质双层真空保温杯容量五百毫升附带"
-    lines[1][1] = "不锈钢材质双层真空保温杯容量五百毫升附带滤网与提绳盒"
     for line in lines:
         sheet.append(line)
     book.save(path)
+
+
+def over_long_model(path):
+    lines = [plain_line(product) for product in PRODUCTS[:3]]
+    lines[0][1] = "不锈钢材质双层真空保温杯容量五百毫升附带"
+    lines[1][1] = "不锈钢材质双层真空保温杯容量五百毫升附带滤网与提绳盒"
+    save_list(path, lines)
 
 
 def many_bad_cells(path):
@@ -259,6 +274,95 @@ def tiny_and_huge_numbers(path):
     book.save(path)
 
 
+TAX_CODE = "1090511030000000000"
+
+
+def rates_outside_fraction(path):
+    rates = (("甲", 13), ("乙", "13"), ("丙", -0.13), ("丁", 1.13), ("戊", 1), ("己", 0), ("庚", 0.13))
+    save_list(path, [[name, None, None, None, None, 113, rate, TAX_CODE] for name, rate in rates])
+
+
+# A line: its name, the column (from 1: D to G) of the one cell that holds a date or a time, that date or time and
+# its number format, then the quantity, unit price, amount and rate of columns D to G.
+DATE_LINES = [
+    ("甲", 4, datetime.date(2024, 1, 2), "m月d日", 3, 10, 30, 0.13),
+    ("乙", 5, datetime.date(2024, 1, 2), "yyyy-mm-dd", 2, 100, 200, 0.13),
+    ("丙", 6, datetime.date(2024, 3, 15), "yyyy/m/d", 1, 100, 100, 0.13),
+    ("丁", 7, datetime.time(3, 7, 12), "h:mm", 1, 100, 100, 0.13),
+    ("戊", None, None, None, 2, 50, 100, 0.13),
+]
+
+
+def date_line(line):
+    name, column, _, _, quantity, price, amount, rate = line
+    cells = [name, None, "个", quantity, price, amount, rate, TAX_CODE]
+    return cells, column
+
+
+def dates_in_number_columns(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    for row, line in enumerate(DATE_LINES, start=2):
+        cells, column = date_line(line)
+        if column is not None:
+            cells[column - 1] = line[2]
+        sheet.append(cells)
+        if column is not None:
+            sheet.cell(row=row, column=column).number_format = line[3]
+    book.save(path)
+
+
+def dates_in_number_columns_xls(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("销货清单")
+    for col, caption in enumerate(HEADER):
+        sheet.write(0, col, caption)
+    for row, line in enumerate(DATE_LINES, start=1):
+        cells, column = date_line(line)
+        for col, value in enumerate(cells):
+            if value is None:
+                continue
+            if col == (column or 0) - 1:
+                sheet.write(row, col, line[2], xlwt.easyxf(num_format_str=line[3]))
+            else:
+                sheet.write(row, col, value)
+    book.save(path)
+
+
+def unwritable_columns(path):
+    lines = [plain_line(product) + [None] * 5 for product in PRODUCTS[:6]]
+    lines[1][1] = "笑脸\U0001F600"
+    lines[2][2] = "每\u20ac"
+    lines[3][8] = "SP\ue000"
+    lines[4][0] = "欧元\u20ac计价"
+    lines[5][11] = "说明\u2022"
+    save_list(path, lines)
+
+
+def tax_code_as_number(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    sheet.append(["甲", None, "个", 1, 113, 113, 0.13, 1060201070000000000])
+    sheet.append(["乙", None, "个", 1, 226, 226, 0.13, 3040201000000000000])
+    sheet.cell(row=3, column=8).number_format = "0"
+    book.save(path)
+
+
+def named_as_the_other_kind(xlsx_path, xls_path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    for product in PRODUCTS[:2]:
+        sheet.append(plain_line(product))
+    book.save(xlsx_path)
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("销货清单")
+    for row, line in enumerate([HEADER] + [plain_line(product) for product in PRODUCTS[:2]]):
+        for col, value in enumerate(line):
+            if value is not None:
+                sheet.write(row, col, value)
+    book.save(xls_path)
+
+
 def libreoffice_convert(source, target, filter_name, locale=None):
     """Saves source as target through LibreOffice headless, with a profile of its own, in the locale given (the
     environment's by default), which decides the text LibreOffice gives the built-in date formats."""
@@ -296,6 +400,12 @@ def main():
     dates_in_text_columns("dates-1904.xlsx", epoch_1904=True)
     east_asian_dates("east-asian-dates.xlsx")
     tiny_and_huge_numbers("tiny-and-huge-numbers.xlsx")
+    rates_outside_fraction("rates-outside-fraction.xlsx")
+    dates_in_number_columns("dates-in-number-columns.xlsx")
+    dates_in_number_columns_xls("dates-in-number-columns.xls")
+    unwritable_columns("unwritable-columns.xlsx")
+    tax_code_as_number("tax-code-as-number.xlsx")
+    named_as_the_other_kind("xlsx-named-xls.xls", "xls-named-xlsx.xlsx")
 
 
 if __name__ == "__main__":

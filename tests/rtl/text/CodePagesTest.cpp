@@ -81,6 +81,20 @@ TEST(CodePages, MalformedUtf8AndLoneSurrogatesBecomeReplacementCharacters) {
     EXPECT_EQ(UnicodeToUtf8(UnicodeString(1, char16_t(0xD800)) + u"z"), "\xEF\xBF\xBDz");
 }
 
+// What decodes without a replacement is valid UTF-8, a replacement character written as such among it; a file that
+// holds another code page's text fails somewhere.
+TEST(CodePages, ValidUtf8IsWhatDecodesWithoutAReplacement) {
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {""sv, "plain ASCII\r\n"sv, "A\xE4\xB8\xAD\xC3\xA9\xF0\x9F\x98\x80"sv,
+                                        "\xEF\xBF\xBD"sv, "\xF4\x8F\xBF\xBF"sv}) {
+        EXPECT_TRUE(IsValidUtf8(text)) << text;
+    }
+    for (const std::string_view text : {"a\xC3"sv, "\xC0\xAF"sv, "\xED\xA0\x80"sv, "\xF4\x90\x80\x80"sv, "\x80"sv,
+                                        "\xB0\xE6\xB1\xBE"sv, "caf\xE9"sv, "\xE4\xB8"sv, "\xF8\x88\x80\x80\x80"sv}) {
+        EXPECT_FALSE(IsValidUtf8(text)) << text;
+    }
+}
+
 // Plain ASCII in the process code page is copied without the platform: the result must be the platform's, to the last
 // control character, and a text with one character beyond ASCII still goes through the code page.
 TEST(CodePages, ProcessCodePageKeepsAsciiAsThePlatformDoes) {

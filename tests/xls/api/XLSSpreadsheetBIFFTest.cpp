@@ -13,6 +13,7 @@
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
+#include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,33 @@ TEST(XLSSpreadsheetBIFF, FormulasNamingOtherSheetsNamesAndBooksGiveTheTextsOfThe
     };
     for (const auto& [sheet, col, formula] : cases) {
         EXPECT_EQ(Utf8(xls->GetSheet(sheet)->GetFormulaText(col, 0)), formula);
+    }
+}
+
+// The switch to .xlsx frees the BIFF document, but every formula read from it keeps its text: the tokens of the cells
+// name other sheets, books and names through the document's external names, which stay until the next read or clear.
+TEST(XLSSpreadsheetBIFF, FormulasKeepTheirTextsAfterTheSwitchToXlsx) {
+    for (const char* fixture : {"biff/libreoffice-references.xls", "biff/gnumeric-chartsheets.xls"}) {
+        SCOPED_TRACE(fixture);
+        auto book = ReadDataWorkbook(fixture);
+        const auto formulas = [&book] {
+            std::map<std::tuple<int32_t, int32_t, int32_t>, std::string> texts;
+            for (int32_t i = 0; i < book->GetSheetCount(); ++i) {
+                for (const auto& [position, cell] : ReadSheet(*book->GetSheet(i), true)) {
+                    if (cell.Kind >= FirstFormulaKind) {
+                        texts[{i, position.first, position.second}] = cell.Formula;
+                    }
+                }
+            }
+            return texts;
+        };
+        const auto read = formulas();
+        ASSERT_FALSE(read.empty());
+        book->SetVersion(xvExcel2007);
+        EXPECT_EQ(book->GetVersion(), xvExcel2007);
+        EXPECT_EQ(formulas(), read);
+        book->ClearSheets(1);
+        EXPECT_EQ(book->GetManager()->GetExternalNames(), nullptr);
     }
 }
 

@@ -130,8 +130,8 @@ TEST(XLSSpreadsheet, VersionUnchangedDoesNothing) {
     EXPECT_EQ(book->GetSheet(0)->GetAsFloat(0, 0), 1);
 }
 
-// The name decides the BIFF road; any other name is read as a stream, where the zip signature decides. Every road
-// that fails leaves an empty workbook. The BIFF reader's failures say what the file is not.
+// The zip signature decides, whatever the name: a package saved as ".xls" was refused as no Excel workbook. Every
+// road that fails leaves an empty workbook. The BIFF reader's failures say what the file is not.
 TEST(XLSSpreadsheet, ReadDispatch) {
     enum TRoad { BIFF, XLSX, BrokenXLSX };
     const struct {
@@ -139,14 +139,15 @@ TEST(XLSSpreadsheet, ReadDispatch) {
         std::vector<uint8_t> Bytes;
         TRoad Road;
     } cases[] = {
-        {u"Book.XLS", api_test::FixtureBytes("sales.xlsx"), BIFF},
-        {u"Book.xlm", api_test::FixtureBytes("sales.xlsx"), BIFF},
+        {u"Book.XLS", NotAZip, BIFF},
         {u"Book.dat", NotAZip, BIFF},
         {u"Book", NotAZip, BIFF},
         {u"Short.dat", {'P', 'K'}, BIFF},
         {u"Empty.xlsx", {}, BIFF},
         {u"Book.dat", api_test::FixtureBytes("sales.xlsx"), XLSX},
         {u"Book.xlsx", api_test::FixtureBytes("sales.xlsx"), XLSX},
+        {u"Book.XLS", api_test::FixtureBytes("sales.xlsx"), XLSX},
+        {u"Book.xlm", api_test::FixtureBytes("sales.xlsx"), XLSX},
         {u"Book.xls.xlsm", api_test::FixtureBytes("sales.xlsx"), XLSX},
         {u"Broken.xlsx", BrokenZip, BrokenXLSX},
     };

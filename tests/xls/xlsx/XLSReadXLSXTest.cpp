@@ -11,8 +11,12 @@
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/opc/OPCPackage.h"
+#include "xls/core/xml/XpgSimpleDOM.h"
+#include "xls/core/zip/XLSZip.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -437,6 +441,94 @@ TEST(XLSReadXLSX, ADamagedRootWithoutAWorkbookContentTypeFailsCleanly) {
         EXPECT_EQ(message.rfind(test.Message, 0), 0u) << message;
         EXPECT_EQ(model.Manager.Worksheets().Count(), 0);
         EXPECT_EQ(model.Manager.FileData().GetPackage().GetMode(), TOPCContainer::omClosed);
+    }
+}
+
+// The bytes of a real package with parts left out (no text) or given new text.
+std::string Repacked(const std::string& bytes, const std::map<std::string, std::optional<std::string>>& changes) {
+    rtl::TStringStream in(bytes);
+    TXLSZipArchive archive;
+    archive.OpenRead(in);
+    rtl::TStringStream out;
+    TXLSZipArchive repacked;
+    repacked.OpenWrite(out);
+    for (int32_t i = 0; i < archive.Count(); ++i) {
+        TXLSZipFile& file = archive.GetFile(i);
+        const auto change = changes.find(rtl::UnicodeToUtf8(file.Name()));
+        rtl::TStringStream data;
+        if (change == changes.end()) {
+            file.CopyToStream(data);
+        } else if (change->second) {
+            data.WriteString(*change->second);
+        } else {
+            continue;
+        }
+        data.SetPosition(0);
+        repacked.AddFile(file.Name(), data);
+    }
+    repacked.Close();
+    return out.DataString();
+}
+
+// Every cell of every sheet as shown, by sheet and position.
+std::map<std::string, std::string> ShownCells(TModel& model) {
+    std::map<std::string, std::string> shown;
+    for (int32_t i = 0; i < model.Manager.Worksheets().Count(); ++i) {
+        TXLSCellMMU& cells = model.Sheet(i).GetCells();
+        for (bool hasRow = cells.BeginIterate(0); hasRow; hasRow = cells.NextRow()) {
+            while (cells.NextCell()) {
+                shown[Utf8(model.Sheet(i).GetName()) + "!" + std::to_string(cells.IterCol()) + "," +
+                      std::to_string(cells.IterRow())] = Shown(cells, cells.IterCol(), cells.IterRow());
+            }
+        }
+    }
+    return shown;
+}
+
+// A package that lost a metadata part its root relationships name, or holds one damaged, gives the cells of the whole
+// package, with a warning for each such part.
+TEST(XLSReadXLSX, AWorkbookThatLostAMetadataPartReadsWithAWarning) {
+    const std::string fixture = ReadBytes("xlsx/libreoffice-elements.xlsx");
+    TModel whole;
+    whole.Read(fixture);
+    ASSERT_TRUE(whole.Errors.Messages().empty());
+    const std::map<std::string, std::string> cells = ShownCells(whole);
+    ASSERT_GT(cells.size(), 10u);
+    const std::string coreLost = "W2007: Part not read \"core properties: Can not find file docProps/core.xml in ZIP\"";
+    const std::string appLost = "W2007: Part not read \"docProps/app.xml\"";
+    const std::string customLost = "W2007: Part not read \"docProps/custom.xml\"";
+    const struct {
+        const char* Name;
+        std::map<std::string, std::optional<std::string>> Changes;
+        std::vector<std::string> Warnings;
+    } cases[] = {
+        {"core properties lost", {{"docProps/core.xml", std::nullopt}}, {coreLost}},
+        {"core properties no XML",
+         {{"docProps/core.xml", "this is no XML"}},
+         {"W2007: Part not read \"core properties: Syntax error in XML: can not find \"<\"\""}},
+        {"extended properties lost", {{"docProps/app.xml", std::nullopt}}, {appLost}},
+        {"custom properties lost", {{"docProps/custom.xml", std::nullopt}}, {customLost}},
+        {"all three lost",
+         {{"docProps/core.xml", std::nullopt},
+          {"docProps/app.xml", std::nullopt},
+          {"docProps/custom.xml", std::nullopt}},
+         {coreLost, appLost, customLost}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TModel model;
+        model.Read(Repacked(fixture, test.Changes));
+        EXPECT_EQ(ShownCells(model), cells);
+        std::vector<std::string> warnings;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            warnings.push_back(Utf8(message.Text));
+        }
+        EXPECT_EQ(warnings, test.Warnings);
+        if (test.Changes.contains("docProps/core.xml")) {
+            // Nothing of the part stays: the core properties are those of a workbook never saved.
+            const TXpgDOMNode& core = model.Manager.FileData().GetCoreProperties().Root().GetChild(0);
+            EXPECT_EQ(Utf8(core.FindPath(u"dcterms:created", true)->Text()), "2000-01-01T12:00:00Z");
+        }
     }
 }
 

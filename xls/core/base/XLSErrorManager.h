@@ -39,9 +39,9 @@ inline constexpr int32_t XLSWarningSharedStringIndex = 2004;
 inline constexpr int32_t XLSErrorOutOfOrder = 2005;
 // A formula of a cell or a defined name that does not compile; the cell keeps its text and cached result.
 inline constexpr int32_t XLSWarningFormulaNotCompiled = 2006;
-// A part of a package that could not be read (an external link, pivot cache, connections, table, comments or legacy
-// drawing part, or the package's root relationships, when the workbook is found by its content type); the read goes
-// on without it.
+// A part of a package that could not be read (an external link, pivot cache, connections, table, comments, legacy
+// drawing or core-properties part, a part kept unread that the archive lacks, or the package's root relationships,
+// when the workbook is found by its content type); the read goes on without it.
 inline constexpr int32_t XLSWarningPartNotRead = 2007;
 // A sheet entry of the workbook without a part, or a part below a sheet that the workbook does not list.
 inline constexpr int32_t XLSWarningSheetNotRead = 2008;

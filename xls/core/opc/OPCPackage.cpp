@@ -524,11 +524,12 @@ std::unique_ptr<rtl::TStream> TOPCContainer::OpenPartStream(TOPCItem& item) {
     if (FZip == nullptr) {
         throw rtl::EInvalidOperation(u"OPC is not open");
     }
-    std::unique_ptr<rtl::TStream> stream = FZip->OpenFile(item.ResolvePath());
+    // A part asked for is read also when the archive cannot give it: whoever asked reports that, and the part is not
+    // tried again among the unread ones.
     if (FReadOnOpen) {
         item.SetRead();
     }
-    return stream;
+    return FZip->OpenFile(item.ResolvePath());
 }
 
 void TOPCContainer::CloseItem(TOPCItem& item) {

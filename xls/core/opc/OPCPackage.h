@@ -244,7 +244,7 @@ public:
     TOPCItem* OpenRelated(TOPCItem& parent, rtl::UnicodeStringView relType, std::string_view id);
     // FindOnlyChildOfType, opened.
     TOPCItem* OpenOnlyRelated(TOPCItem& parent, rtl::UnicodeStringView relType);
-    // A new stream of the part's bytes; sets Read when ReadOnOpen.
+    // A new stream of the part's bytes; sets Read when ReadOnOpen, also when the archive cannot give them.
     std::unique_ptr<rtl::TStream> OpenPartStream(TOPCItem& item);
     // Raises "Close on not open OPC Item." unless the item is open.
     void CloseItem(TOPCItem& item);

@@ -105,12 +105,23 @@ void TXc12FileData::SetDefaultDocProps() {
 }
 
 void TXc12FileData::ReadPackage(rtl::TStream& stream) {
+    FCorePropertiesError.clear();
     FPackage->Open(stream, FAlternateZip);
     if (std::unique_ptr<rtl::TStream> contentTypes = FPackage->OpenContentTypesStream()) {
         FContentTypes->LoadFromStream(*contentTypes);
     }
-    if (std::unique_ptr<rtl::TStream> coreProperties = FPackage->OpenCoreProperties()) {
-        FCoreProperties->Parse(*coreProperties);
+    ReadCoreProperties();
+}
+
+void TXc12FileData::ReadCoreProperties() {
+    try {
+        if (std::unique_ptr<rtl::TStream> coreProperties = FPackage->OpenCoreProperties()) {
+            FCoreProperties->Parse(*coreProperties);
+        }
+    } catch (const rtl::Exception& error) {
+        // Metadata only: a package that lost the part, or holds it damaged, still gives its workbook.
+        FCorePropertiesError = u"core properties: " + error.Message();
+        FCoreProperties->LoadFromText(DefaultCoreProperties);
     }
 }
 
@@ -148,8 +159,12 @@ void TXc12FileData::KeepUnreadParts(TXLSErrorManager& errors) {
     std::unordered_set<std::string> unknownSheets;
     for (int32_t i = 0; i < unread.Count(); ++i) {
         TOPCItem& item = unread.GetItem(i);
-        // A part the archive lacks, or could not give, has nothing to write back.
-        if (NeverKept(item) || item.GetData() == nullptr) {
+        if (item.GetTargetMode() == otmInternal && item.GetData() == nullptr) {
+            // A part the relationships name that the archive lacks, or could not give: the package lost it.
+            errors.ReportWarning(item.ResolvePath(), XLSWarningPartNotRead);
+            continue;
+        }
+        if (NeverKept(item)) {
             continue;
         }
         const TOPCItem& parent = *item.Parent();

@@ -79,11 +79,16 @@ public:
     // Empties the documents and the kept parts, clears the package and sets the default document properties.
     void Clear();
     // Opens the package on stream (which must outlive the read) and loads its content types and core properties.
+    // Core properties that cannot be read leave those of a workbook never saved, and GetCorePropertiesError says why.
     void ReadPackage(rtl::TStream& stream);
+    // Why the last ReadPackage could not read the core properties ("core properties: " and the error); empty when it
+    // could or the package has none.
+    const rtl::UnicodeString& GetCorePropertiesError() const { return FCorePropertiesError; }
     // Registers a worksheet's relationship id, in workbook order; its kept parts are made on demand.
     void AddSheetId(rtl::UnicodeStringView id);
     // Copies the parts nobody read out of the package into the kept-part lists. A part below a worksheet whose id
-    // was not registered is kept with the package's parts, after warning 2008 naming the id once.
+    // was not registered is kept with the package's parts, after warning 2008 naming the id once; a part that the
+    // archive lacks or cannot give is reported with warning 2007 and its path.
     void KeepUnreadParts(TXLSErrorManager& errors);
     // The extended properties declare their two namespaces (and no other); the core properties are those of a
     // workbook never saved.
@@ -111,6 +116,7 @@ private:
 
     // The kept parts of the registered sheet id, or nullptr.
     TXLSSavedFileDataSheet* SheetPartsOf(const rtl::AnsiString& id);
+    void ReadCoreProperties();
 
     std::unique_ptr<xpgParseContentType::TXPGDocContentType> FContentTypes;
     std::unique_ptr<xpgParseDocPropsApp::TXPGDocDocPropsApp> FExtendedProperties;
@@ -122,6 +128,7 @@ private:
     // Upper-cased id -> position of the first sheet with it.
     std::unordered_map<std::string, int32_t> FSheetIndex;
     bool FAlternateZip = false;
+    rtl::UnicodeString FCorePropertiesError;
 };
 
 // The raw bytes of a pivot cache's records part.

@@ -155,6 +155,8 @@ public:
     virtual void SetReaderFlag(bool flag) = 0;
     // The document's table of external names; it lives as long as the document.
     virtual TExternalNames* GetExternalNames() = 0;
+    // Hands the table of external names over, so that it can outlive the document; the document keeps an empty one.
+    virtual std::unique_ptr<TExternalNames> TakeExternalNames() = 0;
     virtual void LoadFromFile() = 0;
     // Reads from the stream's position.
     virtual void LoadFromStream(rtl::TStream& stream) = 0;

@@ -1,0 +1,28 @@
+#pragma once
+// What a downloaded Windows program is checked for before it may replace the installed one: a transfer can end early
+// without telling (a server that sends no length and closes), and a server can send the wrong file whole. A program
+// is complete when it is a Windows executable whose headers, section table, sections and certificate all lie inside
+// the file; its version is the file version of its version resource. Portable, and it trusts nothing in the file:
+// every offset is checked against the file's size before it is read.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace au {
+
+// The four numbers of a file version: major, minor, release, build.
+using TauFileVersion = std::array<uint16_t, 4>;
+
+struct TauExecutableCheck {
+    // A Windows executable with every part its headers name inside the file.
+    bool Complete = false;
+    // The file version of its version resource, when it has one.
+    std::optional<TauFileVersion> FileVersion;
+};
+
+// Looks at the file at path; a file that cannot be read is not complete.
+TauExecutableCheck CheckExecutable(const std::filesystem::path& path);
+
+} // namespace au
