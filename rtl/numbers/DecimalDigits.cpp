@@ -121,6 +121,82 @@ int UnitOf(const TDecimal& decimal, TRounding rounding, int count) {
     return rounding == TRounding::Significant ? decimal.Exponent - count : -count;
 }
 
+// The powers of ten that a 64-bit integer holds.
+constexpr uint64_t PowersOfTen[] = {1,
+                                    10,
+                                    100,
+                                    1000,
+                                    10000,
+                                    100000,
+                                    1000000,
+                                    10000000,
+                                    100000000,
+                                    1000000000,
+                                    10000000000,
+                                    100000000000,
+                                    1000000000000,
+                                    10000000000000,
+                                    100000000000000,
+                                    1000000000000000,
+                                    10000000000000000,
+                                    100000000000000000,
+                                    1000000000000000000,
+                                    10000000000000000000u};
+constexpr int MostPowerOfTen = 19;
+
+__extension__ typedef unsigned __int128 TWideUnsigned;
+
+// log10(2), for the place of a magnitude's first digit from its binary exponent.
+constexpr double Log10Of2 = 0.30102999566398120;
+
+// The rounding computed exactly in integers, as nearly every amount, price and rate takes it: the magnitude is its
+// 64-bit mantissa over a power of two, times the power of ten that brings the rounding's unit to 1 makes a 128-bit
+// product, and the bits shifted out below the unit decide the rounding, a half exactly. Magnitudes of 2^63 and more,
+// below 2^-63, or whose rounding needs more than 19 digits or a power of ten beyond 10^19 are left to the digits.
+std::optional<TDecimal> RoundedInIntegers(long double magnitude, TRounding rounding, int count) {
+    if (!(magnitude > 0) || !std::isfinite(magnitude) || count < 1 || count > MostPowerOfTen) {
+        return std::nullopt;
+    }
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64)); // exact: 64 significant bits
+    const int shift = 64 - binaryExponent;                                 // magnitude = mantissa / 2^shift
+    if (shift < 1 || shift > 127) {
+        return std::nullopt;
+    }
+    // The estimate of the first digit's place is right or one too low: the loop corrects it once.
+    int scale = rounding == TRounding::Decimals
+                    ? count
+                    : count - 1 - static_cast<int>(std::floor((binaryExponent - 1) * Log10Of2));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (scale < 0 || scale > MostPowerOfTen) {
+            return std::nullopt;
+        }
+        const TWideUnsigned product = static_cast<TWideUnsigned>(mantissa) * PowersOfTen[scale];
+        const TWideUnsigned whole = product >> shift;
+        if (rounding == TRounding::Significant && whole < PowersOfTen[count - 1]) {
+            ++scale;
+            continue;
+        }
+        if (rounding == TRounding::Significant && whole >= PowersOfTen[count - 1] * TWideUnsigned{10}) {
+            --scale;
+            continue;
+        }
+        const TWideUnsigned below = product & ((TWideUnsigned{1} << shift) - 1);
+        const TWideUnsigned rounded = whole + (below >= (TWideUnsigned{1} << (shift - 1)) ? 1 : 0);
+        if (rounded >= PowersOfTen[MostPowerOfTen]) {
+            return std::nullopt;
+        }
+        char buffer[24];
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(rounded)).ptr;
+        const auto length = static_cast<int>(end - buffer);
+        TDecimal decimal{std::string(buffer, static_cast<size_t>(length)), length - scale};
+        Normalise(decimal);
+        return decimal;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 char TDecimal::DigitAt(int index) const {
@@ -141,6 +217,9 @@ void Normalise(TDecimal& decimal) {
 // Correctly rounded digits, halves away from zero as people round money and measurements; printf would round
 // halves to even.
 TDecimal TFloatDigits::Rounded(TRounding rounding, int count) const {
+    if (std::optional<TDecimal> exact = RoundedInIntegers(FMagnitude, rounding, count)) {
+        return std::move(*exact);
+    }
     if (std::optional<TDecimal> shortest = ShortestWithin(rounding, count)) {
         return std::move(*shortest);
     }

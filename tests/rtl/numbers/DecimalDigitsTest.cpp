@@ -45,7 +45,8 @@ TEST(DecimalDigits, FloatDigitsAreTheExactValueRounded) {
             i % 2 == 0 ? static_cast<double>(cents(random)) / 100 : mantissa(random) * std::pow(10.0, exponent(random));
         for (const auto& [rounding, count] :
              {std::pair{TRounding::Significant, 15}, std::pair{TRounding::Significant, 7},
-              std::pair{TRounding::Decimals, 2}, std::pair{TRounding::Decimals, 4}}) {
+              std::pair{TRounding::Significant, 19}, std::pair{TRounding::Decimals, 2},
+              std::pair{TRounding::Decimals, 4}, std::pair{TRounding::Decimals, 19}}) {
             const TDecimal rounded = TFloatDigits(value).Rounded(rounding, count);
             const TDecimal expected = ExactlyRounded(value, rounding, count);
             EXPECT_EQ(rounded.Digits, expected.Digits) << value << " " << count;
@@ -88,6 +89,12 @@ TEST(DecimalDigits, ShortAndExtremeValues) {
         {5e-324, TRounding::Significant, 15, "494065645841247", -323}, // subnormal: its exact digits
         {0.1L, TRounding::Significant, 18, "1", 0},                    // an extended value: its own digits
         {1e300, TRounding::Significant, 15, "1", 301},
+        {0.125, TRounding::Decimals, 2, "13", 0},                                    // a binary half, exactly
+        {9.5, TRounding::Decimals, 0, "1", 2},                                       // the carry past the last digit
+        {1.005, TRounding::Decimals, 2, "1", 1},                                     // the double just below the half
+        {9223372036854775808.0L, TRounding::Significant, 15, "922337203685478", 19}, // 2^63
+        {9223372036854775807.0L, TRounding::Significant, 19, "9223372036854775807", 19},
+        {0x1p-64L, TRounding::Significant, 15, "542101086242752", -19},
     };
     for (const TCase& c : cases) {
         const TDecimal rounded = TFloatDigits(c.Value).Rounded(c.Rounding, c.Count);
