@@ -5,6 +5,7 @@
 #include "rtl/numbers/NumberFormat.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -72,7 +73,8 @@ std::optional<double> RoundedInBinary(int n, double x) {
     if (!(std::fabs(scaled) < ScaledMagnitudeLimit)) {
         return std::nullopt;
     }
-    const double units = std::nearbyint(scaled);
+    // Truncating after adding a half rounds to the nearest whole number away from a half, which is all this takes.
+    const auto units = static_cast<double>(static_cast<int64_t>(scaled + std::copysign(0.5, scaled)));
     const double fromHalf = std::fabs(std::fabs(scaled - units) - 0.5);
     if (units == 0 || fromHalf <= HalfMargin) {
         return std::nullopt;

@@ -159,8 +159,8 @@ std::optional<TDecimal> RoundedInIntegers(long double magnitude, TRounding round
     }
     int binaryExponent = 0;
     const long double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64)); // exact: 64 significant bits
-    const int shift = 64 - binaryExponent;                                 // magnitude = mantissa / 2^shift
+    const auto mantissa = static_cast<uint64_t>(fraction * 0x1p64L); // exact: 64 significant bits
+    const int shift = 64 - binaryExponent;                           // magnitude = mantissa / 2^shift
     if (shift < 1 || shift > 127) {
         return std::nullopt;
     }
