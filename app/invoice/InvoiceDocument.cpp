@@ -15,6 +15,7 @@
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
 
+#include <array>
 #include <optional>
 
 namespace app {
@@ -65,7 +66,7 @@ public:
             throw EInvoiceValueError(ValueName(FRow, Caption(*refused)) + InvoiceTexts::RefusedAtImport);
         }
         // A line whose name the import could not take is still a line: the file must not leave it out.
-        if (!HasProductName(FRecords, FRecord)) {
+        if (rtl::TrimmedView(Text(iiProductName)).empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiProductName)) + InvoiceTexts::EmptyValue);
         }
         writer.BeginElement(u"Sph");
@@ -94,8 +95,15 @@ public:
     }
 
 private:
-    // The item's value as text; empty for Null.
-    rtl::UnicodeString Text(int32_t item) const { return rtl::VarToStr(FRecords.GetValue(FRecord, item)); }
+    // The item's value as text; empty for Null. A line asks for several items more than once (the name, the quantity,
+    // the price and the rate): each is read from the records once.
+    const rtl::UnicodeString& Text(int32_t item) const {
+        std::optional<rtl::UnicodeString>& text = FTexts[static_cast<size_t>(item)];
+        if (!text) {
+            text = rtl::VarToStr(FRecords.GetValue(FRecord, item));
+        }
+        return *text;
+    }
 
     void WriteItemText(TXmlLineWriter& writer, rtl::UnicodeStringView element, int32_t item) const {
         WriteCheckedText(writer, element, Text(item), FRow, Caption(item));
@@ -106,8 +114,8 @@ private:
     // The number of an item's text. One that is empty or no number stops the export with a message naming the row
     // and the column, where the runtime's own message would leave the user searching the list.
     long double Number(int32_t item) const {
-        const rtl::UnicodeString text = Text(item);
-        if (rtl::Trim(text).empty()) {
+        const rtl::UnicodeString& text = Text(item);
+        if (rtl::TrimmedView(text).empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::EmptyValue);
         }
         try {
@@ -135,7 +143,7 @@ private:
 
     // An empty code would be written as zeros, which the importer refuses: the message says what is wrong.
     rtl::UnicodeString TaxCode() const {
-        rtl::UnicodeString code = rtl::Trim(Text(iiTaxCode));
+        rtl::UnicodeString code(rtl::TrimmedView(Text(iiTaxCode)));
         if (code.empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::EmptyValue);
         }
@@ -147,6 +155,7 @@ private:
     int32_t FRecord;
     int32_t FRow;
     bool FAmountsIncludeTax;
+    mutable std::array<std::optional<rtl::UnicodeString>, InvoiceItemCount> FTexts;
 };
 
 void WriteHeader(TXmlLineWriter& writer, const TInvoiceHeader& header) {

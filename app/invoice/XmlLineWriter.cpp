@@ -6,6 +6,9 @@
 #include "rtl/text/StringUtils.h"
 #include "xls/core/xml/XpgWriteXML.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace app {
 
 namespace {
@@ -32,10 +35,16 @@ bool IsPlainAscii(rtl::UnicodeStringView text) {
     return true;
 }
 
+// Written in place after one resize: a character at a time, the string checks its room for every byte.
 void AppendAscii(std::string& bytes, rtl::UnicodeStringView text) {
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit);
-    }
+    const size_t start = bytes.size();
+    bytes.resize(start + text.size());
+    std::transform(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](char16_t unit) { return static_cast<char>(unit); });
+}
+
+bool NeedsEntity(char16_t unit) {
+    return !xls::XmlEntityOf(unit).empty();
 }
 
 } // namespace
@@ -157,13 +166,13 @@ void TXmlLineWriter::AppendName(rtl::UnicodeStringView name) {
 // Converted once and checked by the way back; only a text that does not hold is searched for its character.
 void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
     if (IsPlainAscii(text)) {
+        if (std::none_of(text.begin(), text.end(), NeedsEntity)) {
+            AppendAscii(FBytes, text);
+            return;
+        }
         for (const char16_t unit : text) {
             const std::u16string_view entity = xls::XmlEntityOf(unit);
-            if (entity.empty()) {
-                FBytes += static_cast<char>(unit);
-            } else {
-                AppendAscii(FBytes, entity);
-            }
+            AppendAscii(FBytes, entity.empty() ? rtl::UnicodeStringView(&unit, 1) : entity);
         }
         return;
     }
