@@ -1,27 +1,31 @@
 // The export as the user feels it: a sales list in the columns of the import template (`make_sales_list.py
 // --import`) imported into the main window as the program imports it (amounts without tax), then the XML invoice file
-// written from the grid's records, split into the building of the document (each record's values read, checked and
-// laid out) and its saving (the lines encoded in GBK and written through a temporary file). Medians of five runs per
-// file, of the wall time and of the processor time the process used, as the import's benchmark prints them.
+// written from the grid's records (each record's values read, checked, laid out, encoded in GBK and written through a
+// temporary file). Medians of five runs per file, of the wall time and of the processor time the process used, as the
+// import's benchmark prints them, and the most heap the export added to what the records hold, beside the file's
+// size (the program's operator new counted; the counting costs the export some time).
 // A timing, never a test: it asserts nothing and prints a table.
 //
 // Usage: app_export_bench.exe LIST.xlsx [LIST.xlsx ...]
 
-#include "app/invoice/InvoiceDocument.h"
 #include "app/invoice/InvoiceExport.h"
 #include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListImport.h"
-#include "app/invoice/XmlDocument.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
+#include "app/main/MainTexts.h"
+#include "app/main/WindowWork.h"
 #include "bench/AppBenchSupport.h"
+#include "bench/HeapCounter.h"
 #include "bench/MainFormBench.h"
 #include "rtl/WindowsApi.h"
+#include "ui/editors/choice/uiButton.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/pagecontrol/statusbar/uxStatusBar.h"
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -33,9 +37,8 @@ using bench::TTimes;
 constexpr int Runs = 5;
 
 struct TExportRun {
-    TTimes Build;
-    TTimes Save;
     TTimes Export;
+    int64_t PeakHeapBytes = 0;
 };
 
 rtl::UnicodeString InvoiceFileName() {
@@ -65,22 +68,23 @@ int64_t FileSizeOf(const rtl::UnicodeString& fileName) {
     return (static_cast<int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// The document built and saved apart, then the whole export as the program runs it after the save dialog.
-TExportRun Export(ui::TuiCustomDataController& records, const rtl::UnicodeString& fileName) {
+// The whole export as the program runs it after the save dialog, the window saying it works and answering its
+// messages.
+TExportRun Export(app::TmainForm& form, const app::TRefusedCells& refused, const rtl::UnicodeString& fileName) {
     TExportRun run;
     const app::TInvoiceHeader header = SampleHeader();
-    const app::TRefusedCells refused;
-    TStopwatch build;
-    const std::unique_ptr<app::TXmlDocument> document = app::BuildInvoiceDocument(records, refused, header, false);
-    run.Build = build.Elapsed();
-    const TStopwatch save;
-    document->SaveToFile(fileName);
-    run.Save = save.Elapsed();
     TSilentMessages messages;
-    app::TInvoiceExport invoiceExport(records, refused, messages);
+    const int64_t heapBefore = bench::LiveHeapBytes();
+    bench::ResetPeakHeapBytes();
     const TStopwatch whole;
-    invoiceExport.Export(fileName, header, false);
+    {
+        app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_Output, form.uiGrid1});
+        work.Begin(app::MainTexts::ExportInProgress);
+        app::TInvoiceExport invoiceExport(form.uiGrid1TableView1->DataController(), refused, messages, work);
+        invoiceExport.Export(fileName, header, false);
+    }
     run.Export = whole.Elapsed();
+    run.PeakHeapBytes = bench::PeakHeapBytes() - heapBefore;
     return run;
 }
 
@@ -95,17 +99,16 @@ void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName
     const rtl::UnicodeString fileName = InvoiceFileName();
     std::vector<TExportRun> runs;
     for (int run = 0; run < Runs; ++run) {
-        runs.push_back(Export(records, fileName));
+        runs.push_back(Export(form, refused, fileName));
     }
     const auto median = [&runs](auto field) { return bench::MedianOf(runs, field); };
-    std::printf("%-18s %8d %9.1f MB %8.1f ms %8.1f ms %8.1f ms %8.1f ms %8.1f ms %8.1f ms\n",
-                bench::FileNameOf(listName).c_str(), records.GetRecordCount(), FileSizeOf(fileName) / 1e6,
-                median([](const TExportRun& run) { return run.Build.Milliseconds; }),
-                median([](const TExportRun& run) { return run.Build.CpuMilliseconds; }),
-                median([](const TExportRun& run) { return run.Save.Milliseconds; }),
-                median([](const TExportRun& run) { return run.Save.CpuMilliseconds; }),
+    const double fileBytes = static_cast<double>(FileSizeOf(fileName));
+    const double peakBytes = median([](const TExportRun& run) { return static_cast<double>(run.PeakHeapBytes); });
+    std::printf("%-18s %8d %9.1f MB %8.1f ms %8.1f ms %9.1f MB %6.2f\n", bench::FileNameOf(listName).c_str(),
+                records.GetRecordCount(), fileBytes / 1e6,
                 median([](const TExportRun& run) { return run.Export.Milliseconds; }),
-                median([](const TExportRun& run) { return run.Export.CpuMilliseconds; }));
+                median([](const TExportRun& run) { return run.Export.CpuMilliseconds; }), peakBytes / 1e6,
+                peakBytes / fileBytes);
     DeleteFileW(reinterpret_cast<const wchar_t*>(fileName.c_str()));
 }
 
@@ -116,10 +119,10 @@ int main(int argumentCount, char** arguments) {
         argumentCount, arguments, "app_export_bench LIST.xlsx [LIST.xlsx ...]",
         [] {
             std::printf("the XML invoice file written from the records imported into the main window, medians of %d "
-                        "runs;\nwall time and processor time (cpu) of the process\n",
+                        "runs;\nwall time and processor time (cpu) of the process, the most heap the export added\n",
                         Runs);
-            std::printf("%-18s %8s %12s %11s %11s %11s %11s %11s %11s\n", "list", "records", "file", "build",
-                        "build cpu", "save", "save cpu", "export", "export cpu");
+            std::printf("%-18s %8s %12s %11s %11s %12s %6s\n", "list", "records", "file", "export", "export cpu",
+                        "peak heap", "/ file");
         },
         PrintExportFigures);
 }

@@ -2,31 +2,53 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
+
+#ifndef _WIN32
+#include <malloc.h>
+#endif
 
 namespace {
 
 std::atomic<int64_t> LiveBytes{0};
 std::atomic<int64_t> PeakBytes{0};
 
-int64_t UsableSize(void* block) {
-#ifdef _WIN32
-    return static_cast<int64_t>(_msize(block));
-#else
-    return static_cast<int64_t>(malloc_usable_size(block));
-#endif
+void CountBytes(int64_t bytes) {
+    const int64_t live = LiveBytes += bytes;
+    int64_t peak = PeakBytes.load();
+    while (live > peak && !PeakBytes.compare_exchange_weak(peak, live)) {
+    }
 }
 
+#ifdef _WIN32
+// Windows' heap answers _msize under its lock, a second trip to it for each allocation and each free that the program
+// itself never makes: the block carries its size in a header instead, the size _msize would give (the size asked for).
+constexpr size_t HeaderSize = 16; // keeps the block aligned as operator new must
+
+void* CountedAllocate(size_t size) {
+    auto* header = static_cast<size_t*>(std::malloc(HeaderSize + (size == 0 ? 1 : size)));
+    if (header == nullptr) {
+        throw std::bad_alloc();
+    }
+    *header = size;
+    CountBytes(static_cast<int64_t>(size));
+    return reinterpret_cast<char*>(header) + HeaderSize;
+}
+
+[[gnu::noinline]] void CountedFree(void* block) {
+    if (block != nullptr) {
+        void* header = static_cast<char*>(block) - HeaderSize;
+        LiveBytes -= static_cast<int64_t>(*static_cast<size_t*>(header));
+        std::free(header);
+    }
+}
+#else
 void* CountedAllocate(size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) {
         throw std::bad_alloc();
     }
-    const int64_t live = LiveBytes += UsableSize(block);
-    int64_t peak = PeakBytes.load();
-    while (live > peak && !PeakBytes.compare_exchange_weak(peak, live)) {
-    }
+    CountBytes(static_cast<int64_t>(malloc_usable_size(block)));
     return block;
 }
 
@@ -34,10 +56,11 @@ void* CountedAllocate(size_t size) {
 // mismatched deallocation.
 [[gnu::noinline]] void CountedFree(void* block) {
     if (block != nullptr) {
-        LiveBytes -= UsableSize(block);
+        LiveBytes -= static_cast<int64_t>(malloc_usable_size(block));
         std::free(block);
     }
 }
+#endif
 
 } // namespace
 

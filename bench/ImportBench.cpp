@@ -12,11 +12,16 @@
 #include "app/invoice/SalesListImport.h"
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
+#include "app/main/MainTexts.h"
+#include "app/main/WindowWork.h"
 #include "bench/AppBenchSupport.h"
 #include "bench/MainFormBench.h"
 #include "rtl/WindowsApi.h"
+#include "ui/editors/choice/uiButton.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridTableView.h"
+#include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "xls/api/XLSSpreadsheet.h"
 
 #include <cstdio>
@@ -73,15 +78,21 @@ TTimes BareRead(const rtl::UnicodeString& fileName) {
     return stopwatch.Elapsed();
 }
 
-// From the start of the import to the painted window, as after the user's answer to the tax question.
+// From the start of the import to the painted window, as after the user's answer to the tax question: the window
+// says it works and answers its messages as the program's does.
 TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int& messageCount) {
     TImportRun run;
     TSilentMessages messages;
     TTimedView view(*form.uiGrid1TableView1);
-    app::TRefusedCells refused;
-    app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), refused, view, messages);
     const TStopwatch stopwatch;
-    import.Import(fileName, false, 0, u"一千");
+    {
+        app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_import, form.uiGrid1});
+        work.Begin(app::MainTexts::ImportInProgress);
+        app::TRefusedCells refused;
+        app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), refused, view, messages,
+                                     work);
+        import.Import(fileName, false, 0, u"一千");
+    }
     const bench::Clock::time_point paintStart = bench::Clock::now();
     // What the import left to repaint (the grid, the captions), as the program's message loop would.
     RedrawWindow(form.Handle(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);

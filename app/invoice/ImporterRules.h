@@ -18,7 +18,7 @@ enum TValueForm : uint8_t {
 };
 
 struct TImporterRule {
-    const char16_t* Element;
+    rtl::UnicodeStringView Element; // a view, so that a search compares lengths before characters
     // The most bytes the value may take in GBK; 0 for no limit.
     size_t MaxBytes;
     TValueForm Form;

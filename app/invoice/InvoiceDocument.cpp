@@ -7,13 +7,15 @@
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RefusedCells.h"
 #include "app/invoice/TextEncoding.h"
-#include "app/invoice/XmlDocument.h"
+#include "app/invoice/WorkProgress.h"
+#include "app/invoice/XmlLineWriter.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
 
+#include <array>
 #include <optional>
 
 namespace app {
@@ -27,8 +29,8 @@ constexpr int SignificantDigits = 18;
 
 // Adds a child holding text after checking that the file can hold it and the invoicing software's importer takes it;
 // row and caption name the value for the user.
-void AddCheckedText(TXmlElement& parent, rtl::UnicodeStringView element, rtl::UnicodeStringView text, int32_t row,
-                    rtl::UnicodeStringView caption) {
+void WriteCheckedText(TXmlLineWriter& writer, rtl::UnicodeStringView element, rtl::UnicodeStringView text, int32_t row,
+                      rtl::UnicodeStringView caption) {
     const size_t bad = FindCharacterNotInXml(text, rtl::cpSimplifiedChinese);
     if (bad != rtl::UnicodeStringView::npos) {
         throw EInvoiceValueError(ValueName(row, caption) + CharacterName(text, bad) +
@@ -40,7 +42,7 @@ void AddCheckedText(TXmlElement& parent, rtl::UnicodeStringView element, rtl::Un
             throw EInvoiceValueError(ValueName(row, caption) + breach);
         }
     }
-    parent.AddTextChild(element, text);
+    writer.TextElement(element, text);
 }
 
 // The workbook's row of a record as the import's messages count it: its line number item holds the sheet row from 0;
@@ -57,46 +59,54 @@ public:
         : FRecords(records), FRecord(record), FRow(WorkbookRow(records, record)),
           FAmountsIncludeTax(amountsIncludeTax) {}
 
-    void AddTo(TXmlElement& products, const TRefusedCells& refusedCells) const {
+    void WriteTo(TXmlLineWriter& writer, const TRefusedCells& refusedCells) const {
         // The import left the item of a refused cell empty: written, the line would pass for one whose cell the user
         // left blank.
         if (const std::optional<int32_t> refused = refusedCells.FirstItem(FRecord)) {
             throw EInvoiceValueError(ValueName(FRow, Caption(*refused)) + InvoiceTexts::RefusedAtImport);
         }
         // A line whose name the import could not take is still a line: the file must not leave it out.
-        if (!HasProductName(FRecords, FRecord)) {
+        if (rtl::TrimmedView(Text(iiProductName)).empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiProductName)) + InvoiceTexts::EmptyValue);
         }
-        TXmlElement& line = products.AddChild(u"Sph");
-        line.AddTextChild(u"Xh", rtl::IntToStr(FRecord + 1));
-        AddItemText(line, u"Spmc", iiProductName);
-        AddItemText(line, u"Ggxh", iiModel);
-        AddItemText(line, u"Jldw", iiUnit);
+        writer.BeginElement(u"Sph");
+        writer.TextElement(u"Xh", rtl::IntToStr(FRecord + 1));
+        WriteItemText(writer, u"Spmc", iiProductName);
+        WriteItemText(writer, u"Ggxh", iiModel);
+        WriteItemText(writer, u"Jldw", iiUnit);
         const long double rate = Rate();
         // Quantity and unit price go together: both or neither.
         if (!Text(iiQuantity).empty() && !Text(iiUnitPrice).empty()) {
-            AddItemText(line, u"Sl", iiQuantity);
-            AddCheckedText(line, u"Dj", WithoutTax(iiUnitPrice, rate), FRow, Caption(iiUnitPrice));
+            WriteItemText(writer, u"Sl", iiQuantity);
+            WriteCheckedText(writer, u"Dj", WithoutTax(iiUnitPrice, rate), FRow, Caption(iiUnitPrice));
         } else {
-            line.AddTextChild(u"Sl", u"");
-            line.AddTextChild(u"Dj", u"");
+            writer.TextElement(u"Sl", u"");
+            writer.TextElement(u"Dj", u"");
         }
-        line.AddTextChild(u"Je", WithoutTax(iiAmount, rate));
-        AddItemText(line, u"Slv", iiTaxRate);
-        AddCheckedText(line, u"Spbm", TaxCode(), FRow, Caption(iiTaxCode));
-        AddItemText(line, u"Qyspbm", iiOwnProductCode);
-        line.AddTextChild(u"Syyhzcbz", u"0");
-        line.AddTextChild(u"Kce", u"0");
-        line.AddTextChild(u"Lslbz", u"");
-        line.AddTextChild(u"Yhzcsm", u"");
+        writer.TextElement(u"Je", WithoutTax(iiAmount, rate));
+        WriteItemText(writer, u"Slv", iiTaxRate);
+        WriteCheckedText(writer, u"Spbm", TaxCode(), FRow, Caption(iiTaxCode));
+        WriteItemText(writer, u"Qyspbm", iiOwnProductCode);
+        writer.TextElement(u"Syyhzcbz", u"0");
+        writer.TextElement(u"Kce", u"0");
+        writer.TextElement(u"Lslbz", u"");
+        writer.TextElement(u"Yhzcsm", u"");
+        writer.EndElement();
     }
 
 private:
-    // The item's value as text; empty for Null.
-    rtl::UnicodeString Text(int32_t item) const { return rtl::VarToStr(FRecords.GetValue(FRecord, item)); }
+    // The item's value as text; empty for Null. A line asks for several items more than once (the name, the quantity,
+    // the price and the rate): each is read from the records once.
+    const rtl::UnicodeString& Text(int32_t item) const {
+        std::optional<rtl::UnicodeString>& text = FTexts[static_cast<size_t>(item)];
+        if (!text) {
+            text = rtl::VarToStr(FRecords.GetValue(FRecord, item));
+        }
+        return *text;
+    }
 
-    void AddItemText(TXmlElement& line, rtl::UnicodeStringView element, int32_t item) const {
-        AddCheckedText(line, element, Text(item), FRow, Caption(item));
+    void WriteItemText(TXmlLineWriter& writer, rtl::UnicodeStringView element, int32_t item) const {
+        WriteCheckedText(writer, element, Text(item), FRow, Caption(item));
     }
 
     const char16_t* Caption(int32_t item) const { return InvoiceItemCaption(item, FAmountsIncludeTax); }
@@ -104,8 +114,8 @@ private:
     // The number of an item's text. One that is empty or no number stops the export with a message naming the row
     // and the column, where the runtime's own message would leave the user searching the list.
     long double Number(int32_t item) const {
-        const rtl::UnicodeString text = Text(item);
-        if (rtl::Trim(text).empty()) {
+        const rtl::UnicodeString& text = Text(item);
+        if (rtl::TrimmedView(text).empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::EmptyValue);
         }
         try {
@@ -133,7 +143,7 @@ private:
 
     // An empty code would be written as zeros, which the importer refuses: the message says what is wrong.
     rtl::UnicodeString TaxCode() const {
-        rtl::UnicodeString code = rtl::Trim(Text(iiTaxCode));
+        rtl::UnicodeString code(rtl::TrimmedView(Text(iiTaxCode)));
         if (code.empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::EmptyValue);
         }
@@ -145,19 +155,20 @@ private:
     int32_t FRecord;
     int32_t FRow;
     bool FAmountsIncludeTax;
+    mutable std::array<std::optional<rtl::UnicodeString>, InvoiceItemCount> FTexts;
 };
 
-void AddHeader(TXmlElement& invoice, const TInvoiceHeader& header) {
-    invoice.AddTextChild(u"Djh", u"1");
-    AddCheckedText(invoice, u"Gfmc", header.BuyerName, NoRow, InvoiceTexts::BuyerNameField);
-    AddCheckedText(invoice, u"Gfsh", header.BuyerTaxNumber, NoRow, InvoiceTexts::BuyerTaxNumberField);
-    AddCheckedText(invoice, u"Gfyhzh", header.BuyerBankAccount, NoRow, InvoiceTexts::BuyerBankAccountField);
-    AddCheckedText(invoice, u"Gfdzdh", header.BuyerAddressPhone, NoRow, InvoiceTexts::BuyerAddressPhoneField);
-    invoice.AddTextChild(u"Bz", u"");
-    AddCheckedText(invoice, u"Fhr", header.Reviewer, NoRow, InvoiceTexts::ReviewerField);
-    AddCheckedText(invoice, u"Skr", header.Payee, NoRow, InvoiceTexts::PayeeField);
-    AddCheckedText(invoice, u"Spbmbbh", header.CommodityCodeVersion, NoRow, InvoiceTexts::CommodityCodeVersionField);
-    invoice.AddTextChild(u"Hsbz", u"0");
+void WriteHeader(TXmlLineWriter& writer, const TInvoiceHeader& header) {
+    writer.TextElement(u"Djh", u"1");
+    WriteCheckedText(writer, u"Gfmc", header.BuyerName, NoRow, InvoiceTexts::BuyerNameField);
+    WriteCheckedText(writer, u"Gfsh", header.BuyerTaxNumber, NoRow, InvoiceTexts::BuyerTaxNumberField);
+    WriteCheckedText(writer, u"Gfyhzh", header.BuyerBankAccount, NoRow, InvoiceTexts::BuyerBankAccountField);
+    WriteCheckedText(writer, u"Gfdzdh", header.BuyerAddressPhone, NoRow, InvoiceTexts::BuyerAddressPhoneField);
+    writer.TextElement(u"Bz", u"");
+    WriteCheckedText(writer, u"Fhr", header.Reviewer, NoRow, InvoiceTexts::ReviewerField);
+    WriteCheckedText(writer, u"Skr", header.Payee, NoRow, InvoiceTexts::PayeeField);
+    WriteCheckedText(writer, u"Spbmbbh", header.CommodityCodeVersion, NoRow, InvoiceTexts::CommodityCodeVersionField);
+    writer.TextElement(u"Hsbz", u"0");
 }
 
 } // namespace
@@ -166,22 +177,25 @@ rtl::UnicodeString InvoiceNumberText(long double value) {
     return PlainDecimalText(value, SignificantDigits);
 }
 
-std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records,
-                                                   const TRefusedCells& refusedCells, const TInvoiceHeader& header,
-                                                   bool amountsIncludeTax) {
-    auto document = std::make_unique<TXmlDocument>();
-    document->SetEncoding(u"GBK");
-    TXmlElement& root = document->CreateDocumentElement(u"Kp");
-    root.AddTextChild(u"Version", u"2.0");
-    TXmlElement& invoices = root.AddChild(u"Fpxx");
-    invoices.AddTextChild(u"Zsl", u"1");
-    TXmlElement& invoice = invoices.AddChild(u"Fpsj").AddChild(u"Fp");
-    AddHeader(invoice, header);
-    TXmlElement& products = invoice.AddChild(u"Spxx");
-    for (int32_t record = 0; record < records.GetRecordCount(); ++record) {
-        TProductLine(records, record, amountsIncludeTax).AddTo(products, refusedCells);
+void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& records, const TRefusedCells& refusedCells,
+                          const TInvoiceHeader& header, bool amountsIncludeTax, IWorkProgress& progress) {
+    constexpr char16_t Encoding[] = u"GBK";
+    TXmlLineWriter writer(file, CodePageOfEncoding(Encoding));
+    writer.WriteDeclaration(Encoding);
+    writer.BeginElement(u"Kp");
+    writer.TextElement(u"Version", u"2.0");
+    writer.BeginElement(u"Fpxx");
+    writer.TextElement(u"Zsl", u"1");
+    writer.BeginElement(u"Fpsj");
+    writer.BeginElement(u"Fp");
+    WriteHeader(writer, header);
+    writer.BeginElement(u"Spxx");
+    const int32_t recordCount = records.GetRecordCount();
+    for (int32_t record = 0; record < recordCount; ++record) {
+        TProductLine(records, record, amountsIncludeTax).WriteTo(writer, refusedCells);
+        progress.Step(record + 1, recordCount);
     }
-    return document;
+    writer.EndDocument();
 }
 
 } // namespace app

@@ -6,7 +6,9 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/text/StringTypes.h"
 
-#include <memory>
+namespace rtl {
+class TStream;
+} // namespace rtl
 
 namespace ui {
 class TuiCustomDataController;
@@ -14,8 +16,8 @@ class TuiCustomDataController;
 
 namespace app {
 
+class IWorkProgress;
 class TRefusedCells;
-class TXmlDocument;
 
 // What the window's fields give the invoice, as typed.
 struct TInvoiceHeader {
@@ -42,11 +44,12 @@ public:
 // "0.000001", not "1E-0006").
 rtl::UnicodeString InvoiceNumberText(long double value);
 
-// The document of the records' product lines, one for each record in record order. With tax-inclusive amounts each
-// unit price and amount is divided by 1 + rate in 80-bit precision, unrounded. Raises EInvoiceValueError for the
-// first value, in the file's order, that the file cannot take, a line with a cell that refusedCells holds first.
-std::unique_ptr<TXmlDocument> BuildInvoiceDocument(ui::TuiCustomDataController& records,
-                                                   const TRefusedCells& refusedCells, const TInvoiceHeader& header,
-                                                   bool amountsIncludeTax);
+// Writes the document to file in GBK, with the records' product lines one for each record in record order, line by
+// line as it is laid out; progress hears of each line. With tax-inclusive amounts each unit price and amount is divided
+// by 1 + rate in 80-bit precision, unrounded. Raises EInvoiceValueError for the first value, in the file's order, that
+// the file cannot take, a line with a cell that refusedCells holds first, with the lines before it written: the caller
+// throws the file away.
+void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& records, const TRefusedCells& refusedCells,
+                          const TInvoiceHeader& header, bool amountsIncludeTax, IWorkProgress& progress);
 
 } // namespace app

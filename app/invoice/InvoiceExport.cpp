@@ -2,7 +2,7 @@
 
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/UserMessages.h"
-#include "app/invoice/XmlDocument.h"
+#include "app/invoice/WholeFile.h"
 #include "rtl/io/FileUtils.h"
 #include "ui/data/controller/uiCustomDataController.h"
 
@@ -13,8 +13,8 @@ rtl::UnicodeString ProposedInvoiceFileName(rtl::UnicodeStringView importFileName
 }
 
 TInvoiceExport::TInvoiceExport(ui::TuiCustomDataController& records, const TRefusedCells& refusedCells,
-                               IUserMessages& messages)
-    : FRecords(records), FRefusedCells(refusedCells), FMessages(messages) {}
+                               IUserMessages& messages, IWorkProgress& progress)
+    : FRecords(records), FRefusedCells(refusedCells), FMessages(messages), FProgress(progress) {}
 
 bool TInvoiceExport::CheckRecords() {
     if (FRecords.GetRecordCount() == 0) {
@@ -25,14 +25,14 @@ bool TInvoiceExport::CheckRecords() {
 }
 
 bool TInvoiceExport::Export(rtl::UnicodeStringView fileName, const TInvoiceHeader& header, bool amountsIncludeTax) {
-    std::unique_ptr<TXmlDocument> document;
     try {
-        document = BuildInvoiceDocument(FRecords, FRefusedCells, header, amountsIncludeTax);
+        WriteWholeFile(fileName, [&](rtl::TStream& file) {
+            WriteInvoiceDocument(file, FRecords, FRefusedCells, header, amountsIncludeTax, FProgress);
+        });
     } catch (const EInvoiceValueError& error) {
         FMessages.ShowBox(mkError, error.Message());
         return false;
     }
-    document->SaveToFile(fileName);
     FMessages.ShowBox(mkInformation, rtl::UnicodeString(fileName) + u"\r\n" + InvoiceTexts::ExportSucceeded + u"\r\n" +
                                          InvoiceTexts::ImportIntoInvoicingSoftware);
     return true;

@@ -5,6 +5,7 @@
 #include "rtl/numbers/NumberFormat.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -51,9 +52,42 @@ std::optional<double> RoundedOnDigits(int n, double x) {
     return std::signbit(x) ? -magnitude : magnitude;
 }
 
+// Beneath this the scaled value, its 15-digit form and their distance stay small against a unit: x 10^n below 10^13
+// puts the form within 0.005 of the scaled value and the multiplication's error within 0.001.
+constexpr double ScaledMagnitudeLimit = 1e13;
+// Farther than this from a half, the form and the scaled value round to the same whole number of units.
+constexpr double HalfMargin = 1.0 / 64;
+
+// The rounding done in binary, as nearly every amount and tax takes it: x 10^n rounds to the whole number k it lies
+// nearest to, and k / 10^n (exact operands, one correctly rounded division) is the double that reading the digits of
+// k at n decimals gives. Near a half, at zero and for large values the digits decide.
+std::optional<double> RoundedInBinary(int n, double x) {
+    if (n < 1 || n > QuickDecimalsLimit) {
+        return std::nullopt;
+    }
+    double scale = 1;
+    for (int i = 0; i < n; ++i) {
+        scale *= 10; // exact up to 10^22
+    }
+    const double scaled = x * scale;
+    if (!(std::fabs(scaled) < ScaledMagnitudeLimit)) {
+        return std::nullopt;
+    }
+    // Truncating after adding a half rounds to the nearest whole number away from a half, which is all this takes.
+    const auto units = static_cast<double>(static_cast<int64_t>(scaled + std::copysign(0.5, scaled)));
+    const double fromHalf = std::fabs(std::fabs(scaled - units) - 0.5);
+    if (units == 0 || fromHalf <= HalfMargin) {
+        return std::nullopt;
+    }
+    return units / scale;
+}
+
 } // namespace
 
 double RoundDecimal(int n, double x) {
+    if (const std::optional<double> rounded = RoundedInBinary(n, x)) {
+        return *rounded;
+    }
     if (const std::optional<double> rounded = RoundedOnDigits(n, x)) {
         return *rounded;
     }

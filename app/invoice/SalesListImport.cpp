@@ -212,8 +212,10 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
 }
 
 TSalesListImport::TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
-                                   TRefusedCells& refusedCells, ISalesListView& view, IUserMessages& messages)
-    : FSpreadsheet(spreadsheet), FRecords(records), FRefusedCells(refusedCells), FView(view), FMessages(messages) {}
+                                   TRefusedCells& refusedCells, ISalesListView& view, IUserMessages& messages,
+                                   IWorkProgress& progress)
+    : FSpreadsheet(spreadsheet), FRecords(records), FRefusedCells(refusedCells), FView(view), FMessages(messages),
+      FProgress(progress) {}
 
 bool TSalesListImport::AskAmountsIncludeTax() {
     return FMessages.AskYesNo(InvoiceTexts::AmountsIncludeTaxQuestion);
@@ -304,6 +306,7 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
             }
         }
         totals.AddLine(amounts.Amount, amounts.Rate, amountsIncludeTax);
+        FProgress.Step(record + 1, lastRow - headerRow);
     }
     return totals;
 }
@@ -315,7 +318,7 @@ bool TSalesListImport::ReadWorkbook(rtl::UnicodeStringView fileName) {
     xls::TXLSErrorManager& errors = FSpreadsheet.GetErrors();
     errors.SetLastError(0);
     try {
-        FSpreadsheet.Read();
+        FProgress.RunApart([this] { FSpreadsheet.Read(); });
         return true;
     } catch (const rtl::Exception& error) {
         FNotRead = WorkbookNotReadMessage(fileName, error, errors.LastError());

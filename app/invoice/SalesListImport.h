@@ -7,6 +7,7 @@
 // value); rows below it that hold something are reported once, as is a list without lines.
 
 #include "app/invoice/InvoiceTotals.h"
+#include "app/invoice/WorkProgress.h"
 #include "rtl/text/StringTypes.h"
 
 #include <cstdint>
@@ -57,9 +58,11 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
 class TSalesListImport {
 public:
     // Nothing is owned; records' items are typed as InvoiceItemValueType says. refusedCells receives the cells the
-    // import refuses in the records.
+    // import refuses in the records. The workbook is read apart from the window (progress's RunApart), and progress
+    // hears of each row read.
     TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
-                     TRefusedCells& refusedCells, ISalesListView& view, IUserMessages& messages);
+                     TRefusedCells& refusedCells, ISalesListView& view, IUserMessages& messages,
+                     IWorkProgress& progress = NoWorkProgress());
 
     // Asks whether the amounts of the list include tax.
     bool AskAmountsIncludeTax();
@@ -101,6 +104,7 @@ private:
     TRefusedCells& FRefusedCells;
     ISalesListView& FView;
     IUserMessages& FMessages;
+    IWorkProgress& FProgress;
     // The bad cells of this import shown so far, and whether the user chose to go on without their messages.
     int32_t FBadCellsShown = 0;
     bool FBadCellsQuiet = false;

@@ -101,7 +101,12 @@ size_t FindCharacterNotInXml(rtl::UnicodeStringView text, uint32_t codePage) {
     return FindCharacterNotInCodePage(text, codePage);
 }
 
+// The bytes of an ASCII text are its own in a code page that keeps ASCII: most cells of a list (codes, models, numbers)
+// need no conversion back.
 bool HoldsText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage) {
+    if (KeepsAscii(codePage) && IsAscii(text)) {
+        return true;
+    }
     return !HasCharacterGbkLacks(text, codePage) && rtl::AnsiToUnicode(bytes, codePage) == text;
 }
 

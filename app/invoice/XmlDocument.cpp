@@ -1,14 +1,11 @@
 #include "app/invoice/XmlDocument.h"
 
-#include "app/invoice/TextEncoding.h"
-#include "rtl/io/FileStream.h"
+#include "app/invoice/WholeFile.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/io/Streams.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
-#include "rtl/text/StringUtils.h"
 #include "xls/core/xml/XpgReadXML.h"
-#include "xls/core/xml/XpgWriteXML.h"
 
 namespace app {
 
@@ -25,18 +22,6 @@ constexpr std::string_view Utf16BigEndianMark = "\xFE\xFF";
 // "<?" as UTF-16 without a byte-order mark (XML 1.0, appendix F).
 constexpr std::string_view Utf16LittleEndianStart = std::string_view("<\0?\0", 4);
 constexpr std::string_view Utf16BigEndianStart = std::string_view("\0<\0?", 4);
-
-// The code page of an encoding name this class writes and reads as 8-bit text; 0 when it knows none by that name.
-uint32_t CodePageOfEncoding(rtl::UnicodeStringView encoding) {
-    const rtl::UnicodeString name = rtl::UpperCase(encoding);
-    if (name == u"GBK" || name == u"GB2312" || name == u"CP936") {
-        return rtl::cpSimplifiedChinese;
-    }
-    if (name == u"UTF-8" || name == u"UTF8") {
-        return rtl::cpUtf8;
-    }
-    return 0;
-}
 
 [[noreturn]] void RaiseXmlError(rtl::UnicodeString message) {
     throw EXmlDocumentError(std::move(message));
@@ -55,95 +40,17 @@ bool IsWhitespaceOnly(rtl::UnicodeStringView text) {
     return true;
 }
 
-// Writes the lines of a saved file. The kit's writer lays out each tag (names, escaped text) as UTF-8 into a scratch
-// stream; each tag then becomes one line of the file, indented and encoded. With a stream, the lines go to it in
-// blocks as they are laid out, so that a large file is never held whole in memory.
-class TXmlLineWriter {
-public:
-    TXmlLineWriter(uint32_t codePage, rtl::TStream* stream) : FCodePage(codePage), FStream(stream) {
-        // The writer opens its stream with a UTF-8 declaration of its own; the file gets the document's instead.
-        FWriter.SetStream(FTag);
-        FTag.Clear();
+void WriteElement(TXmlLineWriter& writer, const TXmlElement& element) {
+    if (element.ChildCount() == 0) {
+        writer.TextElement(element.Name(), element.Text());
+        return;
     }
-
-    void WriteDeclaration(rtl::UnicodeStringView encoding) {
-        AppendLine(0,
-                   rtl::UnicodeToUtf8(u"<?xml version=\"1.0\" encoding=\"" + rtl::UnicodeString(encoding) + u"\"?>"));
+    writer.BeginElement(element.Name());
+    for (int32_t index = 0; index < element.ChildCount(); ++index) {
+        WriteElement(writer, element.Child(index));
     }
-
-    void WriteElement(const TXmlElement& element, int32_t depth) {
-        const rtl::UnicodeString& name = element.Name();
-        if (element.ChildCount() == 0) {
-            if (element.Text().empty()) {
-                WriteTag(depth, [&] { FWriter.EmptyTag(name); });
-            } else {
-                WriteTag(depth, [&] { FWriter.WriteTextElement(name, element.Text()); });
-            }
-            return;
-        }
-        WriteTag(depth, [&] { FWriter.BeginTag(name); });
-        for (int32_t index = 0; index < element.ChildCount(); ++index) {
-            WriteElement(element.Child(index), depth + 1);
-        }
-        WriteTag(depth, [&] { FWriter.EndTag(); });
-    }
-
-    // The bytes not yet written to the stream: without one, the whole file.
-    std::string TakeBytes() { return std::move(FBytes); }
-
-    void Flush() {
-        if (FStream != nullptr && !FBytes.empty()) {
-            FStream->WriteBuffer(FBytes.data(), static_cast<int32_t>(FBytes.size()));
-            FBytes.clear();
-        }
-    }
-
-private:
-    static constexpr size_t BlockSize = 1 << 20;
-
-    template <class Write>
-    void WriteTag(int32_t depth, const Write& write) {
-        write();
-        std::string_view tag(static_cast<const char*>(FTag.Memory()), static_cast<size_t>(FTag.Size()));
-        while (!tag.empty() && tag.back() == '\r') {
-            tag.remove_suffix(1);
-        }
-        AppendLine(depth, tag);
-        FTag.Clear();
-    }
-
-    // A line of plain ASCII is its own bytes in the file's code page: most lines of an invoice file (tags, numbers,
-    // codes) pass without being converted.
-    void AppendLine(int32_t depth, std::string_view utf8) {
-        FBytes.append(static_cast<size_t>(depth) * 2, ' ');
-        if (IsPlainXmlAscii(utf8, FCodePage)) {
-            FBytes += utf8;
-        } else {
-            FBytes += EncodeLine(rtl::Utf8ToUnicode(utf8));
-        }
-        FBytes += "\r\n";
-        if (FBytes.size() >= BlockSize) {
-            Flush();
-        }
-    }
-
-    // Converted once and checked by the way back; only a line that does not hold is searched for its character.
-    std::string EncodeLine(rtl::UnicodeStringView line) const {
-        std::string bytes = rtl::UnicodeToAnsi(line, FCodePage);
-        if (!HoldsXmlText(line, bytes, FCodePage)) {
-            RaiseXmlError(u"The XML file cannot hold the character " +
-                          CharacterCode(line, FindCharacterNotInXml(line, FCodePage)) + u" of " +
-                          rtl::UnicodeString(line));
-        }
-        return bytes;
-    }
-
-    uint32_t FCodePage;
-    rtl::TStream* FStream; // not owned; null: the bytes are kept whole
-    xls::TXpgWriteXML FWriter;
-    rtl::TMemoryStream FTag;
-    std::string FBytes;
-};
+    writer.EndElement();
+}
 
 // Finds the encoding that an 8-bit file's declaration names: the reader stops at the first construct.
 class TXmlDeclarationReader : public xls::TXpgReadXML {
@@ -302,35 +209,24 @@ TXmlElement& TXmlDocument::CreateDocumentElement(rtl::UnicodeStringView name) {
     return *FRoot;
 }
 
-std::string TXmlDocument::Save(rtl::TStream* stream) const {
+void TXmlDocument::Save(rtl::TStream& stream) const {
     if (!FRoot) {
         RaiseXmlError(u"The XML document has no document element");
     }
-    TXmlLineWriter writer(CodePageOfEncoding(FEncoding), stream);
+    TXmlLineWriter writer(stream, CodePageOfEncoding(FEncoding));
     writer.WriteDeclaration(FEncoding);
-    writer.WriteElement(*FRoot, 0);
-    writer.Flush();
-    return writer.TakeBytes();
+    WriteElement(writer, *FRoot);
+    writer.EndDocument();
 }
 
 std::string TXmlDocument::SaveToBytes() const {
-    return Save(nullptr);
+    rtl::TStringStream stream;
+    Save(stream);
+    return stream.DataString();
 }
 
-// The file is written as it is laid out: a text it cannot hold stops the save with the temporary file removed.
 void TXmlDocument::SaveToFile(rtl::UnicodeStringView fileName) const {
-    const rtl::UnicodeString temporary = rtl::UnicodeString(fileName) + u".tmp";
-    try {
-        rtl::TFileStream file(temporary, rtl::fmCreate);
-        Save(&file);
-    } catch (...) {
-        rtl::RemoveFile(temporary);
-        throw;
-    }
-    if (!rtl::RenameFileReplacing(temporary, fileName)) {
-        rtl::RemoveFile(temporary);
-        RaiseXmlError(u"Cannot replace file \"" + rtl::UnicodeString(fileName) + u"\"");
-    }
+    WriteWholeFile(fileName, [this](rtl::TStream& file) { Save(file); });
 }
 
 void TXmlDocument::LoadFromBytes(std::string_view bytes) {

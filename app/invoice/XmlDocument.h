@@ -1,11 +1,10 @@
 #pragma once
-// A small XML document of elements that hold either a text or child elements: what the invoice file is made of and
-// what the invoicing software's parameter file is read into. It stands on the spreadsheet library's XML kit: the
-// writer lays out each tag, the reader finds the constructs of a file; this class adds the tree, the layout of a
-// saved file (one element a line, two blanks of indent a level, CR LF line ends) and the encodings of the Chinese
-// invoicing software (a file is saved in the encoding its declaration names, and read in the one it declares).
+// A small XML document of elements that hold either a text or child elements: what the invoicing software's parameter
+// file is read into. It stands on the spreadsheet library's XML reader, which finds the constructs of a file, and on
+// the line writer (XmlLineWriter.h), which lays a saved file out; this class adds the tree and the encodings of the
+// Chinese invoicing software (a file is saved in the encoding its declaration names, and read in the one it declares).
 
-#include "rtl/core/Exceptions.h"
+#include "app/invoice/XmlLineWriter.h"
 #include "rtl/text/StringTypes.h"
 
 #include <cstdint>
@@ -19,12 +18,6 @@ class TStream;
 } // namespace rtl
 
 namespace app {
-
-// A file that is not a well-formed document this class can read, or a text that its encoding cannot hold.
-class EXmlDocumentError : public rtl::Exception {
-public:
-    using rtl::Exception::Exception;
-};
 
 // An element: its name, its text (character data and CDATA sections after its begin tag; whitespace alone counts
 // as none) and its child elements in document order.
@@ -85,8 +78,7 @@ public:
     void LoadFromFile(rtl::UnicodeStringView fileName);
 
 private:
-    // Lays the file out: with a stream, writes it there as it goes and returns nothing; without, returns the bytes.
-    std::string Save(rtl::TStream* stream) const;
+    void Save(rtl::TStream& stream) const;
 
     rtl::UnicodeString FEncoding;
     std::unique_ptr<TXmlElement> FRoot;

@@ -11,12 +11,16 @@
 #include "app/main/MainServices.h"
 #include "app/main/MainTexts.h"
 #include "app/main/UpdateCheck.h"
+#include "app/main/WindowWork.h"
 #include "rtl/WindowsApi.h"
+#include "rtl/core/FlagScope.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/io/IniFiles.h"
 #include "rtl/text/CodePages.h"
+#include "ui/editors/choice/uiButton.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
+#include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableView.h"
@@ -72,7 +76,11 @@ void TmainForm::CreateParams(vcl::TCreateParams& params) {
     params.WindowClass.Icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
 }
 
+// Nor while it imports or exports: the work runs inside the click that started it.
 bool TmainForm::CloseQuery() {
+    if (FWorking) {
+        return false;
+    }
     const TMainServices& services = MainServices();
     return TForm::CloseQuery() && (!services.Updates || services.Updates->CanCloseProgram());
 }
@@ -205,13 +213,18 @@ void TmainForm::Btn_importClick(rtl::TObject*) {
     const rtl::UnicodeString fileName = dlgOpen->FileName();
     edReadFilename->SetText(fileName);
     TGridSalesListView view(*uiGrid1TableView1);
-    TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), FRefusedCells, view, FMessages);
+    TWindowWork work = WindowWork();
+    TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), FRefusedCells, view, FMessages, work);
     FAmountsIncludeTax = import.AskAmountsIncludeTax();
     for (const int32_t item : {iiUnitPrice, iiAmount}) {
         uiGrid1TableView1->Columns(item)->SetCaption(InvoiceItemCaption(item, FAmountsIncludeTax));
     }
     Edit_XMLFilename->SetText(u"");
+    // Neither the old lines nor their totals stay on screen as if they were the new list's while it is read.
     ShowTotals(u"", u"", u"");
+    uiGrid1TableView1->DataController().SetRecordCount(0);
+    const rtl::TFlagScope working(FWorking);
+    work.Begin(MainTexts::ImportInProgress);
     if (const auto totals =
             import.Import(fileName, FAmountsIncludeTax, Combo_KPXE->GetItemIndex(), Combo_KPXE->GetDisplayText())) {
         ShowTotals(totals->WithTax, totals->WithoutTax, totals->Tax);
@@ -226,7 +239,8 @@ void TmainForm::ShowTotals(rtl::UnicodeStringView withTax, rtl::UnicodeStringVie
 }
 
 void TmainForm::Btn_OutputClick(rtl::TObject*) {
-    TInvoiceExport invoiceExport(uiGrid1TableView1->DataController(), FRefusedCells, FMessages);
+    TWindowWork work = WindowWork();
+    TInvoiceExport invoiceExport(uiGrid1TableView1->DataController(), FRefusedCells, FMessages, work);
     if (!invoiceExport.CheckRecords()) {
         return;
     }
@@ -237,7 +251,16 @@ void TmainForm::Btn_OutputClick(rtl::TObject*) {
     }
     const rtl::UnicodeString fileName = dlgSave->FileName();
     Edit_XMLFilename->SetText(fileName);
-    invoiceExport.Export(fileName, InvoiceHeader(), FAmountsIncludeTax);
+    const TInvoiceHeader header = InvoiceHeader();
+    const rtl::TFlagScope working(FWorking);
+    work.Begin(MainTexts::ExportInProgress);
+    invoiceExport.Export(fileName, header, FAmountsIncludeTax);
+}
+
+// What starts other work or reaches the records takes no input while an import or an export works; the buyer's fields
+// and the settings stay open to typing.
+TWindowWork TmainForm::WindowWork() {
+    return TWindowWork(uxStatusBar1->Panels().Item(0), {Btn_import, Btn_Output, Btn_Dir, Btn_exit, uiGrid1});
 }
 
 TInvoiceHeader TmainForm::InvoiceHeader() const {

@@ -35,6 +35,7 @@ class TXLSSpreadsheet;
 namespace app {
 
 struct TInvoiceHeader;
+class TWindowWork;
 
 class TmainForm : public vcl::TForm {
     RTL_DECLARE_CLASS(TmainForm, vcl::TForm)
@@ -110,7 +111,8 @@ public:
 
 protected:
     void CreateParams(vcl::TCreateParams& params) override;
-    // The window does not close while the update check keeps it (an upgrade downloads and the user goes on with it).
+    // The window does not close while the update check keeps it (an upgrade downloads and the user goes on with it),
+    // nor while an import or an export works.
     bool CloseQuery() override;
 
 private:
@@ -118,10 +120,12 @@ private:
     void WriteSettings();
     rtl::UnicodeString VersionCaption() const;
     TInvoiceHeader InvoiceHeader() const;
+    TWindowWork WindowWork();
     void ShowTotals(rtl::UnicodeStringView withTax, rtl::UnicodeStringView withoutTax, rtl::UnicodeStringView tax);
 
     TVclUserMessages FMessages;
     bool FAmountsIncludeTax = true;
+    bool FWorking = false;
     // The cells the last import refused, which the export refuses to leave out.
     TRefusedCells FRefusedCells;
     rtl::UnicodeString FImportFolder;

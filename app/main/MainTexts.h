@@ -1,6 +1,6 @@
 #pragma once
-// The main window's own texts: its caption, the status bar, the template and help files and the questions and
-// errors of the template copy.
+// The main window's own texts: its caption, the status bar, the template and help files, the questions and errors of
+// the template copy, and the import's and export's progress.
 
 namespace app::MainTexts {
 
@@ -16,6 +16,11 @@ inline constexpr char16_t TemplateXlsx[] = u"开票清单模板.xlsx";
 inline constexpr char16_t TemplateXls[] = u"开票清单模板.xls";
 inline constexpr char16_t TemplateXlsxFilter[] = u"Excel文件(*.xlsx)|*.xlsx";
 inline constexpr char16_t TemplateXlsFilter[] = u"Excel文件(*.xls)|*.xls";
+// What the status bar shows while an import or an export works, and how far it has come: "（已完成" percent "%）".
+inline constexpr char16_t ImportInProgress[] = u"正在导入开票清单，请稍候……";
+inline constexpr char16_t ExportInProgress[] = u"正在生成开票文件，请稍候……";
+inline constexpr char16_t WorkDoneStart[] = u"（已完成";
+inline constexpr char16_t WorkDoneEnd[] = u"%）";
 // A template that could not be copied: the message, then the target's path.
 inline constexpr char16_t TemplateCopyFailed[] = u"复制模板失败，无法写入文件：\r\n";
 // Settings that could not be written when the window closed: the beginning, the settings file's path, the ending.

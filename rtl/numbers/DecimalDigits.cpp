@@ -121,6 +121,82 @@ int UnitOf(const TDecimal& decimal, TRounding rounding, int count) {
     return rounding == TRounding::Significant ? decimal.Exponent - count : -count;
 }
 
+// The powers of ten that a 64-bit integer holds.
+constexpr uint64_t PowersOfTen[] = {1,
+                                    10,
+                                    100,
+                                    1000,
+                                    10000,
+                                    100000,
+                                    1000000,
+                                    10000000,
+                                    100000000,
+                                    1000000000,
+                                    10000000000,
+                                    100000000000,
+                                    1000000000000,
+                                    10000000000000,
+                                    100000000000000,
+                                    1000000000000000,
+                                    10000000000000000,
+                                    100000000000000000,
+                                    1000000000000000000,
+                                    10000000000000000000u};
+constexpr int MostPowerOfTen = 19;
+
+__extension__ typedef unsigned __int128 TWideUnsigned;
+
+// log10(2), for the place of a magnitude's first digit from its binary exponent.
+constexpr double Log10Of2 = 0.30102999566398120;
+
+// The rounding computed exactly in integers, as nearly every amount, price and rate takes it: the magnitude is its
+// 64-bit mantissa over a power of two, times the power of ten that brings the rounding's unit to 1 makes a 128-bit
+// product, and the bits shifted out below the unit decide the rounding, a half exactly. Magnitudes of 2^63 and more,
+// below 2^-63, or whose rounding needs more than 19 digits or a power of ten beyond 10^19 are left to the digits.
+std::optional<TDecimal> RoundedInIntegers(long double magnitude, TRounding rounding, int count) {
+    if (!(magnitude > 0) || !std::isfinite(magnitude) || count < 1 || count > MostPowerOfTen) {
+        return std::nullopt;
+    }
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<uint64_t>(fraction * 0x1p64L); // exact: 64 significant bits
+    const int shift = 64 - binaryExponent;                           // magnitude = mantissa / 2^shift
+    if (shift < 1 || shift > 127) {
+        return std::nullopt;
+    }
+    // The estimate of the first digit's place is right or one too low: the loop corrects it once.
+    int scale = rounding == TRounding::Decimals
+                    ? count
+                    : count - 1 - static_cast<int>(std::floor((binaryExponent - 1) * Log10Of2));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (scale < 0 || scale > MostPowerOfTen) {
+            return std::nullopt;
+        }
+        const TWideUnsigned product = static_cast<TWideUnsigned>(mantissa) * PowersOfTen[scale];
+        const TWideUnsigned whole = product >> shift;
+        if (rounding == TRounding::Significant && whole < PowersOfTen[count - 1]) {
+            ++scale;
+            continue;
+        }
+        if (rounding == TRounding::Significant && whole >= PowersOfTen[count - 1] * TWideUnsigned{10}) {
+            --scale;
+            continue;
+        }
+        const TWideUnsigned below = product & ((TWideUnsigned{1} << shift) - 1);
+        const TWideUnsigned rounded = whole + (below >= (TWideUnsigned{1} << (shift - 1)) ? 1 : 0);
+        if (rounded >= PowersOfTen[MostPowerOfTen]) {
+            return std::nullopt;
+        }
+        char buffer[24];
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(rounded)).ptr;
+        const auto length = static_cast<int>(end - buffer);
+        TDecimal decimal{std::string(buffer, static_cast<size_t>(length)), length - scale};
+        Normalise(decimal);
+        return decimal;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 char TDecimal::DigitAt(int index) const {
@@ -141,6 +217,9 @@ void Normalise(TDecimal& decimal) {
 // Correctly rounded digits, halves away from zero as people round money and measurements; printf would round
 // halves to even.
 TDecimal TFloatDigits::Rounded(TRounding rounding, int count) const {
+    if (std::optional<TDecimal> exact = RoundedInIntegers(FMagnitude, rounding, count)) {
+        return std::move(*exact);
+    }
     if (std::optional<TDecimal> shortest = ShortestWithin(rounding, count)) {
         return std::move(*shortest);
     }
@@ -154,25 +233,41 @@ TDecimal TFloatDigits::Rounded(TRounding rounding, int count) const {
     return TruncatedPlusOne(longer, longer.Exponent - unit);
 }
 
-// A double's shortest digits are its rounding whenever they end at or above the rounding's unit and the rounding keeps
-// at most 15 digits: the double then lies within half a unit in the last place (a relative 1.2e-16) of those digits,
-// far nearer than half the rounding's unit (at least a relative 5e-16), so no other result and no halfway case is
-// possible. That holds for the common values (amounts, rates, quantities) and spares printf's long arithmetic.
-std::optional<TDecimal> TFloatDigits::ShortestWithin(TRounding rounding, int count) const {
-    constexpr int MostDigitsKept = 15;
-    const auto asDouble = static_cast<double>(FMagnitude);
-    // Subnormal doubles carry fewer digits than the argument needs.
-    if (!std::isfinite(asDouble) || asDouble < std::numeric_limits<double>::min() ||
-        static_cast<long double>(asDouble) != FMagnitude) {
-        return std::nullopt;
-    }
-    TDecimal shortest = ShortestOf(asDouble);
+namespace {
+
+// The shortest digits are the rounding when they end at or above the rounding's unit and the rounding keeps at most
+// mostDigitsKept digits.
+std::optional<TDecimal> ShortestIfRounding(TDecimal shortest, TRounding rounding, int count, int mostDigitsKept) {
     const int unit = UnitOf(shortest, rounding, count);
     const int lastDigitPlace = shortest.Exponent - static_cast<int>(shortest.Digits.size());
-    if (lastDigitPlace < unit || shortest.Exponent - unit > MostDigitsKept) {
+    if (lastDigitPlace < unit || shortest.Exponent - unit > mostDigitsKept) {
         return std::nullopt;
     }
     return shortest;
+}
+
+} // namespace
+
+// A value's shortest digits are its rounding whenever they end at or above the rounding's unit and the rounding keeps
+// few enough digits: the value then lies within half a unit in its last bit of those digits (a relative 1.2e-16 for a
+// double, 5.5e-20 for the 64 bits of an extended), far nearer than half the rounding's unit (at least a relative
+// 5e-16 for 15 digits, 5e-19 for 18), so no other result and no halfway case is possible. That holds for the common
+// values (amounts, rates, quantities, and prices read from their texts) and spares printf's long arithmetic.
+std::optional<TDecimal> TFloatDigits::ShortestWithin(TRounding rounding, int count) const {
+    constexpr int MostDigitsKeptOfDouble = 15;
+    constexpr int MostDigitsKeptOfExtended = 18;
+    const auto asDouble = static_cast<double>(FMagnitude);
+    // Subnormal values carry fewer digits than the argument needs.
+    if (std::isfinite(asDouble) && asDouble >= std::numeric_limits<double>::min() &&
+        static_cast<long double>(asDouble) == FMagnitude) {
+        if (auto rounded = ShortestIfRounding(ShortestOf(asDouble), rounding, count, MostDigitsKeptOfDouble)) {
+            return rounded;
+        }
+    }
+    if (!std::isfinite(FMagnitude) || FMagnitude < std::numeric_limits<long double>::min()) {
+        return std::nullopt;
+    }
+    return ShortestIfRounding(ShortestOf(FMagnitude), rounding, count, MostDigitsKeptOfExtended);
 }
 
 TDecimal TExactDigits::Rounded(TRounding rounding, int count) const {

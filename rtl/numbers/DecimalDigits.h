@@ -43,7 +43,8 @@ public:
     int MaxDecimals() const override { return 18; }
 
 private:
-    // The rounding from the shortest digits of a double, when they are it; nullopt otherwise.
+    // The rounding from the shortest digits of the value as a double or as itself, when they are it; nullopt
+    // otherwise.
     std::optional<TDecimal> ShortestWithin(TRounding rounding, int count) const;
 
     long double FMagnitude;

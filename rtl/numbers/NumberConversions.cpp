@@ -134,8 +134,44 @@ std::string NumberToAscii(UnicodeStringView text, char16_t decimalSeparator) {
     return i == end ? ascii : std::string();
 }
 
+// A plain decimal of at most 19 digits and 27 decimals is its digits as an integer divided by a power of ten, both
+// exact in the 64 bits of an extended: the one division rounds correctly, as strtold does, without strtold's long
+// arithmetic and the locks around it (every price and amount of an invoice file is read so).
+bool PlainDecimalToExtended(std::string_view ascii, long double& value) {
+    constexpr int MostDigits = 19;
+    constexpr int MostDecimals = 27;
+    const bool negative = ascii.starts_with('-');
+    uint64_t digits = 0;
+    int digitCount = 0;
+    int decimals = -1;
+    for (const char c : ascii.substr(negative ? 1 : 0)) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digitCount > MostDigits) {
+            return false;
+        }
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (decimals > MostDecimals) {
+        return false;
+    }
+    long double power = 1;
+    for (int i = 0; i < decimals; ++i) {
+        power *= 10;
+    }
+    value = static_cast<long double>(digits) / power;
+    value = negative ? -value : value;
+    return true;
+}
+
 // strtold reads the C locale's decimal point, which the process may have changed; hand it that one.
 bool AsciiToExtended(std::string ascii, long double& value) {
+    if (PlainDecimalToExtended(ascii, value)) {
+        return true;
+    }
     const char* point = std::localeconv()->decimal_point;
     if (point != nullptr && std::strcmp(point, ".") != 0) {
         const size_t dot = ascii.find('.');

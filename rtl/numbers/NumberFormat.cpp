@@ -286,34 +286,58 @@ private:
 
 enum TSectionIndex : size_t { PositiveSection = 0, NegativeSection = 1, ZeroSection = 2 };
 
-// The section for the index, or the first one when that is missing or empty; `fellBack` tells which.
-UnicodeStringView ChooseSection(const std::vector<UnicodeStringView>& sections, size_t index, bool& fellBack) {
-    fellBack = index >= sections.size() || sections[index].empty();
-    return fellBack ? sections[PositiveSection] : sections[index];
-}
+// The sections of a pattern read once: a column or a report formats every value with the same pattern, and reading
+// it again for each value made most of the work (a token list and its texts on the heap). Each thread keeps the last
+// pattern it read.
+class TPatternLayouts {
+public:
+    // The layout of the section for index; an empty or missing section falls back to the positive one.
+    const TSectionLayout& Layout(UnicodeStringView pattern, size_t index, bool& fellBack) {
+        if (pattern != FPattern || FLayouts.empty()) {
+            Read(pattern);
+        }
+        fellBack = index >= FLayouts.size() || FEmpty[index];
+        return FLayouts[fellBack ? PositiveSection : index];
+    }
+
+private:
+    void Read(UnicodeStringView pattern) {
+        FPattern.assign(pattern);
+        FLayouts.clear();
+        FEmpty.clear();
+        for (const UnicodeStringView section : SplitSections(FPattern)) {
+            FLayouts.push_back(ReadSection(section));
+            FEmpty.push_back(section.empty());
+        }
+    }
+
+    UnicodeString FPattern;
+    std::vector<TSectionLayout> FLayouts;
+    std::vector<bool> FEmpty;
+};
 
 // The value laid out by the pattern, or nothing when the general format has to show it: an empty section, or more
 // integer digits than fixed notation takes.
 std::optional<UnicodeString> FormatDecimal(UnicodeStringView pattern, const TDecimal& value, bool negative,
                                            const TFormatSettings& settings) {
-    const std::vector<UnicodeStringView> sections = SplitSections(pattern);
+    thread_local TPatternLayouts layouts;
     bool fellBack = false;
     const size_t index = value.IsZero() ? ZeroSection : negative ? NegativeSection : PositiveSection;
-    TSectionLayout layout = ReadSection(ChooseSection(sections, index, fellBack));
+    const TSectionLayout* layout = &layouts.Layout(pattern, index, fellBack);
     bool minus = negative && index == NegativeSection && fellBack;
-    if (!layout.Scientific && value.Exponent > MaxFixedIntegerDigits) {
+    if (!layout->Scientific && value.Exponent > MaxFixedIntegerDigits) {
         return std::nullopt;
     }
-    TNumberParts parts = NumberParts(value, layout);
+    TNumberParts parts = NumberParts(value, *layout);
     if (parts.Zero && !value.IsZero()) {
-        layout = ReadSection(ChooseSection(sections, ZeroSection, fellBack));
-        parts = NumberParts(TDecimal{}, layout);
+        layout = &layouts.Layout(pattern, ZeroSection, fellBack);
+        parts = NumberParts(TDecimal{}, *layout);
         minus = false;
     }
-    if (layout.Tokens.empty()) {
+    if (layout->Tokens.empty()) {
         return std::nullopt;
     }
-    const UnicodeString text = TSectionWriter(layout, parts, settings).Write();
+    const UnicodeString text = TSectionWriter(*layout, parts, settings).Write();
     return minus ? u"-" + text : text;
 }
 

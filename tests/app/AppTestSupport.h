@@ -5,6 +5,7 @@
 #include "app/invoice/RegistryReader.h"
 #include "app/invoice/SalesListImport.h"
 #include "app/invoice/UserMessages.h"
+#include "app/invoice/WorkProgress.h"
 #include "rtl/text/StringTypes.h"
 
 #include <deque>
@@ -49,6 +50,20 @@ public:
     void BeginUpdate() override { Calls.push_back("begin"); }
     void EndUpdate() override { Calls.push_back("end"); }
     void ApplyBestFit() override { Calls.push_back("best fit"); }
+
+    std::vector<std::string> Calls;
+};
+
+// Records "apart" for the work run apart (run in place) and "step done/count" for each step, in the order they come.
+class TRecordingProgress final : public app::IWorkProgress {
+public:
+    void RunApart(const std::function<void()>& work) override {
+        Calls.push_back("apart");
+        work();
+    }
+    void Step(int32_t done, int32_t count) override {
+        Calls.push_back("step " + std::to_string(done) + "/" + std::to_string(count));
+    }
 
     std::vector<std::string> Calls;
 };

@@ -177,6 +177,57 @@ TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingRowAndColumn) {
     EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
 }
 
+// The file is written as its lines are laid out: a value refused near the end of a long list, by the export's own
+// checks or because the import refused its cell, comes after megabytes already written, and still no part of the file
+// takes the place of the one there, no temporary file stays and nothing says the export went well.
+TEST_F(InvoiceExport, AValueRefusedAfterMegabytesWrittenLeavesTheFileThatWasThere) {
+    constexpr int32_t Lines = 6000;
+    const struct {
+        const char* Refusal;
+        void (*Refuse)(app::TInvoiceDataController& records, app::TRefusedCells& refused);
+        const char* Message;
+    } cases[] = {
+        {"not a number",
+         [](app::TInvoiceDataController& records, app::TRefusedCells&) {
+             records.SetValue(Lines - 1, app::iiTaxRate, rtl::Variant(u"13%"));
+         },
+         "error: 第6001行“税率”的值“13%”不是数字，请修改开票清单后重新导入。"},
+        {"refused at import",
+         [](app::TInvoiceDataController&, app::TRefusedCells& refused) { refused.Add(Lines - 1, app::iiUnit); },
+         "error: 第6001行“计量单位”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Refusal);
+        Messages.Shown.clear();
+        Refused.Clear();
+        app_test::WriteFileBytes(FileName, "the invoice written before");
+        for (int32_t record = 0; record < Lines; ++record) {
+            SetLine(record,
+                    {u"笔记本电脑", u"15.6英寸", u"台", u"2", u"4999.5", 9999.0, u"0.13", u"1090511030000000000"});
+        }
+        c.Refuse(Records, Refused);
+        EXPECT_FALSE(Export(false));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{c.Message});
+        EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
+        EXPECT_FALSE(rtl::FileExists(FileName + u".tmp"));
+    }
+
+    Refused.Clear();
+    ASSERT_TRUE(Export(false));
+    EXPECT_GT(app_test::ReadFileBytes(FileName).size(), 2u << 20) << "more than the blocks written at a time";
+    EXPECT_NE(LineTexts(Lines).find("Slv=0.13 "), std::string::npos);
+}
+
+TEST_F(InvoiceExport, EachLineWrittenIsAStepOfTheLines) {
+    for (int32_t record = 0; record < 3; ++record) {
+        SetLine(record, {u"甲", u"规格", u"个", u"3", u"12.35", 37.05, u"0.13", u"10101"});
+    }
+    app_test::TRecordingProgress progress;
+    app::TInvoiceExport invoiceExport(Records, Refused, Messages, progress);
+    ASSERT_TRUE(invoiceExport.Export(FileName, SampleHeader, false));
+    EXPECT_EQ(progress.Calls, (std::vector<std::string>{"step 1/3", "step 2/3", "step 3/3"}));
+}
+
 // Code page 936 gives "€" (0x80) and the private-use characters (its user-defined areas) bytes that strict GBK
 // readers, the invoicing software's importer among them, refuse: a file declared GBK holds neither, whether it comes
 // from a field of the window or from a line.
@@ -418,6 +469,32 @@ TEST_F(SalesListToInvoiceFile, AnExcel2007WorkbookGivesTheCommittedFile) {
 TEST_F(SalesListToInvoiceFile, TheSameListAsAnExcel97WorkbookGivesTheSameFile) {
     ImportAndExport("app/sales-list.xls");
     ExpectGoldenFile();
+}
+
+// More lists in both tax modes, each against the file the export wrote for it while it still built the document
+// whole: the invoicing software reads these bytes, so writing the file as a stream must not move one of them.
+TEST_F(InvoiceExport, ListsGiveTheFilesWrittenBeforeByteForByte) {
+    const struct {
+        const char* Workbook;
+        bool AmountsIncludeTax;
+        const char* File;
+    } cases[] = {
+        {"app/sales-list.xlsx", false, "app/sales-list-without-tax.xml"},
+        {"app/sales-list.xls", false, "app/sales-list-without-tax.xml"},
+        {"app/blank-row-in-list.xlsx", true, "app/blank-row-in-list.xml"},
+        {"app/tiny-and-huge-numbers.xlsx", false, "app/tiny-and-huge-numbers.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Workbook);
+        xls::TXLSSpreadsheet spreadsheet(nullptr);
+        app_test::TRecordingView view;
+        app::TSalesListImport import(spreadsheet, Records, Refused, view, Messages);
+        ASSERT_TRUE(import.Import(test_support::DataPath(c.Workbook), c.AmountsIncludeTax, 2, u" 十万"));
+        ASSERT_TRUE(Export(c.AmountsIncludeTax)) << Messages.Shown.back();
+        const std::string expected = app_test::ReadFileBytes(test_support::DataPath(c.File));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(app_test::ReadFileBytes(FileName), expected);
+    }
 }
 
 // The list the end-to-end run of the program imports, with the fields its driver types, against the invoice file

@@ -476,6 +476,15 @@ TEST_F(SalesListImport, ANameThatCannotBeTakenKeepsItsLineAndTheExportRefusesIt)
     EXPECT_FALSE(rtl::FileExists(fileName));
 }
 
+// The window answers its messages while a list is imported: the workbook is read apart from it, and every row read
+// is a step of the rows under the header, the rows after the list's end not read.
+TEST_F(SalesListImport, TheWorkbookIsReadApartAndEachRowReadIsAStep) {
+    app_test::TRecordingProgress progress;
+    app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages, progress);
+    ASSERT_TRUE(import.Import(test_support::DataPath("app/blank-row-in-list.xlsx"), true, 4, u" 千万"));
+    EXPECT_EQ(progress.Calls, (std::vector<std::string>{"apart", "step 1/11", "step 2/11", "step 3/11", "step 4/11"}));
+}
+
 // The export of the records the import left, into a file of the test's folder; the file's bytes, empty when none was
 // written.
 class SalesListImportAndExport : public SalesListImport {

@@ -34,6 +34,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
+#include "vcl/dialogs/FileDialogSeam.h"
 #include "vcl/forms/MessageBoxSeam.h"
 #include "vcl/stdctrls/Edit.h"
 
@@ -557,6 +558,175 @@ TEST_F(MainFormTest, KeysThatFocusACellOutOfSightScrollTheGridSideways) {
     ui_test::PressKey(VK_HOME);
     EXPECT_EQ(view.Controller().FocusedItem()->VisibleIndex(), 0);
     EXPECT_TRUE(focusedCellShows()) << "Home; LeftPos " << view.Controller().LeftPos();
+}
+
+// Lets a test look at the window at every message box, before the recorded boxes answer it: how it sees the window
+// while the work that shows the box goes on.
+class TLookingMessageBoxes final : public vcl::IMessageBoxPresenter {
+public:
+    TLookingMessageBoxes(ui_test::TRecordedMessageBoxes& answers, std::function<void()> look)
+        : FAnswers(answers), FLook(std::move(look)), FPrevious(vcl::SetMessageBoxPresenter(this)) {}
+    ~TLookingMessageBoxes() { vcl::SetMessageBoxPresenter(FPrevious); }
+    TLookingMessageBoxes(const TLookingMessageBoxes&) = delete;
+    TLookingMessageBoxes& operator=(const TLookingMessageBoxes&) = delete;
+
+    int32_t ShowMessageBox(HWND owner, rtl::UnicodeStringView text, rtl::UnicodeStringView caption,
+                           uint32_t flags) override {
+        FLook();
+        return FAnswers.ShowMessageBox(owner, text, caption, flags);
+    }
+
+private:
+    ui_test::TRecordedMessageBoxes& FAnswers;
+    std::function<void()> FLook;
+    vcl::IMessageBoxPresenter* FPrevious;
+};
+
+// Posts the probe's message as each file dialog is shown, before the scripted dialogs answer it: the message then
+// waits for the work that the dialog's answer starts, inside the click that showed it.
+class TProbingFileDialogs final : public vcl::IFileDialogPresenter {
+public:
+    TProbingFileDialogs(ui_test::TScriptedFileDialogs& answers, const app_test::TPostedMessageProbe& probe)
+        : FAnswers(answers), FProbe(probe), FPrevious(vcl::SetFileDialogPresenter(this)) {}
+    ~TProbingFileDialogs() { vcl::SetFileDialogPresenter(FPrevious); }
+    TProbingFileDialogs(const TProbingFileDialogs&) = delete;
+    TProbingFileDialogs& operator=(const TProbingFileDialogs&) = delete;
+
+    bool Execute(vcl::TFileDialogRequest& request) override {
+        FProbe.Post();
+        return FAnswers.Execute(request);
+    }
+
+private:
+    ui_test::TScriptedFileDialogs& FAnswers;
+    const app_test::TPostedMessageProbe& FProbe;
+    vcl::IFileDialogPresenter* FPrevious;
+};
+
+// What the display shows of a window's client area.
+std::vector<vcl::TColor> DisplayedPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    ui_test::TDibSurface surface(client.right, client.bottom);
+    ui_test::CopyWindowPixels(window, surface);
+    return surface.PixelsIn(vcl::Rect(0, 0, client.right, client.bottom));
+}
+
+// The window as the user sees it while an import or an export works.
+struct TWorkingWindowLook {
+    std::string Status;
+    bool ImportEnabled = true;
+    bool TotalsShowEmpty = false;
+    // The dark pixels (a line's text) the display shows below the grid's column headers: none where no line is shown
+    // (an empty grid's note is light grey).
+    size_t DarkPixelsBelowHeaders = 0;
+};
+
+bool IsDark(vcl::TColor color) {
+    const auto channel = [color](int shift) { return (color >> shift) & 0xFF; };
+    return channel(0) < 0x60 && channel(8) < 0x60 && channel(16) < 0x60;
+}
+
+TWorkingWindowLook LookAtWorkingWindow(app::TmainForm& form, const std::vector<vcl::TColor>& emptyTotal) {
+    TWorkingWindowLook look;
+    look.Status = Utf8(form.uxStatusBar1->Panels().Item(0).Text());
+    look.ImportEnabled = form.Btn_import->Enabled();
+    look.TotalsShowEmpty = true;
+    for (ui::TuiTextEdit* total : {form.Edit_JeHJ, form.Edit_JeBhsHJ, form.Edit_SeHJ}) {
+        look.TotalsShowEmpty &= DisplayedPixels(total->Handle()) == emptyTotal;
+    }
+    ui::TuiGridSite& site = form.uiGrid1TableView1->Site();
+    const vcl::TRect client = site.GetClientBounds();
+    const vcl::TRect header =
+        static_cast<ui::TuiGridTableViewInfo&>(form.uiGrid1TableView1->ViewInfo()).ColumnHeaders(0).Bounds();
+    ui_test::TDibSurface surface(client.Right, client.Bottom);
+    ui_test::CopyWindowPixels(site.Handle(), surface);
+    const std::vector<vcl::TColor> lines =
+        surface.PixelsIn(vcl::Rect(0, header.Bottom + 1, client.Right, client.Bottom));
+    look.DarkPixelsBelowHeaders = static_cast<size_t>(std::count_if(lines.begin(), lines.end(), IsDark));
+    return look;
+}
+
+// A long import held the window: it answered no message, and showed the lines and totals of the list before as if
+// they were the new one's until the end. While the new list is read the window answers (a message posted to it is
+// handled, a close is refused), says that it imports, and shows neither the old lines nor their totals.
+TEST_F(MainFormTest, WhileAListIsImportedTheWindowAnswersAndShowsNoLinesOrTotalsOfTheListBefore) {
+    app::TmainForm& form = ShowForm();
+    ui_test::ProcessPendingMessages();
+    const std::vector<vcl::TColor> emptyTotal = DisplayedPixels(form.Edit_JeHJ->Handle());
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    const rtl::UnicodeString list = test_support::DataPath("app/sales-list.xlsx");
+    dialogs.Accept(list);
+    boxes.Answers.push_back(IDNO);
+    ClickButton(*form.Btn_import);
+    ui_test::ProcessPendingMessages();
+    ASSERT_NE(DisplayedPixels(form.Edit_JeHJ->Handle()), emptyTotal) << "the first list's total shows";
+    const TWorkingWindowLook before = LookAtWorkingWindow(form, emptyTotal);
+    ASSERT_GT(before.DarkPixelsBelowHeaders, 0u) << "the first list's lines show";
+
+    std::vector<TWorkingWindowLook> looks;
+    app_test::TPostedMessageProbe probe(form.Handle());
+    probe.OnHandled = [&] { SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); };
+    int probesAtFirstBox = -1;
+    TLookingMessageBoxes looking(boxes, [&] {
+        if (form.uiGrid1TableView1->IsUpdateLocked()) {
+            probesAtFirstBox = probesAtFirstBox < 0 ? probe.Handled : probesAtFirstBox;
+            looks.push_back(LookAtWorkingWindow(form, emptyTotal));
+        }
+    });
+    TProbingFileDialogs probing(dialogs, probe);
+    dialogs.Accept(list);
+    boxes.Answers.push_back(IDNO);
+    ClickButton(*form.Btn_import);
+
+    ASSERT_FALSE(looks.empty()) << "the list's cell that cannot be taken is reported while the lines are read";
+    EXPECT_EQ(probesAtFirstBox, 1) << "the message posted before the import was handled while it worked";
+    const TWorkingWindowLook& working = looks.front();
+    EXPECT_TRUE(working.Status.starts_with("正在导入开票清单")) << working.Status;
+    EXPECT_FALSE(working.ImportEnabled);
+    EXPECT_TRUE(working.TotalsShowEmpty);
+    EXPECT_EQ(working.DarkPixelsBelowHeaders, 0u) << "no line of the list before";
+    EXPECT_TRUE(form.Visible()) << "no close while the import works";
+    EXPECT_EQ(form.uiGrid1TableView1->DataController().GetRecordCount(), 20);
+    EXPECT_EQ(Utf8(form.uxStatusBar1->Panels().Item(0).Text()), before.Status);
+    EXPECT_TRUE(form.Btn_import->Enabled());
+}
+
+// The export of a long list held the window as the import did. While the file is written the window answers and
+// says so, and the buttons that would start other work take no input.
+TEST_F(MainFormTest, WhileTheFileIsWrittenTheWindowAnswersAndSaysSo) {
+    app::TmainForm& form = ShowForm();
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(test_support::DataPath("app/sales-list.xlsx"));
+    boxes.Answers.push_back(IDNO);
+    ClickButton(*form.Btn_import);
+    ui_test::ProcessPendingMessages();
+    const std::string idleStatus = Utf8(form.uxStatusBar1->Panels().Item(0).Text());
+
+    app_test::TPostedMessageProbe probe(form.Handle());
+    std::string statusWhileWorking;
+    bool outputEnabledWhileWorking = true;
+    probe.OnHandled = [&] {
+        statusWhileWorking = Utf8(form.uxStatusBar1->Panels().Item(0).Text());
+        outputEnabledWhileWorking = form.Btn_Output->Enabled();
+    };
+    int probesAtSuccess = -1;
+    TLookingMessageBoxes looking(boxes, [&] { probesAtSuccess = probe.Handled; });
+    TProbingFileDialogs probing(dialogs, probe);
+    const rtl::UnicodeString output = Folder.Path() + u"清单.xml";
+    dialogs.Accept(output);
+    boxes.Shown.clear();
+    ClickButton(*form.Btn_Output);
+
+    ASSERT_EQ(boxes.Shown.size(), 1u) << "the success box";
+    EXPECT_EQ(probesAtSuccess, 1) << "the message posted before the export was handled while it worked";
+    EXPECT_TRUE(statusWhileWorking.starts_with("正在生成开票文件")) << statusWhileWorking;
+    EXPECT_FALSE(outputEnabledWhileWorking);
+    EXPECT_TRUE(rtl::FileExists(output));
+    EXPECT_EQ(Utf8(form.uxStatusBar1->Panels().Item(0).Text()), idleStatus);
+    EXPECT_TRUE(form.Btn_Output->Enabled());
 }
 
 TEST_F(MainFormTest, AnExportWithoutRecordsAsksForAnImportFirst) {

@@ -32,6 +32,40 @@ void TRecordingUpdateCheck::CheckUpdate() {
     }
 }
 
+namespace {
+
+const UINT ProbeMessage = RegisterWindowMessageW(L"TallyvaneTestProbe");
+TPostedMessageProbe* ActiveProbe = nullptr;
+
+} // namespace
+
+TPostedMessageProbe::TPostedMessageProbe(HWND window)
+    : FWindow(window), FPrevious(reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                           window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TPostedMessageProbe::WindowProcedure)))) {
+    ActiveProbe = this;
+}
+
+TPostedMessageProbe::~TPostedMessageProbe() {
+    SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FPrevious));
+    ActiveProbe = nullptr;
+}
+
+void TPostedMessageProbe::Post() const {
+    PostMessageW(FWindow, ProbeMessage, 0, 0);
+}
+
+LRESULT CALLBACK TPostedMessageProbe::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TPostedMessageProbe& probe = *ActiveProbe;
+    if (message != ProbeMessage) {
+        return CallWindowProcW(probe.FPrevious, window, message, wParam, lParam);
+    }
+    ++probe.Handled;
+    if (probe.OnHandled) {
+        probe.OnHandled();
+    }
+    return 0;
+}
+
 MainFormTest::MainFormTest() {
     Desktop = Folder.MakeFolder(u"Desktop");
     Registry.Add(app::rhCurrentUser, u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",

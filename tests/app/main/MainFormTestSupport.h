@@ -6,9 +6,11 @@
 #include "app/main/Main.h"
 #include "app/main/MainServices.h"
 #include "app/main/UpdateCheck.h"
+#include "rtl/WindowsApi.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/ui/TestForms.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -37,6 +39,28 @@ public:
     bool Raises = false;
     // The answer to whether the program may close.
     bool AllowsClose = true;
+};
+
+// A message of its own posted to a window and seen when the window handles it: whether the thread answers its
+// messages while it works. The window is subclassed while the probe exists; one probe at a time.
+class TPostedMessageProbe {
+public:
+    explicit TPostedMessageProbe(HWND window);
+    ~TPostedMessageProbe();
+    TPostedMessageProbe(const TPostedMessageProbe&) = delete;
+    TPostedMessageProbe& operator=(const TPostedMessageProbe&) = delete;
+
+    // Posts the message (from any thread); OnHandled runs when the window handles it.
+    void Post() const;
+
+    int Handled = 0;
+    std::function<void()> OnHandled;
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND FWindow;
+    WNDPROC FPrevious;
 };
 
 class MainFormTest : public testing::Test {

@@ -4,10 +4,15 @@
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/CodePages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace rtl {
 namespace {
@@ -182,6 +187,26 @@ TEST(NumberConversions, StrToExtendedReadsAllEightyBits) {
     EXPECT_EQ(StrToExtended(u"1e400", TFormatSettings::Invariant()), 1e400L);
     EXPECT_THROW(StrToExtended(u"1e5000", TFormatSettings::Invariant()), EConvertError);
     EXPECT_THROW(StrToExtended(u"12.35", comma), EConvertError);
+}
+
+// Plain decimals, the most common texts by far, are read without the C library; they must read to the same 80 bits.
+TEST(NumberConversions, StrToExtendedReadsPlainDecimalsAsTheCLibraryDoes) {
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<uint64_t> digits(0, UINT64_MAX);
+    std::uniform_int_distribution<int> lengths(1, 19);
+    std::uniform_int_distribution<int> decimals(0, 27);
+    for (int i = 0; i < 5000; ++i) {
+        std::string text = std::to_string(digits(random)).substr(0, static_cast<size_t>(lengths(random)));
+        const int point = std::min(decimals(random), static_cast<int>(text.size()));
+        text.insert(text.size() - static_cast<size_t>(point), point == static_cast<int>(text.size()) ? "0." : ".");
+        text = (i % 3 == 0 ? "-" : "") + text;
+        SCOPED_TRACE(text);
+        const long double read = StrToExtended(Utf8ToUnicode(text), TFormatSettings::Invariant());
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&read, &expected, 10), 0);
+    }
+    const long double negativeZero = StrToExtended(u"-0.00", TFormatSettings::Invariant());
+    EXPECT_TRUE(negativeZero == 0 && std::signbit(negativeZero));
 }
 
 TEST(NumberConversions, FloatToStr) {

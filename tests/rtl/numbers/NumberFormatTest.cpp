@@ -37,7 +37,9 @@ TEST(NumberFormat, SectionsChooseByTheSignAndZero) {
         {u"0.00", -3.0L, u"-3.00"},
         {u"0.00;", -3.0L, u"-3.00"},
         {u"$0.00", -3.0L, u"-$3.00"},
-        {u"0;1;2;3", 0.0L, u"2"}, // a fourth section is ignored
+        {u"0;1;2;3", 0.0L, u"2"},                    // a fourth section is ignored
+        {u"0.00;(0.00);\"zero\"", -1.0L, u"(1.00)"}, // a pattern again after others: its own sections, read anew
+        {u"0.00;;\"zero\"", 0.0L, u"zero"},
     };
     ExpectFloatFormats(cases, TFormatSettings::Invariant());
 }

@@ -12,7 +12,27 @@ namespace {
 constexpr std::string_view Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
 constexpr char LineEnd = '\r';
 
-std::u16string_view EntityOf(char16_t character) {
+void AppendUtf8(std::string& target, rtl::UnicodeStringView text) {
+    target += rtl::UnicodeToUtf8(text);
+}
+
+void AppendEscapedUtf8(std::string& target, rtl::UnicodeStringView text) {
+    rtl::UnicodeString escaped;
+    escaped.reserve(text.size());
+    for (const char16_t character : text) {
+        const std::u16string_view entity = XmlEntityOf(character);
+        if (entity.empty()) {
+            escaped += character;
+        } else {
+            escaped += entity;
+        }
+    }
+    AppendUtf8(target, escaped);
+}
+
+} // namespace
+
+std::u16string_view XmlEntityOf(char16_t character) {
     switch (character) {
     case u'"':
         return u"&quot;";
@@ -28,26 +48,6 @@ std::u16string_view EntityOf(char16_t character) {
         return {};
     }
 }
-
-void AppendUtf8(std::string& target, rtl::UnicodeStringView text) {
-    target += rtl::UnicodeToUtf8(text);
-}
-
-void AppendEscapedUtf8(std::string& target, rtl::UnicodeStringView text) {
-    rtl::UnicodeString escaped;
-    escaped.reserve(text.size());
-    for (const char16_t character : text) {
-        const std::u16string_view entity = EntityOf(character);
-        if (entity.empty()) {
-            escaped += character;
-        } else {
-            escaped += entity;
-        }
-    }
-    AppendUtf8(target, escaped);
-}
-
-} // namespace
 
 void TXpgStrStack::Push(std::string_view text) {
     FItems.emplace_back(text);

@@ -18,6 +18,10 @@ class TStream;
 
 namespace xls {
 
+// The entity that stands for one of the five XML special characters in values and text ("&amp;" for '&'), or an
+// empty view for any other character.
+std::u16string_view XmlEntityOf(char16_t character);
+
 // The names of the open elements, innermost last.
 class TXpgStrStack {
 public:

@@ -42,22 +42,27 @@ int32_t TuiBestFitTextWidths::Width(rtl::AnsiString text) {
     return place->second;
 }
 
-const TuiBestFitTextWidths::TCharacterWidth& TuiBestFitTextWidths::CharacterWidth(char character) {
+const TuiBestFitTextWidths::TCharacterWidth& TuiBestFitTextWidths::MeasuredCharacter(char character) {
     TCharacterWidth& width = FCharacterWidths[static_cast<unsigned char>(character)];
-    if (width.Advance < 0) {
-        const int32_t single = FMeasure(rtl::AnsiString(1, character));
-        width.Advance = FMeasure(rtl::AnsiString(2, character)) - single;
-        width.Beyond = single - width.Advance;
-    }
+    const int32_t single = FMeasure(rtl::AnsiString(1, character));
+    width.Advance = FMeasure(rtl::AnsiString(2, character)) - single;
+    width.Beyond = single - width.Advance;
     return width;
 }
 
+// Every character of a column's texts but the first few comes from the table: the loop reads it there and calls out
+// only to measure one not seen yet.
 int32_t TuiBestFitTextWidths::SummedWidth(const rtl::AnsiString& text) {
     int32_t width = 0;
+    const TCharacterWidth* last = nullptr;
     for (const char character : text) {
-        width += CharacterWidth(character).Advance;
+        last = &FCharacterWidths[static_cast<unsigned char>(character)];
+        if (last->Advance < 0) {
+            last = &MeasuredCharacter(character);
+        }
+        width += last->Advance;
     }
-    return width + CharacterWidth(text.back()).Beyond;
+    return width + last->Beyond;
 }
 
 } // namespace ui

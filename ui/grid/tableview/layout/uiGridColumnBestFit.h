@@ -48,7 +48,7 @@ private:
         int32_t Advance = -1; // not measured yet
         int32_t Beyond = 0;
     };
-    const TCharacterWidth& CharacterWidth(char character);
+    const TCharacterWidth& MeasuredCharacter(char character);
     int32_t SummedWidth(const rtl::AnsiString& text);
 
     TMeasure FMeasure;

@@ -1,0 +1,26 @@
+#pragma once
+// How a long import or export keeps the window it runs in alive: the work says how far it has come, and the window
+// paints and answers its messages meanwhile instead of standing frozen. Without a window (tests, benchmarks) the work
+// simply runs.
+
+#include <cstdint>
+#include <functional>
+
+namespace app {
+
+class IWorkProgress {
+public:
+    // Runs work that touches nothing the window shows (the read of a workbook) while the window goes on answering;
+    // returns when it is done, raising what it raised.
+    virtual void RunApart(const std::function<void()>& work) = 0;
+    // done of count steps (rows read, lines written) are behind.
+    virtual void Step(int32_t done, int32_t count) = 0;
+
+protected:
+    ~IWorkProgress() = default;
+};
+
+// Work that nothing watches: RunApart runs the work in place and Step does nothing.
+IWorkProgress& NoWorkProgress();
+
+} // namespace app

@@ -1,0 +1,201 @@
+#include "app/invoice/XmlLineWriter.h"
+
+#include "app/invoice/TextEncoding.h"
+#include "rtl/io/Streams.h"
+#include "rtl/text/CodePages.h"
+#include "rtl/text/StringUtils.h"
+#include "xls/core/xml/XpgWriteXML.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace app {
+
+namespace {
+
+// The lines gathered before they go to the stream in one write, and the room kept for the line that reaches that size:
+// the buffer never grows (and is never held twice while it would) for lines shorter than that room.
+constexpr size_t BlockSize = 1 << 20;
+constexpr size_t LineRoom = 1 << 16;
+constexpr size_t IndentPerLevel = 2;
+
+// Tab, line feed and carriage return are the only control characters XML 1.0 allows.
+bool IsPlainAscii(char16_t unit) {
+    return unit < 0x80 && (unit >= 0x20 || unit == u'\t' || unit == u'\n' || unit == u'\r');
+}
+
+// Both encodings of the files write ASCII as its own bytes: a text of plain ASCII, most of an invoice file (tags,
+// numbers, codes), is laid out without a conversion.
+bool IsPlainAscii(rtl::UnicodeStringView text) {
+    for (const char16_t unit : text) {
+        if (!IsPlainAscii(unit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Written in place after one resize: a character at a time, the string checks its room for every byte.
+void AppendAscii(std::string& bytes, rtl::UnicodeStringView text) {
+    const size_t start = bytes.size();
+    bytes.resize(start + text.size());
+    std::transform(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](char16_t unit) { return static_cast<char>(unit); });
+}
+
+bool NeedsEntity(char16_t unit) {
+    return !xls::XmlEntityOf(unit).empty();
+}
+
+} // namespace
+
+uint32_t CodePageOfEncoding(rtl::UnicodeStringView encoding) {
+    const rtl::UnicodeString name = rtl::UpperCase(encoding);
+    if (name == u"GBK" || name == u"GB2312" || name == u"CP936") {
+        return rtl::cpSimplifiedChinese;
+    }
+    if (name == u"UTF-8" || name == u"UTF8") {
+        return rtl::cpUtf8;
+    }
+    return 0;
+}
+
+TXmlLineWriter::TXmlLineWriter(rtl::TStream& stream, uint32_t codePage) : FStream(stream), FCodePage(codePage) {
+    FBytes.reserve(BlockSize + LineRoom);
+}
+
+void TXmlLineWriter::WriteDeclaration(rtl::UnicodeStringView encoding) {
+    AppendName(u"<?xml version=\"1.0\" encoding=\"" + rtl::UnicodeString(encoding) + u"\"?>");
+    EndLine();
+}
+
+void TXmlLineWriter::BeginElement(rtl::UnicodeStringView name) {
+    WriteOpenedElement();
+    const size_t nameStart = FBytes.size();
+    AppendName(name);
+    FOpenNames.emplace_back(FBytes, nameStart);
+    FBytes.resize(nameStart);
+    FOpenedElementWaits = true;
+}
+
+void TXmlLineWriter::EndElement() {
+    const std::string name = std::move(FOpenNames.back());
+    FOpenNames.pop_back();
+    BeginLine();
+    FBytes += FOpenedElementWaits ? "<" : "</";
+    FBytes += name;
+    FBytes += FOpenedElementWaits ? "/>" : ">";
+    FOpenedElementWaits = false;
+    EndLine();
+}
+
+// The begin tag of the innermost open element, once it is known to have children.
+void TXmlLineWriter::WriteOpenedElement() {
+    if (!FOpenedElementWaits) {
+        return;
+    }
+    FOpenedElementWaits = false;
+    FBytes.append((FOpenNames.size() - 1) * IndentPerLevel, ' ');
+    FBytes += '<';
+    FBytes += FOpenNames.back();
+    FBytes += '>';
+    EndLine();
+}
+
+// A line that cannot be written is taken back whole: the caller may report it and go on.
+void TXmlLineWriter::TextElement(rtl::UnicodeStringView name, rtl::UnicodeStringView text) {
+    WriteOpenedElement();
+    const size_t lineStart = FBytes.size();
+    BeginLine();
+    FBytes += '<';
+    try {
+        AppendName(name);
+        if (text.empty()) {
+            FBytes += "/>";
+        } else {
+            FBytes += '>';
+            AppendEscapedText(text);
+            FBytes += "</";
+            AppendName(name);
+            FBytes += '>';
+        }
+    } catch (...) {
+        FBytes.resize(lineStart);
+        throw;
+    }
+    EndLine();
+}
+
+void TXmlLineWriter::EndDocument() {
+    while (!FOpenNames.empty()) {
+        EndElement();
+    }
+    Flush();
+}
+
+void TXmlLineWriter::Flush() {
+    if (!FBytes.empty()) {
+        FStream.WriteBuffer(FBytes.data(), static_cast<int32_t>(FBytes.size()));
+        FBytes.clear();
+    }
+}
+
+void TXmlLineWriter::BeginLine() {
+    FBytes.append(FOpenNames.size() * IndentPerLevel, ' ');
+}
+
+void TXmlLineWriter::EndLine() {
+    FBytes += "\r\n";
+    if (FBytes.size() >= BlockSize) {
+        Flush();
+    }
+}
+
+void TXmlLineWriter::AppendName(rtl::UnicodeStringView name) {
+    if (IsPlainAscii(name)) {
+        AppendAscii(FBytes, name);
+        return;
+    }
+    const std::string bytes = rtl::UnicodeToAnsi(name, FCodePage);
+    if (!HoldsXmlText(name, bytes, FCodePage)) {
+        RaiseUnwritable(name);
+    }
+    FBytes += bytes;
+}
+
+// Converted once and checked by the way back; only a text that does not hold is searched for its character.
+void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
+    if (IsPlainAscii(text)) {
+        if (std::none_of(text.begin(), text.end(), NeedsEntity)) {
+            AppendAscii(FBytes, text);
+            return;
+        }
+        for (const char16_t unit : text) {
+            const std::u16string_view entity = xls::XmlEntityOf(unit);
+            AppendAscii(FBytes, entity.empty() ? rtl::UnicodeStringView(&unit, 1) : entity);
+        }
+        return;
+    }
+    FEscaped.clear();
+    for (const char16_t unit : text) {
+        const std::u16string_view entity = xls::XmlEntityOf(unit);
+        if (entity.empty()) {
+            FEscaped += unit;
+        } else {
+            FEscaped += entity;
+        }
+    }
+    const std::string bytes = rtl::UnicodeToAnsi(FEscaped, FCodePage);
+    if (!HoldsXmlText(FEscaped, bytes, FCodePage)) {
+        RaiseUnwritable(FEscaped);
+    }
+    FBytes += bytes;
+}
+
+void TXmlLineWriter::RaiseUnwritable(rtl::UnicodeStringView line) const {
+    throw EXmlDocumentError(u"The XML file cannot hold the character " +
+                            CharacterCode(line, FindCharacterNotInXml(line, FCodePage)) + u" of " +
+                            rtl::UnicodeString(line));
+}
+
+} // namespace app

@@ -1,0 +1,113 @@
+#include "app/main/WindowWork.h"
+
+#include "app/main/MainTexts.h"
+#include "rtl/WindowsApi.h"
+#include "rtl/numbers/NumberConversions.h"
+#include "ui/pagecontrol/statusbar/uxStatusBarPanels.h"
+#include "vcl/controls/Control.h"
+#include "vcl/forms/Application.h"
+
+#include <exception>
+#include <system_error>
+#include <thread>
+
+namespace app {
+
+namespace {
+
+// An event handle closed with its scope.
+class TEventHandle {
+public:
+    TEventHandle() : FHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+        if (FHandle == nullptr) {
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+        }
+    }
+    TEventHandle(const TEventHandle&) = delete;
+    TEventHandle& operator=(const TEventHandle&) = delete;
+    ~TEventHandle() { CloseHandle(FHandle); }
+
+    HANDLE Get() const { return FHandle; }
+
+private:
+    HANDLE FHandle;
+};
+
+} // namespace
+
+TWindowWork::TWindowWork(ui::TuxStatusBarPanel& panel, std::vector<vcl::TControl*> controls)
+    : FPanel(panel), FControls(std::move(controls)) {}
+
+void TWindowWork::Begin(rtl::UnicodeStringView title) {
+    FWorking = true;
+    FTitle = title;
+    FPanelText = FPanel.Text();
+    FFocus = GetFocus();
+    for (vcl::TControl* control : FControls) {
+        if (control->Enabled()) {
+            control->SetEnabled(false);
+            FDisabled.push_back(control);
+        }
+    }
+    FPanel.SetText(FTitle);
+    FPartShown = 0;
+    AnswerMessages();
+}
+
+TWindowWork::~TWindowWork() {
+    if (!FWorking) {
+        return;
+    }
+    for (vcl::TControl* control : FDisabled) {
+        control->SetEnabled(true);
+    }
+    FPanel.SetText(FPanelText);
+    // Disabling the focused button took the focus from the window.
+    if (GetFocus() == nullptr && FFocus != nullptr && IsWindow(FFocus) && IsWindowEnabled(FFocus)) {
+        SetFocus(FFocus);
+    }
+}
+
+void TWindowWork::RunApart(const std::function<void()>& work) {
+    const TEventHandle done;
+    std::exception_ptr error;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        SetEvent(done.Get());
+    });
+    const HANDLE handle = done.Get();
+    do {
+        AnswerMessages();
+    } while (MsgWaitForMultipleObjectsEx(1, &handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_OBJECT_0);
+    worker.join();
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void TWindowWork::Step(int32_t done, int32_t count) {
+    if (done % StepsBetweenMessages != 0 && done != count) {
+        return;
+    }
+    ShowPart(static_cast<int32_t>(int64_t{done} * PartsShown / count));
+    AnswerMessages();
+}
+
+// A new text repaints the whole status bar, which costs milliseconds: the panel changes at each tenth of the work only.
+void TWindowWork::ShowPart(int32_t part) {
+    if (part == FPartShown) {
+        return;
+    }
+    FPartShown = part;
+    FPanel.SetText(FTitle + MainTexts::WorkDoneStart + rtl::IntToStr(part * 100 / PartsShown) + MainTexts::WorkDoneEnd);
+}
+
+void TWindowWork::AnswerMessages() {
+    vcl::Application().ProcessMessages();
+}
+
+} // namespace app
