@@ -1,6 +1,5 @@
 #include "app/invoice/TextEncoding.h"
 
-#include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
 
@@ -143,15 +142,6 @@ rtl::UnicodeString CharacterCode(rtl::UnicodeStringView text, size_t index) {
         code = 0x10000 + ((code - 0xD800) << 10) + (text[index + 1] - 0xDC00);
     }
     return u"U+" + rtl::IntToHex(code, 4);
-}
-
-std::string EncodeExactly(rtl::UnicodeStringView text, uint32_t codePage) {
-    const size_t bad = FindCharacterNotInCodePage(text, codePage);
-    if (bad != rtl::UnicodeStringView::npos) {
-        throw rtl::EConvertError(u"Code page " + rtl::IntToStr(codePage) + u" cannot hold the character " +
-                                 CharacterCode(text, bad));
-    }
-    return rtl::UnicodeToAnsi(text, codePage);
 }
 
 } // namespace app

@@ -36,7 +36,5 @@ size_t EncodedLength(rtl::UnicodeStringView text, uint32_t codePage);
 rtl::UnicodeStringView CharacterAt(rtl::UnicodeStringView text, size_t index);
 // The character at index as "U+" and four to six hexadecimal digits (a surrogate pair as the one character it is).
 rtl::UnicodeString CharacterCode(rtl::UnicodeStringView text, size_t index);
-// text in the code page's bytes; raises rtl::EConvertError naming the first character the code page cannot hold.
-std::string EncodeExactly(rtl::UnicodeStringView text, uint32_t codePage);
 
 } // namespace app
