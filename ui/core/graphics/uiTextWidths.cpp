@@ -44,9 +44,14 @@ int32_t TuiTextWidths::PlainCharWidth(char16_t character) {
 int32_t TuiTextWidths::Width(rtl::UnicodeStringView text) {
     int32_t width = 0;
     for (const char16_t character : text) {
-        const int32_t charWidth = PlainCharWidth(character);
+        // Read where it is kept first: hundreds of thousands of lines ask for the same few characters millions of
+        // times.
+        int32_t charWidth = FCharWidths[character];
         if (charWidth < 0) {
-            return FCanvas.GetTextWidth(text);
+            charWidth = PlainCharWidth(character);
+            if (charWidth < 0) {
+                return FCanvas.GetTextWidth(text);
+            }
         }
         width += charWidth;
     }

@@ -64,6 +64,23 @@ rtl::UnicodeStringView TuiFilterValueList::GetDisplayText(int32_t index) const {
     return entry.Pending ? StoredDisplayText(entry.Index) : rtl::UnicodeStringView(FItems[entry.Index].DisplayText);
 }
 
+void TuiFilterValueList::ForEachDisplayText(const std::function<void(rtl::UnicodeStringView text)>& visit) const {
+    // Only the pending texts an entry still stands for: an entry taken out leaves its text behind.
+    std::vector<bool> listed(FStoredTextStarts.size());
+    for (const TEntry& entry : FEntries) {
+        if (entry.Pending) {
+            listed[entry.Index] = true;
+        } else {
+            visit(FItems[entry.Index].DisplayText);
+        }
+    }
+    for (uint32_t index = 0; index < listed.size(); ++index) {
+        if (listed[index]) {
+            visit(StoredDisplayText(index));
+        }
+    }
+}
+
 TuiFilterValueList::TEntry TuiFilterValueList::AddItem(TuiFilterValueItemKind kind, rtl::Variant value,
                                                        rtl::UnicodeString displayText) const {
     FItems.push_back({kind, std::move(value), std::move(displayText)});

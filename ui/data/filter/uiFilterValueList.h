@@ -56,6 +56,10 @@ public:
     // The entry's display text, without making its value or a string of its own: a list of many values shows and
     // measures their texts.
     rtl::UnicodeStringView GetDisplayText(int32_t index) const;
+    // Visits every entry's display text once, in the order the texts are kept rather than the entries' order: the
+    // sorted values of hundreds of thousands of records, read in the entries' order, reach all over memory, and a
+    // list that only wants its widest line need not pay for that.
+    void ForEachDisplayText(const std::function<void(rtl::UnicodeStringView text)>& visit) const;
     void DeleteItem(int32_t index);
     // The first entry of the kind, -1 when none.
     int32_t IndexOfKind(TuiFilterValueItemKind kind) const;

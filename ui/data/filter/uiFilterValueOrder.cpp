@@ -134,22 +134,32 @@ bool SameBytes(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A column whose distinct texts are more than one in this many of its records is sorted whole: a table of them would
+// cost more than it saves.
+constexpr size_t FewDistinctTextsShare = 8;
+
 // The first position of each distinct text, in the order read, found through an open-addressing table of positions
-// by the texts' bytes: a column of a few values (rates, units) then sorts a handful of texts, not every record's.
-std::vector<int32_t> FirstPositionsOfDistinctTexts(const std::vector<std::string_view>& texts) {
+// by the texts' bytes: a column of a few values (rates, units, models) then sorts a handful of texts, not every
+// record's. Nothing once the distinct texts are more than maxDistinct.
+std::optional<std::vector<int32_t>> FirstPositionsOfFewDistinctTexts(const std::vector<std::string_view>& texts,
+                                                                     size_t maxDistinct) {
     size_t capacity = 16;
-    while (capacity < 2 * texts.size()) {
+    while (capacity < 2 * maxDistinct) {
         capacity <<= 1;
     }
     const size_t mask = capacity - 1;
     std::vector<int32_t> slots(capacity, -1);
     std::vector<int32_t> firsts;
+    firsts.reserve(std::min(maxDistinct, texts.size()));
     for (size_t position = 0; position < texts.size(); ++position) {
         const std::string_view text = texts[position];
         const size_t hash = std::hash<std::string_view>{}(text);
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const int32_t held = slots[slot];
             if (held < 0) {
+                if (firsts.size() == maxDistinct) {
+                    return std::nullopt;
+                }
                 slots[slot] = static_cast<int32_t>(position);
                 firsts.push_back(static_cast<int32_t>(position));
                 break;
@@ -168,6 +178,64 @@ struct TAnsiHeadPosition {
     uint64_t Low;
     int32_t Position;
 };
+
+std::vector<TAnsiHeadPosition> HeadsAt(const std::vector<std::string_view>& texts,
+                                       const std::vector<int32_t>& positions) {
+    std::vector<TAnsiHeadPosition> keyed;
+    keyed.reserve(positions.size());
+    for (const int32_t position : positions) {
+        const TuiAnsiSortKey key = MakeAnsiSortKey(texts[static_cast<size_t>(position)]);
+        keyed.push_back({key.Head[0], key.Head[1], position});
+    }
+    return keyed;
+}
+
+// As the texts at the two positions compare: their heads, else the rest of their bytes or their lengths.
+int CompareTextsAt(const std::vector<std::string_view>& texts, const TAnsiHeadPosition& a, const TAnsiHeadPosition& b) {
+    if (a.High != b.High) {
+        return a.High < b.High ? -1 : 1;
+    }
+    if (a.Low != b.Low) {
+        return a.Low < b.Low ? -1 : 1;
+    }
+    return CompareAnsiSortKeyTails(texts[static_cast<size_t>(a.Position)], texts[static_cast<size_t>(b.Position)]);
+}
+
+// Positions of distinct texts, sorted by their texts: distinct texts never compare equal.
+std::vector<int32_t> SortedDistinctTextPositions(const std::vector<std::string_view>& texts,
+                                                 const std::vector<int32_t>& distinct) {
+    std::vector<TAnsiHeadPosition> keyed = HeadsAt(texts, distinct);
+    std::sort(keyed.begin(), keyed.end(), [&texts](const TAnsiHeadPosition& a, const TAnsiHeadPosition& b) {
+        return CompareTextsAt(texts, a, b) < 0;
+    });
+    std::vector<int32_t> positions;
+    positions.reserve(keyed.size());
+    for (const TAnsiHeadPosition& entry : keyed) {
+        positions.push_back(entry.Position);
+    }
+    return positions;
+}
+
+// Of every position, sorted by text and then by position, the first of each run of equal texts: the first read.
+std::vector<int32_t> SortedFirstPositionsOfAllTexts(const std::vector<std::string_view>& texts) {
+    std::vector<int32_t> all(texts.size());
+    for (size_t position = 0; position < texts.size(); ++position) {
+        all[position] = static_cast<int32_t>(position);
+    }
+    std::vector<TAnsiHeadPosition> keyed = HeadsAt(texts, all);
+    std::sort(keyed.begin(), keyed.end(), [&texts](const TAnsiHeadPosition& a, const TAnsiHeadPosition& b) {
+        const int byText = CompareTextsAt(texts, a, b);
+        return byText != 0 ? byText < 0 : a.Position < b.Position;
+    });
+    std::vector<int32_t>& positions = all;
+    positions.clear();
+    for (size_t index = 0; index < keyed.size(); ++index) {
+        if (index == 0 || CompareTextsAt(texts, keyed[index - 1], keyed[index]) != 0) {
+            positions.push_back(keyed[index].Position);
+        }
+    }
+    return positions;
+}
 
 } // namespace
 
@@ -201,28 +269,10 @@ std::vector<int32_t> DistinctValuePositions(const std::vector<const rtl::Variant
 }
 
 std::vector<int32_t> DistinctAnsiTextPositions(const std::vector<std::string_view>& texts, int32_t maxCount) {
-    std::vector<int32_t> positions = FirstPositionsOfDistinctTexts(texts);
-    std::vector<TAnsiHeadPosition> keyed;
-    keyed.reserve(positions.size());
-    for (const int32_t position : positions) {
-        const TuiAnsiSortKey key = MakeAnsiSortKey(texts[static_cast<size_t>(position)]);
-        keyed.push_back({key.Head[0], key.Head[1], position});
-    }
-    // Distinct texts never compare equal: their heads, else the rest of their bytes or their lengths tell them apart.
-    std::sort(keyed.begin(), keyed.end(), [&texts](const TAnsiHeadPosition& a, const TAnsiHeadPosition& b) {
-        if (a.High != b.High) {
-            return a.High < b.High;
-        }
-        if (a.Low != b.Low) {
-            return a.Low < b.Low;
-        }
-        return CompareAnsiSortKeyTails(texts[static_cast<size_t>(a.Position)], texts[static_cast<size_t>(b.Position)]) <
-               0;
-    });
-    positions.clear();
-    for (const TAnsiHeadPosition& entry : keyed) {
-        positions.push_back(entry.Position);
-    }
+    const size_t fewDistinct = std::max<size_t>(16, texts.size() / FewDistinctTextsShare);
+    const std::optional<std::vector<int32_t>> distinct = FirstPositionsOfFewDistinctTexts(texts, fewDistinct);
+    std::vector<int32_t> positions =
+        distinct ? SortedDistinctTextPositions(texts, *distinct) : SortedFirstPositionsOfAllTexts(texts);
     KeepFirstDistinct(positions, maxCount);
     return positions;
 }

@@ -104,10 +104,7 @@ void TuiGridPopupListBox::AdjustSize() {
     canvas.SetFont(Font());
     // A column's values may be hundreds of thousands of lines: their characters are measured, not each line.
     TuiTextWidths textWidths(canvas);
-    int32_t width = 0;
-    for (int32_t i = 0; i < lines.Count(); ++i) {
-        width = std::max(width, textWidths.Width(lines.ItemText(i)));
-    }
+    int32_t width = WidestLineWidth(textWidths);
     width += 2 * TextOffsetHorz + (FShowChecks ? CheckAreaWidth() : 0);
     if (FMaxWidth != 0) {
         width = std::min(width, FMaxWidth);
@@ -116,6 +113,15 @@ void TuiGridPopupListBox::AdjustSize() {
         width += GetSystemMetrics(SM_CXVSCROLL);
     }
     SetClientSize(std::max(width, FPopup.GetMinWidth()), visibleCount * itemHeight);
+}
+
+int32_t TuiGridPopupListBox::WidestLineWidth(TuiTextWidths& widths) {
+    const vcl::TCustomListBox& lines = InnerListBox();
+    int32_t width = 0;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        width = std::max(width, widths.Width(lines.ItemText(i)));
+    }
+    return width;
 }
 
 void TuiGridPopupListBox::DoAction(int32_t index) {

@@ -13,6 +13,7 @@
 namespace ui {
 
 class TuiCustomGridPopup;
+class TuiTextWidths;
 
 using TuiGridIndexes = std::vector<int32_t>;
 
@@ -64,6 +65,9 @@ protected:
     virtual bool IsItemCheckable(int32_t /*index*/) const { return false; }
     virtual void ToggleChecked(int32_t index) { SetChecked(index, !IsChecked(index)); }
     virtual int32_t GetVisibleItemCount(int32_t itemCount) const;
+    // The width of the widest line, measured by widths; a list whose lines are kept elsewhere may visit them in the
+    // order they are kept there.
+    virtual int32_t WidestLineWidth(TuiTextWidths& widths);
     // The line's background and its text, 2 pixels in, centred vertically on one line.
     virtual void DrawItemText(TuiCanvas& canvas, int32_t index, const vcl::TRect& rect, bool selected);
     virtual void DrawCheck(TuiCanvas& canvas, int32_t index, const vcl::TRect& rect, vcl::TOwnerDrawState state);

@@ -228,7 +228,7 @@ private:
     // gives, without a field's comparison at each step of the sort.
     void SortRecordsByRanks();
     // The rank of each of the records' value of the field (RankEntries); the records in storage order.
-    std::vector<int32_t> RankByField(const TuiCustomDataField& field, std::vector<int32_t> records,
+    std::vector<int32_t> RankByField(const TuiCustomDataField& field, const std::vector<int32_t>& records,
                                      int32_t recordCount);
     // The ranks kept between sorts go (uiDataControllerInfoRanks.cpp).
     void ForgetRanks();

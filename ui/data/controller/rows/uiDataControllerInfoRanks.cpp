@@ -46,9 +46,8 @@ int CompareTextRankEntries(const TTextRankEntry& a, const TTextRankEntry& b) {
 template <class ReadReference>
 std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_t recordCount,
                                      ReadReference&& readReference) {
-    std::vector<TTextRankEntry> entries(records.size());
-    for (size_t position = 0; position < records.size(); ++position) {
-        TTextRankEntry& entry = entries[position];
+    const auto readEntry = [&records, &readReference](size_t position) {
+        TTextRankEntry entry{};
         entry.Record = records[position];
         TuiValueReference reference = nullptr;
         if (readReference(entry.Record, reference)) {
@@ -59,8 +58,9 @@ std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_
             entry.Presence = TTextRankEntry::HasText;
             entry.Key = MakeAnsiSortKey(*static_cast<const rtl::AnsiString*>(reference));
         }
-    }
-    return RankEntries(std::move(entries), recordCount, CompareTextRankEntries,
+        return entry;
+    };
+    return RankEntries(records.size(), recordCount, readEntry, CompareTextRankEntries,
                        [](const TTextRankEntry& entry) { return entry.Record; });
 }
 
@@ -163,7 +163,8 @@ bool SortByPackedRanks(std::vector<int32_t>& records, const std::vector<TSortedF
 // The values the storage holds are read once, each beside its record, from the records' buffers, and compared as
 // CompareFieldValues compares them; a provider's field is compared by CompareFieldValues itself.
 std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDataField& field,
-                                                              std::vector<int32_t> records, int32_t recordCount) {
+                                                              const std::vector<int32_t>& records,
+                                                              int32_t recordCount) {
     const TuiValueDef* valueDef = field.EffectiveValueDef();
     const bool isAnsiText = valueDef != nullptr && &valueDef->ValueType() == &TuiStringValueType::Instance();
     if (valueDef == nullptr || (FDataController.IsProviderMode() && FDataController.IsProviderField(field))) {
@@ -174,7 +175,7 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
             });
         }
         return RankEntries(
-            std::move(records), recordCount,
+            records.size(), recordCount, [&records](size_t position) { return records[position]; },
             [this, &field](int32_t a, int32_t b) { return FDataController.CompareFieldValues(a, b, field); },
             [](int32_t record) { return record; });
     }
@@ -192,14 +193,14 @@ std::vector<int32_t> TuiCustomDataControllerInfo::RankByField(const TuiCustomDat
         int32_t Record = 0;
         bool Null = true;
     };
-    std::vector<TStoredValue> values(records.size());
-    for (size_t position = 0; position < records.size(); ++position) {
-        TStoredValue& value = values[position];
-        value.Record = records[position];
-        value.Null = storage.ReadValuePointer(value.Record, *valueDef, value.Reference);
-    }
     return RankEntries(
-        std::move(values), recordCount,
+        records.size(), recordCount,
+        [&records, &storage, valueDef](size_t position) {
+            TStoredValue value;
+            value.Record = records[position];
+            value.Null = storage.ReadValuePointer(value.Record, *valueDef, value.Reference);
+            return value;
+        },
         [valueDef](const TStoredValue& a, const TStoredValue& b) {
             return valueDef->CompareValues(a.Null, b.Null, a.Reference, b.Reference);
         },

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -53,24 +54,24 @@ void SortRecordIndexes(std::vector<TEntry>& records, Compare&& compare) {
     }
 }
 
-// Ranks by a search among the distinct values found so far while they are few (a grouping field): each entry then
-// costs a few comparisons with values near in memory. False, with ranks untouched, once they are more than
-// maxDistinct.
-template <class TEntry, class Compare, class RecordOf>
-bool RankEntriesAmongFewValues(const std::vector<TEntry>& entries, Compare& compare, RecordOf& recordOf,
+// Ranks by a search among the distinct values found so far while they are few (a grouping field): each entry is
+// read, compared with a few values near in memory and left; only the ranks are written, so a list of hundreds of
+// thousands of records takes no buffer of its entries (megabytes of fresh memory, which under Wine fault in page by
+// page). False once they are more than maxDistinct, with the ranks of some of the entries' records written.
+template <class ReadEntry, class Compare, class RecordOf>
+bool RankEntriesAmongFewValues(size_t count, ReadEntry& readEntry, Compare& compare, RecordOf& recordOf,
                                size_t maxDistinct, std::vector<int32_t>& ranks) {
-    std::vector<size_t> distinct; // the position of an entry of each distinct value, in the values' order
-    // The position of the entry standing for each entry's value; reserved, not filled: most lists of many values end
-    // the search after a few entries, and the untouched room costs no memory.
-    std::vector<size_t> sameAs;
-    sameAs.reserve(entries.size());
-    for (size_t position = 0; position < entries.size(); ++position) {
+    using TEntry = std::remove_cvref_t<decltype(readEntry(size_t{0}))>;
+    std::vector<TEntry> distinct; // an entry of each distinct value, in the values' order
+    std::vector<int32_t> foundAs; // the number each of them was found as, counted from 1: 0 marks no entry
+    for (size_t position = 0; position < count; ++position) {
+        const TEntry entry = readEntry(position);
         size_t low = 0;
         size_t high = distinct.size();
         int order = 1;
         while (low < high) {
             const size_t middle = (low + high) / 2;
-            order = compare(entries[position], entries[distinct[middle]]);
+            order = compare(entry, distinct[middle]);
             if (order == 0) {
                 low = middle;
                 break;
@@ -81,30 +82,37 @@ bool RankEntriesAmongFewValues(const std::vector<TEntry>& entries, Compare& comp
             if (distinct.size() == maxDistinct) {
                 return false;
             }
-            distinct.insert(distinct.begin() + static_cast<std::ptrdiff_t>(low), position);
+            distinct.insert(distinct.begin() + static_cast<std::ptrdiff_t>(low), entry);
+            foundAs.insert(foundAs.begin() + static_cast<std::ptrdiff_t>(low), static_cast<int32_t>(distinct.size()));
         }
-        sameAs.push_back(distinct[low]);
+        ranks[static_cast<size_t>(recordOf(entry))] = foundAs[low];
     }
-    std::vector<int32_t> rankAt(entries.size());
-    for (size_t rank = 0; rank < distinct.size(); ++rank) {
-        rankAt[distinct[rank]] = static_cast<int32_t>(rank);
+    std::vector<int32_t> rankOfFound(distinct.size() + 1);
+    for (size_t rank = 0; rank < foundAs.size(); ++rank) {
+        rankOfFound[static_cast<size_t>(foundAs[rank])] = static_cast<int32_t>(rank);
     }
-    for (size_t position = 0; position < entries.size(); ++position) {
-        ranks[static_cast<size_t>(recordOf(entries[position]))] = rankAt[sameAs[position]];
+    for (int32_t& rank : ranks) {
+        rank = rankOfFound[static_cast<size_t>(rank)];
     }
     return true;
 }
 
 // The rank of each entry's record in compare's order, indexed by record index (0 to recordCount - 1): entries
-// compare calls equal share a rank; records without an entry keep 0. The entries are taken in storage order (by
-// record), where the first steps compare values that lie near each other; the ranks do not depend on it.
-template <class TEntry, class Compare, class RecordOf>
-std::vector<int32_t> RankEntries(std::vector<TEntry> entries, int32_t recordCount, Compare&& compare,
+// compare calls equal share a rank; records without an entry keep 0. readEntry(position) reads the entry at each
+// position up to count, in storage order (by record), where the first steps compare values that lie near each other;
+// the ranks do not depend on it.
+template <class ReadEntry, class Compare, class RecordOf>
+std::vector<int32_t> RankEntries(size_t count, int32_t recordCount, ReadEntry&& readEntry, Compare&& compare,
                                  RecordOf&& recordOf) {
     constexpr size_t FewDistinctValues = 64;
     std::vector<int32_t> ranks(static_cast<size_t>(recordCount));
-    if (RankEntriesAmongFewValues(entries, compare, recordOf, FewDistinctValues, ranks)) {
+    if (RankEntriesAmongFewValues(count, readEntry, compare, recordOf, FewDistinctValues, ranks)) {
         return ranks;
+    }
+    std::vector<std::remove_cvref_t<decltype(readEntry(size_t{0}))>> entries;
+    entries.reserve(count);
+    for (size_t position = 0; position < count; ++position) {
+        entries.push_back(readEntry(position));
     }
     SortRecordIndexes(entries, compare);
     int32_t rank = 0;

@@ -2,6 +2,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/graphics/uiTextWidths.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/filter/uiFilterValueList.h"
 #include "ui/editors/choice/uiButton.h"
@@ -29,6 +30,12 @@ bool TuiGridFilterPopupListBox::IsSeparator(int32_t index) const {
 
 bool TuiGridFilterPopupListBox::IsItemCheckable(int32_t index) const {
     return FFilterPopup.IsEntryCheckable(index);
+}
+
+int32_t TuiGridFilterPopupListBox::WidestLineWidth(TuiTextWidths& widths) {
+    // The lines are the popup's entries only once it has made them.
+    return Count() == FFilterPopup.ValueList().GetCount() ? FFilterPopup.WidestLineWidth(widths)
+                                                          : TuiGridPopupListBox::WidestLineWidth(widths);
 }
 
 // Two lines two pixels apart across the line, the upper one just above its middle.
@@ -182,6 +189,19 @@ void TuiGridFilterPopup::MakeEntries() {
 rtl::UnicodeStringView TuiGridFilterPopup::LineText(int32_t index) const {
     return FChangedTexts.empty() ? FValueList->GetDisplayText(index)
                                  : rtl::UnicodeStringView(FChangedTexts[static_cast<size_t>(index)]);
+}
+
+int32_t TuiGridFilterPopup::WidestLineWidth(TuiTextWidths& widths) const {
+    int32_t width = 0;
+    const auto measure = [&widths, &width](rtl::UnicodeStringView text) {
+        width = std::max(width, widths.Width(text));
+    };
+    if (FChangedTexts.empty()) {
+        FValueList->ForEachDisplayText(measure);
+    } else {
+        std::for_each(FChangedTexts.begin(), FChangedTexts.end(), measure);
+    }
+    return width;
 }
 
 void TuiGridFilterPopup::FillTexts() {

@@ -35,6 +35,7 @@ public:
 
 protected:
     bool IsItemCheckable(int32_t index) const override;
+    int32_t WidestLineWidth(TuiTextWidths& widths) override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     // A click on a line that can be ticked, outside its check box, chooses the line alone.
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
@@ -72,6 +73,8 @@ public:
 
     // Values, "(Blanks)" and date entries can be ticked.
     virtual bool IsEntryCheckable(int32_t index) const;
+    // The width of the widest line, the lines read where they are kept, in the order kept there.
+    int32_t WidestLineWidth(TuiTextWidths& widths) const;
     // The item may filter by several entries (its multi-select rule).
     virtual bool IsMultiSelect() const;
     // Ticks filter at once: multi-select with ColumnPopup.ApplyMultiSelectChanges fpacImmediately.

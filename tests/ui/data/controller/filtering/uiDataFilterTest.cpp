@@ -358,6 +358,23 @@ std::vector<std::string> EntriesOf(const TuiFilterValueList& list) {
 TEST(DataFilterValueList, ReadingTheRecordsKeepsWhatAddingEachValueKeeps) {
     const rtl::Variant nan = rtl::Variant(std::nan(""));
     const std::string longHead(20, 'k');
+    // More distinct texts than a column of a few values holds (at least 16, and one record in eight), so that every
+    // text is sorted: texts alike in their 12 or 16 first bytes, a zero byte, bytes above 127, empty, each read
+    // twice in a mixed order; and one more distinct text than such a column takes, coming only at the end.
+    std::vector<rtl::Variant> manyTexts;
+    for (int32_t round = 0; round < 2; ++round) {
+        for (int32_t index = 0; index < 20; ++index) {
+            const int32_t which = round == 0 ? index : (index * 7) % 20;
+            const std::string heads[] = {longHead.substr(0, 12), longHead, std::string("ab\0", 3), "\xb1\xe0", ""};
+            manyTexts.push_back(
+                rtl::Variant::FromAnsiString(heads[which % 5] + (which < 5 ? "" : std::string(1, char('a' + which)))));
+        }
+    }
+    std::vector<rtl::Variant> oneTooManyLast;
+    for (int32_t index = 0; index < 40; ++index) {
+        oneTooManyLast.push_back(Text(std::to_string(index % 16 * 3).c_str()));
+    }
+    oneTooManyLast.back() = Text("10");
     struct TCase {
         const char* Name;
         TuiValueTypeClass ValueType;
@@ -375,6 +392,9 @@ TEST(DataFilterValueList, ReadingTheRecordsKeepsWhatAddingEachValueKeeps) {
          &TuiStringValueType::Instance(),
          {Text("d"), Text("b"), Text("d"), Text("c"), Text("a"), Text("b")},
          3},
+        {"ANSI texts, every one sorted", &TuiStringValueType::Instance(), manyTexts},
+        {"ANSI texts, every one sorted, the first five distinct", &TuiStringValueType::Instance(), manyTexts, 5},
+        {"ANSI texts, one distinct text too many last", &TuiStringValueType::Instance(), oneTooManyLast},
         {"texts ignoring case",
          &TuiStringValueType::Instance(),
          {Text("abc"), Text("ABC"), Text("Abd"), Text("abD"), Text("aBc")},

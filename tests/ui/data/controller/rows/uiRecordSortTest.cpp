@@ -64,9 +64,16 @@ TEST(SortRecordIndexes, ASortedListTakesOneComparisonPerRunBoundary) {
 }
 
 TEST(RankEntries, EqualValuesShareARankAndTheRanksFollowTheOrderWithoutGaps) {
-    // Few distinct values take the search among them, many the sort; both give the same ranks.
-    for (const int32_t distinct : {1, 5, 64, 65, 900}) {
-        SCOPED_TRACE(distinct);
+    // Few distinct values take the search among them, many the sort; both give the same ranks, also when one value
+    // too many comes only with the last entry, after the search has ranked all the others.
+    struct TCase {
+        int32_t Distinct;
+        bool OneMoreLast;
+    };
+    for (const TCase& test :
+         {TCase{1, false}, TCase{5, false}, TCase{64, false}, TCase{64, true}, TCase{65, false}, TCase{900, false}}) {
+        const int32_t distinct = test.Distinct;
+        SCOPED_TRACE(testing::Message() << distinct << (test.OneMoreLast ? " and one more last" : ""));
         constexpr int32_t count = 2000;
         std::mt19937 random(static_cast<uint32_t>(distinct));
         std::vector<int32_t> keys(static_cast<size_t>(count));
@@ -79,8 +86,12 @@ TEST(RankEntries, EqualValuesShareARankAndTheRanksFollowTheOrderWithoutGaps) {
             listed.push_back(record);
         }
         std::shuffle(listed.begin(), listed.end(), random);
+        if (test.OneMoreLast) {
+            keys[static_cast<size_t>(listed.back())] = -49;
+        }
         const std::vector<int32_t> ranks = RankEntries(
-            listed, count, [&](int32_t a, int32_t b) { return (keys[a] > keys[b]) - (keys[a] < keys[b]); },
+            listed.size(), count, [&](size_t position) { return listed[position]; },
+            [&](int32_t a, int32_t b) { return (keys[a] > keys[b]) - (keys[a] < keys[b]); },
             [](int32_t record) { return record; });
         std::vector<int32_t> listedKeys;
         for (const int32_t record : listed) {

@@ -6,6 +6,7 @@
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/ui/grid/tableview/FruitGridSupport.h"
+#include "ui/grid/customtable/filtering/uiGridFilterValueList.h"
 #include "ui/grid/customtable/items/uiCustomGridTableItemOptions.h"
 
 #include <algorithm>
@@ -131,6 +132,57 @@ TEST_F(GridFilterPopupEntriesTest, TheLinesShowTheTextsTheItemMakesOfTheEntries)
 
     ui_test::TypeText(u"cherry,");
     EXPECT_EQ(List().ItemIndex(), cherry) << "searched in the changed text";
+}
+
+// The list is as wide as its widest line wherever that line's value was read and sorted to, and only the entries the
+// list holds count: a value the item's OnGetFilterValues takes out leaves no width behind, an entry it adds has its
+// own.
+TEST_F(GridFilterPopupEntriesTest, TheListIsAsWideAsTheWidestLineItShows) {
+    const std::u16string longText = u"Cherry, the sour ones from the north orchard";
+    Fruit().Options().SetFilteringPopupMultiSelect(false);
+    const auto listWidth = [this](const std::vector<std::u16string>& records, TuiGridGetFilterValuesEvent handler) {
+        SetRecords(records);
+        Fruit().SetOnGetFilterValues(std::move(handler));
+        PressFilterButton();
+        ui_test::ProcessPendingMessages();
+        EXPECT_TRUE(Popup().IsShown());
+        const int32_t width = List().Width();
+        Popup().CloseUp();
+        return width;
+    };
+    const std::vector<std::u16string> plainRecords = {u"Apple", u"Banana", u"Cherry", u"Apple"};
+    const int32_t plainWidth = listWidth(plainRecords, nullptr);
+    const int32_t longWidth = listWidth({u"Apple", u"Banana", longText, u"Cherry"}, nullptr);
+    ASSERT_GT(longWidth, plainWidth + 50);
+
+    const auto takeOutLong = [longText](TuiCustomGridTableItem&, TuiGridFilterValueList& valueList) {
+        for (int32_t index = 0; index < valueList.GetCount(); ++index) {
+            if (valueList.GetDisplayText(index) == longText) {
+                valueList.DeleteItem(index);
+                return;
+            }
+        }
+    };
+    const auto addLong = [longText](TuiCustomGridTableItem&, TuiGridFilterValueList& valueList) {
+        valueList.AddValueEntry(fviValue, rtl::Variant(longText.c_str()), longText, true);
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<std::u16string> Records;
+        TuiGridGetFilterValuesEvent Handler;
+        int32_t Width;
+    };
+    const TCase cases[] = {
+        {"the long value read first", {longText, u"Apple", u"Banana", u"Cherry"}, nullptr, longWidth},
+        {"the long value read last", {u"Banana", u"Cherry", u"Apple", longText}, nullptr, longWidth},
+        {"the long value read twice", {longText, u"Apple", longText, u"Cherry"}, nullptr, longWidth},
+        {"the long value taken out", {u"Apple", longText, u"Banana", u"Cherry"}, takeOutLong, plainWidth},
+        {"a long entry added", plainRecords, addLong, longWidth},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        EXPECT_EQ(listWidth(test.Records, test.Handler), test.Width);
+    }
 }
 
 } // namespace
