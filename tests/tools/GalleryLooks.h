@@ -48,13 +48,15 @@ void ApplyGalleryLook(TLookAndFeel& lookAndFeel, const TGalleryLook& look) {
     lookAndFeel.SetSkinName(look.Skin);
 }
 
-// Shows a main form with the caption, filled by fill, until its window is closed.
+// Shows a main form with the caption, filled by fill, until its window is closed; the form goes then, while the
+// libraries its controls stand on are still there (the application, which owns it, lives until the program ends).
 inline int RunGalleryForm(rtl::UnicodeStringView caption, const std::function<void(vcl::TForm&)>& fill) {
     vcl::Application().Initialize();
     auto* form = vcl::Application().CreateForm<vcl::TForm>();
     form->SetCaption(caption);
     fill(*form);
     vcl::Application().Run();
+    rtl::TComponent::Free(form);
     return 0;
 }
 

@@ -589,6 +589,11 @@ void TuiCustomTabControl::ClearFocusedTab(const TuiTab& tab) {
 // Style and painter.
 
 void TuiCustomTabControl::ChoosePainterOfLookAndFeel() {
+    // A control that outlives the styles (freed after the unit shut down) keeps its painter: the look changes its
+    // going brings, a master look and feel gone before it, reach it inside destructors, which must not raise.
+    if (FPainter && !PCPaintersFactory()) {
+        return;
+    }
     const TuiPCPainterClass painterClass = FindPCPainterClass(GetPCDefaultStyle(LookAndFeel()));
     if (!FPainter || &FPainter->ClassType() != painterClass) {
         CreatePainter(painterClass);
