@@ -52,6 +52,8 @@ void ApplyGalleryLook(TLookAndFeel& lookAndFeel, const TGalleryLook& look) {
 // libraries its controls stand on are still there (the application, which owns it, lives until the program ends).
 inline int RunGalleryForm(rtl::UnicodeStringView caption, const std::function<void(vcl::TForm&)>& fill) {
     vcl::Application().Initialize();
+    // The caption of the error boxes too.
+    vcl::Application().SetTitle(caption);
     auto* form = vcl::Application().CreateForm<vcl::TForm>();
     form->SetCaption(caption);
     fill(*form);
