@@ -40,12 +40,21 @@ inline const TGalleryLook& GalleryLookNamed(std::string_view name) {
     return GalleryLooks[0];
 }
 
-// Sets the look on a control's look-and-feel, or on the root through a TuiLookAndFeelController.
+// Sets the look on a control's look-and-feel.
 template <class TLookAndFeel>
 void ApplyGalleryLook(TLookAndFeel& lookAndFeel, const TGalleryLook& look) {
     lookAndFeel.SetKind(look.Kind);
     lookAndFeel.SetNativeStyle(look.Native);
     lookAndFeel.SetSkinName(look.Skin);
+}
+
+// Puts the look on the root (which a TuiLookAndFeelController keeps while it exists) in one change: set value by value,
+// a kind and a skin would restyle every control of the window twice, the first time in a look that is neither the old
+// nor the new one.
+inline void ApplyGalleryLookToRoot(const TGalleryLook& look) {
+    ui::TuiLookAndFeel values(nullptr);
+    ApplyGalleryLook(values, look);
+    ui::RootLookAndFeel()->Assign(&values);
 }
 
 // Shows a main form with the caption, filled by fill, until its window is closed; the form goes then, while the
