@@ -23,11 +23,14 @@
 // the argument "master" only that run and the list view's run.
 // Values set one at a time through the data controller into the shown records, each painted before the next (with
 // the argument "edit" only that); with the argument "details" alone, a value set in each of 200 expanded details.
-// Then the tour's sorting and regrouping (GridSortBench.cpp; with the argument "sort" only that), and its filtering
+// Then the tour's sorting and regrouping (GridSortBench.cpp; with the argument "sort" only that), and its look bar
+// over the grid (GridLookBench.cpp; with the argument "look" only that), and its filtering
 // (GridFilterBench.cpp; with the argument "filtering" only that).
 // A timing, never a test: it asserts nothing and prints a table.
 
+#include "app/main/ProgramUnits.h"
 #include "bench/GridFilterBench.h"
+#include "bench/GridLookBench.h"
 #include "bench/GridSortBench.h"
 #include "bench/HeapCounter.h"
 #include "bench/WindowsBenchSupport.h"
@@ -35,13 +38,10 @@
 #include "tests/tools/TourSalesRecords.h"
 #include "ui/core/controls/control/uiControlScrollBars.h"
 #include "ui/core/graphics/uiCanvas.h"
-#include "ui/core/uiCoreUnits.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/dropdown/blob/uiBlobEditProperties.h"
 #include "ui/editors/dropdown/imagecombobox/uiImageComboBoxProperties.h"
-#include "ui/editors/framework/uiEditFrameworkUnit.h"
-#include "ui/editors/uiDefaultEditors.h"
 #include "ui/grid/control/uiCustomGrid.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
@@ -53,7 +53,6 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
-#include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/forms/Form.h"
 
@@ -690,12 +689,15 @@ void RunWholeBench() {
     RunDropDowns();
     bench::RunGridSortBench(Runs);
     bench::RunGridFilterBench(Runs);
+    bench::RunGridLookBench(Runs);
 }
 
 // The part of the bench a command-line word names, or the whole bench without one.
 void RunBench(std::string_view part) {
     if (part == "sort") {
         bench::RunGridSortBench(Runs);
+    } else if (part == "look") {
+        bench::RunGridLookBench(Runs);
     } else if (part == "edit") {
         RunEditsBench(RunValueEdits, "a value set and painted: wall, cpu");
     } else if (part == "details") {
@@ -711,12 +713,12 @@ void RunBench(std::string_view part) {
     }
 }
 
+// The units the program starts, which the tour's pages need.
 int main(int argc, char** argv) {
-    const bench::TEditorBenchUnits units(ICC_LISTVIEW_CLASSES);
-    ui::InitializeGridUnit();
-    ui::InitializeDefaultEditorsUnit();
+    INITCOMMONCONTROLSEX peers{sizeof(peers), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&peers);
+    app::InitializeProgramUnits();
     RunBench(argc > 1 ? std::string_view(argv[1]) : std::string_view());
-    ui::FinalizeDefaultEditorsUnit();
-    ui::FinalizeGridUnit();
+    app::FinalizeProgramUnits();
     return 0;
 }

@@ -51,12 +51,12 @@ inline TFormPtr NewBenchForm(int width, int height) {
     return form;
 }
 
-// The platform's common controls of the classes given (the peers), the UI core and the editor framework, started
-// for the guard's life and stopped in the reverse order.
+// The platform's standard common controls (the peers), the UI core and the editor framework, started for the guard's
+// life and stopped in the reverse order.
 class TEditorBenchUnits {
 public:
-    explicit TEditorBenchUnits(DWORD commonControlClasses = ICC_STANDARD_CLASSES) {
-        INITCOMMONCONTROLSEX init{sizeof(init), commonControlClasses};
+    TEditorBenchUnits() {
+        INITCOMMONCONTROLSEX init{sizeof(init), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&init);
         ui::InitializeUICore();
         ui::InitializeEditFrameworkUnit();

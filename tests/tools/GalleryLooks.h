@@ -40,7 +40,7 @@ inline const TGalleryLook& GalleryLookNamed(std::string_view name) {
     return GalleryLooks[0];
 }
 
-// Sets the look on a control's look-and-feel, or on the root through a TuiLookAndFeelController.
+// Sets the look on a control's look-and-feel.
 template <class TLookAndFeel>
 void ApplyGalleryLook(TLookAndFeel& lookAndFeel, const TGalleryLook& look) {
     lookAndFeel.SetKind(look.Kind);
@@ -48,13 +48,26 @@ void ApplyGalleryLook(TLookAndFeel& lookAndFeel, const TGalleryLook& look) {
     lookAndFeel.SetSkinName(look.Skin);
 }
 
-// Shows a main form with the caption, filled by fill, until its window is closed.
+// Puts the look on the root (which a TuiLookAndFeelController keeps while it exists) in one change: set value by value,
+// a kind and a skin would restyle every control of the window twice, the first time in a look that is neither the old
+// nor the new one.
+inline void ApplyGalleryLookToRoot(const TGalleryLook& look) {
+    ui::TuiLookAndFeel values(nullptr);
+    ApplyGalleryLook(values, look);
+    ui::RootLookAndFeel()->Assign(&values);
+}
+
+// Shows a main form with the caption, filled by fill, until its window is closed; the form goes then, while the
+// libraries its controls stand on are still there (the application, which owns it, lives until the program ends).
 inline int RunGalleryForm(rtl::UnicodeStringView caption, const std::function<void(vcl::TForm&)>& fill) {
     vcl::Application().Initialize();
+    // The caption of the error boxes too.
+    vcl::Application().SetTitle(caption);
     auto* form = vcl::Application().CreateForm<vcl::TForm>();
     form->SetCaption(caption);
     fill(*form);
     vcl::Application().Run();
+    rtl::TComponent::Free(form);
     return 0;
 }
 

@@ -167,7 +167,13 @@ protected:
             return false;
         });
     }
+    // Closed by its close box as a user closes it, the tour ends by itself with exit code 0: a failure on the way out
+    // (an exception from a control freed after its library) ends a program through terminate with code 3.
     static void TearDownTestSuite() {
+        if (Program && Window && IsWindowVisible(Window)) {
+            ClickCloseBox(Window);
+            EXPECT_EQ(Program->WaitForExit(), 0u) << "the tour's exit code after its close box";
+        }
         Program.reset();
         Window = nullptr;
     }

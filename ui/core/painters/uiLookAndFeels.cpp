@@ -8,12 +8,30 @@
 #include "ui/core/painters/looks/uiUltraFlatPainter.h"
 #include "ui/core/painters/uiSystemPaletteNotifier.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace ui {
 
 namespace {
 
 TuiLookAndFeel* Root = nullptr;
 int32_t RootControllerCount = 0;
+int32_t RootChangeDepth = 0;
+std::vector<std::pair<const void*, std::function<void()>>> ActionsAfterRootChange;
+
+// The root's change ends: the outermost end runs the actions put off until then.
+void EndRootChange() {
+    if (--RootChangeDepth != 0) {
+        return;
+    }
+    while (!ActionsAfterRootChange.empty()) {
+        const std::function<void()> action = std::move(ActionsAfterRootChange.front().second);
+        ActionsAfterRootChange.erase(ActionsAfterRootChange.begin());
+        action();
+    }
+}
 
 bool IsController(IuiLookAndFeelClient* client) {
     return dynamic_cast<TuiLookAndFeelController*>(client->GetObject()) != nullptr;
@@ -27,6 +45,22 @@ rtl::TInterfacePtr<IuiLookAndFeelClient> ClientOf(rtl::TPersistent* listener) {
 
 TuiLookAndFeel* RootLookAndFeel() {
     return Root;
+}
+
+void RunAfterRootLookAndFeelChange(const void* owner, std::function<void()> action) {
+    if (RootChangeDepth == 0) {
+        action();
+        return;
+    }
+    const auto waiting = std::find_if(ActionsAfterRootChange.begin(), ActionsAfterRootChange.end(),
+                                      [owner](const auto& entry) { return entry.first == owner; });
+    if (waiting == ActionsAfterRootChange.end()) {
+        ActionsAfterRootChange.emplace_back(owner, std::move(action));
+    }
+}
+
+void ForgetRootLookAndFeelChangeAction(const void* owner) {
+    std::erase_if(ActionsAfterRootChange, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 bool AreSkinsAllowed() {
@@ -293,6 +327,22 @@ void TuiLookAndFeel::Changed(TuiLookAndFeelValues changed) {
     if ((changed.IsEmpty() && FCurrentState.SkinsAllowed == AreSkinsAllowed()) || FDestroying) {
         return;
     }
+    if (!FIsRoot) {
+        TellOfChange(changed);
+        return;
+    }
+    // Even a listener that raises leaves no control waiting for the end.
+    ++RootChangeDepth;
+    try {
+        TellOfChange(changed);
+    } catch (...) {
+        EndRootChange();
+        throw;
+    }
+    EndRootChange();
+}
+
+void TuiLookAndFeel::TellOfChange(TuiLookAndFeelValues changed) {
     RecalculateState();
     FCurrentState.Painter = PainterForObjectTypes({});
     UpdateRegistryListening();

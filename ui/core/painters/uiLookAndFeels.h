@@ -144,6 +144,8 @@ private:
     bool TakesMaster(const TuiLookAndFeel* master) const;
     // Leaves the present master's listeners for master's (the root's for nullptr), telling nobody.
     void ReplaceMaster(TuiLookAndFeel* master);
+    // Changed's work, which the root brackets so that the actions put off until its end run then.
+    void TellOfChange(TuiLookAndFeelValues changed);
     void SavePreviousState();
     void NotifyChangesSincePrevious();
     void UpdateRegistryListening();
@@ -196,6 +198,12 @@ TuiCustomLookAndFeelPainterClass LookAndFeelPainterOfKind(TuiLookAndFeelKind kin
 
 // The root look-and-feel; nullptr outside the UI core's start-up and shut-down.
 TuiLookAndFeel* RootLookAndFeel();
+// While the root tells of a change, a control hears of it more than once (its own notice, and its parent moving it as
+// the parent takes the new look): one that lays itself out on each can put that off until every control knows the
+// new look. Runs action then, or at once when the root is not telling of a change; owner's action waits only once.
+void RunAfterRootLookAndFeelChange(const void* owner, std::function<void()> action);
+// Drops owner's waiting action (an owner that goes before the root's change ends).
+void ForgetRootLookAndFeelChangeAction(const void* owner);
 // The flag a look-and-feel's skin painter depends on; always true in this system.
 bool AreSkinsAllowed();
 

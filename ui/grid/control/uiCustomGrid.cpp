@@ -33,6 +33,7 @@ TuiCustomGrid::TuiCustomGrid(rtl::TComponent* owner)
 }
 
 TuiCustomGrid::~TuiCustomGrid() {
+    ForgetRootLookAndFeelChangeAction(this);
     Destroying();
     FChanges.SetDestroying();
     FViewInfo.reset();
@@ -64,7 +65,22 @@ void TuiCustomGrid::SizeChanged() {
     if (ComponentState().Contains(rtl::TComponentState::csLoading)) {
         return;
     }
+    HoldChangesThroughRootLookChange();
     AddChange(std::make_unique<TuiGridSizeChange>(nullptr, false, false));
+}
+
+// A look put on the root reaches the grid both as its own notice and as a move by a parent taking the new look: the
+// changes wait for the end of it, so that the grid is laid out once, in the new look.
+void TuiCustomGrid::HoldChangesThroughRootLookChange() {
+    if (FHoldingChangesForLook) {
+        return;
+    }
+    FHoldingChangesForLook = true;
+    BeginUpdate();
+    RunAfterRootLookAndFeelChange(this, [this] {
+        FHoldingChangesForLook = false;
+        EndUpdate();
+    });
 }
 
 bool TuiCustomGrid::TabsDependOnData() const {

@@ -149,11 +149,13 @@ private:
 
     // The window that has the focus is the grid's or one inside it.
     bool HoldsFocusedWindow() const;
+    void HoldChangesThroughRootLookChange();
     TuiCustomGridView* FocusSubstitute(const TuiCustomGridView* previous) const;
     void ChangeFocusedView(TuiCustomGridView* previous, TuiCustomGridView* gridView);
     void TakeFocus();
 
     TuiGridChangeQueue FChanges;
+    bool FHoldingChangesForLook = false;
     TuiNavigatorControlNotifier FNavigatorNotifier;
     TuiGridNotifications FNotifications;
     std::unique_ptr<TuiGridNavigator> FNavigator; // made on first request

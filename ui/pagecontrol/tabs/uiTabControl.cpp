@@ -589,6 +589,11 @@ void TuiCustomTabControl::ClearFocusedTab(const TuiTab& tab) {
 // Style and painter.
 
 void TuiCustomTabControl::ChoosePainterOfLookAndFeel() {
+    // A control that outlives the styles (freed after the unit shut down) keeps its painter: the look changes its
+    // going brings, a master look and feel gone before it, reach it inside destructors, which must not raise.
+    if (FPainter && !PCPaintersFactory()) {
+        return;
+    }
     const TuiPCPainterClass painterClass = FindPCPainterClass(GetPCDefaultStyle(LookAndFeel()));
     if (!FPainter || &FPainter->ClassType() != painterClass) {
         CreatePainter(painterClass);
@@ -647,7 +652,12 @@ void TuiCustomTabControl::ChangeScale(int32_t multiplier, int32_t divisor) {
     TuiControl::ChangeScale(multiplier, divisor);
 }
 
+// Only a window just made is laid out: asked again to show (a grid's paint does so each time), one that has its
+// window is already laid out, and a layout would paint it once more.
 void TuiCustomTabControl::CreateHandle() {
+    if (HandleAllocated()) {
+        return;
+    }
     TuiControl::CreateHandle();
     RecalculateLayout();
     Realign();

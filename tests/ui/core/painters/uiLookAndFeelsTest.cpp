@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -231,6 +232,36 @@ TEST_F(uiLookAndFeel, AssignedValuesWrittenAtOnceTellOneChange) {
     EXPECT_EQ(changes, (std::vector<TuiLookAndFeelValues>{{lfvKind, lfvSkinName}}));
     lookAndFeel.ResetAssignedValues();
     EXPECT_EQ(changes.size(), 1U);
+}
+
+// Work put off during a change of the root runs once, after every listener heard of it, even when a listener raised;
+// outside a change it runs at once, and an owner that goes drops what it put off.
+TEST_F(uiLookAndFeel, WorkPutOffUntilTheRootsChangeRunsOnceAtItsEnd) {
+    std::vector<std::string> order;
+    RunAfterRootLookAndFeelChange(this, [&order] { order.push_back("at once"); });
+    EXPECT_EQ(order, std::vector<std::string>{"at once"});
+
+    order.clear();
+    TClientPersistent first;
+    TClientPersistent second;
+    TClientPersistent gone;
+    first.OnChange = [&order, &first, &gone](TuiLookAndFeel*) {
+        order.push_back("first");
+        RunAfterRootLookAndFeelChange(&first, [&order] { order.push_back("first's work"); });
+        RunAfterRootLookAndFeelChange(&first, [&order] { order.push_back("first's work again"); });
+        RunAfterRootLookAndFeelChange(&gone, [&order] { order.push_back("gone's work"); });
+        ForgetRootLookAndFeelChangeAction(&gone);
+    };
+    second.OnChange = [&order](TuiLookAndFeel*) {
+        order.push_back("second");
+        throw rtl::Exception(u"listener failed");
+    };
+    RootLookAndFeel()->AddListener(&first);
+    RootLookAndFeel()->AddListener(&second);
+    EXPECT_THROW(RootLookAndFeel()->SetKind(lfOffice11), rtl::Exception);
+    RootLookAndFeel()->RemoveListener(&first);
+    RootLookAndFeel()->RemoveListener(&second);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "first's work"}));
 }
 
 TEST_F(uiLookAndFeel, ListenersThatLeaveWhileToldSkipNobodyAndStrangersAreNotListed) {

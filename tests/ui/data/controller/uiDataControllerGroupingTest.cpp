@@ -1,5 +1,6 @@
 #include "ControllerTestSupport.h"
 #include "ui/core/objects/uxException.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/rows/uiDataControllerLocate.h"
@@ -9,7 +10,9 @@
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -51,7 +54,7 @@ protected:
         return rows;
     }
 
-    void GroupBy(std::initializer_list<int32_t> items) {
+    void GroupBy(const std::vector<int32_t>& items) {
         FController.BeginUpdate();
         FController.Groups().ClearGrouping();
         int32_t level = 0;
@@ -139,6 +142,62 @@ TEST_F(ControllerGrouping, CollapsingTheGroupOfTheFocusedRowFocusesTheGroupRow) 
     FController.Groups().FullExpand();
     EXPECT_EQ(FController.GetRowCount(), 13);
     EXPECT_EQ(FController.GetFocusedRowIndex(), 3);
+}
+
+// A focused group row stays focused and collapsed when sorting, or clearing a filter, gives its group another first
+// record: the focus follows the group row, not that record into the group.
+TEST_F(ControllerGrouping, AFocusedCollapsedGroupRowStaysFocusedAndCollapsedWhenItsFirstRecordChanges) {
+    struct TCase {
+        const char* Name;
+        std::vector<int32_t> Grouping;
+        std::function<void(TTestDataController&)> Prepare;
+        int32_t FocusedRow;
+        Texts FocusedBefore;
+        std::function<void(TTestDataController&)> Change;
+        Texts After;
+    };
+    const auto sortByNumberDescending = [](TTestDataController& controller) {
+        controller.ChangeSortOrder(0, soDescending);
+    };
+    const auto expandNorth = [](TTestDataController& controller) {
+        controller.Groups().SetRowExpansion(1, true, false);
+    };
+    const TCase cases[] = {
+        {"sorted, a top group", {1}, {}, 1, {"0:3", "0:0", "0:1"}, sortByNumberDescending, {"0:3", "0:5", "0:4"}},
+        {"sorted, a nested group",
+         {1, 2},
+         expandNorth,
+         3,
+         {"0:3", "0+:2", "1:2", "1:0", "0:1"},
+         sortByNumberDescending,
+         {"0:3", "0+:2", "1:2", "1:5", "0:4"}},
+        {"a filter cleared",
+         {1},
+         [](TTestDataController& controller) {
+             controller.Filter().AddItem(nullptr, controller.GetItem(0), fokNotEqual, Variant(0), u"0");
+             controller.Filter().SetActive(true);
+         },
+         1,
+         {"0:3", "0:2", "0:1"},
+         [](TTestDataController& controller) { controller.Filter().ClearConditions(); },
+         {"0:3", "0:0", "0:1"}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TTestDataController& controller = FController;
+        controller.Filter().ClearConditions();
+        controller.ChangeSortOrder(0, soNone);
+        GroupBy(test.Grouping);
+        controller.Groups().FullCollapse();
+        if (test.Prepare) {
+            test.Prepare(controller);
+        }
+        controller.ChangeFocusedRowIndex(test.FocusedRow);
+        ASSERT_EQ(RowsText(), test.FocusedBefore);
+        test.Change(controller);
+        EXPECT_EQ(RowsText(), test.After);
+        EXPECT_EQ(controller.GetFocusedRowIndex(), test.FocusedRow);
+    }
 }
 
 TEST_F(ControllerGrouping, RegroupingByTheSameFieldsKeepsTheExpandedGroupsAndOtherFieldsLoseThem) {

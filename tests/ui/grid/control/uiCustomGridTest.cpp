@@ -15,6 +15,8 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 #include "ui/grid/view/uiGridViewOptions.h"
 #include "ui/grid/view/uiGridViewStyles.h"
+#include "ui/pagecontrol/tabs/uiPageControl.h"
+#include "ui/pagecontrol/tabs/uiTabSheet.h"
 #include "vcl/forms/FormLoader.h"
 
 #include <functional>
@@ -409,6 +411,44 @@ TEST_F(GridTest, AGridWideSizeChangeDropsAViewsLayoutChange) {
     Grid->SizeChanged();
     view->EndUpdate();
     EXPECT_EQ(LaidOut, std::vector<TuiCustomGridView*>{nullptr});
+}
+
+// A grid on a page, its look following the root: the page control, told first, moves the grid as its tabs take
+// the new look's height, and the grid then hears of the look itself. It lays itself out once, in the new look, not
+// first in the old look for the move and again for the look.
+TEST_F(GridTest, ARootLookChangeLaysAGridOnAPageOutOnceInTheNewLook) {
+    struct TCase {
+        TuiLookAndFeelKind From;
+        TuiLookAndFeelKind To;
+    };
+    const TCase cases[] = {{lfStandard, lfFlat}, {lfFlat, lfUltraFlat}, {lfOffice11, lfStandard}};
+    new TuiLookAndFeelController(Form.get());
+    auto* pages = new TuiPageControl(Form.get());
+    pages->SetAlign(vcl::alClient);
+    pages->SetParent(Form.get());
+    auto* sheet = new TuiTabSheet(Form.get());
+    sheet->SetCaption(u"Sales");
+    sheet->SetPageControl(pages);
+    Grid->SetParent(sheet);
+    Grid->SetAlign(vcl::alClient);
+    AddViewLevel();
+    std::vector<TuiCustomLookAndFeelPainterClass> layoutLooks;
+    Grid->SetOnLayoutChanged([&layoutLooks](TuiCustomGrid& grid, TuiCustomGridView* view) {
+        if (view == nullptr) {
+            layoutLooks.push_back(grid.LookAndFeel().ActivePainter());
+        }
+    });
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.To));
+        RootLookAndFeel()->SetKind(test.From);
+        ui_test::ProcessPendingMessages();
+        layoutLooks.clear();
+        TuiLookAndFeel look(nullptr);
+        look.SetKind(test.To);
+        RootLookAndFeel()->Assign(&look);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(layoutLooks, std::vector<TuiCustomLookAndFeelPainterClass>{LookAndFeelPainterOfKind(test.To)});
+    }
 }
 
 TEST_F(GridTest, TranslatedLibraryTextsLayTheGridOutAgain) {

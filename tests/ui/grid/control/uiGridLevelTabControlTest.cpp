@@ -8,6 +8,7 @@
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/GeometryPrinting.h"
+#include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "ui/core/graphics/uiCanvas.h"
@@ -322,6 +323,19 @@ TEST_F(GridTopLevelTabsTest, TheFrameIsDrawnInItsWidthAndColourAndPaintingTwiceG
     const std::vector<uint32_t> first = surface.Pixels();
     ui_test::PaintControl(*Grid, surface);
     EXPECT_EQ(surface.Pixels(), first);
+}
+
+// The grid's paint makes sure the strip shows; a strip already shown is not laid out and invalidated again, which
+// painted it a second time after every paint of the grid (a look switched, a row scrolled).
+TEST_F(GridTopLevelTabsTest, APaintOfTheGridLeavesAShownStripPainted) {
+    AddThreeLevels();
+    ShowTabs(dtpTop);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(IsWindowVisible(Strip().Handle()));
+    ASSERT_FALSE(GetUpdateRect(Strip().Handle(), nullptr, FALSE));
+    ui_test::TDibSurface surface(Grid->Width(), Grid->Height());
+    ui_test::PaintControl(*Grid, surface);
+    EXPECT_FALSE(GetUpdateRect(Strip().Handle(), nullptr, FALSE));
 }
 
 TEST_F(GridTopLevelTabsTest, TheRootLevelsOptionsLeaveTheTopSiteWithoutAFrameWhileAChildLevelHasOne) {

@@ -5,6 +5,7 @@
 
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
 #include "ui/core/objects/uxException.h"
+#include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/pagecontrol/painters/uiPCFlatPainter.h"
 #include "ui/pagecontrol/painters/uiPCTabsPainter.h"
 
@@ -70,6 +71,23 @@ TEST(uiPCPaintersFactory, WithoutStylesThereIsNoFactoryAndANewControlRaises) {
     } catch (const EuxException& error) {
         EXPECT_EQ(error.Message(), u"TuiPCPaintersFactory.GetDefaultStyleID: There are no styles registered");
     }
+}
+
+// A control that outlives the styles (a form freed after the libraries shut down) keeps its painter through the look
+// changes on the way out, among them the fall back to the root when its master look and feel goes first (as a grid's
+// goes before the tabs of its details), and goes without raising.
+TEST(uiPCPaintersFactory, AControlOutlivingTheStylesKeepsItsPainterThroughLookChangesAndGoesQuietly) {
+    auto master = std::make_unique<TuiLookAndFeel>(nullptr);
+    master->SetKind(lfStandard);
+    std::unique_ptr<TuiTabControl, rtl::TComponentDeleter> control(new TuiTabControl(nullptr));
+    control->LookAndFeel().SetMaster(master.get());
+    const TuiPCPainterClass painter = &control->Painter().ClassType();
+    const TStylesWithdrawn withdrawn;
+    EXPECT_NO_THROW(master->SetKind(lfFlat));
+    EXPECT_NO_THROW(master.reset());
+    EXPECT_EQ(control->LookAndFeel().Kind(), lfUltraFlat) << "the root's look after the master went";
+    EXPECT_EQ(&control->Painter().ClassType(), painter);
+    EXPECT_NO_THROW(control.reset());
 }
 
 TEST(uiPCPaintersFactory, AStyleIsRegisteredOnceAndTheLastUnregisteredFreesTheFactory) {

@@ -16,15 +16,22 @@ namespace ui {
 
 namespace {
 
-// The 10 ms watch of one caller's area.
+// The close watch while the pointer moves, and the seldom one once it has rested there for RestingTicks ticks: each
+// tick wakes the program (and runs its idle work), a hundred times a second would keep it busy while the user only
+// looks at the control. A move is seen at the next tick, or at once when the caller tracks again from a mouse move.
+constexpr uint32_t MovingInterval = 10;
+constexpr uint32_t RestingInterval = 250;
+constexpr int32_t RestingTicks = 20;
+
+// The watch of one caller's area.
 class TMouseTrackingTimer final : public TuiTimer {
 public:
     TMouseTrackingTimer(vcl::TWinControl* control, const vcl::TRect& screenArea, IuiMouseTrackingCaller* caller)
         : TuiTimer(nullptr) {
-        Watch(control, screenArea, caller);
         // Held back until the interval is set, so the platform timer is set once, not set, killed and set again.
         SetEnabled(false);
-        SetInterval(10);
+        SetInterval(MovingInterval);
+        Watch(control, screenArea, caller);
         SetEnabled(true);
     }
 
@@ -37,8 +44,16 @@ public:
             FControlLink.emplace(control);
         }
         FArea = screenArea;
+        WatchClosely();
     }
     IuiMouseTrackingCaller* Caller() const { return FCaller; }
+    // The pointer moved: the close watch again.
+    void WatchClosely() {
+        FStillTicks = 0;
+        if (Interval() != MovingInterval) {
+            SetInterval(MovingInterval);
+        }
+    }
     void FireTimer() override;
 
 protected:
@@ -48,11 +63,15 @@ private:
     // The control while it exists.
     vcl::TWinControl* LiveControl() const { return FControlLink && FControlLink->Alive() ? FControl : nullptr; }
     bool PointerInside(vcl::TWinControl* control) const;
+    // Counts the ticks the pointer stays at cursor, and watches seldom once it has rested.
+    void NotePointerAt(vcl::TPoint cursor);
 
     IuiMouseTrackingCaller* FCaller = nullptr; // not owned
     vcl::TWinControl* FControl = nullptr;      // not owned
     std::optional<vcl::TControlLink> FControlLink;
     vcl::TRect FArea;
+    vcl::TPoint FLastCursor = uiInvalidPoint;
+    int32_t FStillTicks = 0;
 };
 
 std::vector<std::unique_ptr<TMouseTrackingTimer>> TrackingTimers;
@@ -85,6 +104,15 @@ bool TMouseTrackingTimer::PointerInside(vcl::TWinControl* control) const {
     return FArea.Contains(cursor);
 }
 
+void TMouseTrackingTimer::NotePointerAt(vcl::TPoint cursor) {
+    if (cursor != FLastCursor) {
+        FLastCursor = cursor;
+        WatchClosely();
+    } else if (++FStillTicks == RestingTicks) {
+        SetInterval(RestingInterval);
+    }
+}
+
 // The timer leaves the list before anyone hears of the leave, so a caller may stop or start its tracking again
 // from MouseLeave; the timer itself is freed when this tick returns.
 void TMouseTrackingTimer::FireTimer() {
@@ -96,6 +124,7 @@ void TMouseTrackingTimer::FireTimer() {
     vcl::TWinControl* control = LiveControl();
     const bool unusable = !control || !control->HandleAllocated() || !IsWindowEnabledDeep(control->WindowHandle());
     if (PointerInside(control) && !unusable) {
+        NotePointerAt(CursorPosOrInvalid());
         return;
     }
     const std::unique_ptr<TMouseTrackingTimer> self = TakeTrackingTimer(FCaller);
@@ -123,7 +152,12 @@ IuiMouseTrackingCaller::~IuiMouseTrackingCaller() {
 }
 
 void StartMouseTracking(vcl::TWinControl* control, const vcl::TRect& area, IuiMouseTrackingCaller* caller) {
-    if (IsControlsUnitFinalized() || !caller || IsMouseTracking(caller)) {
+    if (IsControlsUnitFinalized() || !caller) {
+        return;
+    }
+    // Tracked already: the caller tracks again from a mouse move, so the pointer moves.
+    if (const auto tracked = FindTrackingTimer(caller); tracked != TrackingTimers.end()) {
+        (*tracked)->WatchClosely();
         return;
     }
     vcl::TRect screenArea = area;

@@ -1,8 +1,10 @@
 #pragma once
 // Mouse tracking: telling a control that the pointer has left an area of it. Windows reports the pointer leaving only
-// to the window holding the capture, so a tracked area is watched by a 10 ms timer: once the pointer is outside the
-// area, or the control has lost its window or is disabled (with a parent), the control hears CM_MOUSELEAVE, the
-// caller's MouseLeave runs and the tracking ends. A caller is tracked at most once at a time.
+// to the window holding the capture, so a tracked area is watched by a timer, every 10 ms while the pointer moves and
+// a few times a second once it rests (a program whose pointer rests on a control stays idle): once the pointer is
+// outside the area, or the control has lost its window or is disabled (with a parent), the control hears
+// CM_MOUSELEAVE, the caller's MouseLeave runs and the tracking ends. A caller is tracked at most once at a time;
+// tracking it again, as its mouse moves do, watches closely again.
 //
 // A caller that goes away ends its own tracking (the interface's destructor does it), and a control that goes away
 // ends it at the next tick, so no tick ever touches a freed object.
@@ -33,7 +35,7 @@ public:
 };
 
 // Starts watching area (client coordinates of control; control may be nullptr, then area is in screen coordinates)
-// for caller; nothing when caller is tracked already or the controls unit has shut down.
+// for caller; for a caller tracked already only the close watch again; nothing once the controls unit has shut down.
 void StartMouseTracking(vcl::TWinControl* control, const vcl::TRect& area, IuiMouseTrackingCaller* caller);
 // Ends caller's tracking, if any.
 void StopMouseTracking(IuiMouseTrackingCaller* caller);

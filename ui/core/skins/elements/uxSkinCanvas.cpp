@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "ui/core/gdiplus/uxGdiPlusClasses.h"
 #include "ui/core/graphics/uiBitmaps.h"
+#include "vcl/graphics/GdiObjects.h"
 
 namespace ui {
 
@@ -99,7 +100,9 @@ void TuxSkinCanvas::DrawImage(TuxPNGImage& picture, const vcl::TRect& dest, cons
     if (!picture.Image() || !picture.Image()->HasHandle()) {
         return;
     }
-    if (stretch == smTile) {
+    if (stretch == smTile && FDC && !picture.IsTranslucencyUsed()) {
+        DrawTiledOnDC(picture.Image()->Handle(), ToSurface(dest), source);
+    } else if (stretch == smTile) {
         GpDrawImageTiled(Graphics(), ToSurface(dest), source, picture.Image()->Handle());
     } else {
         DrawStretched(picture.Image()->Handle(), ToSurface(dest), source, !picture.IsTranslucencyUsed());
@@ -126,6 +129,24 @@ void TuxSkinCanvas::DrawStretched(GpImage* image, const vcl::TRect& dest, const 
         GpDrawImage(Graphics(), {dest.Left, dest.Top, dest.Left + 1, dest.Top + 1},
                     {source.Left, source.Top, source.Left + 1, source.Top + 1}, image);
     }
+}
+
+// An opaque texture needs no blending: GDI fills the destination with a pattern brush of the source, its origin at
+// the destination's corner, where GDI+ would build the whole destination in a bitmap of its own first (a page's
+// tiled centre took most of a skin's repaint).
+void TuxSkinCanvas::DrawTiledOnDC(GpImage* image, const vcl::TRect& dest, const vcl::TRect& source) {
+    if (source.IsEmpty() || dest.IsEmpty()) {
+        return;
+    }
+    TuiBitmap32 tile(source.Width(), source.Height());
+    GpDrawImage(CreateGpGraphics(tile.Canvas().Handle()).Get(), {0, 0, source.Width(), source.Height()}, source, image);
+    const vcl::TBrushHandle pattern(CreatePatternBrush(tile.Handle()));
+    const HDC target = FBuffer ? FBuffer->Canvas().Handle() : FDC;
+    POINT origin{};
+    SetBrushOrgEx(target, dest.Left, dest.Top, &origin);
+    const RECT area{dest.Left, dest.Top, dest.Right, dest.Bottom};
+    FillRect(target, &area, pattern.Get());
+    SetBrushOrgEx(target, origin.x, origin.y, nullptr);
 }
 
 void TuxSkinCanvas::SetInterpolationMode(int32_t mode) {

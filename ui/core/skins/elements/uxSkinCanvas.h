@@ -60,6 +60,7 @@ private:
     GpGraphics* Graphics() const;
     // The source stretched into the destination; with mendEdges its first column and row are sure to be drawn.
     void DrawStretched(GpImage* image, const vcl::TRect& dest, const vcl::TRect& source, bool mendEdges);
+    void DrawTiledOnDC(GpImage* image, const vcl::TRect& dest, const vcl::TRect& source);
 
     HDC FDC = nullptr;
     vcl::TRect FRect;

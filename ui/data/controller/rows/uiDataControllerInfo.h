@@ -270,6 +270,8 @@ private:
     void CheckFocusedRowLocked();
     int32_t RowOfFocusedRecordKeepingCollapsed(int32_t groupIndex, int32_t position);
     int32_t RowOfFocusedRecordExpanding(int32_t groupIndex, int32_t position);
+    // The row of the group, its parents expanded as needed.
+    int32_t RowOfShownGroup(int32_t groupIndex);
 
     // Expansion and selection around a rebuild (uiDataControllerInfoExpanding.cpp).
     void PrepareExpandingSave();

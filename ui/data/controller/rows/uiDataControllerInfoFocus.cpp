@@ -162,19 +162,31 @@ int32_t TuiCustomDataControllerInfo::RowOfFocusedRecordKeepingCollapsed(int32_t 
 
 int32_t TuiCustomDataControllerInfo::RowOfFocusedRecordExpanding(int32_t groupIndex, int32_t position) {
     const int32_t level = FFocusingInfo->Level();
-    const bool groupRowFocused = level >= -1 && level < FGroups->LevelCount();
-    if (!groupRowFocused || position != FGroups->GetItem(groupIndex).Begin) {
+    if (level >= 0 && level < FGroups->LevelCount()) {
+        // A focused group row stays the focused row, collapsed as it was, whichever record a sort or a filter put
+        // first in its group: the group of its level that holds the record.
+        int32_t index = groupIndex;
+        while (FGroups->GetLevel(index) > level) {
+            index = FGroups->GetParent(index);
+        }
+        return RowOfShownGroup(index);
+    }
+    if (level != -1 || position != FGroups->GetItem(groupIndex).Begin) {
         return GetDataRowIndex(groupIndex, position, true);
     }
-    // The record begins its group: the focused group row is the group of that level that begins with it.
+    // Without a level the record that begins its groups names the outermost group it begins.
     int32_t index = groupIndex;
-    while (FGroups->GetLevel(index) > level && index > 0 && FGroups->GetLevel(index - 1) < FGroups->GetLevel(index)) {
+    while (index > 0 && FGroups->GetLevel(index - 1) < FGroups->GetLevel(index)) {
         --index;
     }
-    if (FGroups->MakeVisible(index, false)) {
+    return RowOfShownGroup(index);
+}
+
+int32_t TuiCustomDataControllerInfo::RowOfShownGroup(int32_t groupIndex) {
+    if (FGroups->MakeVisible(groupIndex, false)) {
         ExpandingChanged();
     }
-    return FGroups->GetItem(index).RowIndex;
+    return FGroups->GetItem(groupIndex).RowIndex;
 }
 
 void TuiCustomDataControllerInfo::CheckFocusedRow() {

@@ -512,6 +512,10 @@ void TuiCustomEdit::ReportValidationError(const rtl::UnicodeString& errorText, b
     }
 }
 
+void TuiCustomEdit::ReportInvalidEntry() {
+    ReportValidationError(GetEffectiveProperties().GetValidateErrorText(0), false);
+}
+
 // Posting.
 
 bool TuiCustomEdit::IsPostPending() {

@@ -109,6 +109,9 @@ public:
     virtual bool IsReadOnly();
     // True when the entry is acceptable; an unacceptable one raises when raiseOnError (see the source).
     bool ValidateEnteredText(bool raiseOnError);
+    // An entry the host could not take (letters for a number) fails as a validation does: the editor focused, its
+    // text selected, the properties' beep, and their error text raised.
+    void ReportInvalidEntry();
     // Validates when asked, then hands the value to the host (in place) or the binding.
     bool CommitValue(bool validateFirst);
     bool IsPostPending();

@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/FlagScope.h"
+#include "rtl/variants/Variant.h"
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiDrawParams.h"
@@ -341,7 +342,13 @@ void TuiGridEditingController::StoreEditorValue() {
         return;
     }
     FEdit->ValidateEnteredText(true);
-    WriteEditValue(*FEditedItem, FEdit->Properties(), FEdit->GetCurrentEditValue());
+    try {
+        WriteEditValue(*FEditedItem, FEdit->Properties(), FEdit->GetCurrentEditValue());
+    } catch (const rtl::EVariantError&) {
+        // An entry the item's values cannot hold (letters in a column of numbers) is the editor's invalid entry,
+        // told in its words rather than the conversion's.
+        FEdit->ReportInvalidEntry();
+    }
     FEdit->SetChangedByUser(false);
 }
 

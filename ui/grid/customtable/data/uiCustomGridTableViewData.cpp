@@ -132,12 +132,13 @@ void TuiCustomGridRecord::Invalidate(TuiCustomGridTableItem* item) {
     GridView().PostChange(std::make_unique<TuiGridRecordChange>(&GridView(), item, FIndex));
 }
 
+// The keypad's keys only: plus, minus and "=" of the main keyboard are characters a user types into a cell.
 bool TuiCustomGridRecord::IsExpandKey(uint16_t key) {
-    return key == VK_ADD || key == VK_OEM_PLUS;
+    return key == VK_ADD;
 }
 
 bool TuiCustomGridRecord::IsCollapseKey(uint16_t key) {
-    return key == VK_SUBTRACT || key == VK_OEM_MINUS;
+    return key == VK_SUBTRACT;
 }
 
 void TuiCustomGridRecord::KeyDown(uint16_t& key, vcl::TShiftState /*shift*/) {

@@ -624,7 +624,12 @@ void TuiGridTableController::PressRecordHitTest(TuiGridRecordHitTest& hitTest, v
     }
     if (button == vcl::mbLeft && dynamic_cast<TuiGridExpandButtonHitTest*>(&hitTest) != nullptr &&
         record->GetExpandable()) {
+        const bool groupRow = IsGroupRow(rowIndex);
         record->ToggleExpanded();
+        // The group row opened or closed takes the focus, so that the keys go on from it.
+        if (groupRow) {
+            FocusRowAt(rowIndex);
+        }
         return;
     }
     const bool selects = hitTest.AllowsRecordSelection();

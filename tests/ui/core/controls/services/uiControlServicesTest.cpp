@@ -182,6 +182,38 @@ TEST_F(MouseTrackingTest, ThePointerLeavingEndsTheTrackingWithBothNotices) {
     EXPECT_EQ(Caller.Leaves, 1);
 }
 
+// A pointer resting inside the area is watched a few times a second, not a hundred, so that a program whose pointer
+// rests on a control (on an editor, after a click put the caret there) is idle; the pointer found moved, or a move the
+// caller reports by tracking again, brings the close watch back, and a pointer outside ends the tracking.
+TEST_F(MouseTrackingTest, APointerAtRestIsWatchedSeldomUntilItMoves) {
+    const auto restingInterval = [](const ui_test::THeldTimers& timers) {
+        return timers.Count() == 1 ? timers.Intervals().front() : 0u;
+    };
+    const auto rest = [](ui_test::THeldTimers& timers) {
+        for (int tick = 0; tick < 30; ++tick) {
+            timers.TickAll();
+        }
+    };
+    ui_test::THeldTimers timers;
+    Track();
+    ASSERT_EQ(timers.Intervals(), std::vector<uint32_t>{10});
+    rest(timers);
+    EXPECT_GE(restingInterval(timers), 250u) << "at rest";
+    PointAt({60, 40});
+    timers.TickAll();
+    EXPECT_EQ(timers.Intervals(), std::vector<uint32_t>{10}) << "the pointer found moved";
+    rest(timers);
+    ASSERT_GE(restingInterval(timers), 250u);
+    Track();
+    EXPECT_EQ(timers.Intervals(), std::vector<uint32_t>{10}) << "a move the caller reports";
+    EXPECT_EQ(Caller.Leaves, 0);
+    rest(timers);
+    PointAt({150, 40});
+    timers.TickAll();
+    EXPECT_EQ(Caller.Leaves, 1);
+    EXPECT_FALSE(IsMouseTracking(&Caller));
+}
+
 TEST_F(MouseTrackingTest, DisablingTheControlOrItsParentEndsTheTrackingWhileThePointerStays) {
     for (vcl::TWinControl* disabled : {static_cast<vcl::TWinControl*>(Probe), static_cast<vcl::TWinControl*>(Panel)}) {
         SCOPED_TRACE(disabled == Probe ? "control" : "parent");

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -236,6 +237,48 @@ TEST(SkinElementDrawing, TheLowColourBufferKeepsThePixelsUnderTranslucentParts) 
     const std::vector<uint32_t> direct = DrawHalfClearElement();
     const TLowColorDepth lowColor;
     EXPECT_EQ(DrawHalfClearElement(), direct);
+}
+
+// A tiled centre repeats its source from the destination's corner: an opaque texture through GDI, on a device context
+// or through the low-colour buffer, and one with a translucent pixel (in a corner) through GDI+.
+TEST(SkinElementDrawing, ATiledCentreRepeatsItsSourceFromTheDestinationsCorner) {
+    struct TCase {
+        const char* Name;
+        bool LowColor;
+        bool TranslucentCorner;
+    };
+    const TCase cases[] = {{"opaque", false, false}, {"opaque, low colour", true, false}, {"translucent", false, true}};
+    // Red margins of 4 around a centre of 4 x 4 in green and blue squares.
+    tools::TPngPicture picture(12, 12, PngRed);
+    for (int y = 4; y < 8; ++y) {
+        for (int x = 4; x < 8; ++x) {
+            picture.At(x, y) = (x + y) % 2 != 0 ? PngBlue : PngGreen;
+        }
+    }
+    const vcl::TRect rect{5, 3, 23, 17};
+    const vcl::TRect centre{9, 7, 19, 13};
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        std::optional<TLowColorDepth> lowColor;
+        if (test.LowColor) {
+            lowColor.emplace();
+        }
+        picture.At(0, 0) = test.TranslucentCorner ? 0x80FF0000 : PngRed;
+        const std::vector<uint8_t> png = tools::EncodePng(picture, TPngColorType::TruecolorAlpha);
+        TElementOnSurface target(30, 20);
+        target.Element.Image().SetMargins({4, 4, 4, 4});
+        target.Element.Image().SetStretch(ui::smTile);
+        LoadTexture(target.Element.Image(), std::string(png.begin(), png.end()));
+        target.Draw(rect);
+        for (int y = centre.Top; y < centre.Bottom; ++y) {
+            for (int x = centre.Left; x < centre.Right; ++x) {
+                const bool blue = ((x - centre.Left) % 4 + (y - centre.Top) % 4) % 2 != 0;
+                ASSERT_EQ(target.Surface.Pixel(x, y), blue ? vcl::clBlue : vcl::clLime) << x << ", " << y;
+            }
+        }
+        EXPECT_EQ(target.Surface.Pixel(rect.Left + 2, rect.Top + 5), vcl::clRed) << "a margin";
+        EXPECT_EQ(target.Surface.Pixel(rect.Right, rect.Top + 5), vcl::clWhite) << "beside the element";
+    }
 }
 
 TEST(SkinElementDrawing, ACachedDrawingEqualsTheFirst) {

@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/DibSurface.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
@@ -82,6 +83,26 @@ protected:
     ui_test::TFormPtr<vcl::TForm> Form;
     vcl::TEdit* Other = nullptr; // owned by the form
 };
+
+// A click puts the caret in an editor and the pointer rests on it: the program idles then, none of the timers the
+// editor leaves set (its watch of the pointer among them) waking it more than a few times a second.
+TEST(TextEditIdle, AClickedEditorWithThePointerRestingOnItLeavesTheProgramIdle) {
+    auto form = ui_test::ShowNewTestForm(400, 200, ui_test::TFormPlacement::OnScreen);
+    auto* edit = ui_test::PlaceOnForm<TuiTextEdit>(*form, 10, 10, 200, 21);
+    edit->SetEditValue(rtl::Variant(u"销售清单"));
+    ui_test::ProcessPendingMessages();
+    ui_test::THeldTimers timers;
+    ui_test::MouseMove(*edit, {40, 10});
+    ui_test::Click(*edit, {40, 10});
+    ASSERT_TRUE(edit->InnerEdit().Focused());
+    ASSERT_GT(timers.Count(), 0) << "the pointer is watched";
+    for (int round = 0; round < 40; ++round) {
+        timers.TickAll();
+    }
+    for (const uint32_t interval : timers.Intervals()) {
+        EXPECT_GE(interval, 250u);
+    }
+}
 
 TEST_F(TextEditFormTest, TypedTextBecomesTheValueAndTheHundredAndFirstCharacterIsRefused) {
     TuiTextEdit* name = AddEdit(10, 100);

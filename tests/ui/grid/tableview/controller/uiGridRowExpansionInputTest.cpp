@@ -1,7 +1,8 @@
 // Group rows and master rows opened and closed as a user does it: a click on the expand button, a double click on the
-// row, Right and Left, and plus and minus of the keypad and of the main keyboard.
+// row, Right and Left, and plus and minus of the keypad; those of the main keyboard are characters.
 
 #include "rtl/WindowsApi.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/tableview/MasterDetailSupport.h"
@@ -15,6 +16,7 @@
 #include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridDataRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridFilterViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridSite.h"
 
@@ -65,7 +67,8 @@ protected:
     int32_t FocusedRow() const { return View->DataController().GetFocusedRowIndex(); }
 };
 
-TEST_F(GridGroupRowExpansionTest, AClickOnTheExpandButtonOpensAndClosesTheRowAndLeavesTheFocusWhereItWas) {
+// The row whose button was clicked takes the focus, so that the keys go on from it.
+TEST_F(GridGroupRowExpansionTest, AClickOnTheExpandButtonOpensAndClosesTheRowAndFocusesIt) {
     const vcl::TRect button = ButtonOf(1);
     ASSERT_FALSE(button.IsEmpty());
     const int32_t plusInk = ExpandButtonInk(*View, button);
@@ -73,8 +76,11 @@ TEST_F(GridGroupRowExpansionTest, AClickOnTheExpandButtonOpensAndClosesTheRowAnd
     ui_test::ProcessPendingMessages();
     ASSERT_TRUE(Row(1)->GetExpanded());
     EXPECT_EQ(View->DataController().GetRowCount(), 6) << "the group's three records show";
-    EXPECT_EQ(FocusedRow(), 0);
+    EXPECT_EQ(FocusedRow(), 1);
     EXPECT_LT(ExpandButtonInk(*View, ButtonOf(1)), plusInk) << "the button shows a minus";
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(FocusedRow(), 2) << "Down goes on to the group's first record";
 
     // The button's whole indent takes the click, not only the box.
     const vcl::TRect area = RowShown(1).ExpandButtonArea();
@@ -82,7 +88,10 @@ TEST_F(GridGroupRowExpansionTest, AClickOnTheExpandButtonOpensAndClosesTheRowAnd
     ui_test::ProcessPendingMessages();
     EXPECT_FALSE(Row(1)->GetExpanded());
     EXPECT_EQ(ExpandButtonInk(*View, ButtonOf(1)), plusInk);
-    EXPECT_EQ(FocusedRow(), 0);
+    EXPECT_EQ(FocusedRow(), 1);
+    ui_test::PressKey(VK_DOWN);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(FocusedRow(), 2) << "Down goes on to the next group row";
 }
 
 TEST_F(GridGroupRowExpansionTest, ADoubleClickOnTheCaptionOpensAndClosesTheRow) {
@@ -97,7 +106,8 @@ TEST_F(GridGroupRowExpansionTest, ADoubleClickOnTheCaptionOpensAndClosesTheRow) 
     EXPECT_FALSE(Row(2)->GetExpanded());
 }
 
-TEST_F(GridGroupRowExpansionTest, ArrowsAndPlusAndMinusOfBothKeyboardsOpenAndCloseTheFocusedRow) {
+// Plus, minus and "=" of the main keyboard are characters: they open and close nothing.
+TEST_F(GridGroupRowExpansionTest, ArrowsAndPlusAndMinusOfTheKeypadOpenAndCloseTheFocusedRow) {
     View->OptionsBehavior().SetIncSearch(true);
     View->Controller().SetFocusedItem(View->Columns(0));
     struct TCase {
@@ -110,9 +120,10 @@ TEST_F(GridGroupRowExpansionTest, ArrowsAndPlusAndMinusOfBothKeyboardsOpenAndClo
         {VK_LEFT, {}, false},
         {VK_ADD, {}, true},
         {VK_SUBTRACT, {}, false},
-        {VK_OEM_PLUS, {vcl::ssShift}, true},
-        {VK_OEM_MINUS, {}, false},
-        {VK_OEM_PLUS, {}, true},
+        {VK_OEM_PLUS, {vcl::ssShift}, false},
+        {VK_OEM_PLUS, {}, false},
+        {VK_ADD, {}, true},
+        {VK_OEM_MINUS, {}, true},
         {VK_LEFT, {}, false},
         {VK_MULTIPLY, {}, true},
     };
@@ -128,6 +139,65 @@ TEST_F(GridGroupRowExpansionTest, ArrowsAndPlusAndMinusOfBothKeyboardsOpenAndClo
     // The character swallowed was the key's own: the next one typed searches.
     ui_test::TypeText(u"I");
     EXPECT_EQ(View->Controller().IncSearch().Text(), u"I");
+}
+
+// A hundred groups of three, the view scrolled down to a collapsed group row with the focus, the filter bar shown. A
+// sort by a click on a header, or the filter cleared by the filter bar's button, gives the group another first
+// record: the group row keeps the focus, stays collapsed and in sight, and so do the other group rows.
+class GridFocusedGroupRowTest : public GridGroupRowExpansionTest {
+protected:
+    static constexpr int32_t FocusedGroup = 40;
+    void SetUp() override {
+        GridTableLayoutTest::SetUp();
+        Fill(300);
+        GroupByThrees();
+        View->FilterBox().SetVisible(fvAlways);
+        ui_test::ProcessPendingMessages();
+        View->Site().SetFocus();
+        View->Controller().SetTopRecordIndex(FocusedGroup - 2);
+        ASSERT_TRUE(View->Controller().FocusRowAt(FocusedGroup));
+        ui_test::ProcessPendingMessages();
+    }
+    void ExpectGroupRowKept() {
+        EXPECT_EQ(View->DataController().GetRowCount(), 100) << "every group stays collapsed";
+        EXPECT_EQ(FocusedRow(), FocusedGroup);
+        const int32_t top = View->Controller().TopRecordIndex();
+        EXPECT_LE(top, FocusedGroup);
+        EXPECT_LT(FocusedGroup, top + View->Controller().VisibleRecordCount()) << "the focused row is in sight";
+    }
+    void ClickFilterBarClose() {
+        const vcl::TRect button =
+            static_cast<TuiGridTableViewInfo&>(View->ViewInfo()).FilterBar().ButtonBounds(fbbClose);
+        ASSERT_FALSE(button.IsEmpty());
+        ui_test::Click(View->Site(), ui_test::CentreOf(button));
+        ui_test::ProcessPendingMessages();
+    }
+};
+
+// The second click sorts the names down, which puts another record first in each group.
+TEST_F(GridFocusedGroupRowTest, ASortByAHeaderClickKeepsTheFocusedGroupRowCollapsedAndInSight) {
+    for (const TuiDataSortOrder order : {soAscending, soDescending}) {
+        ui_test::Click(View->Site(), ui_test::CentreOf(View->Controller().Placement().ColumnHeaders.at(0)));
+        ui_test::ProcessPendingMessages();
+        ASSERT_EQ(View->Columns(0)->SortOrder(), order);
+        ExpectGroupRowKept();
+    }
+}
+
+TEST_F(GridFocusedGroupRowTest, ClearingTheFilterByTheBarsButtonKeepsTheFocusedGroupRowCollapsedAndInSight) {
+    TuiGridDataController& data = View->DataController();
+    // Each group's first record filtered out.
+    for (int32_t group = 0; group < 100; ++group) {
+        data.Filter().AddItem(nullptr, View->Columns(0), fokNotEqual,
+                              rtl::Variant(rtl::UnicodeString(u"Item ") + rtl::IntToStr(group * 3)), u"");
+    }
+    data.Filter().SetActive(true);
+    ui_test::ProcessPendingMessages();
+    ASSERT_TRUE(View->Controller().FocusRowAt(FocusedGroup));
+    ui_test::ProcessPendingMessages();
+    ClickFilterBarClose();
+    ASSERT_FALSE(data.Filter().IsFiltering());
+    ExpectGroupRowKept();
 }
 
 // A master row of orders with their lines: its button opens its details, plus and minus too; the characters of plus
@@ -162,7 +232,7 @@ TEST_F(GridMasterRowExpansionTest, TheExpandButtonOpensAndClosesTheOrdersDetails
     EXPECT_FALSE(Expanded(1));
 }
 
-TEST_F(GridMasterRowExpansionTest, PlusAndMinusOpenAndCloseTheFocusedOrderAndOpenNoEditor) {
+TEST_F(GridMasterRowExpansionTest, PlusAndMinusOfTheKeypadOpenAndCloseTheFocusedOrderAndOpenNoEditor) {
     // Focused by the keys, so that no click opened the cell's editor first.
     Orders->Site().SetFocus();
     ASSERT_TRUE(Orders->Controller().FocusRowAt(0));
@@ -170,13 +240,28 @@ TEST_F(GridMasterRowExpansionTest, PlusAndMinusOpenAndCloseTheFocusedOrderAndOpe
     ui_test::ProcessPendingMessages();
     ASSERT_TRUE(Orders->IsFocused());
     ASSERT_FALSE(Orders->Controller().EditingController().IsEditing());
-    for (const uint16_t key : {VK_OEM_PLUS, VK_OEM_MINUS, VK_ADD, VK_SUBTRACT}) {
+    for (const uint16_t key : {VK_ADD, VK_SUBTRACT}) {
         SCOPED_TRACE(::testing::Message() << "key " << key);
-        ui_test::PressKey(key, key == VK_OEM_PLUS ? vcl::TShiftState{vcl::ssShift} : vcl::TShiftState{});
+        ui_test::PressKey(key);
         ui_test::ProcessPendingMessages();
-        EXPECT_EQ(Expanded(0), key == VK_OEM_PLUS || key == VK_ADD);
+        EXPECT_EQ(Expanded(0), key == VK_ADD);
         EXPECT_FALSE(Orders->Controller().EditingController().IsEditing()) << "the character opened an editor";
     }
+}
+
+// Typed on the main keyboard, "-5" goes whole into the focused cell's editor and the order stays closed.
+TEST_F(GridMasterRowExpansionTest, MinusOfTheMainKeyboardIsTypedIntoTheEditor) {
+    Orders->Site().SetFocus();
+    ASSERT_TRUE(Orders->Controller().FocusRowAt(0));
+    Orders->Controller().SetFocusedItem(Orders->Columns(0));
+    ui_test::ProcessPendingMessages();
+    ASSERT_FALSE(Orders->Controller().EditingController().IsEditing());
+    ui_test::PressKey(VK_OEM_MINUS);
+    ui_test::PressKey('5');
+    ui_test::ProcessPendingMessages();
+    EXPECT_FALSE(Expanded(0));
+    ASSERT_TRUE(Orders->Controller().EditingController().IsEditing());
+    EXPECT_EQ(Orders->Controller().EditingController().Edit()->GetDisplayText(), u"-5");
 }
 
 } // namespace

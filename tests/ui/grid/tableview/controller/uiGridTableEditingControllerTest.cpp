@@ -6,6 +6,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/GridTestSupport.h"
@@ -15,6 +16,7 @@
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/filter/uiFilterCriteria.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/editors/dropdown/edit/uiDropDownEdit.h"
 #include "ui/editors/dropdown/edit/uiPopupEdit.h"
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
@@ -188,6 +190,35 @@ TEST_F(GridTableEditingTest, MovingToAnotherRecordPostsTheEntryIntoTheRecordItWa
     EXPECT_EQ(Editing().Edit(), nullptr);
     EXPECT_EQ(Value(5, 1), u"moved");
     EXPECT_EQ(Value(6, 1), Text(6, 1));
+}
+
+// A column of whole numbers edited with the text editor: an entry that is no number, left by Enter or by Down, is
+// answered with the editor's own "invalid value" text, the editor staying over the entry and the record as it was;
+// Escape then undoes the entry.
+TEST_F(GridTableEditingTest, AnIntegerColumnAnswersAnEntryThatIsNoNumberWithTheEditorsOwnText) {
+    Data().ChangeValueTypeClass(2, &TuiIntegerValueType::Instance());
+    Data().SetValue(3, 2, rtl::Variant(7));
+    for (const uint16_t key : {uint16_t{VK_RETURN}, uint16_t{VK_DOWN}}) {
+        SCOPED_TRACE(key);
+        ui_test::TRecordedMessageBoxes boxes;
+        FocusCell(3, 2);
+        TypeCharacters(u"-5x");
+        ui_test::PressKey(key);
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Text, u"Invalid input value. Use escape key to abandon changes.");
+        ASSERT_NE(Editing().Edit(), nullptr) << "the editor stays over the entry";
+        EXPECT_TRUE(Editing().Edit()->Focused());
+        EXPECT_EQ(Editing().Edit()->GetDisplayText(), u"-5x");
+        EXPECT_EQ(Data().GetFocusedRowIndex(), 3);
+        EXPECT_EQ(Value(3, 2), u"7");
+        ui_test::PressKey(VK_ESCAPE);
+        ui_test::PressKey(VK_ESCAPE);
+        EXPECT_EQ(Editing().Edit(), nullptr);
+        EXPECT_EQ(Value(3, 2), u"7");
+    }
+    TypeCharacters(u"-5");
+    ui_test::PressKey(VK_RETURN);
+    EXPECT_EQ(Value(3, 2), u"-5") << "a number goes in";
 }
 
 TEST_F(GridTableEditingTest, WithGoToNextCellOnEnterEnterPostsAndOpensTheNextCellsEditor) {
