@@ -268,7 +268,6 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     FRowsBelowEnd = 0;
     FAmountsIncludeTax = amountsIncludeTax;
     FLastFormat = nullptr;
-    FCodePageTexts.Clear();
     FRefusedCells.Clear();
     if (!ReadWorkbook(fileName)) {
         return std::nullopt;
@@ -461,8 +460,8 @@ void TSalesListImport::StoreText(int32_t record, int32_t item, rtl::UnicodeStrin
         return;
     }
     // Converted once, for the check and for the item, which would otherwise convert the text again.
-    rtl::AnsiString ansi;
-    if (!FCodePageTexts.Encode(text, ansi) && IsWrittenToInvoiceFile(item)) {
+    rtl::AnsiString ansi = rtl::UnicodeToAnsi(text, rtl::cpProcessAnsi);
+    if (IsWrittenToInvoiceFile(item) && !HoldsText(text, ansi, rtl::cpProcessAnsi)) {
         throw EUnwritableCellText(text, FindCharacterNotInCodePage(text, rtl::cpProcessAnsi));
     }
     FRecords.SetValue(record, item,

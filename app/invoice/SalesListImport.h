@@ -6,10 +6,8 @@
 // invoice limit. The list ends at the first row whose product-name cell gives no name (empty, a boolean or an error
 // value); rows below it that hold something are reported once, as is a list without lines.
 
-#include "app/invoice/CodePageTexts.h"
 #include "app/invoice/InvoiceTotals.h"
 #include "app/invoice/WorkProgress.h"
-#include "rtl/text/CodePages.h"
 #include "rtl/text/StringTypes.h"
 
 #include <cstdint>
@@ -124,8 +122,6 @@ private:
     // The number format last asked whether it shows a date or a time, and the answer.
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
-    // The texts stored, each distinct one converted to the process code page once an import.
-    TCodePageTexts FCodePageTexts{rtl::cpProcessAnsi};
 };
 
 } // namespace app
