@@ -62,18 +62,15 @@ void AppendAscii(std::string& bytes, rtl::UnicodeStringView text) {
                    [](char16_t unit) { return static_cast<char>(unit); });
 }
 
-// The ASCII characters written as an entity, looked up in a table: the texts of an invoice file are read for them
-// character by character.
-bool NeedsEntity(char16_t unit) {
-    static const std::array<bool, 0x80> needsEntity = [] {
-        std::array<bool, 0x80> table{};
-        for (char16_t ascii = 0; ascii < table.size(); ++ascii) {
-            table[ascii] = !xls::XmlEntityOf(ascii).empty();
-        }
-        return table;
-    }();
-    return unit < needsEntity.size() ? needsEntity[unit] : !xls::XmlEntityOf(unit).empty();
-}
+// The ASCII characters written as an entity, in a table made at start-up: the ASCII texts of an invoice file are read
+// for them character by character.
+const std::array<bool, 0x80> AsciiWrittenAsEntity = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t ascii = 0; ascii < table.size(); ++ascii) {
+        table[ascii] = !xls::XmlEntityOf(ascii).empty();
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -194,7 +191,7 @@ void TXmlLineWriter::AppendName(rtl::UnicodeStringView name) {
 // Converted once and checked by the way back; only a text that does not hold is searched for its character.
 void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
     if (IsPlainAscii(text)) {
-        if (std::none_of(text.begin(), text.end(), NeedsEntity)) {
+        if (std::none_of(text.begin(), text.end(), [](char16_t unit) { return AsciiWrittenAsEntity[unit]; })) {
             AppendAscii(FBytes, text);
             return;
         }
