@@ -5,7 +5,10 @@
 #include "rtl/numbers/NumberConversions.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace app {
 
@@ -32,9 +35,44 @@ rtl::UnicodeString PlainMagnitudeText(const rtl::detail::TDecimal& decimal, char
     return text;
 }
 
+// The magnitudes whose shortest digits the fixed form writes without a long run of zeros, well inside the normal
+// range of a double.
+constexpr double ShortestFixedLowest = 1e-15;
+constexpr double ShortestFixedHighest = 1e15;
+
+// A double's shortest digits are the digits of its value rounded to n <= DBL_DIG significant digits whenever they
+// are no more than n: a decimal of DBL_DIG digits survives the way to a double and back. A cell's number, an
+// integer or a price in cents, takes this way without the general rounding and its digit list; nullopt where the
+// rounding must be done.
+std::optional<rtl::UnicodeString> ShortestPlainText(long double value, int significantDigits, char16_t separator) {
+    const auto number = static_cast<double>(value);
+    const double magnitude = std::fabs(number);
+    if (significantDigits > DBL_DIG || static_cast<long double>(number) != value || magnitude < ShortestFixedLowest ||
+        magnitude >= ShortestFixedHighest) {
+        return std::nullopt;
+    }
+    char bytes[48];
+    const std::to_chars_result written =
+        std::to_chars(std::begin(bytes), std::end(bytes), number, std::chars_format::fixed);
+    const std::string_view fixed(bytes, static_cast<size_t>(written.ptr - bytes));
+    const size_t first = fixed.find_first_not_of("-0.");
+    const auto digits = std::count_if(fixed.begin() + static_cast<std::ptrdiff_t>(first), fixed.end(),
+                                      [](char byte) { return byte != '.'; });
+    if (digits > significantDigits) {
+        return std::nullopt;
+    }
+    rtl::UnicodeString text(fixed.begin(), fixed.end());
+    std::replace(text.begin(), text.end(), u'.', separator);
+    return text;
+}
+
 } // namespace
 
 rtl::UnicodeString PlainDecimalText(long double value, int significantDigits) {
+    const char16_t separator = rtl::FormatSettings().DecimalSeparator;
+    if (auto shortest = ShortestPlainText(value, significantDigits, separator)) {
+        return std::move(*shortest);
+    }
     if (!std::isfinite(value)) {
         return rtl::FloatToStrF(value, rtl::TFloatFormat::ffGeneral, significantDigits, 0);
     }
@@ -44,7 +82,7 @@ rtl::UnicodeString PlainDecimalText(long double value, int significantDigits) {
         return u"0";
     }
     const rtl::UnicodeString sign = std::signbit(value) ? u"-" : u"";
-    return sign + PlainMagnitudeText(decimal, rtl::FormatSettings().DecimalSeparator);
+    return sign + PlainMagnitudeText(decimal, separator);
 }
 
 } // namespace app

@@ -84,7 +84,7 @@ bool IsEmptyCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
     try {
         const int32_t kind = sheet.GetCellType(col, row);
         if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
-            return rtl::Trim(sheet.GetAsString(col, row)).empty();
+            return rtl::TrimmedView(sheet.GetAsString(col, row)).empty();
         }
         return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
     } catch (const std::exception&) {

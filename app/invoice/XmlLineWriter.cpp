@@ -7,7 +7,10 @@
 #include "xls/core/xml/XpgWriteXML.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace app {
 
@@ -24,15 +27,31 @@ bool IsPlainAscii(char16_t unit) {
     return unit < 0x80 && (unit >= 0x20 || unit == u'\t' || unit == u'\n' || unit == u'\r');
 }
 
-// Both encodings of the files write ASCII as its own bytes: a text of plain ASCII, most of an invoice file (tags,
-// numbers, codes), is laid out without a conversion.
-bool IsPlainAscii(rtl::UnicodeStringView text) {
-    for (const char16_t unit : text) {
-        if (!IsPlainAscii(unit)) {
+// Whether every unit is printable ASCII (0x20 to 0x7F), four units at a time: a unit of 0x80 or more has a bit of
+// 0xFF80 set, and below that a unit under 0x20 borrows into its top bit when 0x20 is taken from it (a borrow passed on
+// to the next unit marks that one too, but only where the text already has such a unit).
+bool IsPrintableAscii(rtl::UnicodeStringView text) {
+    constexpr uint64_t AboveAscii = 0xFF80'FF80'FF80'FF80;
+    constexpr uint64_t Spaces = 0x0020'0020'0020'0020;
+    constexpr uint64_t TopBits = 0x8000'8000'8000'8000;
+    size_t index = 0;
+    for (; index + 4 <= text.size(); index += 4) {
+        uint64_t units = 0;
+        std::memcpy(&units, text.data() + index, sizeof units);
+        if ((units & AboveAscii) != 0 || ((units - Spaces) & TopBits) != 0) {
             return false;
         }
     }
-    return true;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(index), text.end(),
+                       [](char16_t unit) { return unit >= 0x20 && unit < 0x80; });
+}
+
+// Both encodings of the files write ASCII as its own bytes: a text of plain ASCII, most of an invoice file (tags,
+// numbers, codes), is laid out without a conversion. Printable ASCII is told without a branch a unit; only a text with
+// another unit is read unit by unit.
+bool IsPlainAscii(rtl::UnicodeStringView text) {
+    return IsPrintableAscii(text) ||
+           std::all_of(text.begin(), text.end(), [](char16_t unit) { return IsPlainAscii(unit); });
 }
 
 // Written in place after one resize: a character at a time, the string checks its room for every byte.
@@ -43,9 +62,15 @@ void AppendAscii(std::string& bytes, rtl::UnicodeStringView text) {
                    [](char16_t unit) { return static_cast<char>(unit); });
 }
 
-bool NeedsEntity(char16_t unit) {
-    return !xls::XmlEntityOf(unit).empty();
-}
+// The ASCII characters written as an entity, in a table made at start-up: the ASCII texts of an invoice file are read
+// for them character by character.
+const std::array<bool, 0x80> AsciiWrittenAsEntity = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t ascii = 0; ascii < table.size(); ++ascii) {
+        table[ascii] = !xls::XmlEntityOf(ascii).empty();
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -166,7 +191,7 @@ void TXmlLineWriter::AppendName(rtl::UnicodeStringView name) {
 // Converted once and checked by the way back; only a text that does not hold is searched for its character.
 void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
     if (IsPlainAscii(text)) {
-        if (std::none_of(text.begin(), text.end(), NeedsEntity)) {
+        if (std::none_of(text.begin(), text.end(), [](char16_t unit) { return AsciiWrittenAsEntity[unit]; })) {
             AppendAscii(FBytes, text);
             return;
         }

@@ -215,6 +215,38 @@ TEST(XmlDocument, AsciiTextIsCheckedForControlCharacters) {
     }
 }
 
+// A character that is not printable ASCII is found wherever it stands in a text, in the first units, the middle or
+// the last few, and the text written as that character asks: kept, as an entity, converted, or refused.
+TEST(XmlDocument, EachCharacterOfATextIsWrittenAsItAsksWhereverItStands) {
+    const struct {
+        char16_t Character;
+        const char* Written; // null: refused
+    } cases[] = {
+        {u'\t', "\t"},       {u'<', "&lt;"},     {u'&', "&amp;"},    {u'\x7F', "\x7F"},
+        {u'中', "\xD6\xD0"}, {u'\x1F', nullptr}, {u'\x00', nullptr}, {u'\uFFFF', nullptr},
+    };
+    for (const auto& c : cases) {
+        for (size_t length = 1; length <= 9; ++length) {
+            for (size_t place = 0; place < length; ++place) {
+                rtl::UnicodeString text(length, u' ');
+                text[place] = c.Character;
+                std::string expected(place, ' ');
+                expected += c.Written != nullptr ? c.Written : "";
+                expected.append(length - place - 1, ' ');
+                app::TXmlDocument document = SmallDocument();
+                document.DocumentElement()->AddTextChild(u"Text", text);
+                const std::string where = std::to_string(place) + " of " + std::to_string(length);
+                if (c.Written == nullptr) {
+                    EXPECT_THROW(document.SaveToBytes(), app::EXmlDocumentError) << where;
+                } else {
+                    EXPECT_NE(document.SaveToBytes().find("<Text>" + expected + "</Text>"), std::string::npos)
+                        << static_cast<int>(c.Character) << " at " << where;
+                }
+            }
+        }
+    }
+}
+
 TEST(XmlDocument, AMissingFileCannotBeRead) {
     app_test::TTempFolder folder;
     app::TXmlDocument document;
