@@ -144,6 +144,7 @@ constexpr uint64_t PowersOfTen[] = {1,
                                     10000000000000000000u};
 constexpr int MostPowerOfTen = 19;
 
+#if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 TWideUnsigned;
 
 // log10(2), for the place of a magnitude's first digit from its binary exponent.
@@ -196,6 +197,12 @@ std::optional<TDecimal> RoundedInIntegers(long double magnitude, TRounding round
     }
     return std::nullopt;
 }
+#else
+// A 32-bit build has no 128-bit integers: its roundings all take the way of the shortest digits.
+std::optional<TDecimal> RoundedInIntegers(long double, TRounding, int) {
+    return std::nullopt;
+}
+#endif
 
 } // namespace
 
