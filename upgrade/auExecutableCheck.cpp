@@ -1,4 +1,4 @@
-// Checking a downloaded Windows executable: the PE/COFF layout (Microsoft PE and COFF Specification) and the
+// Checking a downloaded Windows executable: the PE/COFF layout (its DOS, PE and section headers) and the
 // fixed part of its version resource (VS_VERSIONINFO, VS_FIXEDFILEINFO).
 
 #include "upgrade/auExecutableCheck.h"
