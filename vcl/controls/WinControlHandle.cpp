@@ -168,7 +168,10 @@ void TWinControl::UpdateControlState() {
 void TWinControl::UpdateShowing() {
     const bool show = Visible() && !ControlState().Contains(csReadingState);
     if (show) {
-        CreateHandle();
+        // A control that has its window keeps it: overrides of CreateHandle lay out and set up a window just made.
+        if (!FHandle) {
+            CreateHandle();
+        }
         for (TWinControl* child : std::vector<TWinControl*>(FTabList)) {
             child->UpdateShowing();
         }

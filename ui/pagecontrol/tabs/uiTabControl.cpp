@@ -652,12 +652,7 @@ void TuiCustomTabControl::ChangeScale(int32_t multiplier, int32_t divisor) {
     TuiControl::ChangeScale(multiplier, divisor);
 }
 
-// Only a window just made is laid out: asked again to show (a grid's paint does so each time), one that has its
-// window is already laid out, and a layout would paint it once more.
 void TuiCustomTabControl::CreateHandle() {
-    if (HandleAllocated()) {
-        return;
-    }
     TuiControl::CreateHandle();
     RecalculateLayout();
     Realign();
