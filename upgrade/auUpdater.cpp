@@ -69,14 +69,6 @@ UnicodeString VersionText(const TauFileVersion& version) {
            rtl::IntToStr(version[3]);
 }
 
-UnicodeString JoinedFileNames(const std::vector<UnicodeString>& names) {
-    UnicodeString joined;
-    for (const UnicodeString& name : names) {
-        joined += (joined.empty() ? u"" : u", ") + name;
-    }
-    return joined;
-}
-
 } // namespace
 
 TauUpdaterWizard::TauUpdaterWizard() : FPic118x218(std::make_unique<vcl::TPicture>()) {}
@@ -526,7 +518,7 @@ bool TauUpdater::WaitForWizardOK() {
             for (const UnicodeString& download : FDownloaded) {
                 installed.push_back(rtl::ExtractFileName(InstalledPath(download)));
             }
-            FWizard->ShowPartlyFinished(JoinedFileNames(installed), JoinedFileNames(FMissingFiles));
+            FWizard->ShowPartlyFinished(rtl::JoinStrings(installed, u", "), rtl::JoinStrings(FMissingFiles, u", "));
         }
         while (FWizard != nullptr && !FAborted && !vcl::Application().Terminated()) {
             vcl::Application().HandleMessage();
