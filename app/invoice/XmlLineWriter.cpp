@@ -190,25 +190,16 @@ void TXmlLineWriter::AppendName(rtl::UnicodeStringView name) {
 
 // Converted once and checked by the way back; only a text that does not hold is searched for its character.
 void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
-    if (IsPlainAscii(text)) {
-        if (std::none_of(text.begin(), text.end(), [](char16_t unit) { return AsciiWrittenAsEntity[unit]; })) {
-            AppendAscii(FBytes, text);
-            return;
-        }
-        for (const char16_t unit : text) {
-            const std::u16string_view entity = xls::XmlEntityOf(unit);
-            AppendAscii(FBytes, entity.empty() ? rtl::UnicodeStringView(&unit, 1) : entity);
-        }
+    const bool ascii = IsPlainAscii(text);
+    if (ascii && std::none_of(text.begin(), text.end(), [](char16_t unit) { return AsciiWrittenAsEntity[unit]; })) {
+        AppendAscii(FBytes, text);
         return;
     }
     FEscaped.clear();
-    for (const char16_t unit : text) {
-        const std::u16string_view entity = xls::XmlEntityOf(unit);
-        if (entity.empty()) {
-            FEscaped += unit;
-        } else {
-            FEscaped += entity;
-        }
+    xls::AppendXmlEscaped(FEscaped, text);
+    if (ascii) {
+        AppendAscii(FBytes, FEscaped);
+        return;
     }
     const std::string bytes = rtl::UnicodeToAnsi(FEscaped, FCodePage);
     if (!HoldsXmlText(FEscaped, bytes, FCodePage)) {
