@@ -1,8 +1,6 @@
 #include "app/invoice/InvoiceRecords.h"
 
 #include "app/invoice/InvoiceTexts.h"
-#include "rtl/text/StringUtils.h"
-#include "rtl/variants/VariantConversions.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 
@@ -33,11 +31,6 @@ const char16_t* InvoiceItemCaption(int32_t item, bool amountsIncludeTax) {
         return InvoiceTexts::AmountCaptionWithoutTax;
     }
     return InvoiceTexts::ItemCaptions[item];
-}
-
-bool HasProductName(ui::TuiCustomDataController& records, int32_t record) {
-    const rtl::Variant name = records.GetValue(record, iiProductName);
-    return !name.IsNull() && !rtl::Trim(rtl::VarToStr(name)).empty();
 }
 
 TInvoiceDataController::TInvoiceDataController(rtl::TComponent* owner) : ui::TuiDataController(owner) {

@@ -44,9 +44,6 @@ ui::TuiValueTypeClass InvoiceItemValueType(int32_t item);
 // The caption of an item's grid column; those of the unit price and the amount say whether the amounts include tax.
 const char16_t* InvoiceItemCaption(int32_t item, bool amountsIncludeTax);
 
-// Whether the record has a product name that is not blank: the first record without one ends a sales list.
-bool HasProductName(ui::TuiCustomDataController& records, int32_t record);
-
 // An unbound data controller that owns the fourteen items of a sales list, for use without a grid: a grid's view
 // brings its own controller, whose items it types with InvoiceItemValueType.
 class TInvoiceDataController : public ui::TuiDataController {

@@ -28,10 +28,9 @@ bool KeepsAscii(uint32_t codePage) {
            codePage == rtl::ProcessAnsiCodePage();
 }
 
-template <class Char>
-bool IsAscii(std::basic_string_view<Char> text) {
-    for (const Char unit : text) {
-        if (static_cast<uint32_t>(unit) >= 0x80) {
+bool IsAscii(rtl::UnicodeStringView text) {
+    for (const char16_t unit : text) {
+        if (unit >= 0x80) {
             return false;
         }
     }
@@ -111,18 +110,6 @@ bool HoldsText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t cod
 
 bool HoldsXmlText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage) {
     return !HasCharacterForbiddenInXml(text) && HoldsText(text, bytes, codePage);
-}
-
-bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage) {
-    if (!KeepsAscii(codePage) || !IsAscii(bytes)) {
-        return false;
-    }
-    for (const char byte : bytes) {
-        if (IsForbiddenInXml(static_cast<unsigned char>(byte))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 size_t EncodedLength(rtl::UnicodeStringView text, uint32_t codePage) {

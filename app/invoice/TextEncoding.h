@@ -27,9 +27,6 @@ size_t FindCharacterNotInXml(rtl::UnicodeStringView text, uint32_t codePage);
 bool HoldsText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage);
 // HoldsText, and text has no character that XML 1.0 forbids.
 bool HoldsXmlText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage);
-// Whether bytes are ASCII that an XML 1.0 document in the code page holds as they are: no byte above 0x7F, no control
-// character XML forbids, and a code page that writes ASCII as the same bytes.
-bool IsPlainXmlAscii(std::string_view bytes, uint32_t codePage);
 // The number of bytes text takes in the code page, for a text the code page can hold.
 size_t EncodedLength(rtl::UnicodeStringView text, uint32_t codePage);
 // The character at index: one code unit, or the two of a surrogate pair.

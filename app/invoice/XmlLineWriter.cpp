@@ -90,14 +90,14 @@ TXmlLineWriter::TXmlLineWriter(rtl::TStream& stream, uint32_t codePage) : FStrea
 }
 
 void TXmlLineWriter::WriteDeclaration(rtl::UnicodeStringView encoding) {
-    AppendName(u"<?xml version=\"1.0\" encoding=\"" + rtl::UnicodeString(encoding) + u"\"?>");
+    AppendEncoded(u"<?xml version=\"1.0\" encoding=\"" + rtl::UnicodeString(encoding) + u"\"?>");
     EndLine();
 }
 
 void TXmlLineWriter::BeginElement(rtl::UnicodeStringView name) {
     WriteOpenedElement();
     const size_t nameStart = FBytes.size();
-    AppendName(name);
+    AppendEncoded(name);
     FOpenNames.emplace_back(FBytes, nameStart);
     FBytes.resize(nameStart);
     FOpenedElementWaits = true;
@@ -134,14 +134,14 @@ void TXmlLineWriter::TextElement(rtl::UnicodeStringView name, rtl::UnicodeString
     BeginLine();
     FBytes += '<';
     try {
-        AppendName(name);
+        AppendEncoded(name);
         if (text.empty()) {
             FBytes += "/>";
         } else {
             FBytes += '>';
             AppendEscapedText(text);
             FBytes += "</";
-            AppendName(name);
+            AppendEncoded(name);
             FBytes += '>';
         }
     } catch (...) {
@@ -176,45 +176,28 @@ void TXmlLineWriter::EndLine() {
     }
 }
 
-void TXmlLineWriter::AppendName(rtl::UnicodeStringView name) {
-    if (IsPlainAscii(name)) {
-        AppendAscii(FBytes, name);
+// Converted once and checked by the way back; only a text that does not hold is searched for its character.
+void TXmlLineWriter::AppendEncoded(rtl::UnicodeStringView text) {
+    if (IsPlainAscii(text)) {
+        AppendAscii(FBytes, text);
         return;
     }
-    const std::string bytes = rtl::UnicodeToAnsi(name, FCodePage);
-    if (!HoldsXmlText(name, bytes, FCodePage)) {
-        RaiseUnwritable(name);
+    const std::string bytes = rtl::UnicodeToAnsi(text, FCodePage);
+    if (!HoldsXmlText(text, bytes, FCodePage)) {
+        RaiseUnwritable(text);
     }
     FBytes += bytes;
 }
 
-// Converted once and checked by the way back; only a text that does not hold is searched for its character.
 void TXmlLineWriter::AppendEscapedText(rtl::UnicodeStringView text) {
-    if (IsPlainAscii(text)) {
-        if (std::none_of(text.begin(), text.end(), [](char16_t unit) { return AsciiWrittenAsEntity[unit]; })) {
-            AppendAscii(FBytes, text);
-            return;
-        }
-        for (const char16_t unit : text) {
-            const std::u16string_view entity = xls::XmlEntityOf(unit);
-            AppendAscii(FBytes, entity.empty() ? rtl::UnicodeStringView(&unit, 1) : entity);
-        }
+    if (IsPlainAscii(text) &&
+        std::none_of(text.begin(), text.end(), [](char16_t unit) { return AsciiWrittenAsEntity[unit]; })) {
+        AppendAscii(FBytes, text);
         return;
     }
     FEscaped.clear();
-    for (const char16_t unit : text) {
-        const std::u16string_view entity = xls::XmlEntityOf(unit);
-        if (entity.empty()) {
-            FEscaped += unit;
-        } else {
-            FEscaped += entity;
-        }
-    }
-    const std::string bytes = rtl::UnicodeToAnsi(FEscaped, FCodePage);
-    if (!HoldsXmlText(FEscaped, bytes, FCodePage)) {
-        RaiseUnwritable(FEscaped);
-    }
-    FBytes += bytes;
+    xls::AppendXmlEscaped(FEscaped, text);
+    AppendEncoded(FEscaped);
 }
 
 void TXmlLineWriter::RaiseUnwritable(rtl::UnicodeStringView line) const {

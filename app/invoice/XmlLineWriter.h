@@ -51,7 +51,8 @@ private:
     void WriteOpenedElement();
     void BeginLine();
     void EndLine();
-    void AppendName(rtl::UnicodeStringView name);
+    // text as it is, in the file's code page: a name, or a text already escaped.
+    void AppendEncoded(rtl::UnicodeStringView text);
     void AppendEscapedText(rtl::UnicodeStringView text);
     [[noreturn]] void RaiseUnwritable(rtl::UnicodeStringView line) const;
 

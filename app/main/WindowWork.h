@@ -34,7 +34,6 @@ public:
 
     // Shows title in the panel, disables the controls and lets the window show that at once.
     void Begin(rtl::UnicodeStringView title);
-    bool Working() const { return FWorking; }
 
     // Runs work on a thread of its own while the window answers its messages.
     void RunApart(const std::function<void()>& work) override;

@@ -19,14 +19,7 @@ void AppendUtf8(std::string& target, rtl::UnicodeStringView text) {
 void AppendEscapedUtf8(std::string& target, rtl::UnicodeStringView text) {
     rtl::UnicodeString escaped;
     escaped.reserve(text.size());
-    for (const char16_t character : text) {
-        const std::u16string_view entity = XmlEntityOf(character);
-        if (entity.empty()) {
-            escaped += character;
-        } else {
-            escaped += entity;
-        }
-    }
+    AppendXmlEscaped(escaped, text);
     AppendUtf8(target, escaped);
 }
 
@@ -46,6 +39,17 @@ std::u16string_view XmlEntityOf(char16_t character) {
         return u"&gt;";
     default:
         return {};
+    }
+}
+
+void AppendXmlEscaped(rtl::UnicodeString& target, rtl::UnicodeStringView text) {
+    for (const char16_t character : text) {
+        const std::u16string_view entity = XmlEntityOf(character);
+        if (entity.empty()) {
+            target += character;
+        } else {
+            target += entity;
+        }
     }
 }
 

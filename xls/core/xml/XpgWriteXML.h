@@ -21,6 +21,8 @@ namespace xls {
 // The entity that stands for one of the five XML special characters in values and text ("&amp;" for '&'), or an
 // empty view for any other character.
 std::u16string_view XmlEntityOf(char16_t character);
+// Appends text to target with each of the five special characters as its entity.
+void AppendXmlEscaped(rtl::UnicodeString& target, rtl::UnicodeStringView text);
 
 // The names of the open elements, innermost last.
 class TXpgStrStack {
