@@ -62,7 +62,7 @@ protected:
 private:
     // The control while it exists.
     vcl::TWinControl* LiveControl() const { return FControlLink && FControlLink->Alive() ? FControl : nullptr; }
-    bool PointerInside(vcl::TWinControl* control) const;
+    bool PointerInside(vcl::TWinControl* control, vcl::TPoint cursor) const;
     // Counts the ticks the pointer stays at cursor, and watches seldom once it has rested.
     void NotePointerAt(vcl::TPoint cursor);
 
@@ -96,8 +96,7 @@ std::unique_ptr<TMouseTrackingTimer> TakeTrackingTimer(IuiMouseTrackingCaller* c
     return timer;
 }
 
-bool TMouseTrackingTimer::PointerInside(vcl::TWinControl* control) const {
-    const vcl::TPoint cursor = CursorPosOrInvalid();
+bool TMouseTrackingTimer::PointerInside(vcl::TWinControl* control, vcl::TPoint cursor) const {
     if (auto* area = dynamic_cast<IuiMouseTrackingCallerArea*>(FCaller)) {
         return control && control->HandleAllocated() && area->PtInCaller(control->ScreenToClient(cursor));
     }
@@ -121,18 +120,19 @@ void TMouseTrackingTimer::FireTimer() {
         const std::unique_ptr<TMouseTrackingTimer> self = std::move(SpareTimer);
         return;
     }
+    // Read once a tick: the test inside, the rest and the leave all see the same place.
+    const vcl::TPoint cursor = CursorPosOrInvalid();
     vcl::TWinControl* control = LiveControl();
     const bool unusable = !control || !control->HandleAllocated() || !IsWindowEnabledDeep(control->WindowHandle());
-    if (PointerInside(control) && !unusable) {
-        NotePointerAt(CursorPosOrInvalid());
+    if (PointerInside(control, cursor) && !unusable) {
+        NotePointerAt(cursor);
         return;
     }
     const std::unique_ptr<TMouseTrackingTimer> self = TakeTrackingTimer(FCaller);
     IuiMouseTrackingCaller* caller = FCaller;
     LeavingCaller = caller;
     if (control && control->HandleAllocated()) {
-        const vcl::TPoint cursor = control->ScreenToClient(CursorPosOrInvalid());
-        if (unusable || !control->ClientRect().Contains(cursor)) {
+        if (unusable || !control->ClientRect().Contains(control->ScreenToClient(cursor))) {
             SendMessageW(control->WindowHandle(), vcl::CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(control));
         }
     }
