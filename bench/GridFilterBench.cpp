@@ -79,7 +79,7 @@ void CloseDropDown(ui::TuiGridTableView& view) {
     PumpMessages();
 }
 
-enum TFilterStepIndex : int { fsRateDropDown, fsApply, fsClear, fsCodeDropDown, FilterStepCount };
+enum TFilterStepIndex : int { fsRateDropDown, fsApply, fsClear, fsCodeDropDown };
 
 void RunFilterSteps(std::vector<TStepBest>& steps) {
     const TFormPtr form = NewBenchForm(FilterWindowWidth, FilterWindowHeight);
@@ -105,17 +105,12 @@ void RunFilterSteps(std::vector<TStepBest>& steps) {
 } // namespace
 
 void RunGridFilterBench(int runs) {
-    std::vector<TStepBest> steps(FilterStepCount);
-    steps[fsRateDropDown].Name = "the rate's filter drop-down";
-    steps[fsApply].Name = "a rate picked: filtered";
-    steps[fsClear].Name = "the filter bar's close button";
-    steps[fsCodeDropDown].Name = "the code's drop-down, 200,000";
-    for (int run = 0; run < runs; ++run) {
-        RunFilterSteps(steps);
-    }
-    std::printf("%d sales records grouped by product, click to painted result, best of %d runs\n",
-                gallery::SalesRecordCount, runs);
-    PrintStepBests(steps);
+    // In the order of TFilterStepIndex.
+    std::vector<TStepBest> steps{{"the rate's filter drop-down"},
+                                 {"a rate picked: filtered"},
+                                 {"the filter bar's close button"},
+                                 {"the code's drop-down, 200,000"}};
+    RunSalesGridSteps(steps, runs, RunFilterSteps, "click to painted result");
 }
 
 } // namespace bench

@@ -156,8 +156,6 @@ vcl::TPoint GroupedHeaderCentre(ui::TuiGridTableView& view, int groupIndex) {
     return {(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2};
 }
 
-using TSortStep = TStepBest;
-
 enum TSortStepIndex : int {
     ssSortByCode,
     ssSortDescending,
@@ -166,35 +164,30 @@ enum TSortStepIndex : int {
     ssPostWithDown,
     ssGroupByDrag,
     ssSortUnderTwoLevels,
-    ssUngroupByDrag,
-    SortStepCount
+    ssUngroupByDrag
 };
 
-void RunSortSteps(std::vector<TSortStep>& steps) {
+void RunSortSteps(std::vector<TStepBest>& steps) {
     const TFormPtr form = NewBenchForm(SortWindowWidth, SortWindowHeight);
     ui::TuiGridTableView* view = NewSalesGrid(*form);
     form->Show();
     PumpMessages();
     UpdateWindow(form->Handle());
     ui::TuiGridSite& site = view->Site();
-    const auto keep = [&](int step, TStepTime time) {
-        steps[step].Best = std::min(steps[step].Best, time.Wall);
-        steps[step].BestCpu = std::min(steps[step].BestCpu, time.Cpu);
-    };
-    keep(ssSortByCode, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
-    keep(ssSortDescending, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
-    keep(ssSortByAmount, ClickAt(site, HeaderCentre(*view, gallery::scAmount)));
-    keep(ssPostWithEnter, PostEditedAmount(*view, 1000, u"12345", VK_RETURN));
-    keep(ssPostWithDown, PostEditedAmount(*view, 2000, u"7", VK_DOWN));
+    steps[ssSortByCode].Keep(ClickAt(site, HeaderCentre(*view, gallery::scCode)));
+    steps[ssSortDescending].Keep(ClickAt(site, HeaderCentre(*view, gallery::scCode)));
+    steps[ssSortByAmount].Keep(ClickAt(site, HeaderCentre(*view, gallery::scAmount)));
+    steps[ssPostWithEnter].Keep(PostEditedAmount(*view, 1000, u"12345", VK_RETURN));
+    steps[ssPostWithDown].Keep(PostEditedAmount(*view, 2000, u"7", VK_DOWN));
     if (rtl::VarToStr(view->DataController().GetValue(1000, gallery::scAmount)) != u"12345" ||
         rtl::VarToStr(view->DataController().GetValue(2000, gallery::scAmount)) != u"7") {
         std::printf("the edited amounts were not posted\n");
     }
     const vcl::TRect box = view->Controller().Placement().GroupByBoxBounds;
-    keep(ssGroupByDrag,
-         DragTo(site, HeaderCentre(*view, gallery::scRate), {box.Right - 20, (box.Top + box.Bottom) / 2}));
-    keep(ssSortUnderTwoLevels, ClickAt(site, HeaderCentre(*view, gallery::scCode)));
-    keep(ssUngroupByDrag, DragTo(site, GroupedHeaderCentre(*view, 1), HeaderCentre(*view, gallery::scNumber)));
+    steps[ssGroupByDrag].Keep(
+        DragTo(site, HeaderCentre(*view, gallery::scRate), {box.Right - 20, (box.Top + box.Bottom) / 2}));
+    steps[ssSortUnderTwoLevels].Keep(ClickAt(site, HeaderCentre(*view, gallery::scCode)));
+    steps[ssUngroupByDrag].Keep(DragTo(site, GroupedHeaderCentre(*view, 1), HeaderCentre(*view, gallery::scNumber)));
     if (view->Columns(gallery::scRate)->GroupIndex() != -1 ||
         view->Columns(gallery::scCode)->SortOrder() != ui::soAscending) {
         std::printf("the steps did not take effect: rate group index %d\n",
@@ -205,21 +198,12 @@ void RunSortSteps(std::vector<TSortStep>& steps) {
 } // namespace
 
 void RunGridSortBench(int runs) {
-    std::vector<TSortStep> steps(SortStepCount);
-    steps[ssSortByCode].Name = "sort by the 19-digit code";
-    steps[ssSortDescending].Name = "the same, descending";
-    steps[ssSortByAmount].Name = "sort by the amount";
-    steps[ssPostWithEnter].Name = "an edited amount posted, Enter";
-    steps[ssPostWithDown].Name = "an edited amount posted, Down";
-    steps[ssGroupByDrag].Name = "group by the rate, dragged";
-    steps[ssSortUnderTwoLevels].Name = "sort by the code, two levels";
-    steps[ssUngroupByDrag].Name = "ungroup the rate, dragged";
-    for (int run = 0; run < runs; ++run) {
-        RunSortSteps(steps);
-    }
-    std::printf("%d sales records grouped by product, click (or drop) to painted rows, best of %d runs\n",
-                gallery::SalesRecordCount, runs);
-    PrintStepBests(steps);
+    // In the order of TSortStepIndex.
+    std::vector<TStepBest> steps{
+        {"sort by the 19-digit code"},      {"the same, descending"},          {"sort by the amount"},
+        {"an edited amount posted, Enter"}, {"an edited amount posted, Down"}, {"group by the rate, dragged"},
+        {"sort by the code, two levels"},   {"ungroup the rate, dragged"}};
+    RunSalesGridSteps(steps, runs, RunSortSteps, "click (or drop) to painted rows");
 }
 
 void TStepBest::Keep(TStepTime time) {
@@ -227,7 +211,13 @@ void TStepBest::Keep(TStepTime time) {
     BestCpu = std::min(BestCpu, time.Cpu);
 }
 
-void PrintStepBests(const std::vector<TStepBest>& steps) {
+void RunSalesGridSteps(std::vector<TStepBest>& steps, int runs, void (*runSteps)(std::vector<TStepBest>&),
+                       const char* whatIsTimed) {
+    for (int run = 0; run < runs; ++run) {
+        runSteps(steps);
+    }
+    std::printf("%d sales records grouped by product, %s, best of %d runs\n", gallery::SalesRecordCount, whatIsTimed,
+                runs);
     std::printf("%-32s %14s %14s\n", "", "wall", "processor");
     for (const TStepBest& step : steps) {
         std::printf("%-32s %11.1f ms %11.1f ms\n", step.Name, step.Best, step.BestCpu);

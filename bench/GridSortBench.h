@@ -36,8 +36,10 @@ struct TStepBest {
     void Keep(TStepTime time);
 };
 
-// The steps' best times as a table, wall and processor.
-void PrintStepBests(const std::vector<TStepBest>& steps);
+// runSteps run runs times, each on a grid of its own, keeping each step's best; then the table of the steps, wall and
+// processor, under a line that says what was timed.
+void RunSalesGridSteps(std::vector<TStepBest>& steps, int runs, void (*runSteps)(std::vector<TStepBest>&),
+                       const char* whatIsTimed);
 
 // The tour's sales grid on form, shown in a 914 x 364 window when form is: 200,000 records grouped by product, the
 // amount summed per group and in the footer.

@@ -27,7 +27,6 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -443,22 +442,16 @@ void ShowAsTheTourDoes(TBenchController& controller) {
     controller.EndUpdate();
 }
 
-// The peer: the rows' order as a vector of indexes kept sorted by region, amount and index, and the sums by hand; a
-// posted amount moves its row's index to its place and corrects two sums.
+// The peer: the rows' order as a vector of indexes kept sorted by region, amount and index; a posted amount moves its
+// row's index to its place. The sums are of the other amount: no post changes them.
 struct TPeerPosts {
     std::vector<TRow> Rows = SourceRows();
     std::vector<int32_t> Order;
-    std::map<std::string, int64_t> GroupSums;
-    int64_t FooterSum = 0;
 
     TPeerPosts() {
         Order.resize(Rows.size());
         std::iota(Order.begin(), Order.end(), 0);
         std::sort(Order.begin(), Order.end(), [this](int32_t a, int32_t b) { return Before(a, b); });
-        for (const TRow& row : Rows) {
-            GroupSums[row.Texts[GroupText - FirstText]] += row.Amounts[0];
-            FooterSum += row.Amounts[0];
-        }
     }
     bool Before(int32_t a, int32_t b) const {
         const TRow& rowA = Rows[static_cast<size_t>(a)];
@@ -483,8 +476,7 @@ struct TPeerPosts {
         } else {
             std::rotate(to, from, from + 1);
         }
-        benchmark::DoNotOptimize(GroupSums);
-        benchmark::DoNotOptimize(FooterSum);
+        benchmark::DoNotOptimize(Order.data());
     }
 };
 

@@ -24,7 +24,7 @@ void TuiGridWaitingChanges::Add(std::unique_ptr<TuiCustomGridChange> change) {
         queued.OfView = true;
     }
     if (queued.Change->MayCoverOthers()) {
-        FreeCoveredBy(*queued.Change, queued);
+        FreeCoveredBy(queued);
     }
     FChanges.push_back(std::move(queued));
     File(FChanges.size() - 1, hash);
@@ -59,7 +59,7 @@ bool TuiGridWaitingChanges::IsCovered(const TuiCustomGridChange& change) {
     return false;
 }
 
-void TuiGridWaitingChanges::FreeCoveredBy(const TuiCustomGridChange& change, const TuiGridQueuedChange& queued) {
+void TuiGridWaitingChanges::FreeCoveredBy(const TuiGridQueuedChange& queued) {
     const auto index = FByView.find(queued.View);
     if (index == FByView.end()) {
         return;
@@ -68,7 +68,7 @@ void TuiGridWaitingChanges::FreeCoveredBy(const TuiCustomGridChange& change, con
         if (!IsWaiting(position)) {
             return true;
         }
-        if (!FChanges[position].Change->IsCoveredBy(change)) {
+        if (!FChanges[position].Change->IsCoveredBy(*queued.Change)) {
             return false;
         }
         Free(position);

@@ -50,7 +50,8 @@ private:
     bool IsWaiting(size_t position) const { return FChanges[position].Change != nullptr; }
     bool HasMatch(const TuiCustomGridChange& change, size_t hash) const;
     bool IsCovered(const TuiCustomGridChange& change);
-    void FreeCoveredBy(const TuiCustomGridChange& change, const TuiGridQueuedChange& queued);
+    // Frees the waiting changes the queued one covers: those filed as coverable by its view's changes.
+    void FreeCoveredBy(const TuiGridQueuedChange& queued);
     void File(size_t position, size_t hash);
     void Free(size_t position);
 

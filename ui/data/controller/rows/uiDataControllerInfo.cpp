@@ -12,6 +12,7 @@
 #include "ui/data/controller/uiCustomDataController.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -251,19 +252,11 @@ void TuiCustomDataControllerInfo::Update() {
 }
 
 void TuiCustomDataControllerInfo::RecalculateRows() {
-    TuiDataSummary* summary = FDataController.FSummary.get();
-    if (summary == nullptr || !FChangeMask.Contains(dcicSummary)) {
-        CalculateRows();
-        return;
+    std::optional<TuiDataSummary::TGatheringScope> gathering;
+    if (TuiDataSummary* summary = FDataController.FSummary.get(); summary && FChangeMask.Contains(dcicSummary)) {
+        gathering.emplace(*summary, true);
     }
-    summary->BeginGathering(true);
-    try {
-        CalculateRows();
-    } catch (...) {
-        summary->EndGathering();
-        throw;
-    }
-    summary->EndGathering();
+    CalculateRows();
 }
 
 void TuiCustomDataControllerInfo::CalculateRows() {

@@ -225,34 +225,22 @@ void TuiDataSummary::EndGathering() {
     }
 }
 
-template <class Calculate>
-void TuiDataSummary::Gathering(bool gather, Calculate&& calculate) {
-    BeginGathering(gather);
-    try {
-        calculate();
-    } catch (...) {
-        EndGathering();
-        throw;
-    }
-    EndGathering();
-}
-
 void TuiDataSummary::CalculateFooterValues() {
     TRunningValues running = PrepareValueArrays(*FFooterSummaryItems);
     if (!FDataController.IsProviderNavigation()) {
         const int32_t count = FDataController.DataControllerInfo().GetRecordListCount();
-        Gathering(true, [&] { AccumulateRecords(*FFooterSummaryItems, 0, count - 1, running); });
+        const TGatheringScope gathering(*this, true);
+        AccumulateRecords(*FFooterSummaryItems, 0, count - 1, running);
     }
     FFooterSummaryValues = CalculateItems(*FFooterSummaryItems, running);
 }
 
 void TuiDataSummary::CalculateGroupValues() {
     const TuiDataGroups& groups = FDataController.DataControllerInfo().Groups();
-    Gathering(true, [&] {
-        for (int32_t index = 0; index < groups.GroupCount(); ++index) {
-            CalculateGroupValue(index);
-        }
-    });
+    const TGatheringScope gathering(*this, true);
+    for (int32_t index = 0; index < groups.GroupCount(); ++index) {
+        CalculateGroupValue(index);
+    }
 }
 
 void TuiDataSummary::CalculateGroupValuesOf(int32_t groupIndex) {
@@ -267,11 +255,10 @@ void TuiDataSummary::CalculateGroupValuesOf(int32_t groupIndex) {
     }
     // Gathering every record pays for a fold over most of them only.
     const bool gather = 2 * PositionCountOf(top) >= info.GetRecordListCount();
-    Gathering(gather, [&] {
-        for (int32_t index = groupIndex; index >= 0; index = groups.GetParent(index)) {
-            CalculateGroupValue(index);
-        }
-    });
+    const TGatheringScope gathering(*this, gather);
+    for (int32_t index = groupIndex; index >= 0; index = groups.GetParent(index)) {
+        CalculateGroupValue(index);
+    }
 }
 
 template <class Visit>

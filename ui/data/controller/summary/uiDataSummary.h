@@ -75,11 +75,19 @@ public:
     // changed and stayed in its group, or -1 for one that stayed filtered out (the others summarise what they did).
     virtual void CalculateGroupsOf(int32_t groupIndex);
     virtual void Recalculate();
-    // Between these the values of plain-number items are read through TuiSummaryNumbers made on first use and kept
-    // (they nest: the outermost decides), with gather for calculations that fold most of the records: a recalculation
-    // of the rows that calculates the footer and the groups reads each item's values once.
-    void BeginGathering(bool gather);
-    void EndGathering();
+    // For its life the values of plain-number items are read through TuiSummaryNumbers made on first use and kept
+    // (scopes nest: the outermost decides), with gather for calculations that fold most of the records: a
+    // recalculation of the rows that calculates the footer and the groups reads each item's values once.
+    class TGatheringScope {
+    public:
+        TGatheringScope(TuiDataSummary& summary, bool gather) : FSummary(summary) { FSummary.BeginGathering(gather); }
+        ~TGatheringScope() { FSummary.EndGathering(); }
+        TGatheringScope(const TGatheringScope&) = delete;
+        TGatheringScope& operator=(const TGatheringScope&) = delete;
+
+    private:
+        TuiDataSummary& FSummary;
+    };
 
     // Null unless the footer values hold index.
     rtl::Variant GetFooterSummaryValue(int32_t index) const;
@@ -123,9 +131,8 @@ private:
     template <class Visit>
     void ForEachDeepestGroupOf(int32_t groupIndex, Visit&& visit) const;
     int32_t PositionCountOf(int32_t groupIndex) const;
-    // Runs calculate between BeginGathering and EndGathering.
-    template <class Calculate>
-    void Gathering(bool gather, Calculate&& calculate);
+    void BeginGathering(bool gather);
+    void EndGathering();
     void AccumulateItem(TuiDataSummaryItem& item, int32_t firstPosition, int32_t lastPosition, int32_t& count,
                         rtl::Variant& value);
     // The fast fold from firstPosition on: the position it stopped at (a sum to go on as a double), or the one after
