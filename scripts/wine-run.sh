@@ -15,6 +15,7 @@ shift 2
 readonly session_file=$prefix.session
 readonly log_file=$prefix.log
 readonly xresources_file=$prefix.xresources
+readonly desktop_keeper_pipe=$prefix.keeper
 # Bump when the prefix settings below change, so existing prefixes are made anew.
 readonly prefix_version=1
 
@@ -140,7 +141,18 @@ start_session() {
     # Wine's background processes (services, the desktop's explorer) inherit the output of whoever starts them: start
     # them here with output to the log, or ctest waits for them forever.
     wineserver -p >>"$log_file" 2>&1 || die "wineserver failed to start (see $log_file)"
+    keep_desktop
     wine64 rundll32.exe user32.dll,GetDesktopWindow >>"$log_file" 2>&1 || die "Wine failed to start its desktop (see $log_file)"
+}
+
+# Wine closes the desktop a second after the last program on it has ended, and the next program starts its process
+# anew: that process then holds the program's output, and ctest waits for the test until the desktop closes again,
+# which a program left hanging can delay for ever. A command interpreter reading a pipe that it holds open itself
+# (so that it never reads an end) keeps the desktop for the session; stop ends it with the wineserver.
+keep_desktop() {
+    rm -f "$desktop_keeper_pipe"
+    mkfifo "$desktop_keeper_pipe"
+    wine64 cmd.exe 0<>"$desktop_keeper_pipe" >>"$log_file" 2>&1 &
 }
 
 load_session() {
@@ -154,7 +166,7 @@ stop_session() {
     if [[ -f "$session_file" ]]; then
         load_session
         [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null || true
-        rm -f "$session_file" "$prefix.display"
+        rm -f "$session_file" "$prefix.display" "$desktop_keeper_pipe"
     fi
 }
 
