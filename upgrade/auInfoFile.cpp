@@ -46,16 +46,25 @@ UnicodeString GetInfoFileVersion(UnicodeStringView info) {
     return rtl::Trim(GetInfoFileValue(info, u"version"));
 }
 
+namespace {
+
+// A blank typed after an address would be asked for as part of the file's name, which no server holds.
+UnicodeString GetInfoFileURL(UnicodeStringView info, UnicodeStringView key) {
+    return rtl::Trim(GetInfoFileValue(info, key));
+}
+
+} // namespace
+
 std::vector<UnicodeString> GetInfoFileURLs(UnicodeStringView info) {
     std::vector<UnicodeString> urls;
     for (const UnicodeStringView key : {u"url", u"url0"}) {
-        if (UnicodeString url = GetInfoFileValue(info, key); !url.empty()) {
+        if (UnicodeString url = GetInfoFileURL(info, key); !url.empty()) {
             urls.push_back(std::move(url));
         }
     }
     for (size_t number = urls.size() + 1; urls.size() < MaxInfoFileURLs; ++number) {
         const std::string digits = std::to_string(number);
-        UnicodeString url = GetInfoFileValue(info, u"url" + UnicodeString(digits.begin(), digits.end()));
+        UnicodeString url = GetInfoFileURL(info, u"url" + UnicodeString(digits.begin(), digits.end()));
         if (url.empty()) {
             break;
         }

@@ -54,7 +54,7 @@ TEST(auInfoFile, AMultiLineValueRunsToTheBraceOrTheEnd) {
     EXPECT_EQ(au::GetInfoFileValue(u"#message=plain", u"message", true), u"");
 }
 
-TEST(auInfoFile, NumberedURLsContinueFromTheCountCollected) {
+TEST(auInfoFile, NumberedURLsContinueFromTheCountCollectedWithoutTheirBlanks) {
     struct Case {
         const char16_t* info;
         std::vector<rtl::UnicodeString> expected;
@@ -65,6 +65,8 @@ TEST(auInfoFile, NumberedURLsContinueFromTheCountCollected) {
         {u"#url1=a\n#url2=b\n#url4=d\n", {u"a", u"b"}},
         {u"#url0=z\n#url=a\n#url3=c\n", {u"a", u"z", u"c"}},
         {u"#version=1\n", {}},
+        {u"#url= http://h/a.exe  \r\n#url2=b \n", {u"http://h/a.exe", u"b"}},
+        {u"#url=   \n#url1=a\n", {u"a"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(au::GetInfoFileURLs(c.info), c.expected) << rtl::UnicodeString(c.info).size();
