@@ -38,6 +38,10 @@ bool IsNumberKind(int32_t kind) {
     return kind == xls::XLSKindFloat || kind == xls::XLSResultFloat;
 }
 
+bool IsTextKind(int32_t kind) {
+    return kind == xls::XLSKindString || kind == xls::XLSResultString;
+}
+
 bool IsAmountOrRateColumn(int32_t col) {
     return col == AmountColumn || col == RateColumn;
 }
@@ -83,26 +87,10 @@ public:
 bool IsEmptyCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
     try {
         const int32_t kind = sheet.GetCellType(col, row);
-        if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
+        if (IsTextKind(kind)) {
             return rtl::TrimmedView(sheet.GetAsString(col, row)).empty();
         }
         return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-// Whether the product-name cell gives its line no name, which ends the list: an empty cell, and also a boolean or an
-// error value, which the import takes in no column. A row kept for such a cell would show a line without a name that
-// the export then refuses, with no message at the import to say why.
-bool GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row) {
-    if (IsEmptyCell(sheet, ProductNameColumn, row)) {
-        return true;
-    }
-    try {
-        const int32_t kind = sheet.GetCellType(ProductNameColumn, row);
-        return kind == xls::XLSKindBoolean || kind == xls::XLSKindError || kind == xls::XLSResultBoolean ||
-               kind == xls::XLSResultError;
     } catch (const std::exception&) {
         return false;
     }
@@ -160,7 +148,7 @@ const xls::TXc12NumberFormat* NumberFormatOf(xls::TXLSWorksheet& sheet, int32_t 
 // The value of a number or text cell as the user wrote it, for a message: a text trimmed, a number in the general
 // format.
 rtl::UnicodeString CellValueText(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row) {
-    if (kind == xls::XLSKindString || kind == xls::XLSResultString) {
+    if (IsTextKind(kind)) {
         return rtl::Trim(sheet.GetAsString(col, row));
     }
     return rtl::FloatToStr(sheet.GetAsFloat(col, row));
@@ -268,6 +256,7 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
     FRowsBelowEnd = 0;
     FAmountsIncludeTax = amountsIncludeTax;
     FLastFormat = nullptr;
+    FCellTextRow = -1;
     FRefusedCells.Clear();
     if (!ReadWorkbook(fileName)) {
         return std::nullopt;
@@ -309,6 +298,35 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringVi
         FProgress.Step(record + 1, lastRow - headerRow);
     }
     return totals;
+}
+
+// Whether the product-name cell gives its line no name, which ends the list: an empty cell, and also a boolean or an
+// error value, which the import takes in no column. A row kept for such a cell would show a line without a name that
+// the export then refuses, with no message at the import to say why. A cell that cannot be read gives a name: it is
+// reported when its row is read.
+bool TSalesListImport::GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row) {
+    try {
+        const int32_t kind = sheet.GetCellType(ProductNameColumn, row);
+        if (IsTextKind(kind)) {
+            return rtl::TrimmedView(CellText(sheet, ProductNameColumn, row)).empty();
+        }
+        return kind == xls::XLSKindNone || kind == xls::XLSKindBlank || kind == xls::XLSKindBoolean ||
+               kind == xls::XLSKindError || kind == xls::XLSResultBoolean || kind == xls::XLSResultError;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The product name is read to find the list's end and again as its line's cell: the text read last is kept, in one
+// string whose room every text cell of the list uses again.
+const rtl::UnicodeString& TSalesListImport::CellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
+    if (col != FCellTextCol || row != FCellTextRow) {
+        FCellTextRow = -1;
+        sheet.ReadAsString(col, row, FCellText);
+        FCellTextCol = col;
+        FCellTextRow = row;
+    }
+    return FCellText;
 }
 
 // The library's errors are its own, in English, and speak of records and streams: the user gets the program's
@@ -380,7 +398,7 @@ void TSalesListImport::ReportBadCell(const rtl::UnicodeString& message) {
 
 void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
                                  TRowAmounts& amounts) {
-    const bool textKind = kind == xls::XLSKindString || kind == xls::XLSResultString;
+    const bool textKind = IsTextKind(kind);
     // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
     if (IsNumberKind(kind) && IsNumberColumn(col)) {
         if (const auto date = DateOrTimeText(sheet, col, row)) {
@@ -392,8 +410,7 @@ void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_
     if ((textKind || IsNumberKind(kind)) && IsAmountOrRateColumn(col)) {
         StoreNumber(sheet, kind, col, row, record, amounts);
     } else if (textKind) {
-        const rtl::UnicodeString text = sheet.GetAsString(col, row);
-        StoreText(record, col + 1, rtl::TrimmedView(text));
+        StoreText(record, col + 1, rtl::TrimmedView(CellText(sheet, col, row)));
     } else if (IsNumberKind(kind)) {
         StoreText(record, col + 1, NumberCellText(sheet, col, row));
     }
@@ -464,9 +481,11 @@ void TSalesListImport::StoreText(int32_t record, int32_t item, rtl::UnicodeStrin
     if (IsWrittenToInvoiceFile(item) && !HoldsText(text, ansi, rtl::cpProcessAnsi)) {
         throw EUnwritableCellText(text, FindCharacterNotInCodePage(text, rtl::cpProcessAnsi));
     }
-    FRecords.SetValue(record, item,
-                      valueType->VariantTypeCode() == rtl::varString ? rtl::Variant::FromAnsiString(std::move(ansi))
-                                                                     : rtl::Variant(text));
+    if (valueType->VariantTypeCode() == rtl::varString) {
+        FRecords.SetStringValue(record, item, std::move(ansi));
+    } else {
+        FRecords.SetValue(record, item, rtl::Variant(text));
+    }
 }
 
 } // namespace app

@@ -86,6 +86,9 @@ private:
     // Returns false, with FNotRead set, for a workbook that cannot be read.
     bool ReadWorkbook(rtl::UnicodeStringView fileName);
     void ReportRowsNotRead();
+    bool GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row);
+    // The text of a text cell, read once for the product name's two uses.
+    const rtl::UnicodeString& CellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
     void ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record, TRowAmounts& amounts);
     void ReportBadCell(const rtl::UnicodeString& message);
     void StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
@@ -122,6 +125,10 @@ private:
     // The number format last asked whether it shows a date or a time, and the answer.
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
+    // The text cell read last (FCellTextRow -1: none), and its text.
+    int32_t FCellTextCol = -1;
+    int32_t FCellTextRow = -1;
+    rtl::UnicodeString FCellText;
 };
 
 } // namespace app

@@ -128,26 +128,40 @@ double TXLSWorksheet::GetAsFloat(int32_t col, int32_t row) {
 }
 
 rtl::UnicodeString TXLSWorksheet::GetAsString(int32_t col, int32_t row) {
+    rtl::UnicodeString text;
+    ReadAsString(col, row, text);
+    return text;
+}
+
+void TXLSWorksheet::ReadAsString(int32_t col, int32_t row, rtl::UnicodeString& text) {
     const TXLSCellHandle& cell = FCells->CellAt(col, row);
     switch (FCells->GetKind(cell)) {
     case XLSKindBoolean:
-        return BooleanText(FCells->GetBoolean(cell));
+        text = BooleanText(FCells->GetBoolean(cell));
+        return;
     case XLSKindError:
-        return ErrorText(FCells->GetError(cell));
+        text = ErrorText(FCells->GetError(cell));
+        return;
     case XLSKindString:
-        return FCells->GetString(cell);
+        FCells->ReadString(cell, text);
+        return;
     case XLSKindFloat:
-        return NumberText(FCells->GetFloat(cell));
+        text = NumberText(FCells->GetFloat(cell));
+        return;
     case XLSResultFloat:
-        return NumberText(FCells->GetFormulaFloatResult(cell));
+        text = NumberText(FCells->GetFormulaFloatResult(cell));
+        return;
     case XLSResultString:
-        return FCells->GetFormulaStringResult(cell);
+        text = FCells->GetFormulaStringResult(cell);
+        return;
     case XLSResultBoolean:
-        return BooleanText(FCells->GetFormulaBoolResult(cell));
+        text = BooleanText(FCells->GetFormulaBoolResult(cell));
+        return;
     case XLSResultError:
-        return ErrorText(FCells->GetFormulaErrorResult(cell));
+        text = ErrorText(FCells->GetFormulaErrorResult(cell));
+        return;
     default:
-        return {};
+        text.clear();
     }
 }
 

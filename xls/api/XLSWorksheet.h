@@ -56,6 +56,8 @@ public:
     double GetAsFloat(int32_t col, int32_t row);
     // The cell as text; numbers in the general format with 15 significant digits and the process decimal separator.
     rtl::UnicodeString GetAsString(int32_t col, int32_t row);
+    // GetAsString into text, whose room a reader of many cells uses again.
+    void ReadAsString(int32_t col, int32_t row, rtl::UnicodeString& text);
     // The formula of a formula cell: compiled tokens decoded with the process's list and decimal separators (a
     // damaged or circular formula raises EXLSFormulaError), a formula kept as text with an external book number "[n]"
     // replaced by the book's path; any other position raises XLSCellMissingOrWrongType.

@@ -43,6 +43,8 @@ TEST(XLSWorksheet, KindsAndTexts) {
         {"division by zero", [](TXLSCellMMU& cells) { cells.StoreError(1, 1, 0, 2); }, 3, "#DIV/0!"},
         {"error index 0", [](TXLSCellMMU& cells) { cells.StoreError(1, 1, 0, 0); }, 3, "_ERROR_ERROR_"},
         {"text", [](TXLSCellMMU& cells) { cells.StoreString(1, 1, u"产品 A", 0); }, 4, "产品 A"},
+        {"text of 8-bit characters", [](TXLSCellMMU& cells) { cells.StoreString(1, 1, u"SO20260000049", 0); }, 4,
+         "SO20260000049"},
         {"number", [](TXLSCellMMU& cells) { cells.StoreFloat(1, 1, 0, -12.25); }, 5, "-12.25"},
         {"float formula",
          [](TXLSCellMMU& cells) { StoreFormula(cells, u"A1*2", [](TXLSFormulaHelper& f) { f.SetFloatResult(4.5); }); },
@@ -68,6 +70,10 @@ TEST(XLSWorksheet, KindsAndTexts) {
         test.Store(Cells(sheet));
         EXPECT_EQ(sheet.GetCellType(1, 1), test.Kind);
         EXPECT_EQ(Utf8(sheet.GetAsString(1, 1)), test.Text);
+        // Read into a string that held an earlier cell's longer text, as a reader of many cells reads them.
+        rtl::UnicodeString text = u"an earlier cell's longer text";
+        sheet.ReadAsString(1, 1, text);
+        EXPECT_EQ(Utf8(text), test.Text);
     }
 }
 

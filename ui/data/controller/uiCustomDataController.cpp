@@ -251,9 +251,28 @@ void TuiCustomDataController::SetValue(int32_t recordIndex, int32_t itemIndex, c
     }
 }
 
+void TuiCustomDataController::SetStringValue(int32_t recordIndex, int32_t itemIndex, rtl::AnsiString&& text) {
+    if (IsStorageRecord(recordIndex)) {
+        CheckItemIndex(itemIndex);
+        const TuiValueDef* valueDef = FFields->GetItem(itemIndex).EffectiveValueDef();
+        if (valueDef != nullptr && &valueDef->ValueType() == &TuiStringValueType::Instance()) {
+            FDataStorage->SetOrdinaryString(recordIndex, *valueDef, std::move(text));
+            ValueChanged(itemIndex, recordIndex);
+            return;
+        }
+    }
+    SetValue(recordIndex, itemIndex, rtl::Variant::FromAnsiString(std::move(text)));
+}
+
 rtl::AnsiString TuiCustomDataController::GetDisplayText(int32_t recordIndex, int32_t itemIndex) {
     CheckRecordIndex(recordIndex);
     return GetFieldDisplayText(recordIndex, GetItemField(itemIndex));
+}
+
+std::string_view TuiCustomDataController::GetDisplayTextView(int32_t recordIndex, int32_t itemIndex,
+                                                             rtl::AnsiString& text) {
+    CheckRecordIndex(recordIndex);
+    return GetFieldDisplayTextView(recordIndex, GetItemField(itemIndex), text);
 }
 
 void TuiCustomDataController::SetDisplayText(int32_t recordIndex, int32_t itemIndex, const rtl::AnsiString& text) {
@@ -316,14 +335,22 @@ const rtl::AnsiString* TuiCustomDataController::StoredFilterText(int32_t recordI
 }
 
 rtl::AnsiString TuiCustomDataController::GetFieldDisplayText(int32_t recordIndex, const TuiCustomDataField& field) {
+    rtl::AnsiString text;
+    return TextOfView(GetFieldDisplayTextView(recordIndex, field, text), text);
+}
+
+std::string_view TuiCustomDataController::GetFieldDisplayTextView(int32_t recordIndex, const TuiCustomDataField& field,
+                                                                  rtl::AnsiString& text) {
     if (recordIndex >= 0 && IsProviderMode() && IsProviderField(field)) {
-        return Provider().GetDisplayText(recordIndex, field);
+        text = Provider().GetDisplayText(recordIndex, field);
+        return text;
     }
     if (IsProviderField(field) && IsProviderNavigation()) {
-        return Provider().GetBufferDisplayText(field);
+        text = Provider().GetBufferDisplayText(field);
+        return text;
     }
     const TuiValueDef* valueDef = field.EffectiveValueDef();
-    return valueDef ? FDataStorage->GetDisplayText(recordIndex, *valueDef) : rtl::AnsiString();
+    return valueDef ? FDataStorage->GetDisplayTextView(recordIndex, *valueDef, text) : std::string_view();
 }
 
 rtl::Variant TuiCustomDataController::GetValueForField(int32_t recordIndex, const TuiCustomDataField& field) {

@@ -121,13 +121,22 @@ public:
     // Stores the value converted to the item's value type and reports a change of that item; an item without value
     // type is left alone and nothing is reported.
     virtual void SetValue(int32_t recordIndex, int32_t itemIndex, const rtl::Variant& value);
+    // SetValue with the text's Variant; an item of the String type takes the text over without a copy, as a load of
+    // many texts wants.
+    void SetStringValue(int32_t recordIndex, int32_t itemIndex, rtl::AnsiString&& text);
     virtual rtl::AnsiString GetDisplayText(int32_t recordIndex, int32_t itemIndex);
+    // The same text without a copy where it is stored as it shows: a view of the stored text, valid until the value
+    // changes; else a view of text, which receives it. For the passes that read every record's text.
+    virtual std::string_view GetDisplayTextView(int32_t recordIndex, int32_t itemIndex, rtl::AnsiString& text);
     // Stores the text when the item keeps display texts; reported as SetValue is.
     virtual void SetDisplayText(int32_t recordIndex, int32_t itemIndex, const rtl::AnsiString& text);
     // The record's ID while record IDs are used, else Null; only data records.
     virtual rtl::Variant GetRecordId(int32_t recordIndex);
     virtual rtl::Variant GetFieldValue(int32_t recordIndex, const TuiCustomDataField& field);
     virtual rtl::AnsiString GetFieldDisplayText(int32_t recordIndex, const TuiCustomDataField& field);
+    // GetFieldDisplayText's text as GetDisplayTextView gives it.
+    std::string_view GetFieldDisplayTextView(int32_t recordIndex, const TuiCustomDataField& field,
+                                             rtl::AnsiString& text);
     virtual rtl::Variant GetValueForField(int32_t recordIndex, const TuiCustomDataField& field);
     // Whether the field's values come from the provider rather than the storage.
     bool IsProviderField(const TuiCustomDataField& field) const;
@@ -432,6 +441,8 @@ public:
     // The value or text of a row: a group row shows its grouping item, whatever item is asked for.
     rtl::Variant GetRowValue(const TuiRowInfo& rowInfo, int32_t itemIndex);
     rtl::AnsiString GetRowDisplayText(const TuiRowInfo& rowInfo, int32_t itemIndex);
+    // The same as GetDisplayTextView gives it.
+    std::string_view GetRowDisplayTextView(const TuiRowInfo& rowInfo, int32_t itemIndex, rtl::AnsiString& text);
     // Calls proc for every row, or for every selected row in selection order; the last answer, or the row count when
     // proc was not called.
     int32_t ForEachRow(bool selectedOnly, const TuiForEachRowProc& proc);
@@ -746,6 +757,8 @@ private:
         // False until a change arrives after the last delivery.
         bool Collected = false;
     };
+    // The item whose value a row shows: a group row's grouping item, whatever item is asked for.
+    int32_t RowItemIndex(const TuiRowInfo& rowInfo, int32_t itemIndex) const;
     // The selected-row count and the single selected row (or -1) as a selection notice saw them.
     struct TSelectionChangeState {
         int32_t SelectedCount = 0;

@@ -32,20 +32,25 @@ int32_t TuiCustomDataController::GetNearestRowIndex(int32_t rowIndex) const {
     return FInfo->GetNeighbourRowIndex(rowIndex);
 }
 
-rtl::Variant TuiCustomDataController::GetRowValue(const TuiRowInfo& rowInfo, int32_t itemIndex) {
+int32_t TuiCustomDataController::RowItemIndex(const TuiRowInfo& rowInfo, int32_t itemIndex) const {
     const int32_t groupingLevels = FGroups->GroupingFieldCount();
     if (rowInfo.RecordIndex != FNewItemRecordIndex && rowInfo.Level < groupingLevels) {
-        itemIndex = FGroups->GroupingItemIndexOfLevel(rowInfo.Level);
+        return FGroups->GroupingItemIndexOfLevel(rowInfo.Level);
     }
-    return GetValue(rowInfo.RecordIndex, itemIndex);
+    return itemIndex;
+}
+
+rtl::Variant TuiCustomDataController::GetRowValue(const TuiRowInfo& rowInfo, int32_t itemIndex) {
+    return GetValue(rowInfo.RecordIndex, RowItemIndex(rowInfo, itemIndex));
 }
 
 rtl::AnsiString TuiCustomDataController::GetRowDisplayText(const TuiRowInfo& rowInfo, int32_t itemIndex) {
-    const int32_t groupingLevels = FGroups->GroupingFieldCount();
-    if (rowInfo.RecordIndex != FNewItemRecordIndex && rowInfo.Level < groupingLevels) {
-        itemIndex = FGroups->GroupingItemIndexOfLevel(rowInfo.Level);
-    }
-    return GetDisplayText(rowInfo.RecordIndex, itemIndex);
+    return GetDisplayText(rowInfo.RecordIndex, RowItemIndex(rowInfo, itemIndex));
+}
+
+std::string_view TuiCustomDataController::GetRowDisplayTextView(const TuiRowInfo& rowInfo, int32_t itemIndex,
+                                                                rtl::AnsiString& text) {
+    return GetDisplayTextView(rowInfo.RecordIndex, RowItemIndex(rowInfo, itemIndex), text);
 }
 
 int32_t TuiCustomDataController::ForEachRow(bool selectedOnly, const TuiForEachRowProc& proc) {

@@ -233,9 +233,15 @@ void TuiDataStorage::SetValue(int32_t recordIndex, const TuiValueDef& valueDef, 
 }
 
 rtl::AnsiString TuiDataStorage::GetDisplayText(int32_t recordIndex, const TuiValueDef& valueDef) {
+    rtl::AnsiString text;
+    return TextOfView(GetDisplayTextView(recordIndex, valueDef, text), text);
+}
+
+std::string_view TuiDataStorage::GetDisplayTextView(int32_t recordIndex, const TuiValueDef& valueDef,
+                                                    rtl::AnsiString& text) {
     const uint8_t* record = RecordBuffer(recordIndex);
     const TuiValueDef* recordValueDef = ValidateValueDef(recordIndex, valueDef);
-    return recordValueDef != nullptr ? recordValueDef->GetDisplayText(record) : rtl::AnsiString();
+    return recordValueDef != nullptr ? recordValueDef->GetDisplayTextView(record, text) : std::string_view();
 }
 
 void TuiDataStorage::SetDisplayText(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::AnsiString& text) {

@@ -85,7 +85,16 @@ public:
             valueDef.SetValue(EnsureBuffer(FRecordBuffers[OrdinarySlotOf(recordIndex)], *FValueDefs), value);
         }
     }
+    // SetOrdinaryValue for a String definition's text, taken over without a copy.
+    void SetOrdinaryString(int32_t recordIndex, const TuiValueDef& valueDef, rtl::AnsiString&& text) {
+        if (TakesRoomInOrdinaryRecords(valueDef)) {
+            ForgetComparedReferences();
+            valueDef.SetString(EnsureBuffer(FRecordBuffers[OrdinarySlotOf(recordIndex)], *FValueDefs), std::move(text));
+        }
+    }
     rtl::AnsiString GetDisplayText(int32_t recordIndex, const TuiValueDef& valueDef);
+    // The same without a copy where the text is kept as it shows (TuiValueDef::GetDisplayTextView).
+    std::string_view GetDisplayTextView(int32_t recordIndex, const TuiValueDef& valueDef, rtl::AnsiString& text);
     void SetDisplayText(int32_t recordIndex, const TuiValueDef& valueDef, const rtl::AnsiString& text);
     // Null first, then the value type's order.
     int CompareRecords(int32_t recordIndexA, int32_t recordIndexB, const TuiValueDef& valueDef);

@@ -53,10 +53,15 @@ rtl::Variant TuiValueDef::GetValue(const uint8_t* record) const {
 }
 
 rtl::AnsiString TuiValueDef::GetDisplayText(const uint8_t* record) const {
+    rtl::AnsiString text;
+    return TextOfView(GetDisplayTextView(record, text), text);
+}
+
+std::string_view TuiValueDef::GetDisplayTextView(const uint8_t* record, rtl::AnsiString& text) const {
     if (IsTextStored()) {
-        return record != nullptr ? TuiValueType::ReadTextSlot(Slots(), TextSlot(record)) : rtl::AnsiString();
+        return record != nullptr ? TuiValueType::TextSlotView(Slots(), TextSlot(record)) : std::string_view();
     }
-    return IsNull(record) ? rtl::AnsiString() : FValueType.DefaultDisplayText(Slots(), ValueBuffer(record));
+    return IsNull(record) ? std::string_view() : FValueType.DefaultDisplayTextView(Slots(), ValueBuffer(record), text);
 }
 
 void TuiValueDef::SetDisplayText(uint8_t* record, const rtl::AnsiString& text) const {

@@ -87,9 +87,17 @@ public:
         FValueType.VariantToBuffer(Slots(), ValueBuffer(record), value);
         record[FPlace.NullFlagOffset] |= FPlace.NullFlagMask;
     }
+    // A String value's text, taken over without a copy: as SetValue with the text's Variant. Only for a definition of
+    // the String type.
+    void SetString(uint8_t* record, rtl::AnsiString&& text) const {
+        TuiValueType::StoreTextSlot(Slots(), ValueBuffer(record), std::move(text));
+        record[FPlace.NullFlagOffset] |= FPlace.NullFlagMask;
+    }
     // The stored display text when the definition keeps one (also for a null value), else the type's text of the
     // value (empty for null).
     rtl::AnsiString GetDisplayText(const uint8_t* record) const;
+    // The same without a copy where the text is kept as it shows (TuiValueType::DefaultDisplayTextView).
+    std::string_view GetDisplayTextView(const uint8_t* record, rtl::AnsiString& text) const;
     // Stores the text when the definition keeps one; nothing otherwise.
     void SetDisplayText(uint8_t* record, const rtl::AnsiString& text) const;
     // A null value (or a record without buffer) first, then the type's order.

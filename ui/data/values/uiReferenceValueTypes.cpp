@@ -60,8 +60,12 @@ void TuiStringValueType::ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffe
 }
 
 rtl::AnsiString TuiStringValueType::DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const {
-    const rtl::AnsiString* text = slots.Texts().Find(ReadHandle(buffer));
-    return text != nullptr ? *text : rtl::AnsiString();
+    return ReadTextSlot(slots, buffer);
+}
+
+std::string_view TuiStringValueType::DefaultDisplayTextView(const TuiValueSlots& slots, const uint8_t* buffer,
+                                                            rtl::AnsiString&) const {
+    return TextSlotView(slots, buffer);
 }
 
 void TuiStringValueType::ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const {
@@ -109,6 +113,11 @@ void TuiWideStringValueType::ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* b
 
 rtl::AnsiString TuiWideStringValueType::DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const {
     return TuiValueType::DefaultDisplayText(slots, buffer);
+}
+
+std::string_view TuiWideStringValueType::DefaultDisplayTextView(const TuiValueSlots& slots, const uint8_t* buffer,
+                                                                rtl::AnsiString& text) const {
+    return TuiValueType::DefaultDisplayTextView(slots, buffer, text);
 }
 
 void TuiWideStringValueType::ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const {

@@ -22,6 +22,8 @@ public:
     void ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const override;
     // The stored text itself, without making a Variant of it and converting that back.
     rtl::AnsiString DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const override;
+    std::string_view DefaultDisplayTextView(const TuiValueSlots& slots, const uint8_t* buffer,
+                                            rtl::AnsiString& text) const override;
     void ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const override;
     void WriteValueToStream(const TuiValueSlots& slots, const uint8_t* buffer, TuxStream& stream) const override;
 };
@@ -40,6 +42,8 @@ public:
     void ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const override;
     // The text of the value's Variant, as for any type (the ANSI texts' shortcut reads the other table).
     rtl::AnsiString DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const override;
+    std::string_view DefaultDisplayTextView(const TuiValueSlots& slots, const uint8_t* buffer,
+                                            rtl::AnsiString& text) const override;
     void ReadValueFromStream(TuiValueSlots& slots, uint8_t* buffer, TuxStream& stream) const override;
     void WriteValueToStream(const TuiValueSlots& slots, const uint8_t* buffer, TuxStream& stream) const override;
 };

@@ -7,6 +7,7 @@
 #include "ui/data/values/uiVariants.h"
 
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -48,6 +49,12 @@ rtl::AnsiString TuiValueType::DefaultDisplayText(const TuiValueSlots& slots, con
     }
 }
 
+std::string_view TuiValueType::DefaultDisplayTextView(const TuiValueSlots& slots, const uint8_t* buffer,
+                                                      rtl::AnsiString& text) const {
+    text = DefaultDisplayText(slots, buffer);
+    return text;
+}
+
 bool TuiValueType::CoerceVariant(rtl::Variant& value) const {
     if (value.IsNull() || VariantTypeCode() == rtl::varVariant) {
         return true;
@@ -69,8 +76,19 @@ void TuiValueType::WriteValueToStream(const TuiValueSlots& slots, const uint8_t*
 }
 
 rtl::AnsiString TuiValueType::ReadTextSlot(const TuiValueSlots& slots, const uint8_t* slot) {
+    return rtl::AnsiString(TextSlotView(slots, slot));
+}
+
+std::string_view TuiValueType::TextSlotView(const TuiValueSlots& slots, const uint8_t* slot) {
     const rtl::AnsiString* text = slots.Texts().Find(ReadHandle(slot));
-    return text != nullptr ? *text : rtl::AnsiString();
+    return text != nullptr ? std::string_view(*text) : std::string_view();
+}
+
+rtl::AnsiString TextOfView(std::string_view view, rtl::AnsiString& text) {
+    if (view.data() == text.data()) {
+        return std::move(text);
+    }
+    return rtl::AnsiString(view);
 }
 
 void TuiValueType::ReleaseTextSlot(TuiValueSlots& slots, uint8_t* slot) {

@@ -16,6 +16,8 @@
 #include "ui/data/values/uiValueSlots.h"
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 namespace ui {
 
@@ -52,6 +54,10 @@ public:
     virtual void ReleaseValueBuffer(TuiValueSlots& slots, uint8_t* buffer) const;
     // The text that shows a value: its Variant's text, empty when that conversion fails.
     virtual rtl::AnsiString DefaultDisplayText(const TuiValueSlots& slots, const uint8_t* buffer) const;
+    // The same text without a copy where the type keeps it as it shows: a view of the stored text, valid until the
+    // value changes; else a view of text, which receives it.
+    virtual std::string_view DefaultDisplayTextView(const TuiValueSlots& slots, const uint8_t* buffer,
+                                                    rtl::AnsiString& text) const;
     // Converts value to the type in place: true for Null, for the Variant type and after a successful conversion;
     // false, with value unchanged, when it cannot be converted.
     bool CoerceVariant(rtl::Variant& value) const;
@@ -62,15 +68,18 @@ public:
 
     // Display texts in text slots: in the wide string form when the stream's block is UTF-16, else in the string form.
     static rtl::AnsiString ReadTextSlot(const TuiValueSlots& slots, const uint8_t* slot);
-    // Inline: a load stores every text through here.
-    static void StoreTextSlot(TuiValueSlots& slots, uint8_t* slot, const rtl::AnsiString& text) {
+    // The slot's text in place (empty when there is none), valid until the slot changes.
+    static std::string_view TextSlotView(const TuiValueSlots& slots, const uint8_t* slot);
+    // Inline: a load stores every text through here. A text given as an rvalue is taken over, not copied.
+    template <typename Text>
+    static void StoreTextSlot(TuiValueSlots& slots, uint8_t* slot, Text&& text) {
         // An empty slot, as every slot of a new record, has no text to look for.
         const uint32_t handle = ReadHandle(slot);
         if (rtl::AnsiString* stored = handle != 0 ? slots.Texts().Find(handle) : nullptr) {
-            *stored = text;
+            *stored = std::forward<Text>(text);
             return;
         }
-        WriteHandle(slot, slots.Texts().Add(text));
+        WriteHandle(slot, slots.Texts().Add(std::forward<Text>(text)));
     }
     static void ReleaseTextSlot(TuiValueSlots& slots, uint8_t* slot);
     static void ReadTextFromStream(TuiValueSlots& slots, uint8_t* slot, TuxStream& stream);
@@ -86,5 +95,8 @@ protected:
 
 // A value type class: nullptr for none.
 using TuiValueTypeClass = const TuiValueType*;
+
+// The text a view of a display text shows, as its own string: text itself (moved) when the view is of it, else a copy.
+rtl::AnsiString TextOfView(std::string_view view, rtl::AnsiString& text);
 
 } // namespace ui

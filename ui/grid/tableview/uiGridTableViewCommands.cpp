@@ -62,8 +62,11 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
     TuiBestFitTextWidths widths(
         [&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); }, true);
     int32_t widestCell = 0;
+    // Every record's text is read, most of them stored as they show: read in place, not copied out.
+    rtl::AnsiString converted;
     for (int32_t row = rows.First; row <= rows.Last; ++row) {
-        rtl::AnsiString displayText = dataController.GetRowDisplayText(dataController.GetRowInfo(row), item.Index());
+        const std::string_view displayText =
+            dataController.GetRowDisplayTextView(dataController.GetRowInfo(row), item.Index(), converted);
         int32_t width;
         if (item.HasGetDisplayTextHandler()) {
             // The handler may give each record its own text.
@@ -71,7 +74,7 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
             item.DoGetDisplayText(ViewData().GetRecordAt(row), text);
             width = canvas.GetTextWidth(text);
         } else {
-            width = widths.Width(std::move(displayText));
+            width = widths.Width(displayText);
         }
         widestCell = std::max(widestCell, CellBestFitWidth(width));
     }

@@ -976,8 +976,18 @@ int32_t TXLSCellMMU::GetSSTIndex(const TXLSCellHandle& handle) const {
 }
 
 rtl::UnicodeString TXLSCellMMU::GetString(const TXLSCellHandle& handle) const {
+    rtl::UnicodeString text;
+    ReadString(handle, text);
+    return text;
+}
+
+void TXLSCellMMU::ReadString(const TXLSCellHandle& handle, rtl::UnicodeString& text) const {
     const int32_t index = GetSSTIndex(handle);
-    return index >= 0 ? FSST->GetString(index) : rtl::UnicodeString();
+    if (index < 0) {
+        text.clear();
+        return;
+    }
+    FSST->ReadString(index, text);
 }
 
 double TXLSCellMMU::GetFormulaFloatResult(const TXLSCellHandle& handle) const {

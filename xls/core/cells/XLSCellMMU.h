@@ -228,6 +228,8 @@ public:
     bool GetBoolean(const TXLSCellHandle& handle) const;
     int32_t GetError(const TXLSCellHandle& handle) const;
     rtl::UnicodeString GetString(const TXLSCellHandle& handle) const;
+    // GetString into text, whose room a reader of many cells uses again.
+    void ReadString(const TXLSCellHandle& handle, rtl::UnicodeString& text) const;
     int32_t GetSSTIndex(const TXLSCellHandle& handle) const;
     double GetFormulaFloatResult(const TXLSCellHandle& handle) const;
     rtl::UnicodeString GetFormulaStringResult(const TXLSCellHandle& handle) const;

@@ -37,6 +37,8 @@ public:
     // One reference fewer; a string nothing refers to any more is freed.
     virtual void Release(int32_t index) = 0;
     virtual rtl::UnicodeString GetString(int32_t index) const = 0;
+    // GetString into text, whose room a reader of many cells uses again.
+    virtual void ReadString(int32_t index, rtl::UnicodeString& text) const { text = GetString(index); }
 };
 
 } // namespace xls

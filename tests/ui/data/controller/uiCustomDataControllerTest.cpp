@@ -79,6 +79,73 @@ TEST(uiCustomDataController, DisplayTextsAreKeptByItemsThatStoreThem) {
     EXPECT_EQ(controller.GetDisplayText(0, amount), "three");
 }
 
+// A pass over every record's texts (a column's best fit) reads the texts kept as they show in place, and has the
+// others written into its own string: either way the text is GetDisplayText's.
+TEST(uiCustomDataController, DisplayTextViewsReadStoredTextsInPlace) {
+    TTestDataController controller;
+    const int32_t name = controller.AddTypedItem(&TuiStringValueType::Instance());
+    const int32_t wide = controller.AddTypedItem(&TuiWideStringValueType::Instance());
+    const int32_t number = controller.AddTypedItem(&TuiIntegerValueType::Instance());
+    const int32_t amount = controller.AddTypedItem(&TuiCurrencyValueType::Instance());
+    controller.ChangeItemTextStored(amount, true);
+    controller.SetRecordCount(2);
+    controller.SetValue(0, name, Variant::FromAnsiString("a product name longer than a short string"));
+    controller.SetValue(0, wide, Variant(u"wide text"));
+    controller.SetValue(0, number, Variant(42));
+    controller.SetDisplayText(0, amount, "three yuan and some more to be long");
+
+    struct TCase {
+        int32_t Item;
+        bool InPlace;
+    };
+    for (const TCase& item : {TCase{name, true}, TCase{wide, false}, TCase{number, false}, TCase{amount, true}}) {
+        for (int32_t record = 0; record < 2; ++record) {
+            SCOPED_TRACE(testing::Message() << "item " << item.Item << ", record " << record);
+            rtl::AnsiString text;
+            const std::string_view view = controller.GetDisplayTextView(record, item.Item, text);
+            EXPECT_EQ(view, controller.GetDisplayText(record, item.Item));
+            const bool stored = !view.empty();
+            if (item.InPlace && stored) {
+                rtl::AnsiString again;
+                EXPECT_EQ(controller.GetDisplayTextView(record, item.Item, again).data(), view.data());
+                EXPECT_TRUE(text.empty());
+            }
+            if (!item.InPlace && stored) {
+                EXPECT_EQ(view.data(), text.data());
+            }
+        }
+    }
+}
+
+// A text taken over by a String item is stored as its Variant would be; other items convert it as SetValue does, the
+// new-item record too.
+TEST(uiCustomDataController, StringValuesAreStoredAsTheirVariants) {
+    TTestDataController controller;
+    const int32_t name = controller.AddTypedItem(&TuiStringValueType::Instance());
+    const int32_t number = controller.AddTypedItem(&TuiIntegerValueType::Instance());
+    controller.SetRecordCount(1);
+    TNoticeLog log(controller);
+    const int32_t newItemRecord = controller.GetNewItemRecordIndex();
+    for (const int32_t record : {0, newItemRecord}) {
+        controller.SetStringValue(record, name, "a product name longer than a short string");
+        controller.SetStringValue(record, number, "42");
+        EXPECT_EQ(controller.GetValue(record, name).VarType(), rtl::varString);
+        EXPECT_EQ(controller.GetValue(record, name).StoredAnsiString(), "a product name longer than a short string");
+        EXPECT_EQ(rtl::VarToInteger(controller.GetValue(record, number)), 42);
+        controller.SetStringValue(record, name, "");
+        EXPECT_EQ(controller.GetValue(record, name).StoredAnsiString(), "");
+    }
+    // Reported as SetValue reports it.
+    log.Entries.clear();
+    controller.SetStringValue(0, name, "x");
+    const StringList taken = log.Entries;
+    log.Entries.clear();
+    controller.SetValue(0, name, Variant::FromAnsiString("x"));
+    EXPECT_EQ(taken, log.Entries);
+    EXPECT_THROW(controller.SetStringValue(0, number, "abc"), rtl::Exception);
+    EXPECT_EQ(rtl::VarToInteger(controller.GetValue(0, number)), 42);
+}
+
 TEST(uiCustomDataController, IndexesAreCheckedBeforeAnythingChanges) {
     TTestDataController controller;
     const int32_t number = controller.AddTypedItem(&TuiIntegerValueType::Instance());

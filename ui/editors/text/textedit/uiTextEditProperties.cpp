@@ -326,7 +326,10 @@ void TuiCustomTextEditProperties::PrepareDisplayText(rtl::UnicodeString& text) c
         text.assign(text.size(), FPasswordChar != 0 ? FPasswordChar : u'*');
         return;
     }
-    text = ApplyCharCase(text, FCharCase);
+    // A column's best fit prepares every record's text: one in its own case is left as it is, not copied.
+    if (FCharCase != vcl::ecNormal) {
+        text = ApplyCharCase(text, FCharCase);
+    }
 }
 
 bool TuiCustomTextEditProperties::CheckTextValue(rtl::Variant& value, bool) {

@@ -151,6 +151,19 @@ rtl::AnsiString TuiGridDataController::GetDisplayText(int32_t recordIndex, int32
     return text;
 }
 
+std::string_view TuiGridDataController::GetDisplayTextView(int32_t recordIndex, int32_t itemIndex,
+                                                           rtl::AnsiString& text) {
+    TuiCustomGridTableItem* item = TableItem(itemIndex);
+    if (item && item->HasGetDataTextHandler()) {
+        text = GetDisplayText(recordIndex, itemIndex);
+        return text;
+    }
+    if (item && FGridView.ViewData().GetConvertedDisplayText(recordIndex, itemIndex, 0, false, text)) {
+        return text;
+    }
+    return TuiDataController::GetDisplayTextView(recordIndex, itemIndex, text);
+}
+
 void TuiGridDataController::ItemValueTypeClassChanged(int32_t itemIndex) {
     TuiDataController::ItemValueTypeClassChanged(itemIndex);
     if (TuiCustomGridTableItem* item = TableItem(itemIndex)) {

@@ -49,6 +49,8 @@ public:
     int32_t GetItemID(rtl::TObject* item) const override;
     rtl::UnicodeString GetItemDisplayName(int32_t itemIndex) const override;
     rtl::AnsiString GetDisplayText(int32_t recordIndex, int32_t itemIndex) override;
+    // A view of the stored text where the item's properties show it as it is and no handler changes it.
+    std::string_view GetDisplayTextView(int32_t recordIndex, int32_t itemIndex, rtl::AnsiString& text) override;
     bool CanSelectRow(int32_t rowIndex) override;
     // Finds each sorted field's table item and whether it compares by grouping ranges, once per sort.
     void BeginSortingComparisons(const TuiSortingFieldList& entries) override;

@@ -25,20 +25,21 @@ TuiGridBestFitRows BestFitRows(int32_t rowCount, int32_t topRowIndex, int32_t ma
 
 namespace {
 
-bool IsPrintableAscii(const rtl::AnsiString& text) {
+bool IsPrintableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 } // namespace
 
-int32_t TuiBestFitTextWidths::Width(rtl::AnsiString text) {
+int32_t TuiBestFitTextWidths::Width(std::string_view text) {
     if (FSumAsciiTexts && !text.empty() && IsPrintableAscii(text)) {
         return SummedWidth(text);
     }
-    const auto [place, added] = FWidths.try_emplace(std::move(text), 0);
-    if (added) {
-        place->second = FMeasure(place->first);
+    if (const auto found = FWidths.find(text); found != FWidths.end()) {
+        return found->second;
     }
+    const auto place = FWidths.emplace(rtl::AnsiString(text), 0).first;
+    place->second = FMeasure(place->first);
     return place->second;
 }
 
@@ -52,7 +53,7 @@ const TuiBestFitTextWidths::TCharacterWidth& TuiBestFitTextWidths::MeasuredChara
 
 // Every character of a column's texts but the first few comes from the table: the loop reads it there and calls out
 // only to measure one not seen yet.
-int32_t TuiBestFitTextWidths::SummedWidth(const rtl::AnsiString& text) {
+int32_t TuiBestFitTextWidths::SummedWidth(std::string_view text) {
     int32_t width = 0;
     const TCharacterWidth* last = nullptr;
     for (const char character : text) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace ui {
@@ -41,7 +42,8 @@ public:
     explicit TuiBestFitTextWidths(TMeasure measure, bool sumAsciiTexts = false)
         : FMeasure(std::move(measure)), FSumAsciiTexts(sumAsciiTexts) {}
 
-    int32_t Width(rtl::AnsiString text);
+    // text is only read: a view of a stored text serves, and is copied only when first measured.
+    int32_t Width(std::string_view text);
 
 private:
     struct TCharacterWidth {
@@ -49,11 +51,17 @@ private:
         int32_t Beyond = 0;
     };
     const TCharacterWidth& MeasuredCharacter(char character);
-    int32_t SummedWidth(const rtl::AnsiString& text);
+    int32_t SummedWidth(std::string_view text);
+
+    // Looks texts up by a view, without a string made for each.
+    struct TTextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
 
     TMeasure FMeasure;
     bool FSumAsciiTexts;
-    std::unordered_map<rtl::AnsiString, int32_t> FWidths;
+    std::unordered_map<rtl::AnsiString, int32_t, TTextHash, std::equal_to<>> FWidths;
     std::array<TCharacterWidth, 128> FCharacterWidths{};
 };
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace xls {
 
@@ -75,32 +74,6 @@ char16_t WideCharAt(const uint8_t* chars, int32_t index) {
     std::memcpy(&unit, chars + 2 * static_cast<size_t>(index), sizeof(unit));
     return unit;
 }
-
-// The UTF-16 units of a wide item, which may lie at an odd address, as a string's constructor reads them.
-class TWideChars {
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = char16_t;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char16_t*;
-    using reference = char16_t;
-
-    explicit TWideChars(const uint8_t* bytes) : FBytes(bytes) {}
-    char16_t operator*() const { return WideCharAt(FBytes, 0); }
-    TWideChars& operator++() {
-        FBytes += 2;
-        return *this;
-    }
-    TWideChars operator++(int) {
-        const TWideChars before = *this;
-        FBytes += 2;
-        return before;
-    }
-    bool operator==(const TWideChars& other) const { return FBytes == other.FBytes; }
-
-private:
-    const uint8_t* FBytes;
-};
 
 int32_t BucketOfItem(const uint8_t* item) {
     const uint8_t* chars = TXc12DataSST::ItemChars(item);
@@ -390,6 +363,10 @@ rtl::UnicodeString TXc12DataSST::GetString(int32_t index) const {
     return ItemToString(CheckedItem(index));
 }
 
+void TXc12DataSST::ReadString(int32_t index, rtl::UnicodeString& text) const {
+    ReadItemText(CheckedItem(index), text);
+}
+
 void TXc12DataSST::ReleaseFonts(const uint8_t* item) {
     if (FStyleSheet == nullptr) {
         return;
@@ -470,13 +447,23 @@ size_t TXc12DataSST::ItemSize(const uint8_t* item) {
 }
 
 rtl::UnicodeString TXc12DataSST::ItemToString(const uint8_t* item) {
+    rtl::UnicodeString text;
+    ReadItemText(item, text);
+    return text;
+}
+
+// Written over the string's room: assigning a range of bytes or of unaligned units would build a temporary string
+// first, a heap block for each text of more than seven characters.
+void TXc12DataSST::ReadItemText(const uint8_t* item, rtl::UnicodeString& text) {
     const uint8_t* chars = ItemChars(item);
-    const int32_t count = ItemCharCount(item);
+    const size_t count = static_cast<size_t>(ItemCharCount(item));
+    text.resize(count);
     if (!ItemIsWide(item)) {
-        return rtl::UnicodeString(chars, chars + count);
+        std::copy(chars, chars + count, text.begin());
+        return;
     }
-    // Built from the units directly: a string first filled with zeros costs a fill and a copy per text.
-    return rtl::UnicodeString(TWideChars(chars), TWideChars(chars + 2 * static_cast<size_t>(count)));
+    // The units lie little-endian, as on every target, at any address.
+    std::memcpy(text.data(), chars, 2 * count);
 }
 
 } // namespace xls

@@ -82,6 +82,7 @@ public:
     void Release(int32_t index) override;
     // Raises as AddRef does.
     rtl::UnicodeString GetString(int32_t index) const override;
+    void ReadString(int32_t index, rtl::UnicodeString& text) const override;
     // The string's reference count; raises as AddRef does.
     int32_t RefCount(int32_t index) const;
     // Gives back the fonts' uses of every string's runs and frees all strings.
@@ -108,6 +109,8 @@ public:
     static int32_t ItemRunCount(const uint8_t* item);
     static TXc12FontRun ItemFontRun(const uint8_t* item, int32_t run);
     static rtl::UnicodeString ItemToString(const uint8_t* item);
+    // The item's characters into text, in the room text has.
+    static void ReadItemText(const uint8_t* item, rtl::UnicodeString& text);
     // The item's bytes: header, characters and runs.
     static size_t ItemSize(const uint8_t* item);
 
