@@ -140,12 +140,9 @@ rtl::UnicodeString TuiGridDataController::GetItemDisplayName(int32_t itemIndex) 
 }
 
 rtl::AnsiString TuiGridDataController::GetDisplayText(int32_t recordIndex, int32_t itemIndex) {
-    TuiCustomGridTableItem* item = TableItem(itemIndex);
-    rtl::AnsiString text;
-    if (!item || !FGridView.ViewData().GetConvertedDisplayText(recordIndex, itemIndex, 0, false, text)) {
-        text = TuiDataController::GetDisplayText(recordIndex, itemIndex);
-    }
-    if (item) {
+    rtl::AnsiString converted;
+    rtl::AnsiString text = TextOfView(ShownTextView(recordIndex, itemIndex, converted), converted);
+    if (TuiCustomGridTableItem* item = TableItem(itemIndex)) {
         item->DoGetDataText(recordIndex, text);
     }
     return text;
@@ -153,12 +150,15 @@ rtl::AnsiString TuiGridDataController::GetDisplayText(int32_t recordIndex, int32
 
 std::string_view TuiGridDataController::GetDisplayTextView(int32_t recordIndex, int32_t itemIndex,
                                                            rtl::AnsiString& text) {
-    TuiCustomGridTableItem* item = TableItem(itemIndex);
-    if (item && item->HasGetDataTextHandler()) {
+    if (const TuiCustomGridTableItem* item = TableItem(itemIndex); item && item->HasGetDataTextHandler()) {
         text = GetDisplayText(recordIndex, itemIndex);
         return text;
     }
-    if (item && FGridView.ViewData().GetConvertedDisplayText(recordIndex, itemIndex, 0, false, text)) {
+    return ShownTextView(recordIndex, itemIndex, text);
+}
+
+std::string_view TuiGridDataController::ShownTextView(int32_t recordIndex, int32_t itemIndex, rtl::AnsiString& text) {
+    if (TableItem(itemIndex) && FGridView.ViewData().GetConvertedDisplayText(recordIndex, itemIndex, 0, false, text)) {
         return text;
     }
     return TuiDataController::GetDisplayTextView(recordIndex, itemIndex, text);

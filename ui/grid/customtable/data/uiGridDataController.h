@@ -110,6 +110,8 @@ private:
 
     bool HasFocusableRowBeside(bool forward);
     TuiCustomGridTableItem* TableItem(int32_t index) const;
+    // The text the item shows before its data-text handler: the properties' converted text, else the stored one.
+    std::string_view ShownTextView(int32_t recordIndex, int32_t itemIndex, rtl::AnsiString& text);
     // The field's entry of FRangeComparedFields, or nullptr when it compares as its controller does.
     const TRangeComparedField* RangeComparedField(const TuiCustomDataField& field) const;
 
