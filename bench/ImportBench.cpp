@@ -3,7 +3,9 @@
 // same file by the spreadsheet library. The main window is the program's own, shown at its own size; the question and
 // the messages of the import are answered by the program (No: the amounts exclude tax). Medians of five runs per file,
 // of the wall time and of the processor time the process used (user and kernel; the window server's and the X
-// server's work is not in it): on a loaded machine the processor time is the steadier figure.
+// server's work is not in it): on a loaded machine the processor time is the steadier figure. Of the import's wall
+// time, the filling of the records (from the end of the workbook's read to the batch's end), the batch's end, the
+// column fit and the paint are shown apart.
 // A timing, never a test: it asserts nothing and prints a table.
 //
 // Usage: app_import_bench.exe LIST.xlsx [LIST.xlsx ...]
@@ -25,6 +27,7 @@
 #include "xls/api/XLSSpreadsheet.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -42,12 +45,16 @@ public:
 
     void BeginUpdate() override { FView.BeginUpdate(); }
     void EndUpdate() override {
+        FillMilliseconds += bench::MillisecondsSince(ReadEnd);
         Time(EndUpdateMilliseconds, [this] { FView.EndUpdate(); });
     }
     void ApplyBestFit() override {
         Time(BestFitMilliseconds, [this] { FView.ApplyBestFit(); });
     }
 
+    // Set by TTimedWork: the records are filled from the end of the workbook's read to the batch's end.
+    bench::Clock::time_point ReadEnd;
+    double FillMilliseconds = 0;
     double EndUpdateMilliseconds = 0;
     double BestFitMilliseconds = 0;
 
@@ -62,9 +69,26 @@ private:
     app::TGridSalesListView FView;
 };
 
+// The window's work, telling the view when the workbook's read ended.
+class TTimedWork final : public app::IWorkProgress {
+public:
+    TTimedWork(app::IWorkProgress& work, TTimedView& view) : FWork(work), FView(view) {}
+
+    void RunApart(const std::function<void()>& work) override {
+        FWork.RunApart(work);
+        FView.ReadEnd = bench::Clock::now();
+    }
+    void Step(int32_t done, int32_t count) override { FWork.Step(done, count); }
+
+private:
+    app::IWorkProgress& FWork;
+    TTimedView& FView;
+};
+
 struct TImportRun {
     TTimes Read;
     TTimes Import;
+    double FillMilliseconds = 0;
     double EndUpdateMilliseconds = 0;
     double BestFitMilliseconds = 0;
     double PaintMilliseconds = 0;
@@ -88,9 +112,10 @@ TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int&
     {
         app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_import, form.uiGrid1});
         work.Begin(app::MainTexts::ImportInProgress);
+        TTimedWork timedWork(work, view);
         app::TRefusedCells refused;
         app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), refused, view, messages,
-                                     work);
+                                     timedWork);
         import.Import(fileName, false, 0, u"一千");
     }
     const bench::Clock::time_point paintStart = bench::Clock::now();
@@ -99,6 +124,7 @@ TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int&
     bench::PumpMessages();
     run.Import = stopwatch.Elapsed();
     run.PaintMilliseconds = bench::MillisecondsSince(paintStart);
+    run.FillMilliseconds = view.FillMilliseconds;
     run.EndUpdateMilliseconds = view.EndUpdateMilliseconds;
     run.BestFitMilliseconds = view.BestFitMilliseconds;
     messageCount = messages.Shown;
@@ -120,9 +146,10 @@ void PrintImportFigures(app::TmainForm& form, const rtl::UnicodeString& fileName
     const double import = median([](const TImportRun& run) { return run.Import.Milliseconds; });
     const double importCpu = median([](const TImportRun& run) { return run.Import.CpuMilliseconds; });
     const std::string name = bench::FileNameOf(fileName);
-    std::printf("%-18s %8d %8.1f ms %8.1f ms %8.1f ms %8.1f ms %6.2f %6.2f %8.1f ms %8.1f ms %8.1f ms %9d\n",
+    std::printf("%-18s %8d %8.1f ms %8.1f ms %8.1f ms %8.1f ms %6.2f %6.2f %8.1f ms %8.1f ms %8.1f ms %8.1f ms %9d\n",
                 name.c_str(), form.uiGrid1TableView1->DataController().GetRecordCount(), read, readCpu, import,
                 importCpu, import / read, importCpu / readCpu,
+                median([](const TImportRun& run) { return run.FillMilliseconds; }),
                 median([](const TImportRun& run) { return run.EndUpdateMilliseconds; }),
                 median([](const TImportRun& run) { return run.BestFitMilliseconds; }),
                 median([](const TImportRun& run) { return run.PaintMilliseconds; }), messageCount);
@@ -138,9 +165,9 @@ int main(int argumentCount, char** arguments) {
                 "the import into the main window (columns fitted, rows painted) against the bare read, medians of "
                 "%d runs;\nwall time and processor time (cpu) of the process\n",
                 Runs);
-            std::printf("%-18s %8s %11s %11s %11s %11s %6s %6s %14s %11s %11s %9s\n", "list", "records", "bare read",
-                        "read cpu", "import", "import cpu", "ratio", "cpu", "of which: end", "column fit", "paint",
-                        "messages");
+            std::printf("%-18s %8s %11s %11s %11s %11s %6s %6s %17s %11s %11s %11s %9s\n", "list", "records",
+                        "bare read", "read cpu", "import", "import cpu", "ratio", "cpu", "of which: filling", "end",
+                        "column fit", "paint", "messages");
         },
         PrintImportFigures);
 }
