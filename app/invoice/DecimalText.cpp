@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace app {
@@ -66,10 +67,49 @@ std::optional<rtl::UnicodeString> ShortestPlainText(long double value, int signi
     return text;
 }
 
+// Below this a number of whole cents has at most 15 significant digits, and the 15-digit rounding of the double read
+// from it gives those digits back (the double lies within a fifth of that rounding's half unit).
+constexpr double CentsLimit = 1e13;
+
+// A whole number or a price in cents, as nearly every quantity and price of a list is, laid out from its count of
+// cents: the count nearest to value x 100, when it reads back as the value, holds the value's 15-digit rounding,
+// without the search for the shortest digits. nullopt for any other value.
+std::optional<rtl::UnicodeString> CentsText(long double value, int significantDigits, char16_t separator) {
+    const auto number = static_cast<double>(value);
+    if (significantDigits != DBL_DIG || static_cast<long double>(number) != value ||
+        !(std::fabs(number) < CentsLimit)) {
+        return std::nullopt;
+    }
+    const auto cents = static_cast<int64_t>(number * 100 + std::copysign(0.5, number));
+    if (static_cast<double>(cents) / 100 != number) {
+        return std::nullopt;
+    }
+    const uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+    char bytes[24];
+    char* end = bytes;
+    if (cents < 0) {
+        *end++ = '-';
+    }
+    end = std::to_chars(end, std::end(bytes), magnitude / 100).ptr;
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    rtl::UnicodeString text(bytes, end);
+    if (fraction != 0) {
+        text += separator;
+        text += static_cast<char16_t>(u'0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            text += static_cast<char16_t>(u'0' + fraction % 10);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 rtl::UnicodeString PlainDecimalText(long double value, int significantDigits) {
     const char16_t separator = rtl::FormatSettings().DecimalSeparator;
+    if (auto cents = CentsText(value, significantDigits, separator)) {
+        return std::move(*cents);
+    }
     if (auto shortest = ShortestPlainText(value, significantDigits, separator)) {
         return std::move(*shortest);
     }

@@ -94,7 +94,33 @@ Currency& Currency::operator-=(Currency other) {
     return *this;
 }
 
+namespace {
+
+// Below this two doubles are less than a ten-thousandth apart: at most one decimal of four places reads back as a
+// given double, and that decimal is its shortest one.
+constexpr double DirectScaleLimit = 1e11;
+
+// The ten-thousandths of a value that is a decimal of at most four places, as nearly every amount is: the whole number
+// nearest to value x 10^4, when it reads back as the value, without the search for the shortest digits. nullopt for
+// any other value.
+std::optional<int64_t> DirectlyScaled(double value) {
+    if (!(std::fabs(value) < DirectScaleLimit)) {
+        return std::nullopt;
+    }
+    const auto scaled = static_cast<int64_t>(value * Currency::Scale + std::copysign(0.5, value));
+    if (static_cast<double>(scaled) / Currency::Scale != value) {
+        return std::nullopt;
+    }
+    return scaled;
+}
+
+} // namespace
+
 bool TryFloatToCurr(double value, Currency& result) {
+    if (const std::optional<int64_t> scaled = DirectlyScaled(value)) {
+        result = Currency::FromScaled(*scaled);
+        return true;
+    }
     return std::isfinite(value) && TryScale(detail::ShortestDecimal(std::fabs(value)), std::signbit(value), result);
 }
 

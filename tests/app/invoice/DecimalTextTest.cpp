@@ -40,6 +40,16 @@ TEST(PlainDecimalText, RoundsToTheSignificantDigitsWithoutAnExponent) {
         {0.125, 2, "0.13"},
         {1.0L / 3, 15, "0.333333333333333"},
         {1.0L + 1e-18L, 15, "1"},
+        // Whole numbers and cents, and their neighbours that are neither.
+        {0.05, 15, "0.05"},
+        {0.01, 15, "0.01"},
+        {-0.5, 15, "-0.5"},
+        {-7, 15, "-7"},
+        {100.1, 15, "100.1"},
+        {0.005, 15, "0.005"},
+        {9999999999999.99, 15, "9999999999999.99"},
+        {10000000000000.5, 15, "10000000000000.5"},
+        {123.45, 4, "123.5"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8(app::PlainDecimalText(c.Value, c.Digits)), c.Text) << static_cast<double>(c.Value);

@@ -4,9 +4,11 @@
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/text/CodePages.h"
 
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 namespace rtl {
 namespace {
@@ -41,6 +43,31 @@ TEST(Currency, FloatToCurrRoundsTheDecimalTheDoublePrintsAs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(FloatToCurr(c.value).Scaled(), c.scaled);
+    }
+}
+
+// Amounts of up to four decimals, their neighbours one step of the double away, and doubles of any digits over
+// twenty-five decades: the same amount as the double's shortest text read as an amount.
+TEST(Currency, FloatToCurrTakesTheAmountOfTheShortestText) {
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<int64_t> units(-999'999'999'999'999, 999'999'999'999'999);
+    std::uniform_real_distribution<double> decade(-12, 13);
+    for (int draw = 0; draw < 20'000; ++draw) {
+        const double amount = static_cast<double>(units(random) % 10'000'000'000) / (draw % 2 == 0 ? 100 : 10'000);
+        const double values[] = {
+            amount,
+            std::nextafter(amount, 1e300),
+            std::nextafter(amount, -1e300),
+            static_cast<double>(units(random)) / 10'000,
+            std::pow(10.0, decade(random)) * (draw % 2 == 0 ? 1 : -1),
+        };
+        for (const double value : values) {
+            char bytes[40];
+            const auto written = std::to_chars(std::begin(bytes), std::end(bytes), value);
+            const UnicodeString shortest(bytes, written.ptr);
+            ASSERT_EQ(FloatToCurr(value).Scaled(), StrToCurr(shortest, TFormatSettings::Invariant()).Scaled())
+                << UnicodeToUtf8(shortest);
+        }
     }
 }
 
