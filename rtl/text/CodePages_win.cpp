@@ -48,9 +48,20 @@ AnsiString PlatformUnicodeToAnsi(UnicodeStringView text, uint32_t codePage) {
     }
     const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
     const int size = static_cast<int>(text.size());
-    // A UTF-16 unit gives at most two bytes in a single- or double-byte code page.
-    AnsiString result(text.size() * 2, '\0');
-    int length = WideCharToMultiByte(codePage, 0, wide, size, result.data(), size * 2, nullptr, nullptr);
+    // A UTF-16 unit gives at most two bytes in a single- or double-byte code page. A short text is converted on the
+    // stack: a result room of twice its units would take a heap block for a text whose bytes fit in the string itself
+    // (a product name of a few Chinese characters).
+    char stackBytes[128];
+    AnsiString result;
+    char* bytes = stackBytes;
+    if (text.size() * 2 > sizeof stackBytes) {
+        result.assign(text.size() * 2, '\0');
+        bytes = result.data();
+    }
+    int length = WideCharToMultiByte(codePage, 0, wide, size, bytes, size * 2, nullptr, nullptr);
+    if (bytes == stackBytes && length != 0) {
+        return AnsiString(stackBytes, static_cast<size_t>(length));
+    }
     if (length == 0) {
         length = WideCharToMultiByte(codePage, 0, wide, size, nullptr, 0, nullptr, nullptr);
         if (length == 0) {

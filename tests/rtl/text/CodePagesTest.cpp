@@ -25,6 +25,23 @@ TEST(CodePages, Cp936RoundTrips) {
     }
 }
 
+// Texts whose bytes fit in the string itself, and texts around the room a short text is converted in.
+TEST(CodePages, TextsOfAnyLengthConvertWhole) {
+    for (const size_t count : {1, 7, 8, 63, 64, 65, 300}) {
+        SCOPED_TRACE(count);
+        UnicodeString text;
+        AnsiString gbk;
+        for (size_t i = 0; i < count; ++i) {
+            text += u"中";
+            gbk += "\xD6\xD0";
+        }
+        text += u"a";
+        gbk += "a";
+        EXPECT_EQ(UnicodeToAnsi(text, cpSimplifiedChinese), gbk);
+        EXPECT_EQ(AnsiToUnicode(gbk, cpSimplifiedChinese), text);
+    }
+}
+
 TEST(CodePages, CharacterOutsideGbkBecomesQuestionMark) {
     // U+0E01 (Thai) has no GBK form; the surrounding text survives.
     EXPECT_EQ(UnicodeToAnsi(u"a\u0E01b", cpSimplifiedChinese), "a?b");
