@@ -52,10 +52,23 @@ bool HasCharacterGbkLacks(rtl::UnicodeStringView text, uint32_t codePage) {
     return IsGbk(codePage) && std::any_of(text.begin(), text.end(), IsWindowsOnlyGbkUnit);
 }
 
-// An ASCII text passes a code page that keeps ASCII without the round trip, which allocates and, under Wine, is a
-// trip through its code page tables each way: the export checks every value and every line of the file.
-bool SurvivesRoundTrip(rtl::UnicodeStringView text, uint32_t codePage) {
+// The CJK unified ideographs of Unicode 1.1, every one of which GBK holds and code page 936 gives back.
+bool IsAsciiOrGbkIdeograph(char16_t unit) {
+    return unit < 0x80 || (unit >= 0x4E00 && unit <= 0x9FA5);
+}
+
+// ASCII in a code page that keeps it, and ASCII with the common ideographs in GBK, the characters of nearly every
+// text of a list, pass without the round trip, which allocates and, under Wine, is a trip through the code page's
+// tables each way: the import checks every text cell, the export every value and every line of the file.
+bool PassesWithoutRoundTrip(rtl::UnicodeStringView text, uint32_t codePage) {
     if (KeepsAscii(codePage) && IsAscii(text)) {
+        return true;
+    }
+    return IsGbk(codePage) && std::all_of(text.begin(), text.end(), IsAsciiOrGbkIdeograph);
+}
+
+bool SurvivesRoundTrip(rtl::UnicodeStringView text, uint32_t codePage) {
+    if (PassesWithoutRoundTrip(text, codePage)) {
         return true;
     }
     return !HasCharacterGbkLacks(text, codePage) &&
@@ -99,10 +112,10 @@ size_t FindCharacterNotInXml(rtl::UnicodeStringView text, uint32_t codePage) {
     return FindCharacterNotInCodePage(text, codePage);
 }
 
-// The bytes of an ASCII text are its own in a code page that keeps ASCII: most cells of a list (codes, models, numbers)
-// need no conversion back.
+// The bytes of an ASCII text are its own in a code page that keeps ASCII, and GBK's bytes of the common ideographs
+// read back as them: most cells of a list (codes, models, numbers, names, units) need no conversion back.
 bool HoldsText(rtl::UnicodeStringView text, std::string_view bytes, uint32_t codePage) {
-    if (KeepsAscii(codePage) && IsAscii(text)) {
+    if (PassesWithoutRoundTrip(text, codePage)) {
         return true;
     }
     return !HasCharacterGbkLacks(text, codePage) && rtl::AnsiToUnicode(bytes, codePage) == text;
