@@ -423,10 +423,13 @@ void TSalesListImport::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringV
 }
 
 // A number as the workbook shows it in a text column: a date or a time under its format, since its serial number
-// means nothing to the user; else in the general format (a plain decimal where KeepsPlainDecimals says so).
+// means nothing to the user; else in the general format (a plain decimal where KeepsPlainDecimals says so). A date in
+// a number column kept as text (the quantity, the price) was refused before: its format is not asked about again.
 rtl::UnicodeString TSalesListImport::NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
-    if (auto date = DateOrTimeText(sheet, col, row)) {
-        return std::move(*date);
+    if (!IsNumberColumn(col)) {
+        if (auto date = DateOrTimeText(sheet, col, row)) {
+            return std::move(*date);
+        }
     }
     const double number = sheet.GetAsFloat(col, row);
     return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : rtl::FloatToStr(number);
