@@ -9,6 +9,7 @@
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridItemTexts.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridColumnBestFit.h"
@@ -63,10 +64,10 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
         [&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); }, true);
     int32_t widestCell = 0;
     // Every record's text is read, most of them stored as they show: read in place, not copied out.
+    TuiGridItemTexts texts(dataController, item.Index());
     rtl::AnsiString converted;
     for (int32_t row = rows.First; row <= rows.Last; ++row) {
-        const std::string_view displayText =
-            dataController.GetRowDisplayTextView(dataController.GetRowInfo(row), item.Index(), converted);
+        const std::string_view displayText = texts.Text(row, converted);
         int32_t width;
         if (item.HasGetDisplayTextHandler()) {
             // The handler may give each record its own text.

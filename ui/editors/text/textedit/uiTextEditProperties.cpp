@@ -373,7 +373,10 @@ int32_t TuiCustomTextEditProperties::ProviderPrecision() const {
 rtl::UnicodeString TuiCustomTextEditProperties::FormatNumericValue(const rtl::Variant& value, bool editForm) {
     const rtl::TFormatSettings& settings = rtl::FormatSettings();
     if (!editForm) {
-        const rtl::UnicodeString format = DisplayFormat();
+        // An assigned format is read where it is kept, not copied: a column's best fit formats every record with it.
+        rtl::UnicodeString provided;
+        const rtl::UnicodeString& format =
+            AssignedValues().DisplayFormat() ? FDisplayFormat : (provided = DisplayFormat());
         return format.empty() ? rtl::VarToStr(value) : rtl::FormatFloat(format, rtl::VarToDouble(value), settings);
     }
     bool currencyFormat = false;
