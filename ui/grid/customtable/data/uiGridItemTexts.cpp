@@ -34,8 +34,7 @@ TuiGridItemTexts::TSource TuiGridItemTexts::SourceOf(int32_t itemIndex) {
     return TSource::Stored;
 }
 
-std::string_view TuiGridItemTexts::Text(int32_t rowIndex, rtl::AnsiString& text) {
-    const TuiRowInfo rowInfo = FDataController.GetRowInfo(rowIndex);
+std::string_view TuiGridItemTexts::Text(const TuiRowInfo& rowInfo, rtl::AnsiString& text) {
     switch (FSource) {
     case TSource::Converted:
         text = rtl::UnicodeToAnsi(

@@ -13,14 +13,15 @@ namespace ui {
 class TuiCustomEditProperties;
 class TuiGridDataController;
 class TuiValueDef;
+struct TuiRowInfo;
 
 class TuiGridItemTexts {
 public:
     TuiGridItemTexts(TuiGridDataController& dataController, int32_t itemIndex);
 
-    // The text of row rowIndex: a view of the stored text where it shows as stored, else of text, into which it is
+    // The text of the row: a view of the stored text where it shows as stored, else of text, into which it is
     // written (reused from row to row).
-    std::string_view Text(int32_t rowIndex, rtl::AnsiString& text);
+    std::string_view Text(const TuiRowInfo& rowInfo, rtl::AnsiString& text);
 
 private:
     enum class TSource : uint8_t { Row, Converted, Stored };
