@@ -31,7 +31,7 @@ private:
     int32_t FItemIndex;
     TuiCustomEditProperties* FProperties = nullptr;
     const TuiValueDef* FValueDef = nullptr;
-    TSource FSource;
+    TSource FSource; // last: SourceOf sets the members above
 };
 
 } // namespace ui
