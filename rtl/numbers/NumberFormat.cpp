@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace rtl {
@@ -207,11 +208,11 @@ public:
     TSectionWriter(const TSectionLayout& layout, const TNumberParts& parts, const TFormatSettings& settings)
         : FLayout(layout), FParts(parts), FSettings(settings) {}
 
-    UnicodeString Write() {
+    UnicodeString Write() && {
         for (const TToken& token : FLayout.Tokens) {
             WriteToken(token);
         }
-        return FText;
+        return std::move(FText);
     }
 
 private:
@@ -337,8 +338,11 @@ std::optional<UnicodeString> FormatDecimal(UnicodeStringView pattern, const TDec
     if (layout->Tokens.empty()) {
         return std::nullopt;
     }
-    const UnicodeString text = TSectionWriter(*layout, parts, settings).Write();
-    return minus ? u"-" + text : text;
+    UnicodeString text = TSectionWriter(*layout, parts, settings).Write();
+    if (minus) {
+        text.insert(text.begin(), u'-');
+    }
+    return text;
 }
 
 } // namespace
@@ -354,8 +358,8 @@ UnicodeString FormatFloat(UnicodeStringView format, long double value, const TFo
     }
     const TDecimal digits =
         detail::TFloatDigits(std::fabs(value)).Rounded(TRounding::Significant, FloatFormatPrecision);
-    const std::optional<UnicodeString> text = FormatDecimal(format, digits, std::signbit(value), settings);
-    return text ? *text : general();
+    std::optional<UnicodeString> text = FormatDecimal(format, digits, std::signbit(value), settings);
+    return text ? std::move(*text) : general();
 }
 
 UnicodeString FormatCurr(UnicodeStringView format, Currency value) {
@@ -366,10 +370,10 @@ UnicodeString FormatCurr(UnicodeStringView format, Currency value, const TFormat
     const bool negative = value.Scaled() < 0;
     const uint64_t scaled = static_cast<uint64_t>(value.Scaled());
     const TDecimal digits = detail::DecimalOfScaled(negative ? ~scaled + 1 : scaled, 4);
-    const std::optional<UnicodeString> text =
+    std::optional<UnicodeString> text =
         format.empty() ? std::nullopt : FormatDecimal(format, digits, negative, settings);
     if (text) {
-        return *text;
+        return std::move(*text);
     }
     return detail::DecimalToStrF(detail::TExactDigits(digits), negative, TFloatFormat::ffGeneral,
                                  CurrencyGeneralPrecision, 0, settings);

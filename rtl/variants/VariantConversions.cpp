@@ -300,6 +300,9 @@ Variant VarAsType(const Variant& value, TVarType varType) {
 }
 
 UnicodeString VarToStr(const Variant& value) {
+    if (value.VarType() == varOleStr) {
+        return value.StoredOleStr(); // not through a converted copy
+    }
     return value.IsNull() || value.IsEmpty() ? UnicodeString() : VarAsType(value, varOleStr).StoredOleStr();
 }
 

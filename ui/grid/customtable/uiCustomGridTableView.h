@@ -288,6 +288,8 @@ protected:
     virtual void GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& items, bool copyAll);
     // The width that fits the item's caption and content; its width in this base.
     virtual int32_t CalculateItemBestFitWidth(TuiCustomGridTableItem& item);
+    // The same for several items, in their order: each item's CalculateItemBestFitWidth in this base.
+    virtual std::vector<int32_t> CalculateItemsBestFitWidths(const std::vector<TuiCustomGridTableItem*>& items);
     virtual bool CanItemHorzSize(TuiCustomGridTableItem& /*item*/) { return true; }
     // After a best fit changed the item's width; nothing in this base.
     virtual void ItemBestFitApplied(TuiCustomGridTableItem& /*item*/, bool /*fireEvents*/) {}

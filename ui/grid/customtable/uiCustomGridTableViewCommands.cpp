@@ -87,6 +87,16 @@ int32_t TuiCustomGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem
     return item.Width();
 }
 
+std::vector<int32_t>
+TuiCustomGridTableView::CalculateItemsBestFitWidths(const std::vector<TuiCustomGridTableItem*>& items) {
+    std::vector<int32_t> widths;
+    widths.reserve(items.size());
+    for (TuiCustomGridTableItem* item : items) {
+        widths.push_back(CalculateItemBestFitWidth(*item));
+    }
+    return widths;
+}
+
 void TuiCustomGridTableView::ApplyBestFit(TuiCustomGridTableItem* item, bool checkSizingAbility, bool fireEvents) {
     if (IsPattern() || ComponentState().Contains(rtl::TComponentState::csLoading)) {
         return;
@@ -103,12 +113,13 @@ void TuiCustomGridTableView::ApplyBestFit(TuiCustomGridTableItem* item, bool che
     THourglassScope hourglass;
     BeginUpdate();
     try {
-        for (TuiCustomGridTableItem* fitted : items) {
-            if (checkSizingAbility && !CanItemHorzSize(*fitted)) {
-                continue;
-            }
-            fitted->SetWidth(CalculateItemBestFitWidth(*fitted));
-            ItemBestFitApplied(*fitted, fireEvents);
+        std::erase_if(items,
+                      [&](TuiCustomGridTableItem* fitted) { return checkSizingAbility && !CanItemHorzSize(*fitted); });
+        // All widths are measured together: the records are read once for all the items.
+        const std::vector<int32_t> widths = CalculateItemsBestFitWidths(items);
+        for (size_t i = 0; i < items.size(); ++i) {
+            items[i]->SetWidth(widths[i]);
+            ItemBestFitApplied(*items[i], fireEvents);
         }
     } catch (...) {
         EndUpdate();

@@ -144,6 +144,8 @@ protected:
     void RepaintSelectionChange(const TuiSelectionChangedInfo& info) override;
     void GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& items, bool copyAll) override;
     int32_t CalculateItemBestFitWidth(TuiCustomGridTableItem& item) override;
+    // Reads each record once for all the items, where item after item read every record again.
+    std::vector<int32_t> CalculateItemsBestFitWidths(const std::vector<TuiCustomGridTableItem*>& items) override;
     void ItemBestFitApplied(TuiCustomGridTableItem& item, bool fireEvents) override;
     void ItemRemoving(TuiCustomGridTableItem* item) override;
     TuiCustomGridTableItem* NewItem(rtl::TComponent* owner) override;
@@ -165,6 +167,9 @@ protected:
     virtual std::unique_ptr<TuiGridPreview> CreatePreview();
 
 private:
+    // A column's best fit width from its widest cell's.
+    int32_t ItemBestFitWidth(TuiGridColumn& column, int32_t widestCell);
+
     bool FCellMergingAllowed = true;
     std::unique_ptr<TuiGridFilterRowOptions> FFilterRow;
     std::unique_ptr<TuiGridNewItemRowOptions> FNewItemRow;

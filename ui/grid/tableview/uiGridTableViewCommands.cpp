@@ -9,6 +9,7 @@
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridItemTexts.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 #include "ui/grid/tableview/layout/uiGridColumnBestFit.h"
@@ -51,37 +52,70 @@ void TuiGridTableView::GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& ite
     }
 }
 
+namespace {
+
+// One item's part of a best fit: its texts, their widths and the widest cell so far.
+struct TFittedItem {
+    TFittedItem(TuiGridDataController& dataController, TuiCustomGridTableItem& item, TuiCanvas& canvas)
+        : Item(item), Texts(dataController, item.Index()),
+          Widths([&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); },
+                 true) {}
+
+    TuiCustomGridTableItem& Item;
+    TuiGridItemTexts Texts;
+    TuiBestFitTextWidths Widths;
+    int32_t WidestCell = 0;
+};
+
+} // namespace
+
 int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item) {
+    return CalculateItemsBestFitWidths({&item}).front();
+}
+
+std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::vector<TuiCustomGridTableItem*>& items) {
     TuiCanvas& canvas = ViewInfo().Canvas();
-    auto& tableViewInfo = static_cast<TuiGridTableViewInfo&>(ViewInfo());
-    const int32_t headerWidth =
-        TuiGridColumnHeaderViewInfo(tableViewInfo, static_cast<TuiGridColumn&>(item), ckHeader).BestFitWidth();
     TuiGridDataController& dataController = DataController();
+    std::vector<TFittedItem> fitted;
+    fitted.reserve(items.size());
+    for (TuiCustomGridTableItem* item : items) {
+        fitted.emplace_back(dataController, *item, canvas);
+    }
     const TuiGridBestFitRows rows = BestFitRows(dataController.GetRowCount(), Controller().TopRecordIndex(),
                                                 OptionsBehavior().BestFitMaxRecordCount());
-    TuiBestFitTextWidths widths(
-        [&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); }, true);
-    int32_t widestCell = 0;
     // Every record's text is read, most of them stored as they show: read in place, not copied out.
     rtl::AnsiString converted;
     for (int32_t row = rows.First; row <= rows.Last; ++row) {
-        const std::string_view displayText =
-            dataController.GetRowDisplayTextView(dataController.GetRowInfo(row), item.Index(), converted);
-        int32_t width;
-        if (item.HasGetDisplayTextHandler()) {
-            // The handler may give each record its own text.
-            rtl::UnicodeString text = rtl::AnsiToUnicode(displayText);
-            item.DoGetDisplayText(ViewData().GetRecordAt(row), text);
-            width = canvas.GetTextWidth(text);
-        } else {
-            width = widths.Width(displayText);
+        const TuiRowInfo rowInfo = dataController.GetRowInfo(row);
+        for (TFittedItem& item : fitted) {
+            const std::string_view displayText = item.Texts.Text(rowInfo, converted);
+            int32_t width;
+            if (item.Item.HasGetDisplayTextHandler()) {
+                // The handler may give each record its own text.
+                rtl::UnicodeString text = rtl::AnsiToUnicode(displayText);
+                item.Item.DoGetDisplayText(ViewData().GetRecordAt(row), text);
+                width = canvas.GetTextWidth(text);
+            } else {
+                width = item.Widths.Width(displayText);
+            }
+            item.WidestCell = std::max(item.WidestCell, CellBestFitWidth(width));
         }
-        widestCell = std::max(widestCell, CellBestFitWidth(width));
     }
-    // The footers' summaries want to be read whole too.
-    const int32_t footersWidth = tableViewInfo.FootersBestFitWidth(static_cast<TuiGridColumn&>(item));
+    std::vector<int32_t> widths;
+    widths.reserve(fitted.size());
+    for (const TFittedItem& item : fitted) {
+        widths.push_back(ItemBestFitWidth(static_cast<TuiGridColumn&>(item.Item), item.WidestCell));
+    }
+    return widths;
+}
+
+// The widest cell's width set against the header's and the footers' (whose summaries want to be read whole too).
+int32_t TuiGridTableView::ItemBestFitWidth(TuiGridColumn& column, int32_t widestCell) {
+    auto& tableViewInfo = static_cast<TuiGridTableViewInfo&>(ViewInfo());
+    const int32_t headerWidth = TuiGridColumnHeaderViewInfo(tableViewInfo, column, ckHeader).BestFitWidth();
+    const int32_t footersWidth = tableViewInfo.FootersBestFitWidth(column);
     const int32_t contentWidth = tableViewInfo.ClientBounds().Width() - tableViewInfo.Indicator().Width();
-    return ColumnBestFitWidth(std::max(headerWidth, footersWidth), widestCell, item.BestFitMaxWidth(), contentWidth);
+    return ColumnBestFitWidth(std::max(headerWidth, footersWidth), widestCell, column.BestFitMaxWidth(), contentWidth);
 }
 
 bool TuiGridTableView::CanItemHorzSize(TuiCustomGridTableItem& item) {

@@ -3,6 +3,7 @@
 #include "rtl/core/Exceptions.h"
 #include "rtl/io/Filer.h"
 #include "rtl/numbers/Bcd.h"
+#include "rtl/numbers/Currency.h"
 #include "rtl/numbers/FormatSettings.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/numbers/NumberFormat.h"
@@ -31,6 +32,23 @@ bool IsBlankEditValue(const rtl::Variant& value) {
 // A number or a date the range check can compare.
 bool IsRangeCheckedValue(const rtl::Variant& value) {
     return rtl::VarIsNumeric(value) || value.VarType() == rtl::varDate;
+}
+
+// Amounts under 10^11 (10^15 ten-thousandths): their exact digits are the 15 significant digits that their double
+// shows.
+constexpr int64_t ExactlyShownScaledAmount = 1'000'000'000'000'000;
+
+// A number's text by a display format, as its double shows it. An amount whose double shows its exact digits is
+// formatted from them: the same text without taking the double apart (a column's best fit formats every record).
+rtl::UnicodeString FormatNumber(const rtl::UnicodeString& format, const rtl::Variant& value,
+                                const rtl::TFormatSettings& settings) {
+    if (value.VarType() == rtl::varCurrency) {
+        const rtl::Currency amount = value.StoredCurrency();
+        if (amount.Scaled() > -ExactlyShownScaledAmount && amount.Scaled() < ExactlyShownScaledAmount) {
+            return rtl::FormatCurr(format, amount, settings);
+        }
+    }
+    return rtl::FormatFloat(format, rtl::VarToDouble(value), settings);
 }
 
 } // namespace
@@ -373,8 +391,11 @@ int32_t TuiCustomTextEditProperties::ProviderPrecision() const {
 rtl::UnicodeString TuiCustomTextEditProperties::FormatNumericValue(const rtl::Variant& value, bool editForm) {
     const rtl::TFormatSettings& settings = rtl::FormatSettings();
     if (!editForm) {
-        const rtl::UnicodeString format = DisplayFormat();
-        return format.empty() ? rtl::VarToStr(value) : rtl::FormatFloat(format, rtl::VarToDouble(value), settings);
+        // An assigned format is read where it is kept, not copied: a column's best fit formats every record with it.
+        rtl::UnicodeString provided;
+        const rtl::UnicodeString& format =
+            AssignedValues().DisplayFormat() ? FDisplayFormat : (provided = DisplayFormat());
+        return format.empty() ? rtl::VarToStr(value) : FormatNumber(format, value, settings);
     }
     bool currencyFormat = false;
     bool dataText = false;
@@ -388,7 +409,7 @@ rtl::UnicodeString TuiCustomTextEditProperties::FormatNumericValue(const rtl::Va
                    : text;
     }
     if (!format.empty()) {
-        return rtl::FormatFloat(format, rtl::VarToDouble(value), settings);
+        return FormatNumber(format, value, settings);
     }
     if (rtl::TryStrToBcd(text, number, settings)) {
         text = rtl::BcdToStrF(number, rtl::TFloatFormat::ffGeneral, ProviderPrecision(), 0, settings);

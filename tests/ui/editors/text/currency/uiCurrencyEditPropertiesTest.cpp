@@ -1,6 +1,8 @@
 #include "ui/editors/text/currency/uiCurrencyEditProperties.h"
 
+#include "rtl/numbers/Currency.h"
 #include "rtl/numbers/FormatSettings.h"
+#include "rtl/numbers/NumberFormat.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/TestSupport.h"
@@ -10,6 +12,8 @@
 #include "vcl/graphics/Colors.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -136,6 +140,47 @@ TEST_F(CurrencyEditProperties, BlankValuesShowEmptyWhileEditingAndNullStringOrZe
     }
     Properties.PrepareDisplayValue(rtl::Variant(1234.5), shown, false);
     EXPECT_EQ(rtl::VarToStr(shown), u"1234.50");
+}
+
+// An amount is shown by its display format as its double would show: halves round away from zero, a negative that
+// rounds to nothing shows the zero section, and an amount beyond 15 significant digits shows the double's digits.
+TEST_F(CurrencyEditProperties, AnAmountShowsByTheDisplayFormatAsItsDoubleDoes) {
+    std::vector<int64_t> scaledAmounts = {0,
+                                          1,
+                                          49,
+                                          50,
+                                          51,
+                                          125,
+                                          2675,
+                                          5000,
+                                          9999,
+                                          15000,
+                                          123456789,
+                                          99999995000,
+                                          999999999999999,
+                                          1000000000000000,
+                                          1234567890123456789};
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 2000; ++i) {
+        const int64_t decades = static_cast<int64_t>(random() % 19);
+        int64_t limit = 1;
+        for (int64_t d = 0; d < decades; ++d) {
+            limit *= 10;
+        }
+        scaledAmounts.push_back(static_cast<int64_t>(random() % static_cast<uint64_t>(limit)) + (i % 3 == 0 ? 50 : 0));
+    }
+    for (const char16_t* format :
+         {u"0.00;-0.00", u"0.00", u"#,##0.00;(#,##0.00);-", u"0", u"0.0000", u"0.#", u";;", u"0.00E+00", u"\$0.00"}) {
+        Properties.SetDisplayFormat(format);
+        for (const int64_t scaled : scaledAmounts) {
+            for (const int64_t signedScaled : {scaled, -scaled}) {
+                const rtl::Variant amount(rtl::Currency::FromScaled(signedScaled));
+                EXPECT_EQ(Properties.GetDisplayText(amount, true),
+                          rtl::FormatFloat(format, rtl::VarToDouble(amount), rtl::FormatSettings()))
+                    << rtl::UnicodeToUtf8(format) << " " << signedScaled;
+            }
+        }
+    }
 }
 
 TEST_F(CurrencyEditProperties, AValueTheFormatsCannotTakeShowsAsItIsOrEmptyWhileEditing) {

@@ -1,6 +1,7 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/numbers/Currency.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessageBoxes.h"
@@ -12,12 +13,17 @@
 #include "ui/core/controls/control/uiControlScrollBars.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
+#include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
+#include "ui/editors/text/currency/uiCurrencyEditProperties.h"
+#include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 #include "ui/grid/customtable/controller/uiGridIncSearch.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/customtable/data/uiGridItemTexts.h"
 #include "ui/grid/tableview/controller/uiGridColumnMovingObject.h"
 #include "ui/grid/tableview/controller/uiGridSizingObjects.h"
 #include "ui/grid/tableview/layout/uiGridColumnBestFit.h"
@@ -903,6 +909,55 @@ TEST_F(GridTableControllerTest, BestFitOfAVeryLongTextLeavesTheOtherColumnsInSig
     const vcl::TRect nameHeader = Controller().Placement().ColumnHeaders.at(1);
     ui_test::DoubleClick(Site(), vcl::Point(nameHeader.Right - 1, Centre(nameHeader).Y));
     EXPECT_EQ(View->Columns(1)->Width(), fitted);
+}
+
+// The fit reads each column's texts by a reader that looks up once what is the same for every record: it must give
+// every row the text the data controller gives, for stored texts, numbers, converted amounts (negative, halves,
+// null), per-record properties, a data text handler, and group rows.
+TEST_F(GridTableControllerTest, TheFitReadsEveryRowsTextAsTheDataControllerGivesIt) {
+    Fill({u"Text", u"Number", u"Amount", u"Per record", u"Handled"}, 6);
+    Data().ChangeValueTypeClass(1, &TuiIntegerValueType::Instance());
+    const int64_t amounts[] = {123456789, -50, 125, -125, 0, 99999995000};
+    for (int32_t item = 2; item <= 4; ++item) {
+        Data().ChangeValueTypeClass(item, &TuiCurrencyValueType::Instance());
+        View->Columns(item)->SetPropertiesClass(&TuiCurrencyEditProperties::StaticClass());
+        static_cast<TuiCurrencyEditProperties&>(*View->Columns(item)->Properties()).SetDisplayFormat(u"0.00;-0.00");
+    }
+    for (int32_t record = 0; record < 6; ++record) {
+        Data().SetValue(record, 0, rtl::Variant(record % 2 == 0 ? u"中性笔" : u"pen"));
+        Data().SetValue(record, 1, record == 4 ? rtl::Variant::Null() : rtl::Variant(-record * 1000));
+        for (int32_t item = 2; item <= 4; ++item) {
+            Data().SetValue(record, item,
+                            record == 4 ? rtl::Variant::Null()
+                                        : rtl::Variant(rtl::Currency::FromScaled(amounts[record])));
+        }
+    }
+    TuiTextEditProperties plain(nullptr);
+    View->Columns(3)->SetOnGetProperties(
+        [&](TuiCustomGridTableItem&, TuiCustomGridRecord* record, TuiCustomEditProperties*& properties) {
+            if (record != nullptr && record->RecordIndex() % 2 == 1) {
+                properties = &plain;
+            }
+        });
+    View->Columns(4)->SetOnGetDataText([](TuiCustomGridTableItem&, int32_t recordIndex, rtl::AnsiString& text) {
+        text += "#" + std::to_string(recordIndex);
+    });
+    const auto expectSameTexts = [&] {
+        for (int32_t item = 0; item < View->ItemCount(); ++item) {
+            TuiGridItemTexts texts(Data(), item);
+            for (int32_t row = 0; row < Data().GetRowCount(); ++row) {
+                rtl::AnsiString read;
+                rtl::AnsiString expected;
+                const TuiRowInfo rowInfo = Data().GetRowInfo(row);
+                EXPECT_EQ(texts.Text(rowInfo, read), Data().GetRowDisplayTextView(rowInfo, item, expected))
+                    << "item " << item << ", row " << row;
+            }
+        }
+    };
+    expectSameTexts();
+    View->Columns(0)->SetGroupIndex(0);
+    ASSERT_GT(Data().GetRowCount(), 0);
+    expectSameTexts();
 }
 
 // Texts of printable ASCII are summed from their characters' widths: the fit must equal measuring each text whole.

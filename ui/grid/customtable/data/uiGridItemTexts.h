@@ -1,0 +1,37 @@
+#pragma once
+// One item's display texts read row after row, as the data controller's row display text gives them, with what is
+// the same for every row (the item, its properties, its field's value definition, whether rows are grouped) looked up
+// once: a column's best fit reads all of a list's records.
+
+#include "rtl/text/StringTypes.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace ui {
+
+class TuiCustomEditProperties;
+class TuiGridDataController;
+class TuiValueDef;
+struct TuiRowInfo;
+
+class TuiGridItemTexts {
+public:
+    TuiGridItemTexts(TuiGridDataController& dataController, int32_t itemIndex);
+
+    // The text of the row: a view of the stored text where it shows as stored, else of text, into which it is
+    // written (reused from row to row).
+    std::string_view Text(const TuiRowInfo& rowInfo, rtl::AnsiString& text);
+
+private:
+    enum class TSource : uint8_t { Row, Converted, Stored };
+    TSource SourceOf(int32_t itemIndex);
+
+    TuiGridDataController& FDataController;
+    int32_t FItemIndex;
+    TuiCustomEditProperties* FProperties = nullptr;
+    const TuiValueDef* FValueDef = nullptr;
+    TSource FSource; // last: SourceOf sets the members above
+};
+
+} // namespace ui
