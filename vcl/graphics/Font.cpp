@@ -79,10 +79,12 @@ void TFont::SetStyle(TFontStyles style) {
     }
 }
 
+// The colour is the device context's text colour, not part of the GDI font: the font stays, and a canvas that paints
+// cell after cell in its own colours does not make and select a new one for each.
 void TFont::SetColor(TColor color) {
     if (color != FColor) {
         FColor = color;
-        Changed();
+        NotifyChange();
     }
 }
 
@@ -160,6 +162,10 @@ bool TFont::SameAs(const TFont& other) const {
 // The old GDI font goes only after the listeners ran, so that a canvas can first select it out of its device context.
 void TFont::Changed() {
     const TFontHandle previous = std::move(FHandle);
+    NotifyChange();
+}
+
+void TFont::NotifyChange() {
     if (FOnChange) {
         FOnChange(this);
     }

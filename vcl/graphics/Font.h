@@ -1,8 +1,8 @@
 #pragma once
 // TFont: the description of a font (face name, height, character set, style, colour, pitch, orientation) with the GDI
-// font made from it on first use. Every change drops the GDI font and calls OnChange once; a control answers by sending
-// itself CM_FONTCHANGED. Height is in pixels as GDI takes it (negative: character height without internal leading);
-// Size is in points at the font's PixelsPerInch.
+// font made from it on first use. Every change calls OnChange once and, but for the colour's, drops the GDI font; a
+// control answers by sending itself CM_FONTCHANGED. Height is in pixels as GDI takes it (negative: character height
+// without internal leading); Size is in points at the font's PixelsPerInch.
 
 #include "rtl/core/Events.h"
 #include "rtl/core/Persistent.h"
@@ -72,6 +72,7 @@ public:
 
 private:
     void Changed();
+    void NotifyChange();
 
     rtl::UnicodeString FName = DefaultName;
     int32_t FHeight = 0;

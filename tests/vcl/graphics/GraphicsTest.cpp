@@ -144,6 +144,33 @@ TEST(Canvas, ChangingTheFontOrBrushWhileSelectedLeavesTheDeviceContextWithTheNew
     EXPECT_EQ(GetCurrentObject(surface.DC(), OBJ_BRUSH), ownBrush);
 }
 
+// A cell after cell in its own colour: the colour goes to the device context, the GDI font stays the same, and any
+// other change still makes a new one.
+TEST(Canvas, AFontsColourChangesTheTextNotTheGdiFont) {
+    ui_test::TDibSurface surface(60, 30);
+    surface.Fill(vcl::clWhite);
+    vcl::TCanvas canvas;
+    canvas.SetHandle(surface.DC());
+    canvas.Brush().SetStyle(vcl::bsClear);
+    canvas.Font().SetHeight(-20);
+    canvas.TextOut(0, 0, u"a");
+    const HFONT font = canvas.Font().Handle();
+    canvas.Font().SetColor(vcl::clRed);
+    canvas.TextOut(0, 0, u"W");
+    EXPECT_EQ(canvas.Font().Handle(), font);
+    EXPECT_EQ(GetCurrentObject(surface.DC(), OBJ_FONT), font);
+    bool red = false;
+    for (int32_t y = 0; y < 30; ++y) {
+        for (int32_t x = 0; x < 60; ++x) {
+            red = red || surface.Pixel(x, y) == vcl::clRed;
+        }
+    }
+    EXPECT_TRUE(red) << "the text takes the new colour";
+    canvas.Font().SetHeight(-12);
+    EXPECT_NE(GetCurrentObject(surface.DC(), OBJ_FONT), font) << "a new height selects the old font out";
+    canvas.SetHandle(nullptr);
+}
+
 TEST(Canvas, AFontTurnedElsewhereAndAssignedTurnsTheCanvasText) {
     vcl::TFont turned;
     turned.SetHeight(-16);

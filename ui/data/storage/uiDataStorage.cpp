@@ -150,6 +150,10 @@ void TuiDataStorage::SetRecordCount(int32_t count) {
     while (GetRecordCount() < count) {
         AddRecordAtEnd();
     }
+    if (count == 0 && GetRecordCount() > 0) {
+        ClearRecordBuffers(true);
+        return;
+    }
     while (GetRecordCount() > count) {
         RemoveRecordAt(GetRecordCount() - 1);
     }
@@ -548,9 +552,41 @@ void TuiDataStorage::ChangeLayoutFlag(bool& flag, bool value) {
 
 void TuiDataStorage::FreeOrdinaryRecordBuffers() {
     ForgetComparedReferences();
-    for (TRecordBuffer& buffer : FRecordBuffers) {
-        DisposeRecordBuffer(buffer, *FValueDefs);
+    if (!HoldsOrdinaryTextsAndVariantsOnly()) {
+        for (TRecordBuffer& buffer : FRecordBuffers) {
+            DisposeRecordBuffer(buffer, *FValueDefs);
+        }
+        return;
     }
+    // Every value of the tables goes with these buffers: the tables are emptied at once instead of value by value
+    // through each record's definitions (a clear of 200,000 records would make millions of such calls).
+    const auto recordSize = static_cast<size_t>(FValueDefs->RecordSize());
+    for (TRecordBuffer& buffer : FRecordBuffers) {
+        FBufferPool.Release(buffer.Release(), recordSize);
+    }
+    FSlots.ClearTextsAndVariants();
+}
+
+bool TuiDataStorage::HoldsOrdinaryTextsAndVariantsOnly() const {
+    // An object's release may reach further than its table: objects go one by one.
+    if (FSlots.Objects().Count() != 0) {
+        return false;
+    }
+    // An internal record (a grid's new item row) keeps its buffer, mostly without values.
+    const TuiValueDefs& internalValueDefs = *FInternalValueDefs;
+    return std::all_of(FInternalRecordBuffers.begin(), FInternalRecordBuffers.end(),
+                       [&internalValueDefs](const TRecordBuffer& buffer) {
+                           if (!buffer) {
+                               return true;
+                           }
+                           for (int32_t i = 0; i < internalValueDefs.GetCount(); ++i) {
+                               const TuiValueDef& valueDef = internalValueDefs.GetItem(i);
+                               if (valueDef.IsStored() && !valueDef.HoldsNothingToFree(buffer.get())) {
+                                   return false;
+                               }
+                           }
+                           return true;
+                       });
 }
 
 void TuiDataStorage::ValueDefsChanged(TuiValueDefs& valueDefs) {

@@ -190,6 +190,8 @@ private:
     void CheckRecordIdLeft() const;
     void ResetIdCounterIfEmpty();
     void FreeOrdinaryRecordBuffers();
+    // Whether the values of the slot tables all lie in ordinary records and none is an object.
+    bool HoldsOrdinaryTextsAndVariantsOnly() const;
     // Sets a flag that changes the layout of the ordinary records, whose buffers go first.
     void ChangeLayoutFlag(bool& flag, bool value);
 

@@ -4,6 +4,7 @@
 #include "rtl/text/Format.h"
 #include "ui/core/encoding/uxStream.h"
 #include "ui/data/storage/uiDataStorage.h"
+#include "ui/data/values/uiBufferBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,6 +107,10 @@ void TuiValueDef::FreeValue(uint8_t* record) const {
     if (IsTextStored()) {
         TuiValueType::ReleaseTextSlot(Slots(), TextSlot(record));
     }
+}
+
+bool TuiValueDef::HoldsNothingToFree(const uint8_t* record) const {
+    return IsNull(record) && (!IsTextStored() || ReadBufferBytes<uint32_t>(TextSlot(record)) == 0);
 }
 
 TuiValueReference TuiValueDef::ResolveValue(const uint8_t* record) const {

@@ -108,6 +108,8 @@ public:
     void SetNull(uint8_t* record) const;
     // Releases the value and the display text: the record buffer is about to go.
     void FreeValue(uint8_t* record) const;
+    // Whether FreeValue would release nothing: a null value and no display text.
+    bool HoldsNothingToFree(const uint8_t* record) const;
     // The value's reference (uiValueType.h) in a record that has a value.
     TuiValueReference ResolveValue(const uint8_t* record) const;
 

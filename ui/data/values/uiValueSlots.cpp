@@ -35,12 +35,15 @@ struct TuiSlotList<T>::TChunk {
     TChunk() = default;
     TChunk(const TChunk&) = delete;
     TChunk& operator=(const TChunk&) = delete;
-    ~TChunk() {
+    ~TChunk() { DestroyValues(); }
+
+    void DestroyValues() {
         for (uint32_t place = 0; place < Size; ++place) {
             if (Alive.test(place)) {
                 std::destroy_at(Value(place));
             }
         }
+        Alive.reset();
     }
 
     T* Value(uint32_t place) { return std::launder(reinterpret_cast<T*>(Places + place * sizeof(T))); }
@@ -114,6 +117,21 @@ void TuiSlotList<T>::Remove(uint32_t handle) {
     std::destroy_at(value);
 }
 
+template <typename T>
+void TuiSlotList<T>::Clear() {
+    // Taken out before they are freed, as Remove does: freeing a value may reach the list again. The chunks, raw
+    // memory again, serve the next values unless the list took new ones meanwhile.
+    std::vector<std::unique_ptr<TChunk>> chunks = std::exchange(FChunks, {});
+    FUsed = 0;
+    FFree.clear();
+    for (const std::unique_ptr<TChunk>& chunk : chunks) {
+        chunk->DestroyValues();
+    }
+    if (FChunks.empty()) {
+        FChunks = std::move(chunks);
+    }
+}
+
 template class TuiSlotList<rtl::AnsiString>;
 template class TuiSlotList<rtl::UnicodeString>;
 template class TuiSlotList<rtl::Variant>;
@@ -143,6 +161,12 @@ void TuiObjectSlotList::Remove(uint32_t handle) {
     std::unique_ptr<rtl::TObject> object = std::move(FEntries[handle - 1]);
     FFree.push_back(handle);
     object.reset();
+}
+
+void TuiValueSlots::ClearTextsAndVariants() {
+    FTexts.Clear();
+    FWideTexts.Clear();
+    FVariants.Clear();
 }
 
 } // namespace ui

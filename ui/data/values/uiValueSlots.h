@@ -32,6 +32,8 @@ public:
     T* Find(uint32_t handle) const;
     // Frees the value; nothing for 0 and for handles that hold nothing.
     void Remove(uint32_t handle);
+    // Frees every value; handles are given out from 1 again.
+    void Clear();
     // The values alive.
     int32_t Count() const { return static_cast<int32_t>(FUsed - FFree.size()); }
 
@@ -78,6 +80,8 @@ public:
 
     // The values alive in all tables.
     int32_t Count() const { return FTexts.Count() + FWideTexts.Count() + FVariants.Count() + FObjects.Count(); }
+    // Frees every text and Variant at once, table by table.
+    void ClearTextsAndVariants();
 
 private:
     TuiSlotList<rtl::AnsiString> FTexts;

@@ -437,6 +437,80 @@ TEST(uiDataStorage, ObjectsAreFreedWithTheirValue) {
     EXPECT_EQ(frees, 3);
 }
 
+// When every record goes, their texts and Variants are freed table by table, unless an internal record or an object
+// still holds a value of the tables: then record by record. Either way the internal record keeps its values, every
+// other value is freed (the sanitizer build reports a leak), and the records filled afterwards read back.
+TEST(uiDataStorage, ClearingEveryRecordFreesTheirValuesAndKeepsTheInternalRecords) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TuiDataStorage&, int32_t internal)> HoldInInternalRecord;
+        int32_t ValuesKept;
+    };
+    const TCase cases[] = {
+        {"no internal record", nullptr, 0},
+        {"an internal record without values", [](TuiDataStorage&, int32_t) {}, 0},
+        {"an internal record with a number",
+         [](TuiDataStorage& storage, int32_t internal) {
+             storage.SetValue(internal, storage.ValueDefs().GetItem(0), Variant(7));
+         },
+         0},
+        {"an internal record with a text",
+         [](TuiDataStorage& storage, int32_t internal) {
+             storage.SetValue(internal, storage.ValueDefs().GetItem(1), Variant(u"kept"));
+         },
+         1},
+        {"an internal record with a display text only",
+         [](TuiDataStorage& storage, int32_t internal) {
+             storage.SetDisplayText(internal, storage.ValueDefs().GetItem(0), "kept");
+         },
+         1},
+    };
+    for (const TCase& c : cases) {
+        for (const bool withObject : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (withObject ? ", an object" : ""));
+            int frees = 0;
+            TuiDataStorage storage;
+            TuiValueDef& number = storage.ValueDefs().Add(TuiIntegerValueType::Instance(), true, true, nullptr);
+            TuiValueDef& text = storage.ValueDefs().Add(TuiStringValueType::Instance(), true, false, nullptr);
+            TuiValueDef& wide = storage.ValueDefs().Add(TuiWideStringValueType::Instance(), true, false, nullptr);
+            TuiValueDef& variant = storage.ValueDefs().Add(TuiVariantValueType::Instance(), true, false, nullptr);
+            TuiValueDef& object = storage.ValueDefs().Add(TuiObjectValueType::Instance(), true, false, nullptr);
+            storage.SetRecordCount(3);
+            for (int32_t record = 0; record < 3; ++record) {
+                storage.SetValue(record, number, Variant(record));
+                storage.SetDisplayText(record, number, "a display text longer than a short string's room");
+                storage.SetValue(record, text, Variant(u"a text longer than a short string's room"));
+                storage.SetValue(record, wide, Variant(u"a wide text"));
+                storage.SetValue(record, variant, Variant(u"a Variant"));
+            }
+            if (withObject) {
+                storage.SetValue(1, object,
+                                 Variant(storage.AddObject(std::make_unique<test::TFreeCountingObject>(frees))));
+            }
+            const int32_t internal = c.HoldInInternalRecord ? storage.AppendInternalRecord() : 0;
+            if (c.HoldInInternalRecord) {
+                c.HoldInInternalRecord(storage, internal);
+            }
+
+            storage.SetRecordCount(0);
+            EXPECT_EQ(storage.GetRecordCount(), 0);
+            EXPECT_EQ(storage.Slots().Count(), c.ValuesKept);
+            EXPECT_EQ(frees, withObject ? 1 : 0);
+            if (c.ValuesKept != 0) {
+                EXPECT_EQ(storage.GetDisplayText(internal, number) + storage.GetDisplayText(internal, text), "kept");
+            }
+
+            storage.SetRecordCount(2);
+            storage.SetValue(1, text, Variant(u"again"));
+            storage.SetValue(1, variant, Variant(2.5));
+            EXPECT_EQ(rtl::VarToStr(storage.GetValue(1, text)), u"again");
+            EXPECT_EQ(rtl::VarToDouble(storage.GetValue(1, variant)), 2.5);
+            EXPECT_TRUE(storage.GetValue(0, text).IsNull());
+            EXPECT_EQ(storage.Slots().Count(), c.ValuesKept + 2);
+        }
+    }
+}
+
 TEST(uiDataStorage, FillingFromAReader) {
     class TReader : public TuiValueDefReader {
     public:

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -72,20 +73,43 @@ struct TNumberRankEntry {
     enum : int8_t { NullValue, NotANumber, HasNumber } Presence;
 };
 
+TNumberRankEntry ReadNumberRankEntry(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiStoredNumberKind kind,
+                                     int32_t record) {
+    TNumberRankEntry entry{};
+    entry.Record = record;
+    if (!ReadStoredNumber(storage, record, valueDef, kind, entry.Number)) {
+        entry.Presence = TNumberRankEntry::NullValue;
+    } else if (kind == TuiStoredNumberKind::Float && std::isnan(entry.Number.Float)) {
+        entry.Presence = TNumberRankEntry::NotANumber;
+    } else {
+        entry.Presence = TNumberRankEntry::HasNumber;
+    }
+    return entry;
+}
+
+// Ranks entryAt(0), entryAt(1), ... as they come, one rank up at each change of value; false, with the ranks of some
+// of their records written, at the first entry that is less than the one before.
+template <class EntryAt, class Compare>
+bool RankInGivenOrder(size_t count, EntryAt&& entryAt, const Compare& compare, std::vector<int32_t>& ranks) {
+    int32_t rank = 0;
+    TNumberRankEntry previous{};
+    for (size_t position = 0; position < count; ++position) {
+        const TNumberRankEntry entry = entryAt(position);
+        if (position > 0) {
+            const int order = compare(previous, entry);
+            if (order > 0) {
+                return false;
+            }
+            rank += order != 0;
+        }
+        ranks[static_cast<size_t>(entry.Record)] = rank;
+        previous = entry;
+    }
+    return true;
+}
+
 std::vector<int32_t> RankByNumbers(TuiDataStorage& storage, const TuiValueDef& valueDef, TuiStoredNumberKind kind,
                                    const std::vector<int32_t>& records, int32_t recordCount) {
-    std::vector<TNumberRankEntry> entries(records.size());
-    for (size_t position = 0; position < records.size(); ++position) {
-        TNumberRankEntry& entry = entries[position];
-        entry.Record = records[position];
-        if (!ReadStoredNumber(storage, entry.Record, valueDef, kind, entry.Number)) {
-            entry.Presence = TNumberRankEntry::NullValue;
-        } else if (kind == TuiStoredNumberKind::Float && std::isnan(entry.Number.Float)) {
-            entry.Presence = TNumberRankEntry::NotANumber;
-        } else {
-            entry.Presence = TNumberRankEntry::HasNumber;
-        }
-    }
     const bool floats = kind == TuiStoredNumberKind::Float;
     const auto compare = [floats](const TNumberRankEntry& a, const TNumberRankEntry& b) {
         if (a.Presence != b.Presence || a.Presence != TNumberRankEntry::HasNumber) {
@@ -94,34 +118,46 @@ std::vector<int32_t> RankByNumbers(TuiDataStorage& storage, const TuiValueDef& v
         return floats ? (a.Number.Float > b.Number.Float) - (a.Number.Float < b.Number.Float)
                       : (a.Number.Integer > b.Number.Integer) - (a.Number.Integer < b.Number.Integer);
     };
+    const auto readEntry = [&](size_t position) {
+        return ReadNumberRankEntry(storage, valueDef, kind, records[position]);
+    };
+    std::vector<int32_t> ranks(static_cast<size_t>(recordCount));
+    // Records filled in the order of their numbers (a list by line number) are ranked as they lie, without a buffer
+    // of their entries: megabytes of fresh memory, which under Wine fault in page by page.
+    if (RankInGivenOrder(records.size(), readEntry, compare, ranks)) {
+        return ranks;
+    }
+    std::vector<TNumberRankEntry> entries(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        entries[position] = readEntry(position);
+    }
     // Numbers are a strict order: the unstable sort in place serves, without the merge sort's copies.
     std::sort(entries.begin(), entries.end(),
               [&compare](const TNumberRankEntry& a, const TNumberRankEntry& b) { return compare(a, b) < 0; });
-    std::vector<int32_t> ranks(static_cast<size_t>(recordCount));
-    int32_t rank = 0;
-    for (size_t position = 0; position < entries.size(); ++position) {
-        if (position > 0 && compare(entries[position - 1], entries[position]) != 0) {
-            ++rank;
-        }
-        ranks[static_cast<size_t>(entries[position].Record)] = rank;
-    }
+    RankInGivenOrder(
+        entries.size(), [&entries](size_t position) { return entries[position]; }, compare, ranks);
     return ranks;
 }
 
-// The listed records in storage order, where the first steps of a ranking compare values that lie near each other.
-std::vector<int32_t> InStorageOrder(const std::vector<int32_t>& listed, int32_t recordCount) {
+// The listed records in storage order, where the first steps of a ranking compare values that lie near each other:
+// the list itself when it is in that order already, else its records put in order into reordered.
+const std::vector<int32_t>& InStorageOrder(const std::vector<int32_t>& listed, int32_t recordCount,
+                                           std::vector<int32_t>& reordered) {
+    if (std::adjacent_find(listed.begin(), listed.end(), std::greater_equal<>()) == listed.end()) {
+        return listed;
+    }
     std::vector<bool> isListed(static_cast<size_t>(recordCount));
     for (const int32_t record : listed) {
         isListed[static_cast<size_t>(record)] = true;
     }
-    std::vector<int32_t> records;
-    records.reserve(listed.size());
+    reordered.clear();
+    reordered.reserve(listed.size());
     for (int32_t record = 0; record < recordCount; ++record) {
         if (isListed[static_cast<size_t>(record)]) {
-            records.push_back(record);
+            reordered.push_back(record);
         }
     }
-    return records;
+    return reordered;
 }
 
 struct TSortedField {
@@ -140,16 +176,26 @@ bool SortByPackedRanks(std::vector<int32_t>& records, const std::vector<TSortedF
     if (bitCount > 64) {
         return false;
     }
-    std::vector<std::pair<uint64_t, int32_t>> keyed(records.size());
-    for (size_t position = 0; position < records.size(); ++position) {
-        const int32_t record = records[position];
+    const auto keyOf = [&fields](int32_t record) {
         uint64_t key = 0;
         for (const TSortedField& field : fields) {
             const int32_t rank = (*field.Ranks)[static_cast<size_t>(record)];
             key = (key << std::bit_width(static_cast<uint32_t>(field.MaxRank))) |
                   static_cast<uint32_t>(field.Descending ? field.MaxRank - rank : rank);
         }
-        keyed[position] = {key, record};
+        return std::pair<uint64_t, int32_t>{key, record};
+    };
+    // A list sorted before and filled since in its order is seen to be in order without a buffer of its keys.
+    bool inOrder = true;
+    for (size_t position = 1; position < records.size() && inOrder; ++position) {
+        inOrder = keyOf(records[position - 1]) < keyOf(records[position]);
+    }
+    if (inOrder) {
+        return true;
+    }
+    std::vector<std::pair<uint64_t, int32_t>> keyed(records.size());
+    for (size_t position = 0; position < records.size(); ++position) {
+        keyed[position] = keyOf(records[position]);
     }
     std::sort(keyed.begin(), keyed.end());
     for (size_t position = 0; position < records.size(); ++position) {
@@ -233,18 +279,19 @@ void TuiCustomDataControllerInfo::SortRecordsByRanks() {
     FFieldRanks.reserve(FFieldRanks.size() + static_cast<size_t>(fieldCount));
     std::vector<TFieldRanks> sourceRanks;
     sourceRanks.reserve(static_cast<size_t>(fieldCount));
-    std::vector<int32_t> listed;
+    std::vector<int32_t> reordered;
+    const std::vector<int32_t>* listed = nullptr;
     std::vector<TSortedField> fields;
     for (int32_t index = 0; index < fieldCount; ++index) {
         const TuiSortingFieldEntry& entry = FTotalSortingList->GetEntry(index);
         const TuiCustomDataField& field = *entry.Field;
         const TFieldRanks* ranked = FindKeptRanks(field);
         if (ranked == nullptr) {
-            if (listed.empty()) {
-                listed = InStorageOrder(FRecordList, recordCount);
+            if (listed == nullptr) {
+                listed = &InStorageOrder(FRecordList, recordCount, reordered);
             }
-            TFieldRanks made{&field, field.EffectiveValueDef(), RankByField(field, listed, recordCount), 0};
-            for (const int32_t record : listed) {
+            TFieldRanks made{&field, field.EffectiveValueDef(), RankByField(field, *listed, recordCount), 0};
+            for (const int32_t record : *listed) {
                 made.MaxRank = std::max(made.MaxRank, made.Ranks[static_cast<size_t>(record)]);
             }
             // A source's values may change without a word to the controller: its fields are ranked at every sort.

@@ -192,5 +192,57 @@ TEST(ControllerNumberRanks, NullsNaNsAndZerosRankAsTheValueTypeOrdersThem) {
     }
 }
 
+// Keys already in order are ranked and sorted in one pass; any other list goes the general way. Each list, sorted both
+// ways, alone and under a grouping, filtered, and refilled in a lock in the order it was sorted (as a list is imported
+// into a grid sorted by line number), gives the rows of the comparisons.
+TEST(ControllerNumberRanks, KeysAlreadyInOrderSortAsCompared) {
+    const Variant null = Variant::Null();
+    const std::vector<std::pair<const char*, std::vector<Variant>>> lists = {
+        {"in order", {Variant(1), Variant(2), Variant(3), Variant(5), Variant(8), Variant(13)}},
+        {"reversed", {Variant(13), Variant(8), Variant(5), Variant(3), Variant(2), Variant(1)}},
+        {"ties in order", {Variant(1), Variant(1), Variant(2), Variant(2), Variant(2), Variant(3)}},
+        {"one out of place", {Variant(1), Variant(2), Variant(9), Variant(3), Variant(4), Variant(5)}},
+        {"the last out of place", {Variant(1), Variant(2), Variant(3), Variant(4), Variant(5), Variant(0)}},
+        {"nulls first", {null, null, Variant(-1), Variant(0), Variant(0), Variant(7)}},
+        {"a null among them", {Variant(-1), Variant(0), null, Variant(0), Variant(7), Variant(8)}},
+    };
+    for (const auto& [name, keys] : lists) {
+        for (const bool grouped : {false, true}) {
+            TTestDataController c;
+            c.AddTypedItem(&TuiIntegerValueType::Instance());
+            c.AddTypedItem(&TuiIntegerValueType::Instance());
+            c.BeginUpdate();
+            for (size_t record = 0; record < keys.size(); ++record) {
+                c.AddRecord({keys[record], Variant(static_cast<int32_t>(record % 2))});
+            }
+            if (grouped) {
+                c.Groups().ChangeItemGroupIndex(1, 0);
+            }
+            c.EndUpdate();
+            c.Groups().FullExpand();
+            const std::string step = std::string(name) + (grouped ? ", grouped" : "");
+            for (const TuiDataSortOrder order : {soAscending, soDescending}) {
+                c.ChangeSortOrder(0, order);
+                ExpectAsCompared(c, step + (order == soAscending ? ", ascending" : ", descending"));
+            }
+            c.ChangeSortOrder(0, soAscending);
+            const std::vector<int32_t> sorted = c.FilteredRecords();
+            c.BeginUpdate();
+            c.SetRecordCount(0);
+            c.SetRecordCount(static_cast<int32_t>(sorted.size()));
+            for (size_t record = 0; record < sorted.size(); ++record) {
+                c.SetValue(static_cast<int32_t>(record), 0, keys[static_cast<size_t>(sorted[record])]);
+                c.SetValue(static_cast<int32_t>(record), 1, Variant(sorted[record] % 2));
+            }
+            c.EndUpdate();
+            c.Groups().FullExpand();
+            ExpectAsCompared(c, step + ", refilled in order");
+            c.Filter().AddItem(nullptr, c.GetItem(0), fokNotEqual, 2, u"");
+            c.Filter().SetActive(true);
+            ExpectAsCompared(c, step + ", filtered");
+        }
+    }
+}
+
 } // namespace
 } // namespace ui
