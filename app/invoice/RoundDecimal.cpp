@@ -23,25 +23,15 @@ constexpr int QuickDecimalsLimit = 15;
 // The significant digits of the number's text form.
 constexpr int FormDigits = 15;
 
-// Whether rounding the digits at n decimals drops exactly a half: the one case where the long double of the 15-digit
-// form, which lies a hair beside it, may round the other way.
-bool DropsExactlyAHalf(const TDecimal& digits, int n) {
-    const int kept = digits.Exponent + n;
-    return kept >= 0 && kept + 1 == static_cast<int>(digits.Digits.size()) && digits.Digits.back() == '5';
-}
-
-// The rounding done on the 15-digit form's own digits, without the trip through text and long double. Away from an
-// exact half, the long double of that form lies within 10^-4 of its last digit's unit, so both round the same way; a
-// half, a zero result, a large value, no decimals (whose pattern "#." writes nothing below one half) or many decimals
-// are left to the long way.
+// The rounding done on the 15-digit form's own digits, without the trip through text and long double: the pattern
+// lays out the long double's own 15-digit rounding, which gives the form back (the long double lies within 10^-4 of
+// its last digit's unit), so both round the same digits, an exact half included. A zero result, a large value, no
+// decimals (whose pattern "#." writes nothing below one half) or many decimals are left to the long way.
 std::optional<double> RoundedOnDigits(int n, double x) {
     if (!std::isfinite(x) || std::fabs(x) >= QuickMagnitudeLimit || n < 1 || n > QuickDecimalsLimit) {
         return std::nullopt;
     }
     const TDecimal digits = rtl::detail::TFloatDigits(std::fabs(x)).Rounded(TRounding::Significant, FormDigits);
-    if (DropsExactlyAHalf(digits, n)) {
-        return std::nullopt;
-    }
     const TDecimal rounded = rtl::detail::RoundDecimal(digits, TRounding::Decimals, n);
     if (rounded.IsZero()) {
         return std::nullopt;

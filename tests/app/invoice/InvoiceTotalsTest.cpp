@@ -61,6 +61,16 @@ TEST(RoundDecimal, GivesTheDoubleOfTheRoundingThroughText) {
         values.push_back(amount(random));
         values.push_back(static_cast<double>(static_cast<int64_t>(amount(random) * 1000)) / 1000);
     }
+    // A line's tax, as the totals compute it from an amount in cents: at a whole rate in percent, one line in a
+    // hundred lies at exactly half a cent, and as many at a hundredth of a cent either side of it.
+    std::uniform_int_distribution<int64_t> cents(1, 100'000'000);
+    for (const long double rate : {0.13L, 0.09L, 0.06L, 0.03L, 0.17L, 0.01L}) {
+        for (int k = 0; k < 2000; ++k) {
+            const long double lineAmount = static_cast<long double>(cents(random)) / 100;
+            values.push_back(static_cast<double>(lineAmount * rate));
+            values.push_back(static_cast<double>(lineAmount / (rate + 1) * rate));
+        }
+    }
     int mismatches = 0;
     for (const double value : values) {
         for (const double x : {value, -value}) {
