@@ -45,8 +45,9 @@ std::optional<double> RoundedOnDigits(int n, double x) {
 // Beneath this the scaled value, its 15-digit form and their distance stay small against a unit: x 10^n below 10^13
 // puts the form within 0.005 of the scaled value and the multiplication's error within 0.001.
 constexpr double ScaledMagnitudeLimit = 1e13;
-// Farther than this from a half, the form and the scaled value round to the same whole number of units.
-constexpr double HalfMargin = 1.0 / 64;
+// Farther than this from a half, the form and the scaled value round to the same whole number of units: together they
+// lie at most 0.006 apart. A tax at a whole rate in percent lies a hundredth of a unit or more from a half.
+constexpr double HalfMargin = 1.0 / 128;
 
 // The rounding done in binary, as nearly every amount and tax takes it: x 10^n rounds to the whole number k it lies
 // nearest to, and k / 10^n (exact operands, one correctly rounded division) is the double that reading the digits of

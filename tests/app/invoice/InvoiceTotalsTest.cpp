@@ -48,8 +48,10 @@ TEST(RoundDecimal, GivesTheDoubleOfTheRoundingThroughText) {
     std::vector<double> values = {0.005, 0.015, 1.005, 2.675, 1.0049999999999999, 0.125, 0.0005, 1e-10, 5e-324, 0.1,
                                   123.4449, 99999999999999.95, 1e14, 999999999999.995, 1e15, 1e300, 0.995, 1234567.125,
                                   0.30000000000000004, 4.35, 1.115,
-                                  // a sixty-fourth of a cent either side of a half, and either side of 10^13 cents
-                                  1.00484375, 1.00515625, 99999999999.994, 100000000000.006, 335333.27 * 0.13};
+                                  // a sixty-fourth and a 128th of a cent either side of a half, a hundredth, and
+                                  // either side of 10^13 cents
+                                  1.00484375, 1.00515625, 1.004921875, 1.005078125, 1.0049, 1.0051, 99999999999.994,
+                                  100000000000.006, 335333.27 * 0.13};
     for (int k = 0; k < 5000; ++k) {
         values.push_back(k / 1000.0);
         values.push_back(k / 7.0);
