@@ -125,4 +125,12 @@ rtl::UnicodeString PlainDecimalText(long double value, int significantDigits) {
     return sign + PlainMagnitudeText(decimal, separator);
 }
 
+// Below 10^13 the general format writes no exponent and drops trailing zeros, as the cents' text does.
+rtl::UnicodeString GeneralDecimalText(double value) {
+    if (auto cents = CentsText(value, DBL_DIG, rtl::FormatSettings().DecimalSeparator)) {
+        return std::move(*cents);
+    }
+    return rtl::FloatToStr(value);
+}
+
 } // namespace app

@@ -10,4 +10,8 @@ namespace app {
 // number and infinities read "NAN", "INF" and "-INF".
 rtl::UnicodeString PlainDecimalText(long double value, int significantDigits);
 
+// FloatToStr's text of value (the general format of 15 digits), with a number of whole cents, as a tax rate or a price
+// is, laid out from its count of cents instead of through the general rounding.
+rtl::UnicodeString GeneralDecimalText(double value);
+
 } // namespace app

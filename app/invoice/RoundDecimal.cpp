@@ -5,8 +5,8 @@
 #include "rtl/numbers/NumberFormat.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 

@@ -432,7 +432,7 @@ rtl::UnicodeString TSalesListImport::NumberCellText(xls::TXLSWorksheet& sheet, i
         }
     }
     const double number = sheet.GetAsFloat(col, row);
-    return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : rtl::FloatToStr(number);
+    return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : GeneralDecimalText(number);
 }
 
 // The cells of a list share a few formats, and reading one is no small work for every number of 200,000 lines: the
@@ -466,8 +466,18 @@ void TSalesListImport::StoreNumber(xls::TXLSWorksheet& sheet, int32_t kind, int3
     if (col == AmountColumn) {
         number = RoundDecimal(2, number);
     }
-    FRecords.SetValue(record, col + 1, rtl::Variant(number));
+    // A text item holds the number's general text, which the item would make from the number itself.
+    if (KeepsAnsiText(col + 1)) {
+        FRecords.SetStringValue(record, col + 1, rtl::UnicodeToAnsi(GeneralDecimalText(number), rtl::cpProcessAnsi));
+    } else {
+        FRecords.SetValue(record, col + 1, rtl::Variant(number));
+    }
     (col == AmountColumn ? amounts.Amount : amounts.Rate) = number;
+}
+
+bool TSalesListImport::KeepsAnsiText(int32_t item) const {
+    const ui::TuiValueTypeClass valueType = FRecords.GetItemValueTypeClass(item);
+    return valueType != nullptr && valueType->IsStringType() && valueType->VariantTypeCode() == rtl::varString;
 }
 
 // A text item keeps ANSI text: a character that the code page cannot hold would become another one (a '?' on a tax

@@ -101,6 +101,8 @@ private:
     // The number of a cell whose format shows a date or a time, as the format shows it; nullopt for another format.
     std::optional<rtl::UnicodeString> DateOrTimeText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
     void StoreText(int32_t record, int32_t item, rtl::UnicodeStringView text);
+    // Whether the item keeps ANSI text (a String value).
+    bool KeepsAnsiText(int32_t item) const;
 
     xls::TXLSSpreadsheet& FSpreadsheet;
     ui::TuiCustomDataController& FRecords;

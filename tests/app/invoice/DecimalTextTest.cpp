@@ -2,6 +2,7 @@
 
 #include "app/invoice/DecimalText.h"
 
+#include "rtl/numbers/NumberConversions.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,45 @@ TEST(PlainDecimalText, CellNumbersReadAsTheirValueRoundedToFifteenDigits) {
                 continue;
             }
             ASSERT_EQ(Utf8(app::PlainDecimalText(value, 15)), PlainLayoutOfRoundedDigits(value, 15)) << value;
+        }
+    }
+}
+
+// Rates, prices in cents, their neighbours and doubles of any digits: the text of the general format, whichever way
+// it is made.
+TEST(GeneralDecimalText, GivesTheTextOfTheGeneralFormat) {
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  0.13,
+                                  0.09,
+                                  0.06,
+                                  0.01,
+                                  0.005,
+                                  1e-5,
+                                  0.1 + 0.2,
+                                  1.0 / 3,
+                                  1e12,
+                                  1e13,
+                                  9999999999999.99,
+                                  1e15,
+                                  1e16,
+                                  123456789012.34,
+                                  5e-324,
+                                  NAN,
+                                  INFINITY};
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<int64_t> cents(1, 999'999'999);
+    std::uniform_real_distribution<double> decade(-15, 16);
+    for (int draw = 0; draw < 20'000; ++draw) {
+        const double centsValue = static_cast<double>(cents(random)) / 100;
+        values.push_back(centsValue);
+        values.push_back(std::nextafter(centsValue, 0.0));
+        values.push_back(static_cast<double>(cents(random)) / 10'000);
+        values.push_back(std::pow(10.0, decade(random)));
+    }
+    for (const double value : values) {
+        for (const double signedValue : {value, -value}) {
+            ASSERT_EQ(Utf8(app::GeneralDecimalText(signedValue)), Utf8(rtl::FloatToStr(signedValue))) << signedValue;
         }
     }
 }
