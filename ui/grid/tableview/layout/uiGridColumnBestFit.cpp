@@ -32,6 +32,16 @@ int32_t TuiBestFitTextWidths::Width(std::string_view text) {
     return MeasuredWidth(text);
 }
 
+std::array<TuiBestFitTextWidths::TCharacterWidth, 256> TuiBestFitTextWidths::UnmeasuredCharacters() {
+    std::array<TCharacterWidth, 256> widths{};
+    for (size_t character = 0; character < widths.size(); ++character) {
+        if (character < ' ' || character > '~') {
+            widths[character].Advance = NotSummed;
+        }
+    }
+    return widths;
+}
+
 const TuiBestFitTextWidths::TCharacterWidth& TuiBestFitTextWidths::MeasuredCharacter(char character) {
     TCharacterWidth& width = FCharacterWidths[static_cast<unsigned char>(character)];
     const int32_t single = FMeasure(rtl::AnsiString(1, character));
@@ -46,11 +56,11 @@ int32_t TuiBestFitTextWidths::SummedWidth(std::string_view text) {
     int32_t width = 0;
     const TCharacterWidth* last = nullptr;
     for (const char character : text) {
-        if (character < ' ' || character > '~') {
-            return -1;
-        }
         last = &FCharacterWidths[static_cast<unsigned char>(character)];
         if (last->Advance < 0) {
+            if (last->Advance == NotSummed) {
+                return -1;
+            }
             last = &MeasuredCharacter(character);
         }
         width += last->Advance;

@@ -40,16 +40,19 @@ public:
     using TMeasure = std::function<int32_t(const rtl::AnsiString&)>;
 
     explicit TuiBestFitTextWidths(TMeasure measure, bool sumAsciiTexts = false)
-        : FMeasure(std::move(measure)), FSumAsciiTexts(sumAsciiTexts) {}
+        : FMeasure(std::move(measure)), FSumAsciiTexts(sumAsciiTexts), FCharacterWidths(UnmeasuredCharacters()) {}
 
     // text is only read: a view of a stored text serves, and is copied only when first measured.
     int32_t Width(std::string_view text);
 
 private:
     struct TCharacterWidth {
-        int32_t Advance = -1; // not measured yet
+        int32_t Advance = -1; // not measured yet; NotSummed for a character other than printable ASCII
         int32_t Beyond = 0;
     };
+    static constexpr int32_t NotSummed = -2;
+    // Every byte's entry, so that the summing loop tells a character not to sum by the same look-up.
+    static std::array<TCharacterWidth, 256> UnmeasuredCharacters();
     // A text measured whole, in an open-addressed table: every record's text of a column is looked up, and a table
     // of nodes costs a walk through the bucket's list and a division each.
     struct TMeasuredText {
@@ -69,7 +72,7 @@ private:
     bool FSumAsciiTexts;
     std::vector<TMeasuredText> FTexts; // a power of two long, at most half of it measured
     size_t FMeasuredCount = 0;
-    std::array<TCharacterWidth, 128> FCharacterWidths{};
+    std::array<TCharacterWidth, 256> FCharacterWidths;
 };
 
 } // namespace ui
