@@ -278,6 +278,13 @@ const UnicodeString& Variant::StoredOleStr() const {
     return FOleStr;
 }
 
+UnicodeString Variant::TakeOleStr() {
+    CheckKind(FStorage == TStorage::OleStr);
+    UnicodeString text = std::move(FOleStr);
+    ReleaseValue();
+    return text;
+}
+
 const AnsiString& Variant::StoredAnsiString() const {
     CheckKind(FStorage == TStorage::Ansi);
     return FAnsi;

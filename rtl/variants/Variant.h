@@ -157,6 +157,8 @@ public:
     Currency StoredCurrency() const;
     bool StoredBoolean() const;
     const UnicodeString& StoredOleStr() const;
+    // The text of a varOleStr Variant taken over without a copy; the Variant is left Empty.
+    UnicodeString TakeOleStr();
     const AnsiString& StoredAnsiString() const;
     const TCustomVariantValue& StoredCustom() const;
 

@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace rtl {
 
@@ -304,6 +305,10 @@ UnicodeString VarToStr(const Variant& value) {
         return value.StoredOleStr(); // not through a converted copy
     }
     return value.IsNull() || value.IsEmpty() ? UnicodeString() : VarAsType(value, varOleStr).StoredOleStr();
+}
+
+UnicodeString VarToStr(Variant&& value) {
+    return value.VarType() == varOleStr ? value.TakeOleStr() : VarToStr(std::as_const(value));
 }
 
 AnsiString VarToAnsiStr(const Variant& value) {

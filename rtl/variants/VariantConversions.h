@@ -27,6 +27,8 @@ Variant VarAsType(const Variant& value, TVarType varType);
 
 // Null and Empty give the empty string.
 UnicodeString VarToStr(const Variant& value);
+// The same, a text taken out of the Variant instead of copied.
+UnicodeString VarToStr(Variant&& value);
 AnsiString VarToAnsiStr(const Variant& value);
 int32_t VarToInteger(const Variant& value);
 int64_t VarToInt64(const Variant& value);

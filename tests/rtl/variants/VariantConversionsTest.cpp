@@ -95,6 +95,20 @@ TEST(VariantConversions, TextOutsideTheAnsiCodePageSurvivesEveryRoadButAnsi) {
     }
 }
 
+// A Variant given up takes its text along instead of leaving a copy behind; any other kind reads as from a kept one.
+TEST(VariantConversions, TextTakenOutOfAVariantIsTheVariantsOwn) {
+    Variant text(UnicodeString(u"1,234,567,890.12 and more than a short string holds"));
+    const char16_t* const characters = text.StoredOleStr().data();
+    const UnicodeString taken = VarToStr(std::move(text));
+    EXPECT_EQ(taken.data(), characters);
+    EXPECT_EQ(test_support::Utf8(taken), "1,234,567,890.12 and more than a short string holds");
+    EXPECT_TRUE(VarIsEmpty(text)); // NOLINT(bugprone-use-after-move): left Empty on purpose
+    for (const Variant& kept : {Variant(2.5), Variant::Null(), Variant(), Variant::FromAnsiString("ansi")}) {
+        Variant given = kept;
+        EXPECT_EQ(test_support::Utf8(VarToStr(std::move(given))), test_support::Utf8(VarToStr(kept)));
+    }
+}
+
 TEST(VariantConversions, NullRaisesInsteadOfBecomingZero) {
     const Variant null = Variant::Null();
     EXPECT_THROW(VarToInteger(null), EVariantTypeCastError);

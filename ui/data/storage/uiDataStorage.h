@@ -52,6 +52,12 @@ public:
     // The definitions that lay out a record: the internal ones for a negative index.
     TuiValueDefs& GetValueDefsForRecord(int32_t recordIndex);
 
+    // The buffer of an ordinary record (0 .. count - 1, not checked), nullptr for one without: for a reader of many
+    // records that checks the index and the definition itself (TuiStoredStrings).
+    const uint8_t* OrdinaryRecordBuffer(int32_t recordIndex) const {
+        return FRecordBuffers[OrdinarySlotOf(recordIndex)].get();
+    }
+
     // Records. An index outside the records raises EListError. New records have no buffer.
     int32_t AddRecordAtEnd();
     void InsertRecordAt(int32_t recordIndex);

@@ -4,6 +4,7 @@
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/data/DataTestSupport.h"
+#include "ui/data/storage/uiStoredStrings.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/data/values/uiVariants.h"
@@ -555,6 +556,50 @@ TEST(uiDataStorage, StoredValuesOnlyLeavesOutUnstoredDefinitions) {
     EXPECT_EQ(rtl::VarToInteger(storage.GetValue(0, kept)), 1);
     storage.SetValue(0, sourced, Variant(2));
     EXPECT_EQ(rtl::VarToInteger(storage.GetValue(0, sourced)), 2);
+}
+
+// A String column's texts read straight from the records must be the storage's own display texts: values, empty
+// and null texts, records without a buffer, records behind a removal's gap; definitions whose text is not the stored
+// String as it is (a kept display text, the wide type, another type, no room, an internal one) get no such reader.
+TEST(uiDataStorage, StoredStringsReadAsTheStoragesDisplayTexts) {
+    TuiDataStorage storage;
+    TuiValueDefs& defs = storage.ValueDefs();
+    defs.Add(TuiIntegerValueType::Instance(), true, false, nullptr);
+    TuiValueDef& name = defs.Add(TuiStringValueType::Instance(), true, false, nullptr);
+    TuiValueDef& unit = defs.Add(TuiStringValueType::Instance(), true, false, nullptr);
+    const TuiValueDef& kept = defs.Add(TuiStringValueType::Instance(), true, true, nullptr);
+    const TuiValueDef& wide = defs.Add(TuiWideStringValueType::Instance(), true, false, nullptr);
+    const TuiValueDef& number = defs.Add(TuiIntegerValueType::Instance(), true, false, nullptr);
+    TuiValueDef& sourced = defs.Add(TuiStringValueType::Instance(), false, false, nullptr);
+    storage.SetRecordCount(9);
+    const char* const names[] = {
+        "\xD6\xD0\xD0\xD4\xB1\xCA", "", nullptr, "pen", "a text longer than a short string", nullptr, "x", "", "last"};
+    for (int32_t record = 0; record < 9; ++record) {
+        if (record == 5) {
+            continue; // no buffer
+        }
+        storage.SetValue(record, name, names[record] ? Variant::FromAnsiString(names[record]) : Variant::Null());
+        storage.SetValue(record, unit, Variant::FromAnsiString(std::to_string(record)));
+    }
+    storage.RemoveRecordAt(2); // a gap in the middle of the buffers
+    for (TuiValueDef* def : {&name, &unit}) {
+        const std::optional<TuiStoredStrings> strings = TuiStoredStrings::Of(storage, *def);
+        ASSERT_TRUE(strings.has_value());
+        for (int32_t record = 0; record < storage.GetRecordCount(); ++record) {
+            rtl::AnsiString text;
+            EXPECT_EQ(strings->Text(record), storage.GetDisplayTextView(record, *def, text)) << record;
+        }
+        EXPECT_THROW(strings->Text(storage.GetRecordCount()), rtl::EListError);
+    }
+    EXPECT_EQ(TuiStoredStrings::Of(storage, name)->Text(1), "");
+    EXPECT_EQ(TuiStoredStrings::Of(storage, name)->Text(3), "a text longer than a short string");
+    for (const TuiValueDef* def : {&kept, &wide, &number}) {
+        EXPECT_FALSE(TuiStoredStrings::Of(storage, *def).has_value());
+    }
+    EXPECT_TRUE(TuiStoredStrings::Of(storage, sourced).has_value()); // room while every value is kept
+    storage.ChangeStoredValuesOnly(true);
+    EXPECT_FALSE(TuiStoredStrings::Of(storage, sourced).has_value());
+    EXPECT_FALSE(TuiStoredStrings::Of(storage, *storage.InternalValueDefs().ValueDefForLink(name)).has_value());
 }
 
 } // namespace

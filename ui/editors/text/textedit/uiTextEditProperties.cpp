@@ -380,7 +380,7 @@ rtl::UnicodeString TuiCustomTextEditProperties::EditValueToDisplayText(const rtl
     }
     rtl::Variant displayValue;
     PrepareDisplayValue(value, displayValue, editForm);
-    return rtl::VarToStr(displayValue);
+    return rtl::VarToStr(std::move(displayValue));
 }
 
 int32_t TuiCustomTextEditProperties::ProviderPrecision() const {

@@ -31,7 +31,10 @@ TuiGridItemTexts::TSource TuiGridItemTexts::SourceOf(int32_t itemIndex) {
         return TSource::Row;
     }
     FValueDef = field.EffectiveValueDef();
-    return TSource::Stored;
+    if (FValueDef != nullptr) {
+        FStoredStrings = TuiStoredStrings::Of(FDataController.DataStorage(), *FValueDef);
+    }
+    return FStoredStrings ? TSource::StoredString : TSource::Stored;
 }
 
 std::string_view TuiGridItemTexts::Text(const TuiRowInfo& rowInfo, rtl::AnsiString& text) {
@@ -43,6 +46,8 @@ std::string_view TuiGridItemTexts::Text(const TuiRowInfo& rowInfo, rtl::AnsiStri
     case TSource::Stored:
         return FValueDef ? FDataController.DataStorage().GetDisplayTextView(rowInfo.RecordIndex, *FValueDef, text)
                          : std::string_view();
+    case TSource::StoredString:
+        return FStoredStrings->Text(rowInfo.RecordIndex);
     case TSource::Row:
         break;
     }

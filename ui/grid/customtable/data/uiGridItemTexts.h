@@ -4,8 +4,10 @@
 // once: a column's best fit reads all of a list's records.
 
 #include "rtl/text/StringTypes.h"
+#include "ui/data/storage/uiStoredStrings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -24,14 +26,15 @@ public:
     std::string_view Text(const TuiRowInfo& rowInfo, rtl::AnsiString& text);
 
 private:
-    enum class TSource : uint8_t { Row, Converted, Stored };
+    enum class TSource : uint8_t { Row, Converted, Stored, StoredString };
     TSource SourceOf(int32_t itemIndex);
 
     TuiGridDataController& FDataController;
     int32_t FItemIndex;
     TuiCustomEditProperties* FProperties = nullptr;
     const TuiValueDef* FValueDef = nullptr;
-    TSource FSource; // last: SourceOf sets the members above
+    std::optional<TuiStoredStrings> FStoredStrings; // a String column's texts as stored
+    TSource FSource;                                // last: SourceOf sets the members above
 };
 
 } // namespace ui

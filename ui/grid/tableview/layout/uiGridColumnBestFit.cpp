@@ -23,24 +23,23 @@ TuiGridBestFitRows BestFitRows(int32_t rowCount, int32_t topRowIndex, int32_t ma
     return {first, static_cast<int32_t>(last)};
 }
 
-namespace {
-
-bool IsPrintableAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+int32_t TuiBestFitTextWidths::Width(std::string_view text) {
+    if (FSumAsciiTexts && !text.empty()) {
+        if (const int32_t summed = SummedWidth(text); summed >= 0) {
+            return summed;
+        }
+    }
+    return MeasuredWidth(text);
 }
 
-} // namespace
-
-int32_t TuiBestFitTextWidths::Width(std::string_view text) {
-    if (FSumAsciiTexts && !text.empty() && IsPrintableAscii(text)) {
-        return SummedWidth(text);
+std::array<TuiBestFitTextWidths::TCharacterWidth, 256> TuiBestFitTextWidths::UnmeasuredCharacters() {
+    std::array<TCharacterWidth, 256> widths{};
+    for (size_t character = 0; character < widths.size(); ++character) {
+        if (character < ' ' || character > '~') {
+            widths[character].Advance = NotSummed;
+        }
     }
-    if (const auto found = FWidths.find(text); found != FWidths.end()) {
-        return found->second;
-    }
-    const auto place = FWidths.emplace(rtl::AnsiString(text), 0).first;
-    place->second = FMeasure(place->first);
-    return place->second;
+    return widths;
 }
 
 const TuiBestFitTextWidths::TCharacterWidth& TuiBestFitTextWidths::MeasuredCharacter(char character) {
@@ -59,11 +58,51 @@ int32_t TuiBestFitTextWidths::SummedWidth(std::string_view text) {
     for (const char character : text) {
         last = &FCharacterWidths[static_cast<unsigned char>(character)];
         if (last->Advance < 0) {
+            if (last->Advance == NotSummed) {
+                return -1;
+            }
             last = &MeasuredCharacter(character);
         }
         width += last->Advance;
     }
     return width + last->Beyond;
+}
+
+int32_t TuiBestFitTextWidths::MeasuredWidth(std::string_view text) {
+    if (2 * (FMeasuredCount + 1) > FTexts.size()) {
+        GrowTexts();
+    }
+    const size_t hash = std::hash<std::string_view>{}(text);
+    TMeasuredText& slot = SlotOf(text, hash);
+    if (!slot.Measured) {
+        slot.Text = text;
+        slot.Hash = hash;
+        slot.Width = FMeasure(slot.Text);
+        slot.Measured = true;
+        ++FMeasuredCount;
+    }
+    return slot.Width;
+}
+
+// The slot that holds text, else the free one where it goes.
+TuiBestFitTextWidths::TMeasuredText& TuiBestFitTextWidths::SlotOf(std::string_view text, size_t hash) {
+    const size_t mask = FTexts.size() - 1;
+    for (size_t index = hash & mask;; index = (index + 1) & mask) {
+        TMeasuredText& slot = FTexts[index];
+        if (!slot.Measured || (slot.Hash == hash && slot.Text == text)) {
+            return slot;
+        }
+    }
+}
+
+void TuiBestFitTextWidths::GrowTexts() {
+    std::vector<TMeasuredText> texts = std::move(FTexts);
+    FTexts = std::vector<TMeasuredText>(std::max<size_t>(64, 2 * texts.size()));
+    for (TMeasuredText& text : texts) {
+        if (text.Measured) {
+            SlotOf(text.Text, text.Hash) = std::move(text);
+        }
+    }
 }
 
 } // namespace ui

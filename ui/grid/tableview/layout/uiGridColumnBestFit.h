@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace ui {
 
@@ -40,29 +40,39 @@ public:
     using TMeasure = std::function<int32_t(const rtl::AnsiString&)>;
 
     explicit TuiBestFitTextWidths(TMeasure measure, bool sumAsciiTexts = false)
-        : FMeasure(std::move(measure)), FSumAsciiTexts(sumAsciiTexts) {}
+        : FMeasure(std::move(measure)), FSumAsciiTexts(sumAsciiTexts), FCharacterWidths(UnmeasuredCharacters()) {}
 
     // text is only read: a view of a stored text serves, and is copied only when first measured.
     int32_t Width(std::string_view text);
 
 private:
     struct TCharacterWidth {
-        int32_t Advance = -1; // not measured yet
+        int32_t Advance = -1; // not measured yet; NotSummed for a character other than printable ASCII
         int32_t Beyond = 0;
     };
-    const TCharacterWidth& MeasuredCharacter(char character);
-    int32_t SummedWidth(std::string_view text);
-
-    // Looks texts up by a view, without a string made for each.
-    struct TTextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    static constexpr int32_t NotSummed = -2;
+    // Every byte's entry, so that the summing loop tells a character not to sum by the same look-up.
+    static std::array<TCharacterWidth, 256> UnmeasuredCharacters();
+    // A text measured whole, in an open-addressed table: every record's text of a column is looked up, and a table
+    // of nodes costs a walk through the bucket's list and a division each.
+    struct TMeasuredText {
+        rtl::AnsiString Text;
+        size_t Hash = 0;
+        int32_t Width = 0;
+        bool Measured = false; // else the slot is free
     };
+    const TCharacterWidth& MeasuredCharacter(char character);
+    // -1 where the text holds a character other than printable ASCII.
+    int32_t SummedWidth(std::string_view text);
+    int32_t MeasuredWidth(std::string_view text);
+    TMeasuredText& SlotOf(std::string_view text, size_t hash);
+    void GrowTexts();
 
     TMeasure FMeasure;
     bool FSumAsciiTexts;
-    std::unordered_map<rtl::AnsiString, int32_t, TTextHash, std::equal_to<>> FWidths;
-    std::array<TCharacterWidth, 128> FCharacterWidths{};
+    std::vector<TMeasuredText> FTexts; // a power of two long, at most half of it measured
+    size_t FMeasuredCount = 0;
+    std::array<TCharacterWidth, 256> FCharacterWidths;
 };
 
 } // namespace ui

@@ -1,6 +1,8 @@
 #include "ui/grid/tableview/layout/uiGridColumnBestFit.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 #include <vector>
 
 namespace {
@@ -67,6 +69,36 @@ TEST(GridColumnBestFit, EachDistinctTextIsMeasuredOnce) {
     EXPECT_EQ(widths.Width(""), 0);
     EXPECT_EQ(widths.Width(""), 0);
     EXPECT_EQ(measured, (std::vector<rtl::AnsiString>{"units", "box", ""}));
+}
+
+// A column of many distinct texts, repeated in any order, as a list's names are: each text's width is its own
+// measure's, taken once, however often the table of measured texts grows.
+TEST(GridColumnBestFit, ManyDistinctTextsEachGetTheirOwnWidth) {
+    std::map<rtl::AnsiString, int32_t> measured;
+    const auto measure = [](const rtl::AnsiString& text) {
+        int32_t width = static_cast<int32_t>(text.size());
+        for (const char c : text) {
+            width = width * 31 + static_cast<unsigned char>(c);
+        }
+        return width & 0xFFFF;
+    };
+    TuiBestFitTextWidths widths([&](const rtl::AnsiString& text) {
+        ++measured[text];
+        return measure(text);
+    });
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int> name(0, 4999);
+    std::uniform_int_distribution<int> suffix(0, 2);
+    for (int row = 0; row < 40000; ++row) {
+        // Texts of one length differing only in their last bytes, and prefixes of one another.
+        const rtl::AnsiString text = "\xD5\xC5" + std::to_string(name(random)) + rtl::AnsiString(suffix(random), 'x');
+        ASSERT_EQ(widths.Width(text), measure(text)) << text;
+    }
+    EXPECT_EQ(widths.Width(""), 0);
+    EXPECT_GT(measured.size(), 14000U);
+    for (const auto& [text, count] : measured) {
+        EXPECT_EQ(count, 1) << text;
+    }
 }
 
 // Summing ASCII texts: each character measured alone and doubled, the text's width its advances plus what its last
