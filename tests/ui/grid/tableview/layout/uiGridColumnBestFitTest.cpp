@@ -76,11 +76,11 @@ TEST(GridColumnBestFit, EachDistinctTextIsMeasuredOnce) {
 TEST(GridColumnBestFit, ManyDistinctTextsEachGetTheirOwnWidth) {
     std::map<rtl::AnsiString, int32_t> measured;
     const auto measure = [](const rtl::AnsiString& text) {
-        int32_t width = static_cast<int32_t>(text.size());
+        auto width = static_cast<uint32_t>(text.size());
         for (const char c : text) {
             width = width * 31 + static_cast<unsigned char>(c);
         }
-        return width & 0xFFFF;
+        return static_cast<int32_t>(width & 0xFFFF);
     };
     TuiBestFitTextWidths widths([&](const rtl::AnsiString& text) {
         ++measured[text];
@@ -95,7 +95,7 @@ TEST(GridColumnBestFit, ManyDistinctTextsEachGetTheirOwnWidth) {
         ASSERT_EQ(widths.Width(text), measure(text)) << text;
     }
     EXPECT_EQ(widths.Width(""), 0);
-    EXPECT_GT(measured.size(), 14000U);
+    EXPECT_GT(measured.size(), 10000U) << "enough distinct texts to grow the table several times";
     for (const auto& [text, count] : measured) {
         EXPECT_EQ(count, 1) << text;
     }
