@@ -74,8 +74,8 @@ class TTimedWork final : public app::IWorkProgress {
 public:
     TTimedWork(app::IWorkProgress& work, TTimedView& view) : FWork(work), FView(view) {}
 
-    void RunApart(const std::function<void()>& work) override {
-        FWork.RunApart(work);
+    void RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) override {
+        FWork.RunApart(work, meanwhile);
         FView.ReadEnd = bench::Clock::now();
     }
     void Step(int32_t done, int32_t count) override { FWork.Step(done, count); }

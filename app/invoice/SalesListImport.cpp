@@ -211,29 +211,27 @@ bool TSalesListImport::AskAmountsIncludeTax() {
 
 std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax,
                                                      int32_t limitIndex, rtl::UnicodeStringView limitText) {
-    FRecords.SetRecordCount(0);
+    if (!ReadWorkbook(fileName)) {
+        FMessages.ShowBox(mkError, FNotRead);
+        return std::nullopt;
+    }
     FView.BeginUpdate();
     FRecords.BeginUpdate();
     std::optional<TInvoiceTotals> totals;
     try {
-        totals = ReadRecords(fileName, amountsIncludeTax);
+        totals = ReadRecords(amountsIncludeTax);
     } catch (...) {
         FRecords.EndUpdate();
         FView.EndUpdate();
         throw;
     }
-    if (FStopped || !FNotRead.empty()) {
-        // Nothing of a stopped import, or of one whose workbook could not be read, stays: no records, and no totals
-        // (ReadRecords gave none).
+    if (FStopped) {
+        // Nothing of a stopped import stays: no records, and no totals (ReadRecords gave none).
         FRecords.SetRecordCount(0);
         FRefusedCells.Clear();
     }
     FRecords.EndUpdate();
     FView.EndUpdate();
-    if (!FNotRead.empty()) {
-        FMessages.ShowBox(mkError, FNotRead);
-        return std::nullopt;
-    }
     if (FStopped) {
         return std::nullopt;
     }
@@ -247,21 +245,15 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
 }
 
 // Records are filled from record 0, whatever sheet row the header is in; the line number item keeps the sheet row.
-std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(rtl::UnicodeStringView fileName, bool amountsIncludeTax) {
+std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(bool amountsIncludeTax) {
     FBadCellsShown = 0;
     FBadCellsQuiet = false;
     FStopped = false;
-    FNotRead.clear();
     FEndRow = -1;
     FRowsBelowEnd = 0;
     FAmountsIncludeTax = amountsIncludeTax;
     FLastFormat = nullptr;
     FCellTextRow = -1;
-    FRefusedCells.Clear();
-    if (!ReadWorkbook(fileName)) {
-        return std::nullopt;
-    }
-    FRecords.SetRecordCount(0);
     xls::TXLSWorksheet* worksheet = FirstWorksheet(FSpreadsheet);
     if (worksheet == nullptr) {
         return std::nullopt;
@@ -330,13 +322,19 @@ const rtl::UnicodeString& TSalesListImport::CellText(xls::TXLSWorksheet& sheet, 
 }
 
 // The library's errors are its own, in English, and speak of records and streams: the user gets the program's
-// message of why the workbook could not be read.
+// message of why the workbook could not be read. The list before goes while the workbook is read, whatever the read
+// gives: its records (200,000 of them take a while to free) and the cells it refused.
 bool TSalesListImport::ReadWorkbook(rtl::UnicodeStringView fileName) {
+    FNotRead.clear();
     FSpreadsheet.SetFilename(fileName);
     xls::TXLSErrorManager& errors = FSpreadsheet.GetErrors();
     errors.SetLastError(0);
     try {
-        FProgress.RunApart([this] { FSpreadsheet.Read(); });
+        FProgress.RunApart([this] { FSpreadsheet.Read(); },
+                           [this] {
+                               FRecords.SetRecordCount(0);
+                               FRefusedCells.Clear();
+                           });
         return true;
     } catch (const rtl::Exception& error) {
         FNotRead = WorkbookNotReadMessage(fileName, error, errors.LastError());

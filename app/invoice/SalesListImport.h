@@ -82,9 +82,10 @@ private:
         double Rate = 0;
     };
 
-    std::optional<TInvoiceTotals> ReadRecords(rtl::UnicodeStringView fileName, bool amountsIncludeTax);
-    // Returns false, with FNotRead set, for a workbook that cannot be read.
+    // Returns false, with FNotRead set, for a workbook that cannot be read; the records are empty either way.
     bool ReadWorkbook(rtl::UnicodeStringView fileName);
+    // Fills the records from the workbook read.
+    std::optional<TInvoiceTotals> ReadRecords(bool amountsIncludeTax);
     void ReportRowsNotRead();
     bool GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row);
     // The text of a text cell, read once for the product name's two uses.

@@ -6,7 +6,10 @@ namespace {
 
 class TNoWorkProgress final : public IWorkProgress {
 public:
-    void RunApart(const std::function<void()>& work) override { work(); }
+    void RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) override {
+        meanwhile();
+        work();
+    }
     void Step(int32_t, int32_t) override {}
 };
 

@@ -10,9 +10,11 @@ namespace app {
 
 class IWorkProgress {
 public:
-    // Runs work that touches nothing the window shows (the read of a workbook) while the window goes on answering;
-    // returns when it is done, raising what it raised.
-    virtual void RunApart(const std::function<void()>& work) = 0;
+    // Runs work that touches nothing the window shows (the read of a workbook) while the window goes on answering,
+    // and meanwhile, on the calling thread once the work has started, the window's own share (clearing what the work
+    // will replace), so that the two take the time of the longer; returns when both are done, raising what the work
+    // raised, else what meanwhile raised.
+    virtual void RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) = 0;
     // done of count steps (rows read, lines written) are behind.
     virtual void Step(int32_t done, int32_t count) = 0;
 
@@ -20,7 +22,7 @@ protected:
     ~IWorkProgress() = default;
 };
 
-// Work that nothing watches: RunApart runs the work in place and Step does nothing.
+// Work that nothing watches: RunApart runs meanwhile, then the work, in place, and Step does nothing.
 IWorkProgress& NoWorkProgress();
 
 } // namespace app

@@ -220,9 +220,9 @@ void TmainForm::Btn_importClick(rtl::TObject*) {
         uiGrid1TableView1->Columns(item)->SetCaption(InvoiceItemCaption(item, FAmountsIncludeTax));
     }
     Edit_XMLFilename->SetText(u"");
-    // Neither the old lines nor their totals stay on screen as if they were the new list's while it is read.
+    // Neither the old lines nor their totals stay on screen as if they were the new list's while it is read: the
+    // import clears the lines as the read begins.
     ShowTotals(u"", u"", u"");
-    uiGrid1TableView1->DataController().SetRecordCount(0);
     const rtl::TFlagScope working(FWorking);
     work.Begin(MainTexts::ImportInProgress);
     if (const auto totals =

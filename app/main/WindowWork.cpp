@@ -68,7 +68,7 @@ TWindowWork::~TWindowWork() {
     }
 }
 
-void TWindowWork::RunApart(const std::function<void()>& work) {
+void TWindowWork::RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) {
     const TEventHandle done;
     std::exception_ptr error;
     std::thread worker([&] {
@@ -79,6 +79,13 @@ void TWindowWork::RunApart(const std::function<void()>& work) {
         }
         SetEvent(done.Get());
     });
+    // Caught, not thrown past the running worker: its thread is joined below whatever happens here.
+    std::exception_ptr meanwhileError;
+    try {
+        meanwhile();
+    } catch (...) {
+        meanwhileError = std::current_exception();
+    }
     const HANDLE handle = done.Get();
     do {
         AnswerMessages();
@@ -86,6 +93,9 @@ void TWindowWork::RunApart(const std::function<void()>& work) {
     worker.join();
     if (error) {
         std::rethrow_exception(error);
+    }
+    if (meanwhileError) {
+        std::rethrow_exception(meanwhileError);
     }
 }
 

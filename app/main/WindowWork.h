@@ -35,8 +35,8 @@ public:
     // Shows title in the panel, disables the controls and lets the window show that at once.
     void Begin(rtl::UnicodeStringView title);
 
-    // Runs work on a thread of its own while the window answers its messages.
-    void RunApart(const std::function<void()>& work) override;
+    // Runs work on a thread of its own, and meanwhile here, while the window answers its messages.
+    void RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) override;
     // At every StepsBetweenMessages-th step and at the last, the window answers the messages that came meanwhile, and
     // the panel shows the tenths of the work done.
     void Step(int32_t done, int32_t count) override;

@@ -54,11 +54,13 @@ public:
     std::vector<std::string> Calls;
 };
 
-// Records "apart" for the work run apart (run in place) and "step done/count" for each step, in the order they come.
+// Records "apart" for the work run apart (run in place after what runs meanwhile) and "step done/count" for each
+// step, in the order they come.
 class TRecordingProgress final : public app::IWorkProgress {
 public:
-    void RunApart(const std::function<void()>& work) override {
+    void RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) override {
         Calls.push_back("apart");
+        meanwhile();
         work();
     }
     void Step(int32_t done, int32_t count) override {

@@ -38,6 +38,11 @@ TEST(CorpusImport, EveryWorkbookIsImportedOrRefusedAndEveryListWrittenOrRefusedW
             EXPECT_EQ(records.GetRecordCount(), 0);
             continue;
         }
+        if (view.Calls.empty()) {
+            // A workbook not read has no batch of records, and leaves none.
+            EXPECT_EQ(records.GetRecordCount(), 0);
+            continue;
+        }
         EXPECT_EQ(view.Calls.front(), "begin");
         if (records.GetRecordCount() == 0) {
             continue;

@@ -288,7 +288,7 @@ TEST_F(SalesListImport, AWorkbookThatCannotBeReadIsNamedInAnErrorBoxSayingWhyAnd
         EXPECT_EQ(Messages.Shown, std::vector<std::string>{expected});
         EXPECT_EQ(Records.GetRecordCount(), 0);
         EXPECT_FALSE(Refused.FirstItem(1));
-        EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
+        EXPECT_TRUE(View.Calls.empty()) << "no batch of records for a workbook not read";
     }
 }
 
@@ -483,6 +483,43 @@ TEST_F(SalesListImport, TheWorkbookIsReadApartAndEachRowReadIsAStep) {
     app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages, progress);
     ASSERT_TRUE(import.Import(test_support::DataPath("app/blank-row-in-list.xlsx"), true, 4, u" 千万"));
     EXPECT_EQ(progress.Calls, (std::vector<std::string>{"apart", "step 1/11", "step 2/11", "step 3/11", "step 4/11"}));
+}
+
+// What the records and the refused cells hold as the read starts and once the window's share of it is done.
+class TClearingProbe final : public app::IWorkProgress {
+public:
+    TClearingProbe(const app::TInvoiceDataController& records, const app::TRefusedCells& refused)
+        : FRecords(records), FRefused(refused) {}
+
+    void RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) override {
+        CountsBefore = Counts();
+        meanwhile();
+        CountsMeanwhile = Counts();
+        work();
+    }
+    void Step(int32_t, int32_t) override {}
+
+    // The records and whether record 1 holds a refused cell.
+    std::pair<int32_t, bool> CountsBefore;
+    std::pair<int32_t, bool> CountsMeanwhile;
+
+private:
+    std::pair<int32_t, bool> Counts() const { return {FRecords.GetRecordCount(), FRefused.FirstItem(1).has_value()}; }
+
+    const app::TInvoiceDataController& FRecords;
+    const app::TRefusedCells& FRefused;
+};
+
+// Freeing the 200,000 records of the list before takes a while: it is the window's share while the workbook is read,
+// not a step before the read.
+TEST_F(SalesListImport, TheListBeforeIsClearedWhileTheWorkbookIsRead) {
+    Records.SetRecordCount(3);
+    Refused.Add(1, app::iiModel);
+    TClearingProbe progress(Records, Refused);
+    app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages, progress);
+    ASSERT_TRUE(import.Import(test_support::DataPath("app/sales-list.xlsx"), false, 4, u" 千万"));
+    EXPECT_EQ(progress.CountsBefore, std::make_pair(3, true));
+    EXPECT_EQ(progress.CountsMeanwhile, std::make_pair(0, false));
 }
 
 // The export of the records the import left, into a file of the test's folder; the file's bytes, empty when none was

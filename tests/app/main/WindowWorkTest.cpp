@@ -11,6 +11,7 @@
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -68,26 +69,60 @@ TEST_F(MainFormTest, WorkAnswersTheWindowsMessagesEveryStepsBetweenMessagesSteps
     }
 }
 
-// The worker waits until the window has handled a message it posted: a window that did not answer while the worker
-// runs would hold it to the end of its wait.
-TEST_F(MainFormTest, WorkRunApartRunsOnAThreadOfItsOwnWhileTheWindowAnswersAndRaisesWhatItRaised) {
+// The worker waits until the window's own share, run meanwhile, is done, and until the window has handled a message
+// the worker posted: a share run only after the work, or a window that did not answer while the worker runs, would
+// hold it to the end of its wait.
+TEST_F(MainFormTest, WorkRunApartRunsOnAThreadOfItsOwnWhileTheWindowDoesItsShareAndAnswers) {
     app::TmainForm& form = ShowForm();
     app_test::TPostedMessageProbe probe(form.Handle());
     const HANDLE handled = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE shareDone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     probe.OnHandled = [handled] { SetEvent(handled); };
     app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {});
     work.Begin(u"正在导入开票清单，请稍候……");
     std::atomic<DWORD> workerThread{0};
+    DWORD shareThread = 0;
+    DWORD waitedForShare = WAIT_FAILED;
     DWORD waited = WAIT_FAILED;
-    work.RunApart([&] {
-        workerThread = GetCurrentThreadId();
-        probe.Post();
-        waited = WaitForSingleObject(handled, 60000);
-    });
+    work.RunApart(
+        [&] {
+            workerThread = GetCurrentThreadId();
+            waitedForShare = WaitForSingleObject(shareDone, 60000);
+            probe.Post();
+            waited = WaitForSingleObject(handled, 60000);
+        },
+        [&] {
+            shareThread = GetCurrentThreadId();
+            SetEvent(shareDone);
+        });
     CloseHandle(handled);
+    CloseHandle(shareDone);
     EXPECT_NE(workerThread.load(), GetCurrentThreadId());
+    EXPECT_EQ(shareThread, GetCurrentThreadId());
+    EXPECT_EQ(waitedForShare, WAIT_OBJECT_0) << "the window's share ran while the work ran";
     EXPECT_EQ(waited, WAIT_OBJECT_0) << "the window answered while the work ran";
-    EXPECT_THROW(work.RunApart([] { throw rtl::EFOpenError(u"Cannot open file"); }), rtl::EFOpenError);
+}
+
+// What either side raised comes out once the worker has ended, the work's error first; the window's share raising
+// does not leave the worker running.
+TEST_F(MainFormTest, WorkRunApartRaisesWhatTheWorkOrTheWindowsShareRaised) {
+    app::TmainForm& form = ShowForm();
+    app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {});
+    work.Begin(u"正在导入开票清单，请稍候……");
+    const std::function<void()> nothing = [] {};
+    const std::function<void()> openError = [] { throw rtl::EFOpenError(u"Cannot open file"); };
+    const std::function<void()> convertError = [] { throw rtl::EConvertError(u"Not a number"); };
+    EXPECT_THROW(work.RunApart(openError, nothing), rtl::EFOpenError);
+    EXPECT_THROW(work.RunApart(openError, convertError), rtl::EFOpenError);
+    std::atomic<bool> workEnded{false};
+    EXPECT_THROW(work.RunApart(
+                     [&] {
+                         Sleep(50);
+                         workEnded = true;
+                     },
+                     convertError),
+                 rtl::EConvertError);
+    EXPECT_TRUE(workEnded.load()) << "the worker ended before the share's error came out";
 }
 
 } // namespace
