@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -202,17 +201,18 @@ TNumberParts NumberParts(const TDecimal& value, const TSectionLayout& layout) {
     return parts;
 }
 
-// Writes the section's tokens with the number's parts in their places.
+// Writes the section's tokens with the number's parts in their places, over text (whose room is kept).
 class TSectionWriter {
 public:
-    TSectionWriter(const TSectionLayout& layout, const TNumberParts& parts, const TFormatSettings& settings)
-        : FLayout(layout), FParts(parts), FSettings(settings) {}
+    TSectionWriter(const TSectionLayout& layout, const TNumberParts& parts, const TFormatSettings& settings,
+                   UnicodeString& text)
+        : FLayout(layout), FParts(parts), FSettings(settings), FText(text) {}
 
-    UnicodeString Write() && {
+    void Write() && {
+        FText.clear();
         for (const TToken& token : FLayout.Tokens) {
             WriteToken(token);
         }
-        return std::move(FText);
     }
 
 private:
@@ -282,7 +282,7 @@ private:
     const TSectionLayout& FLayout;
     const TNumberParts& FParts;
     const TFormatSettings& FSettings;
-    UnicodeString FText;
+    UnicodeString& FText;
 };
 
 enum TSectionIndex : size_t { PositiveSection = 0, NegativeSection = 1, ZeroSection = 2 };
@@ -317,17 +317,17 @@ private:
     std::vector<bool> FEmpty;
 };
 
-// The value laid out by the pattern, or nothing when the general format has to show it: an empty section, or more
-// integer digits than fixed notation takes.
-std::optional<UnicodeString> FormatDecimal(UnicodeStringView pattern, const TDecimal& value, bool negative,
-                                           const TFormatSettings& settings) {
+// The value laid out by the pattern over text, or false when the general format has to show it: an empty section, or
+// more integer digits than fixed notation takes.
+bool FormatDecimal(UnicodeStringView pattern, const TDecimal& value, bool negative, const TFormatSettings& settings,
+                   UnicodeString& text) {
     thread_local TPatternLayouts layouts;
     bool fellBack = false;
     const size_t index = value.IsZero() ? ZeroSection : negative ? NegativeSection : PositiveSection;
     const TSectionLayout* layout = &layouts.Layout(pattern, index, fellBack);
     bool minus = negative && index == NegativeSection && fellBack;
     if (!layout->Scientific && value.Exponent > MaxFixedIntegerDigits) {
-        return std::nullopt;
+        return false;
     }
     TNumberParts parts = NumberParts(value, *layout);
     if (parts.Zero && !value.IsZero()) {
@@ -336,13 +336,13 @@ std::optional<UnicodeString> FormatDecimal(UnicodeStringView pattern, const TDec
         minus = false;
     }
     if (layout->Tokens.empty()) {
-        return std::nullopt;
+        return false;
     }
-    UnicodeString text = TSectionWriter(*layout, parts, settings).Write();
+    TSectionWriter(*layout, parts, settings, text).Write();
     if (minus) {
         text.insert(text.begin(), u'-');
     }
-    return text;
+    return true;
 }
 
 } // namespace
@@ -358,8 +358,11 @@ UnicodeString FormatFloat(UnicodeStringView format, long double value, const TFo
     }
     const TDecimal digits =
         detail::TFloatDigits(std::fabs(value)).Rounded(TRounding::Significant, FloatFormatPrecision);
-    std::optional<UnicodeString> text = FormatDecimal(format, digits, std::signbit(value), settings);
-    return text ? std::move(*text) : general();
+    UnicodeString text;
+    if (!FormatDecimal(format, digits, std::signbit(value), settings, text)) {
+        return general();
+    }
+    return text;
 }
 
 UnicodeString FormatCurr(UnicodeStringView format, Currency value) {
@@ -367,16 +370,19 @@ UnicodeString FormatCurr(UnicodeStringView format, Currency value) {
 }
 
 UnicodeString FormatCurr(UnicodeStringView format, Currency value, const TFormatSettings& settings) {
+    UnicodeString text;
+    FormatCurr(format, value, settings, text);
+    return text;
+}
+
+void FormatCurr(UnicodeStringView format, Currency value, const TFormatSettings& settings, UnicodeString& text) {
     const bool negative = value.Scaled() < 0;
     const uint64_t scaled = static_cast<uint64_t>(value.Scaled());
     const TDecimal digits = detail::DecimalOfScaled(negative ? ~scaled + 1 : scaled, 4);
-    std::optional<UnicodeString> text =
-        format.empty() ? std::nullopt : FormatDecimal(format, digits, negative, settings);
-    if (text) {
-        return std::move(*text);
+    if (format.empty() || !FormatDecimal(format, digits, negative, settings, text)) {
+        text = detail::DecimalToStrF(detail::TExactDigits(digits), negative, TFloatFormat::ffGeneral,
+                                     CurrencyGeneralPrecision, 0, settings);
     }
-    return detail::DecimalToStrF(detail::TExactDigits(digits), negative, TFloatFormat::ffGeneral,
-                                 CurrencyGeneralPrecision, 0, settings);
 }
 
 } // namespace rtl

@@ -29,5 +29,7 @@ UnicodeString FormatFloat(UnicodeStringView format, long double value, const TFo
 // The same patterns over the amount's exact digits.
 UnicodeString FormatCurr(UnicodeStringView format, Currency value);
 UnicodeString FormatCurr(UnicodeStringView format, Currency value, const TFormatSettings& settings);
+// The same, written over text, whose room is kept: a column formatting every record's amount reuses one string.
+void FormatCurr(UnicodeStringView format, Currency value, const TFormatSettings& settings, UnicodeString& text);
 
 } // namespace rtl

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace rtl {
 namespace {
@@ -127,6 +130,29 @@ TEST(NumberFormat, CurrencyKeepsItsExactDigits) {
         EXPECT_EQ(
             test_support::Utf8(FormatCurr(c.pattern, Currency::FromScaled(c.scaled), TFormatSettings::Invariant())),
             test_support::Utf8(c.text));
+    }
+}
+
+// One string takes every text in turn, as a column's formatting reuses it: nothing of a longer text before stays.
+TEST(NumberFormat, CurrencyWrittenOverAStringGivesTheReturnedText) {
+    const UnicodeString patterns[] = {u"0.00;-0.00", u"#,##0.00", u"0.00;(0.00);\"nil\"", u"0.00;;", u"0.0E+00",
+                                      u"",           u";-0.00",   u"\"CNY \"0.00"};
+    std::vector<int64_t> amounts = {
+        0, 1, -1, 49, 50, -50, 12345, -12350, 1'000'000'000'000'000, 9223372036854775807, -9223372036854775807 - 1};
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 2000; ++i) {
+        const int64_t magnitude = static_cast<int64_t>(random() % 10'000'000'000'000'000ULL) >> (random() % 60);
+        amounts.push_back(random() % 2 == 0 ? magnitude : -magnitude);
+    }
+    UnicodeString text(40, u'x');
+    for (const UnicodeString& pattern : patterns) {
+        for (const int64_t amount : amounts) {
+            SCOPED_TRACE(test_support::Utf8(pattern) + " " + std::to_string(amount));
+            const Currency value = Currency::FromScaled(amount);
+            FormatCurr(pattern, value, TFormatSettings::Invariant(), text);
+            ASSERT_EQ(test_support::Utf8(text),
+                      test_support::Utf8(FormatCurr(pattern, value, TFormatSettings::Invariant())));
+        }
     }
 }
 

@@ -386,6 +386,10 @@ rtl::UnicodeString TuiCustomEditProperties::GetDisplayText(const rtl::Variant&, 
     return {};
 }
 
+void TuiCustomEditProperties::ReadCellDisplayText(const rtl::Variant& editValue, rtl::UnicodeString& text) {
+    text = GetDisplayText(editValue, true);
+}
+
 uint32_t TuiCustomEditProperties::GetCapabilities() const {
     constexpr uint32_t hasButtons = 32;
     return FButtons->Count() > 0 ? hasButtons : 0;

@@ -261,6 +261,9 @@ public:
     virtual bool AreDisplayValuesEqual(const rtl::Variant& value1, const rtl::Variant& value2);
     virtual rtl::UnicodeString GetDisplayText(const rtl::Variant& editValue, bool fullText = false,
                                               bool isInplace = true);
+    // GetDisplayText's whole text of editValue in a cell, written over text, whose room is kept: a column's best fit
+    // reads every record's.
+    virtual void ReadCellDisplayText(const rtl::Variant& editValue, rtl::UnicodeString& text);
     // Bit value 32: the editor has buttons.
     virtual uint32_t GetCapabilities() const;
     // Bit value 1: the editor's cells follow the pointer even while no editor is open over them.

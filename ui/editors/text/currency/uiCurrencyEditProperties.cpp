@@ -146,6 +146,15 @@ void TuiCustomCurrencyEditProperties::PrepareDisplayValue(const rtl::Variant& ed
     }
 }
 
+void TuiCustomCurrencyEditProperties::ReadCellDisplayText(const rtl::Variant& editValue, rtl::UnicodeString& text) {
+    // An amount is never blank: PrepareDisplayValue gives it to FormatNumericValue, as not editing in a cell.
+    if (!ShowsValueAsDataText() && FormatDisplayAmount(editValue, text)) {
+        PrepareDisplayText(text);
+        return;
+    }
+    TuiCustomTextEditProperties::ReadCellDisplayText(editValue, text);
+}
+
 bool TuiCustomCurrencyEditProperties::CheckTextValue(rtl::Variant& value, bool editing) {
     bool currencyFormat = false;
     bool dataText = false;

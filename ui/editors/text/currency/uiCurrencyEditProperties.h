@@ -61,6 +61,9 @@ public:
     void PrepareDisplayValue(const rtl::Variant& editValue, rtl::Variant& displayValue, bool editing) override;
     // The trimmed text must be a number, which replaces it; while editing under an edit format any text passes.
     bool CheckTextValue(rtl::Variant& value, bool editing) override;
+    // An amount formatted straight over text, as PrepareDisplayValue's way would: a descendant that shows amounts
+    // otherwise overrides this too.
+    void ReadCellDisplayText(const rtl::Variant& editValue, rtl::UnicodeString& text) override;
 
 private:
     void SetChangedFlag(bool& field, bool value);

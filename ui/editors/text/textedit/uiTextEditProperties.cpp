@@ -38,15 +38,17 @@ bool IsRangeCheckedValue(const rtl::Variant& value) {
 // shows.
 constexpr int64_t ExactlyShownScaledAmount = 1'000'000'000'000'000;
 
+bool IsExactlyShownAmount(const rtl::Variant& value) {
+    return value.VarType() == rtl::varCurrency && value.StoredCurrency().Scaled() > -ExactlyShownScaledAmount &&
+           value.StoredCurrency().Scaled() < ExactlyShownScaledAmount;
+}
+
 // A number's text by a display format, as its double shows it. An amount whose double shows its exact digits is
 // formatted from them: the same text without taking the double apart (a column's best fit formats every record).
 rtl::UnicodeString FormatNumber(const rtl::UnicodeString& format, const rtl::Variant& value,
                                 const rtl::TFormatSettings& settings) {
-    if (value.VarType() == rtl::varCurrency) {
-        const rtl::Currency amount = value.StoredCurrency();
-        if (amount.Scaled() > -ExactlyShownScaledAmount && amount.Scaled() < ExactlyShownScaledAmount) {
-            return rtl::FormatCurr(format, amount, settings);
-        }
+    if (IsExactlyShownAmount(value)) {
+        return rtl::FormatCurr(format, value.StoredCurrency(), settings);
     }
     return rtl::FormatFloat(format, rtl::VarToDouble(value), settings);
 }
@@ -391,10 +393,8 @@ int32_t TuiCustomTextEditProperties::ProviderPrecision() const {
 rtl::UnicodeString TuiCustomTextEditProperties::FormatNumericValue(const rtl::Variant& value, bool editForm) {
     const rtl::TFormatSettings& settings = rtl::FormatSettings();
     if (!editForm) {
-        // An assigned format is read where it is kept, not copied: a column's best fit formats every record with it.
         rtl::UnicodeString provided;
-        const rtl::UnicodeString& format =
-            AssignedValues().DisplayFormat() ? FDisplayFormat : (provided = DisplayFormat());
+        const rtl::UnicodeString& format = DisplayFormatInUse(provided);
         return format.empty() ? rtl::VarToStr(value) : FormatNumber(format, value, settings);
     }
     bool currencyFormat = false;
@@ -440,10 +440,32 @@ bool TuiCustomTextEditProperties::AreDisplayValuesEqual(const rtl::Variant& valu
     return GetDisplayText(value1, true, true) == GetDisplayText(value2, true, true);
 }
 
+// An assigned format is read where it is kept, not copied: a column's best fit formats every record with it.
+const rtl::UnicodeString& TuiCustomTextEditProperties::DisplayFormatInUse(rtl::UnicodeString& provided) {
+    return AssignedValues().DisplayFormat() ? FDisplayFormat : (provided = DisplayFormat());
+}
+
+bool TuiCustomTextEditProperties::FormatDisplayAmount(const rtl::Variant& value, rtl::UnicodeString& text) {
+    if (!IsExactlyShownAmount(value)) {
+        return false;
+    }
+    rtl::UnicodeString provided;
+    const rtl::UnicodeString& format = DisplayFormatInUse(provided);
+    if (format.empty()) {
+        return false;
+    }
+    rtl::FormatCurr(format, value.StoredCurrency(), rtl::FormatSettings(), text);
+    return true;
+}
+
+bool TuiCustomTextEditProperties::ShowsValueAsDataText() {
+    return GetDisplayFormatOptions().Contains(dfoSupports) && !CanShowDataDisplayText(true) &&
+           CanShowDataDisplayText(false) && IsProviderDisplayFormatDefined(false);
+}
+
 rtl::UnicodeString TuiCustomTextEditProperties::GetDisplayText(const rtl::Variant& editValue, bool, bool isInplace) {
     rtl::UnicodeString text;
-    if (GetDisplayFormatOptions().Contains(dfoSupports) && !CanShowDataDisplayText(true) &&
-        CanShowDataDisplayText(false) && IsProviderDisplayFormatDefined(false)) {
+    if (ShowsValueAsDataText()) {
         text = rtl::VarToStr(editValue);
     } else {
         text = EditValueToDisplayText(editValue, !isInplace && !HasSeparateDisplayForm());

@@ -173,6 +173,11 @@ public:
     rtl::UnicodeString EditValueToDisplayText(const rtl::Variant& value, bool editForm);
     // The number text of value (numeric descendants).
     rtl::UnicodeString FormatNumericValue(const rtl::Variant& value, bool editForm);
+    // FormatNumericValue's display text of an amount that the display format lays out from its own digits, written
+    // over text; false, text untouched, for any other value or without a display format.
+    bool FormatDisplayAmount(const rtl::Variant& value, rtl::UnicodeString& text);
+    // GetDisplayText shows the value's own text, the provider's format being the data's.
+    bool ShowsValueAsDataText();
 
     std::unique_ptr<TuiCustomEditViewData> CreateViewData(TuiCustomEditStyle& style, bool isInplace,
                                                           bool extraFlag = false) override;
@@ -200,6 +205,8 @@ protected:
 
 private:
     int32_t ProviderPrecision() const;
+    // The display format the texts take: the assigned one in place, else the default's copy in provided.
+    const rtl::UnicodeString& DisplayFormatInUse(rtl::UnicodeString& provided);
 
     vcl::TEditCharCase FCharCase = vcl::ecNormal;
     rtl::UnicodeString FDisplayFormat;

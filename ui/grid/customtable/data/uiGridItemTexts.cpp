@@ -40,8 +40,8 @@ TuiGridItemTexts::TSource TuiGridItemTexts::SourceOf(int32_t itemIndex) {
 std::string_view TuiGridItemTexts::Text(const TuiRowInfo& rowInfo, rtl::AnsiString& text) {
     switch (FSource) {
     case TSource::Converted:
-        text = rtl::UnicodeToAnsi(
-            FProperties->GetDisplayText(FDataController.GetValue(rowInfo.RecordIndex, FItemIndex), true));
+        FProperties->ReadCellDisplayText(FDataController.GetValue(rowInfo.RecordIndex, FItemIndex), FConverted);
+        text = rtl::UnicodeToAnsi(FConverted);
         return text;
     case TSource::Stored:
         return FValueDef ? FDataController.DataStorage().GetDisplayTextView(rowInfo.RecordIndex, *FValueDef, text)

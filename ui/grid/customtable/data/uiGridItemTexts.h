@@ -34,6 +34,7 @@ private:
     TuiCustomEditProperties* FProperties = nullptr;
     const TuiValueDef* FValueDef = nullptr;
     std::optional<TuiStoredStrings> FStoredStrings; // a String column's texts as stored
+    rtl::UnicodeString FConverted;                  // a converted text, its room reused from row to row
     TSource FSource;                                // last: SourceOf sets the members above
 };
 

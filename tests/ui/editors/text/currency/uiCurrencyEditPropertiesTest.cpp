@@ -11,8 +11,11 @@
 #include "ui/editors/text/textedit/uiTextEditViewInfo.h"
 #include "vcl/graphics/Colors.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,6 +183,68 @@ TEST_F(CurrencyEditProperties, AnAmountShowsByTheDisplayFormatAsItsDoubleDoes) {
                     << rtl::UnicodeToUtf8(format) << " " << signedScaled;
             }
         }
+    }
+}
+
+// Data whose display format and texts are its own: the properties show the value's own text.
+class TDataFormattedProvider final : public ui::TuiCustomEditDefaultValuesProvider {
+public:
+    TDataFormattedProvider() : TuiCustomEditDefaultValuesProvider(nullptr) {}
+    rtl::UnicodeString DefaultDisplayFormat() override { return u"0.000"; }
+    bool IsDisplayFormatDefined(bool) override { return true; }
+    bool HasCustomDisplayText() override { return true; }
+};
+
+// A cell's text written over one string, as a column's best fit reads every record's, is GetDisplayText's, for
+// amounts and for every other value and setting (a text from an earlier record never shows through).
+TEST_F(CurrencyEditProperties, ACellsTextWrittenOverAStringIsTheDisplayText) {
+    std::vector<rtl::Variant> values = {rtl::Variant::Null(),
+                                        rtl::Variant(rtl::UnicodeString()),
+                                        rtl::Variant(rtl::UnicodeString(u"12.5")),
+                                        rtl::Variant(rtl::UnicodeString(u"abc")),
+                                        rtl::Variant(1234.5),
+                                        rtl::Variant(int32_t{-7}),
+                                        rtl::Variant::FromDateTime(45000.0),
+                                        rtl::Variant(rtl::Currency::FromScaled(999'999'999'999'999)),
+                                        rtl::Variant(rtl::Currency::FromScaled(1'000'000'000'000'000)),
+                                        rtl::Variant(rtl::Currency::FromScaled(-1'000'000'000'000'000)),
+                                        rtl::Variant(rtl::Currency::FromScaled(-49)),
+                                        rtl::Variant(rtl::Currency::FromScaled(0))};
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 500; ++i) {
+        const auto scaled = static_cast<int64_t>(random() % 100'000'000'000'000'000ULL) >> (random() % 56);
+        values.emplace_back(rtl::Currency::FromScaled(i % 2 == 0 ? scaled : -scaled));
+    }
+    TDataFormattedProvider provider;
+    const std::pair<const char*, std::function<void(ui::TuiCurrencyEditProperties&)>> settings[] = {
+        {"the default format", [](ui::TuiCurrencyEditProperties&) {}},
+        {"the grid's format", [](auto& p) { p.SetDisplayFormat(u"0.00;-0.00"); }},
+        {"thousands and a zero section", [](auto& p) { p.SetDisplayFormat(u"#,##0.00;(#,##0.00);-"); }},
+        {"a literal in upper case",
+         [](auto& p) {
+             p.SetDisplayFormat(u"\"cny \"0.00");
+             p.SetCharCase(vcl::ecUpperCase);
+         }},
+        {"a password", [](auto& p) { p.SetEchoMode(ui::eemPassword); }},
+        {"not nullable", [](auto& p) { p.SetNullable(false); }},
+        {"a null string", [](auto& p) { p.SetNullString(u"-"); }},
+        {"the data's own texts", [&provider](auto& p) { p.AssignDefaultValuesProvider(&provider); }},
+        {"a provider without texts of its own",
+         [](auto& p) {
+             static ui::TuiCustomEditDefaultValuesProvider plain(nullptr);
+             p.AssignDefaultValuesProvider(&plain);
+         }},
+    };
+    rtl::UnicodeString text(40, u'x');
+    for (const auto& [name, set] : settings) {
+        ui::TuiCurrencyEditProperties properties(nullptr);
+        set(properties);
+        for (const rtl::Variant& value : values) {
+            SCOPED_TRACE(std::string(name) + " " + rtl::UnicodeToUtf8(rtl::VarToStr(value)));
+            properties.ReadCellDisplayText(value, text);
+            ASSERT_EQ(rtl::UnicodeToUtf8(text), rtl::UnicodeToUtf8(properties.GetDisplayText(value, true)));
+        }
+        properties.AssignDefaultValuesProvider(nullptr);
     }
 }
 
