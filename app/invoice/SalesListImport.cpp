@@ -20,6 +20,7 @@
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
+#include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -96,11 +97,14 @@ bool IsEmptyCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
     }
 }
 
+xls::TXc12DataWorksheet& DataOf(xls::TXLSWorksheet& sheet) {
+    return *static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
+}
+
 // The rows below endRow that hold a cell that is not empty, counted over the rows and cells the cell store holds: a
 // sheet formatted down to its last row would otherwise be asked for a million empty rows cell by cell.
 int32_t CountRowsBelow(xls::TXLSWorksheet& sheet, int32_t endRow) {
-    auto* data = static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
-    xls::TXLSCellMMU& cells = data->GetCells();
+    xls::TXLSCellMMU& cells = DataOf(sheet).GetCells();
     int32_t count = 0;
     for (bool hasRow = cells.BeginIterate(endRow + 1); hasRow; hasRow = cells.NextRow()) {
         bool empty = true;
@@ -221,10 +225,12 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     try {
         totals = ReadRecords(amountsIncludeTax);
     } catch (...) {
+        FSharedTexts.Clear();
         FRecords.EndUpdate();
         FView.EndUpdate();
         throw;
     }
+    FSharedTexts.Clear();
     if (FStopped) {
         // Nothing of a stopped import stays: no records, and no totals (ReadRecords gave none).
         FRecords.SetRecordCount(0);
@@ -266,9 +272,15 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(bool amountsIncludeT
         return std::nullopt;
     }
     FRecords.SetRecordCount(lastRow - headerRow);
+    PrepareCellReads(sheet);
+    xls::TXLSCellMMU& cells = *FCells;
     TInvoiceTotals totals;
+    // The store's iteration gives each row's cells in order, and leaves each where the reads of the cell find it
+    // without a search; columns without a cell are not asked for. A row the store does not hold has no name.
+    bool hasRow = cells.BeginIterate(headerRow + 1);
     for (int32_t row = headerRow + 1; row <= lastRow; ++row) {
         const int32_t record = row - headerRow - 1;
+        bool hasCell = hasRow && cells.IterRow() == row && cells.NextCell();
         // The list ends where the workbook has no product name, not where the name could not be taken: a name that
         // cannot be taken is reported, and its line stays. The row that ends the list is not read: a totals row
         // below the lines would count every amount twice.
@@ -280,16 +292,28 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(bool amountsIncludeT
         }
         TRowAmounts amounts;
         FRecords.SetValue(record, iiLineNumber, rtl::Variant(row));
-        for (int32_t col = sheet.GetFirstCol(); col <= sheet.GetLastCol(); ++col) {
-            ReadCell(sheet, col, row, record, amounts);
+        for (; hasCell; hasCell = cells.NextCell()) {
+            ReadCell(sheet, cells.IterCol(), row, record, amounts);
             if (FStopped) {
                 return std::nullopt;
             }
         }
         totals.AddLine(amounts.Amount, amounts.Rate, amountsIncludeTax);
         FProgress.Step(record + 1, lastRow - headerRow);
+        hasRow = cells.NextRow();
     }
     return totals;
+}
+
+void TSalesListImport::PrepareCellReads(xls::TXLSWorksheet& sheet) {
+    xls::TXc12DataWorksheet& data = DataOf(sheet);
+    FCells = &data.GetCells();
+    FAnsiTextItems = 0;
+    for (int32_t item = 0; item < InvoiceItemCount; ++item) {
+        FAnsiTextItems |= KeepsAnsiText(item) ? 1u << item : 0u;
+    }
+    FStrings = data.GetSST();
+    FSharedTexts.Reset(FSharedStringTextsKept && FStrings != nullptr ? FStrings->Count() : 0);
 }
 
 // Whether the product-name cell gives its line no name, which ends the list: an empty cell, and also a boolean or an
@@ -299,6 +323,10 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(bool amountsIncludeT
 bool TSalesListImport::GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row) {
     try {
         const int32_t kind = sheet.GetCellType(ProductNameColumn, row);
+        if (const auto text = SharedText(sheet, kind, ProductNameColumn, row)) {
+            // A text is blank exactly when its code page text is empty: every character gives a byte at least.
+            return text->Ansi.empty();
+        }
         if (IsTextKind(kind)) {
             return rtl::TrimmedView(CellText(sheet, ProductNameColumn, row)).empty();
         }
@@ -407,6 +435,8 @@ void TSalesListImport::StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_
     // text it reached the file unrounded and left the totals without the line's amount.
     if ((textKind || IsNumberKind(kind)) && IsAmountOrRateColumn(col)) {
         StoreNumber(sheet, kind, col, row, record, amounts);
+    } else if (const auto text = SharedText(sheet, kind, col, row)) {
+        StoreSharedText(*text, sheet, col, row, record);
     } else if (textKind) {
         StoreText(record, col + 1, rtl::TrimmedView(CellText(sheet, col, row)));
     } else if (IsNumberKind(kind)) {
@@ -471,6 +501,38 @@ void TSalesListImport::StoreNumber(xls::TXLSWorksheet& sheet, int32_t kind, int3
         FRecords.SetValue(record, col + 1, rtl::Variant(number));
     }
     (col == AmountColumn ? amounts.Amount : amounts.Rate) = number;
+}
+
+// A text cell of the shared strings (a formula's text has none) in an item of ANSI text, while the texts are kept.
+std::optional<TSharedStringTexts::TText> TSalesListImport::SharedText(xls::TXLSWorksheet& sheet, int32_t kind,
+                                                                      int32_t col, int32_t row) {
+    const int32_t item = col + 1;
+    if (kind != xls::XLSKindString || item >= InvoiceItemCount || (FAnsiTextItems >> item & 1u) == 0) {
+        return std::nullopt;
+    }
+    const int32_t index = FCells->GetSSTIndex(FCells->CellAt(col, row));
+    if (!FSharedTexts.HasRoomFor(index)) {
+        return std::nullopt;
+    }
+    if (const auto kept = FSharedTexts.Find(index)) {
+        return kept;
+    }
+    // A string of one cell (an order number) is read as any other text: keeping it would only cost.
+    if (FStrings->RefCount(index) < 2) {
+        return std::nullopt;
+    }
+    return FSharedTexts.Add(index, rtl::TrimmedView(CellText(sheet, col, row)));
+}
+
+// The kept text goes to the item as the general way would store it; a text the code page cannot hold, where the
+// invoice file takes it, takes the general way, which refuses it with its message.
+void TSalesListImport::StoreSharedText(const TSharedStringTexts::TText& text, xls::TXLSWorksheet& sheet, int32_t col,
+                                       int32_t row, int32_t record) {
+    if (!text.Holds && IsWrittenToInvoiceFile(col + 1)) {
+        StoreText(record, col + 1, rtl::TrimmedView(CellText(sheet, col, row)));
+        return;
+    }
+    FRecords.SetStringValue(record, col + 1, rtl::AnsiString(text.Ansi));
 }
 
 bool TSalesListImport::KeepsAnsiText(int32_t item) const {

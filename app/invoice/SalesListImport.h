@@ -7,6 +7,7 @@
 // value); rows below it that hold something are reported once, as is a list without lines.
 
 #include "app/invoice/InvoiceTotals.h"
+#include "app/invoice/SharedStringTexts.h"
 #include "app/invoice/WorkProgress.h"
 #include "rtl/text/StringTypes.h"
 
@@ -18,6 +19,8 @@ class TuiCustomDataController;
 } // namespace ui
 
 namespace xls {
+class TXLSCellMMU;
+class TXc12DataSST;
 class TXLSSpreadsheet;
 class TXLSWorksheet;
 class TXc12NumberFormat;
@@ -75,6 +78,11 @@ public:
     std::optional<TTotalsTexts> Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax, int32_t limitIndex,
                                        rtl::UnicodeStringView limitText);
 
+    // Whether a text cell of the workbook's shared strings takes its text as its string's first cell had it converted
+    // and checked (the default), or is read and converted on its own as every other text is. Both give the same
+    // records and messages.
+    void SetSharedStringTextsKept(bool kept) { FSharedStringTextsKept = kept; }
+
 private:
     // The amount and rate of the row being read, from its number-converted cells.
     struct TRowAmounts {
@@ -88,6 +96,8 @@ private:
     std::optional<TInvoiceTotals> ReadRecords(bool amountsIncludeTax);
     void ReportRowsNotRead();
     bool GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row);
+    // Finds the sheet's cell store and what the items keep, and makes room for the shared strings' texts.
+    void PrepareCellReads(xls::TXLSWorksheet& sheet);
     // The text of a text cell, read once for the product name's two uses.
     const rtl::UnicodeString& CellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
     void ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record, TRowAmounts& amounts);
@@ -102,6 +112,12 @@ private:
     // The number of a cell whose format shows a date or a time, as the format shows it; nullopt for another format.
     std::optional<rtl::UnicodeString> DateOrTimeText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
     void StoreText(int32_t record, int32_t item, rtl::UnicodeStringView text);
+    // The kept text of the shared string of the cell of kind at the position, converted and checked on the string's
+    // first cell; nullopt for a cell whose text is read on its own.
+    std::optional<TSharedStringTexts::TText> SharedText(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col,
+                                                        int32_t row);
+    void StoreSharedText(const TSharedStringTexts::TText& text, xls::TXLSWorksheet& sheet, int32_t col, int32_t row,
+                         int32_t record);
     // Whether the item keeps ANSI text (a String value).
     bool KeepsAnsiText(int32_t item) const;
 
@@ -128,6 +144,14 @@ private:
     // The number format last asked whether it shows a date or a time, and the answer.
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
+    // The cells of the sheet being read and the workbook's shared strings (not owned), and the items (a bit each)
+    // that keep ANSI text.
+    xls::TXLSCellMMU* FCells = nullptr;
+    const xls::TXc12DataSST* FStrings = nullptr;
+    uint32_t FAnsiTextItems = 0;
+    bool FSharedStringTextsKept = true;
+    // The shared strings' texts as this import stores them; emptied at its end.
+    TSharedStringTexts FSharedTexts;
     // The text cell read last (FCellTextRow -1: none), and its text.
     int32_t FCellTextCol = -1;
     int32_t FCellTextRow = -1;

@@ -659,4 +659,95 @@ TEST_F(SalesListImportAndExport, ATaxCodeTypedAsANumberIsTakenAsItsDigits) {
     EXPECT_NE(Written().find("<Spbm>1060201070000000000</Spbm>"), std::string::npos);
 }
 
+// What an import of fixture leaves, as lines of text: its messages, the type and text of every item of every record
+// with the record's first refused item, and the totals.
+std::vector<std::string> ImportOutcome(std::string_view fixture, bool sharedStringTextsKept) {
+    xls::TXLSSpreadsheet spreadsheet(nullptr);
+    app::TInvoiceDataController records;
+    app::TRefusedCells refused;
+    app_test::TRecordingView view;
+    app_test::TScriptedMessages messages;
+    app::TSalesListImport import(spreadsheet, records, refused, view, messages);
+    import.SetSharedStringTextsKept(sharedStringTextsKept);
+    const std::optional<app::TTotalsTexts> totals = import.Import(test_support::DataPath(fixture), false, 4, u" 千万");
+    std::vector<std::string> outcome = messages.Shown;
+    for (int32_t record = 0; record < records.GetRecordCount(); ++record) {
+        std::string line =
+            "record " + std::to_string(record) + " refused " + std::to_string(refused.FirstItem(record).value_or(-1));
+        for (int32_t item = 0; item < app::InvoiceItemCount; ++item) {
+            const rtl::Variant value = records.GetValue(record, item);
+            line += " | " + std::to_string(value.VarType()) + ":" + (value.IsNull() ? "" : Utf8(rtl::VarToStr(value)));
+        }
+        outcome.push_back(line);
+    }
+    outcome.push_back(totals ? Utf8(totals->WithTax + u"/" + totals->WithoutTax + u"/" + totals->Tax) : "no totals");
+    return outcome;
+}
+
+// A shared string's text is read, converted and checked once an import: each of its cells still gets what reading
+// its own text gives, in whichever column it stands, with the same refusals and the same messages.
+TEST(SalesListImportSharedStrings, EachCellGetsWhatItsOwnTextGives) {
+    for (const char* fixture :
+         {"app/repeated-strings.xlsx", "app/cell-kinds.xlsx", "app/unwritable-columns.xlsx", "app/unwritable-name.xlsx",
+          "app/unwritable-text.xlsx", "app/end-by-blank-text-name.xlsx", "app/tax-code-as-number.xlsx",
+          "app/many-bad-cells.xlsx", "app/blank-row-in-list.xlsx", "app/sales-list.xlsx", "app/sales-list.xls",
+          "app/dates-in-text-columns.xls"}) {
+        EXPECT_EQ(ImportOutcome(fixture, true), ImportOutcome(fixture, false)) << fixture;
+    }
+}
+
+// The strings repeated across columns and rows: a text refused in a column the invoice file takes is kept where it
+// never goes to the file, each time it comes; blanks around a text go, a blank name ends the list wherever its string
+// stood before.
+TEST_F(SalesListImport, ARepeatedTextIsRefusedOrKeptByItsColumnEachTimeItComes) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/repeated-strings.xlsx", false);
+    ASSERT_TRUE(totals);
+    ASSERT_EQ(Records.GetRecordCount(), 5);
+    EXPECT_EQ(Messages.Shown.back().rfind("information: ", 0), 0u);
+    EXPECT_EQ(Messages.Shown[Messages.Shown.size() - 2], RowsNotRead(7, 1));
+    const struct {
+        int32_t Record;
+        int32_t Item;
+        const char* Value;
+    } values[] = {
+        {0, app::iiProductName, "螺丝"},
+        {0, app::iiUnit, "个"},
+        {0, app::iiTaxCode, "1060201070000000000"},
+        {0, app::iiOwnProductCode, "1060201070000000000"},
+        {0, app::iiPreferentialPolicy, "M6\xE2\x82\xAC"},
+        {0, app::iiPolicyDescription, "M6\xE2\x82\xAC"},
+        {1, app::iiTaxCode, "1060201070000000000"}, // the code as a number
+        {1, app::iiOwnProductCode, "螺丝"},
+        {1, app::iiPolicyDescription, "规格\xEE\x80\x80"},
+        {2, app::iiUnit, ""},
+        {3, app::iiModel, "12.5"},
+        {3, app::iiAmount, "12.5"},
+        {3, app::iiTaxRate, "0.13"},
+        {3, app::iiPreferentialPolicy, ""},
+        {4, app::iiProductName, "螺丝"},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(Value(v.Record, v.Item), v.Value) << "record " << v.Record << " item " << v.Item;
+    }
+    if (rtl::ProcessAnsiCodePage() != 936) {
+        return;
+    }
+    // "€" in the model of rows 2 and 6 and in the own code of row 4, the private-use character in the model of row 3
+    // and in the name of row 4: refused each time, never in the policy columns.
+    const struct {
+        int32_t Record;
+        int32_t Item;
+    } refused[] = {{0, app::iiModel}, {1, app::iiModel}, {2, app::iiProductName}, {4, app::iiModel}};
+    for (const auto& cell : refused) {
+        EXPECT_EQ(Refused.FirstItem(cell.Record), cell.Item) << "record " << cell.Record;
+        EXPECT_EQ(Value(cell.Record, cell.Item), "Null") << "record " << cell.Record;
+    }
+    EXPECT_EQ(Value(2, app::iiOwnProductCode), "Null");
+    ASSERT_EQ(Messages.Shown.size(), 7u);
+    EXPECT_EQ(Messages.Shown[0], "message: 第2行第2列“规格型号”中的字符“€”（U+20AC）不能写入开票文件（GBK编码），"
+                                 "请修改开票清单后重新导入。");
+    EXPECT_EQ(Messages.Shown[4], "message: 第6行第2列“规格型号”中的字符“€”（U+20AC）不能写入开票文件（GBK编码），"
+                                 "请修改开票清单后重新导入。");
+}
+
 } // namespace

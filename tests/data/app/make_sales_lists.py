@@ -37,6 +37,10 @@
   the model, "€" in the unit, a private-use character in the company's own code), "€" in a product name, and a
   bullet in the policy description, which the invoice file never takes.
 - tax-code-as-number.xlsx: 19-digit tax classification codes typed as numbers.
+- repeated-strings.xlsx: texts that repeat across columns and rows, as the shared strings of a list do: "€" and a
+  private-use character in written columns and in columns the invoice file never takes, names and units with
+  blanks around them, an empty text and blank ones (a blank name ends the list), a 19-digit tax code as text (also
+  in the company's own code) and as a number, and number texts in text and amount columns.
 - xlsx-named-xls.xls: a workbook of openpyxl (a zip package) under the name .xls; xls-named-xlsx.xlsx: a workbook of
   python3-xlwt (a compound file) under the name .xlsx.
 
@@ -348,6 +352,22 @@ def tax_code_as_number(path):
     book.save(path)
 
 
+def repeated_strings(path):
+    euro = "M6\u20ac"
+    private = "规格\ue000"
+    code = "1060201070000000000"
+    lines = [
+        ["  螺丝 ", euro, " 个", 10, 1.5, 15, 0.13, code, code, euro, None, euro],
+        ["  螺丝 ", private, " 个", 10, 1.5, 15, 0.13, int(code), "  螺丝 ", private, None, private],
+        [private, "", "   ", 1, 2, 2, 0.13, code, euro, None, None, private],
+        [" 螺丝", "12.5", "个", "3", "1.5", "12.5", "0.13", code, "12.5", "   ", "", "12.5"],
+        ["  螺丝 ", euro, " 个", 10, 1.5, 15, 0.13, code, code, euro, None, euro],
+        ["   ", euro, " 个", 10, 1.5, 15, 0.13, code],
+        ["  螺丝 ", euro, " 个", 10, 1.5, 15, 0.13, code],
+    ]
+    save_list(path, lines)
+
+
 def named_as_the_other_kind(xlsx_path, xls_path):
     book, sheet = new_sheet()
     sheet.append(HEADER)
@@ -405,6 +425,7 @@ def main():
     dates_in_number_columns_xls("dates-in-number-columns.xls")
     unwritable_columns("unwritable-columns.xlsx")
     tax_code_as_number("tax-code-as-number.xlsx")
+    repeated_strings("repeated-strings.xlsx")
     named_as_the_other_kind("xlsx-named-xls.xls", "xls-named-xlsx.xlsx")
 
 
