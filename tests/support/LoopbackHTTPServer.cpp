@@ -97,6 +97,11 @@ void TLoopbackHTTPServer::Release() {
     FReleased.notify_all();
 }
 
+void TLoopbackHTTPServer::Hold() {
+    const std::lock_guard lock(FLock);
+    FReleaseBody = FStopping;
+}
+
 // Polls, so that stopping never depends on a blocked accept or on a client that connects and says nothing.
 void TLoopbackHTTPServer::Serve() {
     const auto listener = static_cast<SOCKET>(FListener);

@@ -51,8 +51,10 @@ public:
     std::function<TLoopbackResponse(const std::string& request)> Responder;
     // The request texts received so far.
     std::vector<std::string> Requests();
-    // Lets a held body go.
+    // Lets a held body go, and the bodies of later answers until Hold.
     void Release();
+    // Holds the bodies of later answers again until the next Release.
+    void Hold();
 
 private:
     void Serve();
