@@ -803,6 +803,8 @@ TEST_F(UpdaterWizardFixture, TheAnswerToTheAbortQuestionHoldsWhateverTheDownload
         TLoopbackResponse held{200, "OK", {}, NewProgram};
         held.HoldBody = true;
         held.SentBeforeHold = NewProgram.size() / 3;
+        // The case before let its body go.
+        Server.Hold();
         Server.Script("/v2/Tallyvane.exe", held);
         std::vector<bool> programCloses;
         Updater->OnFileStart = [&](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
