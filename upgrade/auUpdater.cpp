@@ -38,8 +38,8 @@ constexpr UINT_PTR AutoCheckTimerId = 1;
 // While the question waits for the program's modal dialogs to close, this timer looks again.
 constexpr UINT_PTR DialogWaitTimerId = 2;
 constexpr UINT DialogWaitInterval = 250;
-// Posted to the hidden window: the downloads that ended while the user was asked whether to abort may finish.
-constexpr UINT FinishDownloadMessage = WM_APP + 1;
+// Posted to the hidden window: what ended the downloads while the user was asked whether to abort may show.
+constexpr UINT AbortAnsweredMessage = WM_APP + 1;
 
 // Whether the user is in one of the program's modal dialogs: a dialog disables the program's other windows while it
 // shows, the main form among them.
@@ -95,10 +95,14 @@ TauUpdater::TauUpdater(rtl::TComponent* owner)
     TauCustomHTTP::OnDone = [this](TauCustomHTTP&, const UnicodeString&, rtl::TStream* stream, int64_t) {
         DoHTTPDone(stream);
     };
-    TauCustomHTTP::OnError = [this](TauCustomHTTP&, int32_t status, rtl::TStream*) { DoHTTPError(status); };
-    TauCustomHTTP::OnHostUnreachable = [this](TauCustomHTTP&) { DoHTTPHostUnreachable(); };
+    TauCustomHTTP::OnError = [this](TauCustomHTTP&, int32_t status, rtl::TStream*) {
+        AfterAbortAnswer([this, status] { DoHTTPError(status); });
+    };
+    TauCustomHTTP::OnHostUnreachable = [this](TauCustomHTTP&) {
+        AfterAbortAnswer([this] { DoHTTPHostUnreachable(); });
+    };
     TauCustomHTTP::OnConnLost = [this](TauCustomHTTP&, const UnicodeString&, rtl::TStream*, int64_t, int64_t) {
-        DoHTTPConnLost();
+        AfterAbortAnswer([this] { DoHTTPConnLost(); });
     };
     NetworkCheck = &IsNetworkConnected;
     FTimerWindow = vcl::AllocateHWnd([this](vcl::TMessage& message) { WndProc(message); });
@@ -147,10 +151,10 @@ void TauUpdater::WndProc(vcl::TMessage& message) {
             }
         }
         message.Result = 0;
-    } else if (message.Msg == FinishDownloadMessage) {
-        if (std::exchange(FFinishPending, false)) {
+    } else if (message.Msg == AbortAnsweredMessage) {
+        if (const std::function<void()> end = std::exchange(FAfterAbortAnswer, nullptr)) {
             try {
-                FinishDownload();
+                end();
             } catch (...) {
                 vcl::HandleCurrentException(this);
             }
@@ -191,7 +195,7 @@ void TauUpdater::Abort() {
 void TauUpdater::StopUpgrade() {
     KillTimer(FTimerWindow, DialogWaitTimerId);
     FUpgrading = false;
-    FFinishPending = false;
+    FAfterAbortAnswer = nullptr;
     TauCustomHTTP::Abort();
     CloseWizard();
     RemoveDownloads();
@@ -226,9 +230,9 @@ void TauUpdater::WizardCloseRequested() {
 }
 
 // Asks whether to abort the upgrade; Yes aborts it. The downloads may end while the question is open (its message
-// loop runs their events): they wait for the answer, so that Yes abandons them all the same, and No lets them finish
-// once the question has gone, from the hidden window, since the handler that asked runs beneath and the wait for OK
-// must not run inside it.
+// loop runs their events), finished or failed: the end waits for the answer (AfterAbortAnswer), so that Yes abandons
+// the upgrade all the same, and No lets the end show once the question has gone, from the hidden window, since the
+// handler that asked runs beneath and the wait for OK must not run inside it.
 bool TauUpdater::AskAbort() {
     // One question at a time: a request while it is open (the program closed behind it) waits for its answer.
     if (FAskingAbort) {
@@ -243,10 +247,20 @@ bool TauUpdater::AskAbort() {
         Abort();
         return true;
     }
-    if (FFinishPending && !FAskingAbort) {
-        PostMessageW(FTimerWindow, FinishDownloadMessage, 0, 0);
+    if (FAfterAbortAnswer && !FAskingAbort) {
+        PostMessageW(FTimerWindow, AbortAnsweredMessage, 0, 0);
     }
     return false;
+}
+
+// A failure that ends the upgrade would close the wizard, and with it the open question the wizard owns, and its box
+// would go with them: it is kept, as the finish is, until the user has answered.
+void TauUpdater::AfterAbortAnswer(std::function<void()> end) {
+    if (FAskingAbort) {
+        FAfterAbortAnswer = std::move(end);
+    } else {
+        end();
+    }
 }
 
 // Downloads of another copy's upgrade under way are not stale.
@@ -371,8 +385,10 @@ void TauUpdater::DoHTTPDone(rtl::TStream* stream) {
     const UnicodeString done = std::exchange(FTargetPath, UnicodeString());
     FDownloaded.push_back(done);
     if (const UnicodeString failure = DownloadFailure(done); !failure.empty()) {
-        StopUpgrade();
-        ShowError(failure);
+        AfterAbortAnswer([this, failure] {
+            StopUpgrade();
+            ShowError(failure);
+        });
         return;
     }
     if (OnFileDone) {
@@ -465,7 +481,7 @@ void TauUpdater::DownloadNextFile(bool first) {
         ++FFileIndex;
     }
     if (FFileIndex >= FURLs.size()) {
-        FinishDownload();
+        AfterAbortAnswer([this] { FinishDownload(); });
         return;
     }
     const UnicodeString& url = FURLs[FFileIndex];
@@ -484,11 +500,6 @@ void TauUpdater::DownloadNextFile(bool first) {
 }
 
 void TauUpdater::FinishDownload() {
-    // The user is being asked whether to abort: the answer comes first (AskAbort).
-    if (FAskingAbort) {
-        FFinishPending = true;
-        return;
-    }
     // Every file was missing and skipped: there is nothing to install, and a restart would offer the same upgrade.
     if (FDownloaded.empty()) {
         StopUpgrade();

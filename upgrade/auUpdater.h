@@ -19,7 +19,7 @@
 // upgrade downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade
 // that downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel
 // does, and stops the upgrade; downloads left by a program that ended otherwise go at the next start. The answer to
-// that question holds whatever the downloads did while it was open.
+// that question holds whatever the downloads did while it was open: their end, finished or failed, waits for it.
 //
 // With AutoCheck a hidden window's timer starts a check ten seconds after it is armed, when the machine is on a
 // network; it is armed again only after a check that found the host unreachable.
@@ -227,6 +227,7 @@ private:
     void KeepFocusOnWizard() const;
     void WizardCloseRequested();
     bool AskAbort();
+    void AfterAbortAnswer(std::function<void()> end);
     bool ContinueAfterLostFile(int32_t status);
     UnicodeString DownloadFailure(const UnicodeString& path) const;
     void RunUpgraderHelper(const UnicodeString& parameter);
@@ -263,8 +264,8 @@ private:
     bool FAborted = false;
     // While the user is asked whether to abort the upgrade; the end of the downloads waits for the answer meanwhile.
     bool FAskingAbort = false;
-    // The downloads ended while the question was open.
-    bool FFinishPending = false;
+    // How the downloads ended while the question was open (finished or failed), shown once the answer is No.
+    std::function<void()> FAfterAbortAnswer;
     bool FAutoCheck = false;
     bool FAutoCheckRunning = false;
     bool FCheckIsAutomatic = false;

@@ -5,6 +5,7 @@
 #include "rtl/WindowsApi.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <winsock2.h>
 #include <ws2tcpip.h>
@@ -12,6 +13,12 @@
 namespace test_support {
 
 namespace {
+
+// How long a client may say nothing while its request is due before it is dropped: far longer than a loaded machine
+// keeps a client between its connection and its request (a limit of 2 s dropped requests under load, which the client
+// took for an unreachable host).
+constexpr auto RequestSilenceLimit = std::chrono::seconds(30);
+constexpr timeval PollInterval{0, 20000};
 
 struct WinsockSession {
     WinsockSession() {
@@ -97,6 +104,11 @@ void TLoopbackHTTPServer::Release() {
     FReleased.notify_all();
 }
 
+void TLoopbackHTTPServer::Hold() {
+    const std::lock_guard lock(FLock);
+    FReleaseBody = FStopping;
+}
+
 // Polls, so that stopping never depends on a blocked accept or on a client that connects and says nothing.
 void TLoopbackHTTPServer::Serve() {
     const auto listener = static_cast<SOCKET>(FListener);
@@ -110,7 +122,7 @@ void TLoopbackHTTPServer::Serve() {
         fd_set ready;
         FD_ZERO(&ready);
         FD_SET(listener, &ready);
-        timeval wait{0, 20000};
+        timeval wait = PollInterval;
         if (select(0, &ready, nullptr, nullptr, &wait) <= 0) {
             continue;
         }
@@ -118,9 +130,6 @@ void TLoopbackHTTPServer::Serve() {
         if (client == INVALID_SOCKET) {
             continue;
         }
-        const DWORD receiveTimeout = 2000;
-        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&receiveTimeout),
-                   sizeof receiveTimeout);
         if (Answer(client)) {
             shutdown(client, SD_BOTH);
         }
@@ -128,25 +137,43 @@ void TLoopbackHTTPServer::Serve() {
     }
 }
 
-// Polls, so that the server still stops while the client keeps the connection open.
-void TLoopbackHTTPServer::WaitForClientClose(uintptr_t clientSocket) {
+// Polls, so that the server still stops while the client keeps the connection open: false when it stops, the client
+// failed, or it said nothing until the deadline; true when there is something to receive (bytes or the close).
+bool TLoopbackHTTPServer::WaitUntilReadable(uintptr_t clientSocket, std::chrono::steady_clock::time_point deadline) {
     const auto client = static_cast<SOCKET>(clientSocket);
     for (;;) {
         {
             const std::lock_guard lock(FLock);
             if (FStopping) {
-                return;
+                return false;
             }
         }
         fd_set readable;
         FD_ZERO(&readable);
         FD_SET(client, &readable);
-        timeval wait{0, 20000};
+        timeval wait = PollInterval;
         const int ready = select(0, &readable, nullptr, nullptr, &wait);
-        char byte = 0;
-        if (ready < 0 || (ready > 0 && recv(client, &byte, 1, 0) <= 0)) {
-            return;
+        if (ready != 0) {
+            return ready > 0;
         }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+    }
+}
+
+// What the client sends next, received once it comes; 0 or less when it closed or failed, or did not come in time.
+int TLoopbackHTTPServer::ReceiveRequestPart(uintptr_t client, char* buffer, int size) {
+    if (!WaitUntilReadable(client, std::chrono::steady_clock::now() + RequestSilenceLimit)) {
+        return -1;
+    }
+    return recv(static_cast<SOCKET>(client), buffer, size, 0);
+}
+
+void TLoopbackHTTPServer::WaitForClientClose(uintptr_t client) {
+    char byte = 0;
+    while (WaitUntilReadable(client, std::chrono::steady_clock::time_point::max()) &&
+           recv(static_cast<SOCKET>(client), &byte, 1, 0) > 0) {
     }
 }
 
@@ -155,7 +182,7 @@ bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
     std::string request;
     char buffer[4096];
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-        const int n = recv(client, buffer, sizeof buffer, 0);
+        const int n = ReceiveRequestPart(client, buffer, sizeof buffer);
         if (n <= 0) {
             return true;
         }
@@ -166,7 +193,7 @@ bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
     if (lengthAt != std::string::npos) {
         const size_t expected = request.find("\r\n\r\n") + 4 + std::stoul(request.substr(lengthAt + 16));
         while (request.size() < expected) {
-            const int n = recv(client, buffer, sizeof buffer, 0);
+            const int n = ReceiveRequestPart(client, buffer, sizeof buffer);
             if (n <= 0) {
                 break;
             }

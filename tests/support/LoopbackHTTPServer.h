@@ -2,6 +2,7 @@
 // A small HTTP/1.0 server on the loopback address for tests under Wine: it answers with scripted responses, records
 // the requests it got, and can hold a body back until the test lets it go.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -51,13 +52,17 @@ public:
     std::function<TLoopbackResponse(const std::string& request)> Responder;
     // The request texts received so far.
     std::vector<std::string> Requests();
-    // Lets a held body go.
+    // Lets a held body go, and the bodies of later answers until Hold.
     void Release();
+    // Holds the bodies of later answers again until the next Release.
+    void Hold();
 
 private:
     void Serve();
     // false when the connection was reset and is only to be closed.
     bool Answer(uintptr_t client);
+    bool WaitUntilReadable(uintptr_t client, std::chrono::steady_clock::time_point deadline);
+    int ReceiveRequestPart(uintptr_t client, char* buffer, int size);
     void WaitForClientClose(uintptr_t client);
 
     uintptr_t FListener;

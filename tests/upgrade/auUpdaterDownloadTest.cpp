@@ -803,6 +803,8 @@ TEST_F(UpdaterWizardFixture, TheAnswerToTheAbortQuestionHoldsWhateverTheDownload
         TLoopbackResponse held{200, "OK", {}, NewProgram};
         held.HoldBody = true;
         held.SentBeforeHold = NewProgram.size() / 3;
+        // The case before let its body go.
+        Server.Hold();
         Server.Script("/v2/Tallyvane.exe", held);
         std::vector<bool> programCloses;
         Updater->OnFileStart = [&](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
@@ -879,6 +881,91 @@ TEST_F(UpdaterWizardFixture, ClosingTheProgramWhileTheAbortQuestionIsOpenAsksNoS
     EXPECT_EQ(question.ProgramMayClose, std::optional<bool>(false)) << "the open question answers for the program";
     EXPECT_EQ(Updater->WizardForm(), nullptr);
     ExpectProgramAsItWas();
+}
+
+// The download fails while the abort question is open (cut short, not the program, missing): the failure waits for
+// the answer, as the finish does. The question stays over the wizard that asked; Yes abandons the upgrade without a
+// word of the failure, and No then says what happened.
+TEST_F(UpdaterWizardFixture, ADownloadThatFailsWhileTheAbortQuestionIsOpenWaitsForTheAnswer) {
+    // Answers once WhileOpen has run; logs each box in turn, the question by its answer and whether the wizard that
+    // asked still shows. Another box while the question is open tells that the download failed.
+    class TQuestionAnsweredLater final : public vcl::IMessageBoxPresenter {
+    public:
+        TQuestionAnsweredLater() : FPrevious(vcl::SetMessageBoxPresenter(this)) {}
+        ~TQuestionAnsweredLater() { vcl::SetMessageBoxPresenter(FPrevious); }
+
+        int32_t ShowMessageBox(HWND owner, rtl::UnicodeStringView text, rtl::UnicodeStringView caption,
+                               uint32_t flags) override {
+            if (!text.starts_with(u"The update is not completed.")) {
+                Log.emplace_back(text);
+                DownloadFailed = true;
+                return FPrevious->ShowMessageBox(owner, text, caption, flags);
+            }
+            WhileOpen();
+            Log.push_back(std::u16string(Answer == IDYES ? u"Yes" : u"No") +
+                          (WizardShows() ? u" over the wizard" : u" without the wizard"));
+            return Answer;
+        }
+
+        std::function<void()> WhileOpen;
+        std::function<bool()> WizardShows;
+        int32_t Answer = IDYES;
+        bool DownloadFailed = false;
+        std::vector<std::u16string> Log;
+
+    private:
+        vcl::IMessageBoxPresenter* FPrevious;
+    };
+    TLoopbackResponse cutShort{200, "OK", {}, NewProgram};
+    cutShort.AnnouncedLength = static_cast<int64_t>(NewProgram.size()) + 1000;
+    const TLoopbackResponse notAProgram{200, "OK", {}, NewProgram.substr(0, NewProgram.size() / 2)};
+    const TLoopbackResponse missing{404, "Not Found", {}, "missing"};
+    constexpr char16_t NotAProgram[] = u"The downloaded file Tallyvane.exe is not a complete Windows program, so the "
+                                       u"update was not installed. The program was left as it was.";
+    struct Case {
+        const char* name;
+        TLoopbackResponse download;
+        int answer;
+        std::vector<std::string> events;
+        std::vector<std::u16string> boxes;
+    };
+    const Case cases[] = {
+        {"cut short, Yes", cutShort, IDYES, {"aborted"}, {u"Yes over the wizard"}},
+        {"cut short, No", cutShort, IDNO, {"connlost"}, {u"No over the wizard", LostConnection}},
+        {"not the program, Yes", notAProgram, IDYES, {"aborted"}, {u"Yes over the wizard"}},
+        {"not the program, No", notAProgram, IDNO, {}, {u"No over the wizard", NotAProgram}},
+        {"missing, Yes", missing, IDYES, {"aborted"}, {u"Yes over the wizard"}},
+    };
+    TQuestionAnsweredLater question;
+    // The rest of the download arrives, and the transfer ends: failed, or complete whatever the updater makes of it.
+    question.WhileOpen = [this, &question] {
+        Server.Release();
+        EXPECT_TRUE(au_test::PumpMessagesUntil(
+            [this, &question] { return question.DownloadFailed || !Updater->DownloadedFiles().empty(); }));
+    };
+    question.WizardShows = [this] { return Updater->WizardForm() != nullptr && Wizard().Visible(); };
+    Updater->OnFailure = [&question](au::TauCustomHTTP&) { question.DownloadFailed = true; };
+    Updater->OnFileStart = [this](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
+        ui_test::RunLater(50, [this] { ui_test::Click(*Wizard().CancelBtn, vcl::Point(10, 10)); });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        Boxes.Shown.clear();
+        question.Log.clear();
+        question.Answer = c.answer;
+        question.DownloadFailed = false;
+        TLoopbackResponse held = c.download;
+        held.HoldBody = true;
+        held.SentBeforeHold = held.Body.size() / 3;
+        Server.Hold();
+        Server.Script("/v2/Tallyvane.exe", held);
+        Upgrade({"/v2/Tallyvane.exe"});
+        EXPECT_EQ(Events, c.events);
+        EXPECT_EQ(question.Log, c.boxes);
+        EXPECT_EQ(Updater->WizardForm(), nullptr);
+        ExpectProgramAsItWas();
+    }
 }
 
 // The program's own file is missing and skipped in an upgrade of two files: the finished wizard does not say the

@@ -491,8 +491,11 @@ TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEnd
     EXPECT_EQ(Utf8(acceptance::MessageBoxText(box)), AbortQuestionText);
     Server.Release();
     const std::wstring downloaded = Work->ProgramFolder() + FragmentName;
+    // Shared with readers and deleters, the file opens only once the download's writer has closed it, and the program's
+    // own check of the download that follows is not kept out.
     program.WaitUntil("the whole download, written and closed", [&] {
-        const HANDLE file = CreateFileW(downloaded.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE file = CreateFileW(downloaded.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             return false;
         }
