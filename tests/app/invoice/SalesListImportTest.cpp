@@ -15,6 +15,8 @@
 #include "xls/api/XLSSpreadsheet.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -61,6 +63,18 @@ protected:
         return value.IsNull() ? "Null" : Utf8(rtl::VarToStr(value));
     }
 
+    // A record's item and the text its value should give (Value).
+    struct TExpectedValue {
+        int32_t Record;
+        int32_t Item;
+        std::string Value;
+    };
+    void ExpectValues(std::initializer_list<TExpectedValue> values) {
+        for (const TExpectedValue& v : values) {
+            EXPECT_EQ(Value(v.Record, v.Item), v.Value) << "record " << v.Record << " item " << v.Item;
+        }
+    }
+
     xls::TXLSSpreadsheet Spreadsheet{nullptr};
     app::TInvoiceDataController Records;
     app::TRefusedCells Refused;
@@ -85,11 +99,7 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
                                  "不含税金额合计：122.72\r\n　　　税额合计：15.48");
 
     ASSERT_EQ(Records.GetRecordCount(), 7);
-    const struct {
-        int32_t Record;
-        int32_t Item;
-        const char* Value;
-    } values[] = {
+    ExpectValues({
         {0, app::iiLineNumber, "1"},
         {0, app::iiProductName, "甲"},
         {0, app::iiQuantity, "2"}, // a number in a text column, as general text
@@ -113,10 +123,7 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
         {6, app::iiQuantity, "2"},
         {6, app::iiAmount, "7.5"}, // a string formula's text 7.50 in the amount column, converted and summed
         {6, app::iiTaxRate, "0.13"},
-    };
-    for (const auto& v : values) {
-        EXPECT_EQ(Value(v.Record, v.Item), v.Value) << "record " << v.Record << " item " << v.Item;
-    }
+    });
     EXPECT_EQ(Records.GetValue(0, app::iiLineNumber).VarType(), rtl::varInteger);
     EXPECT_EQ(Records.GetValue(0, app::iiAmount).VarType(), rtl::varCurrency);
 
@@ -362,19 +369,16 @@ TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
         Import(workbook, true);
         ASSERT_EQ(Records.GetRecordCount(), 4);
         EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
-        const struct {
-            int32_t Record;
-            int32_t Item;
-            const char* Value;
-        } values[] = {
-            {0, app::iiModel, "2025年12月8日"}, {0, app::iiPolicyDescription, "2026/1/5 14:30"},
-            {1, app::iiModel, shortDate},       {1, app::iiPolicyDescription, "9:05 AM"},
-            {2, app::iiModel, "46000"},         {2, app::iiPolicyDescription, "12.5"},
-            {3, app::iiModel, "2024年2月29日"}, {3, app::iiPolicyDescription, "30:15"},
-        };
-        for (const auto& v : values) {
-            EXPECT_EQ(Value(v.Record, v.Item), v.Value) << "record " << v.Record << " item " << v.Item;
-        }
+        ExpectValues({
+            {0, app::iiModel, "2025年12月8日"},
+            {0, app::iiPolicyDescription, "2026/1/5 14:30"},
+            {1, app::iiModel, shortDate},
+            {1, app::iiPolicyDescription, "9:05 AM"},
+            {2, app::iiModel, "46000"},
+            {2, app::iiPolicyDescription, "12.5"},
+            {3, app::iiModel, "2024年2月29日"},
+            {3, app::iiPolicyDescription, "30:15"},
+        });
     }
 }
 
@@ -705,11 +709,7 @@ TEST_F(SalesListImport, ARepeatedTextIsRefusedOrKeptByItsColumnEachTimeItComes) 
     ASSERT_EQ(Records.GetRecordCount(), 5);
     EXPECT_EQ(Messages.Shown.back().rfind("information: ", 0), 0u);
     EXPECT_EQ(Messages.Shown[Messages.Shown.size() - 2], RowsNotRead(7, 1));
-    const struct {
-        int32_t Record;
-        int32_t Item;
-        const char* Value;
-    } values[] = {
+    ExpectValues({
         {0, app::iiProductName, "螺丝"},
         {0, app::iiUnit, "个"},
         {0, app::iiTaxCode, "1060201070000000000"},
@@ -725,10 +725,7 @@ TEST_F(SalesListImport, ARepeatedTextIsRefusedOrKeptByItsColumnEachTimeItComes) 
         {3, app::iiTaxRate, "0.13"},
         {3, app::iiPreferentialPolicy, ""},
         {4, app::iiProductName, "螺丝"},
-    };
-    for (const auto& v : values) {
-        EXPECT_EQ(Value(v.Record, v.Item), v.Value) << "record " << v.Record << " item " << v.Item;
-    }
+    });
     if (rtl::ProcessAnsiCodePage() != 936) {
         return;
     }
