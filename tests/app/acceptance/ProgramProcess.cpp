@@ -23,31 +23,53 @@ constexpr DWORD EndWaitMilliseconds = 5000;
 constexpr wchar_t DialogClass[] = L"#32770";
 constexpr wchar_t MainWindowCaptionStart[] = L"Tallyvane";
 
-// The processes that the process started, and those they started, by their ids.
+// When the process was created, in 100 ns units; 0 when it cannot be asked.
+ULONGLONG CreationTime(DWORD id) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    if (process == nullptr) {
+        return 0;
+    }
+    FILETIME created{}, exited{}, kernel{}, user{};
+    const BOOL asked = GetProcessTimes(process, &created, &exited, &kernel, &user);
+    CloseHandle(process);
+    return asked ? (ULONGLONG{created.dwHighDateTime} << 32) | created.dwLowDateTime : 0;
+}
+
+// The processes that the process started, and those they started, by their ids. Process ids are reused: a process
+// whose parent ended long ago (Wine's services and explorer, say) names as its parent an id that a later process may
+// hold, so a child must also have been created after its parent.
 std::vector<DWORD> StartedProcesses(DWORD parentId) {
-    std::vector<DWORD> found{parentId};
+    struct TProcess {
+        DWORD Id;
+        DWORD ParentId;
+        ULONGLONG Created;
+    };
+    std::vector<TProcess> found{{parentId, 0, CreationTime(parentId)}};
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) {
         return {};
     }
-    std::vector<PROCESSENTRY32W> entries;
+    std::vector<TProcess> entries;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
     for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-        entries.push_back(entry);
+        entries.push_back({entry.th32ProcessID, entry.th32ParentProcessID, CreationTime(entry.th32ProcessID)});
     }
     CloseHandle(snapshot);
     for (size_t index = 0; index < found.size(); ++index) {
-        for (const PROCESSENTRY32W& candidate : entries) {
-            // A reused process id could name an ancestor as a child: each process is taken once.
-            const bool known = std::find(found.begin(), found.end(), candidate.th32ProcessID) != found.end();
-            if (candidate.th32ParentProcessID == found[index] && !known) {
-                found.push_back(candidate.th32ProcessID);
+        for (const TProcess& candidate : entries) {
+            const bool known = std::any_of(found.begin(), found.end(),
+                                           [&](const TProcess& process) { return process.Id == candidate.Id; });
+            if (candidate.ParentId == found[index].Id && candidate.Created >= found[index].Created && !known) {
+                found.push_back(candidate);
             }
         }
     }
-    found.erase(found.begin());
-    return found;
+    std::vector<DWORD> ids;
+    for (size_t index = 1; index < found.size(); ++index) {
+        ids.push_back(found[index].Id);
+    }
+    return ids;
 }
 
 void EndProcess(HANDLE process) {
