@@ -8,6 +8,22 @@
 
 namespace ui {
 
+TuxGpImageHandle PaintElementPicture(TuxSkinElement& element, const vcl::TSize& size, int32_t imageIndex,
+                                     TuxSkinElementState state) {
+    TuxGpImageHandle bitmap(GpCreateBitmap(size.cx, size.cy));
+    const vcl::TRect area{0, 0, size.cx, size.cy};
+    TuxSkinCanvas canvas;
+    canvas.BeginPaintOnGraphics(CreateGpImageGraphics(bitmap.Get()), area);
+    element.PaintInterior(canvas, area, imageIndex, state);
+    canvas.EndPaint();
+    return bitmap;
+}
+
+void DrawElementPicture(HDC dc, GpImage* picture, const vcl::TRect& rect) {
+    const TuxGpGraphicsHandle graphics = CreateGpGraphics(dc);
+    CheckGdipStatus(gdip::DrawImageRectI(graphics.Get(), picture, rect));
+}
+
 TuxSkinElementCache::TuxSkinElementCache() = default;
 
 TuxSkinElementCache::~TuxSkinElementCache() = default;
@@ -47,13 +63,7 @@ void TuxSkinElementCache::FreeCache() {
 }
 
 void TuxSkinElementCache::InitAlphaCache(TuxSkinElement& element) {
-    TuxGpImageHandle bitmap(GpCreateBitmap(FSize.cx, FSize.cy));
-    const vcl::TRect area{0, 0, FSize.cx, FSize.cy};
-    TuxSkinCanvas canvas;
-    canvas.BeginPaintOnGraphics(CreateGpImageGraphics(bitmap.Get()), area);
-    element.PaintInterior(canvas, area, FImageIndex, FState);
-    canvas.EndPaint();
-    FAlphaBitmap = std::move(bitmap);
+    FAlphaBitmap = PaintElementPicture(element, FSize, FImageIndex, FState);
 }
 
 void TuxSkinElementCache::InitOpaqueCache(TuxSkinElement& element) {
@@ -70,8 +80,7 @@ void TuxSkinElementCache::DrawFromCache(HDC dc, const vcl::TRect& rect) {
     if (FOpaqueBitmap) {
         BitBlt(dc, rect.Left, rect.Top, FSize.cx, FSize.cy, FOpaqueBitmap->Canvas().Handle(), 0, 0, SRCCOPY);
     } else if (FAlphaBitmap) {
-        const TuxGpGraphicsHandle graphics = CreateGpGraphics(dc);
-        CheckGdipStatus(gdip::DrawImageRectI(graphics.Get(), FAlphaBitmap.Get(), rect));
+        DrawElementPicture(dc, FAlphaBitmap.Get(), rect);
     }
 }
 

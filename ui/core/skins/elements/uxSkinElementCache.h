@@ -15,6 +15,12 @@ namespace ui {
 class TuiBitmap32;
 class TuxSkinElement;
 
+// The element drawn into a translucent 32-bit ARGB GDI+ bitmap of size, its parts drawn there in memory.
+TuxGpImageHandle PaintElementPicture(TuxSkinElement& element, const vcl::TSize& size, int32_t imageIndex,
+                                     TuxSkinElementState state);
+// The picture drawn at rect in one draw, blending with what the device context holds there.
+void DrawElementPicture(HDC dc, GpImage* picture, const vcl::TRect& rect);
+
 class TuxSkinElementCache {
 public:
     TuxSkinElementCache();

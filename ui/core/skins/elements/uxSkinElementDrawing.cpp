@@ -15,6 +15,19 @@ namespace {
 constexpr int32_t SkinInterpolationDefault = 0;
 constexpr int32_t SkinInterpolationNearestNeighbor = 5;
 
+// The most pixels of an element drawn first into a picture of its own. Each draw on a device context costs Wine a DIB
+// section, a clip path and an alpha blend of its own (about 0.15 ms), and a nine-part image with its mended edges is
+// some sixteen draws; in a picture the parts are drawn in memory and the picture onto the device context once. Wine
+// takes time by the pixel to draw into a picture, though, which outweighs that beyond this size (measured on the program's
+// window: parts of up to 16,000 pixels drew in a third to two thirds of the time, a 918 x 150 fill in twenty times it).
+constexpr int64_t MostPicturePixels = 16384;
+
+// A small element on a device context of true colour: a low-colour one is drawn through a buffer of its pixels.
+bool IsDrawnThroughPicture(HDC dc, const vcl::TRect& rect) {
+    return !rect.IsEmpty() && int64_t{rect.Width()} * rect.Height() <= MostPicturePixels &&
+           !TuxSkinCanvas::IsLowColorsMode(dc);
+}
+
 bool IsRectVisibleOn(HDC dc, const vcl::TRect& rect) {
     const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
     return !rect.IsEmpty() && RectVisible(dc, &r);
@@ -117,6 +130,11 @@ void TuxSkinElement::Draw(HDC dc, const vcl::TRect& rect, int32_t imageIndex, Tu
     }
     if (FCache) {
         FCache->Draw(dc, *this, rect, state, imageIndex);
+        return;
+    }
+    if (IsDrawnThroughPicture(dc, rect)) {
+        const TuxGpImageHandle picture = PaintElementPicture(*this, {rect.Width(), rect.Height()}, imageIndex, state);
+        DrawElementPicture(dc, picture.Get(), rect);
         return;
     }
     TuxSkinCanvas canvas;

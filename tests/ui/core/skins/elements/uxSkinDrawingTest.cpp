@@ -221,6 +221,45 @@ public:
     bool IsLowColorsMode(HDC) override { return true; }
 };
 
+// A small element is drawn into a picture of its own and that onto the device context; the low-colour buffer draws on
+// a copy of the device context's pixels, as a large element is drawn. Every element of the built-in skins, in its hot
+// state (a frame of its texture other than the first), gives the same pixels either way, on a background of many colours and
+// partly clipped.
+TEST(SkinElementDrawing, ASmallElementDrawsTheSameThroughItsPictureAsOnTheDeviceContext) {
+    const vcl::TRect rects[] = {{3, 2, 43, 26}, {50, 1, 67, 61}};
+    TDibSurface background(72, 64);
+    for (int y = 0; y < background.Height(); ++y) {
+        for (int x = 0; x < background.Width(); ++x) {
+            SetPixelV(background.DC(), x, y, RGB(x * 3, y * 4, (x + y) * 2));
+        }
+    }
+    const auto draw = [&](ui::TuxSkinElement& element) {
+        TDibSurface surface(background.Width(), background.Height());
+        BitBlt(surface.DC(), 0, 0, surface.Width(), surface.Height(), background.DC(), 0, 0, SRCCOPY);
+        IntersectClipRect(surface.DC(), 0, 0, 66, 64);
+        for (const vcl::TRect& rect : rects) {
+            element.Draw(surface.DC(), rect, 0, ui::esHot);
+        }
+        GdiFlush();
+        return surface.Pixels();
+    };
+    int compared = 0;
+    for (const char* name : {"Blue", "Office2007Blue"}) {
+        const ui::TuxSkin skin(name, true, nullptr);
+        for (int32_t group = 0; group < skin.Groups().Count(); ++group) {
+            const ui::TuxSkinControlGroup& controls = *skin.Groups().Item(group);
+            for (int32_t index = 0; index < controls.Count(); ++index) {
+                ui::TuxSkinElement& element = *controls.Element(index);
+                const std::vector<uint32_t> picture = draw(element);
+                const TLowColorDepth lowColor;
+                EXPECT_EQ(draw(element), picture) << name << " " << controls.Name() << "." << element.Name();
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100) << "the skins' elements were drawn";
+}
+
 // An element whose texture is clear on its left half and blue on its right, drawn at (5, 5, 25, 25) on green.
 std::vector<uint32_t> DrawHalfClearElement() {
     TElementOnSurface target(30, 30);
