@@ -4,7 +4,7 @@
 
 namespace ui {
 
-TuiLabelPictureCache::TuiLabelPictureCache() : FBitmap(std::make_unique<vcl::TBitmap>()) {}
+TuiLabelPictureCache::TuiLabelPictureCache() : FBitmap(std::make_unique<vcl::TBitmap>(0, 0, vcl::pf32bit)) {}
 TuiLabelPictureCache::~TuiLabelPictureCache() = default;
 
 vcl::TBitmap& TuiLabelPictureCache::Prepare(const TuiLabelPictureKey& key) {

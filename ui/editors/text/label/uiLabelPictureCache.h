@@ -1,6 +1,8 @@
 #pragma once
 // TuiLabelPictureCache: a label's drawn picture kept between paints, so an unchanged label is copied rather than
-// drawn again. It holds the picture of one rectangle and pair of colours until the label's owner invalidates it.
+// drawn again. It holds the picture of one rectangle and pair of colours until the label's owner invalidates it. The
+// picture is a 32-bit DIB section, the pixels of a true-colour screen: a device bitmap took Wine a quarter of a
+// millisecond to make and select, and a grid makes a picture for each label cell it shows after each calculation.
 
 #include "vcl/graphics/Colors.h"
 #include "vcl/system/Types.h"
