@@ -101,8 +101,8 @@ TPixelFormat FormatOfDib(const std::vector<uint8_t>& info) {
 // A DIB section of the BITMAPINFO; its rows in bits.
 TBitmapHandle CreateDib(const std::vector<uint8_t>& info, void*& bits) {
     bits = nullptr;
-    TBitmapHandle handle(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
-                                          &bits, nullptr, 0));
+    TBitmapHandle handle(
+        CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!handle) {
         throw rtl::EOutOfMemory(rtl::RtlMessages::OutOfMemory);
     }

@@ -18,8 +18,8 @@ constexpr int32_t SkinInterpolationNearestNeighbor = 5;
 // The most pixels of an element drawn first into a picture of its own. Each draw on a device context costs Wine a DIB
 // section, a clip path and an alpha blend of its own (about 0.15 ms), and a nine-part image with its mended edges is
 // some sixteen draws; in a picture the parts are drawn in memory and the picture onto the device context once. Wine
-// takes time by the pixel to draw into a picture, though, which outweighs that beyond this size (measured on the program's
-// window: parts of up to 16,000 pixels drew in a third to two thirds of the time, a 918 x 150 fill in twenty times it).
+// takes time by the pixel to draw into a picture, though: on the program's window, parts of up to 16,000 pixels drew
+// in a third to two thirds of the time, a 918 x 150 fill in twenty times it.
 constexpr int64_t MostPicturePixels = 16384;
 
 // A small element on a device context of true colour: a low-colour one is drawn through a buffer of its pixels.

@@ -223,8 +223,8 @@ public:
 
 // A small element is drawn into a picture of its own and that onto the device context; the low-colour buffer draws on
 // a copy of the device context's pixels, as a large element is drawn. Every element of the built-in skins, in its hot
-// state (a frame of its texture other than the first), gives the same pixels either way, on a background of many colours and
-// partly clipped.
+// state (a frame of its texture other than the first), gives the same pixels either way, on a background of many
+// colours and partly clipped.
 TEST(SkinElementDrawing, ASmallElementDrawsTheSameThroughItsPictureAsOnTheDeviceContext) {
     const vcl::TRect rects[] = {{3, 2, 43, 26}, {50, 1, 67, 61}};
     TDibSurface background(72, 64);
