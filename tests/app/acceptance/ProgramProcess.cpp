@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include <tlhelp32.h>
+#include <utility>
 
 namespace acceptance {
 
@@ -39,35 +40,36 @@ ULONGLONG CreationTime(DWORD id) {
 // whose parent ended long ago (Wine's services and explorer, say) names as its parent an id that a later process may
 // hold, so a child must also have been created after its parent.
 std::vector<DWORD> StartedProcesses(DWORD parentId) {
-    struct TProcess {
-        DWORD Id;
-        DWORD ParentId;
-        ULONGLONG Created;
-    };
-    std::vector<TProcess> found{{parentId, 0, CreationTime(parentId)}};
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) {
         return {};
     }
-    std::vector<TProcess> entries;
+    std::vector<PROCESSENTRY32W> entries;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
     for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-        entries.push_back({entry.th32ProcessID, entry.th32ParentProcessID, CreationTime(entry.th32ProcessID)});
+        entries.push_back(entry);
     }
     CloseHandle(snapshot);
+    std::vector<std::pair<DWORD, ULONGLONG>> found{{parentId, CreationTime(parentId)}};
     for (size_t index = 0; index < found.size(); ++index) {
-        for (const TProcess& candidate : entries) {
-            const bool known = std::any_of(found.begin(), found.end(),
-                                           [&](const TProcess& process) { return process.Id == candidate.Id; });
-            if (candidate.ParentId == found[index].Id && candidate.Created >= found[index].Created && !known) {
-                found.push_back(candidate);
+        const auto [id, created] = found[index];
+        for (const PROCESSENTRY32W& candidate : entries) {
+            const bool known = std::any_of(found.begin(), found.end(), [&](const auto& process) {
+                return process.first == candidate.th32ProcessID;
+            });
+            if (candidate.th32ParentProcessID != id || known) {
+                continue;
+            }
+            const ULONGLONG candidateCreated = CreationTime(candidate.th32ProcessID);
+            if (candidateCreated >= created) {
+                found.emplace_back(candidate.th32ProcessID, candidateCreated);
             }
         }
     }
     std::vector<DWORD> ids;
     for (size_t index = 1; index < found.size(); ++index) {
-        ids.push_back(found[index].Id);
+        ids.push_back(found[index].first);
     }
     return ids;
 }
