@@ -1,6 +1,7 @@
 // The table view's part of the commands on its columns: the columns copying lists, a column's best fit measured on
 // the site's canvas, and the controller that works them.
 
+#include "rtl/core/JobsApart.h"
 #include "rtl/text/CodePages.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
@@ -27,6 +28,7 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace ui {
 
@@ -54,12 +56,23 @@ void TuiGridTableView::GetItemsForCopy(std::vector<TuiCustomGridTableItem*>& ite
 
 namespace {
 
+// Below this many rows a fit takes a few milliseconds, less than starting threads for its columns would cost.
+constexpr int32_t RowsFittedApart = 10000;
+
 // One item's part of a best fit: its texts, their widths and the widest cell so far.
 struct TFittedItem {
-    TFittedItem(TuiGridDataController& dataController, TuiCustomGridTableItem& item, TuiCanvas& canvas)
-        : Item(item), Texts(dataController, item.Index()),
-          Widths([&canvas](const rtl::AnsiString& text) { return canvas.GetTextWidth(rtl::AnsiToUnicode(text)); },
-                 true) {}
+    TFittedItem(TuiGridDataController& dataController, TuiCustomGridTableItem& item,
+                const TuiBestFitTextWidths::TMeasure& measure)
+        : Item(item), Texts(dataController, item.Index()), Widths(measure, true) {}
+
+    // Whether the item's texts may be read and measured on a thread of their own: what its properties or a handler
+    // make of a value stays on the window's thread.
+    bool FitsApart() const { return !Item.HasGetDisplayTextHandler() && Texts.ReadsStoredValuesOnly(); }
+    // Whether the item's texts may be read on the window's thread while other items' are read apart: nothing of
+    // them may write to the records (a provider loads them) or run the application's code.
+    bool FitsBesideOthers() const {
+        return !Item.HasGetDisplayTextHandler() && (Texts.ReadsStoredValuesOnly() || Texts.ConvertsStoredValuesOnly());
+    }
 
     TuiCustomGridTableItem& Item;
     TuiGridItemTexts Texts;
@@ -73,21 +86,30 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
     return CalculateItemsBestFitWidths({&item}).front();
 }
 
+// A list of 200,000 records is fitted column by column, the columns on threads of their own where each reads only
+// its stored values: each record's text is read and measured, and the widest column takes a fraction of the sum.
 std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::vector<TuiCustomGridTableItem*>& items) {
     TuiCanvas& canvas = ViewInfo().Canvas();
     TuiGridDataController& dataController = DataController();
+    // The canvas measures for one thread at a time; few texts are measured, most are found or summed.
+    std::mutex measuring;
+    const TuiBestFitTextWidths::TMeasure measure = [&canvas, &measuring](const rtl::AnsiString& text) {
+        const std::lock_guard lock(measuring);
+        return canvas.GetTextWidth(rtl::AnsiToUnicode(text));
+    };
     std::vector<TFittedItem> fitted;
     fitted.reserve(items.size());
     for (TuiCustomGridTableItem* item : items) {
-        fitted.emplace_back(dataController, *item, canvas);
+        fitted.emplace_back(dataController, *item, measure);
     }
     const TuiGridBestFitRows rows = BestFitRows(dataController.GetRowCount(), Controller().TopRecordIndex(),
                                                 OptionsBehavior().BestFitMaxRecordCount());
-    // Every record's text is read, most of them stored as they show: read in place, not copied out.
-    rtl::AnsiString converted;
-    for (int32_t row = rows.First; row <= rows.Last; ++row) {
-        const TuiRowInfo rowInfo = dataController.GetRowInfo(row);
-        for (TFittedItem& item : fitted) {
+    const auto fitItem = [&](size_t index) {
+        TFittedItem& item = fitted[index];
+        // Every record's text is read, most of them stored as they show: read in place, not copied out.
+        rtl::AnsiString converted;
+        for (int32_t row = rows.First; row <= rows.Last; ++row) {
+            const TuiRowInfo rowInfo = dataController.GetRowInfo(row);
             const std::string_view displayText = item.Texts.Text(rowInfo, converted);
             int32_t width;
             if (item.Item.HasGetDisplayTextHandler()) {
@@ -99,6 +121,25 @@ std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::ve
                 width = item.Widths.Width(displayText);
             }
             item.WidestCell = std::max(item.WidestCell, CellBestFitWidth(width));
+        }
+    };
+    std::vector<size_t> apart;
+    std::vector<size_t> onThisThread;
+    for (size_t index = 0; index < fitted.size(); ++index) {
+        (fitted[index].FitsApart() ? apart : onThisThread).push_back(index);
+    }
+    const auto fitOnThisThread = [&] {
+        for (const size_t index : onThisThread) {
+            fitItem(index);
+        }
+    };
+    if (rows.Last - rows.First + 1 >= RowsFittedApart &&
+        std::all_of(fitted.begin(), fitted.end(), [](const TFittedItem& item) { return item.FitsBesideOthers(); })) {
+        rtl::RunJobsApart(
+            apart.size(), [&](size_t job) { fitItem(apart[job]); }, fitOnThisThread);
+    } else {
+        for (size_t index = 0; index < fitted.size(); ++index) {
+            fitItem(index);
         }
     }
     std::vector<int32_t> widths;

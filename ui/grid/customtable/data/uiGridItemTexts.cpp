@@ -22,12 +22,13 @@ TuiGridItemTexts::TSource TuiGridItemTexts::SourceOf(int32_t itemIndex) {
         return TSource::Row;
     }
     FProperties = item->GetProperties();
+    const TuiCustomDataField& field = FDataController.GetItemField(itemIndex);
+    FReadsProvider = FDataController.IsProviderField(field) &&
+                     (FDataController.IsProviderMode() || FDataController.IsProviderNavigation());
     if (FProperties != nullptr && !FProperties->CanShowDataDisplayText(false)) {
         return TSource::Converted;
     }
-    const TuiCustomDataField& field = FDataController.GetItemField(itemIndex);
-    if (FDataController.IsProviderField(field) &&
-        (FDataController.IsProviderMode() || FDataController.IsProviderNavigation())) {
+    if (FReadsProvider) {
         return TSource::Row;
     }
     FValueDef = field.EffectiveValueDef();

@@ -24,6 +24,13 @@ public:
     // The text of the row: a view of the stored text where it shows as stored, else of text, into which it is
     // written (reused from row to row).
     std::string_view Text(const TuiRowInfo& rowInfo, rtl::AnsiString& text);
+    // Whether Text reads the data storage's values and nothing else (no handler, no properties, no provider, no
+    // group rows), so that several items' texts may be read at once on threads of their own while nothing changes
+    // the records.
+    bool ReadsStoredValuesOnly() const { return FSource == TSource::Stored || FSource == TSource::StoredString; }
+    // Whether Text converts the records' values by the item's properties and does nothing else: it writes nothing
+    // that another item's Text reads, while the properties' own work stays on the calling thread.
+    bool ConvertsStoredValuesOnly() const { return FSource == TSource::Converted && !FReadsProvider; }
 
 private:
     enum class TSource : uint8_t { Row, Converted, Stored, StoredString };
@@ -35,6 +42,7 @@ private:
     const TuiValueDef* FValueDef = nullptr;
     std::optional<TuiStoredStrings> FStoredStrings; // a String column's texts as stored
     rtl::UnicodeString FConverted;                  // a converted text, its room reused from row to row
+    bool FReadsProvider = false;                    // the values come from a provider, which may load them
     TSource FSource;                                // last: SourceOf sets the members above
 };
 

@@ -977,6 +977,44 @@ TEST_F(GridTableControllerTest, BestFitOfPlainTextsIsTheWidthOfTheWidestTextMeas
     EXPECT_EQ(View->Columns(0)->Width(), CellBestFitWidth(widest));
 }
 
+// A list long enough to be fitted column by column on several threads (the amount, converted by its properties, on the
+// window's own): each column takes the width its widest text gives it in a list of two records, wherever that text
+// lies.
+TEST_F(GridTableControllerTest, BestFitOfALongListGivesEachColumnTheWidthOfItsWidestText) {
+    Fill({u"Name", u"Line", u"Rate", u"Amount"}, 0);
+    Data().ChangeValueTypeClass(1, &TuiIntegerValueType::Instance());
+    Data().ChangeValueTypeClass(2, &TuiFloatValueType::Instance());
+    Data().ChangeValueTypeClass(3, &TuiCurrencyValueType::Instance());
+    View->Columns(3)->SetPropertiesClass(&TuiCurrencyEditProperties::StaticClass());
+    static_cast<TuiCurrencyEditProperties&>(*View->Columns(3)->Properties()).SetDisplayFormat(u",0.00;-,0.00");
+    const auto fittedWidths = [&](int32_t recordCount, int32_t widestRecord) {
+        View->BeginUpdate();
+        Data().SetRecordCount(recordCount);
+        for (int32_t record = 0; record < recordCount; ++record) {
+            const bool widest = record == widestRecord;
+            Data().SetValue(record, 0, rtl::Variant(widest ? u"不锈钢保温杯 WWW 特大号" : u"pen"));
+            Data().SetValue(record, 1, rtl::Variant(widest ? 123456789 : 7));
+            Data().SetValue(record, 2, rtl::Variant(widest ? 0.123456789 : 0.13));
+            Data().SetValue(record, 3, rtl::Variant(rtl::Currency::FromScaled(widest ? -98765432100 : 1250)));
+        }
+        View->EndUpdate();
+        View->ApplyBestFit(nullptr, false, false);
+        std::vector<int32_t> widths;
+        for (int32_t item = 0; item < View->ItemCount(); ++item) {
+            widths.push_back(View->Columns(item)->Width());
+        }
+        return widths;
+    };
+    const std::vector<int32_t> twoRecords = fittedWidths(2, 1);
+    const std::vector<int32_t> withoutWidest = fittedWidths(2, -1);
+    for (size_t item = 0; item < twoRecords.size(); ++item) {
+        EXPECT_LT(withoutWidest[item], twoRecords[item]) << "the widest text widens column " << item;
+    }
+    for (const int32_t widestRecord : {6000, 11999}) {
+        EXPECT_EQ(fittedWidths(12000, widestRecord), twoRecords) << "the widest texts in record " << widestRecord;
+    }
+}
+
 // As the application's line-number column: short numbers under a caption in the header's own font, sorted, so the
 // header holds a sorting mark beside the caption. Fitted, the caption shows whole and the mark stands clear of it.
 TEST_F(GridTableControllerTest, BestFitMakesRoomInTheHeaderForTheWholeCaptionAndItsSortingMark) {
