@@ -1,13 +1,12 @@
 #pragma once
 // The import of a sales list: the first worksheet of a workbook filled in from the template (a header row, then one row
-// per product in columns A to M) becomes the records of a data controller, one record per row. Amount and rate cells
-// are checked and converted, each cell that cannot be taken is reported and skipped (and marked, in a column the
-// invoice file takes, for the export to refuse), and the three totals are summed, shown and checked against the
-// invoice limit. The list ends at the first row whose product-name cell gives no name (empty, a boolean or an error
-// value); rows below it that hold something are reported once, as is a list without lines.
+// per product in columns A to M) becomes the records of a data controller, one record per row. The rows are read and
+// converted apart from the window's thread (SalesListRows.h) while this thread stores them: each cell that cannot be
+// taken is reported and skipped (and marked, in a column the invoice file takes, for the export to refuse), and the
+// three totals are summed, shown and checked against the invoice limit. Rows below the end of the list that hold
+// something are reported once, as is a list without lines.
 
 #include "app/invoice/InvoiceTotals.h"
-#include "app/invoice/SharedStringTexts.h"
 #include "app/invoice/WorkProgress.h"
 #include "rtl/text/StringTypes.h"
 
@@ -19,17 +18,16 @@ class TuiCustomDataController;
 } // namespace ui
 
 namespace xls {
-class TXLSCellMMU;
-class TXc12DataSST;
 class TXLSSpreadsheet;
-class TXLSWorksheet;
-class TXc12NumberFormat;
 } // namespace xls
 
 namespace app {
 
 class IUserMessages;
 class TRefusedCells;
+struct TCellValue;
+struct TConvertedBatch;
+struct TConvertedRow;
 
 // What an import asks of the view that shows the records.
 class ISalesListView {
@@ -48,13 +46,6 @@ protected:
 // no sales list would otherwise hold the user in thousands of message boxes.
 inline constexpr int32_t BadCellsBeforeQuestion = 10;
 
-// The format message of a cell that cannot be taken, naming its row and column as a spreadsheet program numbers
-// them (from 1); numberCell says it is a number in the amount or rate column.
-rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell);
-// The message of a text cell holding a character the records cannot keep: its row and column, its column's caption
-// and the character's name (CharacterName).
-rtl::UnicodeString UnwritableCellMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
-                                         rtl::UnicodeStringView characterName);
 // The warning that the list ended at endRow (a sheet row from 0) with rowsBelow rows below it that hold something.
 rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
 
@@ -84,7 +75,7 @@ public:
     void SetSharedStringTextsKept(bool kept) { FSharedStringTextsKept = kept; }
 
 private:
-    // The amount and rate of the row being read, from its number-converted cells.
+    // The amount and rate of the row being stored, from its number-converted cells.
     struct TRowAmounts {
         double Amount = 0;
         double Rate = 0;
@@ -95,31 +86,10 @@ private:
     // Fills the records from the workbook read.
     std::optional<TInvoiceTotals> ReadRecords(bool amountsIncludeTax);
     void ReportRowsNotRead();
-    bool GivesNoProductName(xls::TXLSWorksheet& sheet, int32_t row);
-    // Finds the sheet's cell store and what the items keep, and makes room for the shared strings' texts.
-    void PrepareCellReads(xls::TXLSWorksheet& sheet);
-    // The text of a text cell, read once for the product name's two uses.
-    const rtl::UnicodeString& CellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
-    void ReadCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row, int32_t record, TRowAmounts& amounts);
+    // Stores the rows of a batch; false when the user stopped the import.
+    bool StoreRows(TConvertedBatch& batch, int32_t recordCount, TInvoiceTotals& totals);
+    void StoreValue(TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts);
     void ReportBadCell(const rtl::UnicodeString& message);
-    void StoreCell(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
-                   TRowAmounts& amounts);
-    void StoreNumber(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row, int32_t record,
-                     TRowAmounts& amounts);
-    // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
-    [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
-    rtl::UnicodeString NumberCellText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
-    // The number of a cell whose format shows a date or a time, as the format shows it; nullopt for another format.
-    std::optional<rtl::UnicodeString> DateOrTimeText(xls::TXLSWorksheet& sheet, int32_t col, int32_t row);
-    void StoreText(int32_t record, int32_t item, rtl::UnicodeStringView text);
-    // The kept text of the shared string of the cell of kind at the position, converted and checked on the string's
-    // first cell; nullopt for a cell whose text is read on its own.
-    std::optional<TSharedStringTexts::TText> SharedText(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col,
-                                                        int32_t row);
-    void StoreSharedText(const TSharedStringTexts::TText& text, xls::TXLSWorksheet& sheet, int32_t col, int32_t row,
-                         int32_t record);
-    // Whether the item keeps ANSI text (a String value).
-    bool KeepsAnsiText(int32_t item) const;
 
     xls::TXLSSpreadsheet& FSpreadsheet;
     ui::TuiCustomDataController& FRecords;
@@ -141,21 +111,7 @@ private:
     int32_t FRowsBelowEnd = 0;
     // Whether the amounts of this import include tax: the captions of the price and amount columns say it.
     bool FAmountsIncludeTax = true;
-    // The number format last asked whether it shows a date or a time, and the answer.
-    const xls::TXc12NumberFormat* FLastFormat = nullptr;
-    bool FLastFormatShowsDate = false;
-    // The cells of the sheet being read and the workbook's shared strings (not owned), and the items (a bit each)
-    // that keep ANSI text.
-    xls::TXLSCellMMU* FCells = nullptr;
-    const xls::TXc12DataSST* FStrings = nullptr;
-    uint32_t FAnsiTextItems = 0;
     bool FSharedStringTextsKept = true;
-    // The shared strings' texts as this import stores them; emptied at its end.
-    TSharedStringTexts FSharedTexts;
-    // The text cell read last (FCellTextRow -1: none), and its text.
-    int32_t FCellTextCol = -1;
-    int32_t FCellTextRow = -1;
-    rtl::UnicodeString FCellText;
 };
 
 } // namespace app

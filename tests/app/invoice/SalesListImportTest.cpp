@@ -242,6 +242,37 @@ TEST_F(SalesListImport, AfterTenBadCellsTheUserGoesOnWithoutTheirMessagesOrStops
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
 }
 
+// The rows are converted on a thread of their own and handed over in batches to be stored: a list of many batches is
+// stored whole and in order, its cells that cannot be taken reported in their order and marked, and a stop at the
+// question leaves nothing, wherever the converting has got to.
+TEST_F(SalesListImport, AListOfManyBatchesOfRowsIsStoredInOrderAndAStopLeavesNothing) {
+    Messages.Answers = {true};
+    const std::optional<app::TTotalsTexts> totals = Import("app/many-lines.xlsx", false);
+    ASSERT_EQ(Messages.Shown.size(), 12u) << "ten cells, the question and the totals";
+    for (int line = 1; line <= 10; ++line) {
+        EXPECT_EQ(Messages.Shown[static_cast<size_t>(line - 1)], BadCell(line * 250 + 1, 6, "String"));
+    }
+    ASSERT_EQ(Records.GetRecordCount(), 2600);
+    for (const int32_t record : {0, 510, 511, 512, 2047, 2048, 2598}) {
+        ExpectValues({{record, app::iiLineNumber, std::to_string(record + 1)},
+                      {record, app::iiAmount, std::to_string(record + 1)},
+                      {record, app::iiOwnProductCode, "SP0" + std::to_string(10001 + record).substr(1)}});
+    }
+    EXPECT_EQ(Value(2499, app::iiAmount), "Null");
+    EXPECT_EQ(Refused.FirstItem(2499), std::optional<int32_t>(app::iiAmount));
+    EXPECT_FALSE(Refused.FirstItem(2498).has_value());
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithoutTax), "3367550.00") << "the lines' numbers but every 250th";
+    EXPECT_EQ(Utf8(totals->Tax), "437781.50");
+
+    Messages.Shown.clear();
+    Messages.Answers = {false};
+    EXPECT_FALSE(Import("app/many-lines.xlsx", false));
+    EXPECT_EQ(Messages.Shown.size(), 11u) << "ten cells and the question";
+    EXPECT_EQ(Records.GetRecordCount(), 0);
+    EXPECT_FALSE(Refused.FirstItem(2499).has_value());
+}
+
 // A chart sheet before the list used to be taken for it: the import then showed nothing at all.
 TEST_F(SalesListImport, AChartSheetBeforeTheListIsPassedOver) {
     const std::optional<app::TTotalsTexts> totals = Import("app/chart-sheet-first.xlsx", false);

@@ -41,6 +41,9 @@
   private-use character in written columns and in columns the invoice file never takes, names and units with
   blanks around them, an empty text and blank ones (a blank name ends the list), a 19-digit tax code as text (also
   in the company's own code) and as a number, and number texts in text and amount columns.
+- many-lines.xlsx: 2,600 lines of the first seven products' names, each with its own code, whose amount is the line's
+  number, except that every 250th line's amount is a word: more rows than the import hands at once from the thread
+  that converts them to the thread that stores them, with ten cells that cannot be taken far apart.
 - xlsx-named-xls.xls: a workbook of openpyxl (a zip package) under the name .xls; xls-named-xlsx.xlsx: a workbook of
   python3-xlwt (a compound file) under the name .xlsx.
 
@@ -214,6 +217,15 @@ def many_bad_cells(path):
     for index in range(1, 12):
         sheet.append(["品%d" % (index + 1), None, None, None, None, "金额", 0.13])
     book.save(path)
+
+
+def many_lines(path):
+    lines = []
+    for number in range(1, 2601):
+        name = PRODUCTS[number % 7][0]
+        amount = "金额" if number % 250 == 0 else number
+        lines.append([name, None, None, 1, None, amount, 0.13, None, "SP%05d" % number])
+    save_list(path, lines)
 
 
 def chart_sheet_first(path):
@@ -414,6 +426,7 @@ def main():
     blank_row_in_list("blank-row-in-list.xlsx")
     over_long_model("over-long-model.xlsx")
     many_bad_cells("many-bad-cells.xlsx")
+    many_lines("many-lines.xlsx")
     chart_sheet_first("chart-sheet-first.xlsx")
     dates_in_text_columns("dates-in-text-columns.xlsx")
     libreoffice_convert("dates-in-text-columns.xlsx", "dates-in-text-columns.xls", "xls:MS Excel 97", "zh_CN.UTF-8")
