@@ -15,9 +15,14 @@
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/base/XLSErrorManager.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -66,23 +71,31 @@ TItemTextKinds ItemTextKindsOf(const ui::TuiCustomDataController& records) {
     return kinds;
 }
 
-// The thread that converts the rows, stopped and joined whatever happens on the thread that stores them.
-class TConvertingThread {
+// The threads that convert the rows, each with rows of its own; stopped and joined whatever happens on the thread
+// that stores them.
+class TConvertingThreads {
 public:
-    TConvertingThread(TSalesListRows& rows, int32_t firstRow, int32_t lastRow, TConvertedRowQueue& queue)
-        : FQueue(queue), FThread([this, &rows, firstRow, lastRow] {
-              try {
-                  rows.Convert(firstRow, lastRow, FQueue);
-              } catch (...) {
-                  FError = std::current_exception();
-              }
-              FQueue.Close();
-          }) {}
-    TConvertingThread(const TConvertingThread&) = delete;
-    TConvertingThread& operator=(const TConvertingThread&) = delete;
-    ~TConvertingThread() { Join(); }
+    TConvertingThreads(const std::vector<std::unique_ptr<TSalesListRows>>& converters, TConvertedRowQueue& queue)
+        : FQueue(queue) {
+        std::exception_ptr notStarted;
+        for (const std::unique_ptr<TSalesListRows>& rows : converters) {
+            try {
+                FThreads.emplace_back([this, &rows = *rows] { Run(rows); });
+            } catch (const std::system_error&) {
+                // The threads started take its share; it will not close its part of the queue itself.
+                notStarted = std::current_exception();
+                FQueue.Close();
+            }
+        }
+        if (FThreads.empty()) {
+            std::rethrow_exception(notStarted);
+        }
+    }
+    TConvertingThreads(const TConvertingThreads&) = delete;
+    TConvertingThreads& operator=(const TConvertingThreads&) = delete;
+    ~TConvertingThreads() { Join(); }
 
-    // Waits for the end of the converting, stopping it where it is; raises what the converting raised.
+    // Waits for the end of the converting, stopping it where it is; raises what a converting thread raised first.
     void Finish() {
         Join();
         if (FError) {
@@ -91,17 +104,44 @@ public:
     }
 
 private:
-    void Join() {
-        if (FThread.joinable()) {
+    void Run(TSalesListRows& rows) {
+        try {
+            rows.Convert(FQueue);
+        } catch (...) {
+            {
+                const std::lock_guard lock(FErrorLock);
+                if (!FError) {
+                    FError = std::current_exception();
+                }
+            }
             FQueue.Stop();
-            FThread.join();
+        }
+        FQueue.Close();
+    }
+
+    void Join() {
+        FQueue.Stop();
+        for (std::thread& thread : FThreads) {
+            if (thread.joinable()) {
+                thread.join();
+            }
         }
     }
 
     TConvertedRowQueue& FQueue;
+    std::mutex FErrorLock;
     std::exception_ptr FError;
-    std::thread FThread; // last: it starts once the members above are made
+    std::vector<std::thread> FThreads;
 };
+
+// The converting threads: as many as the cores beside the window's thread, up to three, beyond which the storing is
+// the slower side.
+constexpr int32_t MostConvertingThreads = 3;
+
+int32_t ConvertingThreadCount(int64_t batchCount) {
+    const auto cores = static_cast<int32_t>(std::max(2u, std::thread::hardware_concurrency()));
+    return static_cast<int32_t>(std::min<int64_t>({cores - 1, MostConvertingThreads, batchCount}));
+}
 
 } // namespace
 
@@ -176,24 +216,30 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(bool amountsIncludeT
     }
     const int32_t recordCount = lastRow - headerRow;
     FRecords.SetRecordCount(recordCount);
-    TSalesListRows rows(FSpreadsheet, sheet, ItemTextKindsOf(FRecords), amountsIncludeTax, FSharedStringTextsKept);
-    TConvertedRowQueue queue;
+    const int64_t batchCount = (recordCount + TConvertedBatch::RowsPerBatch - 1) / TConvertedBatch::RowsPerBatch;
+    const int32_t converterCount = ConvertingThreadCount(batchCount);
+    const TItemTextKinds itemKinds = ItemTextKindsOf(FRecords);
+    std::vector<std::unique_ptr<TSalesListRows>> converters;
+    for (int32_t index = 0; index < converterCount; ++index) {
+        converters.push_back(std::make_unique<TSalesListRows>(FSpreadsheet, sheet, headerRow + 1, lastRow, itemKinds,
+                                                              amountsIncludeTax, FSharedStringTextsKept));
+    }
+    TConvertedRowQueue queue(batchCount, converterCount);
     TInvoiceTotals totals;
-    {
-        TConvertingThread converting(rows, headerRow + 1, lastRow, queue);
-        for (TConvertedBatch* batch = queue.NextToStore(); batch != nullptr; batch = queue.NextToStore()) {
-            if (!StoreRows(*batch, recordCount, totals)) {
-                return std::nullopt;
-            }
-            queue.GiveBack(*batch);
+    TConvertingThreads converting(converters, queue);
+    for (TConvertedBatch* batch = queue.NextToStore(); batch != nullptr; batch = queue.NextToStore()) {
+        if (!StoreRows(*batch, recordCount, totals)) {
+            return std::nullopt;
         }
-        converting.Finish();
+        if (batch->EndRow >= 0) {
+            FRecords.SetRecordCount(batch->EndRow - headerRow - 1);
+            FEndRow = batch->EndRow;
+            FRowsBelowEnd = batch->RowsBelowEnd;
+            break;
+        }
+        queue.GiveBack(*batch);
     }
-    if (rows.EndRow() >= 0) {
-        FRecords.SetRecordCount(rows.EndRow() - headerRow - 1);
-        FEndRow = rows.EndRow();
-        FRowsBelowEnd = rows.RowsBelowEnd();
-    }
+    converting.Finish();
     return totals;
 }
 
@@ -203,7 +249,7 @@ bool TSalesListImport::StoreRows(TConvertedBatch& batch, int32_t recordCount, TI
         TRowAmounts amounts;
         FRecords.SetValue(row.Record, iiLineNumber, rtl::Variant(row.Row));
         for (; value < row.ValuesEnd; ++value) {
-            StoreValue(batch.Values[value], row, amounts);
+            StoreValue(batch, batch.Values[value], row, amounts);
             if (FStopped) {
                 return false;
             }
@@ -217,13 +263,14 @@ bool TSalesListImport::StoreRows(TConvertedBatch& batch, int32_t recordCount, TI
 // A value the item cannot take (a text in a number item, an amount too large for a Currency) is a cell that cannot
 // be taken as much as one the conversion refused: it is reported (after the handler: the report shows a message
 // box), and marked when the invoice file takes its column.
-void TSalesListImport::StoreValue(TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts) {
+void TSalesListImport::StoreValue(const TConvertedBatch& batch, TCellValue& value, const TConvertedRow& row,
+                                  TRowAmounts& amounts) {
     const int32_t item = value.Col + 1;
     rtl::UnicodeString message;
     try {
         switch (value.Kind) {
         case TCellValue::TKind::AnsiText:
-            FRecords.SetStringValue(row.Record, item, std::move(value.Ansi));
+            FRecords.SetStringValue(row.Record, item, rtl::AnsiString(batch.AnsiTextOf(value)));
             break;
         case TCellValue::TKind::Number:
             FRecords.SetValue(row.Record, item, rtl::Variant(value.Number));

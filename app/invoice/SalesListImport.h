@@ -88,7 +88,7 @@ private:
     void ReportRowsNotRead();
     // Stores the rows of a batch; false when the user stopped the import.
     bool StoreRows(TConvertedBatch& batch, int32_t recordCount, TInvoiceTotals& totals);
-    void StoreValue(TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts);
+    void StoreValue(const TConvertedBatch& batch, TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts);
     void ReportBadCell(const rtl::UnicodeString& message);
 
     xls::TXLSSpreadsheet& FSpreadsheet;

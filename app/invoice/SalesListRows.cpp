@@ -12,6 +12,7 @@
 #include "rtl/text/StringUtils.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/core/cells/XLSCellCursor.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
@@ -20,6 +21,7 @@
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -30,9 +32,6 @@ namespace {
 // The sheet columns whose cells are converted to numbers.
 constexpr int32_t AmountColumn = iiAmount - 1;
 constexpr int32_t RateColumn = iiTaxRate - 1;
-
-// The rows handed over at once: a batch is stored while the next is converted.
-constexpr size_t RowsPerBatch = 512;
 
 bool IsNumberKind(int32_t kind) {
     return kind == xls::XLSKindFloat || kind == xls::XLSResultFloat;
@@ -78,37 +77,8 @@ public:
     using rtl::Exception::Exception;
 };
 
-// Whether the cell shows nothing: no cell, a blank one, or a text of blanks only. A cell that cannot be read is not
-// empty: it is reported when its row is read.
-bool IsEmptyCell(xls::TXLSWorksheet& sheet, int32_t col, int32_t row) {
-    try {
-        const int32_t kind = sheet.GetCellType(col, row);
-        if (IsTextKind(kind)) {
-            return rtl::TrimmedView(sheet.GetAsString(col, row)).empty();
-        }
-        return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 xls::TXc12DataWorksheet& DataOf(xls::TXLSWorksheet& sheet) {
     return *static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
-}
-
-// The rows below endRow that hold a cell that is not empty, counted over the rows and cells the cell store holds: a
-// sheet formatted down to its last row would otherwise be asked for a million empty rows cell by cell.
-int32_t CountRowsBelow(xls::TXLSWorksheet& sheet, int32_t endRow) {
-    xls::TXLSCellMMU& cells = DataOf(sheet).GetCells();
-    int32_t count = 0;
-    for (bool hasRow = cells.BeginIterate(endRow + 1); hasRow; hasRow = cells.NextRow()) {
-        bool empty = true;
-        while (empty && cells.NextCell()) {
-            empty = IsEmptyCell(sheet, cells.IterCol(), cells.IterRow());
-        }
-        count += empty ? 0 : 1;
-    }
-    return count;
 }
 
 // The text of a number format as the workbook shows it: a built-in format whose text depends on the language as a
@@ -125,15 +95,6 @@ rtl::UnicodeStringView NumberFormatText(const xls::TXc12NumberFormat& format) {
 // its digits as the cell shows them (the general form wrote 1060201070000000000 as 1.06020107E18).
 bool KeepsPlainDecimals(int32_t col) {
     return col == iiQuantity - 1 || col == iiUnitPrice - 1 || col == iiTaxCode - 1;
-}
-
-// The value of a number or text cell as the user wrote it, for a message: a text trimmed, a number in the general
-// format.
-rtl::UnicodeString CellValueText(xls::TXLSWorksheet& sheet, int32_t kind, int32_t col, int32_t row) {
-    if (IsTextKind(kind)) {
-        return rtl::Trim(sheet.GetAsString(col, row));
-    }
-    return rtl::FloatToStr(sheet.GetAsFloat(col, row));
 }
 
 // "第" row "行第" column "列", both counted from 1 as a spreadsheet program counts them.
@@ -162,62 +123,71 @@ bool IsAmountOrRateColumn(int32_t col) {
     return col == AmountColumn || col == RateColumn;
 }
 
-TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet,
-                               const TItemTextKinds& itemKinds, bool amountsIncludeTax, bool keepSharedStringTexts)
-    : FSpreadsheet(spreadsheet), FSheet(sheet), FItemKinds(itemKinds), FAmountsIncludeTax(amountsIncludeTax),
-      FKeepSharedStringTexts(keepSharedStringTexts), FCells(DataOf(sheet).GetCells()),
-      FXFs(DataOf(sheet).GetStyleSheet()->XFs()), FStrings(DataOf(sheet).GetSST()) {}
+TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet, int32_t firstRow,
+                               int32_t lastRow, const TItemTextKinds& itemKinds, bool amountsIncludeTax,
+                               bool keepSharedStringTexts)
+    : FSpreadsheet(spreadsheet), FFirstRow(firstRow), FLastRow(lastRow), FItemKinds(itemKinds),
+      FAmountsIncludeTax(amountsIncludeTax), FKeepSharedStringTexts(keepSharedStringTexts),
+      FCells(DataOf(sheet).GetCells()), FXFs(DataOf(sheet).GetStyleSheet()->XFs()), FStrings(DataOf(sheet).GetSST()),
+      FCursor(FCells) {}
 
 TSalesListRows::~TSalesListRows() = default;
 
-// The store's iteration gives each row's cells in order, and leaves each where the reads of the cell find it without
-// a search; columns without a cell are not asked for. A row the store does not hold has no name.
-void TSalesListRows::Convert(int32_t firstRow, int32_t lastRow, TConvertedRowQueue& queue) {
+void TSalesListRows::Convert(TConvertedRowQueue& queue) {
     FSharedTexts.Reset(FKeepSharedStringTexts && FStrings != nullptr ? FStrings->Count() : 0);
-    FBatch = nullptr;
-    bool hasRow = FCells.BeginIterate(firstRow);
-    for (int32_t row = firstRow; row <= lastRow; ++row) {
-        bool hasCell = hasRow && FCells.IterRow() == row && FCells.NextCell();
-        // The list ends where the workbook has no product name, not where the name could not be taken: a name that
-        // cannot be taken is reported, and its line stays. The row that ends the list is not read: a totals row
-        // below the lines would count every amount twice.
-        if (GivesNoProductName(row)) {
-            FEndRow = row;
-            FRowsBelowEnd = CountRowsBelow(FSheet, row);
-            break;
-        }
-        if (FBatch == nullptr && (FBatch = queue.NextToFill()) == nullptr) {
-            return;
-        }
-        for (; hasCell; hasCell = FCells.NextCell()) {
-            ReadCell(FCells.IterCol(), row);
-        }
-        FBatch->Rows.push_back({row, row - firstRow, FBatch->Values.size()});
-        if (FBatch->Rows.size() == RowsPerBatch) {
-            queue.Hand(*FBatch);
-            FBatch = nullptr;
-        }
-        hasRow = FCells.NextRow();
-    }
-    if (FBatch != nullptr) {
-        queue.Hand(*FBatch);
+    while (TConvertedBatch* batch = queue.NextToFill()) {
+        FBatch = batch;
+        ConvertBatch(*batch);
         FBatch = nullptr;
+        queue.Hand(*batch);
     }
 }
 
-// Whether the product-name cell gives its line no name, which ends the list: an empty cell, and also a boolean or an
-// error value, which the import takes in no column. A row kept for such a cell would show a line without a name that
-// the export then refuses, with no message at the import to say why. A cell that cannot be read gives a name: it is
-// reported when its row is read.
-bool TSalesListRows::GivesNoProductName(int32_t row) {
+// The cursor gives each row's cells in order; columns without a cell are not asked for. A row the store does not
+// hold has no name.
+void TSalesListRows::ConvertBatch(TConvertedBatch& batch) {
+    const int32_t first = FFirstRow + static_cast<int32_t>(batch.Index) * TConvertedBatch::RowsPerBatch;
+    const int32_t last = std::min(FLastRow, first + TConvertedBatch::RowsPerBatch - 1);
+    bool hasRow = FCursor.BeginIterate(first);
+    for (int32_t row = first; row <= last; ++row) {
+        bool hasCell = hasRow && FCursor.IterRow() == row && NextCell();
+        // The list ends where the workbook has no product name, not where the name could not be taken: a name that
+        // cannot be taken is reported, and its line stays. The row that ends the list is not read: a totals row
+        // below the lines would count every amount twice.
+        if (GivesNoProductName(hasCell)) {
+            batch.EndRow = row;
+            batch.RowsBelowEnd = CountRowsBelow(row);
+            return;
+        }
+        for (; hasCell; hasCell = NextCell()) {
+            ReadCell(FCursor.IterCol(), row);
+        }
+        batch.Rows.push_back({row, row - FFirstRow, batch.Values.size()});
+        hasRow = FCursor.NextRow();
+    }
+}
+
+bool TSalesListRows::NextCell() {
+    FCellTextRead = false;
+    return FCursor.NextCell();
+}
+
+// Whether the product-name cell, the row's first cell when it is in column A, gives its line no name, which ends the
+// list: an empty cell, and also a boolean or an error value, which the import takes in no column. A row kept for such
+// a cell would show a line without a name that the export then refuses, with no message at the import to say why. A
+// cell that cannot be read gives a name: it is reported when its row is read.
+bool TSalesListRows::GivesNoProductName(bool hasCell) {
+    if (!hasCell || FCursor.IterCol() != ProductNameColumn) {
+        return true;
+    }
     try {
-        const int32_t kind = FSheet.GetCellType(ProductNameColumn, row);
-        if (const auto text = SharedText(kind, ProductNameColumn, row)) {
+        const int32_t kind = FCells.GetKind(FCursor.IterCell());
+        if (const auto text = SharedText(kind, ProductNameColumn)) {
             // A text is blank exactly when its code page text is empty: every character gives a byte at least.
             return text->Ansi.empty();
         }
         if (IsTextKind(kind)) {
-            return rtl::TrimmedView(CellText(ProductNameColumn, row)).empty();
+            return rtl::TrimmedView(CellText(kind)).empty();
         }
         return kind == xls::XLSKindNone || kind == xls::XLSKindBlank || kind == xls::XLSKindBoolean ||
                kind == xls::XLSKindError || kind == xls::XLSResultBoolean || kind == xls::XLSResultError;
@@ -226,16 +196,44 @@ bool TSalesListRows::GivesNoProductName(int32_t row) {
     }
 }
 
-// The product name is read to find the list's end and again as its line's cell: the text read last is kept, in one
-// string whose room every text cell of the list uses again.
-const rtl::UnicodeString& TSalesListRows::CellText(int32_t col, int32_t row) {
-    if (col != FCellTextCol || row != FCellTextRow) {
-        FCellTextRow = -1;
-        FSheet.ReadAsString(col, row, FCellText);
-        FCellTextCol = col;
-        FCellTextRow = row;
+// Counted over the rows and cells the cell store holds: a sheet formatted down to its last row would otherwise be
+// asked for a million empty rows cell by cell. A cell that cannot be read is not empty: it is reported when its row
+// is read.
+int32_t TSalesListRows::CountRowsBelow(int32_t endRow) {
+    int32_t count = 0;
+    for (bool hasRow = FCursor.BeginIterate(endRow + 1); hasRow; hasRow = FCursor.NextRow()) {
+        bool empty = true;
+        while (empty && NextCell()) {
+            try {
+                const int32_t kind = FCells.GetKind(FCursor.IterCell());
+                empty = IsTextKind(kind) ? rtl::TrimmedView(CellText(kind)).empty()
+                                         : kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
+            } catch (const std::exception&) {
+                empty = false;
+            }
+        }
+        count += empty ? 0 : 1;
+    }
+    return count;
+}
+
+// The product name is read to find the list's end and again as its line's cell: the text is kept until the cursor
+// moves on.
+const rtl::UnicodeString& TSalesListRows::CellText(int32_t kind) {
+    if (!FCellTextRead) {
+        if (kind == xls::XLSKindString) {
+            FCells.ReadString(FCursor.IterCell(), FCellText);
+        } else {
+            FCellText = FCells.GetFormulaStringResult(FCursor.IterCell());
+        }
+        FCellTextRead = true;
     }
     return FCellText;
+}
+
+double TSalesListRows::CellNumber(int32_t kind) const {
+    return kind == xls::XLSKindFloat ? FCells.GetFloat(FCursor.IterCell())
+                                     : FCells.GetFormulaFloatResult(FCursor.IterCell());
 }
 
 // Each cell is converted inside its own guard: a cell that cannot be taken gives its message instead of a value, and
@@ -245,7 +243,7 @@ void TSalesListRows::ReadCell(int32_t col, int32_t row) {
     rtl::UnicodeString message;
     FNumberCell = false;
     try {
-        kind = FSheet.GetCellType(col, row);
+        kind = FCells.GetKind(FCursor.IterCell());
         FNumberCell = IsNumberKind(kind) && IsAmountOrRateColumn(col);
         ConvertCell(kind, col, row);
     } catch (const ECellRefused& error) {
@@ -268,7 +266,7 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     const bool textKind = IsTextKind(kind);
     // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
     if (IsNumberKind(kind) && IsNumberColumn(col)) {
-        if (const auto date = DateOrTimeText(col, row)) {
+        if (const auto date = DateOrTimeText(kind)) {
             RefuseValue(row, col, *date, InvoiceTexts::DateInNumberColumnEnd);
         }
     }
@@ -276,12 +274,12 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     // text it reached the file unrounded and left the totals without the line's amount.
     if ((textKind || IsNumberKind(kind)) && IsAmountOrRateColumn(col)) {
         ConvertNumber(kind, col, row);
-    } else if (const auto text = SharedText(kind, col, row)) {
-        ConvertSharedText(*text, col, row);
+    } else if (const auto text = SharedText(kind, col)) {
+        ConvertSharedText(*text, col, kind);
     } else if (textKind) {
-        ConvertText(col, rtl::TrimmedView(CellText(col, row)));
+        ConvertText(col, rtl::TrimmedView(CellText(kind)));
     } else if (IsNumberKind(kind)) {
-        ConvertText(col, NumberCellText(col, row));
+        ConvertText(col, NumberCellText(col, kind));
     }
 }
 
@@ -293,27 +291,26 @@ void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringVie
 // A number as the workbook shows it in a text column: a date or a time under its format, since its serial number
 // means nothing to the user; else in the general format (a plain decimal where KeepsPlainDecimals says so). A date in
 // a number column kept as text (the quantity, the price) was refused before: its format is not asked about again.
-rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t row) {
+rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t kind) {
     if (!IsNumberColumn(col)) {
-        if (auto date = DateOrTimeText(col, row)) {
+        if (auto date = DateOrTimeText(kind)) {
             return std::move(*date);
         }
     }
-    const double number = FSheet.GetAsFloat(col, row);
+    const double number = CellNumber(kind);
     return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : GeneralDecimalText(number);
 }
 
-// The format of a number cell, found through the store at the cell its iteration stands on: the worksheet's cell
-// object would search the store for the cell again.
-const xls::TXc12NumberFormat* TSalesListRows::NumberFormatOf(int32_t col, int32_t row) {
-    const xls::TXc12XF* xf = FXFs.GetItem(FCells.GetXF(FCells.CellAt(col, row)));
+// The format of the current cell, found through the store.
+const xls::TXc12NumberFormat* TSalesListRows::NumberFormatOf() const {
+    const xls::TXc12XF* xf = FXFs.GetItem(FCells.GetXF(FCursor.IterCell()));
     return xf != nullptr ? xf->GetNumberFormat() : nullptr;
 }
 
 // The cells of a list share a few formats, and reading one is no small work for every number of 200,000 lines: the
 // answer for the format last asked about is kept.
-std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t col, int32_t row) {
-    const xls::TXc12NumberFormat* format = NumberFormatOf(col, row);
+std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
+    const xls::TXc12NumberFormat* format = NumberFormatOf();
     if (format == nullptr) {
         return std::nullopt;
     }
@@ -324,38 +321,36 @@ std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t col, in
     if (!FLastFormatShowsDate) {
         return std::nullopt;
     }
-    const double number = FSheet.GetAsFloat(col, row);
+    const double number = CellNumber(kind);
     return FormatDateSerial(number, NumberFormatText(*format), FSpreadsheet.GetWorkbookData().GetDate1904())
         .value_or(rtl::FloatToStr(number));
 }
 
 // An amount is rounded to cents, a rate kept as it is.
 void TSalesListRows::ConvertNumber(int32_t kind, int32_t col, int32_t row) {
-    double number =
-        IsNumberKind(kind) ? FSheet.GetAsFloat(col, row) : rtl::StrToFloat(rtl::Trim(FSheet.GetAsString(col, row)));
+    double number = IsNumberKind(kind) ? CellNumber(kind) : rtl::StrToFloat(rtl::Trim(CellText(kind)));
     if (col == RateColumn && !IsFractionRate(number)) {
-        RefuseValue(row, col, CellValueText(FSheet, kind, col, row), InvoiceTexts::RateOutsideFractionEnd);
+        // The value as the user wrote it: a text trimmed, a number in the general format.
+        RefuseValue(row, col, IsTextKind(kind) ? rtl::Trim(CellText(kind)) : rtl::FloatToStr(number),
+                    InvoiceTexts::RateOutsideFractionEnd);
     }
     if (col == AmountColumn) {
         number = RoundDecimal(2, number);
     }
     // A text item holds the number's general text, which the item would make from the number itself.
     if (ItemTextKindOf(col) == TItemTextKind::AnsiText) {
-        rtl::AnsiString text = rtl::UnicodeToAnsi(GeneralDecimalText(number), rtl::cpProcessAnsi);
-        TCellValue& value = AddValue(col, TCellValue::TKind::AnsiText);
-        value.Ansi = std::move(text);
-        value.Number = number;
+        AddAnsiText(col, rtl::UnicodeToAnsi(GeneralDecimalText(number), rtl::cpProcessAnsi)).Number = number;
     } else {
         AddValue(col, TCellValue::TKind::Number).Number = number;
     }
 }
 
 // A text cell of the shared strings (a formula's text has none) in an item of ANSI text, while the texts are kept.
-std::optional<TSharedStringTexts::TText> TSalesListRows::SharedText(int32_t kind, int32_t col, int32_t row) {
+std::optional<TSharedStringTexts::TText> TSalesListRows::SharedText(int32_t kind, int32_t col) {
     if (kind != xls::XLSKindString || col + 1 >= InvoiceItemCount || ItemTextKindOf(col) != TItemTextKind::AnsiText) {
         return std::nullopt;
     }
-    const int32_t index = FCells.GetSSTIndex(FCells.CellAt(col, row));
+    const int32_t index = FCells.GetSSTIndex(FCursor.IterCell());
     if (!FSharedTexts.HasRoomFor(index)) {
         return std::nullopt;
     }
@@ -366,17 +361,17 @@ std::optional<TSharedStringTexts::TText> TSalesListRows::SharedText(int32_t kind
     if (FStrings->RefCount(index) < 2) {
         return std::nullopt;
     }
-    return FSharedTexts.Add(index, rtl::TrimmedView(CellText(col, row)));
+    return FSharedTexts.Add(index, rtl::TrimmedView(CellText(kind)));
 }
 
 // The kept text goes to the item as the general way would convert it; a text the code page cannot hold, where the
 // invoice file takes it, takes the general way, which refuses it with its message.
-void TSalesListRows::ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t row) {
+void TSalesListRows::ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t kind) {
     if (!text.Holds && IsWrittenToInvoiceFile(col + 1)) {
-        ConvertText(col, rtl::TrimmedView(CellText(col, row)));
+        ConvertText(col, rtl::TrimmedView(CellText(kind)));
         return;
     }
-    AddValue(col, TCellValue::TKind::AnsiText).Ansi = text.Ansi;
+    AddAnsiText(col, text.Ansi);
 }
 
 TItemTextKind TSalesListRows::ItemTextKindOf(int32_t col) const {
@@ -401,10 +396,18 @@ void TSalesListRows::ConvertText(int32_t col, rtl::UnicodeStringView text) {
         throw EUnwritableCellText(text, FindCharacterNotInCodePage(text, rtl::cpProcessAnsi));
     }
     if (kind == TItemTextKind::AnsiText) {
-        AddValue(col, TCellValue::TKind::AnsiText).Ansi = std::move(ansi);
+        AddAnsiText(col, ansi);
     } else {
         AddValue(col, TCellValue::TKind::Text).Text = text;
     }
+}
+
+TCellValue& TSalesListRows::AddAnsiText(int32_t col, std::string_view text) {
+    TCellValue& value = AddValue(col, TCellValue::TKind::AnsiText);
+    value.AnsiOffset = static_cast<uint32_t>(FBatch->AnsiBytes.size());
+    value.AnsiLength = static_cast<uint32_t>(text.size());
+    FBatch->AnsiBytes += text;
+    return value;
 }
 
 TCellValue& TSalesListRows::AddValue(int32_t col, TCellValue::TKind kind) {

@@ -3,20 +3,22 @@
 // rate cells checked and converted to numbers, numbers in text columns given the text the workbook shows, texts
 // trimmed, converted to the process code page and checked that it holds them, and each cell that cannot be taken
 // given its message. The list ends at the first row whose product-name cell gives no name (empty, a boolean or an
-// error value). Nothing here touches the records or the window: the rows are converted on a thread of their own and
-// handed over (ConvertedRows.h) to be stored.
+// error value). Nothing here touches the records or the window, and the cell store is read through a cursor of its
+// own: the rows are converted on several threads at once, each with its own TSalesListRows, and handed over
+// (ConvertedRows.h) to be stored.
 
 #include "app/invoice/ConvertedRows.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/SharedStringTexts.h"
 #include "rtl/text/StringTypes.h"
+#include "xls/core/cells/XLSCellCursor.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace xls {
-class TXLSCellMMU;
 class TXc12DataSST;
 class TXLSSpreadsheet;
 class TXLSWorksheet;
@@ -44,65 +46,68 @@ using TItemTextKinds = std::array<TItemTextKind, InvoiceItemCount>;
 
 class TSalesListRows {
 public:
-    // Nothing is owned. keepSharedStringTexts: whether a text cell of the workbook's shared strings takes its text as
-    // its string's first cell had it converted and checked, or is read and converted on its own as every other text
-    // is; both give the same values and messages.
-    TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet, const TItemTextKinds& itemKinds,
-                   bool amountsIncludeTax, bool keepSharedStringTexts);
+    // Nothing is owned; the list's rows are firstRow (record 0) to lastRow. keepSharedStringTexts: whether a text cell
+    // of the workbook's shared strings takes its text as its string's first cell had it converted and checked, or is
+    // read and converted on its own as every other text is; both give the same values and messages.
+    TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet, int32_t firstRow, int32_t lastRow,
+                   const TItemTextKinds& itemKinds, bool amountsIncludeTax, bool keepSharedStringTexts);
     ~TSalesListRows();
 
-    // Converts the rows from firstRow (record 0) to lastRow up to the row that ends the list into batches of the
-    // queue, and closes it; stops early when the storing side stops the queue.
-    void Convert(int32_t firstRow, int32_t lastRow, TConvertedRowQueue& queue);
-
-    // The sheet row that ended the list (-1 when the lines reach lastRow) and the rows below it that hold something.
-    int32_t EndRow() const { return FEndRow; }
-    int32_t RowsBelowEnd() const { return FRowsBelowEnd; }
+    // Converts the batches the queue gives, up to the one that holds the row that ends the list, and hands them over.
+    void Convert(TConvertedRowQueue& queue);
 
 private:
-    bool GivesNoProductName(int32_t row);
-    // The text of a text cell, read once for the product name's two uses.
-    const rtl::UnicodeString& CellText(int32_t col, int32_t row);
+    void ConvertBatch(TConvertedBatch& batch);
+    // The cursor's next cell of its row; the text read of the cell before is forgotten.
+    bool NextCell();
+    bool GivesNoProductName(bool hasCell);
+    // The rows below endRow that hold a cell that is not empty.
+    int32_t CountRowsBelow(int32_t endRow);
+    // The text of the current cell, a text cell of kind, read once for the product name's two uses.
+    const rtl::UnicodeString& CellText(int32_t kind);
+    double CellNumber(int32_t kind) const;
     void ReadCell(int32_t col, int32_t row);
     void ConvertCell(int32_t kind, int32_t col, int32_t row);
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
     // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
     [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
-    rtl::UnicodeString NumberCellText(int32_t col, int32_t row);
-    const xls::TXc12NumberFormat* NumberFormatOf(int32_t col, int32_t row);
-    // The number of a cell whose format shows a date or a time, as the format shows it; nullopt for another format.
-    std::optional<rtl::UnicodeString> DateOrTimeText(int32_t col, int32_t row);
+    rtl::UnicodeString NumberCellText(int32_t col, int32_t kind);
+    const xls::TXc12NumberFormat* NumberFormatOf() const;
+    // The number of a number cell of kind whose format shows a date or a time, as the format shows it; nullopt for
+    // another format.
+    std::optional<rtl::UnicodeString> DateOrTimeText(int32_t kind);
     void ConvertText(int32_t col, rtl::UnicodeStringView text);
-    // The kept text of the shared string of the cell of kind at the position, converted and checked on the string's
-    // first cell; nullopt for a cell whose text is read on its own.
-    std::optional<TSharedStringTexts::TText> SharedText(int32_t kind, int32_t col, int32_t row);
-    void ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t row);
+    // The kept text of the shared string of the current cell, of kind, in column col, converted and checked on the
+    // string's first cell; nullopt for a cell whose text is read on its own.
+    std::optional<TSharedStringTexts::TText> SharedText(int32_t kind, int32_t col);
+    void ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t kind);
     // How the item of the column takes a text; raises for a column right of the items.
     TItemTextKind ItemTextKindOf(int32_t col) const;
     // A new value of the cell being converted, in the batch being filled.
     TCellValue& AddValue(int32_t col, TCellValue::TKind kind);
+    // A new value of ANSI text, its bytes copied into the batch's.
+    TCellValue& AddAnsiText(int32_t col, std::string_view text);
 
     xls::TXLSSpreadsheet& FSpreadsheet;
-    xls::TXLSWorksheet& FSheet;
+    const int32_t FFirstRow;
+    const int32_t FLastRow;
     const TItemTextKinds FItemKinds;
     const bool FAmountsIncludeTax;
     const bool FKeepSharedStringTexts;
-    xls::TXLSCellMMU& FCells;
+    const xls::TXLSCellMMU& FCells;
     xls::TXc12XFs& FXFs;
     const xls::TXc12DataSST* FStrings;
+    xls::TXLSCellCursor FCursor;
     TConvertedBatch* FBatch = nullptr;
     // Whether the cell being converted is a number of the amount or rate column.
     bool FNumberCell = false;
-    int32_t FEndRow = -1;
-    int32_t FRowsBelowEnd = 0;
     // The number format last asked whether it shows a date or a time, and the answer.
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
     // The shared strings' texts as the records keep them.
     TSharedStringTexts FSharedTexts;
-    // The text cell read last (FCellTextRow -1: none), and its text.
-    int32_t FCellTextCol = -1;
-    int32_t FCellTextRow = -1;
+    // The text of the current cell once read (FCellTextRead), in one string whose room every text cell uses again.
+    bool FCellTextRead = false;
     rtl::UnicodeString FCellText;
 };
 

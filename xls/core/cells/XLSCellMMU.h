@@ -266,6 +266,9 @@ public:
     int64_t MemorySize() const;
 
 private:
+    // A cursor reads the rows with a block manager of its own.
+    friend class TXLSCellCursor;
+
     // A position and the cell at it (none when Handle.Data is nullptr).
     struct TFoundCell {
         int32_t Col = -1;
