@@ -78,6 +78,8 @@ public:
     TConvertingThreads(const std::vector<std::unique_ptr<TSalesListRows>>& converters, TConvertedRowQueue& queue)
         : FQueue(queue) {
         std::exception_ptr notStarted;
+        // Room first: a thread started must never be dropped unjoined by a failing push.
+        FThreads.reserve(converters.size());
         for (const std::unique_ptr<TSalesListRows>& rows : converters) {
             try {
                 FThreads.emplace_back([this, &rows = *rows] { Run(rows); });
@@ -225,22 +227,31 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(bool amountsIncludeT
                                                               amountsIncludeTax, FSharedStringTextsKept));
     }
     TConvertedRowQueue queue(batchCount, converterCount);
-    TInvoiceTotals totals;
     TConvertingThreads converting(converters, queue);
+    TInvoiceTotals totals;
+    if (!StoreBatches(queue, headerRow, recordCount, totals)) {
+        return std::nullopt;
+    }
+    converting.Finish();
+    return totals;
+}
+
+// The batches in their order, up to the one that holds the list's end.
+bool TSalesListImport::StoreBatches(TConvertedRowQueue& queue, int32_t headerRow, int32_t recordCount,
+                                    TInvoiceTotals& totals) {
     for (TConvertedBatch* batch = queue.NextToStore(); batch != nullptr; batch = queue.NextToStore()) {
         if (!StoreRows(*batch, recordCount, totals)) {
-            return std::nullopt;
+            return false;
         }
         if (batch->EndRow >= 0) {
             FRecords.SetRecordCount(batch->EndRow - headerRow - 1);
             FEndRow = batch->EndRow;
             FRowsBelowEnd = batch->RowsBelowEnd;
-            break;
+            return true;
         }
         queue.GiveBack(*batch);
     }
-    converting.Finish();
-    return totals;
+    return true;
 }
 
 bool TSalesListImport::StoreRows(TConvertedBatch& batch, int32_t recordCount, TInvoiceTotals& totals) {

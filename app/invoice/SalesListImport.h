@@ -28,6 +28,7 @@ class TRefusedCells;
 struct TCellValue;
 struct TConvertedBatch;
 struct TConvertedRow;
+class TConvertedRowQueue;
 
 // What an import asks of the view that shows the records.
 class ISalesListView {
@@ -86,6 +87,8 @@ private:
     // Fills the records from the workbook read.
     std::optional<TInvoiceTotals> ReadRecords(bool amountsIncludeTax);
     void ReportRowsNotRead();
+    // Stores the converted rows; false when the user stopped the import.
+    bool StoreBatches(TConvertedRowQueue& queue, int32_t headerRow, int32_t recordCount, TInvoiceTotals& totals);
     // Stores the rows of a batch; false when the user stopped the import.
     bool StoreRows(TConvertedBatch& batch, int32_t recordCount, TInvoiceTotals& totals);
     void StoreValue(const TConvertedBatch& batch, TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts);
