@@ -14,7 +14,10 @@
 #include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
+#include "ui/data/controller/uiDataField.h"
+#include "ui/data/storage/uiStoredStrings.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -52,12 +55,32 @@ int32_t WorkbookRow(ui::TuiCustomDataController& records, int32_t record) {
     return sheetRow.IsNull() ? record + 1 : rtl::VarToInteger(sheetRow) + 1;
 }
 
-// One record's product line.
+// Each item's stored texts where it keeps them as strings (every text item of a sales list), read in place; nothing
+// for the other items, read through their values.
+using TStoredTexts = std::array<std::optional<ui::TuiStoredStrings>, InvoiceItemCount>;
+
+TStoredTexts StoredTextsOf(ui::TuiCustomDataController& records) {
+    TStoredTexts stored;
+    for (int32_t item = 0; item < InvoiceItemCount && !records.IsProviderMode(); ++item) {
+        if (const ui::TuiValueDef* valueDef = records.GetItemField(item).EffectiveValueDef()) {
+            stored[static_cast<size_t>(item)] = ui::TuiStoredStrings::Of(records.DataStorage(), *valueDef);
+        }
+    }
+    return stored;
+}
+
+// The product line of one record after the other: its texts are kept in the room the line before left them, as a
+// list of 200,000 lines would otherwise take and free a heap block for nearly every one of its texts.
 class TProductLine {
 public:
-    TProductLine(ui::TuiCustomDataController& records, int32_t record, bool amountsIncludeTax)
-        : FRecords(records), FRecord(record), FRow(WorkbookRow(records, record)),
-          FAmountsIncludeTax(amountsIncludeTax) {}
+    TProductLine(ui::TuiCustomDataController& records, bool amountsIncludeTax)
+        : FRecords(records), FStoredTexts(StoredTextsOf(records)), FAmountsIncludeTax(amountsIncludeTax) {}
+
+    void Start(int32_t record) {
+        FRecord = record;
+        FRow = WorkbookRow(FRecords, record);
+        FRead.fill(false);
+    }
 
     void WriteTo(TXmlLineWriter& writer, const TRefusedCells& refusedCells) const {
         // The import left the item of a refused cell empty: written, the line would pass for one whose cell the user
@@ -98,11 +121,27 @@ private:
     // The item's value as text; empty for Null. A line asks for several items more than once (the name, the quantity,
     // the price and the rate): each is read from the records once.
     const rtl::UnicodeString& Text(int32_t item) const {
-        std::optional<rtl::UnicodeString>& text = FTexts[static_cast<size_t>(item)];
-        if (!text) {
-            text = rtl::VarToStr(FRecords.GetValue(FRecord, item));
+        const auto index = static_cast<size_t>(item);
+        if (!FRead[index]) {
+            ReadText(item, FTexts[index]);
+            FRead[index] = true;
         }
-        return *text;
+        return FTexts[index];
+    }
+
+    // A stored text of ASCII characters (codes, numbers) is copied into the room text has; any other is converted.
+    void ReadText(int32_t item, rtl::UnicodeString& text) const {
+        if (const std::optional<ui::TuiStoredStrings>& stored = FStoredTexts[static_cast<size_t>(item)]) {
+            const std::string_view ansi = stored->Text(FRecord);
+            if (std::all_of(ansi.begin(), ansi.end(),
+                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+                text.assign(ansi.begin(), ansi.end());
+            } else {
+                text = rtl::AnsiToUnicode(ansi);
+            }
+            return;
+        }
+        text = rtl::VarToStr(FRecords.GetValue(FRecord, item));
     }
 
     void WriteItemText(TXmlLineWriter& writer, rtl::UnicodeStringView element, int32_t item) const {
@@ -152,10 +191,12 @@ private:
     }
 
     ui::TuiCustomDataController& FRecords;
-    int32_t FRecord;
-    int32_t FRow;
+    const TStoredTexts FStoredTexts;
     bool FAmountsIncludeTax;
-    mutable std::array<std::optional<rtl::UnicodeString>, InvoiceItemCount> FTexts;
+    int32_t FRecord = 0;
+    int32_t FRow = 0;
+    mutable std::array<rtl::UnicodeString, InvoiceItemCount> FTexts;
+    mutable std::array<bool, InvoiceItemCount> FRead{};
 };
 
 void WriteHeader(TXmlLineWriter& writer, const TInvoiceHeader& header) {
@@ -191,8 +232,10 @@ void WriteInvoiceDocument(rtl::TStream& file, ui::TuiCustomDataController& recor
     WriteHeader(writer, header);
     writer.BeginElement(u"Spxx");
     const int32_t recordCount = records.GetRecordCount();
+    TProductLine line(records, amountsIncludeTax);
     for (int32_t record = 0; record < recordCount; ++record) {
-        TProductLine(records, record, amountsIncludeTax).WriteTo(writer, refusedCells);
+        line.Start(record);
+        line.WriteTo(writer, refusedCells);
         progress.Step(record + 1, recordCount);
     }
     writer.EndDocument();
