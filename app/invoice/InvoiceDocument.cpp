@@ -181,13 +181,14 @@ private:
     }
 
     // An empty code would be written as zeros, which the importer refuses: the message says what is wrong.
-    rtl::UnicodeString TaxCode() const {
-        rtl::UnicodeString code(rtl::TrimmedView(Text(iiTaxCode)));
+    const rtl::UnicodeString& TaxCode() const {
+        const rtl::UnicodeStringView code = rtl::TrimmedView(Text(iiTaxCode));
         if (code.empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::EmptyValue);
         }
-        code.append(TaxCodeLength, u'0');
-        return code.substr(0, TaxCodeLength);
+        FTaxCode.assign(code.substr(0, TaxCodeLength));
+        FTaxCode.resize(TaxCodeLength, u'0');
+        return FTaxCode;
     }
 
     ui::TuiCustomDataController& FRecords;
@@ -197,6 +198,7 @@ private:
     int32_t FRow = 0;
     mutable std::array<rtl::UnicodeString, InvoiceItemCount> FTexts;
     mutable std::array<bool, InvoiceItemCount> FRead{};
+    mutable rtl::UnicodeString FTaxCode;
 };
 
 void WriteHeader(TXmlLineWriter& writer, const TInvoiceHeader& header) {
