@@ -17,7 +17,6 @@
 #include "ui/data/controller/uiDataField.h"
 #include "ui/data/storage/uiStoredStrings.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -129,16 +128,10 @@ private:
         return FTexts[index];
     }
 
-    // A stored text of ASCII characters (codes, numbers) is copied into the room text has; any other is converted.
+    // A stored text converted into the room text has.
     void ReadText(int32_t item, rtl::UnicodeString& text) const {
         if (const std::optional<ui::TuiStoredStrings>& stored = FStoredTexts[static_cast<size_t>(item)]) {
-            const std::string_view ansi = stored->Text(FRecord);
-            if (std::all_of(ansi.begin(), ansi.end(),
-                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-                text.assign(ansi.begin(), ansi.end());
-            } else {
-                text = rtl::AnsiToUnicode(ansi);
-            }
+            rtl::AssignAnsiToUnicode(stored->Text(FRecord), text);
             return;
         }
         text = rtl::VarToStr(FRecords.GetValue(FRecord, item));

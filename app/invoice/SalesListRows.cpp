@@ -119,10 +119,6 @@ rtl::UnicodeString UnwritableCellMessage(int32_t row, int32_t col, rtl::UnicodeS
     return CellName(row, col, caption) + rtl::UnicodeString(characterName) + InvoiceTexts::UnwritableCellEnd;
 }
 
-bool IsAmountOrRateColumn(int32_t col) {
-    return col == AmountColumn || col == RateColumn;
-}
-
 TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet, int32_t firstRow,
                                int32_t lastRow, const TItemTextKinds& itemKinds, bool amountsIncludeTax,
                                bool keepSharedStringTexts)
@@ -339,7 +335,8 @@ void TSalesListRows::ConvertNumber(int32_t kind, int32_t col, int32_t row) {
     }
     // A text item holds the number's general text, which the item would make from the number itself.
     if (ItemTextKindOf(col) == TItemTextKind::AnsiText) {
-        AddAnsiText(col, rtl::UnicodeToAnsi(GeneralDecimalText(number), rtl::cpProcessAnsi)).Number = number;
+        rtl::AssignUnicodeToAnsi(GeneralDecimalText(number), FAnsiText, rtl::cpProcessAnsi);
+        AddAnsiText(col, FAnsiText).Number = number;
     } else {
         AddValue(col, TCellValue::TKind::Number).Number = number;
     }
@@ -391,12 +388,12 @@ void TSalesListRows::ConvertText(int32_t col, rtl::UnicodeStringView text) {
         return;
     }
     // Converted once, for the check and for the item, which would otherwise convert the text again.
-    rtl::AnsiString ansi = rtl::UnicodeToAnsi(text, rtl::cpProcessAnsi);
-    if (IsWrittenToInvoiceFile(col + 1) && !HoldsText(text, ansi, rtl::cpProcessAnsi)) {
+    rtl::AssignUnicodeToAnsi(text, FAnsiText, rtl::cpProcessAnsi);
+    if (IsWrittenToInvoiceFile(col + 1) && !HoldsText(text, FAnsiText, rtl::cpProcessAnsi)) {
         throw EUnwritableCellText(text, FindCharacterNotInCodePage(text, rtl::cpProcessAnsi));
     }
     if (kind == TItemTextKind::AnsiText) {
-        AddAnsiText(col, ansi);
+        AddAnsiText(col, FAnsiText);
     } else {
         AddValue(col, TCellValue::TKind::Text).Text = text;
     }

@@ -37,7 +37,9 @@ rtl::UnicodeString UnwritableCellMessage(int32_t row, int32_t col, rtl::UnicodeS
                                          rtl::UnicodeStringView characterName);
 
 // Whether the sheet column (column A = 0) is the amount's or the rate's, whose cells are converted to numbers.
-bool IsAmountOrRateColumn(int32_t col);
+constexpr bool IsAmountOrRateColumn(int32_t col) {
+    return col == iiAmount - 1 || col == iiTaxRate - 1;
+}
 
 // How an item of the records takes a text: as ANSI text (a String value), as another string, or converted to its
 // own type. Read from the records on the thread that stores them, before the rows are converted.
@@ -109,6 +111,8 @@ private:
     // The text of the current cell once read (FCellTextRead), in one string whose room every text cell uses again.
     bool FCellTextRead = false;
     rtl::UnicodeString FCellText;
+    // A text in the process code page, its room used again from cell to cell.
+    rtl::AnsiString FAnsiText;
 };
 
 } // namespace app

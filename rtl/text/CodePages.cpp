@@ -140,25 +140,37 @@ std::string UnicodeToUtf8(UnicodeStringView text) {
 }
 
 UnicodeString AnsiToUnicode(std::string_view text, uint32_t codePage) {
-    codePage = ResolveCodePage(codePage);
-    if (codePage == cpUtf8) {
-        return Utf8ToUnicode(text);
-    }
-    if (KeepsAsciiText(text, codePage)) {
-        return UnicodeString(text.begin(), text.end());
-    }
-    return detail::PlatformAnsiToUnicode(text, codePage);
+    UnicodeString out;
+    AssignAnsiToUnicode(text, out, codePage);
+    return out;
 }
 
 AnsiString UnicodeToAnsi(UnicodeStringView text, uint32_t codePage) {
+    AnsiString out;
+    AssignUnicodeToAnsi(text, out, codePage);
+    return out;
+}
+
+void AssignAnsiToUnicode(std::string_view text, UnicodeString& out, uint32_t codePage) {
     codePage = ResolveCodePage(codePage);
     if (codePage == cpUtf8) {
-        return UnicodeToUtf8(text);
+        out = Utf8ToUnicode(text);
+    } else if (KeepsAsciiText(text, codePage)) {
+        out.assign(text.begin(), text.end());
+    } else {
+        out = detail::PlatformAnsiToUnicode(text, codePage);
     }
-    if (KeepsAsciiText(text, codePage)) {
-        return AnsiString(text.begin(), text.end());
+}
+
+void AssignUnicodeToAnsi(UnicodeStringView text, AnsiString& out, uint32_t codePage) {
+    codePage = ResolveCodePage(codePage);
+    if (codePage == cpUtf8) {
+        out = UnicodeToUtf8(text);
+    } else if (KeepsAsciiText(text, codePage)) {
+        out.assign(text.begin(), text.end());
+    } else {
+        out = detail::PlatformUnicodeToAnsi(text, codePage);
     }
-    return detail::PlatformUnicodeToAnsi(text, codePage);
 }
 
 size_t AnsiFittingLength(UnicodeStringView text, size_t maxBytes, uint32_t codePage) {

@@ -21,6 +21,10 @@ uint32_t ProcessAnsiCodePage();
 
 UnicodeString AnsiToUnicode(std::string_view text, uint32_t codePage = cpProcessAnsi);
 AnsiString UnicodeToAnsi(UnicodeStringView text, uint32_t codePage = cpProcessAnsi);
+// The same conversions into out, whose room a reader of many texts uses again: an ASCII text in the process code page
+// takes no new heap block (threads converting at once would wait for the heap's lock).
+void AssignAnsiToUnicode(std::string_view text, UnicodeString& out, uint32_t codePage = cpProcessAnsi);
+void AssignUnicodeToAnsi(UnicodeStringView text, AnsiString& out, uint32_t codePage = cpProcessAnsi);
 
 // How many UTF-16 units of text, from its start, hold whole characters whose bytes in the code page add up to at
 // most maxBytes: where a limit counts bytes, a double-byte character that does not fit is left out whole.

@@ -139,6 +139,24 @@ TEST(CodePages, ResultsLongerThanTheFirstBufferAreMeasured) {
 }
 #endif
 
+// Converted into a string that holds a longer text before, each text reads as the conversion that makes a new one
+// gives it.
+TEST(CodePages, AConversionIntoAStringReplacesWhatItHeld) {
+    for (const uint32_t codePage : {cpProcessAnsi, cpSimplifiedChinese, cpUtf8}) {
+        SCOPED_TRACE(codePage);
+        UnicodeString unicode = u"a text longer than any of those below, which each replaces";
+        AnsiString ansi(unicode.begin(), unicode.end());
+        for (const UnicodeString& text : {UnicodeString(u"SO20260000123"), UnicodeString(u"中文发票 A4"),
+                                          UnicodeString(u""), UnicodeString(u"0.13")}) {
+            SCOPED_TRACE(UnicodeToUtf8(text));
+            AssignUnicodeToAnsi(text, ansi, codePage);
+            EXPECT_EQ(ansi, UnicodeToAnsi(text, codePage));
+            AssignAnsiToUnicode(ansi, unicode, codePage);
+            EXPECT_EQ(unicode, AnsiToUnicode(ansi, codePage));
+        }
+    }
+}
+
 TEST(CodePages, ProcessCodePageIsUsedByDefault) {
     const UnicodeString text = u"Tallyvane";
     EXPECT_EQ(AnsiToUnicode(UnicodeToAnsi(text)), text);
