@@ -28,6 +28,7 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace ui {
@@ -123,25 +124,26 @@ std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::ve
             item.WidestCell = std::max(item.WidestCell, CellBestFitWidth(width));
         }
     };
+    // A short list, or one item that must stay on this thread alone, is fitted here whole.
+    const bool fitsApart =
+        rows.Last - rows.First + 1 >= RowsFittedApart &&
+        std::all_of(fitted.begin(), fitted.end(), [](const TFittedItem& item) { return item.FitsBesideOthers(); });
     std::vector<size_t> apart;
     std::vector<size_t> onThisThread;
     for (size_t index = 0; index < fitted.size(); ++index) {
-        (fitted[index].FitsApart() ? apart : onThisThread).push_back(index);
+        (fitsApart && fitted[index].FitsApart() ? apart : onThisThread).push_back(index);
     }
-    const auto fitOnThisThread = [&] {
-        for (const size_t index : onThisThread) {
-            fitItem(index);
-        }
-    };
-    if (rows.Last - rows.First + 1 >= RowsFittedApart &&
-        std::all_of(fitted.begin(), fitted.end(), [](const TFittedItem& item) { return item.FitsBesideOthers(); })) {
-        rtl::RunJobsApart(
-            apart.size(), [&](size_t job) { fitItem(apart[job]); }, fitOnThisThread);
-    } else {
-        for (size_t index = 0; index < fitted.size(); ++index) {
-            fitItem(index);
-        }
+    // Without items of its own, this thread takes a job too: a single column is fitted here, no thread started.
+    std::function<void()> fitOnThisThread;
+    if (!onThisThread.empty()) {
+        fitOnThisThread = [&] {
+            for (const size_t index : onThisThread) {
+                fitItem(index);
+            }
+        };
     }
+    rtl::RunJobsApart(
+        apart.size(), [&](size_t job) { fitItem(apart[job]); }, fitOnThisThread);
     std::vector<int32_t> widths;
     widths.reserve(fitted.size());
     for (const TFittedItem& item : fitted) {
