@@ -1,6 +1,10 @@
 # Test registration. Each test executable is one ctest test, run once (a process per test case would cost more than
-# most test cases); Windows ones run under Wine inside one Wine session that a ctest fixture starts and stops. Run a
-# single test case with --gtest_filter.
+# most test cases), except the acceptance runs, whose cases each drive a whole program for many seconds: there every
+# case is a ctest test of its own, so that no timeout depends on how many cases share an executable. Windows ones run
+# under Wine inside one Wine session that a ctest fixture starts and stops. Run a single test case with
+# --gtest_filter.
+
+include(GoogleTest)
 
 if(TALLYVANE_TESTS)
     if(WIN32)
@@ -22,9 +26,10 @@ endif()
 
 # Adds a GoogleTest executable built from SOURCES and linked with LIBRARIES, and registers it with ctest. It compiles
 # with the precompiled header of the suites that show windows when it links the UI test kit, else with that of the
-# portable suites (tests/CMakeLists.txt).
+# portable suites (tests/CMakeLists.txt). With CASE_TIMEOUT every test case found in SOURCES becomes a ctest test of
+# its own with that timeout in seconds, and ENVIRONMENT is set for each.
 function(tallyvane_add_test_executable name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "CASE_TIMEOUT" "SOURCES;LIBRARIES;ENVIRONMENT")
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} test_support GTest::gtest_main GTest::gmock)
     if(ui_test_support IN_LIST ARG_LIBRARIES)
@@ -33,15 +38,25 @@ function(tallyvane_add_test_executable name)
         tallyvane_reuse_precompiled_headers(${name} tests_pch)
     endif()
     set_property(GLOBAL APPEND PROPERTY TALLYVANE_TEST_EXECUTABLES ${name})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    if(ARG_CASE_TIMEOUT)
+        gtest_add_tests(TARGET ${name} SOURCES ${ARG_SOURCES} TEST_LIST tests)
+        set(timeout ${ARG_CASE_TIMEOUT})
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(tests ${name})
+        set(timeout 600)
+    endif()
+    set_tests_properties(${tests} PROPERTIES TIMEOUT ${timeout})
+    if(ARG_ENVIRONMENT)
+        set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
     if(WIN32)
-        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_session)
+        set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wine_session)
     endif()
     # Programs that show windows share the one display, its focus and its pointer: two at once steal each other's
     # focus and clicks, so they take turns.
     if(ui_test_support IN_LIST ARG_LIBRARIES)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK test_display)
+        set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK test_display)
     endif()
 endfunction()
 
