@@ -8,6 +8,7 @@
 #include "app/invoice/SalesListImport.h"
 #include "app/invoice/XmlDocument.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/text/CodePages.h"
 #include "tests/app/AppTestSupport.h"
@@ -216,6 +217,33 @@ TEST_F(InvoiceExport, AValueRefusedAfterMegabytesWrittenLeavesTheFileThatWasTher
     ASSERT_TRUE(Export(false));
     EXPECT_GT(app_test::ReadFileBytes(FileName).size(), 2u << 20) << "more than the blocks written at a time";
     EXPECT_NE(LineTexts(Lines).find("Slv=0.13 "), std::string::npos);
+}
+
+// A file that could not be written reached the framework's English box, which named the temporary file beside the
+// chosen one: the program's box names the chosen file and why, in Chinese, and nothing is left behind.
+TEST_F(InvoiceExport, AFileThatCannotBeWrittenIsNamedWithTheReasonInChinese) {
+    SetLine(0, {u"甲", u"规格", u"个", u"3", u"12.35", 37.05, u"0.13", u"10101"});
+    const auto expectRefused = [&](const rtl::UnicodeString& file, const char* reason) {
+        SCOPED_TRACE(Utf8(file));
+        Messages.Shown.clear();
+        app::TInvoiceExport invoiceExport(Records, Refused, Messages);
+        EXPECT_FALSE(invoiceExport.Export(file, SampleHeader, false));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: 无法写入开票文件：\r\n" + Utf8(file) + "\r\n\r\n" +
+                                                           reason + "\r\n请另选文件夹或文件名后重新生成开票文件。"});
+        EXPECT_FALSE(rtl::FileExists(file + u".tmp"));
+    };
+    expectRefused(rtl::IncludeTrailingPathDelimiter(Folder.Path() + u"gone") + u"清单.xml",
+                  "所选的文件夹不存在，可能已被移动、改名或删除。");
+#if defined(_WIN32)
+    // Held open by another program (the invoicing software importing the last one): only Windows keeps a file's
+    // sharing.
+    app_test::WriteFileBytes(FileName, "the invoice written before");
+    {
+        const rtl::TFileStream held(FileName, rtl::fmOpenReadWrite | rtl::fmShareExclusive);
+        expectRefused(FileName, "这个文件可能正被其他程序（如开票软件）打开，或者是只读的。");
+    }
+    EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
+#endif
 }
 
 TEST_F(InvoiceExport, EachLineWrittenIsAStepOfTheLines) {
