@@ -479,7 +479,9 @@ protected:
 
     void ExpectGoldenFile() {
         ASSERT_EQ(Messages.Shown.size(), 3u);
-        EXPECT_EQ(Messages.Shown[0], "message: 第9行第13列数据格式错误，请参照模板填写开票清单表格。（String）");
+        EXPECT_EQ(
+            Messages.Shown[0],
+            "message: 第9行第13列“差额税计算扣除额”的值“无”不是数字，这一列要填写数字，请修改开票清单后重新导入。");
         EXPECT_EQ(Messages.Shown[1], "information: 本开票清单合计数\r\n\r\n　含税金额合计：74462.30\r\n"
                                      "不含税金额合计：67195.59\r\n　　　税额合计：7266.71");
         EXPECT_EQ(Records.GetRecordCount(), 20);
@@ -545,14 +547,15 @@ TEST_P(AcceptanceListToInvoiceFile, GivesTheHandWrittenFile) {
     ASSERT_TRUE(totals);
     EXPECT_EQ(Records.GetRecordCount(), 5) << "the totals row ends the list";
     ASSERT_TRUE(Export(true, typed));
-    EXPECT_EQ(Messages.Shown,
-              (std::vector<std::string>{
-                  "message: 第6行第13列数据格式错误，请参照模板填写开票清单表格。（String）",
-                  "information: 本开票清单合计数\r\n\r\n　含税金额合计：1485.65\r\n"
-                  "不含税金额合计：1320.93\r\n　　　税额合计：164.72",
-                  "warning: 请注意，这张发票的金额合计数超过了设置的发票开票限额【一千】!",
-                  "information: " + Utf8(FileName) + "\r\n文件导出成功！\r\n请在开票软件中导入该.xml文件并开具发票。",
-              }));
+    EXPECT_EQ(
+        Messages.Shown,
+        (std::vector<std::string>{
+            "message: 第6行第13列“差额税计算扣除额”的值“无”不是数字，这一列要填写数字，请修改开票清单后重新导入。",
+            "information: 本开票清单合计数\r\n\r\n　含税金额合计：1485.65\r\n"
+            "不含税金额合计：1320.93\r\n　　　税额合计：164.72",
+            "warning: 请注意，这张发票的金额合计数超过了设置的发票开票限额【一千】!",
+            "information: " + Utf8(FileName) + "\r\n文件导出成功！\r\n请在开票软件中导入该.xml文件并开具发票。",
+        }));
     const std::string expected = app_test::ReadFileBytes(test_support::DataPath("app/acceptance-list.xml"));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(app_test::ReadFileBytes(FileName), expected);
