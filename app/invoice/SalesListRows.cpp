@@ -47,14 +47,14 @@ bool IsErrorKind(int32_t kind) {
     return kind == xls::XLSKindError || kind == xls::XLSResultError;
 }
 
-// The columns whose texts the invoice file writes as numbers as they stand, not through a number of their own.
+// The text columns where a number belongs: the invoice file writes their texts as they are.
 bool IsQuantityOrPriceColumn(int32_t col) {
     return col == iiQuantity - 1 || col == iiUnitPrice - 1;
 }
 
 // The sheet columns whose values the invoice file takes as numbers.
 bool IsNumberColumn(int32_t col) {
-    return IsAmountOrRateColumn(col) || col == iiQuantity - 1 || col == iiUnitPrice - 1;
+    return IsAmountOrRateColumn(col) || IsQuantityOrPriceColumn(col);
 }
 
 // A rate is a fraction below 1: 13 written for 13 % would take the tax for thirteen times the amount, and 1 written
@@ -336,6 +336,7 @@ void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringVie
 rtl::UnicodeString TSalesListRows::ErrorText(int32_t kind) const {
     const int32_t index = kind == xls::XLSKindError ? FCells.GetError(FCursor.IterCell())
                                                     : FCells.GetFormulaErrorResult(FCursor.IterCell());
+    // An error the model has no text for is named as the BIFF reader names an unknown error byte.
     return index > 0 && static_cast<size_t>(index) < xls::XLSErrorTexts.size()
                ? rtl::UnicodeString(xls::XLSErrorTexts[static_cast<size_t>(index)])
                : rtl::UnicodeString(u"#???");
