@@ -66,9 +66,11 @@ bool IsFractionRate(double rate) {
 // The significant digits of a number written as text, as the general format writes them, and the most a number cell
 // holds.
 constexpr int GeneralDigits = 15;
-// The greatest and the least magnitude of a number cell other than 0.
+// The greatest and the least magnitude of a number cell other than 0, and the least whose whole part a number cell
+// cannot hold digit for digit.
 constexpr double GreatestCellNumber = 9.99999999999999e307;
 constexpr double LeastCellNumber = 2.2250738585072e-308;
+constexpr double LeastInexactWholeNumber = 1e15;
 
 // The significant digits a number text writes: from its first digit other than 0 to its last one, before an
 // exponent. "1200" has two, as the number holds them; "0.000123" three.
@@ -344,7 +346,8 @@ rtl::UnicodeString TSalesListRows::ErrorText(int32_t kind) const {
 
 // A number typed as text where the invoice file writes the text (a quantity, a unit price) is held to what a number
 // cell there holds, and written as the number cell would be: "1e308" became a price of 309 digits, and a quantity
-// of 20 digits went to the file whole. An empty text stays empty.
+// of 20 digits went to the file whole. Digits past the 15th are rounded away as a number cell rounds them, unless the
+// whole part would lose one (a quantity of 20 digits would become another). An empty text stays empty.
 void TSalesListRows::ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text) {
     if (text.empty()) {
         ConvertText(col, row, text);
@@ -359,7 +362,7 @@ void TSalesListRows::ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStr
     if (magnitude > GreatestCellNumber || (digits > 0 && magnitude < LeastCellNumber)) {
         RefuseValue(row, col, text, InvoiceTexts::NumberOutOfRangeEnd);
     }
-    if (digits > GeneralDigits) {
+    if (digits > GeneralDigits && magnitude >= LeastInexactWholeNumber) {
         RefuseValue(row, col, text, InvoiceTexts::TooManyDigitsEnd);
     }
     ConvertText(col, row, PlainDecimalText(number, GeneralDigits));

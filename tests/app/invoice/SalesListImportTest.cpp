@@ -924,15 +924,17 @@ TEST_F(SalesListImportAndExport, UnicodeBlanksAreTrimmedAndAControlCharacterInsi
 
 // A tax classification code of 20 digits was cut to 19 without a word, another code; a number typed as text in the
 // quantity or unit price went to the file as it came (20 digits, "1e308" as 309). Text numbers there are held to
-// what a number cell holds and written as one; a code is cut only where it goes on in zeros.
+// what a number cell holds and written as one (a price of 17 digits rounded to 15, as a number cell holds it); a code
+// is cut only where it goes on in zeros.
 TEST_F(SalesListImportAndExport, NumbersPastWhatTheInvoiceHoldsAreRefused) {
     ASSERT_TRUE(Import("app/long-numbers.xlsx", false));
-    ASSERT_EQ(Records.GetRecordCount(), 5);
+    ASSERT_EQ(Records.GetRecordCount(), 6);
     ExpectValues({{0, app::iiQuantity, "12.5"},
                   {0, app::iiUnitPrice, "1000"},
                   {2, app::iiQuantity, "Null"},
                   {3, app::iiUnitPrice, "Null"},
-                  {4, app::iiQuantity, "Null"}});
+                  {4, app::iiQuantity, "Null"},
+                  {5, app::iiUnitPrice, "10.6194690265487"}});
     ASSERT_EQ(Messages.Shown.size(), 4u);
     EXPECT_EQ(Messages.Shown[0],
               RefusedValue(4, 4, "数量", "12345678901234567890",

@@ -60,7 +60,7 @@
   or a tab inside (one model twice), a name of ideographic blanks that ends the list, and a line below it;
   blanks-and-breaks.xls: the same written by python3-xlwt, whose repeated texts are shared strings.
 - long-numbers.xlsx: 20-digit tax classification codes (one ending in 0), and quantities and unit prices typed as
-  texts: "0012.50", "1e3", 20 digits, "1e308" and a word.
+  texts: "0012.50", "1e3", 20 digits, "1e308", a word and a price of 17 significant digits.
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
@@ -541,6 +541,7 @@ def long_numbers(path):
         ["丙", None, "个", "12345678901234567890", 1, 1, 0.13, TAX_CODE],
         ["丁", None, "个", 1, "1e308", 1, 0.13, TAX_CODE],
         ["戊", None, "个", "若干", 1, 1, 0.13, TAX_CODE],
+        ["己", None, "个", 1, "10.619469026548673", 10.62, 0.13, TAX_CODE],
     ])
 
 
