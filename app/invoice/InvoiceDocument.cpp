@@ -6,12 +6,12 @@
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RefusedCells.h"
+#include "app/invoice/TextBlanks.h"
 #include "app/invoice/TextEncoding.h"
 #include "app/invoice/WorkProgress.h"
 #include "app/invoice/XmlLineWriter.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
-#include "rtl/text/StringUtils.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/controller/uiDataField.h"
@@ -88,7 +88,7 @@ public:
             throw EInvoiceValueError(ValueName(FRow, Caption(*refused)) + InvoiceTexts::RefusedAtImport);
         }
         // A line whose name the import could not take is still a line: the file must not leave it out.
-        if (rtl::TrimmedView(Text(iiProductName)).empty()) {
+        if (TrimBlanks(Text(iiProductName)).empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiProductName)) + InvoiceTexts::EmptyValue);
         }
         writer.BeginElement(u"Sph");
@@ -147,7 +147,7 @@ private:
     // and the column, where the runtime's own message would leave the user searching the list.
     long double Number(int32_t item) const {
         const rtl::UnicodeString& text = Text(item);
-        if (rtl::TrimmedView(text).empty()) {
+        if (TrimBlanks(text).empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(item)) + InvoiceTexts::EmptyValue);
         }
         try {
@@ -173,11 +173,17 @@ private:
         return InvoiceNumberText(FAmountsIncludeTax ? value / (1 + rate) : value);
     }
 
-    // An empty code would be written as zeros, which the importer refuses: the message says what is wrong.
+    // An empty code would be written as zeros, which the importer refuses: the message says what is wrong. A code
+    // longer than a code is cut only where it goes on in zeros: "10302030100000000001" cut is another code.
     const rtl::UnicodeString& TaxCode() const {
-        const rtl::UnicodeStringView code = rtl::TrimmedView(Text(iiTaxCode));
+        const rtl::UnicodeStringView code = TrimBlanks(Text(iiTaxCode));
         if (code.empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::EmptyValue);
+        }
+        if (code.size() > TaxCodeLength &&
+            code.find_first_not_of(u'0', TaxCodeLength) != rtl::UnicodeStringView::npos) {
+            throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::NotANumberStart +
+                                     rtl::UnicodeString(code) + InvoiceTexts::BadTaxCodeEnd);
         }
         FTaxCode.assign(code.substr(0, TaxCodeLength));
         FTaxCode.resize(TaxCodeLength, u'0');

@@ -28,8 +28,9 @@ public:
     bool CheckRecords();
     // Writes the invoice file and shows the success box; returns true then. A value the file cannot take (a text it
     // cannot hold, a rate, price or amount that is empty or no number, a cell the import refused) shows an error box
-    // naming its row and column and returns false, with no file written (an existing file keeps its content). A save
-    // that fails raises, also with no file written.
+    // naming its row and column, and a file that cannot be written (no folder, no right to write, a file held open) an
+    // error box naming the chosen file and why; either returns false with no file written (an existing file keeps its
+    // content). The boxes come after progress's Finish.
     bool Export(rtl::UnicodeStringView fileName, const TInvoiceHeader& header, bool amountsIncludeTax);
 
 private:

@@ -28,6 +28,29 @@ inline constexpr char16_t RateOutsideFractionEnd[] =
 // A date or a time in a column of numbers: "第" row "行第" column "列“" caption "”的值“" the date as the workbook
 // shows it, then this.
 inline constexpr char16_t DateInNumberColumnEnd[] = u"”是日期或时间，不是数字，请修改开票清单后重新导入。";
+// An Excel error value (#N/A, #REF!, a formula's error): "第" row "行第" column "列“" caption "”的值“" the error as
+// Excel shows it, then this.
+inline constexpr char16_t ErrorValueEnd[] = u"”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。";
+// A text that is no number where a number belongs, a number text of more digits or beyond the range a number cell
+// holds, and an amount too large: "第" row "行第" column "列“" caption "”的值“" value, then one of these.
+inline constexpr char16_t NotANumberInColumnEnd[] = u"”不是数字，这一列要填写数字，请修改开票清单后重新导入。";
+inline constexpr char16_t TooManyDigitsEnd[] =
+    u"”超过了15位有效数字（Excel的数字最多有15位有效数字），请修改开票清单后重新导入。";
+inline constexpr char16_t NumberOutOfRangeEnd[] = u"”超出了Excel数字的范围，请修改开票清单后重新导入。";
+inline constexpr char16_t AmountTooLargeEnd[] =
+    u"”超出了金额的范围（绝对值要小于922337203685477.58），请修改开票清单后重新导入。";
+// A control character inside a text: "第" row "行第" column "列“" caption "”中有" its name "（U+000A）" and this.
+inline constexpr char16_t ControlCharacterStart[] = u"中有";
+inline constexpr char16_t LineBreakName[] = u"换行符";
+inline constexpr char16_t TabName[] = u"制表符";
+inline constexpr char16_t ControlCharacterName[] = u"控制字符";
+inline constexpr char16_t ControlCharacterEnd[] =
+    u"，开票文件中的文字不能有换行符、制表符等控制字符（在Excel中按Alt+Enter会输入换行符），"
+    u"请修改开票清单后重新导入。";
+// A workbook without a visible worksheet: the beginning, the file's path, the ending.
+inline constexpr char16_t NoVisibleWorksheetStart[] = u"这个工作簿中没有可见的工作表，不能导入：\r\n";
+inline constexpr char16_t NoVisibleWorksheetEnd[] =
+    u"\r\n\r\n请在Excel中取消隐藏存放开票清单的工作表，保存后重新导入。";
 // A workbook that could not be read: one of these beginnings, the file's path and the ending that goes with it.
 inline constexpr char16_t WorkbookMissingStart[] = u"找不到文件：\r\n";
 inline constexpr char16_t WorkbookMissingEnd[] = u"\r\n\r\n文件可能已被移动、改名或删除。";
@@ -49,6 +72,15 @@ inline constexpr char16_t ManyBadCellsEnd[] =
     u"个单元格的数据格式错误，这个工作表可能不是按照模板填写的开票清单。\r\n\r\n"
     u"是否继续导入？选【是】继续导入，其余数据格式错误的单元格不再逐一提示；选【否】停止导入。";
 inline constexpr char16_t TotalsHeading[] = u"本开票清单合计数\r\n\r\n";
+// The heading when the workbook holds more than one worksheet: "本开票清单（工作表“" name "”）合计数" and the lines.
+inline constexpr char16_t TotalsHeadingSheetStart[] = u"本开票清单（工作表“";
+inline constexpr char16_t TotalsHeadingSheetEnd[] = u"”）合计数\r\n\r\n";
+// The lines the totals leave out: "第" rows joined by "、" (the first LeftOutRowsNamed of them, then "等" count "行")
+// "行的金额或税率在导入时被拒绝，合计数不含这些行。"
+inline constexpr char16_t LeftOutStart[] = u"\r\n\r\n第";
+inline constexpr char16_t LeftOutSeparator[] = u"、";
+inline constexpr char16_t LeftOutMoreStart[] = u"行等";
+inline constexpr char16_t LeftOutEnd[] = u"行的金额或税率在导入时被拒绝，合计数不含这些行。";
 inline constexpr char16_t TotalWithTaxLabel[] = u"　含税金额合计：";
 inline constexpr char16_t TotalWithoutTaxLabel[] = u"不含税金额合计：";
 inline constexpr char16_t TaxTotalLabel[] = u"　　　税额合计：";
@@ -59,6 +91,13 @@ inline constexpr char16_t LimitWarningEnd[] = u"】!";
 inline constexpr char16_t NoRecordsToExport[] = u"请先导入按照模板格式填写的销货清单（Excel表格）！";
 inline constexpr char16_t ExportSucceeded[] = u"文件导出成功！";
 inline constexpr char16_t ImportIntoInvoicingSoftware[] = u"请在开票软件中导入该.xml文件并开具发票。";
+// A file that could not be written: the beginning, the chosen file's path, one of the reasons, the ending.
+inline constexpr char16_t InvoiceFileNotWrittenStart[] = u"无法写入开票文件：\r\n";
+inline constexpr char16_t FolderMissingReason[] = u"\r\n\r\n所选的文件夹不存在，可能已被移动、改名或删除。";
+inline constexpr char16_t FileInUseReason[] = u"\r\n\r\n这个文件可能正被其他程序（如开票软件）打开，或者是只读的。";
+inline constexpr char16_t FolderNotWritableReason[] = u"\r\n\r\n没有在这个文件夹中写入文件的权限，或者文件夹是只读的。";
+inline constexpr char16_t WriteFailedReason[] = u"\r\n\r\n写入文件时出错，磁盘可能已满。";
+inline constexpr char16_t InvoiceFileNotWrittenEnd[] = u"\r\n请另选文件夹或文件名后重新生成开票文件。";
 // The fields of the window as the invoice's values name them: the texts the buyer's edits show before they are
 // filled, and the label of the commodity-code version.
 inline constexpr char16_t BuyerNameField[] = u"购方名称";

@@ -40,12 +40,29 @@ int32_t InvoiceLimit(int32_t limitIndex) {
     return Limits[static_cast<size_t>(limitIndex)];
 }
 
-rtl::UnicodeString TotalsMessage(const TTotalsTexts& texts) {
-    rtl::UnicodeString message = InvoiceTexts::TotalsHeading;
+rtl::UnicodeString TotalsMessage(const TTotalsTexts& texts, rtl::UnicodeStringView sheetName) {
+    rtl::UnicodeString message = sheetName.empty()
+                                     ? rtl::UnicodeString(InvoiceTexts::TotalsHeading)
+                                     : InvoiceTexts::TotalsHeadingSheetStart + rtl::UnicodeString(sheetName) +
+                                           InvoiceTexts::TotalsHeadingSheetEnd;
     message += InvoiceTexts::TotalWithTaxLabel + texts.WithTax + u"\r\n";
     message += InvoiceTexts::TotalWithoutTaxLabel + texts.WithoutTax + u"\r\n";
     message += InvoiceTexts::TaxTotalLabel + texts.Tax;
     return message;
+}
+
+rtl::UnicodeString LeftOutNote(const std::vector<int32_t>& rows) {
+    if (rows.empty()) {
+        return {};
+    }
+    rtl::UnicodeString note = InvoiceTexts::LeftOutStart;
+    for (size_t index = 0; index < rows.size() && index < LeftOutRowsNamed; ++index) {
+        note += (index > 0 ? InvoiceTexts::LeftOutSeparator : u"") + rtl::IntToStr(rows[index]);
+    }
+    if (rows.size() > LeftOutRowsNamed) {
+        note += InvoiceTexts::LeftOutMoreStart + rtl::IntToStr(static_cast<int64_t>(rows.size()));
+    }
+    return note + InvoiceTexts::LeftOutEnd;
 }
 
 rtl::UnicodeString LimitWarning(rtl::UnicodeStringView limitText) {
@@ -53,9 +70,9 @@ rtl::UnicodeString LimitWarning(rtl::UnicodeStringView limitText) {
 }
 
 TTotalsTexts ReportTotals(IUserMessages& messages, const TInvoiceTotals& totals, int32_t limitIndex,
-                          rtl::UnicodeStringView limitText) {
+                          rtl::UnicodeStringView limitText, rtl::UnicodeStringView sheetName) {
     TTotalsTexts texts = FormatTotals(totals);
-    messages.ShowBox(mkInformation, TotalsMessage(texts));
+    messages.ShowBox(mkInformation, TotalsMessage(texts, sheetName) + LeftOutNote(totals.LeftOutRows()));
     // The total as shown, in cents: the 80-bit sum of the amounts lies a hair beside it (999.99 + 0.01 lies above
     // 1000), and a total shown as exactly the limit must not warn.
     if (rtl::StrToFloat(texts.WithoutTax) > InvoiceLimit(limitIndex)) {

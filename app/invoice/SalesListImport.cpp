@@ -14,6 +14,7 @@
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,16 +29,25 @@ namespace app {
 
 namespace {
 
-// The list is on the first worksheet: a chart sheet before it (Excel inserts one before the sheet in use) holds no
-// cells. Null for a workbook of chart sheets only.
-xls::TXLSWorksheet* FirstWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
+// The list is on the first worksheet the user sees: a hidden sheet before it (a template's hidden sheet that holds
+// last month's list) is passed over, and so is a chart sheet, which holds no cells (Excel inserts one before the sheet
+// in use). Null for a workbook without a visible worksheet.
+xls::TXLSWorksheet* FirstVisibleWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
     for (int32_t index = 0; index < spreadsheet.GetSheetCount(); ++index) {
         xls::TXLSWorksheet* sheet = spreadsheet.GetSheet(index);
-        if (!sheet->IsChartSheet()) {
+        if (!sheet->IsChartSheet() && DataWorksheetOf(*sheet).GetState() == xls::x12ssVisible) {
             return sheet;
         }
     }
     return nullptr;
+}
+
+int32_t WorksheetCount(xls::TXLSSpreadsheet& spreadsheet) {
+    int32_t count = 0;
+    for (int32_t index = 0; index < spreadsheet.GetSheetCount(); ++index) {
+        count += spreadsheet.GetSheet(index)->IsChartSheet() ? 0 : 1;
+    }
+    return count;
 }
 
 // Why the workbook could not be read, from what is known without the library's text: an error number of the
@@ -165,14 +175,24 @@ bool TSalesListImport::AskAmountsIncludeTax() {
 std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax,
                                                      int32_t limitIndex, rtl::UnicodeStringView limitText) {
     if (!ReadWorkbook(fileName)) {
+        FProgress.Finish();
         FMessages.ShowBox(mkError, FNotRead);
         return std::nullopt;
     }
+    xls::TXLSWorksheet* sheet = FirstVisibleWorksheet(FSpreadsheet);
+    if (sheet == nullptr) {
+        FProgress.Finish();
+        FMessages.ShowBox(mkError, InvoiceTexts::NoVisibleWorksheetStart + rtl::UnicodeString(fileName) +
+                                       InvoiceTexts::NoVisibleWorksheetEnd);
+        return std::nullopt;
+    }
+    // Which sheet was read, where the user could take another for the list.
+    const rtl::UnicodeString sheetName = WorksheetCount(FSpreadsheet) > 1 ? sheet->GetName() : rtl::UnicodeString();
     FView.BeginUpdate();
     FRecords.BeginUpdate();
     std::optional<TInvoiceTotals> totals;
     try {
-        totals = ReadRecords(amountsIncludeTax);
+        totals = ReadRecords(*sheet, amountsIncludeTax);
     } catch (...) {
         FRecords.EndUpdate();
         FView.EndUpdate();
@@ -188,28 +208,28 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     if (FStopped) {
         return std::nullopt;
     }
+    const bool hasLines = totals && FRecords.GetRecordCount() > 0;
+    if (hasLines) {
+        FView.ApplyBestFit();
+    }
+    // The boxes that tell how the import went come once the window is free again.
+    FProgress.Finish();
     ReportRowsNotRead();
-    if (!totals || FRecords.GetRecordCount() == 0) {
+    if (!hasLines) {
         FMessages.ShowBox(mkWarning, InvoiceTexts::NoLines);
         return std::nullopt;
     }
-    FView.ApplyBestFit();
-    return ReportTotals(FMessages, *totals, limitIndex, limitText);
+    return ReportTotals(FMessages, *totals, limitIndex, limitText, sheetName);
 }
 
 // Records are filled from record 0, whatever sheet row the header is in; the line number item keeps the sheet row.
-std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(bool amountsIncludeTax) {
+std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& sheet, bool amountsIncludeTax) {
     FBadCellsShown = 0;
     FBadCellsQuiet = false;
     FStopped = false;
     FEndRow = -1;
     FRowsBelowEnd = 0;
     FAmountsIncludeTax = amountsIncludeTax;
-    xls::TXLSWorksheet* worksheet = FirstWorksheet(FSpreadsheet);
-    if (worksheet == nullptr) {
-        return std::nullopt;
-    }
-    xls::TXLSWorksheet& sheet = *worksheet;
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
     const int32_t lastRow = sheet.GetLastRow();
@@ -265,7 +285,12 @@ bool TSalesListImport::StoreRows(TConvertedBatch& batch, int32_t recordCount, TI
                 return false;
             }
         }
-        totals.AddLine(amounts.Amount, amounts.Rate, FAmountsIncludeTax);
+        // A line without its amount or rate is no line of the totals: counted as empty or without tax, it looked whole.
+        if (amounts.Refused) {
+            totals.LeaveOutLine(row.Row + 1);
+        } else {
+            totals.AddLine(amounts.Amount, amounts.Rate, FAmountsIncludeTax);
+        }
         FProgress.Step(row.Record + 1, recordCount);
     }
     return true;
@@ -294,7 +319,7 @@ void TSalesListImport::StoreValue(const TConvertedBatch& batch, TCellValue& valu
             break;
         }
     } catch (const std::exception&) {
-        message = BadCellMessage(row.Row, value.Col, value.NumberCell);
+        message = UntakenValueMessage(row.Row, value);
     }
     if (message.empty()) {
         // An amount or a rate counts for its line only once it is stored.
@@ -306,7 +331,21 @@ void TSalesListImport::StoreValue(const TConvertedBatch& batch, TCellValue& valu
     if (IsWrittenToInvoiceFile(item)) {
         FRefusedCells.Add(row.Record, item);
     }
+    amounts.Refused |= IsAmountOrRateColumn(value.Col);
     ReportBadCell(message);
+}
+
+// The item's value type refused the value: an amount beyond what a Currency holds, a text in the deduction's number.
+rtl::UnicodeString TSalesListImport::UntakenValueMessage(int32_t row, const TCellValue& value) const {
+    const char16_t* caption = InvoiceItemCaption(value.Col + 1, FAmountsIncludeTax);
+    if (value.Kind == TCellValue::TKind::Text) {
+        return RefusedValueMessage(row, value.Col, caption, value.Text, InvoiceTexts::NotANumberInColumnEnd);
+    }
+    if (value.Kind == TCellValue::TKind::Number && value.Col == iiAmount - 1) {
+        return RefusedValueMessage(row, value.Col, caption, rtl::FloatToStr(value.Number),
+                                   InvoiceTexts::AmountTooLargeEnd);
+    }
+    return BadCellMessage(row, value.Col, value.NumberCell);
 }
 
 // The library's errors are its own, in English, and speak of records and streams: the user gets the program's

@@ -1,10 +1,10 @@
 #pragma once
-// The import of a sales list: the first worksheet of a workbook filled in from the template (a header row, then one row
-// per product in columns A to M) becomes the records of a data controller, one record per row. The rows are read and
-// converted apart from the window's thread (SalesListRows.h) while this thread stores them: each cell that cannot be
-// taken is reported and skipped (and marked, in a column the invoice file takes, for the export to refuse), and the
-// three totals are summed, shown and checked against the invoice limit. Rows below the end of the list that hold
-// something are reported once, as is a list without lines.
+// The import of a sales list: the first visible worksheet of a workbook filled in from the template (a header row, then
+// one row per product in columns A to M) becomes the records of a data controller, one record per row. The rows are
+// read and converted apart from the window's thread (SalesListRows.h) while this thread stores them: each cell that
+// cannot be taken is reported and skipped (and marked, in a column the invoice file takes, for the export to refuse),
+// and the three totals are summed, shown and checked against the invoice limit. Rows below the end of the list that
+// hold something are reported once, as is a list without lines.
 
 #include "app/invoice/InvoiceTotals.h"
 #include "app/invoice/WorkProgress.h"
@@ -19,6 +19,7 @@ class TuiCustomDataController;
 
 namespace xls {
 class TXLSSpreadsheet;
+class TXLSWorksheet;
 } // namespace xls
 
 namespace app {
@@ -62,11 +63,13 @@ public:
     // Asks whether the amounts of the list include tax.
     bool AskAmountsIncludeTax();
 
-    // Reads the workbook into the records and reports the totals, with a warning when the total without tax exceeds
-    // the limit of limitIndex (limitText names it). Returns the totals as the window shows them, or nullopt for a
-    // list without lines (a warning says so) and for an import the user stopped at the question after
-    // BadCellsBeforeQuestion bad cells (no records then), and for a workbook that cannot be read, which an error box
-    // names (missing, not opened, protected by a password, or damaged or of another kind), with no records left.
+    // Reads the workbook into the records and reports the totals (naming the sheet read when the workbook holds
+    // another worksheet, and the lines left out of them for a refused amount or rate), with a warning when the total
+    // without tax exceeds the limit of limitIndex (limitText names it). The boxes that tell how the import went come
+    // after progress's Finish. Returns the totals as the window shows them, or nullopt for a list without lines (a
+    // warning says so) and for an import the user stopped at the question after BadCellsBeforeQuestion bad cells (no
+    // records then), and for a workbook that cannot be read or has no visible worksheet, which an error box names
+    // (missing, not opened, protected by a password, damaged or of another kind), with no records left.
     std::optional<TTotalsTexts> Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax, int32_t limitIndex,
                                        rtl::UnicodeStringView limitText);
 
@@ -80,18 +83,21 @@ private:
     struct TRowAmounts {
         double Amount = 0;
         double Rate = 0;
+        // Whether the amount's or the rate's cell was refused.
+        bool Refused = false;
     };
 
     // Returns false, with FNotRead set, for a workbook that cannot be read; the records are empty either way.
     bool ReadWorkbook(rtl::UnicodeStringView fileName);
-    // Fills the records from the workbook read.
-    std::optional<TInvoiceTotals> ReadRecords(bool amountsIncludeTax);
+    // Fills the records from the sheet of the workbook read.
+    std::optional<TInvoiceTotals> ReadRecords(xls::TXLSWorksheet& sheet, bool amountsIncludeTax);
     void ReportRowsNotRead();
     // Stores the converted rows; false when the user stopped the import.
     bool StoreBatches(TConvertedRowQueue& queue, int32_t headerRow, int32_t recordCount, TInvoiceTotals& totals);
     // Stores the rows of a batch; false when the user stopped the import.
     bool StoreRows(TConvertedBatch& batch, int32_t recordCount, TInvoiceTotals& totals);
     void StoreValue(const TConvertedBatch& batch, TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts);
+    rtl::UnicodeString UntakenValueMessage(int32_t row, const TCellValue& value) const;
     void ReportBadCell(const rtl::UnicodeString& message);
 
     xls::TXLSSpreadsheet& FSpreadsheet;

@@ -5,13 +5,14 @@
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RoundDecimal.h"
+#include "app/invoice/TextBlanks.h"
 #include "app/invoice/TextEncoding.h"
 #include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/CodePages.h"
-#include "rtl/text/StringUtils.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/cells/XLSCellCursor.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
@@ -22,6 +23,7 @@
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -41,18 +43,56 @@ bool IsTextKind(int32_t kind) {
     return kind == xls::XLSKindString || kind == xls::XLSResultString;
 }
 
+bool IsErrorKind(int32_t kind) {
+    return kind == xls::XLSKindError || kind == xls::XLSResultError;
+}
+
+// The text columns where a number belongs: the invoice file writes their texts as they are.
+bool IsQuantityOrPriceColumn(int32_t col) {
+    return col == iiQuantity - 1 || col == iiUnitPrice - 1;
+}
+
 // The sheet columns whose values the invoice file takes as numbers.
 bool IsNumberColumn(int32_t col) {
-    return IsAmountOrRateColumn(col) || col == iiQuantity - 1 || col == iiUnitPrice - 1;
+    return IsAmountOrRateColumn(col) || IsQuantityOrPriceColumn(col);
 }
 
-// A rate is a fraction: 13 written for 13 % would take the tax for thirteen times the amount.
+// A rate is a fraction below 1: 13 written for 13 % would take the tax for thirteen times the amount, and 1 written
+// for 1 % would halve a tax-inclusive amount. No value-added tax is 100 %.
 bool IsFractionRate(double rate) {
-    return rate >= 0 && rate <= 1;
+    return rate >= 0 && rate < 1;
 }
 
-// The significant digits of a number written as text, as the general format writes them.
+// The significant digits of a number written as text, as the general format writes them, and the most a number cell
+// holds.
 constexpr int GeneralDigits = 15;
+// The greatest and the least magnitude of a number cell other than 0, and the least whose whole part a number cell
+// cannot hold digit for digit.
+constexpr double GreatestCellNumber = 9.99999999999999e307;
+constexpr double LeastCellNumber = 2.2250738585072e-308;
+constexpr double LeastInexactWholeNumber = 1e15;
+
+// The significant digits a number text writes: from its first digit other than 0 to its last one, before an
+// exponent. "1200" has two, as the number holds them; "0.000123" three.
+int SignificantDigitsOf(rtl::UnicodeStringView text) {
+    const rtl::UnicodeStringView mantissa = text.substr(0, text.find_first_of(u"eE"));
+    const size_t first = mantissa.find_first_of(u"123456789");
+    if (first == rtl::UnicodeStringView::npos) {
+        return 0;
+    }
+    const size_t last = mantissa.find_last_of(u"123456789");
+    const rtl::UnicodeStringView digits = mantissa.substr(first, last - first + 1);
+    return static_cast<int>(
+        std::count_if(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }));
+}
+
+// The name of a control character in a message: a line break (Alt+Enter in Excel), a tab, or another one.
+const char16_t* ControlCharacterName(char16_t character) {
+    if (character == u'\n' || character == u'\r') {
+        return InvoiceTexts::LineBreakName;
+    }
+    return character == u'\t' ? InvoiceTexts::TabName : InvoiceTexts::ControlCharacterName;
+}
 
 // The sheet column of the product name, whose empty cell ends the list.
 constexpr int32_t ProductNameColumn = iiProductName - 1;
@@ -76,10 +116,6 @@ class ECellRefused : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
 };
-
-xls::TXc12DataWorksheet& DataOf(xls::TXLSWorksheet& sheet) {
-    return *static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
-}
 
 // The text of a number format as the workbook shows it: a built-in format whose text depends on the language as a
 // Chinese spreadsheet program shows it, unless the workbook gave it a text of its own. (The readers already give the
@@ -110,6 +146,15 @@ rtl::UnicodeString CellName(int32_t row, int32_t col, rtl::UnicodeStringView cap
 
 } // namespace
 
+xls::TXc12DataWorksheet& DataWorksheetOf(xls::TXLSWorksheet& sheet) {
+    return *static_cast<xls::TXc12DataWorksheet*>(sheet.GetObject(xls::TXc12DataWorksheet::StaticClass()));
+}
+
+rtl::UnicodeString RefusedValueMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
+                                       rtl::UnicodeStringView value, const char16_t* ending) {
+    return CellName(row, col, caption) + InvoiceTexts::NotANumberStart + rtl::UnicodeString(value) + ending;
+}
+
 rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell) {
     return CellPosition(row, col) + (numberCell ? InvoiceTexts::BadNumberCell : InvoiceTexts::BadTextCell);
 }
@@ -124,8 +169,8 @@ TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorks
                                bool keepSharedStringTexts)
     : FSpreadsheet(spreadsheet), FFirstRow(firstRow), FLastRow(lastRow), FItemKinds(itemKinds),
       FAmountsIncludeTax(amountsIncludeTax), FKeepSharedStringTexts(keepSharedStringTexts),
-      FCells(DataOf(sheet).GetCells()), FXFs(DataOf(sheet).GetStyleSheet()->XFs()), FStrings(DataOf(sheet).GetSST()),
-      FCursor(FCells) {}
+      FCells(DataWorksheetOf(sheet).GetCells()), FXFs(DataWorksheetOf(sheet).GetStyleSheet()->XFs()),
+      FStrings(DataWorksheetOf(sheet).GetSST()), FCursor(FCells) {}
 
 TSalesListRows::~TSalesListRows() = default;
 
@@ -183,7 +228,7 @@ bool TSalesListRows::GivesNoProductName(bool hasCell) {
             return text->Ansi.empty();
         }
         if (IsTextKind(kind)) {
-            return rtl::TrimmedView(CellText(kind)).empty();
+            return TrimBlanks(CellText(kind)).empty();
         }
         return kind == xls::XLSKindNone || kind == xls::XLSKindBlank || kind == xls::XLSKindBoolean ||
                kind == xls::XLSKindError || kind == xls::XLSResultBoolean || kind == xls::XLSResultError;
@@ -202,7 +247,7 @@ int32_t TSalesListRows::CountRowsBelow(int32_t endRow) {
         while (empty && NextCell()) {
             try {
                 const int32_t kind = FCells.GetKind(FCursor.IterCell());
-                empty = IsTextKind(kind) ? rtl::TrimmedView(CellText(kind)).empty()
+                empty = IsTextKind(kind) ? TrimBlanks(CellText(kind)).empty()
                                          : kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
             } catch (const std::exception&) {
                 empty = false;
@@ -260,6 +305,11 @@ void TSalesListRows::ReadCell(int32_t col, int32_t row) {
 
 void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     const bool textKind = IsTextKind(kind);
+    // An error value (#N/A of a VLOOKUP that found nothing, #REF!) is no value the user meant: taken as an empty cell,
+    // the line went to the invoice without it.
+    if (IsErrorKind(kind) && IsWrittenToInvoiceFile(col + 1)) {
+        RefuseValue(row, col, ErrorText(kind), InvoiceTexts::ErrorValueEnd);
+    }
     // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
     if (IsNumberKind(kind) && IsNumberColumn(col)) {
         if (const auto date = DateOrTimeText(kind)) {
@@ -270,18 +320,52 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     // text it reached the file unrounded and left the totals without the line's amount.
     if ((textKind || IsNumberKind(kind)) && IsAmountOrRateColumn(col)) {
         ConvertNumber(kind, col, row);
+    } else if (textKind && IsQuantityOrPriceColumn(col)) {
+        ConvertNumberText(col, row, TrimBlanks(CellText(kind)));
     } else if (const auto text = SharedText(kind, col)) {
-        ConvertSharedText(*text, col, kind);
+        ConvertSharedText(*text, col, row, kind);
     } else if (textKind) {
-        ConvertText(col, rtl::TrimmedView(CellText(kind)));
+        ConvertText(col, row, TrimBlanks(CellText(kind)));
     } else if (IsNumberKind(kind)) {
-        ConvertText(col, NumberCellText(col, kind));
+        ConvertText(col, row, NumberCellText(col, kind));
     }
 }
 
 void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const {
-    throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
-                       InvoiceTexts::NotANumberStart + rtl::UnicodeString(value) + ending);
+    throw ECellRefused(RefusedValueMessage(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax), value, ending));
+}
+
+rtl::UnicodeString TSalesListRows::ErrorText(int32_t kind) const {
+    const int32_t index = kind == xls::XLSKindError ? FCells.GetError(FCursor.IterCell())
+                                                    : FCells.GetFormulaErrorResult(FCursor.IterCell());
+    // An error the model has no text for is named as the BIFF reader names an unknown error byte.
+    return index > 0 && static_cast<size_t>(index) < xls::XLSErrorTexts.size()
+               ? rtl::UnicodeString(xls::XLSErrorTexts[static_cast<size_t>(index)])
+               : rtl::UnicodeString(u"#???");
+}
+
+// A number typed as text where the invoice file writes the text (a quantity, a unit price) is held to what a number
+// cell there holds, and written as the number cell would be: "1e308" became a price of 309 digits, and a quantity
+// of 20 digits went to the file whole. Digits past the 15th are rounded away as a number cell rounds them, unless the
+// whole part would lose one (a quantity of 20 digits would become another). An empty text stays empty.
+void TSalesListRows::ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text) {
+    if (text.empty()) {
+        ConvertText(col, row, text);
+        return;
+    }
+    double number = 0;
+    if (!rtl::TryStrToFloat(text, number)) {
+        RefuseValue(row, col, text, InvoiceTexts::NotANumberInColumnEnd);
+    }
+    const int digits = SignificantDigitsOf(text);
+    const double magnitude = std::fabs(number);
+    if (magnitude > GreatestCellNumber || (digits > 0 && magnitude < LeastCellNumber)) {
+        RefuseValue(row, col, text, InvoiceTexts::NumberOutOfRangeEnd);
+    }
+    if (digits > GeneralDigits && magnitude >= LeastInexactWholeNumber) {
+        RefuseValue(row, col, text, InvoiceTexts::TooManyDigitsEnd);
+    }
+    ConvertText(col, row, PlainDecimalText(number, GeneralDigits));
 }
 
 // A number as the workbook shows it in a text column: a date or a time under its format, since its serial number
@@ -324,10 +408,17 @@ std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
 
 // An amount is rounded to cents, a rate kept as it is.
 void TSalesListRows::ConvertNumber(int32_t kind, int32_t col, int32_t row) {
-    double number = IsNumberKind(kind) ? CellNumber(kind) : rtl::StrToFloat(rtl::Trim(CellText(kind)));
+    double number = 0;
+    if (IsNumberKind(kind)) {
+        number = CellNumber(kind);
+    } else if (!rtl::TryStrToFloat(TrimBlanks(CellText(kind)), number)) {
+        // A rate written as "13%" is told how a rate is written.
+        RefuseValue(row, col, TrimBlanks(CellText(kind)),
+                    col == RateColumn ? InvoiceTexts::RateOutsideFractionEnd : InvoiceTexts::NotANumberInColumnEnd);
+    }
     if (col == RateColumn && !IsFractionRate(number)) {
         // The value as the user wrote it: a text trimmed, a number in the general format.
-        RefuseValue(row, col, IsTextKind(kind) ? rtl::Trim(CellText(kind)) : rtl::FloatToStr(number),
+        RefuseValue(row, col, IsTextKind(kind) ? TrimBlanks(CellText(kind)) : rtl::FloatToStr(number),
                     InvoiceTexts::RateOutsideFractionEnd);
     }
     if (col == AmountColumn) {
@@ -358,14 +449,14 @@ std::optional<TSharedStringTexts::TText> TSalesListRows::SharedText(int32_t kind
     if (FStrings->RefCount(index) < 2) {
         return std::nullopt;
     }
-    return FSharedTexts.Add(index, rtl::TrimmedView(CellText(kind)));
+    return FSharedTexts.Add(index, TrimBlanks(CellText(kind)));
 }
 
-// The kept text goes to the item as the general way would convert it; a text the code page cannot hold, where the
-// invoice file takes it, takes the general way, which refuses it with its message.
-void TSalesListRows::ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t kind) {
+// The kept text goes to the item as the general way would convert it; a text the invoice file cannot take as it is,
+// where the file takes it, takes the general way, which refuses it with its message.
+void TSalesListRows::ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t row, int32_t kind) {
     if (!text.Holds && IsWrittenToInvoiceFile(col + 1)) {
-        ConvertText(col, rtl::TrimmedView(CellText(kind)));
+        ConvertText(col, row, TrimBlanks(CellText(kind)));
         return;
     }
     AddAnsiText(col, text.Ansi);
@@ -379,10 +470,18 @@ TItemTextKind TSalesListRows::ItemTextKindOf(int32_t col) const {
 }
 
 // A text item keeps ANSI text: a character that the code page cannot hold would become another one (a '?' on a tax
-// invoice), so such a text is a cell that cannot be taken where the invoice file takes it. A column the file never
-// takes keeps what the code page gives.
-void TSalesListRows::ConvertText(int32_t col, rtl::UnicodeStringView text) {
+// invoice), so such a text is a cell that cannot be taken where the invoice file takes it, as is a text with a control
+// character (a line break: the grid showed the first line, the file took all). A column the file never takes keeps
+// what the code page gives.
+void TSalesListRows::ConvertText(int32_t col, int32_t row, rtl::UnicodeStringView text) {
     const TItemTextKind kind = ItemTextKindOf(col);
+    const size_t control = FindControlCharacter(text);
+    if (control != rtl::UnicodeStringView::npos && IsWrittenToInvoiceFile(col + 1)) {
+        throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
+                           InvoiceTexts::ControlCharacterStart + ControlCharacterName(text[control]) +
+                           InvoiceTexts::CharacterCodeStart + CharacterCode(text, control) +
+                           InvoiceTexts::CharacterCodeEnd + InvoiceTexts::ControlCharacterEnd);
+    }
     if (kind == TItemTextKind::Converted) {
         AddValue(col, TCellValue::TKind::Text).Text = text;
         return;

@@ -1,11 +1,12 @@
 #pragma once
 // The rows of a sales list read from its worksheet and each cell converted into what its record keeps: amount and
-// rate cells checked and converted to numbers, numbers in text columns given the text the workbook shows, texts
-// trimmed, converted to the process code page and checked that it holds them, and each cell that cannot be taken
-// given its message. The list ends at the first row whose product-name cell gives no name (empty, a boolean or an
-// error value). Nothing here touches the records or the window, and the cell store is read through a cursor of its
-// own: the rows are converted on several threads at once, each with its own TSalesListRows, and handed over
-// (ConvertedRows.h) to be stored.
+// rate cells checked and converted to numbers, numbers in text columns given the text the workbook shows, number
+// texts of the quantity and the unit price held to what a number cell holds, texts trimmed of their blanks
+// (TextBlanks.h), converted to the process code page and checked that it holds them, error values and control
+// characters refused where the invoice file takes the cell, and each cell that cannot be taken given its message. The
+// list ends at the first row whose product-name cell gives no name (empty, a boolean or an error value). Nothing here
+// touches the records or the window, and the cell store is read through a cursor of its own: the rows are converted on
+// several threads at once, each with its own TSalesListRows, and handed over (ConvertedRows.h) to be stored.
 
 #include "app/invoice/ConvertedRows.h"
 #include "app/invoice/InvoiceRecords.h"
@@ -20,6 +21,7 @@
 
 namespace xls {
 class TXc12DataSST;
+class TXc12DataWorksheet;
 class TXLSSpreadsheet;
 class TXLSWorksheet;
 class TXc12NumberFormat;
@@ -28,6 +30,13 @@ class TXc12XFs;
 
 namespace app {
 
+// The model's sheet behind a worksheet of the facade.
+xls::TXc12DataWorksheet& DataWorksheetOf(xls::TXLSWorksheet& sheet);
+
+// The message of a cell refused for its value: "第3行第7列“税率”的值“13" followed by ending, which says what is
+// wrong with the value and what is wanted.
+rtl::UnicodeString RefusedValueMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
+                                       rtl::UnicodeStringView value, const char16_t* ending);
 // The format message of a cell that cannot be taken, naming its row and column as a spreadsheet program numbers
 // them (from 1); numberCell says it is a number in the amount or rate column.
 rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell);
@@ -73,16 +82,19 @@ private:
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
     // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
     [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
+    // The error value of the current cell, of an error kind, as Excel shows it ("#N/A").
+    rtl::UnicodeString ErrorText(int32_t kind) const;
+    void ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     rtl::UnicodeString NumberCellText(int32_t col, int32_t kind);
     const xls::TXc12NumberFormat* NumberFormatOf() const;
     // The number of a number cell of kind whose format shows a date or a time, as the format shows it; nullopt for
     // another format.
     std::optional<rtl::UnicodeString> DateOrTimeText(int32_t kind);
-    void ConvertText(int32_t col, rtl::UnicodeStringView text);
+    void ConvertText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     // The kept text of the shared string of the current cell, of kind, in column col, converted and checked on the
     // string's first cell; nullopt for a cell whose text is read on its own.
     std::optional<TSharedStringTexts::TText> SharedText(int32_t kind, int32_t col);
-    void ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t kind);
+    void ConvertSharedText(const TSharedStringTexts::TText& text, int32_t col, int32_t row, int32_t kind);
     // How the item of the column takes a text; raises for a column right of the items.
     TItemTextKind ItemTextKindOf(int32_t col) const;
     // A new value of the cell being converted, in the batch being filled.

@@ -1,5 +1,6 @@
 #include "app/invoice/SharedStringTexts.h"
 
+#include "app/invoice/TextBlanks.h"
 #include "app/invoice/TextEncoding.h"
 #include "rtl/text/CodePages.h"
 
@@ -33,7 +34,8 @@ std::optional<TSharedStringTexts::TText> TSharedStringTexts::Add(int32_t index, 
     if (ansi.size() > LengthMask || FBytes.size() > std::numeric_limits<uint32_t>::max() - ansi.size()) {
         return std::nullopt;
     }
-    const bool holds = HoldsText(text, ansi, rtl::cpProcessAnsi);
+    const bool holds =
+        HoldsText(text, ansi, rtl::cpProcessAnsi) && FindControlCharacter(text) == rtl::UnicodeStringView::npos;
     TEntry& entry = FEntries.at(static_cast<size_t>(index));
     entry = {static_cast<uint32_t>(FBytes.size()),
              static_cast<uint32_t>(ansi.size()) | KnownFlag | (holds ? HoldsFlag : 0u)};

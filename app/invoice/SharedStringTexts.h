@@ -1,8 +1,8 @@
 #pragma once
 // The shared strings of a workbook as an import stores them: each string's text trimmed and in the process code page,
-// and whether those bytes give the text back. A sales list repeats its names, models, units and codes from line to
-// line, and a text cell refers to its string by index: such a string is read, converted and checked once an import,
-// not once a cell. The texts lie in one buffer found by index, not a heap block each.
+// and whether those bytes give the text back without a control character. A sales list repeats its names, models, units
+// and codes from line to line, and a text cell refers to its string by index: such a string is read, converted and
+// checked once an import, not once a cell. The texts lie in one buffer found by index, not a heap block each.
 
 #include "rtl/text/StringTypes.h"
 
@@ -18,7 +18,7 @@ public:
     // What an import keeps of a string.
     struct TText {
         std::string_view Ansi; // the trimmed text in the code page, valid until the next Add
-        bool Holds = false;    // whether Ansi holds the trimmed text (HoldsText)
+        bool Holds = false;    // whether Ansi holds the trimmed text (HoldsText) and it has no control character
     };
 
     // Forgets every text, with room for the indexes of a table of count strings.

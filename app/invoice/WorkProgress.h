@@ -17,6 +17,9 @@ public:
     virtual void RunApart(const std::function<void()>& work, const std::function<void()>& meanwhile) = 0;
     // done of count steps (rows read, lines written) are behind.
     virtual void Step(int32_t done, int32_t count) = 0;
+    // The work is over: the window is given back before the boxes that tell how it went, so that none shows over
+    // buttons still disabled. Nothing to give back without a window.
+    virtual void Finish() {}
 
 protected:
     ~IWorkProgress() = default;

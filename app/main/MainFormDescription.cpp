@@ -3,6 +3,7 @@
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/main/Main.h"
+#include "app/main/MainTexts.h"
 #include "rtl/WindowsApi.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/choice/uiGroupBox.h"
@@ -328,6 +329,7 @@ void ReadView(TmainForm& form, ui::TuiGridTableView& view) {
     view.OptionsView().SetFooterAutoHeight(true);
     view.OptionsView().SetFooterMultiSummaries(true);
     view.OptionsView().SetGroupByBox(false);
+    view.OptionsView().SetNoDataToDisplayInfoText(MainTexts::GridWithoutLines);
 }
 
 void ReadColumnEditor(ui::TuiGridColumn& column, const TColumnDescription& description) {

@@ -10,6 +10,7 @@
 #include <exception>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace app {
 
@@ -55,12 +56,17 @@ void TWindowWork::Begin(rtl::UnicodeStringView title) {
 }
 
 TWindowWork::~TWindowWork() {
-    if (!FWorking) {
+    Finish();
+}
+
+void TWindowWork::Finish() {
+    if (!std::exchange(FWorking, false)) {
         return;
     }
     for (vcl::TControl* control : FDisabled) {
         control->SetEnabled(true);
     }
+    FDisabled.clear();
     FPanel.SetText(FPanelText);
     // Disabling the focused button took the focus from the window.
     if (GetFocus() == nullptr && FFocus != nullptr && IsWindow(FFocus) && IsWindowEnabled(FFocus)) {

@@ -29,7 +29,7 @@ public:
     TWindowWork(ui::TuxStatusBarPanel& panel, std::vector<vcl::TControl*> controls);
     TWindowWork(const TWindowWork&) = delete;
     TWindowWork& operator=(const TWindowWork&) = delete;
-    // When the work has begun, the panel's text, the controls and the focus come back as they were.
+    // Finishes the work.
     ~TWindowWork();
 
     // Shows title in the panel, disables the controls and lets the window show that at once.
@@ -40,6 +40,8 @@ public:
     // At every StepsBetweenMessages-th step and at the last, the window answers the messages that came meanwhile, and
     // the panel shows the tenths of the work done.
     void Step(int32_t done, int32_t count) override;
+    // When the work has begun, the panel's text, the controls and the focus come back as they were; once.
+    void Finish() override;
 
 private:
     static constexpr int32_t PartsShown = 10;

@@ -92,7 +92,7 @@ protected:
                   "请问这开票清单中的金额是【含税价】吗？");
         window.WaitForTextBeside(L"导入销货清单", imported);
         EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
-                  "第6行第13列数据格式错误，请参照模板填写开票清单表格。（String）");
+                  "第6行第13列“差额税计算扣除额”的值“无”不是数字，这一列要填写数字，请修改开票清单后重新导入。");
         EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "本开票清单合计数\r\n\r\n　含税金额合计：1485.65\r\n"
                                                         "不含税金额合计：1320.93\r\n　　　税额合计：164.72");
         EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
@@ -339,9 +339,9 @@ TEST_F(ProgramAcceptance, ListsTheInvoicingSoftwareWouldRefuseAreStoppedInBoxesW
 
 // A list with every cell the import refuses, as a user meets it: a rate written as 13, an amount that is a date, and
 // characters outside GBK (a bullet, "€", a private-use character) in the model, the unit and the company's own
-// code, each in its own message box; a bullet in the policy description, which the file never takes, in none. Every
-// line counts in the totals. The export refuses a "€" typed into the buyer's name, and once it is gone, the first
-// line with a refused cell, naming its row and column; no file is written.
+// code, each in its own message box; a bullet in the policy description, which the file never takes, in none. The
+// totals leave out the lines whose rate or amount was refused, and say so. The export refuses a "€" typed into the
+// buyer's name, and once it is gone, the first line with a refused cell, naming its row and column; no file is written.
 TEST_F(ProgramAcceptance, EveryCellTheImportRefusesIsNamedAndKeepsTheListOutOfTheFile) {
     TProgram program(Work->Program(), Work->ProgramFolder());
     const TMainWindow window(program);
@@ -354,11 +354,12 @@ TEST_F(ProgramAcceptance, EveryCellTheImportRefusesIsNamedAndKeepsTheListOutOfTh
              "第6行第3列“计量单位”中的字符“€”（U+20AC）不能写入开票文件（GBK编码），请修改开票清单后重新导入。",
              "第7行第9列“企业自编码”中的字符“\xEE\x80\x80”（U+E000）不能写入开票文件（GBK编码），"
              "请修改开票清单后重新导入。",
-             "本开票清单合计数\r\n\r\n　含税金额合计：1633.20\r\n不含税金额合计：1483.35\r\n　　　税额合计：149.85",
+             "本开票清单合计数\r\n\r\n　含税金额合计：1407.20\r\n不含税金额合计：1257.35\r\n　　　税额合计：149.85"
+             "\r\n\r\n第3、4行的金额或税率在导入时被拒绝，合计数不含这些行。",
          }) {
         EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), box);
     }
-    window.WaitForTextBeside(L"含税金额：", L"1633.20");
+    window.WaitForTextBeside(L"含税金额：", L"1407.20");
     const RECT grid = window.GridRect();
     program.WaitUntil("seven lines of text in the grid", [&] { return acceptance::DarkRowBands(grid) >= 7; });
     program.WaitUntilPainted(window.Handle(), program.NextStep("main-window-refused-cells"));
@@ -422,6 +423,56 @@ TEST_F(ProgramAcceptance, ALongListShowsItsLastLineWholeAfterCtrlEnd) {
         return last && last->Top > first->Bottom && last->Height() == first->Height() && last->Bottom < rows.bottom;
     });
     program.WaitUntilPainted(window.Handle(), program.NextStep("main-window-at-the-end"));
+    Exit(program, window);
+}
+
+// A list with a case of each kind the import takes care of, as a user meets it: last month's list on a hidden first
+// sheet is passed over for the list in use, which the totals name; an error value (#N/A) in the model, a rate of 1
+// and a line break (Alt+Enter) in a model are refused in their boxes, the ideographic blanks around a name and a unit
+// go, and a name of them ends the list. A bullet pasted into the buyer's name is kept and refused by the export, and
+// once it is gone the first line with a refused cell; no file is written.
+TEST_F(ProgramAcceptance, ACaseOfEachKindIsRefusedOrTakenAsTheUserMeantIt) {
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    ImportTestList(program, window, L"acceptance-cases.xlsx");
+    for (const char* box : {
+             "第3行第2列“规格型号”的值“#N/A”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。",
+             "第4行第7列“税率”的值“1”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。",
+             "第6行第2列“规格型号”中有换行符（U+000A），开票文件中的文字不能有换行符、制表符等控制字符（在Excel中按Alt+"
+             "Enter会输入换行符），请修改开票清单后重新导入。",
+             "第7行没有商品名称，清单到此为止；其下还有1行没有导入。\r\n\r\n如果这些行也是要开票的商品，"
+             "请删除空行或填写商品名称后重新导入。",
+             "本开票清单（工作表“销货清单”）合计数\r\n\r\n　含税金额合计：1622.30\r\n不含税金额合计：1442.37\r\n"
+             "　　　税额合计：179.93\r\n\r\n第4行的金额或税率在导入时被拒绝，合计数不含这些行。",
+         }) {
+        EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), box);
+    }
+    window.WaitForTextBeside(L"含税金额：", L"1622.30");
+    const RECT grid = window.GridRect();
+    program.WaitUntil("five lines of text in the grid", [&] { return acceptance::DarkRowBands(grid) >= 5; });
+    program.WaitUntilPainted(window.Handle(), program.NextStep("main-window-cases"));
+
+    // Pasted as a user pastes a name copied from a web page: the character is kept, and the export names it.
+    const wchar_t* buyerName = BuyerFields[0].Label;
+    program.Click(window.Beside(buyerName));
+    const std::wstring pasted = L"上海\u2022贸易有限公司";
+    acceptance::PutTextOnClipboard(pasted);
+    acceptance::PressKey('V', true);
+    window.WaitForTextBeside(buyerName, pasted);
+    const std::wstring invoice = Work->Path() + L"acceptance-cases.xml";
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              "“购方名称”中的字符“•”（U+2022）不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。");
+    program.Click(window.Beside(buyerName));
+    acceptance::PressKey(VK_END);
+    for (size_t typed = 0; typed < pasted.size(); ++typed) {
+        acceptance::PressKey(VK_BACK);
+    }
+    window.WaitForTextBeside(buyerName, L"");
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              "第3行“规格型号”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
     Exit(program, window);
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/app/acceptance/WindowQueries.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace acceptance {
@@ -80,6 +81,20 @@ void TypeText(std::wstring_view text) {
         inputs.push_back(CharacterInput(character, KEYEVENTF_KEYUP));
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void PutTextOnClipboard(std::wstring_view text) {
+    if (!OpenClipboard(nullptr)) {
+        return;
+    }
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* characters = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), characters);
+    characters[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
 }
 
 } // namespace acceptance

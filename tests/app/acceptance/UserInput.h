@@ -19,5 +19,7 @@ bool ClickWindow(HWND window);
 void PressKey(WORD virtualKey, bool withCtrl = false);
 // Types the characters into the window that has the keyboard focus.
 void TypeText(std::wstring_view text);
+// Leaves text on the clipboard, as a program the user copied it from does.
+void PutTextOnClipboard(std::wstring_view text);
 
 } // namespace acceptance

@@ -8,6 +8,7 @@
 #include "app/invoice/SalesListImport.h"
 #include "app/invoice/XmlDocument.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/text/CodePages.h"
 #include "tests/app/AppTestSupport.h"
@@ -216,6 +217,33 @@ TEST_F(InvoiceExport, AValueRefusedAfterMegabytesWrittenLeavesTheFileThatWasTher
     ASSERT_TRUE(Export(false));
     EXPECT_GT(app_test::ReadFileBytes(FileName).size(), 2u << 20) << "more than the blocks written at a time";
     EXPECT_NE(LineTexts(Lines).find("Slv=0.13 "), std::string::npos);
+}
+
+// A file that could not be written reached the framework's English box, which named the temporary file beside the
+// chosen one: the program's box names the chosen file and why, in Chinese, and nothing is left behind.
+TEST_F(InvoiceExport, AFileThatCannotBeWrittenIsNamedWithTheReasonInChinese) {
+    SetLine(0, {u"甲", u"规格", u"个", u"3", u"12.35", 37.05, u"0.13", u"10101"});
+    const auto expectRefused = [&](const rtl::UnicodeString& file, const char* reason) {
+        SCOPED_TRACE(Utf8(file));
+        Messages.Shown.clear();
+        app::TInvoiceExport invoiceExport(Records, Refused, Messages);
+        EXPECT_FALSE(invoiceExport.Export(file, SampleHeader, false));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{"error: 无法写入开票文件：\r\n" + Utf8(file) + "\r\n\r\n" +
+                                                           reason + "\r\n请另选文件夹或文件名后重新生成开票文件。"});
+        EXPECT_FALSE(rtl::FileExists(file + u".tmp"));
+    };
+    expectRefused(rtl::IncludeTrailingPathDelimiter(Folder.Path() + u"gone") + u"清单.xml",
+                  "所选的文件夹不存在，可能已被移动、改名或删除。");
+#if defined(_WIN32)
+    // Held open by another program (the invoicing software importing the last one): only Windows keeps a file's
+    // sharing.
+    app_test::WriteFileBytes(FileName, "the invoice written before");
+    {
+        const rtl::TFileStream held(FileName, rtl::fmOpenReadWrite | rtl::fmShareExclusive);
+        expectRefused(FileName, "这个文件可能正被其他程序（如开票软件）打开，或者是只读的。");
+    }
+    EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
+#endif
 }
 
 TEST_F(InvoiceExport, EachLineWrittenIsAStepOfTheLines) {
@@ -451,7 +479,9 @@ protected:
 
     void ExpectGoldenFile() {
         ASSERT_EQ(Messages.Shown.size(), 3u);
-        EXPECT_EQ(Messages.Shown[0], "message: 第9行第13列数据格式错误，请参照模板填写开票清单表格。（String）");
+        EXPECT_EQ(
+            Messages.Shown[0],
+            "message: 第9行第13列“差额税计算扣除额”的值“无”不是数字，这一列要填写数字，请修改开票清单后重新导入。");
         EXPECT_EQ(Messages.Shown[1], "information: 本开票清单合计数\r\n\r\n　含税金额合计：74462.30\r\n"
                                      "不含税金额合计：67195.59\r\n　　　税额合计：7266.71");
         EXPECT_EQ(Records.GetRecordCount(), 20);
@@ -517,14 +547,15 @@ TEST_P(AcceptanceListToInvoiceFile, GivesTheHandWrittenFile) {
     ASSERT_TRUE(totals);
     EXPECT_EQ(Records.GetRecordCount(), 5) << "the totals row ends the list";
     ASSERT_TRUE(Export(true, typed));
-    EXPECT_EQ(Messages.Shown,
-              (std::vector<std::string>{
-                  "message: 第6行第13列数据格式错误，请参照模板填写开票清单表格。（String）",
-                  "information: 本开票清单合计数\r\n\r\n　含税金额合计：1485.65\r\n"
-                  "不含税金额合计：1320.93\r\n　　　税额合计：164.72",
-                  "warning: 请注意，这张发票的金额合计数超过了设置的发票开票限额【一千】!",
-                  "information: " + Utf8(FileName) + "\r\n文件导出成功！\r\n请在开票软件中导入该.xml文件并开具发票。",
-              }));
+    EXPECT_EQ(
+        Messages.Shown,
+        (std::vector<std::string>{
+            "message: 第6行第13列“差额税计算扣除额”的值“无”不是数字，这一列要填写数字，请修改开票清单后重新导入。",
+            "information: 本开票清单合计数\r\n\r\n　含税金额合计：1485.65\r\n"
+            "不含税金额合计：1320.93\r\n　　　税额合计：164.72",
+            "warning: 请注意，这张发票的金额合计数超过了设置的发票开票限额【一千】!",
+            "information: " + Utf8(FileName) + "\r\n文件导出成功！\r\n请在开票软件中导入该.xml文件并开具发票。",
+        }));
     const std::string expected = app_test::ReadFileBytes(test_support::DataPath("app/acceptance-list.xml"));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(app_test::ReadFileBytes(FileName), expected);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -167,6 +168,35 @@ TEST(InvoiceTotals, TheReportWarnsOnlyAboveTheLimit) {
         if (c.Warns) {
             EXPECT_EQ(messages.Shown[1], "warning: 请注意，这张发票的金额合计数超过了设置的发票开票限额【一千】!");
         }
+    }
+}
+
+// The lines left out of the totals for a refused amount or rate are named below them, the first ten by their rows
+// and the rest by their count; none, no note.
+TEST(InvoiceTotals, TheReportNamesTheLinesLeftOutOfTheTotals) {
+    const struct {
+        std::vector<int32_t> Rows;
+        std::string Note;
+    } cases[] = {
+        {{}, ""},
+        {{3}, "\r\n\r\n第3行的金额或税率在导入时被拒绝，合计数不含这些行。"},
+        {{3, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+         "\r\n\r\n第3、5、6、7、8、9、10、11、12、13行的金额或税率在导入时被拒绝，合计数不含这些行。"},
+        {{3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21},
+         "\r\n\r\n第3、5、6、7、8、9、10、11、12、13行等12行的金额或税率在导入时被拒绝，合计数不含这些行。"},
+    };
+    for (const auto& c : cases) {
+        app::TInvoiceTotals totals;
+        totals.AddLine(113, 0.13, true);
+        for (const int32_t row : c.Rows) {
+            totals.LeaveOutLine(row);
+        }
+        app_test::TScriptedMessages messages;
+        const app::TTotalsTexts texts = app::ReportTotals(messages, totals, 4, u" 千万", u"本月");
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(messages.Shown[0], "information: 本开票清单（工作表“本月”）合计数\r\n\r\n　含税金额合计：113.00\r\n"
+                                     "不含税金额合计：100.00\r\n　　　税额合计：13.00" +
+                                         c.Note);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,21 @@ std::string RefusedValue(int row, int col, const char* caption, const std::strin
 
 const char RateEnding[] = "”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。";
 const char DateEnding[] = "”是日期或时间，不是数字，请修改开票清单后重新导入。";
+const char NotANumberEnding[] = "”不是数字，这一列要填写数字，请修改开票清单后重新导入。";
+const char ErrorEnding[] = "”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。";
+
+// The note below the totals naming the lines left out of them.
+std::string LeftOut(const char* rows) {
+    return std::string("\r\n\r\n第") + rows + "行的金额或税率在导入时被拒绝，合计数不含这些行。";
+}
+
+// The message of a control character inside a text: its row, column, caption, name and code.
+std::string ControlCharacter(int row, int col, const char* caption, const char* name, const char* code) {
+    return "message: 第" + std::to_string(row) + "行第" + std::to_string(col) + "列“" + caption + "”中有" + name +
+           "（" + code +
+           "），开票文件中的文字不能有换行符、制表符等控制字符（在Excel中按Alt+Enter会输入换行符），"
+           "请修改开票清单后重新导入。";
+}
 
 // The export's refusal of a value whose cell the import refused.
 std::string RefusedAtImport(int row, const char* caption) {
@@ -88,15 +104,20 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
     // Text that is no number in the amount and rate columns, a text the deduction's Float cannot take, a text right
     // of column M and an amount too large for a Currency each give one message; a boolean and an error cell right of
     // column M give none. Row 9 has no product name: it ends the list, and row 10 is not read, which is said.
+    // Each message of a value names the column's caption and the value, and says what the column wants; the totals
+    // name the lines whose amount or rate was refused.
     ASSERT_EQ(Messages.Shown.size(), 7u);
-    EXPECT_EQ(Messages.Shown[0], BadCell(4, 6, "String"));
-    EXPECT_EQ(Messages.Shown[1], BadCell(4, 7, "String"));
-    EXPECT_EQ(Messages.Shown[2], BadCell(5, 13, "String"));
+    EXPECT_EQ(Messages.Shown[0], RefusedValue(4, 6, "金额(含税)", "abc", NotANumberEnding));
+    EXPECT_EQ(Messages.Shown[1], RefusedValue(4, 7, "税率", "13%", RateEnding));
+    EXPECT_EQ(Messages.Shown[2], RefusedValue(5, 13, "差额税计算扣除额", "无", NotANumberEnding));
     EXPECT_EQ(Messages.Shown[3], BadCell(6, 14, "String"));
-    EXPECT_EQ(Messages.Shown[4], BadCell(7, 6, "Float"));
+    EXPECT_EQ(Messages.Shown[4], RefusedValue(7, 6, "金额(含税)", "1E300",
+                                              "”超出了金额的范围（绝对值要小于922337203685477.58），"
+                                              "请修改开票清单后重新导入。"));
     EXPECT_EQ(Messages.Shown[5], RowsNotRead(9, 1));
     EXPECT_EQ(Messages.Shown[6], "information: 本开票清单合计数\r\n\r\n　含税金额合计：138.20\r\n"
-                                 "不含税金额合计：122.72\r\n　　　税额合计：15.48");
+                                 "不含税金额合计：122.72\r\n　　　税额合计：15.48" +
+                                     LeftOut("4、7"));
 
     ASSERT_EQ(Records.GetRecordCount(), 7);
     ExpectValues({
@@ -250,7 +271,8 @@ TEST_F(SalesListImport, AListOfManyBatchesOfRowsIsStoredInOrderAndAStopLeavesNot
     const std::optional<app::TTotalsTexts> totals = Import("app/many-lines.xlsx", false);
     ASSERT_EQ(Messages.Shown.size(), 12u) << "ten cells, the question and the totals";
     for (int line = 1; line <= 10; ++line) {
-        EXPECT_EQ(Messages.Shown[static_cast<size_t>(line - 1)], BadCell(line * 250 + 1, 6, "String"));
+        EXPECT_EQ(Messages.Shown[static_cast<size_t>(line - 1)],
+                  RefusedValue(line * 250 + 1, 6, "金额(不含税)", "金额", NotANumberEnding));
     }
     ASSERT_EQ(Records.GetRecordCount(), 2600);
     for (const int32_t record : {0, 510, 511, 512, 2047, 2048, 2598}) {
@@ -572,25 +594,27 @@ protected:
 };
 
 // A rate written as 13 (meaning 13 %) was taken without a word: the file said <Slv>13</Slv>, and a tax-inclusive
-// amount was divided by 14. A rate outside 0 to 1 is a cell the import refuses, and the line stays out of the file.
+// amount was divided by 14; so was 1 for 1 %, which halved the amount. A rate outside 0 to 1, or 1 itself (no tax is
+// 100 %), is a cell the import refuses, its line stays out of the totals, which say so, and out of the file.
 TEST_F(SalesListImportAndExport, ARateOutsideZeroToOneIsRefusedSayingHowARateIsWritten) {
     const std::optional<app::TTotalsTexts> totals = Import("app/rates-outside-fraction.xlsx", true);
-    ASSERT_EQ(Messages.Shown.size(), 5u);
-    const char* values[] = {"13", "13", "-0.13", "1.13"};
-    for (int line = 0; line < 4; ++line) {
+    ASSERT_EQ(Messages.Shown.size(), 6u);
+    const char* values[] = {"13", "13", "-0.13", "1.13", "1"};
+    for (int line = 0; line < 5; ++line) {
         SCOPED_TRACE(line);
         EXPECT_EQ(Messages.Shown[line], RefusedValue(line + 2, 7, "税率", values[line], RateEnding));
         EXPECT_EQ(Value(line, app::iiTaxRate), "Null");
         EXPECT_EQ(Refused.FirstItem(line), app::iiTaxRate);
     }
-    // The edges are rates: 1 and 0, as 0.13.
-    for (const auto& [record, rate] : {std::pair{4, "1"}, std::pair{5, "0"}, std::pair{6, "0.13"}}) {
+    // The edge 0 is a rate, as 0.13.
+    for (const auto& [record, rate] : {std::pair{5, "0"}, std::pair{6, "0.13"}}) {
         EXPECT_EQ(Value(record, app::iiTaxRate), rate);
         EXPECT_FALSE(Refused.FirstItem(record)) << record;
     }
     ASSERT_TRUE(totals);
-    EXPECT_EQ(Utf8(totals->WithTax), "791.00") << "a refused rate counts as none, as any bad cell";
-    EXPECT_EQ(Utf8(totals->Tax), "69.50");
+    EXPECT_EQ(Utf8(totals->WithTax), "226.00") << "a line whose rate was refused is no line of the totals";
+    EXPECT_EQ(Utf8(totals->Tax), "13.00");
+    EXPECT_TRUE(Messages.Shown[5].ends_with(LeftOut("2、3、4、5、6"))) << Messages.Shown[5];
 
     EXPECT_FALSE(Export(true));
     EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(2, "税率"));
@@ -626,8 +650,9 @@ TEST_F(SalesListImportAndExport, ADateOrTimeInAColumnOfNumbersIsRefused) {
         EXPECT_EQ(Value(4, app::iiQuantity), "2");
         EXPECT_FALSE(Refused.FirstItem(4));
         ASSERT_TRUE(totals);
-        EXPECT_EQ(Utf8(totals->WithTax), "430.00") << "no serial number among the amounts";
+        EXPECT_EQ(Utf8(totals->WithTax), "330.00") << "no serial number among the amounts, nor the line without rate";
         EXPECT_EQ(Utf8(totals->Tax), "37.96");
+        EXPECT_TRUE(Messages.Shown[4].ends_with(LeftOut("4、5"))) << Messages.Shown[4];
 
         EXPECT_FALSE(Export(true));
         EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(2, "数量"));
@@ -726,7 +751,8 @@ TEST(SalesListImportSharedStrings, EachCellGetsWhatItsOwnTextGives) {
          {"app/repeated-strings.xlsx", "app/cell-kinds.xlsx", "app/unwritable-columns.xlsx", "app/unwritable-name.xlsx",
           "app/unwritable-text.xlsx", "app/end-by-blank-text-name.xlsx", "app/tax-code-as-number.xlsx",
           "app/many-bad-cells.xlsx", "app/blank-row-in-list.xlsx", "app/sales-list.xlsx", "app/sales-list.xls",
-          "app/dates-in-text-columns.xls"}) {
+          "app/dates-in-text-columns.xls", "app/blanks-and-breaks.xls", "app/error-values.xls",
+          "app/hidden-first-sheet.xls"}) {
         EXPECT_EQ(ImportOutcome(fixture, true), ImportOutcome(fixture, false)) << fixture;
     }
 }
@@ -776,6 +802,158 @@ TEST_F(SalesListImport, ARepeatedTextIsRefusedOrKeptByItsColumnEachTimeItComes) 
                                  "请修改开票清单后重新导入。");
     EXPECT_EQ(Messages.Shown[4], "message: 第6行第2列“规格型号”中的字符“€”（U+20AC）不能写入开票文件（GBK编码），"
                                  "请修改开票清单后重新导入。");
+}
+
+// An error value (a #N/A of a VLOOKUP that found nothing, a #REF!) was taken as an empty cell: the line went to the
+// invoice without its model, unit, quantity or code, and an error amount left the line out of the totals without a
+// word. An error in any column the invoice file takes is a refused cell naming the error as Excel shows it, typed or
+// a formula's cached result, in .xlsx and .xls workbooks alike; one in a column the file never takes says nothing.
+TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheError) {
+    struct TErrorCell {
+        int32_t Record;
+        int32_t Item;
+        const char* Caption;
+        const char* Error;
+    };
+    const std::vector<TErrorCell> typed = {
+        {1, app::iiModel, "规格型号", "#N/A"},         {2, app::iiUnit, "计量单位", "#DIV/0!"},
+        {3, app::iiQuantity, "数量", "#REF!"},         {4, app::iiUnitPrice, "单价(不含税)", "#VALUE!"},
+        {5, app::iiAmount, "金额(不含税)", "#NAME?"},  {6, app::iiTaxRate, "税率", "#NUM!"},
+        {7, app::iiTaxCode, "税收分类编码", "#NULL!"}, {8, app::iiOwnProductCode, "企业自编码", "#GETTING_DATA"},
+    };
+    const std::vector<TErrorCell> formulas = {
+        {1, app::iiOwnProductCode, "企业自编码", "#N/A"},
+        {2, app::iiAmount, "金额(不含税)", "#DIV/0!"},
+        {3, app::iiQuantity, "数量", "#VALUE!"},
+    };
+    const struct {
+        const char* Workbook;
+        const std::vector<TErrorCell>& Cells;
+        const char* LeftOutRows;
+        int32_t Records;
+    } workbooks[] = {
+        {"app/error-values.xlsx", typed, "7、8", 10},
+        {"app/error-values.xls", typed, "7、8", 10},
+        {"app/error-formulas.xlsx", formulas, "4", 4},
+        {"app/error-formulas.xls", formulas, "4", 4},
+    };
+    for (const auto& workbook : workbooks) {
+        SCOPED_TRACE(workbook.Workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook.Workbook, false));
+        ASSERT_EQ(Records.GetRecordCount(), workbook.Records);
+        ASSERT_EQ(Messages.Shown.size(), workbook.Cells.size() + 1) << "none for the policy description";
+        for (size_t index = 0; index < workbook.Cells.size(); ++index) {
+            const TErrorCell& cell = workbook.Cells[index];
+            EXPECT_EQ(Messages.Shown[index],
+                      RefusedValue(cell.Record + 2, cell.Item, cell.Caption, cell.Error, ErrorEnding));
+            EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
+            EXPECT_EQ(Refused.FirstItem(cell.Record), cell.Item);
+        }
+        EXPECT_FALSE(Refused.FirstItem(0));
+        EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut(workbook.LeftOutRows))) << Messages.Shown.back();
+        EXPECT_FALSE(Export(false));
+        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, workbook.Cells[0].Caption));
+        EXPECT_EQ(Written(), "");
+    }
+    ASSERT_TRUE(Import("app/error-values.xls", false));
+    EXPECT_EQ(Value(9, app::iiPolicyDescription), "Null");
+    EXPECT_FALSE(Refused.FirstItem(9));
+}
+
+// A template whose hidden first sheet held last month's list was imported instead of the sheet the user sees. The
+// first visible worksheet is read (hidden and very hidden sheets passed over) and the totals name it when there are
+// other worksheets; a workbook without a visible worksheet is named in an error box.
+TEST_F(SalesListImport, TheFirstVisibleWorksheetIsReadAndNamedInTheTotals) {
+    for (const char* workbook : {"app/hidden-first-sheet.xlsx", "app/hidden-first-sheet.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true));
+        ASSERT_EQ(Records.GetRecordCount(), 2);
+        EXPECT_EQ(Value(0, app::iiProductName), "本月一");
+        EXPECT_EQ(Value(1, app::iiProductName), "本月二");
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_EQ(Messages.Shown[0], "information: 本开票清单（工作表“本月”）合计数\r\n\r\n　含税金额合计：300.00\r\n"
+                                     "不含税金额合计：265.49\r\n　　　税额合计：34.51");
+    }
+
+    Messages.Shown.clear();
+    Records.SetRecordCount(3);
+    const rtl::UnicodeString file = test_support::DataPath("app/no-visible-worksheet.xlsx");
+    app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages);
+    EXPECT_FALSE(import.Import(file, true, 4, u" 千万"));
+    EXPECT_EQ(Messages.Shown,
+              std::vector<std::string>{"error: 这个工作簿中没有可见的工作表，不能导入：\r\n" + Utf8(file) +
+                                       "\r\n\r\n请在Excel中取消隐藏存放开票清单的工作表，"
+                                       "保存后重新导入。"});
+    EXPECT_EQ(Records.GetRecordCount(), 0);
+}
+
+// A name of ideographic blanks (U+3000) went to the invoice as a line without a name, and "　东北大米　" kept its
+// blanks; a line break (Alt+Enter) or a tab inside a text went to the file whole while the grid showed its first
+// line. The Unicode blanks are blanks wherever the ASCII ones are, and a control character inside a written text is a
+// refused cell naming it, also where the text is a shared string of several cells.
+TEST_F(SalesListImportAndExport, UnicodeBlanksAreTrimmedAndAControlCharacterInsideATextIsRefused) {
+    for (const char* workbook : {"app/blanks-and-breaks.xlsx", "app/blanks-and-breaks.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true));
+        ASSERT_EQ(Records.GetRecordCount(), 5) << "the name of ideographic blanks ends the list";
+        ExpectValues({
+            {0, app::iiProductName, "东北大米"},
+            {0, app::iiModel, "珍珠米"},
+            {0, app::iiUnit, "袋"},
+            {0, app::iiAmount, "113"},
+            {1, app::iiProductName, "矿泉水"},
+            {1, app::iiModel, "Null"},
+            {2, app::iiProductName, "Null"},
+            {3, app::iiOwnProductCode, "Null"},
+            {4, app::iiModel, "Null"},
+        });
+        ASSERT_EQ(Messages.Shown.size(), 6u);
+        EXPECT_EQ(Messages.Shown[0], ControlCharacter(3, 2, "规格型号", "换行符", "U+000A"));
+        EXPECT_EQ(Messages.Shown[1], ControlCharacter(4, 1, "商品名称", "制表符", "U+0009"));
+        EXPECT_EQ(Messages.Shown[2], ControlCharacter(5, 9, "企业自编码", "换行符", "U+000D"));
+        EXPECT_EQ(Messages.Shown[3], ControlCharacter(6, 2, "规格型号", "换行符", "U+000A"));
+        EXPECT_EQ(Messages.Shown[4], RowsNotRead(7, 1));
+        EXPECT_EQ(Refused.FirstItem(2), app::iiProductName);
+        EXPECT_FALSE(Export(true));
+        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "规格型号"));
+    }
+}
+
+// A tax classification code of 20 digits was cut to 19 without a word, another code; a number typed as text in the
+// quantity or unit price went to the file as it came (20 digits, "1e308" as 309). Text numbers there are held to
+// what a number cell holds and written as one (a price of 17 digits rounded to 15, as a number cell holds it); a code
+// is cut only where it goes on in zeros.
+TEST_F(SalesListImportAndExport, NumbersPastWhatTheInvoiceHoldsAreRefused) {
+    ASSERT_TRUE(Import("app/long-numbers.xlsx", false));
+    ASSERT_EQ(Records.GetRecordCount(), 6);
+    ExpectValues({{0, app::iiQuantity, "12.5"},
+                  {0, app::iiUnitPrice, "1000"},
+                  {2, app::iiQuantity, "Null"},
+                  {3, app::iiUnitPrice, "Null"},
+                  {4, app::iiQuantity, "Null"},
+                  {5, app::iiUnitPrice, "10.6194690265487"}});
+    ASSERT_EQ(Messages.Shown.size(), 4u);
+    EXPECT_EQ(Messages.Shown[0],
+              RefusedValue(4, 4, "数量", "12345678901234567890",
+                           "”超过了15位有效数字（Excel的数字最多有15位有效数字），请修改开票清单后重新导入。"));
+    EXPECT_EQ(Messages.Shown[1],
+              RefusedValue(5, 5, "单价(不含税)", "1e308", "”超出了Excel数字的范围，请修改开票清单后重新导入。"));
+    EXPECT_EQ(Messages.Shown[2], RefusedValue(6, 4, "数量", "若干", NotANumberEnding));
+
+    EXPECT_FALSE(Export(false));
+    EXPECT_EQ(Messages.Shown.back(), "error: 第3行“税收分类编码”的值“10302030100000000001”不是有效的税收分类编码"
+                                     "（19位数字，第2、3位不能是00），请修改开票清单后重新导入。");
+    EXPECT_EQ(Written(), "");
+
+    // The first line alone: a 20-digit code that goes on in a zero is cut to its 19 digits.
+    Records.SetRecordCount(1);
+    ASSERT_TRUE(Export(false)) << Messages.Shown.back();
+    for (const char* element : {"<Spbm>1030203010000000000</Spbm>", "<Sl>12.5</Sl>", "<Dj>1000</Dj>"}) {
+        EXPECT_NE(Written().find(element), std::string::npos) << element;
+    }
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "ui/grid/tableview/layout/uiGridTablePlacement.h"
 #include "ui/grid/tableview/uiGridColumn.h"
 #include "ui/grid/tableview/uiGridTableBehaviorAndFiltering.h"
+#include "ui/grid/tableview/uiGridTableOptions.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/tableview/viewinfo/uiGridColumnHeaderViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
@@ -727,6 +728,74 @@ TEST_F(MainFormTest, WhileTheFileIsWrittenTheWindowAnswersAndSaysSo) {
     EXPECT_TRUE(rtl::FileExists(output));
     EXPECT_EQ(Utf8(form.uxStatusBar1->Panels().Item(0).Text()), idleStatus);
     EXPECT_TRUE(form.Btn_Output->Enabled());
+}
+
+// The totals box and the success box came over buttons still disabled: the window is given back before the boxes
+// that end the work. A cell's message while the lines are read still comes over the working window.
+TEST_F(MainFormTest, TheBoxesThatEndAnImportOrAnExportShowOverTheWindowGivenBack) {
+    app::TmainForm& form = ShowForm();
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    std::vector<bool> buttonsEnabled;
+    TLookingMessageBoxes looking(boxes, [&] {
+        buttonsEnabled.push_back(form.Btn_import->Enabled() && form.Btn_Output->Enabled() && form.Btn_exit->Enabled());
+    });
+    dialogs.Accept(test_support::DataPath("app/sales-list.xlsx"));
+    boxes.Answers.push_back(IDNO);
+    ClickButton(*form.Btn_import);
+    dialogs.Accept(Folder.Path() + u"清单.xml");
+    ClickButton(*form.Btn_Output);
+
+    ASSERT_EQ(boxes.Shown.size(), buttonsEnabled.size());
+    std::vector<std::string> seen;
+    for (size_t index = 0; index < boxes.Shown.size(); ++index) {
+        const std::string text = Utf8(boxes.Shown[index].Text);
+        const char* box = text.starts_with("本开票清单合计数")             ? "totals"
+                          : text.find("文件导出成功") != std::string::npos ? "success"
+                          : text.starts_with("第")                         ? "cell"
+                                                                           : "question";
+        seen.push_back(std::string(box) + (buttonsEnabled[index] ? " enabled" : " disabled"));
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"question enabled", "cell disabled", "totals enabled", "success enabled"}));
+}
+
+// A character outside code page 936 pasted into a field of the window ("•", U+F8FF) is kept as pasted and refused by
+// the export as "€" is, never written as "?".
+TEST_F(MainFormTest, ACharacterOutsideTheCodePagePastedIntoAFieldIsKeptAndRefusedByTheExport) {
+    app::TmainForm& form = ShowForm();
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(test_support::DataPath("app/sales-list.xlsx"));
+    boxes.Answers.push_back(IDNO);
+    ClickButton(*form.Btn_import);
+    const rtl::UnicodeString output = Folder.Path() + u"清单.xml";
+    const struct {
+        const char16_t* Pasted;
+        const char* Named;
+    } cases[] = {{u"上海\u2022贸易", "“•”（U+2022）"}, {u"贸易\uF8FF", "“\uF8FF”（U+F8FF）"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Named);
+        app::SetEditText(*form.Edit_GFMC, u"");
+        form.Edit_GFMC->SetFocus();
+        ui_test::PutTextOnClipboard(c.Pasted);
+        ui_test::PressKey('V', {vcl::ssCtrl});
+        EXPECT_EQ(app::EditText(*form.Edit_GFMC), c.Pasted);
+        dialogs.Accept(output);
+        boxes.Shown.clear();
+        ClickButton(*form.Btn_Output);
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(Utf8(boxes.Shown[0].Text), std::string("“购方名称”中的字符") + c.Named +
+                                                 "不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。");
+        EXPECT_FALSE(rtl::FileExists(output));
+    }
+}
+
+// The grid without lines said "<No data to display>", also while every import worked: the program gives it a text
+// of its own (the library keeps its default).
+TEST_F(MainFormTest, TheGridWithoutLinesSaysSoInChinese) {
+    app::TmainForm& form = CreateForm();
+    EXPECT_EQ(Utf8(form.uiGrid1TableView1->OptionsView().NoDataToDisplayInfoText()), "<没有可显示的数据>");
 }
 
 TEST_F(MainFormTest, AnExportWithoutRecordsAsksForAnImportFirst) {

@@ -15,6 +15,10 @@ amount that is a date, a model text with a bullet, a unit "€" and a company's 
 (both outside GBK, though code page 936 has bytes for them), and a last line whose policy description, which the
 invoice file never takes, holds a bullet.
 
+acceptance-cases.xlsx holds last month's list on a hidden first sheet, then the list in use: a whole line, a model
+that is the error value #N/A, a rate of 1, a name and a unit with ideographic blanks around them, a model with a line
+break (Alt+Enter), a name of ideographic blanks that ends the list, and a line below it.
+
 Run from this folder: /usr/bin/python3 make_acceptance_list.py
 """
 import datetime
@@ -53,6 +57,31 @@ REFUSED_LINES = [
 ]
 
 
+CASES_LINES = [
+    ["办公椅", "人体工学", "把", 2, 565, 1130, 0.13, "1050201020000000000", "BG001"],
+    ["打印纸", "#N/A", "箱", 10, 22.6, 226, 0.13, "1060101000000000000"],
+    ["技术服务费", None, None, None, None, 1000, 1, "3040201000000000000"],
+    ["\u3000东北大米\u3000", "珍珠米", "\u3000袋", 3, 68.8, 206.4, 0.09, "1010101020000000000"],
+    ["无线鼠标", "静音\n版", "个", 1, 59.9, 59.9, 0.13, "1090511030000000000"],
+    ["\u3000\u3000", None, None, None, None, 50, 0.13],
+    ["运输服务", "市内", "次", 1, 106, 106, 0.06, "3010102000000000000"],
+]
+
+
+def write_cases(path):
+    book = Workbook()
+    last_month = book.active
+    last_month.title = "上月"
+    last_month.append(HEADER)
+    last_month.append(["旧商品", None, "个", 1, 100, 100, 0.13, "1050201020000000000"])
+    last_month.sheet_state = "hidden"
+    sheet = book.create_sheet(SHEET_TITLE)
+    for row in [HEADER] + CASES_LINES:
+        sheet.append(row)
+    book.active = 1
+    book.save(path)
+
+
 def rows():
     return [HEADER] + LINES
 
@@ -84,6 +113,7 @@ def main():
     write_xls("acceptance-list.xls")
     write_xlsx("long-list.xlsx", LONG_LINES)
     write_xlsx("acceptance-refused.xlsx", REFUSED_LINES, {"F4": "yyyy/m/d"})
+    write_cases("acceptance-cases.xlsx")
 
 
 if __name__ == "__main__":

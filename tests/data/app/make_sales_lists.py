@@ -46,6 +46,21 @@
   that converts them to the thread that stores them, with ten cells that cannot be taken far apart.
 - xlsx-named-xls.xls: a workbook of openpyxl (a zip package) under the name .xls; xls-named-xlsx.xlsx: a workbook of
   python3-xlwt (a compound file) under the name .xlsx.
+- error-values.xlsx: an error value typed into each column the invoice file takes but the name (#N/A in the model,
+  #DIV/0! in the unit, #REF! in the quantity, #VALUE! in the unit price, #NAME? in the amount, #NUM! in the rate,
+  #NULL! in the tax code, #GETTING_DATA in the company's own code) and one in the policy description, which the file
+  never takes; error-values.xls: the same written by python3-xlwt.
+- error-formulas.xlsx: formulas whose cached results are errors, as a spreadsheet program saves them: a VLOOKUP that
+  found nothing in the company's own code, a division by zero in the amount, a text added to a number in the
+  quantity; saved by LibreOffice, which computes the results, and as Excel 97-2003 in error-formulas.xls.
+- hidden-first-sheet.xlsx: last month's list on a hidden first sheet, a very hidden sheet, then the list in use;
+  hidden-first-sheet.xls: the same written by python3-xlwt. no-visible-worksheet.xlsx: its only worksheet hidden
+  behind a chart sheet.
+- blanks-and-breaks.xlsx: texts with ideographic and no-break blanks around them, texts with a line break (Alt+Enter)
+  or a tab inside (one model twice), a name of ideographic blanks that ends the list, and a line below it;
+  blanks-and-breaks.xls: the same written by python3-xlwt, whose repeated texts are shared strings.
+- long-numbers.xlsx: 20-digit tax classification codes (one ending in 0), and quantities and unit prices typed as
+  texts: "0012.50", "1e3", 20 digits, "1e308", a word and a price of 17 significant digits.
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
@@ -395,6 +410,141 @@ def named_as_the_other_kind(xlsx_path, xls_path):
     book.save(xls_path)
 
 
+# The error values of Excel as openpyxl writes them, a cell each; #GETTING_DATA is not among openpyxl's own.
+def error_cell(sheet, row, column, text):
+    cell = sheet.cell(row=row, column=column, value=text)
+    cell.data_type = "e"
+
+
+# A line's error: the sheet column (from 1) and the error's text and BIFF byte.
+ERROR_LINES = [(None, None, None), (2, "#N/A", 0x2A), (3, "#DIV/0!", 0x07), (4, "#REF!", 0x17), (5, "#VALUE!", 0x0F),
+               (6, "#NAME?", 0x1D), (7, "#NUM!", 0x24), (8, "#NULL!", 0x00), (9, "#GETTING_DATA", 0x2B),
+               (12, "#N/A", 0x2A)]
+
+
+def error_lines():
+    return [plain_line(product) + ["SP%02d" % index, None, None, None, None]
+            for index, product in enumerate(PRODUCTS[:len(ERROR_LINES)])]
+
+
+def error_values(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    for row, (line, (column, text, _)) in enumerate(zip(error_lines(), ERROR_LINES), start=2):
+        sheet.append(line)
+        if column is not None:
+            error_cell(sheet, row, column, text)
+    book.save(path)
+
+
+def error_values_xls(path):
+    # xlwt knows the seven older error bytes by number only (its "#VALUE!" is the byte of #NUM!), and not the byte of
+    # #GETTING_DATA.
+    xlwt.Cell.error_code_map[0x2B] = 0x2B
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("销货清单")
+    for col, caption in enumerate(HEADER):
+        sheet.write(0, col, caption)
+    for row, (line, (column, _, code)) in enumerate(zip(error_lines(), ERROR_LINES), start=1):
+        for col, value in enumerate(line):
+            if col == (column or 0) - 1:
+                sheet.row(row).set_cell_error(col, code)
+            elif value is not None:
+                sheet.write(row, col, value)
+    book.save(path)
+
+
+def error_formulas(path):
+    lines = [plain_line(product) + ["SP%02d" % index] for index, product in enumerate(PRODUCTS[:4])]
+    lines[1][8] = '=VLOOKUP("SP99",$N$1:$N$2,1,FALSE)'
+    lines[2][5] = "=1/0"
+    lines[3][3] = '="件"+1'
+    book, sheet = new_sheet()
+    sheet.append(HEADER + ["SP01"])
+    for line in lines:
+        sheet.append(line)
+    book.save(path)
+
+
+def hidden_sheet_lines(name):
+    return [[name + "一", None, "个", 1, 100, 100, 0.13, TAX_CODE], [name + "二", None, "个", 2, 100, 200, 0.13, TAX_CODE]]
+
+
+HIDDEN_SHEETS = [("上月", "hidden", 1), ("备用", "veryHidden", 2), ("本月", "visible", 0)]
+
+
+def hidden_first_sheet(path):
+    book = Workbook()
+    book.remove(book.active)
+    for title, state, _ in HIDDEN_SHEETS:
+        sheet = book.create_sheet(title)
+        sheet.sheet_state = state
+        sheet.append(HEADER)
+        for line in hidden_sheet_lines(title):
+            sheet.append(line)
+    book.active = len(HIDDEN_SHEETS) - 1
+    book.save(path)
+
+
+def hidden_first_sheet_xls(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    for title, _, visibility in HIDDEN_SHEETS:
+        sheet = book.add_sheet(title)
+        sheet.visibility = visibility
+        for row, line in enumerate([HEADER] + hidden_sheet_lines(title)):
+            for col, value in enumerate(line):
+                if value is not None:
+                    sheet.write(row, col, value)
+    book.active_sheet = len(HIDDEN_SHEETS) - 1
+    book.save(path)
+
+
+def no_visible_worksheet(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    sheet.append(hidden_sheet_lines("甲")[0])
+    sheet.sheet_state = "hidden"
+    chart = BarChart()
+    chart.add_data(Reference(sheet, min_col=6, min_row=1, max_row=2), titles_from_data=True)
+    book.create_chartsheet("图表", 0).add_chart(chart)
+    book.active = 0
+    book.save(path)
+
+
+def save_list_xls(path, lines):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("销货清单")
+    for row, line in enumerate([HEADER] + lines):
+        for col, value in enumerate(line):
+            if value is not None:
+                sheet.write(row, col, value)
+    book.save(path)
+
+
+def blanks_and_breaks_lines():
+    model = "550ml\n×24"
+    return [
+        ["\u3000东北大米\u3000", "珍珠米\u3000", "\u3000袋", 1, 113, "\u3000113\u3000", 0.13, TAX_CODE],
+        ["\u00a0矿泉水", model, "箱", 1, 36, 36, 0.13, TAX_CODE],
+        ["无线\t鼠标", "M185", "个", 1, 59.9, 59.9, 0.13, TAX_CODE],
+        ["路由器", "AX3000", "台", 1, 399, 399, 0.13, TAX_CODE, "SP\r\n01"],
+        ["网线", model, "箱", 1, 560.3, 560.3, 0.13, TAX_CODE],
+        ["\u3000\u3000", None, None, None, None, 50, 0.13],
+        ["投影仪", "1080P", "台", 1, 4599, 4599, 0.13, TAX_CODE],
+    ]
+
+
+def long_numbers(path):
+    save_list(path, [
+        ["甲", None, "个", "0012.50", "1e3", 12500, 0.13, "10302030100000000000"],
+        ["乙", None, "个", 1, 1, 1, 0.13, "10302030100000000001"],
+        ["丙", None, "个", "12345678901234567890", 1, 1, 0.13, TAX_CODE],
+        ["丁", None, "个", 1, "1e308", 1, 0.13, TAX_CODE],
+        ["戊", None, "个", "若干", 1, 1, 0.13, TAX_CODE],
+        ["己", None, "个", 1, "10.619469026548673", 10.62, 0.13, TAX_CODE],
+    ])
+
+
 def libreoffice_convert(source, target, filter_name, locale=None):
     """Saves source as target through LibreOffice headless, with a profile of its own, in the locale given (the
     environment's by default), which decides the text LibreOffice gives the built-in date formats."""
@@ -440,6 +590,19 @@ def main():
     tax_code_as_number("tax-code-as-number.xlsx")
     repeated_strings("repeated-strings.xlsx")
     named_as_the_other_kind("xlsx-named-xls.xls", "xls-named-xlsx.xlsx")
+    error_values("error-values.xlsx")
+    error_values_xls("error-values.xls")
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "error-formulas.xlsx")
+        error_formulas(source)
+        libreoffice_convert(source, "error-formulas.xlsx", "xlsx:Calc MS Excel 2007 XML")
+        libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
+    hidden_first_sheet("hidden-first-sheet.xlsx")
+    hidden_first_sheet_xls("hidden-first-sheet.xls")
+    no_visible_worksheet("no-visible-worksheet.xlsx")
+    save_list("blanks-and-breaks.xlsx", blanks_and_breaks_lines())
+    save_list_xls("blanks-and-breaks.xls", blanks_and_breaks_lines())
+    long_numbers("long-numbers.xlsx")
 
 
 if __name__ == "__main__":

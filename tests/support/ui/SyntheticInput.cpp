@@ -4,6 +4,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "vcl/controls/WinControl.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace ui_test {
@@ -205,6 +206,18 @@ void TypeText(const char16_t* text) {
         PostMessageW(GetFocus(), WM_CHAR, *text, 1);
     }
     ProcessPendingMessages();
+}
+
+void PutTextOnClipboard(const std::u16string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+    auto* chars = static_cast<char16_t*>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), chars);
+    chars[text.size()] = u'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
 }
 
 void InstallInputResetBeforeEachTest() {

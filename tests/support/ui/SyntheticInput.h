@@ -8,6 +8,7 @@
 #include "vcl/controls/Control.h"
 
 #include <cstdint>
+#include <string>
 
 namespace ui_test {
 
@@ -46,6 +47,8 @@ void PostKeyDown(uint16_t virtualKey, vcl::TShiftState shift = {});
 void PostKeyUp(uint16_t virtualKey, vcl::TShiftState shift = {});
 // Characters typed into the window that has the focus.
 void TypeText(const char16_t* text);
+// The clipboard holding text, as another program leaves it.
+void PutTextOnClipboard(const std::u16string& text);
 
 // Before every test, puts the pointer where no test form shows and releases every key and mouse button, so that no
 // test sees the input another left; the UI test support does it at start-up.

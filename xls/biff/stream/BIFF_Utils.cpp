@@ -59,6 +59,8 @@ int32_t ErrorByteToIndex(uint8_t code) {
         return 6; // #NUM!
     case 0x2A:
         return 7; // #N/A
+    case 0x2B:
+        return 8; // #GETTING_DATA: without it a cell waiting for external data read as no error
     default:
         return 0;
     }

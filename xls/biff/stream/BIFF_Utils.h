@@ -36,7 +36,8 @@ inline double DecodeRK(uint32_t rk) {
     return (rk & 1) != 0 ? value / 100 : value;
 }
 
-// The model's error index (1 #NULL! to 7 #N/A) of a BIFF error byte (MS-XLS 2.5.10); 0 for a byte that is none.
+// The model's error index (1 #NULL! to 7 #N/A, 8 #GETTING_DATA) of a BIFF error byte (MS-XLS 2.5.10); 0 for a byte
+// that is none.
 int32_t ErrorByteToIndex(uint8_t code);
 // The error text of a BIFF error byte; "#???" for a byte that is none.
 rtl::UnicodeString ErrorByteToText(uint8_t code);

@@ -34,7 +34,8 @@ TEST(BIFFUtils, ErrorBytes) {
         const char16_t* Text;
     } cases[] = {
         {0x00, 1, u"#NULL!"}, {0x07, 2, u"#DIV/0!"}, {0x0F, 3, u"#VALUE!"}, {0x17, 4, u"#REF!"}, {0x1D, 5, u"#NAME?"},
-        {0x24, 6, u"#NUM!"},  {0x2A, 7, u"#N/A"},    {0x01, 0, u"#???"},    {0x99, 0, u"#???"},
+        {0x24, 6, u"#NUM!"},  {0x2A, 7, u"#N/A"},    {0x2B, 8, u"#GETTING_DATA"}, {0x01, 0, u"#???"},
+        {0x99, 0, u"#???"},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(ErrorByteToIndex(test.Code), test.Index) << int{test.Code};

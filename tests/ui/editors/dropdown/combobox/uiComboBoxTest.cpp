@@ -393,21 +393,9 @@ TEST_F(OwnerDrawnComboBoxTest, AValuePaintedWithoutAnEditorIsDrawnByThePropertie
     EXPECT_GT(CountPixels(surface, vcl::clRed), 100);
 }
 
-void PutTextOnClipboard(const std::u16string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
-    auto* chars = static_cast<char16_t*>(GlobalLock(data));
-    std::copy(text.begin(), text.end(), chars);
-    chars[text.size()] = u'\0';
-    GlobalUnlock(data);
-    SetClipboardData(CF_UNICODETEXT, data);
-    CloseClipboard();
-}
-
 TEST_F(ComboBoxFormTest, APasteThatChangesTheTextOpensTheListOnTheItemItBegins) {
     FocusFreeListOfFruit();
-    PutTextOnClipboard(u"Ban");
+    ui_test::PutTextOnClipboard(u"Ban");
     Combo->PasteFromClipboard();
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(Shown(), u"Ban");

@@ -27,19 +27,6 @@ namespace {
 
 using ui::TuiTextEdit;
 
-// The clipboard holding text, as another program leaves it.
-void PutTextOnClipboard(const std::u16string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
-    auto* chars = static_cast<char16_t*>(GlobalLock(memory));
-    std::copy(text.begin(), text.end(), chars);
-    chars[text.size()] = u'\0';
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
 // A form laid out like the main window's buyer block: text edits with their limits, a read-only right-aligned total
 // and a centred code version, beside an ordinary edit that takes the focus away.
 class TextEditFormTest : public ::testing::Test {
@@ -149,7 +136,7 @@ TEST_F(TextEditFormTest, PastedTextTakesNoMoreBytesThanMaxLengthFocusedOrNot) {
             } else {
                 FocusOther();
             }
-            PutTextOnClipboard(c.Entered);
+            ui_test::PutTextOnClipboard(c.Entered);
             edit->PasteFromClipboard();
             ui_test::ProcessPendingMessages();
             EXPECT_EQ(edit->GetDisplayText(), c.Kept) << (focused ? "focused " : "unfocused ") << c.MaxLength;
@@ -173,7 +160,7 @@ TEST_F(TextEditFormTest, TextThePastingKeysOrMenuInsertTakesNoMoreBytesThanMaxLe
         for (const auto& c : ByteLimitCases) {
             TuiTextEdit* edit = AddEdit(10, c.MaxLength);
             Focus(*edit);
-            PutTextOnClipboard(c.Entered);
+            ui_test::PutTextOnClipboard(c.Entered);
             way.Paste(*edit);
             ui_test::ProcessPendingMessages();
             EXPECT_EQ(edit->GetDisplayText(), c.Kept) << way.Name << " " << c.MaxLength;
@@ -400,7 +387,7 @@ protected:
         TuiTextEdit* edit = AddEdit(10, 5);
         edit->SetEditValue(rtl::Variant(rtl::UnicodeString(u"abcd")));
         edit->Select(caret, 0);
-        PutTextOnClipboard(u"XYZ");
+        ui_test::PutTextOnClipboard(u"XYZ");
         return edit;
     }
 };
@@ -410,7 +397,7 @@ TEST_F(TextEditClipboardTest, FocusedPasteTakesWhatFitsMaxLength) {
     edit->SetEditValue(rtl::Variant(rtl::UnicodeString(u"abcd")));
     Focus(*edit);
     edit->Select(4, 0);
-    PutTextOnClipboard(u"XYZ");
+    ui_test::PutTextOnClipboard(u"XYZ");
     edit->PasteFromClipboard();
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(edit->GetDisplayText(), u"abcdX");
