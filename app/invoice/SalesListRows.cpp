@@ -47,6 +47,14 @@ bool IsErrorKind(int32_t kind) {
     return kind == xls::XLSKindError || kind == xls::XLSResultError;
 }
 
+// The error values of later spreadsheet versions (a blocked spill, a calculation the version cannot do, a field or
+// connection that is not there): the workbook model has no index for them, so a formula's result keeps their text.
+bool IsLaterVersionErrorText(rtl::UnicodeStringView text) {
+    static constexpr rtl::UnicodeStringView Texts[] = {u"#SPILL!",   u"#CALC!", u"#FIELD!",  u"#BLOCKED!", u"#CONNECT!",
+                                                       u"#UNKNOWN!", u"#BUSY!", u"#PYTHON!", u"#EXTERNAL!"};
+    return std::find(std::begin(Texts), std::end(Texts), text) != std::end(Texts);
+}
+
 // The text columns where a number belongs: the invoice file writes their texts as they are.
 bool IsQuantityOrPriceColumn(int32_t col) {
     return col == iiQuantity - 1 || col == iiUnitPrice - 1;
@@ -228,7 +236,7 @@ bool TSalesListRows::GivesNoProductName(bool hasCell) {
             return text->Ansi.empty();
         }
         if (IsTextKind(kind)) {
-            return TrimBlanks(CellText(kind)).empty();
+            return TrimBlanks(CellText(kind)).empty() || IsErrorValue(kind);
         }
         return kind == xls::XLSKindNone || kind == xls::XLSKindBlank || kind == xls::XLSKindBoolean ||
                kind == xls::XLSKindError || kind == xls::XLSResultBoolean || kind == xls::XLSResultError;
@@ -307,7 +315,7 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     const bool textKind = IsTextKind(kind);
     // An error value (#N/A of a VLOOKUP that found nothing, #REF!) is no value the user meant: taken as an empty cell,
     // the line went to the invoice without it.
-    if (IsErrorKind(kind) && IsWrittenToInvoiceFile(col + 1)) {
+    if (IsErrorValue(kind) && IsWrittenToInvoiceFile(col + 1)) {
         RefuseValue(row, col, ErrorText(kind), InvoiceTexts::ErrorValueEnd);
     }
     // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
@@ -335,7 +343,14 @@ void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringVie
     throw ECellRefused(RefusedValueMessage(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax), value, ending));
 }
 
-rtl::UnicodeString TSalesListRows::ErrorText(int32_t kind) const {
+bool TSalesListRows::IsErrorValue(int32_t kind) {
+    return IsErrorKind(kind) || (kind == xls::XLSResultString && IsLaterVersionErrorText(CellText(kind)));
+}
+
+rtl::UnicodeString TSalesListRows::ErrorText(int32_t kind) {
+    if (kind == xls::XLSResultString) {
+        return CellText(kind);
+    }
     const int32_t index = kind == xls::XLSKindError ? FCells.GetError(FCursor.IterCell())
                                                     : FCells.GetFormulaErrorResult(FCursor.IterCell());
     // An error the model has no text for is named as the BIFF reader names an unknown error byte.

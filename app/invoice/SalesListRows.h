@@ -82,8 +82,11 @@ private:
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
     // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
     [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
-    // The error value of the current cell, of an error kind, as Excel shows it ("#N/A").
-    rtl::UnicodeString ErrorText(int32_t kind) const;
+    // Whether the current cell, of kind, holds an error value: of an error kind, or a formula's result that is the
+    // text of an error value the workbook model has no index for ("#SPILL!").
+    bool IsErrorValue(int32_t kind);
+    // The error value of the current cell, one IsErrorValue finds, as Excel shows it ("#N/A").
+    rtl::UnicodeString ErrorText(int32_t kind);
     void ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     rtl::UnicodeString NumberCellText(int32_t col, int32_t kind);
     const xls::TXc12NumberFormat* NumberFormatOf() const;

@@ -826,6 +826,12 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
         {2, app::iiAmount, "金额(不含税)", "#DIV/0!"},
         {3, app::iiQuantity, "数量", "#VALUE!"},
     };
+    // Error values of later versions, which the workbook model keeps as a formula's text.
+    const std::vector<TErrorCell> laterErrors = {
+        {1, app::iiModel, "规格型号", "#SPILL!"},
+        {2, app::iiAmount, "金额(不含税)", "#CALC!"},
+        {3, app::iiOwnProductCode, "企业自编码", "#BLOCKED!"},
+    };
     const struct {
         const char* Workbook;
         const std::vector<TErrorCell>& Cells;
@@ -836,6 +842,7 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
         {"app/error-values.xls", typed, "7、8", 10},
         {"app/error-formulas.xlsx", formulas, "4", 4},
         {"app/error-formulas.xls", formulas, "4", 4},
+        {"app/later-errors.xlsx", laterErrors, "4", 4},
     };
     for (const auto& workbook : workbooks) {
         SCOPED_TRACE(workbook.Workbook);

@@ -53,6 +53,9 @@
 - error-formulas.xlsx: formulas whose cached results are errors, as a spreadsheet program saves them: a VLOOKUP that
   found nothing in the company's own code, a division by zero in the amount, a text added to a number in the
   quantity; saved by LibreOffice, which computes the results, and as Excel 97-2003 in error-formulas.xls.
+- later-errors.xlsx: formulas whose cached results are error values of later spreadsheet versions, as Excel saves
+  them (#SPILL! in the model, #CALC! in the amount, #BLOCKED! in the company's own code): openpyxl's formulas with
+  those results written into the sheet, since no producer here computes them.
 - hidden-first-sheet.xlsx: last month's list on a hidden first sheet, a very hidden sheet, then the list in use;
   hidden-first-sheet.xls: the same written by python3-xlwt. no-visible-worksheet.xlsx: its only worksheet hidden
   behind a chart sheet.
@@ -65,9 +68,11 @@
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
 import os
+import re
 import shutil
 import subprocess
 import tempfile
+import zipfile
 
 import datetime
 
@@ -466,6 +471,40 @@ def error_formulas(path):
     book.save(path)
 
 
+# A formula's cell and its cached error: the sheet column (from 1), the formula and the error.
+LATER_ERRORS = [(2, "_xlfn.FILTER(N1:N2,N1:N2=\"SP99\")", "#SPILL!"), (6, "_xlfn.LAMBDA(1)", "#CALC!"),
+                (9, "_xlfn.STOCKHISTORY(\"SP01\",1)", "#BLOCKED!")]
+
+
+def later_errors(path):
+    lines = [plain_line(product) + ["SP%02d" % index] for index, product in enumerate(PRODUCTS[:4])]
+    book, sheet = new_sheet()
+    sheet.append(HEADER + ["SP01"])
+    for line in lines:
+        sheet.append(line)
+    book.save(path)
+    cells = {}
+    for row, (column, formula, error) in enumerate(LATER_ERRORS, start=3):
+        reference = sheet.cell(row=row, column=column).coordinate
+        cells[reference] = '<c r="%s" t="e"><f>%s</f><v>%s</v></c>' % (reference, formula.replace('"', "&quot;"), error)
+    replace_cells(path, "xl/worksheets/sheet1.xml", cells)
+
+
+# Rewrites the cells named in the sheet part of the package at path, each by the XML given.
+def replace_cells(path, part, cells):
+    with zipfile.ZipFile(path) as package:
+        entries = [(info, package.read(info.filename)) for info in package.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+        for info, data in entries:
+            if info.filename == part:
+                text = data.decode("utf-8")
+                for reference, xml in cells.items():
+                    text, count = re.subn(r'<c r="%s"[^>]*?(/>|>.*?</c>)' % reference, xml, text)
+                    assert count == 1, reference
+                data = text.encode("utf-8")
+            package.writestr(info, data)
+
+
 def hidden_sheet_lines(name):
     return [[name + "一", None, "个", 1, 100, 100, 0.13, TAX_CODE], [name + "二", None, "个", 2, 100, 200, 0.13, TAX_CODE]]
 
@@ -597,6 +636,7 @@ def main():
         error_formulas(source)
         libreoffice_convert(source, "error-formulas.xlsx", "xlsx:Calc MS Excel 2007 XML")
         libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
+    later_errors("later-errors.xlsx")
     hidden_first_sheet("hidden-first-sheet.xlsx")
     hidden_first_sheet_xls("hidden-first-sheet.xls")
     no_visible_worksheet("no-visible-worksheet.xlsx")
