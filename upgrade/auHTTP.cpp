@@ -613,17 +613,20 @@ bool TauHTTPWorker::OpenTarget() {
     return !WriteFailed;
 }
 
-// Only what has arrived is read: WinInet fills the whole of a larger read before it returns, so that a server that
-// trickles would hold the worker there, the transfer given up or not. A read that finds nothing more is the end.
+// WinInet fills the whole of a read before it returns: a block read from a server that trickles would hold the worker
+// there, the transfer given up or not. So only what has arrived is read, unless as much as WinInet buffers at once
+// has (Wine's buffer holds 8 KB): the server then sends at full speed and the block fills at once, where reads of a
+// few kilobytes each would take several times as long. A read that finds nothing more is the end.
 bool TauHTTPWorker::ReadBlock(uint8_t* buffer, DWORD& read) {
+    constexpr DWORD FlowingBody = 8192;
     read = 0;
     if (LocalFile != INVALID_HANDLE_VALUE) {
         ReadFailed = !ReadFile(LocalFile, buffer, Transfer.BufferSize, &read, nullptr);
     } else {
         DWORD available = 0;
-        ReadFailed =
-            !InternetQueryDataAvailable(Request, &available, 0, 0) ||
-            (available != 0 && !InternetReadFile(Request, buffer, std::min(available, Transfer.BufferSize), &read));
+        ReadFailed = !InternetQueryDataAvailable(Request, &available, 0, 0);
+        const DWORD wanted = available >= FlowingBody ? Transfer.BufferSize : std::min(available, Transfer.BufferSize);
+        ReadFailed = ReadFailed || (wanted != 0 && !InternetReadFile(Request, buffer, wanted, &read));
         Transfer.StatusBoundary.RaiseKept();
     }
     BodyEnded = !ReadFailed && read == 0;
