@@ -310,39 +310,55 @@ protected:
     std::string NewProgramBytes;
 };
 
+// The new program offered by the program's own name, and by its short 8.3 name, which is the program: taken by the
+// text of its name, the program went to the backup under the short name and was deleted, and nothing started.
 TEST_F(UpgradeAcceptance, YesDownloadsThroughTheWizardAndTheHelperRestartsTheNewProgram) {
-    TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
-    download.HoldBody = true;
-    download.SentBeforeHold = NewProgramBytes.size() / 2;
-    Server.Script(NewProgramPath, download);
-    TRunningProgram restarted;
-    TProgram program(Work->Program(), Work->ProgramFolder());
-    const DWORD firstId = program.ProcessIds().front();
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    for (const bool byShortName : {false, true}) {
+        SCOPED_TRACE(byShortName ? "by its short name" : "by its own name");
+        std::ofstream(std::filesystem::path(Work->Program()), std::ios::binary) << OldProgramBytes;
+        wchar_t shortPath[MAX_PATH] = {};
+        const std::wstring shortName =
+            std::filesystem::path(
+                std::wstring(shortPath, GetShortPathNameW(Work->Program().c_str(), shortPath, MAX_PATH)))
+                .filename()
+                .wstring();
+        ASSERT_NE(shortName, acceptance::ProgramFileName) << "the file system gives no short names";
+        const std::string path = byShortName ? "/" + Utf8(shortName) : std::string(NewProgramPath);
+        TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
+        download.HoldBody = true;
+        download.SentBeforeHold = NewProgramBytes.size() / 2;
+        Server.Hold();
+        Server.Script(path, download);
+        Server.Script(InfoFilePath, {200, "OK", {}, InfoFile(path.c_str())});
+        TRunningProgram restarted;
+        TProgram program(Work->Program(), Work->ProgramFolder());
+        const DWORD firstId = program.ProcessIds().front();
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
 
-    HWND wizard = WaitForWindow(program, WizardClass);
-    program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
-    ExpectPaintedOnScreen(program, {wizard}, "WizardDownloading");
-    Server.Release();
-    HWND ok = WaitForTheCompletedWizard(program, wizard);
-    ExpectPaintedOnScreen(program, {wizard}, "WizardCompleted");
-    program.Click(ok);
-    EXPECT_EQ(program.WaitForExit(), 0u);
+        HWND wizard = WaitForWindow(program, WizardClass);
+        program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+        ExpectPaintedOnScreen(program, {wizard}, "WizardDownloading");
+        Server.Release();
+        HWND ok = WaitForTheCompletedWizard(program, wizard);
+        ExpectPaintedOnScreen(program, {wizard}, "WizardCompleted");
+        program.Click(ok);
+        EXPECT_EQ(program.WaitForExit(), 0u);
 
-    // The helper waits for the program to end, puts the download in its place and starts it again.
-    HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
-    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(NewVersion)));
-    EXPECT_TRUE(CommandLineOf(restarted.Handle()).ends_with(L" /afterupgrade"))
-        << "started with the restart parameter, for which the updater fires OnAfterRestart: "
-        << Utf8(CommandLineOf(restarted.Handle()));
-    ExpectPaintedOnScreen(program, {main}, "Restarted");
-    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in place";
-    EXPECT_TRUE(LeftInProgramFolder().empty());
+        // The helper waits for the program to end, puts the download in its place and starts it again.
+        HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
+        EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(NewVersion)));
+        EXPECT_TRUE(CommandLineOf(restarted.Handle()).ends_with(L" /afterupgrade"))
+            << "started with the restart parameter, for which the updater fires OnAfterRestart: "
+            << Utf8(CommandLineOf(restarted.Handle()));
+        ExpectPaintedOnScreen(program, {main}, "Restarted");
+        EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in place";
+        EXPECT_TRUE(LeftInProgramFolder().empty());
 
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        ExitThroughTheButton(program, main);
+        program.WaitUntil("the program started again to end",
+                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    }
 }
 
 TEST_F(UpgradeAcceptance, LaterLeavesEverythingAsItWas) {
@@ -647,37 +663,6 @@ TEST_F(UpgradeAcceptance, TheQuestionWaitsUntilTheProgramsDialogsHaveClosed) {
     program.Click(WaitForControl(program, question, L"button", LaterButton));
     ExitThroughTheButton(program, program.WaitForMainWindow());
     EXPECT_EQ(program.WaitForExit(), 0u);
-}
-
-// The info file names the program by its short 8.3 name: that is the program, checked as the program and put in its
-// place under its own name, and the new version starts again. Taken by the text of its name, the program went to
-// the backup under the short name and was deleted, and nothing started.
-TEST_F(UpgradeAcceptance, TheProgramNamedByItsShortNameIsUpgradedAsTheProgram) {
-    wchar_t shortPath[MAX_PATH] = {};
-    const DWORD length = GetShortPathNameW(Work->Program().c_str(), shortPath, MAX_PATH);
-    const std::string shortName = Utf8(std::filesystem::path(std::wstring(shortPath, length)).filename().wstring());
-    ASSERT_NE(shortName, Utf8(acceptance::ProgramFileName)) << "the file system gives no short names";
-    const std::string path = "/" + shortName;
-    Server.Script(path, {200, "OK", {}, NewProgramBytes});
-    Server.Script(InfoFilePath, {200, "OK", {}, InfoFile(path.c_str())});
-    TRunningProgram restarted;
-    TProgram program(Work->Program(), Work->ProgramFolder());
-    const DWORD firstId = program.ProcessIds().front();
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
-    HWND wizard = WaitForWindow(program, WizardClass);
-    HWND ok = WaitForTheCompletedWizard(program, wizard);
-    ExpectPaintedOnScreen(program, {wizard}, "WizardCompleted");
-    program.Click(ok);
-    EXPECT_EQ(program.WaitForExit(), 0u);
-
-    HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
-    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(NewVersion)));
-    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in its place";
-    EXPECT_TRUE(LeftInProgramFolder().empty());
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
 }
 
 // The hand-over fails after the user pressed OK on the finished wizard: the program's file cannot be written, or the
