@@ -7,6 +7,7 @@
 #include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
+#include "rtl/text/StringUtils.h"
 #include "upgrade/auUtils.h"
 #include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/Messages.h"

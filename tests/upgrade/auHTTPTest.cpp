@@ -5,10 +5,12 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "tests/support/TestSupport.h"
+#include "upgrade/auUtils.h"
 
 #include <atomic>
 #include <filesystem>
