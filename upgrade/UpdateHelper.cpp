@@ -3,7 +3,8 @@
 // it waits until the program has ended, puts the downloads of the program's folder in place (all or none), runs the
 // downloaded setup for the external-setup method, and starts the program again with its restart parameters. When the
 // downloads cannot be put in place, or there are none, the program starts again unchanged, without them; a program
-// file that cannot be written is said at once, not waited for. It says what went wrong in the language the program's
+// file that cannot be written is said at once, not waited for, and one that another program holds open once the
+// program has ended (a backup or a scanner) is said as such. It says what went wrong in the language the program's
 // upgrade texts take, from the same string table. While it works it holds the folder's upgrade lock, which the
 // program held until it ended, so that a copy of the program started meanwhile leaves the downloads alone.
 
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr uint32_t ProgramEndTimeout = 60000;
+// How long the file of a program that has ended may stay held before another program is taken to hold it.
+constexpr uint32_t ProgramFileReleaseTimeout = 5000;
 
 std::wstring Text(au::TauUpdaterText role) {
     const wchar_t* text = nullptr;
@@ -97,14 +100,27 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
         StartProgram(program, L"");
         return 1;
     }
-    if (!au::WaitForFileRelease(program, ProgramEndTimeout)) {
+    switch (au::WaitForProgramEnd(program, ProgramEndTimeout, ProgramFileReleaseTimeout)) {
+    case au::TauProgramEnd::peEnded:
+        break;
+    case au::TauProgramEnd::peStillRunning:
         au::DeleteDownloads(folder);
         ShowFailure(au::TauUpdaterText::HelperProgramStillRunning);
         return 1;
+    case au::TauProgramEnd::peFileInUse:
+        au::DeleteDownloads(folder);
+        ShowFailure(au::TauUpdaterText::FileInUse, program);
+        StartProgram(program, L"");
+        return 1;
     }
     std::vector<std::wstring> installed;
-    if (!au::InstallDownloads(folder, installed) || installed.empty()) {
-        ShowFailure(au::TauUpdaterText::HelperNotInstalled);
+    std::wstring heldFile;
+    if (!au::InstallDownloads(folder, installed, heldFile) || installed.empty()) {
+        if (heldFile.empty()) {
+            ShowFailure(au::TauUpdaterText::HelperNotInstalled);
+        } else {
+            ShowFailure(au::TauUpdaterText::FileInUse, heldFile);
+        }
         StartProgram(program, L"");
         return 1;
     }

@@ -1,5 +1,6 @@
-// Checking a downloaded Windows executable: the PE/COFF layout (its DOS, PE and section headers) and the
-// fixed part of its version resource (VS_VERSIONINFO, VS_FIXEDFILEINFO).
+// Checking a downloaded Windows executable: the PE/COFF layout (its DOS, PE and section headers, the COFF symbol
+// table), the optional header's CheckSum as CheckSumMappedFile computes it, and the fixed part of its version resource
+// (VS_VERSIONINFO, VS_FIXEDFILEINFO).
 
 #include "upgrade/auExecutableCheck.h"
 
@@ -25,6 +26,11 @@ constexpr uint32_t FixedFileInfoSignature = 0xFEEF04BD;
 // VS_VERSIONINFO: three 16-bit fields and L"VS_VERSION_INFO" with its terminator, padded to 32 bits.
 constexpr uint32_t FixedFileInfoOffset = 40;
 constexpr uint32_t FixedFileInfoSize = 52;
+// The optional header's CheckSum field, the same for PE32 and PE32+.
+constexpr uint32_t CheckSumOffset = 64;
+// A COFF symbol table entry; the string table that follows the table begins with its own size.
+constexpr uint32_t SymbolSize = 18;
+constexpr uint32_t StringTableSizeField = 4;
 
 // Positioned reads of a file, each checked against the file's size.
 class TFileBytes {
@@ -49,6 +55,31 @@ public:
     template <class T>
     bool Read(uint64_t offset, T& value) {
         return Read(offset, &value, sizeof value);
+    }
+    // The PE checksum of the whole file, the four bytes at skipped counting as zero: the 16-bit little-endian words
+    // summed with their carries folded back (an odd last byte is a word of its own), plus the file's size. Folding
+    // once at the end gives what folding after every word gives.
+    std::optional<uint32_t> Checksum(uint64_t skipped) {
+        std::vector<char> block(1024 * 1024);
+        uint64_t sum = 0;
+        for (uint64_t offset = 0; offset < FSize; offset += block.size()) {
+            const auto count = static_cast<uint32_t>(std::min<uint64_t>(block.size(), FSize - offset));
+            if (!Read(offset, block.data(), count)) {
+                return std::nullopt;
+            }
+            for (uint64_t at = std::max(skipped, offset); at < std::min(skipped + 4, offset + count); ++at) {
+                block[static_cast<size_t>(at - offset)] = 0;
+            }
+            for (uint32_t at = 0; at < count; at += 2) {
+                const auto low = static_cast<uint8_t>(block[at]);
+                const auto high = at + 1 < count ? static_cast<uint8_t>(block[at + 1]) : uint8_t{0};
+                sum += static_cast<uint32_t>(low | high << 8);
+            }
+        }
+        while ((sum >> 16) != 0) {
+            sum = (sum & 0xFFFF) + (sum >> 16);
+        }
+        return static_cast<uint32_t>(sum + FSize);
     }
 
 private:
@@ -79,7 +110,24 @@ struct TImageLayout {
     std::vector<TSection> Sections;
     TDataDirectory Resources;
     TDataDirectory Certificate;
+    // Where the CheckSum field lies, and what it holds: 0 for a program built without one.
+    uint64_t CheckSumAt = 0;
+    uint32_t CheckSum = 0;
 };
+
+// The COFF symbol table and its string table after it, which a linker leaves at the end of a program it did not
+// strip: a program cut short inside them loses nothing its sections need, but it is not the file that was built.
+bool SymbolsInside(TFileBytes& file, const uint8_t* coff) {
+    const uint32_t table = DoubleWord(coff + 12);
+    const uint32_t count = DoubleWord(coff + 16);
+    if (table == 0 || count == 0) {
+        return true;
+    }
+    const uint64_t strings = table + uint64_t{count} * SymbolSize;
+    uint8_t stringsSize[StringTableSizeField];
+    return file.Read(strings, stringsSize) &&
+           file.Contains(strings, std::max(StringTableSizeField, DoubleWord(stringsSize)));
+}
 
 // The headers and the section table, when they and every section lie inside the file.
 std::optional<TImageLayout> ReadLayout(TFileBytes& file) {
@@ -89,7 +137,8 @@ std::optional<TImageLayout> ReadLayout(TFileBytes& file) {
     }
     const uint32_t pe = DoubleWord(dos + 0x3C);
     uint8_t coff[24];
-    if (!file.Read(pe, coff) || DoubleWord(coff) != PESignature || (Word(coff + 22) & ExecutableImage) == 0) {
+    if (!file.Read(pe, coff) || DoubleWord(coff) != PESignature || (Word(coff + 22) & ExecutableImage) == 0 ||
+        !SymbolsInside(file, coff)) {
         return std::nullopt;
     }
     const uint16_t sectionCount = Word(coff + 6);
@@ -115,6 +164,8 @@ std::optional<TImageLayout> ReadLayout(TFileBytes& file) {
     TImageLayout layout;
     layout.Resources = directory(ResourceDirectory);
     layout.Certificate = directory(CertificateDirectory);
+    layout.CheckSumAt = uint64_t{pe} + 24 + CheckSumOffset;
+    layout.CheckSum = DoubleWord(optional.data() + CheckSumOffset);
     const uint64_t tableAt = uint64_t{pe} + 24 + optionalSize;
     std::vector<uint8_t> table(size_t{sectionCount} * SectionHeaderSize);
     if (!file.Contains(0, headersSize) || !file.Read(tableAt, table.data(), static_cast<uint32_t>(table.size()))) {
@@ -218,7 +269,8 @@ TauExecutableCheck CheckExecutable(const std::filesystem::path& path) {
     TFileBytes file(path);
     TauExecutableCheck result;
     const std::optional<TImageLayout> layout = ReadLayout(file);
-    if (!layout) {
+    // A program whose CheckSum field is 0 was built without one: its layout is all there is to check.
+    if (!layout || (layout->CheckSum != 0 && file.Checksum(layout->CheckSumAt) != layout->CheckSum)) {
         return result;
     }
     result.Complete = true;

@@ -7,6 +7,7 @@
 #include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
+#include "rtl/text/StringUtils.h"
 #include "upgrade/auUtils.h"
 #include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/Messages.h"
@@ -21,8 +22,71 @@
 
 namespace au {
 
+// The file a body is received into. The worker creates and writes it; Abort on the UI thread discards it, so that a
+// download given up goes at once, whatever WinInet keeps the worker waiting for meanwhile. The lock is held only
+// around the file's own calls, never around a network call.
+class TauHTTPTargetFile {
+public:
+    // Creates path anew, hidden and temporary with hide; the system's error when it cannot be created, or
+    // ERROR_CANCELLED once the target was discarded.
+    DWORD Create(const UnicodeString& path, bool hide) {
+        const std::lock_guard lock(FLock);
+        if (FDiscarded) {
+            return ERROR_CANCELLED;
+        }
+        FPath = path;
+        const auto* name = reinterpret_cast<const wchar_t*>(path.c_str());
+        DeleteFileW(name);
+        // Shared for deletion: one given up while it is written goes when its handle closes.
+        FHandle = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                              hide ? FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY : FILE_ATTRIBUTE_NORMAL, nullptr);
+        return FHandle == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    }
+    // Appends the bytes; the system's error when they were not all written, ERROR_CANCELLED once discarded.
+    DWORD Write(const uint8_t* bytes, DWORD count) {
+        const std::lock_guard lock(FLock);
+        if (FHandle == INVALID_HANDLE_VALUE) {
+            return ERROR_CANCELLED;
+        }
+        DWORD written = 0;
+        if (!WriteFile(FHandle, bytes, count, &written, nullptr)) {
+            return GetLastError();
+        }
+        return written == count ? ERROR_SUCCESS : ERROR_DISK_FULL;
+    }
+    // Closes the file and keeps it: it holds the whole body.
+    void Keep() {
+        const std::lock_guard lock(FLock);
+        CloseFile();
+    }
+    // Closes and deletes the file, and refuses it from now on.
+    void Discard() {
+        const std::lock_guard lock(FLock);
+        FDiscarded = true;
+        if (CloseFile()) {
+            DeleteFileW(reinterpret_cast<const wchar_t*>(FPath.c_str()));
+        }
+    }
+
+private:
+    // Whether a file was open.
+    bool CloseFile() {
+        if (FHandle == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        CloseHandle(std::exchange(FHandle, INVALID_HANDLE_VALUE));
+        return true;
+    }
+
+    std::mutex FLock;
+    HANDLE FHandle = INVALID_HANDLE_VALUE;
+    UnicodeString FPath;
+    bool FDiscarded = false;
+};
+
 // One transfer: the settings taken when it started and everything the worker finds. The worker and the component
 // share it; the worker writes it while it runs, the UI thread reads it inside the worker's calls and after the run.
+// Its WinInet handles are the worker's alone.
 struct TauHTTPTransfer {
     // Settings.
     UnicodeString URL;
@@ -52,8 +116,9 @@ struct TauHTTPTransfer {
     ULONGLONG StartTick = 0;
     std::vector<uint8_t> Body;
     bool ToFile = false;
-    // The target file could not be created or written.
-    bool TargetNotWritable = false;
+    TauHTTPTargetFile Target;
+    // Why the target file could not be created or written (a system error code), 0 when it could.
+    DWORD TargetError = ERROR_SUCCESS;
     // The run stopped on an exception raised on the worker, a status callback's among them: the transfer failed.
     bool WorkerFailed = false;
 
@@ -63,35 +128,6 @@ struct TauHTTPTransfer {
     TauCustomHTTP* Component = nullptr; // not owned; used only inside calls to the UI thread
     // Keeps what a status callback raised until the WinInet call that made it has returned to the worker.
     vcl::TCallbackBoundary StatusBoundary;
-
-    // Closed by the worker when it ends or by Abort on the UI thread, whichever comes first. WinInet calls back
-    // while it closes a handle, and the worker's callback waits for the UI thread: the lock is not held then.
-    void CloseHandles() { Close({&Request, &Connection, &Session}); }
-    // The request and its connection, before the request that follows a redirect.
-    void CloseRequest() { Close({&Request, &Connection}); }
-    void Close(std::initializer_list<HINTERNET*> slots) {
-        std::vector<HINTERNET> handles;
-        {
-            const std::lock_guard lock(HandleLock);
-            for (HINTERNET* slot : slots) {
-                handles.push_back(std::exchange(*slot, nullptr));
-            }
-        }
-        for (const HINTERNET handle : handles) {
-            if (handle != nullptr) {
-                InternetCloseHandle(handle);
-            }
-        }
-    }
-    HINTERNET RequestHandle() {
-        const std::lock_guard lock(HandleLock);
-        return Request;
-    }
-
-    std::mutex HandleLock;
-    HINTERNET Session = nullptr;
-    HINTERNET Connection = nullptr;
-    HINTERNET Request = nullptr;
 };
 
 UnicodeString HTTPStatusText(uint32_t code) {
@@ -153,17 +189,28 @@ int64_t ParseContentLength(const UnicodeString& text) {
 // The shortest time between two progress reports of a body, in milliseconds, and the timer that looks for one.
 constexpr ULONGLONG ProgressInterval = 50;
 constexpr UINT_PTR ProgressTimerId = 1;
+// How often a body that stands still is reported, so that its rate and time left go on telling, and how long nothing
+// may arrive before the time left is no longer estimated.
+constexpr ULONGLONG StandingReportInterval = 1000;
+constexpr ULONGLONG StalledAfter = 3000;
 
-TauHTTPProgressInfo ProgressFigures(int64_t size, int64_t bytesDone, ULONGLONG startTick) {
+// The seconds left at the rate so far; unknown without a size, before anything arrived or a second passed, and
+// when the estimate would not fit (a few bytes of a large body).
+int32_t EstimateTimeLeft(int64_t size, int64_t bytesDone, int32_t elapsed) {
+    if (size <= 0 || bytesDone <= 0 || elapsed <= 0) {
+        return UnknownTimeLeft;
+    }
+    const double left = std::nearbyint(static_cast<double>(size) / static_cast<double>(bytesDone) * elapsed) - elapsed;
+    return left > INT32_MAX ? UnknownTimeLeft : static_cast<int32_t>(std::max(0.0, left));
+}
+
+TauHTTPProgressInfo ProgressFigures(int64_t size, int64_t bytesDone, ULONGLONG startTick, bool stalled = false) {
     TauHTTPProgressInfo progress;
     progress.Size = size;
     progress.BytesDone = bytesDone;
     progress.PercentsDone = Percent(static_cast<double>(bytesDone), static_cast<double>(size));
     progress.ElapsedTime = static_cast<int32_t>((GetTickCount64() - startTick) / 1000);
-    if (bytesDone > 0) {
-        const double total = static_cast<double>(size) / bytesDone * progress.ElapsedTime;
-        progress.EstimatedTimeLeft = static_cast<int32_t>(std::nearbyint(total)) - progress.ElapsedTime;
-    }
+    progress.EstimatedTimeLeft = stalled ? UnknownTimeLeft : EstimateTimeLeft(size, bytesDone, progress.ElapsedTime);
     progress.TransferRate = static_cast<float>(bytesDone / 1024.0);
     if (progress.ElapsedTime != 0) {
         progress.TransferRate /= static_cast<float>(progress.ElapsedTime);
@@ -213,29 +260,33 @@ UnicodeString CombineURL(const UnicodeString& url, const UnicodeString& location
 
 } // namespace
 
-// The transfer on the worker thread.
+// The transfer on the worker thread. Its WinInet handles are its own: nothing else closes them, so no other thread
+// sees a handle that may be gone (WinInet gives a closed handle's value to the next one it makes).
 struct TauHTTPWorker {
     TauHTTPTransfer& Transfer;
     TauEventThread& Thread;
     TauURLParts Parts;
     HANDLE LocalFile = INVALID_HANDLE_VALUE;
-    HANDLE TargetFile = INVALID_HANDLE_VALUE;
+    HINTERNET Session = nullptr;
+    HINTERNET Connection = nullptr;
+    HINTERNET Request = nullptr;
     bool WriteFailed = false;
     // A read that failed (a stalled server among others) ends the body short of its end.
     bool ReadFailed = false;
+    // The body was read to its end: the read that followed its last byte found no more.
+    bool BodyEnded = false;
 
     void Run();
     void Fetch();
     bool OpenLocalFile();
-    bool Request();
+    bool SendAndReceive();
     bool OpenSession();
     bool OpenRequest();
-    HINTERNET Adopt(HINTERNET& slot, HINTERNET handle);
     bool SendRequest();
     bool FollowRedirect(int redirects);
     bool SendWithRetries();
-    bool SendOnce(HINTERNET request);
-    bool SendPostStream(HINTERNET request);
+    bool SendOnce();
+    bool SendPostStream();
     void ReadResponseHeaders();
     bool OpenTarget();
     void ReadBody();
@@ -243,6 +294,7 @@ struct TauHTTPWorker {
     void Store(const uint8_t* bytes, DWORD count);
     void FireUploadProgress(int64_t size, int64_t bytesDone);
     void Finish();
+    void ReleaseHandles();
 };
 
 // A failure on the worker ends the transfer there; Finish still settles it, so that it leaves nothing open.
@@ -263,7 +315,7 @@ void TauHTTPWorker::Fetch() {
         Transfer.UserName = Parts.UserName;
         Transfer.Password = Parts.Password;
     }
-    const bool opened = rtl::SameText(Parts.Scheme, u"file") ? OpenLocalFile() : Request();
+    const bool opened = rtl::SameText(Parts.Scheme, u"file") ? OpenLocalFile() : SendAndReceive();
     Transfer.StatusBoundary.RaiseKept();
     if (opened && !Thread.Terminated() && Transfer.Accepted && OpenTarget()) {
         ReadBody();
@@ -292,7 +344,7 @@ bool TauHTTPWorker::OpenLocalFile() {
 // Redirects are followed here rather than by WinInet, which follows a redirect loop without end and goes on after
 // the transfer was given up: at most MaxRedirects of them, each only while the transfer goes on. The answer that
 // would have needed one more stands as the server's answer (an error of its status).
-bool TauHTTPWorker::Request() {
+bool TauHTTPWorker::SendAndReceive() {
     if (!OpenSession()) {
         return false;
     }
@@ -318,25 +370,22 @@ bool TauHTTPWorker::OpenSession() {
         const std::string port = std::to_string(proxy.ProxyPort);
         proxyName = proxy.ProxyServer + u":" + UnicodeString(port.begin(), port.end());
     }
-    const HINTERNET session = Adopt(
-        Transfer.Session, InternetOpenW(Wide(Transfer.Settings.AgentName), access, WideOrNull(proxyName),
-                                        access == INTERNET_OPEN_TYPE_PROXY ? WideOrNull(proxy.ProxyBypass) : nullptr,
-                                        Transfer.Settings.WorkOffline ? INTERNET_FLAG_OFFLINE : 0));
-    if (session == nullptr) {
+    Session = InternetOpenW(Wide(Transfer.Settings.AgentName), access, WideOrNull(proxyName),
+                            access == INTERNET_OPEN_TYPE_PROXY ? WideOrNull(proxy.ProxyBypass) : nullptr,
+                            Transfer.Settings.WorkOffline ? INTERNET_FLAG_OFFLINE : 0);
+    if (Session == nullptr) {
         return false;
     }
-    InternetSetStatusCallbackW(session, &TransferStatusCallback);
+    InternetSetStatusCallbackW(Session, &TransferStatusCallback);
     return true;
 }
 
 // The connection and the request for the URL's parts, with their timeouts and headers.
 bool TauHTTPWorker::OpenRequest() {
     const auto context = reinterpret_cast<DWORD_PTR>(&Transfer);
-    const HINTERNET connection =
-        Adopt(Transfer.Connection,
-              InternetConnectW(Transfer.Session, Wide(Parts.Host), Parts.Port, WideOrNull(Transfer.UserName),
-                               WideOrNull(Transfer.Password), INTERNET_SERVICE_HTTP, 0, context));
-    if (connection == nullptr) {
+    Connection = InternetConnectW(Session, Wide(Parts.Host), Parts.Port, WideOrNull(Transfer.UserName),
+                                  WideOrNull(Transfer.Password), INTERNET_SERVICE_HTTP, 0, context);
+    if (Connection == nullptr) {
         return false;
     }
     const bool post = Transfer.Settings.RequestMethod == TauHTTPRequestMethod::rmPost ||
@@ -358,10 +407,9 @@ bool TauHTTPWorker::OpenRequest() {
     }
     const UnicodeString object = Parts.Path + Parts.Extra;
     const wchar_t* acceptTypes[] = {Wide(Transfer.Settings.AcceptTypes), nullptr};
-    const HINTERNET request =
-        Adopt(Transfer.Request, HttpOpenRequestW(connection, post ? L"POST" : L"GET", Wide(object), nullptr,
-                                                 WideOrNull(Transfer.Settings.Referer), acceptTypes, flags, context));
-    if (request == nullptr) {
+    Request = HttpOpenRequestW(Connection, post ? L"POST" : L"GET", Wide(object), nullptr,
+                               WideOrNull(Transfer.Settings.Referer), acceptTypes, flags, context);
+    if (Request == nullptr) {
         return false;
     }
     const std::pair<DWORD, uint32_t> timeouts[] = {
@@ -374,7 +422,7 @@ bool TauHTTPWorker::OpenRequest() {
     for (auto [option, value] : timeouts) {
         if (value != 0) {
             DWORD milliseconds = value;
-            InternetSetOptionW(request, option, &milliseconds, sizeof milliseconds);
+            InternetSetOptionW(Request, option, &milliseconds, sizeof milliseconds);
         }
     }
     UnicodeString headers;
@@ -389,21 +437,7 @@ bool TauHTTPWorker::OpenRequest() {
         headers += UnicodeString(range.begin(), range.end());
     }
     return headers.empty() ||
-           HttpAddRequestHeadersW(request, Wide(headers), static_cast<DWORD>(headers.size()), HTTP_ADDREQ_FLAG_ADD);
-}
-
-// Keeps a new handle where Abort finds it; WinInet calls back while it creates handles, so they are made outside the
-// lock. A handle made after Abort closed the others is closed at once.
-HINTERNET TauHTTPWorker::Adopt(HINTERNET& slot, HINTERNET handle) {
-    {
-        const std::lock_guard lock(Transfer.HandleLock);
-        if (handle == nullptr || !Thread.Terminated()) {
-            slot = handle;
-            return handle;
-        }
-    }
-    InternetCloseHandle(handle);
-    return nullptr;
+           HttpAddRequestHeadersW(Request, Wide(headers), static_cast<DWORD>(headers.size()), HTTP_ADDREQ_FLAG_ADD);
 }
 
 // The post stream is kept for a request sent again after an authentication request and freed once sending is over.
@@ -416,12 +450,11 @@ bool TauHTTPWorker::SendRequest() {
 // Whether the answer is a redirect that is followed: the next request goes to its location, as a GET (as WinInet
 // sends it), on a connection of its own.
 bool TauHTTPWorker::FollowRedirect(int redirects) {
-    const HINTERNET request = Transfer.RequestHandle();
-    if (request == nullptr || !IsRedirectStatus(static_cast<DWORD>(Transfer.Status)) ||
-        redirects == TauCustomHTTP::MaxRedirects || Thread.Terminated()) {
+    if (!IsRedirectStatus(static_cast<DWORD>(Transfer.Status)) || redirects == TauCustomHTTP::MaxRedirects ||
+        Thread.Terminated()) {
         return false;
     }
-    const UnicodeString location = QueryHeader(request, HTTP_QUERY_LOCATION);
+    const UnicodeString location = QueryHeader(Request, HTTP_QUERY_LOCATION);
     const UnicodeString url = location.empty() ? UnicodeString() : CombineURL(Transfer.URL, location);
     TauURLParts parts;
     if (url.empty() || !CrackURL(url, parts)) {
@@ -432,7 +465,9 @@ bool TauHTTPWorker::FollowRedirect(int redirects) {
         TauCustomHTTP* component = Transfer.Component;
         Thread.Synchronize([&] { component->OnRedirect(*component, url); });
     }
-    Transfer.CloseRequest();
+    // A redirect's body is a line or two, read to its end as WinInet closes the request.
+    InternetCloseHandle(std::exchange(Request, nullptr));
+    InternetCloseHandle(std::exchange(Connection, nullptr));
     Transfer.URL = url;
     Parts = parts;
     Transfer.Status = -1;
@@ -444,11 +479,10 @@ bool TauHTTPWorker::FollowRedirect(int redirects) {
 bool TauHTTPWorker::SendWithRetries() {
     TauCustomHTTP* component = Transfer.Component;
     for (int attempt = 0; attempt < TauCustomHTTP::MaxAuthenticationTries; ++attempt) {
-        const HINTERNET request = Transfer.RequestHandle();
-        if (request == nullptr || Thread.Terminated()) {
+        if (Thread.Terminated()) {
             return false;
         }
-        const bool sent = SendOnce(request);
+        const bool sent = SendOnce();
         Transfer.StatusBoundary.RaiseKept();
         if (!sent) {
             return false;
@@ -456,14 +490,14 @@ bool TauHTTPWorker::SendWithRetries() {
         DWORD status = 0;
         DWORD size = sizeof status;
         // A connection closed before any answer leaves no status (Wine reports 0): no answer, as when unreachable.
-        if (!HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
+        if (!HttpQueryInfoW(Request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
             status < 100 || status > 999) {
             return false;
         }
         Transfer.Status = static_cast<int32_t>(status);
         bool tryAgain = false;
         if (status == HTTP_STATUS_DENIED && Transfer.WantsPassword) {
-            const UnicodeString header = QueryHeader(request, HTTP_QUERY_WWW_AUTHENTICATE);
+            const UnicodeString header = QueryHeader(Request, HTTP_QUERY_WWW_AUTHENTICATE);
             const size_t quote = header.find(u"=\"");
             const UnicodeString realm = quote == UnicodeString::npos || header.size() < quote + 3
                                             ? UnicodeString()
@@ -473,17 +507,17 @@ bool TauHTTPWorker::SendWithRetries() {
                 Transfer.UserName = component->HTTPUsername();
                 Transfer.Password = component->HTTPPassword();
             });
-            InternetSetOptionW(request, INTERNET_OPTION_USERNAME, const_cast<wchar_t*>(Wide(Transfer.UserName)),
+            InternetSetOptionW(Request, INTERNET_OPTION_USERNAME, const_cast<wchar_t*>(Wide(Transfer.UserName)),
                                static_cast<DWORD>(Transfer.UserName.size()));
-            InternetSetOptionW(request, INTERNET_OPTION_PASSWORD, const_cast<wchar_t*>(Wide(Transfer.Password)),
+            InternetSetOptionW(Request, INTERNET_OPTION_PASSWORD, const_cast<wchar_t*>(Wide(Transfer.Password)),
                                static_cast<DWORD>(Transfer.Password.size()));
         } else if (status == HTTP_STATUS_PROXY_AUTH_REQ && Transfer.WantsProxyAuthentication) {
             UnicodeString user;
             UnicodeString password;
             Thread.Synchronize([&] { component->OnProxyAuthenticationRequest(*component, user, password, tryAgain); });
-            InternetSetOptionW(request, INTERNET_OPTION_PROXY_USERNAME, const_cast<wchar_t*>(Wide(user)),
+            InternetSetOptionW(Request, INTERNET_OPTION_PROXY_USERNAME, const_cast<wchar_t*>(Wide(user)),
                                static_cast<DWORD>(user.size()));
-            InternetSetOptionW(request, INTERNET_OPTION_PROXY_PASSWORD, const_cast<wchar_t*>(Wide(password)),
+            InternetSetOptionW(Request, INTERNET_OPTION_PROXY_PASSWORD, const_cast<wchar_t*>(Wide(password)),
                                static_cast<DWORD>(password.size()));
         }
         if (!tryAgain) {
@@ -497,19 +531,19 @@ namespace {
 constexpr wchar_t PostFormHeader[] = L"Content-Type: application/x-www-form-urlencoded";
 }
 
-bool TauHTTPWorker::SendOnce(HINTERNET request) {
+bool TauHTTPWorker::SendOnce() {
     if (Transfer.PostStream) {
-        return SendPostStream(request);
+        return SendPostStream();
     }
     if (Transfer.Settings.PostData.empty()) {
-        return HttpSendRequestW(request, nullptr, 0, nullptr, 0);
+        return HttpSendRequestW(Request, nullptr, 0, nullptr, 0);
     }
-    return HttpSendRequestW(request, PostFormHeader, static_cast<DWORD>(std::size(PostFormHeader) - 1),
+    return HttpSendRequestW(Request, PostFormHeader, static_cast<DWORD>(std::size(PostFormHeader) - 1),
                             Transfer.Settings.PostData.data(), static_cast<DWORD>(Transfer.Settings.PostData.size()));
 }
 
 // The body goes from its start, so that a request sent again after an authentication request carries all of it.
-bool TauHTTPWorker::SendPostStream(HINTERNET request) {
+bool TauHTTPWorker::SendPostStream() {
     rtl::TStream& stream = *Transfer.PostStream;
     const int64_t size = stream.Size();
     if (size > UINT32_MAX) {
@@ -521,7 +555,7 @@ bool TauHTTPWorker::SendPostStream(HINTERNET request) {
     buffers.lpcszHeader = PostFormHeader;
     buffers.dwHeadersLength = static_cast<DWORD>(std::size(PostFormHeader) - 1);
     buffers.dwBufferTotal = static_cast<DWORD>(size);
-    if (!HttpSendRequestExW(request, &buffers, nullptr, 0, 0)) {
+    if (!HttpSendRequestExW(Request, &buffers, nullptr, 0, 0)) {
         return false;
     }
     std::vector<uint8_t> block(Transfer.BufferSize);
@@ -530,7 +564,7 @@ bool TauHTTPWorker::SendPostStream(HINTERNET request) {
         const auto count = static_cast<DWORD>(std::min<int64_t>(block.size(), size - sent));
         stream.ReadBuffer(block.data(), static_cast<int32_t>(count));
         DWORD written = 0;
-        if (!InternetWriteFile(request, block.data(), count, &written) || written != count) {
+        if (!InternetWriteFile(Request, block.data(), count, &written) || written != count) {
             return false;
         }
         sent += written;
@@ -538,31 +572,27 @@ bool TauHTTPWorker::SendPostStream(HINTERNET request) {
             FireUploadProgress(size, sent);
         }
     }
-    return sent == size && HttpEndRequestW(request, nullptr, 0, 0);
+    return sent == size && HttpEndRequestW(Request, nullptr, 0, 0);
 }
 
 void TauHTTPWorker::ReadResponseHeaders() {
-    const HINTERNET request = Transfer.RequestHandle();
-    if (request == nullptr) {
-        return;
-    }
-    Transfer.ContentType = QueryHeader(request, HTTP_QUERY_CONTENT_TYPE);
-    Transfer.ContentLength = std::max<int64_t>(0, ParseContentLength(QueryHeader(request, HTTP_QUERY_CONTENT_LENGTH)));
-    Transfer.LastModified = ParseHTTPDate(QueryHeader(request, HTTP_QUERY_LAST_MODIFIED));
+    Transfer.ContentType = QueryHeader(Request, HTTP_QUERY_CONTENT_TYPE);
+    Transfer.ContentLength = std::max<int64_t>(0, ParseContentLength(QueryHeader(Request, HTTP_QUERY_CONTENT_LENGTH)));
+    Transfer.LastModified = ParseHTTPDate(QueryHeader(Request, HTTP_QUERY_LAST_MODIFIED));
     if (!Transfer.WantsFileStart) {
         return;
     }
     TauHTTPFileStartInfo info;
     info.Status = Transfer.Status;
-    info.RawHeaders = QueryHeader(request, HTTP_QUERY_RAW_HEADERS_CRLF);
+    info.RawHeaders = QueryHeader(Request, HTTP_QUERY_RAW_HEADERS_CRLF);
     info.ContentType = Transfer.ContentType;
-    info.ContentLanguage = QueryHeader(request, HTTP_QUERY_CONTENT_LANGUAGE);
-    info.ContentEncoding = QueryHeader(request, HTTP_QUERY_CONTENT_ENCODING);
-    info.Location = QueryHeader(request, HTTP_QUERY_LOCATION);
+    info.ContentLanguage = QueryHeader(Request, HTTP_QUERY_CONTENT_LANGUAGE);
+    info.ContentEncoding = QueryHeader(Request, HTTP_QUERY_CONTENT_ENCODING);
+    info.Location = QueryHeader(Request, HTTP_QUERY_LOCATION);
     info.Size = Transfer.ContentLength;
-    info.Date = ParseHTTPDate(QueryHeader(request, HTTP_QUERY_DATE));
+    info.Date = ParseHTTPDate(QueryHeader(Request, HTTP_QUERY_DATE));
     info.LastModified = Transfer.LastModified;
-    info.Expires = ParseHTTPDate(QueryHeader(request, HTTP_QUERY_EXPIRES));
+    info.Expires = ParseHTTPDate(QueryHeader(Request, HTTP_QUERY_EXPIRES));
     TauCustomHTTP* component = Transfer.Component;
     bool accept = true;
     Thread.Synchronize([&] { component->OnFileStart(*component, info, accept); });
@@ -579,27 +609,28 @@ bool TauHTTPWorker::OpenTarget() {
         Transfer.Body.reserve(static_cast<size_t>(Transfer.ContentLength));
         return true;
     }
-    DeleteFileW(Wide(Transfer.FileName));
-    const DWORD attributes =
-        Transfer.Settings.HideTargetFile ? FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY : FILE_ATTRIBUTE_NORMAL;
-    // Shared for deletion: a download given up while it is written (the program closing, the upgrade stopped) is
-    // deleted at once and goes when its handle closes, even when the worker never gets to delete it.
-    TargetFile = CreateFileW(Wide(Transfer.FileName), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                             attributes, nullptr);
-    WriteFailed = TargetFile == INVALID_HANDLE_VALUE;
-    Transfer.TargetNotWritable = WriteFailed;
+    Transfer.TargetError = Transfer.Target.Create(Transfer.FileName, Transfer.Settings.HideTargetFile);
+    WriteFailed = Transfer.TargetError != ERROR_SUCCESS;
     return !WriteFailed;
 }
 
+// WinInet fills the whole of a read before it returns: a block read from a server that trickles would hold the worker
+// there, the transfer given up or not. So only what has arrived is read, unless as much as WinInet buffers at once
+// has (Wine's buffer holds 8 KB): the server then sends at full speed and the block fills at once, where reads of a
+// few kilobytes each would take several times as long. A read that finds nothing more is the end.
 bool TauHTTPWorker::ReadBlock(uint8_t* buffer, DWORD& read) {
+    constexpr DWORD FlowingBody = 8192;
     read = 0;
     if (LocalFile != INVALID_HANDLE_VALUE) {
         ReadFailed = !ReadFile(LocalFile, buffer, Transfer.BufferSize, &read, nullptr);
-        return !ReadFailed && read > 0;
+    } else {
+        DWORD available = 0;
+        ReadFailed = !InternetQueryDataAvailable(Request, &available, 0, 0);
+        const DWORD wanted = available >= FlowingBody ? Transfer.BufferSize : std::min(available, Transfer.BufferSize);
+        ReadFailed = ReadFailed || (wanted != 0 && !InternetReadFile(Request, buffer, wanted, &read));
+        Transfer.StatusBoundary.RaiseKept();
     }
-    const HINTERNET request = Transfer.RequestHandle();
-    ReadFailed = request == nullptr || !InternetReadFile(request, buffer, Transfer.BufferSize, &read);
-    Transfer.StatusBoundary.RaiseKept();
+    BodyEnded = !ReadFailed && read == 0;
     return !ReadFailed && read > 0;
 }
 
@@ -617,9 +648,12 @@ void TauHTTPWorker::ReadBody() {
 
 void TauHTTPWorker::Store(const uint8_t* bytes, DWORD count) {
     if (Transfer.ToFile) {
-        DWORD written = 0;
-        WriteFailed = !WriteFile(TargetFile, bytes, count, &written, nullptr) || written != count;
-        Transfer.TargetNotWritable = WriteFailed;
+        const DWORD error = Transfer.Target.Write(bytes, count);
+        WriteFailed = error != ERROR_SUCCESS;
+        // A target discarded by Abort is no fault of the folder.
+        if (WriteFailed && error != ERROR_CANCELLED) {
+            Transfer.TargetError = error;
+        }
         return;
     }
     if (static_cast<int64_t>(Transfer.Body.size()) + count > Transfer.Settings.MaxMemorySize) {
@@ -635,8 +669,8 @@ void TauHTTPWorker::FireUploadProgress(int64_t size, int64_t bytesDone) {
     Thread.Synchronize([&] { component->OnUploadProgress(*component, progress); });
 }
 
-// Settles the outcome and leaves nothing open; a target file without the whole body is deleted here, so that even
-// a run that was let go leaves no partial download behind.
+// Settles the outcome and leaves no file open: a target file without the whole body is deleted here, so that even a
+// run that was let go leaves no partial download behind.
 void TauHTTPWorker::Finish() {
     Transfer.Succeeded = Transfer.Status == 200 && !Transfer.WorkerFailed && !WriteFailed && !Transfer.TooLarge &&
                          !Thread.Terminated() && !ReadFailed &&
@@ -644,13 +678,32 @@ void TauHTTPWorker::Finish() {
     if (LocalFile != INVALID_HANDLE_VALUE) {
         CloseHandle(LocalFile);
     }
-    if (TargetFile != INVALID_HANDLE_VALUE) {
-        CloseHandle(TargetFile);
-        if (!Transfer.Succeeded) {
-            DeleteFileW(Wide(Transfer.FileName));
-        }
+    if (Transfer.Succeeded) {
+        Transfer.Target.Keep();
+    } else {
+        Transfer.Target.Discard();
     }
-    Transfer.CloseHandles();
+    ReleaseHandles();
+}
+
+// WinInet reads the rest of a body when its request closes, however large, to keep the connection (Wine's does, for
+// as long as more has arrived): a request whose body was given up before its end is left open instead, its
+// connection idle until the program ends, so that neither a cancel nor a refused download reads on. A body read to
+// its end, a read that failed (the connection is gone then) and a request without an answer close.
+void TauHTTPWorker::ReleaseHandles() {
+    const bool unreadBody = Request != nullptr && Transfer.Status != -1 && !BodyEnded && !ReadFailed;
+    for (HINTERNET& handle : {std::ref(Request), std::ref(Connection), std::ref(Session)}) {
+        if (handle == nullptr) {
+            continue;
+        }
+        if (unreadBody) {
+            // The transfer goes before the handle does: nothing may call back into it.
+            InternetSetStatusCallbackW(handle, nullptr);
+        } else {
+            InternetCloseHandle(handle);
+        }
+        handle = nullptr;
+    }
 }
 
 // --- TauLoginComponent ---
@@ -729,34 +782,47 @@ TauCustomHTTP::TauCustomHTTP(rtl::TComponent* owner) : TauLoginComponent(owner),
     });
 }
 
+// A download that goes with the component goes at once; its worker, let go, ends by itself.
 TauCustomHTTP::~TauCustomHTTP() {
     if (FTransfer) {
-        FTransfer->CloseHandles();
+        FTransfer->Target.Discard();
     }
     KillTimer(FProgressWindow, ProgressTimerId);
     vcl::DeallocateHWnd(FProgressWindow);
 }
 
-// The body's progress as the worker counts it, when it has moved: at most every ProgressInterval while it arrives,
-// and at its end (last) whenever the last report did not show all of it.
+// The body's progress as the worker counts it, once it has begun: at most every ProgressInterval while it arrives,
+// every StandingReportInterval while it stands still (its time left unknown once it has stalled), and at its end
+// (last) whenever the last report did not show all of it.
 void TauCustomHTTP::ReportProgress(bool last) {
     const std::shared_ptr<TauHTTPTransfer> transfer = FTransfer;
     if (!transfer || !OnProgress) {
         return;
     }
+    const ULONGLONG now = GetTickCount64();
     const int64_t bytes = transfer->BytesReceived.load(std::memory_order_acquire);
-    if (bytes == FReportedBytes || (!last && GetTickCount64() - FReportTick < ProgressInterval)) {
+    if (bytes != FArrivedBytes) {
+        FArrivedBytes = bytes;
+        FArrivalTick = now;
+    }
+    const bool moved = bytes != FReportedBytes;
+    if (bytes == 0 || (last ? !moved : now - FReportTick < (moved ? ProgressInterval : StandingReportInterval))) {
         return;
     }
     FReportedBytes = bytes;
-    FReportTick = GetTickCount64();
-    TauHTTPProgressInfo progress = ProgressFigures(transfer->ContentLength, bytes, transfer->StartTick);
+    FReportTick = now;
+    TauHTTPProgressInfo progress =
+        ProgressFigures(transfer->ContentLength, bytes, transfer->StartTick, now - FArrivalTick >= StalledAfter);
     progress.ContentType = transfer->ContentType;
     OnProgress(*this, progress);
 }
 
 bool TauCustomHTTP::IsDestroying() const {
     return ComponentState().Contains(rtl::TComponentState::csDestroying);
+}
+
+bool TauCustomHTTP::TargetDiskFull() const {
+    return FTargetError == ERROR_DISK_FULL || FTargetError == ERROR_HANDLE_DISK_FULL;
 }
 
 bool TauCustomHTTP::Busy() const {
@@ -802,6 +868,8 @@ bool TauCustomHTTP::Start(std::unique_ptr<rtl::TStream> postStream) {
     FTransfer = transfer;
     FReportedBytes = 0;
     FReportTick = 0;
+    FArrivedBytes = 0;
+    FArrivalTick = transfer->StartTick;
     if (OnProgress) {
         SetTimer(FProgressWindow, ProgressTimerId, static_cast<UINT>(ProgressInterval), nullptr);
     }
@@ -813,10 +881,12 @@ bool TauCustomHTTP::Start(std::unique_ptr<rtl::TStream> postStream) {
     return FThread->Execute();
 }
 
+// The worker is let go, not waited for: WinInet may hold it a while yet (a read on a server that stands still, up to
+// the stall timeout), but its file goes now.
 void TauCustomHTTP::Abort() {
     KillTimer(FProgressWindow, ProgressTimerId);
     if (FTransfer) {
-        FTransfer->CloseHandles();
+        FTransfer->Target.Discard();
     }
     if (Busy()) {
         FThread->Terminate(true);
@@ -827,11 +897,11 @@ void TauCustomHTTP::Abort() {
     FTransfer.reset();
 }
 
-// The transfer that Read waited for took too long: its worker has been let go, its handles close.
+// The transfer that Read waited for took too long: its worker has been let go, its file goes.
 void TauCustomHTTP::WaitTimedOut() {
     KillTimer(FProgressWindow, ProgressTimerId);
     if (FTransfer) {
-        FTransfer->CloseHandles();
+        FTransfer->Target.Discard();
         FTransfer.reset();
     }
     if (OnWaitTimeout) {
@@ -849,7 +919,7 @@ void TauCustomHTTP::SyncDone() {
     FStatusCode = transfer->Status;
     FBytesDone = transfer->BytesDone;
     FLastModified = transfer->LastModified;
-    FTargetNotWritable = transfer->TargetNotWritable;
+    FTargetError = transfer->TargetError;
     rtl::TMemoryStream stream;
     if (!transfer->ToFile && !transfer->Body.empty()) {
         stream.WriteBuffer(transfer->Body.data(), static_cast<int32_t>(transfer->Body.size()));

@@ -5,7 +5,8 @@
 //
 // Everything received is untrusted: a body kept in memory is bounded by MaxMemorySize, a retry after an
 // authentication request is bounded, a server that stops sending ends the transfer after StallTimeout, and a target
-// file that did not receive the whole body is deleted.
+// file that did not receive the whole body is deleted. A transfer that is given up (Abort) ends at once: its target
+// file goes, and its worker, let go, reads no more of the body than had arrived and leaves the connection unread.
 
 #include "rtl/core/Component.h"
 #include "rtl/core/Events.h"
@@ -88,7 +89,11 @@ struct TauHTTPFileStartInfo {
     double Expires = 0;
 };
 
-// Where a transfer stands, for the progress events (an upload's has no content type).
+// The time left of a transfer that cannot be estimated: its size unknown, nothing arrived yet or for a while.
+inline constexpr int32_t UnknownTimeLeft = -1;
+
+// Where a transfer stands, for the progress events (an upload's has no content type). Times in seconds; the rate
+// in KB per second since the start.
 struct TauHTTPProgressInfo {
     UnicodeString ContentType;
     int64_t Size = 0;
@@ -177,7 +182,7 @@ public:
     // OnUploadProgress after each; the component owns body and frees it when the request is sent. False while a
     // transfer is running (body is freed).
     bool PostStream(std::unique_ptr<rtl::TStream> body);
-    // Stops the transfer at once: its handles close, its worker is let go, OnAborted fires.
+    // Stops the transfer at once: its target file goes, its worker is let go, OnAborted fires.
     virtual void Abort();
     bool Busy() const;
     UnicodeString GetURLFileName() const;
@@ -201,7 +206,9 @@ public:
     int32_t StatusCode() const { return FStatusCode; }
     int64_t BytesDone() const { return FBytesDone; }
     // The target file could not be created or written: the transfer failed on this side, not the server's.
-    bool TargetNotWritable() const { return FTargetNotWritable; }
+    bool TargetNotWritable() const { return FTargetError != 0; }
+    // It could not be written because its disk is full.
+    bool TargetDiskFull() const;
     double LastModified() const { return FLastModified; }
 
     TStatusEvent OnStatus;
@@ -237,11 +244,14 @@ private:
     int32_t FStatusCode = -1;
     int64_t FBytesDone = 0;
     double FLastModified = 0;
-    bool FTargetNotWritable = false;
-    // The hidden window whose timer reports the body's progress, and what it reported last.
+    // The system's error code of the target file's failure, 0 without one.
+    uint32_t FTargetError = 0;
+    // The hidden window whose timer reports the body's progress, what it reported last, and when the count last moved.
     HWND FProgressWindow = nullptr;
     int64_t FReportedBytes = 0;
     uint64_t FReportTick = 0;
+    int64_t FArrivedBytes = 0;
+    uint64_t FArrivalTick = 0;
 };
 
 } // namespace au

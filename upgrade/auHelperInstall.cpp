@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tlhelp32.h>
 
 namespace au {
 
@@ -70,6 +71,45 @@ void Restore(const std::vector<TPlacedDownload>& placed) {
     }
 }
 
+// An existing file or folder opened for nothing but its identity, shared in every way so that no use of it is
+// disturbed; INVALID_HANDLE_VALUE when there is none.
+HANDLE OpenIdentity(const std::wstring& path) {
+    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The processes besides this one that run the program at path, opened to be waited for; at most as many as one wait
+// takes.
+std::vector<HANDLE> ProcessesRunning(const std::wstring& path) {
+    std::vector<HANDLE> running;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return running;
+    }
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && running.size() < MAXIMUM_WAIT_OBJECTS;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId()) {
+            continue;
+        }
+        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, entry.th32ProcessID);
+        if (process == nullptr) {
+            continue;
+        }
+        std::vector<wchar_t> image(32768);
+        auto length = static_cast<DWORD>(image.size());
+        if (QueryFullProcessImageNameW(process, 0, image.data(), &length) &&
+            IsSameFile(std::wstring(image.data(), length), path)) {
+            running.push_back(process);
+        } else {
+            CloseHandle(process);
+        }
+    }
+    CloseHandle(snapshot);
+    return running;
+}
+
 } // namespace
 
 bool ParseHelperParameter(std::wstring_view parameter, TauHelperParameter& result) {
@@ -98,6 +138,53 @@ bool WaitForFileRelease(const std::wstring& path, uint32_t timeoutMs) {
         }
         Sleep(100);
     }
+}
+
+TauProgramEnd WaitForProgramEnd(const std::wstring& path, uint32_t timeoutMs, uint32_t releaseMs) {
+    const ULONGLONG start = GetTickCount64();
+    for (std::vector<HANDLE> running = ProcessesRunning(path); !running.empty(); running = ProcessesRunning(path)) {
+        const ULONGLONG elapsed = GetTickCount64() - start;
+        const DWORD waited = elapsed >= timeoutMs
+                                 ? WAIT_TIMEOUT
+                                 : WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), TRUE,
+                                                          static_cast<DWORD>(timeoutMs - elapsed));
+        for (const HANDLE process : running) {
+            CloseHandle(process);
+        }
+        if (waited == WAIT_TIMEOUT) {
+            return TauProgramEnd::peStillRunning;
+        }
+    }
+    return WaitForFileRelease(path, releaseMs) ? TauProgramEnd::peEnded : TauProgramEnd::peFileInUse;
+}
+
+std::wstring ResolvedPath(const std::wstring& path) {
+    std::vector<wchar_t> resolved(32768);
+    const DWORD length = GetLongPathNameW(path.c_str(), resolved.data(), static_cast<DWORD>(resolved.size()));
+    if (length == 0 || length >= resolved.size()) {
+        return path;
+    }
+    const std::wstring longPath(resolved.data(), length);
+    const size_t name = longPath.find_last_of(L"\\/") + 1;
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + longPath.substr(name);
+}
+
+bool IsSameFile(const std::wstring& a, const std::wstring& b) {
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    for (const auto& [path, information] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
+        const HANDLE file = OpenIdentity(*path);
+        if (file == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        const bool known = GetFileInformationByHandle(file, information);
+        CloseHandle(file);
+        if (!known) {
+            return false;
+        }
+    }
+    return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
 }
 
 bool CanReplaceFile(const std::wstring& path) {
@@ -136,26 +223,33 @@ bool IsUpgradeUnderWay(const std::wstring& folder) {
     return true;
 }
 
-bool InstallDownloads(const std::wstring& folder, std::vector<std::wstring>& installed) {
+bool InstallDownloads(const std::wstring& folder, std::vector<std::wstring>& installed, std::wstring& heldFile) {
     installed.clear();
+    heldFile.clear();
     std::vector<TPlacedDownload> placed;
-    const auto undo = [&placed, &folder] {
+    // Why the move of path failed is taken before the undoing calls replace it.
+    const auto undo = [&placed, &folder, &heldFile](const std::wstring& path) {
+        if (GetLastError() == ERROR_SHARING_VIOLATION) {
+            heldFile = path;
+        }
         Restore(placed);
         DeleteDownloads(folder);
         return false;
     };
     for (const std::wstring& name : DownloadNames(folder)) {
         const std::wstring download = folder + name;
-        TPlacedDownload next{folder + name.substr(0, name.size() - HelperDownloadSuffix.size())};
+        // Under another name of the file it replaces (its short name), the download would take that name and the
+        // file would go to the backup under it, and from there be deleted.
+        TPlacedDownload next{ResolvedPath(folder + name.substr(0, name.size() - HelperDownloadSuffix.size()))};
         next.Replaced = Exists(next.Target);
         if (next.Replaced &&
             !MoveFileExW(next.Target.c_str(), BackupOf(next.Target).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            return undo();
+            return undo(next.Target);
         }
         // Counted as placed from here, so that a failed move brings the replaced file back with the others.
         placed.push_back(next);
         if (!MoveFileExW(download.c_str(), next.Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            return undo();
+            return undo(download);
         }
         SetFileAttributesW(next.Target.c_str(), FILE_ATTRIBUTE_NORMAL);
     }

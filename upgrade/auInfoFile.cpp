@@ -90,9 +90,27 @@ char16_t UpgradeMethodDigit(TacUpgradeMethod method) {
 
 namespace {
 
+// Windows opens these names as devices in every folder, with any extension and in any case: the part before the
+// first dot, without the blanks at its end. COM0, LPT0 and the superscript digits count on the newer systems.
+bool IsDeviceName(UnicodeStringView name) {
+    UnicodeStringView base = name.substr(0, name.find(u'.'));
+    while (!base.empty() && base.back() == u' ') {
+        base.remove_suffix(1);
+    }
+    const UnicodeString upper = rtl::WideUpperCase(base);
+    constexpr UnicodeStringView Devices[] = {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"};
+    if (std::find(std::begin(Devices), std::end(Devices), upper) != std::end(Devices)) {
+        return true;
+    }
+    constexpr UnicodeStringView PortDigits = u"0123456789\u00B9\u00B2\u00B3";
+    return upper.size() == 4 && (upper.starts_with(u"COM") || upper.starts_with(u"LPT")) &&
+           PortDigits.find(upper[3]) != UnicodeStringView::npos;
+}
+
 bool IsDownloadableFileName(UnicodeStringView name) {
     constexpr UnicodeStringView refused = u"<>\"|?*/\\:";
-    if (name.empty() || name == u"." || name == u".." || name.back() == u'.' || name.back() == u' ') {
+    if (name.empty() || name == u"." || name == u".." || name.back() == u'.' || name.back() == u' ' ||
+        IsDeviceName(name)) {
         return false;
     }
     for (const char16_t c : name) {

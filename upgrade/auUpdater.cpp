@@ -40,6 +40,8 @@ constexpr UINT_PTR DialogWaitTimerId = 2;
 constexpr UINT DialogWaitInterval = 250;
 // Posted to the hidden window: what ended the downloads while the user was asked whether to abort may show.
 constexpr UINT AbortAnsweredMessage = WM_APP + 1;
+// Posted to the hidden window once the user confirmed the finished upgrade: the hand-over.
+constexpr UINT HandOverMessage = WM_APP + 2;
 
 // Whether the user is in one of the program's modal dialogs: a dialog disables the program's other windows while it
 // shows, the main form among them.
@@ -51,6 +53,10 @@ bool ProgramShowsModalDialog() {
 
 std::wstring WideText(const UnicodeString& text) {
     return std::wstring(text.begin(), text.end());
+}
+
+UnicodeString TextOf(const std::wstring& text) {
+    return UnicodeString(text.begin(), text.end());
 }
 
 // The file that a download puts in place.
@@ -80,6 +86,8 @@ TauUpdater::TauUpdater(rtl::TComponent* owner)
       FirstParameter(FirstCommandLineParameter()), HelperModule(GetModuleHandleW(nullptr)),
       HelperPath(GetTempFolder() + UpgradeHelperFileName), StartHelper(&StartProgram) {
     HideTargetFile = true;
+    // The checks are the program's own business: a server's cookie is neither kept in the user's profile nor sent.
+    UseCookies = false;
     // A helper left by an earlier upgrade has done its work.
     rtl::RemoveFile(HelperPath);
     TauCustomHTTP::OnFileStart = [this](TauCustomHTTP&, const TauHTTPFileStartInfo& info, bool& accept) {
@@ -149,6 +157,16 @@ void TauUpdater::WndProc(vcl::TMessage& message) {
             } catch (...) {
                 vcl::HandleCurrentException(this);
             }
+        }
+        message.Result = 0;
+    } else if (message.Msg == HandOverMessage) {
+        FUpgrading = false;
+        try {
+            if (!FAborted && !FDownloaded.empty()) {
+                RunUpgraderHelper(u"+" + FRestartParams + UpgradeMethodDigit(FMethod));
+            }
+        } catch (...) {
+            vcl::HandleCurrentException(this);
         }
         message.Result = 0;
     } else if (message.Msg == AbortAnsweredMessage) {
@@ -335,9 +353,8 @@ void TauUpdater::DoHTTPFileStart(const TauHTTPFileStartInfo& info, bool& accept)
         FWizard->ShowFileSize(info.Size);
     }
     if (MiscFilesUpgrade == TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent && info.Size != 0 && FURLs.size() > 1) {
-        const UnicodeString installed = FTargetPath.substr(0, FTargetPath.size() - std::size(DownloadSuffix) + 1);
-        if (!rtl::WideSameText(rtl::ExtractFileName(installed), rtl::ExtractFileName(ProgramPath)) &&
-            rtl::FileExists(installed)) {
+        const UnicodeString installed = InstalledPath(FTargetPath);
+        if (!IsProgram(installed) && rtl::FileExists(installed)) {
             accept = info.Size != GetFileSize64(installed);
         }
     }
@@ -457,6 +474,11 @@ void TauUpdater::OfferUpgrade() {
         ShowError(LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language));
         return;
     }
+    // Found only once a download fails, it would come after the whole of the first file has arrived.
+    if (!IsWritableFolder(ProgramFolder())) {
+        ShowError(FormatAUString(TauUpdaterText::FolderNotWritable, {ProgramFolder()}, Wizard.Language));
+        return;
+    }
     DownloadNextFile(true);
 }
 
@@ -491,7 +513,8 @@ void TauUpdater::DownloadNextFile(bool first) {
     FFileTime = 0;
     // A local file has no answer to tell otherwise.
     FFileFound = true;
-    FTargetPath = ProgramFolder() + ExtractURLFileName(url) + DownloadSuffix;
+    // Named after the file it replaces, by that file's own name: the helper puts it in place under this name.
+    FTargetPath = TextOf(ResolvedPath(WideText(ProgramFolder() + ExtractURLFileName(url)))) + DownloadSuffix;
     SetURL(url);
     SetFileName(FTargetPath);
     if (!Read()) {
@@ -506,16 +529,17 @@ void TauUpdater::FinishDownload() {
         ShowError(LoadAUString(TauUpdaterText::NothingDownloaded, Wizard.Language));
         return;
     }
-    const bool confirmed = WaitForWizardOK();
-    FUpgrading = false;
-    if (!confirmed) {
+    if (!WaitForWizardOK()) {
+        FUpgrading = false;
         return;
     }
     if (OnEndUpgrade) {
         OnEndUpgrade(*this);
     }
-    if (!FAborted) {
-        RunUpgraderHelper(u"+" + FRestartParams + UpgradeMethodDigit(FMethod));
+    // The wizard the user closed goes by a message already posted; the hand-over comes after it, so that what it says
+    // when it fails is owned by a window that stays instead of going with the wizard unread.
+    if (FAborted || !PostMessageW(FTimerWindow, HandOverMessage, 0, 0)) {
+        FUpgrading = false;
     }
 }
 
@@ -599,7 +623,7 @@ UnicodeString TauUpdater::HandOverFailure(const UnicodeString& parameter) {
 // download cut short (a server that announced no length and closed), nor the wrong file sent whole.
 UnicodeString TauUpdater::DownloadFailure(const UnicodeString& path) const {
     const UnicodeString name = rtl::ExtractFileName(InstalledPath(path));
-    const bool isProgram = rtl::WideSameText(name, rtl::ExtractFileName(ProgramPath));
+    const bool isProgram = IsProgram(InstalledPath(path));
     if (!isProgram && !IsProgramFileName(name)) {
         return {};
     }
@@ -629,6 +653,12 @@ UnicodeString TauUpdater::ReplaceFailure() const {
         }
     }
     return {};
+}
+
+// By the file it names, when there is one: another name for the program (its short name) is the program.
+bool TauUpdater::IsProgram(const UnicodeString& path) const {
+    return IsSameFile(WideText(path), WideText(ProgramPath)) ||
+           rtl::WideSameText(rtl::ExtractFileName(path), rtl::ExtractFileName(ProgramPath));
 }
 
 UnicodeString TauUpdater::Title() const {
@@ -726,7 +756,8 @@ void TauUpdater::DoHTTPConnLost() {
     // The download stopped on this side: the folder took no file, whatever the connection did.
     if (TargetNotWritable()) {
         StopUpgrade();
-        ShowError(FormatAUString(TauUpdaterText::FolderNotWritable, {ProgramFolder()}, Wizard.Language));
+        ShowError(FormatAUString(TargetDiskFull() ? TauUpdaterText::DiskFull : TauUpdaterText::FolderNotWritable,
+                                 {ProgramFolder()}, Wizard.Language));
         return;
     }
     if (OnConnLost) {

@@ -8,11 +8,14 @@
 //
 // An upgrade that does not end in the hand-over leaves the installed program as it was: a download that fails,
 // falls short, stalls or is aborted leaves no part of itself, and the files already downloaded are deleted with it.
-// A download can end early without the transfer telling, and a server can send the wrong file: a download named as
-// the program must be a complete Windows program of the version the info file announced (by number), and any other
-// ".exe" or ".dll" a complete Windows program, or the upgrade stops and says why. A download that gets no answer at
-// all is a lost connection, a folder or a file to be replaced that cannot be written is said as such, and when files
-// were missing and skipped the finished wizard says which are installed and which are not. While its files download
+// A download can end early without the transfer telling, and a server can send the wrong file: a download that
+// replaces the program (by the file it names, whatever name the info file gives it: a short 8.3 name is the program)
+// must be a complete Windows program of the version the info file announced (by number), and any other ".exe" or
+// ".dll" a complete Windows program, or the upgrade stops and says why. Each download is named after the file it
+// replaces by that file's own name. A download that gets no answer at all is a lost connection; a folder that cannot
+// be written is said before anything downloads, a full disk and a file to be replaced that cannot be written are said
+// as such, and when files were missing and skipped the finished wizard says which are installed and which are not.
+// The checks neither keep nor send cookies. While its files download
 // and until the program ends, an upgrade holds its folder's upgrade lock: another copy of the program then neither
 // removes them nor checks for an upgrade of its own.
 // A program that carries no helper says so before it downloads anything. The helper gets exactly the files this
@@ -26,8 +29,9 @@
 //
 // While the files download the wizard shows their progress; at the end it waits for the user's OK before the helper
 // starts, and while it waits the focus comes back to it from the program's other windows, but for one the user
-// clicks. Closing the finished wizard or the program installs nothing, and the next check offers the upgrade again. The
-// upgrade question and the password form are modal forms shown through the form presenter; the question waits until the
+// clicks. The hand-over follows once the wizard has gone, so that a failure of it shows and the program goes on.
+// Closing the finished wizard or the program installs nothing, and the next check offers the upgrade again. The upgrade
+// question and the password form are modal forms shown through the form presenter; the question waits until the
 // program's own modal dialogs have closed, so that it never comes up over a dialog the user is in.
 
 #include "rtl/core/Exceptions.h"
@@ -88,8 +92,8 @@ private:
 
 enum class TacMiscFilesUpgradeBehavior : uint8_t { mfuAlwaysDownload, mfuOnlyIfSizeDifferent };
 
-// Where a download stands: the current file's figures (times in seconds, the rate in KB per second) and the
-// percentage of the whole upgrade.
+// Where a download stands: the current file's figures (times in seconds, UnknownTimeLeft for a time left that cannot
+// be estimated, the rate in KB per second) and the percentage of the whole upgrade.
 struct TauUpdaterProgress {
     UnicodeString FileURL;
     int64_t FileSize = 0;
@@ -230,6 +234,8 @@ private:
     void AfterAbortAnswer(std::function<void()> end);
     bool ContinueAfterLostFile(int32_t status);
     UnicodeString DownloadFailure(const UnicodeString& path) const;
+    // Whether path names the program.
+    bool IsProgram(const UnicodeString& path) const;
     void RunUpgraderHelper(const UnicodeString& parameter);
     UnicodeString HandOverFailure(const UnicodeString& parameter);
     UnicodeString ReplaceFailure() const;

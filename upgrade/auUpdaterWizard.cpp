@@ -122,8 +122,10 @@ void TauUpdaterWizardForm::ShowProgress(uint8_t filePercent, uint8_t totalPercen
     ProgressCurrentFile->SetPosition(filePercent);
     ProgressAllFiles->SetPosition(totalPercent);
     TransferRateLab->SetCaption(Text(TauUpdaterText::TransferRate, {static_cast<double>(rate)}));
-    const int32_t seconds = secondsLeft < 0 ? 0 : secondsLeft;
-    EstimatedTimeLeftLab->SetCaption(Text(TauUpdaterText::TimeLeft, {seconds / 3600, seconds / 60 % 60, seconds % 60}));
+    EstimatedTimeLeftLab->SetCaption(
+        secondsLeft < 0
+            ? Text(TauUpdaterText::TimeLeftUnknown)
+            : Text(TauUpdaterText::TimeLeft, {secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60}));
 }
 
 void TauUpdaterWizardForm::ShowFinished(const UnicodeString& applicationTitle) {

@@ -38,7 +38,8 @@ public:
     // The file being downloaded: index counts from 0.
     void ShowFile(const UnicodeString& url, size_t index, size_t count);
     void ShowFileSize(int64_t bytes);
-    // The figures of a progress report: percentages, the rate in KB per second and the seconds left.
+    // The figures of a progress report: percentages, the rate in KB per second and the seconds left (negative when
+    // they cannot be estimated).
     void ShowProgress(uint8_t filePercent, uint8_t totalPercent, float rate, int32_t secondsLeft);
     // The end: the note naming applicationTitle and the OK button in place of the progress.
     void ShowFinished(const UnicodeString& applicationTitle);

@@ -66,6 +66,8 @@ double ParseHTTPDate(UnicodeStringView text);
 double TimeZoneBias();
 
 bool IsExistingFolder(UnicodeStringView path);
+// Whether a file can be made in folder (with its trailing backslash); the file made to tell is gone again.
+bool IsWritableFolder(UnicodeStringView folder);
 // The system's temporary folder with a trailing backslash; the program's folder when that does not exist.
 UnicodeString GetTempFolder();
 // Sets the times that are not -1 (local date-times, two-second resolution); false when the file cannot be changed.

@@ -3,6 +3,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/io/Streams.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
 #include "upgrade/auUtils.h"
@@ -76,6 +77,26 @@ double ParseHTTPDate(UnicodeStringView text) {
 bool IsExistingFolder(UnicodeStringView path) {
     const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(UnicodeString(path).c_str()));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A file of a name of its own is made and goes again when its handle closes, however the program ends meanwhile.
+bool IsWritableFolder(UnicodeStringView folder) {
+    for (uint32_t attempt = 0; attempt < 16; ++attempt) {
+        const UnicodeString probe = UnicodeString(folder) + u"~auWrite" +
+                                    rtl::IntToStr(static_cast<int64_t>(GetCurrentProcessId())) + u"-" +
+                                    rtl::IntToStr(static_cast<int64_t>(attempt)) + u".tmp";
+        const HANDLE file =
+            CreateFileW(reinterpret_cast<const wchar_t*>(probe.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            return false;
+        }
+    }
+    return false;
 }
 
 namespace {

@@ -43,16 +43,10 @@ SOCKET BindLoopback(uint16_t& port) {
     return s;
 }
 
-void SendAll(SOCKET s, const std::string& data) {
-    size_t sent = 0;
-    while (sent < data.size()) {
-        const int n = send(s, data.data() + sent, static_cast<int>(data.size() - sent), 0);
-        if (n <= 0) {
-            return;
-        }
-        sent += static_cast<size_t>(n);
-    }
-}
+// A trickling body's pace.
+constexpr DWORD TrickleInterval = 20;
+// The most one send hands over, so that a client that stops reading blocks no send for long.
+constexpr size_t SendBlock = 64 * 1024;
 
 } // namespace
 
@@ -107,6 +101,58 @@ void TLoopbackHTTPServer::Release() {
 void TLoopbackHTTPServer::Hold() {
     const std::lock_guard lock(FLock);
     FReleaseBody = FStopping;
+}
+
+bool TLoopbackHTTPServer::Stopping() {
+    const std::lock_guard lock(FLock);
+    return FStopping;
+}
+
+// Waits for room before each block, looking every poll interval whether the server stops: a client that no longer
+// reads (one that gave its transfer up and left the connection open) keeps the server from nothing but its answer.
+size_t TLoopbackHTTPServer::Send(uintptr_t clientSocket, std::string_view data) {
+    const auto client = static_cast<SOCKET>(clientSocket);
+    size_t sent = 0;
+    while (sent < data.size() && !Stopping()) {
+        fd_set writable;
+        FD_ZERO(&writable);
+        FD_SET(client, &writable);
+        timeval wait = PollInterval;
+        const int ready = select(0, nullptr, &writable, nullptr, &wait);
+        if (ready < 0) {
+            break;
+        }
+        if (ready == 0) {
+            continue;
+        }
+        const int n = send(client, data.data() + sent, static_cast<int>(std::min(data.size() - sent, SendBlock)), 0);
+        if (n <= 0) {
+            break;
+        }
+        sent += static_cast<size_t>(n);
+    }
+    return sent;
+}
+
+void TLoopbackHTTPServer::SendBody(uintptr_t client, std::string_view body) {
+    FBodyBytesSent += static_cast<int64_t>(Send(client, body));
+}
+
+// One byte at a time while the client is there; a client that closes shows as a readable socket.
+void TLoopbackHTTPServer::Trickle(uintptr_t client, std::string_view body) {
+    for (size_t at = 0; at < body.size() && !Stopping(); ++at) {
+        if (Send(client, body.substr(at, 1)) == 0) {
+            return;
+        }
+        ++FBodyBytesSent;
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(static_cast<SOCKET>(client), &readable);
+        timeval wait{0, static_cast<long>(TrickleInterval * 1000)};
+        if (select(0, &readable, nullptr, nullptr, &wait) != 0) {
+            return;
+        }
+    }
 }
 
 // Polls, so that stopping never depends on a blocked accept or on a client that connects and says nothing.
@@ -216,6 +262,7 @@ bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
             response.Body = "missing";
         }
     }
+    FBodyBytesSent = 0;
     if (response.Drop) {
         return true;
     }
@@ -233,9 +280,15 @@ bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
         head += "Content-Length: " + std::to_string(length) + "\r\n";
     }
     head += "Connection: close\r\n\r\n";
-    SendAll(client, head);
-    if (response.Stall || response.Reset) {
-        SendAll(client, response.Body.substr(0, std::min(response.SentBeforeHold, response.Body.size())));
+    Send(client, head);
+    const std::string_view body = response.Body;
+    const size_t early = std::min(response.SentBeforeHold, body.size());
+    if (response.Stall || response.Reset || response.Trickle) {
+        SendBody(client, body.substr(0, early));
+    }
+    if (response.Trickle) {
+        Trickle(client, body.substr(early));
+        return true;
     }
     if (response.Stall) {
         WaitForClientClose(client);
@@ -248,11 +301,10 @@ bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
         return false;
     }
     if (!response.HoldBody) {
-        SendAll(client, response.Body);
+        SendBody(client, body);
         return true;
     }
-    const size_t early = std::min(response.SentBeforeHold, response.Body.size());
-    SendAll(client, response.Body.substr(0, early));
+    SendBody(client, body.substr(0, early));
     {
         std::unique_lock lock(FLock);
         FReleased.wait(lock, [this] { return FReleaseBody; });
@@ -260,7 +312,7 @@ bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
             return true;
         }
     }
-    SendAll(client, response.Body.substr(early));
+    SendBody(client, body.substr(early));
     return true;
 }
 

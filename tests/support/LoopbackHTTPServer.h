@@ -2,6 +2,7 @@
 // A small HTTP/1.0 server on the loopback address for tests under Wine: it answers with scripted responses, records
 // the requests it got, and can hold a body back until the test lets it go.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -36,10 +38,14 @@ struct TLoopbackResponse {
     bool Silent = false;
     // The server sends SentBeforeHold bytes of the body and then resets the connection: it is dropped, not closed.
     bool Reset = false;
+    // The server sends SentBeforeHold bytes of the body and then the rest one byte at a time, a byte every 20 ms,
+    // until the client closes the connection or the body ends.
+    bool Trickle = false;
 };
 
 // A single-threaded HTTP/1.0 server on 127.0.0.1 at a free port, serving until destroyed. A path without a script
-// gets 404; a response can be chosen by the request through Responder.
+// gets 404; a response can be chosen by the request through Responder. It answers one connection at a time: a client
+// that leaves a connection unread keeps the server at that answer until the client closes or the server goes.
 class TLoopbackHTTPServer {
 public:
     TLoopbackHTTPServer();
@@ -56,6 +62,8 @@ public:
     void Release();
     // Holds the bodies of later answers again until the next Release.
     void Hold();
+    // The bytes of the body of the last answer that the client has taken so far.
+    int64_t BodyBytesSent() const { return FBodyBytesSent.load(); }
 
 private:
     void Serve();
@@ -64,6 +72,11 @@ private:
     bool WaitUntilReadable(uintptr_t client, std::chrono::steady_clock::time_point deadline);
     int ReceiveRequestPart(uintptr_t client, char* buffer, int size);
     void WaitForClientClose(uintptr_t client);
+    // Sends all of data unless the client closes or fails, or the server stops; the bytes sent.
+    size_t Send(uintptr_t client, std::string_view data);
+    void SendBody(uintptr_t client, std::string_view body);
+    void Trickle(uintptr_t client, std::string_view body);
+    bool Stopping();
 
     uintptr_t FListener;
     uint16_t FPort = 0;
@@ -73,6 +86,7 @@ private:
     bool FStopping = false;
     std::map<std::string, TLoopbackResponse> FScripts;
     std::vector<std::string> FRequests;
+    std::atomic<int64_t> FBodyBytesSent = 0;
     std::thread FThread;
 };
 

@@ -1,6 +1,20 @@
-// The program that the upgrade tests download as the newer version of the program: a Windows program that does
-// nothing, of the version its resources give (NewProgram.rc).
+// The program that the upgrade tests download as the newer version of the program, and that the helper's tests have
+// started: a Windows program that leaves a file named as itself with ".started" beside itself and ends, of the
+// version its resources give (NewProgram.rc).
+
+#include "rtl/WindowsApi.h"
 
 int main() {
+    wchar_t path[MAX_PATH + 8] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length == MAX_PATH) {
+        return 1;
+    }
+    lstrcatW(path, L".started");
+    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    CloseHandle(file);
     return 0;
 }

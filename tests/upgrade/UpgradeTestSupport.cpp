@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -90,8 +91,71 @@ std::wstring UpdateHelperProgram() {
     return std::wstring(path.begin(), path.end());
 }
 
+std::wstring NewProgramPath() {
+    const std::string path = NEW_PROGRAM;
+    return std::wstring(path.begin(), path.end());
+}
+
 std::string NewProgramBytes() {
-    return ReadFileBytes(NEW_PROGRAM);
+    return ReadFileBytes(NewProgramPath());
+}
+
+namespace {
+
+// The host's name of a path under Wine; empty elsewhere.
+std::string HostPath(const std::filesystem::path& path) {
+    using TUnixFileName = char*(CDECL*)(const wchar_t*);
+    const auto unixFileName = reinterpret_cast<TUnixFileName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = unixFileName != nullptr ? unixFileName(path.c_str()) : nullptr;
+    if (name == nullptr) {
+        return {};
+    }
+    std::string hostPath = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return hostPath;
+}
+
+// Wine runs a host program that a command line names, but gives no handle of it: its effect is waited for.
+bool RunHostCommand(const std::string& command, const std::function<bool()>& done) {
+    std::wstring line(command.begin(), command.end());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return false;
+    }
+    for (const HANDLE handle : {process.hThread, process.hProcess}) {
+        if (handle != nullptr) {
+            CloseHandle(handle);
+        }
+    }
+    return PumpMessagesUntil(done, 2000);
+}
+
+// Wine reads no attributes of a device; the folder lists the link.
+bool Listed(const std::filesystem::path& path) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FindClose(search);
+    return true;
+}
+
+} // namespace
+
+THostFileLink::THostFileLink(const std::filesystem::path& path, const std::string& target)
+    : FPath(path), FHostPath(HostPath(path)) {
+    FMade = !FHostPath.empty() &&
+            RunHostCommand("/bin/ln -s " + target + " " + FHostPath, [this] { return Listed(FPath); });
+}
+
+THostFileLink::~THostFileLink() {
+    if (!FHostPath.empty()) {
+        RunHostCommand("/bin/rm -f " + FHostPath, [this] { return !Listed(FPath); });
+    }
 }
 
 namespace {

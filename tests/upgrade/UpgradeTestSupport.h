@@ -73,8 +73,26 @@ private:
 
 // The path of the helper program the build made.
 std::wstring UpdateHelperProgram();
-// The bytes of the newer program the updater's tests download: a Windows program of version 1.2.0.0.
+// The newer program the updater's tests download: a Windows program of version 1.2.0.0, and its bytes.
+std::wstring NewProgramPath();
 std::string NewProgramBytes();
+
+// A link at path to the host's file target while the object exists, which Wine follows as the file (Linux's
+// /dev/full, a disk that is always full) and cannot delete. Made only under Wine, through the host's ln and rm.
+class THostFileLink {
+public:
+    THostFileLink(const std::filesystem::path& path, const std::string& target);
+    ~THostFileLink();
+    THostFileLink(const THostFileLink&) = delete;
+    THostFileLink& operator=(const THostFileLink&) = delete;
+
+    bool Made() const { return FMade; }
+
+private:
+    std::filesystem::path FPath;
+    std::string FHostPath;
+    bool FMade = false;
+};
 
 // Makes the HTTP workers' status callback raise, while the object exists, from the given occurrence of a WinInet
 // status code on (counted over all transfers from its making); a worker that raises fails its transfer there.

@@ -12,6 +12,10 @@
 
 #ifdef _WIN32
 #include "UpgradeTestSupport.h"
+#include "rtl/WindowsApi.h"
+
+#include <algorithm>
+#include <imagehlp.h>
 #endif
 
 namespace {
@@ -33,6 +37,9 @@ constexpr size_t SectionTable = OptionalHeader + 240;
 constexpr size_t ResourceData = 0x200;
 constexpr uint32_t ResourceAddress = 0x1000;
 constexpr size_t VersionInfo = 0x58;
+constexpr size_t CheckSumField = OptionalHeader + 64;
+constexpr size_t SymbolTable = 0x400;
+constexpr size_t SymbolsSize = 2 * 18;
 
 // A 64-bit executable of one resource section holding a version resource of version (1024 bytes): the headers, the
 // section table, a resource tree of type 16, name 1, language 0x409, and the VS_VERSIONINFO with its fixed part.
@@ -80,6 +87,17 @@ std::string Image(uint16_t major, uint16_t minor, uint16_t release, uint16_t bui
     return bytes;
 }
 
+// The image with a COFF symbol table of two symbols after its last section and the string table after that, as a
+// linker leaves them in a program it does not strip.
+std::string ImageWithSymbols() {
+    std::string bytes = Image(1, 2, 0, 0) + std::string(SymbolsSize + 14, '\0');
+    Put32(bytes, PEHeader + 12, SymbolTable);
+    Put32(bytes, PEHeader + 16, 2);
+    Put32(bytes, SymbolTable + SymbolsSize, 14);
+    bytes.replace(SymbolTable + SymbolsSize + 4, 10, std::string("long_name", 10));
+    return bytes;
+}
+
 class ExecutableCheckFixture : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -102,6 +120,8 @@ TEST_F(ExecutableCheckFixture, AWholeProgramIsCompleteWithTheVersionOfItsVersion
     const au::TauExecutableCheck withData = Check(Image(2, 0, 0, 0) + std::string(5000, 'x'));
     EXPECT_TRUE(withData.Complete) << "data after the last section (a setup's payload) is no fault";
     EXPECT_EQ(withData.FileVersion, (au::TauFileVersion{2, 0, 0, 0}));
+
+    EXPECT_TRUE(Check(ImageWithSymbols()).Complete) << "the symbol and string tables inside the file";
 }
 
 TEST_F(ExecutableCheckFixture, WhatADownloadOrAServerBreaksIsNoCompleteProgram) {
@@ -121,6 +141,8 @@ TEST_F(ExecutableCheckFixture, WhatADownloadOrAServerBreaksIsNoCompleteProgram) 
     Put32(sectionsPastTheEnd, SectionTable + 20, 0xFFFFFF00);
     std::string farHeader = Image(1, 2, 0, 0);
     Put32(farHeader, 0x3C, 0xFFFFFFF0);
+    std::string wrongChecksum = Image(1, 2, 0, 0);
+    Put32(wrongChecksum, CheckSumField, 0x00012345);
     const struct {
         const char* name;
         std::string bytes;
@@ -137,6 +159,10 @@ TEST_F(ExecutableCheckFixture, WhatADownloadOrAServerBreaksIsNoCompleteProgram) 
         {"not an executable image", objectFile},
         {"a section past the end", sectionsPastTheEnd},
         {"the PE header past the end", farHeader},
+        {"a CheckSum that is not the file's", wrongChecksum},
+        {"cut inside the symbol table", ImageWithSymbols().substr(0, SymbolTable + 20)},
+        {"cut before the string table", ImageWithSymbols().substr(0, SymbolTable + SymbolsSize)},
+        {"cut inside the string table", ImageWithSymbols().substr(0, SymbolTable + SymbolsSize + 8)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +209,69 @@ TEST_F(ExecutableCheckFixture, ABrokenVersionResourceGivesNoVersion) {
 }
 
 #ifdef _WIN32
+// The CheckSum field holds what the system's own CheckSumMappedFile computes over the file; a checksum written so
+// holds the file as it was, so that a byte changed in it (a damaged download of the right size) is no complete
+// program. A program without one (0, as older builds) is judged by its layout alone.
+TEST_F(ExecutableCheckFixture, AProgramWithItsChecksumIsCompleteOnlyAsItWasBuilt) {
+    const auto withChecksum = [this](std::string bytes) {
+        std::ofstream(Path, std::ios::binary) << bytes;
+        DWORD header = 0;
+        DWORD computed = 0;
+        EXPECT_EQ(MapFileAndCheckSumW(Path.c_str(), &header, &computed), static_cast<DWORD>(CHECKSUM_SUCCESS));
+        Put32(bytes, CheckSumField, computed);
+        return bytes;
+    };
+    const std::string image = withChecksum(Image(1, 2, 0, 0));
+    std::string changed = image;
+    changed[ResourceData + 0x150] ^= 1;
+    std::string changedWithoutChecksum = changed;
+    Put32(changedWithoutChecksum, CheckSumField, 0);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool complete;
+    } cases[] = {
+        {"as built", image, true},
+        {"as built, of an odd size", withChecksum(Image(1, 2, 0, 0) + "x"), true},
+        {"as built, with its symbols", withChecksum(ImageWithSymbols()), true},
+        {"a byte changed", changed, false},
+        {"a byte changed, without a checksum", changedWithoutChecksum, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Check(c.bytes).Complete, c.complete);
+    }
+}
+
+// The programs the build makes carry their checksum: the linker and strip of the MinGW tool chain write it, and the
+// check of a download needs it. A new program whose code holds zeros where code was is not installed.
+TEST_F(ExecutableCheckFixture, TheBuildsProgramsCarryTheirChecksumAndDamagedCodeIsRefused) {
+    for (const std::wstring& built : {au_test::UpdateHelperProgram(), au_test::NewProgramPath()}) {
+        SCOPED_TRACE(fs::path(built).string());
+        DWORD header = 0;
+        DWORD computed = 0;
+        ASSERT_EQ(MapFileAndCheckSumW(built.c_str(), &header, &computed), static_cast<DWORD>(CHECKSUM_SUCCESS));
+        EXPECT_NE(header, 0u);
+        EXPECT_EQ(header, computed);
+    }
+    const std::string program = au_test::NewProgramBytes();
+    // The first section is the code, the linker's .text.
+    const size_t peHeader = static_cast<uint8_t>(program[0x3C]) | static_cast<uint8_t>(program[0x3D]) << 8;
+    const size_t optionalSize =
+        static_cast<uint8_t>(program[peHeader + 20]) | static_cast<uint8_t>(program[peHeader + 21]) << 8;
+    const size_t firstSection = peHeader + 24 + optionalSize;
+    ASSERT_EQ(program.substr(firstSection, 5), ".text");
+    uint32_t codeAt = 0;
+    std::memcpy(&codeAt, program.data() + firstSection + 20, sizeof codeAt);
+    std::string zeroedCode = program;
+    std::fill_n(zeroedCode.begin() + codeAt + 256, 512, '\0');
+    std::string olderBuild = zeroedCode;
+    Put32(olderBuild, peHeader + 24 + 64, 0);
+    EXPECT_TRUE(Check(program).Complete);
+    EXPECT_FALSE(Check(zeroedCode).Complete) << "zeros inside the code";
+    EXPECT_TRUE(Check(olderBuild).Complete) << "a program without a checksum: its layout alone";
+}
+
 TEST_F(ExecutableCheckFixture, TheLinkersProgramIsCompleteWithItsVersionAndItsFirstHalfIsNot) {
     const std::string program = au_test::NewProgramBytes();
     ASSERT_FALSE(program.empty());

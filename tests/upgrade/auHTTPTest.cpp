@@ -5,11 +5,14 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
+#include "rtl/core/Exceptions.h"
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "tests/support/TestSupport.h"
+#include "upgrade/auUtils.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -558,6 +561,100 @@ TEST_F(HTTPClientFixture, AbortStopsARunningTransferAndLeavesNoPartialFile) {
     EXPECT_TRUE(au_test::PumpMessagesUntil([&] { return !std::filesystem::exists(target); }));
     au_test::PumpMessagesUntil([] { return false; }, 20);
     EXPECT_EQ(Outcome.Ended, "aborted");
+}
+
+// The worker's system thread, recorded from WinInet's status callback, which runs on it.
+std::atomic<DWORD> WorkerThreadId = 0;
+void RecordWorkerThread(uint32_t) {
+    WorkerThreadId = GetCurrentThreadId();
+}
+
+// A download given up ends at once, whatever its server does: its file goes as the cancel returns, and its worker,
+// let go, reads no more than had arrived (WinInet reads the rest of a body when its request closes, and fills a
+// whole read however slowly the bytes come), so that it ends soon and the rest of the body is never fetched.
+TEST_F(HTTPClientFixture, ACancelledDownloadGoesAtOnceAndReadsNoFurther) {
+    const std::string body(64 * 1024 * 1024, 'b');
+    TLoopbackResponse trickling{200, "OK", {}, body.substr(0, 1024 * 1024)};
+    trickling.Trickle = true;
+    const struct {
+        const char* name;
+        TLoopbackResponse response;
+    } cases[] = {{"a large body arriving fast", {200, "OK", {}, body}}, {"a body that trickles", trickling}};
+    const std::string target = TargetPath("big.exe.uTMP");
+    au::SetHTTPStatusCheck(&RecordWorkerThread);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome = {};
+        WorkerThreadId = 0;
+        // The connection given up stays open and its answer waits for room: a server of its own for each.
+        TLoopbackHTTPServer server;
+        server.Script("/big.exe", c.response);
+        int64_t arrived = 0;
+        Client->OnProgress = [&arrived](TauCustomHTTP&, const TauHTTPProgressInfo& progress) {
+            arrived = progress.BytesDone;
+        };
+        Client->SetFileName(rtl::U16(target));
+        Client->SetURL(rtl::U16(server.URL("/big.exe")));
+        ASSERT_TRUE(Client->Read());
+        ASSERT_TRUE(au_test::PumpMessagesUntil([&arrived] { return arrived > 0; }));
+        const HANDLE worker = OpenThread(SYNCHRONIZE, FALSE, WorkerThreadId);
+        ASSERT_NE(worker, nullptr);
+        Client->Abort();
+        EXPECT_EQ(Outcome.Ended, "aborted");
+        EXPECT_FALSE(std::filesystem::exists(target)) << "the download goes as the cancel returns";
+        EXPECT_TRUE(
+            au_test::PumpMessagesUntil([worker] { return WaitForSingleObject(worker, 0) == WAIT_OBJECT_0; }, 2000))
+            << "the worker ends";
+        CloseHandle(worker);
+        EXPECT_LT(server.BodyBytesSent(), static_cast<int64_t>(c.response.Body.size())) << "the rest is not fetched";
+        EXPECT_EQ(Outcome.Ended, "aborted");
+    }
+    au::SetHTTPStatusCheck(nullptr);
+}
+
+// A body that stands still goes on being reported, its rate falling, and once nothing has arrived for a while its
+// time left is unknown; so is the time left of a few bytes of a large body, which no number of this form holds (it
+// read 596523:13:59).
+TEST_F(HTTPClientFixture, AStandingBodyGoesOnBeingReportedAndItsTimeLeftIsUnknown) {
+    TLoopbackResponse held{200, "OK", {}, std::string(100000, 'h')};
+    held.HoldBody = true;
+    held.SentBeforeHold = 1000;
+    TLoopbackResponse fewBytes{200, "OK", {}, "abc"};
+    fewBytes.AnnouncedLength = 4'000'000'000;
+    fewBytes.HoldBody = true;
+    fewBytes.SentBeforeHold = 3;
+    const struct {
+        const char* name;
+        TLoopbackResponse response;
+    } cases[] = {{"a held body", held}, {"a few bytes of four gigabytes", fewBytes}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome = {};
+        Server.Hold();
+        Server.Script("/held.exe", c.response);
+        std::vector<TauHTTPProgressInfo> reports;
+        Client->OnProgress = [&reports](TauCustomHTTP&, const TauHTTPProgressInfo& progress) {
+            reports.push_back(progress);
+        };
+        Client->SetFileName(rtl::U16(TargetPath("held.exe.uTMP")));
+        Client->SetURL(rtl::U16(Server.URL("/held.exe")));
+        ASSERT_TRUE(Client->Read());
+        ASSERT_TRUE(au_test::PumpMessagesUntil(
+            [&reports] {
+                return !reports.empty() && reports.back().EstimatedTimeLeft == au::UnknownTimeLeft &&
+                       reports.back().ElapsedTime >= 3;
+            },
+            3000));
+        const auto sent = static_cast<int64_t>(c.response.SentBeforeHold);
+        for (const TauHTTPProgressInfo& report : reports) {
+            EXPECT_EQ(report.BytesDone, sent);
+            EXPECT_TRUE(report.EstimatedTimeLeft == au::UnknownTimeLeft || report.EstimatedTimeLeft >= 0);
+        }
+        EXPECT_LT(reports.back().TransferRate, reports.front().TransferRate) << "the rate falls while nothing comes";
+        Server.Release();
+        ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Outcome.Ended.empty(); }));
+    }
+    EXPECT_EQ(Outcome.Ended, "connlost") << "four gigabytes announced, three bytes sent";
 }
 
 // An exception in WinInet's status callback must not unwind through WinInet (64-bit Windows drops it or ends the

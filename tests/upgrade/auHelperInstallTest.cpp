@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -76,13 +77,16 @@ protected:
     std::wstring HelperCommandLine(const std::wstring& parameter, const std::wstring& program = L"app.exe") const {
         return L"\"" + au_test::UpdateHelperProgram() + L"\" \"" + FolderText() + program + L"\" " + parameter;
     }
-    // Installs while the file name is held open without sharing, so that it can be neither replaced nor moved.
+    // Installs while the file name is held open without sharing, so that it can be neither replaced nor moved; the
+    // file held is said to be held.
     bool InstallWhileHeld(const std::string& name, std::vector<std::wstring>& installed) const {
         const HANDLE held = CreateFileW((Folder / name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(held, INVALID_HANDLE_VALUE);
-        const bool done = au::InstallDownloads(FolderText(), installed);
+        std::wstring heldFile;
+        const bool done = au::InstallDownloads(FolderText(), installed, heldFile);
         CloseHandle(held);
+        EXPECT_EQ(heldFile, FolderText() + std::wstring(name.begin(), name.end()));
         return done;
     }
 
@@ -97,7 +101,9 @@ TEST_F(HelperInstallFixture, EveryDownloadReplacesItsFileOrJoinsTheFolder) {
     Write("templates.xls.uTMP", "new templates");
     SetFileAttributesW((Folder / "Tallyvane.exe.uTMP").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
     std::vector<std::wstring> installed;
-    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed));
+    std::wstring heldFile;
+    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+    EXPECT_EQ(heldFile, L"");
     EXPECT_EQ(installed, (std::vector<std::wstring>{FolderText() + L"Tallyvane.exe", FolderText() + L"templates.xls"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Tallyvane.exe", "help.chm", "templates.xls"}));
     EXPECT_EQ(Read("Tallyvane.exe"), "new program");
@@ -130,6 +136,55 @@ TEST_F(HelperInstallFixture, ADownloadThatCannotBeMovedBringsTheFileItReplacedBa
     EXPECT_TRUE(installed.empty());
     EXPECT_EQ(Read("a.dll"), "old a");
     EXPECT_FALSE(fs::exists(Folder / "a.dll.uBAK"));
+}
+
+// A name of a file other than its own (its short 8.3 name, another case) is the file: it resolves to the file's own
+// name and is the same file, by the file's identity.
+TEST_F(HelperInstallFixture, AnotherNameOfAFileIsTheFile) {
+    Write("Tallyvane.exe", "program");
+    Write("other.exe", "another program");
+    const std::wstring program = FolderText() + L"Tallyvane.exe";
+    wchar_t shortPath[MAX_PATH] = {};
+    const std::wstring shortName =
+        fs::path(std::wstring(shortPath, GetShortPathNameW(program.c_str(), shortPath, MAX_PATH))).filename();
+    ASSERT_NE(shortName, L"Tallyvane.exe") << "the file system gives no short names";
+    // Whether a name in another case resolves to the file's own case is the system's affair.
+    const struct {
+        std::wstring path;
+        std::optional<std::wstring> resolved;
+        bool isProgram;
+    } cases[] = {
+        {FolderText() + shortName, program, true},
+        {FolderText() + L"TALLYVANE.EXE", std::nullopt, true},
+        {program, program, true},
+        {FolderText() + L"other.exe", FolderText() + L"other.exe", false},
+        {FolderText() + L"missing.exe", FolderText() + L"missing.exe", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fs::path(c.path).string());
+        if (c.resolved) {
+            EXPECT_EQ(au::ResolvedPath(c.path), *c.resolved);
+        }
+        EXPECT_EQ(au::IsSameFile(c.path, program), c.isProgram);
+    }
+}
+
+// A download named after the program's short name replaces the program under its own name: taken by the name it
+// came with, the program went to the backup under the short name and from there was deleted.
+TEST_F(HelperInstallFixture, ADownloadUnderTheProgramsShortNameReplacesTheProgram) {
+    Write("Tallyvane.exe", "old program");
+    wchar_t shortPath[MAX_PATH] = {};
+    const std::wstring shortName =
+        fs::path(std::wstring(shortPath, GetShortPathNameW((Folder / "Tallyvane.exe").c_str(), shortPath, MAX_PATH)))
+            .filename()
+            .wstring();
+    Write(fs::path(shortName + L".uTMP").string(), "new program");
+    std::vector<std::wstring> installed;
+    std::wstring heldFile;
+    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+    EXPECT_EQ(installed, std::vector<std::wstring>{FolderText() + L"Tallyvane.exe"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"Tallyvane.exe"});
+    EXPECT_EQ(Read("Tallyvane.exe"), "new program");
 }
 
 TEST_F(HelperInstallFixture, TheWaitEndsWhenTheProgramLetsItsFileGo) {
@@ -204,18 +259,47 @@ HWND MessageBoxOf(const std::wstring& program) {
     return search.Found;
 }
 
+// The program's file stays held by another program (a backup or a scanner, reading it) after the program has ended:
+// the helper says so at once instead of waiting a minute for a program that has ended, and starts the program again
+// as it was.
+TEST_F(HelperInstallFixture, AProgramFileThatAnotherProgramHoldsIsSaidAndTheProgramStartsAgain) {
+    const std::string program = au_test::NewProgramBytes();
+    Write("held.exe", program);
+    Write("held.exe.uTMP", "new program");
+    const HANDLE scanner = CreateFileW((Folder / "held.exe").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(scanner, INVALID_HANDLE_VALUE);
+    HANDLE process = nullptr;
+    ASSERT_TRUE(StartProcess(HelperCommandLine(L"+/afterupgrade0", L"held.exe"), process));
+    const HWND box = MessageBoxOf(HelperImage());
+    ASSERT_NE(box, nullptr) << "said at once";
+    wchar_t text[512] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 512);
+    EXPECT_EQ(std::wstring(text), L"文档" + FolderText() + L"held.exe正被另一个程序使用，升级没有安装，程序保持原样。");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+    CloseHandle(process);
+    EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return fs::exists(Folder / "held.exe.started"); }, 2000))
+        << "the program started again";
+    CloseHandle(scanner);
+    EXPECT_TRUE(Read("held.exe") == program);
+    EXPECT_FALSE(fs::exists(Folder / "held.exe.uTMP"));
+}
+
 // The helper speaks the language the program's upgrade texts take: the system's. A download it cannot put in place
-// (the file it replaces is in use) makes it say so, on a Chinese and on an English system.
+// (another program holds the file it replaces) makes it say so, on a Chinese and on an English system.
 TEST_F(HelperInstallFixture, TheHelperProgramSaysWhatWentWrongInTheSystemsLanguage) {
     struct Case {
         const char* locale;
         const wchar_t* caption;
-        const wchar_t* text;
+        std::wstring text;
     };
+    const std::wstring dataFile = FolderText() + L"data.dll";
     const Case cases[] = {
-        {"zh_CN.UTF-8", L"软件升级精灵", L"无法安装升级，程序保持原样。"},
+        {"zh_CN.UTF-8", L"软件升级精灵", L"文档" + dataFile + L"正被另一个程序使用，升级没有安装，程序保持原样。"},
         {"C.UTF-8", L"Application update wizard",
-         L"The update could not be installed. The program was left as it was."},
+         L"The file " + dataFile +
+             L" is in use by another program, so the update was not installed. The program was left as it was."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);

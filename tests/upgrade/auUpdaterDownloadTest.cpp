@@ -198,6 +198,9 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
     truncated.AnnouncedLength = 5000;
     TLoopbackResponse dropped;
     dropped.Drop = true;
+    TLoopbackResponse resetHalfWay{200, "OK", {}, std::string(20000, 'r')};
+    resetHalfWay.Reset = true;
+    resetHalfWay.SentBeforeHold = 10000;
     TLoopbackResponse stalled{200, "OK", {}, std::string(20000, 's')};
     stalled.Stall = true;
     stalled.SentBeforeHold = 5000;
@@ -218,6 +221,12 @@ TEST_F(UpdaterDownloadFixture, ABrokenDownloadLeavesNoFileAndTheProgramAsItWas) 
          u"File data.cab not found",
          u"Error #404",
          MB_YESNO},
+        {"reset half-way",
+         resetHalfWay,
+         {"start data.cab 20000", "connlost"},
+         u"Connection with remote server lost.",
+         u"Application update wizard",
+         MB_OK},
         {"dropped",
          dropped,
          {"unreachable"},
@@ -306,10 +315,8 @@ TEST_F(UpdaterDownloadFixture, AProgramThatIsNotWholeOrNotTheAnnouncedVersionIsN
         const char* running;
         const char16_t* shown;
     };
-    TLoopbackResponse dropped{200, "OK", {}, NewProgram};
-    dropped.OmitLength = true;
-    dropped.Reset = true;
-    dropped.SentBeforeHold = NewProgram.size() / 2;
+    TLoopbackResponse closedHalfWay{200, "OK", {}, NewProgram.substr(0, NewProgram.size() / 2)};
+    closedHalfWay.OmitLength = true;
     std::mt19937 random(20261213);
     std::string noise(NewProgram.size(), '\0');
     for (char& byte : noise) {
@@ -318,7 +325,7 @@ TEST_F(UpdaterDownloadFixture, AProgramThatIsNotWholeOrNotTheAnnouncedVersionIsN
     constexpr char16_t NotAProgram[] = u"The downloaded file Tallyvane.exe is not a complete Windows program, so the "
                                        u"update was not installed. The program was left as it was.";
     const Case cases[] = {
-        {"no length and dropped half-way", dropped, "1.2.0.0", "1.1.7.0", NotAProgram},
+        {"no length and closed half-way", closedHalfWay, "1.2.0.0", "1.1.7.0", NotAProgram},
         {"a length short of the file",
          {200, "OK", {}, NewProgram.substr(0, NewProgram.size() / 2)},
          "1.2.0.0",
@@ -351,29 +358,135 @@ TEST_F(UpdaterDownloadFixture, AProgramThatIsNotWholeOrNotTheAnnouncedVersionIsN
     }
 }
 
-// A folder that takes no download and a program file that cannot be replaced are said as such, before anything is
-// handed over.
+// A program file that cannot be replaced is said as such before anything is handed over, and a folder that takes no
+// file before anything is downloaded: found at the first download's failure, it came after the whole body.
 TEST_F(UpdaterDownloadFixture, AFolderOrAFileThatCannotBeWrittenIsSaidSo) {
+    struct Case {
+        const char* name;
+        bool readOnlyProgram;
+        const char* programPath;
+        std::vector<std::string> events;
+        rtl::UnicodeString shown;
+    };
+    const Case cases[] = {
+        {"a read-only program",
+         true,
+         "Tallyvane.exe",
+         {StartOfProgram(), "done Tallyvane.exe.uTMP", "end"},
+         u"The file " + Path("Tallyvane.exe") +
+             u" cannot be written, so the update was not installed. The program was left as it was."},
+        {"a folder that is not there",
+         false,
+         "missing\\Tallyvane.exe",
+         {},
+         u"The folder " + Path("missing\\") +
+             u" cannot be written, so the update was not installed. The program was left as it was."},
+    };
     Serve("/v2/Tallyvane.exe", NewProgram);
-    SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_READONLY);
-    Upgrade({"/v2/Tallyvane.exe"});
-    SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_EQ(Boxes.Shown[0].Text, u"The file " + Path("Tallyvane.exe") +
-                                       u" cannot be written, so the update was not installed. The program was left as "
-                                       u"it was.");
-    ExpectProgramAsItWas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes.Shown.clear();
+        Events.clear();
+        Updater->ProgramPath = Path(c.programPath);
+        SetFileAttributesW((Folder / "Tallyvane.exe").c_str(),
+                           c.readOnlyProgram ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+        const size_t requestsBefore = Server.Requests().size();
+        Upgrade({"/v2/Tallyvane.exe"});
+        SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(Events, c.events);
+        EXPECT_EQ(Server.Requests().size() - requestsBefore, c.events.empty() ? 1u : 2u)
+            << "the program is fetched only into a folder that takes it";
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Text, c.shown);
+        ExpectProgramAsItWas();
+    }
+}
 
-    Boxes.Shown.clear();
-    Events.clear();
-    Updater->ProgramPath = Path("missing\\Tallyvane.exe");
+// A download that fills the disk is said as such, not as a folder that cannot be written. The download lands on
+// Linux's /dev/full, which Wine opens through a link in the download's place and cannot delete.
+TEST_F(UpdaterDownloadFixture, ADownloadThatFillsTheDiskSaysTheDiskIsFull) {
+    const au_test::THostFileLink fullDisk(Folder / "Tallyvane.exe.uTMP", "/dev/full");
+    if (!fullDisk.Made()) {
+        GTEST_SKIP() << "no full disk to be had outside Wine";
+    }
+    Serve("/v2/Tallyvane.exe", NewProgram);
     Upgrade({"/v2/Tallyvane.exe"});
     EXPECT_EQ(Events, std::vector<std::string>{StartOfProgram()});
     ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_EQ(Boxes.Shown[0].Text, u"The folder " + Path("missing\\") +
-                                       u" cannot be written, so the update was not installed. The program was left as "
-                                       u"it was.");
-    ExpectProgramAsItWas();
+    EXPECT_EQ(Boxes.Shown[0].Text, u"The disk of the folder " + Path("") +
+                                       u" is full, so the update was not installed. The program was left as it was.");
+    EXPECT_EQ(CommandLine, u"") << "no helper starts";
+    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+}
+
+// An info file may name the program by its short 8.3 name, which is the program all the same: the download is put in
+// place under the program's own name, and only the new version is.
+TEST_F(UpdaterDownloadFixture, TheProgramUnderItsShortNameIsTheProgram) {
+    wchar_t shortPath[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameW((Folder / "Tallyvane.exe").c_str(), shortPath, MAX_PATH);
+    const std::string shortName = fs::path(std::wstring(shortPath, length)).filename().string();
+    ASSERT_NE(shortName, "Tallyvane.exe") << "the file system gives no short names";
+    struct Case {
+        const char* name;
+        const char* announced;
+        std::vector<std::string> events;
+        std::vector<std::string> left;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"the announced version",
+         "1.2.0.0",
+         {"start " + shortName + " " + std::to_string(NewProgram.size()), "done Tallyvane.exe.uTMP", "end", "start",
+          "close"},
+         {"Tallyvane.exe.uTMP", "UpdateHelper.exe"},
+         0},
+        {"another version", "1.3.0.0", {"start " + shortName + " " + std::to_string(NewProgram.size())}, {}, 1},
+    };
+    Serve("/v2/" + shortName, NewProgram);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events.clear();
+        Boxes.Shown.clear();
+        Upgrade({"/v2/" + shortName}, "", c.announced);
+        EXPECT_EQ(Events, c.events);
+        EXPECT_EQ(LeftInFolder(), c.left);
+        EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+        ASSERT_EQ(Boxes.Shown.size(), c.boxes);
+        if (c.boxes != 0) {
+            EXPECT_EQ(Boxes.Shown[0].Text, u"The downloaded file Tallyvane.exe is not version 1.3.0.0, which the "
+                                           u"update announced, so the update was not installed. The program was left "
+                                           u"as it was.");
+        }
+        std::error_code ignored;
+        fs::remove(Folder / "Tallyvane.exe.uTMP", ignored);
+        fs::remove(Folder / "UpdateHelper.exe", ignored);
+    }
+}
+
+// The checks are the program's own business: a cookie the server sets is neither kept in the user's profile nor sent
+// back with the next check.
+TEST_F(UpdaterDownloadFixture, TheChecksKeepAndSendNoCookie) {
+    const std::string cookie = "Set-Cookie: tallyvane_check=" + std::to_string(GetCurrentProcessId()) +
+                               "; expires=Fri, 31 Dec 2060 23:59:59 GMT; path=/";
+    Server.Script("/update.txt", {200, "OK", {cookie}, "#version=1.1.7.0\r\n"});
+    int checks = 0;
+    Updater->OnNoUpdateAvailable = [&checks](TauUpdater&) { ++checks; };
+    for (int check = 1; check <= 2; ++check) {
+        ASSERT_TRUE(Updater->CheckUpdate());
+        ASSERT_TRUE(au_test::PumpMessagesUntil([&checks, check] { return checks == check; }));
+    }
+    const std::vector<std::string> requests = Server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].find("Cookie"), std::string::npos) << requests[1];
+    wchar_t kept[1024] = {};
+    auto size = static_cast<DWORD>(std::size(kept));
+    const std::string address = Server.URL("/update.txt");
+    const std::wstring url(address.begin(), address.end());
+    const bool stored = InternetGetCookieW(url.c_str(), L"tallyvane_check", kept, &size);
+    EXPECT_FALSE(stored) << "kept: " << fs::path(std::wstring(kept)).string();
+    if (stored) {
+        InternetSetCookieW(url.c_str(), L"tallyvane_check", L"gone; expires=Sat, 01 Jan 2000 00:00:00 GMT");
+    }
 }
 
 // Another copy of the program upgrades from the same folder: its downloads are not stale, and no second upgrade
@@ -586,7 +699,8 @@ TEST_F(UpdaterDownloadFixture, OnlyFilesOfAnotherSizeAreFetchedWhenAskedSoAndThe
 TEST_F(UpdaterDownloadFixture, AnInfoFileWithFileNamesNoFolderCanHoldIsNoInfoFile) {
     for (const char* info :
          {"#version=2\n#url=http://host/\n", "#version=2\n#url=http://a/x.dll\n#url2=http://b/X.DLL\n",
-          "#version=2\n#url=http://host/setup.exe?v=2\n"}) {
+          "#version=2\n#url=http://host/setup.exe?v=2\n", "#version=2\n#url=http://host/NUL\n",
+          "#version=2\n#url=http://host/help.chm\n#url2=http://host/com1.exe\n"}) {
         Events.clear();
         Serve("/update.txt", info, {});
         ASSERT_TRUE(Updater->CheckUpdate());
@@ -986,6 +1100,93 @@ TEST_F(UpdaterWizardFixture, TheFinishedWizardSaysWhichFilesAreInstalledAndWhich
     EXPECT_EQ(title, u"Upgrade partly completed!");
     EXPECT_EQ(note, u"These files will be installed: help.chm\r\rThese files could not be downloaded and will not be "
                     u"installed: Tallyvane.exe\r\rPress the OK button to install them and restart program.");
+    EXPECT_EQ(Events.back(), "close");
+}
+
+// The hand-over fails after the user pressed OK on the finished wizard (the program's file cannot be written): the
+// message says so once the wizard has gone, owned by a window that stays, so that it is not destroyed with the
+// wizard before anyone read it, and the program goes on.
+TEST_F(UpdaterWizardFixture, AHandOverThatFailsAfterOKIsSaidOnceTheWizardHasGone) {
+    // Records each box's owner and whether the wizard still was there, then lets the fixture's record answer it.
+    class TOwnersOfTheBoxes final : public vcl::IMessageBoxPresenter {
+    public:
+        TOwnersOfTheBoxes() : FPrevious(vcl::SetMessageBoxPresenter(this)) {}
+        ~TOwnersOfTheBoxes() { vcl::SetMessageBoxPresenter(FPrevious); }
+
+        int32_t ShowMessageBox(HWND owner, rtl::UnicodeStringView text, rtl::UnicodeStringView caption,
+                               uint32_t flags) override {
+            Owners.push_back(owner);
+            WizardThere.push_back(IsWindow(Wizard) != FALSE);
+            return FPrevious->ShowMessageBox(owner, text, caption, flags);
+        }
+
+        HWND Wizard = nullptr;
+        std::vector<HWND> Owners;
+        std::vector<bool> WizardThere;
+
+    private:
+        vcl::IMessageBoxPresenter* FPrevious;
+    };
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    TOwnersOfTheBoxes boxes;
+    // The click comes as the user's does, through the queue, so that what it posts waits behind it.
+    Updater->OnFileDone = [&](TauUpdater&, const rtl::UnicodeString&) {
+        ui_test::RunLater(50, [&] {
+            boxes.Wizard = Wizard().Handle();
+            SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_READONLY);
+            PostMessageW(Wizard().FinishBtn->Handle(), BM_CLICK, 0, 0);
+        });
+    };
+    Upgrade({"/v2/Tallyvane.exe"});
+    SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, u"The file " + Path("Tallyvane.exe") +
+                                       u" cannot be written, so the update was not installed. The program was left as "
+                                       u"it was.");
+    ASSERT_EQ(boxes.Owners.size(), 1u);
+    EXPECT_NE(boxes.Owners[0], boxes.Wizard);
+    EXPECT_EQ(boxes.WizardThere, std::vector<bool>{false}) << "the wizard has gone when its box shows";
+    EXPECT_EQ(Events, (std::vector<std::string>{StartOfProgram(), "end"}));
+    ExpectProgramAsItWas();
+}
+
+// A download that stands still goes on telling: its rate falls, and once nothing has arrived for a while the wizard
+// says the time left is unknown, where it froze at the last figures.
+TEST_F(UpdaterWizardFixture, WhileADownloadStandsStillTheWizardSaysItsTimeLeftIsUnknown) {
+    TLoopbackResponse held{200, "OK", {}, NewProgram};
+    held.HoldBody = true;
+    held.SentBeforeHold = NewProgram.size() / 2;
+    Server.Script("/v2/Tallyvane.exe", held);
+    // The first second has no rate to tell the time left by; then it is told until nothing has come for a while.
+    const auto timeLeftShows = [this](bool known) {
+        if (Updater->WizardForm() == nullptr || Wizard().ProgressCurrentFile->Position() == 0) {
+            return false;
+        }
+        return (Wizard().EstimatedTimeLeftLab->Caption() == u"Estimated time left: unknown") != known;
+    };
+    rtl::UnicodeString knownRate;
+    rtl::UnicodeString rateWhenUnknown;
+    RunWhen([&timeLeftShows] { return timeLeftShows(true); },
+            [&] {
+                knownRate = Wizard().TransferRateLab->Caption();
+                RunWhen([&timeLeftShows] { return timeLeftShows(false); },
+                        [&] {
+                            rateWhenUnknown = Wizard().TransferRateLab->Caption();
+                            Server.Release();
+                        });
+            });
+    RunWhen([this] { return Updater->WizardForm() != nullptr && Wizard().Finished(); },
+            [this] { ui_test::Click(*Wizard().FinishBtn, vcl::Point(10, 10)); });
+    Server.Script("/update.txt",
+                  {200, "OK", {}, "#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") + "\r\n"});
+    Forms.Answers = {vcl::mrYes};
+    ASSERT_TRUE(Updater->CheckUpdate());
+    EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return Ended(); }, 3000)) << "the time left stayed known";
+    if (!Ended()) {
+        Updater->Abort();
+    }
+    EXPECT_FALSE(rateWhenUnknown.empty());
+    EXPECT_NE(rateWhenUnknown, knownRate) << "the rate goes on telling while nothing arrives";
     EXPECT_EQ(Events.back(), "close");
 }
 

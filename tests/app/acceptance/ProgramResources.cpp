@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <imagehlp.h>
 #include <stdexcept>
 #include <vector>
 
@@ -41,6 +44,26 @@ TResourceCopy ReadResource(const std::wstring& executable, LPCWSTR type, LPCWSTR
     return copy;
 }
 
+// The executable's CheckSum field set to what the system computes over the file, as the build writes it.
+void WriteChecksum(const std::wstring& executable) {
+    DWORD header = 0;
+    DWORD computed = 0;
+    if (MapFileAndCheckSumW(executable.c_str(), &header, &computed) != CHECKSUM_SUCCESS) {
+        throw std::runtime_error("the program's checksum cannot be computed");
+    }
+    std::fstream file(std::filesystem::path(executable), std::ios::binary | std::ios::in | std::ios::out);
+    uint32_t peHeader = 0;
+    file.seekg(0x3C);
+    file.read(reinterpret_cast<char*>(&peHeader), sizeof peHeader);
+    // The optional header's CheckSum, after the PE signature and the file header.
+    file.seekp(peHeader + 24 + 64);
+    file.write(reinterpret_cast<const char*>(&computed), sizeof computed);
+    if (!file) {
+        throw std::runtime_error("the program's checksum cannot be written");
+    }
+}
+
+// The program is rewritten as the build makes it: with its checksum.
 void WriteResource(const std::wstring& executable, LPCWSTR type, LPCWSTR name, const TResourceCopy& copy) {
     const HANDLE update = BeginUpdateResourceW(executable.c_str(), FALSE);
     if (update == nullptr ||
@@ -49,6 +72,7 @@ void WriteResource(const std::wstring& executable, LPCWSTR type, LPCWSTR name, c
         !EndUpdateResourceW(update, FALSE)) {
         throw std::runtime_error("the program's resources cannot be rewritten");
     }
+    WriteChecksum(executable);
 }
 
 std::vector<unsigned char> Utf16Bytes(const std::wstring& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // A copy of the program made into what a maker builds with other settings, by rewriting its resources with the
 // system's resource updating (BeginUpdateResource): the update address its string table holds, and the version its
-// version resource gives.
+// version resource gives. Each rewritten program gets its checksum again, as the build gives it one.
 
 #include <array>
 #include <string>

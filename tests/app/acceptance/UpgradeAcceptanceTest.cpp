@@ -3,8 +3,8 @@
 // distribution folder, its update address set to that server as the build setting sets it, asks on its activation,
 // downloads through its wizard, hands over to the helper program, which replaces the program once it has ended and
 // starts it again with the restart parameter. Declining leaves everything as it was, and a download cut short, or a
-// program that is not the new one, leaves the old program in place and says so. Every window on the way is read from
-// the screen.
+// program that is not the new one, leaves the old program in place and says so, as does a hand-over that fails after
+// the wizard's OK. Every window on the way is read from the screen.
 
 #include "rtl/WindowsApi.h"
 #include "tests/app/acceptance/AcceptanceSetup.h"
@@ -16,9 +16,12 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <imagehlp.h>
 #include <memory>
 #include <tlhelp32.h>
 #include <winternl.h>
@@ -44,6 +47,8 @@ constexpr char ConnectionLostText[] = "与远端服务器的连接中断，\r\r�
 constexpr char AbortQuestionText[] = "升级操作尚未完成，\r您确定要放弃升级吗？";
 constexpr char NothingDownloadedText[] = "没有下载到任何升级文档，程序没有改变。";
 constexpr char NotACompleteProgramText[] = "下载的文档Tallyvane.exe不是完整的Windows程序，升级没有安装，程序保持原样。";
+constexpr char NotInstalledText[] = "无法安装升级，程序保持原样。";
+constexpr wchar_t CancelButton[] = L"[&C]取消";
 constexpr wchar_t FragmentName[] = L"Tallyvane.exe.uTMP";
 constexpr DWORD EndWaitMilliseconds = 5000;
 
@@ -199,6 +204,23 @@ private:
     DWORD FId = 0;
 };
 
+// The program with a megabyte of zeros inside its code, its first section, a little after its start: of the size and
+// the layout it was built with, as a damaged copy or a bad medium gives it.
+std::string WithZerosInItsCode(std::string program) {
+    const auto field = [&program](size_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, program.data() + at, sizeof value);
+        return value;
+    };
+    const size_t peHeader = field(0x3C);
+    const size_t firstSection = peHeader + 24 + (field(peHeader + 20) & 0xFFFF);
+    const size_t codeSize = field(firstSection + 16);
+    const size_t codeAt = field(firstSection + 20);
+    const size_t zeros = std::min<size_t>(1024 * 1024, codeSize / 2);
+    std::fill_n(program.begin() + static_cast<std::ptrdiff_t>(codeAt + codeSize / 4), zeros, '\0');
+    return program;
+}
+
 class UpgradeAcceptance : public testing::Test {
 protected:
     void SetUp() override {
@@ -269,6 +291,17 @@ protected:
         program.Click(WaitForControl(program, main, L"button", L"退出"));
     }
 
+    // The main window of the program the helper started again, once it shows its caption; restarted gets the process.
+    HWND WaitForTheRestartedProgram(TProgram& program, TRunningProgram& restarted, DWORD firstId) const {
+        program.WaitUntil("the program started again", [&] { return restarted.Find(Work->Program(), firstId); });
+        HWND main = nullptr;
+        program.WaitUntil("the main window of the program started again", [&] {
+            main = VisibleWindowOf({restarted.Id()}, MainWindowClass);
+            return main != nullptr && acceptance::TextOf(main).starts_with(CaptionStart);
+        });
+        return main;
+    }
+
     TLoopbackHTTPServer Server;
     std::unique_ptr<acceptance::TWorkFolder> Work;
     acceptance::TFileVersion OldVersion{};
@@ -277,44 +310,55 @@ protected:
     std::string NewProgramBytes;
 };
 
+// The new program offered by the program's own name, and by its short 8.3 name, which is the program: taken by the
+// text of its name, the program went to the backup under the short name and was deleted, and nothing started.
 TEST_F(UpgradeAcceptance, YesDownloadsThroughTheWizardAndTheHelperRestartsTheNewProgram) {
-    TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
-    download.HoldBody = true;
-    download.SentBeforeHold = NewProgramBytes.size() / 2;
-    Server.Script(NewProgramPath, download);
-    TRunningProgram restarted;
-    TProgram program(Work->Program(), Work->ProgramFolder());
-    const DWORD firstId = program.ProcessIds().front();
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    for (const bool byShortName : {false, true}) {
+        SCOPED_TRACE(byShortName ? "by its short name" : "by its own name");
+        std::ofstream(std::filesystem::path(Work->Program()), std::ios::binary) << OldProgramBytes;
+        wchar_t shortPath[MAX_PATH] = {};
+        const std::wstring shortName =
+            std::filesystem::path(
+                std::wstring(shortPath, GetShortPathNameW(Work->Program().c_str(), shortPath, MAX_PATH)))
+                .filename()
+                .wstring();
+        ASSERT_NE(shortName, acceptance::ProgramFileName) << "the file system gives no short names";
+        const std::string path = byShortName ? "/" + Utf8(shortName) : std::string(NewProgramPath);
+        TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
+        download.HoldBody = true;
+        download.SentBeforeHold = NewProgramBytes.size() / 2;
+        Server.Hold();
+        Server.Script(path, download);
+        Server.Script(InfoFilePath, {200, "OK", {}, InfoFile(path.c_str())});
+        TRunningProgram restarted;
+        TProgram program(Work->Program(), Work->ProgramFolder());
+        const DWORD firstId = program.ProcessIds().front();
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
 
-    HWND wizard = WaitForWindow(program, WizardClass);
-    program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
-    ExpectPaintedOnScreen(program, {wizard}, "WizardDownloading");
-    Server.Release();
-    HWND ok = WaitForTheCompletedWizard(program, wizard);
-    ExpectPaintedOnScreen(program, {wizard}, "WizardCompleted");
-    program.Click(ok);
-    EXPECT_EQ(program.WaitForExit(), 0u);
+        HWND wizard = WaitForWindow(program, WizardClass);
+        program.WaitUntil("the wizard's progress", [&] { return ProgressOf(wizard) > 0; });
+        ExpectPaintedOnScreen(program, {wizard}, "WizardDownloading");
+        Server.Release();
+        HWND ok = WaitForTheCompletedWizard(program, wizard);
+        ExpectPaintedOnScreen(program, {wizard}, "WizardCompleted");
+        program.Click(ok);
+        EXPECT_EQ(program.WaitForExit(), 0u);
 
-    // The helper waits for the program to end, puts the download in its place and starts it again.
-    program.WaitUntil("the program started again", [&] { return restarted.Find(Work->Program(), firstId); });
-    HWND main = nullptr;
-    program.WaitUntil("the main window of the program started again", [&] {
-        main = VisibleWindowOf({restarted.Id()}, MainWindowClass);
-        return main != nullptr && acceptance::TextOf(main).starts_with(CaptionStart);
-    });
-    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(NewVersion)));
-    EXPECT_TRUE(CommandLineOf(restarted.Handle()).ends_with(L" /afterupgrade"))
-        << "started with the restart parameter, for which the updater fires OnAfterRestart: "
-        << Utf8(CommandLineOf(restarted.Handle()));
-    ExpectPaintedOnScreen(program, {main}, "Restarted");
-    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in place";
-    EXPECT_TRUE(LeftInProgramFolder().empty());
+        // The helper waits for the program to end, puts the download in its place and starts it again.
+        HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
+        EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(NewVersion)));
+        EXPECT_TRUE(CommandLineOf(restarted.Handle()).ends_with(L" /afterupgrade"))
+            << "started with the restart parameter, for which the updater fires OnAfterRestart: "
+            << Utf8(CommandLineOf(restarted.Handle()));
+        ExpectPaintedOnScreen(program, {main}, "Restarted");
+        EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in place";
+        EXPECT_TRUE(LeftInProgramFolder().empty());
 
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        ExitThroughTheButton(program, main);
+        program.WaitUntil("the program started again to end",
+                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    }
 }
 
 TEST_F(UpgradeAcceptance, LaterLeavesEverythingAsItWas) {
@@ -357,20 +401,33 @@ TEST_F(UpgradeAcceptance, ADownloadCutShortLeavesTheOldProgramAndSaysSo) {
     }
 }
 
-// A download the transfer cannot tell is cut short (the server sends no length and drops the connection half-way),
-// and the old version's file offered as the new one: neither is installed, the program says why and goes on as it was.
+// A download the transfer cannot tell is cut short (the server sends no length and closes half-way), one dropped
+// half-way, the new program damaged inside its code (the size and the layout as built) and the old version's file
+// offered as the new one: none is installed, the program says why and goes on as it was.
 TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy) {
-    TLoopbackResponse dropped{200, "OK", {}, NewProgramBytes};
-    dropped.OmitLength = true;
-    dropped.Reset = true;
-    dropped.SentBeforeHold = NewProgramBytes.size() / 2;
+    TLoopbackResponse closedHalfWay{200, "OK", {}, NewProgramBytes.substr(0, NewProgramBytes.size() / 2)};
+    closedHalfWay.OmitLength = true;
+    TLoopbackResponse resetHalfWay{200, "OK", {}, NewProgramBytes};
+    resetHalfWay.Reset = true;
+    resetHalfWay.SentBeforeHold = NewProgramBytes.size() / 2;
+    DWORD checksum = 0;
+    DWORD computed = 0;
+    ASSERT_EQ(
+        MapFileAndCheckSumW((Work->MakeFolder(L"new") + acceptance::ProgramFileName).c_str(), &checksum, &computed),
+        static_cast<DWORD>(CHECKSUM_SUCCESS));
+    EXPECT_NE(checksum, 0u) << "the new program carries its checksum, as the build gives it one";
+    EXPECT_EQ(checksum, computed);
     struct Case {
         const char* name;
         TLoopbackResponse download;
         std::string shown;
     };
     const Case cases[] = {
-        {"no length and dropped half-way", dropped, NotACompleteProgramText},
+        {"no length, closed half-way", closedHalfWay, NotACompleteProgramText},
+        {"dropped half-way", resetHalfWay, ConnectionLostText},
+        {"a megabyte of zeros inside its code",
+         {200, "OK", {}, WithZerosInItsCode(NewProgramBytes)},
+         NotACompleteProgramText},
         {"the old version's file",
          {200, "OK", {}, OldProgramBytes},
          "下载的文档Tallyvane.exe不是公布的版本" + Utf8(acceptance::VersionText(NewVersion)) +
@@ -486,7 +543,7 @@ TEST_F(UpgradeAcceptance, YesToTheAbortQuestionAbandonsAnUpgradeWhoseDownloadEnd
     Server.Script(NewProgramPath, download);
     TProgram program(Work->Program(), Work->ProgramFolder());
     HWND wizard = StartDownloading(program);
-    program.Click(WaitForControl(program, wizard, L"button", L"[&C]取消"));
+    program.Click(WaitForControl(program, wizard, L"button", CancelButton));
     HWND box = program.WaitForDialog();
     EXPECT_EQ(Utf8(acceptance::MessageBoxText(box)), AbortQuestionText);
     Server.Release();
@@ -606,6 +663,110 @@ TEST_F(UpgradeAcceptance, TheQuestionWaitsUntilTheProgramsDialogsHaveClosed) {
     program.Click(WaitForControl(program, question, L"button", LaterButton));
     ExitThroughTheButton(program, program.WaitForMainWindow());
     EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The hand-over fails after the user pressed OK on the finished wizard: the program's file cannot be written, or the
+// download went meanwhile. The message shows over the program, which goes on as it was, instead of going with the
+// wizard before anyone read it.
+TEST_F(UpgradeAcceptance, AHandOverThatFailsAfterOKIsSaidAndTheProgramGoesOn) {
+    Server.Script(NewProgramPath, {200, "OK", {}, NewProgramBytes});
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string shown;
+    };
+    const std::wstring program = Work->Program();
+    const std::wstring download = Work->ProgramFolder() + FragmentName;
+    const Case cases[] = {
+        {"a read-only program", [&program] { SetFileAttributesW(program.c_str(), FILE_ATTRIBUTE_READONLY); },
+         "无法写入文档" + Utf8(program) + "，升级没有安装，程序保持原样。"},
+        {"the download gone",
+         [&download] {
+             SetFileAttributesW(download.c_str(), FILE_ATTRIBUTE_NORMAL);
+             DeleteFileW(download.c_str());
+         },
+         NotInstalledText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TProgram running(program, Work->ProgramFolder());
+        HWND question = StartAndWaitForTheQuestion(running);
+        running.Click(WaitForControl(running, question, L"button", UpgradeButton));
+        HWND ok = WaitForTheCompletedWizard(running, WaitForWindow(running, WizardClass));
+        c.prepare();
+        running.Click(ok);
+        HWND box = running.WaitForDialog();
+        ExpectPaintedOnScreen(running, {running.WaitForMainWindow(), box}, "HandOverFailed");
+        EXPECT_EQ(Utf8(running.AnswerMessageBox(IDOK)), c.shown);
+        HWND main = running.WaitForMainWindow();
+        EXPECT_EQ(running.ProcessIds().size(), 1u) << "no helper started";
+        SetFileAttributesW(program.c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_TRUE(acceptance::ReadFileBytes(program) == OldProgramBytes);
+        EXPECT_TRUE(LeftInProgramFolder().empty());
+        ExitThroughTheButton(running, main);
+        EXPECT_EQ(running.WaitForExit(), 0u);
+    }
+}
+
+// Another program (a backup, a scanner) reads the program's file while the helper waits for the program to end: the
+// helper says so at once, not after a minute as a program that did not end, and starts the old program again, which
+// offers the upgrade once more.
+TEST_F(UpgradeAcceptance, AProgramFileThatAnotherProgramHoldsIsSaidAndTheOldProgramStartsAgain) {
+    Server.Script(NewProgramPath, {200, "OK", {}, NewProgramBytes});
+    TRunningProgram restarted;
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const DWORD firstId = program.ProcessIds().front();
+    HWND question = StartAndWaitForTheQuestion(program);
+    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    HWND ok = WaitForTheCompletedWizard(program, WaitForWindow(program, WizardClass));
+    const HANDLE scanner = CreateFileW(Work->Program().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(scanner, INVALID_HANDLE_VALUE);
+    program.Click(ok);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+
+    HWND box = program.WaitForStartedWindow(L"#32770");
+    std::wstring text;
+    program.WaitUntil("the text of the helper's message",
+                      [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
+    program.WaitUntilPainted(box, TProgram::NextStep("HelperMessage"), acceptance::MessageBoxTextControl(box));
+    EXPECT_EQ(Utf8(text), "文档" + Utf8(Work->Program()) + "正被另一个程序使用，升级没有安装，程序保持原样。");
+    program.Answer(box, IDOK);
+    HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
+    CloseHandle(scanner);
+    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+    EXPECT_TRUE(LeftInProgramFolder().empty());
+    // Started by the helper, which has ended: the program's tree of processes no longer leads to it.
+    HWND again = nullptr;
+    program.WaitUntil("the question of the program started again",
+                      [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
+    ExpectPaintedOnScreen(program, {main, again}, "OfferedAgain");
+    program.Click(WaitForControl(program, again, L"button", LaterButton));
+    ExitThroughTheButton(program, main);
+    program.WaitUntil("the program started again to end",
+                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+}
+
+// Cancelling a download whose server trickles: the download goes as the upgrade is abandoned, not once the worker
+// has filled its read, which such a server would make last for ever.
+TEST_F(UpgradeAcceptance, CancellingADownloadThatTricklesRemovesItAtOnce) {
+    TLoopbackResponse download{200, "OK", {}, NewProgramBytes};
+    download.Trickle = true;
+    download.SentBeforeHold = NewProgramBytes.size() / 4;
+    Server.Script(NewProgramPath, download);
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    HWND wizard = StartDownloading(program);
+    program.WaitUntil("the download in the folder", [&] { return !LeftInProgramFolder().empty(); });
+    ExpectPaintedOnScreen(program, {wizard}, "WizardTrickling");
+    program.Click(WaitForControl(program, wizard, L"button", CancelButton));
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDYES)), AbortQuestionText);
+    program.WaitUntil("the wizard to go", [&] { return !IsWindow(wizard) || !IsWindowVisible(wizard); });
+    EXPECT_TRUE(LeftInProgramFolder().empty()) << "the download goes with the cancel";
+    HWND main = program.WaitForMainWindow();
+    ExitThroughTheButton(program, main);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
 }
 
 } // namespace
