@@ -16,6 +16,7 @@
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "vcl/services/Clipboard.h"
+#include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -127,6 +128,25 @@ TEST_F(CalculatorTest, KeysPressTheirButtons) {
     Press(VK_ESCAPE);
     Type(u"16@");
     EXPECT_EQ(u"4", Calc->Display) << "\"@\" is the square root";
+}
+
+// Tab and Shift+Tab move the focus from the keypad to the next and the previous control, as from any other control.
+TEST_F(CalculatorTest, TabAndShiftTabMoveTheFocusOnAsFromAnyOtherControl) {
+    auto* before = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 250, 10, 100, 24);
+    before->SetTabOrder(0);
+    auto* after = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 250, 50, 100, 24);
+    ui_test::ProcessPendingMessages();
+    struct TCase {
+        vcl::TShiftState Shift;
+        vcl::TWinControl* Focused;
+    };
+    for (const TCase& c : {TCase{{}, after}, TCase{{vcl::ssShift}, before}}) {
+        Calc->SetFocus();
+        Press(VK_TAB, c.Shift);
+        EXPECT_TRUE(c.Focused->Focused()) << (c.Shift.IsEmpty() ? "Tab" : "Shift+Tab");
+        EXPECT_FALSE(Calc->Focused());
+        EXPECT_EQ(Calc->Display, u"0") << "no button took the key";
+    }
 }
 
 TEST_F(CalculatorTest, CtrlKeysWorkTheMemory) {

@@ -20,6 +20,7 @@
 #include "ui/editors/calendar/uiMonthListBox.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/spin/uiTimeEdit.h"
+#include "vcl/stdctrls/Edit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -128,6 +129,23 @@ TEST_F(CalendarTest, StartsOnTodayAndTakesTheSizeItsFontGives) {
     Calendar->SetBounds(0, 0, 900, 20);
     EXPECT_EQ(Calendar->Width(), optimal.cx) << "any requested size gives the optimal one";
     EXPECT_EQ(Calendar->Height(), optimal.cy);
+}
+
+// Tab and Shift+Tab move the focus from the calendar to the next and the previous control, as from any other control.
+TEST_F(CalendarTest, TabAndShiftTabMoveTheFocusOnAsFromAnyOtherControl) {
+    auto* before = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 300, 10, 100, 24);
+    before->SetTabOrder(0);
+    auto* after = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 300, 50, 100, 24);
+    ui_test::ProcessPendingMessages();
+    struct TCase {
+        vcl::TShiftState Shift;
+        vcl::TWinControl* Focused;
+    };
+    for (const TCase& c : {TCase{{}, after}, TCase{{vcl::ssShift}, before}}) {
+        Press(VK_TAB, c.Shift);
+        EXPECT_TRUE(c.Focused->Focused()) << (c.Shift.IsEmpty() ? "Tab" : "Shift+Tab");
+        EXPECT_FALSE(Calendar->Focused());
+    }
 }
 
 TEST_F(CalendarTest, KeysStepTheChosenDateAndTheMonthFollows) {

@@ -5,6 +5,7 @@
 #include "rtl/text/StringList.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
+#include "ui/data/values/uiValueType.h"
 #include "ui/editors/filter/uiFilterControlOperators.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/control/uiEditDataBinding.h"
@@ -148,7 +149,7 @@ void TuiGridTableEditingController::WriteEditValue(TuiCustomGridTableItem& item,
         TuiGridEditingController::WriteEditValue(item, properties, value);
         return;
     }
-    rtl::Variant condition = value;
+    rtl::Variant condition = ValueOfItemType(item, value);
     const TuiDataFilterCriteria* filter = item.DataBinding().Filter();
     if (filter != nullptr && AppliesImmediately() && rtl::VarIsStr(value) && FiltersByLike(item, properties)) {
         // Typed text filters as a prefix while it is typed.
@@ -161,6 +162,18 @@ void TuiGridTableEditingController::WriteEditValue(TuiCustomGridTableItem& item,
     if (!FApplyingImmediately) {
         GridTableView().Filtering().AddFilterToMRU();
     }
+}
+
+// The entry as the item's values hold it, as a cell's entry is written: a text they cannot hold (letters in a column of
+// numbers) raises the conversion's error, which the editor answers as its invalid entry. An empty text stays one: it
+// removes the condition.
+rtl::Variant TuiGridTableEditingController::ValueOfItemType(TuiCustomGridTableItem& item, const rtl::Variant& value) {
+    const TuiValueType* valueType = item.DataBinding().ValueTypeClass();
+    if (valueType == nullptr || valueType->IsStringType() || valueType->VariantTypeCode() == rtl::varVariant ||
+        !rtl::VarIsStr(value) || rtl::VarToStr(value).empty()) {
+        return value;
+    }
+    return rtl::VarAsType(value, valueType->VariantTypeCode());
 }
 
 void TuiGridTableEditingController::InitEditor() {
@@ -200,7 +213,11 @@ void TuiGridTableEditingController::EditValueChanged() {
         return;
     }
     const rtl::TFlagScope immediate(FApplyingImmediately);
-    WriteEditValue(*EditedItem(), Edit()->Properties(), Edit()->GetCurrentEditValue());
+    try {
+        WriteEditValue(*EditedItem(), Edit()->Properties(), Edit()->GetCurrentEditValue());
+    } catch (const rtl::EVariantError&) {
+        // An entry the column's values cannot hold filters by nothing while it is typed; leaving the cell refuses it.
+    }
 }
 
 bool TuiGridTableEditingController::CanModifyEditedItem() {

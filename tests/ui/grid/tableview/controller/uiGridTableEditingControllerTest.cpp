@@ -901,6 +901,45 @@ TEST_F(GridFilterRowApplyTest, OnCellExitTypedTextCompletesFromTheColumnsValuesA
     EXPECT_EQ(text->GetTextProperties().LookupItems().Count(), 0) << "a data cell's editor completes nothing";
 }
 
+// A column of whole numbers: an entry that is no number is answered in the filter row as in the column's cells, with
+// the editor's own "invalid value" text and the editor staying over it, and filters by nothing, also while it is
+// typed; a number filters.
+TEST_F(GridFilterRowApplyTest, AnIntegerColumnsFilterRowRefusesAnEntryThatIsNoNumberAsItsCellsDo) {
+    Data().ChangeValueTypeClass(1, &TuiIntegerValueType::Instance());
+    for (int32_t record = 0; record < RecordCount; ++record) {
+        Data().SetValue(record, 1, rtl::Variant(record % 10));
+    }
+    for (const TuiGridFilterRowApplyChangesMode mode : {fracOnCellExit, fracImmediately}) {
+        SCOPED_TRACE(int{mode});
+        FocusCell(0, 1);
+        FocusFilterRow(mode);
+        {
+            const ui_test::TRecordedMessageBoxes boxes;
+            TypeCharacters(u"abc");
+            ui_test::ProcessPendingMessages();
+            EXPECT_EQ(Condition(), nullptr) << "nothing filters while it is typed";
+            ui_test::PressKey(VK_RETURN);
+            ASSERT_EQ(boxes.Shown.size(), 1u);
+            EXPECT_EQ(boxes.Shown[0].Text, u"Invalid input value. Use escape key to abandon changes.");
+        }
+        ASSERT_NE(Editing().Edit(), nullptr) << "the editor stays over the entry";
+        EXPECT_TRUE(Editing().Edit()->Focused());
+        EXPECT_EQ(Editing().Edit()->GetDisplayText(), u"abc");
+        EXPECT_EQ(Condition(), nullptr);
+        EXPECT_EQ(Data().GetRowCount(), RecordCount);
+        ui_test::PressKey(VK_ESCAPE);
+        TypeCharacters(u"7");
+        ui_test::PressKey(VK_RETURN);
+        ui_test::ProcessPendingMessages();
+        ASSERT_NE(Condition(), nullptr);
+        EXPECT_EQ(Condition()->OperatorKind(), fokEqual);
+        EXPECT_EQ(rtl::VarToInteger(Condition()->Value()), 7);
+        EXPECT_EQ(Data().GetRowCount(), 5) << "records 7, 17, 27, 37 and 47";
+        FilterRow().SetValue(1, rtl::Variant::Null());
+        ui_test::ProcessPendingMessages();
+    }
+}
+
 TEST_F(GridSpecialRowEditingTest, AClickOnTheFilterRowFocusesTheCellUnderThePointerAndOpensItsEditor) {
     auto* other = new vcl::TEdit(Form.get());
     other->SetParent(Form.get());
