@@ -9,6 +9,7 @@
 #include "ui/editors/filter/uiFilterControlOperators.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/control/uiEditDataBinding.h"
+#include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -179,11 +180,22 @@ rtl::Variant TuiGridTableEditingController::ValueOfItemType(TuiCustomGridTableIt
 void TuiGridTableEditingController::InitEditor() {
     if (FocusedFilterRow() != nullptr && Edit() != nullptr) {
         Edit()->Properties().SetReadOnly(false);
+        AcceptFilterRowWildcards();
         if (GridTableView().FilterRow().ApplyChanges() == fracOnCellExit) {
             FillLookupItemsWithFilterValues(*Edit());
         }
     }
     TuiGridEditingController::InitEditor();
+}
+
+// The row filters a text holding the filter's wildcards by LIKE: its editor takes them for wildcards, as the value
+// editors of the filter dialogs do for a LIKE condition (a link's editor leaves such a pattern without its prefix).
+void TuiGridTableEditingController::AcceptFilterRowWildcards() {
+    TuiCustomEditProperties& properties = Edit()->Properties();
+    const TuiDataFilterCriteria* filter = EditedItem() != nullptr ? EditedItem()->DataBinding().Filter() : nullptr;
+    if (filter != nullptr && FiltersByLike(*EditedItem(), properties)) {
+        AcceptFilterWildcards(properties, filter->PercentWildcard(), filter->UnderscoreWildcard(), true);
+    }
 }
 
 void TuiGridTableEditingController::FillLookupItemsWithFilterValues(TuiCustomEdit& edit) {

@@ -28,8 +28,9 @@ protected:
                         const rtl::Variant& value) override;
     bool CanModifyEditedItem() override;
     void PostEditingData() override;
-    // In the filter row the editor may always change its value and, with fracOnCellExit, a text editor of the
-    // column's own properties looks its typing up among the display texts of the column's values.
+    // In the filter row the editor may always change its value, takes the filter's wildcards for wildcards where the
+    // column filters by LIKE and, with fracOnCellExit, a text editor of the column's own properties looks its typing
+    // up among the display texts of the column's values.
     void InitEditor() override;
     // With fracImmediately Esc in the filter row first gives the editor back the value it started from, which
     // filters by it again.
@@ -49,6 +50,7 @@ private:
     static bool FiltersByLike(TuiCustomGridTableItem& item, TuiCustomEditProperties& properties);
     // The entry in the item's value type; raises the conversion's error for a text the item's values cannot hold.
     static rtl::Variant ValueOfItemType(TuiCustomGridTableItem& item, const rtl::Variant& value);
+    void AcceptFilterRowWildcards();
     void FillLookupItemsWithFilterValues(TuiCustomEdit& edit);
 
     bool FApplyingImmediately = false;
