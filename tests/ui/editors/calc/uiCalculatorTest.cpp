@@ -13,10 +13,10 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "tests/ui/editors/framework/TabKeyTestSupport.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "vcl/services/Clipboard.h"
-#include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,21 +132,8 @@ TEST_F(CalculatorTest, KeysPressTheirButtons) {
 
 // Tab and Shift+Tab move the focus from the keypad to the next and the previous control, as from any other control.
 TEST_F(CalculatorTest, TabAndShiftTabMoveTheFocusOnAsFromAnyOtherControl) {
-    auto* before = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 250, 10, 100, 24);
-    before->SetTabOrder(0);
-    auto* after = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 250, 50, 100, 24);
-    ui_test::ProcessPendingMessages();
-    struct TCase {
-        vcl::TShiftState Shift;
-        vcl::TWinControl* Focused;
-    };
-    for (const TCase& c : {TCase{{}, after}, TCase{{vcl::ssShift}, before}}) {
-        Calc->SetFocus();
-        Press(VK_TAB, c.Shift);
-        EXPECT_TRUE(c.Focused->Focused()) << (c.Shift.IsEmpty() ? "Tab" : "Shift+Tab");
-        EXPECT_FALSE(Calc->Focused());
-        EXPECT_EQ(Calc->Display, u"0") << "no button took the key";
-    }
+    ui_test::ExpectTabAndShiftTabMoveTheFocusOn(*Form, *Calc);
+    EXPECT_EQ(Calc->Display, u"0") << "no button took the keys";
 }
 
 TEST_F(CalculatorTest, CtrlKeysWorkTheMemory) {

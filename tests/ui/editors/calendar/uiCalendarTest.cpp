@@ -12,6 +12,7 @@
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
 #include "tests/ui/data/dates/DateTestSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "tests/ui/editors/framework/TabKeyTestSupport.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/data/dates/uiDateUtils.h"
@@ -20,7 +21,6 @@
 #include "ui/editors/calendar/uiMonthListBox.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/editors/spin/uiTimeEdit.h"
-#include "vcl/stdctrls/Edit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -133,19 +133,9 @@ TEST_F(CalendarTest, StartsOnTodayAndTakesTheSizeItsFontGives) {
 
 // Tab and Shift+Tab move the focus from the calendar to the next and the previous control, as from any other control.
 TEST_F(CalendarTest, TabAndShiftTabMoveTheFocusOnAsFromAnyOtherControl) {
-    auto* before = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 300, 10, 100, 24);
-    before->SetTabOrder(0);
-    auto* after = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 300, 50, 100, 24);
-    ui_test::ProcessPendingMessages();
-    struct TCase {
-        vcl::TShiftState Shift;
-        vcl::TWinControl* Focused;
-    };
-    for (const TCase& c : {TCase{{}, after}, TCase{{vcl::ssShift}, before}}) {
-        Press(VK_TAB, c.Shift);
-        EXPECT_TRUE(c.Focused->Focused()) << (c.Shift.IsEmpty() ? "Tab" : "Shift+Tab");
-        EXPECT_FALSE(Calendar->Focused());
-    }
+    const rtl::TDateTime chosen = Calendar->CurrentDate();
+    ui_test::ExpectTabAndShiftTabMoveTheFocusOn(*Form, *Calendar);
+    EXPECT_EQ(Calendar->CurrentDate(), chosen);
 }
 
 TEST_F(CalendarTest, KeysStepTheChosenDateAndTheMonthFollows) {
