@@ -40,10 +40,10 @@ bool IsSchemeCharacter(char16_t ch) {
 
 // A scheme is a letter, then letters, digits, "+", "-" or ".", then a colon (RFC 3986, 3.1). A host with its port
 // ("localhost:8080", "example.com:8080/list") reads the same up to the colon: what follows its colon, up to the path,
-// query or fragment, is a number.
+// query or fragment, is a number. A single letter before the colon is a drive (C:), not a scheme.
 bool NamesScheme(rtl::UnicodeStringView link) {
     const size_t colon = link.find(u':');
-    if (colon == rtl::UnicodeStringView::npos || colon == 0 || !IsAsciiLetter(link[0]) ||
+    if (colon == rtl::UnicodeStringView::npos || colon < 2 || !IsAsciiLetter(link[0]) ||
         !std::all_of(link.begin() + 1, link.begin() + static_cast<ptrdiff_t>(colon), IsSchemeCharacter)) {
         return false;
     }

@@ -50,6 +50,7 @@ TEST(uiHyperLinkPrefix, TextsLackingThePrefixGetItAndTextsNamingTheirSchemeOrPat
         {u"localhost:8080", u"http://", u"", u"http://localhost:8080"},
         {u"example.com:8080/list?a=1", u"http://", u"", u"http://example.com:8080/list?a=1"},
         {u"1:2", u"http://", u"", u"http://1:2"},
+        {u"C:\\发票\\清单.html", u"http://", u"", u"http://C:\\发票\\清单.html"},
         {u"例子.中国:路径", u"http://", u"", u"http://例子.中国:路径"},
         {u"%example%", u"http://", u"%_", u"%example%"},
         {u"exam_le", u"http://", u"%_", u"exam_le"},
