@@ -27,8 +27,13 @@ bool IsExactly(vcl::TShiftState shift, vcl::TShiftStateFlag modifier) {
 
 } // namespace
 
+// Tab goes to the editor, where a keypad on a form lets it move the focus on.
 TuiPopupCalculator::TuiPopupCalculator(rtl::TComponent* owner, TuiCustomCalcEdit& ownerEdit)
-    : TuiCustomCalculator(owner), FOwnerEdit(ownerEdit) {}
+    : TuiCustomCalculator(owner), FOwnerEdit(ownerEdit) {
+    TuiControlKeys keys = Keys();
+    keys.Include(kTab);
+    SetKeys(keys);
+}
 
 // A skin's painter when the editor is skinned, else the one of the editor's look (its popup look and feel).
 TuiCustomLookAndFeelPainterClass TuiPopupCalculator::GetPainter() const {

@@ -22,7 +22,7 @@ TuiCustomCalculator::TuiCustomCalculator(rtl::TComponent* owner) : TuiControl(ow
     SetColor(vcl::clBtnFace);
     SetParentColor(false);
     SetTabStop(true);
-    SetKeys({kAll, kArrows, kChars, kTab});
+    SetKeys({kAll, kArrows, kChars});
     SetBounds(Left(), Top(), FMetrics.CalcWidth, FMetrics.CalcHeight);
     LayoutButtons();
 }

@@ -44,7 +44,7 @@ TuiCustomCalendar::TuiCustomCalendar(rtl::TComponent* owner)
     FStepTimer->SetInterval(StepInterval);
     FStepTimer->SetOnTimer([this](rtl::TObject*) { StepUnderMouse(); });
     FMonthList = new TuiMonthListBox(this);
-    SetKeys({kAll, kArrows, kChars, kTab});
+    SetKeys({kAll, kArrows, kChars});
     CreateChildren();
 }
 

@@ -156,6 +156,9 @@ protected:
     void DblClick() override;
     bool DoMouseWheel(vcl::TShiftState shift, int32_t wheelDelta, vcl::TPoint mousePos) override;
 
+    // Whether Tab stays with the calendar instead of moving the focus on, as it does from every other control (and,
+    // in the date-time kind, through the calendar's buttons and time editor); a popup's calendar keeps it.
+    virtual bool KeepsTab() const { return false; }
     // Makes the caption hot (not without the reason a descendant has to keep it cold).
     void SetHotCaption(TuiCalendarHotCaption value);
     // The caption under a client point.

@@ -60,10 +60,10 @@ void TuiCustomCalendar::UpdateTabStops() {
     }
     FTimeEdit->SetTabStop(dateTime);
     TuiControlKeys keys = Keys();
-    if (dateTime) {
-        keys.Exclude(kTab);
-    } else {
+    if (KeepsTab()) {
         keys.Include(kTab);
+    } else {
+        keys.Exclude(kTab);
     }
     SetKeys(keys);
 }

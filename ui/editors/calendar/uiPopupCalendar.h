@@ -34,6 +34,8 @@ public:
     bool IsDateButton(const vcl::TControl* control) const;
 
 protected:
+    // In the date kind Tab goes to the editor; in the date-time kind it moves through the popup's controls.
+    bool KeepsTab() const override { return Kind() != ckDateTime; }
     void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
 

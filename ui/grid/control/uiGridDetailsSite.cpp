@@ -9,6 +9,7 @@
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "ui/grid/view/uiGridViewInfo.h"
+#include "ui/pagecontrol/tabs/uiPCPaintersFactory.h"
 
 #include <algorithm>
 
@@ -23,8 +24,11 @@ TuiCustomGridDetailsSiteViewInfo::~TuiCustomGridDetailsSiteViewInfo() {
     }
 }
 
+// A grid that outlives the tab control's painter styles (a form freed after the libraries shut down, laid out again as
+// they go) shows no level tabs: a tab control cannot be made without them.
 void TuiCustomGridDetailsSiteViewInfo::CreateTabs() {
-    if (const TuiCustomGridDetailsSiteTabsViewInfoClass tabsClass = GetTabsViewInfoClass()) {
+    const TuiCustomGridDetailsSiteTabsViewInfoClass tabsClass = GetTabsViewInfoClass();
+    if (tabsClass && PCPaintersFactory()) {
         FTabsViewInfo = tabsClass(*this);
         FTabsViewInfo->InitTabControl();
     }

@@ -130,7 +130,7 @@ protected:
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
 
 private:
-    // The tabs of GetTabsViewInfoClass, none without a class.
+    // The tabs of GetTabsViewInfoClass, none without a class or without the tab control's painter styles.
     void CreateTabs();
     vcl::TRect ClientBoundsWithin(const vcl::TRect& bounds) const;
     vcl::TSize MaxClientSize() const;

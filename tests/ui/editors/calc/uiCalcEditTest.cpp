@@ -20,6 +20,7 @@
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "vcl/services/Clipboard.h"
+#include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -148,6 +149,23 @@ TEST_F(CalcEditTest, EnterOnTheKeypadComputesAcceptsAndClosesTheValueTaken) {
     EXPECT_EQ(std::vector<TuiPopupCloseReason>{pcrAccept}, Reasons);
     EXPECT_EQ(u"5", Edit->GetDisplayText());
     EXPECT_DOUBLE_EQ(5, Edit->Value());
+}
+
+// Tab on the popup keypad reaches the editor, which closes the popup and moves the focus on; with PostPopupValueOnTab
+// the keypad's value is posted on the way.
+TEST_F(CalcEditTest, TabOnTheKeypadMovesTheFocusOnAndPostsOnlyWhenAsked) {
+    auto* next = ui_test::PlaceOnForm<vcl::TEdit>(*Form, 200, 10, 100, 24);
+    for (const bool post : {false, true}) {
+        Properties().SetPostPopupValueOnTab(post);
+        Edit->SetValue(1);
+        Reasons.clear();
+        Open();
+        Type(u"7");
+        Press(VK_TAB);
+        EXPECT_FALSE(Edit->DroppedDown()) << post;
+        EXPECT_TRUE(next->Focused()) << post;
+        EXPECT_EQ(Reasons, std::vector<TuiPopupCloseReason>{post ? pcrTab : pcrNone});
+    }
 }
 
 TEST_F(CalcEditTest, EscapeClearsTheKeypadAndCancels) {

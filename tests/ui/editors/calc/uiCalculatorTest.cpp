@@ -13,6 +13,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "tests/ui/editors/framework/TabKeyTestSupport.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "vcl/services/Clipboard.h"
@@ -127,6 +128,12 @@ TEST_F(CalculatorTest, KeysPressTheirButtons) {
     Press(VK_ESCAPE);
     Type(u"16@");
     EXPECT_EQ(u"4", Calc->Display) << "\"@\" is the square root";
+}
+
+// Tab and Shift+Tab move the focus from the keypad to the next and the previous control, as from any other control.
+TEST_F(CalculatorTest, TabAndShiftTabMoveTheFocusOnAsFromAnyOtherControl) {
+    ui_test::ExpectTabAndShiftTabMoveTheFocusOn(*Form, *Calc);
+    EXPECT_EQ(Calc->Display, u"0") << "no button took the keys";
 }
 
 TEST_F(CalculatorTest, CtrlKeysWorkTheMemory) {

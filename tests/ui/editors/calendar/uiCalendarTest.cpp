@@ -12,6 +12,7 @@
 #include "tests/ui/core/graphics/GraphicsTestSupport.h"
 #include "tests/ui/data/dates/DateTestSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "tests/ui/editors/framework/TabKeyTestSupport.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/data/dates/uiDateUtils.h"
@@ -128,6 +129,13 @@ TEST_F(CalendarTest, StartsOnTodayAndTakesTheSizeItsFontGives) {
     Calendar->SetBounds(0, 0, 900, 20);
     EXPECT_EQ(Calendar->Width(), optimal.cx) << "any requested size gives the optimal one";
     EXPECT_EQ(Calendar->Height(), optimal.cy);
+}
+
+// Tab and Shift+Tab move the focus from the calendar to the next and the previous control, as from any other control.
+TEST_F(CalendarTest, TabAndShiftTabMoveTheFocusOnAsFromAnyOtherControl) {
+    const rtl::TDateTime chosen = Calendar->CurrentDate();
+    ui_test::ExpectTabAndShiftTabMoveTheFocusOn(*Form, *Calendar);
+    EXPECT_EQ(Calendar->CurrentDate(), chosen);
 }
 
 TEST_F(CalendarTest, KeysStepTheChosenDateAndTheMonthFollows) {

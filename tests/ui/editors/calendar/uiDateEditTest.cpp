@@ -239,6 +239,8 @@ TEST_F(DateEditTest, ThePopupShowsTheDateAndItsKeysCloseWithTheirReasons) {
         {VK_DOWN, {vcl::ssAlt}, ui::pcrToggleKey},
         {VK_UP, {vcl::ssAlt}, ui::pcrToggleKey},
         {VK_F4, {}, ui::pcrToggleKey},
+        // Tab reaches the editor, which moves the focus on.
+        {VK_TAB, {}, ui::pcrNone},
     };
     Edit->SetDate(Day(2024, 5, 15));
     for (const TCase& test : cases) {

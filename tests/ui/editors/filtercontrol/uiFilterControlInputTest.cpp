@@ -1,6 +1,7 @@
 // The filter control driven as a user drives it: the focus moved with the keys, clicks on the parts, the selector
 // combo box over a bool operator, item or operator, and the in-place value editor.
 
+#include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/ui/editors/filtercontrol/FilterControlTestSupport.h"
@@ -8,6 +9,7 @@
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/editors/dropdown/combobox/uiComboBox.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
+#include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -237,6 +239,42 @@ TEST_F(FilterControlInput, TypingOnAValueOpensItsEditorWithTheCharacterAndTheEdi
     ui_test::PressKey(VK_UP);
     EXPECT_EQ(rtl::VarToInt64(ConditionAt(2).Values().Value(0).Value), 9) << "Up accepts";
     EXPECT_EQ(Focus(), (TFocus{1, ui::fcpItem}));
+}
+
+// A link item's value is typed as its editor takes links: a plain text gets the prefix, a pattern and a link that names
+// a scheme of its own stay as typed.
+TEST_F(FilterControlInput, ALinkItemsValueGetsThePrefixUnlessItIsAPatternOrNamesASchemeOfItsOwn) {
+    ui::InitializeHyperLinkEditUnit();
+    ui::TuiHyperLinkEditProperties links(nullptr);
+    Link->AddNotesItem(&links, u"Web");
+    struct TCase {
+        int32_t Operator;
+        const char16_t* Typed;
+        const char16_t* Stored;
+    };
+    const TCase cases[] = {
+        {ui::fcopEqual, u"example.com", u"http://example.com"},
+        {ui::fcopEqual, u"ftp://files.example.com", u"ftp://files.example.com"},
+        {ui::fcopLike, u"http%", u"http%"},
+        {ui::fcopLike, u"%example%", u"%example%"},
+        {ui::fcopLike, u"https://%", u"https://%"},
+        {ui::fcopNotLike, u"mailto:%", u"mailto:%"},
+    };
+    for (const TCase& test : cases) {
+        ui::TuiConditionViewInfo& condition = AddCondition(3, test.Operator);
+        Control->FocusPart(&condition, ui::fcpValue, 0);
+        // One character at a time: the first opens the editor, which takes the others.
+        for (const char16_t* typed = test.Typed; *typed != 0; ++typed) {
+            const char16_t character[] = {*typed, 0};
+            ui_test::TypeText(character);
+            ui_test::ProcessPendingMessages();
+        }
+        ui_test::PressKey(VK_RETURN);
+        EXPECT_EQ(Control->ValueEditor(), nullptr);
+        EXPECT_EQ(rtl::VarToStr(condition.Values().Value(0).Value), test.Stored) << rtl::UnicodeToUtf8(test.Typed);
+    }
+    Form.reset();
+    ui::FinalizeHyperLinkEditUnit();
 }
 
 TEST_F(FilterControlInput, AnInvalidValueKeepsTheEditorOpenAndClicksAreIgnoredUntilItIsCorrected) {

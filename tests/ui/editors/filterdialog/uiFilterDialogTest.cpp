@@ -223,9 +223,9 @@ TEST_F(FilterDialogTest, AValueTheColumnCannotTakeIsShownAndKeepsTheDialogOpen) 
 }
 
 // A link column's value is typed as its editor takes links: "example.com" finds the stored "http://example.com". A
-// pattern that already reaches links with the prefix is kept as typed ("http%" would not find "http://http..."),
-// while a plain text keeps its percent sign as a character.
-TEST_F(FilterDialogTest, ALinkColumnsValueGetsThePrefixUnlessItsPatternReachesThePrefixedLinks) {
+// pattern is kept as typed ("http%" would not find "http://http...", nor "%example%" "http://%example%"), and so is a
+// link naming a scheme of its own, while a plain text keeps its percent sign as a character.
+TEST_F(FilterDialogTest, ALinkColumnsValueGetsThePrefixUnlessItIsAPatternOrNamesASchemeOfItsOwn) {
     ui::InitializeHyperLinkEditUnit();
     ui::TuiHyperLinkEditProperties links(nullptr);
     struct TCase {
@@ -237,11 +237,13 @@ TEST_F(FilterDialogTest, ALinkColumnsValueGetsThePrefixUnlessItsPatternReachesTh
         {ui::fcopEqual, u"example.com", u"http://example.com"},
         {ui::fcopEqual, u"http://example.com", u"http://example.com"},
         {ui::fcopEqual, u"http%", u"http://http%"},
-        {ui::fcopLike, u"example%", u"http://example%"},
+        {ui::fcopEqual, u"mailto:sales@example.com", u"mailto:sales@example.com"},
+        {ui::fcopLike, u"example%", u"example%"},
         {ui::fcopLike, u"http%", u"http%"},
         {ui::fcopLike, u"htt_:%", u"htt_:%"},
         {ui::fcopLike, u"%example%", u"%example%"},
-        {ui::fcopNotLike, u"mailto:%", u"http://mailto:%"},
+        {ui::fcopLike, u"https://%", u"https://%"},
+        {ui::fcopNotLike, u"mailto:%", u"mailto:%"},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(rtl::UnicodeToUtf8(test.Typed));

@@ -15,6 +15,8 @@
 #include "vcl/menus/Menus.h"
 #include "vcl/services/ShellLauncher.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -24,23 +26,44 @@ int32_t& HyperLinkEditUnitStarts() {
     return starts;
 }
 
+bool IsAsciiLetter(char16_t ch) {
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+}
+
+bool IsAsciiDigit(char16_t ch) {
+    return ch >= u'0' && ch <= u'9';
+}
+
+bool IsSchemeCharacter(char16_t ch) {
+    return IsAsciiLetter(ch) || IsAsciiDigit(ch) || ch == u'+' || ch == u'-' || ch == u'.';
+}
+
+// A scheme is a letter, then letters, digits, "+", "-" or ".", then a colon (RFC 3986, 3.1). A host with its port
+// ("localhost:8080", "example.com:8080/list") reads the same up to the colon: what follows its colon, up to the path,
+// query or fragment, is a number. A single letter before the colon is a drive (C:), not a scheme.
+bool NamesScheme(rtl::UnicodeStringView link) {
+    const size_t colon = link.find(u':');
+    if (colon == rtl::UnicodeStringView::npos || colon < 2 || !IsAsciiLetter(link[0]) ||
+        !std::all_of(link.begin() + 1, link.begin() + static_cast<ptrdiff_t>(colon), IsSchemeCharacter)) {
+        return false;
+    }
+    const rtl::UnicodeStringView afterColon = link.substr(colon + 1);
+    const rtl::UnicodeStringView port = afterColon.substr(0, afterColon.find_first_of(u"/?#"));
+    return port.empty() || !std::all_of(port.begin(), port.end(), IsAsciiDigit);
+}
+
 } // namespace
 
-rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix) {
+// A pattern keeps its wildcards where the user put them: prefixed, "http%" would look for "http://http" and "%.com"
+// for "http://%.com", and find none of the links they mean.
+rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix,
+                                      rtl::UnicodeStringView wildcards) {
     const rtl::UnicodeString link = rtl::Trim(text);
-    if (prefix.empty() || link.empty() || link.starts_with(prefix)) {
+    if (prefix.empty() || link.empty() || link.starts_with(prefix) || NamesScheme(link) ||
+        link.find_first_of(wildcards) != rtl::UnicodeString::npos) {
         return link;
     }
     return rtl::Trim(prefix + link);
-}
-
-// Prefixing such a pattern would look for "http://http" or "http://%.com", and find none of the links it means.
-bool HyperLinkPatternReachesPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix,
-                                   rtl::UnicodeStringView wildcards) {
-    const rtl::UnicodeString pattern = rtl::Trim(text);
-    const size_t firstWildcard = pattern.find_first_of(wildcards);
-    return !prefix.empty() && firstWildcard != rtl::UnicodeString::npos &&
-           prefix.starts_with(rtl::UnicodeStringView(pattern).substr(0, firstWildcard));
 }
 
 vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiCustomLookAndFeelPainterClass skinPainter) {
@@ -133,7 +156,7 @@ void TuiCustomHyperLinkEditProperties::DefineProperties(rtl::TFiler& filer) {
 }
 
 rtl::UnicodeString TuiCustomHyperLinkEditProperties::AddPrefix(const rtl::UnicodeString& text) const {
-    return AddHyperLinkPrefix(text, FPrefix);
+    return AddHyperLinkPrefix(text, FPrefix, AcceptedFilterWildcards(*this));
 }
 
 const rtl::TMetaclass& TuiCustomHyperLinkEditProperties::GetContainerClass() const {
@@ -267,10 +290,8 @@ void TuiCustomHyperLinkEdit::DoEditKeyDown(uint16_t& key, vcl::TShiftState shift
 void TuiCustomHyperLinkEdit::ValidateDisplayValue(rtl::Variant& displayValue, rtl::UnicodeString& errorText,
                                                   bool& error) {
     TuiCustomHyperLinkEditProperties& properties = GetHyperLinkProperties();
-    const rtl::UnicodeString text = rtl::VarToStr(displayValue);
-    if (properties.UsePrefix() == upAlways &&
-        !HyperLinkPatternReachesPrefix(text, properties.Prefix(), AcceptedFilterWildcards(properties))) {
-        displayValue = rtl::Variant(properties.AddPrefix(text));
+    if (properties.UsePrefix() == upAlways) {
+        displayValue = rtl::Variant(properties.AddPrefix(rtl::VarToStr(displayValue)));
     }
     TuiCustomTextEdit::ValidateDisplayValue(displayValue, errorText, error);
 }

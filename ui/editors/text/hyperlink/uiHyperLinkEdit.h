@@ -19,12 +19,11 @@ namespace ui {
 
 enum TuiHyperLinkEditUsePrefix : uint8_t { upAlways, upOnlyOnExecute, upNever };
 
-// The text trimmed and, when prefix is not empty and the text does not begin with it (case-sensitive), prefixed.
-rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix);
-// Whether a filter's pattern (wildcards: its wildcard characters, none for a plain text) already reaches links that
-// begin with the prefix: the trimmed text before its first wildcard is a beginning of the prefix ("http%", "%.com").
-bool HyperLinkPatternReachesPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix,
-                                   rtl::UnicodeStringView wildcards);
+// The text trimmed and, when prefix is not empty, prefixed, unless the text already says how it links: it begins
+// with the prefix (case-sensitive), or names a scheme of its own ("https://", "ftp://", "mailto:"), or it is a filter's
+// pattern, holding one of wildcards (the filter's wildcard characters; none for a plain text).
+rtl::UnicodeString AddHyperLinkPrefix(const rtl::UnicodeString& text, const rtl::UnicodeString& prefix,
+                                      rtl::UnicodeStringView wildcards = {});
 
 // The colour a link shows in: linkColor, but a skin's hyperlink colour in place of the default blue.
 vcl::TColor HyperLinkColorInForce(vcl::TColor linkColor, TuiCustomLookAndFeelPainterClass skinPainter);
@@ -54,7 +53,8 @@ public:
     // "Prefix", written only when it differs from the default prefix.
     void DefineProperties(rtl::TFiler& filer) override;
 
-    // The text with the prefix put in front where it lacks it.
+    // The text with the prefix put in front where it lacks it (AddHyperLinkPrefix); in a filter's value editor the
+    // wildcards its pattern may hold are those the properties accept.
     virtual rtl::UnicodeString AddPrefix(const rtl::UnicodeString& text) const;
 
     // True exactly when UsePrefix is not upNever; True sets upAlways, False upNever.
@@ -155,8 +155,7 @@ protected:
 
     // The start key opens the link and is consumed.
     void DoEditKeyDown(uint16_t& key, vcl::TShiftState shift) override;
-    // With upAlways the committed text gets the prefix, unless it is a filter's pattern that already reaches the
-    // prefixed links.
+    // With upAlways the committed text gets the prefix where it lacks it.
     void ValidateDisplayValue(rtl::Variant& displayValue, rtl::UnicodeString& errorText, bool& error) override;
 
 private:

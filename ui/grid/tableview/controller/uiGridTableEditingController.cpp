@@ -5,9 +5,11 @@
 #include "rtl/text/StringList.h"
 #include "rtl/variants/VariantConversions.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
+#include "ui/data/values/uiValueType.h"
 #include "ui/editors/filter/uiFilterControlOperators.h"
 #include "ui/editors/filter/uiFilterEditHelper.h"
 #include "ui/editors/framework/control/uiEditDataBinding.h"
+#include "ui/editors/text/textedit/uiFilterTextEditHelper.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
@@ -148,7 +150,7 @@ void TuiGridTableEditingController::WriteEditValue(TuiCustomGridTableItem& item,
         TuiGridEditingController::WriteEditValue(item, properties, value);
         return;
     }
-    rtl::Variant condition = value;
+    rtl::Variant condition = ValueOfItemType(item, value);
     const TuiDataFilterCriteria* filter = item.DataBinding().Filter();
     if (filter != nullptr && AppliesImmediately() && rtl::VarIsStr(value) && FiltersByLike(item, properties)) {
         // Typed text filters as a prefix while it is typed.
@@ -163,14 +165,37 @@ void TuiGridTableEditingController::WriteEditValue(TuiCustomGridTableItem& item,
     }
 }
 
+// The entry as the item's values hold it, as a cell's entry is written: a text they cannot hold (letters in a column of
+// numbers) raises the conversion's error, which the editor answers as its invalid entry. An empty text stays one: it
+// removes the condition.
+rtl::Variant TuiGridTableEditingController::ValueOfItemType(TuiCustomGridTableItem& item, const rtl::Variant& value) {
+    const TuiValueType* valueType = item.DataBinding().ValueTypeClass();
+    if (valueType == nullptr || valueType->IsStringType() || valueType->VariantTypeCode() == rtl::varVariant ||
+        !rtl::VarIsStr(value) || rtl::VarToStr(value).empty()) {
+        return value;
+    }
+    return rtl::VarAsType(value, valueType->VariantTypeCode());
+}
+
 void TuiGridTableEditingController::InitEditor() {
     if (FocusedFilterRow() != nullptr && Edit() != nullptr) {
         Edit()->Properties().SetReadOnly(false);
+        AcceptFilterRowWildcards();
         if (GridTableView().FilterRow().ApplyChanges() == fracOnCellExit) {
             FillLookupItemsWithFilterValues(*Edit());
         }
     }
     TuiGridEditingController::InitEditor();
+}
+
+// The row filters a text holding the filter's wildcards by LIKE: its editor takes them for wildcards, as the value
+// editors of the filter dialogs do for a LIKE condition (a link's editor leaves such a pattern without its prefix).
+void TuiGridTableEditingController::AcceptFilterRowWildcards() {
+    TuiCustomEditProperties& properties = Edit()->Properties();
+    const TuiDataFilterCriteria* filter = EditedItem() != nullptr ? EditedItem()->DataBinding().Filter() : nullptr;
+    if (filter != nullptr && FiltersByLike(*EditedItem(), properties)) {
+        AcceptFilterWildcards(properties, filter->PercentWildcard(), filter->UnderscoreWildcard(), true);
+    }
 }
 
 void TuiGridTableEditingController::FillLookupItemsWithFilterValues(TuiCustomEdit& edit) {
@@ -200,7 +225,11 @@ void TuiGridTableEditingController::EditValueChanged() {
         return;
     }
     const rtl::TFlagScope immediate(FApplyingImmediately);
-    WriteEditValue(*EditedItem(), Edit()->Properties(), Edit()->GetCurrentEditValue());
+    try {
+        WriteEditValue(*EditedItem(), Edit()->Properties(), Edit()->GetCurrentEditValue());
+    } catch (const rtl::EVariantError&) {
+        // An entry the column's values cannot hold filters by nothing while it is typed; leaving the cell refuses it.
+    }
 }
 
 bool TuiGridTableEditingController::CanModifyEditedItem() {

@@ -4,7 +4,8 @@
 // area; in the filter row and the new-item row over the column's part of the row. In the filter row the editor shows
 // and sets the column's filter condition instead of a record's value, and nothing is posted: with fracImmediately each
 // change of the editor's value filters at once (a text filtered by LIKE as a prefix), otherwise the editor completes
-// typed text from the column's values and the filter applied is kept among the recent ones.
+// typed text from the column's values and the filter applied is kept among the recent ones. An entry the column's
+// values cannot hold is refused there as in the column's cells.
 
 #include "ui/grid/customtable/controller/uiGridEditingController.h"
 
@@ -27,8 +28,9 @@ protected:
                         const rtl::Variant& value) override;
     bool CanModifyEditedItem() override;
     void PostEditingData() override;
-    // In the filter row the editor may always change its value and, with fracOnCellExit, a text editor of the
-    // column's own properties looks its typing up among the display texts of the column's values.
+    // In the filter row the editor may always change its value, takes the filter's wildcards for wildcards where the
+    // column filters by LIKE and, with fracOnCellExit, a text editor of the column's own properties looks its typing
+    // up among the display texts of the column's values.
     void InitEditor() override;
     // With fracImmediately Esc in the filter row first gives the editor back the value it started from, which
     // filters by it again.
@@ -46,6 +48,9 @@ private:
     bool AppliesImmediately() const;
     // Whether the column's filter editor offers LIKE for the column's values.
     static bool FiltersByLike(TuiCustomGridTableItem& item, TuiCustomEditProperties& properties);
+    // The entry in the item's value type; raises the conversion's error for a text the item's values cannot hold.
+    static rtl::Variant ValueOfItemType(TuiCustomGridTableItem& item, const rtl::Variant& value);
+    void AcceptFilterRowWildcards();
     void FillLookupItemsWithFilterValues(TuiCustomEdit& edit);
 
     bool FApplyingImmediately = false;

@@ -3,6 +3,8 @@
 #include "rtl/WindowsApi.h"
 #include "rtl/io/Filer.h"
 #include "rtl/io/Streams.h"
+#include "rtl/text/CodePages.h"
+#include "rtl/variants/Variant.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/ServiceDoubles.h"
@@ -23,24 +25,41 @@ namespace {
 
 using ui::TuiHyperLinkEdit;
 
-TEST(uiHyperLinkPrefix, TextsLackingThePrefixGetIt) {
+// A text that says how it links keeps it: the prefix, a scheme of its own (a host's port is no scheme), or a filter's
+// pattern, a text holding one of the wildcards given.
+TEST(uiHyperLinkPrefix, TextsLackingThePrefixGetItAndTextsNamingTheirSchemeOrPatternsKeepTheirs) {
     struct TCase {
         const char16_t* Text;
         const char16_t* Prefix;
+        const char16_t* Wildcards;
         const char16_t* Link;
     };
     const TCase cases[] = {
-        {u"example.com", u"http://", u"http://example.com"},
-        {u"http://x", u"http://", u"http://x"},
-        // The test is case-sensitive.
-        {u"HTTP://x", u"http://", u"http://HTTP://x"},
-        {u"  example.com  ", u"http://", u"http://example.com"},
-        {u"   ", u"http://", u""},
-        {u" example.com ", u"", u"example.com"},
-        {u"mail", u"mailto:", u"mailto:mail"},
+        {u"example.com", u"http://", u"", u"http://example.com"},
+        {u"http://x", u"http://", u"", u"http://x"},
+        {u"  example.com  ", u"http://", u"", u"http://example.com"},
+        {u"   ", u"http://", u"", u""},
+        {u" example.com ", u"", u"", u"example.com"},
+        {u"mail", u"mailto:", u"", u"mailto:mail"},
+        {u"https://x", u"http://", u"", u"https://x"},
+        {u" HTTP://x ", u"http://", u"", u"HTTP://x"},
+        {u"ftp://files.example.com", u"http://", u"", u"ftp://files.example.com"},
+        {u"mailto:sales@example.com", u"http://", u"", u"mailto:sales@example.com"},
+        {u"svn+ssh://host/repo", u"http://", u"", u"svn+ssh://host/repo"},
+        {u"http://x", u"mailto:", u"", u"http://x"},
+        {u"localhost:8080", u"http://", u"", u"http://localhost:8080"},
+        {u"example.com:8080/list?a=1", u"http://", u"", u"http://example.com:8080/list?a=1"},
+        {u"1:2", u"http://", u"", u"http://1:2"},
+        {u"C:\\发票\\清单.html", u"http://", u"", u"http://C:\\发票\\清单.html"},
+        {u"例子.中国:路径", u"http://", u"", u"http://例子.中国:路径"},
+        {u"%example%", u"http://", u"%_", u"%example%"},
+        {u"exam_le", u"http://", u"%_", u"exam_le"},
+        {u"%example%", u"http://", u"", u"http://%example%"},
+        {u"%example%", u"http://", u"*", u"http://%example%"},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(rtl::UnicodeString(c.Link), ui::AddHyperLinkPrefix(c.Text, c.Prefix));
+        EXPECT_EQ(rtl::UnicodeString(c.Link), ui::AddHyperLinkPrefix(c.Text, c.Prefix, c.Wildcards))
+            << rtl::UnicodeToUtf8(c.Text);
     }
 }
 
@@ -118,9 +137,19 @@ protected:
     TuiHyperLinkEdit* Edit = nullptr;
 };
 
-TEST_F(HyperLinkEditFormTest, ACommittedTextGetsThePrefix) {
-    TypeAndLeave(u" example.com ");
-    EXPECT_EQ(u"http://example.com", Edit->Text());
+TEST_F(HyperLinkEditFormTest, ACommittedTextGetsThePrefixUnlessItNamesASchemeOfItsOwn) {
+    struct TCase {
+        const char16_t* Typed;
+        const char16_t* Committed;
+    };
+    for (const TCase& c : {TCase{u" example.com ", u"http://example.com"},
+                           TCase{u"mailto:sales@example.com", u"mailto:sales@example.com"},
+                           TCase{u"https://example.com/%E4%B8%AD", u"https://example.com/%E4%B8%AD"},
+                           TCase{u"example.com/100%", u"http://example.com/100%"}}) {
+        Edit->SetEditValue(rtl::Variant::Null());
+        TypeAndLeave(c.Typed);
+        EXPECT_EQ(c.Committed, Edit->Text()) << rtl::UnicodeToUtf8(c.Typed);
+    }
 }
 
 TEST_F(HyperLinkEditFormTest, PrefixOnlyOnExecuteKeepsTheTextAndOpensThePrefixedLink) {

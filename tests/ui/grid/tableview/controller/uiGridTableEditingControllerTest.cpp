@@ -5,6 +5,7 @@
 #include "ui/grid/tableview/controller/uiGridTableEditingController.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/text/CodePages.h"
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
@@ -22,6 +23,7 @@
 #include "ui/editors/dropdown/mru/uiMRUEdit.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
+#include "ui/editors/text/hyperlink/uiHyperLinkEdit.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
 #include "ui/editors/text/textedit/uiTextEditProperties.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -50,6 +52,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -899,6 +902,91 @@ TEST_F(GridFilterRowApplyTest, OnCellExitTypedTextCompletesFromTheColumnsValuesA
     auto* text = dynamic_cast<TuiCustomTextEdit*>(Editing().Edit());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetTextProperties().LookupItems().Count(), 0) << "a data cell's editor completes nothing";
+}
+
+// A link column's filter row takes a pattern and a link that names a scheme of its own as typed, as the filter
+// dialogs do; a plain text gets the column's prefix, so that it finds the stored link.
+TEST_F(GridFilterRowApplyTest, ALinkColumnFiltersByAPatternOrASchemeAsTypedAndByAPlainTextWithThePrefix) {
+    InitializeHyperLinkEditUnit();
+    Column(1).SetPropertiesClass(&TuiHyperLinkEditProperties::StaticClass());
+    const char16_t* const links[] = {u"http://example.com",      u"https://secure.example.com",
+                                     u"http://http.example.org", u"mailto:sales@example.com",
+                                     u"ftp://files.example.com", u"http://other.org"};
+    for (int32_t record = 0; record < static_cast<int32_t>(std::size(links)); ++record) {
+        Data().SetValue(record, 1, rtl::Variant(links[record]));
+    }
+    struct TCase {
+        TuiGridFilterRowApplyChangesMode Mode;
+        const char16_t* Typed;
+        TuiFilterOperatorKind Kind;
+        const char16_t* Condition;
+        int32_t Rows;
+    };
+    const TCase cases[] = {
+        {fracOnCellExit, u"http%", fokLike, u"http%", 4},
+        {fracOnCellExit, u"%example%", fokLike, u"%example%", 5},
+        {fracOnCellExit, u"https://%", fokLike, u"https://%", 1},
+        {fracOnCellExit, u"mailto:%", fokLike, u"mailto:%", 1},
+        {fracOnCellExit, u"ftp://files.example.com", fokEqual, u"ftp://files.example.com", 1},
+        {fracOnCellExit, u"example.com", fokEqual, u"http://example.com", 1},
+        {fracImmediately, u"http%", fokLike, u"http%", 4},
+        {fracImmediately, u"mailto:", fokLike, u"mailto:%", 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(rtl::UnicodeToUtf8(c.Typed));
+        FocusCell(0, 1);
+        FocusFilterRow(c.Mode);
+        TypeCharacters(c.Typed);
+        ui_test::PressKey(VK_RETURN);
+        ui_test::ProcessPendingMessages();
+        ASSERT_NE(Condition(), nullptr);
+        EXPECT_EQ(Condition()->OperatorKind(), c.Kind);
+        EXPECT_EQ(rtl::VarToStr(Condition()->Value()), c.Condition);
+        EXPECT_EQ(Data().GetRowCount(), c.Rows);
+        FilterRow().SetValue(1, rtl::Variant::Null());
+        ui_test::ProcessPendingMessages();
+    }
+    Form.reset();
+    FinalizeHyperLinkEditUnit();
+}
+
+// A column of whole numbers: an entry that is no number is answered in the filter row as in the column's cells, with
+// the editor's own "invalid value" text and the editor staying over it, and filters by nothing, also while it is
+// typed; a number filters.
+TEST_F(GridFilterRowApplyTest, AnIntegerColumnsFilterRowRefusesAnEntryThatIsNoNumberAsItsCellsDo) {
+    Data().ChangeValueTypeClass(1, &TuiIntegerValueType::Instance());
+    for (int32_t record = 0; record < RecordCount; ++record) {
+        Data().SetValue(record, 1, rtl::Variant(record % 10));
+    }
+    for (const TuiGridFilterRowApplyChangesMode mode : {fracOnCellExit, fracImmediately}) {
+        SCOPED_TRACE(int{mode});
+        FocusCell(0, 1);
+        FocusFilterRow(mode);
+        {
+            const ui_test::TRecordedMessageBoxes boxes;
+            TypeCharacters(u"abc");
+            ui_test::ProcessPendingMessages();
+            EXPECT_EQ(Condition(), nullptr) << "nothing filters while it is typed";
+            ui_test::PressKey(VK_RETURN);
+            ASSERT_EQ(boxes.Shown.size(), 1u);
+            EXPECT_EQ(boxes.Shown[0].Text, u"Invalid input value. Use escape key to abandon changes.");
+        }
+        ASSERT_NE(Editing().Edit(), nullptr) << "the editor stays over the entry";
+        EXPECT_TRUE(Editing().Edit()->Focused());
+        EXPECT_EQ(Editing().Edit()->GetDisplayText(), u"abc");
+        EXPECT_EQ(Condition(), nullptr);
+        EXPECT_EQ(Data().GetRowCount(), RecordCount);
+        ui_test::PressKey(VK_ESCAPE);
+        TypeCharacters(u"7");
+        ui_test::PressKey(VK_RETURN);
+        ui_test::ProcessPendingMessages();
+        ASSERT_NE(Condition(), nullptr);
+        EXPECT_EQ(Condition()->OperatorKind(), fokEqual);
+        EXPECT_EQ(rtl::VarToInteger(Condition()->Value()), 7);
+        EXPECT_EQ(Data().GetRowCount(), 5) << "records 7, 17, 27, 37 and 47";
+        FilterRow().SetValue(1, rtl::Variant::Null());
+        ui_test::ProcessPendingMessages();
+    }
 }
 
 TEST_F(GridSpecialRowEditingTest, AClickOnTheFilterRowFocusesTheCellUnderThePointerAndOpensItsEditor) {
