@@ -23,7 +23,7 @@ int32_t ClampToRange(TValue value, int32_t min, int32_t max) {
 } // namespace
 
 TuiScrollBar::TuiScrollBar(rtl::TComponent* owner)
-    : TCustomControl(owner), FBitmap(std::make_unique<vcl::TBitmap>(1, 1)),
+    : TCustomControl(owner), FBitmap(std::make_unique<vcl::TBitmap>()),
       FCanvas(std::make_unique<TuiCanvas>(FBitmap->Canvas())),
       FThemeNotificator(std::make_unique<TuxThemeChangedNotificator>()), FTimer(std::make_unique<TuiTimer>(nullptr)),
       FViewInfo(std::make_unique<TuiScrollBarViewInfo>(*this)) {
@@ -68,11 +68,8 @@ void TuiScrollBar::SetKind(TScrollBarKind value) {
 void TuiScrollBar::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
     const vcl::TRect old = BoundsRect();
     TCustomControl::SetBounds(left, top, width, height);
-    if (BoundsRect() != old && Width() > 0 && Height() > 0) {
-        FBitmap->SetSize(Width(), Height());
-        if (FViewInfo) {
-            Recalculate();
-        }
+    if (BoundsRect() != old && Width() > 0 && Height() > 0 && FViewInfo) {
+        Recalculate();
     }
 }
 
@@ -238,8 +235,12 @@ void TuiScrollBar::RepaintNow() {
 }
 
 // Painting: the whole bar goes to the offscreen bitmap, then to the window in one copy; the background is never
-// erased.
+// erased. The bitmap takes the bar's size when it paints: a bar that is made and placed but never shown (the bars of
+// each of thousands of detail views) makes no bitmap of the screen's format, each of which asks the window system.
 void TuiScrollBar::Paint() {
+    if (FBitmap->Width() != Width() || FBitmap->Height() != Height()) {
+        FBitmap->SetSize(Width(), Height());
+    }
     DrawScrollBar(*FCanvas);
     BitBlt(Canvas().Handle(), 0, 0, Width(), Height(), FBitmap->Canvas().Handle(), 0, 0, SRCCOPY);
 }

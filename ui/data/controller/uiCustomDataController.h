@@ -473,6 +473,8 @@ public:
     bool IsLastRowFocused() const;
     // Asked before another record is focused: a pending edit is posted first.
     virtual bool CanFocusRecord(int32_t recordIndex);
+    // An inserted record nothing was typed into: posting it cancels the insert and deletes the record.
+    bool IsPostRemovingEditedRecord() const;
     virtual bool CanLoadData() const { return true; }
     virtual bool IsDetailFocusSync() const { return false; }
     // Hooks: before the focus leaves a master's record, before it moves to a row, after the focused record changed,
@@ -832,6 +834,9 @@ private:
     void MergeDataChange(TuiDataChangeKind kind, int32_t itemIndex, int32_t recordIndex);
     // Runs work between BeginUpdate and EndUpdate, ending the update also when work raises.
     void InsideUpdate(const std::function<void()>& work);
+    // The rows wait for the end of work, and their notices with them; unlike BeginUpdate, no view is locked (a view
+    // hears the notices as it does outside a lock).
+    void InsideInfoLock(const std::function<void()>& work);
 
     void DeliverChanges(TuiDataControllerChanges changes);
     void DeliverDataChange();

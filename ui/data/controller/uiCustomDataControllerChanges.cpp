@@ -48,6 +48,17 @@ void TuiCustomDataController::InsideUpdate(const std::function<void()>& work) {
     EndUpdate();
 }
 
+void TuiCustomDataController::InsideInfoLock(const std::function<void()>& work) {
+    LockInfoUpdate();
+    try {
+        work();
+    } catch (...) {
+        UnlockInfoUpdate();
+        throw;
+    }
+    UnlockInfoUpdate();
+}
+
 void TuiCustomDataController::Change(TuiDataControllerChanges changes) {
     FChanges += changes;
     CheckChanges();

@@ -127,16 +127,32 @@ bool TuiCustomDataController::ChangeFocusedRowIndex(int32_t rowIndex) {
         NotifyDetailsFocusChanging();
     }
     const int32_t previousRow = GetFocusedRowIndex();
-    FInfo->ChangeFocusedRow(rowIndex, false);
-    // In single-select mode the focused row is the selection.
-    if (GetFocusedRowIndex() != previousRow && IsSingleSelect()) {
-        FInfo->SelectionChanged();
+    const auto moveFocus = [&] {
+        FInfo->ChangeFocusedRow(rowIndex, false);
+        // In single-select mode the focused row is the selection.
+        if (GetFocusedRowIndex() != previousRow && IsSingleSelect()) {
+            FInfo->SelectionChanged();
+        }
+    };
+    // Asking whether the row may be focused posts a pending edit, which may move the edited record to its place in
+    // the order: the rows wait, so that the focus goes to the record the row showed when it was asked for, and they
+    // are recalculated and reported once, with the focus on that record. A post that removes an untouched inserted
+    // record would leave the row list naming records by their old indexes: the rows follow it at once then.
+    if (IsPostRemovingEditedRecord()) {
+        moveFocus();
+        FInfo->CheckChanges();
+    } else {
+        InsideInfoLock(moveFocus);
     }
-    FInfo->CheckChanges();
     if (rowIndex != previousRow && syncMode && IsDetailFocusSync()) {
         FocusActiveDetailRow(*this);
     }
     return true;
+}
+
+bool TuiCustomDataController::IsPostRemovingEditedRecord() const {
+    const TuiDataEditState state = GetEditState();
+    return state.Contains(dceInsert) && !state.Contains(dceChanging) && !state.Contains(dceModified);
 }
 
 bool TuiCustomDataController::ChangeFocusedRecordIndex(int32_t recordIndex) {

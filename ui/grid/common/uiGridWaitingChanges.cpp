@@ -1,5 +1,6 @@
 #include "ui/grid/common/uiGridWaitingChanges.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -15,7 +16,8 @@ void TuiGridWaitingChanges::Add(std::unique_ptr<TuiCustomGridChange> change) {
     }
     FCoveringViews.clear();
     change->AddCoveringViews(FCoveringViews);
-    if (IsCovered(*change)) {
+    const std::optional<size_t> coverer = FindCoverer(*change);
+    if (coverer && FSlots[*coverer].Uncoverable) {
         return;
     }
     TuiGridQueuedChange queued{std::move(change)};
@@ -23,11 +25,11 @@ void TuiGridWaitingChanges::Add(std::unique_ptr<TuiCustomGridChange> change) {
         queued.View = viewChange->GridView();
         queued.OfView = true;
     }
-    if (queued.Change->MayCoverOthers()) {
+    if (!coverer && queued.Change->MayCoverOthers()) {
         FreeCoveredBy(queued);
     }
-    FChanges.push_back(std::move(queued));
-    File(FChanges.size() - 1, hash);
+    Place(Append(std::move(queued), hash), coverer);
+    PlaceUnparked();
 }
 
 // The waiting change is asked whether it matches the new one, as the order of arrival has it.
@@ -41,7 +43,8 @@ bool TuiGridWaitingChanges::HasMatch(const TuiCustomGridChange& change, size_t h
     return false;
 }
 
-bool TuiGridWaitingChanges::IsCovered(const TuiCustomGridChange& change) {
+std::optional<size_t> TuiGridWaitingChanges::FindCoverer(const TuiCustomGridChange& change) {
+    std::optional<size_t> found;
     for (const TuiCustomGridView* view : FCoveringViews) {
         const auto index = FByView.find(view);
         if (index == FByView.end()) {
@@ -51,12 +54,16 @@ bool TuiGridWaitingChanges::IsCovered(const TuiCustomGridChange& change) {
         std::vector<size_t>& coverers = index->second.Coverers;
         std::erase_if(coverers, [this](size_t position) { return !IsWaiting(position); });
         for (const size_t position : coverers) {
-            if (change.IsCoveredBy(*FChanges[position].Change)) {
-                return true;
+            if (!change.IsCoveredBy(*FChanges[position].Change)) {
+                continue;
             }
+            if (FSlots[position].Uncoverable) {
+                return position;
+            }
+            found = found.value_or(position);
         }
     }
-    return false;
+    return found;
 }
 
 void TuiGridWaitingChanges::FreeCoveredBy(const TuiGridQueuedChange& queued) {
@@ -76,16 +83,30 @@ void TuiGridWaitingChanges::FreeCoveredBy(const TuiGridQueuedChange& queued) {
     });
 }
 
-void TuiGridWaitingChanges::File(size_t position, size_t hash) {
-    const TuiGridQueuedChange& queued = FChanges[position];
-    FHashes.push_back(hash);
-    FByHash.emplace(hash, position);
-    TViewIndex& own = FByView[queued.View];
+size_t TuiGridWaitingChanges::Append(TuiGridQueuedChange queued, size_t hash) {
+    const size_t position = FChanges.size();
     if (queued.OfView) {
-        own.ViewChanges.push_back(position);
+        FByView[queued.View].ViewChanges.push_back(position);
     }
+    FChanges.push_back(std::move(queued));
+    FSlots.push_back({hash, false, FCoveringViews.empty()});
+    FByHash.emplace(hash, position);
+    return position;
+}
+
+void TuiGridWaitingChanges::Place(size_t position, std::optional<size_t> coverer) {
+    FSlots[position].Parked = coverer.has_value();
+    if (coverer) {
+        FParkedBehind[*coverer].push_back(position);
+    } else {
+        File(position);
+    }
+}
+
+void TuiGridWaitingChanges::File(size_t position) {
+    const TuiGridQueuedChange& queued = FChanges[position];
     if (queued.Change->MayCoverOthers()) {
-        own.Coverers.push_back(position);
+        FByView[queued.View].Coverers.push_back(position);
     }
     for (const TuiCustomGridView* view : FCoveringViews) {
         FByView[view].Coverable.push_back(position);
@@ -94,7 +115,8 @@ void TuiGridWaitingChanges::File(size_t position, size_t hash) {
 }
 
 void TuiGridWaitingChanges::Free(size_t position) {
-    const auto [first, last] = FByHash.equal_range(FHashes[position]);
+    TSlot& slot = FSlots[position];
+    const auto [first, last] = FByHash.equal_range(slot.Hash);
     for (auto entry = first; entry != last; ++entry) {
         if (entry->second == position) {
             FByHash.erase(entry);
@@ -102,7 +124,36 @@ void TuiGridWaitingChanges::Free(size_t position) {
         }
     }
     FChanges[position].Change.reset();
-    --FCount;
+    if (!slot.Parked) {
+        --FCount;
+    }
+    slot.Parked = false;
+    if (const auto behind = FParkedBehind.find(position); behind != FParkedBehind.end()) {
+        FUnparked.insert(FUnparked.end(), behind->second.begin(), behind->second.end());
+        FParkedBehind.erase(behind);
+    }
+}
+
+void TuiGridWaitingChanges::PlaceUnparked() {
+    while (!FUnparked.empty()) {
+        std::vector<size_t> unparked = std::exchange(FUnparked, {});
+        // An earlier change that waits again may cover a later one, as the order of arrival has it.
+        std::sort(unparked.begin(), unparked.end());
+        for (const size_t position : unparked) {
+            const TuiCustomGridChange* change = FChanges[position].Change.get();
+            if (change == nullptr) {
+                continue;
+            }
+            FCoveringViews.clear();
+            change->AddCoveringViews(FCoveringViews);
+            const std::optional<size_t> coverer = FindCoverer(*change);
+            if (coverer && FSlots[*coverer].Uncoverable) {
+                Free(position);
+            } else {
+                Place(position, coverer);
+            }
+        }
+    }
 }
 
 void TuiGridWaitingChanges::RemoveViewChanges(const TuiCustomGridView* gridView) {
@@ -111,18 +162,19 @@ void TuiGridWaitingChanges::RemoveViewChanges(const TuiCustomGridView* gridView)
         return;
     }
     for (const size_t position : std::exchange(index->second.ViewChanges, {})) {
-        if (IsWaiting(position)) {
+        if (FChanges[position].Change) {
             Free(position);
         }
     }
+    PlaceUnparked();
 }
 
 std::vector<TuiGridQueuedChange> TuiGridWaitingChanges::TakeAll() {
     std::vector<TuiGridQueuedChange> waiting;
     waiting.reserve(static_cast<size_t>(FCount));
-    for (TuiGridQueuedChange& queued : FChanges) {
-        if (queued.Change) {
-            waiting.push_back(std::move(queued));
+    for (size_t position = 0; position < FChanges.size(); ++position) {
+        if (IsWaiting(position)) {
+            waiting.push_back(std::move(FChanges[position]));
         }
     }
     Clear();
@@ -131,9 +183,11 @@ std::vector<TuiGridQueuedChange> TuiGridWaitingChanges::TakeAll() {
 
 void TuiGridWaitingChanges::Clear() {
     FChanges.clear();
-    FHashes.clear();
+    FSlots.clear();
     FByHash.clear();
     FByView.clear();
+    FParkedBehind.clear();
+    FUnparked.clear();
     FCount = 0;
 }
 

@@ -450,9 +450,9 @@ void TuiCustomGridTableView::DataChanged() {
     if (auto* controller = HasController() ? dynamic_cast<TuiCustomGridTableController*>(&Controller()) : nullptr) {
         controller->ForgetRowState();
     }
+    // A change of records changes no setting: the pattern and the clones have nothing to take (handing them round
+    // made each of thousands of details filled in one lock assign the pattern and every shown clone again).
     PostChange(std::make_unique<TuiGridDataChange>(this));
-    // As after a layout change, the pattern and its clones take this view's settings.
-    Synchronize(true);
 }
 
 bool TuiCustomGridTableView::QueryInterface(const rtl::TGUID& iid, void** object) {

@@ -166,6 +166,38 @@ TEST_F(GridChangeQueue, ComparisonsGrowWithTheChangesNotWithTheirSquare) {
     }
 }
 
+// Covering is not transitive: a view's layout covers its repaint, a grid-wide layout covers the view's layout but not
+// the repaint, which must still run when the wider layout frees the one that covered it; a repaint the view's layout
+// covers after that waits behind nothing else.
+TEST_F(GridChangeQueue, ARepaintCoveredByAViewsLayoutRunsWhenAWiderLayoutFreesThatLayout) {
+    struct TCase {
+        const char* What;
+        bool RemoveViewB;
+        TRunLog Expected;
+    };
+    const TCase cases[] = {
+        {"the grid's layout frees the view's", false, {"paint@1", "paint-b@1", "grid-layout@1"}},
+        {"the view's layout is freed with its view", true, {"paint@1", "grid-layout@1"}},
+    };
+    for (const TCase& test : cases) {
+        Log.clear();
+        Queue.BeginUpdate();
+        Post<TRecordingLayout>(ViewA, "layout");
+        Post<TRecordingRepaint>(ViewA, "paint");
+        Post<TRecordingRepaint>(ViewA, "paint");
+        Post<TRecordingLayout>(ViewB, "layout-b");
+        Post<TRecordingRepaint>(ViewB, "paint-b");
+        EXPECT_EQ(Queue.QueuedCount(), 2) << test.What << ": the repaints wait behind the layouts";
+        if (test.RemoveViewB) {
+            Queue.RemoveViewChanges(ViewB);
+        }
+        Post<TRecordingLayout>(nullptr, "grid-layout");
+        Post<TRecordingRepaint>(ViewA, "paint");
+        Queue.EndUpdate();
+        EXPECT_EQ(Log, test.Expected) << test.What;
+    }
+}
+
 TEST_F(GridChangeQueue, AGridWideLayoutDropsAViewsLayout) {
     Queue.BeginUpdate();
     Post<TRecordingLayout>(ViewA, "view-layout");

@@ -140,6 +140,29 @@ TEST_F(GridMasterDetailClonesTest, AValueSetInAShownCloneRepaintsItsLineAndLeave
     EXPECT_EQ(Lines->DataController().GetRecordCount(), 0);
 }
 
+// Records added to one order's lines, removed from them, or another order's lines filled: no setting changed, so the
+// pattern and the shown clones take nothing (a fill of thousands of orders' lines handed every clone the settings
+// again for each order).
+TEST_F(GridMasterDetailClonesTest, AChangeOfACloneRecordsLeavesThePatternAndTheOtherClonesAlone) {
+    TuiGridTableView* shown = FillLines(0, 3);
+    TuiGridTableView* other = FillLines(1, 3);
+    Expand(0);
+    Expand(1);
+    ui_test::PumpMessages(50);
+    const uint32_t patternStamp = Lines->ChangeStamp();
+    const uint32_t otherStamp = other->ChangeStamp();
+    shown->DataController().SetRecordCount(5);
+    EXPECT_EQ(shown->ViewData().RecordCount(), 5);
+    shown->DataController().SetRecordCount(2);
+    EXPECT_EQ(shown->ViewData().RecordCount(), 2);
+    FillLines(2, 4);
+    EXPECT_EQ(Lines->ChangeStamp(), patternStamp);
+    EXPECT_EQ(other->ChangeStamp(), otherStamp);
+    // A setting changed in a clone still reaches the others.
+    shown->Columns(1)->SetWidth(77);
+    EXPECT_EQ(other->Columns(1)->Width(), 77);
+}
+
 TEST_F(GridMasterDetailClonesTest, AWidthChangedInACloneReachesThePatternAndTheOtherClones) {
     TuiGridTableView* first = FillLines(0, 1);
     TuiGridTableView* second = FillLines(1, 1);

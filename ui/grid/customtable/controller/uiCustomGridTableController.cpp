@@ -551,9 +551,7 @@ void TuiCustomGridTableController::InsertOrAppendRecord(bool append) {
 }
 
 bool TuiCustomGridTableController::CancelOnExitApplies() const {
-    const TuiDataEditState state = DataController().GetEditState();
-    return TableView().OptionsData().CancelOnExit() && state.Contains(dceInsert) && !state.Contains(dceChanging) &&
-           !state.Contains(dceModified);
+    return TableView().OptionsData().CancelOnExit() && DataController().IsPostRemovingEditedRecord();
 }
 
 void TuiCustomGridTableController::GridExit() {

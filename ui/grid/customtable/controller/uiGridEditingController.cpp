@@ -370,6 +370,15 @@ void TuiGridEditingController::PostEditingData() {
     TableView().DataController().PostEditingData();
 }
 
+// Enter ends the edit of a record that existed before: posted, it takes its place in the order, the focus with it. A
+// new record waits until it is left, as one typed into the new-item row does.
+void TuiGridEditingController::PostEditedRecord() {
+    TuiGridDataController& data = TableView().DataController();
+    if (data.IsEditingRecord() && !data.GetEditState().Contains(dceInsert)) {
+        data.Post();
+    }
+}
+
 void TuiGridEditingController::ReviewEditor() {
     if (!TableView().OptionsBehavior().AlwaysShowEditor() || FHiding || FPreparing || FSettingEditedItem) {
         return;
@@ -445,6 +454,7 @@ void TuiGridEditingController::EditKeyDown(uint16_t& key, vcl::TShiftState shift
             FController.HandleEditorEnterKey(enter, shift);
             OpenEditor(FController.FocusedItem());
         } else {
+            PostEditedRecord();
             ReviewEditor();
         }
         break;

@@ -105,7 +105,7 @@ protected:
     virtual void PostEditingData();
     // The editor of the edited item was taken from the list: it takes its place, value and handlers.
     virtual void InitEditor();
-    // The editor's keys: Enter closes it accepting, Esc without.
+    // The editor's keys: Enter closes it accepting and posts the record it wrote into, Esc closes it without.
     virtual void EditKeyDown(uint16_t& key, vcl::TShiftState shift);
     // The saved handler, then the view's OnEditValueChanged.
     virtual void EditValueChanged();
@@ -125,6 +125,7 @@ private:
     bool CanLoadEditorValue() const;
     bool SiteOrEditorFocused() const;
     bool EditorDependsOnRecord() const;
+    void PostEditedRecord();
     TuiCustomEditData*& EditDataOf(const TuiCustomEdit& edit) { return FEditData[&edit]; }
 
     void EditAfterKeyDown(uint16_t& key, vcl::TShiftState shift);
