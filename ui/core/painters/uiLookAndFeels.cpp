@@ -1,5 +1,6 @@
 #include "ui/core/painters/uiLookAndFeels.h"
 
+#include "rtl/WindowsApi.h"
 #include "rtl/io/Filer.h"
 #include "ui/core/painters/looks/uiFlatPainter.h"
 #include "ui/core/painters/looks/uiNativePainter.h"
@@ -7,6 +8,7 @@
 #include "ui/core/painters/looks/uiStandardPainter.h"
 #include "ui/core/painters/looks/uiUltraFlatPainter.h"
 #include "ui/core/painters/uiSystemPaletteNotifier.h"
+#include "vcl/system/CallbackBoundary.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +23,37 @@ int32_t RootControllerCount = 0;
 int32_t RootChangeDepth = 0;
 std::vector<std::pair<const void*, std::function<void()>>> ActionsAfterRootChange;
 
-// The root's change ends: the outermost end runs the actions put off until then.
+// The thread's shown top-level windows.
+struct TShownWindows {
+    std::vector<HWND> Windows;
+    vcl::TCallbackBoundary Boundary;
+};
+
+BOOL CALLBACK ListShownWindow(HWND window, LPARAM list) {
+    auto& state = *reinterpret_cast<TShownWindows*>(list);
+    return state.Boundary.Run([&] {
+        if (IsWindowVisible(window)) {
+            state.Windows.push_back(window);
+        }
+    });
+}
+
+// What the change made invalid, painted in one pass once every control has the new look, rather than window by
+// window in later rounds of the message loop. Wine hands a window's painting to the display when the thread looks for
+// input, or at a paint 50 ms after it last did: the thread looks once before the paints, which then reach the display
+// together, and once after them.
+void PaintChangedWindows() {
+    TShownWindows shown;
+    EnumThreadWindows(GetCurrentThreadId(), ListShownWindow, reinterpret_cast<LPARAM>(&shown));
+    shown.Boundary.RaiseKept();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    for (HWND window : shown.Windows) {
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+}
+
+// The root's change ends: the outermost end runs the actions put off until then, and then paints.
 void EndRootChange() {
     if (--RootChangeDepth != 0) {
         return;
@@ -31,6 +63,7 @@ void EndRootChange() {
         ActionsAfterRootChange.erase(ActionsAfterRootChange.begin());
         action();
     }
+    PaintChangedWindows();
 }
 
 bool IsController(IuiLookAndFeelClient* client) {

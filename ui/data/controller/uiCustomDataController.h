@@ -618,6 +618,9 @@ public:
     // The stored string of a field FiltersByStoredText names; nullptr for a null value.
     const rtl::AnsiString* StoredFilterText(int32_t recordIndex, const TuiCustomDataField& field);
     virtual rtl::AnsiString GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex);
+    // The same text as a view, as GetDisplayTextView gives one, for the filter's value list, which reads every
+    // record's: here a view of GetDisplayTextForFilter's text.
+    virtual std::string_view GetDisplayTextViewForFilter(int32_t recordIndex, int32_t itemIndex, rtl::AnsiString& text);
     virtual rtl::AnsiString GetDisplayTextForSearch(int32_t recordIndex, int32_t itemIndex);
 
     // Searches a provider that navigates itself; false here.

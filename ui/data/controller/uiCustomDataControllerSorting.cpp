@@ -275,6 +275,12 @@ rtl::AnsiString TuiCustomDataController::GetDisplayTextForFilter(int32_t recordI
     return GetDisplayText(recordIndex, itemIndex);
 }
 
+std::string_view TuiCustomDataController::GetDisplayTextViewForFilter(int32_t recordIndex, int32_t itemIndex,
+                                                                      rtl::AnsiString& text) {
+    text = GetDisplayTextForFilter(recordIndex, itemIndex);
+    return text;
+}
+
 rtl::AnsiString TuiCustomDataController::GetDisplayTextForSearch(int32_t recordIndex, int32_t itemIndex) {
     return GetDisplayText(recordIndex, itemIndex);
 }

@@ -185,9 +185,10 @@ void TuiFilterValueList::AppendDistinctAnsiTexts(const std::vector<std::string_v
     FStoredTexts.reserve(FStoredTexts.size() + keptBytes);
     FStoredDisplayTexts.reserve(FStoredDisplayTexts.size() + keptBytes);
     FStoredTextStarts.reserve(FStoredTextStarts.size() + kept.size());
+    rtl::AnsiString shownText;
     AppendKeptPlaces(kept, texts.size(), [&](size_t entry, int32_t position) {
         const std::string_view value = texts[static_cast<size_t>(position)];
-        const rtl::AnsiString shown = textOf(position);
+        const std::string_view shown = textOf(position, shownText);
         const bool shownAsIs = shown == value && IsAscii(value);
         FEntries[firstValue + entry] = {fviValue, true, static_cast<uint32_t>(FStoredTextStarts.size())};
         FStoredTextStarts.push_back(

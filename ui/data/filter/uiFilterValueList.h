@@ -108,8 +108,9 @@ protected:
     void AppendDistinctValues(std::vector<TReadValue> values, const TReadValueText& textOf);
     // Whether ANSI strings compare here as they are kept: no texts compared, no case ignored.
     bool ComparesAnsiTextsAsStored() const;
-    // The ANSI display text of the value read at a position.
-    using TReadAnsiText = std::function<rtl::AnsiString(int32_t position)>;
+    // The ANSI display text of the value read at a position: a view of it where it is kept, else of text, which
+    // receives it.
+    using TReadAnsiText = std::function<std::string_view(int32_t position, rtl::AnsiString& text)>;
     // AppendDistinctValues for values that are ANSI strings (not Null) while ComparesAnsiTextsAsStored, read where
     // they are kept: the kept ones and their display texts are copied aside, and become a Variant and a string of
     // their entry's own when the entry is asked for.

@@ -1,5 +1,6 @@
 #include "ui/grid/control/uiCustomGrid.h"
 
+#include "rtl/WindowsApi.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "tests/ui/grid/common/RefreshCountingNavigator.h"
@@ -7,8 +8,13 @@
 #include "ui/data/controller/details/uiDataRelations.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/uiCustomDataController.h"
+#include "ui/data/values/uiReferenceValueTypes.h"
+#include "ui/editors/choice/uiButton.h"
 #include "ui/grid/control/uiGridHandlers.h"
 #include "ui/grid/control/uiGridLevelStyles.h"
+#include "ui/grid/customtable/data/uiGridDataController.h"
+#include "ui/grid/tableview/uiGridColumn.h"
+#include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/view/uiCustomGridView.h"
 #include "ui/grid/view/uiGridController.h"
 #include "ui/grid/view/uiGridSite.h"
@@ -17,10 +23,13 @@
 #include "ui/grid/view/uiGridViewStyles.h"
 #include "ui/pagecontrol/tabs/uiPageControl.h"
 #include "ui/pagecontrol/tabs/uiTabSheet.h"
+#include "vcl/extctrls/Panel.h"
 #include "vcl/forms/FormLoader.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -105,6 +114,11 @@ protected:
     }
 
     std::vector<TuiCustomGridView*> LaidOut;
+};
+
+class GridOnScreenTest : public ui_test::GridOnFormTest {
+protected:
+    GridOnScreenTest() : GridOnFormTest(ui_test::TFormPlacement::OnScreen) {}
 };
 
 // A form whose description reads a grid with its levels, each naming the grid or a level as its parent.
@@ -448,6 +462,138 @@ TEST_F(GridTest, ARootLookChangeLaysAGridOnAPageOutOnceInTheNewLook) {
         RootLookAndFeel()->Assign(&look);
         ui_test::ProcessPendingMessages();
         EXPECT_EQ(layoutLooks, std::vector<TuiCustomLookAndFeelPainterClass>{LookAndFeelPainterOfKind(test.To)});
+    }
+}
+
+// The WM_PAINT messages the thread's windows handle while the watch exists, sent or taken from the queue, and those
+// that came while a control of the form still had the look from before.
+class TPaintWatch {
+public:
+    explicit TPaintWatch(std::function<bool()> allControlsHaveTheLook)
+        : FAllHaveTheLook(std::move(allControlsHaveTheLook)) {
+        Current = this;
+        FSent = SetWindowsHookExW(WH_CALLWNDPROC, Sent, nullptr, GetCurrentThreadId());
+        FTaken = SetWindowsHookExW(WH_GETMESSAGE, Taken, nullptr, GetCurrentThreadId());
+    }
+    ~TPaintWatch() {
+        UnhookWindowsHookEx(FSent);
+        UnhookWindowsHookEx(FTaken);
+        Current = nullptr;
+    }
+    TPaintWatch(const TPaintWatch&) = delete;
+    TPaintWatch& operator=(const TPaintWatch&) = delete;
+
+    std::map<HWND, int> Paints;
+    int PaintsInTheOldLook = 0;
+
+private:
+    void Count(HWND window) {
+        ++Paints[window];
+        PaintsInTheOldLook += FAllHaveTheLook() ? 0 : 1;
+    }
+    static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_PAINT && Current) {
+            Current->Count(message->hwnd);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK Taken(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const MSG*>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_PAINT && Current) {
+            Current->Count(message->hwnd);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline TPaintWatch* Current = nullptr;
+    std::function<bool()> FAllHaveTheLook;
+    HHOOK FSent;
+    HHOOK FTaken;
+};
+
+// The shown windows of the form, itself included.
+std::vector<HWND> ShownWindowsOf(vcl::TForm& form) {
+    std::vector<HWND> windows{form.WindowHandle()};
+    EnumChildWindows(
+        form.WindowHandle(),
+        [](HWND window, LPARAM list) {
+            if (IsWindowVisible(window)) {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// The look bar of the component tour over a page with a grid of records: a look put on the root reaches the screen
+// as one picture. No window paints while a control still has the look from before (the tab strip taking its new
+// height, the grid laid out at the end, the bar's buttons one by one, each would show two looks side by side), and
+// by the time the change is done every shown window has painted, once, in the new look, none left to paint later
+// (a window its children cover whole has nothing to paint).
+TEST_F(GridOnScreenTest, ARootLookChangePaintsTheWholeWindowOnceInTheNewLook) {
+    struct TCase {
+        TuiLookAndFeelKind From;
+        TuiLookAndFeelKind To;
+    };
+    const TCase cases[] = {{lfStandard, lfFlat}, {lfFlat, lfOffice11}, {lfOffice11, lfStandard}};
+    new TuiLookAndFeelController(Form.get());
+    auto* bar = new vcl::TPanel(Form.get());
+    bar->SetAlign(vcl::alTop);
+    bar->SetHeight(40);
+    bar->SetParent(Form.get());
+    std::vector<TuiLookAndFeel*> looks;
+    std::vector<vcl::TWinControl*> painting;
+    for (int32_t left : {4, 104, 204}) {
+        auto* button = new TuiButton(Form.get());
+        button->SetParent(bar);
+        button->SetBounds(left, 6, 96, 28);
+        button->SetCaption(u"Look");
+        looks.push_back(&button->LookAndFeel());
+        painting.push_back(button);
+    }
+    auto* pages = new TuiPageControl(Form.get());
+    pages->SetAlign(vcl::alClient);
+    pages->SetParent(Form.get());
+    auto* sheet = new TuiTabSheet(Form.get());
+    sheet->SetCaption(u"Sales");
+    sheet->SetPageControl(pages);
+    Grid->SetParent(sheet);
+    Grid->SetAlign(vcl::alClient);
+    auto* view = new TuiGridTableView(Form.get());
+    Grid->Levels().Add().SetGridView(view);
+    view->DataController().ChangeValueTypeClass(view->CreateColumn()->Index(), &TuiStringValueType::Instance());
+    view->DataController().SetRecordCount(20);
+    looks.push_back(&pages->LookAndFeel());
+    looks.push_back(&Grid->LookAndFeel());
+    painting.push_back(pages);
+    painting.push_back(&view->Site());
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.To));
+        RootLookAndFeel()->SetKind(test.From);
+        ui_test::ProcessPendingMessages();
+        Form->Update();
+        const TuiCustomLookAndFeelPainterClass painter = LookAndFeelPainterOfKind(test.To);
+        const std::vector<HWND> shown = ShownWindowsOf(*Form);
+        TPaintWatch watch([&looks, painter] {
+            return std::all_of(looks.begin(), looks.end(),
+                               [painter](TuiLookAndFeel* look) { return look->ActivePainter() == painter; });
+        });
+        TuiLookAndFeel look(nullptr);
+        look.SetKind(test.To);
+        RootLookAndFeel()->Assign(&look);
+        EXPECT_EQ(watch.PaintsInTheOldLook, 0);
+        for (size_t index = 0; index < painting.size(); ++index) {
+            EXPECT_EQ(watch.Paints[painting[index]->WindowHandle()], 1) << "control " << index;
+        }
+        for (HWND window : shown) {
+            EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE)) << "window " << window << " left to paint later";
+        }
+        ui_test::ProcessPendingMessages();
+        for (HWND window : shown) {
+            EXPECT_LE(watch.Paints[window], 1) << "window " << window << " painted again";
+        }
     }
 }
 

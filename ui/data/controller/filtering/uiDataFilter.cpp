@@ -300,8 +300,8 @@ bool TuiDataFilterValueList::AppendStoredTexts(int32_t itemIndex, int32_t count,
         texts.emplace_back(*text);
         records.push_back(recordIndex);
     }
-    AppendDistinctAnsiTexts(texts, [&](int32_t position) {
-        return controller.GetDisplayTextForFilter(records[static_cast<size_t>(position)], itemIndex);
+    AppendDistinctAnsiTexts(texts, [&](int32_t position, rtl::AnsiString& text) {
+        return controller.GetDisplayTextViewForFilter(records[static_cast<size_t>(position)], itemIndex, text);
     });
     return blanks;
 }

@@ -27,10 +27,12 @@ namespace ui {
 
 namespace {
 
-// A record's ANSI text beside it, as a sort key: a sort compares each pair of values several times, and the keys
-// order most pairs without a call through the value type or a reach into the storage's table of texts.
+// A record's ANSI text beside it, as a sort key: its first 16 bytes as two numbers, which order most pairs without a
+// call through the value type or a reach into the text, and the stored string for the rest. Kept small (32 bytes):
+// hundreds of thousands of them are fresh memory, which under Wine faults in page by page.
 struct TTextRankEntry {
-    TuiAnsiSortKey Key;
+    uint64_t Head[2];
+    const rtl::AnsiString* Text;
     int32_t Record;
     // As the item's comparison orders them: a null value, then a value without a text, then the texts.
     enum : int8_t { NullValue, Textless, HasText } Presence;
@@ -40,7 +42,12 @@ int CompareTextRankEntries(const TTextRankEntry& a, const TTextRankEntry& b) {
     if (a.Presence != b.Presence || a.Presence != TTextRankEntry::HasText) {
         return (a.Presence > b.Presence) - (a.Presence < b.Presence);
     }
-    return CompareAnsiSortKeys(a.Key, b.Key);
+    for (int half = 0; half < 2; ++half) {
+        if (a.Head[half] != b.Head[half]) {
+            return a.Head[half] < b.Head[half] ? -1 : 1;
+        }
+    }
+    return CompareAnsiSortKeyTails(*a.Text, *b.Text);
 }
 
 // readReference(record, reference) reads a record's value as its comparison does: true for a null value.
@@ -57,12 +64,17 @@ std::vector<int32_t> RankByAnsiTexts(const std::vector<int32_t>& records, int32_
             entry.Presence = TTextRankEntry::Textless;
         } else {
             entry.Presence = TTextRankEntry::HasText;
-            entry.Key = MakeAnsiSortKey(*static_cast<const rtl::AnsiString*>(reference));
+            entry.Text = static_cast<const rtl::AnsiString*>(reference);
+            const TuiAnsiSortKey key = MakeAnsiSortKey(*entry.Text);
+            entry.Head[0] = key.Head[0];
+            entry.Head[1] = key.Head[1];
         }
         return entry;
     };
-    return RankEntries(records.size(), recordCount, readEntry, CompareTextRankEntries,
-                       [](const TTextRankEntry& entry) { return entry.Record; });
+    // Texts compared by their bytes are a consistent order: sorted in place.
+    return RankEntries(
+        records.size(), recordCount, readEntry, CompareTextRankEntries,
+        [](const TTextRankEntry& entry) { return entry.Record; }, TuiEntryOrder::Consistent);
 }
 
 // A record's number beside it: a sort reads it there instead of through the value type in the record's buffer.

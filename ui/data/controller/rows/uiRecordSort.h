@@ -97,13 +97,17 @@ bool RankEntriesAmongFewValues(size_t count, ReadEntry& readEntry, Compare& comp
     return true;
 }
 
+// What a ranking may assume of its comparison: nothing (an OnCompare handler may answer anything), or a consistent
+// order, whose entries are sorted in place, without the merge sort's second buffer of them.
+enum class TuiEntryOrder { Unknown, Consistent };
+
 // The rank of each entry's record in compare's order, indexed by record index (0 to recordCount - 1): entries
 // compare calls equal share a rank; records without an entry keep 0. readEntry(position) reads the entry at each
 // position up to count, in storage order (by record), where the first steps compare values that lie near each other;
 // the ranks do not depend on it.
 template <class ReadEntry, class Compare, class RecordOf>
 std::vector<int32_t> RankEntries(size_t count, int32_t recordCount, ReadEntry&& readEntry, Compare&& compare,
-                                 RecordOf&& recordOf) {
+                                 RecordOf&& recordOf, TuiEntryOrder order = TuiEntryOrder::Unknown) {
     constexpr size_t FewDistinctValues = 64;
     std::vector<int32_t> ranks(static_cast<size_t>(recordCount));
     if (RankEntriesAmongFewValues(count, readEntry, compare, recordOf, FewDistinctValues, ranks)) {
@@ -114,7 +118,12 @@ std::vector<int32_t> RankEntries(size_t count, int32_t recordCount, ReadEntry&& 
     for (size_t position = 0; position < count; ++position) {
         entries.push_back(readEntry(position));
     }
-    SortRecordIndexes(entries, compare);
+    if (order == TuiEntryOrder::Consistent) {
+        std::sort(entries.begin(), entries.end(),
+                  [&compare](const auto& a, const auto& b) { return compare(a, b) < 0; });
+    } else {
+        SortRecordIndexes(entries, compare);
+    }
     int32_t rank = 0;
     for (size_t position = 0; position < entries.size(); ++position) {
         if (position > 0 && compare(entries[position - 1], entries[position]) != 0) {

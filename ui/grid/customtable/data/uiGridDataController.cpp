@@ -247,13 +247,18 @@ rtl::Variant TuiGridDataController::GetFilterValue(int32_t recordIndex, const Tu
 }
 
 rtl::AnsiString TuiGridDataController::GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) {
-    TuiCustomGridTableItem* item = TableItem(itemIndex);
     rtl::AnsiString text;
+    return TextOfView(GetDisplayTextViewForFilter(recordIndex, itemIndex, text), text);
+}
+
+std::string_view TuiGridDataController::GetDisplayTextViewForFilter(int32_t recordIndex, int32_t itemIndex,
+                                                                    rtl::AnsiString& text) {
+    TuiCustomGridTableItem* item = TableItem(itemIndex);
     if (item && item->IgnoresTimeForFiltering() &&
         FGridView.ViewData().GetConvertedDisplayText(recordIndex, itemIndex, 2, true, text)) {
         return text;
     }
-    return TuiDataController::GetDisplayTextForFilter(recordIndex, itemIndex);
+    return GetDisplayTextView(recordIndex, itemIndex, text);
 }
 
 void TuiGridDataController::BeginUpdate() {

@@ -67,6 +67,9 @@ public:
     rtl::Variant GetFilterValue(int32_t recordIndex, const TuiCustomDataField& field) override;
     // The date alone in the item's display, for an item that ignores the time when filtering.
     rtl::AnsiString GetDisplayTextForFilter(int32_t recordIndex, int32_t itemIndex) override;
+    // The item's text without the time when it ignores the time for filtering, else as GetDisplayTextView gives it.
+    std::string_view GetDisplayTextViewForFilter(int32_t recordIndex, int32_t itemIndex,
+                                                 rtl::AnsiString& text) override;
     void BeginUpdate() override;
     void EndUpdate() override;
     // The item sets up its editor again for the new value type.
