@@ -70,6 +70,9 @@ void TXLSReadXLSX::ReportPackageDamage() {
     for (const rtl::UnicodeString& target : package.RejectedTargets()) {
         FManager.Errors()->ReportWarning(target, XLSWarningTargetOutsidePackage);
     }
+    const auto said = static_cast<int64_t>(package.RejectedTargets().size());
+    FManager.Errors()->ReportMoreWarnings(XLSWarningTargetOutsidePackage, package.RejectedTargetCount() - said,
+                                          u"relationships");
 }
 
 void TXLSReadXLSX::PrepareDocument(TXPGDocXLSX& document) {

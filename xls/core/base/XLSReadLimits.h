@@ -41,6 +41,11 @@ inline constexpr int32_t XpgMaxTagAttributes = 65535;
 // and a bound on the stacks they keep per open element.
 inline constexpr int32_t XpgMaxElementDepth = 1024;
 
+// A warning that each of many items of one kind raises (parts the package lacks, relationship targets outside it) is
+// said for this many items and then once with the count of the rest: a relationship part of a million such entries
+// gets eleven warnings, not a million.
+inline constexpr int32_t XLSMaxRepeatedWarnings = 10;
+
 // Packages. Real ones nest parts a handful of levels deep (root, workbook, sheet, drawing, chart, chart style); a
 // deeper chain of relationships is hostile and would only make each part's path longer to resolve.
 inline constexpr int32_t OPCMaxRelationshipDepth = 32;
