@@ -13,6 +13,13 @@ namespace xls {
 inline constexpr int32_t XLSMaxCol = 16383;
 inline constexpr int32_t XLSMaxRow = 1048575;
 
+// The sheets of a workbook. A BIFF8 sheet index is 16 bits (TabIndex, MS-XLS 2.5.251), so an .xls sheet list holds no
+// more, and the model keeps a workbook that either format can hold (a read workbook may be switched to the other);
+// Excel's own files stay far below it. Every sheet costs the model some memory before anything fills it, so a
+// workbook that lists more is refused before its sheets are made.
+inline constexpr int32_t XLSMaxSheets = 65536;
+inline constexpr char16_t XLSTooManySheets[] = u"The workbook lists more than %d sheets";
+
 // Cells and rows of a sheet that may come before an earlier one. Each costs the cell store a move of its row or row
 // block, so a file made of them would take quadratic time; real producers write in order.
 inline constexpr int32_t XLSMaxOutOfOrder = 256;
