@@ -140,13 +140,16 @@ bool TargetLeavesPackage(const TOPCItem& source, rtl::UnicodeStringView target) 
 
 const rtl::UnicodeString EmptyText;
 
-// Runs read, which reads a part the package reads whole at Open; a failure names the part.
+// Runs read, which reads a part the package reads whole at Open; a failure names the part, unless its message names
+// it already (the archive's do).
 template <class TRead>
 void ReadPackagePart(rtl::UnicodeStringView path, TRead read) {
     try {
         read();
     } catch (rtl::Exception& error) {
-        error.SetMessage(rtl::UnicodeString(path) + u": " + error.Message());
+        if (error.Message().find(path) == rtl::UnicodeString::npos) {
+            error.SetMessage(rtl::UnicodeString(path) + u": " + error.Message());
+        }
         throw;
     }
 }
