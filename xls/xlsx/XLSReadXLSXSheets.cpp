@@ -2,11 +2,8 @@
 // part with its settings, views, filters, conditional formats, validations, hyperlinks, drawing, legacy drawing,
 // pivot tables and comments.
 
-#include "rtl/core/Exceptions.h"
 #include "rtl/text/CodePages.h"
-#include "rtl/text/Format.h"
 #include "xls/core/base/XLSErrorManager.h"
-#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/package/Xc12DrawingDocument.h"
 #include "xls/core/model/package/Xc12FileData5.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
@@ -71,9 +68,6 @@ void TXLSReadXLSX::ReadSheets() {
 
 void TXLSReadXLSX::AddSheets() {
     const TXc12Sheets& entries = FManager.Workbook().GetSheets();
-    if (entries.Count() > XLSMaxSheets) {
-        throw rtl::Exception(rtl::Format(XLSTooManySheets, {XLSMaxSheets}));
-    }
     TXc12DataWorksheets& sheets = FManager.Worksheets();
     for (int32_t i = 0; i < entries.Count(); ++i) {
         const TXc12Sheet& entry = *entries.GetItem(i);
