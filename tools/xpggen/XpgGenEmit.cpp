@@ -416,26 +416,29 @@ void THeader::Preamble() {
     if (!FTable.BuildsOnAnother() && !FTable.DocumentDataHeader.empty()) {
         includes.push_back(FTable.DocumentDataHeader);
     }
-    includes.insert(includes.end(), FTable.Includes.begin(), FTable.Includes.end());
+    // A header the table writes in angle brackets is a standard one, listed with those the classes need.
+    std::vector<std::string> standard = {"<cstdint>", "<memory>"};
+    for (const std::string& include : FTable.Includes) {
+        (include.starts_with('<') ? standard : includes).push_back(include);
+    }
     std::sort(includes.begin(), includes.end());
     includes.erase(std::unique(includes.begin(), includes.end()), includes.end());
     for (const std::string& include : includes) {
         FCode.Line("#include " + Quoted(include));
     }
     FCode.Line();
-    const bool streams = std::any_of(FTable.Classes.begin(), FTable.Classes.end(),
-                                     [](const TClass& item) { return HasMember(item, TMemberKind::Stream); });
+    if (std::any_of(FTable.Classes.begin(), FTable.Classes.end(),
+                    [](const TClass& item) { return HasMember(item, TMemberKind::Stream); })) {
+        standard.insert(standard.end(), {"<functional>", "<utility>"});
+    }
     if (AnyAttribute(FTable,
                      [](const TAttribute& attribute) { return attribute.Default.starts_with("std::bit_cast"); })) {
-        FCode.Line("#include <bit>");
+        standard.push_back("<bit>");
     }
-    FCode.Line("#include <cstdint>");
-    if (streams) {
-        FCode.Line("#include <functional>");
-    }
-    FCode.Line("#include <memory>");
-    if (streams) {
-        FCode.Line("#include <utility>");
+    std::sort(standard.begin(), standard.end());
+    standard.erase(std::unique(standard.begin(), standard.end()), standard.end());
+    for (const std::string& include : standard) {
+        FCode.Line("#include " + include);
     }
     FCode.Line();
 }

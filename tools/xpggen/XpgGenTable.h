@@ -6,7 +6,8 @@
 //   unit <name>                        the unit, its C++ namespace and its file names (<name>.h, <name>.cpp)
 //   folder <path>                      the folder of the generated files, from the repository root
 //   about <text>                       a line of the header's opening paragraph (repeatable)
-//   include <header>                   a header the unit's declarations need (repeatable)
+//   include <header>                   a header the unit's declarations need (repeatable); one written in angle
+//                                      brackets ("<functional>") is a standard header
 //   document <class> <field>...        the document class and the root members it has accessors for; a unit without
 //                                      one (and without a root) holds classes for the units that build on it
 //   document-declare <C++ declaration> a public declaration added to the document class, written by hand where it

@@ -12,7 +12,6 @@
 #include "xls/core/model/workbook/Xc12DataXLinks5.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
-#include "xls/drawing/xpgParseDrawing.h"
 
 namespace xls {
 
@@ -69,8 +68,7 @@ TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* ma
       FColumns(manager->StyleSheet(), dataWorksheet->GetColumns()), FComments(dataWorksheet->GetComments()),
       FSelectedAreas(*FView),
       FPrintSettings(*dataWorksheet, dynamic_cast<TXLSNames*>(&manager->Workbook().GetDefinedNames())),
-      FPane(FView->GetPane()), FProtection(dataWorksheet->GetSheetProtection()),
-      FDrawing(dynamic_cast<xpgParseDrawing::TXPGDocXLSXDrawing*>(dataWorksheet->GetDrawing())),
+      FPane(FView->GetPane()), FProtection(dataWorksheet->GetSheetProtection()), FDrawing(*dataWorksheet),
       FFormattedCell(manager->StyleSheet(), *FCells), FRange(*manager, FCell) {
     // A change of a column's format may move the notes anchored to it.
     FColumns.SetOnChange([this](int32_t, int32_t) { FComments.Refresh(); });

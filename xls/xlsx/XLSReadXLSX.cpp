@@ -2,7 +2,9 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/text/CodePages.h"
+#include "rtl/text/Format.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/package/Xc12FileData5.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/model/workbook/Xc12DataXLinks5.h"
@@ -70,6 +72,9 @@ void TXLSReadXLSX::ReportPackageDamage() {
     for (const rtl::UnicodeString& target : package.RejectedTargets()) {
         FManager.Errors()->ReportWarning(target, XLSWarningTargetOutsidePackage);
     }
+    const auto said = static_cast<int64_t>(package.RejectedTargets().size());
+    FManager.Errors()->ReportMoreWarnings(XLSWarningTargetOutsidePackage, package.RejectedTargetCount() - said,
+                                          u"relationships");
 }
 
 void TXLSReadXLSX::PrepareDocument(TXPGDocXLSX& document) {
@@ -140,6 +145,10 @@ void TXLSReadXLSX::ReadWorkbook() {
         names.DoDefinedName(name);
     });
     document.LoadFromStream(*stream);
+    // Refused before the model takes an entry.
+    if (workbook.GetSheets().GetSheet().Count() > XLSMaxSheets) {
+        throw rtl::Exception(rtl::Format(XLSTooManySheets, {XLSMaxSheets}));
+    }
     ReadWorkbookPart(workbook, FManager.Workbook());
     ReadExternalLinks(workbook);
     ReadPivotCaches(workbook);

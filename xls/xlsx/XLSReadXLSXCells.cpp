@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace xls {
 
@@ -102,6 +103,45 @@ bool ParseWrittenCellRef(TView text, int32_t& col, int32_t& row) {
     }
     col = letters - 1;
     row = number - 1;
+    return true;
+}
+
+// A shared string's position as a cell of type s writes it: an unsigned number (xsd:unsignedInt, whose spellings allow
+// blanks around it, a sign and leading zeros) small enough to be a position; false for any other text, which names no
+// string. Reads UTF-16 text and a plain cell's ASCII bytes alike.
+template <class TView>
+bool ParseSharedStringIndex(TView text, int32_t& index) {
+    const auto isBlank = [](auto c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && isBlank(text[first])) {
+        ++first;
+    }
+    while (last > first && isBlank(text[last - 1])) {
+        --last;
+    }
+    const bool negative = first < last && text[first] == '-';
+    if (first < last && (text[first] == '+' || negative)) {
+        ++first;
+    }
+    if (first == last) {
+        return false;
+    }
+    int64_t value = 0;
+    for (size_t i = first; i < last; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        value = value * 10 + (text[i] - '0');
+        if (value > INT32_MAX) {
+            return false;
+        }
+    }
+    // Only zero may carry a minus sign.
+    if (negative && value != 0) {
+        return false;
+    }
+    index = static_cast<int32_t>(value);
     return true;
 }
 
@@ -268,8 +308,8 @@ TXLSCellValue TXLSReadXLSXCells::DateValue(rtl::UnicodeStringView text) const {
 }
 
 TXLSCellValue TXLSReadXLSXCells::SharedStringValue(rtl::UnicodeStringView text) const {
-    const int32_t index = XmlStrToIntDef(text, 0);
-    if (FSharedStrings->HasString(index)) {
+    int32_t index = 0;
+    if (ParseSharedStringIndex(text, index) && FSharedStrings->HasString(index)) {
         return TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, index);
     }
     FManager.Errors()->ReportWarning(text, XLSWarningSharedStringIndex);
@@ -496,9 +536,10 @@ TXLSCellValue TXLSReadXLSXCells::PlainCellValue(const TXLSPlainCell& cell, int32
     }
     // The forms the bytes take nearly always are read from them; any other goes the element's way, which reports it.
     if (cell.SharedString) {
-        const int32_t index = XmlBytesToIntDef(cell.V, 0);
-        return FSharedStrings->HasString(index) ? TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, index)
-                                                : SharedStringValue(PlainCellText(cell.V));
+        int32_t index = 0;
+        return ParseSharedStringIndex(cell.V, index) && FSharedStrings->HasString(index)
+                   ? TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, index)
+                   : SharedStringValue(PlainCellText(cell.V));
     }
     double value = 0;
     return TryXmlBytesToFloat(cell.V, value) && std::isfinite(value) ? TXLSCellValue::OfFloat(value)

@@ -129,6 +129,7 @@ private:
     // A string value, its _xHHHH_ escapes decoded.
     static TXLSCellValue StringValue(rtl::UnicodeStringView text);
     TXLSCellValue DateValue(rtl::UnicodeStringView text) const;
+    // The string at the position text names when the table holds one, else #REF! with warning 2004.
     TXLSCellValue SharedStringValue(rtl::UnicodeStringView text) const;
     static rtl::UnicodeString InlineText(const xpgParserXLSX::TCT_Rst& rst);
 

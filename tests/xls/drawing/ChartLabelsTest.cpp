@@ -68,7 +68,7 @@ TEST(ChartLabels, AnElementNoGroupKnowsIsReportedOnceAndSkipped) {
         SCOPED_TRACE(c.body);
         TSample sample;
         sample.Load(c.body);
-        EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"c:foo\""});
+        EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"c:foo\""});
         EXPECT_EQ(c.shared(sample.Root()).GetShowVal(), nullptr);
         EXPECT_EQ(c.shared(sample.Root()).GetShowPercent()->GetVal(), xtsTrue);
     }
@@ -277,7 +277,7 @@ TEST(ChartLines, AnEmptyLineElementOccurredAndHoldsNoLook) {
 TEST(ChartLegendEntries, AnEntryKeepsItsTextAndReportsWhatItsGroupDoesNotKnow) {
     TSample sample;
     sample.Load(R"(<c:legendEntry><c:txPr><a:bodyPr rot="0"/></c:txPr><c:foo/></c:legendEntry>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"c:foo\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"c:foo\""});
     EXPECT_EQ(sample.Root().GetLegendEntry()->GetData().GetTxPr()->GetBodyPr()->GetRot(), 0);
 }
 

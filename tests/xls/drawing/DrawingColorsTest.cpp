@@ -33,7 +33,7 @@ TEST(DrawingColors, ATransformKeepsItsValueAloneInDocumentOrder) {
     TSample sample;
     sample.Load(R"(<a:clrFrom><a:schemeClr val="tx1"><a:alpha val="5" extra="6"/><a:gray/><a:invGamma/>)"
                 R"(<a:shade val="1"/><a:shade val="2"/><a:lumMod><a:foo/></a:lumMod></a:schemeClr></a:clrFrom>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:foo\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:foo\""});
     EXPECT_EQ(sample.Color().GetSchemeClr()->GetVal(), 1);
     EXPECT_EQ(Transforms(sample.Color().GetSchemeClr()->GetColorTransform()),
               (std::vector<std::string>{"alpha=5", "gray=", "invGamma=", "shade=1", "shade=2", "lumMod="}));
@@ -43,7 +43,7 @@ TEST(DrawingColors, AnElementThatIsNoTransformIsReportedAndSkipped) {
     TSample sample;
     sample.Load(R"(<a:clrFrom><a:srgbClr val="FF0000"><a:tint2 val="1"><a:tint val="2"/></a:tint2>)"
                 R"(<a:tint val="3"/></a:srgbClr></a:clrFrom>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:tint2\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:tint2\""});
     EXPECT_EQ(Transforms(sample.Color().GetSrgbClr()->GetColorTransform()), std::vector<std::string>{"tint=3"});
 }
 

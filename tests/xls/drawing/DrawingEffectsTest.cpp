@@ -117,7 +117,7 @@ TEST(DrawingEffects, AnAlphaModulationCountsItsGraph) {
 TEST(DrawingEffects, AnEffectWithoutElementsPassesOverWhatItHolds) {
     TSample sample;
     sample.Load(R"(<a:effectDag><a:blur rad="3"><a:glow rad="9"/></a:blur><a:cont><a:foo/></a:cont></a:effectDag>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:foo\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:foo\""});
     EXPECT_EQ(sample.Effects().GetBlur().GetItem(0).GetRad(), 3);
     EXPECT_EQ(sample.Effects().GetGlow().Count(), 0);
 }

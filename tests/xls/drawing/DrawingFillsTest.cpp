@@ -198,7 +198,7 @@ TEST(DrawingFills, ASolidFillReportsAnElementThatIsNoColour) {
     TSample sample;
     sample.Load(
         R"(<a:solidFill><a:foo val="1"><a:srgbClr val="FF0000"/></a:foo><a:srgbClr val="00FF00"/></a:solidFill>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:foo\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:foo\""});
     EXPECT_EQ(sample.Fill().GetSolidFill()->GetColorChoice().GetSrgbClr()->GetVal(), 0x00FF00);
 }
 

@@ -103,7 +103,7 @@ TEST(DrawingGeometry, AnElementThatIsNoSegmentLeavesNoEmptySegment) {
     const TCT_CustomGeometry2D& custom =
         CustomOf(sample, R"(<a:pathLst><a:path><a:moveTo><a:pt x="0" y="0"/></a:moveTo><a:curveTo x="1"/>)"
                          R"(<a:lnTo><a:pt x="1" y="1"/><a:pt x="2" y="3"/></a:lnTo></a:path></a:pathLst>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:curveTo\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:curveTo\""});
     const TCT_Path2D& path = custom.GetPathLst()->GetPath().GetItem(0);
     EXPECT_EQ(SegmentKinds(path), (std::vector<std::string>{"moveTo", "lnTo"}));
     // A second point of a line is read into the first.

@@ -98,7 +98,7 @@ TEST(DrawingLines, AnotherAttributeBeforeTheDashsValueIsReportedAndTheValueRead)
     TSample sample;
     const TCT_LineProperties& line = LineOf(sample, R"(<a:prstDash xmlns:x="urn:x" x:style="1" val="lgDashDotDot"/>)");
     EXPECT_EQ(line.GetLineDash().GetPrstDash()->GetVal(), 6);
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Attribute \"x:style\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Attribute \"x:style\""});
 }
 
 TEST(DrawingLines, ValuesALineDoesNotKnowAreReportedAndLeaveWhatWasThere) {
@@ -107,7 +107,7 @@ TEST(DrawingLines, ValuesALineDoesNotKnowAreReportedAndLeaveWhatWasThere) {
         sample, R"(<a:foo w="5"><a:round/></a:foo><a:prstDash val="longDash"/><a:tailEnd type="arrow" w="huge"/>)",
         R"( w="9525" cap="butt")");
     EXPECT_EQ(sample.Log,
-              (std::vector<std::string>{"Can not find enum \"stlcbutt\"", "Row 0: Unknown Element \"a:foo\"",
+              (std::vector<std::string>{"Can not find enum \"stlcbutt\"", "Row 1: Unknown Element \"a:foo\"",
                                         "Can not find enum \"stpldvlongDash\"", "Can not find enum \"stlewhuge\""}));
     EXPECT_EQ(line.GetW(), 9525);
     EXPECT_EQ(line.GetCap(), UnsetEnum);
@@ -119,7 +119,7 @@ TEST(DrawingLines, ValuesALineDoesNotKnowAreReportedAndLeaveWhatWasThere) {
 
 TEST(DrawingLines, AnUnknownElementWithoutAHandlerEndsTheRead) {
     TSample sample(false);
-    EXPECT_EQ(test_support::MessageOf([&] { LineOf(sample, "<a:dash/>"); }), "Row 0: Unknown Element \"a:dash\"");
+    EXPECT_EQ(test_support::MessageOf([&] { LineOf(sample, "<a:dash/>"); }), "Row 1: Unknown Element \"a:dash\"");
 }
 
 TEST(DrawingLines, ClearReturnsAnEndToItsStartValues) {

@@ -14,7 +14,7 @@ using xpgDrawingSample::TEG_SampleColors;
 
 TEST(DrawingScheme, AnUnknownElementWithoutAHandlerEndsTheRead) {
     TSample sample(false);
-    EXPECT_EQ(test_support::MessageOf([&] { sample.Load(R"(<a:foo/>)"); }), "Row 0: Unknown Element \"a:foo\"");
+    EXPECT_EQ(test_support::MessageOf([&] { sample.Load(R"(<a:foo/>)"); }), "Row 1: Unknown Element \"a:foo\"");
 }
 
 TEST(DrawingScheme, AnUnknownElementIsReportedAndSkippedWithWhatItHolds) {
@@ -22,7 +22,7 @@ TEST(DrawingScheme, AnUnknownElementIsReportedAndSkippedWithWhatItHolds) {
     sample.Load(R"(<a:foo val="1"><a:srgbClr val="FF0000"/><a:solidFill/></a:foo>)"
                 R"(<a:solidFill><a:bar><a:schemeClr val="tx2"/></a:bar><a:schemeClr val="accent1"/></a:solidFill>)");
     EXPECT_EQ(sample.Log,
-              (std::vector<std::string>{"Row 0: Unknown Element \"a:foo\"", "Row 0: Unknown Element \"a:bar\""}));
+              (std::vector<std::string>{"Row 1: Unknown Element \"a:foo\"", "Row 1: Unknown Element \"a:bar\""}));
     EXPECT_EQ(sample.Root().GetColors().Count(), 0);
     const TCT_SolidColorFillProperties* solid = sample.Fill().GetSolidFill();
     ASSERT_NE(solid, nullptr);
@@ -32,7 +32,7 @@ TEST(DrawingScheme, AnUnknownElementIsReportedAndSkippedWithWhatItHolds) {
 TEST(DrawingScheme, AnUnknownAttributeIsReportedAndTheOthersAreRead) {
     TSample sample(false);
     sample.Load(R"(<a:gradFill><a:lin ang="5400000" zz="2" scaled="1"/></a:gradFill>)");
-    EXPECT_EQ(sample.Doc.Errors().Message(), u"Row 0: Unknown Attribute \"zz\"");
+    EXPECT_EQ(sample.Doc.Errors().Message(), u"Row 1: Unknown Attribute \"zz\"");
     const TCT_LinearShadeProperties* lin = sample.Fill().GetGradFill()->GetShadeProperties().GetLin();
     EXPECT_EQ(lin->GetAng(), 5400000);
     EXPECT_EQ(lin->GetScaled(), xtsTrue);
@@ -42,8 +42,8 @@ TEST(DrawingScheme, NamesMatchByNamespaceAndWholeName) {
     TSample sample;
     sample.Load(R"(<d:srgbClr xmlns:d="http://schemas.openxmlformats.org/drawingml/2006/main" val="00FF00"/>)"
                 R"(<a:srgbCrl val="0000FF"/><x:srgbClr xmlns:x="urn:other" val="FF0000"/>)");
-    EXPECT_EQ(sample.Log, (std::vector<std::string>{"Row 0: Unknown Element \"a:srgbCrl\"",
-                                                    "Row 0: Unknown Element \"x:srgbClr\""}));
+    EXPECT_EQ(sample.Log, (std::vector<std::string>{"Row 1: Unknown Element \"a:srgbCrl\"",
+                                                    "Row 1: Unknown Element \"x:srgbClr\""}));
     ASSERT_EQ(sample.Root().GetColors().Count(), 1);
     EXPECT_EQ(sample.Root().GetColors().GetItem(0).GetSrgbClr()->GetVal(), 0x00FF00);
 }

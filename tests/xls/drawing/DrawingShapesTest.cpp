@@ -135,7 +135,7 @@ TEST(DrawingShapes, CountsWhatNonVisualPropertiesHold) {
 TEST(DrawingShapes, TheTitleOfADrawingIsReportedAndTheRestRead) {
     TSample sample;
     const TCT_Shape& shape = ShapeOf(sample, R"(<xdr:nvSpPr><xdr:cNvPr id="4" title="t" name="n"/></xdr:nvSpPr>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Attribute \"title\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Attribute \"title\""});
     EXPECT_EQ(shape.GetNvSpPr()->GetCNvPr()->GetName(), u"n");
 }
 
@@ -206,7 +206,7 @@ TEST(DrawingShapes, TheBlackAndWhiteModeIsFoundInAnyLetterCase) {
 TEST(DrawingShapes, AnotherAttributeBeforeTheModeIsReportedAndTheModeRead) {
     TSample sample;
     const TCT_ShapeProperties& properties = PropertiesOf(sample, "", R"( mode="x" bwMode="auto")");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Attribute \"mode\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Attribute \"mode\""});
     EXPECT_EQ(properties.GetBwMode(), 1);
 }
 
@@ -214,13 +214,13 @@ TEST(DrawingShapes, AnUnknownElementOfShapePropertiesIsSkippedWithItsAttributes)
     TSample sample;
     const TCT_ShapeProperties& properties =
         PropertiesOf(sample, R"(<a:foo bwMode="black"><a:noFill/></a:foo><a:ln w="1"/>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:foo\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:foo\""});
     EXPECT_EQ(properties.GetBwMode(), UnsetEnum);
     EXPECT_EQ(properties.GetFill().GetNoFill(), nullptr);
     EXPECT_EQ(properties.GetLn()->GetW(), 1);
 
     TSample strict(false);
-    EXPECT_EQ(test_support::MessageOf([&] { PropertiesOf(strict, "<a:foo/>"); }), "Row 0: Unknown Element \"a:foo\"");
+    EXPECT_EQ(test_support::MessageOf([&] { PropertiesOf(strict, "<a:foo/>"); }), "Row 1: Unknown Element \"a:foo\"");
 }
 
 TEST(DrawingShapes, ASecondTransformLeavesTheValuesGivenLast) {

@@ -67,7 +67,7 @@ TEST(DrawingText, AnElementBetweenRunsIsReportedAndLeavesNoEmptyItem) {
     TSample sample;
     const TCT_TextParagraph& paragraph = ParagraphOf(
         sample, R"(<a:r><a:t>a</a:t></a:r><a:tab><a:r><a:t>lost</a:t></a:r></a:tab><a:r><a:t>b</a:t></a:r>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:tab\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:tab\""});
     const TEG_TextRunXpgList& runs = paragraph.GetRuns();
     ASSERT_EQ(runs.Count(), 2);
     EXPECT_EQ(runs.GetItem(0).GetR()->GetText(), u"a");
@@ -185,13 +185,13 @@ TEST(DrawingText, AnUnknownChildOfRunPropertiesIsReportedAndTheRestKept) {
     TSample sample;
     const TCT_TextCharacterProperties& properties =
         RunPropertiesOf(sample, R"(<a:rPr lang="en-US"><a:rtl val="1"/><a:latin typeface="Arial"/></a:rPr>)");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Element \"a:rtl\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Element \"a:rtl\""});
     EXPECT_EQ(properties.GetLatin()->GetTypeface(), u"Arial");
     EXPECT_EQ(properties.GetLang(), u"en-US");
 
     TSample strict(false);
     EXPECT_EQ(test_support::MessageOf([&] { RunPropertiesOf(strict, R"(<a:rPr><a:rtl/></a:rPr>)"); }),
-              "Row 0: Unknown Element \"a:rtl\"");
+              "Row 1: Unknown Element \"a:rtl\"");
 }
 
 TEST(DrawingText, AFontsPanoseIsHexadecimalOfAtMost32Bits) {

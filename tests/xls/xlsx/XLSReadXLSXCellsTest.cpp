@@ -106,7 +106,7 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
     const std::vector<CellCase> cases = {
         {"style without value", R"(<row r="2"><c r="B2" s="3"/></row>)", "B2", "blank xf3"},
         {"shared string", R"(<row r="1"><c r="A1" t="s"><v>5</v></c></row>)", "A1", "string 'five'"},
-        {"shared string index not a number", R"(<row r="1"><c r="A1" t="s"><v>x</v></c></row>)", "A1", "string 'zero'"},
+        {"shared string index not a number", R"(<row r="1"><c r="A1" t="s"><v>x</v></c></row>)", "A1", "error 4"},
         {"shared string index out of range", R"(<row r="1"><c r="A1" t="s"><v>6</v></c></row>)", "A1", "error 4"},
         {"negative shared string index", R"(<row r="1"><c r="A1" t="s"><v>-1</v></c></row>)", "A1", "error 4"},
         {"boolean 1", R"(<row r="1"><c r="A1" t="b"><v>1</v></c></row>)", "A1", "TRUE"},
@@ -293,6 +293,78 @@ TEST(XLSReadXLSXCells, PackageWithoutSharedStringsGivesErrorCells) {
     model.Read(TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}}).Zip());
     EXPECT_EQ(Describe(model, 0, 0), "error 4");
     EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningSharedStringIndex});
+}
+
+// A cell of type s names a string by its position in the table, an unsigned number (blanks may surround it, and a sign
+// or leading zeros may spell it); any other text names no string and reads as #REF! (error 4) with warning 2004, in a
+// plain cell and as a formula's result, whichever way the cell is read, as a position past the table does.
+TEST(XLSReadXLSXCells, SharedStringIndexesThatNameNoStringReadAsRefErrors) {
+    const struct {
+        const char* Index;
+        const char* Text; // the string named, nullptr for none
+    } cases[] = {
+        {"1", "one"},
+        {"01", "one"},
+        {"+1", "one"},
+        {" 1", "one"},
+        {"1 ", "one"},
+        {"\t5\r\n", "five"},
+        {"0000000000005", "five"},
+        {"-0", "zero"},
+        {"-1", nullptr},
+        {"6", nullptr},
+        {"4294967296", nullptr},
+        {"4294967297", nullptr},
+        {"4294967295", nullptr},
+        {"2147483648", nullptr},
+        {"99999999999999999999", nullptr},
+        {"0.5", nullptr},
+        {"1.0", nullptr},
+        {"1e300", nullptr},
+        {"1e0", nullptr},
+        {"abc", nullptr},
+        {"1a", nullptr},
+        {"$1", nullptr},
+        {"0x1", nullptr},
+        {"+", nullptr},
+        {"++1", nullptr},
+        {"-+1", nullptr},
+        {"1 1", nullptr},
+        {" ", nullptr},
+        {"&#49;", "one"},
+        {"&#x31;x", nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Index);
+        const std::string v = std::string("<v>") + test.Index + "</v>";
+        TPackage package =
+            TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1" t="s">)" + v +
+                                                 R"(</c><c r="B1" t="s"><f>"x"</f>)" + v + "</c></row>"}});
+        package.SetSharedStrings(std::string(SharedStrings));
+        const std::string text = test.Text != nullptr ? test.Text : "";
+        const std::vector<int32_t> warnings(test.Text != nullptr ? 0 : 2, XLSWarningSharedStringIndex);
+        for (const bool plainCellsStraight : {true, false}) {
+            SCOPED_TRACE(plainCellsStraight);
+            TModel model;
+            model.Read(package.Zip(), plainCellsStraight);
+            EXPECT_EQ(Describe(model, 0, 0), test.Text != nullptr ? "string '" + text + "'" : "error 4");
+            EXPECT_EQ(Describe(model, 1, 0),
+                      (test.Text != nullptr ? "formula '" + text + "'" : "formula error 4") + " kind 0 f=\"x\"");
+            EXPECT_EQ(model.WarningNumbers(), warnings);
+        }
+        TModel events;
+        events.Manager.SetDirectRead(true);
+        std::vector<std::string> seen;
+        events.Manager.SetOnReadCell([&seen](TXLSEventCell* cell) {
+            seen.push_back(cell->GetCellType() == xectString || cell->GetCellType() == xectStringFormula
+                               ? "'" + Utf8(cell->GetString()) + "'"
+                               : "error " + std::to_string(cell->GetError()));
+        });
+        events.Read(package.Zip());
+        const std::string expected = test.Text != nullptr ? "'" + text + "'" : "error 4";
+        EXPECT_EQ(seen, std::vector<std::string>(2, expected));
+        EXPECT_EQ(events.WarningNumbers(), warnings);
+    }
 }
 
 TEST(XLSReadXLSXCells, FailuresEndTheReadWithTheirMessage) {

@@ -7,6 +7,7 @@
 #include "rtl/text/CodePages.h"
 #include "tests/xls/xlsx/XLSNotesAndPicturesPackages.h"
 #include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/package/Xc12DrawingDocument.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
@@ -655,6 +656,77 @@ TEST(XLSReadXLSXParts, TargetsOutsideThePackageAreReportedAndIgnored) {
     EXPECT_EQ(Utf8(model.Errors.Messages()[0].Text),
               "W2010: Relationship target outside the package \"xl/worksheets/_rels/sheet1.xml.rels: "
               "../../../comments1.xml\"");
+}
+
+// A relationship whose target is a place in the workbook ("#Sheet1!A1", as Excel writes a drawing's link to a cell)
+// names no part: none is missing, none is kept.
+TEST(XLSReadXLSXParts, LinksToPlacesInTheWorkbookNameNoPart) {
+    TPackage package =
+        SheetWith(R"(<drawing r:id="rIdD"/>)", TPackage::Relationship("rIdD", "drawing", "../drawings/drawing1.xml") +
+                                                   TPackage::Relationship("rIdH", "hyperlink", "#Sheet1!B2"));
+    package.Parts["xl/drawings/drawing1.xml"] = "<xdr:wsDr/>";
+    package.Parts["xl/drawings/_rels/drawing1.xml.rels"] =
+        Relationships(TPackage::Relationship("rIdL1", "hyperlink", "#Sheet1!A1") +
+                      TPackage::Relationship("rIdL2", "hyperlink", "#'My Sheet'!A1:B2") +
+                      TPackage::Relationship("rIdL3", "hyperlink", "#Total") +
+                      TPackage::Relationship("rIdI", "image", "../media/lost.png"));
+    TModel model;
+    model.Read(package.Zip());
+    std::vector<std::string> warnings;
+    for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+        warnings.push_back(Utf8(message.Text));
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"W2007: Part not read \"xl/media/lost.png\""});
+    const TXLSSavedFileDataList& kept = model.Manager.FileData().GetSheetParts(0)->GetParts();
+    ASSERT_EQ(kept.Count(), 1);
+    EXPECT_EQ(kept.GetItem(0).GetPartPath(), u"../drawings/drawing1.xml");
+}
+
+// pattern with its "%d" replaced by number.
+std::string Numbered(std::string pattern, int32_t number) {
+    return pattern.replace(pattern.find("%d"), 2, std::to_string(number));
+}
+
+// A relationships part of many entries to parts the package lacks, or to targets outside it, is said for the first
+// ten entries and then once with the count of the rest, however many there are.
+TEST(XLSReadXLSXParts, ManyLostPartsAreSaidAFewTimesAndThenCounted) {
+    const struct {
+        const char* Name;
+        const char* Target; // with %d for the entry's number
+        const char* Said;   // the text of an entry's warning, with %d
+        const char* Rest;   // the text of the warning for the rest, with %d for their count
+    } kinds[] = {
+        {"parts the package lacks", "../customXml/item%d.xml", "W2007: Part not read \"customXml/item%d.xml\"",
+         "W2007: Part not read \"%d more parts\""},
+        {"targets outside the package", "../../item%d.xml",
+         "W2010: Relationship target outside the package \"xl/_rels/workbook.xml.rels: ../../item%d.xml\"",
+         "W2010: Relationship target outside the package \"%d more relationships\""},
+    };
+    for (const auto& kind : kinds) {
+        for (const int32_t entries : {XLSMaxRepeatedWarnings, XLSMaxRepeatedWarnings + 1, 1000}) {
+            SCOPED_TRACE(std::string(kind.Name) + " " + std::to_string(entries));
+            TPackage package = TPackage::WithSheets({{"Sheet1", OneCell}});
+            std::vector<std::string> expected;
+            for (int32_t i = 0; i < entries; ++i) {
+                package.WorkbookRels +=
+                    TPackage::Relationship("rIdX" + std::to_string(i), "customXml", Numbered(kind.Target, i));
+                if (i < XLSMaxRepeatedWarnings) {
+                    expected.push_back(Numbered(kind.Said, i));
+                }
+            }
+            if (entries > XLSMaxRepeatedWarnings) {
+                expected.push_back(Numbered(kind.Rest, entries - XLSMaxRepeatedWarnings));
+            }
+            TModel model;
+            model.Read(package.Zip());
+            std::vector<std::string> warnings;
+            for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+                warnings.push_back(Utf8(message.Text));
+            }
+            EXPECT_EQ(warnings, expected);
+            EXPECT_EQ(A1(model, 0), "1");
+        }
+    }
 }
 
 // Every real-world package that reads at all reads every part it has: none is left out.

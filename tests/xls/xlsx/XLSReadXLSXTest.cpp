@@ -485,6 +485,30 @@ std::map<std::string, std::string> ShownCells(TModel& model) {
     return shown;
 }
 
+// A sheet index of an .xls workbook is 16 bits, and the model keeps what either format can hold: a sheet list longer
+// than that is refused before its sheets are made; one of exactly that many reads (each entry here without a part).
+TEST(XLSReadXLSX, ASheetListLongerThanAWorkbookMayHaveIsRefused) {
+    for (const int32_t count : {XLSMaxSheets, XLSMaxSheets + 1}) {
+        SCOPED_TRACE(count);
+        std::string entries;
+        for (int32_t i = 1; i <= count; ++i) {
+            entries += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i) + "\"/>";
+        }
+        TPackage package = TPackage::WithSheets({});
+        package.Parts["xl/workbook.xml"] = TPackage::Workbook(entries);
+        TModel model;
+        const std::string failure = test_support::MessageOf([&] { model.Read(package.Zip()); });
+        if (count > XLSMaxSheets) {
+            EXPECT_EQ(failure, "The workbook lists more than 65536 sheets");
+            EXPECT_EQ(model.Manager.Worksheets().Count(), 0);
+        } else {
+            EXPECT_EQ(failure, "no exception");
+            EXPECT_EQ(model.Manager.Worksheets().Count(), XLSMaxSheets);
+            EXPECT_EQ(Utf8(model.Sheet(XLSMaxSheets - 1).GetName()), "S65536");
+        }
+    }
+}
+
 // A package that lost a metadata part its root relationships name, or holds one damaged, gives the cells of the whole
 // package, with a warning for each such part.
 TEST(XLSReadXLSX, AWorkbookThatLostAMetadataPartReadsWithAWarning) {

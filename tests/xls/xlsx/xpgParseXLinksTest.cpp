@@ -79,7 +79,7 @@ TEST(xpgParseXLinks, ReadsEveryAttributeOfABookReference) {
               "rId2 sheets A B C names [N =A!$A$1 2] data 1 1 row 2 [A2 2 3 #N/A] [B2 0 0 1] [C2 3 0 ] [D2 5 0 ]"
               " [E2 255 0 2024-01-02] row 0");
     EXPECT_EQ(Utf8(link.GetExtLst().GetExt().GetItem(0).GetUri()), "{U}");
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "t="d"")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "t="d"")");
 }
 
 TEST(xpgParseXLinks, ReadsEveryAttributeOfDdeAndOleLinks) {
@@ -124,8 +124,8 @@ TEST(xpgParseXLinks, SkipsUnknownNamesAndReadsOn) {
               R"(</x:sheetNames></x:later><x:definedNames><x:definedName name="N" scope="x"/></x:definedNames>)"
               R"(</x:externalBook></x:externalLink>)");
     EXPECT_EQ(BookText(part.Doc.GetExternalLink().GetExternalBook()), "rId1 sheets S names [N  0]");
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "extra"|Row 0: Unknown Element "x:later"|)"
-                             R"(Row 0: Unknown Attribute "scope")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "extra"|Row 1: Unknown Element "x:later"|)"
+                             R"(Row 1: Unknown Attribute "scope")");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(xpgParserXLSXParts, ReadsCommentsWrittenByOpenpyxlAndLibreOffice) {
     EXPECT_EQ(openpyxl.Comments, (std::vector<std::string>{"A2 0  'Fresh apples'", "B3 1  'Check count'"}));
     EXPECT_EQ(openpyxl.Authors(), "Ann,Bob");
     // shapeId is not read.
-    EXPECT_EQ(openpyxl.Joined(), R"(Row 0: Unknown Attribute "shapeId"|Row 0: Unknown Attribute "shapeId")");
+    EXPECT_EQ(openpyxl.Joined(), R"(Row 1: Unknown Attribute "shapeId"|Row 1: Unknown Attribute "shapeId")");
 
     CommentsPart libreOffice;
     libreOffice.LoadBytes(xlsx_test::FixturePart("xlsx/libreoffice-elements.xlsx", "xl/comments1.xml"));
@@ -64,7 +64,7 @@ TEST(xpgParserXLSXParts, HandsOutEachCommentWithItsOwnValues) {
               (std::vector<std::string>{"B3 2 {G1} ''[Bold bold][ plain]", "C4 0  'second'", "D5 0  ''"}));
     EXPECT_EQ(part.Authors(), "a,,c");
     EXPECT_EQ(part.Doc.GetRoot().GetComments().GetExtLst().GetExt().Count(), 1);
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Element "x:commentPr")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Element "x:commentPr")");
 }
 
 std::string TableText(const TCT_Table& table) {
@@ -218,7 +218,7 @@ TEST(xpgParserXLSXParts, ReadsEveryAttributeOfAChartSheet) {
                      sheet.GetPicture().GetId()),
               "rId1 rId5 rId6 rId7");
     EXPECT_EQ(sheet.GetWebPublishItems().GetWebPublishItem().GetItem(0).GetSourceType(), TST_WebSourceType::Chart);
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "hashValue"|Row 0: Unknown Element "drawingHF")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "hashValue"|Row 1: Unknown Element "drawingHF")");
 
     xlsx_test::TLoggedDocument<TXPGDocXLSX> plain;
     plain.Load(R"(<chartsheet xmlns="MAIN"><sheetPr><tabColor theme="3"/></sheetPr><pageSetup/></chartsheet>)");
@@ -252,7 +252,7 @@ TEST(xpgParserXLSXParts, ReadsADialogSheetWithTheWorksheetsClasses) {
                      sheet.GetOleObjects().GetOleObject().GetItem(0).GetShapeId()),
               "P 3");
     EXPECT_TRUE(sheet.GetExtLst().Assigned());
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Element "controls")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Element "controls")");
 }
 
 enum class CorpusPartKind { Other, SpreadsheetML, ExternalLink };

@@ -98,11 +98,11 @@ TEST(xpgParserXLSX, TheDocumentElementSaysWhichPartIsRead) {
         {R"(<sst xmlns="MAIN" count="2" uniqueCount="1"/>)", true, false, ""},
         {R"(<worksheet xmlns="MAIN"/>)", false, true, ""},
         {R"(<x:sst xmlns:x="MAIN" x:count="2"/>)", true, false, ""},
-        {R"(<x:sst xmlns:x="urn:other"/>)", false, false, R"(Row 0: Unknown Element "x:sst")"},
+        {R"(<x:sst xmlns:x="urn:other"/>)", false, false, R"(Row 1: Unknown Element "x:sst")"},
         {R"(<chartsheet xmlns="MAIN"><sheetData/></chartsheet>)", false, false,
-         R"(Row 0: Unknown Element "sheetData")"},
+         R"(Row 1: Unknown Element "sheetData")"},
         {R"(<macrosheet xmlns="MAIN"><sheetData/></macrosheet>)", false, false,
-         R"(Row 0: Unknown Element "macrosheet")"},
+         R"(Row 1: Unknown Element "macrosheet")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -129,7 +129,7 @@ TEST(xpgParserXLSX, KeepsTheDocumentElementsOtherAttributesInTheirOrder) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"xmlns=\"" + std::string(MainNs) + "\"", "xmlns:mc=\"urn:mc\"",
                                                "mc:Ignorable=\"x14ac\""}));
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "mc:Ignorable")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "mc:Ignorable")");
 }
 
 TEST(xpgParserXLSX, HandsOutEachStringItemAsItEnds) {
@@ -142,7 +142,7 @@ TEST(xpgParserXLSX, HandsOutEachStringItemAsItEnds) {
         {R"(<si><t xml:space="preserve">  two  blanks </t></si>)", "si '  two  blanks '"},
         {"<si><r><t>Ab</t></r><r><t>c</t></r></si><si><t>plain</t></si>", "si ''[Ab][c]|si 'plain'"},
         {"<si><t>x</t><rPh sb=\"0\" eb=\"1\"><t>y</t></rPh><phoneticPr fontId=\"1\"/></si>", "si 'x'"},
-        {"<si><t>a &amp; b</t><i/></si>", R"(Row 0: Unknown Element "i"|si 'a & b')"},
+        {"<si><t>a &amp; b</t><i/></si>", R"(Row 1: Unknown Element "i"|si 'a & b')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.items);
@@ -167,7 +167,7 @@ TEST(xpgParserXLSX, ReadsTheFontPropertiesOfARunAsAnElementWithoutValMeansThem) 
         {"<u/>", false, TST_UnderlineValues::Single, 0, ""},
         {"<u val=\"double\"/>", false, TST_UnderlineValues::Double, 0, ""},
         // An underline of a kind the schema lacks is an underline all the same.
-        {"<u val=\"wavy\"/>", false, TST_UnderlineValues::Single, 0, R"(Row 0: Unknown Attribute "val="wavy"")"},
+        {"<u val=\"wavy\"/>", false, TST_UnderlineValues::Single, 0, R"(Row 1: Unknown Attribute "val="wavy"")"},
         {"<sz val=\"11,5\"/>", false, TST_UnderlineValues::None, 0, ""},
     };
     // Numbers are read as XML writes them, whatever the user's decimal separator.
@@ -253,7 +253,7 @@ TEST(xpgParserXLSX, AbsorbsExtensionsAndReportsOtherChildrenOfTheirList) {
         uris.push_back(Utf8(extensions.GetExt().GetItem(i).GetUri()));
     }
     EXPECT_EQ(uris, (std::vector<std::string>{"{A}", "{B}"}));
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Element "other"|Row 0: Unknown Attribute "id")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Element "other"|Row 1: Unknown Attribute "id")");
 }
 
 TEST(xpgParserXLSX, StreamsEachCellThenItsRow) {
@@ -270,7 +270,7 @@ TEST(xpgParserXLSX, StreamsEachCellThenItsRow) {
         {R"(<row r="3"><c r="D3" t="inlineStr"><is><t>x</t></is></c><c r="E3" t="INLINESTR"/></row>)",
          "D3 t6 v= is='x' in row 3|E3 t6 v= in row 3|row 3 ht 0.00"},
         {R"(<row r="4"><cx r="A4"><v>9</v></cx><col/><c r="B4" t="num"><v>1</v></c></row>)",
-         R"(Row 0: Unknown Element "cx"|Row 0: Unknown Element "col"|Row 0: Unknown Attribute "t="num""|)"
+         R"(Row 1: Unknown Element "cx"|Row 1: Unknown Element "col"|Row 1: Unknown Attribute "t="num""|)"
          "B4 t255 v=1 in row 4|row 4 ht 0.00"},
         {R"(<x:row xmlns:x="MAIN" x:r="5"><x:c x:r="A5"><x:v>7</x:v></x:c></x:row>)",
          "A5 t1 v=7 in row 5|row 5 ht 0.00"},
@@ -487,7 +487,7 @@ TEST(xpgParserXLSX, ReadsFillsAndBorders) {
     EXPECT_TRUE(border.GetHorizontal().Assigned());
     EXPECT_EQ(border.GetHorizontal().GetStyle(), TST_BorderStyle::None);
     EXPECT_FALSE(border.GetRight().Assigned());
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Element "start"|Row 0: Unknown Attribute "style="wavy"")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Element "start"|Row 1: Unknown Attribute "style="wavy"")");
 }
 
 TEST(xpgParserXLSX, AppendsEveryNumberFormatAndReportsStrangeAttributes) {
@@ -511,7 +511,7 @@ TEST(xpgParserXLSX, AppendsEveryNumberFormatAndReportsStrangeAttributes) {
     EXPECT_EQ(dxf.GetNumFmt().GetNumFmtId(), 166);
     EXPECT_EQ(dxf.GetFill().GetPatternFill().GetBgColor().GetRgb(), static_cast<int32_t>(0xFFFF0000));
     EXPECT_FALSE(dxf.GetBorder().Assigned());
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "size"|Row 0: Unknown Attribute "id")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "size"|Row 1: Unknown Attribute "id")");
 }
 
 TEST(xpgParserXLSX, ReadsTableStylesAndThePaletteInOrder) {
@@ -545,7 +545,7 @@ TEST(xpgParserXLSX, ReadsTableStylesAndThePaletteInOrder) {
     }
     ASSERT_EQ(styles.GetColors().GetMruColors().GetColor().Count(), 1);
     EXPECT_EQ(styles.GetColors().GetMruColors().GetColor().GetItem(0).GetRgb(), static_cast<int32_t>(0xFF123456));
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "type="bogus"")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "type="bogus"")");
 }
 
 TEST(xpgParserXLSX, HandsOutTheColumnsOfEveryColsElementToTheDocument) {
@@ -563,7 +563,7 @@ TEST(xpgParserXLSX, HandsOutTheColumnsOfEveryColsElementToTheDocument) {
     EXPECT_EQ(columns, (std::vector<std::string>{"1-2 w9.50 s3 hidden", "3-3 w0.00 s0", "0-4 w2.00 s0", "5-5 w1.00 s0",
                                                  "0-0 w0.00 s0", "7-9 w0.00 s1"}));
     EXPECT_EQ(part.Doc.GetWorksheet().GetCols().Count(), 2);
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Element "coll")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Element "coll")");
 }
 
 TEST(xpgParserXLSX, ReadsTheSheetPropertiesInAnyOrder) {
@@ -599,7 +599,7 @@ TEST(xpgParserXLSX, ReadsTheSheetPropertiesInAnyOrder) {
     EXPECT_EQ(sheet.GetPhoneticPr().GetFontId(), 1);
     ASSERT_EQ(sheet.GetSheetViews().GetSheetView().Count(), 1);
     EXPECT_EQ(Utf8(sheet.GetSheetViews().GetSheetView().GetItem(0).GetSelection().GetItem(0).GetActiveCell()), "B2");
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "x14ac:dyDescent")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "x14ac:dyDescent")");
 }
 
 TEST(xpgParserXLSX, ReadsSheetProtectionWithItsPermissions) {
@@ -615,8 +615,8 @@ TEST(xpgParserXLSX, ReadsSheetProtectionWithItsPermissions) {
         {R"(sheet="1" password="xyz")", 0, true, false, ""},
         {R"(algorithmName="SHA-512" hashValue="aGFzaA==" saltValue="c2FsdA==" spinCount="100000" sheet="1")", 0, true,
          false,
-         R"(Row 0: Unknown Attribute "algorithmName"|Row 0: Unknown Attribute "hashValue"|)"
-         R"(Row 0: Unknown Attribute "saltValue"|Row 0: Unknown Attribute "spinCount")"},
+         R"(Row 1: Unknown Attribute "algorithmName"|Row 1: Unknown Attribute "hashValue"|)"
+         R"(Row 1: Unknown Attribute "saltValue"|Row 1: Unknown Attribute "spinCount")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);

@@ -311,7 +311,7 @@ TEST(xpgParserXLSXWorksheet, ReadsEveryAttributeOfConditionalFormatsValidationsA
     ASSERT_EQ(validations.GetDataValidation().Count(), 2);
     EXPECT_EQ(ValidationText(validations.GetDataValidation().GetItem(0)), "3 1 5 7 1 1 1 1 T E PT P A1,B2:C3 \"a,b\" ");
     EXPECT_EQ(ValidationText(validations.GetDataValidation().GetItem(1)), "0 0 0 0 0 0 0 0       ");
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "q:id")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "q:id")");
 }
 
 TEST(xpgParserXLSXWorksheet, ReadsEveryAttributeOfThePrintSettings) {
@@ -334,7 +334,7 @@ TEST(xpgParserXLSXWorksheet, ReadsEveryAttributeOfThePrintSettings) {
     // The breaks are the items, whatever count says.
     EXPECT_EQ(BreaksText(sheet.GetRowBreaks()), "2: [5 1 9 1 1] [0 0 0 0 0]");
     EXPECT_FALSE(sheet.GetColBreaks().Assigned());
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "paperHeight")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "paperHeight")");
 
     SheetPart defaults;
     const TCT_Worksheet& plain = defaults.Sheet(
@@ -595,11 +595,11 @@ TEST(xpgParserXLSXWorksheet, AnEnumerationValueTheTypeLacksIsReportedAndReadsAsI
     EXPECT_EQ(rule.GetOperator(), TST_ConditionalFormattingOperator::LessThan);
     EXPECT_EQ(sheet.GetPageSetup().GetOrientation(), TST_Orientation::Default);
     EXPECT_EQ(sheet.GetPageSetup().GetPageOrder(), TST_PageOrder::OverThenDown);
-    EXPECT_EQ(part.Joined(), R"(Row 0: Unknown Attribute "view="pageBreakPreview2""|)"
-                             R"(Row 0: Unknown Attribute "activePane="middle""|)"
-                             R"(Row 0: Unknown Attribute "pane="nowhere""|)"
-                             R"(Row 0: Unknown Attribute "type="textContains""|)"
-                             R"(Row 0: Unknown Attribute "orientation="sideways"")");
+    EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Attribute "view="pageBreakPreview2""|)"
+                             R"(Row 1: Unknown Attribute "activePane="middle""|)"
+                             R"(Row 1: Unknown Attribute "pane="nowhere""|)"
+                             R"(Row 1: Unknown Attribute "type="textContains""|)"
+                             R"(Row 1: Unknown Attribute "orientation="sideways"")");
 }
 
 TEST(xpgParserXLSXWorksheet, ReadsTheFallbackViewWhenTheChoiceNeedsAnUnknownNamespace) {

@@ -3,6 +3,7 @@
 #include "rtl/text/Format.h"
 #include "xls/api/wrappers/XLSRowsColumns.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5Props.h"
 #include "xls/drawing/xpgParseDrawing.h"
 
@@ -208,12 +209,22 @@ void TXLSDrawing::Clear() {
     FCharts.Clear();
 }
 
+TXPGDocXLSXDrawing* TXLSDrawing::GetDocument() const {
+    if (FDocument == nullptr && FSheet != nullptr) {
+        FDocument = dynamic_cast<TXPGDocXLSXDrawing*>(FSheet->GetDrawing());
+    }
+    return FDocument;
+}
+
 void TXLSDrawing::AfterRead() {
     Clear();
-    if (FDocument == nullptr) {
+    // A sheet whose read made no drawing document has nothing to list.
+    const bool made = FDocument != nullptr || (FSheet != nullptr && FSheet->HasDrawing());
+    TXPGDocXLSXDrawing* document = made ? GetDocument() : nullptr;
+    if (document == nullptr) {
         return;
     }
-    const TEG_Anchor& anchors = FDocument->GetWsDr().GetAnchors();
+    const TEG_Anchor& anchors = document->GetWsDr().GetAnchors();
     for (int32_t i = 0; i < anchors.GetTwoCellAnchors().Count(); ++i) {
         const TCT_TwoCellAnchor& anchor = anchors.GetTwoCellAnchors().GetItem(i);
         CollectTwoCell(TXLSDrawingAnchor(anchor), anchor.GetObjects());
@@ -305,7 +316,8 @@ TXLSBIFFAnchor TXLSDrawing::ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_
 
 TXLSDrawingImage* TXLSDrawing::ImportBIFFPicture(rtl::UnicodeStringView name, rtl::TStream& stream,
                                                  const TXLSBIFFAnchor& anchor) {
-    TXc12GraphicManager* store = FDocument != nullptr ? FDocument->GetPictureStore() : nullptr;
+    const TXPGDocXLSXDrawing* document = GetDocument();
+    TXc12GraphicManager* store = document != nullptr ? document->GetPictureStore() : nullptr;
     TXc12GraphicImage* image = store != nullptr ? store->Images().AddImage(stream, name) : nullptr;
     if (image == nullptr) {
         return nullptr;
@@ -328,7 +340,7 @@ TXLSDrawingImage* TXLSDrawing::ImportBIFFPicture(rtl::UnicodeStringView name, rt
 }
 
 TXLSDrawingChart* TXLSDrawing::ImportBIFFChart(const TXLSBIFFChart& chart) {
-    if (FDocument == nullptr) {
+    if (GetDocument() == nullptr) {
         return nullptr;
     }
     TCT_TwoCellAnchor& added = AddBIFFAnchor(chart.Anchor);
@@ -339,10 +351,11 @@ TXLSDrawingChart* TXLSDrawing::ImportBIFFChart(const TXLSBIFFChart& chart) {
 }
 
 TXLSDrawingChart* TXLSDrawing::ImportBIFFChartSheet(const TXLSBIFFChartSheet& chart) {
-    if (FDocument == nullptr) {
+    TXPGDocXLSXDrawing* document = GetDocument();
+    if (document == nullptr) {
         return nullptr;
     }
-    TCT_AbsoluteAnchor& added = FDocument->GetWsDr().GetAnchors().GetAbsoluteAnchors().Add();
+    TCT_AbsoluteAnchor& added = document->GetWsDr().GetAnchors().GetAbsoluteAnchors().Add();
     xpgParseDrawingCommon::TCT_Point2D& pos = added.CreatePos();
     pos.SetX(chart.X);
     pos.SetY(chart.Y);
@@ -358,7 +371,7 @@ TXLSDrawingChart* TXLSDrawing::ImportBIFFChartSheet(const TXLSBIFFChartSheet& ch
 }
 
 TCT_TwoCellAnchor& TXLSDrawing::AddBIFFAnchor(const TXLSBIFFAnchor& anchor) {
-    TCT_TwoCellAnchor& added = FDocument->GetWsDr().GetAnchors().GetTwoCellAnchors().Add();
+    TCT_TwoCellAnchor& added = GetDocument()->GetWsDr().GetAnchors().GetTwoCellAnchors().Add();
     PlaceMarker(added.GetFrom(), anchor.Col1, anchor.Col1Offset, anchor.Row1, anchor.Row1Offset);
     PlaceMarker(added.GetTo(), anchor.Col2, anchor.Col2Offset, anchor.Row2, anchor.Row2Offset);
     return added;

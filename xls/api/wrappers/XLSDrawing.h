@@ -17,6 +17,7 @@ namespace xls {
 
 class TXLSColumns;
 class TXLSRows;
+class TXc12DataWorksheet;
 class TXc12GraphicImage;
 class TXc12SheetFormatPr;
 
@@ -213,9 +214,11 @@ public:
     // The first shape id a drawing without larger ids offers.
     static constexpr int32_t FirstShapeId = 1000;
 
-    // document is not owned and may be nullptr (a model made without the component's class factory): then every list
-    // stays empty.
+    // A drawing over document, which is not owned and may be nullptr: then every list stays empty.
     explicit TXLSDrawing(xpgParseDrawing::TXPGDocXLSXDrawing* document) : FDocument(document) {}
+    // The drawing of sheet, not owned, which makes its document when one is first needed; a sheet whose class factory
+    // makes none (a model made without the component's) has none, and then every list stays empty.
+    explicit TXLSDrawing(TXc12DataWorksheet& sheet) : FSheet(&sheet) {}
 
     // Sorts the drawing's anchored objects into the lists, replacing what they held, and raises the next free shape
     // id to the largest id of the anchors' shapes, group shapes and pictures.
@@ -244,7 +247,8 @@ public:
     // anchor without a bottom-right cell ends in its top-left one.
     TXLSBIFFAnchor ToBIFFAnchor(const TXLSDrawingAnchor& anchor, int32_t rightColOffset, int32_t bottomRowOffset);
 
-    xpgParseDrawing::TXPGDocXLSXDrawing* GetDocument() const { return FDocument; }
+    // The drawing document; a sheet's is made when asked for. nullptr when there is none.
+    xpgParseDrawing::TXPGDocXLSXDrawing* GetDocument() const;
     int32_t GetNextShapeId() const { return FNextShapeId; }
     const TXLSDrawingImages& GetImages() const { return FImages; }
     const TXLSDrawingShapes& GetShapes() const { return FShapes; }
@@ -267,10 +271,12 @@ private:
     int64_t ColumnWidthEmu(int32_t col) const;
     int64_t RowHeightEmu(int32_t row) const;
 
-    xpgParseDrawing::TXPGDocXLSXDrawing* FDocument; // not owned
-    TXLSColumns* FColumns = nullptr;                // not owned
-    TXLSRows* FRows = nullptr;                      // not owned
-    const TXc12SheetFormatPr* FFormat = nullptr;    // not owned
+    // A sheet's document once asked for.
+    mutable xpgParseDrawing::TXPGDocXLSXDrawing* FDocument = nullptr; // not owned
+    TXc12DataWorksheet* FSheet = nullptr;                             // not owned
+    TXLSColumns* FColumns = nullptr;                                  // not owned
+    TXLSRows* FRows = nullptr;                                        // not owned
+    const TXc12SheetFormatPr* FFormat = nullptr;                      // not owned
     std::unique_ptr<TXLSBIFFDrawingObjects> FBIFFObjects;
     int32_t FNextShapeId = FirstShapeId;
     TXLSDrawingImages FImages;

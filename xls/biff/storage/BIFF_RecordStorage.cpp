@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <utility>
 
 namespace xls {
@@ -131,6 +132,14 @@ int64_t TBaseRecordStorage::TotalSize() const {
 
 void TRecordStorageDefault::SetDefaults() {
     Clear();
+    FTemplatePending = true;
+}
+
+void TRecordStorageDefault::MakeTemplate() {
+    if (!FTemplatePending) {
+        return;
+    }
+    FTemplatePending = false;
     AddTemplates();
     for (size_t i = 0; i < FTemplate.size(); ++i) {
         SetSlot(FTemplate[i]->Id, {false, static_cast<int32_t>(i)});
@@ -140,6 +149,7 @@ void TRecordStorageDefault::SetDefaults() {
 void TRecordStorageDefault::Clear() {
     TBaseRecordStorage::Clear();
     FTemplate.clear();
+    FTemplatePending = false;
 }
 
 void TRecordStorageDefault::UpdateDefault(uint16_t id, std::span<const uint8_t> body) {
@@ -151,6 +161,7 @@ void TRecordStorageDefault::FlushToMarker(uint16_t marker) {
 }
 
 void TRecordStorageDefault::Update(uint16_t id, int32_t length, const uint8_t* body) {
+    MakeTemplate();
     const TDefaultRecordSlot* slot = Slot(id);
     if (slot == nullptr) {
         return;
@@ -183,6 +194,7 @@ TBIFFStoredRecord& TRecordStorageDefault::MoveTemplateUpTo(uint16_t id, int32_t 
 }
 
 TBIFFStoredRecord* TRecordStorageDefault::FindDefault(uint16_t id) {
+    MakeTemplate();
     const TDefaultRecordSlot* slot = Slot(id);
     if (slot == nullptr || slot->Index < 0) {
         return nullptr;
@@ -199,10 +211,16 @@ TBIFFStoredRecord* TRecordStorageDefault::FindDefault(uint16_t id) {
 }
 
 const TBIFFStoredRecord* TRecordStorageDefault::DefaultRecord(uint16_t id) const {
+    if (FTemplatePending) {
+        return Pristine().DefaultRecord(id);
+    }
     return const_cast<TRecordStorageDefault*>(this)->FindDefault(StoredId(id));
 }
 
 std::vector<uint16_t> TRecordStorageDefault::TemplateIds() const {
+    if (FTemplatePending) {
+        return Pristine().TemplateIds();
+    }
     std::vector<uint16_t> ids;
     for (const auto& entry : FTemplate) {
         if (entry) {
@@ -289,6 +307,24 @@ void TRecordStorageGlobals::SetSlot(uint16_t id, TDefaultRecordSlot slot) {
 
 const TDefaultRecordSlot* TRecordStorageGlobals::Slot(uint16_t id) const {
     return DefaultSlotOf(GlobalsSlotIds, FSlots, id);
+}
+
+template <class TStorage>
+const TRecordStorageDefault& TRecordStorageDefault::PristineOf() {
+    static const std::unique_ptr<const TStorage> pristine = [] {
+        auto storage = std::make_unique<TStorage>();
+        static_cast<TRecordStorageDefault&>(*storage).MakeTemplate();
+        return storage;
+    }();
+    return *pristine;
+}
+
+const TRecordStorageDefault& TRecordStorageGlobals::Pristine() const {
+    return PristineOf<TRecordStorageGlobals>();
+}
+
+const TRecordStorageDefault& TRecordStorageSheet::Pristine() const {
+    return PristineOf<TRecordStorageSheet>();
 }
 
 void TRecordStorageGlobals::AddTemplates() {

@@ -83,6 +83,8 @@ struct TDefaultRecordSlot {
 // A storage with its template. The records of the template, and its markers, are the storage's default records;
 // a BOF of any BIFF version is kept as the BOF of BIFF8 (0x0809). Each kind of storage keeps one slot per default
 // record it has, which follows the record from the template into the storage.
+// The template is made when a record comes or a default record is changed: a workbook may list many sheets whose
+// substreams never come, whose default records are read from a template the storages of their class share.
 class TRecordStorageDefault : public TRecordStorage {
 public:
     void SetDefaults() final;
@@ -103,6 +105,11 @@ public:
 protected:
     // Appends the template's records in order.
     virtual void AddTemplates() = 0;
+    // A storage of the class with its template made and nothing else, shared by the class's storages.
+    virtual const TRecordStorageDefault& Pristine() const = 0;
+    // The one pristine storage of class TStorage, made on first use and then only read.
+    template <class TStorage>
+    static const TRecordStorageDefault& PristineOf();
     // Points the slot of the default record id at its new place; ids without a slot are ignored.
     virtual void SetSlot(uint16_t id, TDefaultRecordSlot slot) = 0;
     // The slot of the default record id; nullptr for an id that has none.
@@ -121,8 +128,13 @@ private:
     TBIFFStoredRecord& MoveTemplateUpTo(uint16_t id, int32_t templateIndex);
     TBIFFStoredRecord* FindDefault(uint16_t id);
 
+    // Fills the template that SetDefaults asked for, when it has not been made yet.
+    void MakeTemplate();
+
     // Moved entries are empty.
     std::vector<std::optional<TBIFFStoredRecord>> FTemplate;
+    // Set by SetDefaults until the template is made.
+    bool FTemplatePending = false;
 };
 
 // The storage of the workbook globals.
@@ -137,6 +149,7 @@ public:
 
 protected:
     void AddTemplates() override;
+    const TRecordStorageDefault& Pristine() const override;
     void SetSlot(uint16_t id, TDefaultRecordSlot slot) override;
     const TDefaultRecordSlot* Slot(uint16_t id) const override;
 
@@ -176,6 +189,7 @@ public:
 
 protected:
     void AddTemplates() override;
+    const TRecordStorageDefault& Pristine() const override;
     void SetSlot(uint16_t id, TDefaultRecordSlot slot) override;
     const TDefaultRecordSlot* Slot(uint16_t id) const override;
 

@@ -371,6 +371,27 @@ uint16_t TXLSStream::PeekRecordId() {
     return got == RecordHeaderSize ? LoadUInt16LE(bytes.data()) : 0;
 }
 
+int32_t TXLSStream::CountRecordsAhead(uint16_t id, int32_t limit) {
+    if (!FStream) {
+        return 0;
+    }
+    const int64_t start = FStream->Seek(0, rtl::soCurrent);
+    const int64_t size = FStream->Size();
+    std::array<uint8_t, RecordHeaderSize> bytes{};
+    int32_t count = 0;
+    while (count < limit && FStream->Read(bytes.data(), RecordHeaderSize) == RecordHeaderSize &&
+           LoadUInt16LE(bytes.data()) == id) {
+        const int64_t next = FStream->Seek(0, rtl::soCurrent) + LoadUInt16LE(bytes.data() + 2);
+        if (next > size) {
+            break;
+        }
+        FStream->Seek(next, rtl::soBeginning);
+        ++count;
+    }
+    FStream->Seek(start, rtl::soBeginning);
+    return count;
+}
+
 void TXLSStream::RaiseCutShort(const TBIFFHeader& header, int32_t got) {
     throw EBIFFError(rtl::Format(BIFFMessages::RecordCutShort, {header.RecID, got, header.Length}));
 }

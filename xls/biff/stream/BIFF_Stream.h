@@ -80,6 +80,9 @@ public:
     int32_t ReadHeader(TBIFFHeader& header);
     // The id of the next record, leaving the position and the current record alone; 0 when fewer than 4 bytes remain.
     uint16_t PeekRecordId();
+    // How many records of the id follow one another from the position, counted up to limit, leaving the position and
+    // the current record alone.
+    int32_t CountRecordsAhead(uint16_t id, int32_t limit);
     // Reads the body of the record whose header was just read; a body cut short by the end of the stream raises
     // "Record %.4X is cut short ...". Inline: the reader calls it for every record.
     void ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body) {

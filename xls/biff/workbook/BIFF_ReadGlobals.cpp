@@ -12,6 +12,7 @@
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/biff/workbook/BIFF_SSTReader.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -117,6 +118,15 @@ uint32_t WindowsCodePage(uint16_t codePage) {
 } // namespace
 
 void TXLSReadBIFF::ReadBoundSheet() {
+    // A sheet list longer than a sheet index can name is refused before its sheets are made: writers put its entries
+    // one after another, which the first one counts.
+    int32_t entries = FSheetNames.Count() + 1;
+    if (FSheetNames.Count() == 0) {
+        entries += FStream.CountRecordsAhead(BIFFRecordBoundSheet, XLSMaxSheets);
+    }
+    if (entries > XLSMaxSheets) {
+        throw EBIFFError(rtl::Format(XLSTooManySheets, {XLSMaxSheets}));
+    }
     const TBIFFBody body = Body();
     const rtl::UnicodeString name = ByteCountText(BoundSheetName);
     const uint8_t visibility = std::min<uint8_t>(body.Byte(BoundSheetVisibility) & 3, hsVeryHidden);

@@ -1,6 +1,7 @@
 #include "xls/core/base/XLSErrorManager.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/numbers/NumberConversions.h"
 
 #include <algorithm>
 #include <iterator>
@@ -162,6 +163,12 @@ void TXLSErrorManager::ReportWarning(rtl::UnicodeStringView argument, int32_t nu
     RunBeforeReport();
     CountOne(FWarnings);
     Dispatch(xelWarning, u"W" + BuildMessage(argument, number), number);
+}
+
+void TXLSErrorManager::ReportMoreWarnings(int32_t number, int64_t count, rtl::UnicodeStringView items) {
+    if (count > 0) {
+        ReportWarning(rtl::IntToStr(count) + u" more " + rtl::UnicodeString(items), number);
+    }
 }
 
 int32_t TXLSErrorManager::WarningCount() const {

@@ -96,6 +96,9 @@ public:
     // Counts, lists and passes on a warning; never raises and leaves LastError alone. Warning 2001 (unknown XML) is
     // dropped entirely while DropXMLWarnings is set, as it is by default.
     void ReportWarning(rtl::UnicodeStringView argument, int32_t number);
+    // Warning number once for count items of one kind beyond the XLSMaxRepeatedWarnings said each, as "<count> more
+    // <items>" ("15 more parts"); nothing when count is not positive.
+    void ReportMoreWarnings(int32_t number, int64_t count, rtl::UnicodeStringView items);
     // "<number>: <text>" with argument in place of the text's %s; an unknown number gives "<number>: ".
     static rtl::UnicodeString BuildMessage(rtl::UnicodeStringView argument, int32_t number);
 

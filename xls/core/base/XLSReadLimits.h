@@ -13,6 +13,13 @@ namespace xls {
 inline constexpr int32_t XLSMaxCol = 16383;
 inline constexpr int32_t XLSMaxRow = 1048575;
 
+// The sheets of a workbook. A BIFF8 sheet index is 16 bits (TabIndex, MS-XLS 2.5.251), so an .xls sheet list holds no
+// more, and the model keeps a workbook that either format can hold (a read workbook may be switched to the other);
+// Excel's own files stay far below it. Every sheet costs the model some memory before anything fills it, so a
+// workbook that lists more is refused before its sheets are made.
+inline constexpr int32_t XLSMaxSheets = 65536;
+inline constexpr char16_t XLSTooManySheets[] = u"The workbook lists more than %d sheets";
+
 // Cells and rows of a sheet that may come before an earlier one. Each costs the cell store a move of its row or row
 // block, so a file made of them would take quadratic time; real producers write in order.
 inline constexpr int32_t XLSMaxOutOfOrder = 256;
@@ -40,6 +47,11 @@ inline constexpr int32_t XpgMaxTagAttributes = 65535;
 // The deepest nesting of elements that the element classes and the simple DOM take: far more than any schema nests,
 // and a bound on the stacks they keep per open element.
 inline constexpr int32_t XpgMaxElementDepth = 1024;
+
+// A warning that each of many items of one kind raises (parts the package lacks, relationship targets outside it) is
+// said for this many items and then once with the count of the rest: a relationship part of a million such entries
+// gets eleven warnings, not a million.
+inline constexpr int32_t XLSMaxRepeatedWarnings = 10;
 
 // Packages. Real ones nest parts a handful of levels deep (root, workbook, sheet, drawing, chart, chart style); a
 // deeper chain of relationships is hostile and would only make each part's path longer to resolve.

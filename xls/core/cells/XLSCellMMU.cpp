@@ -546,8 +546,8 @@ TXLSCellMMU::~TXLSCellMMU() = default;
 
 void TXLSCellMMU::Clear() {
     FBlockManager.SetBlock(nullptr);
+    // Blocks are made as rows are written: a sheet that holds nothing costs none.
     FBlocks.clear();
-    FBlocks.push_back(std::make_unique<TXLSMMUBlock>());
     FDimension = TXLSCellAreaRec{};
     FIterCol = -1;
     FIterRow = -1;
@@ -1087,10 +1087,6 @@ void TXLSCellMMU::LoadFormula(const TXLSCellHandle& handle) {
 }
 
 void TXLSCellMMU::CalcDimension() {
-    FDimension = TXLSCellAreaRec{};
-    if (FBlocks.empty()) {
-        return;
-    }
     TXLSCellAreaRec area{2147483647, -2147483646, 2147483647, -2147483646};
     for (size_t b = 0; b < FBlocks.size(); ++b) {
         if (!HasRows(b)) {

@@ -138,6 +138,22 @@ bool TargetLeavesPackage(const TOPCItem& source, rtl::UnicodeStringView target) 
     return TOPCItem::LeavesPackage(TOPCItem::ResolveTarget(&source, directory, fileName));
 }
 
+const rtl::UnicodeString EmptyText;
+
+// Runs read, which reads a part the package reads whole at Open; a failure names the part, unless its message names
+// it already (the archive's do).
+template <class TRead>
+void ReadPackagePart(rtl::UnicodeStringView path, TRead read) {
+    try {
+        read();
+    } catch (rtl::Exception& error) {
+        if (error.Message().find(path) == rtl::UnicodeString::npos) {
+            error.SetMessage(rtl::UnicodeString(path) + u": " + error.Message());
+        }
+        throw;
+    }
+}
+
 std::unique_ptr<rtl::TMemoryStream> SaveDocument(auto& document) {
     auto stream = std::make_unique<rtl::TMemoryStream>();
     document.SaveToStream(*stream);
@@ -160,7 +176,8 @@ bool IsOpenDocumentSpreadsheet(TXLSZipArchiveIntf& zip) {
 // TOPCItem
 
 TOPCItem::TOPCItem(TOPCContainer& container, TOPCItem* parent)
-    : FContainer(container), FParent(parent), FIndexInParent(parent == nullptr ? -1 : parent->GetChildCount()) {}
+    : FContainer(container), FParent(parent), FIndexInParent(parent == nullptr ? -1 : parent->GetChildCount()),
+      FDirectory(&EmptyText), FRelType(&EmptyText) {}
 
 TOPCItem::~TOPCItem() {
     ClearChildren();
@@ -196,18 +213,40 @@ TOPCItem& TOPCItem::AddChild(std::string_view id, rtl::UnicodeStringView relType
                              TOPCTargetMode targetMode, rtl::UnicodeStringView relText) {
     auto child = std::make_unique<TOPCItem>(FContainer, this);
     child->FRelId = id;
-    child->FRelType = relType;
+    child->FRelType = &FContainer.SharedText(relType);
     child->FTargetMode = targetMode;
-    child->FRelText = relText;
+    if (!relText.empty()) {
+        child->Kept().RelText = relText;
+    }
     const size_t slash = target.find_last_of(u'/');
     if (targetMode == otmExternal || slash == rtl::UnicodeStringView::npos) {
         child->FFileName = target;
     } else {
-        child->FDirectory = target.substr(0, slash);
+        child->FDirectory = &FContainer.SharedText(target.substr(0, slash));
         child->FFileName = target.substr(slash + 1);
     }
     FChildIndex.emplace(AsciiUpper(std::string(id)), GetChildCount());
     return *FChildren.emplace_back(std::move(child));
+}
+
+TOPCItem::TKept& TOPCItem::Kept() {
+    if (FKept == nullptr) {
+        FKept = std::make_unique<TKept>();
+    }
+    return *FKept;
+}
+
+const rtl::UnicodeString& TOPCItem::GetRelText() const {
+    return FKept != nullptr ? FKept->RelText : EmptyText;
+}
+
+const rtl::UnicodeString& TOPCItem::GetContentType() const {
+    return FKept != nullptr ? FKept->ContentType : EmptyText;
+}
+
+// A relative reference that is a fragment alone refers to its source (RFC 3986, 4.4).
+bool TOPCItem::LinksIntoSource() const {
+    return FTargetMode == otmInternal && (FDirectory->empty() ? FFileName : *FDirectory).starts_with(u'#');
 }
 
 void TOPCItem::SetReadTree() {
@@ -223,11 +262,11 @@ void TOPCItem::SetReadTree() {
 }
 
 rtl::UnicodeString TOPCItem::GetPartPath() const {
-    return FDirectory.empty() ? FFileName : FDirectory + u"/" + FFileName;
+    return FDirectory->empty() ? FFileName : *FDirectory + u"/" + FFileName;
 }
 
 rtl::UnicodeString TOPCItem::ResolvePath() const {
-    return ResolveTarget(FParent, FDirectory, FFileName);
+    return ResolveTarget(FParent, *FDirectory, FFileName);
 }
 
 rtl::UnicodeString TOPCItem::ResolveTarget(const TOPCItem* source, rtl::UnicodeStringView directory,
@@ -249,7 +288,7 @@ rtl::UnicodeString TOPCItem::ResolveTarget(const TOPCItem* source, rtl::UnicodeS
         if (directory.starts_with(u'/') || source == nullptr || source->FFileName.empty()) {
             break;
         }
-        directory = source->FDirectory;
+        directory = *source->FDirectory;
         source = source->FParent;
     }
     return RemoveParentSteps(path);
@@ -270,7 +309,7 @@ rtl::UnicodeString TOPCItem::GetRelsPath() const {
 bool TOPCItem::FindChildrenOfType(rtl::UnicodeStringView relType, TOPCItemList& list) const {
     list.Clear();
     for (const std::unique_ptr<TOPCItem>& child : FChildren) {
-        if (child->FRelType == relType) {
+        if (*child->FRelType == relType) {
             list.Add(*child);
         }
     }
@@ -280,7 +319,7 @@ bool TOPCItem::FindChildrenOfType(rtl::UnicodeStringView relType, TOPCItemList& 
 TOPCItem* TOPCItem::FindOnlyChildOfType(rtl::UnicodeStringView relType) const {
     TOPCItem* found = nullptr;
     for (const std::unique_ptr<TOPCItem>& child : FChildren) {
-        if (child->FRelType != relType) {
+        if (*child->FRelType != relType) {
             continue;
         }
         if (found != nullptr) {
@@ -372,9 +411,8 @@ void TOPCContainer::Open(rtl::TStream& stream, bool alternate) {
         throw rtl::Exception(u"OPC is allready open");
     }
     StartZip(alternate);
-    FRoot.ClearChildren();
+    ClearTree();
     FContentTypes.Clear();
-    FRejectedTargets.clear();
     FRootRelationshipsError.clear();
     FMode = omReading;
     try {
@@ -389,10 +427,20 @@ void TOPCContainer::Open(rtl::TStream& stream, bool alternate) {
 
 void TOPCContainer::AbandonOpen() {
     FMode = omClosed;
-    FRejectedTargets.clear();
     FRootRelationshipsError.clear();
-    FRoot.ClearChildren();
+    ClearTree();
     FContentTypes.Clear();
+}
+
+void TOPCContainer::ClearTree() {
+    FRoot.ClearChildren();
+    FSharedTexts.clear();
+    FRejectedTargets.clear();
+    FRejectedTargetCount = 0;
+}
+
+const rtl::UnicodeString& TOPCContainer::SharedText(rtl::UnicodeStringView text) {
+    return text.empty() ? EmptyText : *FSharedTexts.emplace(text).first;
 }
 
 void TOPCContainer::OpenForWrite(rtl::TStream& stream, bool alternate) {
@@ -424,7 +472,7 @@ void TOPCContainer::ReadContentTypes() {
     }
     std::unique_ptr<rtl::TStream> stream = FZip->OpenFile(ContentTypesPartName);
     xpgParseContentType::TXPGDocContentType document;
-    document.LoadFromStream(*stream);
+    ReadPackagePart(ContentTypesPartName, [&] { document.LoadFromStream(*stream); });
     const xpgParseContentType::TCT_Types& types = document.GetTypes();
     for (int32_t i = 0; i < types.GetDefault().Count(); ++i) {
         const xpgParseContentType::TCT_Default& entry = types.GetDefault().GetItem(i);
@@ -436,15 +484,14 @@ void TOPCContainer::ReadContentTypes() {
     }
 }
 
-void TOPCContainer::LoadRootRelationships() {
+void TOPCContainer::LoadRootRelationships(const rtl::UnicodeString& relsPath) {
     // The root's relationships part is the one place a package names its main part; when it is damaged, a package
     // with an intact main part can still be read through its content types.
     try {
-        LoadItemRelationships(FRoot);
+        LoadItemRelationships(FRoot, relsPath);
     } catch (const rtl::Exception& error) {
-        FRoot.ClearChildren();
-        FRejectedTargets.clear();
-        FRootRelationshipsError = FRoot.GetRelsPath() + u": " + error.Message();
+        ClearTree();
+        FRootRelationshipsError = error.Message();
     }
 }
 
@@ -460,13 +507,19 @@ void TOPCContainer::LoadRelationships(TOPCItem& start) {
         }
         std::vector<TOPCItem*> next;
         for (TOPCItem* item : level) {
-            if (item->GetTargetMode() == otmExternal || !loaded.insert(AsciiUpper(item->GetRelsPath())).second) {
+            if (item->GetTargetMode() == otmExternal || item->LinksIntoSource()) {
+                continue;
+            }
+            // Only the relationship parts the archive holds are remembered: a part of many relationships to parts
+            // without their own costs nothing more.
+            const rtl::UnicodeString relsPath = item->GetRelsPath();
+            if (FZip->Find(relsPath) < 0 || !loaded.insert(AsciiUpper(relsPath)).second) {
                 continue;
             }
             if (item == &FRoot) {
-                LoadRootRelationships();
+                LoadRootRelationships(relsPath);
             } else {
-                LoadItemRelationships(*item);
+                LoadItemRelationships(*item, relsPath);
             }
             for (int32_t i = 0; i < item->GetChildCount(); ++i) {
                 next.push_back(&item->GetChild(i));
@@ -476,27 +529,26 @@ void TOPCContainer::LoadRelationships(TOPCItem& start) {
     }
 }
 
-void TOPCContainer::LoadItemRelationships(TOPCItem& item) {
-    const rtl::UnicodeString relsPath = item.GetRelsPath();
-    if (FZip->Find(relsPath) < 0) {
-        return;
-    }
-    std::unique_ptr<rtl::TStream> stream = FZip->OpenFile(relsPath);
+void TOPCContainer::LoadItemRelationships(TOPCItem& item, const rtl::UnicodeString& relsPath) {
     xpgParseOPC::TXPGDocOPC document;
-    document.LoadFromStream(*stream);
-    const xpgParseOPC::TCT_RelationshipXpgList& relationships = document.GetRelationships().GetRelationship();
-    for (int32_t i = 0; i < relationships.Count(); ++i) {
-        const xpgParseOPC::TCT_Relationship& relationship = relationships.GetItem(i);
+    document.GetRelationships().SetOnRelationship([&](const xpgParseOPC::TCT_Relationship& relationship) {
         const TOPCTargetMode mode =
             relationship.GetTargetMode() == xpgParseOPC::TST_TargetMode::External ? otmExternal : otmInternal;
         if (mode == otmInternal && TargetLeavesPackage(item, relationship.GetTarget())) {
             // Names in the archive are not files, but a part is only what the package holds: such a relationship
             // is left out, as if it were not there, and the reader reports it.
-            FRejectedTargets.push_back(relsPath + u": " + relationship.GetTarget());
-            continue;
+            RejectTarget(relsPath, relationship.GetTarget());
+            return;
         }
         item.AddChild(rtl::UnicodeToAnsi(relationship.GetId()), TransitionalRelType(relationship.GetType()),
                       relationship.GetTarget(), mode, relationship.GetText());
+    });
+    ReadPackagePart(relsPath, [&] { document.LoadFromStream(*FZip->OpenFile(relsPath)); });
+}
+
+void TOPCContainer::RejectTarget(const rtl::UnicodeString& relsPath, rtl::UnicodeStringView target) {
+    if (++FRejectedTargetCount <= XLSMaxRepeatedWarnings) {
+        FRejectedTargets.push_back(relsPath + u": " + rtl::UnicodeString(target));
     }
 }
 
@@ -552,7 +604,7 @@ void TOPCContainer::ListUnreadParts(TOPCItemList& list) {
     while (!pending.empty()) {
         TOPCItem* item = pending.back();
         pending.pop_back();
-        if (!item->GetRead() && !item->GetFileName().empty()) {
+        if (!item->GetRead() && !item->GetFileName().empty() && !item->LinksIntoSource()) {
             list.Add(*item);
         }
         for (int32_t i = item->GetChildCount() - 1; i >= 0; --i) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace xls {
@@ -68,7 +69,9 @@ inline constexpr char16_t OPCContentTypesNamespace[] = u"http://schemas.openxmlf
 // Whether a relationship's target is inside the package.
 enum TOPCTargetMode : uint8_t { otmExternal = 0, otmInternal = 1 };
 
-// One part of the package as reached through one relationship, or the package root.
+// One part of the package as reached through one relationship, or the package root. A package may hold a great many
+// relationships, so an item keeps its type and directory as texts the container shares, and the relationship's text
+// and a copied part's bytes only when it has them.
 class TOPCItem : public rtl::TObject {
 public:
     TOPCItem(TOPCContainer& container, TOPCItem* parent);
@@ -94,22 +97,25 @@ public:
     uint8_t GetOpenState() const { return FOpenState; }
     void SetOpenState(uint8_t state) { FOpenState = state; }
     void ResetOpenState() { FOpenState = 0; }
-    const rtl::UnicodeString& GetDirectory() const { return FDirectory; }
+    const rtl::UnicodeString& GetDirectory() const { return *FDirectory; }
     const rtl::UnicodeString& GetFileName() const { return FFileName; }
-    const rtl::UnicodeString& GetRelType() const { return FRelType; }
+    const rtl::UnicodeString& GetRelType() const { return *FRelType; }
     TOPCTargetMode GetTargetMode() const { return FTargetMode; }
-    const rtl::UnicodeString& GetRelText() const { return FRelText; }
+    const rtl::UnicodeString& GetRelText() const;
     bool GetRead() const { return FRead; }
     void SetRead() { FRead = true; }
     // Sets Read on the item and every item below it.
     void SetReadTree();
+    // Whether the relationship's target is a place inside its source part ("#Sheet1!A1", as a drawing links to a
+    // cell) rather than a part: an internal target that is a fragment alone.
+    bool LinksIntoSource() const;
     // The copy of the part's bytes made for an unread part, or nullptr.
-    rtl::TMemoryStream* GetData() const { return FData.get(); }
-    void SetData(std::unique_ptr<rtl::TMemoryStream> data) { FData = std::move(data); }
+    rtl::TMemoryStream* GetData() const { return FKept != nullptr ? FKept->Data.get() : nullptr; }
+    void SetData(std::unique_ptr<rtl::TMemoryStream> data) { Kept().Data = std::move(data); }
     // Hands the copied bytes to the caller; the item keeps none.
-    std::unique_ptr<rtl::TMemoryStream> ExtractData() { return std::move(FData); }
-    const rtl::UnicodeString& GetContentType() const { return FContentType; }
-    void SetContentType(rtl::UnicodeStringView contentType) { FContentType = contentType; }
+    std::unique_ptr<rtl::TMemoryStream> ExtractData() { return FKept != nullptr ? std::move(FKept->Data) : nullptr; }
+    const rtl::UnicodeString& GetContentType() const;
+    void SetContentType(rtl::UnicodeStringView contentType) { Kept().ContentType = contentType; }
 
     // The target as written in the relationship: Directory + "/" + FileName, or FileName when Directory is empty.
     rtl::UnicodeString GetPartPath() const;
@@ -133,22 +139,29 @@ public:
     void ClearChildren();
 
 private:
+    // What few items have: the relationship's text, and the bytes and content type of a part copied unread.
+    struct TKept {
+        rtl::UnicodeString RelText;
+        std::unique_ptr<rtl::TMemoryStream> Data;
+        rtl::UnicodeString ContentType;
+    };
+
+    TKept& Kept();
+
     TOPCContainer& FContainer;
     TOPCItem* FParent; // not owned
     int32_t FIndexInParent;
+    uint8_t FOpenState = 0;
+    TOPCTargetMode FTargetMode = otmInternal;
+    bool FRead = false;
     rtl::AnsiString FRelId;
     std::vector<std::unique_ptr<TOPCItem>> FChildren;
     // Upper-cased id -> position of the first child with it.
     std::unordered_map<std::string, int32_t> FChildIndex;
-    uint8_t FOpenState = 0;
-    rtl::UnicodeString FDirectory;
+    const rtl::UnicodeString* FDirectory; // the container's
     rtl::UnicodeString FFileName;
-    rtl::UnicodeString FRelType;
-    TOPCTargetMode FTargetMode = otmInternal;
-    rtl::UnicodeString FRelText;
-    bool FRead = false;
-    std::unique_ptr<rtl::TMemoryStream> FData;
-    rtl::UnicodeString FContentType;
+    const rtl::UnicodeString* FRelType; // the container's
+    std::unique_ptr<TKept> FKept;
 };
 
 // Items found by a search or left unread; the items are not owned.
@@ -250,7 +263,8 @@ public:
     void CloseItem(TOPCItem& item);
     // The stream of "[Content_Types].xml", or nullptr when the archive has none.
     std::unique_ptr<rtl::TStream> OpenContentTypesStream();
-    // Clears list and adds every item below the root that has a FileName and was not read.
+    // Clears list and adds every item below the root that has a FileName, was not read and does not link into its
+    // source.
     void ListUnreadParts(TOPCItemList& list);
     // Copies the part's bytes into the item's Data with its content type; false (and no Data) on any failure.
     bool CopyPartData(TOPCItem& item);
@@ -266,8 +280,13 @@ public:
     void SetRelNamespace(rtl::UnicodeStringView relNamespace) { FRelNamespace = relNamespace; }
     TOPC_ContentTypes& ContentTypes() { return FContentTypes; }
     // The relationships of the last Open whose internal targets lie outside the package, each as its relationship
-    // part's path, ": " and the target; they are not in the tree.
+    // part's path, ": " and the target; they are not in the tree. Only the first XLSMaxRepeatedWarnings are kept:
+    // RejectedTargetCount counts them all.
     const std::vector<rtl::UnicodeString>& RejectedTargets() const { return FRejectedTargets; }
+    int64_t RejectedTargetCount() const { return FRejectedTargetCount; }
+    // The one copy of a text that many items hold (relationship types, directories), kept until the tree is freed;
+    // the empty text outlives every tree.
+    const rtl::UnicodeString& SharedText(rtl::UnicodeStringView text);
     // Why the package's root relationships could not be read in the last Open (its path, ": " and the error); empty
     // when they were. The root then has no relationships.
     const rtl::UnicodeString& GetRootRelationshipsError() const { return FRootRelationshipsError; }
@@ -280,20 +299,26 @@ protected:
 
 private:
     void StartZip(bool alternate);
+    // Frees the tree and the texts its items shared.
+    void ClearTree();
     void ReadContentTypes();
     // The root's relationships, unless their part cannot be read, which the error tells.
-    void LoadRootRelationships();
-    void LoadItemRelationships(TOPCItem& item);
+    void LoadRootRelationships(const rtl::UnicodeString& relsPath);
+    // Adds a child to item for each relationship of its relationship part relsPath, read one by one.
+    void LoadItemRelationships(TOPCItem& item, const rtl::UnicodeString& relsPath);
+    void RejectTarget(const rtl::UnicodeString& relsPath, rtl::UnicodeStringView target);
     void WriteContentTypes();
     void WriteRelationships();
 
     TMode FMode = omClosed;
     std::unique_ptr<TXLSZipArchiveIntf> FZip;
     bool FReadOnOpen = false;
+    std::unordered_set<rtl::UnicodeString> FSharedTexts;
     TOPCItem FRoot;
     rtl::UnicodeString FRelNamespace;
     TOPC_ContentTypes FContentTypes;
     std::vector<rtl::UnicodeString> FRejectedTargets;
+    int64_t FRejectedTargetCount = 0;
     rtl::UnicodeString FRootRelationshipsError;
 };
 

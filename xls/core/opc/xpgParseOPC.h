@@ -9,7 +9,9 @@
 #include "xls/core/xml/XpgScheme.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace xls::xpgParseOPC {
 
@@ -91,11 +93,17 @@ public:
     TCT_RelationshipXpgList& GetRelationship() const { return *FRelationship; }
 
     TXPGBase* FindChild(TXPGReader& reader) override;
+    void HandleElementEnd() override;
     int32_t CheckAssigned() override;
     void Write(TXpgWriteXML& writer, rtl::UnicodeStringView name) const;
+    // Hands each relationship to handler as its element ends and keeps none of them, so that a part of many
+    // relationships is never held whole; without a handler (the default) every relationship is kept.
+    using TRelationshipHandler = std::function<void(const TCT_Relationship&)>;
+    void SetOnRelationship(TRelationshipHandler handler) { FOnRelationship = std::move(handler); }
 
 private:
     std::unique_ptr<TCT_RelationshipXpgList> FRelationship;
+    TRelationshipHandler FOnRelationship;
 };
 
 // The parent of the document element, which is Relationships (or, read, a lone Relationship).

@@ -11,6 +11,8 @@
 
 namespace xls {
 
+class TXpgReadXML;
+
 // What kind of name a report is about.
 enum class TXpgUnknownKind : uint8_t { Attribute = 0, Element = 1 };
 
@@ -24,14 +26,18 @@ public:
     // The text of the last report: "Row %d: " followed by "Unknown Attribute "name"" or "Unknown Element "name"".
     const rtl::UnicodeString& Message() const { return FMessage; }
 
-    // Sets Message and calls the handler; without a handler raises rtl::Exception with Message for an element.
+    // Sets Message and calls the handler; without a handler raises rtl::Exception with Message for an element. A row
+    // of 0 stands for the line of the construct the line source is reading, when one is set.
     void ReportUnknown(TXpgUnknownKind kind, rtl::UnicodeStringView name, int32_t row);
     // Sets Message to message and calls the handler; never raises, so reading goes on.
     void Report(rtl::UnicodeStringView message);
+    // The reader whose reports these are, which knows the line it reads (not owned); nullptr for none.
+    void SetLineSource(const TXpgReadXML* reader) { FLineSource = reader; }
 
 private:
     rtl::UnicodeString FMessage;
     TErrorHandler FOnError;
+    const TXpgReadXML* FLineSource = nullptr; // not owned
 };
 
 } // namespace xls

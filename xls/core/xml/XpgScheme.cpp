@@ -118,6 +118,7 @@ void XpgWriteKeptAttribute(TXpgWriteXML& writer, rtl::UnicodeStringView text) {
 
 TXpgSchemeReaderBase::TXpgSchemeReaderBase(TXpgPErrors& errors, std::span<const TXpgNamespace> namespaces)
     : FErrors(errors), FNamespaces(namespaces), FElementAttributes(&Attributes()) {
+    FErrors.SetLineSource(this);
     const auto compatibility = std::find_if(namespaces.begin(), namespaces.end(), [](const TXpgNamespace& item) {
         return item.Uri == XpgCompatibilityNamespace;
     });
@@ -130,7 +131,9 @@ TXpgSchemeReaderBase::TXpgSchemeReaderBase(TXpgPErrors& errors, std::span<const 
     FFallbackName = prefix + "Fallback";
 }
 
-TXpgSchemeReaderBase::~TXpgSchemeReaderBase() = default;
+TXpgSchemeReaderBase::~TXpgSchemeReaderBase() {
+    FErrors.SetLineSource(nullptr);
+}
 
 void TXpgSchemeReaderBase::ReportUnknownElement() const {
     FErrors.ReportUnknown(TXpgUnknownKind::Element, GetTagName(), 0);

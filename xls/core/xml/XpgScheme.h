@@ -139,7 +139,8 @@ public:
     // written with and reach its object: no subtree is being skipped, no binding renames, and the depth limit leaves
     // room.
     bool ReadsChildrenAsWritten(int32_t levels) const;
-    // Reports the current element, by its name as written, as unknown (row 0, as every report of the scheme).
+    // Reports the current element, by its name as written, as unknown, on the line it begins on: the reader is its
+    // errors' line source.
     void ReportUnknownElement() const;
     // Inside BeginTag, for a unit that reads alternate content: whether the element is an mc:Choice or an mc:Fallback.
     bool IsChoice() const { return !FChoiceName.empty() && FElementName == FChoiceName; }

@@ -8,6 +8,7 @@
 #include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
 #include "xls/biff/stream/BIFF_ExtraObjects.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,46 @@ TEST(TXLSReadBIFF, MacroSheetsAndVBModulesAreSkippedAndKeepTheSheetIndexesInStep
     EXPECT_TRUE(MarksIn(model.Biff.GetSheet(1).Storage()).empty());
     EXPECT_EQ(MarksIn(model.Biff.GetSheet(2).Storage()), (std::vector<uint8_t>{4}));
     EXPECT_EQ(model.Biff.GetSheet(2).BoundSheetIndex(), 3);
+}
+
+// A sheet index of BIFF8 is 16 bits (TabIndex, MS-XLS 2.5.251): a sheet list of more entries is refused, before its
+// sheets are made when its entries stand one after another; one of exactly that many reads. The entries here are VB
+// modules, which have no sheet of their own, but the first, so that the list costs little.
+TEST(TXLSReadBIFF, ASheetListLongerThanASheetIndexCanNameIsRefused) {
+    const TBytes module = BoundSheet8(u"M", 0, 6);
+    const struct {
+        const char* Name;
+        int32_t Entries;
+        bool Apart; // a record between the first entry and the others
+        bool Refused;
+    } cases[] = {
+        {"as many as an index names", XLSMaxSheets, false, false},
+        {"one more", XLSMaxSheets + 1, false, true},
+        {"one more, the first apart", XLSMaxSheets + 1, true, true},
+        {"as many, the first apart", XLSMaxSheets, true, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TBytes records = Concat({BOF8(SubstreamGlobals), BoundSheet8(u"Data")});
+        if (test.Apart) {
+            records = Concat({records, Record(BIFFRecordCodePage, {0xB0, 0x04})});
+        }
+        for (int32_t i = 1; i < test.Entries; ++i) {
+            records.insert(records.end(), module.begin(), module.end());
+        }
+        records = Concat({records, EOFRecord(), Substream8(SubstreamWorksheet, {Marked(1)})});
+        TBIFFModel model;
+        const std::string failure = MessageOf([&] { model.ReadWorkbook8(records); });
+        if (test.Refused) {
+            EXPECT_TRUE(failure.ends_with("\rThe workbook lists more than 65536 sheets")) << failure;
+            // A list in one run is refused at its first entry, one that stands apart at its entry past the limit.
+            EXPECT_EQ(model.Manager.Worksheets().Count(), test.Apart ? 1 : 0);
+        } else {
+            EXPECT_EQ(failure, "no exception");
+            EXPECT_EQ(SheetNames(model), std::vector<std::string>{"Data"});
+            EXPECT_EQ(MarksIn(model.Biff.GetSheet(0).Storage()), (std::vector<uint8_t>{1}));
+        }
+    }
 }
 
 TEST(TXLSReadBIFF, ChartSubstreamsEndAtTheirOwnEOFAndNestedChartsDoNotEndTheirSheet) {

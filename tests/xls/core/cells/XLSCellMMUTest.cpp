@@ -925,7 +925,7 @@ TEST(XLSCellMMU, MemoryPerCell) {
     // A row of 100 numbers of one form costs its header, its row record, two bytes of run header per 63 cells and
     // the payloads.
     // The block keeps no spare once writing has moved on to the next block, whose one cell costs the same in a store
-    // without the row.
+    // without the row, which makes no block for the rows above it.
     TStore store;
     for (int32_t col = 0; col < 100; ++col) {
         store.FCells.StoreFloat(col, 0, 0, 1000 + col);
@@ -934,9 +934,11 @@ TEST(XLSCellMMU, MemoryPerCell) {
     TStore nextBlockOnly;
     nextBlockOnly.FCells.StoreBoolean(0, XLSMMUBlockRows, 0, true);
     EXPECT_EQ(store.FCells.MemorySize() - nextBlockOnly.FCells.MemorySize(),
-              XLSMMUVectorHeaderSize + TXLSRowRecord::Size + 2 * 2 + 100 * 2);
+              TXLSMMUBlock().HeldBytes() + XLSMMUVectorHeaderSize + TXLSRowRecord::Size + 2 * 2 + 100 * 2);
 
+    // A store that holds nothing holds no block.
     const int64_t empty = TStore().FCells.MemorySize();
+    EXPECT_EQ(empty, 0);
 
     // One cell in the last row costs one block, not a record for each of the 4096 blocks above it.
     TStore far;

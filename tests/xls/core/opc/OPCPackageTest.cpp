@@ -239,6 +239,21 @@ TEST(OPCPackageTest, BadPackagesFailAndLeaveThePackageClosed) {
         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
         R"(<Default Extension="bin" ContentType="application/vnd.ms-excel.sheet.binary.macroEnabled.main"/>)"
         R"(</Types>)";
+    // A part the package reads whole at Open that holds an element of no schema: the refusal names the part and the
+    // line of the element.
+    TParts unknownInContentTypes = WorkbookParts();
+    unknownInContentTypes["[Content_Types].xml"] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">\n"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>\n<Foo/>\n</Types>";
+    TParts unknownInRelationships = WorkbookParts();
+    unknownInRelationships["xl/_rels/workbook.xml.rels"] =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">\n\n<Foo/>"
+        "</Relationships>";
+    TParts unknownInRootRelationships = WorkbookParts();
+    unknownInRootRelationships["_rels/.rels"] =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">\n<Foo/>"
+        "</Relationships>";
     // An OpenDocument spreadsheet is a zip too, which names its kind in its "mimetype" entry.
     const TParts openDocumentSpreadsheet{{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                                          {"content.xml", "<office:document-content/>"}};
@@ -253,6 +268,12 @@ TEST(OPCPackageTest, BadPackagesFailAndLeaveThePackageClosed) {
         {"no office document", noWorkbook, "Can not find workbook in OPC"},
         {"no content types", noContentTypes, "Can not find file [Content_Types].xml in ZIP"},
         {"truncated relationships", badRels, ""},
+        {"unknown element in the content types", unknownInContentTypes,
+         "[Content_Types].xml: Row 4: Unknown Element \"Foo\""},
+        {"unknown element in a relationships part", unknownInRelationships,
+         "xl/_rels/workbook.xml.rels: Row 3: Unknown Element \"Foo\""},
+        {"unknown element in the root relationships", unknownInRootRelationships,
+         "_rels/.rels: Row 2: Unknown Element \"Foo\""},
         {"binary workbook", binaryWorkbook, "The workbook is an Excel binary workbook (.xlsb), which cannot be read"},
         {"OpenDocument spreadsheet", openDocumentSpreadsheet,
          "The workbook is an OpenDocument spreadsheet (.ods), which cannot be read"},

@@ -45,7 +45,7 @@ TEST(xpgParseContentType, AnElementOtherThanDefaultOrOverrideEndsTheRead) {
         Load(doc, R"(<Types><Default Extension="xml" ContentType="application/xml"/><Foo/></Types>)");
         FAIL() << "no exception";
     } catch (const rtl::Exception& error) {
-        EXPECT_EQ(error.Message(), u"Row 0: Unknown Element \"Foo\"");
+        EXPECT_EQ(error.Message(), u"Row 1: Unknown Element \"Foo\"");
     }
 }
 

@@ -92,7 +92,7 @@ TEST(xpgParseOPC, AnUnknownElementEndsTheReadWithoutAHandlerAndIsSkippedWithOne)
         Load(strict, xml);
         FAIL() << "no exception";
     } catch (const rtl::Exception& error) {
-        EXPECT_EQ(error.Message(), u"Row 0: Unknown Element \"x:foo\"");
+        EXPECT_EQ(error.Message(), u"Row 2: Unknown Element \"x:foo\"");
     }
 
     TXPGDocOPC lenient;
@@ -100,8 +100,8 @@ TEST(xpgParseOPC, AnUnknownElementEndsTheReadWithoutAHandlerAndIsSkippedWithOne)
     lenient.Errors().SetErrorHandler([&reports](TXpgPErrors& errors) { reports.push_back(errors.Message()); });
     Load(lenient, xml);
     EXPECT_EQ(Ids(lenient.GetRelationships().GetRelationship()), "rId1 rId2");
-    const std::vector<rtl::UnicodeString> expected = {u"Row 0: Unknown Attribute \"Extra\"",
-                                                      u"Row 0: Unknown Element \"x:foo\""};
+    const std::vector<rtl::UnicodeString> expected = {u"Row 1: Unknown Attribute \"Extra\"",
+                                                      u"Row 2: Unknown Element \"x:foo\""};
     EXPECT_EQ(reports, expected);
 }
 

@@ -108,9 +108,9 @@ TEST(XpgScheme, SkipsAnUnknownElementWithEverythingInside) {
         <c r="A3" s="2" zz="1" xmlns:x="urn:x"><foo r="Z9" s="7"><v>9</v><c r="Q1"/></foo><v>1</v></c>
       </row><wor r="4"/></sheetData><bar><drawing r:id="rId9"/></bar><drawing r:id="rId1"/></worksheet>)");
     const std::vector<std::string> expected = {
-        "Row 0: Unknown Attribute \"zz\"", "Row 0: Unknown Element \"foo\"",
+        "Row 2: Unknown Attribute \"zz\"", "Row 2: Unknown Element \"foo\"",
         "A3 s2 t1 v=1 in row 3",           "row 3 ht 0.00 spans ",
-        "Row 0: Unknown Element \"wor\"",  "Row 0: Unknown Element \"bar\"",
+        "Row 3: Unknown Element \"wor\"",  "Row 3: Unknown Element \"bar\"",
     };
     EXPECT_EQ(sample.Log, expected);
     EXPECT_EQ(sample.Doc.GetWorksheet().GetDrawing().GetId(), u"rId1");
@@ -119,7 +119,7 @@ TEST(XpgScheme, SkipsAnUnknownElementWithEverythingInside) {
 TEST(XpgScheme, AnUnknownElementWithoutAHandlerEndsTheReadAndTheNextReadStartsAfresh) {
     Sample sample(false);
     EXPECT_EQ(ErrorOf([&] { sample.Load(R"(<worksheet><sheetData><x:foo/></sheetData></worksheet>)"); }),
-              "Row 0: Unknown Element \"x:foo\"");
+              "Row 1: Unknown Element \"x:foo\"");
     sample.Load(R"(</worksheet><worksheet><drawing zz="1" r:id="rId4"/></worksheet>)");
     EXPECT_EQ(sample.Doc.GetWorksheet().GetDrawing().GetId(), u"rId4");
 }
@@ -161,9 +161,9 @@ TEST(XpgScheme, MatchesNamesByTheirNamespaceNotByThePrefixWritten) {
         {R"(<d:spPr xmlns:d="DML"><d:solidFill><d:srgbClr val="0000FF"/></d:solidFill></d:spPr>)", "srgb=255"},
         {R"(<spPr xmlns="DML"><solidFill><schemeClr val="accent1"/></solidFill></spPr>)", "scheme=4"},
         {R"(<worksheet><sheetViews xmlns:x="MAIN"><x:sheetView zoomScale="50"/></sheetViews><x:cols/></worksheet>)",
-         "worksheet drawing= zoom=50 | Row 0: Unknown Element \"x:cols\""},
+         "worksheet drawing= zoom=50 | Row 1: Unknown Element \"x:cols\""},
         {R"(<worksheet xmlns:a="MAIN"><a:spPr/></worksheet>)",
-         "worksheet drawing= | Row 0: Unknown Element \"a:spPr\""},
+         "worksheet drawing= | Row 1: Unknown Element \"a:spPr\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -207,11 +207,11 @@ TEST(XpgScheme, ReadsOneBranchOfAlternateContentInPlaceOfTheBlock) {
          "worksheet drawing=rId7"},
         {R"(<mc:AlternateContent><drawing r:id="rId1"/><mc:Fallback><foo/><drawing r:id="rId8"/></mc:Fallback>)"
          R"(</mc:AlternateContent>)",
-         "worksheet drawing=rId8 | Row 0: Unknown Element \"drawing\" | Row 0: Unknown Element \"foo\""},
+         "worksheet drawing=rId8 | Row 1: Unknown Element \"drawing\" | Row 1: Unknown Element \"foo\""},
         // A block where only branches may stand is no block.
         {R"(<mc:AlternateContent><mc:AlternateContent><mc:Fallback><drawing r:id="rId1"/></mc:Fallback>)"
          R"(</mc:AlternateContent><mc:Fallback><drawing r:id="rId2"/></mc:Fallback></mc:AlternateContent>)",
-         "worksheet drawing=rId2 | Row 0: Unknown Element \"mc:AlternateContent\""},
+         "worksheet drawing=rId2 | Row 1: Unknown Element \"mc:AlternateContent\""},
         // A block standing directly in a branch reads into the same object, and the branch goes on after it.
         {R"(<mc:AlternateContent><mc:Fallback><mc:AlternateContent><mc:Fallback><drawing r:id="rId1"/>)"
          R"(</mc:Fallback></mc:AlternateContent><sheetViews><sheetView zoomScale="50"/></sheetViews></mc:Fallback>)"
@@ -342,7 +342,7 @@ TEST(XpgScheme, AClassWithOneAttributeReadsEveryAttributeOfItsTag) {
     Sample sample;
     sample.Load(R"(<worksheet><drawing xmlns:r="REL" foo="x" r:id="rId3"/></worksheet>)");
     EXPECT_EQ(sample.Doc.GetWorksheet().GetDrawing().GetId(), u"rId3");
-    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 0: Unknown Attribute \"foo\""});
+    EXPECT_EQ(sample.Log, std::vector<std::string>{"Row 1: Unknown Attribute \"foo\""});
 }
 
 TEST(XpgScheme, OffersChildrenToEachGroupAndPassesSilentlyOverChildrenOfAClassWithout) {

@@ -4,6 +4,7 @@
 #include "rtl/text/CodePages.h"
 #include "rtl/text/Format.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/package/xpgParseDocPropsApp.h"
 #include "xls/core/opc/OPCPackage.h"
 #include "xls/core/opc/xpgParseContentType.h"
@@ -157,11 +158,14 @@ void TXc12FileData::KeepUnreadParts(TXLSErrorManager& errors) {
     TOPCItemList unread;
     FPackage->CopyUnreadParts(unread);
     std::unordered_set<std::string> unknownSheets;
+    int32_t lost = 0;
     for (int32_t i = 0; i < unread.Count(); ++i) {
         TOPCItem& item = unread.GetItem(i);
         if (item.GetTargetMode() == otmInternal && item.GetData() == nullptr) {
             // A part the relationships name that the archive lacks, or could not give: the package lost it.
-            errors.ReportWarning(item.ResolvePath(), XLSWarningPartNotRead);
+            if (++lost <= XLSMaxRepeatedWarnings) {
+                errors.ReportWarning(item.ResolvePath(), XLSWarningPartNotRead);
+            }
             continue;
         }
         if (NeverKept(item)) {
@@ -182,6 +186,7 @@ void TXc12FileData::KeepUnreadParts(TXLSErrorManager& errors) {
         }
         list->AddPart(item.GetRelType(), item.GetPartPath(), item.ExtractData(), item.GetContentType());
     }
+    errors.ReportMoreWarnings(XLSWarningPartNotRead, lost - XLSMaxRepeatedWarnings, u"parts");
 }
 
 // Pivot holders

@@ -88,7 +88,8 @@ public:
     void AddSheetId(rtl::UnicodeStringView id);
     // Copies the parts nobody read out of the package into the kept-part lists. A part below a worksheet whose id
     // was not registered is kept with the package's parts, after warning 2008 naming the id once; a part that the
-    // archive lacks or cannot give is reported with warning 2007 and its path.
+    // archive lacks or cannot give is reported with warning 2007 and its path (the first XLSMaxRepeatedWarnings of
+    // them; one more warning counts the rest).
     void KeepUnreadParts(TXLSErrorManager& errors);
     // The extended properties declare their two namespaces (and no other); the core properties are those of a
     // workbook never saved.

@@ -10,9 +10,8 @@ namespace xls {
 TXc12DataWorksheet::TXc12DataWorksheet(TXLSClassFactory* factory, TXc12DataStyleSheet* styleSheet, TXc12DataSST* sst,
                                        int32_t position)
     : FClassFactory(factory), FSST(sst), FStyleSheet(styleSheet), FCells(position, styleSheet->XFEditor(), *sst),
-      FComments(styleSheet),
-      FDrawing(FactoryObjectAs<TXc12DrawingDocument>(CreateFactoryObject(factory, xckDrawingDocument, this))),
-      FTables(factory), FHyperlinks(CreateFactoryObjectOr<TXc12Hyperlinks>(factory, xckHyperlinks, this, factory)),
+      FComments(styleSheet), FTables(factory),
+      FHyperlinks(CreateFactoryObjectOr<TXc12Hyperlinks>(factory, xckHyperlinks, this, factory)),
       FMergedCells(CreateFactoryObjectOr<TXc12MergedCells>(factory, xckMergedCells, this, factory)),
       FAutofilter(CreateFactoryObjectOr<TXc12AutoFilter>(factory, xckAutofilter, this, factory)),
       FCustomSheetViews(factory), FConditionalFormatting(CreateRequiredFactoryObject<TXc12ConditionalFormattings>(
@@ -24,6 +23,20 @@ TXc12DataWorksheet::TXc12DataWorksheet(TXLSClassFactory* factory, TXc12DataStyle
 }
 
 TXc12DataWorksheet::~TXc12DataWorksheet() = default;
+
+TXc12DrawingDocument* TXc12DataWorksheet::GetDrawing() {
+    if (FDrawing == nullptr) {
+        FDrawing = FactoryObjectAs<TXc12DrawingDocument>(CreateFactoryObject(FClassFactory, xckDrawingDocument, this));
+    }
+    return FDrawing.get();
+}
+
+TXpgSimpleDOM& TXc12DataWorksheet::GetVmlDrawing() {
+    if (FVmlDrawing == nullptr) {
+        FVmlDrawing = std::make_unique<TXpgSimpleDOM>();
+    }
+    return *FVmlDrawing;
+}
 
 rtl::UnicodeString TXc12DataWorksheet::QuotedName() const {
     return QuoteSheetName(FName);

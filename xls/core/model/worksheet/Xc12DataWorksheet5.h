@@ -44,8 +44,8 @@ class TXc12DataWorksheet : public TIndexObject {
     RTL_DECLARE_CLASS(TXc12DataWorksheet, TIndexObject)
 public:
     // The class factory makes the facade's classes of the hyperlinks, merged cells, autofilter, conditional formats,
-    // data validations and drawing document; a factory that makes no conditional formats raises EInvalidCast. None of
-    // the three references is owned.
+    // data validations and (when first asked for) drawing document; a factory that makes no conditional formats raises
+    // EInvalidCast. None of the three references is owned.
     TXc12DataWorksheet(TXLSClassFactory* factory, TXc12DataStyleSheet* styleSheet, TXc12DataSST* sst, int32_t position);
     TXc12DataWorksheet(const TXc12DataWorksheet&) = delete;
     TXc12DataWorksheet& operator=(const TXc12DataWorksheet&) = delete;
@@ -66,10 +66,13 @@ public:
     TXc12Columns& GetColumns() { return FColumns; }
     TXc12Comments& GetComments() { return FComments; }
     TXc12Tables& GetTables() { return FTables; }
-    // nullptr when the class factory made no drawing document.
-    TXc12DrawingDocument* GetDrawing() const { return FDrawing.get(); }
-    // The legacy (VML) drawing part as read.
-    TXpgSimpleDOM& GetVmlDrawing() { return FVmlDrawing; }
+    // The drawing-part document, made through the class factory when first asked for, as a drawing is read or added
+    // (a sheet may never have one); nullptr when the factory makes none.
+    TXc12DrawingDocument* GetDrawing();
+    // Whether GetDrawing has made the document.
+    bool HasDrawing() const { return FDrawing != nullptr; }
+    // The legacy (VML) drawing part as read, made when first asked for.
+    TXpgSimpleDOM& GetVmlDrawing();
     TXc12Hyperlinks& GetHyperlinks() { return *FHyperlinks; }
     TXc12MergedCells& GetMergedCells() { return *FMergedCells; }
     TXc12AutoFilter& GetAutofilter() { return *FAutofilter; }
@@ -123,7 +126,7 @@ private:
     TXc12Columns FColumns;
     TXc12Comments FComments;
     std::unique_ptr<TXc12DrawingDocument> FDrawing;
-    TXpgSimpleDOM FVmlDrawing;
+    std::unique_ptr<TXpgSimpleDOM> FVmlDrawing;
     TXc12Tables FTables;
     std::unique_ptr<TXc12Hyperlinks> FHyperlinks;
     std::unique_ptr<TXc12MergedCells> FMergedCells;

@@ -302,11 +302,11 @@ TEST(xpgParseDocPropsApp, ReportsUnknownNamesAndReadsOnWithAHandler) {
         std::string_view body;
         std::vector<std::string> log;
     } cases[] = {
-        {"<Foo><Company>Inside</Company></Foo><Company>After</Company>", {"Row 0: Unknown Element \"Foo\""}},
-        {"<HeadingPairs><vt:list/></HeadingPairs><Company>After</Company>", {"Row 0: Unknown Element \"vt:list\""}},
+        {"<Foo><Company>Inside</Company></Foo><Company>After</Company>", {"Row 2: Unknown Element \"Foo\""}},
+        {"<HeadingPairs><vt:list/></HeadingPairs><Company>After</Company>", {"Row 2: Unknown Element \"vt:list\""}},
         {"<HeadingPairs><vt:vector foo=\"1\" baseType=\"i4\"><vt:i4>1</vt:i4><vt:i16>2</vt:i16></vt:vector>"
          "</HeadingPairs><Company>After</Company>",
-         {"Row 0: Unknown Attribute \"foo\"", "Row 0: Unknown Element \"vt:i16\""}},
+         {"Row 2: Unknown Attribute \"foo\"", "Row 2: Unknown Element \"vt:i16\""}},
         // Classes without children pass over what is inside them.
         {"<HeadingPairs><vt:vector><vt:variant><vt:cf><x/></vt:cf><vt:empty><y/></vt:empty></vt:variant>"
          "</vt:vector></HeadingPairs><Company>After</Company>",
@@ -323,7 +323,7 @@ TEST(xpgParseDocPropsApp, ReportsUnknownNamesAndReadsOnWithAHandler) {
 
 TEST(xpgParseDocPropsApp, WithoutAHandlerAnUnknownElementRaisesAndAnUnknownAttributeIsIgnored) {
     App app(false);
-    EXPECT_EQ(MessageOf([&] { app.Load(Part("<Foo/>")); }), "Row 0: Unknown Element \"Foo\"");
+    EXPECT_EQ(MessageOf([&] { app.Load(Part("<Foo/>")); }), "Row 2: Unknown Element \"Foo\"");
     app.Load(VectorPart("<vt:vector foo=\"1\" size=\"4\"/>"));
     EXPECT_EQ(app.Titles().GetSize(), 4);
 }

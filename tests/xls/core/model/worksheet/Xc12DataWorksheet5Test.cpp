@@ -146,6 +146,9 @@ TEST(Xc12DataWorksheet5, ANewSheetHasOneDefaultViewAndNothingElse) {
 TEST(Xc12DataWorksheet5, TheFactoryMakesTheFacadeMembersForTheSheet) {
     TSheetsFixture fixture;
     TXc12DataWorksheet* sheet = fixture.Sheets.Add(-1);
+    // The drawing document is made when it is first asked for: most sheets have no drawing.
+    EXPECT_FALSE(sheet->HasDrawing());
+    EXPECT_EQ(fixture.Factory.OwnerOf(xckDrawingDocument), nullptr);
     EXPECT_NE(dynamic_cast<worksheet_test::TFacadeHyperlinks*>(&sheet->GetHyperlinks()), nullptr);
     EXPECT_NE(dynamic_cast<worksheet_test::TFacadeMergedCells*>(&sheet->GetMergedCells()), nullptr);
     EXPECT_NE(dynamic_cast<worksheet_test::TFacadeAutoFilter*>(&sheet->GetAutofilter()), nullptr);
@@ -163,7 +166,7 @@ TEST(Xc12DataWorksheet5, TheFactoryMakesTheFacadeMembersForTheSheet) {
 }
 
 TEST(Xc12DataWorksheet5, ASheetCopesWithWhatTheFactoryMakes) {
-    enum TOutcome { ocPlainMembers, ocNoDrawing, ocInvalidCast };
+    enum TOutcome { ocPlainMembers, ocNoDrawing, ocInvalidCast, ocInvalidDrawing };
     const struct {
         const char* Name;
         std::set<int32_t> Refused;
@@ -174,7 +177,7 @@ TEST(Xc12DataWorksheet5, ASheetCopesWithWhatTheFactoryMakes) {
         {"no facade lists", {xckHyperlinks, xckMergedCells, xckAutofilter, xckDataValidations}, {}, ocPlainMembers},
         {"no conditional formats", {xckConditionalFormats}, {}, ocInvalidCast},
         {"a wrong hyperlink list", {}, {xckHyperlinks}, ocInvalidCast},
-        {"a wrong drawing document", {}, {xckDrawingDocument}, ocInvalidCast},
+        {"a wrong drawing document", {}, {xckDrawingDocument}, ocInvalidDrawing},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -187,6 +190,11 @@ TEST(Xc12DataWorksheet5, ASheetCopesWithWhatTheFactoryMakes) {
             continue;
         }
         TXc12DataWorksheet* sheet = fixture.Sheets.Add(-1);
+        if (test.Outcome == ocInvalidDrawing) {
+            EXPECT_THROW(sheet->GetDrawing(), rtl::EInvalidCast);
+            EXPECT_FALSE(sheet->HasDrawing());
+            continue;
+        }
         EXPECT_EQ(sheet->GetDrawing() == nullptr, test.Outcome == ocNoDrawing);
         const bool plain = test.Outcome == ocPlainMembers;
         const auto& hyperlinks = sheet->GetHyperlinks();
