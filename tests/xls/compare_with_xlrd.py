@@ -27,6 +27,8 @@ NUMBER_KINDS = {5, 6}
 # A hostile file may take a reader long; none of the corpus takes a second.
 READ_TIMEOUT = 60
 READERS_AT_ONCE = 3
+# xlrd knows only the seven classic error codes; 0x2B is the one Excel writes for a cube formula still waiting.
+LATER_ERROR_TEXTS = {0x2B: "#GETTING_DATA"}
 
 
 def unescaped(text):
@@ -102,7 +104,8 @@ def theirs(xlrd, path, log):
                 elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
                     cells[(row, col)] = value("boolean", bool(cell.value))
                 elif cell.ctype == xlrd.XL_CELL_ERROR:
-                    cells[(row, col)] = value("error", xlrd.error_text_from_code.get(cell.value, "#???"))
+                    text = xlrd.error_text_from_code.get(cell.value) or LATER_ERROR_TEXTS.get(cell.value, "#???")
+                    cells[(row, col)] = value("error", text)
         sheets[sheet.name] = cells
     return sheets
 
