@@ -54,6 +54,7 @@ private:
     void WaitUntil(const std::function<bool()>& finished) override;
     // Wakes the window's thread with a message of its own.
     void Wake() override;
+    void Answer() override { AnswerMessages(); }
 
     ui::TuxStatusBarPanel& FPanel;
     std::vector<vcl::TControl*> FControls;

@@ -23,6 +23,12 @@ TJobsWaiterScope::~TJobsWaiterScope() {
     CurrentJobsWaiter = FPrevious;
 }
 
+void LetJobsWaiterAnswer() {
+    if (CurrentJobsWaiter != nullptr) {
+        CurrentJobsWaiter->Answer();
+    }
+}
+
 void RunJobsApart(size_t count, const std::function<void(size_t)>& job, const std::function<void()>& callersOwn) {
     std::atomic<size_t> next{0};
     std::mutex errorLock;

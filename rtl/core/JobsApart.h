@@ -17,12 +17,18 @@ namespace rtl {
 // threads of their own (as many as the machine has cores): after callersOwn it waits for them through the waiter.
 void RunJobsApart(size_t count, const std::function<void(size_t)>& job, const std::function<void()>& callersOwn = {});
 
+// Where the calling thread has a waiter, lets it answer what waits for it now (a window's messages); nothing else.
+// The calling thread's own long work beside the jobs calls it between its steps.
+void LetJobsWaiterAnswer();
+
 // How a thread waits for the jobs it runs apart: a window's thread answers its messages meanwhile.
 class IJobsWaiter {
 public:
     // Returns once finished() holds; Wake is called, from any thread, each time it may have come to hold.
     virtual void WaitUntil(const std::function<bool()>& finished) = 0;
     virtual void Wake() = 0;
+    // Answers what waits now, and returns.
+    virtual void Answer() = 0;
 
 protected:
     ~IJobsWaiter() = default;

@@ -24,6 +24,7 @@ public:
         const std::lock_guard guard(FLock);
         FChanged.notify_all();
     }
+    void Answer() override { ++Answers; }
 
     // Waits, at most 10 s, until WaitUntil is entered; whether it was.
     bool AwaitEntered() {
@@ -34,6 +35,9 @@ public:
         const std::lock_guard guard(FLock);
         return FEntered;
     }
+
+    // The calls of Answer (on the waiting thread only).
+    int Answers = 0;
 
 private:
     std::mutex FLock;

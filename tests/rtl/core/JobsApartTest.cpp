@@ -112,9 +112,9 @@ TEST(JobsApart, AThreadThatCannotStartLeavesItsJobsToTheOthers) {
     }
 }
 
-// With a waiter (a window's thread that answers its messages), the calling thread runs its own work, then waits
-// through the waiter while the jobs run on threads of their own: a job that waits for the waiter to be entered ends
-// only when the calling thread waits while it runs.
+// With a waiter (a window's thread that answers its messages), the calling thread runs its own work, letting the
+// waiter answer between its steps, then waits through the waiter while the jobs run on threads of their own: a job
+// that waits for the waiter to be entered ends only when the calling thread waits while it runs.
 TEST(JobsApart, WithAWaiterTheCallingThreadRunsItsOwnWorkAndWaitsWhileTheJobsRunApart) {
     for (const size_t count : {size_t{1}, size_t{20}}) {
         SCOPED_TRACE(count);
@@ -133,9 +133,15 @@ TEST(JobsApart, WithAWaiterTheCallingThreadRunsItsOwnWorkAndWaitsWhileTheJobsRun
                 if (index == 0) {
                     metTheWaiter = waiter.AwaitEntered();
                 }
+                // A thread apart has no waiter to answer through.
+                LetJobsWaiterAnswer();
             },
-            [&] { ownRanOn = std::this_thread::get_id(); });
+            [&] {
+                ownRanOn = std::this_thread::get_id();
+                LetJobsWaiterAnswer();
+            });
         EXPECT_EQ(ownRanOn, caller);
+        EXPECT_EQ(waiter.Answers, 1) << "the calling thread's own work let the waiter answer";
         EXPECT_TRUE(metTheWaiter.load());
         EXPECT_EQ(onTheCallingThread.load(), 0);
         for (size_t index = 0; index < count; ++index) {
@@ -159,8 +165,10 @@ TEST(JobsApart, WithAWaiterAndNoThreadStartedTheCallingThreadRunsTheJobs) {
     }
     std::thread::id ranOn;
     RunJobsApart(1, [&](size_t) { ranOn = std::this_thread::get_id(); });
+    LetJobsWaiterAnswer();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     EXPECT_FALSE(waiter.Entered());
+    EXPECT_EQ(waiter.Answers, 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The table view's part of the commands on its columns: the columns copying lists, a column's best fit measured on
-// the site's canvas (or, on a thread apart, in its font), and the controller that works them.
+// The table view's part of the commands on its columns: the columns copying lists, a column's best fit measured in
+// the font of the site's canvas, and the controller that works them.
 
 #include "rtl/core/JobsApart.h"
 #include "rtl/text/CodePages.h"
@@ -60,6 +60,8 @@ namespace {
 
 // Below this many rows a fit takes a few milliseconds, less than starting threads for its columns would cost.
 constexpr int32_t RowsFittedApart = 10000;
+// The rows the window's thread measures between two answers of its waiter: about a millisecond.
+constexpr int32_t RowsBetweenAnswers = 4096;
 
 // One item's part of a best fit: its texts and the widest cell so far.
 struct TFittedItem {
@@ -88,11 +90,10 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
 
 // A list of 200,000 records is fitted column by column, the columns on threads of their own where each reads only
 // its stored values: each record's text is read and measured, and the widest column takes a fraction of the sum.
-// The window's thread measures on the canvas, the other threads each on a device context of its own in a copy of the
-// canvas's font: the canvas's device context (and the window it belongs to) must never be taken on a thread that
-// ends with the fit, and the window's thread may paint meanwhile.
+// Every thread measures on a device context of its own in a copy of the canvas's font, the window's thread too: the
+// canvas's device context (and the window it belongs to) must never be taken on a thread that ends with the fit, and
+// where the window's thread answers its messages meanwhile (its jobs waiter), a paint may change the canvas's font.
 std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::vector<TuiCustomGridTableItem*>& items) {
-    TuiCanvas& canvas = ViewInfo().Canvas();
     TuiGridDataController& dataController = DataController();
     std::vector<TFittedItem> fitted;
     fitted.reserve(items.size());
@@ -101,10 +102,13 @@ std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::ve
     }
     const TuiGridBestFitRows rows = BestFitRows(dataController.GetRowCount(), Controller().TopRecordIndex(),
                                                 OptionsBehavior().BestFitMaxRecordCount());
+    const vcl::TFontHandle font = CopyOfFont(ViewInfo().Canvas().Font().Handle());
     // Few texts are measured, most are found or summed.
-    const auto fitItem = [&](size_t index, const TuiBestFitTextWidths::TMeasure& measure) {
+    const auto fitItem = [&](size_t index) {
         TFittedItem& item = fitted[index];
-        TuiBestFitTextWidths widths(measure, true);
+        const TuiMeasuringDC dc(font.Get());
+        TuiBestFitTextWidths widths(
+            [&dc](const rtl::AnsiString& text) { return dc.TextWidth(rtl::AnsiToUnicode(text)); }, true);
         // Every record's text is read, most of them stored as they show: read in place, not copied out.
         rtl::AnsiString converted;
         for (int32_t row = rows.First; row <= rows.Last; ++row) {
@@ -115,11 +119,15 @@ std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::ve
                 // The handler may give each record its own text.
                 rtl::UnicodeString text = rtl::AnsiToUnicode(displayText);
                 item.Item.DoGetDisplayText(ViewData().GetRecordAt(row), text);
-                width = canvas.GetTextWidth(text);
+                width = dc.TextWidth(text);
             } else {
                 width = widths.Width(displayText);
             }
             item.WidestCell = std::max(item.WidestCell, CellBestFitWidth(width));
+            // On the window's thread, what waits for it is answered now and then (on another thread, nothing).
+            if ((row - rows.First) % RowsBetweenAnswers == RowsBetweenAnswers - 1) {
+                rtl::LetJobsWaiterAnswer();
+            }
         }
     };
     // A short list, or one item that must stay on this thread alone, is fitted here whole.
@@ -135,22 +143,13 @@ std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::ve
     std::function<void()> fitOnThisThread;
     if (!onThisThread.empty()) {
         fitOnThisThread = [&] {
-            const TuiBestFitTextWidths::TMeasure onCanvas = [&canvas](const rtl::AnsiString& text) {
-                return canvas.GetTextWidth(rtl::AnsiToUnicode(text));
-            };
             for (const size_t index : onThisThread) {
-                fitItem(index, onCanvas);
+                fitItem(index);
             }
         };
     }
-    const vcl::TFontHandle font = apart.empty() ? vcl::TFontHandle() : CopyOfFont(canvas.Font().Handle());
     rtl::RunJobsApart(
-        apart.size(),
-        [&](size_t job) {
-            const TuiMeasuringDC dc(font.Get());
-            fitItem(apart[job], [&dc](const rtl::AnsiString& text) { return dc.TextWidth(rtl::AnsiToUnicode(text)); });
-        },
-        fitOnThisThread);
+        apart.size(), [&](size_t job) { fitItem(apart[job]); }, fitOnThisThread);
     std::vector<int32_t> widths;
     widths.reserve(fitted.size());
     for (const TFittedItem& item : fitted) {

@@ -1017,6 +1017,35 @@ TEST_F(GridTableControllerTest, BestFitOfALongListGivesEachColumnTheWidthOfItsWi
     }
 }
 
+// Where the window's thread answers its messages while the columns are fitted apart (a waiter is set), it lets them
+// be answered between the rows it measures itself (the amount, converted by its properties), and the widths are
+// those of a fit without a waiter.
+TEST_F(GridTableControllerTest, BestFitOfALongListLetsTheWaiterAnswerBetweenTheRowsOfTheWindowsThread) {
+    Fill({u"Name", u"Amount"}, 0);
+    Data().ChangeValueTypeClass(1, &TuiCurrencyValueType::Instance());
+    View->Columns(1)->SetPropertiesClass(&TuiCurrencyEditProperties::StaticClass());
+    View->BeginUpdate();
+    Data().SetRecordCount(12000);
+    for (int32_t record = 0; record < 12000; ++record) {
+        Data().SetValue(record, 0, rtl::Variant(record == 5000 ? u"不锈钢保温杯 WWW 特大号" : u"pen"));
+        Data().SetValue(record, 1, rtl::Variant(rtl::Currency::FromScaled(record == 8000 ? -98765432100 : 1250)));
+    }
+    View->EndUpdate();
+    const auto fittedWidths = [&] {
+        for (int32_t item = 0; item < View->ItemCount(); ++item) {
+            View->Columns(item)->SetWidth(30);
+        }
+        View->ApplyBestFit(nullptr, false, false);
+        return std::vector<int32_t>{View->Columns(0)->Width(), View->Columns(1)->Width()};
+    };
+    const std::vector<int32_t> withoutWaiter = fittedWidths();
+    test_support::TBlockingJobsWaiter waiter;
+    const rtl::TJobsWaiterScope scope(waiter);
+    EXPECT_EQ(fittedWidths(), withoutWaiter);
+    EXPECT_TRUE(waiter.Entered());
+    EXPECT_EQ(waiter.Answers, 12000 / 4096) << "one answer every 4,096 rows";
+}
+
 // The columns of a long list are fitted on threads of their own, each measuring on a device context of its own in the
 // canvas's font: a grid whose window is not made yet gets it on the window's thread, never on a thread that ends with
 // the fit (the window would go with it), and each column takes the width the grid's canvas gives its widest text. The
