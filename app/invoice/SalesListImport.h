@@ -45,8 +45,9 @@ protected:
 };
 
 // A list of fewer lines is converted on the window's thread between the storing of its batches: starting threads
-// would cost it more than they gain.
-inline constexpr int32_t FewestRowsConvertedApart = 10000;
+// would cost it more than they gain (a thread's first batch comes several milliseconds after its start under Wine,
+// and the threads gain about half a microsecond a line on a quiet machine).
+inline constexpr int32_t FewestRowsConvertedApart = 50000;
 
 // The cells that cannot be taken whose messages an import shows before it asks whether to go on: a workbook that is
 // no sales list would otherwise hold the user in thousands of message boxes.
