@@ -31,8 +31,10 @@ SALES_LIST := build/bench-data/sales-200k.xlsx
 SALES_LIST_XLS := build/bench-data/sales-200k.xls
 # The .xls rows again with 4,000 notes and 20 pictures, which LibreOffice writes from an .xlsx that has them.
 SALES_LIST_NOTES_XLS := build/bench-data/sales-200k-notes.xls
-# The same lines in the import template's columns, as a user fills it in: the import benchmark's lists.
-IMPORT_LISTS := build/bench-data/import-3k.xlsx build/bench-data/import-200k.xlsx
+# The same lines in the import template's columns, as a user fills it in: the import benchmark's lists; the last with
+# every product name distinct, each measured whole by the column fit.
+IMPORT_LISTS := build/bench-data/import-3k.xlsx build/bench-data/import-200k.xlsx \
+	build/bench-data/import-200k-distinct.xlsx
 
 $(SALES_LIST):
 	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
@@ -56,6 +58,11 @@ build/bench-data/import-3k.xlsx build/bench-data/import-200k.xlsx:
 	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
 	mkdir -p $(dir $@)
 	/usr/bin/python3 bench/sales/make_sales_list.py --import $@ $(if $(findstring 3k,$@),3000,200000)
+
+build/bench-data/import-200k-distinct.xlsx:
+	dpkg -s python3-xlsxwriter >/dev/null 2>&1 || apt-get install -y --no-install-recommends python3-xlsxwriter
+	mkdir -p $(dir $@)
+	/usr/bin/python3 bench/sales/make_sales_list.py --import-distinct $@ 200000
 
 bench: $(SALES_LIST) $(SALES_LIST_XLS) $(IMPORT_LISTS)
 	cmake --preset native && cmake --build --preset native

@@ -2,8 +2,9 @@
 // --import`) imported into the main window as the program imports it (amounts without tax), then the XML invoice file
 // written from the grid's records (each record's values read, checked, laid out, encoded in GBK and written through a
 // temporary file). Medians of five runs per file, of the wall time and of the processor time the process used, as the
-// import's benchmark prints them, and the most heap the export added to what the records hold, beside the file's
-// size (the program's operator new counted; the counting costs the export some time).
+// import's benchmark prints them, the most heap the export added to what the records hold, beside the file's size
+// (the program's operator new counted; the counting costs the export some time), and the longest a message waited for
+// the window's thread during the export (MessageWaitProbe.h): the median and the most of the runs.
 // A timing, never a test: it asserts nothing and prints a table.
 //
 // Usage: app_export_bench.exe LIST.xlsx [LIST.xlsx ...]
@@ -18,6 +19,7 @@
 #include "bench/AppBenchSupport.h"
 #include "bench/HeapCounter.h"
 #include "bench/MainFormBench.h"
+#include "bench/MessageWaitProbe.h"
 #include "rtl/WindowsApi.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -25,6 +27,7 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -39,6 +42,7 @@ constexpr int Runs = 5;
 struct TExportRun {
     TTimes Export;
     int64_t PeakHeapBytes = 0;
+    double LongestWaitMilliseconds = 0;
 };
 
 rtl::UnicodeString InvoiceFileName() {
@@ -76,6 +80,7 @@ TExportRun Export(app::TmainForm& form, const app::TRefusedCells& refused, const
     TSilentMessages messages;
     const int64_t heapBefore = bench::LiveHeapBytes();
     bench::ResetPeakHeapBytes();
+    bench::TMessageWaitProbe probe;
     const TStopwatch whole;
     {
         app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_Output, form.uiGrid1});
@@ -84,6 +89,9 @@ TExportRun Export(app::TmainForm& form, const app::TRefusedCells& refused, const
         invoiceExport.Export(fileName, header, false);
     }
     run.Export = whole.Elapsed();
+    bench::PumpMessages();
+    probe.Stop();
+    run.LongestWaitMilliseconds = probe.LongestMilliseconds();
     run.PeakHeapBytes = bench::PeakHeapBytes() - heapBefore;
     return run;
 }
@@ -104,11 +112,16 @@ void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName
     const auto median = [&runs](auto field) { return bench::MedianOf(runs, field); };
     const double fileBytes = static_cast<double>(FileSizeOf(fileName));
     const double peakBytes = median([](const TExportRun& run) { return static_cast<double>(run.PeakHeapBytes); });
-    std::printf("%-18s %8d %9.1f MB %8.1f ms %8.1f ms %9.1f MB %6.2f\n", bench::FileNameOf(listName).c_str(),
-                records.GetRecordCount(), fileBytes / 1e6,
+    double mostWait = 0;
+    for (const TExportRun& run : runs) {
+        mostWait = std::max(mostWait, run.LongestWaitMilliseconds);
+    }
+    std::printf("%-27s %8d %9.1f MB %8.1f ms %8.1f ms %9.1f MB %6.2f %8.1f ms %8.1f ms\n",
+                bench::FileNameOf(listName).c_str(), records.GetRecordCount(), fileBytes / 1e6,
                 median([](const TExportRun& run) { return run.Export.Milliseconds; }),
                 median([](const TExportRun& run) { return run.Export.CpuMilliseconds; }), peakBytes / 1e6,
-                peakBytes / fileBytes);
+                peakBytes / fileBytes, median([](const TExportRun& run) { return run.LongestWaitMilliseconds; }),
+                mostWait);
     DeleteFileW(reinterpret_cast<const wchar_t*>(fileName.c_str()));
 }
 
@@ -121,8 +134,8 @@ int main(int argumentCount, char** arguments) {
             std::printf("the XML invoice file written from the records imported into the main window, medians of %d "
                         "runs;\nwall time and processor time (cpu) of the process, the most heap the export added\n",
                         Runs);
-            std::printf("%-18s %8s %12s %11s %11s %12s %6s\n", "list", "records", "file", "export", "export cpu",
-                        "peak heap", "/ file");
+            std::printf("%-27s %8s %12s %11s %11s %12s %6s %23s\n", "list", "records", "file", "export", "export cpu",
+                        "peak heap", "/ file", "longest wait, most");
         },
         PrintExportFigures);
 }

@@ -5,7 +5,8 @@
 // of the wall time and of the processor time the process used (user and kernel; the window server's and the X
 // server's work is not in it): on a loaded machine the processor time is the steadier figure. Of the import's wall
 // time, the filling of the records (from the end of the workbook's read to the batch's end), the batch's end, the
-// column fit and the paint are shown apart.
+// column fit and the paint are shown apart, and the longest a message waited for the window's thread during the
+// import (MessageWaitProbe.h): the median and the most of the runs.
 // A timing, never a test: it asserts nothing and prints a table.
 //
 // Usage: app_import_bench.exe LIST.xlsx [LIST.xlsx ...]
@@ -18,6 +19,7 @@
 #include "app/main/WindowWork.h"
 #include "bench/AppBenchSupport.h"
 #include "bench/MainFormBench.h"
+#include "bench/MessageWaitProbe.h"
 #include "rtl/WindowsApi.h"
 #include "ui/editors/choice/uiButton.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -26,6 +28,7 @@
 #include "ui/pagecontrol/statusbar/uxStatusBar.h"
 #include "xls/api/XLSSpreadsheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -92,6 +95,7 @@ struct TImportRun {
     double EndUpdateMilliseconds = 0;
     double BestFitMilliseconds = 0;
     double PaintMilliseconds = 0;
+    double LongestWaitMilliseconds = 0;
 };
 
 TTimes BareRead(const rtl::UnicodeString& fileName) {
@@ -108,6 +112,7 @@ TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int&
     TImportRun run;
     TSilentMessages messages;
     TTimedView view(*form.uiGrid1TableView1);
+    bench::TMessageWaitProbe probe;
     const TStopwatch stopwatch;
     {
         app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_import, form.uiGrid1});
@@ -123,6 +128,8 @@ TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int&
     RedrawWindow(form.Handle(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
     bench::PumpMessages();
     run.Import = stopwatch.Elapsed();
+    probe.Stop();
+    run.LongestWaitMilliseconds = probe.LongestMilliseconds();
     run.PaintMilliseconds = bench::MillisecondsSince(paintStart);
     run.FillMilliseconds = view.FillMilliseconds;
     run.EndUpdateMilliseconds = view.EndUpdateMilliseconds;
@@ -146,13 +153,19 @@ void PrintImportFigures(app::TmainForm& form, const rtl::UnicodeString& fileName
     const double import = median([](const TImportRun& run) { return run.Import.Milliseconds; });
     const double importCpu = median([](const TImportRun& run) { return run.Import.CpuMilliseconds; });
     const std::string name = bench::FileNameOf(fileName);
-    std::printf("%-18s %8d %8.1f ms %8.1f ms %8.1f ms %8.1f ms %6.2f %6.2f %8.1f ms %8.1f ms %8.1f ms %8.1f ms %9d\n",
+    double mostWait = 0;
+    for (const TImportRun& run : runs) {
+        mostWait = std::max(mostWait, run.LongestWaitMilliseconds);
+    }
+    std::printf("%-27s %8d %8.1f ms %8.1f ms %8.1f ms %8.1f ms %6.2f %6.2f %8.1f ms %8.1f ms %8.1f ms %8.1f ms %9d "
+                "%8.1f ms %8.1f ms\n",
                 name.c_str(), form.uiGrid1TableView1->DataController().GetRecordCount(), read, readCpu, import,
                 importCpu, import / read, importCpu / readCpu,
                 median([](const TImportRun& run) { return run.FillMilliseconds; }),
                 median([](const TImportRun& run) { return run.EndUpdateMilliseconds; }),
                 median([](const TImportRun& run) { return run.BestFitMilliseconds; }),
-                median([](const TImportRun& run) { return run.PaintMilliseconds; }), messageCount);
+                median([](const TImportRun& run) { return run.PaintMilliseconds; }), messageCount,
+                median([](const TImportRun& run) { return run.LongestWaitMilliseconds; }), mostWait);
 }
 
 } // namespace
@@ -165,9 +178,9 @@ int main(int argumentCount, char** arguments) {
                 "the import into the main window (columns fitted, rows painted) against the bare read, medians of "
                 "%d runs;\nwall time and processor time (cpu) of the process\n",
                 Runs);
-            std::printf("%-18s %8s %11s %11s %11s %11s %6s %6s %17s %11s %11s %11s %9s\n", "list", "records",
+            std::printf("%-27s %8s %11s %11s %11s %11s %6s %6s %17s %11s %11s %11s %9s %23s\n", "list", "records",
                         "bare read", "read cpu", "import", "import cpu", "ratio", "cpu", "of which: filling", "end",
-                        "column fit", "paint", "messages");
+                        "column fit", "paint", "messages", "longest wait, most");
         },
         PrintImportFigures);
 }

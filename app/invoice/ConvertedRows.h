@@ -68,7 +68,8 @@ struct TConvertedBatch {
 // at a time: the converting waits while all wait to be stored.
 class TConvertedRowQueue {
 public:
-    // For the batches 0 to batchCount - 1, converted by converterCount threads.
+    // For the batches 0 to batchCount - 1, converted by converterCount threads; with none, the storing thread converts
+    // each batch (NextToFill and Hand) before it asks for it.
     TConvertedRowQueue(int64_t batchCount, int32_t converterCount);
     TConvertedRowQueue(const TConvertedRowQueue&) = delete;
     TConvertedRowQueue& operator=(const TConvertedRowQueue&) = delete;

@@ -8,6 +8,7 @@
 #include "app/invoice/SalesListRows.h"
 #include "app/invoice/UserMessages.h"
 #include "rtl/core/Exceptions.h"
+#include "rtl/core/ThreadsApart.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "ui/data/controller/uiCustomDataController.h"
@@ -20,7 +21,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,30 +82,25 @@ TItemTextKinds ItemTextKindsOf(const ui::TuiCustomDataController& records) {
 }
 
 // The threads that convert the rows, each with rows of its own; stopped and joined whatever happens on the thread
-// that stores them.
+// that stores them. A thread that cannot be started leaves its share to those that did start, or to the storing
+// thread when none could start.
 class TConvertingThreads {
 public:
-    TConvertingThreads(const std::vector<std::unique_ptr<TSalesListRows>>& converters, TConvertedRowQueue& queue)
-        : FQueue(queue) {
-        std::exception_ptr notStarted;
-        // Room first: a thread started must never be dropped unjoined by a failing push.
-        FThreads.reserve(converters.size());
-        for (const std::unique_ptr<TSalesListRows>& rows : converters) {
-            try {
-                FThreads.emplace_back([this, &rows = *rows] { Run(rows); });
-            } catch (const std::system_error&) {
-                // The threads started take its share; it will not close its part of the queue itself.
-                notStarted = std::current_exception();
-                FQueue.Close();
-            }
-        }
-        if (FThreads.empty()) {
-            std::rethrow_exception(notStarted);
+    // Starts count threads, each converting through one of the first count converters.
+    TConvertingThreads(const std::vector<std::unique_ptr<TSalesListRows>>& converters, int32_t count,
+                       TConvertedRowQueue& queue)
+        : FQueue(queue),
+          FThreads(static_cast<size_t>(count), [this, &converters](size_t index) { Run(*converters[index]); }) {
+        // A converter without its thread will not close its part of the queue itself.
+        for (size_t index = FThreads.Started(); index < static_cast<size_t>(count); ++index) {
+            FQueue.Close();
         }
     }
     TConvertingThreads(const TConvertingThreads&) = delete;
     TConvertingThreads& operator=(const TConvertingThreads&) = delete;
     ~TConvertingThreads() { Join(); }
+
+    bool AnyStarted() const { return FThreads.Started() > 0; }
 
     // Waits for the end of the converting, stopping it where it is; raises what a converting thread raised first.
     void Finish() {
@@ -133,26 +128,33 @@ private:
 
     void Join() {
         FQueue.Stop();
-        for (std::thread& thread : FThreads) {
-            if (thread.joinable()) {
-                thread.join();
-            }
-        }
+        FThreads.Join();
     }
 
     TConvertedRowQueue& FQueue;
     std::mutex FErrorLock;
     std::exception_ptr FError;
-    std::vector<std::thread> FThreads;
+    rtl::TThreadsApart FThreads; // last: its threads use the members above
 };
 
 // The converting threads: as many as the cores beside the window's thread, up to three, beyond which the storing is
-// the slower side.
+// the slower side; none for a list shorter than fewestRows.
 constexpr int32_t MostConvertingThreads = 3;
 
-int32_t ConvertingThreadCount(int64_t batchCount) {
+int32_t ConvertingThreadCount(int32_t recordCount, int64_t batchCount, int32_t fewestRows) {
+    if (recordCount < fewestRows) {
+        return 0;
+    }
     const auto cores = static_cast<int32_t>(std::max(2u, std::thread::hardware_concurrency()));
     return static_cast<int32_t>(std::min<int64_t>({cores - 1, MostConvertingThreads, batchCount}));
+}
+
+// The next batch to store, converted here first when no thread converts.
+TConvertedBatch* NextToStore(TConvertedRowQueue& queue, TSalesListRows* convertingHere) {
+    if (convertingHere != nullptr) {
+        convertingHere->ConvertNext(queue);
+    }
+    return queue.NextToStore();
 }
 
 } // namespace
@@ -239,17 +241,18 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     const int32_t recordCount = lastRow - headerRow;
     FRecords.SetRecordCount(recordCount);
     const int64_t batchCount = (recordCount + TConvertedBatch::RowsPerBatch - 1) / TConvertedBatch::RowsPerBatch;
-    const int32_t converterCount = ConvertingThreadCount(batchCount);
+    const int32_t threadCount = ConvertingThreadCount(recordCount, batchCount, FFewestRowsConvertedApart);
     const TItemTextKinds itemKinds = ItemTextKindsOf(FRecords);
     std::vector<std::unique_ptr<TSalesListRows>> converters;
-    for (int32_t index = 0; index < converterCount; ++index) {
+    for (int32_t index = 0; index < std::max(threadCount, 1); ++index) {
         converters.push_back(std::make_unique<TSalesListRows>(FSpreadsheet, sheet, headerRow + 1, lastRow, itemKinds,
                                                               amountsIncludeTax, FSharedStringTextsKept));
     }
-    TConvertedRowQueue queue(batchCount, converterCount);
-    TConvertingThreads converting(converters, queue);
+    TConvertedRowQueue queue(batchCount, threadCount);
+    TConvertingThreads converting(converters, threadCount, queue);
+    TSalesListRows* convertingHere = converting.AnyStarted() ? nullptr : converters.front().get();
     TInvoiceTotals totals;
-    if (!StoreBatches(queue, headerRow, recordCount, totals)) {
+    if (!StoreBatches(queue, convertingHere, headerRow, recordCount, totals)) {
         return std::nullopt;
     }
     converting.Finish();
@@ -257,9 +260,10 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
 }
 
 // The batches in their order, up to the one that holds the list's end.
-bool TSalesListImport::StoreBatches(TConvertedRowQueue& queue, int32_t headerRow, int32_t recordCount,
-                                    TInvoiceTotals& totals) {
-    for (TConvertedBatch* batch = queue.NextToStore(); batch != nullptr; batch = queue.NextToStore()) {
+bool TSalesListImport::StoreBatches(TConvertedRowQueue& queue, TSalesListRows* convertingHere, int32_t headerRow,
+                                    int32_t recordCount, TInvoiceTotals& totals) {
+    for (TConvertedBatch* batch = NextToStore(queue, convertingHere); batch != nullptr;
+         batch = NextToStore(queue, convertingHere)) {
         if (!StoreRows(*batch, recordCount, totals)) {
             return false;
         }

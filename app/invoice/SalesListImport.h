@@ -1,10 +1,10 @@
 #pragma once
 // The import of a sales list: the first visible worksheet of a workbook filled in from the template (a header row, then
 // one row per product in columns A to M) becomes the records of a data controller, one record per row. The rows are
-// read and converted apart from the window's thread (SalesListRows.h) while this thread stores them: each cell that
-// cannot be taken is reported and skipped (and marked, in a column the invoice file takes, for the export to refuse),
-// and the three totals are summed, shown and checked against the invoice limit. Rows below the end of the list that
-// hold something are reported once, as is a list without lines.
+// read and converted apart from the window's thread (SalesListRows.h) while this thread stores them (a short list's in
+// turn with the storing, on this thread): each cell that cannot be taken is reported and skipped (and marked, in a
+// column the invoice file takes, for the export to refuse), and the three totals are summed, shown and checked against
+// the invoice limit. Rows below the end of the list that hold something are reported once, as is a list without lines.
 
 #include "app/invoice/InvoiceTotals.h"
 #include "app/invoice/WorkProgress.h"
@@ -30,6 +30,7 @@ struct TCellValue;
 struct TConvertedBatch;
 struct TConvertedRow;
 class TConvertedRowQueue;
+class TSalesListRows;
 
 // What an import asks of the view that shows the records.
 class ISalesListView {
@@ -43,6 +44,11 @@ public:
 protected:
     ~ISalesListView() = default;
 };
+
+// A list of fewer lines is converted on the window's thread between the storing of its batches: starting threads
+// would cost it more than they gain (a thread's first batch comes several milliseconds after its start under Wine,
+// and the threads gain about half a microsecond a line on a quiet machine).
+inline constexpr int32_t FewestRowsConvertedApart = 50000;
 
 // The cells that cannot be taken whose messages an import shows before it asks whether to go on: a workbook that is
 // no sales list would otherwise hold the user in thousands of message boxes.
@@ -77,6 +83,9 @@ public:
     // and checked (the default), or is read and converted on its own as every other text is. Both give the same
     // records and messages.
     void SetSharedStringTextsKept(bool kept) { FSharedStringTextsKept = kept; }
+    // The fewest lines a list has for its rows to be converted on threads of their own (FewestRowsConvertedApart by
+    // default); either way gives the same records and messages.
+    void SetFewestRowsConvertedApart(int32_t rows) { FFewestRowsConvertedApart = rows; }
 
 private:
     // The amount and rate of the row being stored, from its number-converted cells.
@@ -92,8 +101,10 @@ private:
     // Fills the records from the sheet of the workbook read.
     std::optional<TInvoiceTotals> ReadRecords(xls::TXLSWorksheet& sheet, bool amountsIncludeTax);
     void ReportRowsNotRead();
-    // Stores the converted rows; false when the user stopped the import.
-    bool StoreBatches(TConvertedRowQueue& queue, int32_t headerRow, int32_t recordCount, TInvoiceTotals& totals);
+    // Stores the converted rows, converting each batch first through convertingHere when no thread converts them;
+    // false when the user stopped the import.
+    bool StoreBatches(TConvertedRowQueue& queue, TSalesListRows* convertingHere, int32_t headerRow, int32_t recordCount,
+                      TInvoiceTotals& totals);
     // Stores the rows of a batch; false when the user stopped the import.
     bool StoreRows(TConvertedBatch& batch, int32_t recordCount, TInvoiceTotals& totals);
     void StoreValue(const TConvertedBatch& batch, TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts);
@@ -121,6 +132,7 @@ private:
     // Whether the amounts of this import include tax: the captions of the price and amount columns say it.
     bool FAmountsIncludeTax = true;
     bool FSharedStringTextsKept = true;
+    int32_t FFewestRowsConvertedApart = FewestRowsConvertedApart;
 };
 
 } // namespace app

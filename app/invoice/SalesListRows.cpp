@@ -183,13 +183,25 @@ TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorks
 TSalesListRows::~TSalesListRows() = default;
 
 void TSalesListRows::Convert(TConvertedRowQueue& queue) {
-    FSharedTexts.Reset(FKeepSharedStringTexts && FStrings != nullptr ? FStrings->Count() : 0);
-    while (TConvertedBatch* batch = queue.NextToFill()) {
-        FBatch = batch;
-        ConvertBatch(*batch);
-        FBatch = nullptr;
-        queue.Hand(*batch);
+    while (ConvertNext(queue)) {
     }
+}
+
+// The shared strings' texts are made ready by the first batch, on the converting thread.
+bool TSalesListRows::ConvertNext(TConvertedRowQueue& queue) {
+    TConvertedBatch* batch = queue.NextToFill();
+    if (batch == nullptr) {
+        return false;
+    }
+    if (!FSharedTextsReady) {
+        FSharedTexts.Reset(FKeepSharedStringTexts && FStrings != nullptr ? FStrings->Count() : 0);
+        FSharedTextsReady = true;
+    }
+    FBatch = batch;
+    ConvertBatch(*batch);
+    FBatch = nullptr;
+    queue.Hand(*batch);
+    return true;
 }
 
 // The cursor gives each row's cells in order; columns without a cell are not asked for. A row the store does not

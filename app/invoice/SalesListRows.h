@@ -6,7 +6,8 @@
 // characters refused where the invoice file takes the cell, and each cell that cannot be taken given its message. The
 // list ends at the first row whose product-name cell gives no name (empty, a boolean or an error value). Nothing here
 // touches the records or the window, and the cell store is read through a cursor of its own: the rows are converted on
-// several threads at once, each with its own TSalesListRows, and handed over (ConvertedRows.h) to be stored.
+// several threads at once, each with its own TSalesListRows, and handed over (ConvertedRows.h) to be stored (a short
+// list's on the thread that stores them).
 
 #include "app/invoice/ConvertedRows.h"
 #include "app/invoice/InvoiceRecords.h"
@@ -66,6 +67,8 @@ public:
 
     // Converts the batches the queue gives, up to the one that holds the row that ends the list, and hands them over.
     void Convert(TConvertedRowQueue& queue);
+    // The same, one batch at a time, for the thread that stores them: false when the queue gave none.
+    bool ConvertNext(TConvertedRowQueue& queue);
 
 private:
     void ConvertBatch(TConvertedBatch& batch);
@@ -121,8 +124,9 @@ private:
     // The number format last asked whether it shows a date or a time, and the answer.
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
-    // The shared strings' texts as the records keep them.
+    // The shared strings' texts as the records keep them, once ready.
     TSharedStringTexts FSharedTexts;
+    bool FSharedTextsReady = false;
     // The text of the current cell once read (FCellTextRead), in one string whose room every text cell uses again.
     bool FCellTextRead = false;
     rtl::UnicodeString FCellText;

@@ -52,6 +52,8 @@ void TWindowWork::Begin(rtl::UnicodeStringView title) {
     }
     FPanel.SetText(FTitle);
     FPartShown = 0;
+    FThreadId = GetCurrentThreadId();
+    FJobsWaiter.emplace(static_cast<rtl::IJobsWaiter&>(*this));
     AnswerMessages();
 }
 
@@ -63,6 +65,7 @@ void TWindowWork::Finish() {
     if (!std::exchange(FWorking, false)) {
         return;
     }
+    FJobsWaiter.reset();
     for (vcl::TControl* control : FDisabled) {
         control->SetEnabled(true);
     }
@@ -124,6 +127,21 @@ void TWindowWork::ShowPart(int32_t part) {
 
 void TWindowWork::AnswerMessages() {
     vcl::Application().ProcessMessages();
+}
+
+// A wake that comes between the test and the wait leaves its message in the queue, which ends the wait at once.
+void TWindowWork::WaitUntil(const std::function<bool()>& finished) {
+    while (!finished()) {
+        AnswerMessages();
+        if (finished()) {
+            return;
+        }
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
+void TWindowWork::Wake() {
+    PostThreadMessageW(FThreadId, WM_NULL, 0, 0);
 }
 
 } // namespace app

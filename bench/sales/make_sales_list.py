@@ -11,6 +11,10 @@ Usage: make_sales_list.py OUTPUT.xlsx [ROWS]   (default 200000 data rows)
        make_sales_list.py --import OUTPUT.xlsx [ROWS]
                                                the same lines in the columns of the program's import template (one
                                                sheet), as a user fills it in to import them
+       make_sales_list.py --import-distinct OUTPUT.xlsx [ROWS]
+                                               the import template's lines with every product name distinct: the
+                                               product followed by the line's number ("笔记本电脑A123-000001"), as a
+                                               list of serial-numbered goods has them
 
 Columns: order number (mostly unique text), order date, customer (Chinese, from a pool), product name (Chinese, from a
 pool), product code (19-digit text), size and model, unit, quantity, unit price, amount, tax rate, tax amount, remark.
@@ -85,13 +89,15 @@ def write_xlsx(output, count, rng):
     workbook.close()
 
 
-def write_import_xlsx(output, count, rng):
+def write_import_xlsx(output, count, rng, distinct_names=False):
     import xlsxwriter
     workbook = xlsxwriter.Workbook(output)
     sheet = workbook.add_worksheet("开票清单")
     sheet.write_row(0, 0, IMPORT_HEADER)
     for index, row in enumerate(rows(count, rng), start=1):
         order, _, _, product, code, model, unit, quantity, price, amount, rate, _, _ = row
+        if distinct_names:
+            product = f"{product}-{index:06d}"
         sheet.write_row(index, 0, [product, model, unit, quantity, price, amount, rate])
         sheet.write_string(index, 7, code)
         sheet.write_string(index, 8, order)
@@ -162,7 +168,8 @@ def write_xls(output, count, rng):
 
 def main():
     arguments = sys.argv[1:]
-    import_layout = arguments[:1] == ["--import"]
+    import_layout = arguments[:1] in (["--import"], ["--import-distinct"])
+    distinct_names = arguments[:1] == ["--import-distinct"]
     notes = arguments[:1] == ["--notes"]
     if import_layout or notes:
         arguments = arguments[1:]
@@ -170,7 +177,7 @@ def main():
     count = int(arguments[1]) if len(arguments) > 1 else 200000
     rng = random.Random(20261210)
     if import_layout:
-        write_import_xlsx(output, count, rng)
+        write_import_xlsx(output, count, rng, distinct_names)
     elif notes:
         write_notes_xlsx(output, count, rng)
     elif output.lower().endswith(".xls"):

@@ -1,14 +1,33 @@
 #include "rtl/core/JobsApart.h"
 
+#include "rtl/core/ThreadsApart.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
-#include <vector>
+#include <utility>
 
 namespace rtl {
+
+namespace {
+
+thread_local IJobsWaiter* CurrentJobsWaiter = nullptr;
+
+} // namespace
+
+TJobsWaiterScope::TJobsWaiterScope(IJobsWaiter& waiter) : FPrevious(std::exchange(CurrentJobsWaiter, &waiter)) {}
+
+TJobsWaiterScope::~TJobsWaiterScope() {
+    CurrentJobsWaiter = FPrevious;
+}
+
+void LetJobsWaiterAnswer() {
+    if (CurrentJobsWaiter != nullptr) {
+        CurrentJobsWaiter->Answer();
+    }
+}
 
 void RunJobsApart(size_t count, const std::function<void(size_t)>& job, const std::function<void()>& callersOwn) {
     std::atomic<size_t> next{0};
@@ -29,26 +48,30 @@ void RunJobsApart(size_t count, const std::function<void(size_t)>& job, const st
             guarded([&] { job(index); });
         }
     };
+    IJobsWaiter* const waiter = CurrentJobsWaiter;
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    // The calling thread is one of the cores' threads: it takes jobs too, once its own work is done.
-    const size_t threadCount =
-        callersOwn ? std::min(count, cores - 1) : std::min(count, cores) - std::min(count, size_t{1});
-    std::vector<std::thread> threads;
-    threads.reserve(threadCount);
-    for (size_t started = 0; started < threadCount; ++started) {
-        try {
-            threads.emplace_back(runJobs);
-        } catch (const std::system_error&) {
-            break;
+    // The calling thread is one of the cores' threads: it takes jobs too, once its own work is done; with a waiter it
+    // takes none, since a job may hold it for seconds.
+    const size_t threadCount = waiter       ? std::min(count, cores)
+                               : callersOwn ? std::min(count, cores - 1)
+                                            : std::min(count, cores) - std::min(count, size_t{1});
+    std::atomic<size_t> ended{0};
+    TThreadsApart threads(threadCount, [&](size_t) {
+        runJobs();
+        ++ended;
+        if (waiter) {
+            waiter->Wake();
         }
-    }
+    });
     if (callersOwn) {
         guarded(callersOwn);
     }
-    runJobs();
-    for (std::thread& thread : threads) {
-        thread.join();
+    if (waiter && threads.Started() > 0) {
+        waiter->WaitUntil([&] { return ended == threads.Started(); });
+    } else {
+        runJobs();
     }
+    threads.Join();
     if (error) {
         std::rethrow_exception(error);
     }

@@ -12,11 +12,15 @@
 #include "rtl/variants/VariantConversions.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadStarts.h"
 #include "xls/api/XLSSpreadsheet.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -70,6 +74,7 @@ class SalesListImport : public testing::Test {
 protected:
     std::optional<app::TTotalsTexts> Import(std::string_view fixture, bool amountsIncludeTax, int32_t limitIndex = 4) {
         app::TSalesListImport import(Spreadsheet, Records, Refused, View, Messages);
+        import.SetFewestRowsConvertedApart(FewestRowsConvertedApart);
         return import.Import(test_support::DataPath(fixture), amountsIncludeTax, limitIndex, u" 千万");
     }
 
@@ -96,6 +101,7 @@ protected:
     app::TRefusedCells Refused;
     app_test::TRecordingView View;
     app_test::TScriptedMessages Messages;
+    int32_t FewestRowsConvertedApart = app::FewestRowsConvertedApart;
 };
 
 TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
@@ -263,10 +269,11 @@ TEST_F(SalesListImport, AfterTenBadCellsTheUserGoesOnWithoutTheirMessagesOrStops
     EXPECT_EQ(View.Calls, (std::vector<std::string>{"begin", "end"}));
 }
 
-// The rows are converted on a thread of their own and handed over in batches to be stored: a list of many batches is
+// The rows are converted on threads of their own and handed over in batches to be stored: a list of many batches is
 // stored whole and in order, its cells that cannot be taken reported in their order and marked, and a stop at the
 // question leaves nothing, wherever the converting has got to.
 TEST_F(SalesListImport, AListOfManyBatchesOfRowsIsStoredInOrderAndAStopLeavesNothing) {
+    FewestRowsConvertedApart = 0;
     Messages.Answers = {true};
     const std::optional<app::TTotalsTexts> totals = Import("app/many-lines.xlsx", false);
     ASSERT_EQ(Messages.Shown.size(), 12u) << "ten cells, the question and the totals";
@@ -293,6 +300,45 @@ TEST_F(SalesListImport, AListOfManyBatchesOfRowsIsStoredInOrderAndAStopLeavesNot
     EXPECT_EQ(Messages.Shown.size(), 11u) << "ten cells and the question";
     EXPECT_EQ(Records.GetRecordCount(), 0);
     EXPECT_FALSE(Refused.FirstItem(2499).has_value());
+}
+
+// A list too short to gain from threads (3,000 lines filled in twice the time with them) starts none: its rows are
+// converted between the storing of their batches. Where a converting thread cannot start, whatever its start raises,
+// the threads that did start take its share, or the window's thread when none did; the program goes on, and the
+// records and messages are those of every other import.
+TEST_F(SalesListImport, AShortListStartsNoThreadAndAThreadThatCannotStartLeavesItsShareToTheOthers) {
+    const auto badAlloc = [] { throw std::bad_alloc(); };
+    const auto noThread = [] {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+    const struct {
+        const char* Name;
+        int32_t FewestRows;
+        size_t FirstRefused;
+        void (*Raise)();
+    } cases[] = {
+        {"short list", app::FewestRowsConvertedApart, SIZE_MAX, nullptr},
+        {"threads", 0, SIZE_MAX, nullptr},
+        {"no memory for the first thread", 0, 0, badAlloc},
+        {"no memory for the second thread", 0, 1, badAlloc},
+        {"no thread left", 0, 0, noThread},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const test_support::TThreadStarts starts(c.FirstRefused, c.Raise);
+        FewestRowsConvertedApart = c.FewestRows;
+        Messages.Shown.clear();
+        Messages.Answers = {true};
+        const std::optional<app::TTotalsTexts> totals = Import("app/many-lines.xlsx", false);
+        EXPECT_EQ(starts.Attempts() > 0, c.FewestRows == 0);
+        ASSERT_EQ(Messages.Shown.size(), 12u) << "ten cells, the question and the totals";
+        EXPECT_EQ(Messages.Shown[9], BadCell(2501, 6, "String"));
+        ASSERT_EQ(Records.GetRecordCount(), 2600);
+        ExpectValues(
+            {{0, app::iiAmount, "1"}, {1536, app::iiOwnProductCode, "SP01537"}, {2598, app::iiAmount, "2599"}});
+        ASSERT_TRUE(totals);
+        EXPECT_EQ(Utf8(totals->WithoutTax), "3367550.00");
+    }
 }
 
 // A chart sheet before the list used to be taken for it: the import then showed nothing at all.

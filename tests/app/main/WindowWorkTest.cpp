@@ -4,6 +4,7 @@
 #include "app/main/WindowWork.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/core/JobsApart.h"
 #include "tests/app/main/MainFormTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ui/MessagePump.h"
@@ -101,6 +102,32 @@ TEST_F(MainFormTest, WorkRunApartRunsOnAThreadOfItsOwnWhileTheWindowDoesItsShare
     EXPECT_EQ(shareThread, GetCurrentThreadId());
     EXPECT_EQ(waitedForShare, WAIT_OBJECT_0) << "the window's share ran while the work ran";
     EXPECT_EQ(waited, WAIT_OBJECT_0) << "the window answered while the work ran";
+}
+
+// While the window works, the jobs its thread runs apart (the columns' fit of a long list) run on threads of their
+// own and the window answers its messages until they end: a job that waits for the window to handle a message it
+// posted ends only so. Once the work is over, a single job runs on the window's thread again.
+TEST_F(MainFormTest, WorkAnswersTheWindowsMessagesWhileJobsRunApart) {
+    app::TmainForm& form = ShowForm();
+    app_test::TPostedMessageProbe probe(form.Handle());
+    const HANDLE handled = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    probe.OnHandled = [handled] { SetEvent(handled); };
+    std::atomic<DWORD> jobThread{0};
+    DWORD waited = WAIT_FAILED;
+    {
+        app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {});
+        work.Begin(u"正在导入开票清单，请稍候……");
+        rtl::RunJobsApart(1, [&](size_t) {
+            jobThread = GetCurrentThreadId();
+            probe.Post();
+            waited = WaitForSingleObject(handled, 30000);
+        });
+    }
+    CloseHandle(handled);
+    EXPECT_NE(jobThread.load(), GetCurrentThreadId());
+    EXPECT_EQ(waited, WAIT_OBJECT_0) << "the window answered while the job ran";
+    rtl::RunJobsApart(1, [&](size_t) { jobThread = GetCurrentThreadId(); });
+    EXPECT_EQ(jobThread.load(), GetCurrentThreadId());
 }
 
 // What either side raised comes out once the worker has ended, the work's error first; the window's share raising

@@ -160,6 +160,22 @@ bool GetFontData(HFONT font, LOGFONTW& data) {
     return ReadObjectRecord(font, OBJ_FONT, data);
 }
 
+vcl::TFontHandle CopyOfFont(HFONT font) {
+    LOGFONTW data{};
+    if (!GetFontData(font, data)) {
+        return vcl::TFontHandle();
+    }
+    return vcl::TFontHandle(CreateFontIndirectW(&data));
+}
+
+TuiMeasuringDC::TuiMeasuringDC(HFONT font) : FDC(CreateCompatibleDC(nullptr)), FFont(FDC.Get(), font) {}
+
+int32_t TuiMeasuringDC::TextWidth(rtl::UnicodeStringView text) const {
+    vcl::TSize size;
+    GetDCTextExtent(FDC.Get(), text, size);
+    return size.cx;
+}
+
 bool GetPenData(HPEN pen, LOGPEN& data) {
     return ReadObjectRecord(pen, OBJ_PEN, data);
 }

@@ -5,6 +5,7 @@
 
 #include "rtl/text/StringTypes.h"
 #include "vcl/graphics/Colors.h"
+#include "vcl/graphics/GdiObjects.h"
 #include "vcl/system/Types.h"
 #include "vcl/system/WinTypes.h"
 
@@ -38,6 +39,23 @@ int32_t GetFontTextWidth(const vcl::TFont& font, rtl::UnicodeStringView text, in
 int32_t GetFontTextHeight(const vcl::TFont& font, rtl::UnicodeStringView text, int32_t pointSize = 0);
 // The size of text as one line in the device context's font.
 vcl::TSize GetDCTextSize(HDC dc, rtl::UnicodeStringView text);
+
+// Texts measured on a thread other than a window's, while the window's thread may paint with its canvas (and change
+// the canvas's font): a window's device context belongs to the window's thread. The font is copied on the window's
+// thread (CopyOfFont), and each measuring thread measures on a memory device context of its own with the copy
+// selected (a font, unlike a bitmap, may be selected into several device contexts at once).
+vcl::TFontHandle CopyOfFont(HFONT font);
+class TuiMeasuringDC {
+public:
+    // font must live as long as this, unchanged.
+    explicit TuiMeasuringDC(HFONT font);
+
+    int32_t TextWidth(rtl::UnicodeStringView text) const;
+
+private:
+    vcl::TMemoryDCHandle FDC;
+    vcl::TSelectedObject FFont;
+};
 // The narrowest rectangle (at (0, 0)) in which text, wrapped at word breaks, takes at most lineCount lines of "Wg"
 // height (any height up to 32000 when lineCount is 0 or less); one line with lineCount 1. With fixedHeight the
 // rectangle is as high as the lines allowed.

@@ -1,9 +1,10 @@
-// The table view's part of the commands on its columns: the columns copying lists, a column's best fit measured on
-// the site's canvas, and the controller that works them.
+// The table view's part of the commands on its columns: the columns copying lists, a column's best fit measured in
+// the font of the site's canvas, and the controller that works them.
 
 #include "rtl/core/JobsApart.h"
 #include "rtl/text/CodePages.h"
 #include "ui/core/graphics/uiCanvas.h"
+#include "ui/core/graphics/uiDCServices.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/data/controller/links/uiUpdateControlInfo.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
@@ -26,10 +27,10 @@
 #include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/view/uiGridViewInfo.h"
+#include "vcl/graphics/Font.h"
 
 #include <algorithm>
 #include <functional>
-#include <mutex>
 
 namespace ui {
 
@@ -59,12 +60,13 @@ namespace {
 
 // Below this many rows a fit takes a few milliseconds, less than starting threads for its columns would cost.
 constexpr int32_t RowsFittedApart = 10000;
+// The rows the window's thread measures between two answers of its waiter: about a millisecond.
+constexpr int32_t RowsBetweenAnswers = 4096;
 
-// One item's part of a best fit: its texts, their widths and the widest cell so far.
+// One item's part of a best fit: its texts and the widest cell so far.
 struct TFittedItem {
-    TFittedItem(TuiGridDataController& dataController, TuiCustomGridTableItem& item,
-                const TuiBestFitTextWidths::TMeasure& measure)
-        : Item(item), Texts(dataController, item.Index()), Widths(measure, true) {}
+    TFittedItem(TuiGridDataController& dataController, TuiCustomGridTableItem& item)
+        : Item(item), Texts(dataController, item.Index()) {}
 
     // Whether the item's texts may be read and measured on a thread of their own: what its properties or a handler
     // make of a value stays on the window's thread.
@@ -77,7 +79,6 @@ struct TFittedItem {
 
     TuiCustomGridTableItem& Item;
     TuiGridItemTexts Texts;
-    TuiBestFitTextWidths Widths;
     int32_t WidestCell = 0;
 };
 
@@ -89,24 +90,25 @@ int32_t TuiGridTableView::CalculateItemBestFitWidth(TuiCustomGridTableItem& item
 
 // A list of 200,000 records is fitted column by column, the columns on threads of their own where each reads only
 // its stored values: each record's text is read and measured, and the widest column takes a fraction of the sum.
+// Every thread measures on a device context of its own in a copy of the canvas's font, the window's thread too: the
+// canvas's device context (and the window it belongs to) must never be taken on a thread that ends with the fit, and
+// where the window's thread answers its messages meanwhile (its jobs waiter), a paint may change the canvas's font.
 std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::vector<TuiCustomGridTableItem*>& items) {
-    TuiCanvas& canvas = ViewInfo().Canvas();
     TuiGridDataController& dataController = DataController();
-    // The canvas measures for one thread at a time; few texts are measured, most are found or summed.
-    std::mutex measuring;
-    const TuiBestFitTextWidths::TMeasure measure = [&canvas, &measuring](const rtl::AnsiString& text) {
-        const std::lock_guard lock(measuring);
-        return canvas.GetTextWidth(rtl::AnsiToUnicode(text));
-    };
     std::vector<TFittedItem> fitted;
     fitted.reserve(items.size());
     for (TuiCustomGridTableItem* item : items) {
-        fitted.emplace_back(dataController, *item, measure);
+        fitted.emplace_back(dataController, *item);
     }
     const TuiGridBestFitRows rows = BestFitRows(dataController.GetRowCount(), Controller().TopRecordIndex(),
                                                 OptionsBehavior().BestFitMaxRecordCount());
+    const vcl::TFontHandle font = CopyOfFont(ViewInfo().Canvas().Font().Handle());
+    // Few texts are measured, most are found or summed.
     const auto fitItem = [&](size_t index) {
         TFittedItem& item = fitted[index];
+        const TuiMeasuringDC dc(font.Get());
+        TuiBestFitTextWidths widths(
+            [&dc](const rtl::AnsiString& text) { return dc.TextWidth(rtl::AnsiToUnicode(text)); }, true);
         // Every record's text is read, most of them stored as they show: read in place, not copied out.
         rtl::AnsiString converted;
         for (int32_t row = rows.First; row <= rows.Last; ++row) {
@@ -117,11 +119,15 @@ std::vector<int32_t> TuiGridTableView::CalculateItemsBestFitWidths(const std::ve
                 // The handler may give each record its own text.
                 rtl::UnicodeString text = rtl::AnsiToUnicode(displayText);
                 item.Item.DoGetDisplayText(ViewData().GetRecordAt(row), text);
-                width = canvas.GetTextWidth(text);
+                width = dc.TextWidth(text);
             } else {
-                width = item.Widths.Width(displayText);
+                width = widths.Width(displayText);
             }
             item.WidestCell = std::max(item.WidestCell, CellBestFitWidth(width));
+            // On the window's thread, what waits for it is answered now and then (on another thread, nothing).
+            if ((row - rows.First) % RowsBetweenAnswers == RowsBetweenAnswers - 1) {
+                rtl::LetJobsWaiterAnswer();
+            }
         }
     };
     // A short list, or one item that must stay on this thread alone, is fitted here whole.

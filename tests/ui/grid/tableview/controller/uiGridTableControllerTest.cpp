@@ -1,8 +1,10 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 
 #include "rtl/WindowsApi.h"
+#include "rtl/core/JobsApart.h"
 #include "rtl/numbers/Currency.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/BlockingJobsWaiter.h"
 #include "tests/support/ui/DibSurface.h"
 #include "tests/support/ui/MessageBoxes.h"
 #include "tests/support/ui/MessagePump.h"
@@ -1012,6 +1014,77 @@ TEST_F(GridTableControllerTest, BestFitOfALongListGivesEachColumnTheWidthOfItsWi
     }
     for (const int32_t widestRecord : {6000, 11999}) {
         EXPECT_EQ(fittedWidths(12000, widestRecord), twoRecords) << "the widest texts in record " << widestRecord;
+    }
+}
+
+// Where the window's thread answers its messages while the columns are fitted apart (a waiter is set), it lets them
+// be answered between the rows it measures itself (the amount, converted by its properties), and the widths are
+// those of a fit without a waiter.
+TEST_F(GridTableControllerTest, BestFitOfALongListLetsTheWaiterAnswerBetweenTheRowsOfTheWindowsThread) {
+    Fill({u"Name", u"Amount"}, 0);
+    Data().ChangeValueTypeClass(1, &TuiCurrencyValueType::Instance());
+    View->Columns(1)->SetPropertiesClass(&TuiCurrencyEditProperties::StaticClass());
+    View->BeginUpdate();
+    Data().SetRecordCount(12000);
+    for (int32_t record = 0; record < 12000; ++record) {
+        Data().SetValue(record, 0, rtl::Variant(record == 5000 ? u"不锈钢保温杯 WWW 特大号" : u"pen"));
+        Data().SetValue(record, 1, rtl::Variant(rtl::Currency::FromScaled(record == 8000 ? -98765432100 : 1250)));
+    }
+    View->EndUpdate();
+    const auto fittedWidths = [&] {
+        for (int32_t item = 0; item < View->ItemCount(); ++item) {
+            View->Columns(item)->SetWidth(30);
+        }
+        View->ApplyBestFit(nullptr, false, false);
+        return std::vector<int32_t>{View->Columns(0)->Width(), View->Columns(1)->Width()};
+    };
+    const std::vector<int32_t> withoutWaiter = fittedWidths();
+    test_support::TBlockingJobsWaiter waiter;
+    const rtl::TJobsWaiterScope scope(waiter);
+    EXPECT_EQ(fittedWidths(), withoutWaiter);
+    EXPECT_TRUE(waiter.Entered());
+    EXPECT_EQ(waiter.Answers, 12000 / 4096) << "one answer every 4,096 rows";
+}
+
+// The columns of a long list are fitted on threads of their own, each measuring on a device context of its own in the
+// canvas's font: a grid whose window is not made yet gets it on the window's thread, never on a thread that ends with
+// the fit (the window would go with it), and each column takes the width the grid's canvas gives its widest text. The
+// window's thread waits through a waiter, as a program's that answers its messages meanwhile: it measures nothing
+// before the threads do.
+TEST(GridTableControllerBestFitTest, ALongListFittedApartLeavesTheGridsWindowAndItsCanvasToTheWindowsThread) {
+    auto form = ui_test::CreateTestForm();
+    auto* grid = new TuiGrid(form.get());
+    grid->SetParent(form.get());
+    grid->SetBounds(0, 0, 600, 300);
+    auto* view = new TuiGridTableView(form.get());
+    grid->Levels().Add().SetGridView(view);
+    for (const char16_t* caption : {u"Name", u"Code"}) {
+        TuiGridColumn* column = view->CreateColumn();
+        view->DataController().ChangeValueTypeClass(column->Index(), &TuiStringValueType::Instance());
+        column->SetCaption(caption);
+    }
+    const rtl::UnicodeString widest[] = {u"不锈钢保温杯 特大号", u"CODE-WWW-0001"};
+    view->BeginUpdate();
+    view->DataController().SetRecordCount(12000);
+    for (int32_t record = 0; record < 12000; ++record) {
+        view->DataController().SetValue(record, 0, rtl::Variant(record == 7000 ? widest[0] : u"笔"));
+        view->DataController().SetValue(record, 1, rtl::Variant(record == 9000 ? widest[1] : u"C1"));
+    }
+    view->EndUpdate();
+    ASSERT_FALSE(grid->HandleAllocated());
+
+    test_support::TBlockingJobsWaiter waiter;
+    {
+        const rtl::TJobsWaiterScope scope(waiter);
+        view->ApplyBestFit(nullptr, false, false);
+    }
+    EXPECT_TRUE(waiter.Entered());
+    const HWND site = view->Site().Handle();
+    EXPECT_TRUE(IsWindow(site));
+    EXPECT_EQ(GetWindowThreadProcessId(site, nullptr), GetCurrentThreadId());
+    TuiCanvas& canvas = view->ViewInfo().Canvas();
+    for (int32_t item = 0; item < 2; ++item) {
+        EXPECT_EQ(view->Columns(item)->Width(), CellBestFitWidth(canvas.GetTextWidth(widest[item]))) << item;
     }
 }
 
