@@ -332,7 +332,7 @@ TEST_F(SalesListImport, AShortListStartsNoThreadAndAThreadThatCannotStartLeavesI
         const std::optional<app::TTotalsTexts> totals = Import("app/many-lines.xlsx", false);
         EXPECT_EQ(starts.Attempts() > 0, c.FewestRows == 0);
         ASSERT_EQ(Messages.Shown.size(), 12u) << "ten cells, the question and the totals";
-        EXPECT_EQ(Messages.Shown[9], BadCell(2501, 6, "String"));
+        EXPECT_EQ(Messages.Shown[9], RefusedValue(2501, 6, "金额(不含税)", "金额", NotANumberEnding));
         ASSERT_EQ(Records.GetRecordCount(), 2600);
         ExpectValues(
             {{0, app::iiAmount, "1"}, {1536, app::iiOwnProductCode, "SP01537"}, {2598, app::iiAmount, "2599"}});
