@@ -101,6 +101,19 @@ protected:
     }
 };
 
+// A page control filling the form, whose one page the grid fills; returns the page control.
+TuiPageControl* PutGridOnAPage(vcl::TForm& form, TuiGrid& grid) {
+    auto* pages = new TuiPageControl(&form);
+    pages->SetAlign(vcl::alClient);
+    pages->SetParent(&form);
+    auto* sheet = new TuiTabSheet(&form);
+    sheet->SetCaption(u"Sales");
+    sheet->SetPageControl(pages);
+    grid.SetParent(sheet);
+    grid.SetAlign(vcl::alClient);
+    return pages;
+}
+
 class GridTest : public ui_test::GridOnFormTest {
 protected:
     void SetUp() override {
@@ -437,14 +450,7 @@ TEST_F(GridTest, ARootLookChangeLaysAGridOnAPageOutOnceInTheNewLook) {
     };
     const TCase cases[] = {{lfStandard, lfFlat}, {lfFlat, lfUltraFlat}, {lfOffice11, lfStandard}};
     new TuiLookAndFeelController(Form.get());
-    auto* pages = new TuiPageControl(Form.get());
-    pages->SetAlign(vcl::alClient);
-    pages->SetParent(Form.get());
-    auto* sheet = new TuiTabSheet(Form.get());
-    sheet->SetCaption(u"Sales");
-    sheet->SetPageControl(pages);
-    Grid->SetParent(sheet);
-    Grid->SetAlign(vcl::alClient);
+    PutGridOnAPage(*Form, *Grid);
     AddViewLevel();
     std::vector<TuiCustomLookAndFeelPainterClass> layoutLooks;
     Grid->SetOnLayoutChanged([&layoutLooks](TuiCustomGrid& grid, TuiCustomGridView* view) {
@@ -553,14 +559,7 @@ TEST_F(GridOnScreenTest, ARootLookChangePaintsTheWholeWindowOnceInTheNewLook) {
         looks.push_back(&button->LookAndFeel());
         painting.push_back(button);
     }
-    auto* pages = new TuiPageControl(Form.get());
-    pages->SetAlign(vcl::alClient);
-    pages->SetParent(Form.get());
-    auto* sheet = new TuiTabSheet(Form.get());
-    sheet->SetCaption(u"Sales");
-    sheet->SetPageControl(pages);
-    Grid->SetParent(sheet);
-    Grid->SetAlign(vcl::alClient);
+    TuiPageControl* pages = PutGridOnAPage(*Form, *Grid);
     auto* view = new TuiGridTableView(Form.get());
     Grid->Levels().Add().SetGridView(view);
     view->DataController().ChangeValueTypeClass(view->CreateColumn()->Index(), &TuiStringValueType::Instance());
