@@ -840,6 +840,9 @@ private:
     // The rows wait for the end of work, and their notices with them; unlike BeginUpdate, no view is locked (a view
     // hears the notices as it does outside a lock).
     void InsideInfoLock(const std::function<void()>& work);
+    // Drops an untouched inserted record before the focus leaves it for rowIndex, and gives the row where what
+    // rowIndex showed stands after the drop.
+    int32_t RowAfterDroppingUntouchedInsert(int32_t rowIndex);
 
     void DeliverChanges(TuiDataControllerChanges changes);
     void DeliverDataChange();

@@ -126,6 +126,7 @@ bool TuiCustomDataController::ChangeFocusedRowIndex(int32_t rowIndex) {
     if (rowIndex != GetFocusedRowIndex()) {
         NotifyDetailsFocusChanging();
     }
+    rowIndex = RowAfterDroppingUntouchedInsert(rowIndex);
     const int32_t previousRow = GetFocusedRowIndex();
     const auto moveFocus = [&] {
         FInfo->ChangeFocusedRow(rowIndex, false);
@@ -148,6 +149,21 @@ bool TuiCustomDataController::ChangeFocusedRowIndex(int32_t rowIndex) {
         FocusActiveDetailRow(*this);
     }
     return true;
+}
+
+int32_t TuiCustomDataController::RowAfterDroppingUntouchedInsert(int32_t rowIndex) {
+    const int32_t insertedRow = GetFocusedRowIndex();
+    const bool leavingTheInsert = IsPostRemovingEditedRecord() && !Provider().IsDataSetProvider() &&
+                                  GetFocusedRecordIndex() == Provider().EditingRecordIndex();
+    if (!leavingTheInsert || rowIndex <= insertedRow) {
+        return rowIndex;
+    }
+    // The row asked for was counted with the inserted record above it; once the record is dropped, what that row
+    // showed stands as many rows higher as the drop took away.
+    const int32_t rowsBefore = GetRowCount();
+    PostEditingIfActive();
+    FInfo->CheckChanges();
+    return std::max(insertedRow, rowIndex - (rowsBefore - GetRowCount()));
 }
 
 bool TuiCustomDataController::IsPostRemovingEditedRecord() const {

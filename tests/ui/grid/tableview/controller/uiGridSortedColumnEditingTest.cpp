@@ -226,5 +226,44 @@ TEST_F(GridSortedColumnEditingTest, TypingAmountsRowByRowReachesEveryRecord) {
     EXPECT_EQ(reached.size(), static_cast<size_t>(RecordCount));
 }
 
+// Ins opens a new record above the focused one; a key that leaves it with nothing typed drops it, and the focus
+// goes where it would have gone from the row the new record stood on had it never been opened.
+struct TLeftEmptyCase {
+    const char* What;
+    bool Grouped;
+    const char16_t* Inserted; // the record Ins is pressed on
+    uint16_t Key;
+    vcl::TShiftState Shift;
+    const char16_t* Focused;
+};
+
+TEST_F(GridSortedColumnEditingTest, ANewRecordLeftEmptyIsDroppedAndTheFocusMovesFromWhereItStood) {
+    const TLeftEmptyCase cases[] = {
+        {"Down", false, u"r14", VK_DOWN, {}, u"r14"},
+        {"Up", false, u"r14", VK_UP, {}, u"r13"},
+        {"Down on the last record", false, u"r29", VK_DOWN, {}, u"r29"},
+        {"Down on the first record", false, u"r00", VK_DOWN, {}, u"r00"},
+        {"Ctrl+End", false, u"r14", VK_END, {vcl::ssCtrl}, u"r29"},
+        {"grouped, Down", true, u"r14", VK_DOWN, {}, u"r14"},
+        {"grouped, Up", true, u"r14", VK_UP, {}, u"r12"},
+    };
+    for (const TLeftEmptyCase& test : cases) {
+        SCOPED_TRACE(test.What);
+        if (test.Grouped) {
+            GroupByTheGroupColumn();
+        }
+        ASSERT_TRUE(Controller().FocusRowAt(RowOf(test.Inserted)));
+        Controller().SetFocusedItem(View->Columns(AmountColumn));
+        ui_test::ProcessPendingMessages();
+        ui_test::PressKey(VK_INSERT);
+        ASSERT_TRUE(Data().IsEditingRecord());
+        ASSERT_EQ(Data().GetRecordCount(), RecordCount + 1);
+        ui_test::PressKey(test.Key, test.Shift);
+        EXPECT_FALSE(Data().IsEditingRecord());
+        EXPECT_EQ(Data().GetRecordCount(), RecordCount) << "the empty record is dropped";
+        EXPECT_EQ(FocusedName(), test.Focused);
+    }
+}
+
 } // namespace
 } // namespace ui
