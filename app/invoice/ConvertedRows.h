@@ -56,6 +56,8 @@ struct TConvertedBatch {
     // something.
     int32_t EndRow = -1;
     int32_t RowsBelowEnd = 0;
+    // The error value that the end row's product name holds, as Excel shows it; empty for a missing or blank name.
+    rtl::UnicodeString EndNameError;
 
     std::string_view AnsiTextOf(const TCellValue& value) const {
         return std::string_view(AnsiBytes).substr(value.AnsiOffset, value.AnsiLength);

@@ -65,6 +65,12 @@ inline constexpr char16_t WorkbookDamagedEnd[] = u"\r\n\r\n请在Excel中打开�
 inline constexpr char16_t RowsNotReadStart[] = u"行没有商品名称，清单到此为止；其下还有";
 inline constexpr char16_t RowsNotReadEnd[] =
     u"行没有导入。\r\n\r\n如果这些行也是要开票的商品，请删除空行或填写商品名称后重新导入。";
+// The same when the row's product name is an error value: "第" row "行的商品名称是Excel的错误值“" the error as Excel
+// shows it "”，清单到此为止；其下还有" count "行没有导入..."
+inline constexpr char16_t RowsNotReadErrorStart[] = u"行的商品名称是Excel的错误值“";
+inline constexpr char16_t RowsNotReadErrorMiddle[] = u"”，清单到此为止；其下还有";
+inline constexpr char16_t RowsNotReadErrorEnd[] =
+    u"行没有导入。\r\n\r\n如果这些行也是要开票的商品，请修改出错的商品名称后重新导入。";
 inline constexpr char16_t NoLines[] = u"这个开票清单的表头下面没有商品行，没有导入任何数据。";
 // Asked once the first BadCellsBeforeQuestion cells could not be taken: "已有" count "个单元格..."
 inline constexpr char16_t ManyBadCellsStart[] = u"已有";

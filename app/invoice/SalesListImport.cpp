@@ -159,9 +159,13 @@ TConvertedBatch* NextToStore(TConvertedRowQueue& queue, TSalesListRows* converti
 
 } // namespace
 
-rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
-    return InvoiceTexts::CellPositionRow + rtl::IntToStr(endRow + 1) + InvoiceTexts::RowsNotReadStart +
-           rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadEnd;
+rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow, rtl::UnicodeStringView nameError) {
+    const rtl::UnicodeString row = InvoiceTexts::CellPositionRow + rtl::IntToStr(endRow + 1);
+    if (nameError.empty()) {
+        return row + InvoiceTexts::RowsNotReadStart + rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadEnd;
+    }
+    return row + InvoiceTexts::RowsNotReadErrorStart + rtl::UnicodeString(nameError) +
+           InvoiceTexts::RowsNotReadErrorMiddle + rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadErrorEnd;
 }
 
 TSalesListImport::TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
@@ -231,6 +235,7 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     FStopped = false;
     FEndRow = -1;
     FRowsBelowEnd = 0;
+    FEndNameError.clear();
     FAmountsIncludeTax = amountsIncludeTax;
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
@@ -271,6 +276,7 @@ bool TSalesListImport::StoreBatches(TConvertedRowQueue& queue, TSalesListRows* c
             FRecords.SetRecordCount(batch->EndRow - headerRow - 1);
             FEndRow = batch->EndRow;
             FRowsBelowEnd = batch->RowsBelowEnd;
+            FEndNameError = batch->EndNameError;
             return true;
         }
         queue.GiveBack(*batch);
@@ -376,7 +382,7 @@ bool TSalesListImport::ReadWorkbook(rtl::UnicodeStringView fileName) {
 // Rows below the end of the list would otherwise be lost without a word (a blank row in the middle of a list).
 void TSalesListImport::ReportRowsNotRead() {
     if (FRowsBelowEnd > 0) {
-        FMessages.ShowBox(mkWarning, RowsNotReadMessage(FEndRow, FRowsBelowEnd));
+        FMessages.ShowBox(mkWarning, RowsNotReadMessage(FEndRow, FRowsBelowEnd, FEndNameError));
     }
 }
 

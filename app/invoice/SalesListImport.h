@@ -54,8 +54,9 @@ inline constexpr int32_t FewestRowsConvertedApart = 50000;
 // no sales list would otherwise hold the user in thousands of message boxes.
 inline constexpr int32_t BadCellsBeforeQuestion = 10;
 
-// The warning that the list ended at endRow (a sheet row from 0) with rowsBelow rows below it that hold something.
-rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
+// The warning that the list ended at endRow (a sheet row from 0) with rowsBelow rows below it that hold something;
+// nameError is the error value the row's product name holds, empty when the name is missing or blank.
+rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow, rtl::UnicodeStringView nameError);
 
 class TSalesListImport {
 public:
@@ -129,6 +130,7 @@ private:
     // something.
     int32_t FEndRow = -1;
     int32_t FRowsBelowEnd = 0;
+    rtl::UnicodeString FEndNameError;
     // Whether the amounts of this import include tax: the captions of the price and amount columns say it.
     bool FAmountsIncludeTax = true;
     bool FSharedStringTextsKept = true;

@@ -217,6 +217,7 @@ void TSalesListRows::ConvertBatch(TConvertedBatch& batch) {
         // below the lines would count every amount twice.
         if (GivesNoProductName(hasCell)) {
             batch.EndRow = row;
+            batch.EndNameError = ProductNameError(hasCell);
             batch.RowsBelowEnd = CountRowsBelow(row);
             return;
         }
@@ -254,6 +255,18 @@ bool TSalesListRows::GivesNoProductName(bool hasCell) {
                kind == xls::XLSKindError || kind == xls::XLSResultBoolean || kind == xls::XLSResultError;
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+rtl::UnicodeString TSalesListRows::ProductNameError(bool hasCell) {
+    if (!hasCell || FCursor.IterCol() != ProductNameColumn) {
+        return {};
+    }
+    try {
+        const int32_t kind = FCells.GetKind(FCursor.IterCell());
+        return IsErrorValue(kind) ? ErrorText(kind) : rtl::UnicodeString();
+    } catch (const std::exception&) {
+        return {};
     }
 }
 

@@ -88,6 +88,8 @@ private:
     // Whether the current cell, of kind, holds an error value: of an error kind, or a formula's result that is the
     // text of an error value the workbook model has no index for ("#SPILL!").
     bool IsErrorValue(int32_t kind);
+    // The error value of the product-name cell that ends the list, as Excel shows it; empty when it holds none.
+    rtl::UnicodeString ProductNameError(bool hasCell);
     // The error value of the current cell, one IsErrorValue finds, as Excel shows it ("#N/A").
     rtl::UnicodeString ErrorText(int32_t kind);
     void ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text);

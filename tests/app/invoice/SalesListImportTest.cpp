@@ -38,6 +38,12 @@ std::string RowsNotRead(int endRow, int rowsBelow) {
            "行没有导入。\r\n\r\n如果这些行也是要开票的商品，请删除空行或填写商品名称后重新导入。";
 }
 
+std::string RowsNotReadAfterError(int endRow, int rowsBelow, const char* error) {
+    return "warning: 第" + std::to_string(endRow) + "行的商品名称是Excel的错误值“" + error +
+           "”，清单到此为止；其下还有" + std::to_string(rowsBelow) +
+           "行没有导入。\r\n\r\n如果这些行也是要开票的商品，请修改出错的商品名称后重新导入。";
+}
+
 const char NoLines[] = "warning: 这个开票清单的表头下面没有商品行，没有导入任何数据。";
 
 // The message of a cell refused for its value: "第3行第7列“税率”的值“13”" and what is wrong with it.
@@ -195,10 +201,16 @@ TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
 // many rows below it were left out.
 TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRowsBelowItAreNamed) {
     // A boolean or an error value gives no name either: kept, its line would be one without a name that the export
-    // refuses, with nothing at the import to say why.
-    for (const char* fixture :
-         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx",
-          "app/end-by-boolean-name.xlsx", "app/end-by-error-name.xlsx"}) {
+    // refuses, with nothing at the import to say why. The warning names the error value, which is no missing name.
+    const struct {
+        const char* Fixture;
+        std::string Warning;
+    } endings[] = {{"app/end-by-missing-name.xlsx", RowsNotRead(4, 1)},
+                   {"app/end-by-blank-name.xlsx", RowsNotRead(4, 1)},
+                   {"app/end-by-blank-text-name.xlsx", RowsNotRead(4, 1)},
+                   {"app/end-by-boolean-name.xlsx", RowsNotRead(4, 1)},
+                   {"app/end-by-error-name.xlsx", RowsNotReadAfterError(4, 1, "#N/A")}};
+    for (const auto& [fixture, warning] : endings) {
         Messages.Shown.clear();
         const std::optional<app::TTotalsTexts> totals = Import(fixture, false);
         EXPECT_EQ(Records.GetRecordCount(), 2) << fixture;
@@ -206,7 +218,7 @@ TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRow
         EXPECT_EQ(Utf8(totals->WithoutTax), "300.00") << fixture << ": the end row's 300 and the row below are out";
         EXPECT_EQ(Utf8(totals->WithTax), "339.00") << fixture;
         ASSERT_EQ(Messages.Shown.size(), 2u) << fixture;
-        EXPECT_EQ(Messages.Shown[0], RowsNotRead(4, 1)) << fixture;
+        EXPECT_EQ(Messages.Shown[0], warning) << fixture;
     }
 }
 
@@ -884,10 +896,8 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
         const char* LeftOutRows;
         int32_t Records;
     } workbooks[] = {
-        {"app/error-values.xlsx", typed, "7、8", 10},
-        {"app/error-values.xls", typed, "7、8", 10},
-        {"app/error-formulas.xlsx", formulas, "4", 4},
-        {"app/error-formulas.xls", formulas, "4", 4},
+        {"app/error-values.xlsx", typed, "7、8", 10},   {"app/error-values.xls", typed, "7、8", 10},
+        {"app/error-formulas.xlsx", formulas, "4", 4},  {"app/error-formulas.xls", formulas, "4", 4},
         {"app/later-errors.xlsx", laterErrors, "4", 4},
     };
     for (const auto& workbook : workbooks) {
