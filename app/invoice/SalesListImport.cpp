@@ -31,21 +31,24 @@ namespace {
 
 // The list is on the first worksheet the user sees: a hidden sheet before it (a template's hidden sheet that holds
 // last month's list) is passed over, and so is a chart sheet, which holds no cells (Excel inserts one before the sheet
-// in use). Null for a workbook without a visible worksheet.
+// in use). Null for a workbook without a visible worksheet. The sheets are looked at in the read's model, position for
+// position, so that only the sheet read is wrapped.
 xls::TXLSWorksheet* FirstVisibleWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
+    const xls::TXc12DataWorksheets& sheets = spreadsheet.GetManager()->Worksheets();
     for (int32_t index = 0; index < spreadsheet.GetSheetCount(); ++index) {
-        xls::TXLSWorksheet* sheet = spreadsheet.GetSheet(index);
-        if (!sheet->IsChartSheet() && DataWorksheetOf(*sheet).GetState() == xls::x12ssVisible) {
-            return sheet;
+        const xls::TXc12DataWorksheet& sheet = *sheets.GetItem(index);
+        if (!sheet.GetIsChartsheet() && sheet.GetState() == xls::x12ssVisible) {
+            return spreadsheet.GetSheet(index);
         }
     }
     return nullptr;
 }
 
 int32_t WorksheetCount(xls::TXLSSpreadsheet& spreadsheet) {
+    const xls::TXc12DataWorksheets& sheets = spreadsheet.GetManager()->Worksheets();
     int32_t count = 0;
     for (int32_t index = 0; index < spreadsheet.GetSheetCount(); ++index) {
-        count += spreadsheet.GetSheet(index)->IsChartSheet() ? 0 : 1;
+        count += sheets.GetItem(index)->GetIsChartsheet() ? 0 : 1;
     }
     return count;
 }

@@ -249,18 +249,25 @@ void TXLSSpreadsheet::AfterRead() {
         return;
     }
     // The BIFF sheets are those of the sheets but the chart sheets, in order.
+    const TXc12DataWorksheets& worksheets = FManager->Worksheets();
     for (int32_t i = 0, biffSheet = 0; i < GetSheetCount() && biffSheet < document->SheetCount(); ++i) {
-        if (!GetSheet(i)->IsChartSheet()) {
-            GetSheet(i)->GetDrawing().SetBIFFObjects(document->GetDrawingObjects(biffSheet++));
+        if (!worksheets.GetItem(i)->GetIsChartsheet()) {
+            SetBIFFSheet(i, biffSheet++);
         }
     }
     ImportBIFFPictures();
     ImportBIFFCharts();
 }
 
+// A sheet whose wrapper is not made yet has no pictures or charts in its BIFF objects (SetBIFFSheet), so the imports
+// pass it over.
 void TXLSSpreadsheet::ImportBIFFPictures() {
     for (int32_t i = 0; i < GetSheetCount(); ++i) {
-        TXLSDrawing& drawing = GetSheet(i)->GetDrawing();
+        TXLSWorksheet* sheet = GetMadeSheet(i);
+        if (sheet == nullptr) {
+            continue;
+        }
+        TXLSDrawing& drawing = sheet->GetDrawing();
         const TXLSBIFFDrawingObjects* objects = drawing.GetBIFFObjects();
         for (int32_t j = 0; objects != nullptr && j < objects->PictureCount(); ++j) {
             TXLSBIFFPicture picture;
@@ -279,7 +286,11 @@ void TXLSSpreadsheet::ImportBIFFPictures() {
 
 void TXLSSpreadsheet::ImportBIFFCharts() {
     for (int32_t i = 0; i < GetSheetCount(); ++i) {
-        TXLSDrawing& drawing = GetSheet(i)->GetDrawing();
+        TXLSWorksheet* sheet = GetMadeSheet(i);
+        if (sheet == nullptr) {
+            continue;
+        }
+        TXLSDrawing& drawing = sheet->GetDrawing();
         const TXLSBIFFDrawingObjects* objects = drawing.GetBIFFObjects();
         for (int32_t j = 0; objects != nullptr && j < objects->ChartCount(); ++j) {
             drawing.ImportBIFFChart(objects->GetChart(j));

@@ -2,6 +2,7 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/api/XLSNames.h"
 #include "xls/api/wrappers/XLSClipboard.h"
@@ -48,7 +49,50 @@ bool TXLSWorkbook::AddPicture(const TXLSDrawingImage& /*picture*/, int32_t /*she
 }
 
 TXLSWorksheet* TXLSWorkbook::GetSheet(int32_t index) const {
-    return static_cast<TXLSWorksheet*>(FSheets.GetItem(index));
+    CheckSheetIndex(index);
+    TSheetEntry& entry = FSheets[static_cast<size_t>(index)];
+    if (entry.Wrapper == nullptr) {
+        // The drawing of a sheet wrapped only now had nothing to list after the read (RebuildSheets wrapped every sheet
+        // whose read made one), so the wrapper reads as one made then.
+        std::unique_ptr<TXLSWorksheet> sheet = MakeWrapper(entry.DataSheet, index);
+        if (entry.BIFFSheet >= 0) {
+            sheet->GetDrawing().SetBIFFObjects(FBIFFDocument->GetDrawingObjects(entry.BIFFSheet));
+        }
+        entry.Wrapper = std::move(sheet);
+        entry.BIFFSheet = -1;
+    }
+    return entry.Wrapper.get();
+}
+
+TXLSWorksheet* TXLSWorkbook::GetMadeSheet(int32_t index) const {
+    CheckSheetIndex(index);
+    return FSheets[static_cast<size_t>(index)].Wrapper.get();
+}
+
+void TXLSWorkbook::CheckSheetIndex(int32_t index) const {
+    if (index < 0 || index >= GetSheetCount()) {
+        throw rtl::EListError(rtl::Format(rtl::RtlMessages::ListIndexError, {index}));
+    }
+}
+
+std::unique_ptr<TXLSWorksheet> TXLSWorkbook::MakeWrapper(TXc12DataWorksheet* dataSheet, int32_t index) const {
+    // The workbook is never itself const: a const getter makes the wrappers too.
+    auto sheet =
+        std::make_unique<TXLSWorksheet>(dataSheet, FManager, FFormulaHandler, const_cast<TXLSWorkbook&>(*this));
+    sheet->SetIndex(index);
+    return sheet;
+}
+
+void TXLSWorkbook::SetBIFFSheet(int32_t index, int32_t biffSheet) {
+    CheckSheetIndex(index);
+    TSheetEntry& entry = FSheets[static_cast<size_t>(index)];
+    std::unique_ptr<TXLSBIFFDrawingObjects> objects = FBIFFDocument->GetDrawingObjects(biffSheet);
+    if (entry.Wrapper == nullptr && objects->PictureCount() == 0 && objects->ChartCount() == 0) {
+        entry.BIFFSheet = biffSheet;
+        return;
+    }
+    entry.BIFFSheet = -1;
+    GetSheet(index)->GetDrawing().SetBIFFObjects(std::move(objects));
 }
 
 TXLSWorksheet* TXLSWorkbook::AddSheet() {
@@ -63,8 +107,8 @@ TXLSWorksheet* TXLSWorkbook::AddSheet() {
         return sheet;
     } catch (...) {
         // A sheet the facade could not finish goes again, so that model, wrappers and BIFF sheets stay in step.
-        if (FSheets.Count() > added->Index()) {
-            FSheets.Delete(added->Index());
+        if (GetSheetCount() > added->Index()) {
+            FSheets.erase(FSheets.begin() + added->Index());
         }
         worksheets.Delete(added->Index());
         throw;
@@ -72,10 +116,10 @@ TXLSWorksheet* TXLSWorkbook::AddSheet() {
 }
 
 TXLSWorksheet* TXLSWorkbook::FindSheet(rtl::UnicodeStringView name) const {
-    for (int32_t i = 0; i < FSheets.Count(); ++i) {
-        TXLSWorksheet* sheet = GetSheet(i);
-        if (rtl::WideSameText(sheet->GetName(), name)) {
-            return sheet;
+    // The names are the model's: looking a name up makes no wrapper but the one found.
+    for (int32_t i = 0; i < GetSheetCount(); ++i) {
+        if (rtl::WideSameText(FSheets[static_cast<size_t>(i)].DataSheet->GetName(), name)) {
+            return GetSheet(i);
         }
     }
     return nullptr;
@@ -95,12 +139,17 @@ rtl::UnicodeString TXLSWorkbook::UniqueSheetName() const {
 void TXLSWorkbook::RebuildSheets() {
     FCurrentFormat = nullptr;
     FCmdFormat->Clear();
-    FSheets.Clear();
-    for (int32_t i = 0; i < FManager->Worksheets().Count(); ++i) {
-        AddSheetWrapper(i);
+    FSheets.clear();
+    const TXc12DataWorksheets& worksheets = FManager->Worksheets();
+    FSheets.reserve(static_cast<size_t>(worksheets.Count()));
+    for (int32_t i = 0; i < worksheets.Count(); ++i) {
+        FSheets.push_back({worksheets.GetItem(i)});
     }
-    for (int32_t i = 0; i < FSheets.Count(); ++i) {
-        GetSheet(i)->AfterRead();
+    // The drawings are listed now, before the model's after-read event, whose handler may look at them.
+    for (int32_t i = 0; i < GetSheetCount(); ++i) {
+        if (worksheets.GetItem(i)->HasDrawing()) {
+            GetSheet(i)->AfterRead();
+        }
     }
     if (TXLSNames* names = GetNames()) {
         names->Refresh();
@@ -124,15 +173,15 @@ uint8_t TXLSWorkbook::GetDefaultPaperSize() const {
 }
 
 TXLSWorksheet* TXLSWorkbook::AddSheetWrapper(int32_t index) {
-    auto sheet =
-        std::make_unique<TXLSWorksheet>(FManager->Worksheets().GetItem(index), FManager, FFormulaHandler, *this);
+    TXc12DataWorksheet* dataSheet = FManager->Worksheets().GetItem(index);
+    std::unique_ptr<TXLSWorksheet> sheet = MakeWrapper(dataSheet, GetSheetCount());
     TXLSWorksheet* added = sheet.get();
-    FSheets.Add(std::move(sheet));
+    FSheets.push_back({dataSheet, std::move(sheet)});
     return added;
 }
 
 void TXLSWorkbook::Clear() {
-    FSheets.Clear();
+    FSheets.clear();
     FCurrentFormat = nullptr;
     DropBIFFDocument();
     FCmdFormat->Clear();
@@ -152,8 +201,11 @@ void TXLSWorkbook::DropBIFFDocument() {
     if (FBIFFDocument == nullptr) {
         return;
     }
-    for (int32_t i = 0; i < FSheets.Count(); ++i) {
-        GetSheet(i)->GetDrawing().SetBIFFObjects(nullptr);
+    for (TSheetEntry& entry : FSheets) {
+        entry.BIFFSheet = -1;
+        if (entry.Wrapper != nullptr) {
+            entry.Wrapper->GetDrawing().SetBIFFObjects(nullptr);
+        }
     }
     FBIFFDocument.reset();
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The workbook facade: one TXLSWorksheet wrapper per sheet of the workbook model, found by position or name, and
-// the adding of sheets with unique default names. The spreadsheet component derives from it.
+// the adding of sheets with unique default names. A sheet's wrapper is made when the sheet is first asked for, so that
+// a workbook of many sheets costs no wrapper for a sheet nobody looks at. The spreadsheet component derives from it.
 
 #include "rtl/core/Component.h"
 #include "rtl/text/StringTypes.h"
 #include "xls/api/XLSBIFFDocument.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/api/wrappers/XLSWorkbookSettings.h"
-#include "xls/core/model/common/XLSIndexObjects.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace xls {
 
@@ -18,6 +19,7 @@ class TXLSClipboard;
 class TXLSCmdFormat;
 class TXLSFormulaHandler;
 class TXLSNames;
+class TXc12DataWorksheet;
 class TXc12Manager;
 class TXc12XF;
 
@@ -33,9 +35,9 @@ public:
     // Binds the facade to its model manager and formula handler (neither owned; both must outlive the facade's
     // wrappers).
     void Init(TXc12Manager* manager, TXLSFormulaHandler* handler);
-    // The wrapper at index; an index outside the list raises EListError.
+    // The wrapper at index, made when first asked for; an index outside the list raises EListError.
     TXLSWorksheet* GetSheet(int32_t index) const;
-    int32_t GetSheetCount() const { return FSheets.Count(); }
+    int32_t GetSheetCount() const { return static_cast<int32_t>(FSheets.size()); }
     // Adds a model worksheet named UniqueSheetName and its wrapper (and a BIFF sheet while BIFF data is held).
     TXLSWorksheet* AddSheet();
     // The first wrapper whose name equals name regardless of case (in any script), or nullptr.
@@ -43,9 +45,10 @@ public:
     // The first free name "Sheet<n>", n counting from the number of model worksheets; raises
     // XLSCanNotCreateUniqueSheetName when the next 1,001 are all taken.
     rtl::UnicodeString UniqueSheetName() const;
-    // One wrapper per model worksheet, for a model a reader has just filled, each with its drawing objects collected;
-    // the defined names are compiled. The read replaced the style sheet: there is no current format, and the format
-    // command stands at the new defaults.
+    // One wrapper per model worksheet, for a model a reader has just filled, each with its drawing objects collected
+    // (the wrappers of the sheets whose read made a drawing are made at once for that; the others' drawings have
+    // nothing to list); the defined names are compiled. The read replaced the style sheet: there is no current format,
+    // and the format command stands at the new defaults.
     void RebuildSheets();
     // The wrapper of model worksheet index, appended.
     TXLSWorksheet* AddSheetWrapper(int32_t index);
@@ -77,6 +80,14 @@ protected:
     // Makes the format command and the clipboard, once the model's parts exist.
     void InitFormats();
 
+    // The wrapper at index when it has been made, else nullptr; makes none. An index outside the list raises
+    // EListError.
+    TXLSWorksheet* GetMadeSheet(int32_t index) const;
+    // Gives the drawing of sheet index, a worksheet of the last read, the drawing objects of BIFF sheet biffSheet of
+    // the held document: at once when its wrapper has been made or the objects hold pictures or charts, which a read
+    // imports into the drawing; otherwise when the wrapper is first asked for. So every sheet whose BIFF objects hold
+    // something to import has its wrapper made.
+    void SetBIFFSheet(int32_t index, int32_t biffSheet);
     // The BIFF document of the last BIFF read, nullptr when none is held.
     TXLSBIFFDocument* GetBIFFDocument() const { return FBIFFDocument.get(); }
     // Keeps document and points the model's defined names at its internal names.
@@ -89,9 +100,22 @@ protected:
     void DropBIFFDocumentKeepingExternalNames();
 
 private:
+    // A sheet's place in the list: the model worksheet, its wrapper once made and, until the wrapper is made, the BIFF
+    // sheet whose drawing objects it then takes (-1 for none).
+    struct TSheetEntry {
+        TXc12DataWorksheet* DataSheet = nullptr; // not owned
+        std::unique_ptr<TXLSWorksheet> Wrapper;
+        int32_t BIFFSheet = -1;
+    };
+
+    void CheckSheetIndex(int32_t index) const;
+    // A wrapper of dataSheet at position index.
+    std::unique_ptr<TXLSWorksheet> MakeWrapper(TXc12DataWorksheet* dataSheet, int32_t index) const;
+
     TXc12Manager* FManager = nullptr;              // not owned
     TXLSFormulaHandler* FFormulaHandler = nullptr; // not owned
-    TIndexObjectList FSheets;
+    // Wrappers are made on first access, from const getters too.
+    mutable std::vector<TSheetEntry> FSheets;
     rtl::UnicodeString FDefaultSheetName = u"Sheet";
     std::unique_ptr<TXLSBIFFDocument> FBIFFDocument;
     // The external names of a BIFF document freed while its formulas stay.

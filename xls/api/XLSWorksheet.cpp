@@ -66,16 +66,11 @@ TXLSWorksheet::TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* ma
       FView(FOwnView != nullptr ? FOwnView.get() : dataWorksheet->GetSheetViews().GetItem(0)),
       FCell(manager->StyleSheet(), *FCells), FRows(manager->StyleSheet(), *FCells),
       FColumns(manager->StyleSheet(), dataWorksheet->GetColumns()), FComments(dataWorksheet->GetComments()),
-      FSelectedAreas(*FView),
-      FPrintSettings(*dataWorksheet, dynamic_cast<TXLSNames*>(&manager->Workbook().GetDefinedNames())),
-      FPane(FView->GetPane()), FProtection(dataWorksheet->GetSheetProtection()), FDrawing(*dataWorksheet),
-      FFormattedCell(manager->StyleSheet(), *FCells), FRange(*manager, FCell) {
+      FSelectedAreas(*FView), FPane(FView->GetPane()), FProtection(dataWorksheet->GetSheetProtection()),
+      FDrawing(*dataWorksheet) {
     // A change of a column's format may move the notes anchored to it.
     FColumns.SetOnChange([this](int32_t, int32_t) { FComments.Refresh(); });
     FDrawing.SetCellSizes(FColumns, FRows, dataWorksheet->GetSheetFormatPr());
-    if (FPrintSettings.GetPaperSize() == TXc12PageSetup::PaperSizeNotSet) {
-        FPrintSettings.SetPaperSize(manager->GetDefaultPaperSize());
-    }
 }
 
 TXLSWorksheet::~TXLSWorksheet() = default;
@@ -246,8 +241,37 @@ TXLSCell& TXLSWorksheet::GetCell(int32_t col, int32_t row) {
 }
 
 TXLSFormattedCell& TXLSWorksheet::GetFormattedCell(int32_t col, int32_t row) {
-    FFormattedCell.SetPosition(col, row);
-    return FFormattedCell;
+    if (FFormattedCell == nullptr) {
+        FFormattedCell = std::make_unique<TXLSFormattedCell>(FManager->StyleSheet(), *FCells);
+    }
+    FFormattedCell->SetPosition(col, row);
+    return *FFormattedCell;
+}
+
+TXLSRange& TXLSWorksheet::GetRange() {
+    if (FRange == nullptr) {
+        FRange = std::make_unique<TXLSRange>(*FManager, FCell);
+    }
+    return *FRange;
+}
+
+TCellAreas& TXLSWorksheet::GetAreas() {
+    if (FAreas == nullptr) {
+        FAreas = std::make_unique<TCellAreas>();
+    }
+    return *FAreas;
+}
+
+TXLSPrintSettings& TXLSWorksheet::GetPrintSettings() {
+    if (FPrintSettings == nullptr) {
+        auto settings = std::make_unique<TXLSPrintSettings>(
+            *FDataSheet, dynamic_cast<TXLSNames*>(&FManager->Workbook().GetDefinedNames()));
+        if (settings->GetPaperSize() == TXc12PageSetup::PaperSizeNotSet) {
+            settings->SetPaperSize(FManager->GetDefaultPaperSize());
+        }
+        FPrintSettings = std::move(settings);
+    }
+    return *FPrintSettings;
 }
 
 TXLSHyperlinks* TXLSWorksheet::GetHyperlinks() const {

@@ -31,12 +31,13 @@ class TXc12SheetView;
 inline constexpr char16_t XLSCellMissingOrWrongType[] = u"Cell is missing/is of wrong type";
 
 // One model worksheet as the facade offers it; its index is the sheet's position in the workbook. It owns the
-// wrappers of the sheet's rows, columns, cells, comments, drawing objects and settings; the sheet's merged cells,
-// hyperlinks, validations, conditional formats and autofilter are the model's own objects of the facade's classes.
+// wrappers of the sheet's rows, columns, cells, comments, drawing objects and settings, making those that callers
+// seldom ask for (the formatted cell, the range, the caller's areas, the print settings) when first asked for; the
+// sheet's merged cells, hyperlinks, validations, conditional formats and autofilter are the model's own objects of the
+// facade's classes.
 class TXLSWorksheet : public TIndexObject {
 public:
-    // No reference is owned; all must outlive the wrapper. A page setup without a paper size takes the model's
-    // default paper size.
+    // No reference is owned; all must outlive the wrapper.
     TXLSWorksheet(TXc12DataWorksheet* dataWorksheet, TXc12Manager* manager, TXLSFormulaHandler* handler,
                   TXLSWorkbook& workbook);
     ~TXLSWorksheet() override;
@@ -80,14 +81,15 @@ public:
     TXLSCell& GetCell(int32_t col, int32_t row);
     // The one formatted cell object, positioned at the position.
     TXLSFormattedCell& GetFormattedCell(int32_t col, int32_t row);
-    TXLSRange& GetRange() { return FRange; }
+    TXLSRange& GetRange();
     // Areas of the sheet for the caller's own use, apart from the selection.
-    TCellAreas& GetAreas() { return FAreas; }
+    TCellAreas& GetAreas();
     TXLSRows& GetRows() { return FRows; }
     TXLSColumns& GetColumns() { return FColumns; }
     TXLSComments& GetComments() { return FComments; }
     TXLSSelectedAreas& GetSelectedAreas() { return FSelectedAreas; }
-    TXLSPrintSettings& GetPrintSettings() { return FPrintSettings; }
+    // A page setup without a paper size takes the model's default paper size when the settings are first asked for.
+    TXLSPrintSettings& GetPrintSettings();
     TXLSPane& GetPane() { return FPane; }
     TXLSSheetProtection& GetProtection() { return FProtection; }
     // The sheet's drawing objects, listed by AfterRead.
@@ -120,13 +122,14 @@ private:
     TXLSColumns FColumns;
     TXLSComments FComments;
     TXLSSelectedAreas FSelectedAreas;
-    TXLSPrintSettings FPrintSettings;
     TXLSPane FPane;
     TXLSSheetProtection FProtection;
     TXLSDrawing FDrawing;
-    TCellAreas FAreas;
-    TXLSFormattedCell FFormattedCell;
-    TXLSRange FRange;
+    // Made when first asked for.
+    std::unique_ptr<TXLSPrintSettings> FPrintSettings;
+    std::unique_ptr<TCellAreas> FAreas;
+    std::unique_ptr<TXLSFormattedCell> FFormattedCell;
+    std::unique_ptr<TXLSRange> FRange;
 };
 
 } // namespace xls

@@ -116,6 +116,17 @@ TEST(XLSWorkbook, RebuildSheetsWrapsEveryModelSheet) {
     EXPECT_EQ(book->GetSheetCount(), 1);
 }
 
+// A sheet whose wrapper nobody has asked for yet is found by its name all the same, as the wrapper at its position.
+TEST(XLSWorkbook, FindSheetFindsASheetNotAskedForYet) {
+    auto book = NewSpreadsheet();
+    book->GetManager()->Worksheets().Add(-1)->SetName(u"Added");
+    book->RebuildSheets();
+    TXLSWorksheet* found = book->FindSheet(u"ADDED");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Index(), 1);
+    EXPECT_EQ(found, book->GetSheet(1));
+}
+
 // The wrappers RebuildSheets makes have collected their sheets' drawings, and the model's after-read event, which
 // comes after them in a read, finds the lists filled.
 TEST(XLSWorkbook, RebuiltSheetsListTheirDrawingsBeforeTheAfterReadEvent) {
