@@ -142,8 +142,11 @@ public:
     // A name that another sheet of the collection has already (any case) raises "Sheet name "%s" allready exists";
     // the same name in other case keeps the old spelling.
     void SetName(rtl::UnicodeStringView name);
-    // Sets the name with no check, as a file gives it; a short name keeps no buffer of the name before.
-    void SetNameFromFile(rtl::UnicodeStringView name) { FName = rtl::UnicodeString(name); }
+    // Sets the name with no check, as a file gives it. A short name keeps no buffer of the default name it replaces.
+    void SetNameFromFile(rtl::UnicodeStringView name) {
+        FName = name;
+        FName.shrink_to_fit();
+    }
     // The sheet's position in its collection.
     int32_t Index() const;
 
