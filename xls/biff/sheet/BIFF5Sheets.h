@@ -251,8 +251,8 @@ private:
     TDrawingParts& DrawingParts() const;
     TAutoFilters& MadeAutoFilters() const;
 
-    // Each made when first asked for, through a const sheet too, since a part just made reads as none; only the
-    // storage's const getter makes none, as the used area of every sheet is read after a read.
+    // Each made when first asked for, through a const sheet too, as a part just made is empty; the storage's const
+    // getter alone makes none, since the used area of every sheet is read after a read.
     std::unique_ptr<TRecordStorageSheet> FStorage;
     mutable std::unique_ptr<TMergedCells> FMergedCells;
     std::unique_ptr<TPane> FPane;

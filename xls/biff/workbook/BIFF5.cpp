@@ -128,6 +128,7 @@ void TBIFF5::LinkDrawingsToPictures() {
     };
     for (int32_t i = 0; i < FSheets.Count(); ++i) {
         TSheet& sheet = FSheets.GetItem(i);
+        // A sheet whose drawing was never made has no shape and no chart tree.
         if (!sheet.HasDrawing()) {
             continue;
         }
