@@ -10,6 +10,7 @@
 #include "xls/biff/drawing/chart/BIFF_SheetCharts.h"
 #include "xls/biff/formula/BIFF_DecodeFormula.h"
 #include "xls/biff/formula/BIFF_Names.h"
+#include "xls/biff/sheet/BIFF5Sheets.h"
 #include "xls/biff/stream/BIFF_Utils.h"
 #include "xls/biff/workbook/BIFF5.h"
 
@@ -48,17 +49,19 @@ TXLSBIFFAnchor AnchorOf(const TDrwAnchor& object) {
             object.GetCol2(), object.GetCol2Offset(), object.GetRow2(), object.GetRow2Offset()};
 }
 
-// The pictures of one BIFF sheet's drawing objects over the workbook's picture store, and the sheet's charts.
+// The pictures of one BIFF sheet's drawing objects over the workbook's picture store, and the sheet's charts. A sheet
+// whose drawing was never made has neither, and gets its drawing when a picture is added.
 class TXLSBIFFDrawingObjectsImpl : public TXLSBIFFDrawingObjects {
 public:
-    TXLSBIFFDrawingObjectsImpl(TDrawingObjects& objects, TEscherGroup& store, const TDrwCharts& charts)
-        : FObjects(objects), FStore(store), FCharts(charts) {}
+    TXLSBIFFDrawingObjectsImpl(TSheet& sheet, TEscherGroup& store) : FSheet(sheet), FStore(store) {}
 
-    int32_t PictureCount() const override { return FObjects.Pictures().Count(); }
+    int32_t PictureCount() const override {
+        return FSheet.HasDrawing() ? FSheet.DrawingObjects().Pictures().Count() : 0;
+    }
 
     // An empty picture frame names picture 0, a shape without a picture property -1: neither is stored.
     bool GetPicture(int32_t index, TXLSBIFFPicture& picture) const override {
-        const TDrwPicture& object = FObjects.Pictures().GetItem(index);
+        const TDrwPicture& object = FSheet.DrawingObjects().Pictures().GetItem(index);
         const int32_t id = object.GetPictureId();
         if (id < 1 || id > FStore.Count()) {
             return false;
@@ -85,7 +88,7 @@ public:
         stream.WriteBuffer(file.data(), static_cast<int32_t>(file.size()));
         stream.Seek(0, rtl::soBeginning);
         FStore.AddPicture().LoadFromStream(stream, name, blipType);
-        TDrwPicture& object = FObjects.Pictures().Add();
+        TDrwPicture& object = FSheet.DrawingObjects().Pictures().Add();
         object.SetPictureName(name);
         object.SetCol1(anchor.Col1);
         object.SetCol1Offset(anchor.Col1Offset);
@@ -97,17 +100,16 @@ public:
         object.SetRow2Offset(anchor.Row2Offset);
     }
 
-    int32_t ChartCount() const override { return FCharts.Count(); }
+    int32_t ChartCount() const override { return FSheet.HasDrawing() ? FSheet.Charts().Count() : 0; }
 
     TXLSBIFFChart GetChart(int32_t index) const override {
-        const TDrwChart& chart = FCharts.GetItem(index);
+        const TDrwChart& chart = FSheet.Charts().GetItem(index);
         return {AnchorOf(chart), chart.Name(), static_cast<int32_t>(chart.SpId()), chart.Kinds()};
     }
 
 private:
-    TDrawingObjects& FObjects;
+    TSheet& FSheet;
     TEscherGroup& FStore;
-    const TDrwCharts& FCharts;
 };
 
 // A BIFF workbook object with the settings the component gives it.
@@ -154,7 +156,7 @@ public:
 
 private:
     std::unique_ptr<TXLSBIFFDrawingObjects> DrawingObjectsOf(TSheet& sheet) {
-        return std::make_unique<TXLSBIFFDrawingObjectsImpl>(sheet.DrawingObjects(), FBIFF.Pictures(), sheet.Charts());
+        return std::make_unique<TXLSBIFFDrawingObjectsImpl>(sheet, FBIFF.Pictures());
     }
 
     TXc12Manager& FManager;

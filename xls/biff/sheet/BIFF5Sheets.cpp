@@ -10,6 +10,7 @@
 #include "xls/core/model/styles/Xc12DataStyleSheet5Common.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace xls {
@@ -53,6 +54,15 @@ uint16_t WordWithOptions(uint16_t word, rtl::TSmallSet<TEnum> options, const std
     return word;
 }
 
+// The part, made from args when first asked for.
+template <class TPart, class... TArgs>
+TPart& MadeWhenAsked(std::unique_ptr<TPart>& part, TArgs&&... args) {
+    if (part == nullptr) {
+        part = std::make_unique<TPart>(std::forward<TArgs>(args)...);
+    }
+    return *part;
+}
+
 } // namespace
 
 void TPane::Clear() {
@@ -72,24 +82,75 @@ void TSelectedAreas::SetSingleCell(int32_t col, int32_t row) {
     FActiveRow = row;
 }
 
-TSheet::TSheet(TSheets& collection, int32_t index)
-    : TBasicSheet(collection, rtl::Format(u"Sheet%d", {index + 1})), FConditionalFormats(collection.FormulaHandler()),
-      FValidations(collection.FormulaHandler()), FDrawing(collection.Group(), collection.FormulaHandler()),
-      FControls(FDrawing), FDrawingObjects(FDrawing),
-      FAutoFilters(*this, collection.FormulaHandler().InternalNames(), FControls.ComboBoxes()),
-      FChartTrees(std::make_unique<TEmbeddedChartTrees>()),
-      FCharts(std::make_unique<TDrwCharts>(FDrawing, collection.FormulaHandler(), collection.Fonts())) {
-    FDrawing.SetOnShapeRead([this](TEscherDrawing&, TShape& shape) { ShapeRead(shape); });
-}
+// The sheet's drawing and what is bound to its shapes: the controls, the drawing objects and the charts, each chart
+// over one of the record trees of the charts embedded in the sheet.
+class TSheet::TDrawingParts {
+public:
+    explicit TDrawingParts(const TSheets& sheets)
+        : Drawing(sheets.Group(), sheets.FormulaHandler()), Controls(Drawing), Objects(Drawing),
+          Charts(Drawing, sheets.FormulaHandler(), sheets.Fonts()) {
+        Drawing.SetOnShapeRead([this](TEscherDrawing&, TShape& shape) { ShapeRead(shape); });
+    }
+    TDrawingParts(const TDrawingParts&) = delete;
+    TDrawingParts& operator=(const TDrawingParts&) = delete;
 
-TSheet::~TSheet() = default;
+    // Empties the charts, controls and drawing objects, then the drawing whose shapes they hold; the trees stay.
+    void ClearDrawing() {
+        Charts.Clear();
+        Controls.Clear();
+        Objects.Clear();
+        Drawing.Clear();
+    }
 
-void TSheet::ShapeRead(TShape& shape) {
+    // Empties the drawing and the trees.
+    void Clear() {
+        ClearDrawing();
+        ChartTrees.Clear();
+        FChartShapesJoined = 0;
+    }
+
+    void ReadDrawing(std::span<const TDrawingRecord> records, const TChartLeftOutEvent& chartLeftOut) {
+        ClearDrawing();
+        FChartLeftOut = &chartLeftOut;
+        try {
+            Drawing.LoadFromRecords(records);
+        } catch (...) {
+            FChartLeftOut = nullptr;
+            // The shapes read before the fault have joined the objects.
+            ClearDrawing();
+            throw;
+        }
+        FChartLeftOut = nullptr;
+    }
+
+    // The drawing before the controls, the drawing objects and the charts, which are bound to its shapes, and the
+    // trees before the charts, which reference them.
+    TEscherDrawing Drawing;
+    TControlObjects Controls;
+    TDrawingObjects Objects;
+    TEmbeddedChartTrees ChartTrees;
+    TDrwCharts Charts;
+
+private:
+    // Sorts a shape read into the drawing into the lists by its kind.
+    void ShapeRead(TShape& shape);
+    // Joins a chart shape to the next record tree of the embedded charts; false when that chart was left out.
+    bool JoinNextChartTree(TShapeOutsideMsoChart& chart);
+    // Binds a chart to a chart shape read; a chart whose model does not read is left out.
+    void AddChartFromFile(TShape& shape);
+
+    // How many of the drawing's chart shapes have been joined to a tree.
+    int32_t FChartShapesJoined = 0;
+    // Set while the drawing reads.
+    const TChartLeftOutEvent* FChartLeftOut = nullptr;
+};
+
+void TSheet::TDrawingParts::ShapeRead(TShape& shape) {
     // Host controls join the control collections; pictures, text boxes and notes the drawing objects.
     if (shape.ShapeType() == ShapeTypeHostControl) {
-        FControls.AddFromFile(shape);
+        Controls.AddFromFile(shape);
     } else {
-        FDrawingObjects.AddFromFile(shape);
+        Objects.AddFromFile(shape);
     }
     // A chart in a group is placed by the group rather than by cells: it takes its records but is not listed.
     if (shape.Outside() != nullptr && shape.Outside()->Kind() == okChart &&
@@ -98,34 +159,38 @@ void TSheet::ShapeRead(TShape& shape) {
     }
 }
 
-bool TSheet::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
+bool TSheet::TDrawingParts::JoinNextChartTree(TShapeOutsideMsoChart& chart) {
     // The chart substreams lie between the drawing's records, so every tree is read before the drawing ends; the
     // n-th chart shape takes the n-th tree. A shape past the last substream is left unjoined.
     const int32_t slot = FChartShapesJoined++;
-    if (slot >= FChartTrees->Count()) {
+    if (slot >= ChartTrees.Count()) {
         return true;
     }
-    chart.SetChartRecords(FChartTrees->GetItem(slot));
-    chart.SetFonts(FChartTrees->Fonts());
-    chart.SetChartDrawing(FChartTrees->Drawing(slot));
+    chart.SetChartRecords(ChartTrees.GetItem(slot));
+    chart.SetFonts(ChartTrees.Fonts());
+    chart.SetChartDrawing(ChartTrees.Drawing(slot));
     return chart.ChartRecords() != nullptr;
 }
 
-void TSheet::AddChartFromFile(TShape& shape) {
+void TSheet::TDrawingParts::AddChartFromFile(TShape& shape) {
     try {
-        FCharts->AddFromFile(shape);
+        Charts.AddFromFile(shape);
     } catch (const std::exception& error) {
         if (FChartLeftOut == nullptr) {
             throw;
         }
         // The shape stays in the drawing, as a chart whose substream did not read.
         auto& chart = static_cast<TShapeOutsideMsoChart&>(*shape.Outside());
-        FChartTrees->Drop(*chart.ChartRecords());
+        ChartTrees.Drop(*chart.ChartRecords());
         chart.SetChartRecords(nullptr);
         chart.SetChartDrawing(nullptr);
         (*FChartLeftOut)(error);
     }
 }
+
+TSheet::TSheet(TSheets& collection, int32_t index) : TBasicSheet(collection, rtl::Format(u"Sheet%d", {index + 1})) {}
+
+TSheet::~TSheet() = default;
 
 int32_t TBasicSheet::Index() const {
     for (int32_t i = 0; i < FCollection.Count(); ++i) {
@@ -136,48 +201,119 @@ int32_t TBasicSheet::Index() const {
     return -1;
 }
 
+TRecordStorageSheet& TSheet::Storage() {
+    return MadeWhenAsked(FStorage);
+}
+
+const TRecordStorageSheet& TSheet::Storage() const {
+    return FStorage != nullptr ? *FStorage : TRecordStorageSheet::Untouched();
+}
+
+TMergedCells& TSheet::MergedCells() {
+    return MadeWhenAsked(FMergedCells);
+}
+
+const TMergedCells& TSheet::MergedCells() const {
+    return MadeWhenAsked(FMergedCells);
+}
+
+TPane& TSheet::Pane() {
+    return MadeWhenAsked(FPane);
+}
+
+TSelectedAreas& TSheet::SelectedAreas() {
+    return MadeWhenAsked(FSelectedAreas);
+}
+
+TConditionalFormats& TSheet::ConditionalFormats() {
+    return MadeWhenAsked(FConditionalFormats, Collection().FormulaHandler());
+}
+
+const TConditionalFormats& TSheet::ConditionalFormats() const {
+    return MadeWhenAsked(FConditionalFormats, Collection().FormulaHandler());
+}
+
+TDataValidations& TSheet::Validations() {
+    return MadeWhenAsked(FValidations, Collection().FormulaHandler());
+}
+
+const TDataValidations& TSheet::Validations() const {
+    return MadeWhenAsked(FValidations, Collection().FormulaHandler());
+}
+
+TAutoFilters& TSheet::AutoFilters() {
+    return MadeAutoFilters();
+}
+
+const TAutoFilters& TSheet::AutoFilters() const {
+    return MadeAutoFilters();
+}
+
+TAutoFilters& TSheet::MadeAutoFilters() const {
+    return MadeWhenAsked(FAutoFilters, *this, Collection().FormulaHandler().InternalNames(),
+                         DrawingParts().Controls.ComboBoxes());
+}
+
+TSheet::TDrawingParts& TSheet::DrawingParts() const {
+    return MadeWhenAsked(FDrawingParts, Collection());
+}
+
+TEscherDrawing& TSheet::Drawing() {
+    return DrawingParts().Drawing;
+}
+
+const TEscherDrawing& TSheet::Drawing() const {
+    return DrawingParts().Drawing;
+}
+
+TControlObjects& TSheet::ControlsObjects() {
+    return DrawingParts().Controls;
+}
+
+TDrawingObjects& TSheet::DrawingObjects() {
+    return DrawingParts().Objects;
+}
+
+TEmbeddedChartTrees& TSheet::ChartTrees() const {
+    return DrawingParts().ChartTrees;
+}
+
+TDrwCharts& TSheet::Charts() const {
+    return DrawingParts().Charts;
+}
+
 void TSheet::Clear() {
-    FStorage.SetDefaults();
-    FMergedCells.Clear();
-    FPane.Clear();
-    FSelectedAreas.Clear();
-    FConditionalFormats.Clear();
-    FValidations.Clear();
-    FAutoFilters.Clear();
-    ClearDrawing();
-    FChartTrees->Clear();
-    FChartShapesJoined = 0;
+    // A part freed reads as a new sheet's. The selected areas are emptied, where a new list selects A1, and the
+    // autofilter also deletes the sheet's filter database name, which the file may have given without a filter.
+    FStorage.reset();
+    FMergedCells.reset();
+    FPane.reset();
+    SelectedAreas().Clear();
+    FConditionalFormats.reset();
+    FValidations.reset();
+    AutoFilters().Clear();
+    DrawingParts().Clear();
     FSheetProtection = AllSheetProtections;
     FIsRead = false;
     FFirstRow = FLastRow = FFirstCol = FLastCol = 0;
 }
 
 void TSheet::ClearDrawing() {
-    FCharts->Clear();
-    FControls.Clear();
-    FDrawingObjects.Clear();
-    FDrawing.Clear();
+    if (FDrawingParts != nullptr) {
+        FDrawingParts->ClearDrawing();
+    }
 }
 
 void TSheet::ReadDrawing(std::span<const TDrawingRecord> records, const TChartLeftOutEvent& chartLeftOut) {
-    ClearDrawing();
-    FChartLeftOut = &chartLeftOut;
-    try {
-        FDrawing.LoadFromRecords(records);
-    } catch (...) {
-        FChartLeftOut = nullptr;
-        // The shapes read before the fault have joined the objects.
-        ClearDrawing();
-        throw;
-    }
-    FChartLeftOut = nullptr;
+    DrawingParts().ReadDrawing(records, chartLeftOut);
 }
 
 void TSheet::AfterRead() {
-    FFirstRow = static_cast<int32_t>(std::min<uint32_t>(FStorage.FirstRow(), INT32_MAX));
-    FFirstCol = FStorage.FirstCol();
-    FLastRow = LastOf(FStorage.LastRowPlus1());
-    FLastCol = LastOf(FStorage.LastColPlus1());
+    const TRecordStorageSheet& storage = std::as_const(*this).Storage();
+    FFirstRow = static_cast<int32_t>(std::min<uint32_t>(storage.FirstRow(), INT32_MAX));
+    FFirstCol = storage.FirstCol();
+    FLastRow = LastOf(storage.LastRowPlus1());
+    FLastCol = LastOf(storage.LastColPlus1());
 }
 
 void TSheet::Assign(const TSheet& source) {
@@ -189,10 +325,12 @@ void TSheet::Assign(const TSheet& source) {
     SetZoomPreview(source.ZoomPreview());
     FRecalcFormulas = source.FRecalcFormulas;
     FHidden = source.FHidden;
-    FMergedCells.Clear();
-    for (int32_t i = 0; i < source.FMergedCells.Count(); ++i) {
-        const TCellArea97& area = source.FMergedCells.Get(i);
-        FMergedCells.Add(area.Col1, area.Row1, area.Col2, area.Row2);
+    FMergedCells.reset();
+    if (source.FMergedCells != nullptr) {
+        for (int32_t i = 0; i < source.FMergedCells->Count(); ++i) {
+            const TCellArea97& area = source.FMergedCells->Get(i);
+            MergedCells().Add(area.Col1, area.Row1, area.Col2, area.Row2);
+        }
     }
 }
 
@@ -208,21 +346,23 @@ void TBasicSheet::SetName(rtl::UnicodeStringView name) {
 }
 
 TSheetOptions TSheet::Options() const {
-    return OptionsOfWord(FStorage.Window2Options(), Window2OptionBits);
+    return OptionsOfWord(Storage().Window2Options(), Window2OptionBits);
 }
 
 void TSheet::SetOptions(TSheetOptions options) {
     // The word's other bits (right to left, the selected tab, the gridline colour, outline symbols, page-break
     // preview) are the file's and stay.
-    FStorage.SetWindow2Options(WordWithOptions(FStorage.Window2Options(), options, Window2OptionBits));
+    TRecordStorageSheet& storage = Storage();
+    storage.SetWindow2Options(WordWithOptions(storage.Window2Options(), options, Window2OptionBits));
 }
 
 TWorkspaceOptions TSheet::WorkspaceOptions() const {
-    return OptionsOfWord(FStorage.WsBool(), WsBoolOptionBits);
+    return OptionsOfWord(Storage().WsBool(), WsBoolOptionBits);
 }
 
 void TSheet::SetWorkspaceOptions(TWorkspaceOptions options) {
-    FStorage.SetWsBool(WordWithOptions(FStorage.WsBool(), options, WsBoolOptionBits));
+    TRecordStorageSheet& storage = Storage();
+    storage.SetWsBool(WordWithOptions(storage.WsBool(), options, WsBoolOptionBits));
 }
 
 TSheet& TSheets::Add() {

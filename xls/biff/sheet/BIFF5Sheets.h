@@ -142,8 +142,11 @@ public:
     // A name that another sheet of the collection has already (any case) raises "Sheet name "%s" allready exists";
     // the same name in other case keeps the old spelling.
     void SetName(rtl::UnicodeStringView name);
-    // Sets the name with no check, as a file gives it.
-    void SetNameFromFile(rtl::UnicodeStringView name) { FName = name; }
+    // Sets the name with no check, as a file gives it. A short name keeps no buffer of the default name it replaces.
+    void SetNameFromFile(rtl::UnicodeStringView name) {
+        FName = name;
+        FName.shrink_to_fit();
+    }
     // The sheet's position in its collection.
     int32_t Index() const;
 
@@ -156,7 +159,9 @@ private:
     rtl::UnicodeString FName;
 };
 
-// One worksheet of a BIFF workbook object.
+// One worksheet of a BIFF workbook object. Its parts (record storage, merged cells, pane, selections, conditional
+// formats, validations, autofilter, drawing) are made when first asked for: a sheet list may name many sheets whose
+// substreams fill none of them, and most sheets fill few. A part asked for reads as an empty one.
 class TSheet : public TBasicSheet {
 public:
     // A sheet of collection at position index, named "Sheet" and index + 1.
@@ -171,24 +176,29 @@ public:
     // Copies the settings and the merged cells of source; the name, storage and state stay.
     void Assign(const TSheet& source);
 
-    TRecordStorageSheet& Storage() { return FStorage; }
-    const TRecordStorageSheet& Storage() const { return FStorage; }
-    TMergedCells& MergedCells() { return FMergedCells; }
-    const TMergedCells& MergedCells() const { return FMergedCells; }
-    TPane& Pane() { return FPane; }
-    TSelectedAreas& SelectedAreas() { return FSelectedAreas; }
-    TConditionalFormats& ConditionalFormats() { return FConditionalFormats; }
-    const TConditionalFormats& ConditionalFormats() const { return FConditionalFormats; }
-    TDataValidations& Validations() { return FValidations; }
-    const TDataValidations& Validations() const { return FValidations; }
-    TAutoFilters& AutoFilters() { return FAutoFilters; }
-    const TAutoFilters& AutoFilters() const { return FAutoFilters; }
+    TRecordStorageSheet& Storage();
+    // Until the sheet has a storage of its own, the new storage its class shares, which reads as the sheet's.
+    const TRecordStorageSheet& Storage() const;
+    TMergedCells& MergedCells();
+    const TMergedCells& MergedCells() const;
+    TPane& Pane();
+    TSelectedAreas& SelectedAreas();
+    TConditionalFormats& ConditionalFormats();
+    const TConditionalFormats& ConditionalFormats() const;
+    TDataValidations& Validations();
+    const TDataValidations& Validations() const;
+    // Made with the drawing, whose controls hold the autofilter's arrows.
+    TAutoFilters& AutoFilters();
+    const TAutoFilters& AutoFilters() const;
+    // Whether the drawing has been made, with the controls, the drawing objects, the charts and the chart trees; a
+    // sheet without it has none of them.
+    bool HasDrawing() const { return FDrawingParts != nullptr; }
     // The sheet's drawing; every control shape it reads joins the controls.
-    TEscherDrawing& Drawing() { return FDrawing; }
-    const TEscherDrawing& Drawing() const { return FDrawing; }
-    TControlObjects& ControlsObjects() { return FControls; }
+    TEscherDrawing& Drawing();
+    const TEscherDrawing& Drawing() const;
+    TControlObjects& ControlsObjects();
     // The sheet's pictures, text boxes, notes, basic shapes and auto shapes; every such shape it reads joins them.
-    TDrawingObjects& DrawingObjects() { return FDrawingObjects; }
+    TDrawingObjects& DrawingObjects();
     // Empties the drawing, the charts, controls and drawing objects first: they hold its shapes.
     void ClearDrawing();
     // Reads the drawing from its records, emptied first with the controls, drawing objects and charts, which hold its
@@ -197,16 +207,16 @@ public:
     void ReadDrawing(std::span<const TDrawingRecord> records, const TChartLeftOutEvent& chartLeftOut);
     // The record trees of the charts embedded in the sheet, in order of appearance, and the charts bound to the chart
     // shapes the drawing reads, each over its tree.
-    TEmbeddedChartTrees& ChartTrees() const { return *FChartTrees; }
-    TDrwCharts& Charts() const { return *FCharts; }
+    TEmbeddedChartTrees& ChartTrees() const;
+    TDrwCharts& Charts() const;
 
     // Kept in the storage's default records.
-    uint16_t DefaultColWidth() const { return FStorage.DefColWidth(); }
-    void SetDefaultColWidth(uint16_t width) { FStorage.SetDefColWidth(width); }
-    uint16_t Zoom() const { return FStorage.Zoom(); }
-    void SetZoom(uint16_t zoom) { FStorage.SetZoom(zoom); }
-    uint16_t ZoomPreview() const { return FStorage.ZoomPreview(); }
-    void SetZoomPreview(uint16_t zoom) { FStorage.SetZoomPreview(zoom); }
+    uint16_t DefaultColWidth() const { return Storage().DefColWidth(); }
+    void SetDefaultColWidth(uint16_t width) { Storage().SetDefColWidth(width); }
+    uint16_t Zoom() const { return Storage().Zoom(); }
+    void SetZoom(uint16_t zoom) { Storage().SetZoom(zoom); }
+    uint16_t ZoomPreview() const { return Storage().ZoomPreview(); }
+    void SetZoomPreview(uint16_t zoom) { Storage().SetZoomPreview(zoom); }
     // From WINDOW2's option word; soProtected, soR1C1Mode and soIteration are never reported. Setting them leaves
     // the word's other bits alone.
     TSheetOptions Options() const;
@@ -235,37 +245,28 @@ public:
     int32_t LastCol() const { return FLastCol; }
 
 private:
-    // Sorts a shape read into the drawing into the sheet's lists by its kind.
-    void ShapeRead(TShape& shape);
-    // Joins a chart shape to the next record tree of the sheet's embedded charts; false when that chart was left out.
-    bool JoinNextChartTree(TShapeOutsideMsoChart& chart);
-    // Binds a chart to a chart shape read; a chart whose model does not read is left out.
-    void AddChartFromFile(TShape& shape);
+    // The drawing and what is bound to its shapes, made together.
+    class TDrawingParts;
 
-    TRecordStorageSheet FStorage;
-    TMergedCells FMergedCells;
-    TPane FPane;
-    TSelectedAreas FSelectedAreas;
-    TConditionalFormats FConditionalFormats;
-    TDataValidations FValidations;
-    // The drawing before the controls and the drawing objects, which are bound to its shapes, and the controls before
-    // the autofilter's arrows.
-    TEscherDrawing FDrawing;
-    TControlObjects FControls;
-    TDrawingObjects FDrawingObjects;
-    TAutoFilters FAutoFilters;
-    // The trees before the charts, which reference them.
-    std::unique_ptr<TEmbeddedChartTrees> FChartTrees;
-    std::unique_ptr<TDrwCharts> FCharts;
-    // How many of the drawing's chart shapes have been joined to a tree.
-    int32_t FChartShapesJoined = 0;
-    // Set while the drawing reads.
-    const TChartLeftOutEvent* FChartLeftOut = nullptr;
+    TDrawingParts& DrawingParts() const;
+    TAutoFilters& MadeAutoFilters() const;
+
+    // Each made when first asked for, through a const sheet too, as a part just made is empty; the storage's const
+    // getter alone makes none, since the used area of every sheet is read after a read.
+    std::unique_ptr<TRecordStorageSheet> FStorage;
+    mutable std::unique_ptr<TMergedCells> FMergedCells;
+    std::unique_ptr<TPane> FPane;
+    std::unique_ptr<TSelectedAreas> FSelectedAreas;
+    mutable std::unique_ptr<TConditionalFormats> FConditionalFormats;
+    mutable std::unique_ptr<TDataValidations> FValidations;
+    // The drawing parts before the autofilter, whose arrows are among their controls.
+    mutable std::unique_ptr<TDrawingParts> FDrawingParts;
+    mutable std::unique_ptr<TAutoFilters> FAutoFilters;
     TSheetProtections FSheetProtection = AllSheetProtections;
     bool FRecalcFormulas = true;
     THiddenState FHidden = hsVisible;
-    int32_t FBoundSheetIndex = -1;
     bool FIsRead = false;
+    int32_t FBoundSheetIndex = -1;
     int32_t FFirstRow = 0;
     int32_t FLastRow = 0;
     int32_t FFirstCol = 0;

@@ -324,7 +324,11 @@ const TRecordStorageDefault& TRecordStorageGlobals::Pristine() const {
 }
 
 const TRecordStorageDefault& TRecordStorageSheet::Pristine() const {
-    return PristineOf<TRecordStorageSheet>();
+    return Untouched();
+}
+
+const TRecordStorageSheet& TRecordStorageSheet::Untouched() {
+    return static_cast<const TRecordStorageSheet&>(PristineOf<TRecordStorageSheet>());
 }
 
 void TRecordStorageGlobals::AddTemplates() {

@@ -164,6 +164,8 @@ public:
     static constexpr size_t SlotCount = 27;
 
     TRecordStorageSheet() { SetDefaults(); }
+    // A new sheet's storage, shared and only read: what a sheet that has no storage of its own reads.
+    static const TRecordStorageSheet& Untouched();
     // The sheet object takes its used area from DIMENSIONS itself: nothing is left to do here.
     void AfterRead() override {}
 

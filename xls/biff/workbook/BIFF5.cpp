@@ -66,7 +66,9 @@ void TBIFF5::DoNameDeleted(int32_t position) {
     // Controls name macros by their 1-based position among the model's names and then the BIFF side's.
     const int32_t deleted = FManager.Workbook().GetDefinedNames().Count() + position + 1;
     for (int32_t i = 0; i < FSheets.Count(); ++i) {
-        FSheets.GetItem(i).ControlsObjects().NameDeleted(deleted);
+        if (TSheet& sheet = FSheets.GetItem(i); sheet.HasDrawing()) {
+            sheet.ControlsObjects().NameDeleted(deleted);
+        }
     }
 }
 
@@ -126,6 +128,10 @@ void TBIFF5::LinkDrawingsToPictures() {
     };
     for (int32_t i = 0; i < FSheets.Count(); ++i) {
         TSheet& sheet = FSheets.GetItem(i);
+        // A sheet whose drawing was never made has no shape and no chart tree.
+        if (!sheet.HasDrawing()) {
+            continue;
+        }
         link(sheet.Drawing(), sheet.Name());
         for (int32_t j = 0; j < sheet.ChartTrees().Count(); ++j) {
             if (TEscherDrawing* chartDrawing = sheet.ChartTrees().Drawing(j)) {

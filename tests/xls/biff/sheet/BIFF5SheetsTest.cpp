@@ -3,6 +3,9 @@
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
 #include "xls/biff/BIFF_RecordIds.h"
+#include "xls/biff/drawing/chart/BIFF_DrawingObjChart.h"
+#include "xls/biff/formula/BIFF_FormulaHandler.h"
+#include "xls/biff/formula/BIFF_Names.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,49 @@ TEST(TSheet, AssignCopiesTheSettingsAndTheMergedCells) {
     ASSERT_EQ(target.MergedCells().Count(), 1);
     EXPECT_EQ(target.MergedCells().Get(0).Col2, 2);
     EXPECT_EQ(Utf8(target.Name()), "Sheet2");
+    // A source never given merged cells or settings has none and the template's.
+    target.Assign(sheets.Add());
+    EXPECT_EQ(target.MergedCells().Count(), 0);
+    EXPECT_EQ(target.Zoom(), sheets.Add().Zoom());
+    EXPECT_EQ(target.Hidden(), hsVisible);
+}
+
+// Clear empties a part whether it was made or never asked for: the template's settings, nothing merged, no pane, no
+// selected area (where a new list selects A1), no drawing, and the sheet's filter database name deleted.
+TEST(TSheet, ClearEmptiesThePartsMadeOrNot) {
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "never asked for");
+        test::TBIFFModel model;
+        TInternalNames& names = model.Biff.FormulaHandler().InternalNames();
+        TInternalName& name = names.Add();
+        // A built-in name keeps the one character of its number: 13, the filter database.
+        name.SetStoredName({0, 13});
+        name.SetSheetIndex(1);
+        TSheet& sheet = model.Biff.GetSheet(0);
+        if (filled) {
+            sheet.SetZoom(150);
+            sheet.MergedCells().Add(1, 1, 2, 2);
+            sheet.Pane().SetPaneType(ptFrozen);
+            sheet.SelectedAreas().Add(3, 3, 4, 4);
+            sheet.ConditionalFormats().Add();
+            sheet.Validations().Add();
+            sheet.Drawing().AddLine();
+            sheet.ChartTrees().Add(nullptr);
+            sheet.SetIsRead(true);
+        }
+        sheet.Clear();
+        EXPECT_EQ(sheet.Zoom(), model.Biff.Sheets().Add().Zoom());
+        EXPECT_EQ(sheet.MergedCells().Count(), 0);
+        EXPECT_EQ(sheet.Pane().PaneType(), ptNone);
+        EXPECT_EQ(sheet.SelectedAreas().Count(), 0);
+        EXPECT_EQ(sheet.ConditionalFormats().Count(), 0);
+        EXPECT_EQ(sheet.Validations().Count(), 0);
+        EXPECT_EQ(sheet.AutoFilters().Count(), 0);
+        EXPECT_EQ(sheet.Drawing().ShapeCount(), 0);
+        EXPECT_EQ(sheet.ChartTrees().Count(), 0);
+        EXPECT_FALSE(sheet.IsRead());
+        EXPECT_EQ(names.FindBuiltin(13, 0), nullptr);
+    }
 }
 
 TEST(TSelectedAreas, ANewListSelectsA1AndASingleCellReplacesTheAreas) {

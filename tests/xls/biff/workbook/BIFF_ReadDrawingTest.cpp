@@ -177,6 +177,26 @@ TEST(TXLSReadBIFFDrawings, ASheetWithoutItsEOFKeepsItsDrawing) {
     }
 }
 
+// A sheet makes its drawing, with the controls, drawing objects and charts bound to it, when its substream holds one;
+// the other sheets of the list have none, and their pictures are linked all the same.
+TEST(TXLSReadBIFFDrawings, OnlyASheetWhoseSubstreamHoldsADrawingMakesOne) {
+    test::TBIFFModel model;
+    model.ReadWorkbook8(Concat({
+        Concat({test::BOF8(test::SubstreamGlobals), test::CellGlobals(), PictureGroup(), test::BoundSheet8(u"A"),
+                test::BoundSheet8(u"B"), test::BoundSheet8(u"C"), test::EOFRecord()}),
+        test::Substream8(test::SubstreamWorksheet, {DrawingSheetNumber(0, 0, 1)}),
+        test::Substream8(test::SubstreamWorksheet, {PictureDrawing()}),
+        test::Substream8(test::SubstreamWorksheet, {}),
+    }));
+    EXPECT_TRUE(Warnings(model).empty());
+    EXPECT_FALSE(model.Biff.GetSheet(0).HasDrawing());
+    EXPECT_FALSE(model.Biff.GetSheet(2).HasDrawing());
+    TSheet& drawn = model.Biff.GetSheet(1);
+    ASSERT_TRUE(drawn.HasDrawing());
+    ASSERT_EQ(drawn.DrawingObjects().Pictures().Count(), 1);
+    EXPECT_EQ(drawn.DrawingObjects().Pictures().GetItem(0).GetPictureId(), 1);
+}
+
 TEST(TXLSReadBIFFDrawings, RawObjectsModeKeepsTheRecordsAndMakesNoShapes) {
     test::TBIFFModel model;
     model.Biff.SetRawObjects(true);
