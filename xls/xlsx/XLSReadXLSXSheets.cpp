@@ -291,8 +291,8 @@ void TXLSReadXLSX::ReadPivotTables() {
     TOPC_XLSX& package = FManager.FileData().GetPackage();
     std::vector<rtl::AnsiString> ids;
     package.ListSheetPivotTableIds(ids);
-    TXLSPivotTables& tables = FCurrentWorksheet->GetPivotTables();
     for (const rtl::AnsiString& id : ids) {
+        TXLSPivotTables& tables = FCurrentWorksheet->GetPivotTables();
         const int32_t count = tables.Count();
         ReadOptionalPart(
             SheetPartName(*FCurrentWorksheet, u"pivot table", rtl::AnsiToUnicode(id)),
@@ -321,7 +321,6 @@ void TXLSReadXLSX::ReadPivotTables() {
 
 void TXLSReadXLSX::ReadComments() {
     TXc12DataWorksheet& sheet = *FCurrentWorksheet;
-    TXc12Comments& comments = sheet.GetComments();
     ReadOptionalPart(
         SheetPartName(sheet, u"comments", rtl::AnsiToUnicode(sheet.GetRId())),
         [&] {
@@ -330,6 +329,8 @@ void TXLSReadXLSX::ReadComments() {
             if (stream == nullptr) {
                 return;
             }
+            // Asked for only now: the sheet makes its notes list when first asked for, and most sheets have none.
+            TXc12Comments& comments = sheet.GetComments();
             TXPGDocXLSX document;
             PrepareDocument(document);
             TCT_Comments& element = document.GetRoot().GetComments();
@@ -338,7 +339,7 @@ void TXLSReadXLSX::ReadComments() {
             ReadCommentAuthors(element.GetAuthors(), comments);
             ReadCommentShapes(sheet.GetVmlDrawing(), comments, *FManager.Errors());
         },
-        [&] { comments.Clear(); });
+        [&] { sheet.GetComments().Clear(); });
 }
 
 void TXLSReadXLSX::DoHyperlink(const TCT_Hyperlink& element) {

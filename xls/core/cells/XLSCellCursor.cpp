@@ -47,7 +47,7 @@ bool TXLSCellCursor::NextCell() {
     }
     FCol = col;
     const TXLSRowRecord record(FBlockManager.VectorManager().Vector() + XLSMMUVectorHeaderSize);
-    FCell = {type, data, record.CellXF()};
+    FCell = {data, type, record.CellXF()};
     return true;
 }
 

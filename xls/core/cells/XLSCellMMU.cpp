@@ -538,7 +538,7 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
 }
 
 TXLSCellMMU::TXLSCellMMU(int32_t sheetIndex, TXLSCellFormatUses& formats, TXLSCellStrings& strings)
-    : FSheetIndex(sheetIndex), FFormats(&formats), FSST(&strings), FBlockManager(Layout()) {
+    : FFormats(&formats), FSST(&strings), FBlockManager(Layout()), FSheetIndex(sheetIndex) {
     Clear();
 }
 
@@ -696,7 +696,7 @@ int32_t TXLSCellMMU::LookUpRowCellXF(int32_t row) {
 
 TXLSCellHandle TXLSCellMMU::CurrentRowHandle(uint8_t type, uint8_t* data) {
     const TXLSRowRecord record(FBlockManager.VectorManager().Vector() + XLSMMUVectorHeaderSize);
-    return {type, data, record.CellXF()};
+    return {data, type, record.CellXF()};
 }
 
 void TXLSCellMMU::StoreBlank(int32_t col, int32_t row, int32_t xf) {
@@ -738,8 +738,15 @@ void TXLSCellMMU::StoreString(int32_t col, int32_t row, rtl::UnicodeStringView t
     StoreSSTIndex(col, row, xf, FSST->FindOrAddString(text));
 }
 
+TXLSFormulaHelper& TXLSCellMMU::FormulaHelper() {
+    if (FFormulaHelper == nullptr) {
+        FFormulaHelper = std::make_unique<TXLSFormulaHelper>();
+    }
+    return *FFormulaHelper;
+}
+
 void TXLSCellMMU::StoreFormula() {
-    const TXLSFormulaHelper& helper = FFormulaHelper;
+    const TXLSFormulaHelper& helper = FormulaHelper();
     const uint8_t code = FormulaCode(helper.ResultKind());
     CheckCell(helper.Col(), helper.Row());
     CheckXF(helper.XF());
@@ -751,11 +758,10 @@ void TXLSCellMMU::StoreFormula() {
     const int32_t length = static_cast<int32_t>(size);
     const uint8_t type = helper.XF() != 0 ? code | XLSCellHasXF : code;
     uint8_t* data = AddCellData(helper.Col(), helper.Row(), helper.XF(), type, length, -1);
-    WriteFormulaPayload(data + 2, length);
+    WriteFormulaPayload(helper, data + 2, length);
 }
 
-void TXLSCellMMU::WriteFormulaPayload(uint8_t* payload, int32_t length) const {
-    const TXLSFormulaHelper& helper = FFormulaHelper;
+void TXLSCellMMU::WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* payload, int32_t length) {
     TPayloadWriter writer(payload, length);
     writer.Put<uint8_t>(static_cast<uint8_t>(helper.FormulaKind() | (helper.HasArea() ? FormulaHasArea : 0) |
                                              (helper.HasTable() ? FormulaHasTable : 0)));
@@ -851,12 +857,14 @@ void TXLSCellMMU::RewriteWithXF(int32_t col, int32_t row, const TXLSCellHandle& 
     case XLSKindFloat:
         StoreFloat(col, row, xf, GetFloat(handle));
         break;
-    default:
+    default: {
         LoadFormula(handle);
-        FFormulaHelper.SetCell(col, row);
-        FFormulaHelper.SetXF(xf);
+        TXLSFormulaHelper& helper = FormulaHelper();
+        helper.SetCell(col, row);
+        helper.SetXF(xf);
         StoreFormula();
         break;
+    }
     }
 }
 
@@ -896,8 +904,9 @@ void TXLSCellMMU::SetFormulaStringResult(int32_t col, int32_t row, rtl::UnicodeS
         return;
     }
     LoadFormula(handle);
-    FFormulaHelper.SetCell(col, row);
-    FFormulaHelper.SetStringResult(text);
+    TXLSFormulaHelper& helper = FormulaHelper();
+    helper.SetCell(col, row);
+    helper.SetStringResult(text);
     StoreFormula();
 }
 
@@ -1048,7 +1057,7 @@ void TXLSCellMMU::LoadFormula(const TXLSCellHandle& handle) {
         Raise(CellMMUMessages::CellNotFormula);
     }
     TFormulaParts parts = FormulaPartsOf(handle);
-    TXLSFormulaHelper& helper = FFormulaHelper;
+    TXLSFormulaHelper& helper = FormulaHelper();
     helper.Clear();
     helper.SetFormulaKind(parts.Flags & FormulaKindMask);
     helper.SetXF(GetXF(handle));

@@ -83,9 +83,9 @@ constexpr std::array<int8_t, XLSCellCodeMask + 1> MakeCellKinds() {
     std::array<int8_t, XLSCellCodeMask + 1> kinds{};
     kinds.fill(-1);
     kinds[XLSCellBlank] = XLSKindBlank;
-    for (const uint8_t code : {XLSCellInt8, XLSCellInt16, XLSCellInt24, XLSCellInt32, XLSCellHundredths,
-                               XLSCellHundredths8, XLSCellHundredths16, XLSCellHundredths24, XLSCellTenThousandths,
-                               XLSCellSingle, XLSCellDouble}) {
+    for (const uint8_t code :
+         {XLSCellInt8, XLSCellInt16, XLSCellInt24, XLSCellInt32, XLSCellHundredths, XLSCellHundredths8,
+          XLSCellHundredths16, XLSCellHundredths24, XLSCellTenThousandths, XLSCellSingle, XLSCellDouble}) {
         kinds[code] = XLSKindFloat;
     }
     for (const uint8_t code : {XLSCellSST16, XLSCellSST24, XLSCellSST32}) {
@@ -110,10 +110,10 @@ inline constexpr uint8_t XLSRowPhonetic = 32;
 
 // What a lookup finds: the type byte as stored, the address of the cell's data (its payload, or the length of a
 // formula cell) and the XF the cell's row keeps for its cells (0: none); Data is nullptr when there is no cell. Valid
-// until the next change of the cell's block of rows.
+// until the next change of the cell's block of rows. The address comes first, so the two numbers share 8 bytes.
 struct TXLSCellHandle {
-    int32_t CellType = 0;
     uint8_t* Data = nullptr;
+    int32_t CellType = 0;
     int32_t RowXF = 0;
 };
 
@@ -260,7 +260,8 @@ public:
     const TXLSCellHandle& IterCell() const { return FIterCell; }
     TXLSRowRecord IterRowRecord() const { return FIterRowRecord; }
 
-    TXLSFormulaHelper& FormulaHelper() { return FFormulaHelper; }
+    // Made when first asked for: a sheet without formulas needs none.
+    TXLSFormulaHelper& FormulaHelper();
     int32_t SheetIndex() const { return FSheetIndex; }
     // Bytes held by the rows: block memory with its spare room and the block records.
     int64_t MemorySize() const;
@@ -309,12 +310,11 @@ private:
     int32_t LookUpRowCellXF(int32_t row);
     // The handle of the cell at data in the current row.
     TXLSCellHandle CurrentRowHandle(uint8_t type, uint8_t* data);
-    void WriteFormulaPayload(uint8_t* payload, int32_t length) const;
+    static void WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* payload, int32_t length);
     void RewriteWithXF(int32_t col, int32_t row, const TXLSCellHandle& handle, int32_t xf);
     void UseXF(int32_t xf);
     void ReleaseXF(int32_t xf);
 
-    int32_t FSheetIndex;
     TXLSCellFormatUses* FFormats; // not owned
     TXLSCellStrings* FSST;        // not owned
     // By row / 256; a block no row has reached yet is nullptr, so that one cell far down costs no block records.
@@ -323,7 +323,8 @@ private:
     size_t FWrittenBlock = 0;
     TXLSMMUBlockManager FBlockManager;
     TXLSCellAreaRec FDimension;
-    TXLSFormulaHelper FFormulaHelper;
+    std::unique_ptr<TXLSFormulaHelper> FFormulaHelper;
+    int32_t FSheetIndex;
     int32_t FIterCol = -1;
     int32_t FIterRow = -1;
     int32_t FIterLastRow = -1;

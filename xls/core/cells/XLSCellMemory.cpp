@@ -482,7 +482,7 @@ int32_t TXLSMMURebuildVector::Pack(int32_t column) {
 // TXLSMMUVectorManager
 
 TXLSMMUVectorManager::TXLSMMUVectorManager(TXLSMMUBlockManager& blockManager, const TXLSMMULayout& layout)
-    : FBlockManager(blockManager), FLayout(layout), FIterator(layout), FRebuild(layout) {}
+    : FBlockManager(blockManager), FLayout(layout), FIterator(layout) {}
 
 void TXLSMMUVectorManager::SetVector(uint8_t* vector) {
     FVector = vector;
@@ -628,22 +628,26 @@ uint8_t* TXLSMMUVectorManager::AppendItem(int32_t column, const TNewCell& cell) 
 }
 
 uint8_t* TXLSMMUVectorManager::RebuildWith(int32_t column, const TNewCell& cell) {
-    FRebuild.Unpack(FVector);
-    if (cell.IsVariable()) {
-        FRebuild.SetVarCell(column, cell.Type, cell.PayloadSize);
-    } else {
-        FRebuild.SetCell(column, cell.Type);
+    if (FRebuild == nullptr) {
+        FRebuild = std::make_unique<TXLSMMURebuildVector>(FLayout);
     }
-    const int32_t size = FRebuild.PackedSize();
-    const int32_t payload = FRebuild.Pack(column);
+    TXLSMMURebuildVector& rebuild = *FRebuild;
+    rebuild.Unpack(FVector);
+    if (cell.IsVariable()) {
+        rebuild.SetVarCell(column, cell.Type, cell.PayloadSize);
+    } else {
+        rebuild.SetCell(column, cell.Type);
+    }
+    const int32_t size = rebuild.PackedSize();
+    const int32_t payload = rebuild.Pack(column);
     // Checked before the block changes, so that a fault here leaves the row as it was.
-    if (static_cast<int64_t>(FRebuild.Packed().size()) != size || payload < 0) {
+    if (static_cast<int64_t>(rebuild.Packed().size()) != size || payload < 0) {
         throw rtl::Exception(MMUMessages::RebuildMemError);
     }
     const int32_t lastItem = LastItemOffset();
     FBlockManager.ResizeVector(lastItem + ItemSizeAt(lastItem), size);
-    std::memcpy(FVector, FRebuild.Packed().data(), size);
-    FLastItem = FRebuild.PackedLastItem();
+    std::memcpy(FVector, rebuild.Packed().data(), size);
+    FLastItem = rebuild.PackedLastItem();
     return FVector + payload;
 }
 

@@ -251,7 +251,9 @@ private:
     // The offset of FVector's last item, -1 until a writer needs it.
     int32_t FLastItem = -1;
     TXLSMMUVectorIterator FIterator;
-    TXLSMMURebuildVector FRebuild;
+    // Made at the first cell put before a row's end: most stores never need one, and it is a third of an empty
+    // store's bytes.
+    std::unique_ptr<TXLSMMURebuildVector> FRebuild;
 };
 
 // Works on one block at a time: its current row, that row's vector, and the memory moves that changes need.

@@ -339,15 +339,34 @@ void ReadWorksheetSettings(const TCT_Worksheet& element, TXc12DataWorksheet& she
     if (element.GetHeaderFooter().Assigned()) {
         ReadHeaderFooter(element.GetHeaderFooter(), sheet.GetHeaderFooter());
     }
-    ReadPageBreaks(element.GetRowBreaks(), sheet.GetRowBreaks());
-    ReadPageBreaks(element.GetColBreaks(), sheet.GetColBreaks());
-    ReadCustomProperties(element.GetCustomProperties(), sheet.GetCustomProperties());
-    ReadCellWatches(element.GetCellWatches(), sheet.GetCellWatches());
-    ReadIgnoredErrors(element.GetIgnoredErrors(), sheet.GetIgnoredErrors());
-    ReadSmartTags(element.GetSmartTags(), sheet.GetSmartTags());
-    ReadOleObjects(element.GetOleObjects(), sheet.GetOleObjects());
-    ReadControls(element.GetControls(), sheet.GetControls());
-    ReadWebPublishItems(element.GetWebPublishItems(), sheet.GetWebPublishItems());
+    // The sheet makes its lists when first asked for: a part without the element leaves them unmade.
+    if (element.GetRowBreaks().Assigned()) {
+        ReadPageBreaks(element.GetRowBreaks(), sheet.GetRowBreaks());
+    }
+    if (element.GetColBreaks().Assigned()) {
+        ReadPageBreaks(element.GetColBreaks(), sheet.GetColBreaks());
+    }
+    if (element.GetCustomProperties().Assigned()) {
+        ReadCustomProperties(element.GetCustomProperties(), sheet.GetCustomProperties());
+    }
+    if (element.GetCellWatches().Assigned()) {
+        ReadCellWatches(element.GetCellWatches(), sheet.GetCellWatches());
+    }
+    if (element.GetIgnoredErrors().Assigned()) {
+        ReadIgnoredErrors(element.GetIgnoredErrors(), sheet.GetIgnoredErrors());
+    }
+    if (element.GetSmartTags().Assigned()) {
+        ReadSmartTags(element.GetSmartTags(), sheet.GetSmartTags());
+    }
+    if (element.GetOleObjects().Assigned()) {
+        ReadOleObjects(element.GetOleObjects(), sheet.GetOleObjects());
+    }
+    if (element.GetControls().Assigned()) {
+        ReadControls(element.GetControls(), sheet.GetControls());
+    }
+    if (element.GetWebPublishItems().Assigned()) {
+        ReadWebPublishItems(element.GetWebPublishItems(), sheet.GetWebPublishItems());
+    }
 }
 
 } // namespace xls

@@ -5,24 +5,57 @@
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 
+#include <utility>
+
 namespace xls {
+
+namespace {
+
+// member, made from args the first time it is asked for.
+template <class T, class... TArgs>
+T& MadeOnFirstUse(std::unique_ptr<T>& member, TArgs&&... args) {
+    if (member == nullptr) {
+        member = std::make_unique<T>(std::forward<TArgs>(args)...);
+    }
+    return *member;
+}
+
+// member, made the first time it is asked for as the class factory's object of kind (the plain class when the factory
+// makes none), owned by sheet.
+template <class T>
+T& FactoryMadeOnFirstUse(std::unique_ptr<T>& member, TXLSClassFactory* factory, int32_t kind,
+                         TXc12DataWorksheet* sheet) {
+    if (member == nullptr) {
+        member = CreateFactoryObjectOr<T>(factory, kind, sheet, factory);
+    }
+    return *member;
+}
+
+} // namespace
 
 TXc12DataWorksheet::TXc12DataWorksheet(TXLSClassFactory* factory, TXc12DataStyleSheet* styleSheet, TXc12DataSST* sst,
                                        int32_t position)
-    : FClassFactory(factory), FSST(sst), FStyleSheet(styleSheet), FCells(position, styleSheet->XFEditor(), *sst),
-      FComments(styleSheet), FTables(factory),
-      FHyperlinks(CreateFactoryObjectOr<TXc12Hyperlinks>(factory, xckHyperlinks, this, factory)),
-      FMergedCells(CreateFactoryObjectOr<TXc12MergedCells>(factory, xckMergedCells, this, factory)),
-      FAutofilter(CreateFactoryObjectOr<TXc12AutoFilter>(factory, xckAutofilter, this, factory)),
-      FCustomSheetViews(factory), FConditionalFormatting(CreateRequiredFactoryObject<TXc12ConditionalFormattings>(
-                                      factory, xckConditionalFormats, this)),
-      FDataValidations(CreateFactoryObjectOr<TXc12DataValidations>(factory, xckDataValidations, this, factory)) {
+    : FClassFactory(factory), FSST(sst), FStyleSheet(styleSheet) {
     SetIndex(position);
-    FConditionalFormatting->SetSheet(this);
-    AddSheetView();
 }
 
 TXc12DataWorksheet::~TXc12DataWorksheet() = default;
+
+TXLSCellMMU& TXc12DataWorksheet::MakeCells() {
+    return MadeOnFirstUse(FCells, Index(), FStyleSheet->XFEditor(), *FSST);
+}
+
+TXc12Columns& TXc12DataWorksheet::GetColumns() {
+    return MadeOnFirstUse(FColumns);
+}
+
+TXc12Comments& TXc12DataWorksheet::GetComments() {
+    return MadeOnFirstUse(FComments, FStyleSheet);
+}
+
+TXc12Tables& TXc12DataWorksheet::GetTables() {
+    return MadeOnFirstUse(FTables, FClassFactory);
+}
 
 TXc12DrawingDocument* TXc12DataWorksheet::GetDrawing() {
     if (FDrawing == nullptr) {
@@ -32,10 +65,122 @@ TXc12DrawingDocument* TXc12DataWorksheet::GetDrawing() {
 }
 
 TXpgSimpleDOM& TXc12DataWorksheet::GetVmlDrawing() {
-    if (FVmlDrawing == nullptr) {
-        FVmlDrawing = std::make_unique<TXpgSimpleDOM>();
+    return MadeOnFirstUse(FVmlDrawing);
+}
+
+TXc12Hyperlinks& TXc12DataWorksheet::GetHyperlinks() {
+    return FactoryMadeOnFirstUse(FHyperlinks, FClassFactory, xckHyperlinks, this);
+}
+
+TXc12MergedCells& TXc12DataWorksheet::GetMergedCells() {
+    return FactoryMadeOnFirstUse(FMergedCells, FClassFactory, xckMergedCells, this);
+}
+
+TXc12AutoFilter& TXc12DataWorksheet::GetAutofilter() {
+    return FactoryMadeOnFirstUse(FAutofilter, FClassFactory, xckAutofilter, this);
+}
+
+TXc12CustomSheetViews& TXc12DataWorksheet::GetCustomSheetViews() {
+    return MadeOnFirstUse(FCustomSheetViews, FClassFactory);
+}
+
+TXc12SheetViews& TXc12DataWorksheet::GetSheetViews() {
+    if (FSheetViews == nullptr) {
+        auto views = std::make_unique<TXc12SheetViews>();
+        views->Add();
+        FSheetViews = std::move(views);
     }
-    return *FVmlDrawing;
+    return *FSheetViews;
+}
+
+TXLSPivotTables& TXc12DataWorksheet::GetPivotTables() {
+    return MadeOnFirstUse(FPivotTables);
+}
+
+TXc12SheetPr& TXc12DataWorksheet::GetSheetPr() {
+    return MadeOnFirstUse(FSheetPr);
+}
+
+TXc12SheetFormatPr& TXc12DataWorksheet::GetSheetFormatPr() {
+    return MadeOnFirstUse(FSheetFormatPr);
+}
+
+TXc12ProtectedRanges& TXc12DataWorksheet::GetProtectedRanges() {
+    return MadeOnFirstUse(FProtectedRanges);
+}
+
+TXc12Scenarios& TXc12DataWorksheet::GetScenarios() {
+    return MadeOnFirstUse(FScenarios);
+}
+
+TXc12SortState& TXc12DataWorksheet::GetSortState() {
+    return MadeOnFirstUse(FSortState);
+}
+
+TXc12DataConsolidate& TXc12DataWorksheet::GetDataConsolidate() {
+    return MadeOnFirstUse(FDataConsolidate);
+}
+
+TXc12ConditionalFormattings& TXc12DataWorksheet::GetConditionalFormatting() {
+    if (FConditionalFormatting == nullptr) {
+        auto formats =
+            CreateRequiredFactoryObject<TXc12ConditionalFormattings>(FClassFactory, xckConditionalFormats, this);
+        formats->SetSheet(this);
+        FConditionalFormatting = std::move(formats);
+    }
+    return *FConditionalFormatting;
+}
+
+TXc12DataValidations& TXc12DataWorksheet::GetDataValidations() {
+    return FactoryMadeOnFirstUse(FDataValidations, FClassFactory, xckDataValidations, this);
+}
+
+TXc12PageMargins& TXc12DataWorksheet::GetPageMargins() {
+    return MadeOnFirstUse(FPageMargins);
+}
+
+TXc12PageSetup& TXc12DataWorksheet::GetPageSetup() {
+    return MadeOnFirstUse(FPageSetup);
+}
+
+TXc12HeaderFooter& TXc12DataWorksheet::GetHeaderFooter() {
+    return MadeOnFirstUse(FHeaderFooter);
+}
+
+TXc12PageBreaks& TXc12DataWorksheet::GetRowBreaks() {
+    return MadeOnFirstUse(FRowBreaks);
+}
+
+TXc12PageBreaks& TXc12DataWorksheet::GetColBreaks() {
+    return MadeOnFirstUse(FColBreaks);
+}
+
+TXc12CustomProperties& TXc12DataWorksheet::GetCustomProperties() {
+    return MadeOnFirstUse(FCustomProperties);
+}
+
+TCellRefs& TXc12DataWorksheet::GetCellWatches() {
+    return MadeOnFirstUse(FCellWatches);
+}
+
+TXc12IgnoredErrors& TXc12DataWorksheet::GetIgnoredErrors() {
+    return MadeOnFirstUse(FIgnoredErrors);
+}
+
+TXc12SmartTags& TXc12DataWorksheet::GetSmartTags() {
+    return MadeOnFirstUse(FSmartTags);
+}
+
+TXc12OleObjects& TXc12DataWorksheet::GetOleObjects() {
+    return MadeOnFirstUse(FOleObjects);
+}
+
+TXc12Controls& TXc12DataWorksheet::GetControls() {
+    return MadeOnFirstUse(FControls);
+}
+
+TXc12WebPublishItems& TXc12DataWorksheet::GetWebPublishItems() {
+    return MadeOnFirstUse(FWebPublishItems);
 }
 
 rtl::UnicodeString TXc12DataWorksheet::QuotedName() const {

@@ -39,20 +39,23 @@ enum TXc12SheetState : uint8_t {
     x12ssVeryHidden = 2,
 };
 
-// One sheet of the workbook model with everything it owns.
+// One sheet of the workbook model with everything it owns. A workbook may list tens of thousands of sheets that
+// hold nothing, so the parts most sheets never fill (lists, print settings, views, the facade's members) are made when
+// first asked for: what a getter hands out then reads as the fresh part that a new sheet had, and keeps its address
+// for the sheet's life.
 class TXc12DataWorksheet : public TIndexObject {
     RTL_DECLARE_CLASS(TXc12DataWorksheet, TIndexObject)
 public:
     // The class factory makes the facade's classes of the hyperlinks, merged cells, autofilter, conditional formats,
-    // data validations and (when first asked for) drawing document; a factory that makes no conditional formats raises
-    // EInvalidCast. None of the three references is owned.
+    // data validations and drawing document, each when first asked for; a factory that makes no conditional formats
+    // raises EInvalidCast then. None of the three references is owned.
     TXc12DataWorksheet(TXLSClassFactory* factory, TXc12DataStyleSheet* styleSheet, TXc12DataSST* sst, int32_t position);
     TXc12DataWorksheet(const TXc12DataWorksheet&) = delete;
     TXc12DataWorksheet& operator=(const TXc12DataWorksheet&) = delete;
     ~TXc12DataWorksheet() override;
 
     // Appends a new, cleared sheet view and returns it.
-    TXc12SheetView* AddSheetView() { return FSheetViews.Add(); }
+    TXc12SheetView* AddSheetView() { return GetSheetViews().Add(); }
     // The used area as last computed by the cell store or set by a reader; all -1 until then.
     const TXLSCellAreaRec& GetDimension() const { return FDimension; }
     void SetDimension(const TXLSCellAreaRec& value) { FDimension = value; }
@@ -62,10 +65,11 @@ public:
     TXLSClassFactory* GetClassFactory() const { return FClassFactory; }
     TXc12DataSST* GetSST() const { return FSST; }
     TXc12DataStyleSheet* GetStyleSheet() const { return FStyleSheet; }
-    TXLSCellMMU& GetCells() { return FCells; }
-    TXc12Columns& GetColumns() { return FColumns; }
-    TXc12Comments& GetComments() { return FComments; }
-    TXc12Tables& GetTables() { return FTables; }
+    // The cell store, made when first asked for: a sheet listed but never filled has none.
+    TXLSCellMMU& GetCells() { return FCells != nullptr ? *FCells : MakeCells(); }
+    TXc12Columns& GetColumns();
+    TXc12Comments& GetComments();
+    TXc12Tables& GetTables();
     // The drawing-part document, made through the class factory when first asked for, as a drawing is read or added
     // (a sheet may never have one); nullptr when the factory makes none.
     TXc12DrawingDocument* GetDrawing();
@@ -73,36 +77,37 @@ public:
     bool HasDrawing() const { return FDrawing != nullptr; }
     // The legacy (VML) drawing part as read, made when first asked for.
     TXpgSimpleDOM& GetVmlDrawing();
-    TXc12Hyperlinks& GetHyperlinks() { return *FHyperlinks; }
-    TXc12MergedCells& GetMergedCells() { return *FMergedCells; }
-    TXc12AutoFilter& GetAutofilter() { return *FAutofilter; }
-    TXc12CustomSheetViews& GetCustomSheetViews() { return FCustomSheetViews; }
-    TXc12SheetViews& GetSheetViews() { return FSheetViews; }
-    TXLSPivotTables& GetPivotTables() { return FPivotTables; }
-    TXc12SheetPr& GetSheetPr() { return FSheetPr; }
-    TXc12SheetFormatPr& GetSheetFormatPr() { return FSheetFormatPr; }
+    TXc12Hyperlinks& GetHyperlinks();
+    TXc12MergedCells& GetMergedCells();
+    TXc12AutoFilter& GetAutofilter();
+    TXc12CustomSheetViews& GetCustomSheetViews();
+    // The sheet's views; a sheet has one default view until a reader replaces the list's views.
+    TXc12SheetViews& GetSheetViews();
+    TXLSPivotTables& GetPivotTables();
+    TXc12SheetPr& GetSheetPr();
+    TXc12SheetFormatPr& GetSheetFormatPr();
     TXc12SheetCalcPr& GetSheetCalcPr() { return FSheetCalcPr; }
     TXc12SheetProtection& GetSheetProtection() { return FSheetProtection; }
-    TXc12ProtectedRanges& GetProtectedRanges() { return FProtectedRanges; }
-    TXc12Scenarios& GetScenarios() { return FScenarios; }
-    TXc12SortState& GetSortState() { return FSortState; }
-    TXc12DataConsolidate& GetDataConsolidate() { return FDataConsolidate; }
+    TXc12ProtectedRanges& GetProtectedRanges();
+    TXc12Scenarios& GetScenarios();
+    TXc12SortState& GetSortState();
+    TXc12DataConsolidate& GetDataConsolidate();
     TXc12PhoneticPr& GetPhoneticPr() { return FPhoneticPr; }
-    TXc12ConditionalFormattings& GetConditionalFormatting() { return *FConditionalFormatting; }
-    TXc12DataValidations& GetDataValidations() { return *FDataValidations; }
+    TXc12ConditionalFormattings& GetConditionalFormatting();
+    TXc12DataValidations& GetDataValidations();
     TXc12PrintOptions& GetPrintOptions() { return FPrintOptions; }
-    TXc12PageMargins& GetPageMargins() { return FPageMargins; }
-    TXc12PageSetup& GetPageSetup() { return FPageSetup; }
-    TXc12HeaderFooter& GetHeaderFooter() { return FHeaderFooter; }
-    TXc12PageBreaks& GetRowBreaks() { return FRowBreaks; }
-    TXc12PageBreaks& GetColBreaks() { return FColBreaks; }
-    TXc12CustomProperties& GetCustomProperties() { return FCustomProperties; }
-    TCellRefs& GetCellWatches() { return FCellWatches; }
-    TXc12IgnoredErrors& GetIgnoredErrors() { return FIgnoredErrors; }
-    TXc12SmartTags& GetSmartTags() { return FSmartTags; }
-    TXc12OleObjects& GetOleObjects() { return FOleObjects; }
-    TXc12Controls& GetControls() { return FControls; }
-    TXc12WebPublishItems& GetWebPublishItems() { return FWebPublishItems; }
+    TXc12PageMargins& GetPageMargins();
+    TXc12PageSetup& GetPageSetup();
+    TXc12HeaderFooter& GetHeaderFooter();
+    TXc12PageBreaks& GetRowBreaks();
+    TXc12PageBreaks& GetColBreaks();
+    TXc12CustomProperties& GetCustomProperties();
+    TCellRefs& GetCellWatches();
+    TXc12IgnoredErrors& GetIgnoredErrors();
+    TXc12SmartTags& GetSmartTags();
+    TXc12OleObjects& GetOleObjects();
+    TXc12Controls& GetControls();
+    TXc12WebPublishItems& GetWebPublishItems();
 
     const rtl::UnicodeString& GetName() const { return FName; }
     void SetName(rtl::UnicodeStringView value) { FName = value; }
@@ -119,51 +124,54 @@ public:
     void SetIsChartsheet(bool value) { FIsChartsheet = value; }
 
 private:
+    TXLSCellMMU& MakeCells();
+
     TXLSClassFactory* FClassFactory;  // not owned
     TXc12DataSST* FSST;               // not owned
     TXc12DataStyleSheet* FStyleSheet; // not owned
-    TXLSCellMMU FCells;
-    TXc12Columns FColumns;
-    TXc12Comments FComments;
+    // The parts made when first asked for (nullptr until then); the few bytes of the small settings are kept inline.
+    std::unique_ptr<TXLSCellMMU> FCells;
+    std::unique_ptr<TXc12Columns> FColumns;
+    std::unique_ptr<TXc12Comments> FComments;
     std::unique_ptr<TXc12DrawingDocument> FDrawing;
     std::unique_ptr<TXpgSimpleDOM> FVmlDrawing;
-    TXc12Tables FTables;
+    std::unique_ptr<TXc12Tables> FTables;
     std::unique_ptr<TXc12Hyperlinks> FHyperlinks;
     std::unique_ptr<TXc12MergedCells> FMergedCells;
     std::unique_ptr<TXc12AutoFilter> FAutofilter;
-    TXc12CustomSheetViews FCustomSheetViews;
-    TXc12SheetViews FSheetViews;
-    TXLSPivotTables FPivotTables;
-    TXc12SheetPr FSheetPr;
-    TXc12SheetFormatPr FSheetFormatPr;
-    TXc12SheetCalcPr FSheetCalcPr;
-    TXc12SheetProtection FSheetProtection;
-    TXc12ProtectedRanges FProtectedRanges;
-    TXc12Scenarios FScenarios;
-    TXc12SortState FSortState;
-    TXc12DataConsolidate FDataConsolidate;
-    TXc12PhoneticPr FPhoneticPr;
+    std::unique_ptr<TXc12CustomSheetViews> FCustomSheetViews;
+    std::unique_ptr<TXc12SheetViews> FSheetViews;
+    std::unique_ptr<TXLSPivotTables> FPivotTables;
+    std::unique_ptr<TXc12SheetPr> FSheetPr;
+    std::unique_ptr<TXc12SheetFormatPr> FSheetFormatPr;
+    std::unique_ptr<TXc12ProtectedRanges> FProtectedRanges;
+    std::unique_ptr<TXc12Scenarios> FScenarios;
+    std::unique_ptr<TXc12SortState> FSortState;
+    std::unique_ptr<TXc12DataConsolidate> FDataConsolidate;
     std::unique_ptr<TXc12ConditionalFormattings> FConditionalFormatting;
     std::unique_ptr<TXc12DataValidations> FDataValidations;
+    std::unique_ptr<TXc12PageMargins> FPageMargins;
+    std::unique_ptr<TXc12PageSetup> FPageSetup;
+    std::unique_ptr<TXc12HeaderFooter> FHeaderFooter;
+    std::unique_ptr<TXc12PageBreaks> FRowBreaks;
+    std::unique_ptr<TXc12PageBreaks> FColBreaks;
+    std::unique_ptr<TXc12CustomProperties> FCustomProperties;
+    std::unique_ptr<TCellRefs> FCellWatches;
+    std::unique_ptr<TXc12IgnoredErrors> FIgnoredErrors;
+    std::unique_ptr<TXc12SmartTags> FSmartTags;
+    std::unique_ptr<TXc12OleObjects> FOleObjects;
+    std::unique_ptr<TXc12Controls> FControls;
+    std::unique_ptr<TXc12WebPublishItems> FWebPublishItems;
+    TXc12SheetProtection FSheetProtection;
+    TXc12PhoneticPr FPhoneticPr;
     TXc12PrintOptions FPrintOptions;
-    TXc12PageMargins FPageMargins;
-    TXc12PageSetup FPageSetup;
-    TXc12HeaderFooter FHeaderFooter;
-    TXc12PageBreaks FRowBreaks;
-    TXc12PageBreaks FColBreaks;
-    TXc12CustomProperties FCustomProperties;
-    TCellRefs FCellWatches;
-    TXc12IgnoredErrors FIgnoredErrors;
-    TXc12SmartTags FSmartTags;
-    TXc12OleObjects FOleObjects;
-    TXc12Controls FControls;
-    TXc12WebPublishItems FWebPublishItems;
+    TXc12SheetCalcPr FSheetCalcPr;
+    uint8_t FState = x12ssVisible;
+    bool FIsChartsheet = false;
+    int32_t FSheetId = 0;
     TXLSCellAreaRec FDimension;
     rtl::UnicodeString FName;
-    int32_t FSheetId = 0;
-    uint8_t FState = x12ssVisible;
     rtl::AnsiString FRId;
-    bool FIsChartsheet = false;
 };
 
 // The sheets of the workbook model, in workbook order.

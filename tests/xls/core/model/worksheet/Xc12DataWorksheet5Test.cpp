@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -118,6 +119,7 @@ TEST(Xc12DataWorksheet5, QuotedNameQuotesAllButAsciiLettersAndDigits) {
     }
 }
 
+// The parts a sheet makes when first asked for read as a new sheet's parts always did.
 TEST(Xc12DataWorksheet5, ANewSheetHasOneDefaultViewAndNothingElse) {
     TSheetsFixture fixture;
     TXc12DataWorksheet* sheet = fixture.Sheets.Add(-1);
@@ -127,14 +129,29 @@ TEST(Xc12DataWorksheet5, ANewSheetHasOneDefaultViewAndNothingElse) {
     EXPECT_EQ(view->GetColorId(), 64);
     EXPECT_EQ(view->GetPane().GetActivePane(), x12pTopLeft);
     EXPECT_EQ(view->GetSelections().Count(), 0);
-    EXPECT_EQ(sheet->GetColumns().Count(), 0);
-    EXPECT_EQ(sheet->GetMergedCells().Count(), 0);
-    EXPECT_EQ(sheet->GetHyperlinks().Count(), 0);
-    EXPECT_EQ(sheet->GetCustomSheetViews().Count(), 0);
+    for (const rtl::TObjectList* list : std::initializer_list<const rtl::TObjectList*>{
+             &sheet->GetColumns(), &sheet->GetComments(), &sheet->GetTables(), &sheet->GetMergedCells(),
+             &sheet->GetHyperlinks(), &sheet->GetCustomSheetViews(), &sheet->GetProtectedRanges(),
+             &sheet->GetScenarios(), &sheet->GetDataValidations(), &sheet->GetConditionalFormatting(),
+             &sheet->GetRowBreaks(), &sheet->GetColBreaks(), &sheet->GetCustomProperties(), &sheet->GetCellWatches(),
+             &sheet->GetIgnoredErrors(), &sheet->GetSmartTags(), &sheet->GetOleObjects(), &sheet->GetControls(),
+             &sheet->GetWebPublishItems()}) {
+        EXPECT_EQ(list->Count(), 0);
+    }
+    EXPECT_EQ(sheet->GetPivotTables().Count(), 0);
     EXPECT_EQ(sheet->GetDimension(), TXLSCellAreaRec{});
     EXPECT_EQ(sheet->GetState(), x12ssVisible);
     EXPECT_FALSE(sheet->GetIsChartsheet());
     EXPECT_EQ(sheet->GetPageSetup().GetPaperSize(), TXc12PageSetup::PaperSizeNotSet);
+    EXPECT_EQ(sheet->GetPageSetup().GetScale(), 100);
+    EXPECT_EQ(sheet->GetPageMargins().GetLeft(), 0.7);
+    EXPECT_EQ(sheet->GetPageMargins().GetTop(), 0.75);
+    EXPECT_TRUE(sheet->GetHeaderFooter().GetScaleWithDoc());
+    EXPECT_EQ(sheet->GetHeaderFooter().GetOddHeader(), u"");
+    EXPECT_EQ(sheet->GetSheetFormatPr().GetBaseColWidth(), 8);
+    EXPECT_EQ(sheet->GetSheetPr().GetCodeName(), u"");
+    EXPECT_EQ(sheet->GetAutofilter().GetArea(), TXLSCellAreaRec{});
+    EXPECT_EQ(sheet->GetSortState().GetSortConditions().Count(), 0);
     TXLSCellHandle handle;
     EXPECT_FALSE(sheet->GetCells().FindCell(0, 0, handle));
 
@@ -143,12 +160,38 @@ TEST(Xc12DataWorksheet5, ANewSheetHasOneDefaultViewAndNothingElse) {
     EXPECT_EQ(sheet->GetSheetViews().GetItem(1), added);
 }
 
-TEST(Xc12DataWorksheet5, TheFactoryMakesTheFacadeMembersForTheSheet) {
+// A part made when first asked for is the one every later call gives, whichever call made it.
+TEST(Xc12DataWorksheet5, APartMadeOnFirstUseKeepsWhatIsSetInIt) {
     TSheetsFixture fixture;
     TXc12DataWorksheet* sheet = fixture.Sheets.Add(-1);
-    // The drawing document is made when it is first asked for: most sheets have no drawing.
+    TXc12PageSetup& setup = sheet->GetPageSetup();
+    setup.SetPaperSize(9);
+    EXPECT_EQ(&sheet->GetPageSetup(), &setup);
+    EXPECT_EQ(sheet->GetPageSetup().GetPaperSize(), 9);
+    sheet->GetRowBreaks().Add()->SetId(20);
+    EXPECT_EQ(sheet->GetColBreaks().Count(), 0);
+    ASSERT_EQ(sheet->GetRowBreaks().Count(), 1);
+    EXPECT_EQ(sheet->GetRowBreaks().GetItem(0)->GetId(), 20);
+
+    // A view added before the views were asked for comes after the default view.
+    TXc12DataWorksheet* other = fixture.Sheets.Add(-1);
+    TXc12SheetView* added = other->AddSheetView();
+    ASSERT_EQ(other->GetSheetViews().Count(), 2);
+    EXPECT_EQ(other->GetSheetViews().GetItem(1), added);
+    EXPECT_EQ(other->GetSheetViews().GetItem(0)->GetZoomScale(), 100);
+}
+
+TEST(Xc12DataWorksheet5, TheFactoryMakesTheFacadeMembersForTheSheetWhenFirstAskedFor) {
+    TSheetsFixture fixture;
+    TXc12DataWorksheet* sheet = fixture.Sheets.Add(-1);
+    const int32_t kinds[] = {xckHyperlinks,      xckMergedCells,        xckAutofilter,
+                             xckDataValidations, xckConditionalFormats, xckDrawingDocument};
+    // A sheet that holds nothing asks the factory for nothing: most sheets have none of these.
+    for (const int32_t kind : kinds) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(fixture.Factory.OwnerOf(kind), nullptr);
+    }
     EXPECT_FALSE(sheet->HasDrawing());
-    EXPECT_EQ(fixture.Factory.OwnerOf(xckDrawingDocument), nullptr);
     EXPECT_NE(dynamic_cast<worksheet_test::TFacadeHyperlinks*>(&sheet->GetHyperlinks()), nullptr);
     EXPECT_NE(dynamic_cast<worksheet_test::TFacadeMergedCells*>(&sheet->GetMergedCells()), nullptr);
     EXPECT_NE(dynamic_cast<worksheet_test::TFacadeAutoFilter*>(&sheet->GetAutofilter()), nullptr);
@@ -157,8 +200,7 @@ TEST(Xc12DataWorksheet5, TheFactoryMakesTheFacadeMembersForTheSheet) {
               nullptr);
     EXPECT_NE(dynamic_cast<worksheet_test::TStandInDrawing*>(sheet->GetDrawing()), nullptr);
     EXPECT_EQ(sheet->GetConditionalFormatting().GetSheet(), sheet);
-    for (const int32_t kind : {xckHyperlinks, xckMergedCells, xckAutofilter, xckDataValidations, xckConditionalFormats,
-                               xckDrawingDocument}) {
+    for (const int32_t kind : kinds) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(fixture.Factory.OwnerOf(kind), sheet);
     }
@@ -166,33 +208,50 @@ TEST(Xc12DataWorksheet5, TheFactoryMakesTheFacadeMembersForTheSheet) {
 }
 
 TEST(Xc12DataWorksheet5, ASheetCopesWithWhatTheFactoryMakes) {
-    enum TOutcome { ocPlainMembers, ocNoDrawing, ocInvalidCast, ocInvalidDrawing };
+    enum TOutcome { ocPlainMembers, ocNoDrawing, ocInvalidCast };
     const struct {
         const char* Name;
         std::set<int32_t> Refused;
         std::set<int32_t> WrongClass;
         TOutcome Outcome;
+        // The member that raises when first asked for, with ocInvalidCast.
+        void (*AskFor)(TXc12DataWorksheet&);
     } cases[] = {
-        {"no drawing document", {xckDrawingDocument}, {}, ocNoDrawing},
-        {"no facade lists", {xckHyperlinks, xckMergedCells, xckAutofilter, xckDataValidations}, {}, ocPlainMembers},
-        {"no conditional formats", {xckConditionalFormats}, {}, ocInvalidCast},
-        {"a wrong hyperlink list", {}, {xckHyperlinks}, ocInvalidCast},
-        {"a wrong drawing document", {}, {xckDrawingDocument}, ocInvalidDrawing},
+        {"no drawing document", {xckDrawingDocument}, {}, ocNoDrawing, nullptr},
+        {"no facade lists",
+         {xckHyperlinks, xckMergedCells, xckAutofilter, xckDataValidations},
+         {},
+         ocPlainMembers,
+         nullptr},
+        {"no conditional formats",
+         {xckConditionalFormats},
+         {},
+         ocInvalidCast,
+         [](TXc12DataWorksheet& sheet) { sheet.GetConditionalFormatting(); }},
+        {"a wrong hyperlink list",
+         {},
+         {xckHyperlinks},
+         ocInvalidCast,
+         [](TXc12DataWorksheet& sheet) { sheet.GetHyperlinks(); }},
+        {"a wrong drawing document",
+         {},
+         {xckDrawingDocument},
+         ocInvalidCast,
+         [](TXc12DataWorksheet& sheet) { sheet.GetDrawing(); }},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
         TSheetsFixture fixture;
         fixture.Factory.Refused = test.Refused;
         fixture.Factory.WrongClass = test.WrongClass;
-        if (test.Outcome == ocInvalidCast) {
-            EXPECT_THROW(fixture.Sheets.Add(-1), rtl::EInvalidCast);
-            EXPECT_EQ(fixture.Sheets.Count(), 0);
-            continue;
-        }
         TXc12DataWorksheet* sheet = fixture.Sheets.Add(-1);
-        if (test.Outcome == ocInvalidDrawing) {
-            EXPECT_THROW(sheet->GetDrawing(), rtl::EInvalidCast);
+        if (test.Outcome == ocInvalidCast) {
+            // Asked again, the factory is asked again: nothing half-made is kept.
+            for (int32_t attempt = 0; attempt < 2; ++attempt) {
+                EXPECT_THROW(test.AskFor(*sheet), rtl::EInvalidCast);
+            }
             EXPECT_FALSE(sheet->HasDrawing());
+            EXPECT_EQ(sheet->GetMergedCells().Count(), 0);
             continue;
         }
         EXPECT_EQ(sheet->GetDrawing() == nullptr, test.Outcome == ocNoDrawing);
