@@ -3,7 +3,8 @@
 // thousands of sheets without parts, and an .xlsx whose relationships part names a great many parts the package lacks.
 // The goal is a peak heap within a few times the bytes read (peak_per_byte below 4). The relationships meet it, and so
 // do the sheet lists longer than a workbook may have, which are refused before their sheets are made; a sheet list
-// within the limit does not: every sheet still costs its model and facade objects, whatever it holds.
+// within the limit does not: every sheet still costs its model worksheet and BIFF sheet, a few hundred bytes against
+// the twenty to forty bytes of its entry, though their parts and the facade's wrapper are made when first asked for.
 // The workbooks are built in memory, as the reader's tests build theirs; the heap is counted by this program's global
 // allocation functions.
 
