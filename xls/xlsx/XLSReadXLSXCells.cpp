@@ -181,7 +181,8 @@ TXLSReadXLSXCells::~TXLSReadXLSXCells() = default;
 
 void TXLSReadXLSXCells::BeginSheet(TXc12DataWorksheet& sheet) {
     FSheet = &sheet;
-    FSharedStrings->Attach(sheet.GetCells());
+    FSheetCells = &sheet.GetCells();
+    FSharedStrings->Attach(*FSheetCells);
     FFormulaAreaIndex.Clear();
     FFormulaAreas.clear();
     FSharedFormulas.Clear();
@@ -215,7 +216,7 @@ bool TXLSReadXLSXCells::MayStore(int32_t col, int32_t row, rtl::UnicodeStringVie
 }
 
 TXLSCellMMU& TXLSReadXLSXCells::Cells() const {
-    return FSheet->GetCells();
+    return *FSheetCells;
 }
 
 void TXLSReadXLSXCells::DoMergeCell(const TCT_MergeCell& cell) {

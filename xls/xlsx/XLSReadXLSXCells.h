@@ -162,6 +162,8 @@ private:
     TXLSFormulaHandler& FHandler;
     std::unique_ptr<TXLSReadXLSXSharedStrings> FSharedStrings;
     TXc12DataWorksheet* FSheet = nullptr; // not owned
+    // FSheet's cell store, kept from BeginSheet on: asked for once a sheet, not once a cell.
+    TXLSCellMMU* FSheetCells = nullptr; // not owned
     TXLSSharedFormulaList FSharedFormulas;
     // The tokens of the formula being stored, kept until the cell store has copied them.
     std::vector<uint8_t> FPtgs;

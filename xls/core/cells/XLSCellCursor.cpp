@@ -47,7 +47,7 @@ bool TXLSCellCursor::NextCell() {
     }
     FCol = col;
     const TXLSRowRecord record(FBlockManager.VectorManager().Vector() + XLSMMUVectorHeaderSize);
-    FCell = {data, type, record.CellXF()};
+    FCell = {type, data, record.CellXF()};
     return true;
 }
 

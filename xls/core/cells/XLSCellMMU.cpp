@@ -538,7 +538,7 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
 }
 
 TXLSCellMMU::TXLSCellMMU(int32_t sheetIndex, TXLSCellFormatUses& formats, TXLSCellStrings& strings)
-    : FFormats(&formats), FSST(&strings), FBlockManager(Layout()), FSheetIndex(sheetIndex) {
+    : FSheetIndex(sheetIndex), FFormats(&formats), FSST(&strings), FBlockManager(Layout()) {
     Clear();
 }
 
@@ -696,7 +696,7 @@ int32_t TXLSCellMMU::LookUpRowCellXF(int32_t row) {
 
 TXLSCellHandle TXLSCellMMU::CurrentRowHandle(uint8_t type, uint8_t* data) {
     const TXLSRowRecord record(FBlockManager.VectorManager().Vector() + XLSMMUVectorHeaderSize);
-    return {data, type, record.CellXF()};
+    return {type, data, record.CellXF()};
 }
 
 void TXLSCellMMU::StoreBlank(int32_t col, int32_t row, int32_t xf) {

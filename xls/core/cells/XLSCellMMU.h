@@ -110,10 +110,10 @@ inline constexpr uint8_t XLSRowPhonetic = 32;
 
 // What a lookup finds: the type byte as stored, the address of the cell's data (its payload, or the length of a
 // formula cell) and the XF the cell's row keeps for its cells (0: none); Data is nullptr when there is no cell. Valid
-// until the next change of the cell's block of rows. The address comes first, so the two numbers share 8 bytes.
+// until the next change of the cell's block of rows.
 struct TXLSCellHandle {
-    uint8_t* Data = nullptr;
     int32_t CellType = 0;
+    uint8_t* Data = nullptr;
     int32_t RowXF = 0;
 };
 
@@ -315,6 +315,7 @@ private:
     void UseXF(int32_t xf);
     void ReleaseXF(int32_t xf);
 
+    int32_t FSheetIndex;
     TXLSCellFormatUses* FFormats; // not owned
     TXLSCellStrings* FSST;        // not owned
     // By row / 256; a block no row has reached yet is nullptr, so that one cell far down costs no block records.
@@ -324,7 +325,6 @@ private:
     TXLSMMUBlockManager FBlockManager;
     TXLSCellAreaRec FDimension;
     std::unique_ptr<TXLSFormulaHelper> FFormulaHelper;
-    int32_t FSheetIndex;
     int32_t FIterCol = -1;
     int32_t FIterRow = -1;
     int32_t FIterLastRow = -1;
