@@ -1,6 +1,7 @@
 #include "xls/api/XLSWorksheet.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/core/MadeOnFirstUse.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "xls/api/XLSHyperlinks.h"
 #include "xls/api/XLSMoveCopyObjects.h"
@@ -249,17 +250,11 @@ TXLSFormattedCell& TXLSWorksheet::GetFormattedCell(int32_t col, int32_t row) {
 }
 
 TXLSRange& TXLSWorksheet::GetRange() {
-    if (FRange == nullptr) {
-        FRange = std::make_unique<TXLSRange>(*FManager, FCell);
-    }
-    return *FRange;
+    return rtl::MadeOnFirstUse(FRange, *FManager, FCell);
 }
 
 TCellAreas& TXLSWorksheet::GetAreas() {
-    if (FAreas == nullptr) {
-        FAreas = std::make_unique<TCellAreas>();
-    }
-    return *FAreas;
+    return rtl::MadeOnFirstUse(FAreas);
 }
 
 TXLSPrintSettings& TXLSWorksheet::GetPrintSettings() {

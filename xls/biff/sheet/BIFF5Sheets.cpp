@@ -1,6 +1,7 @@
 #include "xls/biff/sheet/BIFF5Sheets.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/core/MadeOnFirstUse.h"
 #include "rtl/text/Format.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/biff/BIFF_Messages.h"
@@ -52,15 +53,6 @@ uint16_t WordWithOptions(uint16_t word, rtl::TSmallSet<TEnum> options, const std
         word = options.Contains(option) ? word | bit : word & ~bit;
     }
     return word;
-}
-
-// The part, made from args when first asked for.
-template <class TPart, class... TArgs>
-TPart& MadeWhenAsked(std::unique_ptr<TPart>& part, TArgs&&... args) {
-    if (part == nullptr) {
-        part = std::make_unique<TPart>(std::forward<TArgs>(args)...);
-    }
-    return *part;
 }
 
 } // namespace
@@ -202,7 +194,7 @@ int32_t TBasicSheet::Index() const {
 }
 
 TRecordStorageSheet& TSheet::Storage() {
-    return MadeWhenAsked(FStorage);
+    return rtl::MadeOnFirstUse(FStorage);
 }
 
 const TRecordStorageSheet& TSheet::Storage() const {
@@ -210,35 +202,35 @@ const TRecordStorageSheet& TSheet::Storage() const {
 }
 
 TMergedCells& TSheet::MergedCells() {
-    return MadeWhenAsked(FMergedCells);
+    return rtl::MadeOnFirstUse(FMergedCells);
 }
 
 const TMergedCells& TSheet::MergedCells() const {
-    return MadeWhenAsked(FMergedCells);
+    return rtl::MadeOnFirstUse(FMergedCells);
 }
 
 TPane& TSheet::Pane() {
-    return MadeWhenAsked(FPane);
+    return rtl::MadeOnFirstUse(FPane);
 }
 
 TSelectedAreas& TSheet::SelectedAreas() {
-    return MadeWhenAsked(FSelectedAreas);
+    return rtl::MadeOnFirstUse(FSelectedAreas);
 }
 
 TConditionalFormats& TSheet::ConditionalFormats() {
-    return MadeWhenAsked(FConditionalFormats, Collection().FormulaHandler());
+    return rtl::MadeOnFirstUse(FConditionalFormats, Collection().FormulaHandler());
 }
 
 const TConditionalFormats& TSheet::ConditionalFormats() const {
-    return MadeWhenAsked(FConditionalFormats, Collection().FormulaHandler());
+    return rtl::MadeOnFirstUse(FConditionalFormats, Collection().FormulaHandler());
 }
 
 TDataValidations& TSheet::Validations() {
-    return MadeWhenAsked(FValidations, Collection().FormulaHandler());
+    return rtl::MadeOnFirstUse(FValidations, Collection().FormulaHandler());
 }
 
 const TDataValidations& TSheet::Validations() const {
-    return MadeWhenAsked(FValidations, Collection().FormulaHandler());
+    return rtl::MadeOnFirstUse(FValidations, Collection().FormulaHandler());
 }
 
 TAutoFilters& TSheet::AutoFilters() {
@@ -250,12 +242,12 @@ const TAutoFilters& TSheet::AutoFilters() const {
 }
 
 TAutoFilters& TSheet::MadeAutoFilters() const {
-    return MadeWhenAsked(FAutoFilters, *this, Collection().FormulaHandler().InternalNames(),
-                         DrawingParts().Controls.ComboBoxes());
+    return rtl::MadeOnFirstUse(FAutoFilters, *this, Collection().FormulaHandler().InternalNames(),
+                               DrawingParts().Controls.ComboBoxes());
 }
 
 TSheet::TDrawingParts& TSheet::DrawingParts() const {
-    return MadeWhenAsked(FDrawingParts, Collection());
+    return rtl::MadeOnFirstUse(FDrawingParts, Collection());
 }
 
 TEscherDrawing& TSheet::Drawing() {

@@ -1,5 +1,6 @@
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
+#include "rtl/core/MadeOnFirstUse.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/core/model/common/Xc12FactoryObjects.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
@@ -10,15 +11,6 @@
 namespace xls {
 
 namespace {
-
-// member, made from args the first time it is asked for.
-template <class T, class... TArgs>
-T& MadeOnFirstUse(std::unique_ptr<T>& member, TArgs&&... args) {
-    if (member == nullptr) {
-        member = std::make_unique<T>(std::forward<TArgs>(args)...);
-    }
-    return *member;
-}
 
 // member, made the first time it is asked for as the class factory's object of kind (the plain class when the factory
 // makes none), owned by sheet.
@@ -42,19 +34,19 @@ TXc12DataWorksheet::TXc12DataWorksheet(TXLSClassFactory* factory, TXc12DataStyle
 TXc12DataWorksheet::~TXc12DataWorksheet() = default;
 
 TXLSCellMMU& TXc12DataWorksheet::MakeCells() {
-    return MadeOnFirstUse(FCells, Index(), FStyleSheet->XFEditor(), *FSST);
+    return rtl::MadeOnFirstUse(FCells, Index(), FStyleSheet->XFEditor(), *FSST);
 }
 
 TXc12Columns& TXc12DataWorksheet::GetColumns() {
-    return MadeOnFirstUse(FColumns);
+    return rtl::MadeOnFirstUse(FColumns);
 }
 
 TXc12Comments& TXc12DataWorksheet::GetComments() {
-    return MadeOnFirstUse(FComments, FStyleSheet);
+    return rtl::MadeOnFirstUse(FComments, FStyleSheet);
 }
 
 TXc12Tables& TXc12DataWorksheet::GetTables() {
-    return MadeOnFirstUse(FTables, FClassFactory);
+    return rtl::MadeOnFirstUse(FTables, FClassFactory);
 }
 
 TXc12DrawingDocument* TXc12DataWorksheet::GetDrawing() {
@@ -65,7 +57,7 @@ TXc12DrawingDocument* TXc12DataWorksheet::GetDrawing() {
 }
 
 TXpgSimpleDOM& TXc12DataWorksheet::GetVmlDrawing() {
-    return MadeOnFirstUse(FVmlDrawing);
+    return rtl::MadeOnFirstUse(FVmlDrawing);
 }
 
 TXc12Hyperlinks& TXc12DataWorksheet::GetHyperlinks() {
@@ -81,7 +73,7 @@ TXc12AutoFilter& TXc12DataWorksheet::GetAutofilter() {
 }
 
 TXc12CustomSheetViews& TXc12DataWorksheet::GetCustomSheetViews() {
-    return MadeOnFirstUse(FCustomSheetViews, FClassFactory);
+    return rtl::MadeOnFirstUse(FCustomSheetViews, FClassFactory);
 }
 
 TXc12SheetViews& TXc12DataWorksheet::GetSheetViews() {
@@ -94,31 +86,31 @@ TXc12SheetViews& TXc12DataWorksheet::GetSheetViews() {
 }
 
 TXLSPivotTables& TXc12DataWorksheet::GetPivotTables() {
-    return MadeOnFirstUse(FPivotTables);
+    return rtl::MadeOnFirstUse(FPivotTables);
 }
 
 TXc12SheetPr& TXc12DataWorksheet::GetSheetPr() {
-    return MadeOnFirstUse(FSheetPr);
+    return rtl::MadeOnFirstUse(FSheetPr);
 }
 
 TXc12SheetFormatPr& TXc12DataWorksheet::GetSheetFormatPr() {
-    return MadeOnFirstUse(FSheetFormatPr);
+    return rtl::MadeOnFirstUse(FSheetFormatPr);
 }
 
 TXc12ProtectedRanges& TXc12DataWorksheet::GetProtectedRanges() {
-    return MadeOnFirstUse(FProtectedRanges);
+    return rtl::MadeOnFirstUse(FProtectedRanges);
 }
 
 TXc12Scenarios& TXc12DataWorksheet::GetScenarios() {
-    return MadeOnFirstUse(FScenarios);
+    return rtl::MadeOnFirstUse(FScenarios);
 }
 
 TXc12SortState& TXc12DataWorksheet::GetSortState() {
-    return MadeOnFirstUse(FSortState);
+    return rtl::MadeOnFirstUse(FSortState);
 }
 
 TXc12DataConsolidate& TXc12DataWorksheet::GetDataConsolidate() {
-    return MadeOnFirstUse(FDataConsolidate);
+    return rtl::MadeOnFirstUse(FDataConsolidate);
 }
 
 TXc12ConditionalFormattings& TXc12DataWorksheet::GetConditionalFormatting() {
@@ -136,51 +128,51 @@ TXc12DataValidations& TXc12DataWorksheet::GetDataValidations() {
 }
 
 TXc12PageMargins& TXc12DataWorksheet::GetPageMargins() {
-    return MadeOnFirstUse(FPageMargins);
+    return rtl::MadeOnFirstUse(FPageMargins);
 }
 
 TXc12PageSetup& TXc12DataWorksheet::GetPageSetup() {
-    return MadeOnFirstUse(FPageSetup);
+    return rtl::MadeOnFirstUse(FPageSetup);
 }
 
 TXc12HeaderFooter& TXc12DataWorksheet::GetHeaderFooter() {
-    return MadeOnFirstUse(FHeaderFooter);
+    return rtl::MadeOnFirstUse(FHeaderFooter);
 }
 
 TXc12PageBreaks& TXc12DataWorksheet::GetRowBreaks() {
-    return MadeOnFirstUse(FRowBreaks);
+    return rtl::MadeOnFirstUse(FRowBreaks);
 }
 
 TXc12PageBreaks& TXc12DataWorksheet::GetColBreaks() {
-    return MadeOnFirstUse(FColBreaks);
+    return rtl::MadeOnFirstUse(FColBreaks);
 }
 
 TXc12CustomProperties& TXc12DataWorksheet::GetCustomProperties() {
-    return MadeOnFirstUse(FCustomProperties);
+    return rtl::MadeOnFirstUse(FCustomProperties);
 }
 
 TCellRefs& TXc12DataWorksheet::GetCellWatches() {
-    return MadeOnFirstUse(FCellWatches);
+    return rtl::MadeOnFirstUse(FCellWatches);
 }
 
 TXc12IgnoredErrors& TXc12DataWorksheet::GetIgnoredErrors() {
-    return MadeOnFirstUse(FIgnoredErrors);
+    return rtl::MadeOnFirstUse(FIgnoredErrors);
 }
 
 TXc12SmartTags& TXc12DataWorksheet::GetSmartTags() {
-    return MadeOnFirstUse(FSmartTags);
+    return rtl::MadeOnFirstUse(FSmartTags);
 }
 
 TXc12OleObjects& TXc12DataWorksheet::GetOleObjects() {
-    return MadeOnFirstUse(FOleObjects);
+    return rtl::MadeOnFirstUse(FOleObjects);
 }
 
 TXc12Controls& TXc12DataWorksheet::GetControls() {
-    return MadeOnFirstUse(FControls);
+    return rtl::MadeOnFirstUse(FControls);
 }
 
 TXc12WebPublishItems& TXc12DataWorksheet::GetWebPublishItems() {
-    return MadeOnFirstUse(FWebPublishItems);
+    return rtl::MadeOnFirstUse(FWebPublishItems);
 }
 
 rtl::UnicodeString TXc12DataWorksheet::QuotedName() const {
