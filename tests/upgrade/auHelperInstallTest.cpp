@@ -5,6 +5,7 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
+#include "upgrade/auUtils.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -219,6 +220,32 @@ TEST_F(HelperInstallFixture, TheHelperProgramInstallsOnlyWhenToldProperly) {
         CloseHandle(process);
         EXPECT_EQ(exitCode, c.exitCode);
         EXPECT_EQ(Read("app.exe"), c.program);
+        fs::remove(Folder / "app.exe.uTMP", Ignored);
+    }
+}
+
+// The program's restart parameters reach the helper whole, whatever they hold: a blank (what an empty setting
+// becomes), several words, quotes, backslashes. Split into more arguments, the helper took the hand-over for a
+// wrong one and did nothing, after the program had closed for it.
+TEST_F(HelperInstallFixture, TheHelperTakesAnyRestartParameters) {
+    for (const std::u16string restartParams :
+         {u" ", u"/afterupgrade /quiet", u"/say \"hi\"", u"/dir=\"C:\\a b\\\"", u"\t", u"\\\\server\\x\\"}) {
+        SCOPED_TRACE(fs::path(restartParams).string());
+        Write("app.exe", "old program");
+        Write("app.exe.uTMP", "new program");
+        const std::wstring helper = HelperImage();
+        const std::wstring program = FolderText() + L"app.exe";
+        const rtl::UnicodeString line =
+            au::UpgradeHelperCommandLine(std::u16string(helper.begin(), helper.end()),
+                                         std::u16string(program.begin(), program.end()), u"+" + restartParams + u"0");
+        HANDLE process = nullptr;
+        ASSERT_TRUE(StartProcess(std::wstring(line.begin(), line.end()), process));
+        EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+        DWORD exitCode = 99;
+        GetExitCodeProcess(process, &exitCode);
+        CloseHandle(process);
+        EXPECT_EQ(exitCode, 0u);
+        EXPECT_EQ(Read("app.exe"), "new program");
         fs::remove(Folder / "app.exe.uTMP", Ignored);
     }
 }
