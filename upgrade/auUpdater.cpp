@@ -470,6 +470,12 @@ void TauUpdater::OfferUpgrade() {
         OpenURL(FURLs.front(), true);
         return;
     }
+    // Another copy of the program began the same upgrade while the question was open: its downloads, which this one
+    // would delete and replace under the same names, and its hand-over are left to it. A lock this updater holds is
+    // its own.
+    if (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder()))) {
+        return;
+    }
     if (!HasUpgradeHelper(HelperModule)) {
         ShowError(LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language));
         return;

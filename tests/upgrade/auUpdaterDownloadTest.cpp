@@ -505,6 +505,34 @@ TEST_F(UpdaterDownloadFixture, AnotherCopysUpgradeIsLeftAlone) {
     EXPECT_EQ(LeftInFolder(), std::vector<std::string>{});
 }
 
+// Two copies of the program ask at once, and the user answers Yes in one, then in the other: the second finds the
+// first one's upgrade under way and leaves its downloads alone. Started anew, it deleted the download the first
+// copy was writing and said that the folder could not be written.
+TEST_F(UpdaterDownloadFixture, AnUpgradeAcceptedWhileAnotherCopysIsUnderWayLeavesItAlone) {
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    std::optional<au::TauUpgradeLock> anotherCopy;
+    HANDLE anotherCopysDownload = INVALID_HANDLE_VALUE;
+    Forms.Fill = [&](vcl::TCustomForm&) {
+        anotherCopy.emplace(Folder.wstring() + L"\\");
+        anotherCopysDownload = CreateFileW((Folder / "Tallyvane.exe.uTMP").c_str(), GENERIC_WRITE, FILE_SHARE_DELETE,
+                                           nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        DWORD written = 0;
+        WriteFile(anotherCopysDownload, "first bytes", 11, &written, nullptr);
+    };
+    Serve("/update.txt", "#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") + "\r\n", {});
+    Forms.Answers = {vcl::mrYes};
+    ASSERT_TRUE(Updater->CheckUpdate());
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return Forms.Shown.size() == 1 && !Updater->Busy(); }));
+    au_test::PumpMessagesUntil([] { return false; }, 20);
+    ASSERT_NE(anotherCopysDownload, INVALID_HANDLE_VALUE);
+    CloseHandle(anotherCopysDownload);
+    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe.uTMP"), "first bytes");
+    EXPECT_EQ(Server.Requests().size(), 1u);
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(CommandLine, u"");
+    EXPECT_FALSE(Updater->Busy());
+}
+
 TEST_F(UpdaterDownloadFixture, AMissingFileTheUserSkipsLeavesTheOthersToTheHelper) {
     Serve("/v2/Tallyvane.exe", NewProgram);
     Serve("/v2/help.chm", "help");
