@@ -224,6 +224,20 @@ TEST_F(HelperInstallFixture, TheHelperProgramInstallsOnlyWhenToldProperly) {
     }
 }
 
+// Windows takes a 32-bit program whose name holds "Update" and that asks for no execution level for an installer,
+// and refuses to start it without elevation: the helper says that it runs with the rights of the user who starts it.
+TEST(auHelperInstall, TheHelperProgramAsksForTheUsersOwnRights) {
+    const HMODULE helper = LoadLibraryExW(HelperImage().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(helper, nullptr);
+    const HRSRC found = FindResourceW(helper, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const char* bytes =
+        found == nullptr ? nullptr : static_cast<const char*>(LockResource(LoadResource(helper, found)));
+    const std::string manifest = bytes == nullptr ? "" : std::string(bytes, SizeofResource(helper, found));
+    FreeLibrary(helper);
+    EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"), std::string::npos)
+        << manifest;
+}
+
 // The program's restart parameters reach the helper whole, whatever they hold: a blank (what an empty setting
 // becomes), several words, quotes, backslashes. Split into more arguments, the helper took the hand-over for a
 // wrong one and did nothing, after the program had closed for it.
