@@ -264,6 +264,20 @@ TEST_F(HelperInstallFixture, TheHelperTakesAnyRestartParameters) {
     }
 }
 
+// For the external-setup method the helper runs the downloaded setup, not the new program that came with it,
+// although the program's name comes first; then it starts the program.
+TEST_F(HelperInstallFixture, TheExternalSetupMethodRunsTheSetupAndThenTheProgram) {
+    Write("app.exe", "old program");
+    Write("app.exe.uTMP", au_test::NewProgramBytes());
+    Write("setup.exe.uTMP", au_test::NewProgramBytes());
+    HANDLE process = nullptr;
+    ASSERT_TRUE(StartProcess(HelperCommandLine(L"+/afterupgrade1"), process));
+    EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+    CloseHandle(process);
+    EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return fs::exists(Folder / "app.exe.started"); }, 2000));
+    EXPECT_TRUE(fs::exists(Folder / "setup.exe.started"));
+}
+
 // The message box a running program shows, once it is up; nullptr when none shows within 20 seconds.
 HWND MessageBoxOf(const std::wstring& program) {
     struct Search {
