@@ -242,6 +242,7 @@ private:
     UnicodeString ProgramFolder() const;
     void RemoveDownloads();
     void ShowUpgradeWizard();
+    void ActivateWizard() const;
     void CloseWizard();
     UnicodeString Title() const;
     bool AskUpgrade(const UnicodeString& message);
