@@ -60,10 +60,11 @@ bool IsSetup(const std::wstring& path) {
            CompareStringOrdinal(extension.c_str(), -1, L".msi", -1, TRUE) == CSTR_EQUAL;
 }
 
-// Runs the first downloaded setup and waits until it ends.
-void RunSetup(const std::vector<std::wstring>& installed) {
+// Runs the first downloaded setup and waits until it ends. The new program that came with it is no setup: run as one,
+// it ran in its place, and then once more.
+void RunSetup(const std::vector<std::wstring>& installed, const std::wstring& program) {
     for (const std::wstring& path : installed) {
-        if (!IsSetup(path)) {
+        if (!IsSetup(path) || au::IsSameFile(path, program)) {
             continue;
         }
         SHELLEXECUTEINFOW execute{};
@@ -125,7 +126,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
         return 1;
     }
     if (parameter.MethodDigit == L'1') {
-        RunSetup(installed);
+        RunSetup(installed, program);
     }
     StartProgram(program, parameter.RestartParams);
     return 0;

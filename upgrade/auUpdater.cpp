@@ -229,11 +229,7 @@ bool TauUpdater::CanCloseProgram() {
     if (!Busy() || FInfoMode) {
         return true;
     }
-    // The question belongs to the wizard, which stays on top of the program's window: asked from there it would
-    // show behind the wizard.
-    if (FWizard != nullptr && FWizard->HandleAllocated()) {
-        SetActiveWindow(FWizard->Handle());
-    }
+    ActivateWizard();
     return AskAbort();
 }
 
@@ -306,6 +302,15 @@ void TauUpdater::ShowUpgradeWizard() {
         FWizard->Image1->SetPicture(Wizard.Pic118x218());
     }
     FWizard->Show();
+}
+
+// What is asked or said while the wizard is open belongs to it. The wizard stays on top of the program's window: owned
+// by that window (the user clicked there meanwhile), a box would show behind the wizard, with every window beneath it
+// disabled.
+void TauUpdater::ActivateWizard() const {
+    if (FWizard != nullptr && FWizard->HandleAllocated()) {
+        SetActiveWindow(FWizard->Handle());
+    }
 }
 
 void TauUpdater::CloseWizard() {
@@ -468,6 +473,12 @@ void TauUpdater::OfferUpgrade() {
     }
     if (FMethod == TacUpgradeMethod::umRedirectToURL) {
         OpenURL(FURLs.front(), true);
+        return;
+    }
+    // Another copy of the program began the same upgrade while the question was open: its downloads, which this one
+    // would delete and replace under the same names, and its hand-over are left to it. A lock this updater holds is
+    // its own.
+    if (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder()))) {
         return;
     }
     if (!HasUpgradeHelper(HelperModule)) {
@@ -682,6 +693,7 @@ bool TauUpdater::AskUpgrade(const UnicodeString& message) {
 }
 
 void TauUpdater::ShowError(const UnicodeString& text) {
+    ActivateWizard();
     vcl::MessageDlgCentered(text, LoadAUString(TauUpdaterText::WizardCaption, Wizard.Language), vcl::mtError,
                             {vcl::mbOK});
 }
@@ -703,6 +715,7 @@ bool TauUpdater::ContinueAfterLostFile(int32_t status) {
         OnLostFile(*this, URL(), status, continueUpgrade);
     }
     if (Shows(TauUpdaterShowMessage::mLostFile)) {
+        ActivateWizard();
         const UnicodeString text = FormatAUString(TauUpdaterText::MissingFile, {GetURLFileName()}, Wizard.Language);
         const UnicodeString caption =
             LoadAUString(TauUpdaterText::ErrorCaption, Wizard.Language) + u" #" + rtl::IntToStr(status);

@@ -17,7 +17,7 @@
 // as such, and when files were missing and skipped the finished wizard says which are installed and which are not.
 // The checks neither keep nor send cookies. While its files download
 // and until the program ends, an upgrade holds its folder's upgrade lock: another copy of the program then neither
-// removes them nor checks for an upgrade of its own.
+// removes them nor checks for an upgrade of its own, nor starts the one it offered before the lock was taken.
 // A program that carries no helper says so before it downloads anything. The helper gets exactly the files this
 // upgrade downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade
 // that downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel
@@ -242,6 +242,7 @@ private:
     UnicodeString ProgramFolder() const;
     void RemoveDownloads();
     void ShowUpgradeWizard();
+    void ActivateWizard() const;
     void CloseWizard();
     UnicodeString Title() const;
     bool AskUpgrade(const UnicodeString& message);

@@ -16,6 +16,8 @@ namespace au {
 
 TauUpdaterPasswordForm::TauUpdaterPasswordForm(rtl::TComponent* owner) : vcl::TForm(owner) {
     PrepareUpdaterDialog(*this, 297, 141);
+    // A protected download asks while the wizard shows, which stays on top: behind it the form could not be answered.
+    SetFormStyle(vcl::fsStayOnTop);
     Label1 = AddUpdaterDialogMessage(*this, u"Image1", u"AUPASSWORD", Image1);
     BottomPanel = AddUpdaterDialogBottomPanel(*this, 98);
     UsernameLab = AddFormControl<vcl::TLabel>(*this, *BottomPanel, u"UsernameLab", 45, 14);

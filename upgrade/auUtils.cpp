@@ -180,10 +180,37 @@ uint8_t Percent(double part, double whole) {
     return value >= 0 && value <= 255 ? static_cast<uint8_t>(value) : 0;
 }
 
+namespace {
+
+// text as one argument of a command line, as the program started reads its arguments back: quoted when it holds a
+// blank or a quote, its quotes escaped with a backslash and the backslashes before a quote doubled.
+UnicodeString CommandLineArgument(UnicodeStringView text) {
+    if (!text.empty() && text.find_first_of(u" \t\"") == UnicodeStringView::npos) {
+        return UnicodeString(text);
+    }
+    UnicodeString quoted = u"\"";
+    size_t backslashes = 0;
+    for (const char16_t c : text) {
+        if (c == u'\\') {
+            ++backslashes;
+        } else {
+            if (c == u'"') {
+                quoted.append(backslashes + 1, u'\\');
+            }
+            backslashes = 0;
+        }
+        quoted += c;
+    }
+    quoted.append(backslashes, u'\\');
+    return quoted + u"\"";
+}
+
+} // namespace
+
 UnicodeString UpgradeHelperCommandLine(UnicodeStringView helperPath, UnicodeStringView programPath,
                                        UnicodeStringView parameter) {
     return u"\"" + UnicodeString(helperPath) + u"\" \"" + UnicodeString(programPath) + u"\" " +
-           UnicodeString(parameter);
+           CommandLineArgument(parameter);
 }
 
 namespace {

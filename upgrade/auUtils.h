@@ -47,7 +47,7 @@ uint8_t Percent(double part, double whole);
 double ParseHTTPDateUTC(UnicodeStringView text);
 
 // The command line that starts the helper program: the helper and the program, each quoted (folders may hold
-// blanks), then the parameter.
+// blanks), then the parameter as one argument, whatever blanks or quotes the restart parameters in it hold.
 UnicodeString UpgradeHelperCommandLine(UnicodeStringView helperPath, UnicodeStringView programPath,
                                        UnicodeStringView parameter);
 

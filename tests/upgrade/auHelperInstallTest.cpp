@@ -5,6 +5,7 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
+#include "upgrade/auUtils.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -221,6 +222,60 @@ TEST_F(HelperInstallFixture, TheHelperProgramInstallsOnlyWhenToldProperly) {
         EXPECT_EQ(Read("app.exe"), c.program);
         fs::remove(Folder / "app.exe.uTMP", Ignored);
     }
+}
+
+// Windows takes a 32-bit program whose name holds "Update" and that asks for no execution level for an installer,
+// and refuses to start it without elevation: the helper says that it runs with the rights of the user who starts it.
+TEST(auHelperInstall, TheHelperProgramAsksForTheUsersOwnRights) {
+    const HMODULE helper = LoadLibraryExW(HelperImage().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(helper, nullptr);
+    const HRSRC found = FindResourceW(helper, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const char* bytes =
+        found == nullptr ? nullptr : static_cast<const char*>(LockResource(LoadResource(helper, found)));
+    const std::string manifest = bytes == nullptr ? "" : std::string(bytes, SizeofResource(helper, found));
+    FreeLibrary(helper);
+    EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"), std::string::npos)
+        << manifest;
+}
+
+// The program's restart parameters reach the helper whole, whatever they hold: a blank (what an empty setting
+// becomes), several words, quotes, backslashes. Split into more arguments, the helper took the hand-over for a
+// wrong one and did nothing, after the program had closed for it.
+TEST_F(HelperInstallFixture, TheHelperTakesAnyRestartParameters) {
+    for (const std::u16string restartParams :
+         {u" ", u"/afterupgrade /quiet", u"/say \"hi\"", u"/dir=\"C:\\a b\\\"", u"\t", u"\\\\server\\x\\"}) {
+        SCOPED_TRACE(fs::path(restartParams).string());
+        Write("app.exe", "old program");
+        Write("app.exe.uTMP", "new program");
+        const std::wstring helper = HelperImage();
+        const std::wstring program = FolderText() + L"app.exe";
+        const rtl::UnicodeString line =
+            au::UpgradeHelperCommandLine(std::u16string(helper.begin(), helper.end()),
+                                         std::u16string(program.begin(), program.end()), u"+" + restartParams + u"0");
+        HANDLE process = nullptr;
+        ASSERT_TRUE(StartProcess(std::wstring(line.begin(), line.end()), process));
+        EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+        DWORD exitCode = 99;
+        GetExitCodeProcess(process, &exitCode);
+        CloseHandle(process);
+        EXPECT_EQ(exitCode, 0u);
+        EXPECT_EQ(Read("app.exe"), "new program");
+        fs::remove(Folder / "app.exe.uTMP", Ignored);
+    }
+}
+
+// For the external-setup method the helper runs the downloaded setup, not the new program that came with it,
+// although the program's name comes first; then it starts the program.
+TEST_F(HelperInstallFixture, TheExternalSetupMethodRunsTheSetupAndThenTheProgram) {
+    Write("app.exe", "old program");
+    Write("app.exe.uTMP", au_test::NewProgramBytes());
+    Write("setup.exe.uTMP", au_test::NewProgramBytes());
+    HANDLE process = nullptr;
+    ASSERT_TRUE(StartProcess(HelperCommandLine(L"+/afterupgrade1"), process));
+    EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+    CloseHandle(process);
+    EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return fs::exists(Folder / "app.exe.started"); }, 2000));
+    EXPECT_TRUE(fs::exists(Folder / "setup.exe.started"));
 }
 
 // The message box a running program shows, once it is up; nullptr when none shows within 20 seconds.

@@ -505,6 +505,34 @@ TEST_F(UpdaterDownloadFixture, AnotherCopysUpgradeIsLeftAlone) {
     EXPECT_EQ(LeftInFolder(), std::vector<std::string>{});
 }
 
+// Two copies of the program ask at once, and the user answers Yes in one, then in the other: the second finds the
+// first one's upgrade under way and leaves its downloads alone. Started anew, it deleted the download the first
+// copy was writing and said that the folder could not be written.
+TEST_F(UpdaterDownloadFixture, AnUpgradeAcceptedWhileAnotherCopysIsUnderWayLeavesItAlone) {
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    std::optional<au::TauUpgradeLock> anotherCopy;
+    HANDLE anotherCopysDownload = INVALID_HANDLE_VALUE;
+    Forms.Fill = [&](vcl::TCustomForm&) {
+        anotherCopy.emplace(Folder.wstring() + L"\\");
+        anotherCopysDownload = CreateFileW((Folder / "Tallyvane.exe.uTMP").c_str(), GENERIC_WRITE, FILE_SHARE_DELETE,
+                                           nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        DWORD written = 0;
+        WriteFile(anotherCopysDownload, "first bytes", 11, &written, nullptr);
+    };
+    Serve("/update.txt", "#version=1.2.0.0\r\n#url=" + Server.URL("/v2/Tallyvane.exe") + "\r\n", {});
+    Forms.Answers = {vcl::mrYes};
+    ASSERT_TRUE(Updater->CheckUpdate());
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return Forms.Shown.size() == 1 && !Updater->Busy(); }));
+    au_test::PumpMessagesUntil([] { return false; }, 20);
+    ASSERT_NE(anotherCopysDownload, INVALID_HANDLE_VALUE);
+    CloseHandle(anotherCopysDownload);
+    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe.uTMP"), "first bytes");
+    EXPECT_EQ(Server.Requests().size(), 1u);
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(CommandLine, u"");
+    EXPECT_FALSE(Updater->Busy());
+}
+
 TEST_F(UpdaterDownloadFixture, AMissingFileTheUserSkipsLeavesTheOthersToTheHelper) {
     Serve("/v2/Tallyvane.exe", NewProgram);
     Serve("/v2/help.chm", "help");
@@ -798,6 +826,52 @@ TEST_F(UpdaterWizardFixture, AnUpgradeWhoseOnlyFileWasMissingHandsNothingOverAnd
 
 // The user goes back to another of the program's windows while the finished wizard waits for OK: the focus comes
 // back to the wizard's OK button, so that Enter finishes the upgrade.
+// The user works in the program's window while the files download. A question or a message about a download that
+// fails while the wizard is open belongs to the wizard: owned by the program's window, it showed behind the wizard,
+// which stays on top, and every window of the program stood disabled with nothing to answer.
+TEST_F(UpdaterWizardFixture, WhatADownloadThatFailsSaysShowsOverTheWizard) {
+    class TOwnerRecordingBoxes final : public vcl::IMessageBoxPresenter {
+    public:
+        TOwnerRecordingBoxes() : FPrevious(vcl::SetMessageBoxPresenter(this)) {}
+        ~TOwnerRecordingBoxes() { vcl::SetMessageBoxPresenter(FPrevious); }
+        int32_t ShowMessageBox(HWND owner, rtl::UnicodeStringView, rtl::UnicodeStringView, uint32_t) override {
+            Owners.push_back(owner);
+            return IDNO;
+        }
+        std::vector<HWND> Owners;
+
+    private:
+        vcl::IMessageBoxPresenter* FPrevious;
+    };
+    struct Case {
+        const char* name;
+        TLoopbackResponse response;
+    };
+    TLoopbackResponse cutShort{200, "OK", {}, std::string(1000, 'x')};
+    cutShort.AnnouncedLength = 5000;
+    const Case cases[] = {{"a missing file", {404, "Not Found", {}, "gone"}}, {"a download cut short", cutShort}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server.Script("/v2/help.chm", c.response);
+        Events.clear();
+        ui_test::TFormPtr<vcl::TForm> programWindow;
+        HWND wizard = nullptr;
+        Updater->OnFileStart = [&](TauUpdater&, const rtl::UnicodeString&, int64_t, double, bool&) {
+            wizard = Wizard().Handle();
+            programWindow = ui_test::ShowNewTestForm();
+            SetActiveWindow(programWindow->Handle());
+        };
+        TOwnerRecordingBoxes boxes;
+        Serve("/update.txt", "#version=1.2.0.0\r\n#url=" + Server.URL("/v2/help.chm") + "\r\n", {});
+        Forms.Answers = {vcl::mrYes};
+        ASSERT_TRUE(Updater->CheckUpdate());
+        ASSERT_TRUE(au_test::PumpMessagesUntil([&] { return !boxes.Owners.empty() && !Updater->Busy(); }));
+        au_test::PumpMessagesUntil([] { return false; }, 3);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_EQ(boxes.Owners.front(), wizard);
+    }
+}
+
 TEST_F(UpdaterWizardFixture, WhileTheFinishedWizardWaitsForOKTheFocusComesBackToIt) {
     Serve("/v2/Tallyvane.exe", NewProgram);
     ui_test::TFormPtr<vcl::TForm> programWindow;

@@ -188,6 +188,8 @@ TEST(auUpdaterForms, ThePasswordFormStoresWhatWasTypedOnlyOnOK) {
             form->UsernameEdit->SetText(u"bob");
             form->PasswordEdit->SetText(u"s3cret");
             EXPECT_EQ(SendMessageW(form->PasswordEdit->Handle(), EM_GETPASSWORDCHAR, 0, 0), u'*');
+            // A protected download asks while the wizard shows, which stays on top: the form shows over it.
+            EXPECT_NE(GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
             ui_test::PressKey(key);
         });
         EXPECT_EQ(au::AskUpgradePassword(*login, u"secret.dat", TauUpdaterLanguage::wlEnglish), key == VK_RETURN);

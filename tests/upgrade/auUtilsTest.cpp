@@ -113,10 +113,27 @@ TEST(auUtils, ParseHTTPDateGivesZeroForTextItCannotRead) {
 
 namespace {
 
-TEST(auUtils, TheHelperCommandLineQuotesBothPathsAndAppendsTheParameter) {
-    EXPECT_EQ(au::UpgradeHelperCommandLine(u"C:\\Temp\\UpdateHelper.exe", u"C:\\Program Files\\Tallyvane\\T.exe",
-                                           u"+/afterupgrade0"),
-              u"\"C:\\Temp\\UpdateHelper.exe\" \"C:\\Program Files\\Tallyvane\\T.exe\" +/afterupgrade0");
+// The parameter is one argument however the program reads its command line: quoted when it holds a blank or a
+// quote, with its quotes escaped and the backslashes before them doubled.
+TEST(auUtils, TheHelperCommandLineQuotesBothPathsAndGivesTheParameterAsOneArgument) {
+    struct Case {
+        const char16_t* parameter;
+        const char16_t* argument;
+    };
+    const Case cases[] = {
+        {u"+/afterupgrade0", u"+/afterupgrade0"},
+        {u"+ 0", u"\"+ 0\""},
+        {u"+/afterupgrade /quiet1", u"\"+/afterupgrade /quiet1\""},
+        {u"+/say \"hi\"0", u"\"+/say \\\"hi\\\"0\""},
+        {u"+/dir=\"C:\\a b\\\"0", u"\"+/dir=\\\"C:\\a b\\\\\\\"0\""},
+        {u"+\\\\server\\x\\0", u"+\\\\server\\x\\0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(au::UpgradeHelperCommandLine(u"C:\\Temp\\UpdateHelper.exe", u"C:\\Program Files\\Tallyvane\\T.exe",
+                                               c.parameter),
+                  u"\"C:\\Temp\\UpdateHelper.exe\" \"C:\\Program Files\\Tallyvane\\T.exe\" " +
+                      rtl::UnicodeString(c.argument));
+    }
 }
 
 } // namespace
