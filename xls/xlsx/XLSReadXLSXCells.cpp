@@ -275,12 +275,10 @@ void TXLSReadXLSXCells::RegisterFormulaArea(const TCT_Cell& cell, int32_t col, i
                    formula.GetT() == TST_CellFormulaType::Array ? XLSFormulaArrayMember : XLSFormulaTableMember);
 }
 
+// A text's own t comes before its runs: writers give a text that starts in the cell's font both.
 rtl::UnicodeString TXLSReadXLSXCells::InlineText(const TCT_Rst& rst) {
     rtl::UnicodeString scratch;
-    if (rst.GetR().Count() == 0) {
-        return rtl::UnicodeString(XmlDecodeXstring(rst.GetT(), scratch));
-    }
-    rtl::UnicodeString text;
+    rtl::UnicodeString text(XmlDecodeXstring(rst.GetT(), scratch));
     for (int32_t i = 0; i < rst.GetR().Count(); ++i) {
         text += XmlDecodeXstring(rst.GetR().GetItem(i).GetT(), scratch);
     }
@@ -650,10 +648,9 @@ void TXLSReadXLSXCells::ReadRichText(const TCT_Rst& rst, rtl::UnicodeString& tex
     phonetic.clear();
     fonts.clear();
     const TCT_REltXpgList& runs = rst.GetR();
-    // A text without runs is its own t, as a note written with one plain text has it.
-    if (runs.Count() == 0) {
-        text = XmlDecodeXstring(rst.GetT(), FXstring);
-    }
+    // The text's own t, in the cell's font, comes before its runs: a note written with one plain text has only t, and
+    // writers give a text whose start is in the cell's font both.
+    text = XmlDecodeXstring(rst.GetT(), FXstring);
     for (int32_t i = 0; i < runs.Count(); ++i) {
         const TCT_RElt& run = runs.GetItem(i);
         const bool hasProperties = run.GetRPr().Assigned();

@@ -129,6 +129,10 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
          R"(<row r="1"><c r="A1" t="inlineStr"><is><r><t>ab</t></r><r><rPr><b/></rPr>)"
          R"(<t>cd</t></r></is></c></row>)",
          "A1", "string 'abcd'"},
+        {"inline string with a text before its runs",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>ab</t><r><t>cd</t></r><r><rPr><b/></rPr>)"
+         R"(<t>ef</t></r></is></c></row>)",
+         "A1", "string 'abcdef'"},
         {"cell without r follows the previous cell", R"(<row r="3"><c r="B3"><v>1</v></c><c><v>2</v></c></row>)", "C3",
          "float 2"},
         {"row without r follows the previous row",
@@ -573,11 +577,12 @@ TEST(XLSReadXLSXCells, SharedStringItemsKeepTheirRuns) {
     TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
     package.SetSharedStrings(R"(<si><t>plain</t></si>)"
                              R"(<si><r><t>ab</t></r><r><rPr><b/><sz val="11"/></rPr><t>cd</t></r></si>)"
-                             R"(<si><r><rPr><i/><rFont val="Nowhere Sans"/></rPr><t>x</t></r><r><t>y</t></r></si>)");
+                             R"(<si><r><rPr><i/><rFont val="Nowhere Sans"/></rPr><t>x</t></r><r><t>y</t></r></si>)"
+                             R"(<si><t>plain </t><r><rPr><b/></rPr><t>bold</t></r><r><t> again</t></r></si>)");
     TModel model;
     model.Read(package.Zip());
     TXc12DataSST& sst = model.Manager.SST();
-    ASSERT_EQ(sst.Count(), 3);
+    ASSERT_EQ(sst.Count(), 4);
     EXPECT_EQ(Utf8(sst.GetString(0)), "plain");
     EXPECT_EQ(TXc12DataSST::ItemRunCount(sst.Item(0)), 0);
 
@@ -597,6 +602,14 @@ TEST(XLSReadXLSXCells, SharedStringItemsKeepTheirRuns) {
     const TXc12FontRun plainRun = TXc12DataSST::ItemFontRun(sst.Item(2), 1);
     EXPECT_EQ(plainRun.Position, 1);
     EXPECT_EQ(plainRun.Font, nullptr);
+
+    // A text of its own before the runs starts the string, in the cell's font.
+    EXPECT_EQ(Utf8(sst.GetString(3)), "plain bold again");
+    ASSERT_EQ(TXc12DataSST::ItemRunCount(sst.Item(3)), 2);
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(sst.Item(3), 0).Position, 6);
+    EXPECT_NE(TXc12DataSST::ItemFontRun(sst.Item(3), 0).Font, nullptr);
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(sst.Item(3), 1).Position, 10);
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(sst.Item(3), 1).Font, nullptr);
 }
 
 // Texts write characters XML cannot hold as _xHHHH_ (ECMA-376 Part 1, 22.9.2.19); an escaped underscore keeps what
