@@ -2,6 +2,7 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/StringUtils.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/cells/XLSCellMMU.h"
@@ -143,6 +144,15 @@ bool ParseSharedStringIndex(TView text, int32_t& index) {
     }
     index = static_cast<int32_t>(value);
     return true;
+}
+
+// Booleans and numbers are XML Schema values, whose blanks and line breaks around them do not count.
+bool CellBoolean(rtl::UnicodeStringView text) {
+    return XmlStrToBoolDef(rtl::TrimmedView(text), false);
+}
+
+bool TryCellNumber(rtl::UnicodeStringView text, double& value) {
+    return TryXmlStrToFloat(rtl::TrimmedView(text), value);
 }
 
 // A plain cell's ASCII bytes as the characters its element holds.
@@ -318,7 +328,7 @@ TXLSCellValue TXLSReadXLSXCells::SharedStringValue(rtl::UnicodeStringView text) 
 TXLSCellValue TXLSReadXLSXCells::NumberValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const {
     // No text is a formula's missing cached result, which reads as 0.
     double value = 0;
-    if (text.empty() || (TryXmlStrToFloat(text, value) && std::isfinite(value))) {
+    if (text.empty() || (TryCellNumber(text, value) && std::isfinite(value))) {
         return TXLSCellValue::OfFloat(value);
     }
     return NonFiniteNumberError(*FManager.Errors(), FSheet->GetName(), col, row);
@@ -336,7 +346,7 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
     }
     switch (cell.GetT()) {
     case TST_CellType::B:
-        return TXLSCellValue::OfBoolean(XmlStrToBoolDef(v, false));
+        return TXLSCellValue::OfBoolean(CellBoolean(v));
     case TST_CellType::N:
         return NumberValue(v, col, row);
     case TST_CellType::E:
@@ -356,7 +366,7 @@ TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col,
     const rtl::UnicodeString& v = cell.GetV();
     switch (cell.GetT()) {
     case TST_CellType::B:
-        return TXLSCellValue::OfBoolean(XmlStrToBoolDef(v, false));
+        return TXLSCellValue::OfBoolean(CellBoolean(v));
     case TST_CellType::N:
         return NumberValue(v, col, row);
     case TST_CellType::E: {
