@@ -155,6 +155,14 @@ bool TryCellNumber(rtl::UnicodeStringView text, double& value) {
     return TryXmlStrToFloat(rtl::TrimmedView(text), value);
 }
 
+// A time of day without a date ("18:00:00", as a writer gives a time alone) as the fraction of a day it is; false for
+// any other text.
+bool TryTimeOfDay(rtl::UnicodeStringView text, rtl::TDateTime& time) {
+    // The runtime's day 0, whose times are the fractions themselves.
+    constexpr std::u16string_view DayZero = u"1899-12-30T";
+    return TryXmlStrToDateTime(rtl::UnicodeString(DayZero) + rtl::UnicodeString(rtl::TrimmedView(text)), time);
+}
+
 // A plain cell's ASCII bytes as the characters its element holds.
 rtl::UnicodeString PlainCellText(std::string_view bytes) {
     return rtl::UnicodeString(bytes.begin(), bytes.end());
@@ -303,8 +311,9 @@ TXLSCellValue TXLSReadXLSXCells::StringValue(rtl::UnicodeStringView text) {
 TXLSCellValue TXLSReadXLSXCells::DateValue(rtl::UnicodeStringView text) const {
     rtl::TDateTime date = 0;
     if (!TryXmlStrToDateTime(text, date)) {
-        // Shown as written rather than lost.
-        return TXLSCellValue::OfString(text);
+        // A time alone is a fraction of a day in either date system; any other text is shown as written rather than
+        // lost.
+        return TryTimeOfDay(text, date) ? TXLSCellValue::OfFloat(date) : TXLSCellValue::OfString(text);
     }
     double serial = date;
     if (FManager.Workbook().GetWorkbookPr().GetDate1904()) {

@@ -125,6 +125,7 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
          "string 'two\nlines'"},
         {"date", R"(<row r="1"><c r="A1" t="d"><v>2024-03-01T12:00:00</v></c></row>)", "A1", "float 45352.5"},
         {"date before March 1900", R"(<row r="1"><c r="A1" t="d"><v>1900-01-01</v></c></row>)", "A1", "float 1"},
+        {"time of day without a date", R"(<row r="1"><c r="A1" t="d"><v>18:00:00</v></c></row>)", "A1", "float 0.75"},
         {"unreadable date keeps its text", R"(<row r="1"><c r="A1" t="d"><v>soon</v></c></row>)", "A1",
          "string 'soon'"},
         {"inline string", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>inline</t></is></c></row>)", "A1",
@@ -579,6 +580,19 @@ TEST(XLSReadXLSXCells, ColumnsOutsideTheSheetAreLeftOut) {
     TModel model;
     model.Read(package.Zip());
     EXPECT_EQ(model.Sheet(0).GetColumns().Count(), 0);
+}
+
+// A date counts its days from 1904 in a workbook of that date system; a time of day without a date is a fraction of a
+// day in either system.
+TEST(XLSReadXLSXCells, DatesOfThe1904SystemCountFromIt) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1" t="d"><v>1904-01-02T06:00:00</v></c>)"
+                                                        R"(<c r="B1" t="d"><v>06:00:00</v></c></row>)"}});
+    package.Parts["xl/workbook.xml"] =
+        TPackage::Workbook(R"(<sheet name="Sheet1" sheetId="1" r:id="rId1"/>)", R"(<workbookPr date1904="1"/>)");
+    TModel model;
+    model.Read(package.Zip());
+    EXPECT_EQ(Describe(model, 0, 0), "float 1.25");
+    EXPECT_EQ(Describe(model, 1, 0), "float 0.25");
 }
 
 TEST(XLSReadXLSXCells, SharedStringItemsKeepTheirRuns) {
