@@ -367,7 +367,8 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
     case TST_CellType::D:
         return DateValue(v);
     default:
-        return {};
+        // A t that names no type ("", "x") leaves the cell of the default type, whose value is kept, not lost.
+        return NumberValue(v, col, row);
     }
 }
 

@@ -118,6 +118,9 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
         {"number", R"(<row r="1"><c r="A1"><v>1.5</v></c></row>)", "A1", "float 1.5"},
         {"number with exponent", R"(<row r="1"><c r="A1" s="2"><v>1.2345678901234567E+18</v></c></row>)", "A1",
          "float 1.23456789012346e+18 xf2"},
+        // A t that names no type leaves the cell of the default type, a number.
+        {"type no type", R"(<row r="1"><c r="A1" t="x"><v>3</v></c></row>)", "A1", "float 3"},
+        {"empty type", R"(<row r="1"><c r="A1" t=""><v>1.5</v></c></row>)", "A1", "float 1.5"},
         {"known error", R"(<row r="1"><c r="A1" t="e"><v>#DIV/0!</v></c></row>)", "A1", "error 2"},
         {"unknown error", R"(<row r="1"><c r="A1" t="e"><v>#BOGUS!</v></c></row>)", "A1", "error 0"},
         {"plain formula string", R"(<row r="1"><c r="A1" t="str"><v>text</v></c></row>)", "A1", "string 'text'"},
