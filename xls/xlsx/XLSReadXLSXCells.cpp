@@ -2,6 +2,7 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/StringUtils.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/cells/XLSCellMMU.h"
@@ -145,6 +146,23 @@ bool ParseSharedStringIndex(TView text, int32_t& index) {
     return true;
 }
 
+// Booleans and numbers are XML Schema values, whose blanks and line breaks around them do not count.
+bool CellBoolean(rtl::UnicodeStringView text) {
+    return XmlStrToBoolDef(rtl::TrimmedView(text), false);
+}
+
+bool TryCellNumber(rtl::UnicodeStringView text, double& value) {
+    return TryXmlStrToFloat(rtl::TrimmedView(text), value);
+}
+
+// A time of day without a date ("18:00:00", as a writer gives a time alone) as the fraction of a day it is; false for
+// any other text.
+bool TryTimeOfDay(rtl::UnicodeStringView text, rtl::TDateTime& time) {
+    // The runtime's day 0, whose times are the fractions themselves.
+    constexpr std::u16string_view DayZero = u"1899-12-30T";
+    return TryXmlStrToDateTime(rtl::UnicodeString(DayZero) + rtl::UnicodeString(rtl::TrimmedView(text)), time);
+}
+
 // A plain cell's ASCII bytes as the characters its element holds.
 rtl::UnicodeString PlainCellText(std::string_view bytes) {
     return rtl::UnicodeString(bytes.begin(), bytes.end());
@@ -275,12 +293,10 @@ void TXLSReadXLSXCells::RegisterFormulaArea(const TCT_Cell& cell, int32_t col, i
                    formula.GetT() == TST_CellFormulaType::Array ? XLSFormulaArrayMember : XLSFormulaTableMember);
 }
 
+// A text's own t comes before its runs: writers give a text that starts in the cell's font both.
 rtl::UnicodeString TXLSReadXLSXCells::InlineText(const TCT_Rst& rst) {
     rtl::UnicodeString scratch;
-    if (rst.GetR().Count() == 0) {
-        return rtl::UnicodeString(XmlDecodeXstring(rst.GetT(), scratch));
-    }
-    rtl::UnicodeString text;
+    rtl::UnicodeString text(XmlDecodeXstring(rst.GetT(), scratch));
     for (int32_t i = 0; i < rst.GetR().Count(); ++i) {
         text += XmlDecodeXstring(rst.GetR().GetItem(i).GetT(), scratch);
     }
@@ -295,8 +311,9 @@ TXLSCellValue TXLSReadXLSXCells::StringValue(rtl::UnicodeStringView text) {
 TXLSCellValue TXLSReadXLSXCells::DateValue(rtl::UnicodeStringView text) const {
     rtl::TDateTime date = 0;
     if (!TryXmlStrToDateTime(text, date)) {
-        // Shown as written rather than lost.
-        return TXLSCellValue::OfString(text);
+        // A time alone is a fraction of a day in either date system; any other text is shown as written rather than
+        // lost.
+        return TryTimeOfDay(text, date) ? TXLSCellValue::OfFloat(date) : TXLSCellValue::OfString(text);
     }
     double serial = date;
     if (FManager.Workbook().GetWorkbookPr().GetDate1904()) {
@@ -320,7 +337,7 @@ TXLSCellValue TXLSReadXLSXCells::SharedStringValue(rtl::UnicodeStringView text) 
 TXLSCellValue TXLSReadXLSXCells::NumberValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const {
     // No text is a formula's missing cached result, which reads as 0.
     double value = 0;
-    if (text.empty() || (TryXmlStrToFloat(text, value) && std::isfinite(value))) {
+    if (text.empty() || (TryCellNumber(text, value) && std::isfinite(value))) {
         return TXLSCellValue::OfFloat(value);
     }
     return NonFiniteNumberError(*FManager.Errors(), FSheet->GetName(), col, row);
@@ -338,7 +355,7 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
     }
     switch (cell.GetT()) {
     case TST_CellType::B:
-        return TXLSCellValue::OfBoolean(XmlStrToBoolDef(v, false));
+        return TXLSCellValue::OfBoolean(CellBoolean(v));
     case TST_CellType::N:
         return NumberValue(v, col, row);
     case TST_CellType::E:
@@ -350,7 +367,8 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
     case TST_CellType::D:
         return DateValue(v);
     default:
-        return {};
+        // A t that names no type ("", "x") leaves the cell of the default type, whose value is kept, not lost.
+        return NumberValue(v, col, row);
     }
 }
 
@@ -358,7 +376,7 @@ TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col,
     const rtl::UnicodeString& v = cell.GetV();
     switch (cell.GetT()) {
     case TST_CellType::B:
-        return TXLSCellValue::OfBoolean(XmlStrToBoolDef(v, false));
+        return TXLSCellValue::OfBoolean(CellBoolean(v));
     case TST_CellType::N:
         return NumberValue(v, col, row);
     case TST_CellType::E: {
@@ -650,10 +668,9 @@ void TXLSReadXLSXCells::ReadRichText(const TCT_Rst& rst, rtl::UnicodeString& tex
     phonetic.clear();
     fonts.clear();
     const TCT_REltXpgList& runs = rst.GetR();
-    // A text without runs is its own t, as a note written with one plain text has it.
-    if (runs.Count() == 0) {
-        text = XmlDecodeXstring(rst.GetT(), FXstring);
-    }
+    // The text's own t, in the cell's font, comes before its runs: a note written with one plain text has only t, and
+    // writers give a text whose start is in the cell's font both.
+    text = XmlDecodeXstring(rst.GetT(), FXstring);
     for (int32_t i = 0; i < runs.Count(); ++i) {
         const TCT_RElt& run = runs.GetItem(i);
         const bool hasProperties = run.GetRPr().Assigned();

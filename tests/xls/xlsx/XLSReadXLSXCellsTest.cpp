@@ -111,9 +111,16 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
         {"negative shared string index", R"(<row r="1"><c r="A1" t="s"><v>-1</v></c></row>)", "A1", "error 4"},
         {"boolean 1", R"(<row r="1"><c r="A1" t="b"><v>1</v></c></row>)", "A1", "TRUE"},
         {"boolean yes", R"(<row r="1"><c r="A1" t="b"><v>yes</v></c></row>)", "A1", "FALSE"},
+        // Booleans and numbers are XML Schema values, whose blanks and line breaks around them do not count.
+        {"boolean with blanks around it", R"(<row r="1"><c r="A1" t="b"><v> 1 </v></c></row>)", "A1", "TRUE"},
+        {"boolean on a line of its own", "<row r=\"1\"><c r=\"A1\" t=\"b\"><v>\n\ttrue\n</v></c></row>", "A1", "TRUE"},
+        {"number on a line of its own", "<row r=\"1\"><c r=\"A1\"><v>\r\n 2.5\r\n</v></c></row>", "A1", "float 2.5"},
         {"number", R"(<row r="1"><c r="A1"><v>1.5</v></c></row>)", "A1", "float 1.5"},
         {"number with exponent", R"(<row r="1"><c r="A1" s="2"><v>1.2345678901234567E+18</v></c></row>)", "A1",
          "float 1.23456789012346e+18 xf2"},
+        // A t that names no type leaves the cell of the default type, a number.
+        {"type no type", R"(<row r="1"><c r="A1" t="x"><v>3</v></c></row>)", "A1", "float 3"},
+        {"empty type", R"(<row r="1"><c r="A1" t=""><v>1.5</v></c></row>)", "A1", "float 1.5"},
         {"known error", R"(<row r="1"><c r="A1" t="e"><v>#DIV/0!</v></c></row>)", "A1", "error 2"},
         {"unknown error", R"(<row r="1"><c r="A1" t="e"><v>#BOGUS!</v></c></row>)", "A1", "error 0"},
         {"plain formula string", R"(<row r="1"><c r="A1" t="str"><v>text</v></c></row>)", "A1", "string 'text'"},
@@ -121,6 +128,7 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
          "string 'two\nlines'"},
         {"date", R"(<row r="1"><c r="A1" t="d"><v>2024-03-01T12:00:00</v></c></row>)", "A1", "float 45352.5"},
         {"date before March 1900", R"(<row r="1"><c r="A1" t="d"><v>1900-01-01</v></c></row>)", "A1", "float 1"},
+        {"time of day without a date", R"(<row r="1"><c r="A1" t="d"><v>18:00:00</v></c></row>)", "A1", "float 0.75"},
         {"unreadable date keeps its text", R"(<row r="1"><c r="A1" t="d"><v>soon</v></c></row>)", "A1",
          "string 'soon'"},
         {"inline string", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>inline</t></is></c></row>)", "A1",
@@ -129,6 +137,10 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
          R"(<row r="1"><c r="A1" t="inlineStr"><is><r><t>ab</t></r><r><rPr><b/></rPr>)"
          R"(<t>cd</t></r></is></c></row>)",
          "A1", "string 'abcd'"},
+        {"inline string with a text before its runs",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>ab</t><r><t>cd</t></r><r><rPr><b/></rPr>)"
+         R"(<t>ef</t></r></is></c></row>)",
+         "A1", "string 'abcdef'"},
         {"cell without r follows the previous cell", R"(<row r="3"><c r="B3"><v>1</v></c><c><v>2</v></c></row>)", "C3",
          "float 2"},
         {"row without r follows the previous row",
@@ -145,6 +157,10 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
          "formula 'yx' kind 0 f=B1&\"x\""},
         {"formula with boolean result", R"(<row r="1"><c r="A1" t="b"><f>1=1</f><v>1</v></c></row>)", "A1",
          "formula TRUE kind 0 f=1=1"},
+        {"formula with a boolean result among blanks",
+         "<row r=\"1\"><c r=\"A1\" t=\"b\"><f>1=1</f><v>\n 1</v></c></row>", "A1", "formula TRUE kind 0 f=1=1"},
+        {"formula with a number result on a line of its own",
+         "<row r=\"1\"><c r=\"A1\"><f>1+1</f><v>\n2\n</v></c></row>", "A1", "formula 2 kind 0 f=1+1"},
         {"formula with error result", R"(<row r="1"><c r="A1" t="e"><f>1/0</f><v>#DIV/0!</v></c></row>)", "A1",
          "formula error 2 kind 0 f=1/0"},
         {"formula with a later error", R"(<row r="1"><c r="A1" t="e"><f>SEQUENCE(2)</f><v>#SPILL!</v></c></row>)", "A1",
@@ -569,15 +585,29 @@ TEST(XLSReadXLSXCells, ColumnsOutsideTheSheetAreLeftOut) {
     EXPECT_EQ(model.Sheet(0).GetColumns().Count(), 0);
 }
 
+// A date counts its days from 1904 in a workbook of that date system; a time of day without a date is a fraction of a
+// day in either system.
+TEST(XLSReadXLSXCells, DatesOfThe1904SystemCountFromIt) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1" t="d"><v>1904-01-02T06:00:00</v></c>)"
+                                                        R"(<c r="B1" t="d"><v>06:00:00</v></c></row>)"}});
+    package.Parts["xl/workbook.xml"] =
+        TPackage::Workbook(R"(<sheet name="Sheet1" sheetId="1" r:id="rId1"/>)", R"(<workbookPr date1904="1"/>)");
+    TModel model;
+    model.Read(package.Zip());
+    EXPECT_EQ(Describe(model, 0, 0), "float 1.25");
+    EXPECT_EQ(Describe(model, 1, 0), "float 0.25");
+}
+
 TEST(XLSReadXLSXCells, SharedStringItemsKeepTheirRuns) {
     TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
     package.SetSharedStrings(R"(<si><t>plain</t></si>)"
                              R"(<si><r><t>ab</t></r><r><rPr><b/><sz val="11"/></rPr><t>cd</t></r></si>)"
-                             R"(<si><r><rPr><i/><rFont val="Nowhere Sans"/></rPr><t>x</t></r><r><t>y</t></r></si>)");
+                             R"(<si><r><rPr><i/><rFont val="Nowhere Sans"/></rPr><t>x</t></r><r><t>y</t></r></si>)"
+                             R"(<si><t>plain </t><r><rPr><b/></rPr><t>bold</t></r><r><t> again</t></r></si>)");
     TModel model;
     model.Read(package.Zip());
     TXc12DataSST& sst = model.Manager.SST();
-    ASSERT_EQ(sst.Count(), 3);
+    ASSERT_EQ(sst.Count(), 4);
     EXPECT_EQ(Utf8(sst.GetString(0)), "plain");
     EXPECT_EQ(TXc12DataSST::ItemRunCount(sst.Item(0)), 0);
 
@@ -597,6 +627,14 @@ TEST(XLSReadXLSXCells, SharedStringItemsKeepTheirRuns) {
     const TXc12FontRun plainRun = TXc12DataSST::ItemFontRun(sst.Item(2), 1);
     EXPECT_EQ(plainRun.Position, 1);
     EXPECT_EQ(plainRun.Font, nullptr);
+
+    // A text of its own before the runs starts the string, in the cell's font.
+    EXPECT_EQ(Utf8(sst.GetString(3)), "plain bold again");
+    ASSERT_EQ(TXc12DataSST::ItemRunCount(sst.Item(3)), 2);
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(sst.Item(3), 0).Position, 6);
+    EXPECT_NE(TXc12DataSST::ItemFontRun(sst.Item(3), 0).Font, nullptr);
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(sst.Item(3), 1).Position, 10);
+    EXPECT_EQ(TXc12DataSST::ItemFontRun(sst.Item(3), 1).Font, nullptr);
 }
 
 // Texts write characters XML cannot hold as _xHHHH_ (ECMA-376 Part 1, 22.9.2.19); an escaped underscore keeps what

@@ -105,7 +105,7 @@ const TXLSReadBIFF::TRecordRule* TXLSReadBIFF::FindRule(uint16_t id) {
         {BIFFRecordNote, BIFF8, BIFFMarkerObjects, &R::ReadNote, Drop, Raw},
         {BIFFRecordSelection, BIFF5, 0, &R::ReadSelection, Drop, Drop, SelectionFields},
         {BIFFRecordFormat2, Any, 0, &R::ReadFormat2, Drop, Drop},
-        {BIFFRecordDateMode, BIFF5, 0, &R::ReadDateMode, Default, Drop, OneWord},
+        {BIFFRecordDateMode, Any, 0, &R::ReadDateMode, Default, Default, OneWord},
         {BIFFRecordExternName, BIFF8, BIFFMarkerExternals, &R::ReadExternName, Raw, Raw},
         {BIFFRecordLeftMargin, BIFF5, BIFFMarkerMargins, &R::ReadMargin, Drop, Drop, OneDouble},
         {BIFFRecordRightMargin, BIFF5, BIFFMarkerMargins, &R::ReadMargin, Drop, Drop, OneDouble},
@@ -406,6 +406,9 @@ void TXLSReadBIFF::HandleBIFF4Record() {
         break;
     case BIFFRecordCodePage:
         ReadCodePage();
+        break;
+    case BIFFRecordDateMode:
+        ReadDateMode();
         break;
     case BIFFRecordPalette:
         ReadPalette();

@@ -97,16 +97,18 @@ rtl::UnicodeStringView TrimSlashes(rtl::UnicodeStringView text) {
     return text;
 }
 
-// Removes each ".." segment that a "/" follows together with the segment before it (with none before, the ".." stays),
-// then one leading "/". Linear, however many segments a hostile target has.
+// Removes each "." segment that a "/" follows, as a relative reference's resolution does ("./sheet2.xml" names the
+// part beside its source), and each ".." segment that a "/" follows together with the segment before it (with none
+// before, the ".." stays), then one leading "/". Linear, however many segments a hostile target has.
 rtl::UnicodeString RemoveParentSteps(rtl::UnicodeStringView path) {
     std::vector<rtl::UnicodeStringView> segments;
     for (size_t start = 0;;) {
         const size_t slash = path.find(u'/', start);
         const rtl::UnicodeStringView segment = path.substr(start, slash - start);
-        if (slash != rtl::UnicodeStringView::npos && segment == u".." && !segments.empty()) {
+        const bool followed = slash != rtl::UnicodeStringView::npos;
+        if (followed && segment == u".." && !segments.empty()) {
             segments.pop_back();
-        } else {
+        } else if (!followed || segment != u".") {
             segments.push_back(segment);
         }
         if (slash == rtl::UnicodeStringView::npos) {

@@ -21,6 +21,7 @@ using test::BoundSheet8;
 using test::Bytes8;
 using test::Concat;
 using test::DWord;
+using test::EOFRecord;
 using test::Flagged16;
 using test::Record;
 using test::StoredBody;
@@ -110,6 +111,18 @@ TEST(TXLSReadBIFF, EightBitTextOfBIFF8IsLatin1WhateverTheCodePage) {
                                        Record(BIFFRecordBoundSheet, Concat({DWord(0), {0, 0, 2, 0, 0xCF, 0xFA}}))}),
          Substream8(SubstreamWorksheet, {})}));
     EXPECT_EQ(model.Sheet(0).GetName(), u"\u00CF\u00FA");
+}
+
+// Excel on the Macintosh counted dates from 1904 before BIFF5 too: a worksheet file of BIFF2 to BIFF4 says so in its
+// DATEMODE.
+TEST(TXLSReadBIFF, TheDateSystemOfABIFF2To4WorksheetReachesTheModel) {
+    for (const uint16_t bofId : {BIFFRecordBOF2, BIFFRecordBOF3, BIFFRecordBOF4}) {
+        SCOPED_TRACE(bofId);
+        TBIFFModel model;
+        model.Read(Concat({Record(bofId, Concat({Word(0), Word(SubstreamWorksheet)})),
+                           WordRecord(BIFFRecordDateMode, 1), EOFRecord()}));
+        EXPECT_TRUE(model.Manager.Workbook().GetWorkbookPr().GetDate1904());
+    }
 }
 
 TEST(TXLSReadBIFF, WorkbookSettingsReachTheModel) {

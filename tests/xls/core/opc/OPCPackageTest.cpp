@@ -177,6 +177,10 @@ TEST(OPCPackageTest, ParentStepsRemoveTheSegmentBeforeThem) {
         {u"a//../b.xml", u"xl/worksheets/a/b.xml"},
         {u"/xl/media/image1.png", u"xl/media/image1.png"},
         {u"/../x.xml", u"../x.xml"},
+        {u"./sheet2.xml", u"xl/worksheets/sheet2.xml"},
+        {u"./../drawings/./drawing1.xml", u"xl/drawings/drawing1.xml"},
+        {u"/./xl/media/./image1.png", u"xl/media/image1.png"},
+        {u"a/./../b.xml", u"xl/worksheets/b.xml"},
     };
     TOPC_XLSX package;
     TOPCItem& sheet = package.Root()
