@@ -357,8 +357,13 @@ rtl::Variant TuiGridEditingController::ReadEditValue(TuiCustomGridTableItem& ite
     return item.GetEditValue(&properties);
 }
 
+// A typed entry began its record's edit. Once that edit has ended under the editor (its record deleted, the records
+// cleared), the entry goes with it: the record the data controller would take now is another one, or none.
 void TuiGridEditingController::WriteEditValue(TuiCustomGridTableItem& item, TuiCustomEditProperties& properties,
                                               const rtl::Variant& value) {
+    if (!TableView().DataController().IsEditingRecord()) {
+        return;
+    }
     item.SetEditValue(&properties, value);
 }
 

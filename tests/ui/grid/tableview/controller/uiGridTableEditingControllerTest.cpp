@@ -55,6 +55,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -172,6 +173,52 @@ TEST_F(GridTableEditingTest, ATypedCharacterStartsTheValueAndEnterWritesItToTheR
     EXPECT_EQ(Value(3, 2), u"xy");
     EXPECT_EQ(Value(3, 1), Text(3, 1));
     EXPECT_TRUE(Site().Focused());
+}
+
+// An entry typed into a record that is then deleted, or cleared with all the others, by the program or by the
+// editor's own handler, goes with its record: no error, and never into the record that takes the focus.
+TEST_F(GridTableEditingTest, AnEntryWhoseRecordGoesUnderTheEditorGoesWithItNeverIntoAnotherRecord) {
+    const struct {
+        const char* Name;
+        bool ByHandler;
+        bool ClearAll;
+    } cases[] = {
+        {"the program deletes it", false, false},
+        {"the program clears the records", false, true},
+        {"the editor's handler deletes it", true, false},
+        {"the editor's handler clears the records", true, true},
+    };
+    for (const auto& goneCase : cases) {
+        SCOPED_TRACE(goneCase.Name);
+        SetUp();
+        const auto removeRecords = [&] {
+            if (goneCase.ClearAll) {
+                Data().SetRecordCount(0);
+            } else {
+                Data().DeleteFocused();
+            }
+        };
+        Column(1).SetPropertiesClass(&TuiTextEditProperties::StaticClass());
+        if (goneCase.ByHandler) {
+            Column(1).Properties()->SetOnEditValueChanged([&, removed = false](rtl::TObject*) mutable {
+                if (!std::exchange(removed, true)) {
+                    removeRecords();
+                }
+            });
+        }
+        FocusCell(3, 1);
+        TypeCharacters(u"x");
+        if (!goneCase.ByHandler) {
+            removeRecords();
+        }
+        ui_test::ProcessPendingMessages();
+        ui_test::PressKey(VK_RETURN);
+        ui_test::PressKey(VK_ESCAPE);
+        ASSERT_EQ(Data().GetRecordCount(), goneCase.ClearAll ? 0 : RecordCount - 1);
+        for (int32_t record = 0; record < Data().GetRecordCount(); ++record) {
+            EXPECT_EQ(Value(record, 1), Text(record < 3 ? record : record + 1, 1)) << "record " << record;
+        }
+    }
 }
 
 TEST_F(GridTableEditingTest, EscapeUndoesTheEntryAndLeavesTheRecordAsItWas) {
