@@ -509,9 +509,14 @@ void TuiGridEditingController::EditExit() {
     }
 }
 
+// The properties' own handler may free the grid, its view and this controller with it: the view's site tells.
 void TuiGridEditingController::EditChanged() {
+    const vcl::TControlLink site(&TableView().Site());
     if (FSavedOnChange) {
         FSavedOnChange(FEdit);
+    }
+    if (!site.Alive()) {
+        return;
     }
     if (const TuiGridCustomTableItemEvent& handler = TableView().EditingEvents().OnEditChanged) {
         handler(TableView(), FEditedItem);
@@ -519,8 +524,12 @@ void TuiGridEditingController::EditChanged() {
 }
 
 void TuiGridEditingController::EditValueChanged() {
+    const vcl::TControlLink site(&TableView().Site());
     if (FSavedOnEditValueChanged) {
         FSavedOnEditValueChanged(FEdit);
+    }
+    if (!site.Alive()) {
+        return;
     }
     if (const TuiGridCustomTableItemEvent& handler = TableView().EditingEvents().OnEditValueChanged) {
         handler(TableView(), FEditedItem);
