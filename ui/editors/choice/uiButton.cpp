@@ -506,6 +506,8 @@ void TuiCustomButton::CMDropDown() {
     const vcl::TPopupAlignment saved = menu->Alignment();
     menu->SetAlignment(GetMenuAlignment(point));
     menu->SetPopupComponent(this);
+    // The chosen item's handler may free the button.
+    const vcl::TControlLink link(this);
     try {
         menu->Popup(point.X, point.Y);
     } catch (...) {
@@ -513,7 +515,7 @@ void TuiCustomButton::CMDropDown() {
         throw;
     }
     menu->SetAlignment(saved);
-    if (HandleAllocated()) {
+    if (link.Alive() && HandleAllocated()) {
         PostMessageW(WindowHandle(), buttonCloseUpMessage, 0, 0);
     }
 }
@@ -661,8 +663,11 @@ void TuiCustomButton::Dispatch(vcl::TMessage& message) {
 void TuiCustomButton::DialogChar(vcl::TMessage& message) {
     if (vcl::IsAccel(static_cast<char16_t>(message.WParam), Caption()) && CanFocus()) {
         FStateFlags |= stateAccelerator;
+        const vcl::TControlLink link(this);
         Click();
-        FStateFlags &= ~stateAccelerator;
+        if (link.Alive()) {
+            FStateFlags &= ~stateAccelerator;
+        }
         message.Result = 1;
         return;
     }
@@ -831,7 +836,11 @@ void TuiCustomButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift
     if (!FSpeedButtonOptions->CanBeFocused() && HandleAllocated()) {
         vcl::Mouse().SetCapture(WindowHandle());
     }
+    const vcl::TControlLink link(this);
     vcl::TButton::MouseDown(button, shift, x, y);
+    if (!link.Alive()) {
+        return;
+    }
     if (button == vcl::mbLeft) {
         SetPressedPart({x, y});
         if (FKind == uibkDropDownButton && GetDropDownRect().Contains({x, y}) && !IsMenuShowing() &&
@@ -858,13 +867,21 @@ void TuiCustomButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, 
     if (toggle) {
         SetDown(!Down());
     }
+    // The handlers may free the button.
+    const vcl::TControlLink link(this);
     vcl::TButton::MouseUp(button, shift, x, y);
+    if (!link.Alive()) {
+        return;
+    }
     FStateFlags &= ~(stateMainPressed | stateArrowPressed);
     if (!FSpeedButtonOptions->CanBeFocused()) {
         vcl::Mouse().ReleaseCaptureFrom(WindowHandle());
     }
     if (toggle) {
         Click();
+        if (!link.Alive()) {
+            return;
+        }
     }
     Invalidate();
     if (!IsMenuShowing()) {

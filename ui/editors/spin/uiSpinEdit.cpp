@@ -178,8 +178,11 @@ void TuiCustomSpinEdit::UpdateDisplay() {
 
 void TuiCustomSpinEdit::HandleUserChange() {
     FTextTyped = FTyping;
+    const vcl::TControlLink link(this);
     TuiCustomMaskEdit::HandleUserChange();
-    FTyping = false;
+    if (link.Alive()) {
+        FTyping = false;
+    }
 }
 
 void TuiCustomSpinEdit::CorrectRange() {

@@ -213,14 +213,20 @@ void TuiGridSite::MouseLeave(vcl::TControl* control) {
     }
 }
 
+// A click's handlers (a cell's click) may free the grid, and the site with it.
 void TuiGridSite::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    const vcl::TControlLink link(this);
     if (DragAndDropState() != ddsNone) {
         TuiControl::MouseUp(button, shift, x, y);
-        GridView().Controller().MouseUp(button, shift, x, y);
+        if (link.Alive()) {
+            GridView().Controller().MouseUp(button, shift, x, y);
+        }
         return;
     }
     GridView().Controller().MouseUp(button, shift, x, y);
-    TuiControl::MouseUp(button, shift, x, y);
+    if (link.Alive()) {
+        TuiControl::MouseUp(button, shift, x, y);
+    }
 }
 
 void TuiGridSite::CancelMouseOperations() {

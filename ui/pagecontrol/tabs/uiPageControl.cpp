@@ -11,6 +11,29 @@
 
 namespace ui {
 
+namespace {
+
+// Sets a control's flag for a scope; a control that its handlers freed meanwhile is left alone.
+class TLiveControlFlagScope {
+public:
+    TLiveControlFlagScope(const vcl::TControl& control, bool& flag) : FLink(&control), FFlag(flag) { FFlag = true; }
+    ~TLiveControlFlagScope() {
+        if (FLink.Alive()) {
+            FFlag = false;
+        }
+    }
+    TLiveControlFlagScope(const TLiveControlFlagScope&) = delete;
+    TLiveControlFlagScope& operator=(const TLiveControlFlagScope&) = delete;
+
+    bool ControlAlive() const { return FLink.Alive(); }
+
+private:
+    vcl::TControlLink FLink;
+    bool& FFlag;
+};
+
+} // namespace
+
 TuiPageControl::~TuiPageControl() {
     for (TuiTabSheet* page : FPages) {
         page->FPageControl = nullptr;
@@ -127,7 +150,9 @@ bool TuiPageControl::CanChangeActivePage(TuiTabSheet* newPage) {
 // an invalid value) never shows the clicked tab marked while it refuses.
 bool TuiPageControl::CanChange(int32_t newIndex) {
     TuiTabSheet* page = GetTabObject(newIndex);
-    return TuiCustomTabControl::CanChange(newIndex) && CanChangeActivePage(page) &&
+    // Each handler may free the page control.
+    const vcl::TControlLink link(this);
+    return TuiCustomTabControl::CanChange(newIndex) && link.Alive() && CanChangeActivePage(page) && link.Alive() &&
            (page == FActivePage || FocusLeavesActivePage());
 }
 
@@ -152,10 +177,9 @@ void TuiPageControl::ActivatePage(TuiTabSheet* page, bool askHandlers) {
     if (FActivePageSetting || (page && page->FPageControl != this)) {
         return;
     }
-    const vcl::TControlLink link(this);
-    const TuiFlagGuard guard(FActivePageSetting);
+    const TLiveControlFlagScope settingScope(*this, FActivePageSetting);
     ChangeActivePage(page, askHandlers);
-    if (link.Alive() && FActivePage == page) {
+    if (settingScope.ControlAlive() && FActivePage == page) {
         FollowActivePage();
     }
 }
@@ -164,10 +188,11 @@ void TuiPageControl::ChangeActivePage(TuiTabSheet* page, bool askHandlers) {
     if (page == FActivePage) {
         return;
     }
-    if (askHandlers && !(TuiCustomTabControl::CanChange(page ? IndexOfPage(*page) : -1) && CanChangeActivePage(page))) {
+    const vcl::TControlLink link(this);
+    if (askHandlers && !(TuiCustomTabControl::CanChange(page ? IndexOfPage(*page) : -1) && link.Alive() &&
+                         CanChangeActivePage(page) && link.Alive())) {
         return;
     }
-    const vcl::TControlLink link(this);
     vcl::TFormRoot* form = vcl::ParentFormRoot(this);
     TuiTabSheet* oldPage = FActivePage;
     const bool focusInOldPage = form && oldPage && oldPage->ContainsControl(form->ActiveControl());

@@ -348,7 +348,12 @@ void TuiCustomTabControl::SetTabIndex(int32_t value) {
     if (value != -1 && IsPageControl() && !FTabs->Tab(value).Visible()) {
         value = -1;
     }
-    if (value == FTabIndex || !CanChange(value)) {
+    if (value == FTabIndex) {
+        return;
+    }
+    // The handlers asked may free the control.
+    const vcl::TControlLink link(this);
+    if (!CanChange(value) || !link.Alive()) {
         return;
     }
     for (int32_t i = 0; i < FTabs->Count(); ++i) {

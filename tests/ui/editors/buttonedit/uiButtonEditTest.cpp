@@ -6,6 +6,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
+#include "tests/ui/support/FreedMemoryWatch.h"
 #include "ui/core/geometry/uiGeometry.h"
 #include "ui/editors/framework/buttons/uiEditButtons.h"
 #include "ui/editors/framework/properties/uiEditStyle.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +43,38 @@ TEST(ButtonEditForm, CtrlEnterClicksTheDefaultButton) {
     ui_test::ProcessPendingMessages();
     EXPECT_EQ(clicked, std::vector<int32_t>{0});
     EXPECT_EQ(edit->GetDisplayText(), u"");
+}
+
+// A button's handler that frees its editor (a field the button removes) ends the editor's work on it, whether the
+// mouse or the click key pressed the button.
+TEST(ButtonEditForm, AnEditorFreedByItsButtonHandlerIsLeftAlone) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Ctrl+Enter" : "mouse");
+        auto form = ui_test::ShowNewTestForm(300, 100);
+        auto* edit = new TuiButtonEdit(form.get());
+        edit->SetParent(form.get());
+        edit->SetBounds(10, 10, 200, 21);
+        ui_test::ProcessPendingMessages();
+        edit->InnerEdit().SetFocus();
+        ui_test::ProcessPendingMessages();
+        const vcl::TControlLink link(edit);
+        ui_test::TFreedMemoryWatch watch;
+        int clicks = 0;
+        edit->ButtonEditProperties().SetOnButtonClick([&](rtl::TObject*, int32_t) {
+            ++clicks;
+            rtl::TComponent::Free(std::exchange(edit, nullptr));
+        });
+        if (byKey) {
+            ui_test::PressKey(VK_RETURN, {vcl::ssCtrl});
+        } else {
+            // Press and release reach the editor before the test looks again: the release frees it.
+            ui_test::ClickAtOnce(*edit, {192, 10});
+        }
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(link.Alive());
+        EXPECT_EQ(watch.BlocksWrittenAfterFree(), 0);
+    }
 }
 
 // A form holds exactly the buttons it stores: the default button gives way on the first read only.

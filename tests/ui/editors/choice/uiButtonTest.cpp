@@ -10,13 +10,17 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/choice/ButtonTestSupport.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
+#include "tests/ui/support/FreedMemoryWatch.h"
 #include "ui/core/painters/looks/uiUltraFlatPainter.h"
 #include "vcl/actions/ActionList.h"
 #include "vcl/actions/CustomAction.h"
 #include "vcl/imagelists/ImageList.h"
+#include "vcl/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -119,6 +123,65 @@ TEST_F(uiButtonOnForm, ANonFocusableSpeedButtonTogglesWithoutTakingTheFocus) {
     EXPECT_FALSE(button.Focused());
     ui_test::Click(button, {40, 15});
     EXPECT_FALSE(button.Down());
+}
+
+// A menu that runs its first item at once, as a user choosing it does.
+class TChoosingMenu : public vcl::TPopupMenu {
+public:
+    explicit TChoosingMenu(rtl::TComponent* owner) : vcl::TPopupMenu(owner) {
+        auto* item = new vcl::TMenuItem(this);
+        item->SetCaption(u"Remove");
+        Items().Add(item);
+    }
+    void Popup(int32_t, int32_t) override {
+        ReleaseCapture();
+        Items().Items(0)->Click();
+    }
+};
+
+// A click handler that frees its button (a tool button that removes itself) ends the button's work on it: a speed
+// button's click, a push button's, its accelerator's, and a drop-down menu item's.
+TEST_F(uiButtonOnForm, AButtonFreedByItsOwnClickIsLeftAlone) {
+    const std::string ways[] = {"speed button", "push button", "accelerator", "menu item"};
+    for (const std::string& way : ways) {
+        SCOPED_TRACE(way);
+        TuiButton* button = &AddButton(10);
+        button->SetCaption(u"&Remove");
+        auto* other = new vcl::TEdit(Form.get());
+        other->SetParent(Form.get());
+        other->SetBounds(150, 10, 80, 24);
+        ui_test::ProcessPendingMessages();
+        other->SetFocus();
+        const vcl::TControlLink link(button);
+        ui_test::TFreedMemoryWatch watch;
+        int clicks = 0;
+        const auto freeButton = [&](rtl::TObject*) {
+            ++clicks;
+            rtl::TComponent::Free(std::exchange(button, nullptr));
+        };
+        if (way == "menu item") {
+            auto* menu = new TChoosingMenu(Form.get());
+            button->SetKind(uibkDropDown);
+            button->SetDropDownMenu(menu);
+            menu->Items().Items(0)->SetOnClick(freeButton);
+        } else {
+            button->SetCanBeFocused(way != "speed button");
+            button->SetOnClick(freeButton);
+        }
+        if (way == "accelerator") {
+            ui_test::PressKey('R', {vcl::ssAlt});
+        } else {
+            ui_test::MouseMove(*button, {40, 15});
+            // Press and release reach the button before the test looks again: the release frees it.
+            ui_test::ClickAtOnce(*button, {40, 15});
+        }
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(link.Alive());
+        EXPECT_EQ(watch.BlocksWrittenAfterFree(), 0);
+        other->SetFocus();
+        EXPECT_TRUE(other->Focused()) << "the form goes on working";
+    }
 }
 
 TEST_F(uiButtonOnForm, PaintsTheFaceColourOfItsState) {

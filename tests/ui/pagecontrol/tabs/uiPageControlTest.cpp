@@ -10,6 +10,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/pagecontrol/tabs/TabControlTestSupport.h"
+#include "tests/ui/support/FreedMemoryWatch.h"
 #include "ui/pagecontrol/painters/uiPCStandardPainter.h"
 #include "vcl/extctrls/Panel.h"
 #include "vcl/forms/Form.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -182,6 +184,57 @@ TEST(uiPageControl, AChosenTabShowsItsPageOnceTheChangeEventsAgree) {
     EXPECT_EQ(control.TabIndex(), 2) << "the tab follows the page";
     EXPECT_EQ(ShownPages(host), "__X");
     EXPECT_EQ(changes, 2);
+}
+
+// A change handler that frees the page control (a wizard that replaces itself) ends the control's work on it, whether
+// a tab was clicked or the program chose the page, and whichever handler frees it.
+TEST(uiPageControl, APageControlFreedByItsChangeHandlerIsLeftAlone) {
+    enum THandler { Changing, PageChanging, Change };
+    const struct {
+        const char* Name;
+        THandler Handler;
+        bool ByClick;
+    } cases[] = {
+        {"OnChanging, click", Changing, true},
+        {"OnPageChanging, click", PageChanging, true},
+        {"OnChange, click", Change, true},
+        {"OnChanging, program", Changing, false},
+        {"OnPageChanging, program", PageChanging, false},
+        {"OnChange, program", Change, false},
+    };
+    for (const auto& freeCase : cases) {
+        SCOPED_TRACE(freeCase.Name);
+        auto host = ShowPageControlForm(300, 200, {u"One", u"Two", u"Three"}, ui_test::TFormPlacement::OnScreen);
+        TuiPageControl* control = host.Control;
+        const vcl::TControlLink link(control);
+        ui_test::TFreedMemoryWatch watch;
+        int calls = 0;
+        const auto freeControl = [&] {
+            ++calls;
+            rtl::TComponent::Free(std::exchange(control, nullptr));
+        };
+        switch (freeCase.Handler) {
+        case Changing:
+            control->SetOnChanging([freeControl](rtl::TObject*, bool&) { freeControl(); });
+            break;
+        case PageChanging:
+            control->SetOnPageChanging([freeControl](rtl::TObject*, TuiTabSheet*, bool&) { freeControl(); });
+            break;
+        case Change:
+            control->SetOnChange([freeControl](rtl::TObject*) { freeControl(); });
+            break;
+        }
+        if (freeCase.ByClick) {
+            // Press and release reach the control before the test looks again: the press frees it.
+            ui_test::ClickAtOnce(*control, ui_test::TabCenter(*control, 1));
+        } else {
+            control->SetActivePage(host.Pages[1]);
+        }
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(link.Alive());
+        EXPECT_EQ(watch.BlocksWrittenAfterFree(), 0);
+    }
 }
 
 // A program shows a page, or a control on a page, with Show: that page becomes the active one, as a chosen tab's.

@@ -258,8 +258,9 @@ void TuiCustomEdit::ApplyEditValue(const rtl::Variant& value, bool) {
         SetChangedSinceEnter(false);
     }
     if (changed) {
+        const vcl::TControlLink link(this);
         DoEditValueChanged();
-        if (!properties.IsChangeEventFromText()) {
+        if (link.Alive() && !properties.IsChangeEventFromText()) {
             DoChange();
         }
     }
@@ -295,7 +296,11 @@ void TuiCustomEdit::DoChange() {
         FChangeEventsCatcher.CatchChange();
         return;
     }
+    const vcl::TControlLink link(this);
     RunChangeHandler(&TuiCustomEdit::DoOnChange);
+    if (!link.Alive()) {
+        return;
+    }
     TuiCustomEditProperties& properties = GetEffectiveProperties();
     if (!properties.IsChangeEventFromText() && !properties.NotifiesEditValueChange()) {
         DoEditValueChanged();
@@ -321,23 +326,31 @@ void TuiCustomEdit::RunChangeHandler(void (TuiCustomEdit::*handler)()) {
     SaveChangeFlags();
     FChangedSinceEnter = true;
     FChangedByUser = true;
-    WithRestore([&] { (this->*handler)(); }, [&] { RestoreChangeFlags(); });
+    const vcl::TControlLink link(this);
+    WithRestore([&] { (this->*handler)(); },
+                [&] {
+                    if (link.Alive()) {
+                        RestoreChangeFlags();
+                    }
+                });
 }
 
 void TuiCustomEdit::DoOnChange() {
+    const vcl::TControlLink link(this);
     if (FProperties->OnChange()) {
         FProperties->OnChange()(this);
     }
-    if (FRepositoryItem != nullptr && FRepositoryItem->Properties().OnChange()) {
+    if (link.Alive() && FRepositoryItem != nullptr && FRepositoryItem->Properties().OnChange()) {
         FRepositoryItem->Properties().OnChange()(this);
     }
 }
 
 void TuiCustomEdit::DoOnEditValueChanged() {
+    const vcl::TControlLink link(this);
     if (FProperties->OnEditValueChanged()) {
         FProperties->OnEditValueChanged()(this);
     }
-    if (FRepositoryItem != nullptr && FRepositoryItem->Properties().OnEditValueChanged()) {
+    if (link.Alive() && FRepositoryItem != nullptr && FRepositoryItem->Properties().OnEditValueChanged()) {
         FRepositoryItem->Properties().OnEditValueChanged()(this);
     }
 }

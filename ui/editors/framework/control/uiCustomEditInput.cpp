@@ -106,14 +106,17 @@ bool TuiCustomEdit::IsClickKey(uint16_t key, vcl::TShiftState shift) {
 
 void TuiCustomEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     FEscapeHandled = false;
+    // The key's handlers may free the editor.
+    const vcl::TControlLink link(this);
     if (!IsClickKey(key, shift)) {
         TuiContainer::KeyDown(key, shift);
     }
-    if (key == 0) {
+    if (key == 0 || !link.Alive()) {
+        key = 0;
         return;
     }
     DoEditKeyDown(key, shift);
-    if (key != 0 && WantsAfterKeyEvent(key, shift)) {
+    if (key != 0 && link.Alive() && WantsAfterKeyEvent(key, shift)) {
         DoAfterKeyDown(key, shift);
     }
 }
@@ -246,7 +249,12 @@ void TuiCustomEdit::KeyPress(char16_t& key) {
         key = 0;
         return;
     }
+    const vcl::TControlLink link(this);
     TuiContainer::KeyPress(key);
+    if (!link.Alive()) {
+        key = 0;
+        return;
+    }
     if (key != 0) {
         DoEditKeyPress(key);
     }
@@ -307,10 +315,11 @@ void TuiCustomEdit::DblClick() {
 }
 
 void TuiCustomEdit::DoButtonClick(int32_t index) {
+    const vcl::TControlLink link(this);
     if (FProperties->OnButtonClick()) {
         FProperties->OnButtonClick()(this, index);
     }
-    if (FRepositoryItem != nullptr && FRepositoryItem->Properties().OnButtonClick()) {
+    if (link.Alive() && FRepositoryItem != nullptr && FRepositoryItem->Properties().OnButtonClick()) {
         FRepositoryItem->Properties().OnButtonClick()(this, index);
     }
 }

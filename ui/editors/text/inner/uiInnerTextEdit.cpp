@@ -368,9 +368,14 @@ void TuiCustomInnerTextEdit::Dispatch(vcl::TMessage& message) {
             return FHost.PasteByUser();
         }
         return TCustomEdit::Dispatch(message);
-    case WM_UNDO:
+    case WM_UNDO: {
+        const vcl::TControlLink link(this);
         TCustomEdit::Dispatch(message);
-        return FHost.AfterInnerTextSet();
+        if (link.Alive()) {
+            FHost.AfterInnerTextSet();
+        }
+        return;
+    }
     case EM_REPLACESEL:
         if (Focused() && !FHost.TryBeginEdit()) {
             return;
@@ -413,7 +418,12 @@ void TuiCustomInnerTextEdit::Change() {
 
 void TuiCustomInnerTextEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
     FKeyConsumed = false;
+    const vcl::TControlLink link(this);
     FHost.InnerKeyDown(key, shift);
+    if (!link.Alive()) {
+        key = 0;
+        return;
+    }
     FKeyConsumed = key == 0;
     if (key != 0) {
         TCustomEdit::KeyDown(key, shift);
@@ -431,8 +441,13 @@ void TuiCustomInnerTextEdit::KeyPress(char16_t& key) {
     if (key == VK_TAB) {
         key = 0;
     }
+    const vcl::TControlLink link(this);
     if (key != 0) {
         FHost.InnerKeyPress(key);
+    }
+    if (!link.Alive()) {
+        key = 0;
+        return;
     }
     FKeyConsumed = key == 0;
     const bool enterOrEscape = key == VK_RETURN || key == VK_ESCAPE;
@@ -450,8 +465,13 @@ void TuiCustomInnerTextEdit::KeyUp(uint16_t& key, vcl::TShiftState shift) {
     if (key == VK_TAB) {
         key = 0;
     }
+    const vcl::TControlLink link(this);
     if (key != 0) {
         FHost.InnerKeyUp(key, shift);
+    }
+    if (!link.Alive()) {
+        key = 0;
+        return;
     }
     FKeyConsumed = key == 0;
     if (key != 0) {
@@ -503,7 +523,12 @@ void TuiCustomInnerTextEdit::WMKeyDown(vcl::TMessage& message) {
     TuiCustomInnerTextEditPrevState state;
     SaveInnerTextEditState(Handle(), FTextChanges, state);
     FKeyConsumed = false;
+    // The editor's handlers may free it, and this window with it.
+    const vcl::TControlLink link(this);
     TCustomEdit::Dispatch(message);
+    if (!link.Alive()) {
+        return;
+    }
     auto key = static_cast<uint16_t>(message.WParam);
     if (key != 0 && !FKeyConsumed && PassesKeyToHost(key) && HandleAllocated() &&
         !InnerTextEditStateChanged(Handle(), FTextChanges, state)) {
@@ -515,7 +540,11 @@ void TuiCustomInnerTextEdit::WMChar(vcl::TMessage& message) {
     TuiCustomInnerTextEditPrevState state;
     SaveInnerTextEditState(Handle(), FTextChanges, state);
     FKeyConsumed = false;
+    const vcl::TControlLink link(this);
     TCustomEdit::Dispatch(message);
+    if (!link.Alive()) {
+        return;
+    }
     if (ImeCharsPending() && --FPendingImeChars == 0 && FHost.CompletionActive()) {
         SetSelStart(FSavedSelStart);
         SetSelLength(FSavedSelLength);

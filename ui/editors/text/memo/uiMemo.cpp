@@ -178,8 +178,11 @@ void TuiCustomMemo::Scroll(TScrollBarKind kind, TScrollCode code, int32_t& posit
 }
 
 void TuiCustomMemo::HandleUserChange() {
+    const vcl::TControlLink link(this);
     TuiCustomTextEdit::HandleUserChange();
-    PostScrollBarsUpdate(*this);
+    if (link.Alive()) {
+        PostScrollBarsUpdate(*this);
+    }
 }
 
 void TuiCustomMemo::Dispatch(vcl::TMessage& message) {

@@ -160,14 +160,23 @@ void TuiCustomTextEdit::InnerTextChanged() {
     if (FLookupData != nullptr && ShouldSyncList()) {
         FLookupData->TextChanged();
     }
+    // The change handlers may free the editor.
+    const vcl::TControlLink link(this);
     HandleUserChange();
-    RunWithUserEdit(HandleAllocated() && Focused(), [this] { ApplyEditValue(GetEditValueFromDisplay(), true); });
+    if (link.Alive()) {
+        RunWithUserEdit(HandleAllocated() && Focused(), [this] { ApplyEditValue(GetEditValueFromDisplay(), true); });
+    }
 }
 
 void TuiCustomTextEdit::RunWithUserEdit(bool userEdit, const std::function<void()>& action) {
     const bool wasUserEdit = UserEditInProgress();
     SetUserEditInProgress(userEdit);
-    const TuiTextEditScopeExit restore([this, wasUserEdit] { SetUserEditInProgress(wasUserEdit); });
+    const vcl::TControlLink link(this);
+    const TuiTextEditScopeExit restore([this, wasUserEdit, &link] {
+        if (link.Alive()) {
+            SetUserEditInProgress(wasUserEdit);
+        }
+    });
     action();
 }
 
@@ -206,7 +215,11 @@ bool TuiCustomTextEdit::IsEditingKey(uint16_t key, vcl::TShiftState shift) const
 // Typing into a number that groups its thousands places the separators at once; the caret stays after the same
 // digits.
 void TuiCustomTextEdit::HandleUserChange() {
+    const vcl::TControlLink link(this);
     TuiCustomEdit::HandleUserChange();
+    if (!link.Alive()) {
+        return;
+    }
     TuiCustomTextEditProperties& properties = GetTextProperties();
     if (HandleAllocated() && Focused() && properties.SupportsRange() && properties.UsesThousandSeparator(false)) {
         ReformatThousandSeparators();

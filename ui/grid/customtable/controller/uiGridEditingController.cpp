@@ -357,8 +357,13 @@ rtl::Variant TuiGridEditingController::ReadEditValue(TuiCustomGridTableItem& ite
     return item.GetEditValue(&properties);
 }
 
+// A typed entry began its record's edit. Once that edit has ended under the editor (its record deleted, the records
+// cleared), the entry goes with it: the record the data controller would take now is another one, or none.
 void TuiGridEditingController::WriteEditValue(TuiCustomGridTableItem& item, TuiCustomEditProperties& properties,
                                               const rtl::Variant& value) {
+    if (!TableView().DataController().IsEditingRecord()) {
+        return;
+    }
     item.SetEditValue(&properties, value);
 }
 
@@ -504,9 +509,14 @@ void TuiGridEditingController::EditExit() {
     }
 }
 
+// The properties' own handler may free the grid, its view and this controller with it: the view's site tells.
 void TuiGridEditingController::EditChanged() {
+    const vcl::TControlLink site(&TableView().Site());
     if (FSavedOnChange) {
         FSavedOnChange(FEdit);
+    }
+    if (!site.Alive()) {
+        return;
     }
     if (const TuiGridCustomTableItemEvent& handler = TableView().EditingEvents().OnEditChanged) {
         handler(TableView(), FEditedItem);
@@ -514,8 +524,12 @@ void TuiGridEditingController::EditChanged() {
 }
 
 void TuiGridEditingController::EditValueChanged() {
+    const vcl::TControlLink site(&TableView().Site());
     if (FSavedOnEditValueChanged) {
         FSavedOnEditValueChanged(FEdit);
+    }
+    if (!site.Alive()) {
+        return;
     }
     if (const TuiGridCustomTableItemEvent& handler = TableView().EditingEvents().OnEditValueChanged) {
         handler(TableView(), FEditedItem);

@@ -220,8 +220,10 @@ void TuiGridTableEditingController::EditKeyDown(uint16_t& key, vcl::TShiftState 
 }
 
 void TuiGridTableEditingController::EditValueChanged() {
+    const vcl::TControlLink site(&TableView().Site());
     TuiGridEditingController::EditValueChanged();
-    if (FApplyingImmediately || Edit() == nullptr || EditedItem() == nullptr || !AppliesImmediately()) {
+    if (!site.Alive() || FApplyingImmediately || Edit() == nullptr || EditedItem() == nullptr ||
+        !AppliesImmediately()) {
         return;
     }
     const rtl::TFlagScope immediate(FApplyingImmediately);

@@ -9,6 +9,7 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "tests/ui/support/FreedMemoryWatch.h"
 #include "ui/editors/framework/control/uiEditDataBinding.h"
 #include "ui/editors/framework/properties/uiEditProperties.h"
 #include "ui/editors/text/textedit/uiTextEditViewInfo.h"
@@ -88,6 +89,62 @@ TEST(TextEditIdle, AClickedEditorWithThePointerRestingOnItLeavesTheProgramIdle) 
     }
     for (const uint32_t interval : timers.Intervals()) {
         EXPECT_GE(interval, 250u);
+    }
+}
+
+// A handler that frees its editor (the one that changed, or took a key) ends the editor's work on it: nothing writes
+// into the freed editor, and the form goes on working.
+TEST_F(TextEditFormTest, AnEditorFreedByItsChangeOrKeyHandlerIsLeftAlone) {
+    enum TTrigger { Typing, Enter };
+    const struct {
+        const char* Name;
+        TTrigger Trigger;
+        std::function<void(TuiTextEdit&, const std::function<void()>&)> Attach;
+    } cases[] = {
+        {"OnChange", Typing,
+         [](TuiTextEdit& edit, const std::function<void()>& free) {
+             edit.Properties().SetOnChange([free](rtl::TObject*) { free(); });
+         }},
+        {"OnEditValueChanged", Typing,
+         [](TuiTextEdit& edit, const std::function<void()>& free) {
+             edit.Properties().SetOnEditValueChanged([free](rtl::TObject*) { free(); });
+         }},
+        {"OnKeyDown", Enter,
+         [](TuiTextEdit& edit, const std::function<void()>& free) {
+             edit.SetOnKeyDown([free](rtl::TObject*, uint16_t&, vcl::TShiftState) { free(); });
+         }},
+        {"OnKeyPress", Enter,
+         [](TuiTextEdit& edit, const std::function<void()>& free) {
+             edit.SetOnKeyPress([free](rtl::TObject*, char16_t&) { free(); });
+         }},
+        {"OnKeyUp", Enter,
+         [](TuiTextEdit& edit, const std::function<void()>& free) {
+             edit.SetOnKeyUp([free](rtl::TObject*, uint16_t&, vcl::TShiftState) { free(); });
+         }},
+    };
+    for (const auto& freeCase : cases) {
+        SCOPED_TRACE(freeCase.Name);
+        TuiTextEdit* edit = AddEdit(10, 20);
+        Focus(*edit);
+        const vcl::TControlLink link(edit);
+        ui_test::TFreedMemoryWatch watch;
+        int calls = 0;
+        // The handler lives in the editor: it touches nothing of its own after the editor is gone.
+        freeCase.Attach(*edit, [&calls, &edit] {
+            ++calls;
+            rtl::TComponent::Free(std::exchange(edit, nullptr));
+        });
+        if (freeCase.Trigger == Typing) {
+            Type(u"a");
+        } else {
+            ui_test::PressKey(VK_RETURN);
+            ui_test::ProcessPendingMessages();
+        }
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(link.Alive());
+        EXPECT_EQ(watch.BlocksWrittenAfterFree(), 0);
+        FocusOther();
+        EXPECT_TRUE(Other->Focused()) << "the form goes on working";
     }
 }
 

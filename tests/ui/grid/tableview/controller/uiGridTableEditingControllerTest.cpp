@@ -12,6 +12,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "tests/ui/grid/tableview/viewinfo/GridTableLayoutSupport.h"
+#include "tests/ui/support/FreedMemoryWatch.h"
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
@@ -48,6 +49,7 @@
 #include "ui/grid/view/uiGridPainter.h"
 #include "ui/grid/view/uiGridSite.h"
 #include "vcl/stdctrls/Edit.h"
+#include "vcl/system/Messages.h"
 
 #include <algorithm>
 #include <functional>
@@ -55,6 +57,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -172,6 +175,114 @@ TEST_F(GridTableEditingTest, ATypedCharacterStartsTheValueAndEnterWritesItToTheR
     EXPECT_EQ(Value(3, 2), u"xy");
     EXPECT_EQ(Value(3, 1), Text(3, 1));
     EXPECT_TRUE(Site().Focused());
+}
+
+// An entry typed into a record that is then deleted, or cleared with all the others, by the program or by the
+// editor's own handler, goes with its record: no error, and never into the record that takes the focus.
+TEST_F(GridTableEditingTest, AnEntryWhoseRecordGoesUnderTheEditorGoesWithItNeverIntoAnotherRecord) {
+    const struct {
+        const char* Name;
+        bool ByHandler;
+        bool ClearAll;
+    } cases[] = {
+        {"the program deletes it", false, false},
+        {"the program clears the records", false, true},
+        {"the editor's handler deletes it", true, false},
+        {"the editor's handler clears the records", true, true},
+    };
+    for (const auto& goneCase : cases) {
+        SCOPED_TRACE(goneCase.Name);
+        SetUp();
+        const auto removeRecords = [&] {
+            if (goneCase.ClearAll) {
+                Data().SetRecordCount(0);
+            } else {
+                Data().DeleteFocused();
+            }
+        };
+        Column(1).SetPropertiesClass(&TuiTextEditProperties::StaticClass());
+        if (goneCase.ByHandler) {
+            Column(1).Properties()->SetOnEditValueChanged([&, removed = false](rtl::TObject*) mutable {
+                if (!std::exchange(removed, true)) {
+                    removeRecords();
+                }
+            });
+        }
+        FocusCell(3, 1);
+        TypeCharacters(u"x");
+        if (!goneCase.ByHandler) {
+            removeRecords();
+        }
+        ui_test::ProcessPendingMessages();
+        ui_test::PressKey(VK_RETURN);
+        ui_test::PressKey(VK_ESCAPE);
+        ASSERT_EQ(Data().GetRecordCount(), goneCase.ClearAll ? 0 : RecordCount - 1);
+        for (int32_t record = 0; record < Data().GetRecordCount(); ++record) {
+            EXPECT_EQ(Value(record, 1), Text(record < 3 ? record : record + 1, 1)) << "record " << record;
+        }
+    }
+}
+
+// A handler that frees the grid (a picking form closing its grid when a cell is chosen) ends the grid's work on it: a
+// cell's click and double click, and the change handlers of the cell's editor while an entry is typed.
+TEST_F(GridTableEditingTest, AGridFreedByAHandlerOfItsCellOrEditorIsLeftAlone) {
+    enum THandler { CellClick, CellDblClick, EditorChange, EditorValueChange };
+    const struct {
+        const char* Name;
+        THandler Handler;
+    } cases[] = {{"cell click", CellClick},
+                 {"cell double click", CellDblClick},
+                 {"editor change", EditorChange},
+                 {"editor value change", EditorValueChange}};
+    for (const auto& freeCase : cases) {
+        SCOPED_TRACE(freeCase.Name);
+        SetUp();
+        Column(1).SetPropertiesClass(&TuiTextEditProperties::StaticClass());
+        const vcl::TControlLink link(Grid);
+        ui_test::TFreedMemoryWatch watch;
+        int calls = 0;
+        const auto freeGrid = [&] {
+            ++calls;
+            rtl::TComponent::Free(std::exchange(Grid, nullptr));
+        };
+        const auto onCell = [freeGrid](TuiCustomGridTableView&, TuiGridTableDataCellViewInfo*, vcl::TMouseButton,
+                                       vcl::TShiftState, bool&) { freeGrid(); };
+        switch (freeCase.Handler) {
+        case CellClick:
+            View->SetOnCellClick(onCell);
+            break;
+        case CellDblClick:
+            View->SetOnCellDblClick(onCell);
+            break;
+        case EditorChange:
+            Column(1).Properties()->SetOnChange([freeGrid](rtl::TObject*) { freeGrid(); });
+            break;
+        case EditorValueChange:
+            Column(1).Properties()->SetOnEditValueChanged([freeGrid](rtl::TObject*) { freeGrid(); });
+            break;
+        }
+        if (freeCase.Handler == CellClick || freeCase.Handler == CellDblClick) {
+            // The messages reach the site before the test looks again: a press or release frees it.
+            const vcl::TPoint point = CellCentre(3, 1);
+            HWND site = Site().Handle();
+            const auto post = [&](UINT message, WPARAM keys) {
+                PostMessageW(site, message, keys, vcl::PointToLParam(point));
+            };
+            post(WM_LBUTTONDOWN, MK_LBUTTON);
+            post(WM_LBUTTONUP, 0);
+            if (freeCase.Handler == CellDblClick) {
+                post(WM_LBUTTONDBLCLK, MK_LBUTTON);
+                post(WM_LBUTTONUP, 0);
+            }
+            ui_test::ProcessPendingMessages();
+        } else {
+            FocusCell(3, 1);
+            TypeCharacters(u"x");
+        }
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(link.Alive());
+        EXPECT_EQ(watch.BlocksWrittenAfterFree(), 0);
+    }
 }
 
 TEST_F(GridTableEditingTest, EscapeUndoesTheEntryAndLeavesTheRecordAsItWas) {
