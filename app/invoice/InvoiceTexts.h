@@ -31,6 +31,10 @@ inline constexpr char16_t DateInNumberColumnEnd[] = u"”是日期或时间，�
 // An Excel error value (#N/A, #REF!, a formula's error): "第" row "行第" column "列“" caption "”的值“" the error as
 // Excel shows it, then this.
 inline constexpr char16_t ErrorValueEnd[] = u"”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。";
+// A formula of a workbook saved without its formulas' results: "第" row "行第" column "列“" caption "”" and this.
+inline constexpr char16_t FormulaNotComputedEnd[] =
+    u"是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），"
+    u"请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
 // A text that is no number where a number belongs, a number text of more digits or beyond the range a number cell
 // holds, and an amount too large: "第" row "行第" column "列“" caption "”的值“" value, then one of these.
 inline constexpr char16_t NotANumberInColumnEnd[] = u"”不是数字，这一列要填写数字，请修改开票清单后重新导入。";

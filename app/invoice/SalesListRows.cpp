@@ -20,6 +20,8 @@
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
+#include "xls/core/model/workbook/Xc12DataWorkbook5.h"
+#include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <algorithm>
@@ -45,6 +47,17 @@ bool IsTextKind(int32_t kind) {
 
 bool IsErrorKind(int32_t kind) {
     return kind == xls::XLSKindError || kind == xls::XLSResultError;
+}
+
+bool IsFormulaKind(int32_t kind) {
+    return kind >= xls::XLSResultFloat && kind <= xls::XLSResultError;
+}
+
+// A workbook or sheet that asks to be calculated when it is opened holds no results of its formulas, or stale ones:
+// programs that write formulas without computing them (openpyxl, XlsxWriter) ask so, and their formulas read as 0.
+bool FormulaResultsUncomputed(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet) {
+    return spreadsheet.GetManager()->Workbook().GetCalcPr().GetFullCalcOnLoad() ||
+           DataWorksheetOf(sheet).GetSheetCalcPr().GetFullCalcOnLoad();
 }
 
 // The error values of later spreadsheet versions (a blocked spill, a calculation the version cannot do, a field or
@@ -178,7 +191,8 @@ TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorks
     : FSpreadsheet(spreadsheet), FFirstRow(firstRow), FLastRow(lastRow), FItemKinds(itemKinds),
       FAmountsIncludeTax(amountsIncludeTax), FKeepSharedStringTexts(keepSharedStringTexts),
       FCells(DataWorksheetOf(sheet).GetCells()), FXFs(DataWorksheetOf(sheet).GetStyleSheet()->XFs()),
-      FStrings(DataWorksheetOf(sheet).GetSST()), FCursor(FCells) {}
+      FStrings(DataWorksheetOf(sheet).GetSST()),
+      FFormulaResultsUncomputed(FormulaResultsUncomputed(spreadsheet, sheet)), FCursor(FCells) {}
 
 TSalesListRows::~TSalesListRows() = default;
 
@@ -342,6 +356,12 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     // the line went to the invoice without it.
     if (IsErrorValue(kind) && IsWrittenToInvoiceFile(col + 1)) {
         RefuseValue(row, col, ErrorText(kind), InvoiceTexts::ErrorValueEnd);
+    }
+    // A formula of a workbook saved without its results, taken as it reads, wrote an amount of 0, a rate of 0 and a
+    // product name "0".
+    if (FFormulaResultsUncomputed && IsFormulaKind(kind) && IsWrittenToInvoiceFile(col + 1)) {
+        throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
+                           InvoiceTexts::FormulaNotComputedEnd);
     }
     // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
     if (IsNumberKind(kind) && IsNumberColumn(col)) {

@@ -119,6 +119,8 @@ private:
     const xls::TXLSCellMMU& FCells;
     xls::TXc12XFs& FXFs;
     const xls::TXc12DataSST* FStrings;
+    // Whether the workbook holds no computed results of its formulas, which are then refused where the file takes them.
+    const bool FFormulaResultsUncomputed;
     xls::TXLSCellCursor FCursor;
     TConvertedBatch* FBatch = nullptr;
     // Whether the cell being converted is a number of the amount or rate column.

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iterator>
 #include <new>
 #include <string>
 #include <system_error>
@@ -922,6 +923,45 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
     ASSERT_TRUE(Import("app/error-values.xls", false));
     EXPECT_EQ(Value(9, app::iiPolicyDescription), "Null");
     EXPECT_FALSE(Refused.FirstItem(9));
+}
+
+// A workbook written with formulas but without their results (openpyxl, XlsxWriter), which asks to be calculated
+// when opened, read its formulas as 0: the file said <Je>0</Je>, <Slv>0</Slv> and <Spmc>0</Spmc> and the export
+// reported success. Such a formula in a column the invoice file takes is a refused cell saying to save the workbook
+// in a spreadsheet program first; one in a column the file never takes says nothing. (A workbook saved by a
+// spreadsheet program keeps its formulas' results, which are taken: EachKindOfCellIsStoredOrReportedOnce.)
+TEST_F(SalesListImportAndExport, AFormulaOfAWorkbookSavedWithoutItsResultsIsRefused) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/formulas-without-results.xlsx", false);
+    const struct {
+        int32_t Record;
+        int32_t Item;
+        const char* Caption;
+    } formulas[] = {
+        {1, app::iiProductName, "商品名称"},
+        {1, app::iiAmount, "金额(不含税)"},
+        {2, app::iiQuantity, "数量"},
+        {2, app::iiTaxRate, "税率"},
+    };
+    ASSERT_EQ(Messages.Shown.size(), std::size(formulas) + 1);
+    for (size_t index = 0; index < std::size(formulas); ++index) {
+        const auto& cell = formulas[index];
+        SCOPED_TRACE(cell.Caption);
+        EXPECT_EQ(Messages.Shown[index], "message: 第" + std::to_string(cell.Record + 2) + "行第" +
+                                             std::to_string(cell.Item) + "列“" + cell.Caption +
+                                             "”是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常"
+                                             "如此），请在Excel或WPS表格中打开这个工作簿并保存后重新导入。");
+        EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
+    }
+    EXPECT_EQ(Refused.FirstItem(1), app::iiProductName);
+    EXPECT_EQ(Refused.FirstItem(2), app::iiQuantity);
+    EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
+    ASSERT_EQ(Records.GetRecordCount(), 4);
+    ASSERT_TRUE(totals);
+    EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut("3、4"))) << Messages.Shown.back();
+
+    EXPECT_FALSE(Export(false));
+    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "商品名称"));
+    EXPECT_EQ(Written(), "");
 }
 
 // A template whose hidden first sheet held last month's list was imported instead of the sheet the user sees. The

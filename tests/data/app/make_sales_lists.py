@@ -56,6 +56,9 @@
 - later-errors.xlsx: formulas whose cached results are error values of later spreadsheet versions, as Excel saves
   them (#SPILL! in the model, #CALC! in the amount, #BLOCKED! in the company's own code): openpyxl's formulas with
   those results written into the sheet, since no producer here computes them.
+- formulas-without-results.xlsx: formulas as openpyxl writes them, without their results and with the workbook asking
+  to be calculated when opened: a product name, an amount, a quantity and a rate, and a policy use, which the invoice
+  file never takes.
 - hidden-first-sheet.xlsx: last month's list on a hidden first sheet, a very hidden sheet, then the list in use;
   hidden-first-sheet.xls: the same written by python3-xlwt. no-visible-worksheet.xlsx: its only worksheet hidden
   behind a chart sheet.
@@ -490,6 +493,16 @@ def later_errors(path):
     replace_cells(path, "xl/worksheets/sheet1.xml", cells)
 
 
+def formulas_without_results(path):
+    lines = [plain_line(product) for product in PRODUCTS[:4]]
+    lines[1][0] = '="乙"&"号"'
+    lines[1][5] = "=D3*E3"
+    lines[2][3] = "=1+1"
+    lines[2][6] = "=0.13"
+    lines[3] += [None, "=0"]
+    save_list(path, lines)
+
+
 # Rewrites the cells named in the sheet part of the package at path, each by the XML given.
 def replace_cells(path, part, cells):
     with zipfile.ZipFile(path) as package:
@@ -637,6 +650,7 @@ def main():
         libreoffice_convert(source, "error-formulas.xlsx", "xlsx:Calc MS Excel 2007 XML")
         libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
     later_errors("later-errors.xlsx")
+    formulas_without_results("formulas-without-results.xlsx")
     hidden_first_sheet("hidden-first-sheet.xlsx")
     hidden_first_sheet_xls("hidden-first-sheet.xls")
     no_visible_worksheet("no-visible-worksheet.xlsx")
