@@ -75,6 +75,12 @@ inline constexpr char16_t RowsNotReadErrorStart[] = u"行的商品名称是Excel
 inline constexpr char16_t RowsNotReadErrorMiddle[] = u"”，清单到此为止；其下还有";
 inline constexpr char16_t RowsNotReadErrorEnd[] =
     u"行没有导入。\r\n\r\n如果这些行也是要开票的商品，请修改出错的商品名称后重新导入。";
+// A first row that holds a number in the amount or rate column, as a line does, where the header belongs: "第" row
+// "行应是表头（各列的标题），但它的“" caption "”是数字..."
+inline constexpr char16_t HeaderMissingStart[] = u"行应是表头（各列的标题），但它的“";
+inline constexpr char16_t HeaderMissingEnd[] =
+    u"”是数字，像是一行商品：这个开票清单可能缺少表头行。为免漏开这一行，没有导入任何数据。\r\n\r\n"
+    u"请按模板在第一行商品的上面加上表头行后重新导入。";
 inline constexpr char16_t NoLines[] = u"这个开票清单的表头下面没有商品行，没有导入任何数据。";
 // Asked once the first BadCellsBeforeQuestion cells could not be taken: "已有" count "个单元格..."
 inline constexpr char16_t ManyBadCellsStart[] = u"已有";

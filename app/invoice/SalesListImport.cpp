@@ -6,6 +6,7 @@
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListRows.h"
+#include "app/invoice/TextBlanks.h"
 #include "app/invoice/UserMessages.h"
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/ThreadsApart.h"
@@ -15,6 +16,7 @@
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <algorithm>
@@ -217,6 +219,13 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     if (FStopped) {
         return std::nullopt;
     }
+    if (FNumberInHeader) {
+        FProgress.Finish();
+        FMessages.ShowBox(
+            mkError, InvoiceTexts::CellPositionRow + rtl::IntToStr(FHeaderRow + 1) + InvoiceTexts::HeaderMissingStart +
+                         InvoiceItemCaption(*FNumberInHeader, amountsIncludeTax) + InvoiceTexts::HeaderMissingEnd);
+        return std::nullopt;
+    }
     const bool hasLines = totals && FRecords.GetRecordCount() > 0;
     if (hasLines) {
         FView.ApplyBestFit();
@@ -243,6 +252,11 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
     const int32_t lastRow = sheet.GetLastRow();
+    FHeaderRow = headerRow;
+    FNumberInHeader = NumberInHeaderRow(sheet, headerRow);
+    if (FNumberInHeader) {
+        return std::nullopt;
+    }
     if (lastRow <= headerRow) {
         return std::nullopt;
     }
@@ -265,6 +279,23 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     }
     converting.Finish();
     return totals;
+}
+
+// A list written without the template's header row lost its first line without a word, taken for the header. The
+// amount and the rate are the columns every line fills with a number (typed as a text too) and a header with its
+// caption.
+std::optional<int32_t> TSalesListImport::NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t headerRow) const {
+    for (const int32_t item : {iiAmount, iiTaxRate}) {
+        const int32_t col = item - 1;
+        const int32_t kind = sheet.GetCellType(col, headerRow);
+        double number = 0;
+        if (kind == xls::XLSKindFloat || kind == xls::XLSResultFloat ||
+            ((kind == xls::XLSKindString || kind == xls::XLSResultString) &&
+             rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
+            return item;
+        }
+    }
+    return std::nullopt;
 }
 
 // The batches in their order, up to the one that holds the list's end.

@@ -99,6 +99,9 @@ private:
 
     // Returns false, with FNotRead set, for a workbook that cannot be read; the records are empty either way.
     bool ReadWorkbook(rtl::UnicodeStringView fileName);
+    // The item of the amount or rate whose cell in the header row holds a number, as a line's does: the list has no
+    // header, and the first line would be taken for it. nullopt for a header row.
+    std::optional<int32_t> NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t headerRow) const;
     // Fills the records from the sheet of the workbook read.
     std::optional<TInvoiceTotals> ReadRecords(xls::TXLSWorksheet& sheet, bool amountsIncludeTax);
     void ReportRowsNotRead();
@@ -124,6 +127,9 @@ private:
     // Set when the user stops the import at the question about many bad cells. A flag, not an exception: under Wine
     // a stop thrown from the cell guard reached Import with its totals local overwritten (engaged and garbage).
     bool FStopped = false;
+    // Set when the header row holds a number of a line (NumberInHeaderRow): the item, and the sheet row.
+    std::optional<int32_t> FNumberInHeader;
+    int32_t FHeaderRow = 0;
     // Why the workbook could not be read, as the error box says it; empty when it was read.
     rtl::UnicodeString FNotRead;
     // The sheet row that ended the list (-1 when the lines reach the last row) and the rows below it that hold

@@ -247,6 +247,27 @@ TEST_F(SalesListImport, AHeaderBelowTheTopStillFillsTheRecordsFromTheFirst) {
     EXPECT_EQ(Utf8(totals->WithoutTax), "300.00");
 }
 
+// A list written without the template's header row lost its first line, taken for the header, and the file without
+// it was written with success. A first row whose amount or rate is a number, as a line's is (typed as a number or as
+// a text), imports nothing and says the header is missing; a header below empty rows is still one
+// (AHeaderBelowTheTopStillFillsTheRecordsFromTheFirst).
+TEST_F(SalesListImport, AFirstRowHoldingALinesNumbersIsNoHeaderAndImportsNothing) {
+    Records.SetRecordCount(3);
+    for (const auto& [workbook, amountsIncludeTax] :
+         {std::pair{"app/no-header-row.xlsx", true}, std::pair{"app/no-header-row.xlsx", false},
+          std::pair{"app/no-header-row-texts.xlsx", true}}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        EXPECT_FALSE(Import(workbook, amountsIncludeTax));
+        EXPECT_EQ(Records.GetRecordCount(), 0);
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{
+                                      std::string("error: 第1行应是表头（各列的标题），但它的“") +
+                                      (amountsIncludeTax ? "金额(含税)" : "金额(不含税)") +
+                                      "”是数字，像是一行商品：这个开票清单可能缺少表头行。为免漏开这一行，没有导入任何"
+                                      "数据。\r\n\r\n请按模板在第一行商品的上面加上表头行后重新导入。"});
+    }
+}
+
 TEST_F(SalesListImport, ASheetWithOnlyAHeaderGivesNoRecordsAndSaysSo) {
     Records.SetRecordCount(3);
     EXPECT_FALSE(Import("app/header-only.xlsx", true));

@@ -10,6 +10,8 @@
   end-by-error-name.xlsx: the row that ends a list, with its product name missing, a blank cell, only blanks, a
   boolean or an error value (which give no product name either).
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
+  no-header-row.xlsx: two lines without the header row; no-header-row-texts.xlsx: the same with the amounts and
+  rates typed as texts.
 - unwritable-text.xlsx: a model text with a character that GBK has no bytes for.
 - unwritable-name.xlsx: a list of 12 lines whose second product name (sheet row 3) holds a bullet pasted from a web
   page, a character that GBK has no bytes for.
@@ -171,6 +173,16 @@ def header_below_top(path):
         sheet.cell(row=3, column=col, value=caption)
     sheet.append(["甲", None, None, None, None, 113, 0.13])
     sheet.append(["乙", None, None, None, None, 226, 0.13])
+    book.save(path)
+
+
+def no_header_row(path, as_texts=False):
+    book, sheet = new_sheet()
+    for product in PRODUCTS[:2]:
+        line = plain_line(product)
+        if as_texts:
+            line[5:7] = [str(value) for value in line[5:7]]
+        sheet.append(line)
     book.save(path)
 
 
@@ -623,6 +635,8 @@ def main():
     ending_list("end-by-error-name.xlsx", "#N/A")
     header_below_top("header-below-top.xlsx")
     header_only("header-only.xlsx")
+    no_header_row("no-header-row.xlsx")
+    no_header_row("no-header-row-texts.xlsx", as_texts=True)
     unwritable_text("unwritable-text.xlsx")
     unwritable_name("unwritable-name.xlsx")
     blank_row_in_list("blank-row-in-list.xlsx")
