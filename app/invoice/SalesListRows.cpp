@@ -429,12 +429,16 @@ void TSalesListRows::ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStr
 }
 
 // A number as the workbook shows it in a text column: a date or a time under its format, since its serial number
-// means nothing to the user; else in the general format (a plain decimal where KeepsPlainDecimals says so). A date in
-// a number column kept as text (the quantity, the price) was refused before: its format is not asked about again.
+// means nothing to the user, and a whole number under a format of zeros with its leading zeros (a code 0001 typed as
+// 1 and shown as 0001 became 1); else in the general format (a plain decimal where KeepsPlainDecimals says so). A date
+// in a number column kept as text (the quantity, the price) was refused before: its format is not asked about again.
 rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t kind) {
     if (!IsNumberColumn(col)) {
         if (auto date = DateOrTimeText(kind)) {
             return std::move(*date);
+        }
+        if (auto padded = ZeroPaddedText(kind)) {
+            return std::move(*padded);
         }
     }
     const double number = CellNumber(kind);
@@ -447,23 +451,46 @@ const xls::TXc12NumberFormat* TSalesListRows::NumberFormatOf() const {
     return xf != nullptr ? xf->GetNumberFormat() : nullptr;
 }
 
-// The cells of a list share a few formats, and reading one is no small work for every number of 200,000 lines: the
-// answer for the format last asked about is kept.
-std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
+// The cells of a list share a few formats, and reading one is no small work for every number of 200,000 lines: what
+// the format last asked about shows is kept.
+bool TSalesListRows::ReadNumberFormat() {
     const xls::TXc12NumberFormat* format = NumberFormatOf();
     if (format == nullptr) {
-        return std::nullopt;
+        return false;
     }
     if (format != FLastFormat) {
         FLastFormat = format;
-        FLastFormatShowsDate = IsDateOrTimeFormat(NumberFormatText(*format));
+        const rtl::UnicodeStringView text = NumberFormatText(*format);
+        FLastFormatShowsDate = IsDateOrTimeFormat(text);
+        FLastFormatZeros =
+            !text.empty() && text.find_first_not_of(u'0') == rtl::UnicodeStringView::npos ? text.size() : 0;
     }
-    if (!FLastFormatShowsDate) {
+    return true;
+}
+
+std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
+    if (!ReadNumberFormat() || !FLastFormatShowsDate) {
         return std::nullopt;
     }
     const double number = CellNumber(kind);
-    return FormatDateSerial(number, NumberFormatText(*format), FSpreadsheet.GetWorkbookData().GetDate1904())
+    return FormatDateSerial(number, NumberFormatText(*FLastFormat), FSpreadsheet.GetWorkbookData().GetDate1904())
         .value_or(rtl::FloatToStr(number));
+}
+
+// A format of one zero pads nothing; a number that is not whole takes the general text.
+std::optional<rtl::UnicodeString> TSalesListRows::ZeroPaddedText(int32_t kind) {
+    if (!ReadNumberFormat() || FLastFormatZeros < 2) {
+        return std::nullopt;
+    }
+    const double number = CellNumber(kind);
+    if (number != std::trunc(number) || !(std::fabs(number) < LeastInexactWholeNumber)) {
+        return std::nullopt;
+    }
+    rtl::UnicodeString digits = rtl::IntToStr(static_cast<int64_t>(std::fabs(number)));
+    if (digits.size() < FLastFormatZeros) {
+        digits.insert(0, FLastFormatZeros - digits.size(), u'0');
+    }
+    return number < 0 ? u"-" + digits : digits;
 }
 
 // An amount is rounded to cents, a rate kept as it is.

@@ -95,9 +95,15 @@ private:
     void ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     rtl::UnicodeString NumberCellText(int32_t col, int32_t kind);
     const xls::TXc12NumberFormat* NumberFormatOf() const;
+    // Reads what the current cell's number format shows into FLastFormat and the answers kept with it; false for a
+    // cell without a format.
+    bool ReadNumberFormat();
     // The number of a number cell of kind whose format shows a date or a time, as the format shows it; nullopt for
     // another format.
     std::optional<rtl::UnicodeString> DateOrTimeText(int32_t kind);
+    // The whole number of a number cell of kind whose format is made of zeros ("0000"), with the leading zeros the
+    // format shows; nullopt for another format or number.
+    std::optional<rtl::UnicodeString> ZeroPaddedText(int32_t kind);
     void ConvertText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     // The kept text of the shared string of the current cell, of kind, in column col, converted and checked on the
     // string's first cell; nullopt for a cell whose text is read on its own.
@@ -125,9 +131,11 @@ private:
     TConvertedBatch* FBatch = nullptr;
     // Whether the cell being converted is a number of the amount or rate column.
     bool FNumberCell = false;
-    // The number format last asked whether it shows a date or a time, and the answer.
+    // The number format last read, whether it shows a date or a time, and its digits when it is made of zeros (0 for
+    // another format).
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
+    size_t FLastFormatZeros = 0;
     // The shared strings' texts as the records keep them, once ready.
     TSharedStringTexts FSharedTexts;
     bool FSharedTextsReady = false;

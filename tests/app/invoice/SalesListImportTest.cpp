@@ -515,6 +515,23 @@ TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
     }
 }
 
+// A code kept with its leading zeros as a number under a format of zeros (1 shown as 0001) went to the invoice as 1.
+// A whole number under such a format in a text column is taken as the workbook shows it; one that is not whole, and
+// a number under the one-zero format, keep their general text.
+TEST_F(SalesListImport, AWholeNumberUnderAFormatOfZerosKeepsTheLeadingZerosItShows) {
+    Import("app/zero-padded-numbers.xlsx", true);
+    ASSERT_EQ(Records.GetRecordCount(), 4);
+    EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
+    ExpectValues({
+        {0, app::iiOwnProductCode, "0001"},
+        {0, app::iiPolicyDescription, "0042"},
+        {1, app::iiModel, "007"},
+        {1, app::iiOwnProductCode, "-003"},
+        {2, app::iiOwnProductCode, "2.5"},
+        {3, app::iiOwnProductCode, "5"},
+    });
+}
+
 // The East Asian built-in dates and times, which a workbook names by id alone, are taken as a Chinese spreadsheet
 // program shows them: ids 27 to 36 in the model column, 50 to 58 and the short date in the policy description.
 TEST_F(SalesListImport, AnEastAsianBuiltInDateIsTakenAsAChineseProgramShowsIt) {

@@ -58,6 +58,8 @@
 - later-errors.xlsx: formulas whose cached results are error values of later spreadsheet versions, as Excel saves
   them (#SPILL! in the model, #CALC! in the amount, #BLOCKED! in the company's own code): openpyxl's formulas with
   those results written into the sheet, since no producer here computes them.
+- zero-padded-numbers.xlsx: numbers in text columns under formats of zeros, as codes with leading zeros are kept
+  (1 shown as 0001), beside a number that is not whole, a negative one and the one-zero format.
 - formulas-without-results.xlsx: formulas as openpyxl writes them, without their results and with the workbook asking
   to be calculated when opened: a product name, an amount, a quantity and a rate, and a policy use, which the invoice
   file never takes.
@@ -505,6 +507,19 @@ def later_errors(path):
     replace_cells(path, "xl/worksheets/sheet1.xml", cells)
 
 
+def zero_padded_numbers(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    # Per line the sheet column (from 1), number and format of its padded cells.
+    cells = [[(9, 1, "0000"), (12, 42, "0000")], [(2, 7, "000"), (9, -3, "000")], [(9, 2.5, "0000")], [(9, 5, "0")]]
+    for row, line_cells in enumerate(cells, start=2):
+        sheet.append(plain_line(PRODUCTS[row - 2]))
+        for column, number, number_format in line_cells:
+            cell = sheet.cell(row=row, column=column, value=number)
+            cell.number_format = number_format
+    book.save(path)
+
+
 def formulas_without_results(path):
     lines = [plain_line(product) for product in PRODUCTS[:4]]
     lines[1][0] = '="乙"&"号"'
@@ -665,6 +680,7 @@ def main():
         libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
     later_errors("later-errors.xlsx")
     formulas_without_results("formulas-without-results.xlsx")
+    zero_padded_numbers("zero-padded-numbers.xlsx")
     hidden_first_sheet("hidden-first-sheet.xlsx")
     hidden_first_sheet_xls("hidden-first-sheet.xls")
     no_visible_worksheet("no-visible-worksheet.xlsx")
