@@ -136,6 +136,10 @@ inline constexpr char16_t CharacterQuoteStart[] = u"“";
 inline constexpr char16_t CharacterQuoteEnd[] = u"”";
 inline constexpr char16_t CharacterCodeStart[] = u"（";
 inline constexpr char16_t CharacterCodeEnd[] = u"）";
+// A text of the export with a control character the file could hold but no invoice text may (a tab pasted with two
+// cells copied from Excel): the value's name, "中有" its name "（U+0009）" and this ending.
+inline constexpr char16_t ControlCharacterInValueEnd[] = u"，开票文件中的文字不能有制表符、换行符等控制字符（从Excel复"
+                                                         u"制多个单元格时会带上制表符），请修改后再生成开票文件。";
 // A text the invoice file cannot hold: the value's name, the character's name and this ending.
 inline constexpr char16_t UnwritableCharacterEnd[] = u"不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
 // A rate, price or amount that is no number: the value's name, "的值“" text "”不是数字..."; or that is empty.

@@ -107,14 +107,6 @@ int SignificantDigitsOf(rtl::UnicodeStringView text) {
         std::count_if(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }));
 }
 
-// The name of a control character in a message: a line break (Alt+Enter in Excel), a tab, or another one.
-const char16_t* ControlCharacterName(char16_t character) {
-    if (character == u'\n' || character == u'\r') {
-        return InvoiceTexts::LineBreakName;
-    }
-    return character == u'\t' ? InvoiceTexts::TabName : InvoiceTexts::ControlCharacterName;
-}
-
 // The sheet column of the product name, whose empty cell ends the list.
 constexpr int32_t ProductNameColumn = iiProductName - 1;
 
@@ -565,9 +557,7 @@ void TSalesListRows::ConvertText(int32_t col, int32_t row, rtl::UnicodeStringVie
     const size_t control = FindControlCharacter(text);
     if (control != rtl::UnicodeStringView::npos && IsWrittenToInvoiceFile(col + 1)) {
         throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
-                           InvoiceTexts::ControlCharacterStart + ControlCharacterName(text[control]) +
-                           InvoiceTexts::CharacterCodeStart + CharacterCode(text, control) +
-                           InvoiceTexts::CharacterCodeEnd + InvoiceTexts::ControlCharacterEnd);
+                           ControlCharacterName(text, control) + InvoiceTexts::ControlCharacterEnd);
     }
     if (kind == TItemTextKind::Converted) {
         AddValue(col, TCellValue::TKind::Text).Text = text;

@@ -791,6 +791,31 @@ TEST_F(MainFormTest, ACharacterOutsideTheCodePagePastedIntoAFieldIsKeptAndRefuse
     }
 }
 
+// Two cells copied from Excel (the buyer's name and taxpayer number) and pasted into the name's field keep the tab
+// between them: the file took the tab inside the buyer's name and the export said it went well. The export refuses
+// it naming the field and the tab, and writes nothing.
+TEST_F(MainFormTest, ATabPastedWithTwoCellsIntoAFieldIsRefusedByTheExport) {
+    app::TmainForm& form = ShowForm();
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(test_support::DataPath("app/sales-list.xlsx"));
+    boxes.Answers.push_back(IDNO);
+    ClickButton(*form.Btn_import);
+    form.Edit_GFMC->SetFocus();
+    ui_test::PutTextOnClipboard(u"上海某某贸易有限公司\t91310000MA1K000000\r\n");
+    ui_test::PressKey('V', {vcl::ssCtrl});
+    EXPECT_EQ(app::EditText(*form.Edit_GFMC), u"上海某某贸易有限公司\t91310000MA1K000000");
+    const rtl::UnicodeString output = Folder.Path() + u"清单.xml";
+    dialogs.Accept(output);
+    boxes.Shown.clear();
+    ClickButton(*form.Btn_Output);
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(Utf8(boxes.Shown[0].Text),
+              "“购方名称”中有制表符（U+0009），开票文件中的文字不能有制表符、换行符等控制字符"
+              "（从Excel复制多个单元格时会带上制表符），请修改后再生成开票文件。");
+    EXPECT_FALSE(rtl::FileExists(output));
+}
+
 // The grid without lines said "<No data to display>", also while every import worked: the program gives it a text
 // of its own (the library keeps its default).
 TEST_F(MainFormTest, TheGridWithoutLinesSaysSoInChinese) {
