@@ -81,6 +81,13 @@ inline constexpr char16_t HeaderMissingStart[] = u"行应是表头（各列的�
 inline constexpr char16_t HeaderMissingEnd[] =
     u"”是数字，像是一行商品：这个开票清单可能缺少表头行。为免漏开这一行，没有导入任何数据。\r\n\r\n"
     u"请按模板在第一行商品的上面加上表头行后重新导入。";
+// A caption of a column of numbers that names another one: "第" row "行第" column "列的标题是“" caption
+// "”，按模板这一列应是“" the column's word "”..."
+inline constexpr char16_t MisplacedCaptionStart[] = u"列的标题是“";
+inline constexpr char16_t MisplacedCaptionMiddle[] = u"”，按模板这一列应是“";
+inline constexpr char16_t MisplacedCaptionEnd[] =
+    u"”：这个开票清单的列的顺序与模板的不同，没有导入任何数据。\r\n\r\n"
+    u"请按模板的列的顺序（商品名称、规格型号、计量单位、数量、单价、金额、税率、税收分类编码……）整理后重新导入。";
 inline constexpr char16_t NoLines[] = u"这个开票清单的表头下面没有商品行，没有导入任何数据。";
 // Asked once the first BadCellsBeforeQuestion cells could not be taken: "已有" count "个单元格..."
 inline constexpr char16_t ManyBadCellsStart[] = u"已有";

@@ -142,6 +142,19 @@ private:
     rtl::TThreadsApart FThreads; // last: its threads use the members above
 };
 
+bool IsTextCell(int32_t kind) {
+    return kind == xls::XLSKindString || kind == xls::XLSResultString;
+}
+
+// The word of each column of numbers that a caption of the column holds: the template's own captions, and those of
+// lists of the user's own ("数量(个)", "含税金额").
+struct TCaptionWord {
+    int32_t Item;
+    const char16_t* Word;
+};
+constexpr TCaptionWord NumberCaptionWords[] = {
+    {iiQuantity, u"数量"}, {iiUnitPrice, u"单价"}, {iiAmount, u"金额"}, {iiTaxRate, u"税率"}};
+
 // The converting threads: as many as the cores beside the window's thread, up to three, beyond which the storing is
 // the slower side; none for a list shorter than fewestRows.
 constexpr int32_t MostConvertingThreads = 3;
@@ -219,11 +232,9 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     if (FStopped) {
         return std::nullopt;
     }
-    if (FNumberInHeader) {
+    if (!FHeaderRefusal.empty()) {
         FProgress.Finish();
-        FMessages.ShowBox(
-            mkError, InvoiceTexts::CellPositionRow + rtl::IntToStr(FHeaderRow + 1) + InvoiceTexts::HeaderMissingStart +
-                         InvoiceItemCaption(*FNumberInHeader, amountsIncludeTax) + InvoiceTexts::HeaderMissingEnd);
+        FMessages.ShowBox(mkError, FHeaderRefusal);
         return std::nullopt;
     }
     const bool hasLines = totals && FRecords.GetRecordCount() > 0;
@@ -252,9 +263,8 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
     const int32_t lastRow = sheet.GetLastRow();
-    FHeaderRow = headerRow;
-    FNumberInHeader = NumberInHeaderRow(sheet, headerRow);
-    if (FNumberInHeader) {
+    FHeaderRefusal = HeaderRefusal(sheet, headerRow);
+    if (!FHeaderRefusal.empty()) {
         return std::nullopt;
     }
     if (lastRow <= headerRow) {
@@ -290,12 +300,48 @@ std::optional<int32_t> TSalesListImport::NumberInHeaderRow(xls::TXLSWorksheet& s
         const int32_t kind = sheet.GetCellType(col, headerRow);
         double number = 0;
         if (kind == xls::XLSKindFloat || kind == xls::XLSResultFloat ||
-            ((kind == xls::XLSKindString || kind == xls::XLSResultString) &&
-             rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
+            (IsTextCell(kind) && rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
             return item;
         }
     }
     return std::nullopt;
+}
+
+// A list whose columns of numbers lie in another order than the template's went to the invoice with each value in
+// the other's place: quantities and unit prices swapped make lines whose amounts still agree. A caption that names
+// its column's number, or none of them ("税额"), is the list's own.
+std::optional<TSalesListImport::TMisplacedCaption> TSalesListImport::MisplacedCaption(xls::TXLSWorksheet& sheet,
+                                                                                      int32_t headerRow) const {
+    for (const auto& [item, word] : NumberCaptionWords) {
+        const int32_t col = item - 1;
+        if (!IsTextCell(sheet.GetCellType(col, headerRow))) {
+            continue;
+        }
+        const rtl::UnicodeString caption(TrimBlanks(sheet.GetAsString(col, headerRow)));
+        if (caption.find(word) != rtl::UnicodeString::npos) {
+            continue;
+        }
+        for (const TCaptionWord& other : NumberCaptionWords) {
+            if (caption.find(other.Word) != rtl::UnicodeString::npos) {
+                return TMisplacedCaption{col, caption, word};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+rtl::UnicodeString TSalesListImport::HeaderRefusal(xls::TXLSWorksheet& sheet, int32_t headerRow) const {
+    const rtl::UnicodeString row = InvoiceTexts::CellPositionRow + rtl::IntToStr(headerRow + 1);
+    if (const std::optional<int32_t> item = NumberInHeaderRow(sheet, headerRow)) {
+        return row + InvoiceTexts::HeaderMissingStart + InvoiceItemCaption(*item, FAmountsIncludeTax) +
+               InvoiceTexts::HeaderMissingEnd;
+    }
+    if (const std::optional<TMisplacedCaption> misplaced = MisplacedCaption(sheet, headerRow)) {
+        return row + InvoiceTexts::CellPositionColumn + rtl::IntToStr(misplaced->Col + 1) +
+               InvoiceTexts::MisplacedCaptionStart + misplaced->Caption + InvoiceTexts::MisplacedCaptionMiddle +
+               misplaced->Expected + InvoiceTexts::MisplacedCaptionEnd;
+    }
+    return {};
 }
 
 // The batches in their order, up to the one that holds the list's end.

@@ -99,9 +99,21 @@ private:
 
     // Returns false, with FNotRead set, for a workbook that cannot be read; the records are empty either way.
     bool ReadWorkbook(rtl::UnicodeStringView fileName);
+    // A caption of the header row that names another column of numbers than its own: its sheet column, the caption
+    // and the word of the column's own caption.
+    struct TMisplacedCaption {
+        int32_t Col;
+        rtl::UnicodeString Caption;
+        const char16_t* Expected;
+    };
+
+    // Why the sheet's first row is no header of the template's columns, as the error box says it; empty for one that
+    // is: a row that holds a line's amount or rate, or a caption of a column of numbers that names another one.
+    rtl::UnicodeString HeaderRefusal(xls::TXLSWorksheet& sheet, int32_t headerRow) const;
     // The item of the amount or rate whose cell in the header row holds a number, as a line's does: the list has no
     // header, and the first line would be taken for it. nullopt for a header row.
     std::optional<int32_t> NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t headerRow) const;
+    std::optional<TMisplacedCaption> MisplacedCaption(xls::TXLSWorksheet& sheet, int32_t headerRow) const;
     // Fills the records from the sheet of the workbook read.
     std::optional<TInvoiceTotals> ReadRecords(xls::TXLSWorksheet& sheet, bool amountsIncludeTax);
     void ReportRowsNotRead();
@@ -127,9 +139,8 @@ private:
     // Set when the user stops the import at the question about many bad cells. A flag, not an exception: under Wine
     // a stop thrown from the cell guard reached Import with its totals local overwritten (engaged and garbage).
     bool FStopped = false;
-    // Set when the header row holds a number of a line (NumberInHeaderRow): the item, and the sheet row.
-    std::optional<int32_t> FNumberInHeader;
-    int32_t FHeaderRow = 0;
+    // Why the header row was refused (HeaderRefusal); empty for a header.
+    rtl::UnicodeString FHeaderRefusal;
     // Why the workbook could not be read, as the error box says it; empty when it was read.
     rtl::UnicodeString FNotRead;
     // The sheet row that ended the list (-1 when the lines reach the last row) and the rows below it that hold

@@ -10,6 +10,8 @@
   end-by-error-name.xlsx: the row that ends a list, with its product name missing, a blank cell, only blanks, a
   boolean or an error value (which give no product name either).
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
+  swapped-columns.xlsx: a list whose quantity and unit price columns are swapped, their captions with them;
+  own-captions.xlsx: a list whose captions of the columns of numbers are the user's own ("数量(个)", "含税金额").
   no-header-row.xlsx: two lines without the header row; no-header-row-texts.xlsx: the same with the amounts and
   rates typed as texts.
 - unwritable-text.xlsx: a model text with a character that GBK has no bytes for.
@@ -175,6 +177,17 @@ def header_below_top(path):
         sheet.cell(row=3, column=col, value=caption)
     sheet.append(["甲", None, None, None, None, 113, 0.13])
     sheet.append(["乙", None, None, None, None, 226, 0.13])
+    book.save(path)
+
+
+def captioned_list(path, captions, swap_quantity_and_price=False):
+    book, sheet = new_sheet()
+    sheet.append(HEADER[:3] + captions + HEADER[7:])
+    for product in PRODUCTS[:2]:
+        line = plain_line(product)
+        if swap_quantity_and_price:
+            line[3], line[4] = line[4], line[3]
+        sheet.append(line)
     book.save(path)
 
 
@@ -651,6 +664,8 @@ def main():
     header_below_top("header-below-top.xlsx")
     header_only("header-only.xlsx")
     no_header_row("no-header-row.xlsx")
+    captioned_list("swapped-columns.xlsx", ["单价", "数量", "金额", "税率"], swap_quantity_and_price=True)
+    captioned_list("own-captions.xlsx", ["数量(个)", "不含税单价（元）", "含税金额", "税率%"])
     no_header_row("no-header-row-texts.xlsx", as_texts=True)
     unwritable_text("unwritable-text.xlsx")
     unwritable_name("unwritable-name.xlsx")
