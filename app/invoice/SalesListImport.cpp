@@ -23,6 +23,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -318,11 +319,14 @@ std::optional<TSalesListImport::TMisplacedCaption> TSalesListImport::MisplacedCa
             continue;
         }
         const rtl::UnicodeString caption(TrimBlanks(sheet.GetAsString(col, headerRow)));
-        if (caption.find(word) != rtl::UnicodeString::npos) {
+        // A caption spaced out as forms space them ("单 价", "数　量") holds its word all the same.
+        rtl::UnicodeString words = caption;
+        std::erase_if(words, IsBlank);
+        if (words.find(word) != rtl::UnicodeString::npos) {
             continue;
         }
         for (const TCaptionWord& other : NumberCaptionWords) {
-            if (caption.find(other.Word) != rtl::UnicodeString::npos) {
+            if (words.find(other.Word) != rtl::UnicodeString::npos) {
                 return TMisplacedCaption{col, caption, word};
             }
         }

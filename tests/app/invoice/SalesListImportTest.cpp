@@ -269,15 +269,16 @@ TEST_F(SalesListImport, AFirstRowHoldingALinesNumbersIsNoHeaderAndImportsNothing
 }
 
 // A list whose quantity and unit price columns were swapped went to the invoice with each in the other's place, its
-// amounts still agreeing with them. A caption of a column of numbers that names another one imports nothing and says
-// which column holds what; captions of the user's own that name their own column, or none, are taken.
+// amounts still agreeing with them. A caption of a column of numbers that names another one, spaced out as forms space
+// them ("单 价") or not, imports nothing and says which column holds what; captions of the user's own that name their
+// own column, or none, are taken.
 TEST_F(SalesListImport, ACaptionNamingAnotherColumnOfNumbersImportsNothing) {
     Records.SetRecordCount(3);
     EXPECT_FALSE(Import("app/swapped-columns.xlsx", true));
     EXPECT_EQ(Records.GetRecordCount(), 0);
     EXPECT_EQ(Messages.Shown,
               std::vector<std::string>{
-                  "error: 第1行第4列的标题是“单价”，按模板这一列应是“数量”：这个开票清单的列的顺序与模板的"
+                  "error: 第1行第4列的标题是“单 价”，按模板这一列应是“数量”：这个开票清单的列的顺序与模板的"
                   "不同，没有导入任何数据。\r\n\r\n请按模板的列的顺序（商品名称、规格型号、计量单位、"
                   "数量、单价、金额、税率、税收分类编码……）整理后重新导入。"});
 

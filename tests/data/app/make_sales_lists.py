@@ -10,7 +10,8 @@
   end-by-error-name.xlsx: the row that ends a list, with its product name missing, a blank cell, only blanks, a
   boolean or an error value (which give no product name either).
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
-  swapped-columns.xlsx: a list whose quantity and unit price columns are swapped, their captions with them;
+  swapped-columns.xlsx: a list whose quantity and unit price columns are swapped, their captions with them (spaced
+  out as forms space them);
   own-captions.xlsx: a list whose captions of the columns of numbers are the user's own ("数量(个)", "含税金额").
   no-header-row.xlsx: two lines without the header row; no-header-row-texts.xlsx: the same with the amounts and
   rates typed as texts.
@@ -664,7 +665,7 @@ def main():
     header_below_top("header-below-top.xlsx")
     header_only("header-only.xlsx")
     no_header_row("no-header-row.xlsx")
-    captioned_list("swapped-columns.xlsx", ["单价", "数量", "金额", "税率"], swap_quantity_and_price=True)
+    captioned_list("swapped-columns.xlsx", ["单 价", "数\u3000量", "金额", "税率"], swap_quantity_and_price=True)
     captioned_list("own-captions.xlsx", ["数量(个)", "不含税单价（元）", "含税金额", "税率%"])
     no_header_row("no-header-row-texts.xlsx", as_texts=True)
     unwritable_text("unwritable-text.xlsx")
