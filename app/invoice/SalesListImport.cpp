@@ -156,6 +156,70 @@ struct TCaptionWord {
 constexpr TCaptionWord NumberCaptionWords[] = {
     {iiQuantity, u"数量"}, {iiUnitPrice, u"单价"}, {iiAmount, u"金额"}, {iiTaxRate, u"税率"}};
 
+// A list written without the template's header row lost its first line without a word, taken for the header. The
+// amount and the rate are the columns every line fills with a number (typed as a text too) and a header with its
+// caption.
+std::optional<int32_t> NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t headerRow) {
+    for (const int32_t item : {iiAmount, iiTaxRate}) {
+        const int32_t col = item - 1;
+        const int32_t kind = sheet.GetCellType(col, headerRow);
+        double number = 0;
+        if (kind == xls::XLSKindFloat || kind == xls::XLSResultFloat ||
+            (IsTextCell(kind) && rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+// A caption of the header row that names another column of numbers than its own: its sheet column, the caption and
+// the word of the column's own caption.
+struct TMisplacedCaption {
+    int32_t Col;
+    rtl::UnicodeString Caption;
+    const char16_t* Expected;
+};
+
+// A list whose columns of numbers lie in another order than the template's went to the invoice with each value in
+// the other's place: quantities and unit prices swapped make lines whose amounts still agree. A caption that names
+// its column's number, or none of them ("税额"), is the list's own.
+std::optional<TMisplacedCaption> MisplacedCaption(xls::TXLSWorksheet& sheet, int32_t headerRow) {
+    for (const auto& [item, word] : NumberCaptionWords) {
+        const int32_t col = item - 1;
+        if (!IsTextCell(sheet.GetCellType(col, headerRow))) {
+            continue;
+        }
+        const rtl::UnicodeString caption(TrimBlanks(sheet.GetAsString(col, headerRow)));
+        // A caption spaced out as forms space them ("单 价", "数　量") holds its word all the same.
+        rtl::UnicodeString words = caption;
+        std::erase_if(words, IsBlank);
+        if (words.find(word) != rtl::UnicodeString::npos) {
+            continue;
+        }
+        for (const TCaptionWord& other : NumberCaptionWords) {
+            if (words.find(other.Word) != rtl::UnicodeString::npos) {
+                return TMisplacedCaption{col, caption, word};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Why the sheet's first row is no header of the template's columns, as the error box says it; empty for one that is.
+rtl::UnicodeString HeaderRefusal(xls::TXLSWorksheet& sheet, int32_t headerRow, bool amountsIncludeTax) {
+    const rtl::UnicodeString row = InvoiceTexts::CellPositionRow + rtl::IntToStr(headerRow + 1);
+    if (const std::optional<int32_t> item = NumberInHeaderRow(sheet, headerRow)) {
+        return row + InvoiceTexts::HeaderMissingStart + InvoiceItemCaption(*item, amountsIncludeTax) +
+               InvoiceTexts::HeaderMissingEnd;
+    }
+    if (const std::optional<TMisplacedCaption> misplaced = MisplacedCaption(sheet, headerRow)) {
+        return row + InvoiceTexts::CellPositionColumn + rtl::IntToStr(misplaced->Col + 1) +
+               InvoiceTexts::MisplacedCaptionStart + misplaced->Caption + InvoiceTexts::MisplacedCaptionMiddle +
+               misplaced->Expected + InvoiceTexts::MisplacedCaptionEnd;
+    }
+    return {};
+}
+
 // The converting threads: as many as the cores beside the window's thread, up to three, beyond which the storing is
 // the slower side; none for a list shorter than fewestRows.
 constexpr int32_t MostConvertingThreads = 3;
@@ -264,7 +328,7 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
     const int32_t lastRow = sheet.GetLastRow();
-    FHeaderRefusal = HeaderRefusal(sheet, headerRow);
+    FHeaderRefusal = HeaderRefusal(sheet, headerRow, amountsIncludeTax);
     if (!FHeaderRefusal.empty()) {
         return std::nullopt;
     }
@@ -290,62 +354,6 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     }
     converting.Finish();
     return totals;
-}
-
-// A list written without the template's header row lost its first line without a word, taken for the header. The
-// amount and the rate are the columns every line fills with a number (typed as a text too) and a header with its
-// caption.
-std::optional<int32_t> TSalesListImport::NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t headerRow) const {
-    for (const int32_t item : {iiAmount, iiTaxRate}) {
-        const int32_t col = item - 1;
-        const int32_t kind = sheet.GetCellType(col, headerRow);
-        double number = 0;
-        if (kind == xls::XLSKindFloat || kind == xls::XLSResultFloat ||
-            (IsTextCell(kind) && rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
-            return item;
-        }
-    }
-    return std::nullopt;
-}
-
-// A list whose columns of numbers lie in another order than the template's went to the invoice with each value in
-// the other's place: quantities and unit prices swapped make lines whose amounts still agree. A caption that names
-// its column's number, or none of them ("税额"), is the list's own.
-std::optional<TSalesListImport::TMisplacedCaption> TSalesListImport::MisplacedCaption(xls::TXLSWorksheet& sheet,
-                                                                                      int32_t headerRow) const {
-    for (const auto& [item, word] : NumberCaptionWords) {
-        const int32_t col = item - 1;
-        if (!IsTextCell(sheet.GetCellType(col, headerRow))) {
-            continue;
-        }
-        const rtl::UnicodeString caption(TrimBlanks(sheet.GetAsString(col, headerRow)));
-        // A caption spaced out as forms space them ("单 价", "数　量") holds its word all the same.
-        rtl::UnicodeString words = caption;
-        std::erase_if(words, IsBlank);
-        if (words.find(word) != rtl::UnicodeString::npos) {
-            continue;
-        }
-        for (const TCaptionWord& other : NumberCaptionWords) {
-            if (words.find(other.Word) != rtl::UnicodeString::npos) {
-                return TMisplacedCaption{col, caption, word};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-rtl::UnicodeString TSalesListImport::HeaderRefusal(xls::TXLSWorksheet& sheet, int32_t headerRow) const {
-    const rtl::UnicodeString row = InvoiceTexts::CellPositionRow + rtl::IntToStr(headerRow + 1);
-    if (const std::optional<int32_t> item = NumberInHeaderRow(sheet, headerRow)) {
-        return row + InvoiceTexts::HeaderMissingStart + InvoiceItemCaption(*item, FAmountsIncludeTax) +
-               InvoiceTexts::HeaderMissingEnd;
-    }
-    if (const std::optional<TMisplacedCaption> misplaced = MisplacedCaption(sheet, headerRow)) {
-        return row + InvoiceTexts::CellPositionColumn + rtl::IntToStr(misplaced->Col + 1) +
-               InvoiceTexts::MisplacedCaptionStart + misplaced->Caption + InvoiceTexts::MisplacedCaptionMiddle +
-               misplaced->Expected + InvoiceTexts::MisplacedCaptionEnd;
-    }
-    return {};
 }
 
 // The batches in their order, up to the one that holds the list's end.

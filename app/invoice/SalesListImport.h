@@ -76,7 +76,9 @@ public:
     // after progress's Finish. Returns the totals as the window shows them, or nullopt for a list without lines (a
     // warning says so) and for an import the user stopped at the question after BadCellsBeforeQuestion bad cells (no
     // records then), and for a workbook that cannot be read or has no visible worksheet, which an error box names
-    // (missing, not opened, protected by a password, damaged or of another kind), with no records left.
+    // (missing, not opened, protected by a password, damaged or of another kind), and for a sheet whose first row is
+    // no header of the template's columns (a line's numbers, or columns of numbers in another order), which an error
+    // box says; no records are left then.
     std::optional<TTotalsTexts> Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax, int32_t limitIndex,
                                        rtl::UnicodeStringView limitText);
 
@@ -99,21 +101,6 @@ private:
 
     // Returns false, with FNotRead set, for a workbook that cannot be read; the records are empty either way.
     bool ReadWorkbook(rtl::UnicodeStringView fileName);
-    // A caption of the header row that names another column of numbers than its own: its sheet column, the caption
-    // and the word of the column's own caption.
-    struct TMisplacedCaption {
-        int32_t Col;
-        rtl::UnicodeString Caption;
-        const char16_t* Expected;
-    };
-
-    // Why the sheet's first row is no header of the template's columns, as the error box says it; empty for one that
-    // is: a row that holds a line's amount or rate, or a caption of a column of numbers that names another one.
-    rtl::UnicodeString HeaderRefusal(xls::TXLSWorksheet& sheet, int32_t headerRow) const;
-    // The item of the amount or rate whose cell in the header row holds a number, as a line's does: the list has no
-    // header, and the first line would be taken for it. nullopt for a header row.
-    std::optional<int32_t> NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t headerRow) const;
-    std::optional<TMisplacedCaption> MisplacedCaption(xls::TXLSWorksheet& sheet, int32_t headerRow) const;
     // Fills the records from the sheet of the workbook read.
     std::optional<TInvoiceTotals> ReadRecords(xls::TXLSWorksheet& sheet, bool amountsIncludeTax);
     void ReportRowsNotRead();
