@@ -35,6 +35,9 @@ inline constexpr char16_t ErrorValueEnd[] = u"”是Excel的错误值（公式�
 inline constexpr char16_t FormulaNotComputedEnd[] =
     u"是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），"
     u"请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
+// A cell of a merged area below its first row: "第" row "行第" column "列“" caption "”" and this.
+inline constexpr char16_t MergedCellEnd[] =
+    u"在合并单元格中：合并单元格的值只属于它的第一行，这一行的值是空的。请取消合并、在每一行填写后重新导入。";
 // A text that is no number where a number belongs, a number text of more digits or beyond the range a number cell
 // holds, and an amount too large: "第" row "行第" column "列“" caption "”的值“" value, then one of these.
 inline constexpr char16_t NotANumberInColumnEnd[] = u"”不是数字，这一列要填写数字，请修改开票清单后重新导入。";

@@ -13,12 +13,14 @@
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/SharedStringTexts.h"
 #include "rtl/text/StringTypes.h"
+#include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/cells/XLSCellCursor.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace xls {
 class TXc12DataSST;
@@ -83,6 +85,8 @@ private:
     void ReadCell(int32_t col, int32_t row);
     void ConvertCell(int32_t kind, int32_t col, int32_t row);
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
+    // Refuses the cells of the row in columns the invoice file takes that a merged area covers below its first row.
+    void RefuseMergedCells(int32_t row);
     // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
     [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
     // Whether the current cell, of kind, holds an error value: of an error kind, or a formula's result that is the
@@ -127,6 +131,9 @@ private:
     const xls::TXc12DataSST* FStrings;
     // Whether the workbook holds no computed results of its formulas, which are then refused where the file takes them.
     const bool FFormulaResultsUncomputed;
+    // The merged areas over more than one row that cover a column the invoice file takes, read on the thread that
+    // makes this object: the sheet makes its list of them when first asked for.
+    std::vector<xls::TXLSCellAreaRec> FMergedAreas;
     xls::TXLSCellCursor FCursor;
     TConvertedBatch* FBatch = nullptr;
     // Whether the cell being converted is a number of the amount or rate column.

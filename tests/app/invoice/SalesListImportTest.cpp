@@ -1023,6 +1023,37 @@ TEST_F(SalesListImportAndExport, AFormulaOfAWorkbookSavedWithoutItsResultsIsRefu
     EXPECT_EQ(Written(), "");
 }
 
+// A value merged over several lines shows on each of them but is held by the first alone: the unit of the lines below
+// went to the invoice file empty, and an amount merged over two lines counted for the first. A cell of a column the
+// file takes that a merged area covers below its first row is refused naming it; one of a column the file never
+// takes says nothing.
+TEST_F(SalesListImportAndExport, ACellOfAMergedAreaBelowItsFirstRowIsRefused) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/merged-cells.xlsx", false);
+    const struct {
+        int32_t Record;
+        int32_t Item;
+        const char* Caption;
+    } covered[] = {{1, app::iiAmount, "金额(不含税)"}, {3, app::iiUnit, "计量单位"}};
+    ASSERT_EQ(Messages.Shown.size(), std::size(covered) + 1);
+    for (size_t index = 0; index < std::size(covered); ++index) {
+        const auto& cell = covered[index];
+        SCOPED_TRACE(cell.Caption);
+        EXPECT_EQ(Messages.Shown[index], "message: 第" + std::to_string(cell.Record + 2) + "行第" +
+                                             std::to_string(cell.Item) + "列“" + cell.Caption +
+                                             "”在合并单元格中：合并单元格的值只属于它的第一行，这一行的值是空的。"
+                                             "请取消合并、在每一行填写后重新导入。");
+        EXPECT_EQ(Refused.FirstItem(cell.Record), cell.Item);
+    }
+    EXPECT_EQ(Value(2, app::iiUnit), "个") << "the first row of the area holds its value";
+    EXPECT_FALSE(Refused.FirstItem(2));
+    ASSERT_TRUE(totals);
+    EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut("3"))) << Messages.Shown.back();
+
+    EXPECT_FALSE(Export(false));
+    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "金额(不含税)"));
+    EXPECT_EQ(Written(), "");
+}
+
 // A template whose hidden first sheet held last month's list was imported instead of the sheet the user sees. The
 // first visible worksheet is read (hidden and very hidden sheets passed over) and the totals name it when there are
 // other worksheets; a workbook without a visible worksheet is named in an error box.

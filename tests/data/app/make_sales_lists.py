@@ -63,6 +63,8 @@
   those results written into the sheet, since no producer here computes them.
 - zero-padded-numbers.xlsx: numbers in text columns under formats of zeros, as codes with leading zeros are kept
   (1 shown as 0001), beside a number that is not whole, a negative one and the one-zero format.
+- merged-cells.xlsx: a list whose first amount is merged over two lines, whose third unit is merged with the
+  fourth, and whose policy use, which the invoice file never takes, is merged over all four.
 - formulas-without-results.xlsx: formulas as openpyxl writes them, without their results and with the workbook asking
   to be calculated when opened: a product name, an amount, a quantity and a rate, and a policy use, which the invoice
   file never takes.
@@ -534,6 +536,16 @@ def zero_padded_numbers(path):
     book.save(path)
 
 
+def merged_cells(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    for product in PRODUCTS[:4]:
+        sheet.append(plain_line(product) + [None, "0"])
+    for cells in ("F2:F3", "C4:C5", "J2:J5"):
+        sheet.merge_cells(cells)
+    book.save(path)
+
+
 def formulas_without_results(path):
     lines = [plain_line(product) for product in PRODUCTS[:4]]
     lines[1][0] = '="乙"&"号"'
@@ -696,6 +708,7 @@ def main():
         libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
     later_errors("later-errors.xlsx")
     formulas_without_results("formulas-without-results.xlsx")
+    merged_cells("merged-cells.xlsx")
     zero_padded_numbers("zero-padded-numbers.xlsx")
     hidden_first_sheet("hidden-first-sheet.xlsx")
     hidden_first_sheet_xls("hidden-first-sheet.xls")
