@@ -53,6 +53,12 @@ std::string RefusedValue(int row, int col, const char* caption, const std::strin
            ending;
 }
 
+// The message of a cell refused for what it is, not for its value (a formula without its result, a cell of a merged
+// area): "第3行第6列“金额(含税)”" and the ending; the record and item of a list whose header is in sheet row 1.
+std::string RefusedCell(int32_t record, int32_t item, const char* caption, const char* ending) {
+    return "message: 第" + std::to_string(record + 2) + "行第" + std::to_string(item) + "列“" + caption + "”" + ending;
+}
+
 const char RateEnding[] = "”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。";
 const char DateEnding[] = "”是日期或时间，不是数字，请修改开票清单后重新导入。";
 const char NotANumberEnding[] = "”不是数字，这一列要填写数字，请修改开票清单后重新导入。";
@@ -1005,10 +1011,10 @@ TEST_F(SalesListImportAndExport, AFormulaOfAWorkbookSavedWithoutItsResultsIsRefu
     for (size_t index = 0; index < std::size(formulas); ++index) {
         const auto& cell = formulas[index];
         SCOPED_TRACE(cell.Caption);
-        EXPECT_EQ(Messages.Shown[index], "message: 第" + std::to_string(cell.Record + 2) + "行第" +
-                                             std::to_string(cell.Item) + "列“" + cell.Caption +
-                                             "”是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常"
-                                             "如此），请在Excel或WPS表格中打开这个工作簿并保存后重新导入。");
+        EXPECT_EQ(Messages.Shown[index],
+                  RefusedCell(cell.Record, cell.Item, cell.Caption,
+                              "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿"
+                              "常常如此），请在Excel或WPS表格中打开这个工作簿并保存后重新导入。"));
         EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
     }
     EXPECT_EQ(Refused.FirstItem(1), app::iiProductName);
@@ -1038,10 +1044,10 @@ TEST_F(SalesListImportAndExport, ACellOfAMergedAreaBelowItsFirstRowIsRefused) {
     for (size_t index = 0; index < std::size(covered); ++index) {
         const auto& cell = covered[index];
         SCOPED_TRACE(cell.Caption);
-        EXPECT_EQ(Messages.Shown[index], "message: 第" + std::to_string(cell.Record + 2) + "行第" +
-                                             std::to_string(cell.Item) + "列“" + cell.Caption +
-                                             "”在合并单元格中：合并单元格的值只属于它的第一行，这一行的值是空的。"
-                                             "请取消合并、在每一行填写后重新导入。");
+        EXPECT_EQ(Messages.Shown[index],
+                  RefusedCell(cell.Record, cell.Item, cell.Caption,
+                              "在合并单元格中：合并单元格的值只属于它的第一行，这一行的值是空的。"
+                              "请取消合并、在每一行填写后重新导入。"));
         EXPECT_EQ(Refused.FirstItem(cell.Record), cell.Item);
     }
     EXPECT_EQ(Value(2, app::iiUnit), "个") << "the first row of the area holds its value";
