@@ -49,20 +49,6 @@ bool IsErrorKind(int32_t kind) {
     return kind == xls::XLSKindError || kind == xls::XLSResultError;
 }
 
-// The merged areas of the sheet over more than one row that cover a column the invoice file takes: a value shows on
-// every row of such an area, but only its first row holds it.
-std::vector<xls::TXLSCellAreaRec> MergedAreasOverWrittenColumns(xls::TXLSWorksheet& sheet) {
-    std::vector<xls::TXLSCellAreaRec> areas;
-    const xls::TXc12MergedCells& merged = DataWorksheetOf(sheet).GetMergedCells();
-    for (int32_t index = 0; index < merged.Count(); ++index) {
-        const xls::TXc12MergedCell& area = *merged.GetItem(index);
-        if (area.GetRow2() > area.GetRow1() && IsWrittenToInvoiceFile(area.GetCol1() + 1)) {
-            areas.push_back({area.GetRow1(), area.GetRow2(), area.GetCol1(), area.GetCol2()});
-        }
-    }
-    return areas;
-}
-
 bool IsFormulaKind(int32_t kind) {
     return kind >= xls::XLSResultFloat && kind <= xls::XLSResultError;
 }
@@ -199,7 +185,7 @@ TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorks
       FCells(DataWorksheetOf(sheet).GetCells()), FXFs(DataWorksheetOf(sheet).GetStyleSheet()->XFs()),
       FStrings(DataWorksheetOf(sheet).GetSST()),
       FFormulaResultsUncomputed(FormulaResultsUncomputed(spreadsheet, sheet)),
-      FMergedAreas(MergedAreasOverWrittenColumns(sheet)), FCursor(FCells) {}
+      FMergedCover(DataWorksheetOf(sheet).GetMergedCells()), FCursor(FCells) {}
 
 TSalesListRows::~TSalesListRows() = default;
 
@@ -255,11 +241,11 @@ void TSalesListRows::ConvertBatch(TConvertedBatch& batch) {
 // amount over two rows counted once although the user sees it on both.
 void TSalesListRows::RefuseMergedCells(int32_t row) {
     FNumberCell = false;
-    for (const xls::TXLSCellAreaRec& area : FMergedAreas) {
-        if (row <= area.Row1 || row > area.Row2) {
-            continue;
-        }
-        for (int32_t col = area.Col1; col <= area.Col2 && IsWrittenToInvoiceFile(col + 1); ++col) {
+    if (FMergedCover.Empty()) {
+        return;
+    }
+    for (int32_t col = 0; IsWrittenToInvoiceFile(col + 1); ++col) {
+        if (FMergedCover.CoversBelowFirstRow(col, row)) {
             AddValue(col, TCellValue::TKind::Refused).Text =
                 CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) + InvoiceTexts::MergedCellEnd;
         }

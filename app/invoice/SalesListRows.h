@@ -11,16 +11,15 @@
 
 #include "app/invoice/ConvertedRows.h"
 #include "app/invoice/InvoiceRecords.h"
+#include "app/invoice/MergedCellCover.h"
 #include "app/invoice/SharedStringTexts.h"
 #include "rtl/text/StringTypes.h"
-#include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/cells/XLSCellCursor.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace xls {
 class TXc12DataSST;
@@ -131,9 +130,9 @@ private:
     const xls::TXc12DataSST* FStrings;
     // Whether the workbook holds no computed results of its formulas, which are then refused where the file takes them.
     const bool FFormulaResultsUncomputed;
-    // The merged areas over more than one row that cover a column the invoice file takes, read on the thread that
-    // makes this object: the sheet makes its list of them when first asked for.
-    std::vector<xls::TXLSCellAreaRec> FMergedAreas;
+    // The cells the sheet's merged areas cover below their first rows, read on the thread that makes this object: the
+    // sheet makes its list of them when first asked for.
+    const TMergedCellCover FMergedCover;
     xls::TXLSCellCursor FCursor;
     TConvertedBatch* FBatch = nullptr;
     // Whether the cell being converted is a number of the amount or rate column.
