@@ -38,6 +38,13 @@ void WriteCheckedText(TXmlLineWriter& writer, rtl::UnicodeStringView element, rt
         throw EInvoiceValueError(ValueName(row, caption) + CharacterName(text, bad) +
                                  InvoiceTexts::UnwritableCharacterEnd);
     }
+    // XML holds a tab and a line break, but no text of an invoice does: a buyer's name pasted with its taxpayer number
+    // from two cells went to the file with the tab between them.
+    const size_t control = FindControlCharacter(text);
+    if (control != rtl::UnicodeStringView::npos) {
+        throw EInvoiceValueError(ValueName(row, caption) + ControlCharacterName(text, control) +
+                                 InvoiceTexts::ControlCharacterInValueEnd);
+    }
     if (const TImporterRule* rule = ImporterRuleOf(element)) {
         const rtl::UnicodeString breach = ImporterRuleBreach(*rule, text);
         if (!breach.empty()) {

@@ -23,4 +23,13 @@ rtl::UnicodeString CharacterName(rtl::UnicodeStringView text, size_t index) {
     return name + InvoiceTexts::CharacterCodeStart + CharacterCode(text, index) + InvoiceTexts::CharacterCodeEnd;
 }
 
+rtl::UnicodeString ControlCharacterName(rtl::UnicodeStringView text, size_t index) {
+    const char16_t character = text[index];
+    const char16_t* name = character == u'\n' || character == u'\r' ? InvoiceTexts::LineBreakName
+                           : character == u'\t'                     ? InvoiceTexts::TabName
+                                                                    : InvoiceTexts::ControlCharacterName;
+    return InvoiceTexts::ControlCharacterStart + rtl::UnicodeString(name) + InvoiceTexts::CharacterCodeStart +
+           CharacterCode(text, index) + InvoiceTexts::CharacterCodeEnd;
+}
+
 } // namespace app

@@ -17,5 +17,7 @@ inline constexpr int32_t NoRow = 0;
 rtl::UnicodeString ValueName(int32_t row, rtl::UnicodeStringView caption);
 // "中的字符“•”（U+2022）" for the character at index; a control character, which shows as nothing, by its code alone.
 rtl::UnicodeString CharacterName(rtl::UnicodeStringView text, size_t index);
+// "中有换行符（U+000A）" for the control character at index: a line break, a tab or another one, and its code.
+rtl::UnicodeString ControlCharacterName(rtl::UnicodeStringView text, size_t index);
 
 } // namespace app

@@ -31,6 +31,13 @@ inline constexpr char16_t DateInNumberColumnEnd[] = u"”是日期或时间，�
 // An Excel error value (#N/A, #REF!, a formula's error): "第" row "行第" column "列“" caption "”的值“" the error as
 // Excel shows it, then this.
 inline constexpr char16_t ErrorValueEnd[] = u"”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。";
+// A formula of a workbook saved without its formulas' results: "第" row "行第" column "列“" caption "”" and this.
+inline constexpr char16_t FormulaNotComputedEnd[] =
+    u"是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），"
+    u"请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
+// A cell of a merged area below its first row: "第" row "行第" column "列“" caption "”" and this.
+inline constexpr char16_t MergedCellEnd[] =
+    u"在合并单元格中：合并单元格的值只属于它的第一行，这一行的值是空的。请取消合并、在每一行填写后重新导入。";
 // A text that is no number where a number belongs, a number text of more digits or beyond the range a number cell
 // holds, and an amount too large: "第" row "行第" column "列“" caption "”的值“" value, then one of these.
 inline constexpr char16_t NotANumberInColumnEnd[] = u"”不是数字，这一列要填写数字，请修改开票清单后重新导入。";
@@ -71,6 +78,19 @@ inline constexpr char16_t RowsNotReadErrorStart[] = u"行的商品名称是Excel
 inline constexpr char16_t RowsNotReadErrorMiddle[] = u"”，清单到此为止；其下还有";
 inline constexpr char16_t RowsNotReadErrorEnd[] =
     u"行没有导入。\r\n\r\n如果这些行也是要开票的商品，请修改出错的商品名称后重新导入。";
+// A first row that holds a number in the amount or rate column, as a line does, where the header belongs: "第" row
+// "行应是表头（各列的标题），但它的“" caption "”是数字..."
+inline constexpr char16_t HeaderMissingStart[] = u"行应是表头（各列的标题），但它的“";
+inline constexpr char16_t HeaderMissingEnd[] =
+    u"”是数字，像是一行商品：这个开票清单可能缺少表头行。为免漏开这一行，没有导入任何数据。\r\n\r\n"
+    u"请按模板在第一行商品的上面加上表头行后重新导入。";
+// A caption of a column of numbers that names another one: "第" row "行第" column "列的标题是“" caption
+// "”，按模板这一列应是“" the column's word "”..."
+inline constexpr char16_t MisplacedCaptionStart[] = u"列的标题是“";
+inline constexpr char16_t MisplacedCaptionMiddle[] = u"”，按模板这一列应是“";
+inline constexpr char16_t MisplacedCaptionEnd[] =
+    u"”：这个开票清单的列的顺序与模板的不同，没有导入任何数据。\r\n\r\n"
+    u"请按模板的列的顺序（商品名称、规格型号、计量单位、数量、单价、金额、税率、税收分类编码……）整理后重新导入。";
 inline constexpr char16_t NoLines[] = u"这个开票清单的表头下面没有商品行，没有导入任何数据。";
 // Asked once the first BadCellsBeforeQuestion cells could not be taken: "已有" count "个单元格..."
 inline constexpr char16_t ManyBadCellsStart[] = u"已有";
@@ -126,6 +146,10 @@ inline constexpr char16_t CharacterQuoteStart[] = u"“";
 inline constexpr char16_t CharacterQuoteEnd[] = u"”";
 inline constexpr char16_t CharacterCodeStart[] = u"（";
 inline constexpr char16_t CharacterCodeEnd[] = u"）";
+// A text of the export with a control character the file could hold but no invoice text may (a tab pasted with two
+// cells copied from Excel): the value's name, "中有" its name "（U+0009）" and this ending.
+inline constexpr char16_t ControlCharacterInValueEnd[] = u"，开票文件中的文字不能有制表符、换行符等控制字符（从Excel复"
+                                                         u"制多个单元格时会带上制表符），请修改后再生成开票文件。";
 // A text the invoice file cannot hold: the value's name, the character's name and this ending.
 inline constexpr char16_t UnwritableCharacterEnd[] = u"不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
 // A rate, price or amount that is no number: the value's name, "的值“" text "”不是数字..."; or that is empty.

@@ -6,6 +6,7 @@
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RefusedCells.h"
 #include "app/invoice/SalesListRows.h"
+#include "app/invoice/TextBlanks.h"
 #include "app/invoice/UserMessages.h"
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/ThreadsApart.h"
@@ -15,12 +16,14 @@
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <algorithm>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -140,6 +143,83 @@ private:
     rtl::TThreadsApart FThreads; // last: its threads use the members above
 };
 
+bool IsTextCell(int32_t kind) {
+    return kind == xls::XLSKindString || kind == xls::XLSResultString;
+}
+
+// The word of each column of numbers that a caption of the column holds: the template's own captions, and those of
+// lists of the user's own ("数量(个)", "含税金额").
+struct TCaptionWord {
+    int32_t Item;
+    const char16_t* Word;
+};
+constexpr TCaptionWord NumberCaptionWords[] = {
+    {iiQuantity, u"数量"}, {iiUnitPrice, u"单价"}, {iiAmount, u"金额"}, {iiTaxRate, u"税率"}};
+
+// A list written without the template's header row lost its first line without a word, taken for the header. The
+// amount and the rate are the columns every line fills with a number (typed as a text too) and a header with its
+// caption.
+std::optional<int32_t> NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t headerRow) {
+    for (const int32_t item : {iiAmount, iiTaxRate}) {
+        const int32_t col = item - 1;
+        const int32_t kind = sheet.GetCellType(col, headerRow);
+        double number = 0;
+        if (kind == xls::XLSKindFloat || kind == xls::XLSResultFloat ||
+            (IsTextCell(kind) && rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+// A caption of the header row that names another column of numbers than its own: its sheet column, the caption and
+// the word of the column's own caption.
+struct TMisplacedCaption {
+    int32_t Col;
+    rtl::UnicodeString Caption;
+    const char16_t* Expected;
+};
+
+// A list whose columns of numbers lie in another order than the template's went to the invoice with each value in
+// the other's place: quantities and unit prices swapped make lines whose amounts still agree. A caption that names
+// its column's number, or none of them ("税额"), is the list's own.
+std::optional<TMisplacedCaption> MisplacedCaption(xls::TXLSWorksheet& sheet, int32_t headerRow) {
+    for (const auto& [item, word] : NumberCaptionWords) {
+        const int32_t col = item - 1;
+        if (!IsTextCell(sheet.GetCellType(col, headerRow))) {
+            continue;
+        }
+        const rtl::UnicodeString caption(TrimBlanks(sheet.GetAsString(col, headerRow)));
+        // A caption spaced out as forms space them ("单 价", "数　量") holds its word all the same.
+        rtl::UnicodeString words = caption;
+        std::erase_if(words, IsBlank);
+        if (words.find(word) != rtl::UnicodeString::npos) {
+            continue;
+        }
+        for (const TCaptionWord& other : NumberCaptionWords) {
+            if (words.find(other.Word) != rtl::UnicodeString::npos) {
+                return TMisplacedCaption{col, caption, word};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Why the sheet's first row is no header of the template's columns, as the error box says it; empty for one that is.
+rtl::UnicodeString HeaderRefusal(xls::TXLSWorksheet& sheet, int32_t headerRow, bool amountsIncludeTax) {
+    const rtl::UnicodeString row = InvoiceTexts::CellPositionRow + rtl::IntToStr(headerRow + 1);
+    if (const std::optional<int32_t> item = NumberInHeaderRow(sheet, headerRow)) {
+        return row + InvoiceTexts::HeaderMissingStart + InvoiceItemCaption(*item, amountsIncludeTax) +
+               InvoiceTexts::HeaderMissingEnd;
+    }
+    if (const std::optional<TMisplacedCaption> misplaced = MisplacedCaption(sheet, headerRow)) {
+        return row + InvoiceTexts::CellPositionColumn + rtl::IntToStr(misplaced->Col + 1) +
+               InvoiceTexts::MisplacedCaptionStart + misplaced->Caption + InvoiceTexts::MisplacedCaptionMiddle +
+               misplaced->Expected + InvoiceTexts::MisplacedCaptionEnd;
+    }
+    return {};
+}
+
 // The converting threads: as many as the cores beside the window's thread, up to three, beyond which the storing is
 // the slower side; none for a list shorter than fewestRows.
 constexpr int32_t MostConvertingThreads = 3;
@@ -217,6 +297,11 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     if (FStopped) {
         return std::nullopt;
     }
+    if (!FHeaderRefusal.empty()) {
+        FProgress.Finish();
+        FMessages.ShowBox(mkError, FHeaderRefusal);
+        return std::nullopt;
+    }
     const bool hasLines = totals && FRecords.GetRecordCount() > 0;
     if (hasLines) {
         FView.ApplyBestFit();
@@ -243,6 +328,10 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
     const int32_t lastRow = sheet.GetLastRow();
+    FHeaderRefusal = HeaderRefusal(sheet, headerRow, amountsIncludeTax);
+    if (!FHeaderRefusal.empty()) {
+        return std::nullopt;
+    }
     if (lastRow <= headerRow) {
         return std::nullopt;
     }

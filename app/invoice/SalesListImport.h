@@ -76,7 +76,9 @@ public:
     // after progress's Finish. Returns the totals as the window shows them, or nullopt for a list without lines (a
     // warning says so) and for an import the user stopped at the question after BadCellsBeforeQuestion bad cells (no
     // records then), and for a workbook that cannot be read or has no visible worksheet, which an error box names
-    // (missing, not opened, protected by a password, damaged or of another kind), with no records left.
+    // (missing, not opened, protected by a password, damaged or of another kind), and for a sheet whose first row is
+    // no header of the template's columns (a line's numbers, or columns of numbers in another order), which an error
+    // box says; no records are left then.
     std::optional<TTotalsTexts> Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax, int32_t limitIndex,
                                        rtl::UnicodeStringView limitText);
 
@@ -124,6 +126,8 @@ private:
     // Set when the user stops the import at the question about many bad cells. A flag, not an exception: under Wine
     // a stop thrown from the cell guard reached Import with its totals local overwritten (engaged and garbage).
     bool FStopped = false;
+    // Why the header row was refused (HeaderRefusal); empty for a header.
+    rtl::UnicodeString FHeaderRefusal;
     // Why the workbook could not be read, as the error box says it; empty when it was read.
     rtl::UnicodeString FNotRead;
     // The sheet row that ended the list (-1 when the lines reach the last row) and the rows below it that hold

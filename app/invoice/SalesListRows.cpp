@@ -20,6 +20,8 @@
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5NumFmts.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5XFs.h"
+#include "xls/core/model/workbook/Xc12DataWorkbook5.h"
+#include "xls/core/model/workbook/Xc12Manager5.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <algorithm>
@@ -45,6 +47,17 @@ bool IsTextKind(int32_t kind) {
 
 bool IsErrorKind(int32_t kind) {
     return kind == xls::XLSKindError || kind == xls::XLSResultError;
+}
+
+bool IsFormulaKind(int32_t kind) {
+    return kind >= xls::XLSResultFloat && kind <= xls::XLSResultError;
+}
+
+// A workbook or sheet that asks to be calculated when it is opened holds no results of its formulas, or stale ones:
+// programs that write formulas without computing them (openpyxl, XlsxWriter) ask so, and their formulas read as 0.
+bool FormulaResultsUncomputed(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet) {
+    return spreadsheet.GetManager()->Workbook().GetCalcPr().GetFullCalcOnLoad() ||
+           DataWorksheetOf(sheet).GetSheetCalcPr().GetFullCalcOnLoad();
 }
 
 // The error values of later spreadsheet versions (a blocked spill, a calculation the version cannot do, a field or
@@ -92,14 +105,6 @@ int SignificantDigitsOf(rtl::UnicodeStringView text) {
     const rtl::UnicodeStringView digits = mantissa.substr(first, last - first + 1);
     return static_cast<int>(
         std::count_if(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }));
-}
-
-// The name of a control character in a message: a line break (Alt+Enter in Excel), a tab, or another one.
-const char16_t* ControlCharacterName(char16_t character) {
-    if (character == u'\n' || character == u'\r') {
-        return InvoiceTexts::LineBreakName;
-    }
-    return character == u'\t' ? InvoiceTexts::TabName : InvoiceTexts::ControlCharacterName;
 }
 
 // The sheet column of the product name, whose empty cell ends the list.
@@ -178,7 +183,9 @@ TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorks
     : FSpreadsheet(spreadsheet), FFirstRow(firstRow), FLastRow(lastRow), FItemKinds(itemKinds),
       FAmountsIncludeTax(amountsIncludeTax), FKeepSharedStringTexts(keepSharedStringTexts),
       FCells(DataWorksheetOf(sheet).GetCells()), FXFs(DataWorksheetOf(sheet).GetStyleSheet()->XFs()),
-      FStrings(DataWorksheetOf(sheet).GetSST()), FCursor(FCells) {}
+      FStrings(DataWorksheetOf(sheet).GetSST()),
+      FFormulaResultsUncomputed(FormulaResultsUncomputed(spreadsheet, sheet)),
+      FMergedCover(DataWorksheetOf(sheet).GetMergedCells()), FCursor(FCells) {}
 
 TSalesListRows::~TSalesListRows() = default;
 
@@ -224,8 +231,24 @@ void TSalesListRows::ConvertBatch(TConvertedBatch& batch) {
         for (; hasCell; hasCell = NextCell()) {
             ReadCell(FCursor.IterCol(), row);
         }
+        RefuseMergedCells(row);
         batch.Rows.push_back({row, row - FFirstRow, batch.Values.size()});
         hasRow = FCursor.NextRow();
+    }
+}
+
+// Taken as they read, the unit or model of every row of the area but the first went to the invoice file empty, and an
+// amount over two rows counted once although the user sees it on both.
+void TSalesListRows::RefuseMergedCells(int32_t row) {
+    FNumberCell = false;
+    if (FMergedCover.Empty()) {
+        return;
+    }
+    for (int32_t col = 0; IsWrittenToInvoiceFile(col + 1); ++col) {
+        if (FMergedCover.CoversBelowFirstRow(col, row)) {
+            AddValue(col, TCellValue::TKind::Refused).Text =
+                CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) + InvoiceTexts::MergedCellEnd;
+        }
     }
 }
 
@@ -343,6 +366,12 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     if (IsErrorValue(kind) && IsWrittenToInvoiceFile(col + 1)) {
         RefuseValue(row, col, ErrorText(kind), InvoiceTexts::ErrorValueEnd);
     }
+    // A formula of a workbook saved without its results, taken as it reads, wrote an amount of 0, a rate of 0 and a
+    // product name "0".
+    if (FFormulaResultsUncomputed && IsFormulaKind(kind) && IsWrittenToInvoiceFile(col + 1)) {
+        throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
+                           InvoiceTexts::FormulaNotComputedEnd);
+    }
     // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
     if (IsNumberKind(kind) && IsNumberColumn(col)) {
         if (const auto date = DateOrTimeText(kind)) {
@@ -409,12 +438,16 @@ void TSalesListRows::ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStr
 }
 
 // A number as the workbook shows it in a text column: a date or a time under its format, since its serial number
-// means nothing to the user; else in the general format (a plain decimal where KeepsPlainDecimals says so). A date in
-// a number column kept as text (the quantity, the price) was refused before: its format is not asked about again.
+// means nothing to the user, and a whole number under a format of zeros with its leading zeros (a code 0001 typed as
+// 1 and shown as 0001 became 1); else in the general format (a plain decimal where KeepsPlainDecimals says so). A date
+// in a number column kept as text (the quantity, the price) was refused before: its format is not asked about again.
 rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t kind) {
     if (!IsNumberColumn(col)) {
         if (auto date = DateOrTimeText(kind)) {
             return std::move(*date);
+        }
+        if (auto padded = ZeroPaddedText(kind)) {
+            return std::move(*padded);
         }
     }
     const double number = CellNumber(kind);
@@ -427,23 +460,46 @@ const xls::TXc12NumberFormat* TSalesListRows::NumberFormatOf() const {
     return xf != nullptr ? xf->GetNumberFormat() : nullptr;
 }
 
-// The cells of a list share a few formats, and reading one is no small work for every number of 200,000 lines: the
-// answer for the format last asked about is kept.
-std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
+// The cells of a list share a few formats, and reading one is no small work for every number of 200,000 lines: what
+// the format last asked about shows is kept.
+bool TSalesListRows::ReadNumberFormat() {
     const xls::TXc12NumberFormat* format = NumberFormatOf();
     if (format == nullptr) {
-        return std::nullopt;
+        return false;
     }
     if (format != FLastFormat) {
         FLastFormat = format;
-        FLastFormatShowsDate = IsDateOrTimeFormat(NumberFormatText(*format));
+        const rtl::UnicodeStringView text = NumberFormatText(*format);
+        FLastFormatShowsDate = IsDateOrTimeFormat(text);
+        FLastFormatZeros =
+            !text.empty() && text.find_first_not_of(u'0') == rtl::UnicodeStringView::npos ? text.size() : 0;
     }
-    if (!FLastFormatShowsDate) {
+    return true;
+}
+
+std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
+    if (!ReadNumberFormat() || !FLastFormatShowsDate) {
         return std::nullopt;
     }
     const double number = CellNumber(kind);
-    return FormatDateSerial(number, NumberFormatText(*format), FSpreadsheet.GetWorkbookData().GetDate1904())
+    return FormatDateSerial(number, NumberFormatText(*FLastFormat), FSpreadsheet.GetWorkbookData().GetDate1904())
         .value_or(rtl::FloatToStr(number));
+}
+
+// A format of one zero pads nothing; a number that is not whole takes the general text.
+std::optional<rtl::UnicodeString> TSalesListRows::ZeroPaddedText(int32_t kind) {
+    if (!ReadNumberFormat() || FLastFormatZeros < 2) {
+        return std::nullopt;
+    }
+    const double number = CellNumber(kind);
+    if (number != std::trunc(number) || !(std::fabs(number) < LeastInexactWholeNumber)) {
+        return std::nullopt;
+    }
+    rtl::UnicodeString digits = rtl::IntToStr(static_cast<int64_t>(std::fabs(number)));
+    if (digits.size() < FLastFormatZeros) {
+        digits.insert(0, FLastFormatZeros - digits.size(), u'0');
+    }
+    return number < 0 ? u"-" + digits : digits;
 }
 
 // An amount is rounded to cents, a rate kept as it is.
@@ -518,9 +574,7 @@ void TSalesListRows::ConvertText(int32_t col, int32_t row, rtl::UnicodeStringVie
     const size_t control = FindControlCharacter(text);
     if (control != rtl::UnicodeStringView::npos && IsWrittenToInvoiceFile(col + 1)) {
         throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
-                           InvoiceTexts::ControlCharacterStart + ControlCharacterName(text[control]) +
-                           InvoiceTexts::CharacterCodeStart + CharacterCode(text, control) +
-                           InvoiceTexts::CharacterCodeEnd + InvoiceTexts::ControlCharacterEnd);
+                           ControlCharacterName(text, control) + InvoiceTexts::ControlCharacterEnd);
     }
     if (kind == TItemTextKind::Converted) {
         AddValue(col, TCellValue::TKind::Text).Text = text;

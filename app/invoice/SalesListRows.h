@@ -11,6 +11,7 @@
 
 #include "app/invoice/ConvertedRows.h"
 #include "app/invoice/InvoiceRecords.h"
+#include "app/invoice/MergedCellCover.h"
 #include "app/invoice/SharedStringTexts.h"
 #include "rtl/text/StringTypes.h"
 #include "xls/core/cells/XLSCellCursor.h"
@@ -83,6 +84,8 @@ private:
     void ReadCell(int32_t col, int32_t row);
     void ConvertCell(int32_t kind, int32_t col, int32_t row);
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
+    // Refuses the cells of the row in columns the invoice file takes that a merged area covers below its first row.
+    void RefuseMergedCells(int32_t row);
     // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
     [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
     // Whether the current cell, of kind, holds an error value: of an error kind, or a formula's result that is the
@@ -95,9 +98,15 @@ private:
     void ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     rtl::UnicodeString NumberCellText(int32_t col, int32_t kind);
     const xls::TXc12NumberFormat* NumberFormatOf() const;
+    // Reads what the current cell's number format shows into FLastFormat and the answers kept with it; false for a
+    // cell without a format.
+    bool ReadNumberFormat();
     // The number of a number cell of kind whose format shows a date or a time, as the format shows it; nullopt for
     // another format.
     std::optional<rtl::UnicodeString> DateOrTimeText(int32_t kind);
+    // The whole number of a number cell of kind whose format is made of zeros ("0000"), with the leading zeros the
+    // format shows; nullopt for another format or number.
+    std::optional<rtl::UnicodeString> ZeroPaddedText(int32_t kind);
     void ConvertText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     // The kept text of the shared string of the current cell, of kind, in column col, converted and checked on the
     // string's first cell; nullopt for a cell whose text is read on its own.
@@ -119,13 +128,20 @@ private:
     const xls::TXLSCellMMU& FCells;
     xls::TXc12XFs& FXFs;
     const xls::TXc12DataSST* FStrings;
+    // Whether the workbook holds no computed results of its formulas, which are then refused where the file takes them.
+    const bool FFormulaResultsUncomputed;
+    // The cells the sheet's merged areas cover below their first rows, read on the thread that makes this object: the
+    // sheet makes its list of them when first asked for.
+    const TMergedCellCover FMergedCover;
     xls::TXLSCellCursor FCursor;
     TConvertedBatch* FBatch = nullptr;
     // Whether the cell being converted is a number of the amount or rate column.
     bool FNumberCell = false;
-    // The number format last asked whether it shows a date or a time, and the answer.
+    // The number format last read, whether it shows a date or a time, and its digits when it is made of zeros (0 for
+    // another format).
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
+    size_t FLastFormatZeros = 0;
     // The shared strings' texts as the records keep them, once ready.
     TSharedStringTexts FSharedTexts;
     bool FSharedTextsReady = false;

@@ -178,6 +178,35 @@ TEST_F(InvoiceExport, ATextTheFileCannotHoldStopsTheExportNamingRowAndColumn) {
     EXPECT_EQ(app_test::ReadFileBytes(FileName), "the invoice written before");
 }
 
+// A tab, a line break or DEL, which XML holds but no text of an invoice may, went to the file: a tab pasted into the
+// buyer's name with the taxpayer number of the next cell. It stops the export naming the value and the character.
+TEST_F(InvoiceExport, AControlCharacterXmlHoldsStopsTheExportNamingIt) {
+    SetLine(0, {u"甲", rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), rtl::Variant::Null(), 1.0,
+                u"0.13", u"1010101"});
+    const struct {
+        const char16_t* Payee;
+        const char16_t* Model;
+        const char* Message;
+    } cases[] = {
+        {u"王五\t", nullptr, "error: “收款人”中有制表符（U+0009）"},
+        {u"王五", u"A\r\nB", "error: 第2行“规格型号”中有换行符（U+000D）"},
+        {u"王五", u"A\x7F", "error: 第2行“规格型号”中有控制字符（U+007F）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        Messages.Shown.clear();
+        app::TInvoiceHeader header = SampleHeader;
+        header.Payee = c.Payee;
+        Records.SetValue(0, app::iiModel, c.Model != nullptr ? rtl::Variant(c.Model) : rtl::Variant::Null());
+        EXPECT_FALSE(Export(false, header));
+        ASSERT_EQ(Messages.Shown.size(), 1u) << "no success message";
+        EXPECT_EQ(Messages.Shown[0], std::string(c.Message) +
+                                         "，开票文件中的文字不能有制表符、换行符等控制字符（从Excel复制多个单元格时会"
+                                         "带上制表符），请修改后再生成开票文件。");
+        EXPECT_FALSE(rtl::FileExists(FileName));
+    }
+}
+
 // The file is written as its lines are laid out: a value refused near the end of a long list, by the export's own
 // checks or because the import refused its cell, comes after megabytes already written, and still no part of the file
 // takes the place of the one there, no temporary file stays and nothing says the export went well.

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iterator>
 #include <new>
 #include <string>
 #include <system_error>
@@ -50,6 +51,12 @@ const char NoLines[] = "warning: 这个开票清单的表头下面没有商品�
 std::string RefusedValue(int row, int col, const char* caption, const std::string& value, const char* ending) {
     return "message: 第" + std::to_string(row) + "行第" + std::to_string(col) + "列“" + caption + "”的值“" + value +
            ending;
+}
+
+// The message of a cell refused for what it is, not for its value (a formula without its result, a cell of a merged
+// area): "第3行第6列“金额(含税)”" and the ending; the record and item of a list whose header is in sheet row 1.
+std::string RefusedCell(int32_t record, int32_t item, const char* caption, const char* ending) {
+    return "message: 第" + std::to_string(record + 2) + "行第" + std::to_string(item) + "列“" + caption + "”" + ending;
 }
 
 const char RateEnding[] = "”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。";
@@ -244,6 +251,48 @@ TEST_F(SalesListImport, AHeaderBelowTheTopStillFillsTheRecordsFromTheFirst) {
     EXPECT_EQ(Value(1, app::iiAmount), "226");
     ASSERT_TRUE(totals);
     EXPECT_EQ(Utf8(totals->WithoutTax), "300.00");
+}
+
+// A list written without the template's header row lost its first line, taken for the header, and the file without
+// it was written with success. A first row whose amount or rate is a number, as a line's is (typed as a number or as
+// a text), imports nothing and says the header is missing; a header below empty rows is still one
+// (AHeaderBelowTheTopStillFillsTheRecordsFromTheFirst).
+TEST_F(SalesListImport, AFirstRowHoldingALinesNumbersIsNoHeaderAndImportsNothing) {
+    Records.SetRecordCount(3);
+    for (const auto& [workbook, amountsIncludeTax] :
+         {std::pair{"app/no-header-row.xlsx", true}, std::pair{"app/no-header-row.xlsx", false},
+          std::pair{"app/no-header-row-texts.xlsx", true}}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        EXPECT_FALSE(Import(workbook, amountsIncludeTax));
+        EXPECT_EQ(Records.GetRecordCount(), 0);
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{
+                                      std::string("error: 第1行应是表头（各列的标题），但它的“") +
+                                      (amountsIncludeTax ? "金额(含税)" : "金额(不含税)") +
+                                      "”是数字，像是一行商品：这个开票清单可能缺少表头行。为免漏开这一行，没有导入任何"
+                                      "数据。\r\n\r\n请按模板在第一行商品的上面加上表头行后重新导入。"});
+    }
+}
+
+// A list whose quantity and unit price columns were swapped went to the invoice with each in the other's place, its
+// amounts still agreeing with them. A caption of a column of numbers that names another one, spaced out as forms space
+// them ("单 价") or not, imports nothing and says which column holds what; captions of the user's own that name their
+// own column, or none, are taken.
+TEST_F(SalesListImport, ACaptionNamingAnotherColumnOfNumbersImportsNothing) {
+    Records.SetRecordCount(3);
+    EXPECT_FALSE(Import("app/swapped-columns.xlsx", true));
+    EXPECT_EQ(Records.GetRecordCount(), 0);
+    EXPECT_EQ(Messages.Shown,
+              std::vector<std::string>{
+                  "error: 第1行第4列的标题是“单 价”，按模板这一列应是“数量”：这个开票清单的列的顺序与模板的"
+                  "不同，没有导入任何数据。\r\n\r\n请按模板的列的顺序（商品名称、规格型号、计量单位、"
+                  "数量、单价、金额、税率、税收分类编码……）整理后重新导入。"});
+
+    Messages.Shown.clear();
+    ASSERT_TRUE(Import("app/own-captions.xlsx", true));
+    ASSERT_EQ(Records.GetRecordCount(), 2);
+    EXPECT_EQ(Value(1, app::iiQuantity), "10");
+    EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
 }
 
 TEST_F(SalesListImport, ASheetWithOnlyAHeaderGivesNoRecordsAndSaysSo) {
@@ -491,6 +540,23 @@ TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
             {3, app::iiPolicyDescription, "30:15"},
         });
     }
+}
+
+// A code kept with its leading zeros as a number under a format of zeros (1 shown as 0001) went to the invoice as 1.
+// A whole number under such a format in a text column is taken as the workbook shows it; one that is not whole, and
+// a number under the one-zero format, keep their general text.
+TEST_F(SalesListImport, AWholeNumberUnderAFormatOfZerosKeepsTheLeadingZerosItShows) {
+    Import("app/zero-padded-numbers.xlsx", true);
+    ASSERT_EQ(Records.GetRecordCount(), 4);
+    EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
+    ExpectValues({
+        {0, app::iiOwnProductCode, "0001"},
+        {0, app::iiPolicyDescription, "0042"},
+        {1, app::iiModel, "007"},
+        {1, app::iiOwnProductCode, "-003"},
+        {2, app::iiOwnProductCode, "2.5"},
+        {3, app::iiOwnProductCode, "5"},
+    });
 }
 
 // The East Asian built-in dates and times, which a workbook names by id alone, are taken as a Chinese spreadsheet
@@ -922,6 +988,76 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
     ASSERT_TRUE(Import("app/error-values.xls", false));
     EXPECT_EQ(Value(9, app::iiPolicyDescription), "Null");
     EXPECT_FALSE(Refused.FirstItem(9));
+}
+
+// A workbook written with formulas but without their results (openpyxl, XlsxWriter), which asks to be calculated
+// when opened, read its formulas as 0: the file said <Je>0</Je>, <Slv>0</Slv> and <Spmc>0</Spmc> and the export
+// reported success. Such a formula in a column the invoice file takes is a refused cell saying to save the workbook
+// in a spreadsheet program first; one in a column the file never takes says nothing. (A workbook saved by a
+// spreadsheet program keeps its formulas' results, which are taken: EachKindOfCellIsStoredOrReportedOnce.)
+TEST_F(SalesListImportAndExport, AFormulaOfAWorkbookSavedWithoutItsResultsIsRefused) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/formulas-without-results.xlsx", false);
+    const struct {
+        int32_t Record;
+        int32_t Item;
+        const char* Caption;
+    } formulas[] = {
+        {1, app::iiProductName, "商品名称"},
+        {1, app::iiAmount, "金额(不含税)"},
+        {2, app::iiQuantity, "数量"},
+        {2, app::iiTaxRate, "税率"},
+    };
+    ASSERT_EQ(Messages.Shown.size(), std::size(formulas) + 1);
+    for (size_t index = 0; index < std::size(formulas); ++index) {
+        const auto& cell = formulas[index];
+        SCOPED_TRACE(cell.Caption);
+        EXPECT_EQ(Messages.Shown[index],
+                  RefusedCell(cell.Record, cell.Item, cell.Caption,
+                              "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿"
+                              "常常如此），请在Excel或WPS表格中打开这个工作簿并保存后重新导入。"));
+        EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
+    }
+    EXPECT_EQ(Refused.FirstItem(1), app::iiProductName);
+    EXPECT_EQ(Refused.FirstItem(2), app::iiQuantity);
+    EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
+    ASSERT_EQ(Records.GetRecordCount(), 4);
+    ASSERT_TRUE(totals);
+    EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut("3、4"))) << Messages.Shown.back();
+
+    EXPECT_FALSE(Export(false));
+    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "商品名称"));
+    EXPECT_EQ(Written(), "");
+}
+
+// A value merged over several lines shows on each of them but is held by the first alone: the unit of the lines below
+// went to the invoice file empty, and an amount merged over two lines counted for the first. A cell of a column the
+// file takes that a merged area covers below its first row is refused naming it; one of a column the file never
+// takes says nothing.
+TEST_F(SalesListImportAndExport, ACellOfAMergedAreaBelowItsFirstRowIsRefused) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/merged-cells.xlsx", false);
+    const struct {
+        int32_t Record;
+        int32_t Item;
+        const char* Caption;
+    } covered[] = {{1, app::iiAmount, "金额(不含税)"}, {3, app::iiUnit, "计量单位"}};
+    ASSERT_EQ(Messages.Shown.size(), std::size(covered) + 1);
+    for (size_t index = 0; index < std::size(covered); ++index) {
+        const auto& cell = covered[index];
+        SCOPED_TRACE(cell.Caption);
+        EXPECT_EQ(Messages.Shown[index],
+                  RefusedCell(cell.Record, cell.Item, cell.Caption,
+                              "在合并单元格中：合并单元格的值只属于它的第一行，这一行的值是空的。"
+                              "请取消合并、在每一行填写后重新导入。"));
+        EXPECT_EQ(Refused.FirstItem(cell.Record), cell.Item);
+    }
+    EXPECT_EQ(Value(2, app::iiUnit), "个") << "the first row of the area holds its value";
+    EXPECT_FALSE(Refused.FirstItem(2));
+    ASSERT_TRUE(totals);
+    EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut("3"))) << Messages.Shown.back();
+
+    EXPECT_FALSE(Export(false));
+    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "金额(不含税)"));
+    EXPECT_EQ(Written(), "");
 }
 
 // A template whose hidden first sheet held last month's list was imported instead of the sheet the user sees. The

@@ -761,7 +761,9 @@ TEST_F(MainFormTest, TheBoxesThatEndAnImportOrAnExportShowOverTheWindowGivenBack
 }
 
 // A character outside code page 936 pasted into a field of the window ("•", U+F8FF) is kept as pasted and refused by
-// the export as "€" is, never written as "?".
+// the export as "€" is, never written as "?". Two cells copied from Excel (the buyer's name and taxpayer number) keep
+// the tab between them, which the file took inside the buyer's name while the export said it went well: the export
+// refuses it too, and the line break that ends a copied cell is left out by the field.
 TEST_F(MainFormTest, ACharacterOutsideTheCodePagePastedIntoAFieldIsKeptAndRefusedByTheExport) {
     app::TmainForm& form = ShowForm();
     ui_test::TScriptedFileDialogs dialogs;
@@ -770,23 +772,30 @@ TEST_F(MainFormTest, ACharacterOutsideTheCodePagePastedIntoAFieldIsKeptAndRefuse
     boxes.Answers.push_back(IDNO);
     ClickButton(*form.Btn_import);
     const rtl::UnicodeString output = Folder.Path() + u"清单.xml";
+    constexpr char UnwritableEnd[] = "不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。";
     const struct {
         const char16_t* Pasted;
-        const char* Named;
-    } cases[] = {{u"上海\u2022贸易", "“•”（U+2022）"}, {u"贸易\uF8FF", "“\uF8FF”（U+F8FF）"}};
+        const char16_t* Kept;
+        std::string Message;
+    } cases[] = {
+        {u"上海\u2022贸易", u"上海\u2022贸易", std::string("“购方名称”中的字符“•”（U+2022）") + UnwritableEnd},
+        {u"贸易\uF8FF", u"贸易\uF8FF", std::string("“购方名称”中的字符“\uF8FF”（U+F8FF）") + UnwritableEnd},
+        {u"上海某某贸易有限公司\t91310000MA1K000000\r\n", u"上海某某贸易有限公司\t91310000MA1K000000",
+         "“购方名称”中有制表符（U+0009），开票文件中的文字不能有制表符、换行符等控制字符（从Excel复制多个单元格时会带上"
+         "制表符），请修改后再生成开票文件。"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Named);
+        SCOPED_TRACE(c.Message);
         app::SetEditText(*form.Edit_GFMC, u"");
         form.Edit_GFMC->SetFocus();
         ui_test::PutTextOnClipboard(c.Pasted);
         ui_test::PressKey('V', {vcl::ssCtrl});
-        EXPECT_EQ(app::EditText(*form.Edit_GFMC), c.Pasted);
+        EXPECT_EQ(app::EditText(*form.Edit_GFMC), c.Kept);
         dialogs.Accept(output);
         boxes.Shown.clear();
         ClickButton(*form.Btn_Output);
         ASSERT_EQ(boxes.Shown.size(), 1u);
-        EXPECT_EQ(Utf8(boxes.Shown[0].Text), std::string("“购方名称”中的字符") + c.Named +
-                                                 "不能写入开票文件（GBK编码的XML文件），请修改后再生成开票文件。");
+        EXPECT_EQ(Utf8(boxes.Shown[0].Text), c.Message);
         EXPECT_FALSE(rtl::FileExists(output));
     }
 }

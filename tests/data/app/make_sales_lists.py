@@ -10,6 +10,11 @@
   end-by-error-name.xlsx: the row that ends a list, with its product name missing, a blank cell, only blanks, a
   boolean or an error value (which give no product name either).
 - header-below-top.xlsx: two empty rows above the header. header-only.xlsx: a header and nothing else.
+  swapped-columns.xlsx: a list whose quantity and unit price columns are swapped, their captions with them (spaced
+  out as forms space them);
+  own-captions.xlsx: a list whose captions of the columns of numbers are the user's own ("数量(个)", "含税金额").
+  no-header-row.xlsx: two lines without the header row; no-header-row-texts.xlsx: the same with the amounts and
+  rates typed as texts.
 - unwritable-text.xlsx: a model text with a character that GBK has no bytes for.
 - unwritable-name.xlsx: a list of 12 lines whose second product name (sheet row 3) holds a bullet pasted from a web
   page, a character that GBK has no bytes for.
@@ -56,6 +61,13 @@
 - later-errors.xlsx: formulas whose cached results are error values of later spreadsheet versions, as Excel saves
   them (#SPILL! in the model, #CALC! in the amount, #BLOCKED! in the company's own code): openpyxl's formulas with
   those results written into the sheet, since no producer here computes them.
+- zero-padded-numbers.xlsx: numbers in text columns under formats of zeros, as codes with leading zeros are kept
+  (1 shown as 0001), beside a number that is not whole, a negative one and the one-zero format.
+- merged-cells.xlsx: a list whose first amount is merged over two lines, whose third unit is merged with the
+  fourth, and whose policy use, which the invoice file never takes, is merged over all four.
+- formulas-without-results.xlsx: formulas as openpyxl writes them, without their results and with the workbook asking
+  to be calculated when opened: a product name, an amount, a quantity and a rate, and a policy use, which the invoice
+  file never takes.
 - hidden-first-sheet.xlsx: last month's list on a hidden first sheet, a very hidden sheet, then the list in use;
   hidden-first-sheet.xls: the same written by python3-xlwt. no-visible-worksheet.xlsx: its only worksheet hidden
   behind a chart sheet.
@@ -168,6 +180,27 @@ def header_below_top(path):
         sheet.cell(row=3, column=col, value=caption)
     sheet.append(["甲", None, None, None, None, 113, 0.13])
     sheet.append(["乙", None, None, None, None, 226, 0.13])
+    book.save(path)
+
+
+def captioned_list(path, captions, swap_quantity_and_price=False):
+    book, sheet = new_sheet()
+    sheet.append(HEADER[:3] + captions + HEADER[7:])
+    for product in PRODUCTS[:2]:
+        line = plain_line(product)
+        if swap_quantity_and_price:
+            line[3], line[4] = line[4], line[3]
+        sheet.append(line)
+    book.save(path)
+
+
+def no_header_row(path, as_texts=False):
+    book, sheet = new_sheet()
+    for product in PRODUCTS[:2]:
+        line = plain_line(product)
+        if as_texts:
+            line[5:7] = [str(value) for value in line[5:7]]
+        sheet.append(line)
     book.save(path)
 
 
@@ -490,6 +523,39 @@ def later_errors(path):
     replace_cells(path, "xl/worksheets/sheet1.xml", cells)
 
 
+def zero_padded_numbers(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    # Per line the sheet column (from 1), number and format of its padded cells.
+    cells = [[(9, 1, "0000"), (12, 42, "0000")], [(2, 7, "000"), (9, -3, "000")], [(9, 2.5, "0000")], [(9, 5, "0")]]
+    for row, line_cells in enumerate(cells, start=2):
+        sheet.append(plain_line(PRODUCTS[row - 2]))
+        for column, number, number_format in line_cells:
+            cell = sheet.cell(row=row, column=column, value=number)
+            cell.number_format = number_format
+    book.save(path)
+
+
+def merged_cells(path):
+    book, sheet = new_sheet()
+    sheet.append(HEADER)
+    for product in PRODUCTS[:4]:
+        sheet.append(plain_line(product) + [None, "0"])
+    for cells in ("F2:F3", "C4:C5", "J2:J5"):
+        sheet.merge_cells(cells)
+    book.save(path)
+
+
+def formulas_without_results(path):
+    lines = [plain_line(product) for product in PRODUCTS[:4]]
+    lines[1][0] = '="乙"&"号"'
+    lines[1][5] = "=D3*E3"
+    lines[2][3] = "=1+1"
+    lines[2][6] = "=0.13"
+    lines[3] += [None, "=0"]
+    save_list(path, lines)
+
+
 # Rewrites the cells named in the sheet part of the package at path, each by the XML given.
 def replace_cells(path, part, cells):
     with zipfile.ZipFile(path) as package:
@@ -610,6 +676,10 @@ def main():
     ending_list("end-by-error-name.xlsx", "#N/A")
     header_below_top("header-below-top.xlsx")
     header_only("header-only.xlsx")
+    no_header_row("no-header-row.xlsx")
+    captioned_list("swapped-columns.xlsx", ["单 价", "数\u3000量", "金额", "税率"], swap_quantity_and_price=True)
+    captioned_list("own-captions.xlsx", ["数量(个)", "不含税单价（元）", "含税金额", "税率%"])
+    no_header_row("no-header-row-texts.xlsx", as_texts=True)
     unwritable_text("unwritable-text.xlsx")
     unwritable_name("unwritable-name.xlsx")
     blank_row_in_list("blank-row-in-list.xlsx")
@@ -637,6 +707,9 @@ def main():
         libreoffice_convert(source, "error-formulas.xlsx", "xlsx:Calc MS Excel 2007 XML")
         libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
     later_errors("later-errors.xlsx")
+    formulas_without_results("formulas-without-results.xlsx")
+    merged_cells("merged-cells.xlsx")
+    zero_padded_numbers("zero-padded-numbers.xlsx")
     hidden_first_sheet("hidden-first-sheet.xlsx")
     hidden_first_sheet_xls("hidden-first-sheet.xls")
     no_visible_worksheet("no-visible-worksheet.xlsx")
