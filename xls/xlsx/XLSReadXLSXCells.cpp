@@ -378,6 +378,11 @@ TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col,
     case TST_CellType::B:
         return TXLSCellValue::OfBoolean(CellBoolean(v));
     case TST_CellType::N:
+        // A formula saved without its result (by a writer that does not calculate) reads as 0: its sheet then asks to
+        // be calculated when opened, as the writers that know their results are missing say of their workbooks.
+        if (v.empty()) {
+            FSheet->GetSheetCalcPr().SetFullCalcOnLoad(true);
+        }
         return NumberValue(v, col, row);
     case TST_CellType::E: {
         // Error values of later versions (#SPILL!, #CALC!) have no index: they keep their text.

@@ -996,37 +996,42 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
 // in a spreadsheet program first; one in a column the file never takes says nothing. (A workbook saved by a
 // spreadsheet program keeps its formulas' results, which are taken: EachKindOfCellIsStoredOrReportedOnce.)
 TEST_F(SalesListImportAndExport, AFormulaOfAWorkbookSavedWithoutItsResultsIsRefused) {
-    const std::optional<app::TTotalsTexts> totals = Import("app/formulas-without-results.xlsx", false);
-    const struct {
-        int32_t Record;
-        int32_t Item;
-        const char* Caption;
-    } formulas[] = {
-        {1, app::iiProductName, "商品名称"},
-        {1, app::iiAmount, "金额(不含税)"},
-        {2, app::iiQuantity, "数量"},
-        {2, app::iiTaxRate, "税率"},
-    };
-    ASSERT_EQ(Messages.Shown.size(), std::size(formulas) + 1);
-    for (size_t index = 0; index < std::size(formulas); ++index) {
-        const auto& cell = formulas[index];
-        SCOPED_TRACE(cell.Caption);
-        EXPECT_EQ(Messages.Shown[index],
-                  RefusedCell(cell.Record, cell.Item, cell.Caption,
-                              "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿"
-                              "常常如此），请在Excel或WPS表格中打开这个工作簿并保存后重新导入。"));
-        EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
-    }
-    EXPECT_EQ(Refused.FirstItem(1), app::iiProductName);
-    EXPECT_EQ(Refused.FirstItem(2), app::iiQuantity);
-    EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
-    ASSERT_EQ(Records.GetRecordCount(), 4);
-    ASSERT_TRUE(totals);
-    EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut("3、4"))) << Messages.Shown.back();
+    // The workbook asks to be calculated when opened, or asks nothing and its formulas have no results.
+    for (const char* workbook : {"app/formulas-without-results.xlsx", "app/formulas-without-results-unasked.xlsx"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        const std::optional<app::TTotalsTexts> totals = Import(workbook, false);
+        const struct {
+            int32_t Record;
+            int32_t Item;
+            const char* Caption;
+        } formulas[] = {
+            {1, app::iiProductName, "商品名称"},
+            {1, app::iiAmount, "金额(不含税)"},
+            {2, app::iiQuantity, "数量"},
+            {2, app::iiTaxRate, "税率"},
+        };
+        ASSERT_EQ(Messages.Shown.size(), std::size(formulas) + 1);
+        for (size_t index = 0; index < std::size(formulas); ++index) {
+            const auto& cell = formulas[index];
+            SCOPED_TRACE(cell.Caption);
+            EXPECT_EQ(Messages.Shown[index],
+                      RefusedCell(cell.Record, cell.Item, cell.Caption,
+                                  "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿"
+                                  "常常如此），请在Excel或WPS表格中打开这个工作簿并保存后重新导入。"));
+            EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
+        }
+        EXPECT_EQ(Refused.FirstItem(1), app::iiProductName);
+        EXPECT_EQ(Refused.FirstItem(2), app::iiQuantity);
+        EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
+        ASSERT_EQ(Records.GetRecordCount(), 4);
+        ASSERT_TRUE(totals);
+        EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut("3、4"))) << Messages.Shown.back();
 
-    EXPECT_FALSE(Export(false));
-    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "商品名称"));
-    EXPECT_EQ(Written(), "");
+        EXPECT_FALSE(Export(false));
+        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "商品名称"));
+        EXPECT_EQ(Written(), "");
+    }
 }
 
 // A value merged over several lines shows on each of them but is held by the first alone: the unit of the lines below

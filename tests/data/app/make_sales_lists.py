@@ -67,7 +67,8 @@
   fourth, and whose policy use, which the invoice file never takes, is merged over all four.
 - formulas-without-results.xlsx: formulas as openpyxl writes them, without their results and with the workbook asking
   to be calculated when opened: a product name, an amount, a quantity and a rate, and a policy use, which the invoice
-  file never takes.
+  file never takes. formulas-without-results-unasked.xlsx: the same formulas as a writer leaves them that neither
+  calculates them nor asks for it (no result, the workbook asking nothing).
 - hidden-first-sheet.xlsx: last month's list on a hidden first sheet, a very hidden sheet, then the list in use;
   hidden-first-sheet.xls: the same written by python3-xlwt. no-visible-worksheet.xlsx: its only worksheet hidden
   behind a chart sheet.
@@ -556,19 +557,35 @@ def formulas_without_results(path):
     save_list(path, lines)
 
 
-# Rewrites the cells named in the sheet part of the package at path, each by the XML given.
-def replace_cells(path, part, cells):
+# Rewrites the parts of the package at path named in edits, each by its function of the part's text.
+def rewrite_parts(path, edits):
     with zipfile.ZipFile(path) as package:
         entries = [(info, package.read(info.filename)) for info in package.infolist()]
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
         for info, data in entries:
-            if info.filename == part:
-                text = data.decode("utf-8")
-                for reference, xml in cells.items():
-                    text, count = re.subn(r'<c r="%s"[^>]*?(/>|>.*?</c>)' % reference, xml, text)
-                    assert count == 1, reference
-                data = text.encode("utf-8")
+            if info.filename in edits:
+                data = edits[info.filename](data.decode("utf-8")).encode("utf-8")
             package.writestr(info, data)
+
+
+# Rewrites the cells named in the sheet part of the package at path, each by the XML given.
+def replace_cells(path, part, cells):
+    def replace(text):
+        for reference, xml in cells.items():
+            text, count = re.subn(r'<c r="%s"[^>]*?(/>|>.*?</c>)' % reference, xml, text)
+            assert count == 1, reference
+        return text
+
+    rewrite_parts(path, {part: replace})
+
+
+# The same formulas as a writer leaves them that neither calculates them nor asks for it: no result, no request.
+def formulas_without_results_unasked(path):
+    formulas_without_results(path)
+    rewrite_parts(path, {
+        "xl/workbook.xml": lambda text: text.replace(' fullCalcOnLoad="1"', ""),
+        "xl/worksheets/sheet1.xml": lambda text: text.replace("</f><v></v>", "</f>"),
+    })
 
 
 def hidden_sheet_lines(name):
@@ -708,6 +725,7 @@ def main():
         libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
     later_errors("later-errors.xlsx")
     formulas_without_results("formulas-without-results.xlsx")
+    formulas_without_results_unasked("formulas-without-results-unasked.xlsx")
     merged_cells("merged-cells.xlsx")
     zero_padded_numbers("zero-padded-numbers.xlsx")
     hidden_first_sheet("hidden-first-sheet.xlsx")

@@ -598,6 +598,31 @@ TEST(XLSReadXLSXCells, DatesOfThe1904SystemCountFromIt) {
     EXPECT_EQ(Describe(model, 1, 0), "float 0.25");
 }
 
+// A number formula without its result reads as 0; its sheet asks to be calculated when opened, so that a reader of
+// the results can tell that 0 from one calculated. A result of 0 or an empty text result asks nothing.
+TEST(XLSReadXLSXCells, AFormulaSavedWithoutItsResultAsksItsSheetToBeCalculated) {
+    const struct {
+        const char* Cell;
+        bool AsksForCalculation;
+    } cases[] = {
+        {R"(<c r="A1"><f>B1*2</f></c>)", true},
+        {R"(<c r="A1"><f>B1*2</f><v></v></c>)", true},
+        {R"(<c r="A1" t="n"><f>B1*2</f><v/></c>)", true},
+        {R"(<c r="A1"><f>B1*2</f><v>0</v></c>)", false},
+        {R"(<c r="A1" t="str"><f>""</f><v></v></c>)", false},
+        {R"(<c r="A1"><v></v></c>)", false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Cell);
+        TModel model;
+        model.Read(TPackage::WithSheets({{"Sheet1", std::string(R"(<row r="1">)") + testCase.Cell + "</row>"},
+                                         {"Sheet2", R"(<row r="1"><c r="A1"><f>1</f><v>1</v></c></row>)"}})
+                       .Zip());
+        EXPECT_EQ(model.Sheet(0).GetSheetCalcPr().GetFullCalcOnLoad(), testCase.AsksForCalculation);
+        EXPECT_FALSE(model.Sheet(1).GetSheetCalcPr().GetFullCalcOnLoad());
+    }
+}
+
 TEST(XLSReadXLSXCells, SharedStringItemsKeepTheirRuns) {
     TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
     package.SetSharedStrings(R"(<si><t>plain</t></si>)"

@@ -313,7 +313,10 @@ void ReadWorksheetSettings(const TCT_Worksheet& element, TXc12DataWorksheet& she
         ReadSheetPr(element.GetSheetPr(), sheet.GetSheetPr(), styles);
     }
     ReadSheetFormatPr(element.GetSheetFormatPr(), sheet.GetSheetFormatPr());
-    sheet.GetSheetCalcPr().SetFullCalcOnLoad(element.GetSheetCalcPr().GetFullCalcOnLoad());
+    // The cells, read before, may have asked for it: a formula of theirs came without its result.
+    if (element.GetSheetCalcPr().GetFullCalcOnLoad()) {
+        sheet.GetSheetCalcPr().SetFullCalcOnLoad(true);
+    }
     ReadSheetProtection(element.GetSheetProtection(), sheet.GetSheetProtection());
     if (element.GetProtectedRanges().Assigned()) {
         ReadProtectedRanges(element.GetProtectedRanges(), sheet.GetProtectedRanges());
