@@ -598,9 +598,13 @@ void TuiCustomEdit::RevertValue() {
 void TuiCustomEdit::RunUserChange(const std::function<void()>& action) {
     LockChangeEvents(true);
     const bool wasInProgress = std::exchange(FUserEditInProgress, true);
+    // The action's handlers may free the editor.
+    const vcl::TControlLink link(this);
     WithRestore(action, [&] {
-        FUserEditInProgress = wasInProgress;
-        LockChangeEvents(false);
+        if (link.Alive()) {
+            FUserEditInProgress = wasInProgress;
+            LockChangeEvents(false);
+        }
     });
 }
 
