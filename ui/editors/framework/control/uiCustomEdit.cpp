@@ -356,10 +356,11 @@ void TuiCustomEdit::DoOnEditValueChanged() {
 }
 
 void TuiCustomEdit::DoClosePopup(TuiPopupCloseReason reason) {
+    const vcl::TControlLink link(this);
     if (FProperties->OnPopupClosed()) {
         FProperties->OnPopupClosed()(this, reason);
     }
-    if (FRepositoryItem != nullptr && FRepositoryItem->Properties().OnPopupClosed()) {
+    if (link.Alive() && FRepositoryItem != nullptr && FRepositoryItem->Properties().OnPopupClosed()) {
         FRepositoryItem->Properties().OnPopupClosed()(this, reason);
     }
 }
