@@ -336,8 +336,13 @@ void TuiContainer::UpdateAtPoint(vcl::TPoint point, int32_t button, bool hotTrac
         --FLayoutLockCount;
     }
     if (hotTracking && ready && FAfterHotTrackCount == 0) {
+        // The hook's work (a check box toggled) may free the container.
+        const vcl::TControlLink link(this);
         ++FAfterHotTrackCount;
         AfterHotTrackHook();
+        if (!link.Alive()) {
+            return;
+        }
         --FAfterHotTrackCount;
     }
     FHotStateValid = recalculated && !FDeferred;

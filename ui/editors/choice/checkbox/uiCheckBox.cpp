@@ -1,7 +1,6 @@
 #include "ui/editors/choice/checkbox/uiCheckBox.h"
 
 #include "rtl/WindowsApi.h"
-#include "rtl/core/FlagScope.h"
 #include "ui/core/controls/routines/uiControlRoutines.h"
 #include "ui/core/system/uxResourceStrings.h"
 #include "ui/editors/choice/checkbox/uiCheckBoxViewData.h"
@@ -11,6 +10,8 @@
 #include "vcl/actions/CustomAction.h"
 #include "vcl/stdctrls/Mnemonics.h"
 #include "vcl/system/Messages.h"
+
+#include <utility>
 
 namespace ui {
 
@@ -65,9 +66,10 @@ void TuiCustomCheckBox::Toggle() {
     const TuiCheckBoxState state = State();
     const TuiCheckBoxState toggled =
         state == cbsUnchecked && ActiveProperties().AllowGrayed() ? cbsGrayed : next[state];
-    RunUserChange([this, toggled] {
+    const vcl::TControlLink link(this);
+    RunUserChange([this, toggled, &link] {
         SetState(toggled);
-        if (ActiveProperties().ImmediatePost() && IsPostPending() && ValidateEnteredText(true)) {
+        if (link.Alive() && ActiveProperties().ImmediatePost() && IsPostPending() && ValidateEnteredText(true)) {
             CommitValue(false);
         }
     });
@@ -126,12 +128,23 @@ void TuiCustomCheckBox::PropertiesChanged(TuiCustomEditProperties* properties) {
 }
 
 void TuiCustomCheckBox::ApplyEditValue(const rtl::Variant& value, bool validated) {
+    // The change and click handlers may free the box.
+    const vcl::TControlLink link(this);
     TuiCustomEdit::ApplyEditValue(value, validated);
+    if (!link.Alive()) {
+        return;
+    }
     const TuiCheckBoxState state = State();
     if (state != FShownState) {
         FShownState = state;
         Click();
+        if (!link.Alive()) {
+            return;
+        }
         DoChange();
+        if (!link.Alive()) {
+            return;
+        }
     }
     if (FTogglingByPointer) {
         UpdateAtPoint(FLaidOut.Point, FLaidOut.Button, false, FLaidOut.Shift);
@@ -171,7 +184,13 @@ void TuiCustomCheckBox::DoEditKeyPress(char16_t& key) {
 }
 
 void TuiCustomCheckBox::KeyUp(uint16_t& key, vcl::TShiftState shift) {
+    // The key's handler may free the box.
+    const vcl::TControlLink link(this);
     TuiCustomEdit::KeyUp(key, shift);
+    if (!link.Alive()) {
+        key = 0;
+        return;
+    }
     if (key == VK_SPACE && HotState() == chsPressed) {
         FSpacePressed = false;
         UpdateContainerHotState(false);
@@ -189,8 +208,20 @@ void TuiCustomCheckBox::DoExit() {
 void TuiCustomCheckBox::AfterHotTrackHook() {
     const TuiCustomCheckBoxViewInfo* info = CheckViewInfo();
     if (info != nullptr && info->PreviousHotState() == chsPressed && info->HotState == chsHot) {
-        const rtl::TFlagScope toggling(FTogglingByPointer);
-        Toggle();
+        // The toggle's handlers may free the box: the flag is given back only to a box that is still there.
+        const vcl::TControlLink link(this);
+        const bool wasToggling = std::exchange(FTogglingByPointer, true);
+        try {
+            Toggle();
+        } catch (...) {
+            if (link.Alive()) {
+                FTogglingByPointer = wasToggling;
+            }
+            throw;
+        }
+        if (link.Alive()) {
+            FTogglingByPointer = wasToggling;
+        }
     }
 }
 

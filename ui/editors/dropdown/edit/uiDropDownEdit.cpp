@@ -157,10 +157,12 @@ vcl::TRect TuiCustomDropDownEdit::GetPopupOwnerBounds() {
 
 void TuiCustomDropDownEdit::FireEvent(const rtl::TNotifyEvent& (TuiCustomDropDownEditProperties::*event)() const) {
     const auto& own = static_cast<TuiCustomDropDownEditProperties&>(Properties());
+    // The handler may free the editor.
+    const vcl::TControlLink link(this);
     if (const rtl::TNotifyEvent& handler = (own.*event)()) {
         handler(this);
     }
-    if (RepositoryItem() == nullptr) {
+    if (!link.Alive() || RepositoryItem() == nullptr) {
         return;
     }
     const auto& item = static_cast<TuiCustomDropDownEditProperties&>(RepositoryItem()->Properties());
@@ -304,7 +306,21 @@ void TuiCustomDropDownEdit::CloseUp(TuiPopupCloseReason reason) {
     if (FClosingUp) {
         return;
     }
-    const rtl::TFlagScope closing(FClosingUp);
+    // The handlers of the change and of the closing may free the editor, and its popup with it: each step runs only
+    // while the editor is there.
+    const vcl::TControlLink link(this);
+    const auto endCloseUp = [this, &link] {
+        if (link.Alive()) {
+            LockChangeEvents(false);
+        }
+        if (link.Alive()) {
+            FPopupWindow->CloseUp();
+        }
+        if (link.Alive()) {
+            FClosingUp = false;
+        }
+    };
+    FClosingUp = true;
     LockChangeEvents(true);
     try {
         if (IsAcceptingCloseReason(FCloseReason)) {
@@ -312,12 +328,10 @@ void TuiCustomDropDownEdit::CloseUp(TuiPopupCloseReason reason) {
             CommitAcceptedValue();
         }
     } catch (...) {
-        LockChangeEvents(false);
-        FPopupWindow->CloseUp();
+        endCloseUp();
         throw;
     }
-    LockChangeEvents(false);
-    FPopupWindow->CloseUp();
+    endCloseUp();
 }
 
 void TuiCustomDropDownEdit::CommitAcceptedValue() {
@@ -328,8 +342,16 @@ void TuiCustomDropDownEdit::CommitAcceptedValue() {
 }
 
 void TuiCustomDropDownEdit::PopupWindowClosed() {
+    // The closing's handlers may free the editor.
+    const vcl::TControlLink link(this);
     PopupClosed();
+    if (!link.Alive()) {
+        return;
+    }
     DoCloseUp();
+    if (!link.Alive()) {
+        return;
+    }
     TuiCustomDropDownEditProperties& properties = GetDropDownProperties();
     if (properties.DefersPostOnCloseUp() && properties.ImmediatePost() && IsPostPending()) {
         LockChangeEvents(true);
@@ -357,7 +379,11 @@ void TuiCustomDropDownEdit::PopupClosed() {
 }
 
 void TuiCustomDropDownEdit::DoCloseUp() {
+    const vcl::TControlLink link(this);
     DoClosePopup(FCloseReason);
+    if (!link.Alive()) {
+        return;
+    }
     FireEvent(&TuiCustomDropDownEditProperties::OnCloseUp);
 }
 

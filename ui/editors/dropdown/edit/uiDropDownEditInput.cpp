@@ -55,11 +55,19 @@ bool TuiCustomDropDownEdit::HandleEnterOrEscape(uint16_t& key, vcl::TShiftState 
     FPopupKeyHandled = true;
     const bool wasInProgress = UserEditInProgress();
     SetUserEditInProgress(true);
+    // The handlers of the change and of the closing may free the editor.
+    const vcl::TControlLink link(this);
     try {
         CloseUp(key == VK_RETURN && TryBeginEdit() ? pcrAccept : pcrCancel);
     } catch (...) {
-        SetUserEditInProgress(wasInProgress);
+        if (link.Alive()) {
+            SetUserEditInProgress(wasInProgress);
+        }
         throw;
+    }
+    if (!link.Alive()) {
+        key = 0;
+        return true;
     }
     SetUserEditInProgress(wasInProgress);
     if (IsPopupShown()) {

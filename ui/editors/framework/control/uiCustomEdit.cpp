@@ -356,10 +356,11 @@ void TuiCustomEdit::DoOnEditValueChanged() {
 }
 
 void TuiCustomEdit::DoClosePopup(TuiPopupCloseReason reason) {
+    const vcl::TControlLink link(this);
     if (FProperties->OnPopupClosed()) {
         FProperties->OnPopupClosed()(this, reason);
     }
-    if (FRepositoryItem != nullptr && FRepositoryItem->Properties().OnPopupClosed()) {
+    if (link.Alive() && FRepositoryItem != nullptr && FRepositoryItem->Properties().OnPopupClosed()) {
         FRepositoryItem->Properties().OnPopupClosed()(this, reason);
     }
 }
@@ -598,9 +599,13 @@ void TuiCustomEdit::RevertValue() {
 void TuiCustomEdit::RunUserChange(const std::function<void()>& action) {
     LockChangeEvents(true);
     const bool wasInProgress = std::exchange(FUserEditInProgress, true);
+    // The action's handlers may free the editor.
+    const vcl::TControlLink link(this);
     WithRestore(action, [&] {
-        FUserEditInProgress = wasInProgress;
-        LockChangeEvents(false);
+        if (link.Alive()) {
+            FUserEditInProgress = wasInProgress;
+            LockChangeEvents(false);
+        }
     });
 }
 

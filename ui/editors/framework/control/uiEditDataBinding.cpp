@@ -3,6 +3,8 @@
 #include "rtl/core/Exceptions.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 
+#include <utility>
+
 namespace ui {
 
 TuiEditDataBinding::TuiEditDataBinding(TuiCustomEdit* editor, const rtl::TMetaclass& providerClass) : FEditor(editor) {
@@ -117,11 +119,16 @@ void TuiEditChangeEventsCatcher::Lock(bool lock, bool fire) {
     if (FEditor.ComponentState().Contains(rtl::TComponentState::csLoading) || FEditor.IsDestroying()) {
         return;
     }
-    if (std::exchange(FOnChangeCaught, false) && FEditor.HasOnChangeHandler()) {
-        FEditor.DoOnChange();
+    // The handlers may free the editor, and this catcher with it: nothing of the catcher is read after the first.
+    TuiCustomEdit& editor = FEditor;
+    const bool changeCaught = std::exchange(FOnChangeCaught, false);
+    const bool editValueChangedCaught = std::exchange(FOnEditValueChangedCaught, false);
+    const vcl::TControlLink link(&editor);
+    if (changeCaught && editor.HasOnChangeHandler()) {
+        editor.DoOnChange();
     }
-    if (std::exchange(FOnEditValueChangedCaught, false) && FEditor.HasOnEditValueChangedHandler()) {
-        FEditor.DoOnEditValueChanged();
+    if (editValueChangedCaught && link.Alive() && editor.HasOnEditValueChangedHandler()) {
+        editor.DoOnEditValueChanged();
     }
 }
 

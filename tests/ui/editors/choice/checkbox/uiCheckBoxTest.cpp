@@ -14,6 +14,7 @@
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorPaintingSupport.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "tests/ui/support/FreedMemoryWatch.h"
 #include "ui/core/graphics/uiRegion.h"
 #include "ui/editors/choice/checkbox/uiCheckBoxViewInfo.h"
 #include "ui/editors/choice/checkbox/uiFilterCheckBoxHelper.h"
@@ -159,6 +160,76 @@ TEST_F(TuiCheckBoxTest, TheCaptionsAcceleratorFocusesAndToggles) {
     ui_test::ProcessPendingMessages();
     EXPECT_TRUE(Box->Focused());
     EXPECT_EQ(Box->State(), cbsChecked);
+}
+
+// A handler that frees the box it runs for (a choice that removes its own option) ends the box's work on it, whether
+// a click, the space key or the caption's accelerator toggled it: nothing writes into the freed box, and the form goes
+// on working.
+TEST_F(TuiCheckBoxTest, ABoxFreedByItsChangeClickOrKeyHandlerIsLeftAlone) {
+    enum TTrigger { Mouse, Space, Accelerator };
+    using TFree = std::function<void()>;
+    const struct {
+        const char* Name;
+        std::function<void(TuiCheckBox&, const TFree&)> Attach;
+        std::vector<TTrigger> Triggers;
+    } handlers[] = {
+        {"OnChange",
+         [](TuiCheckBox& box, const TFree& free) { box.Properties().SetOnChange([free](rtl::TObject*) { free(); }); },
+         {Mouse, Space, Accelerator}},
+        {"OnEditValueChanged",
+         [](TuiCheckBox& box, const TFree& free) {
+             box.Properties().SetOnEditValueChanged([free](rtl::TObject*) { free(); });
+         },
+         {Mouse, Space, Accelerator}},
+        {"OnClick",
+         [](TuiCheckBox& box, const TFree& free) { box.SetOnClick([free](rtl::TObject*) { free(); }); },
+         {Mouse, Space, Accelerator}},
+        {"OnKeyDown",
+         [](TuiCheckBox& box, const TFree& free) {
+             box.SetOnKeyDown([free](rtl::TObject*, uint16_t&, vcl::TShiftState) { free(); });
+         },
+         {Space}},
+        {"OnKeyUp",
+         [](TuiCheckBox& box, const TFree& free) {
+             box.SetOnKeyUp([free](rtl::TObject*, uint16_t&, vcl::TShiftState) { free(); });
+         },
+         {Space}},
+    };
+    for (const auto& handler : handlers) {
+        for (const TTrigger trigger : handler.Triggers) {
+            SCOPED_TRACE(testing::Message() << handler.Name << " on trigger " << trigger);
+            auto* box = ui_test::PlaceOnForm<TProbedCheckBox>(*Form, 20, 50, 121, 21);
+            box->SetCaption(u"&Keep");
+            ui_test::ProcessPendingMessages();
+            const vcl::TPoint check = box->CheckCentre();
+            const vcl::TControlLink link(box);
+            ui_test::TFreedMemoryWatch watch;
+            int calls = 0;
+            handler.Attach(*box, [&calls, &box] {
+                ++calls;
+                rtl::TComponent::Free(std::exchange(box, nullptr));
+            });
+            if (trigger == Mouse) {
+                ui_test::MouseMove(*box, check);
+                ui_test::ClickAtOnce(*box, check);
+            } else if (trigger == Space) {
+                box->SetFocus();
+                ui_test::ProcessPendingMessages();
+                ui_test::PressKey(VK_SPACE);
+            } else {
+                ui_test::PressKey('K', {vcl::ssAlt});
+            }
+            ui_test::ProcessPendingMessages();
+            EXPECT_EQ(calls, 1);
+            EXPECT_FALSE(link.Alive());
+            EXPECT_EQ(watch.BlocksWrittenAfterFree(), 0);
+            Other->SetFocus();
+            ui_test::ProcessPendingMessages();
+            EXPECT_TRUE(Other->Focused()) << "the form goes on working";
+            EXPECT_EQ(ClickCheck(), cbsChecked) << "the form's other box goes on working";
+            Box->SetState(cbsUnchecked);
+        }
+    }
 }
 
 // The pointer leaves the box over another control of the form, or over a window outside the framework (then the

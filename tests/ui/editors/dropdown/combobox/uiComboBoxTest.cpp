@@ -8,6 +8,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/ui/editors/framework/EditorTestForms.h"
+#include "tests/ui/support/FreedMemoryWatch.h"
 #include "ui/core/controls/popups/uiPopupHooks.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/system/uxSystemInfo.h"
@@ -23,6 +24,7 @@
 #include "vcl/system/Messages.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -43,13 +45,8 @@ protected:
         Form->SetKeyPreview(true);
         Form->SetOnKeyPress([this](rtl::TObject*, char16_t& key) { FormChars += key; });
         Other = ui_test::PlaceFocusTaker(*Form);
-        Combo = ui_test::PlaceOnForm<TuiComboBox>(*Form, 10, 10, 121, 21);
+        Combo = PlaceFixedList(10);
         ui::TuiComboBoxProperties& properties = Combo->ComboBoxProperties();
-        properties.SetDropDownListStyle(ui::lsFixedList);
-        for (const char16_t* item : {u" 一千 ", u" 一万", u" 十万", u" 百万", u" 千万"}) {
-            properties.Items().Add(item);
-        }
-        Combo->SetItemIndex(2);
         Combo->SetOnClick([this](rtl::TObject*) { ++Clicks; });
         properties.SetOnInitPopup([this](rtl::TObject*) { Events.push_back("InitPopup"); });
         properties.SetOnPopup([this](rtl::TObject*) { Events.push_back("Popup"); });
@@ -60,6 +57,17 @@ protected:
             Reasons.push_back(reason);
         });
         ui_test::ProcessPendingMessages();
+    }
+    // A fixed list of five items at the top given, the third chosen.
+    TuiComboBox* PlaceFixedList(int32_t top) const {
+        auto* combo = ui_test::PlaceOnForm<TuiComboBox>(*Form, 10, top, 121, 21);
+        ui::TuiComboBoxProperties& properties = combo->ComboBoxProperties();
+        properties.SetDropDownListStyle(ui::lsFixedList);
+        for (const char16_t* item : {u" 一千 ", u" 一万", u" 十万", u" 百万", u" 千万"}) {
+            properties.Items().Add(item);
+        }
+        combo->SetItemIndex(2);
+        return combo;
     }
     // The form goes first: closing its popup still reports to the recorders.
     void TearDown() override { Form.reset(); }
@@ -576,6 +584,61 @@ TEST_F(ComboBoxFormTest, EnterAcceptsButAReadOnlyEditorCancels) {
     EXPECT_EQ(Shown(), u" 百万");
     EXPECT_EQ(Reasons, (std::vector<TuiPopupCloseReason>{ui::pcrAccept, ui::pcrCancel}));
     EXPECT_EQ(FormChars.find(u'\r'), std::u16string::npos);
+}
+
+// A handler that frees the combo box when an item of its list is chosen (a choice that removes its own field) ends
+// the box's work on it, whether Enter or the mouse chose the item: nothing writes into the freed box, its list is
+// gone with it, and the form goes on working.
+TEST_F(ComboBoxFormTest, ABoxFreedByItsValueOrCloseUpHandlerIsLeftAlone) {
+    using TFree = std::function<void()>;
+    const struct {
+        const char* Name;
+        std::function<void(TuiComboBox&, const TFree&)> Attach;
+    } handlers[] = {
+        {"OnEditValueChanged",
+         [](TuiComboBox& combo, const TFree& free) {
+             combo.ComboBoxProperties().SetOnEditValueChanged([free](rtl::TObject*) { free(); });
+         }},
+        {"OnCloseUp",
+         [](TuiComboBox& combo, const TFree& free) {
+             combo.ComboBoxProperties().SetOnCloseUp([free](rtl::TObject*) { free(); });
+         }},
+    };
+    for (const auto& handler : handlers) {
+        for (const bool byMouse : {false, true}) {
+            SCOPED_TRACE(testing::Message() << handler.Name << (byMouse ? " on a click" : " on Enter"));
+            auto* combo = PlaceFixedList(50);
+            combo->InnerEdit().SetFocus();
+            ui_test::ProcessPendingMessages();
+            Press(VK_DOWN, {vcl::ssAlt});
+            ASSERT_TRUE(combo->DroppedDown());
+            ui::TuiComboBoxListBox& list = *combo->LookupData().ComboListBox();
+            const vcl::TControlLink link(combo);
+            const vcl::TControlLink listLink(&list);
+            ui_test::TFreedMemoryWatch watch;
+            int calls = 0;
+            handler.Attach(*combo, [&calls, &combo] {
+                ++calls;
+                rtl::TComponent::Free(std::exchange(combo, nullptr));
+            });
+            if (byMouse) {
+                const vcl::TRect item = list.ItemRect(1);
+                ui_test::MouseMove(list, {item.Left + 5, item.Top + 2});
+                ui_test::ClickAtOnce(list, {item.Left + 5, item.Top + 2});
+            } else {
+                Press(VK_DOWN);
+                ui_test::PressKey(VK_RETURN);
+            }
+            ui_test::ProcessPendingMessages();
+            EXPECT_EQ(calls, 1);
+            EXPECT_FALSE(link.Alive());
+            EXPECT_FALSE(listLink.Alive()) << "the list goes with its box";
+            EXPECT_EQ(watch.BlocksWrittenAfterFree(), 0);
+            Other->SetFocus();
+            ui_test::ProcessPendingMessages();
+            EXPECT_TRUE(Other->Focused()) << "the form goes on working";
+        }
+    }
 }
 
 TEST_F(ComboBoxFormTest, AClickOnTheButtonOpensTheListAndAClickOutsideClosesIt) {
