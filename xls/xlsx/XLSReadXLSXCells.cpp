@@ -189,6 +189,19 @@ private:
     bool FHandedOn = false;
 };
 
+// Whether a formula cell holds no result: a number, truth value, error, date or string index is never empty. An
+// empty text result is a result ("" of =IF(A1="","",A1)).
+bool FormulaResultAbsent(const TCT_Cell& cell) {
+    switch (cell.GetT()) {
+    case TST_CellType::Str:
+        return false;
+    case TST_CellType::InlineStr:
+        return cell.GetV().empty() && !cell.GetIs().Assigned();
+    default:
+        return cell.GetV().empty();
+    }
+}
+
 } // namespace
 
 TXLSReadXLSXCells::TXLSReadXLSXCells(TXc12Manager& manager, TXLSReadXLSXStyles& styles, TXLSFormulaHandler& handler)
@@ -374,15 +387,17 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
 
 TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col, int32_t row) const {
     const rtl::UnicodeString& v = cell.GetV();
+    // A formula saved without its result (by a writer that does not calculate) reads as a stand-in (0, FALSE, an
+    // empty text): the cell is kept among the sheet's gaps, and the sheet asks to be calculated when opened, as the
+    // writers that know their results are missing say of their workbooks.
+    if (FormulaResultAbsent(cell)) {
+        FSheet->GetReadGaps().AddFormulaWithoutResult(col, row);
+        FSheet->GetSheetCalcPr().SetFullCalcOnLoad(true);
+    }
     switch (cell.GetT()) {
     case TST_CellType::B:
         return TXLSCellValue::OfBoolean(CellBoolean(v));
     case TST_CellType::N:
-        // A formula saved without its result (by a writer that does not calculate) reads as 0: its sheet then asks to
-        // be calculated when opened, as the writers that know their results are missing say of their workbooks.
-        if (v.empty()) {
-            FSheet->GetSheetCalcPr().SetFullCalcOnLoad(true);
-        }
         return NumberValue(v, col, row);
     case TST_CellType::E: {
         // Error values of later versions (#SPILL!, #CALC!) have no index: they keep their text.

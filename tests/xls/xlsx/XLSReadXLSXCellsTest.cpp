@@ -598,27 +598,41 @@ TEST(XLSReadXLSXCells, DatesOfThe1904SystemCountFromIt) {
     EXPECT_EQ(Describe(model, 1, 0), "float 0.25");
 }
 
-// A number formula without its result reads as 0; its sheet asks to be calculated when opened, so that a reader of
-// the results can tell that 0 from one calculated. A result of 0 or an empty text result asks nothing.
-TEST(XLSReadXLSXCells, AFormulaSavedWithoutItsResultAsksItsSheetToBeCalculated) {
+// A formula without its result reads as a stand-in (0, FALSE, an empty text); the cell is kept among its sheet's read
+// gaps and the sheet asks to be calculated when opened, so that a reader of the results can tell the stand-in from a
+// result. A result of 0 or an empty text result is a result.
+TEST(XLSReadXLSXCells, AFormulaSavedWithoutItsResultIsKeptAsAGapOfItsSheet) {
     const struct {
         const char* Cell;
-        bool AsksForCalculation;
+        bool ResultMissing;
     } cases[] = {
         {R"(<c r="A1"><f>B1*2</f></c>)", true},
         {R"(<c r="A1"><f>B1*2</f><v></v></c>)", true},
         {R"(<c r="A1" t="n"><f>B1*2</f><v/></c>)", true},
+        {R"(<c r="A1" t="b"><f>ISNUMBER(B1)</f></c>)", true},
+        {R"(<c r="A1" t="e"><f>1/0</f></c>)", true},
+        {R"(<c r="A1" t="s"><f>B1</f></c>)", true},
+        {R"(<c r="A1" t="d"><f>TODAY()</f></c>)", true},
+        {R"(<c r="A1" t="inlineStr"><f>B1</f></c>)", true},
         {R"(<c r="A1"><f>B1*2</f><v>0</v></c>)", false},
+        {R"(<c r="A1" t="b"><f>ISNUMBER(B1)</f><v>0</v></c>)", false},
         {R"(<c r="A1" t="str"><f>""</f><v></v></c>)", false},
+        {R"(<c r="A1" t="inlineStr"><f>B1</f><is><t>x</t></is></c>)", false},
         {R"(<c r="A1"><v></v></c>)", false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Cell);
         TModel model;
-        model.Read(TPackage::WithSheets({{"Sheet1", std::string(R"(<row r="1">)") + testCase.Cell + "</row>"},
+        model.Read(TPackage::WithSheets({{"Sheet1", std::string(R"(<row r="1">)") + testCase.Cell +
+                                                        R"(<c r="B1"><f>1</f><v>1</v></c></row>)"},
                                          {"Sheet2", R"(<row r="1"><c r="A1"><f>1</f><v>1</v></c></row>)"}})
                        .Zip());
-        EXPECT_EQ(model.Sheet(0).GetSheetCalcPr().GetFullCalcOnLoad(), testCase.AsksForCalculation);
+        const TXc12SheetReadGaps& gaps = model.Sheet(0).GetReadGaps();
+        EXPECT_EQ(gaps.FormulaResultMissing(0, 0), testCase.ResultMissing);
+        EXPECT_EQ(gaps.HasFormulasWithoutResult(), testCase.ResultMissing);
+        EXPECT_FALSE(gaps.FormulaResultMissing(1, 0));
+        EXPECT_EQ(model.Sheet(0).GetSheetCalcPr().GetFullCalcOnLoad(), testCase.ResultMissing);
+        EXPECT_FALSE(model.Sheet(1).GetReadGaps().HasFormulasWithoutResult());
         EXPECT_FALSE(model.Sheet(1).GetSheetCalcPr().GetFullCalcOnLoad());
     }
 }

@@ -22,6 +22,7 @@
 #include "xls/core/model/worksheet/Xc12DataWorksheet5Protection.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5Settings.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5Views.h"
+#include "xls/core/model/worksheet/Xc12SheetReadGaps.h"
 #include "xls/core/xml/XpgSimpleDOM.h"
 
 #include <cstdint>
@@ -87,6 +88,9 @@ public:
     TXc12SheetPr& GetSheetPr();
     TXc12SheetFormatPr& GetSheetFormatPr();
     TXc12SheetCalcPr& GetSheetCalcPr() { return FSheetCalcPr; }
+    // What the reader found missing from the sheet's part: formulas without results, a part cut short.
+    TXc12SheetReadGaps& GetReadGaps() { return FReadGaps; }
+    const TXc12SheetReadGaps& GetReadGaps() const { return FReadGaps; }
     TXc12SheetProtection& GetSheetProtection() { return FSheetProtection; }
     TXc12ProtectedRanges& GetProtectedRanges();
     TXc12Scenarios& GetScenarios();
@@ -166,6 +170,7 @@ private:
     TXc12PhoneticPr FPhoneticPr;
     TXc12PrintOptions FPrintOptions;
     TXc12SheetCalcPr FSheetCalcPr;
+    TXc12SheetReadGaps FReadGaps;
     uint8_t FState = x12ssVisible;
     bool FIsChartsheet = false;
     int32_t FSheetId = 0;
