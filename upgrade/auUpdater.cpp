@@ -197,7 +197,7 @@ void TauUpdater::SetRestartParams(UnicodeString value) {
 
 bool TauUpdater::CheckUpdate() {
     // The lock this updater holds is its own: only another copy's upgrade keeps it from checking.
-    if (Busy() || FUpgrading || (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder())))) {
+    if (Busy() || FUpgrading || FInfoTooLarge || (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder())))) {
         return true;
     }
     FAborted = false;
@@ -801,6 +801,9 @@ void TauUpdater::ShowError(const UnicodeString& text) {
 
 void TauUpdater::DoHTTPError(int32_t status) {
     if (FInfoMode) {
+        // An answer of 200 that is an error is one too large for an info file: its body, given up, keeps its
+        // connection open until the program ends, so it is not asked for again in this run.
+        FInfoTooLarge = FInfoTooLarge || status == 200;
         ReportNoInfoFile();
     } else if (ContinueAfterLostFile(status)) {
         FMissingFiles.push_back(GetURLFileName());

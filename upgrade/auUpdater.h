@@ -135,7 +135,8 @@ public:
     explicit TauUpdater(rtl::TComponent* owner);
     ~TauUpdater() override;
 
-    // Starts a check unless a transfer or an upgrade is running (then true at once); the answer of the client's Read.
+    // Starts a check unless a transfer or an upgrade is running, or the info file's answer was too large earlier in the
+    // run (then true at once); the answer of the client's Read.
     bool CheckUpdate();
     // Stops what runs and fires OnAborted.
     void Abort() override;
@@ -274,8 +275,9 @@ private:
     TauExecutableCheck FRunningProgram;
     // Started again after an upgrade: the version that upgrade announced, until the main window shows.
     UnicodeString FUpgradedVersion;
-    // Whether the password of the info file was asked for in this run.
+    // Whether the password of the info file was asked for in this run, and whether its answer was too large.
     bool FInfoPasswordAsked = false;
+    bool FInfoTooLarge = false;
     std::unique_ptr<TauUpgradeLock> FUpgradeLock;
     size_t FFileIndex = 0;
     UnicodeString FTargetPath;

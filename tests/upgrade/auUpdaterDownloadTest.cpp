@@ -857,6 +857,21 @@ TEST_F(UpdaterDownloadFixture, TheProgramStartedAgainTellsTheHelperAndSaysWhenIt
     }
 }
 
+// An info file's answer too large to be one is given up unread, and its connection stays open until the program ends
+// (closing it would read the rest): the check asks for it once in a run, not at every activation of the window.
+TEST_F(UpdaterDownloadFixture, AnInfoFileAnswerTooLargeIsAskedForOnceInARun) {
+    Serve("/update.txt", "#version=2.0\r\n" + std::string(100 * 1024, 'x'), {});
+    ASSERT_TRUE(Updater->CheckUpdate());
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Events.empty(); }));
+    EXPECT_EQ(Events, std::vector<std::string>{"noinfo"});
+    for (int activation = 1; activation < 3; ++activation) {
+        ASSERT_TRUE(Updater->CheckUpdate());
+        EXPECT_FALSE(Updater->Busy()) << "no second check";
+    }
+    au_test::PumpMessagesUntil([] { return false; }, 10);
+    EXPECT_EQ(Server.Requests().size(), 1u);
+}
+
 // The check runs on every activation of the program's window: an info file behind a password asks for it once in a
 // run, and neither Cancel nor a wrong password brings the form back at the next activation.
 TEST_F(UpdaterDownloadFixture, ThePasswordOfTheInfoFileIsAskedForOnceInARun) {
