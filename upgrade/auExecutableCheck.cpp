@@ -367,12 +367,14 @@ bool SameFileName(std::u16string_view a, std::u16string_view b) {
 
 } // namespace
 
-TauExecutableCheck CheckExecutable(const std::filesystem::path& path) {
+namespace {
+
+TauExecutableCheck Examine(const std::filesystem::path& path, bool verifyChecksum) {
     TFileBytes file(path);
     TauExecutableCheck result;
     const std::optional<TImageLayout> layout = ReadLayout(file);
     // A program whose CheckSum field is 0 was built without one: its layout is all there is to check.
-    if (!layout || (layout->CheckSum != 0 && file.Checksum(layout->CheckSumAt) != layout->CheckSum)) {
+    if (!layout || (verifyChecksum && layout->CheckSum != 0 && file.Checksum(layout->CheckSumAt) != layout->CheckSum)) {
         return result;
     }
     result.Complete = true;
@@ -384,6 +386,16 @@ TauExecutableCheck CheckExecutable(const std::filesystem::path& path) {
         ReadProductTexts(*resource, result);
     }
     return result;
+}
+
+} // namespace
+
+TauExecutableCheck CheckExecutable(const std::filesystem::path& path) {
+    return Examine(path, true);
+}
+
+TauExecutableCheck ReadRunningProgram(const std::filesystem::path& path) {
+    return Examine(path, false);
 }
 
 bool CanReplaceProgram(const TauExecutableCheck& download, const TauExecutableCheck& running) {

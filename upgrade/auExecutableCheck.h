@@ -37,6 +37,9 @@ struct TauExecutableCheck {
 // Looks at the file at path; a file that cannot be read is not complete, and of a file that is not, nothing else is
 // told.
 TauExecutableCheck CheckExecutable(const std::filesystem::path& path);
+// The running program's file looked at as CheckExecutable does, its CheckSum left unchecked: the program runs, and a
+// file changed after its build (its resources edited) is still the program it was.
+TauExecutableCheck ReadRunningProgram(const std::filesystem::path& path);
 
 // Whether download, complete, may take the place of the running program: a program and no library, for the running
 // program's processor, with windows, and the same product (the same original file name, in any case, or the same

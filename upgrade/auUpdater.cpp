@@ -373,7 +373,7 @@ void TauUpdater::ProgramStarted() {
     if (announced.empty()) {
         return;
     }
-    const std::optional<TauFileVersion> running = CheckExecutable(std::filesystem::path(ProgramPath)).FileVersion;
+    const std::optional<TauFileVersion> running = ReadRunningProgram(std::filesystem::path(ProgramPath)).FileVersion;
     const UnicodeString runningText = running ? VersionText(*running) : u"-";
     if (!running || CompareVersions(runningText, announced) != 0) {
         ShowError(FormatAUString(TauUpdaterText::UpgradeNotRunning, {runningText, announced}, Wizard.Language));
@@ -524,7 +524,7 @@ void TauUpdater::OfferUpgrade() {
         ShowError(LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language));
         return;
     }
-    FRunningProgram = CheckExecutable(std::filesystem::path(ProgramPath));
+    FRunningProgram = ReadRunningProgram(std::filesystem::path(ProgramPath));
     // Found only once a download fails, or at the hand-over, it would come after the whole of the files had arrived,
     // or after the upgrade was said to be complete.
     if (const UnicodeString failure = WriteFailure(); !failure.empty()) {

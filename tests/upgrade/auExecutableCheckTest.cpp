@@ -240,6 +240,9 @@ TEST_F(ExecutableCheckFixture, AProgramWithItsChecksumIsCompleteOnlyAsItWasBuilt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Check(c.bytes).Complete, c.complete);
+        // The running program is the program whatever its CheckSum says: its version and kind are read all the same.
+        EXPECT_TRUE(au::ReadRunningProgram(Path).Complete);
+        EXPECT_EQ(au::ReadRunningProgram(Path).FileVersion, (au::TauFileVersion{1, 2, 0, 0}));
     }
 }
 
