@@ -1,12 +1,15 @@
 // The helper program that installs an upgrade: started by the program as
 //   UpdateHelper.exe "program path" +<restart parameters><method digit>
-// it waits until the program has ended, puts the downloads of the program's folder in place (all or none), runs the
-// downloaded setup for the external-setup method, and starts the program again with its restart parameters. When the
-// downloads cannot be put in place, or there are none, the program starts again unchanged, without them; a program
-// file that cannot be written is said at once, not waited for, and one that another program holds open once the
-// program has ended (a backup or a scanner) is said as such. It says what went wrong in the language the program's
-// upgrade texts take, from the same string table. While it works it holds the folder's upgrade lock, which the
-// program held until it ended, so that a copy of the program started meanwhile leaves the downloads alone.
+// it waits until the program has ended, puts the downloads of the program's folder in place (all or none, a file of
+// each name there at every moment), runs the downloaded setup for the external-setup method, and starts the program
+// again with its restart parameters. The program so started says once its main window shows that it started; when it
+// ends or stays silent first, the helper ends it, puts the replaced files back, says that the upgrade was undone and
+// starts the program as it was. When the downloads cannot be put in place, or there are none, the program starts
+// again unchanged, without them; a program file that cannot be written is said at once, not waited for, and one that
+// another program holds open once the program has ended (a backup or a scanner) is said as such. It says what went
+// wrong in the language the program's upgrade texts take, from the same string table. While it works it holds the
+// folder's upgrade lock, which the program held until it ended, so that a copy of the program started meanwhile leaves
+// the downloads and the backups alone.
 
 #include "rtl/WindowsApi.h"
 #include "upgrade/auHelperInstall.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr uint32_t ProgramEndTimeout = 60000;
 // How long the file of a program that has ended may stay held before another program is taken to hold it.
 constexpr uint32_t ProgramFileReleaseTimeout = 5000;
+// How long the upgraded program may take until its main window shows: a slow machine's start, not a user's wait.
+constexpr uint32_t ProgramStartTimeout = 60000;
 
 std::wstring Text(au::TauUpdaterText role) {
     const wchar_t* text = nullptr;
@@ -39,7 +44,8 @@ void ShowFailure(au::TauUpdaterText role, const std::wstring& argument = {}) {
     MessageBoxW(nullptr, text.c_str(), Text(au::TauUpdaterText::WizardCaption).c_str(), MB_OK | MB_ICONERROR);
 }
 
-void StartProgram(const std::wstring& program, const std::wstring& parameters) {
+// The started process, nullptr when it could not be started.
+HANDLE StartProgram(const std::wstring& program, const std::wstring& parameters) {
     std::wstring line = L"\"" + program + L"\"";
     if (!parameters.empty()) {
         line += L" " + parameters;
@@ -47,9 +53,17 @@ void StartProgram(const std::wstring& program, const std::wstring& parameters) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return nullptr;
+    }
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+// Starts the program as it was, after a failure.
+void RestartProgram(const std::wstring& program) {
+    if (const HANDLE process = StartProgram(program, L"")) {
+        CloseHandle(process);
     }
 }
 
@@ -62,8 +76,9 @@ bool IsSetup(const std::wstring& path) {
 
 // Runs the first downloaded setup and waits until it ends. The new program that came with it is no setup: run as one,
 // it ran in its place, and then once more.
-void RunSetup(const std::vector<std::wstring>& installed, const std::wstring& program) {
-    for (const std::wstring& path : installed) {
+void RunSetup(const std::vector<au::TauInstalledFile>& installed, const std::wstring& program) {
+    for (const au::TauInstalledFile& file : installed) {
+        const std::wstring& path = file.Target;
         if (!IsSetup(path) || au::IsSameFile(path, program)) {
             continue;
         }
@@ -79,6 +94,21 @@ void RunSetup(const std::vector<std::wstring>& installed, const std::wstring& pr
         }
         return;
     }
+}
+
+// Starts the upgraded program and waits for it to say that it started; whether it did. One that stays silent is
+// ended, so that its file can be replaced again.
+bool StartUpgradedProgram(const std::wstring& program, const std::wstring& restartParams) {
+    const au::TauStartSignal signal(program);
+    const HANDLE process = StartProgram(program, restartParams);
+    const au::TauProgramStart start = signal.WaitForStart(process, ProgramStartTimeout);
+    if (process != nullptr) {
+        if (start == au::TauProgramStart::psSilent) {
+            TerminateProcess(process, 1);
+        }
+        CloseHandle(process);
+    }
+    return start == au::TauProgramStart::psStarted;
 }
 
 } // namespace
@@ -98,7 +128,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     if (!au::CanReplaceFile(program)) {
         ShowFailure(au::TauUpdaterText::FileNotWritable, program);
         au::DeleteDownloads(folder);
-        StartProgram(program, L"");
+        RestartProgram(program);
         return 1;
     }
     switch (au::WaitForProgramEnd(program, ProgramEndTimeout, ProgramFileReleaseTimeout)) {
@@ -111,10 +141,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     case au::TauProgramEnd::peFileInUse:
         au::DeleteDownloads(folder);
         ShowFailure(au::TauUpdaterText::FileInUse, program);
-        StartProgram(program, L"");
+        RestartProgram(program);
         return 1;
     }
-    std::vector<std::wstring> installed;
+    std::vector<au::TauInstalledFile> installed;
     std::wstring heldFile;
     if (!au::InstallDownloads(folder, installed, heldFile) || installed.empty()) {
         if (heldFile.empty()) {
@@ -122,12 +152,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
         } else {
             ShowFailure(au::TauUpdaterText::FileInUse, heldFile);
         }
-        StartProgram(program, L"");
+        RestartProgram(program);
         return 1;
     }
     if (parameter.MethodDigit == L'1') {
         RunSetup(installed, program);
     }
-    StartProgram(program, parameter.RestartParams);
-    return 0;
+    if (StartUpgradedProgram(program, parameter.RestartParams)) {
+        au::KeepInstalled(installed);
+        return 0;
+    }
+    au::WaitForProgramEnd(program, ProgramEndTimeout, ProgramFileReleaseTimeout);
+    au::UndoInstall(installed);
+    ShowFailure(au::TauUpdaterText::UpgradeUndone, program);
+    RestartProgram(program);
+    return 1;
 }

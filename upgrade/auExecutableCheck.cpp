@@ -1,6 +1,6 @@
 // Checking a downloaded Windows executable: the PE/COFF layout (its DOS, PE and section headers, the COFF symbol
-// table), the optional header's CheckSum as CheckSumMappedFile computes it, and the fixed part of its version resource
-// (VS_VERSIONINFO, VS_FIXEDFILEINFO).
+// table), the optional header's CheckSum as CheckSumMappedFile computes it, and its version resource (VS_VERSIONINFO:
+// the fixed part, VS_FIXEDFILEINFO, and the texts of its StringFileInfo).
 
 #include "upgrade/auExecutableCheck.h"
 
@@ -16,6 +16,7 @@ constexpr uint32_t PESignature = 0x00004550; // "PE\0\0"
 constexpr uint16_t PE32Magic = 0x10B;
 constexpr uint16_t PE32PlusMagic = 0x20B;
 constexpr uint16_t ExecutableImage = 0x0002;
+constexpr uint16_t LibraryImage = 0x2000;
 constexpr uint32_t SectionHeaderSize = 40;
 // The loader refuses more.
 constexpr uint16_t MaxSections = 96;
@@ -26,8 +27,11 @@ constexpr uint32_t FixedFileInfoSignature = 0xFEEF04BD;
 // VS_VERSIONINFO: three 16-bit fields and L"VS_VERSION_INFO" with its terminator, padded to 32 bits.
 constexpr uint32_t FixedFileInfoOffset = 40;
 constexpr uint32_t FixedFileInfoSize = 52;
-// The optional header's CheckSum field, the same for PE32 and PE32+.
+// The optional header's CheckSum and Subsystem fields, the same for PE32 and PE32+.
 constexpr uint32_t CheckSumOffset = 64;
+constexpr uint32_t SubsystemOffset = 68;
+// More than a version resource holds; a larger one is not read.
+constexpr uint32_t MaxVersionResourceSize = 64 * 1024;
 // A COFF symbol table entry; the string table that follows the table begins with its own size.
 constexpr uint32_t SymbolSize = 18;
 constexpr uint32_t StringTableSizeField = 4;
@@ -107,6 +111,9 @@ struct TDataDirectory {
 };
 
 struct TImageLayout {
+    uint16_t Machine = 0;
+    uint16_t Characteristics = 0;
+    uint16_t Subsystem = 0;
     std::vector<TSection> Sections;
     TDataDirectory Resources;
     TDataDirectory Certificate;
@@ -162,6 +169,9 @@ std::optional<TImageLayout> ReadLayout(TFileBytes& file) {
                    : TDataDirectory{};
     };
     TImageLayout layout;
+    layout.Machine = Word(coff + 4);
+    layout.Characteristics = Word(coff + 22);
+    layout.Subsystem = Word(optional.data() + SubsystemOffset);
     layout.Resources = directory(ResourceDirectory);
     layout.Certificate = directory(CertificateDirectory);
     layout.CheckSumAt = uint64_t{pe} + 24 + CheckSumOffset;
@@ -234,8 +244,8 @@ private:
 
 constexpr uint32_t SubdirectoryFlag = 0x80000000;
 
-// The version resource's fixed file version: type, name and language, the first name and language of the type.
-std::optional<TauFileVersion> ReadFileVersion(TFileBytes& file, const TImageLayout& layout) {
+// The version resource's data: type, name and language, the first name and language of the type.
+std::optional<std::vector<uint8_t>> ReadVersionResource(TFileBytes& file, const TImageLayout& layout) {
     const TDataDirectory& resources = layout.Resources;
     const std::optional<uint64_t> start = FileOffset(layout, resources.Address, resources.Size);
     if (resources.Size == 0 || !start) {
@@ -247,14 +257,22 @@ std::optional<TauFileVersion> ReadFileVersion(TFileBytes& file, const TImageLayo
         entry = directory.Find(*entry & ~SubdirectoryFlag, std::nullopt);
     }
     uint8_t data[8];
-    if (!entry || (*entry & SubdirectoryFlag) != 0 || !directory.Read(*entry, data, sizeof data) ||
-        DoubleWord(data + 4) < FixedFileInfoOffset + FixedFileInfoSize) {
+    if (!entry || (*entry & SubdirectoryFlag) != 0 || !directory.Read(*entry, data, sizeof data)) {
         return std::nullopt;
     }
-    const std::optional<uint64_t> info = FileOffset(layout, DoubleWord(data), FixedFileInfoOffset + FixedFileInfoSize);
-    uint8_t fixed[FixedFileInfoSize];
-    if (!info || !file.Read(*info + FixedFileInfoOffset, fixed, sizeof fixed) ||
-        DoubleWord(fixed) != FixedFileInfoSignature) {
+    const uint32_t size = DoubleWord(data + 4);
+    const std::optional<uint64_t> at = FileOffset(layout, DoubleWord(data), size);
+    std::vector<uint8_t> bytes(size);
+    if (size < FixedFileInfoOffset + FixedFileInfoSize || size > MaxVersionResourceSize || !at ||
+        !file.Read(*at, bytes.data(), size)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<TauFileVersion> FixedFileVersion(const std::vector<uint8_t>& resource) {
+    const uint8_t* fixed = resource.data() + FixedFileInfoOffset;
+    if (DoubleWord(fixed) != FixedFileInfoSignature) {
         return std::nullopt;
     }
     const uint32_t high = DoubleWord(fixed + 8);
@@ -263,19 +281,129 @@ std::optional<TauFileVersion> ReadFileVersion(TFileBytes& file, const TImageLayo
                           static_cast<uint16_t>(low >> 16), static_cast<uint16_t>(low)};
 }
 
+constexpr size_t Aligned(size_t at) {
+    return (at + 3) & ~size_t{3};
+}
+
+// One block of a version resource: its length, the length of its value, its type (1: text), its key, its value and
+// the blocks inside it, which follow its value up to its end. Every part lies inside the parent's.
+struct TVersionBlock {
+    std::u16string Key;
+    size_t ValueAt = 0;
+    size_t ChildrenAt = 0;
+    size_t End = 0;
+};
+
+// The characters from at up to the first 0 or end.
+std::u16string TextAt(const std::vector<uint8_t>& bytes, size_t at, size_t end) {
+    std::u16string text;
+    for (; at + 2 <= end; at += 2) {
+        const char16_t c = Word(bytes.data() + at);
+        if (c == 0) {
+            break;
+        }
+        text.push_back(c);
+    }
+    return text;
+}
+
+std::optional<TVersionBlock> ReadVersionBlock(const std::vector<uint8_t>& bytes, size_t at, size_t limit) {
+    if (at + 6 > limit) {
+        return std::nullopt;
+    }
+    const size_t length = Word(bytes.data() + at);
+    if (length < 6 || length > limit - at) {
+        return std::nullopt;
+    }
+    TVersionBlock block;
+    block.End = at + length;
+    block.Key = TextAt(bytes, at + 6, block.End);
+    block.ValueAt = std::min(block.End, Aligned(at + 6 + (block.Key.size() + 1) * 2));
+    const size_t valueLength = Word(bytes.data() + at + 2);
+    const size_t valueBytes = Word(bytes.data() + at + 4) == 1 ? valueLength * 2 : valueLength;
+    block.ChildrenAt = std::min(block.End, Aligned(block.ValueAt + valueBytes));
+    return block;
+}
+
+// The block of parent whose key is key (the first block when key is empty).
+std::optional<TVersionBlock> ChildBlock(const std::vector<uint8_t>& bytes, const TVersionBlock& parent,
+                                        std::u16string_view key) {
+    for (size_t at = parent.ChildrenAt; at < parent.End;) {
+        const std::optional<TVersionBlock> child = ReadVersionBlock(bytes, at, parent.End);
+        if (!child) {
+            return std::nullopt;
+        }
+        if (key.empty() || child->Key == key) {
+            return child;
+        }
+        at = Aligned(child->End);
+    }
+    return std::nullopt;
+}
+
+// The texts of the first string table that name the product.
+void ReadProductTexts(const std::vector<uint8_t>& resource, TauExecutableCheck& result) {
+    std::optional<TVersionBlock> table = ReadVersionBlock(resource, 0, resource.size());
+    for (const std::u16string_view key : {u"StringFileInfo", u""}) {
+        table = table ? ChildBlock(resource, *table, key) : std::nullopt;
+    }
+    if (!table) {
+        return;
+    }
+    for (const auto& [key, text] :
+         {std::pair{u"OriginalFilename", &result.OriginalFilename}, std::pair{u"ProductName", &result.ProductName}}) {
+        if (const std::optional<TVersionBlock> value = ChildBlock(resource, *table, key)) {
+            *text = TextAt(resource, value->ValueAt, value->End);
+        }
+    }
+}
+
+// Windows compares file names in any case; the names of programs are ASCII.
+bool SameFileName(std::u16string_view a, std::u16string_view b) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&lower](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
 } // namespace
 
-TauExecutableCheck CheckExecutable(const std::filesystem::path& path) {
+namespace {
+
+TauExecutableCheck Examine(const std::filesystem::path& path, bool verifyChecksum) {
     TFileBytes file(path);
     TauExecutableCheck result;
     const std::optional<TImageLayout> layout = ReadLayout(file);
     // A program whose CheckSum field is 0 was built without one: its layout is all there is to check.
-    if (!layout || (layout->CheckSum != 0 && file.Checksum(layout->CheckSumAt) != layout->CheckSum)) {
+    if (!layout || (verifyChecksum && layout->CheckSum != 0 && file.Checksum(layout->CheckSumAt) != layout->CheckSum)) {
         return result;
     }
     result.Complete = true;
-    result.FileVersion = ReadFileVersion(file, *layout);
+    result.Machine = layout->Machine;
+    result.Library = (layout->Characteristics & LibraryImage) != 0;
+    result.Subsystem = layout->Subsystem;
+    if (const std::optional<std::vector<uint8_t>> resource = ReadVersionResource(file, *layout)) {
+        result.FileVersion = FixedFileVersion(*resource);
+        ReadProductTexts(*resource, result);
+    }
     return result;
+}
+
+} // namespace
+
+TauExecutableCheck CheckExecutable(const std::filesystem::path& path) {
+    return Examine(path, true);
+}
+
+TauExecutableCheck ReadRunningProgram(const std::filesystem::path& path) {
+    return Examine(path, false);
+}
+
+bool CanReplaceProgram(const TauExecutableCheck& download, const TauExecutableCheck& running) {
+    const bool sameFileName =
+        !running.OriginalFilename.empty() && SameFileName(download.OriginalFilename, running.OriginalFilename);
+    const bool sameProductName = !running.ProductName.empty() && download.ProductName == running.ProductName;
+    return download.Complete && running.Complete && !download.Library && download.Machine == running.Machine &&
+           download.Subsystem == WindowsGUISubsystem && (sameFileName || sameProductName);
 }
 
 } // namespace au

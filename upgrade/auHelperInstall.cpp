@@ -15,17 +15,18 @@ namespace {
 constexpr std::wstring_view HelperDownloadSuffix = L".uTMP";
 constexpr std::wstring_view HelperBackupSuffix = L".uBAK";
 
-std::vector<std::wstring> DownloadNames(const std::wstring& folder) {
+// The files of folder whose names end with suffix, in name order.
+std::vector<std::wstring> NamesEndingWith(const std::wstring& folder, std::wstring_view suffix) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW((folder + L"*" + std::wstring(HelperDownloadSuffix)).c_str(), &found);
+    const HANDLE search = FindFirstFileW((folder + L"*" + std::wstring(suffix)).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return names;
     }
     do {
         const std::wstring_view name(found.cFileName);
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.size() > HelperDownloadSuffix.size() &&
-            name.ends_with(HelperDownloadSuffix)) {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.size() > suffix.size() &&
+            name.ends_with(suffix)) {
             names.emplace_back(name);
         }
     } while (FindNextFileW(search, &found));
@@ -34,18 +35,28 @@ std::vector<std::wstring> DownloadNames(const std::wstring& folder) {
     return names;
 }
 
-// One name per folder, in any case: a folder's path cannot be a name (it holds backslashes), its hash (FNV-1a) can.
-std::wstring UpgradeLockName(std::wstring folder) {
-    CharUpperBuffW(folder.data(), static_cast<DWORD>(folder.size()));
+std::vector<std::wstring> DownloadNames(const std::wstring& folder) {
+    return NamesEndingWith(folder, HelperDownloadSuffix);
+}
+
+// An object's name made of prefix and what identifies it, in any case: a path cannot be a name (it holds
+// backslashes), its hash (FNV-1a) can.
+std::wstring ObjectName(const wchar_t* prefix, std::wstring identity) {
+    CharUpperBuffW(identity.data(), static_cast<DWORD>(identity.size()));
     uint64_t hash = 14695981039346656037ull;
-    for (const wchar_t c : folder) {
+    for (const wchar_t c : identity) {
         hash = (hash ^ static_cast<uint16_t>(c)) * 1099511628211ull;
     }
-    std::wstring name = L"auUpgradeLock-";
+    std::wstring name = prefix;
     for (int shift = 60; shift >= 0; shift -= 4) {
         name += L"0123456789abcdef"[(hash >> shift) & 0xF];
     }
     return name;
+}
+
+// One name per folder.
+std::wstring UpgradeLockName(const std::wstring& folder) {
+    return ObjectName(L"auUpgradeLock-", folder);
 }
 
 std::wstring BackupOf(const std::wstring& target) {
@@ -56,26 +67,49 @@ bool Exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// One download put in place, and whether it replaced a file.
-struct TPlacedDownload {
-    std::wstring Target;
-    bool Replaced = false;
-};
-
-void Restore(const std::vector<TPlacedDownload>& placed) {
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        DeleteFileW(it->Target.c_str());
-        if (it->Replaced) {
-            MoveFileExW(BackupOf(it->Target).c_str(), it->Target.c_str(), MOVEFILE_REPLACE_EXISTING);
-        }
-    }
-}
-
 // An existing file or folder opened for nothing but its identity, shared in every way so that no use of it is
 // disturbed; INVALID_HANDLE_VALUE when there is none.
 HANDLE OpenIdentity(const std::wstring& path) {
     return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// Whether another program holds the file at path open so that it can be neither replaced nor deleted.
+bool HeldByAnother(const std::wstring& path) {
+    const HANDLE file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// The backup of the file at target, a second name of it: the file keeps its own name meanwhile. A file system
+// without hard links (FAT) gets a copy. A backup that a killed upgrade left goes first: it may be another name of the
+// file itself, which a copy onto it would empty.
+bool MakeBackup(const std::wstring& target) {
+    const std::wstring backup = BackupOf(target);
+    SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(backup.c_str());
+    return CreateHardLinkW(backup.c_str(), target.c_str(), nullptr) || CopyFileW(target.c_str(), backup.c_str(), TRUE);
+}
+
+// The signal's name tells the program's file by its identity (its volume and index), so that every name of it (its
+// short name, a hard link, another case) leads to one signal; by its path when the file cannot be opened.
+std::wstring StartSignalName(const std::wstring& path) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    const HANDLE file = OpenIdentity(path);
+    const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+    }
+    if (!known) {
+        return ObjectName(L"auProgramStarted-", path);
+    }
+    return ObjectName(L"auProgramStarted-", std::to_wstring(information.dwVolumeSerialNumber) + L":" +
+                                                std::to_wstring(information.nFileIndexHigh) + L":" +
+                                                std::to_wstring(information.nFileIndexLow));
 }
 
 // The processes besides this one that run the program at path, opened to be waited for; at most as many as one wait
@@ -223,43 +257,108 @@ bool IsUpgradeUnderWay(const std::wstring& folder) {
     return true;
 }
 
-bool InstallDownloads(const std::wstring& folder, std::vector<std::wstring>& installed, std::wstring& heldFile) {
+bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>& installed, std::wstring& heldFile) {
     installed.clear();
     heldFile.clear();
-    std::vector<TPlacedDownload> placed;
-    // Why the move of path failed is taken before the undoing calls replace it.
-    const auto undo = [&placed, &folder, &heldFile](const std::wstring& path) {
-        if (GetLastError() == ERROR_SHARING_VIOLATION) {
-            heldFile = path;
+    std::vector<TauInstalledFile> placed;
+    const auto undo = [&placed, &folder, &heldFile](DWORD error, const std::wstring& download,
+                                                    const std::wstring& target) {
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) {
+            heldFile = HeldByAnother(target) ? target : HeldByAnother(download) ? download : std::wstring();
         }
-        Restore(placed);
+        UndoInstall(placed);
         DeleteDownloads(folder);
         return false;
     };
     for (const std::wstring& name : DownloadNames(folder)) {
         const std::wstring download = folder + name;
-        // Under another name of the file it replaces (its short name), the download would take that name and the
-        // file would go to the backup under it, and from there be deleted.
-        TPlacedDownload next{ResolvedPath(folder + name.substr(0, name.size() - HelperDownloadSuffix.size()))};
+        // Under another name of the file it replaces (its short name), the download would take that name beside the
+        // file instead of replacing it.
+        TauInstalledFile next{ResolvedPath(folder + name.substr(0, name.size() - HelperDownloadSuffix.size()))};
         next.Replaced = Exists(next.Target);
-        if (next.Replaced &&
-            !MoveFileExW(next.Target.c_str(), BackupOf(next.Target).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            return undo(next.Target);
+        // A file another program holds could not be replaced, nor its backup (a second name of it) deleted.
+        if (next.Replaced && HeldByAnother(next.Target)) {
+            return undo(ERROR_SHARING_VIOLATION, download, next.Target);
         }
-        // Counted as placed from here, so that a failed move brings the replaced file back with the others.
-        placed.push_back(next);
+        if (next.Replaced && !MakeBackup(next.Target)) {
+            return undo(GetLastError(), download, next.Target);
+        }
         if (!MoveFileExW(download.c_str(), next.Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            return undo(download);
+            // Why the move failed is taken before the backup of the file it left in place goes.
+            const DWORD error = GetLastError();
+            if (next.Replaced) {
+                DeleteFileW(BackupOf(next.Target).c_str());
+            }
+            return undo(error, download, next.Target);
         }
         SetFileAttributesW(next.Target.c_str(), FILE_ATTRIBUTE_NORMAL);
+        placed.push_back(next);
     }
-    for (const TPlacedDownload& done : placed) {
-        if (done.Replaced) {
-            DeleteFileW(BackupOf(done.Target).c_str());
-        }
-        installed.push_back(done.Target);
-    }
+    installed = std::move(placed);
     return true;
+}
+
+void KeepInstalled(const std::vector<TauInstalledFile>& installed) {
+    for (const TauInstalledFile& file : installed) {
+        if (file.Replaced) {
+            DeleteFileW(BackupOf(file.Target).c_str());
+        }
+    }
+}
+
+void UndoInstall(const std::vector<TauInstalledFile>& installed) {
+    for (auto it = installed.rbegin(); it != installed.rend(); ++it) {
+        if (it->Replaced) {
+            MoveFileExW(BackupOf(it->Target).c_str(), it->Target.c_str(), MOVEFILE_REPLACE_EXISTING);
+        } else {
+            DeleteFileW(it->Target.c_str());
+        }
+    }
+}
+
+void DeleteBackups(const std::wstring& folder) {
+    for (const std::wstring& name : NamesEndingWith(folder, HelperBackupSuffix)) {
+        const std::wstring path = folder + name;
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+}
+
+TauStartSignal::TauStartSignal(const std::wstring& path)
+    : FEvent(CreateEventW(nullptr, TRUE, FALSE, StartSignalName(path).c_str())) {}
+
+TauStartSignal::~TauStartSignal() {
+    if (FEvent != nullptr) {
+        CloseHandle(FEvent);
+    }
+}
+
+// A signal that could not be made tells nothing: the program is taken to have started, as before there was one.
+TauProgramStart TauStartSignal::WaitForStart(void* process, uint32_t timeoutMs) const {
+    if (FEvent == nullptr) {
+        return TauProgramStart::psStarted;
+    }
+    if (process == nullptr) {
+        return TauProgramStart::psEnded;
+    }
+    const HANDLE waited[] = {FEvent, process};
+    switch (WaitForMultipleObjects(2, waited, FALSE, timeoutMs)) {
+    case WAIT_OBJECT_0:
+        return TauProgramStart::psStarted;
+    case WAIT_OBJECT_0 + 1:
+        // A program that signalled and ended at once (it had nothing to do) started all the same.
+        return WaitForSingleObject(FEvent, 0) == WAIT_OBJECT_0 ? TauProgramStart::psStarted : TauProgramStart::psEnded;
+    default:
+        return TauProgramStart::psSilent;
+    }
+}
+
+void SignalProgramStarted(const std::wstring& path) {
+    const HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, StartSignalName(path).c_str());
+    if (event != nullptr) {
+        SetEvent(event);
+        CloseHandle(event);
+    }
 }
 
 bool DeleteDownloads(const std::wstring& folder, const std::vector<std::wstring>& keep) {

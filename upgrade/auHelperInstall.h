@@ -1,7 +1,9 @@
 #pragma once
-// What the helper program does once the program it upgrades has ended: read the parameter the program gave it, and
-// put the downloads in place of the files they replace, all or none. Plain Win32, so that the helper program stays
-// small: it links nothing of the framework.
+// What the helper program does once the program it upgrades has ended: read the parameter the program gave it, put
+// the downloads in place of the files they replace, all or none, with a file of each name there at every moment,
+// start the program and wait for it to say that it started, and otherwise put the replaced files back. Also the
+// program's side of that: the signal that it started. Plain Win32, so that the helper program stays small: it links
+// nothing of the framework.
 
 #include <cstdint>
 #include <string>
@@ -60,13 +62,54 @@ private:
 // Whether some process holds the upgrade lock of folder.
 bool IsUpgradeUnderWay(const std::wstring& folder);
 
+// A download put in place, and whether it replaced a file, which its backup (its name with ".uBAK") then holds.
+struct TauInstalledFile {
+    std::wstring Target;
+    bool Replaced = false;
+};
 // Puts each "name.uTMP" of folder (with its trailing backslash) in place of the file "name" names (by its own name,
-// when "name" is another name for it), the replaced file kept as its name with ".uBAK" until all are in place. When
-// one cannot be placed, those placed go, the replaced files come back and the downloads are deleted: false. installed
-// receives the paths put in place, in name order; heldFile the file another program held open when that kept one
-// from its place, else empty.
-bool InstallDownloads(const std::wstring& folder, std::vector<std::wstring>& installed, std::wstring& heldFile);
+// when "name" is another name for it). A file it replaces is kept as its backup, a second name of it (a hard link, or
+// a copy where the file system has none), and the download then takes its name in one step: killed at any moment, the
+// helper leaves a file of that name. When one cannot be placed, those placed go, the replaced files come back and the
+// downloads are deleted: false. installed receives what was put in place, in name order; heldFile the file another
+// program held open when that kept one from its place, else empty. The backups stay until KeepInstalled or
+// UndoInstall.
+bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>& installed, std::wstring& heldFile);
+// The installed files stay: their backups go.
+void KeepInstalled(const std::vector<TauInstalledFile>& installed);
+// The installed files go and the files they replaced come back, each in one step.
+void UndoInstall(const std::vector<TauInstalledFile>& installed);
 // Deletes the downloads of folder but those named in keep (file names, in any case); whether every other is gone.
 bool DeleteDownloads(const std::wstring& folder, const std::vector<std::wstring>& keep = {});
+// Deletes the backups that an upgrade left in folder (killed before it could tell whether the program started).
+void DeleteBackups(const std::wstring& folder);
+
+// How the program started by the helper came up.
+enum class TauProgramStart {
+    // It said that it started.
+    psStarted,
+    // It ended, or could not be started, without saying so.
+    psEnded,
+    // It said nothing within the time.
+    psSilent,
+};
+// The helper's side of the start signal of the program at path: made before the program starts, so that the program
+// finds it.
+class TauStartSignal {
+public:
+    explicit TauStartSignal(const std::wstring& path);
+    ~TauStartSignal();
+    TauStartSignal(const TauStartSignal&) = delete;
+    TauStartSignal& operator=(const TauStartSignal&) = delete;
+
+    // Waits until the program that process runs (nullptr: none started) signals, ends, or timeoutMs pass.
+    TauProgramStart WaitForStart(void* process, uint32_t timeoutMs) const;
+
+private:
+    void* FEvent; // owned
+};
+// The program's side: tells the helper that waits for the program at path, if one does, that it has started. The
+// signal belongs to the file, whatever name the program was started by.
+void SignalProgramStarted(const std::wstring& path);
 
 } // namespace au

@@ -126,7 +126,7 @@ bool IsDownloadableFileName(UnicodeStringView name) {
 bool HasDownloadableFileNames(const std::vector<UnicodeString>& urls) {
     std::vector<UnicodeString> names;
     for (const UnicodeString& url : urls) {
-        UnicodeString name = rtl::WideUpperCase(ExtractURLFileName(url));
+        UnicodeString name = rtl::WideUpperCase(DownloadFileName(url));
         if (!IsDownloadableFileName(name) || std::find(names.begin(), names.end(), name) != names.end()) {
             return false;
         }

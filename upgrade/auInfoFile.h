@@ -40,9 +40,10 @@ char16_t UpgradeMethodDigit(TacUpgradeMethod method);
 
 // What a download's name ends with until the helper program puts it in place.
 inline constexpr char16_t DownloadSuffix[] = u".uTMP";
-// Whether every URL's file name can be a file of the program's folder: not empty, not "." or "..", free of the
-// characters Windows refuses in names, no name of a device (NUL, CON, COM1, ... with or without an extension, which
-// Windows opens as the device in any folder), and no two alike in any case (one download would overwrite the other).
+// Whether every URL's file name (DownloadFileName) can be a file of the program's folder: not empty, not "." or "..",
+// free of the characters Windows refuses in names, no name of a device (NUL, CON, COM1, ... with or without an
+// extension, which Windows opens as the device in any folder), and no two alike in any case (one download would
+// overwrite the other).
 bool HasDownloadableFileNames(const std::vector<UnicodeString>& urls);
 
 // A date written MM/DD/YYYY; today when it cannot be read.

@@ -4,6 +4,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/FlagScope.h"
+#include "rtl/io/FileStream.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/io/Streams.h"
 #include "rtl/numbers/NumberConversions.h"
@@ -28,6 +29,7 @@
 #include "vcl/system/UtilWindow.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace au {
@@ -42,6 +44,10 @@ constexpr UINT DialogWaitInterval = 250;
 constexpr UINT AbortAnsweredMessage = WM_APP + 1;
 // Posted to the hidden window once the user confirmed the finished upgrade: the hand-over.
 constexpr UINT HandOverMessage = WM_APP + 2;
+// Beside the program, the version an upgrade announced, for the program started again after it.
+constexpr char16_t AnnouncedVersionSuffix[] = u".uVER";
+// More than a version holds; a longer record is read no further.
+constexpr int64_t MaxAnnouncedVersionSize = 64;
 
 // Whether the user is in one of the program's modal dialogs: a dialog disables the program's other windows while it
 // shows, the main form among them.
@@ -191,7 +197,7 @@ void TauUpdater::SetRestartParams(UnicodeString value) {
 
 bool TauUpdater::CheckUpdate() {
     // The lock this updater holds is its own: only another copy's upgrade keeps it from checking.
-    if (Busy() || FUpgrading || (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder())))) {
+    if (Busy() || FUpgrading || FInfoTooLarge || (!FUpgradeLock && IsUpgradeUnderWay(WideText(ProgramFolder())))) {
         return true;
     }
     FAborted = false;
@@ -277,11 +283,14 @@ void TauUpdater::AfterAbortAnswer(std::function<void()> end) {
     }
 }
 
-// Downloads of another copy's upgrade under way are not stale.
+// Downloads of another copy's upgrade under way are not stale, nor are the backups of a helper that waits for the
+// upgraded program to start.
 void TauUpdater::RemoveStaleDownloads() const {
     const std::wstring folder = WideText(ProgramFolder());
     if (!IsUpgradeUnderWay(folder)) {
         DeleteDownloads(folder);
+        DeleteBackups(folder);
+        rtl::RemoveFile(AnnouncedVersionPath());
     }
 }
 
@@ -334,10 +343,40 @@ void TauUpdater::RemoveDownloads() {
     FDownloaded.clear();
 }
 
+// The version the upgrade announced is taken at once: the record goes with the stale downloads.
 void TauUpdater::Loaded() {
     TauCustomHTTP::Loaded();
-    if (FirstParameter == FRestartParams && OnAfterRestart) {
+    if (FirstParameter != FRestartParams) {
+        return;
+    }
+    const UnicodeString record = AnnouncedVersionPath();
+    try {
+        rtl::TFileStream stream(record, rtl::fmOpenRead);
+        std::string version(static_cast<size_t>(std::min<int64_t>(stream.Size(), MaxAnnouncedVersionSize)), '\0');
+        stream.ReadBuffer(version.data(), static_cast<int32_t>(version.size()));
+        FUpgradedVersion = rtl::Utf8ToUnicode(version);
+    } catch (const rtl::Exception&) {
+        FUpgradedVersion.clear();
+    }
+    rtl::RemoveFile(record);
+    if (OnAfterRestart) {
         OnAfterRestart(*this);
+    }
+}
+
+void TauUpdater::ProgramStarted() {
+    if (FirstParameter != FRestartParams) {
+        return;
+    }
+    SignalProgramStarted(WideText(ProgramPath));
+    const UnicodeString announced = std::exchange(FUpgradedVersion, UnicodeString());
+    if (announced.empty()) {
+        return;
+    }
+    const std::optional<TauFileVersion> running = ReadRunningProgram(std::filesystem::path(ProgramPath)).FileVersion;
+    const UnicodeString runningText = running ? VersionText(*running) : u"-";
+    if (!running || CompareVersions(runningText, announced) != 0) {
+        ShowError(FormatAUString(TauUpdaterText::UpgradeNotRunning, {runningText, announced}, Wizard.Language));
     }
 }
 
@@ -485,12 +524,43 @@ void TauUpdater::OfferUpgrade() {
         ShowError(LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language));
         return;
     }
-    // Found only once a download fails, it would come after the whole of the first file has arrived.
-    if (!IsWritableFolder(ProgramFolder())) {
-        ShowError(FormatAUString(TauUpdaterText::FolderNotWritable, {ProgramFolder()}, Wizard.Language));
+    FRunningProgram = ReadRunningProgram(std::filesystem::path(ProgramPath));
+    // Found only once a download fails, or at the hand-over, it would come after the whole of the files had arrived,
+    // or after the upgrade was said to be complete.
+    if (const UnicodeString failure = WriteFailure(); !failure.empty()) {
+        ShowError(failure);
         return;
     }
     DownloadNextFile(true);
+}
+
+// What the upgrade will write and cannot: the program's folder (the downloads), the folder of the helper program,
+// and each file that a download replaces. Empty when it can write all of them.
+UnicodeString TauUpdater::WriteFailure() const {
+    for (const UnicodeString& folder : {ProgramFolder(), rtl::ExtractFilePath(HelperPath)}) {
+        if (!IsWritableFolder(folder)) {
+            return FormatAUString(TauUpdaterText::FolderNotWritable, {folder}, Wizard.Language);
+        }
+    }
+    for (const UnicodeString& url : FURLs) {
+        const UnicodeString target = InstalledPath(DownloadTarget(url));
+        if (!CanReplaceFile(WideText(target))) {
+            return FormatAUString(TauUpdaterText::FileNotWritable, {target}, Wizard.Language);
+        }
+    }
+    return {};
+}
+
+// A download is named after the file it replaces, by that file's own name: the helper puts it in place under this
+// name. The program's download (named as the program is named now, by another name of its file, or by the name the
+// program was built with) replaces the running program's own file, whatever it is called.
+UnicodeString TauUpdater::DownloadTarget(const UnicodeString& url) const {
+    const UnicodeString name = DownloadFileName(url);
+    const UnicodeString path = ProgramFolder() + name;
+    const bool isProgram =
+        IsProgram(path) || (!FRunningProgram.OriginalFilename.empty() &&
+                            rtl::WideSameText(name, UnicodeString(FRunningProgram.OriginalFilename)));
+    return TextOf(ResolvedPath(WideText(isProgram ? ProgramPath : path))) + DownloadSuffix;
 }
 
 void TauUpdater::LaterUpgrade() {
@@ -524,8 +594,7 @@ void TauUpdater::DownloadNextFile(bool first) {
     FFileTime = 0;
     // A local file has no answer to tell otherwise.
     FFileFound = true;
-    // Named after the file it replaces, by that file's own name: the helper puts it in place under this name.
-    FTargetPath = TextOf(ResolvedPath(WideText(ProgramFolder() + ExtractURLFileName(url)))) + DownloadSuffix;
+    FTargetPath = DownloadTarget(url);
     SetURL(url);
     SetFileName(FTargetPath);
     if (!Read()) {
@@ -620,14 +689,41 @@ UnicodeString TauUpdater::HandOverFailure(const UnicodeString& parameter) {
         return failure;
     }
     const UnicodeString notInstalled = LoadAUString(TauUpdaterText::HelperNotInstalled, Wizard.Language);
-    if (!DeleteDownloads(WideText(ProgramFolder()), downloaded) || !WriteUpgradeHelper(HelperModule, HelperPath)) {
+    if (!DeleteDownloads(WideText(ProgramFolder()), downloaded) || !WriteUpgradeHelper(HelperModule, HelperPath) ||
+        !WriteAnnouncedVersion()) {
+        rtl::RemoveFile(HelperPath);
         return notInstalled;
     }
     if (!StartHelper || !StartHelper(UpgradeHelperCommandLine(HelperPath, ProgramPath, parameter))) {
         rtl::RemoveFile(HelperPath);
+        rtl::RemoveFile(AnnouncedVersionPath());
         return notInstalled;
     }
     return {};
+}
+
+// The program started again after the upgrade compares its version with this: a program that replaces itself
+// cannot tell otherwise whether the version it was upgraded to is the one that runs. Written only when the upgrade
+// replaces the program and announced its version.
+bool TauUpdater::WriteAnnouncedVersion() const {
+    const bool replacesProgram = std::any_of(FDownloaded.begin(), FDownloaded.end(), [this](const UnicodeString& file) {
+        return IsProgram(InstalledPath(file));
+    });
+    if (!replacesProgram || VersionControl != TauUpdaterVersionControl::byNumber || FAnnouncedVersion.empty()) {
+        return true;
+    }
+    try {
+        rtl::TFileStream record(AnnouncedVersionPath(), rtl::fmCreate);
+        const std::string version = rtl::UnicodeToUtf8(FAnnouncedVersion);
+        record.WriteBuffer(version.data(), static_cast<int32_t>(version.size()));
+        return true;
+    } catch (const rtl::Exception&) {
+        return false;
+    }
+}
+
+UnicodeString TauUpdater::AnnouncedVersionPath() const {
+    return ProgramPath + AnnouncedVersionSuffix;
 }
 
 // Why a download just completed may not be put in place; empty when it may. The transfer cannot always tell a
@@ -641,6 +737,11 @@ UnicodeString TauUpdater::DownloadFailure(const UnicodeString& path) const {
     const TauExecutableCheck check = CheckExecutable(std::filesystem::path(path));
     if (!check.Complete) {
         return FormatAUString(TauUpdaterText::NotACompleteProgram, {name}, Wizard.Language);
+    }
+    // A library, a program for another processor or without windows, or another product would take the program's
+    // place and never start as it.
+    if (isProgram && !CanReplaceProgram(check, FRunningProgram)) {
+        return FormatAUString(TauUpdaterText::NotThisProgram, {name}, Wizard.Language);
     }
     const bool announcedVersion =
         isProgram && VersionControl == TauUpdaterVersionControl::byNumber && !FAnnouncedVersion.empty();
@@ -700,6 +801,9 @@ void TauUpdater::ShowError(const UnicodeString& text) {
 
 void TauUpdater::DoHTTPError(int32_t status) {
     if (FInfoMode) {
+        // An answer of 200 that is an error is one too large for an info file: its body, given up, keeps its
+        // connection open until the program ends, so it is not asked for again in this run.
+        FInfoTooLarge = FInfoTooLarge || status == 200;
         ReportNoInfoFile();
     } else if (ContinueAfterLostFile(status)) {
         FMissingFiles.push_back(GetURLFileName());
@@ -752,9 +856,14 @@ void TauUpdater::DoHTTPHostUnreachable() {
     StopUpgrade();
 }
 
+// The check runs on every activation of the program's window: the password of the info file is asked for once in a
+// run, so that neither a wrong one nor Cancel brings the form back at each activation.
 void TauUpdater::DoHTTPPasswordRequest(const UnicodeString& realm, bool& tryAgain) {
     if (OnPasswordRequest) {
         OnPasswordRequest(*this, realm, tryAgain);
+    }
+    if (FInfoMode && std::exchange(FInfoPasswordAsked, true)) {
+        return;
     }
     if (!tryAgain && Shows(TauUpdaterShowMessage::mPasswordRequest)) {
         if (AskUpgradePassword(*this, GetURLFileName(), Wizard.Language)) {

@@ -9,20 +9,24 @@
 // An upgrade that does not end in the hand-over leaves the installed program as it was: a download that fails,
 // falls short, stalls or is aborted leaves no part of itself, and the files already downloaded are deleted with it.
 // A download can end early without the transfer telling, and a server can send the wrong file: a download that
-// replaces the program (by the file it names, whatever name the info file gives it: a short 8.3 name is the program)
-// must be a complete Windows program of the version the info file announced (by number), and any other ".exe" or
-// ".dll" a complete Windows program, or the upgrade stops and says why. Each download is named after the file it
+// replaces the program (by the file it names, whatever name the info file gives it: a short 8.3 name is the program,
+// and so is the name the program was built with) must be a complete Windows program of the version the info file
+// announced (by number), of the running program's kind (no library, its processor, with windows) and product, and
+// any other ".exe" or ".dll" a complete Windows program, or the upgrade stops and says why. The program's download
+// replaces the running program's own file, whatever it is called. Each download is named after the file it
 // replaces by that file's own name. A download that gets no answer at all is a lost connection; a folder that cannot
-// be written is said before anything downloads, a full disk and a file to be replaced that cannot be written are said
-// as such, and when files were missing and skipped the finished wizard says which are installed and which are not.
-// The checks neither keep nor send cookies. While its files download
-// and until the program ends, an upgrade holds its folder's upgrade lock: another copy of the program then neither
-// removes them nor checks for an upgrade of its own, nor starts the one it offered before the lock was taken.
-// A program that carries no helper says so before it downloads anything. The helper gets exactly the files this
-// upgrade downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade
-// that downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel
-// does, and stops the upgrade; downloads left by a program that ended otherwise go at the next start. The answer to
-// that question holds whatever the downloads did while it was open: their end, finished or failed, waits for it.
+// be written (the program's, the helper's) and a file to be replaced that cannot be written are said before anything
+// downloads, a full disk as such, and when files were missing and skipped the finished wizard says which are installed
+// and which are not. The checks neither keep nor send cookies, and the password of the info file is asked for once in a
+// run. Started again after an upgrade, the program tells the helper once its main window shows, and says when the
+// version that runs is not the one announced. While its files download and until the program ends, an upgrade holds its
+// folder's upgrade lock: another copy of the program then neither removes them nor checks for an upgrade of its own,
+// nor starts the one it offered before the lock was taken. A program that carries no helper says so before it downloads
+// anything. The helper gets exactly the files this upgrade downloaded whole: any other download in the program's folder
+// goes before the hand-over, and an upgrade that downloaded nothing hands nothing over. Closing the program while files
+// download asks, as the wizard's Cancel does, and stops the upgrade; downloads left by a program that ended otherwise
+// go at the next start. The answer to that question holds whatever the downloads did while it was open: their end,
+// finished or failed, waits for it.
 //
 // With AutoCheck a hidden window's timer starts a check ten seconds after it is armed, when the machine is on a
 // network; it is armed again only after a check that found the host unreachable.
@@ -36,6 +40,7 @@
 
 #include "rtl/core/Exceptions.h"
 #include "rtl/core/SmallSet.h"
+#include "upgrade/auExecutableCheck.h"
 #include "upgrade/auHTTP.h"
 #include "upgrade/auInfoFile.h"
 #include "upgrade/auUpdaterTexts.h"
@@ -130,7 +135,8 @@ public:
     explicit TauUpdater(rtl::TComponent* owner);
     ~TauUpdater() override;
 
-    // Starts a check unless a transfer or an upgrade is running (then true at once); the answer of the client's Read.
+    // Starts a check unless a transfer or an upgrade is running, or the info file's answer was too large earlier in the
+    // run (then true at once); the answer of the client's Read.
     bool CheckUpdate();
     // Stops what runs and fires OnAborted.
     void Abort() override;
@@ -145,6 +151,10 @@ public:
     // Fires OnAfterRestart when the program was started again by the helper program (FirstParameter is
     // RestartParams). The program calls it once its handlers are set.
     void Loaded() override;
+    // The program's main window shows. Started again after an upgrade, it tells the helper program, which waits for
+    // that before it lets the replaced program go, and says when the version that runs is not the one the upgrade
+    // announced. The program calls it once, when its main window first shows.
+    void ProgramStarted();
 
     bool AutoCheck() const { return FAutoCheck; }
     // Arms or stops the automatic check's timer.
@@ -238,6 +248,10 @@ private:
     bool IsProgram(const UnicodeString& path) const;
     void RunUpgraderHelper(const UnicodeString& parameter);
     UnicodeString HandOverFailure(const UnicodeString& parameter);
+    UnicodeString WriteFailure() const;
+    UnicodeString DownloadTarget(const UnicodeString& url) const;
+    bool WriteAnnouncedVersion() const;
+    UnicodeString AnnouncedVersionPath() const;
     UnicodeString ReplaceFailure() const;
     UnicodeString ProgramFolder() const;
     void RemoveDownloads();
@@ -256,6 +270,14 @@ private:
     std::vector<UnicodeString> FMissingFiles;
     // The version the info file announced, which the downloaded program must carry.
     UnicodeString FAnnouncedVersion;
+    // The running program as its file tells, taken when an upgrade is about to download: the program's download
+    // must be of its kind and product.
+    TauExecutableCheck FRunningProgram;
+    // Started again after an upgrade: the version that upgrade announced, until the main window shows.
+    UnicodeString FUpgradedVersion;
+    // Whether the password of the info file was asked for in this run, and whether its answer was too large.
+    bool FInfoPasswordAsked = false;
+    bool FInfoTooLarge = false;
     std::unique_ptr<TauUpgradeLock> FUpgradeLock;
     size_t FFileIndex = 0;
     UnicodeString FTargetPath;

@@ -3,6 +3,7 @@
 #include "upgrade/auUtils.h"
 
 #include "rtl/numbers/Rounding.h"
+#include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
 #include "rtl/time/DateTime.h"
 
@@ -44,6 +45,49 @@ int Sign(int value) {
 UnicodeString ExtractURLFileName(UnicodeStringView url) {
     const size_t last = url.find_last_of(u"/\\:");
     return UnicodeString(last == UnicodeStringView::npos ? url : url.substr(last + 1));
+}
+
+namespace {
+
+int HexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') {
+        return c - u'0';
+    }
+    const char16_t lower = c | 0x20;
+    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+}
+
+// text with each "%" and two hexadecimal digits as the byte they give, read as UTF-8; text itself when it holds a
+// character outside ASCII or the bytes are no UTF-8.
+UnicodeString PercentDecoded(UnicodeStringView text) {
+    std::string bytes;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at];
+        if (c > 0x7F) {
+            return UnicodeString(text);
+        }
+        const int high = c == u'%' && at + 2 < text.size() ? HexDigit(text[at + 1]) : -1;
+        const int low = high < 0 ? -1 : HexDigit(text[at + 2]);
+        if (low >= 0) {
+            bytes.push_back(static_cast<char>(high << 4 | low));
+            at += 2;
+        } else {
+            bytes.push_back(static_cast<char>(c));
+        }
+    }
+    return rtl::IsValidUtf8(bytes) ? rtl::Utf8ToUnicode(bytes) : UnicodeString(text);
+}
+
+} // namespace
+
+UnicodeString DownloadFileName(UnicodeStringView url) {
+    const size_t scheme = url.find(u"://");
+    const size_t authority = scheme == UnicodeStringView::npos ? 0 : scheme + 3;
+    const size_t path = url.find_first_of(u"/\\", authority);
+    if (path == UnicodeStringView::npos) {
+        return {};
+    }
+    return PercentDecoded(url.substr(url.find_last_of(u"/\\") + 1));
 }
 
 namespace {

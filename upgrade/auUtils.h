@@ -20,6 +20,10 @@ using rtl::UnicodeStringView;
 
 // The text after the last "/", "\" or ":" of url.
 UnicodeString ExtractURLFileName(UnicodeStringView url);
+// The name of the file url names, as the server takes it: what follows the last "/" or "\" of its path,
+// percent-decoded as UTF-8 (undecoded when the bytes are no UTF-8); empty when the URL has no path. A colon in it
+// stays, so that the name of a stream ("name::$DATA") is seen for one and refused, as a query's "?" is.
+UnicodeString DownloadFileName(UnicodeStringView url);
 
 // A shell command as the registry keeps it ("C:\App\app.exe" "%1"), split into the program and its parameters.
 struct TauCommandLine {

@@ -8,6 +8,8 @@
 #include "vcl/graphics/images/Picture.h"
 #include "vcl/resources/ResourceStream.h"
 
+#include <utility>
+
 namespace app {
 
 rtl::UnicodeString UpdateInfoFileURL() {
@@ -31,7 +33,12 @@ void TUpgradeUpdateCheck::SetVersionNumber(rtl::UnicodeStringView version) {
     FUpdater->VersionNumber = rtl::UnicodeString(version);
 }
 
+// The window checks on each activation: the first one is the window shown, which a program started again after an
+// upgrade tells the helper program waiting for it.
 void TUpgradeUpdateCheck::CheckUpdate() {
+    if (!std::exchange(FShown, true)) {
+        FUpdater->ProgramStarted();
+    }
     if (!FUpgradeOffered) {
         FUpdater->CheckUpdate();
     }
@@ -42,8 +49,8 @@ bool TUpgradeUpdateCheck::CanCloseProgram() {
 }
 
 void TUpgradeUpdateCheck::Loaded() {
-    FUpdater->RemoveStaleDownloads();
     FUpdater->Loaded();
+    FUpdater->RemoveStaleDownloads();
 }
 
 } // namespace app

@@ -86,18 +86,42 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::wstring UpdateHelperProgram() {
-    const std::string path = UPDATE_HELPER_PROGRAM;
+namespace {
+
+std::wstring Wide(const std::string& path) {
     return std::wstring(path.begin(), path.end());
 }
 
+} // namespace
+
+std::wstring UpdateHelperProgram() {
+    return Wide(UPDATE_HELPER_PROGRAM);
+}
+
 std::wstring NewProgramPath() {
-    const std::string path = NEW_PROGRAM;
-    return std::wstring(path.begin(), path.end());
+    return TestProgramPath(TTestProgram::NewProgram);
 }
 
 std::string NewProgramBytes() {
     return ReadFileBytes(NewProgramPath());
+}
+
+std::wstring TestProgramPath(TTestProgram program) {
+    switch (program) {
+    case TTestProgram::NewProgram:
+        return Wide(NEW_PROGRAM);
+    case TTestProgram::OldProgram:
+        return Wide(OLD_PROGRAM);
+    case TTestProgram::Library:
+        return Wide(NEW_LIBRARY);
+    case TTestProgram::ConsoleProgram:
+        return Wide(CONSOLE_PROGRAM);
+    case TTestProgram::OtherProduct:
+        return Wide(OTHER_PRODUCT_PROGRAM);
+    case TTestProgram::OtherMachine:
+        return Wide(OTHER_MACHINE_PROGRAM);
+    }
+    return {};
 }
 
 namespace {

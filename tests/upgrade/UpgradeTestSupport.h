@@ -76,6 +76,10 @@ std::wstring UpdateHelperProgram();
 // The newer program the updater's tests download: a Windows program of version 1.2.0.0, and its bytes.
 std::wstring NewProgramPath();
 std::string NewProgramBytes();
+// The programs the build makes from the newer program's source: the newer program itself, the running program it
+// replaces (1.1.7.0), and, of version 1.2.0.0, the kinds that may not replace the program.
+enum class TTestProgram { NewProgram, OldProgram, Library, ConsoleProgram, OtherProduct, OtherMachine };
+std::wstring TestProgramPath(TTestProgram program);
 
 // A link at path to the host's file target while the object exists, which Wine follows as the file (Linux's
 // /dev/full, a disk that is always full) and cannot delete. Made only under Wine, through the host's ln and rm.

@@ -240,6 +240,9 @@ TEST_F(ExecutableCheckFixture, AProgramWithItsChecksumIsCompleteOnlyAsItWasBuilt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Check(c.bytes).Complete, c.complete);
+        // The running program is the program whatever its CheckSum says: its version and kind are read all the same.
+        EXPECT_TRUE(au::ReadRunningProgram(Path).Complete);
+        EXPECT_EQ(au::ReadRunningProgram(Path).FileVersion, (au::TauFileVersion{1, 2, 0, 0}));
     }
 }
 
@@ -270,6 +273,50 @@ TEST_F(ExecutableCheckFixture, TheBuildsProgramsCarryTheirChecksumAndDamagedCode
     EXPECT_TRUE(Check(program).Complete);
     EXPECT_FALSE(Check(zeroedCode).Complete) << "zeros inside the code";
     EXPECT_TRUE(Check(olderBuild).Complete) << "a program without a checksum: its layout alone";
+}
+
+// Only a program of the running program's kind and product may take its place: each of the others, whole and of the
+// new version, would replace the program with something that never starts as it (a library, a program without
+// windows, another product, the program built for the other processor).
+TEST_F(ExecutableCheckFixture, OnlyTheProgramItselfForItsProcessorMayReplaceIt) {
+    using au_test::TTestProgram;
+    const au::TauExecutableCheck running = au::CheckExecutable(au_test::TestProgramPath(TTestProgram::OldProgram));
+    ASSERT_TRUE(running.Complete);
+    EXPECT_EQ(running.FileVersion, (au::TauFileVersion{1, 1, 7, 0}));
+    EXPECT_EQ(running.OriginalFilename, u"Tallyvane.exe");
+    EXPECT_EQ(running.ProductName, u"Tallyvane（金税盘版）");
+    EXPECT_EQ(running.Subsystem, au::WindowsGUISubsystem);
+    EXPECT_FALSE(running.Library);
+    const struct {
+        const char* name;
+        TTestProgram program;
+        bool replaces;
+    } cases[] = {
+        {"the new program", TTestProgram::NewProgram, true},
+        {"a library", TTestProgram::Library, false},
+        {"a program without windows", TTestProgram::ConsoleProgram, false},
+        {"another product", TTestProgram::OtherProduct, false},
+        {"the program for the other processor", TTestProgram::OtherMachine, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const au::TauExecutableCheck download = au::CheckExecutable(au_test::TestProgramPath(c.program));
+        EXPECT_TRUE(download.Complete);
+        EXPECT_EQ(download.FileVersion, (au::TauFileVersion{1, 2, 0, 0}));
+        EXPECT_EQ(au::CanReplaceProgram(download, running), c.replaces);
+    }
+    // The product by either of its names; a running program that names neither takes no program as its own.
+    au::TauExecutableCheck renamed = au::CheckExecutable(au_test::NewProgramPath());
+    renamed.OriginalFilename = u"TALLYVANE.EXE";
+    renamed.ProductName = u"Tallyvane";
+    EXPECT_TRUE(au::CanReplaceProgram(renamed, running));
+    renamed.OriginalFilename = u"Tallyvane2.exe";
+    renamed.ProductName = running.ProductName;
+    EXPECT_TRUE(au::CanReplaceProgram(renamed, running));
+    au::TauExecutableCheck nameless = running;
+    nameless.OriginalFilename.clear();
+    nameless.ProductName.clear();
+    EXPECT_FALSE(au::CanReplaceProgram(nameless, nameless));
 }
 
 TEST_F(ExecutableCheckFixture, TheLinkersProgramIsCompleteWithItsVersionAndItsFirstHalfIsNot) {

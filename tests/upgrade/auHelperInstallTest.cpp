@@ -5,13 +5,16 @@
 
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
+#include "tests/support/ProgramDamage.h"
 #include "upgrade/auUtils.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -80,7 +83,7 @@ protected:
     }
     // Installs while the file name is held open without sharing, so that it can be neither replaced nor moved; the
     // file held is said to be held.
-    bool InstallWhileHeld(const std::string& name, std::vector<std::wstring>& installed) const {
+    bool InstallWhileHeld(const std::string& name, std::vector<au::TauInstalledFile>& installed) const {
         const HANDLE held = CreateFileW((Folder / name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(held, INVALID_HANDLE_VALUE);
@@ -95,17 +98,28 @@ protected:
     std::error_code Ignored;
 };
 
+std::vector<std::wstring> Targets(const std::vector<au::TauInstalledFile>& installed) {
+    std::vector<std::wstring> targets;
+    for (const au::TauInstalledFile& file : installed) {
+        targets.push_back(file.Target);
+    }
+    return targets;
+}
+
 TEST_F(HelperInstallFixture, EveryDownloadReplacesItsFileOrJoinsTheFolder) {
     Write("Tallyvane.exe", "old program");
     Write("help.chm", "old help");
     Write("Tallyvane.exe.uTMP", "new program");
     Write("templates.xls.uTMP", "new templates");
     SetFileAttributesW((Folder / "Tallyvane.exe.uTMP").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
-    std::vector<std::wstring> installed;
+    std::vector<au::TauInstalledFile> installed;
     std::wstring heldFile;
     ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
     EXPECT_EQ(heldFile, L"");
-    EXPECT_EQ(installed, (std::vector<std::wstring>{FolderText() + L"Tallyvane.exe", FolderText() + L"templates.xls"}));
+    EXPECT_EQ(Targets(installed),
+              (std::vector<std::wstring>{FolderText() + L"Tallyvane.exe", FolderText() + L"templates.xls"}));
+    EXPECT_EQ(Read("Tallyvane.exe.uBAK"), "old program") << "kept until the new program is known to start";
+    au::KeepInstalled(installed);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Tallyvane.exe", "help.chm", "templates.xls"}));
     EXPECT_EQ(Read("Tallyvane.exe"), "new program");
     EXPECT_EQ(Read("templates.xls"), "new templates");
@@ -120,7 +134,7 @@ TEST_F(HelperInstallFixture, ADownloadThatCannotBePlacedLeavesEveryFileAsItWas) 
     Write("b.dll.uTMP", "new b");
     Write("c.txt.uTMP", "new c");
     // A file in use cannot be replaced.
-    std::vector<std::wstring> installed;
+    std::vector<au::TauInstalledFile> installed;
     EXPECT_FALSE(InstallWhileHeld("b.dll", installed));
     EXPECT_TRUE(installed.empty());
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.dll", "b.dll"}));
@@ -131,8 +145,8 @@ TEST_F(HelperInstallFixture, ADownloadThatCannotBePlacedLeavesEveryFileAsItWas) 
 TEST_F(HelperInstallFixture, ADownloadThatCannotBeMovedBringsTheFileItReplacedBack) {
     Write("a.dll", "old a");
     Write("a.dll.uTMP", "new a");
-    // The download in use cannot be moved, after its file already went to the backup.
-    std::vector<std::wstring> installed;
+    // The download in use cannot be moved, after its file already had its backup.
+    std::vector<au::TauInstalledFile> installed;
     EXPECT_FALSE(InstallWhileHeld("a.dll.uTMP", installed));
     EXPECT_TRUE(installed.empty());
     EXPECT_EQ(Read("a.dll"), "old a");
@@ -180,10 +194,11 @@ TEST_F(HelperInstallFixture, ADownloadUnderTheProgramsShortNameReplacesTheProgra
             .filename()
             .wstring();
     Write(fs::path(shortName + L".uTMP").string(), "new program");
-    std::vector<std::wstring> installed;
+    std::vector<au::TauInstalledFile> installed;
     std::wstring heldFile;
     ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
-    EXPECT_EQ(installed, std::vector<std::wstring>{FolderText() + L"Tallyvane.exe"});
+    au::KeepInstalled(installed);
+    EXPECT_EQ(Targets(installed), std::vector<std::wstring>{FolderText() + L"Tallyvane.exe"});
     EXPECT_EQ(Names(), std::vector<std::string>{"Tallyvane.exe"});
     EXPECT_EQ(Read("Tallyvane.exe"), "new program");
 }
@@ -200,18 +215,18 @@ TEST_F(HelperInstallFixture, TheWaitEndsWhenTheProgramLetsItsFileGo) {
     EXPECT_TRUE(au::WaitForFileRelease(program + L".missing", 300));
 }
 
-// The helper program itself, on a folder whose "program" is no program: it installs and then fails quietly to start
-// it again.
+// The helper program itself: told properly, it installs the new program, which says that it started.
 TEST_F(HelperInstallFixture, TheHelperProgramInstallsOnlyWhenToldProperly) {
     struct Case {
         const wchar_t* parameter;
         DWORD exitCode;
-        const char* program;
+        std::string program;
     };
-    const Case cases[] = {{L"/afterupgrade0", 2, "old program"}, {L"+/afterupgrade0", 0, "new program"}};
+    const std::string newProgram = au_test::NewProgramBytes();
+    const Case cases[] = {{L"/afterupgrade0", 2, "old program"}, {L"+/afterupgrade0", 0, newProgram}};
     for (const Case& c : cases) {
         Write("app.exe", "old program");
-        Write("app.exe.uTMP", "new program");
+        Write("app.exe.uTMP", newProgram);
         HANDLE process = nullptr;
         ASSERT_TRUE(StartProcess(HelperCommandLine(c.parameter), process));
         EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
@@ -219,7 +234,7 @@ TEST_F(HelperInstallFixture, TheHelperProgramInstallsOnlyWhenToldProperly) {
         GetExitCodeProcess(process, &exitCode);
         CloseHandle(process);
         EXPECT_EQ(exitCode, c.exitCode);
-        EXPECT_EQ(Read("app.exe"), c.program);
+        EXPECT_TRUE(Read("app.exe") == c.program);
         fs::remove(Folder / "app.exe.uTMP", Ignored);
     }
 }
@@ -242,11 +257,12 @@ TEST(auHelperInstall, TheHelperProgramAsksForTheUsersOwnRights) {
 // becomes), several words, quotes, backslashes. Split into more arguments, the helper took the hand-over for a
 // wrong one and did nothing, after the program had closed for it.
 TEST_F(HelperInstallFixture, TheHelperTakesAnyRestartParameters) {
+    const std::string newProgram = au_test::NewProgramBytes();
     for (const std::u16string restartParams :
          {u" ", u"/afterupgrade /quiet", u"/say \"hi\"", u"/dir=\"C:\\a b\\\"", u"\t", u"\\\\server\\x\\"}) {
         SCOPED_TRACE(fs::path(restartParams).string());
         Write("app.exe", "old program");
-        Write("app.exe.uTMP", "new program");
+        Write("app.exe.uTMP", newProgram);
         const std::wstring helper = HelperImage();
         const std::wstring program = FolderText() + L"app.exe";
         const rtl::UnicodeString line =
@@ -259,7 +275,7 @@ TEST_F(HelperInstallFixture, TheHelperTakesAnyRestartParameters) {
         GetExitCodeProcess(process, &exitCode);
         CloseHandle(process);
         EXPECT_EQ(exitCode, 0u);
-        EXPECT_EQ(Read("app.exe"), "new program");
+        EXPECT_TRUE(Read("app.exe") == newProgram);
         fs::remove(Folder / "app.exe.uTMP", Ignored);
     }
 }
@@ -423,6 +439,218 @@ TEST_F(HelperInstallFixture, TheHelperProgramSaysWhyItInstallsNothing) {
         SetFileAttributesW((Folder / "old.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
         EXPECT_EQ(Read("old.exe"), "old program");
         EXPECT_FALSE(fs::exists(Folder / "old.exe.uTMP"));
+    }
+}
+
+// The changes to the folder's names while install runs, as the system reports them to a watcher: the action and the
+// name of each.
+class TFolderWatch {
+public:
+    explicit TFolderWatch(const fs::path& folder)
+        : FFolder(folder), FHandle(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)) {
+        FThread = std::thread([this] { Watch(); });
+        // Marks are made until the watcher has seen one: from then on it sees every change.
+        for (int mark = 0; !Seen(L"watching"); ++mark) {
+            std::ofstream(FFolder / ("watching" + std::to_string(mark % 2)));
+        }
+    }
+    ~TFolderWatch() {
+        if (FThread.joinable()) {
+            Stop();
+        }
+        CloseHandle(FHandle);
+    }
+    // The changes since the watcher began, up to now.
+    std::vector<std::pair<DWORD, std::wstring>> Stop() {
+        std::ofstream(FFolder / "stop");
+        FThread.join();
+        fs::remove(FFolder / "stop");
+        fs::remove(FFolder / "watching0");
+        fs::remove(FFolder / "watching1");
+        return FChanges;
+    }
+
+private:
+    bool Seen(const std::wstring& prefix) {
+        const std::lock_guard lock(FLock);
+        return std::any_of(FChanges.begin(), FChanges.end(),
+                           [&prefix](const auto& change) { return change.second.starts_with(prefix); });
+    }
+    void Watch() {
+        alignas(DWORD) char buffer[16384];
+        for (;;) {
+            DWORD size = 0;
+            if (!ReadDirectoryChangesW(FHandle, buffer, sizeof buffer, FALSE,
+                                       FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE, &size, nullptr,
+                                       nullptr)) {
+                return;
+            }
+            for (size_t at = 0; at < size;) {
+                const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer + at);
+                const std::wstring name(change->FileName, change->FileNameLength / sizeof(wchar_t));
+                if (name == L"stop") {
+                    return;
+                }
+                const std::lock_guard lock(FLock);
+                FChanges.emplace_back(change->Action, name);
+                if (change->NextEntryOffset == 0) {
+                    break;
+                }
+                at += change->NextEntryOffset;
+            }
+        }
+    }
+
+    fs::path FFolder;
+    HANDLE FHandle;
+    std::mutex FLock;
+    std::vector<std::pair<DWORD, std::wstring>> FChanges;
+    std::thread FThread;
+};
+
+// A file that a download replaces keeps its name at every moment: its backup is a second name of it, and the
+// download takes the name in one step. Renamed to its backup first, the program left only the backup when the helper
+// was killed before the download took its place.
+TEST_F(HelperInstallFixture, AReplacedFileKeepsItsNameAtEveryMoment) {
+    Write("Tallyvane.exe", "old program");
+    Write("Tallyvane.exe.uTMP", "new program");
+    TFolderWatch watch(Folder);
+    std::vector<au::TauInstalledFile> installed;
+    std::wstring heldFile;
+    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+    const std::vector<std::pair<DWORD, std::wstring>> changes = watch.Stop();
+    EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [](const auto& change) {
+        return change.second == L"Tallyvane.exe";
+    })) << "the watcher saw the download take the name";
+    for (const auto& [action, name] : changes) {
+        EXPECT_FALSE(name == L"Tallyvane.exe" &&
+                     (action == FILE_ACTION_REMOVED || action == FILE_ACTION_RENAMED_OLD_NAME))
+            << "the program's name left the folder (" << action << ")";
+    }
+    EXPECT_EQ(Read("Tallyvane.exe"), "new program");
+    EXPECT_EQ(Read("Tallyvane.exe.uBAK"), "old program");
+}
+
+// The backups of the replaced files stay until it is known whether the new program starts: kept, the new files stay
+// and the backups go; undone, each replaced file comes back, a file that replaced none goes, and so do the backups.
+// Backups that a killed helper left go at the program's next start.
+TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
+    const struct {
+        const char* name;
+        bool keep;
+        std::vector<std::string> names;
+        const char* program;
+    } cases[] = {
+        {"kept", true, {"Tallyvane.exe", "help.chm"}, "new program"},
+        {"undone", false, {"Tallyvane.exe"}, "old program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder, Ignored);
+        fs::create_directories(Folder);
+        Write("Tallyvane.exe", "old program");
+        Write("Tallyvane.exe.uTMP", "new program");
+        Write("help.chm.uTMP", "new help");
+        std::vector<au::TauInstalledFile> installed;
+        std::wstring heldFile;
+        ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Tallyvane.exe", "Tallyvane.exe.uBAK", "help.chm"}));
+        if (c.keep) {
+            au::KeepInstalled(installed);
+        } else {
+            au::UndoInstall(installed);
+        }
+        EXPECT_EQ(Names(), c.names);
+        EXPECT_EQ(Read("Tallyvane.exe"), c.program);
+    }
+    Write("a.dll.uBAK", "left by a killed helper");
+    Write("Tallyvane.exe.uBAK", "left by a killed helper");
+    SetFileAttributesW((Folder / "a.dll.uBAK").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    au::DeleteBackups(FolderText());
+    EXPECT_EQ(Names(), std::vector<std::string>{"Tallyvane.exe"});
+}
+
+// The program started after the install says that it started through a signal of its file, whatever name it was
+// started by; one that ends or cannot start says nothing, nor does one that never runs (a process held suspended
+// stands for one that hangs; the limit the helper waits for is the test's own).
+TEST_F(HelperInstallFixture, TheStartSignalTellsWhetherTheProgramStarted) {
+    Write("app.exe", au_test::NewProgramBytes());
+    Write("silent.exe", au_test::NewProgramBytes());
+    const std::wstring program = FolderText() + L"app.exe";
+    ASSERT_TRUE(CreateHardLinkW((FolderText() + L"link.exe").c_str(), program.c_str(), nullptr));
+    struct Case {
+        const char* name;
+        std::wstring signalled;
+        std::wstring started;
+        DWORD flags;
+        au::TauProgramStart start;
+    };
+    const Case cases[] = {
+        {"started and said so", program, program, 0, au::TauProgramStart::psStarted},
+        {"started by another name of its file", program, FolderText() + L"link.exe", 0, au::TauProgramStart::psStarted},
+        {"ended without a word", au_test::UpdateHelperProgram(), au_test::UpdateHelperProgram(), 0,
+         au::TauProgramStart::psEnded},
+        {"not started at all", program, L"", 0, au::TauProgramStart::psEnded},
+        {"silent", FolderText() + L"silent.exe", FolderText() + L"silent.exe", CREATE_SUSPENDED,
+         au::TauProgramStart::psSilent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const au::TauStartSignal signal(c.signalled);
+        PROCESS_INFORMATION process{};
+        if (!c.started.empty()) {
+            STARTUPINFOW startup{};
+            startup.cb = sizeof startup;
+            std::wstring line = L"\"" + c.started + L"\"";
+            ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, c.flags, nullptr, nullptr,
+                                       &startup, &process));
+            CloseHandle(process.hThread);
+        }
+        const uint32_t limit = c.start == au::TauProgramStart::psSilent ? 0 : INFINITE;
+        EXPECT_EQ(signal.WaitForStart(process.hProcess, limit), c.start);
+        if (process.hProcess != nullptr) {
+            TerminateProcess(process.hProcess, 1);
+            WaitForSingleObject(process.hProcess, INFINITE);
+            CloseHandle(process.hProcess);
+        }
+    }
+}
+
+// A new program that does not start (it is no program, or its code was joined out of order, which its CheckSum does
+// not show, and it fails at every start): the helper puts the program that ran before back, says that the upgrade
+// was undone and starts it again.
+TEST_F(HelperInstallFixture, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsAgain) {
+    const std::string oldProgram = au_test::NewProgramBytes();
+    const std::string damaged = test_support::WithCodeBlocksSwapped(oldProgram);
+    ASSERT_NE(damaged, oldProgram);
+    const struct {
+        const char* name;
+        std::string download;
+    } cases[] = {{"no program", "new program"}, {"its code joined out of order", damaged}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Folder / "app.exe.started", Ignored);
+        Write("app.exe", oldProgram);
+        Write("app.exe.uTMP", c.download);
+        HANDLE process = nullptr;
+        ASSERT_TRUE(StartProcess(HelperCommandLine(L"+/afterupgrade0"), process));
+        const HWND box = MessageBoxOf(HelperImage());
+        ASSERT_NE(box, nullptr);
+        wchar_t text[512] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 512);
+        EXPECT_EQ(std::wstring(text), L"新版本的程序" + FolderText() + L"app.exe无法启动，升级已撤销，程序保持原样。");
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+        DWORD exitCode = 99;
+        GetExitCodeProcess(process, &exitCode);
+        CloseHandle(process);
+        EXPECT_EQ(exitCode, 1u);
+        EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return fs::exists(Folder / "app.exe.started"); }, 2000))
+            << "the program that ran before started again";
+        EXPECT_TRUE(Read("app.exe") == oldProgram);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"app.exe", "app.exe.started"}));
     }
 }
 

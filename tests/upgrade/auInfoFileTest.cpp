@@ -143,15 +143,28 @@ TEST(auInfoFile, DownloadableFileNamesArePlainDistinctNames) {
     EXPECT_TRUE(au::HasDownloadableFileNames(
         Names{u"http://host/console.exe", u"http://host/nul_list.txt", u"http://host/COM10", u"http://host/LPT.dll"}));
     const Names refused[] = {
-        {u"http://host/"},           {u"http://host/a/x.dll", u"http://host/b/X.DLL"},
-        {u"http://host/.."},         {u"http://host/x.exe?v=2"},
-        {u"http://host/name."},      {u"http://host/a\tb"},
-        {u"http://host/a|b"},        {u"http://host/NUL"},
-        {u"http://host/con"},        {u"http://host/nul.txt"},
-        {u"http://host/Aux.tar.gz"}, {u"http://host/PRN .exe"},
-        {u"http://host/com1"},       {u"http://host/COM9.dll"},
-        {u"http://host/lpt1"},       {u"http://host/LPT9.EXE"},
-        {u"http://host/COM\u00B9"},  {u"http://host/conin$"},
+        {u"http://host/"},
+        {u"http://host/a/x.dll", u"http://host/b/X.DLL"},
+        {u"http://host/.."},
+        {u"http://host/x.exe?v=2"},
+        {u"http://host/name."},
+        {u"http://host/a\tb"},
+        {u"http://host/a|b"},
+        {u"http://host/NUL"},
+        {u"http://host/con"},
+        {u"http://host/nul.txt"},
+        {u"http://host/Aux.tar.gz"},
+        {u"http://host/PRN .exe"},
+        {u"http://host/com1"},
+        {u"http://host/COM9.dll"},
+        {u"http://host/lpt1"},
+        {u"http://host/LPT9.EXE"},
+        {u"http://host/COM\u00B9"},
+        {u"http://host/conin$"},
+        {u"http://host/Tallyvane.exe::$DATA"},
+        {u"http://host/Tallyvane.exe%2e"},
+        {u"http://host/a%3Ab.exe"},
+        {u"http://host/a%2Fb.exe"},
     };
     for (const Names& urls : refused) {
         EXPECT_FALSE(au::HasDownloadableFileNames(urls)) << rtl::UnicodeToUtf8(urls.back());

@@ -43,7 +43,6 @@ using au::TauUpdater;
 using au_test::TLoopbackResponse;
 
 constexpr char ModifiedHeader[] = "Last-Modified: Tue, 05 May 2026 10:20:30 GMT";
-constexpr char OldProgram[] = "old program";
 constexpr char16_t NotInstalled[] = u"The update could not be installed. The program was left as it was.";
 constexpr char16_t LostConnection[] =
     u"Connection with remote server lost.\r\rPlease restore connection and try to\rupgrade this software again later.";
@@ -132,7 +131,7 @@ protected:
     }
     void ExpectProgramAsItWas() {
         EXPECT_EQ(LeftInFolder(), std::vector<std::string>{});
-        EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+        EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram);
         EXPECT_EQ(CommandLine, u"") << "no helper starts";
     }
 
@@ -141,6 +140,8 @@ protected:
 
     const fs::path Folder = fs::temp_directory_path() / ("auDownload" + std::to_string(GetCurrentProcessId()));
     const std::string NewProgram = au_test::NewProgramBytes();
+    // The running program, 1.1.7.0 of the same product.
+    const std::string OldProgram = au_test::ReadFileBytes(au_test::TestProgramPath(au_test::TTestProgram::OldProgram));
     au_test::TLoopbackHTTPServer Server;
     std::unique_ptr<TauUpdater, rtl::TComponentDeleter> Updater{new TauUpdater(nullptr)};
     ui_test::TRecordedMessageBoxes Boxes;
@@ -162,7 +163,7 @@ TEST_F(UpdaterDownloadFixture, EveryFileArrivesWithItsDateAndTheHelperTakesOver)
                                                 "done help.chm.uTMP", "end", "start", "close"}));
     EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe.uTMP") == program);
     EXPECT_EQ(au_test::ReadFileBytes(Folder / "help.chm.uTMP"), "help");
-    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram)
+    EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram)
         << "the helper replaces the program, not the download";
     EXPECT_TRUE(GetFileAttributesW((Folder / "help.chm.uTMP").c_str()) & FILE_ATTRIBUTE_HIDDEN);
     rtl::TDateTime age = 0;
@@ -358,28 +359,26 @@ TEST_F(UpdaterDownloadFixture, AProgramThatIsNotWholeOrNotTheAnnouncedVersionIsN
     }
 }
 
-// A program file that cannot be replaced is said as such before anything is handed over, and a folder that takes no
-// file before anything is downloaded: found at the first download's failure, it came after the whole body.
+// A program file that cannot be replaced, a folder that takes no file and a folder that cannot take the helper are
+// said before anything is downloaded: found at the first download's failure, or at the hand-over, they came after
+// the whole body, or after the upgrade was said to be complete.
 TEST_F(UpdaterDownloadFixture, AFolderOrAFileThatCannotBeWrittenIsSaidSo) {
     struct Case {
         const char* name;
         bool readOnlyProgram;
         const char* programPath;
-        std::vector<std::string> events;
+        const char* helperPath;
         rtl::UnicodeString shown;
     };
     const Case cases[] = {
-        {"a read-only program",
-         true,
-         "Tallyvane.exe",
-         {StartOfProgram(), "done Tallyvane.exe.uTMP", "end"},
+        {"a read-only program", true, "Tallyvane.exe", "UpdateHelper.exe",
          u"The file " + Path("Tallyvane.exe") +
              u" cannot be written, so the update was not installed. The program was left as it was."},
-        {"a folder that is not there",
-         false,
-         "missing\\Tallyvane.exe",
-         {},
+        {"a folder that is not there", false, "missing\\Tallyvane.exe", "UpdateHelper.exe",
          u"The folder " + Path("missing\\") +
+             u" cannot be written, so the update was not installed. The program was left as it was."},
+        {"a folder of the helper that is not there", false, "Tallyvane.exe", "temp\\UpdateHelper.exe",
+         u"The folder " + Path("temp\\") +
              u" cannot be written, so the update was not installed. The program was left as it was."},
     };
     Serve("/v2/Tallyvane.exe", NewProgram);
@@ -388,14 +387,14 @@ TEST_F(UpdaterDownloadFixture, AFolderOrAFileThatCannotBeWrittenIsSaidSo) {
         Boxes.Shown.clear();
         Events.clear();
         Updater->ProgramPath = Path(c.programPath);
+        Updater->HelperPath = Path(c.helperPath);
         SetFileAttributesW((Folder / "Tallyvane.exe").c_str(),
                            c.readOnlyProgram ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
         const size_t requestsBefore = Server.Requests().size();
         Upgrade({"/v2/Tallyvane.exe"});
         SetFileAttributesW((Folder / "Tallyvane.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
-        EXPECT_EQ(Events, c.events);
-        EXPECT_EQ(Server.Requests().size() - requestsBefore, c.events.empty() ? 1u : 2u)
-            << "the program is fetched only into a folder that takes it";
+        EXPECT_EQ(Events, std::vector<std::string>{});
+        EXPECT_EQ(Server.Requests().size() - requestsBefore, 1u) << "the program is fetched only where it can be put";
         ASSERT_EQ(Boxes.Shown.size(), 1u);
         EXPECT_EQ(Boxes.Shown[0].Text, c.shown);
         ExpectProgramAsItWas();
@@ -416,7 +415,7 @@ TEST_F(UpdaterDownloadFixture, ADownloadThatFillsTheDiskSaysTheDiskIsFull) {
     EXPECT_EQ(Boxes.Shown[0].Text, u"The disk of the folder " + Path("") +
                                        u" is full, so the update was not installed. The program was left as it was.");
     EXPECT_EQ(CommandLine, u"") << "no helper starts";
-    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+    EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram);
 }
 
 // An info file may name the program by its short 8.3 name, which is the program all the same: the download is put in
@@ -438,7 +437,7 @@ TEST_F(UpdaterDownloadFixture, TheProgramUnderItsShortNameIsTheProgram) {
          "1.2.0.0",
          {"start " + shortName + " " + std::to_string(NewProgram.size()), "done Tallyvane.exe.uTMP", "end", "start",
           "close"},
-         {"Tallyvane.exe.uTMP", "UpdateHelper.exe"},
+         {"Tallyvane.exe.uTMP", "Tallyvane.exe.uVER", "UpdateHelper.exe"},
          0},
         {"another version", "1.3.0.0", {"start " + shortName + " " + std::to_string(NewProgram.size())}, {}, 1},
     };
@@ -450,7 +449,7 @@ TEST_F(UpdaterDownloadFixture, TheProgramUnderItsShortNameIsTheProgram) {
         Upgrade({"/v2/" + shortName}, "", c.announced);
         EXPECT_EQ(Events, c.events);
         EXPECT_EQ(LeftInFolder(), c.left);
-        EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+        EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram);
         ASSERT_EQ(Boxes.Shown.size(), c.boxes);
         if (c.boxes != 0) {
             EXPECT_EQ(Boxes.Shown[0].Text, u"The downloaded file Tallyvane.exe is not version 1.3.0.0, which the "
@@ -458,8 +457,9 @@ TEST_F(UpdaterDownloadFixture, TheProgramUnderItsShortNameIsTheProgram) {
                                            u"as it was.");
         }
         std::error_code ignored;
-        fs::remove(Folder / "Tallyvane.exe.uTMP", ignored);
-        fs::remove(Folder / "UpdateHelper.exe", ignored);
+        for (const char* left : {"Tallyvane.exe.uTMP", "Tallyvane.exe.uVER", "UpdateHelper.exe"}) {
+            fs::remove(Folder / left, ignored);
+        }
     }
 }
 
@@ -541,7 +541,8 @@ TEST_F(UpdaterDownloadFixture, AMissingFileTheUserSkipsLeavesTheOthersToTheHelpe
     EXPECT_EQ(Events,
               (std::vector<std::string>{StartOfProgram(), "done Tallyvane.exe.uTMP", "start data.cab 7", "lost 404",
                                         "start help.chm 4", "done help.chm.uTMP", "end", "start", "close"}));
-    EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"Tallyvane.exe.uTMP", "UpdateHelper.exe", "help.chm.uTMP"}));
+    EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"Tallyvane.exe.uTMP", "Tallyvane.exe.uVER", "UpdateHelper.exe",
+                                                        "help.chm.uTMP"}));
 }
 
 // A fragment left in the folder by an earlier run (the program ended while it downloaded) would be put in place by
@@ -577,27 +578,31 @@ TEST_F(UpdaterDownloadFixture, OnlyTheFilesThisUpgradeDownloadedWholeAreHandedOv
         }
         EXPECT_EQ(Events, c.events);
         EXPECT_EQ(LeftInFolder(), c.left);
-        EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+        EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram);
         ASSERT_EQ(Boxes.Shown.size(), c.fragmentInUse ? 1u : 0u);
         if (c.fragmentInUse) {
             EXPECT_EQ(Boxes.Shown[0].Text, NotInstalled);
             EXPECT_EQ(CommandLine, u"");
         }
         std::error_code ignored;
-        fs::remove(Folder / "Tallyvane.exe.uTMP", ignored);
-        fs::remove(Folder / "UpdateHelper.exe", ignored);
+        for (const char* left : {"Tallyvane.exe.uTMP", "Tallyvane.exe.uVER", "UpdateHelper.exe"}) {
+            fs::remove(Folder / left, ignored);
+        }
         CommandLine.clear();
     }
 }
 
+// What an upgrade that never came to its end leaves goes at the next start: the downloads, the backups of the helper
+// (a 13 MB program stayed for good beside the new one) and the announced version.
 TEST_F(UpdaterDownloadFixture, TheDownloadsOfAnUpgradeThatNeverEndedGoAtTheNextStart) {
-    for (const char* name : {"Tallyvane.exe.uTMP", "help.chm.uTMP", "notes.txt", "Tallyvane.exe.uBAK"}) {
+    for (const char* name : {"Tallyvane.exe.uTMP", "help.chm.uTMP", "notes.txt", "Tallyvane.exe.uBAK", "help.chm.uBAK",
+                             "Tallyvane.exe.uVER"}) {
         std::ofstream(Folder / name, std::ios::binary) << name;
     }
     SetFileAttributesW((Folder / "help.chm.uTMP").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
     Updater->RemoveStaleDownloads();
-    EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"Tallyvane.exe.uBAK", "notes.txt"}));
-    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+    EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"notes.txt"}));
+    EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram);
 }
 
 // Closing the program while a file downloads asks as the wizard's Cancel does: No keeps the download running, Yes
@@ -684,9 +689,12 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
         bool starts;
         const char16_t* shown;
     };
+    const rtl::UnicodeString HelperFolderNotWritable =
+        u"The folder " + Path("missing\\") +
+        u" cannot be written, so the update was not installed. The program was left as it was.";
     const Case cases[] = {
         {"no helper in the program", GetModuleHandleW(L"kernel32.dll"), "", true, NotInstalled},
-        {"helper not written", GetModuleHandleW(nullptr), "missing\\", true, NotInstalled},
+        {"helper folder not there", GetModuleHandleW(nullptr), "missing\\", true, HelperFolderNotWritable.c_str()},
         {"helper not started", GetModuleHandleW(nullptr), "", false, NotInstalled},
     };
     Serve("/v2/Tallyvane.exe", NewProgram);
@@ -700,19 +708,21 @@ TEST_F(UpdaterDownloadFixture, WithoutAHelperThatRunsNothingIsInstalled) {
         Upgrade({"/v2/Tallyvane.exe"});
         EXPECT_EQ(std::count(Events.begin(), Events.end(), "close"), 0);
         EXPECT_EQ(LeftInFolder(), std::vector<std::string>{});
-        EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe"), OldProgram);
+        EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram);
         ASSERT_EQ(Boxes.Shown.size(), 1u);
         EXPECT_EQ(Boxes.Shown[0].Text, c.shown);
         EXPECT_EQ(Boxes.Shown[0].Flags & MB_ICONMASK, static_cast<uint32_t>(MB_ICONERROR));
         CommandLine.clear();
     }
-    EXPECT_EQ(Server.Requests().size(), 5u) << "a program without a helper downloads nothing";
+    EXPECT_EQ(Server.Requests().size(), 4u)
+        << "a program without a helper, or without a folder for it, downloads nothing";
 }
 
 TEST_F(UpdaterDownloadFixture, OnlyFilesOfAnotherSizeAreFetchedWhenAskedSoAndTheProgramAlways) {
     std::ofstream(Folder / "same.dat", std::ios::binary) << "1234";
     std::ofstream(Folder / "other.dat", std::ios::binary) << "12";
-    std::ofstream(Folder / "Tallyvane.exe", std::ios::binary) << std::string(NewProgram.size(), 'o');
+    // The running program of the new one's size.
+    ASSERT_EQ(OldProgram.size(), NewProgram.size());
     Serve("/v2/Tallyvane.exe", NewProgram);
     Serve("/v2/same.dat", "abcd");
     Serve("/v2/other.dat", "abcd");
@@ -728,7 +738,8 @@ TEST_F(UpdaterDownloadFixture, AnInfoFileWithFileNamesNoFolderCanHoldIsNoInfoFil
     for (const char* info :
          {"#version=2\n#url=http://host/\n", "#version=2\n#url=http://a/x.dll\n#url2=http://b/X.DLL\n",
           "#version=2\n#url=http://host/setup.exe?v=2\n", "#version=2\n#url=http://host/NUL\n",
-          "#version=2\n#url=http://host/help.chm\n#url2=http://host/com1.exe\n"}) {
+          "#version=2\n#url=http://host/help.chm\n#url2=http://host/com1.exe\n",
+          "#version=2\n#url=http://host/Tallyvane.exe::$DATA\n", "#version=2\n#url=http://host/Tallyvane.exe%2e\n"}) {
         Events.clear();
         Serve("/update.txt", info, {});
         ASSERT_TRUE(Updater->CheckUpdate());
@@ -746,6 +757,138 @@ TEST_F(UpdaterDownloadFixture, OnAfterRestartFiresWhenTheHelperRestartedTheProgr
         Updater->Loaded();
     }
     EXPECT_EQ(restarts, 1);
+}
+
+// A whole program of the announced version that is not the running program's kind or product is not installed: a
+// library, a program without windows, another product, the program for the other processor.
+TEST_F(UpdaterDownloadFixture, AProgramOfAnotherKindOrProductIsNotInstalled) {
+    using au_test::TTestProgram;
+    for (const TTestProgram program : {TTestProgram::Library, TTestProgram::ConsoleProgram, TTestProgram::OtherProduct,
+                                       TTestProgram::OtherMachine}) {
+        SCOPED_TRACE(static_cast<int>(program));
+        Events.clear();
+        Boxes.Shown.clear();
+        const std::string bytes = au_test::ReadFileBytes(au_test::TestProgramPath(program));
+        ASSERT_FALSE(bytes.empty());
+        Serve("/v2/Tallyvane.exe", bytes);
+        Upgrade({"/v2/Tallyvane.exe"});
+        EXPECT_EQ(Events, std::vector<std::string>{"start Tallyvane.exe " + std::to_string(bytes.size())});
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Text, u"The downloaded file Tallyvane.exe is not this program for this computer, so "
+                                       u"the update was not installed. The program was left as it was.");
+        ExpectProgramAsItWas();
+    }
+}
+
+// The program's download replaces the running program, whatever it is called: renamed (a second download of it, "
+// (2)"), or started through another name of its file (a hard link). Named after the file the URL names, a new program
+// was installed beside the renamed one, or on the other name, and the old program ran on after the upgrade.
+TEST_F(UpdaterDownloadFixture, TheProgramsDownloadReplacesTheRunningProgramWhateverItIsCalled) {
+    std::ofstream(Folder / "Tallyvane (2).exe", std::ios::binary) << OldProgram;
+    ASSERT_TRUE(CreateHardLinkW((Folder / "link.exe").c_str(), (Folder / "Tallyvane.exe").c_str(), nullptr));
+    const struct {
+        const char* program;
+        std::string download;
+    } cases[] = {{"Tallyvane (2).exe", "Tallyvane (2).exe.uTMP"}, {"link.exe", "link.exe.uTMP"}};
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        Events.clear();
+        Updater->ProgramPath = Path(c.program);
+        Upgrade({"/v2/Tallyvane.exe"});
+        EXPECT_EQ(Events, (std::vector<std::string>{StartOfProgram(), "done " + c.download, "end", "start", "close"}));
+        EXPECT_TRUE(au_test::ReadFileBytes(Folder / c.download) == NewProgram);
+        EXPECT_FALSE(fs::exists(Folder / "Tallyvane.exe.uTMP"));
+        EXPECT_EQ(CommandLine, u"\"" + Path("UpdateHelper.exe") + u"\" \"" + Path(c.program) + u"\" +/afterupgrade0");
+        for (const char* left : {"UpdateHelper.exe", "Tallyvane.exe.uVER", "Tallyvane (2).exe.uVER", "link.exe.uVER"}) {
+            fs::remove(Folder / left);
+        }
+        fs::remove(Folder / c.download);
+    }
+}
+
+// The program started again after an upgrade tells the helper once its main window shows, and says when the version
+// that runs is not the one the upgrade announced (the hand-over leaves it beside the program): the upgrade did not
+// take place, whatever the wizard said. Started otherwise, it tells nothing and says nothing.
+TEST_F(UpdaterDownloadFixture, TheProgramStartedAgainTellsTheHelperAndSaysWhenItIsNotTheAnnouncedVersion) {
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    Upgrade({"/v2/Tallyvane.exe"});
+    ASSERT_EQ(Events.back(), "close");
+    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe.uVER"), "1.2.0.0");
+    // The program that handed over has ended.
+    Updater.reset();
+    const struct {
+        const char* name;
+        const char16_t* parameter;
+        const char* announced;
+        std::vector<rtl::UnicodeString> shown;
+    } cases[] = {
+        {"the announced version", u"/afterupgrade", "1.1.7.0", {}},
+        {"another version",
+         u"/afterupgrade",
+         "1.2.0.0",
+         {u"The update did not take effect: the program that runs is version 1.1.7.0, not version 1.2.0.0, which the "
+          u"update announced."}},
+        {"no version announced", u"/afterupgrade", nullptr, {}},
+        {"not started again", u"", "1.2.0.0", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes.Shown.clear();
+        if (c.announced != nullptr) {
+            std::ofstream(Folder / "Tallyvane.exe.uVER", std::ios::binary) << c.announced;
+        }
+        const au::TauStartSignal signal(Folder.wstring() + L"\\Tallyvane.exe");
+        std::unique_ptr<TauUpdater, rtl::TComponentDeleter> restarted{new TauUpdater(nullptr)};
+        restarted->ProgramPath = Path("Tallyvane.exe");
+        restarted->Wizard.Language = au::TauUpdaterLanguage::wlEnglish;
+        restarted->FirstParameter = c.parameter;
+        restarted->Loaded();
+        restarted->RemoveStaleDownloads();
+        restarted->ProgramStarted();
+        std::vector<rtl::UnicodeString> shown;
+        for (const auto& box : Boxes.Shown) {
+            shown.push_back(box.Text);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(signal.WaitForStart(GetCurrentProcess(), 0),
+                  *c.parameter != 0 ? au::TauProgramStart::psStarted : au::TauProgramStart::psSilent);
+        EXPECT_FALSE(fs::exists(Folder / "Tallyvane.exe.uVER"));
+    }
+}
+
+// An info file's answer too large to be one is given up unread, and its connection stays open until the program ends
+// (closing it would read the rest): the check asks for it once in a run, not at every activation of the window.
+TEST_F(UpdaterDownloadFixture, AnInfoFileAnswerTooLargeIsAskedForOnceInARun) {
+    Serve("/update.txt", "#version=2.0\r\n" + std::string(100 * 1024, 'x'), {});
+    ASSERT_TRUE(Updater->CheckUpdate());
+    ASSERT_TRUE(au_test::PumpMessagesUntil([this] { return !Events.empty(); }));
+    EXPECT_EQ(Events, std::vector<std::string>{"noinfo"});
+    for (int activation = 1; activation < 3; ++activation) {
+        ASSERT_TRUE(Updater->CheckUpdate());
+        EXPECT_FALSE(Updater->Busy()) << "no second check";
+    }
+    au_test::PumpMessagesUntil([] { return false; }, 10);
+    EXPECT_EQ(Server.Requests().size(), 1u);
+}
+
+// The check runs on every activation of the program's window: an info file behind a password asks for it once in a
+// run, and neither Cancel nor a wrong password brings the form back at the next activation.
+TEST_F(UpdaterDownloadFixture, ThePasswordOfTheInfoFileIsAskedForOnceInARun) {
+    Server.Script("/update.txt", {401, "Unauthorized", {"WWW-Authenticate: Basic realm=\"updates\""}, "denied"});
+    for (const vcl::TModalResult answer : {vcl::mrCancel, vcl::mrOk}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        std::unique_ptr<TauUpdater, rtl::TComponentDeleter> updater{new TauUpdater(nullptr)};
+        updater->InfoFileURL = rtl::U16(Server.URL("/update.txt"));
+        updater->Wizard.Language = au::TauUpdaterLanguage::wlEnglish;
+        Forms.Shown.clear();
+        for (int activation = 0; activation < 3; ++activation) {
+            Forms.Answers = {answer, answer};
+            ASSERT_TRUE(updater->CheckUpdate());
+            ASSERT_TRUE(au_test::PumpMessagesUntil([&updater] { return !updater->Busy(); }));
+        }
+        EXPECT_EQ(Forms.Shown.size(), 1u);
+    }
 }
 
 // The wizard as the user sees it: what shows while each file downloads, the finished state that waits for OK, and

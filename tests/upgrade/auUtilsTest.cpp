@@ -59,6 +59,35 @@ TEST(auUtils, ExtractURLFileNameTakesTheLastPathPart) {
     EXPECT_EQ(au::ExtractURLFileName(u"http://host/dir/"), u"");
 }
 
+// A download is named as the server takes its path: percent-decoded, and whole, so that a stream's name or a dot
+// the system drops is seen for what it is and refused (cut at the colon, "Tallyvane.exe::$DATA" named a file
+// "$DATA"; undecoded, "Tallyvane.exe%2e" named another file beside the program).
+TEST(auUtils, DownloadFileNameIsThePercentDecodedLastPartOfThePath) {
+    const struct {
+        const char16_t* url;
+        const char16_t* name;
+    } cases[] = {
+        {u"http://host/a/b/Tallyvane.exe", u"Tallyvane.exe"},
+        {u"http://host/Tallyvane.exe::$DATA", u"Tallyvane.exe::$DATA"},
+        {u"http://host/Tallyvane.exe%2e", u"Tallyvane.exe."},
+        {u"http://host/Tallyvane.exe%3A%3A$DATA", u"Tallyvane.exe::$DATA"},
+        {u"http://host/dir%2Fname.exe", u"dir/name.exe"},
+        {u"http://host/%E5%B8%AE%E5%8A%A9.chm", u"帮助.chm"},
+        {u"http://host/a%20b.txt", u"a b.txt"},
+        {u"http://host/100%.txt", u"100%.txt"},
+        {u"http://host/a%zz.txt", u"a%zz.txt"},
+        {u"http://host/%FF.exe", u"%FF.exe"},
+        {u"http://host\\dir\\x.zip", u"x.zip"},
+        {u"http://host/x.exe?v=2", u"x.exe?v=2"},
+        {u"http://host/dir/", u""},
+        {u"http://host:8080", u""},
+        {u"name", u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(au::DownloadFileName(c.url), c.name) << rtl::UnicodeToUtf8(c.url);
+    }
+}
+
 TEST(auUtils, SplitCommandLineSeparatesTheProgramFromItsParameters) {
     struct Case {
         const char16_t* command;

@@ -13,6 +13,7 @@
 #include "tests/app/acceptance/UserInput.h"
 #include "tests/app/acceptance/WindowQueries.h"
 #include "tests/support/LoopbackHTTPServer.h"
+#include "tests/support/ProgramDamage.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -48,6 +49,7 @@ constexpr char AbortQuestionText[] = "升级操作尚未完成，\r您确定要�
 constexpr char NothingDownloadedText[] = "没有下载到任何升级文档，程序没有改变。";
 constexpr char NotACompleteProgramText[] = "下载的文档Tallyvane.exe不是完整的Windows程序，升级没有安装，程序保持原样。";
 constexpr char NotInstalledText[] = "无法安装升级，程序保持原样。";
+constexpr char NotThisProgramText[] = "下载的文档Tallyvane.exe不是适用于本计算机的本程序，升级没有安装，程序保持原样。";
 constexpr wchar_t CancelButton[] = L"[&C]取消";
 constexpr wchar_t FragmentName[] = L"Tallyvane.exe.uTMP";
 constexpr DWORD EndWaitMilliseconds = 5000;
@@ -275,6 +277,15 @@ protected:
         return wizard;
     }
 
+    // A program the build made for the upgrade's tests, of the new version, as the server would offer it.
+    std::string OfferedAsTheNewVersion(const std::string& built) const {
+        const std::wstring copy = Work->MakeFolder(L"offered") + std::filesystem::path(built).filename().wstring();
+        std::filesystem::copy_file(std::filesystem::path(built), std::filesystem::path(copy),
+                                   std::filesystem::copy_options::overwrite_existing);
+        acceptance::SetFileVersion(copy, NewVersion);
+        return acceptance::ReadFileBytes(copy);
+    }
+
     // Files the program's folder holds beyond the distribution folder's (downloads, backups).
     std::vector<std::wstring> LeftInProgramFolder() const {
         std::vector<std::wstring> left;
@@ -292,8 +303,10 @@ protected:
     }
 
     // The main window of the program the helper started again, once it shows its caption; restarted gets the process.
-    HWND WaitForTheRestartedProgram(TProgram& program, TRunningProgram& restarted, DWORD firstId) const {
-        program.WaitUntil("the program started again", [&] { return restarted.Find(Work->Program(), firstId); });
+    HWND WaitForTheRestartedProgram(TProgram& program, TRunningProgram& restarted, DWORD firstId,
+                                    const std::wstring& executable = {}) const {
+        const std::wstring started = executable.empty() ? Work->Program() : executable;
+        program.WaitUntil("the program started again", [&] { return restarted.Find(started, firstId); });
         HWND main = nullptr;
         program.WaitUntil("the main window of the program started again", [&] {
             main = VisibleWindowOf({restarted.Id()}, MainWindowClass);
@@ -353,7 +366,8 @@ TEST_F(UpgradeAcceptance, YesDownloadsThroughTheWizardAndTheHelperRestartsTheNew
             << Utf8(CommandLineOf(restarted.Handle()));
         ExpectPaintedOnScreen(program, {main}, "Restarted");
         EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in place";
-        EXPECT_TRUE(LeftInProgramFolder().empty());
+        // The helper lets the old program go once the new one said it started.
+        program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
 
         ExitThroughTheButton(program, main);
         program.WaitUntil("the program started again to end",
@@ -402,8 +416,9 @@ TEST_F(UpgradeAcceptance, ADownloadCutShortLeavesTheOldProgramAndSaysSo) {
 }
 
 // A download the transfer cannot tell is cut short (the server sends no length and closes half-way), one dropped
-// half-way, the new program damaged inside its code (the size and the layout as built) and the old version's file
-// offered as the new one: none is installed, the program says why and goes on as it was.
+// half-way, the new program damaged inside its code (the size and the layout as built), the old version's file
+// offered as the new one, and whole files of the new version that are not the program (a library, another program,
+// the program for the other processor): none is installed, the program says why and goes on as it was.
 TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy) {
     TLoopbackResponse closedHalfWay{200, "OK", {}, NewProgramBytes.substr(0, NewProgramBytes.size() / 2)};
     closedHalfWay.OmitLength = true;
@@ -432,6 +447,13 @@ TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy)
          {200, "OK", {}, OldProgramBytes},
          "下载的文档Tallyvane.exe不是公布的版本" + Utf8(acceptance::VersionText(NewVersion)) +
              "，升级没有安装，程序保持原样。"},
+        {"a library of the new version", {200, "OK", {}, OfferedAsTheNewVersion(REFUSED_LIBRARY)}, NotThisProgramText},
+        {"another program of the new version",
+         {200, "OK", {}, OfferedAsTheNewVersion(REFUSED_OTHER_PRODUCT)},
+         NotThisProgramText},
+        {"the program for the other processor",
+         {200, "OK", {}, OfferedAsTheNewVersion(REFUSED_OTHER_MACHINE)},
+         NotThisProgramText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,19 +475,21 @@ TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy)
     }
 }
 
-// A fragment of the program left by an earlier run must never replace it: the start removes the one it finds, and the
-// hand-over removes one that came later, so that the helper installs only the file this upgrade downloaded (here the
-// help, not the program) and the program starts again unchanged.
+// A fragment of the program left by an earlier run must never replace it: the start removes the one it finds (and a
+// backup of the program that a killed helper left, 13 MB), and the hand-over removes one that came later, so that the
+// helper installs only the file this upgrade downloaded (here the help, not the program) and the program starts again
+// unchanged.
 TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnotherFile) {
     constexpr char HelpPath[] = "/help.txt";
     Server.Script(HelpPath, {200, "OK", {}, "new help"});
     Server.Script(InfoFilePath, {200, "OK", {}, InfoFile(HelpPath)});
     LeaveFragment();
+    std::ofstream(std::filesystem::path(Work->Program() + L".uBAK"), std::ios::binary) << OldProgramBytes;
     TRunningProgram restarted;
     TProgram program(Work->Program(), Work->ProgramFolder());
     const DWORD firstId = program.ProcessIds().front();
     HWND question = StartAndWaitForTheQuestion(program);
-    EXPECT_TRUE(LeftInProgramFolder().empty()) << "the start removed the fragment";
+    EXPECT_TRUE(LeftInProgramFolder().empty()) << "the start removed the fragment and the backup a helper left";
     LeaveFragment();
     program.Click(WaitForControl(program, question, L"button", UpgradeButton));
     HWND wizard = WaitForWindow(program, WizardClass);
@@ -767,6 +791,90 @@ TEST_F(UpgradeAcceptance, CancellingADownloadThatTricklesRemovesItAtOnce) {
     ExitThroughTheButton(program, main);
     EXPECT_EQ(program.WaitForExit(), 0u);
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+}
+
+// The new program passes every check of the download but fails at every start: two blocks of its code were joined out
+// of order (a broken mirror or proxy), which keeps its CheckSum. The helper starts it, sees it end without having
+// started, puts the old program back, says so and starts the old program, which offers the upgrade again.
+TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsAgain) {
+    const std::string damaged = test_support::WithCodeBlocksSwapped(NewProgramBytes);
+    ASSERT_NE(damaged, NewProgramBytes);
+    Server.Script(NewProgramPath, {200, "OK", {}, damaged});
+    TRunningProgram restarted;
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const DWORD firstId = program.ProcessIds().front();
+    HWND question = StartAndWaitForTheQuestion(program);
+    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    program.Click(WaitForTheCompletedWizard(program, WaitForWindow(program, WizardClass)));
+    EXPECT_EQ(program.WaitForExit(), 0u);
+
+    HWND box = program.WaitForStartedWindow(L"#32770");
+    std::wstring text;
+    program.WaitUntil("the text of the helper's message",
+                      [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
+    program.WaitUntilPainted(box, TProgram::NextStep("HelperUndid"), acceptance::MessageBoxTextControl(box));
+    EXPECT_EQ(Utf8(text), "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。");
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the old program back";
+    program.Answer(box, IDOK);
+    HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
+    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
+    EXPECT_TRUE(LeftInProgramFolder().empty());
+    HWND again = nullptr;
+    program.WaitUntil("the question of the program started again",
+                      [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
+    ExpectPaintedOnScreen(program, {main, again}, "OldProgramAgain");
+    program.Click(WaitForControl(program, again, L"button", LaterButton));
+    ExitThroughTheButton(program, main);
+    program.WaitUntil("the program started again to end",
+                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+}
+
+// The program renamed (a second download of it, "Tallyvane (2).exe") is upgraded in its own file, which starts again
+// as the new version: named after the URL, a separate Tallyvane.exe was installed beside it and the old one ran on.
+TEST_F(UpgradeAcceptance, ARenamedProgramIsUpgradedInItsOwnFile) {
+    Server.Script(NewProgramPath, {200, "OK", {}, NewProgramBytes});
+    const std::wstring renamed = Work->ProgramFolder() + L"Tallyvane (2).exe";
+    ASSERT_TRUE(MoveFileW(Work->Program().c_str(), renamed.c_str()));
+    TRunningProgram restarted;
+    TProgram program(renamed, Work->ProgramFolder());
+    const DWORD firstId = program.ProcessIds().front();
+    HWND question = StartAndWaitForTheQuestion(program);
+    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    program.Click(WaitForTheCompletedWizard(program, WaitForWindow(program, WizardClass)));
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    HWND main = WaitForTheRestartedProgram(program, restarted, firstId, renamed);
+    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(NewVersion)));
+    ExpectPaintedOnScreen(program, {main}, "RenamedRestarted");
+    EXPECT_TRUE(acceptance::ReadFileBytes(renamed) == NewProgramBytes);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Work->Program()))) << "no program installed beside it";
+    program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
+    ExitThroughTheButton(program, main);
+    program.WaitUntil("the program started again to end",
+                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+}
+
+// A program file that cannot be written is said before anything downloads: found at the hand-over, it came after the
+// wizard had said that the upgrade was complete.
+TEST_F(UpgradeAcceptance, AProgramFileThatCannotBeWrittenIsSaidBeforeTheDownload) {
+    Server.Script(NewProgramPath, {200, "OK", {}, NewProgramBytes});
+    ASSERT_TRUE(SetFileAttributesW(Work->Program().c_str(), FILE_ATTRIBUTE_READONLY));
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    HWND question = StartAndWaitForTheQuestion(program);
+    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+    HWND box = program.WaitForDialog();
+    ExpectPaintedOnScreen(program, {program.WaitForMainWindow(), box}, "NotWritable");
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              "无法写入文档" + Utf8(Work->Program()) + "，升级没有安装，程序保持原样。");
+    EXPECT_EQ(VisibleWindowOf(program.ProcessIds(), WizardClass), nullptr);
+    HWND main = program.WaitForMainWindow();
+    ExitThroughTheButton(program, main);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    for (const std::string& request : Server.Requests()) {
+        EXPECT_EQ(request.find(NewProgramPath), std::string::npos) << "nothing downloaded: " << request;
+    }
+    SetFileAttributesW(Work->Program().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
+    EXPECT_TRUE(LeftInProgramFolder().empty());
 }
 
 } // namespace
