@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace acceptance {
 
 namespace {
 
-// A black square of this size is no text, no frame and no grid line: an area left unpainted.
-constexpr int BlackBlockSize = 24;
+// A black square of this size is no text, no frame and no grid line: an area left unpainted. A button or an edit
+// left black is barely taller than this.
+constexpr int BlackBlockSize = 16;
 constexpr uint32_t BlackLimit = 0x18;
 constexpr uint32_t DarkLimit = 0x60;
 constexpr uint32_t LightLimit = 0xC0;
@@ -27,15 +30,31 @@ bool AllChannelsAbove(uint32_t pixel, uint32_t limit) {
     return Channel(pixel, 0) > limit && Channel(pixel, 8) > limit && Channel(pixel, 16) > limit;
 }
 
-bool IsBlackBlock(const TScreenPicture& picture, int left, int top) {
-    for (int y = top; y < top + BlackBlockSize; ++y) {
-        for (int x = left; x < left + BlackBlockSize; ++x) {
-            if (!AllChannelsBelow(picture.At(x, y), BlackLimit)) {
-                return false;
+// The top left corner of the first black square found at any position, by the counts of black pixels above and left
+// of each pixel (a summed-area table).
+std::optional<POINT> FirstBlackBlock(const TScreenPicture& picture) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const auto stride = static_cast<size_t>(width) + 1;
+    std::vector<int32_t> counts(stride * (static_cast<size_t>(height) + 1), 0);
+    const auto at = [&](int x, int y) -> int32_t& { return counts[static_cast<size_t>(y) * stride + x]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int32_t black = AllChannelsBelow(picture.At(x, y), BlackLimit) ? 1 : 0;
+            at(x + 1, y + 1) = black + at(x, y + 1) + at(x + 1, y) - at(x, y);
+        }
+    }
+    constexpr int32_t squareArea = BlackBlockSize * BlackBlockSize;
+    for (int top = 0; top + BlackBlockSize <= height; ++top) {
+        for (int left = 0; left + BlackBlockSize <= width; ++left) {
+            const int right = left + BlackBlockSize;
+            const int bottom = top + BlackBlockSize;
+            if (at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == squareArea) {
+                return POINT{left, top};
             }
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 std::string Hex(uint32_t value) {
@@ -86,14 +105,8 @@ std::string UnpaintedReason(const TScreenPicture& picture) {
                     [&](uint32_t pixel) { return pixel == picture.Pixels.front(); })) {
         return "it is one colour, " + Hex(picture.Pixels.front());
     }
-    // Blocks half overlapping one another find every black square of twice their step.
-    constexpr int step = BlackBlockSize / 2;
-    for (int top = 0; top + BlackBlockSize <= picture.Height(); top += step) {
-        for (int left = 0; left + BlackBlockSize <= picture.Width(); left += step) {
-            if (IsBlackBlock(picture, left, top)) {
-                return "it holds a black area at (" + std::to_string(left) + ", " + std::to_string(top) + ")";
-            }
-        }
+    if (const std::optional<POINT> block = FirstBlackBlock(picture)) {
+        return "it holds a black area at (" + std::to_string(block->x) + ", " + std::to_string(block->y) + ")";
     }
     return {};
 }
