@@ -12,16 +12,14 @@ namespace app {
 
 namespace {
 
-// The fill and the text of a spreadsheet program's "bad" cells: light red and dark red.
+// The fill of a spreadsheet program's "bad" cells, light red; the text keeps its colour, dark on it.
 constexpr vcl::TColor MarkColor = 0xCEC7FF;
-constexpr vcl::TColor MarkTextColor = 0x06009C;
 
 } // namespace
 
 TRefusedCellsShown::TRefusedCellsShown(ui::TuiGridTableView& view, const TRefusedCells& refusedCells)
     : FView(view), FRefusedCells(refusedCells), FMarkStyle(std::make_unique<ui::TuiStyle>(nullptr)) {
     FMarkStyle->SetColor(MarkColor);
-    FMarkStyle->SetTextColor(MarkTextColor);
     FView.Styles().SetOnGetContentStyle([this](ui::TuiCustomGridTableView&, ui::TuiCustomGridRecord* record,
                                                ui::TuiCustomGridTableItem*, ui::TuiStyle*& style) {
         if (record != nullptr && FRefusedCells.FirstItem(record->RecordIndex())) {

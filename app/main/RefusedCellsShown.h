@@ -1,7 +1,7 @@
 #pragma once
 // The cells the last import refused as the main window's grid shows them: each in place of its empty item as the text
 // the workbook holds (a TRUE quantity shows TRUE, not an empty cell the user did not leave empty), and every line that
-// holds one marked in the colours of a spreadsheet program's "bad" cells. The texts come through the columns' display
+// holds one marked in the fill of a spreadsheet program's "bad" cells. The texts come through the columns' display
 // handlers, set only on the columns that hold a refused cell: a column with a handler is fitted on the window's thread.
 
 #include <memory>

@@ -845,7 +845,7 @@ size_t MarkedPixels(ui::TuiGridTableView& view, int32_t record) {
 
 // A refused cell showed as an empty cell although the workbook holds a value: it shows the text the workbook holds
 // (a word in the amount's number column, a rate "13%", an amount too large), and every line that holds one is marked
-// in the colours of a spreadsheet program's "bad" cells; the other lines are not.
+// in the fill of a spreadsheet program's "bad" cells; the other lines are not.
 TEST_F(MainFormTest, ARefusedCellShowsWhatTheWorkbookHoldsAndItsLineIsMarked) {
     app::TmainForm& form = ShowForm();
     ui_test::TScriptedFileDialogs dialogs;
