@@ -26,7 +26,9 @@ std::string Shown(const char16_t* format, double number) {
     return Utf8(text);
 }
 
-TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOut) {
+// A format that the program follows lays the number out as the spreadsheet program does; one that would show another
+// text is said not to be followed.
+TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed) {
     const struct {
         const char16_t* Format;
         double Number;
@@ -87,45 +89,38 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOut) {
         {u"@", 1.5, "General"},
         {u"", 1.5, "General"},
         {u"General;-General", 1.5, "General"},
+        // What would show another text than the spreadsheet program's is not followed, never laid out as some other
+        // text: a condition, Chinese numerals, a fraction, the placeholder of a blank, a fill, thousands scaled away.
+        {u"[>100]0;0.0", 5, "not followed"},
+        {u"[DBNum1]0", 5, "not followed"},
+        {u"# ?/?", 1.5, "not followed"},
+        {u"0.0?", 1.5, "not followed"},
+        {u"_-* #,##0_-;-* #,##0_-", 5, "not followed"},
+        {u"#,##0,", 1500, "not followed"},
+        // A point without decimals, or without a zero after it; two points; the engineering exponent; letters.
+        {u"0.", 5, "not followed"},
+        {u"#.##", 5, "not followed"},
+        {u"0.0.0", 5, "not followed"},
+        {u"##0.0E+0", 12345, "not followed"},
+        {u"0E", 5, "not followed"},
+        {u"0 kg", 5, "not followed"},
+        // The general format among literals or in the negative section, a text section among the numbers'.
+        {u"\"BG-\"General", 5, "not followed"},
+        {u"0;-General", -5, "not followed"},
+        {u"0;@", -5, "not followed"},
+        // A section that shows nothing: empty, or # of a zero.
+        {u"0;", -5, "not followed"},
+        {u"0;-0;", 0, "not followed"},
+        {u"#", 0, "not followed"},
+        {u"#,###", 0, "not followed"},
+        // A quote or a bracket that is not closed, an escape of nothing, an integer part past 18 digits.
+        {u"\"BG", 5, "not followed"},
+        {u"[Red0", 5, "not followed"},
+        {u"0\\", 5, "not followed"},
+        {u"#,##0", 1e20, "not followed"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Shown(c.Format, c.Number), c.Expected) << Utf8(c.Format) << " " << c.Number;
-    }
-}
-
-// A format that would show another text than the spreadsheet program's is named as not followed, never laid out as
-// some other text.
-TEST(ShownNumberFormat, WhatTheProgramDoesNotFollowIsSaid) {
-    const struct {
-        const char16_t* Format;
-        double Number;
-    } cases[] = {
-        {u"[>100]0;0.0", 5},            // a condition
-        {u"[DBNum1]0", 5},              // Chinese numerals
-        {u"# ?/?", 1.5},                // a fraction
-        {u"0.0?", 1.5},                 // the placeholder of a blank
-        {u"_-* #,##0_-;-* #,##0_-", 5}, // a fill
-        {u"#,##0,", 1500},              // thousands scaled away
-        {u"0.", 5},                     // a point without decimals
-        {u"#.##", 5},                   // a point without a zero after it
-        {u"0.0.0", 5},                  // two points
-        {u"##0.0E+0", 12345},           // the engineering exponent
-        {u"0E", 5},                     // a letter
-        {u"0 kg", 5},                   // letters
-        {u"\"BG-\"General", 5},         // the general format among literals
-        {u"0;", -5},                    // a negative section that shows nothing
-        {u"0;-0;", 0},                  // a zero section that shows nothing
-        {u"#", 0},                      // nothing shown of a zero
-        {u"#,###", 0},                  //
-        {u"0;-General", -5},            // the general format of the negative section
-        {u"0;@", -5},                   // a text section among the numbers'
-        {u"\"BG", 5},                   // a quote that is not closed
-        {u"[Red0", 5},                  // a bracket that is not closed
-        {u"0\\", 5},                    // an escape of nothing
-        {u"#,##0", 1e20},               // an integer part past 18 digits
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Shown(c.Format, c.Number), "not followed") << Utf8(c.Format) << " " << c.Number;
     }
 }
 

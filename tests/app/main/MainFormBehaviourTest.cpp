@@ -801,16 +801,22 @@ int32_t TextSpanOf(HWND window) {
     return last - first + 1;
 }
 
+// Imports the test list through the import button, its file dialog and the question answered (IDNO: the amounts do not
+// include tax), the boxes of the import answered.
+void ImportTestList(app::TmainForm& form, const char* list, int32_t amountsQuestionAnswer) {
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(test_support::DataPath(list));
+    boxes.Answers.push_back(amountsQuestionAnswer);
+    ClickButton(*form.Btn_import);
+    ui_test::ProcessPendingMessages();
+}
+
 // The totals edits dropped the leading digits of a total wider than they are (250752702990.98 showed as
 // 50752702990.98, while the totals box showed it whole): every digit of the largest totals an import gives shows.
 TEST_F(MainFormTest, TheTotalsEditsShowEveryDigitOfTheTotals) {
     app::TmainForm& form = ShowForm();
-    ui_test::TScriptedFileDialogs dialogs;
-    ui_test::TRecordedMessageBoxes boxes;
-    dialogs.Accept(test_support::DataPath("app/large-totals.xlsx"));
-    boxes.Answers.push_back(IDNO);
-    ClickButton(*form.Btn_import);
-    ui_test::ProcessPendingMessages();
+    ImportTestList(form, "app/large-totals.xlsx", IDNO);
     for (ui::TuiTextEdit* total : {form.Edit_JeHJ, form.Edit_JeBhsHJ, form.Edit_SeHJ}) {
         const rtl::UnicodeString text = app::EditText(*total);
         SCOPED_TRACE(Utf8(text));
@@ -848,12 +854,7 @@ size_t MarkedPixels(ui::TuiGridTableView& view, int32_t record) {
 // in the fill of a spreadsheet program's "bad" cells; the other lines are not.
 TEST_F(MainFormTest, ARefusedCellShowsWhatTheWorkbookHoldsAndItsLineIsMarked) {
     app::TmainForm& form = ShowForm();
-    ui_test::TScriptedFileDialogs dialogs;
-    ui_test::TRecordedMessageBoxes boxes;
-    dialogs.Accept(test_support::DataPath("app/cell-kinds.xlsx"));
-    boxes.Answers.push_back(IDYES);
-    ClickButton(*form.Btn_import);
-    ui_test::ProcessPendingMessages();
+    ImportTestList(form, "app/cell-kinds.xlsx", IDYES);
     ui::TuiGridTableView& view = *form.uiGrid1TableView1;
     ASSERT_EQ(view.DataController().GetRecordCount(), 7);
     EXPECT_EQ(ShownText(view, 2, app::iiAmount), "abc");

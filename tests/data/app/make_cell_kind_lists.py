@@ -27,11 +27,12 @@ Run from this folder: /usr/bin/python3 make_cell_kind_lists.py
 """
 import datetime
 import re
-import zipfile
 
 import xlsxwriter
 import xlwt
 from openpyxl import Workbook
+
+from make_sales_lists import rewrite_parts
 
 HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单价", "金额", "税率", "税收分类编码", "企业自编码",
           "是否使用优惠政策", "零税率标识", "优惠政策说明", "差额税计算扣除额"]
@@ -145,17 +146,6 @@ def xlsxwriter_kind(path, kind):
     book.close()
     if kind.endswith("-without-result"):
         drop_formula_results(path)
-
-
-# Rewrites the parts of the package at path named in edits, each by its function of the part's text.
-def rewrite_parts(path, edits):
-    with zipfile.ZipFile(path) as package:
-        entries = [(info, package.read(info.filename)) for info in package.infolist()]
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
-        for info, data in entries:
-            if info.filename in edits:
-                data = edits[info.filename](data.decode("utf-8")).encode("utf-8")
-            package.writestr(info, data)
 
 
 def drop_formula_results(path):
