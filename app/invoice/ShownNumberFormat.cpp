@@ -100,12 +100,13 @@ public:
     }
 
 private:
-    // "General", also with colours around it.
+    // "General", also with colours and language tags ("[$-804]") around it.
     bool IsGeneral() const {
         rtl::UnicodeString rest;
         for (size_t i = 0; i < FText.size(); i = SkipUnit(FText, i)) {
             const size_t next = SkipUnit(FText, i);
-            if (FText[i] != u'[' || !IsColour(FText.substr(i + 1, next - i - 2))) {
+            const rtl::UnicodeStringView tag = FText.substr(i + 1, next - i - 2);
+            if (FText[i] != u'[' || !(IsColour(tag) || tag.starts_with(u"$-"))) {
                 rest.append(FText.substr(i, next - i));
             }
         }

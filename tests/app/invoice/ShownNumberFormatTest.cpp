@@ -86,6 +86,7 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"General", 1.5, "General"},
         {u"general", -1.5, "General"},
         {u"[Blue]General", 1.5, "General"},
+        {u"[$-804]General", 1.5, "General"},
         {u"@", 1.5, "General"},
         {u"", 1.5, "General"},
         {u"General;-General", 1.5, "General"},
