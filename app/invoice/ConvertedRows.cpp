@@ -30,7 +30,6 @@ TConvertedBatch* TConvertedRowQueue::NextToFill() {
     batch->AnsiBytes.clear();
     batch->EndRow = -1;
     batch->RowsBelowEnd = 0;
-    batch->EndNameError.clear();
     return batch;
 }
 

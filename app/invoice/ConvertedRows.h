@@ -24,7 +24,9 @@ struct TCellValue {
         AnsiText, // AnsiOffset and AnsiLength, for an item of ANSI text (an amount's or a rate's Number beside it)
         Number,   // Number
         Text,     // Text, for an item of another type, which converts it
-        Refused,  // Text is the message
+        Refused,  // Text is the message, Written the text the cell holds
+        // A formula without its result (SalesListRows.h): Text names the cell. Such cells are told in one message.
+        Uncomputed,
     };
     TKind Kind = TKind::Number;
     // A number cell of the amount or rate column: a value its item cannot take is reported as a number.
@@ -35,6 +37,7 @@ struct TCellValue {
     uint32_t AnsiOffset = 0;
     uint32_t AnsiLength = 0;
     rtl::UnicodeString Text;
+    rtl::UnicodeString Written;
 };
 
 // A row's values, in the order of its cells.
@@ -56,8 +59,6 @@ struct TConvertedBatch {
     // something.
     int32_t EndRow = -1;
     int32_t RowsBelowEnd = 0;
-    // The error value that the end row's product name holds, as Excel shows it; empty for a missing or blank name.
-    rtl::UnicodeString EndNameError;
 
     std::string_view AnsiTextOf(const TCellValue& value) const {
         return std::string_view(AnsiBytes).substr(value.AnsiOffset, value.AnsiLength);

@@ -181,19 +181,20 @@ private:
     }
 
     // An empty code would be written as zeros, which the importer refuses: the message says what is wrong. A code
-    // longer than a code is cut only where it goes on in zeros: "10302030100000000001" cut is another code.
+    // longer than a code is cut only where it goes on in zeros: "10302030100000000001" cut is another code. A code the
+    // importer refuses is named as the cell holds it, not as it would be cut or filled up.
     const rtl::UnicodeString& TaxCode() const {
         const rtl::UnicodeStringView code = TrimBlanks(Text(iiTaxCode));
         if (code.empty()) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::EmptyValue);
         }
-        if (code.size() > TaxCodeLength &&
-            code.find_first_not_of(u'0', TaxCodeLength) != rtl::UnicodeStringView::npos) {
+        FTaxCode.assign(code.substr(0, TaxCodeLength));
+        FTaxCode.resize(TaxCodeLength, u'0');
+        const bool cutOnlyZeros = code.find_first_not_of(u'0', TaxCodeLength) == rtl::UnicodeStringView::npos;
+        if (!cutOnlyZeros || !IsTaxClassificationCode(FTaxCode)) {
             throw EInvoiceValueError(ValueName(FRow, Caption(iiTaxCode)) + InvoiceTexts::NotANumberStart +
                                      rtl::UnicodeString(code) + InvoiceTexts::BadTaxCodeEnd);
         }
-        FTaxCode.assign(code.substr(0, TaxCodeLength));
-        FTaxCode.resize(TaxCodeLength, u'0');
         return FTaxCode;
     }
 

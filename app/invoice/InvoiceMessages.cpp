@@ -14,6 +14,13 @@ rtl::UnicodeString ValueName(int32_t row, rtl::UnicodeStringView caption) {
     return name + InvoiceTexts::ValueNameStart + rtl::UnicodeString(caption) + InvoiceTexts::ValueNameEnd;
 }
 
+rtl::UnicodeString SheetNamePrefix(rtl::UnicodeStringView sheetName) {
+    if (sheetName.empty()) {
+        return {};
+    }
+    return InvoiceTexts::SheetNamedStart + rtl::UnicodeString(sheetName) + InvoiceTexts::SheetNamedEnd;
+}
+
 rtl::UnicodeString CharacterName(rtl::UnicodeStringView text, size_t index) {
     rtl::UnicodeString name = InvoiceTexts::CharacterStart;
     if (text[index] >= 0x20 && text[index] != 0x7F) {

@@ -31,9 +31,24 @@ inline constexpr char16_t DateInNumberColumnEnd[] = u"”是日期或时间，�
 // An Excel error value (#N/A, #REF!, a formula's error): "第" row "行第" column "列“" caption "”的值“" the error as
 // Excel shows it, then this.
 inline constexpr char16_t ErrorValueEnd[] = u"”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。";
-// A formula of a workbook saved without its formulas' results: "第" row "行第" column "列“" caption "”" and this.
-inline constexpr char16_t FormulaNotComputedEnd[] =
-    u"是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），"
+// A boolean (TRUE or FALSE, typed or a formula's result) where a value of the invoice belongs: "第" row "行第" column
+// "列“" caption "”的值“" TRUE or FALSE, then this.
+inline constexpr char16_t BooleanValueEnd[] =
+    u"”是Excel的逻辑值（TRUE或FALSE），不是这一列要填写的内容，请修改开票清单后重新导入。";
+// A number in a text column whose number format the program does not follow: "第" row "行第" column "列“" caption
+// "”的值“" the number in the general format, then these around the format.
+inline constexpr char16_t UnfollowedFormatStart[] = u"”的数字格式“";
+inline constexpr char16_t UnfollowedFormatEnd[] =
+    u"”不能按Excel的显示方式转为文字，请把这个单元格的数字格式改为“常规”，或把它直接输入为文字后重新导入。";
+// The name of a built-in number format whose text depends on the language, which the workbook names by its number.
+inline constexpr char16_t BuiltInFormatStart[] = u"内置格式";
+// The formulas saved without their results (or with the stand-in 0 of a writer that calculates nothing), in one box:
+// their cells "第" row "行第" column "列“" caption "”" joined by "、" (the first FormulaCellsNamed of them, then "等"
+// count "个单元格"), then the ending.
+inline constexpr char16_t UncomputedMoreStart[] = u"等";
+inline constexpr char16_t UncomputedMoreEnd[] = u"个单元格";
+inline constexpr char16_t UncomputedEnd[] =
+    u"是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有导入。\r\n\r\n"
     u"请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
 // A cell of a merged area below its first row: "第" row "行第" column "列“" caption "”" and this.
 inline constexpr char16_t MergedCellEnd[] =
@@ -72,12 +87,6 @@ inline constexpr char16_t WorkbookDamagedEnd[] = u"\r\n\r\n请在Excel中打开�
 inline constexpr char16_t RowsNotReadStart[] = u"行没有商品名称，清单到此为止；其下还有";
 inline constexpr char16_t RowsNotReadEnd[] =
     u"行没有导入。\r\n\r\n如果这些行也是要开票的商品，请删除空行或填写商品名称后重新导入。";
-// The same when the row's product name is an error value: "第" row "行的商品名称是Excel的错误值“" the error as Excel
-// shows it "”，清单到此为止；其下还有" count "行没有导入..."
-inline constexpr char16_t RowsNotReadErrorStart[] = u"行的商品名称是Excel的错误值“";
-inline constexpr char16_t RowsNotReadErrorMiddle[] = u"”，清单到此为止；其下还有";
-inline constexpr char16_t RowsNotReadErrorEnd[] =
-    u"行没有导入。\r\n\r\n如果这些行也是要开票的商品，请修改出错的商品名称后重新导入。";
 // A first row that holds a number in the amount or rate column, as a line does, where the header belongs: "第" row
 // "行应是表头（各列的标题），但它的“" caption "”是数字..."
 inline constexpr char16_t HeaderMissingStart[] = u"行应是表头（各列的标题），但它的“";
@@ -98,6 +107,9 @@ inline constexpr char16_t ManyBadCellsEnd[] =
     u"个单元格的数据格式错误，这个工作表可能不是按照模板填写的开票清单。\r\n\r\n"
     u"是否继续导入？选【是】继续导入，其余数据格式错误的单元格不再逐一提示；选【否】停止导入。";
 inline constexpr char16_t TotalsHeading[] = u"本开票清单合计数\r\n\r\n";
+// Every other box of an import of a workbook of several worksheets starts with the sheet read: "工作表“" name "”：".
+inline constexpr char16_t SheetNamedStart[] = u"工作表“";
+inline constexpr char16_t SheetNamedEnd[] = u"”：";
 // The heading when the workbook holds more than one worksheet: "本开票清单（工作表“" name "”）合计数" and the lines.
 inline constexpr char16_t TotalsHeadingSheetStart[] = u"本开票清单（工作表“";
 inline constexpr char16_t TotalsHeadingSheetEnd[] = u"”）合计数\r\n\r\n";

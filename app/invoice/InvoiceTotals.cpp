@@ -1,5 +1,6 @@
 #include "app/invoice/InvoiceTotals.h"
 
+#include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RoundDecimal.h"
 #include "app/invoice/UserMessages.h"
@@ -76,7 +77,7 @@ TTotalsTexts ReportTotals(IUserMessages& messages, const TInvoiceTotals& totals,
     // The total as shown, in cents: the 80-bit sum of the amounts lies a hair beside it (999.99 + 0.01 lies above
     // 1000), and a total shown as exactly the limit must not warn.
     if (rtl::StrToFloat(texts.WithoutTax) > InvoiceLimit(limitIndex)) {
-        messages.ShowBox(mkWarning, LimitWarning(limitText));
+        messages.ShowBox(mkWarning, SheetNamePrefix(sheetName) + LimitWarning(limitText));
     }
     return texts;
 }

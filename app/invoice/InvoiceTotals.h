@@ -56,8 +56,8 @@ rtl::UnicodeString LeftOutNote(const std::vector<int32_t>& rows);
 // The warning when the total without tax exceeds the limit; limitText is the limit list's text, trimmed here.
 rtl::UnicodeString LimitWarning(rtl::UnicodeStringView limitText);
 // Shows the totals in an information box (TotalsMessage, with the LeftOutNote of the totals), then the warning when
-// the total without tax, as shown in cents, exceeds the limit of limitIndex (a total equal to it does not); returns
-// the totals as the window shows them.
+// the total without tax, as shown in cents, exceeds the limit of limitIndex (a total equal to it does not), which
+// starts with the sheet's name when there is one (SheetNamePrefix); returns the totals as the window shows them.
 TTotalsTexts ReportTotals(IUserMessages& messages, const TInvoiceTotals& totals, int32_t limitIndex,
                           rtl::UnicodeStringView limitText, rtl::UnicodeStringView sheetName = {});
 

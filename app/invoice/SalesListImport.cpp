@@ -1,6 +1,7 @@
 #include "app/invoice/SalesListImport.h"
 
 #include "app/invoice/ConvertedRows.h"
+#include "app/invoice/DecimalText.h"
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
@@ -32,19 +33,35 @@ namespace app {
 
 namespace {
 
-// The list is on the first worksheet the user sees: a hidden sheet before it (a template's hidden sheet that holds
-// last month's list) is passed over, and so is a chart sheet, which holds no cells (Excel inserts one before the sheet
-// in use). Null for a workbook without a visible worksheet. The sheets are looked at in the read's model, position for
-// position, so that only the sheet read is wrapped.
-xls::TXLSWorksheet* FirstVisibleWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
-    const xls::TXc12DataWorksheets& sheets = spreadsheet.GetManager()->Worksheets();
-    for (int32_t index = 0; index < spreadsheet.GetSheetCount(); ++index) {
-        const xls::TXc12DataWorksheet& sheet = *sheets.GetItem(index);
-        if (!sheet.GetIsChartsheet() && sheet.GetState() == xls::x12ssVisible) {
-            return spreadsheet.GetSheet(index);
+bool HoldsAnyCell(xls::TXc12DataWorksheet& sheet) {
+    xls::TXLSCellCursor cursor(sheet.GetCells());
+    for (bool hasRow = cursor.BeginIterate(0); hasRow; hasRow = cursor.NextRow()) {
+        if (cursor.NextCell()) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+// The list is on the first worksheet the user sees that holds a cell: a hidden sheet before it (a template's hidden
+// sheet that holds last month's list) is passed over, and so is a chart sheet, which holds no cells (Excel inserts one
+// before the sheet in use), and an empty sheet (a list pasted into the second sheet of a new workbook). The first
+// visible worksheet when all are empty; null for a workbook without a visible worksheet. The sheets are looked at in
+// the read's model, position for position, so that only the sheet read is wrapped.
+xls::TXLSWorksheet* FirstVisibleWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
+    xls::TXc12DataWorksheets& sheets = spreadsheet.GetManager()->Worksheets();
+    int32_t firstVisible = -1;
+    for (int32_t index = 0; index < spreadsheet.GetSheetCount(); ++index) {
+        xls::TXc12DataWorksheet& sheet = *sheets.GetItem(index);
+        if (sheet.GetIsChartsheet() || sheet.GetState() != xls::x12ssVisible) {
+            continue;
+        }
+        if (HoldsAnyCell(sheet)) {
+            return spreadsheet.GetSheet(index);
+        }
+        firstVisible = firstVisible < 0 ? index : firstVisible;
+    }
+    return firstVisible >= 0 ? spreadsheet.GetSheet(firstVisible) : nullptr;
 }
 
 int32_t WorksheetCount(xls::TXLSSpreadsheet& spreadsheet) {
@@ -242,13 +259,20 @@ TConvertedBatch* NextToStore(TConvertedRowQueue& queue, TSalesListRows* converti
 
 } // namespace
 
-rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow, rtl::UnicodeStringView nameError) {
-    const rtl::UnicodeString row = InvoiceTexts::CellPositionRow + rtl::IntToStr(endRow + 1);
-    if (nameError.empty()) {
-        return row + InvoiceTexts::RowsNotReadStart + rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadEnd;
+rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
+    return InvoiceTexts::CellPositionRow + rtl::IntToStr(endRow + 1) + InvoiceTexts::RowsNotReadStart +
+           rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadEnd;
+}
+
+rtl::UnicodeString UncomputedFormulasMessage(const std::vector<rtl::UnicodeString>& namedCells, int64_t count) {
+    rtl::UnicodeString message;
+    for (size_t index = 0; index < namedCells.size(); ++index) {
+        message += (index > 0 ? InvoiceTexts::LeftOutSeparator : u"") + namedCells[index];
     }
-    return row + InvoiceTexts::RowsNotReadErrorStart + rtl::UnicodeString(nameError) +
-           InvoiceTexts::RowsNotReadErrorMiddle + rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadErrorEnd;
+    if (count > static_cast<int64_t>(namedCells.size())) {
+        message += InvoiceTexts::UncomputedMoreStart + rtl::IntToStr(count) + InvoiceTexts::UncomputedMoreEnd;
+    }
+    return message + InvoiceTexts::UncomputedEnd;
 }
 
 TSalesListImport::TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
@@ -263,6 +287,7 @@ bool TSalesListImport::AskAmountsIncludeTax() {
 
 std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView fileName, bool amountsIncludeTax,
                                                      int32_t limitIndex, rtl::UnicodeStringView limitText) {
+    FSheetNamed.clear();
     if (!ReadWorkbook(fileName)) {
         FProgress.Finish();
         FMessages.ShowBox(mkError, FNotRead);
@@ -275,8 +300,9 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
                                        InvoiceTexts::NoVisibleWorksheetEnd);
         return std::nullopt;
     }
-    // Which sheet was read, where the user could take another for the list.
+    // Which sheet was read, where the user could take another for the list: every box names it.
     const rtl::UnicodeString sheetName = WorksheetCount(FSpreadsheet) > 1 ? sheet->GetName() : rtl::UnicodeString();
+    FSheetNamed = SheetNamePrefix(sheetName);
     FView.BeginUpdate();
     FRecords.BeginUpdate();
     std::optional<TInvoiceTotals> totals;
@@ -299,7 +325,7 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     }
     if (!FHeaderRefusal.empty()) {
         FProgress.Finish();
-        FMessages.ShowBox(mkError, FHeaderRefusal);
+        FMessages.ShowBox(mkError, FSheetNamed + FHeaderRefusal);
         return std::nullopt;
     }
     const bool hasLines = totals && FRecords.GetRecordCount() > 0;
@@ -308,9 +334,10 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     }
     // The boxes that tell how the import went come once the window is free again.
     FProgress.Finish();
+    ReportUncomputedFormulas();
     ReportRowsNotRead();
     if (!hasLines) {
-        FMessages.ShowBox(mkWarning, InvoiceTexts::NoLines);
+        FMessages.ShowBox(mkWarning, FSheetNamed + InvoiceTexts::NoLines);
         return std::nullopt;
     }
     return ReportTotals(FMessages, *totals, limitIndex, limitText, sheetName);
@@ -323,7 +350,8 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     FStopped = false;
     FEndRow = -1;
     FRowsBelowEnd = 0;
-    FEndNameError.clear();
+    FUncomputedNamed.clear();
+    FUncomputedCount = 0;
     FAmountsIncludeTax = amountsIncludeTax;
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
@@ -368,7 +396,6 @@ bool TSalesListImport::StoreBatches(TConvertedRowQueue& queue, TSalesListRows* c
             FRecords.SetRecordCount(batch->EndRow - headerRow - 1);
             FEndRow = batch->EndRow;
             FRowsBelowEnd = batch->RowsBelowEnd;
-            FEndNameError = batch->EndNameError;
             return true;
         }
         queue.GiveBack(*batch);
@@ -419,6 +446,15 @@ void TSalesListImport::StoreValue(const TConvertedBatch& batch, TCellValue& valu
         case TCellValue::TKind::Refused:
             message = std::move(value.Text);
             break;
+        case TCellValue::TKind::Uncomputed:
+            // Told in one box once the list is stored.
+            if (FUncomputedNamed.size() < FormulaCellsNamed) {
+                FUncomputedNamed.push_back(std::move(value.Text));
+            }
+            ++FUncomputedCount;
+            RefuseCell(row.Record, item, {});
+            amounts.Refused |= IsAmountOrRateColumn(value.Col);
+            return;
         }
     } catch (const std::exception&) {
         message = UntakenValueMessage(row.Row, value);
@@ -430,9 +466,7 @@ void TSalesListImport::StoreValue(const TConvertedBatch& batch, TCellValue& valu
         }
         return;
     }
-    if (IsWrittenToInvoiceFile(item)) {
-        FRefusedCells.Add(row.Record, item);
-    }
+    RefuseCell(row.Record, item, WrittenText(batch, value));
     amounts.Refused |= IsAmountOrRateColumn(value.Col);
     ReportBadCell(message);
 }
@@ -448,6 +482,28 @@ rtl::UnicodeString TSalesListImport::UntakenValueMessage(int32_t row, const TCel
                                    InvoiceTexts::AmountTooLargeEnd);
     }
     return BadCellMessage(row, value.Col, value.NumberCell);
+}
+
+// What a refused cell holds as text: what the converting kept of it, or the value its item could not take.
+rtl::UnicodeString TSalesListImport::WrittenText(const TConvertedBatch& batch, const TCellValue& value) {
+    switch (value.Kind) {
+    case TCellValue::TKind::Number:
+        return GeneralDecimalText(value.Number);
+    case TCellValue::TKind::Text:
+        return value.Text;
+    case TCellValue::TKind::AnsiText:
+        return rtl::AnsiToUnicode(batch.AnsiTextOf(value));
+    default:
+        return value.Written;
+    }
+}
+
+// A refused cell of a column the invoice file takes is marked, with the text it holds, for the export to refuse and
+// for the grid to show in place of the empty item.
+void TSalesListImport::RefuseCell(int32_t record, int32_t item, const rtl::UnicodeString& written) {
+    if (IsWrittenToInvoiceFile(item)) {
+        FRefusedCells.Add(record, item, written);
+    }
 }
 
 // The library's errors are its own, in English, and speak of records and streams: the user gets the program's
@@ -474,7 +530,15 @@ bool TSalesListImport::ReadWorkbook(rtl::UnicodeStringView fileName) {
 // Rows below the end of the list would otherwise be lost without a word (a blank row in the middle of a list).
 void TSalesListImport::ReportRowsNotRead() {
     if (FRowsBelowEnd > 0) {
-        FMessages.ShowBox(mkWarning, RowsNotReadMessage(FEndRow, FRowsBelowEnd, FEndNameError));
+        FMessages.ShowBox(mkWarning, FSheetNamed + RowsNotReadMessage(FEndRow, FRowsBelowEnd));
+    }
+}
+
+// The formulas without their results are one fault of the workbook, not one of each cell: they are told in one box
+// and do not count among the bad cells.
+void TSalesListImport::ReportUncomputedFormulas() {
+    if (FUncomputedCount > 0) {
+        FMessages.ShowBox(mkWarning, FSheetNamed + UncomputedFormulasMessage(FUncomputedNamed, FUncomputedCount));
     }
 }
 
@@ -482,11 +546,11 @@ void TSalesListImport::ReportBadCell(const rtl::UnicodeString& message) {
     if (FBadCellsQuiet) {
         return;
     }
-    FMessages.ShowMessage(message);
+    FMessages.ShowMessage(FSheetNamed + message);
     if (++FBadCellsShown < BadCellsBeforeQuestion) {
         return;
     }
-    if (!FMessages.AskYesNo(InvoiceTexts::ManyBadCellsStart + rtl::IntToStr(FBadCellsShown) +
+    if (!FMessages.AskYesNo(FSheetNamed + InvoiceTexts::ManyBadCellsStart + rtl::IntToStr(FBadCellsShown) +
                             InvoiceTexts::ManyBadCellsEnd)) {
         FStopped = true;
         return;

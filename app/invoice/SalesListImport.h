@@ -1,10 +1,12 @@
 #pragma once
-// The import of a sales list: the first visible worksheet of a workbook filled in from the template (a header row, then
-// one row per product in columns A to M) becomes the records of a data controller, one record per row. The rows are
-// read and converted apart from the window's thread (SalesListRows.h) while this thread stores them (a short list's in
-// turn with the storing, on this thread): each cell that cannot be taken is reported and skipped (and marked, in a
-// column the invoice file takes, for the export to refuse), and the three totals are summed, shown and checked against
-// the invoice limit. Rows below the end of the list that hold something are reported once, as is a list without lines.
+// The import of a sales list: the first visible worksheet that holds a cell, of a workbook filled in from the template
+// (a header row, then one row per product in columns A to M), becomes the records of a data controller, one record per
+// row. The rows are read and converted apart from the window's thread (SalesListRows.h) while this thread stores them
+// (a short list's in turn with the storing, on this thread): each cell that cannot be taken is reported (the formulas
+// without results together) and skipped (and marked with the text it holds, in a column the invoice file takes, for
+// the export to refuse and the grid to show), and the three totals are summed, shown and checked against the invoice
+// limit. Rows below the end of the list that hold something are reported once, as is a list without lines. Every box
+// names the sheet read when the workbook has several worksheets.
 
 #include "app/invoice/InvoiceTotals.h"
 #include "app/invoice/WorkProgress.h"
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace ui {
 class TuiCustomDataController;
@@ -54,9 +57,13 @@ inline constexpr int32_t FewestRowsConvertedApart = 50000;
 // no sales list would otherwise hold the user in thousands of message boxes.
 inline constexpr int32_t BadCellsBeforeQuestion = 10;
 
-// The warning that the list ended at endRow (a sheet row from 0) with rowsBelow rows below it that hold something;
-// nameError is the error value the row's product name holds, empty when the name is missing or blank.
-rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow, rtl::UnicodeStringView nameError);
+// The warning that the list ended at endRow (a sheet row from 0) with rowsBelow rows below it that hold something.
+rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
+
+// The formula cells without results that the one box about them names; the others it counts.
+inline constexpr size_t FormulaCellsNamed = 5;
+// That box: the first cells ("第3行第6列“金额(含税)”") of the formulas without results, their count, and what to do.
+rtl::UnicodeString UncomputedFormulasMessage(const std::vector<rtl::UnicodeString>& namedCells, int64_t count);
 
 class TSalesListImport {
 public:
@@ -112,7 +119,11 @@ private:
     bool StoreRows(TConvertedBatch& batch, int32_t recordCount, TInvoiceTotals& totals);
     void StoreValue(const TConvertedBatch& batch, TCellValue& value, const TConvertedRow& row, TRowAmounts& amounts);
     rtl::UnicodeString UntakenValueMessage(int32_t row, const TCellValue& value) const;
+    static rtl::UnicodeString WrittenText(const TConvertedBatch& batch, const TCellValue& value);
+    // Marks a refused cell (of a column the file takes) and shows the text it holds, written.
+    void RefuseCell(int32_t record, int32_t item, const rtl::UnicodeString& written);
     void ReportBadCell(const rtl::UnicodeString& message);
+    void ReportUncomputedFormulas();
 
     xls::TXLSSpreadsheet& FSpreadsheet;
     ui::TuiCustomDataController& FRecords;
@@ -134,7 +145,11 @@ private:
     // something.
     int32_t FEndRow = -1;
     int32_t FRowsBelowEnd = 0;
-    rtl::UnicodeString FEndNameError;
+    // The first cells of the formulas without results, named as their box names them, and their count.
+    std::vector<rtl::UnicodeString> FUncomputedNamed;
+    int64_t FUncomputedCount = 0;
+    // The start of every box that names the sheet read ("工作表“销货清单”："), empty for a workbook of one worksheet.
+    rtl::UnicodeString FSheetNamed;
     // Whether the amounts of this import include tax: the captions of the price and amount columns say it.
     bool FAmountsIncludeTax = true;
     bool FSharedStringTextsKept = true;

@@ -49,15 +49,23 @@ bool IsErrorKind(int32_t kind) {
     return kind == xls::XLSKindError || kind == xls::XLSResultError;
 }
 
+bool IsBooleanKind(int32_t kind) {
+    return kind == xls::XLSKindBoolean || kind == xls::XLSResultBoolean;
+}
+
 bool IsFormulaKind(int32_t kind) {
     return kind >= xls::XLSResultFloat && kind <= xls::XLSResultError;
 }
 
-// A workbook or sheet that asks to be calculated when it is opened holds no results of its formulas, or stale ones:
-// programs that write formulas without computing them (openpyxl, XlsxWriter) ask so, and their formulas read as 0.
-bool FormulaResultsUncomputed(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorksheet& sheet) {
-    return spreadsheet.GetManager()->Workbook().GetCalcPr().GetFullCalcOnLoad() ||
-           DataWorksheetOf(sheet).GetSheetCalcPr().GetFullCalcOnLoad();
+// A workbook asks to be calculated when it is opened where its writer did not calculate its formulas: XlsxWriter
+// asks so, and writes 0 for each result its caller did not give.
+bool AsksToBeCalculated(xls::TXLSSpreadsheet& spreadsheet) {
+    return spreadsheet.GetManager()->Workbook().GetCalcPr().GetFullCalcOnLoad();
+}
+
+// The texts of the booleans as Excel shows them.
+rtl::UnicodeString BooleanText(bool value) {
+    return value ? u"TRUE" : u"FALSE";
 }
 
 // The error values of later spreadsheet versions (a blocked spill, a calculation the version cannot do, a field or
@@ -116,16 +124,31 @@ class EUnwritableCellText : public rtl::EConvertError {
 public:
     EUnwritableCellText(rtl::UnicodeStringView text, size_t index)
         : rtl::EConvertError(u"The text cannot hold the character " + CharacterCode(text, index)),
-          FCharacterName(CharacterName(text, index)) {}
+          FCharacterName(CharacterName(text, index)), FText(text) {}
 
     const rtl::UnicodeString& CharacterNameText() const { return FCharacterName; }
+    const rtl::UnicodeString& Text() const { return FText; }
 
 private:
     rtl::UnicodeString FCharacterName;
+    rtl::UnicodeString FText;
 };
 
-// A cell that cannot be taken for a reason its message, shown as it is, gives.
+// A cell that cannot be taken for a reason its message, shown as it is, gives; with the text the cell holds, which
+// the grid shows in the value's place.
 class ECellRefused : public rtl::Exception {
+public:
+    ECellRefused(const rtl::UnicodeString& message, rtl::UnicodeStringView written)
+        : rtl::Exception(message), FWritten(written) {}
+
+    const rtl::UnicodeString& Written() const { return FWritten; }
+
+private:
+    rtl::UnicodeString FWritten;
+};
+
+// A formula without its result in a column the invoice file takes; the message names the cell.
+class EUncomputedFormula : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
 };
@@ -164,8 +187,9 @@ xls::TXc12DataWorksheet& DataWorksheetOf(xls::TXLSWorksheet& sheet) {
 }
 
 rtl::UnicodeString RefusedValueMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
-                                       rtl::UnicodeStringView value, const char16_t* ending) {
-    return CellName(row, col, caption) + InvoiceTexts::NotANumberStart + rtl::UnicodeString(value) + ending;
+                                       rtl::UnicodeStringView value, rtl::UnicodeStringView ending) {
+    return CellName(row, col, caption) + InvoiceTexts::NotANumberStart + rtl::UnicodeString(value) +
+           rtl::UnicodeString(ending);
 }
 
 rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell) {
@@ -183,9 +207,9 @@ TSalesListRows::TSalesListRows(xls::TXLSSpreadsheet& spreadsheet, xls::TXLSWorks
     : FSpreadsheet(spreadsheet), FFirstRow(firstRow), FLastRow(lastRow), FItemKinds(itemKinds),
       FAmountsIncludeTax(amountsIncludeTax), FKeepSharedStringTexts(keepSharedStringTexts),
       FCells(DataWorksheetOf(sheet).GetCells()), FXFs(DataWorksheetOf(sheet).GetStyleSheet()->XFs()),
-      FStrings(DataWorksheetOf(sheet).GetSST()),
-      FFormulaResultsUncomputed(FormulaResultsUncomputed(spreadsheet, sheet)),
-      FMergedCover(DataWorksheetOf(sheet).GetMergedCells()), FCursor(FCells) {}
+      FStrings(DataWorksheetOf(sheet).GetSST()), FReadGaps(DataWorksheetOf(sheet).GetReadGaps()),
+      FAsksToBeCalculated(AsksToBeCalculated(spreadsheet)), FMergedCover(DataWorksheetOf(sheet).GetMergedCells()),
+      FCursor(FCells) {}
 
 TSalesListRows::~TSalesListRows() = default;
 
@@ -224,7 +248,6 @@ void TSalesListRows::ConvertBatch(TConvertedBatch& batch) {
         // below the lines would count every amount twice.
         if (GivesNoProductName(hasCell)) {
             batch.EndRow = row;
-            batch.EndNameError = ProductNameError(hasCell);
             batch.RowsBelowEnd = CountRowsBelow(row);
             return;
         }
@@ -246,8 +269,9 @@ void TSalesListRows::RefuseMergedCells(int32_t row) {
     }
     for (int32_t col = 0; IsWrittenToInvoiceFile(col + 1); ++col) {
         if (FMergedCover.CoversBelowFirstRow(col, row)) {
-            AddValue(col, TCellValue::TKind::Refused).Text =
-                CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) + InvoiceTexts::MergedCellEnd;
+            AddRefused(
+                col, TCellValue::TKind::Refused,
+                CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) + InvoiceTexts::MergedCellEnd, {});
         }
     }
 }
@@ -258,9 +282,9 @@ bool TSalesListRows::NextCell() {
 }
 
 // Whether the product-name cell, the row's first cell when it is in column A, gives its line no name, which ends the
-// list: an empty cell, and also a boolean or an error value, which the import takes in no column. A row kept for such
-// a cell would show a line without a name that the export then refuses, with no message at the import to say why. A
-// cell that cannot be read gives a name: it is reported when its row is read.
+// list: a missing or blank cell, or a text of blanks. Any other value is a name or a name refused: a boolean or an
+// error value (a VLOOKUP that found nothing) ended the list, and a last line lost that way went without a word. A cell
+// that cannot be read, and a formula without its result, give a name: they are reported when their row is read.
 bool TSalesListRows::GivesNoProductName(bool hasCell) {
     if (!hasCell || FCursor.IterCol() != ProductNameColumn) {
         return true;
@@ -272,24 +296,11 @@ bool TSalesListRows::GivesNoProductName(bool hasCell) {
             return text->Ansi.empty();
         }
         if (IsTextKind(kind)) {
-            return TrimBlanks(CellText(kind)).empty() || IsErrorValue(kind);
+            return TrimBlanks(CellText(kind)).empty() && !ResultUncomputed(kind, ProductNameColumn, FCursor.IterRow());
         }
-        return kind == xls::XLSKindNone || kind == xls::XLSKindBlank || kind == xls::XLSKindBoolean ||
-               kind == xls::XLSKindError || kind == xls::XLSResultBoolean || kind == xls::XLSResultError;
+        return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
     } catch (const std::exception&) {
         return false;
-    }
-}
-
-rtl::UnicodeString TSalesListRows::ProductNameError(bool hasCell) {
-    if (!hasCell || FCursor.IterCol() != ProductNameColumn) {
-        return {};
-    }
-    try {
-        const int32_t kind = FCells.GetKind(FCursor.IterCell());
-        return IsErrorValue(kind) ? ErrorText(kind) : rtl::UnicodeString();
-    } catch (const std::exception&) {
-        return {};
     }
 }
 
@@ -337,40 +348,42 @@ double TSalesListRows::CellNumber(int32_t kind) const {
 // the row goes on.
 void TSalesListRows::ReadCell(int32_t col, int32_t row) {
     int32_t kind = xls::XLSKindNone;
-    rtl::UnicodeString message;
     FNumberCell = false;
     try {
         kind = FCells.GetKind(FCursor.IterCell());
         FNumberCell = IsNumberKind(kind) && IsAmountOrRateColumn(col);
         ConvertCell(kind, col, row);
     } catch (const ECellRefused& error) {
-        message = error.Message();
+        AddRefused(col, TCellValue::TKind::Refused, error.Message(), error.Written());
+    } catch (const EUncomputedFormula& error) {
+        AddRefused(col, TCellValue::TKind::Uncomputed, error.Message(), {});
     } catch (const EUnwritableCellText& error) {
         // Only the items of the columns A to M take text.
-        message = col + 1 < InvoiceItemCount
-                      ? UnwritableCellMessage(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax),
-                                              error.CharacterNameText())
-                      : BadCellMessage(row, col, false);
+        AddRefused(col, TCellValue::TKind::Refused,
+                   col + 1 < InvoiceItemCount
+                       ? UnwritableCellMessage(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax),
+                                               error.CharacterNameText())
+                       : BadCellMessage(row, col, false),
+                   error.Text());
     } catch (const std::exception&) {
-        message = BadCellMessage(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col));
-    }
-    if (!message.empty()) {
-        AddValue(col, TCellValue::TKind::Refused).Text = std::move(message);
+        AddRefused(col, TCellValue::TKind::Refused,
+                   BadCellMessage(row, col, IsNumberKind(kind) && IsAmountOrRateColumn(col)), {});
     }
 }
 
 void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     const bool textKind = IsTextKind(kind);
-    // An error value (#N/A of a VLOOKUP that found nothing, #REF!) is no value the user meant: taken as an empty cell,
-    // the line went to the invoice without it.
-    if (IsErrorValue(kind) && IsWrittenToInvoiceFile(col + 1)) {
-        RefuseValue(row, col, ErrorText(kind), InvoiceTexts::ErrorValueEnd);
+    // A formula saved without its result reads as a stand-in (0, FALSE, an empty text): taken, it wrote an amount of
+    // 0, a rate of 0 and a product name "0". A column the file never takes keeps nothing of it.
+    if (IsFormulaKind(kind) && ResultUncomputed(kind, col, row)) {
+        if (IsWrittenToInvoiceFile(col + 1)) {
+            throw EUncomputedFormula(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)));
+        }
+        return;
     }
-    // A formula of a workbook saved without its results, taken as it reads, wrote an amount of 0, a rate of 0 and a
-    // product name "0".
-    if (FFormulaResultsUncomputed && IsFormulaKind(kind) && IsWrittenToInvoiceFile(col + 1)) {
-        throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
-                           InvoiceTexts::FormulaNotComputedEnd);
+    if (IsBooleanKind(kind) || IsErrorValue(kind)) {
+        ConvertBooleanOrError(kind, col, row);
+        return;
     }
     // A date typed where a number belongs would count as its serial number (2024/3/15 an amount of 45366).
     if (IsNumberKind(kind) && IsNumberColumn(col)) {
@@ -389,12 +402,39 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     } else if (textKind) {
         ConvertText(col, row, TrimBlanks(CellText(kind)));
     } else if (IsNumberKind(kind)) {
-        ConvertText(col, row, NumberCellText(col, kind));
+        ConvertText(col, row, NumberCellText(col, row, kind));
     }
 }
 
-void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const {
-    throw ECellRefused(RefusedValueMessage(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax), value, ending));
+void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value,
+                                 rtl::UnicodeStringView ending) const {
+    throw ECellRefused(RefusedValueMessage(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax), value, ending),
+                       value);
+}
+
+bool TSalesListRows::ResultUncomputed(int32_t kind, int32_t col, int32_t row) {
+    if (FReadGaps.HasFormulasWithoutResult() && FReadGaps.FormulaResultMissing(col, row)) {
+        return true;
+    }
+    return FAsksToBeCalculated && kind == xls::XLSResultFloat && IsWrittenToInvoiceFile(col + 1) &&
+           CellNumber(kind) == 0;
+}
+
+// A boolean (TRUE of an ISNUMBER, typed) or an error value (#N/A of a VLOOKUP that found nothing, #REF!) is no value
+// the user meant for the invoice: taken as an empty cell, a TRUE quantity went to the file as none, and a TRUE amount
+// left the totals without a word. A column the file never takes shows it as Excel does.
+void TSalesListRows::ConvertBooleanOrError(int32_t kind, int32_t col, int32_t row) {
+    const bool boolean = IsBooleanKind(kind);
+    const rtl::UnicodeString text = !boolean ? ErrorText(kind)
+                                    : kind == xls::XLSKindBoolean
+                                        ? BooleanText(FCells.GetBoolean(FCursor.IterCell()))
+                                        : BooleanText(FCells.GetFormulaBoolResult(FCursor.IterCell()));
+    if (IsWrittenToInvoiceFile(col + 1)) {
+        RefuseValue(row, col, text, boolean ? InvoiceTexts::BooleanValueEnd : InvoiceTexts::ErrorValueEnd);
+    }
+    if (col + 1 < InvoiceItemCount && ItemTextKindOf(col) != TItemTextKind::Converted) {
+        ConvertText(col, row, text);
+    }
 }
 
 bool TSalesListRows::IsErrorValue(int32_t kind) {
@@ -438,16 +478,17 @@ void TSalesListRows::ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStr
 }
 
 // A number as the workbook shows it in a text column: a date or a time under its format, since its serial number
-// means nothing to the user, and a whole number under a format of zeros with its leading zeros (a code 0001 typed as
-// 1 and shown as 0001 became 1); else in the general format (a plain decimal where KeepsPlainDecimals says so). A date
-// in a number column kept as text (the quantity, the price) was refused before: its format is not asked about again.
-rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t kind) {
+// means nothing to the user, and any other number as its format shows it (a code typed as 1 and shown as BG-0001
+// became 1, a 75 % alcohol 0.75); in the general format (a plain decimal where KeepsPlainDecimals says so) where its
+// format says no more. A date in a number column kept as text (the quantity, the price) was refused before: its format
+// is not asked about again.
+rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t row, int32_t kind) {
     if (!IsNumberColumn(col)) {
         if (auto date = DateOrTimeText(kind)) {
             return std::move(*date);
         }
-        if (auto padded = ZeroPaddedText(kind)) {
-            return std::move(*padded);
+        if (auto formatted = FormattedText(CellNumber(kind), col, row)) {
+            return std::move(*formatted);
         }
     }
     const double number = CellNumber(kind);
@@ -471,8 +512,7 @@ bool TSalesListRows::ReadNumberFormat() {
         FLastFormat = format;
         const rtl::UnicodeStringView text = NumberFormatText(*format);
         FLastFormatShowsDate = IsDateOrTimeFormat(text);
-        FLastFormatZeros =
-            !text.empty() && text.find_first_not_of(u'0') == rtl::UnicodeStringView::npos ? text.size() : 0;
+        FLastShown.emplace(text);
     }
     return true;
 }
@@ -486,20 +526,28 @@ std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
         .value_or(rtl::FloatToStr(number));
 }
 
-// A format of one zero pads nothing; a number that is not whole takes the general text.
-std::optional<rtl::UnicodeString> TSalesListRows::ZeroPaddedText(int32_t kind) {
-    if (!ReadNumberFormat() || FLastFormatZeros < 2) {
+// A format the program does not follow is named where the invoice file takes the cell, and gives the general text
+// where it does not. A built-in format whose text depends on the language (a currency's), which the workbook names by
+// its number alone, is followed by none.
+std::optional<rtl::UnicodeString> TSalesListRows::FormattedText(double number, int32_t col, int32_t row) {
+    if (!ReadNumberFormat()) {
         return std::nullopt;
     }
-    const double number = CellNumber(kind);
-    if (number != std::trunc(number) || !(std::fabs(number) < LeastInexactWholeNumber)) {
-        return std::nullopt;
+    const rtl::UnicodeStringView format = NumberFormatText(*FLastFormat);
+    rtl::UnicodeString text;
+    const TShownAs shown =
+        format.empty() && FLastFormat->Index() != 0 ? TShownAs::NotFollowed : FLastShown->Show(number, text);
+    if (shown == TShownAs::Text) {
+        return text;
     }
-    rtl::UnicodeString digits = rtl::IntToStr(static_cast<int64_t>(std::fabs(number)));
-    if (digits.size() < FLastFormatZeros) {
-        digits.insert(0, FLastFormatZeros - digits.size(), u'0');
+    if (shown == TShownAs::NotFollowed && IsWrittenToInvoiceFile(col + 1)) {
+        const rtl::UnicodeString name = format.empty()
+                                            ? InvoiceTexts::BuiltInFormatStart + rtl::IntToStr(FLastFormat->Index())
+                                            : rtl::UnicodeString(format);
+        RefuseValue(row, col, GeneralDecimalText(number),
+                    InvoiceTexts::UnfollowedFormatStart + name + InvoiceTexts::UnfollowedFormatEnd);
     }
-    return number < 0 ? u"-" + digits : digits;
+    return std::nullopt;
 }
 
 // An amount is rounded to cents, a rate kept as it is.
@@ -512,10 +560,15 @@ void TSalesListRows::ConvertNumber(int32_t kind, int32_t col, int32_t row) {
         RefuseValue(row, col, TrimBlanks(CellText(kind)),
                     col == RateColumn ? InvoiceTexts::RateOutsideFractionEnd : InvoiceTexts::NotANumberInColumnEnd);
     }
-    if (col == RateColumn && !IsFractionRate(number)) {
-        // The value as the user wrote it: a text trimmed, a number in the general format.
-        RefuseValue(row, col, IsTextKind(kind) ? TrimBlanks(CellText(kind)) : rtl::FloatToStr(number),
-                    InvoiceTexts::RateOutsideFractionEnd);
+    if (col == RateColumn) {
+        // The rate is checked, summed and written as the file writes it, in 15 digits: 1.13 - 0.13
+        // (0.99999999999999989) was taken below 1 and written as 1, a tax-inclusive amount halved.
+        number = rtl::StrToFloat(GeneralDecimalText(number));
+        if (!IsFractionRate(number)) {
+            // The value as the user wrote it: a text trimmed, a number in the general format.
+            RefuseValue(row, col, IsTextKind(kind) ? TrimBlanks(CellText(kind)) : GeneralDecimalText(number),
+                        InvoiceTexts::RateOutsideFractionEnd);
+        }
     }
     if (col == AmountColumn) {
         number = RoundDecimal(2, number);
@@ -574,7 +627,8 @@ void TSalesListRows::ConvertText(int32_t col, int32_t row, rtl::UnicodeStringVie
     const size_t control = FindControlCharacter(text);
     if (control != rtl::UnicodeStringView::npos && IsWrittenToInvoiceFile(col + 1)) {
         throw ECellRefused(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)) +
-                           ControlCharacterName(text, control) + InvoiceTexts::ControlCharacterEnd);
+                               ControlCharacterName(text, control) + InvoiceTexts::ControlCharacterEnd,
+                           text);
     }
     if (kind == TItemTextKind::Converted) {
         AddValue(col, TCellValue::TKind::Text).Text = text;
@@ -598,6 +652,13 @@ TCellValue& TSalesListRows::AddAnsiText(int32_t col, std::string_view text) {
     value.AnsiLength = static_cast<uint32_t>(text.size());
     FBatch->AnsiBytes += text;
     return value;
+}
+
+void TSalesListRows::AddRefused(int32_t col, TCellValue::TKind kind, rtl::UnicodeString message,
+                                rtl::UnicodeStringView written) {
+    TCellValue& value = AddValue(col, kind);
+    value.Text = std::move(message);
+    value.Written = written;
 }
 
 TCellValue& TSalesListRows::AddValue(int32_t col, TCellValue::TKind kind) {

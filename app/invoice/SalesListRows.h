@@ -1,10 +1,11 @@
 #pragma once
 // The rows of a sales list read from its worksheet and each cell converted into what its record keeps: amount and
-// rate cells checked and converted to numbers, numbers in text columns given the text the workbook shows, number
-// texts of the quantity and the unit price held to what a number cell holds, texts trimmed of their blanks
-// (TextBlanks.h), converted to the process code page and checked that it holds them, error values and control
-// characters refused where the invoice file takes the cell, and each cell that cannot be taken given its message. The
-// list ends at the first row whose product-name cell gives no name (empty, a boolean or an error value). Nothing here
+// rate cells checked and converted to numbers, numbers in text columns given the text the workbook shows (or refused
+// naming a number format the program does not follow), number texts of the quantity and the unit price held to what a
+// number cell holds, texts trimmed of their blanks (TextBlanks.h), converted to the process code page and checked that
+// it holds them, booleans, error values, control characters and formulas without their results refused where the
+// invoice file takes the cell, and each cell that cannot be taken given its message and the text it holds. The list
+// ends at the first row whose product-name cell is empty (missing, blank or blanks only). Nothing here
 // touches the records or the window, and the cell store is read through a cursor of its own: the rows are converted on
 // several threads at once, each with its own TSalesListRows, and handed over (ConvertedRows.h) to be stored (a short
 // list's on the thread that stores them).
@@ -13,6 +14,7 @@
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/MergedCellCover.h"
 #include "app/invoice/SharedStringTexts.h"
+#include "app/invoice/ShownNumberFormat.h"
 #include "rtl/text/StringTypes.h"
 #include "xls/core/cells/XLSCellCursor.h"
 
@@ -27,6 +29,7 @@ class TXc12DataWorksheet;
 class TXLSSpreadsheet;
 class TXLSWorksheet;
 class TXc12NumberFormat;
+class TXc12SheetReadGaps;
 class TXc12XFs;
 } // namespace xls
 
@@ -38,7 +41,7 @@ xls::TXc12DataWorksheet& DataWorksheetOf(xls::TXLSWorksheet& sheet);
 // The message of a cell refused for its value: "第3行第7列“税率”的值“13" followed by ending, which says what is
 // wrong with the value and what is wanted.
 rtl::UnicodeString RefusedValueMessage(int32_t row, int32_t col, rtl::UnicodeStringView caption,
-                                       rtl::UnicodeStringView value, const char16_t* ending);
+                                       rtl::UnicodeStringView value, rtl::UnicodeStringView ending);
 // The format message of a cell that cannot be taken, naming its row and column as a spreadsheet program numbers
 // them (from 1); numberCell says it is a number in the amount or rate column.
 rtl::UnicodeString BadCellMessage(int32_t row, int32_t col, bool numberCell);
@@ -86,17 +89,23 @@ private:
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
     // Refuses the cells of the row in columns the invoice file takes that a merged area covers below its first row.
     void RefuseMergedCells(int32_t row);
-    // Refuses the cell, naming it, its value and, in ending, what is wrong with the value.
-    [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value, const char16_t* ending) const;
+    // Refuses the cell, naming it, its value and, in ending, what is wrong with the value; the value is the text the
+    // cell holds.
+    [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value,
+                                  rtl::UnicodeStringView ending) const;
+    // Whether the current formula cell, of kind, holds no result of its formula: the file saved it without one, or (in
+    // a column the invoice file takes) a workbook that asks to be calculated when opened holds the 0 that writers
+    // which calculate nothing put in a result's place.
+    bool ResultUncomputed(int32_t kind, int32_t col, int32_t row);
     // Whether the current cell, of kind, holds an error value: of an error kind, or a formula's result that is the
     // text of an error value the workbook model has no index for ("#SPILL!").
     bool IsErrorValue(int32_t kind);
-    // The error value of the product-name cell that ends the list, as Excel shows it; empty when it holds none.
-    rtl::UnicodeString ProductNameError(bool hasCell);
     // The error value of the current cell, one IsErrorValue finds, as Excel shows it ("#N/A").
     rtl::UnicodeString ErrorText(int32_t kind);
+    // A boolean or an error value: refused where the invoice file takes it, else its text where the item takes one.
+    void ConvertBooleanOrError(int32_t kind, int32_t col, int32_t row);
     void ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text);
-    rtl::UnicodeString NumberCellText(int32_t col, int32_t kind);
+    rtl::UnicodeString NumberCellText(int32_t col, int32_t row, int32_t kind);
     const xls::TXc12NumberFormat* NumberFormatOf() const;
     // Reads what the current cell's number format shows into FLastFormat and the answers kept with it; false for a
     // cell without a format.
@@ -104,9 +113,9 @@ private:
     // The number of a number cell of kind whose format shows a date or a time, as the format shows it; nullopt for
     // another format.
     std::optional<rtl::UnicodeString> DateOrTimeText(int32_t kind);
-    // The whole number of a number cell of kind whose format is made of zeros ("0000"), with the leading zeros the
-    // format shows; nullopt for another format or number.
-    std::optional<rtl::UnicodeString> ZeroPaddedText(int32_t kind);
+    // The number of a number cell as its format shows it: its text, or nullopt for the general format; raises
+    // (in a column the invoice file takes) for a format the program does not follow.
+    std::optional<rtl::UnicodeString> FormattedText(double number, int32_t col, int32_t row);
     void ConvertText(int32_t col, int32_t row, rtl::UnicodeStringView text);
     // The kept text of the shared string of the current cell, of kind, in column col, converted and checked on the
     // string's first cell; nullopt for a cell whose text is read on its own.
@@ -118,6 +127,8 @@ private:
     TCellValue& AddValue(int32_t col, TCellValue::TKind kind);
     // A new value of ANSI text, its bytes copied into the batch's.
     TCellValue& AddAnsiText(int32_t col, std::string_view text);
+    // A new refused value: its message, and the text the cell holds.
+    void AddRefused(int32_t col, TCellValue::TKind kind, rtl::UnicodeString message, rtl::UnicodeStringView written);
 
     xls::TXLSSpreadsheet& FSpreadsheet;
     const int32_t FFirstRow;
@@ -128,8 +139,10 @@ private:
     const xls::TXLSCellMMU& FCells;
     xls::TXc12XFs& FXFs;
     const xls::TXc12DataSST* FStrings;
-    // Whether the workbook holds no computed results of its formulas, which are then refused where the file takes them.
-    const bool FFormulaResultsUncomputed;
+    // The formulas the file saved without their results.
+    const xls::TXc12SheetReadGaps& FReadGaps;
+    // Whether the workbook asks to be calculated when it is opened, as writers that calculate nothing ask.
+    const bool FAsksToBeCalculated;
     // The cells the sheet's merged areas cover below their first rows, read on the thread that makes this object: the
     // sheet makes its list of them when first asked for.
     const TMergedCellCover FMergedCover;
@@ -137,11 +150,10 @@ private:
     TConvertedBatch* FBatch = nullptr;
     // Whether the cell being converted is a number of the amount or rate column.
     bool FNumberCell = false;
-    // The number format last read, whether it shows a date or a time, and its digits when it is made of zeros (0 for
-    // another format).
+    // The number format last read, whether it shows a date or a time, and how it shows other numbers.
     const xls::TXc12NumberFormat* FLastFormat = nullptr;
     bool FLastFormatShowsDate = false;
-    size_t FLastFormatZeros = 0;
+    std::optional<TShownNumberFormat> FLastShown;
     // The shared strings' texts as the records keep them, once ready.
     TSharedStringTexts FSharedTexts;
     bool FSharedTextsReady = false;

@@ -1,5 +1,6 @@
 #include "app/main/GridSalesListView.h"
 
+#include "app/main/RefusedCellsShown.h"
 #include "ui/grid/tableview/uiGridTableView.h"
 
 namespace app {
@@ -12,7 +13,9 @@ void TGridSalesListView::EndUpdate() {
     FView.EndUpdate();
 }
 
+// The refused cells' texts are fitted too.
 void TGridSalesListView::ApplyBestFit() {
+    FRefusedCells.ShowTexts();
     FView.ApplyBestFit(nullptr, false, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's grid as the view an import fills: its batches of changes are the table view's.
+// The main window's grid as the view an import fills: its batches of changes are the table view's, and before its
+// columns are fitted it shows the cells the import refused.
 
 #include "app/invoice/SalesListImport.h"
 
@@ -9,9 +10,12 @@ class TuiGridTableView;
 
 namespace app {
 
+class TRefusedCellsShown;
+
 class TGridSalesListView final : public ISalesListView {
 public:
-    explicit TGridSalesListView(ui::TuiGridTableView& view) : FView(view) {}
+    TGridSalesListView(ui::TuiGridTableView& view, TRefusedCellsShown& refusedCells)
+        : FView(view), FRefusedCells(refusedCells) {}
 
     void BeginUpdate() override;
     void EndUpdate() override;
@@ -19,6 +23,7 @@ public:
 
 private:
     ui::TuiGridTableView& FView;
+    TRefusedCellsShown& FRefusedCells;
 };
 
 } // namespace app

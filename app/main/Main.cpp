@@ -56,6 +56,38 @@ void SetEditText(ui::TuiTextEdit& edit, rtl::UnicodeStringView text) {
 
 namespace {
 
+// The smallest font a total is shown in, as a font height (a negative one: the characters' height in pixels).
+constexpr int32_t SmallestTotalFontHeight = -6;
+
+int32_t TextWidth(HWND window, HFONT font, rtl::UnicodeStringView text) {
+    HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
+// A total wider than its edit (a total of 12 digits before the point is) lost its leading digits, the edit showing
+// the end of its text: it is shown whole in the largest font it fits in, down to the smallest, and in the window's
+// font where that holds it.
+void ShowWholeTotal(ui::TuiTextEdit& edit, rtl::UnicodeStringView text, int32_t fontHeight) {
+    SetEditText(edit, text);
+    HWND inner = edit.InnerEdit().Handle();
+    RECT client{};
+    GetClientRect(inner, &client);
+    const auto margins = static_cast<DWORD>(SendMessageW(inner, EM_GETMARGINS, 0, 0));
+    const int32_t room = client.right - LOWORD(margins) - HIWORD(margins);
+    vcl::TFont& font = edit.Style().Font();
+    for (int32_t height = fontHeight; height <= SmallestTotalFontHeight; ++height) {
+        font.SetHeight(height);
+        if (TextWidth(inner, font.Handle(), text) <= room) {
+            return;
+        }
+    }
+}
+
 // What the settings file holds may be longer than the edit takes from the user: it is cut as typing would cut it.
 void SetEditTextWithinMaxLength(ui::TuiTextEdit& edit, rtl::UnicodeStringView text) {
     const int32_t maxLength = edit.TextEditProperties().MaxLength();
@@ -67,9 +99,13 @@ void SetEditTextWithinMaxLength(ui::TuiTextEdit& edit, rtl::UnicodeStringView te
 
 TmainForm::TmainForm(rtl::TComponent* owner) : TForm(owner) {
     LoadMainForm(*this);
+    FRefusedCellsShown = std::make_unique<TRefusedCellsShown>(*uiGrid1TableView1, FRefusedCells);
 }
 
-TmainForm::~TmainForm() = default;
+// The grid's handlers go before the grid does, with the form's components.
+TmainForm::~TmainForm() {
+    FRefusedCellsShown.reset();
+}
 
 void TmainForm::CreateParams(vcl::TCreateParams& params) {
     TForm::CreateParams(params);
@@ -212,7 +248,7 @@ void TmainForm::Btn_importClick(rtl::TObject*) {
     }
     const rtl::UnicodeString fileName = dlgOpen->FileName();
     edReadFilename->SetText(fileName);
-    TGridSalesListView view(*uiGrid1TableView1);
+    TGridSalesListView view(*uiGrid1TableView1, *FRefusedCellsShown);
     TWindowWork work = WindowWork();
     TSalesListImport import(*XLS, uiGrid1TableView1->DataController(), FRefusedCells, view, FMessages, work);
     FAmountsIncludeTax = import.AskAmountsIncludeTax();
@@ -233,9 +269,9 @@ void TmainForm::Btn_importClick(rtl::TObject*) {
 
 void TmainForm::ShowTotals(rtl::UnicodeStringView withTax, rtl::UnicodeStringView withoutTax,
                            rtl::UnicodeStringView tax) {
-    SetEditText(*Edit_JeHJ, withTax);
-    SetEditText(*Edit_JeBhsHJ, withoutTax);
-    SetEditText(*Edit_SeHJ, tax);
+    ShowWholeTotal(*Edit_JeHJ, withTax, Font().Height());
+    ShowWholeTotal(*Edit_JeBhsHJ, withoutTax, Font().Height());
+    ShowWholeTotal(*Edit_SeHJ, tax, Font().Height());
 }
 
 void TmainForm::Btn_OutputClick(rtl::TObject*) {

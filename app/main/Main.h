@@ -4,9 +4,12 @@
 // writes them when it goes, and asks for a newer version each time it becomes active.
 
 #include "app/invoice/RefusedCells.h"
+#include "app/main/RefusedCellsShown.h"
 #include "app/windows/VclUserMessages.h"
 #include "rtl/text/StringTypes.h"
 #include "vcl/forms/Form.h"
+
+#include <memory>
 
 namespace vcl {
 class TEdit;
@@ -126,8 +129,9 @@ private:
     TVclUserMessages FMessages;
     bool FAmountsIncludeTax = true;
     bool FWorking = false;
-    // The cells the last import refused, which the export refuses to leave out.
+    // The cells the last import refused, which the export refuses to leave out, and the grid shows.
     TRefusedCells FRefusedCells;
+    std::unique_ptr<TRefusedCellsShown> FRefusedCellsShown;
     rtl::UnicodeString FImportFolder;
     rtl::UnicodeString FExportFolder;
 };

@@ -44,23 +44,27 @@ size_t ReadLiteral(UnicodeStringView pattern, size_t i, UnicodeString& text) {
     return i;
 }
 
+// Up to MaxSections sections; a ';' inside a literal separates none, in the last section as in the others.
 std::vector<UnicodeStringView> SplitSections(UnicodeStringView pattern) {
     std::vector<UnicodeStringView> sections;
     size_t start = 0;
     UnicodeString ignored;
-    for (size_t i = 0; i < pattern.size() && sections.size() + 1 < MaxSections;) {
+    size_t i = 0;
+    while (i < pattern.size()) {
         const size_t next = ReadLiteral(pattern, i, ignored);
         if (next != i) {
             i = next;
         } else if (pattern[i] == u';') {
+            if (sections.size() + 1 == MaxSections) {
+                break;
+            }
             sections.push_back(pattern.substr(start, i - start));
             start = ++i;
         } else {
             ++i;
         }
     }
-    const size_t end = std::min(pattern.find(u';', start), pattern.size());
-    sections.push_back(pattern.substr(start, end - start));
+    sections.push_back(pattern.substr(start, std::min(i, pattern.size()) - start));
     return sections;
 }
 

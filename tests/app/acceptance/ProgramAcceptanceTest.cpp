@@ -427,7 +427,7 @@ TEST_F(ProgramAcceptance, ALongListShowsItsLastLineWholeAfterCtrlEnd) {
 }
 
 // A list with a case of each kind the import takes care of, as a user meets it: last month's list on a hidden first
-// sheet is passed over for the list in use, which the totals name; an error value (#N/A) in the model, a rate of 1
+// sheet is passed over for the list in use, which every box names; an error value (#N/A) in the model, a rate of 1
 // and a line break (Alt+Enter) in a model are refused in their boxes, the ideographic blanks around a name and a unit
 // go, and a name of them ends the list. A bullet pasted into the buyer's name is kept and refused by the export, and
 // once it is gone the first line with a refused cell; no file is written.
@@ -436,12 +436,15 @@ TEST_F(ProgramAcceptance, ACaseOfEachKindIsRefusedOrTakenAsTheUserMeantIt) {
     const TMainWindow window(program);
     ImportTestList(program, window, L"acceptance-cases.xlsx");
     for (const char* box : {
-             "第3行第2列“规格型号”的值“#N/A”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。",
-             "第4行第7列“税率”的值“1”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。",
-             "第6行第2列“规格型号”中有换行符（U+000A），开票文件中的文字不能有换行符、制表符等控制字符（在Excel中按Alt+"
-             "Enter会输入换行符），请修改开票清单后重新导入。",
-             "第7行没有商品名称，清单到此为止；其下还有1行没有导入。\r\n\r\n如果这些行也是要开票的商品，"
-             "请删除空行或填写商品名称后重新导入。",
+             "工作表“销货清单”：第3行第2列“规格型号”的值“#N/A”是Excel的错误值（公式或引用的数据有错），"
+             "请修改开票清单后重新导入。",
+             "工作表“销货清单”：第4行第7列“税率”的值“1”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，"
+             "请修改开票清单后重新导入。",
+             "工作表“销货清单”：第6行第2列“规格型号”中有换行符（U+000A），"
+             "开票文件中的文字不能有换行符、制表符等控制字符（在Excel中按Alt+Enter会输入换行符），"
+             "请修改开票清单后重新导入。",
+             "工作表“销货清单”：第7行没有商品名称，清单到此为止；其下还有1行没有导入。\r\n\r\n"
+             "如果这些行也是要开票的商品，请删除空行或填写商品名称后重新导入。",
              "本开票清单（工作表“销货清单”）合计数\r\n\r\n　含税金额合计：1622.30\r\n不含税金额合计：1442.37\r\n"
              "　　　税额合计：179.93\r\n\r\n第4行的金额或税率在导入时被拒绝，合计数不含这些行。",
          }) {
@@ -473,6 +476,52 @@ TEST_F(ProgramAcceptance, ACaseOfEachKindIsRefusedOrTakenAsTheUserMeantIt) {
     EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
               "第3行“规格型号”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(invoice)));
+    Exit(program, window);
+}
+
+// Lists written by XlsxWriter, which asks every workbook to be calculated when opened, as a user meets them. One of
+// formulas with their results and numbers kept under formats in text columns imports without a box but the totals,
+// and its file holds the results and the texts as Excel shows them (BG-0001, 75%, 12只); each formula was refused
+// before. The other holds a quantity =ISNUMBER(...), which is TRUE, and a rate =1.13-0.13, 1 in the 15 digits the file
+// writes: both are refused in their boxes (the TRUE quantity went out as none, the rate halved the amount), the
+// totals leave out the rate's line, and the export refuses the line of the quantity; no file is written.
+TEST_F(ProgramAcceptance, ListsOfFormulasAndFormatsAreTakenAsExcelShowsThemOrRefused) {
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    ImportTestList(program, window, L"acceptance-formulas.xlsx");
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "本开票清单合计数\r\n\r\n　含税金额合计：1367.30\r\n"
+                                                    "不含税金额合计：1210.00\r\n　　　税额合计：157.30");
+    window.WaitForTextBeside(L"含税金额：", L"1367.30");
+    const std::wstring formulasInvoice = Work->Path() + L"acceptance-formulas.xml";
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), formulasInvoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              Utf8(formulasInvoice) + "\r\n文件导出成功！\r\n请在开票软件中导入该.xml文件并开具发票。");
+    const std::string file = acceptance::ReadFileBytes(formulasInvoice);
+    for (const char* element :
+         {"<Ggxh>BG-0001</Ggxh>", "<Ggxh>75%</Ggxh>", "<Je>1000</Je>", "<Je>200</Je>", "<Je>10</Je>"}) {
+        EXPECT_NE(file.find(element), std::string::npos) << element;
+    }
+    EXPECT_NE(file.find("<Jldw>12\xD6\xBB</Jldw>"), std::string::npos) << "12只 in GBK";
+
+    ImportTestList(program, window, L"acceptance-kinds.xlsx");
+    for (const char* box : {
+             "第3行第4列“数量”的值“TRUE”是Excel的逻辑值（TRUE或FALSE），不是这一列要填写的内容，"
+             "请修改开票清单后重新导入。",
+             "第4行第7列“税率”的值“1”不是有效的税率：税率写成0到1之间的小数，如13%写成0.13，请修改开票清单后重新导入。",
+             "本开票清单合计数\r\n\r\n　含税金额合计：1258.60\r\n不含税金额合计：1120.00\r\n"
+             "　　　税额合计：138.60\r\n\r\n第4行的金额或税率在导入时被拒绝，合计数不含这些行。",
+         }) {
+        EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), box);
+    }
+    window.WaitForTextBeside(L"含税金额：", L"1258.60");
+    const RECT grid = window.GridRect();
+    program.WaitUntil("four lines of text in the grid", [&] { return acceptance::DarkRowBands(grid) >= 4; });
+    program.WaitUntilPainted(window.Handle(), program.NextStep("main-window-kinds"));
+    const std::wstring kindsInvoice = Work->Path() + L"acceptance-kinds.xml";
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), kindsInvoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              "第3行“数量”的值在导入时被拒绝（导入时已提示原因），请修改开票清单后重新导入。");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(kindsInvoice)));
     Exit(program, window);
 }
 

@@ -439,7 +439,8 @@ TEST_F(InvoiceExport, EachTextAtItsLimitIsWrittenAndOneByteMoreIsRefusedNamingFi
 }
 
 // The importer takes numbers only as plain decimals, a tax classification code only as 19 digits whose second and
-// third are not both 0 (the code is filled up with zeros first), and needs the commodity-code version.
+// third are not both 0 (the code is filled up with zeros first, and named as the cell holds it: the code cut to 19
+// characters was named in place of the one the user typed), and needs the commodity-code version.
 TEST_F(InvoiceExport, AValueOfAFormTheImporterRefusesStopsTheExportNamingFieldAndRow) {
     const rtl::Variant null = rtl::Variant::Null();
     const struct {
@@ -449,10 +450,13 @@ TEST_F(InvoiceExport, AValueOfAFormTheImporterRefusesStopsTheExportNamingFieldAn
     } cases[] = {
         {app::iiTaxCode, u"1090511030000000000", nullptr},
         {app::iiTaxCode, u"1001234",
-         "第2行“税收分类编码”的值“1001234000000000000”不是有效的税收分类编码（19位数字，第2、3位不能是00），"
+         "第2行“税收分类编码”的值“1001234”不是有效的税收分类编码（19位数字，第2、3位不能是00），"
          "请修改开票清单后重新导入。"},
         {app::iiTaxCode, u"10905A1",
-         "第2行“税收分类编码”的值“10905A1000000000000”不是有效的税收分类编码（19位数字，第2、3位不能是00），"
+         "第2行“税收分类编码”的值“10905A1”不是有效的税收分类编码（19位数字，第2、3位不能是00），"
+         "请修改开票清单后重新导入。"},
+        {app::iiTaxCode, u"1060201070 000000000",
+         "第2行“税收分类编码”的值“1060201070 000000000”不是有效的税收分类编码（19位数字，第2、3位不能是00），"
          "请修改开票清单后重新导入。"},
         {app::iiTaxCode, u" ", "第2行“税收分类编码”的值为空，请修改开票清单后重新导入。"},
         {app::iiQuantity, u"-2.5", nullptr},

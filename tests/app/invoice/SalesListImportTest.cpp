@@ -15,6 +15,7 @@
 #include "tests/support/ThreadStarts.h"
 #include "xls/api/XLSSpreadsheet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -39,12 +40,6 @@ std::string RowsNotRead(int endRow, int rowsBelow) {
            "行没有导入。\r\n\r\n如果这些行也是要开票的商品，请删除空行或填写商品名称后重新导入。";
 }
 
-std::string RowsNotReadAfterError(int endRow, int rowsBelow, const char* error) {
-    return "warning: 第" + std::to_string(endRow) + "行的商品名称是Excel的错误值“" + error +
-           "”，清单到此为止；其下还有" + std::to_string(rowsBelow) +
-           "行没有导入。\r\n\r\n如果这些行也是要开票的商品，请修改出错的商品名称后重新导入。";
-}
-
 const char NoLines[] = "warning: 这个开票清单的表头下面没有商品行，没有导入任何数据。";
 
 // The message of a cell refused for its value: "第3行第7列“税率”的值“13”" and what is wrong with it.
@@ -63,6 +58,7 @@ const char RateEnding[] = "”不是有效的税率：税率写成0到1之间的
 const char DateEnding[] = "”是日期或时间，不是数字，请修改开票清单后重新导入。";
 const char NotANumberEnding[] = "”不是数字，这一列要填写数字，请修改开票清单后重新导入。";
 const char ErrorEnding[] = "”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。";
+const char BooleanEnding[] = "”是Excel的逻辑值（TRUE或FALSE），不是这一列要填写的内容，请修改开票清单后重新导入。";
 
 // The note below the totals naming the lines left out of them.
 std::string LeftOut(const char* rows) {
@@ -103,6 +99,15 @@ protected:
         int32_t Item;
         std::string Value;
     };
+    // The text a refused cell holds, which the grid shows; "(not refused)" for another cell.
+    std::string RefusedText(int32_t record, int32_t item) const {
+        const rtl::UnicodeString* written = Refused.Written(record, item);
+        return written != nullptr ? Utf8(*written) : "(not refused)";
+    }
+    // Whether the message was shown ("message: ...", "warning: ...").
+    bool Contains(const std::string& message) const {
+        return std::find(Messages.Shown.begin(), Messages.Shown.end(), message) != Messages.Shown.end();
+    }
     void ExpectValues(std::initializer_list<TExpectedValue> values) {
         for (const TExpectedValue& v : values) {
             EXPECT_EQ(Value(v.Record, v.Item), v.Value) << "record " << v.Record << " item " << v.Item;
@@ -207,17 +212,8 @@ TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
 // The row below the end row is not read, but not without a word: the user learns which row ended the list and how
 // many rows below it were left out.
 TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRowsBelowItAreNamed) {
-    // A boolean or an error value gives no name either: kept, its line would be one without a name that the export
-    // refuses, with nothing at the import to say why. The warning names the error value, which is no missing name.
-    const struct {
-        const char* Fixture;
-        std::string Warning;
-    } endings[] = {{"app/end-by-missing-name.xlsx", RowsNotRead(4, 1)},
-                   {"app/end-by-blank-name.xlsx", RowsNotRead(4, 1)},
-                   {"app/end-by-blank-text-name.xlsx", RowsNotRead(4, 1)},
-                   {"app/end-by-boolean-name.xlsx", RowsNotRead(4, 1)},
-                   {"app/end-by-error-name.xlsx", RowsNotReadAfterError(4, 1, "#N/A")}};
-    for (const auto& [fixture, warning] : endings) {
+    for (const char* fixture :
+         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx"}) {
         Messages.Shown.clear();
         const std::optional<app::TTotalsTexts> totals = Import(fixture, false);
         EXPECT_EQ(Records.GetRecordCount(), 2) << fixture;
@@ -225,7 +221,7 @@ TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRow
         EXPECT_EQ(Utf8(totals->WithoutTax), "300.00") << fixture << ": the end row's 300 and the row below are out";
         EXPECT_EQ(Utf8(totals->WithTax), "339.00") << fixture;
         ASSERT_EQ(Messages.Shown.size(), 2u) << fixture;
-        EXPECT_EQ(Messages.Shown[0], warning) << fixture;
+        EXPECT_EQ(Messages.Shown[0], RowsNotRead(4, 1)) << fixture;
     }
 }
 
@@ -512,7 +508,8 @@ TEST_F(SalesListImport, AWorkbookIsReadAsWhatItHoldsWhateverItsName) {
 }
 
 // A date or time typed into a text column is taken as the workbook shows it, under its own format, a built-in one or
-// a Chinese built-in one, in .xlsx and .xls workbooks and in those that count from 1904; a number stays a number.
+// a Chinese built-in one, in .xlsx and .xls workbooks and in those that count from 1904; a number stays a number, as
+// its format shows it.
 // LibreOffice writes the built-in short date of the .xls as the text its Chinese locale gives it.
 TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
     const struct {
@@ -535,7 +532,7 @@ TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
             {1, app::iiModel, shortDate},
             {1, app::iiPolicyDescription, "9:05 AM"},
             {2, app::iiModel, "46000"},
-            {2, app::iiPolicyDescription, "12.5"},
+            {2, app::iiPolicyDescription, "12.50"},
             {3, app::iiModel, "2024年2月29日"},
             {3, app::iiPolicyDescription, "30:15"},
         });
@@ -543,9 +540,9 @@ TEST_F(SalesListImport, ADateInATextColumnIsTakenAsTheWorkbookShowsIt) {
 }
 
 // A code kept with its leading zeros as a number under a format of zeros (1 shown as 0001) went to the invoice as 1.
-// A whole number under such a format in a text column is taken as the workbook shows it; one that is not whole, and
-// a number under the one-zero format, keep their general text.
-TEST_F(SalesListImport, AWholeNumberUnderAFormatOfZerosKeepsTheLeadingZerosItShows) {
+// A number under such a format in a text column is taken as the workbook shows it: with its leading zeros, and one
+// that is not whole rounded as the format rounds it.
+TEST_F(SalesListImport, ANumberUnderAFormatOfZerosKeepsTheLeadingZerosItShows) {
     Import("app/zero-padded-numbers.xlsx", true);
     ASSERT_EQ(Records.GetRecordCount(), 4);
     EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
@@ -554,9 +551,61 @@ TEST_F(SalesListImport, AWholeNumberUnderAFormatOfZerosKeepsTheLeadingZerosItSho
         {0, app::iiPolicyDescription, "0042"},
         {1, app::iiModel, "007"},
         {1, app::iiOwnProductCode, "-003"},
-        {2, app::iiOwnProductCode, "2.5"},
+        {2, app::iiOwnProductCode, "0003"},
         {3, app::iiOwnProductCode, "5"},
     });
+}
+
+// A number in a text column went to the invoice in the general format, not as the cell shows it: 1 under "BG-"0000
+// as 1, a 75 % alcohol under 0% as 0.75, 1200 under #,##0 as 1200. It is taken as Excel shows it (the format's section
+// for the sign, its zeros, literals, percent, thousands separators, decimals and exponent), or, where the program does
+// not follow the format (a condition, a fraction, a fill, a thousands scaling), refused naming the format; in a column
+// the invoice file never takes, it keeps its general text then.
+TEST_F(SalesListImport, ANumberInATextColumnIsTakenAsItsFormatShowsItOrRefusedNamingTheFormat) {
+    const auto unfollowed = [](const char* format) {
+        return std::string("”的数字格式“") + format +
+               "”不能按Excel的显示方式转为文字，请把这个单元格的数字格式改为“常规”，或把它直接输入为文字后重新导入。";
+    };
+    const struct {
+        int32_t Item;
+        const char* Shown;
+        const char* Format; // of a refused number, whose general text is Shown
+    } lines[] = {
+        {app::iiModel, "BG-0001"},
+        {app::iiModel, "0001"},
+        {app::iiModel, "000007"},
+        {app::iiModel, "75%"},
+        {app::iiModel, "0.50"},
+        {app::iiModel, "1,200"},
+        {app::iiUnit, "12只"},
+        {app::iiOwnProductCode, "￥1,200.50"},
+        {app::iiProductName, "(3)"},
+        {app::iiTaxCode, "1060201070000000000"},
+        {app::iiModel, "0003"},
+        {app::iiModel, "1.23E+03"},
+        {app::iiModel, "150", "[>100]0;0.0"},
+        {app::iiUnit, "1.5", "# ?/?"},
+        {app::iiOwnProductCode, "5", "_-* #,##0_-"},
+        {app::iiModel, "1500", "#,##0,"},
+        {app::iiPolicyDescription, "75%"},
+        {app::iiPolicyDescription, "1.5"},
+    };
+    ASSERT_TRUE(Import("app/formats-in-text-columns.xlsx", true));
+    ASSERT_EQ(Records.GetRecordCount(), static_cast<int32_t>(std::size(lines)));
+    for (int32_t record = 0; record < Records.GetRecordCount(); ++record) {
+        const auto& line = lines[record];
+        SCOPED_TRACE(line.Shown);
+        if (line.Format == nullptr) {
+            EXPECT_EQ(Value(record, line.Item), line.Shown);
+            EXPECT_FALSE(Refused.FirstItem(record));
+            continue;
+        }
+        EXPECT_EQ(Value(record, line.Item), "Null");
+        EXPECT_EQ(RefusedText(record, line.Item), line.Shown);
+        EXPECT_TRUE(Contains(RefusedValue(record + 2, line.Item, Utf8(app::InvoiceItemCaption(line.Item, true)).c_str(),
+                                          line.Shown, unfollowed(line.Format).c_str())));
+    }
+    EXPECT_EQ(Messages.Shown.size(), 5u) << "four refused numbers and the totals";
 }
 
 // The East Asian built-in dates and times, which a workbook names by id alone, are taken as a Chinese spreadsheet
@@ -717,6 +766,32 @@ protected:
     const rtl::UnicodeString FileName = Folder.Path() + u"invoice.xml";
 };
 
+// A boolean or an error value in the product name (a VLOOKUP that found nothing) ended the list: its line and those
+// below it were lost, without a word when it was the last. It is a name refused as in any other column the invoice
+// file takes: its line stays, showing the value, and the list goes on.
+TEST_F(SalesListImport, ABooleanOrAnErrorValueAsTheProductNameIsRefusedAndTheListGoesOn) {
+    const struct {
+        const char* Fixture;
+        const char* Value;
+        const char* Ending;
+    } names[] = {{"app/end-by-boolean-name.xlsx", "TRUE", BooleanEnding},
+                 {"app/end-by-error-name.xlsx", "#N/A", ErrorEnding}};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.Fixture);
+        Messages.Shown.clear();
+        const std::optional<app::TTotalsTexts> totals = Import(name.Fixture, false);
+        ASSERT_EQ(Records.GetRecordCount(), 4);
+        EXPECT_EQ(Value(2, app::iiProductName), "Null");
+        EXPECT_EQ(RefusedText(2, app::iiProductName), name.Value);
+        EXPECT_EQ(Refused.FirstItem(2), app::iiProductName);
+        EXPECT_EQ(Value(3, app::iiProductName), "丙");
+        ASSERT_TRUE(totals);
+        EXPECT_EQ(Utf8(totals->WithoutTax), "1000.00");
+        ASSERT_EQ(Messages.Shown.size(), 2u);
+        EXPECT_EQ(Messages.Shown[0], RefusedValue(4, 1, "商品名称", name.Value, name.Ending));
+    }
+}
+
 // A rate written as 13 (meaning 13 %) was taken without a word: the file said <Slv>13</Slv>, and a tax-inclusive
 // amount was divided by 14; so was 1 for 1 %, which halved the amount. A rate outside 0 to 1, or 1 itself (no tax is
 // 100 %), is a cell the import refuses, its line stays out of the totals, which say so, and out of the file.
@@ -728,6 +803,7 @@ TEST_F(SalesListImportAndExport, ARateOutsideZeroToOneIsRefusedSayingHowARateIsW
         SCOPED_TRACE(line);
         EXPECT_EQ(Messages.Shown[line], RefusedValue(line + 2, 7, "税率", values[line], RateEnding));
         EXPECT_EQ(Value(line, app::iiTaxRate), "Null");
+        EXPECT_EQ(RefusedText(line, app::iiTaxRate), values[line]) << "the grid shows it";
         EXPECT_EQ(Refused.FirstItem(line), app::iiTaxRate);
     }
     // The edge 0 is a rate, as 0.13.
@@ -769,6 +845,7 @@ TEST_F(SalesListImportAndExport, ADateOrTimeInAColumnOfNumbersIsRefused) {
             EXPECT_EQ(Messages.Shown[record],
                       RefusedValue(record + 2, cell.Item, cell.Caption, cell.Shown, DateEnding));
             EXPECT_EQ(Value(record, cell.Item), "Null");
+            EXPECT_EQ(RefusedText(record, cell.Item), cell.Shown);
             EXPECT_EQ(Refused.FirstItem(record), cell.Item);
         }
         EXPECT_EQ(Value(4, app::iiQuantity), "2");
@@ -977,6 +1054,7 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
             EXPECT_EQ(Messages.Shown[index],
                       RefusedValue(cell.Record + 2, cell.Item, cell.Caption, cell.Error, ErrorEnding));
             EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
+            EXPECT_EQ(RefusedText(cell.Record, cell.Item), cell.Error);
             EXPECT_EQ(Refused.FirstItem(cell.Record), cell.Item);
         }
         EXPECT_FALSE(Refused.FirstItem(0));
@@ -986,52 +1064,96 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
         EXPECT_EQ(Written(), "");
     }
     ASSERT_TRUE(Import("app/error-values.xls", false));
-    EXPECT_EQ(Value(9, app::iiPolicyDescription), "Null");
+    EXPECT_EQ(Value(9, app::iiPolicyDescription), "#N/A") << "as Excel shows it";
     EXPECT_FALSE(Refused.FirstItem(9));
 }
 
-// A workbook written with formulas but without their results (openpyxl, XlsxWriter), which asks to be calculated
-// when opened, read its formulas as 0: the file said <Je>0</Je>, <Slv>0</Slv> and <Spmc>0</Spmc> and the export
-// reported success. Such a formula in a column the invoice file takes is a refused cell saying to save the workbook
-// in a spreadsheet program first; one in a column the file never takes says nothing. (A workbook saved by a
-// spreadsheet program keeps its formulas' results, which are taken: EachKindOfCellIsStoredOrReportedOnce.)
-TEST_F(SalesListImportAndExport, AFormulaOfAWorkbookSavedWithoutItsResultsIsRefused) {
-    // The workbook asks to be calculated when opened, or asks nothing and its formulas have no results.
-    for (const char* workbook : {"app/formulas-without-results.xlsx", "app/formulas-without-results-unasked.xlsx"}) {
-        SCOPED_TRACE(workbook);
+// The box of the formulas without results: their cells and what to do.
+std::string UncomputedBox(const std::string& cells) {
+    return "warning: " + cells +
+           "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有导入。\r\n\r\n"
+           "请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
+}
+
+// A workbook written with formulas but without their results read its formulas as 0: the file said <Je>0</Je>,
+// <Slv>0</Slv> and <Spmc>0</Spmc> and the export reported success. Such a formula in a column the invoice file takes
+// is a refused cell, all of them named in one box (a message per cell was followed by the question about many bad
+// cells) that says to save the workbook in a spreadsheet program first; one in a column the file never takes says
+// nothing. XlsxWriter writes 0 where it was given no result, into a workbook that asks to be calculated when opened:
+// that 0 is no result either. (Formulas saved with their results are taken: FormulasWithTheirResultsAreTaken...)
+TEST_F(SalesListImportAndExport, TheFormulasOfAWorkbookSavedWithoutTheirResultsAreRefusedInOneBox) {
+    const struct {
+        const char* Workbook;
+        std::string Box;
+        const char* LeftOutRows;
+        int32_t FirstRecord;
+        const char* FirstCaption;
+    } workbooks[] = {
+        // openpyxl's, which asks to be calculated when opened, and the same as a writer leaves it that asks nothing.
+        {"app/formulas-without-results.xlsx",
+         UncomputedBox("第3行第1列“商品名称”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第7列“税率”"), "3、4", 1,
+         "商品名称"},
+        {"app/formulas-without-results-unasked.xlsx",
+         UncomputedBox("第3行第1列“商品名称”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第7列“税率”"), "3、4", 1,
+         "商品名称"},
+        // XlsxWriter's, its amounts =ROUND(D*E,2), a quantity =ISNUMBER(...) and a rate =1.13-0.13.
+        {"app/formulas-without-values.xlsx",
+         UncomputedBox(
+             "第2行第6列“金额(不含税)”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第6列“金额(不含税)”、"
+             "第5行第6列“金额(不含税)”等6个单元格"),
+         "2、3、4、5", 0, "金额(不含税)"},
+    };
+    for (const auto& workbook : workbooks) {
+        SCOPED_TRACE(workbook.Workbook);
         Messages.Shown.clear();
-        const std::optional<app::TTotalsTexts> totals = Import(workbook, false);
-        const struct {
-            int32_t Record;
-            int32_t Item;
-            const char* Caption;
-        } formulas[] = {
-            {1, app::iiProductName, "商品名称"},
-            {1, app::iiAmount, "金额(不含税)"},
-            {2, app::iiQuantity, "数量"},
-            {2, app::iiTaxRate, "税率"},
-        };
-        ASSERT_EQ(Messages.Shown.size(), std::size(formulas) + 1);
-        for (size_t index = 0; index < std::size(formulas); ++index) {
-            const auto& cell = formulas[index];
-            SCOPED_TRACE(cell.Caption);
-            EXPECT_EQ(Messages.Shown[index],
-                      RefusedCell(cell.Record, cell.Item, cell.Caption,
-                                  "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿"
-                                  "常常如此），请在Excel或WPS表格中打开这个工作簿并保存后重新导入。"));
-            EXPECT_EQ(Value(cell.Record, cell.Item), "Null");
-        }
-        EXPECT_EQ(Refused.FirstItem(1), app::iiProductName);
-        EXPECT_EQ(Refused.FirstItem(2), app::iiQuantity);
-        EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
+        const std::optional<app::TTotalsTexts> totals = Import(workbook.Workbook, false);
         ASSERT_EQ(Records.GetRecordCount(), 4);
+        ASSERT_EQ(Messages.Shown.size(), 2u) << "the box and the totals";
+        EXPECT_EQ(Messages.Shown[0], workbook.Box);
         ASSERT_TRUE(totals);
-        EXPECT_TRUE(Messages.Shown.back().ends_with(LeftOut("3、4"))) << Messages.Shown.back();
+        EXPECT_TRUE(Messages.Shown[1].ends_with(LeftOut(workbook.LeftOutRows))) << Messages.Shown[1];
+        EXPECT_EQ(Value(workbook.FirstRecord,
+                        workbook.FirstCaption == std::string("商品名称") ? app::iiProductName : app::iiAmount),
+                  "Null");
 
         EXPECT_FALSE(Export(false));
-        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(3, "商品名称"));
+        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(workbook.FirstRecord + 2, workbook.FirstCaption));
         EXPECT_EQ(Written(), "");
     }
+    ASSERT_TRUE(Import("app/formulas-without-results.xlsx", false));
+    EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
+    EXPECT_EQ(Value(3, app::iiPreferentialPolicy), "Null") << "nor its stand-in 0";
+}
+
+// A list written by XlsxWriter, which asks every workbook to be calculated when opened, had each of its formulas
+// refused although it held its result (ten boxes, the question, totals of 0.00). The results are taken, as Excel shows
+// them: the amounts =ROUND(D*E,2); a quantity =ISNUMBER(...) is TRUE, refused as a boolean (it went out as no
+// quantity); a rate =1.13-0.13 is 0.99999999999999989, which the file writes in 15 digits as 1, and is refused as the
+// rate of 1 it is written as (taken below 1, it halved the amount).
+TEST_F(SalesListImportAndExport, FormulasWithTheirResultsAreTakenAndCheckedAsTheFileWritesThem) {
+    const std::optional<app::TTotalsTexts> totals = Import("app/formulas-with-results.xlsx", true);
+    ASSERT_EQ(Records.GetRecordCount(), 4);
+    ASSERT_EQ(Messages.Shown.size(), 3u);
+    EXPECT_EQ(Messages.Shown[0], RefusedValue(4, 4, "数量", "TRUE", BooleanEnding));
+    EXPECT_EQ(Messages.Shown[1], RefusedValue(5, 7, "税率", "1", RateEnding));
+    ExpectValues({{0, app::iiAmount, "1130"},
+                  {1, app::iiAmount, "226"},
+                  {2, app::iiAmount, "89.9"},
+                  {2, app::iiQuantity, "Null"},
+                  {3, app::iiTaxRate, "Null"}});
+    EXPECT_EQ(RefusedText(2, app::iiQuantity), "TRUE");
+    EXPECT_EQ(RefusedText(3, app::iiTaxRate), "1");
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Utf8(totals->WithTax), "1445.90");
+    EXPECT_TRUE(Messages.Shown[2].ends_with(LeftOut("5"))) << Messages.Shown[2];
+
+    EXPECT_FALSE(Export(true));
+    EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(4, "数量"));
+    EXPECT_EQ(Written(), "");
+    // The first two lines alone go to the file.
+    Records.SetRecordCount(2);
+    ASSERT_TRUE(Export(true)) << Messages.Shown.back();
+    EXPECT_NE(Written().find("<Je>1000</Je>"), std::string::npos);
 }
 
 // A value merged over several lines shows on each of them but is held by the first alone: the unit of the lines below
@@ -1091,6 +1213,24 @@ TEST_F(SalesListImport, TheFirstVisibleWorksheetIsReadAndNamedInTheTotals) {
                                        "\r\n\r\n请在Excel中取消隐藏存放开票清单的工作表，"
                                        "保存后重新导入。"});
     EXPECT_EQ(Records.GetRecordCount(), 0);
+}
+
+// A list pasted into the second sheet of a new workbook was hidden by the empty first one: "表头下面没有商品行". A
+// visible worksheet that holds no cell is passed over as a hidden one is, and every box of the import names the sheet
+// read, the bad cells' and the limit's as the totals'.
+TEST_F(SalesListImport, AnEmptyFirstWorksheetIsPassedOverAndEveryBoxNamesTheSheetRead) {
+    ASSERT_TRUE(Import("app/second-sheet-list.xlsx", true, 9));
+    ASSERT_EQ(Records.GetRecordCount(), 2);
+    EXPECT_EQ(Value(0, app::iiProductName), "办公椅");
+    EXPECT_EQ(Messages.Shown,
+              (std::vector<std::string>{
+                  "message: 工作表“Sheet2”：第3行第6列“金额(含税)”的值“金额”不是数字，这一列要填写数字，"
+                  "请修改开票清单后重新导入。",
+                  "information: 本开票清单（工作表“Sheet2”）合计数\r\n\r\n　含税金额合计：1130.00\r\n"
+                  "不含税金额合计：1000.00\r\n　　　税额合计：130.00" +
+                      LeftOut("3"),
+                  "warning: 工作表“Sheet2”：请注意，这张发票的金额合计数超过了设置的发票开票限额【千万】!",
+              }));
 }
 
 // A name of ideographic blanks (U+3000) went to the invoice as a line without a name, and "　东北大米　" kept its
@@ -1157,6 +1297,157 @@ TEST_F(SalesListImportAndExport, NumbersPastWhatTheInvoiceHoldsAreRefused) {
     ASSERT_TRUE(Export(false)) << Messages.Shown.back();
     for (const char* element : {"<Spbm>1030203010000000000</Spbm>", "<Sl>12.5</Sl>", "<Dj>1000</Dj>"}) {
         EXPECT_NE(Written().find(element), std::string::npos) << element;
+    }
+}
+
+// What a cell of one kind becomes in one column: the value as Excel shows it, a refused cell (its message naming the
+// row, the caption and the value, its line marked and showing the value), one of the formulas without results that
+// one box names, an empty item, the end of the list (an empty product name), or a message for a column the file never
+// takes (the deduction's number refusing a text).
+enum class TOutcome { Value, Refused, Uncomputed, Empty, EndsList, Message };
+
+struct TKindOutcome {
+    TOutcome Outcome;
+    const char* Text = "";
+    const char* Ending = "";
+};
+
+// A kind's outcomes in the columns the invoice file takes as texts (A, B, C, H, I), as numbers (D to G), in the text
+// columns it never takes (J to L) and in the deduction (M).
+struct TKindRow {
+    const char* Kind;
+    bool Xls;
+    TKindOutcome WrittenText;
+    TKindOutcome Number;
+    TKindOutcome NotWritten;
+    TKindOutcome Deduction;
+};
+
+// The kind's outcome in a sheet column.
+TKindOutcome OutcomeIn(const TKindRow& kind, int32_t col) {
+    const int32_t item = col + 1;
+    if (item == app::iiDeduction) {
+        return kind.Deduction;
+    }
+    if (!app::IsWrittenToInvoiceFile(item)) {
+        return kind.NotWritten;
+    }
+    const bool numberColumn = item >= app::iiQuantity && item <= app::iiTaxRate;
+    const TKindOutcome outcome = numberColumn ? kind.Number : kind.WrittenText;
+    // An empty product name ends the list; an empty cell elsewhere is an empty item.
+    if (outcome.Outcome == TOutcome::EndsList && item != app::iiProductName) {
+        return {TOutcome::Empty};
+    }
+    return outcome;
+}
+
+// The class of faults, not its cases: for each column of a sales list and each kind of cell the readers give (number,
+// text, boolean, error, date, blank, missing, a formula of each result kind with its result and without it), one
+// outcome. A boolean was taken as an empty cell (a TRUE quantity went out as none with success), a formula of a list
+// written by XlsxWriter was refused although it held its result, and a formula without its result gave a message per
+// cell. Each kind's workbook holds a line per column B to M whose cell in that column is of the kind, then one whose
+// product name is, made by openpyxl, XlsxWriter or xlwt.
+TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefusedCell) {
+    const TKindOutcome half{TOutcome::Value, "0.5"};
+    const TKindOutcome booleanRefused{TOutcome::Refused, "TRUE", BooleanEnding};
+    const TKindOutcome errorRefused{TOutcome::Refused, "#N/A", ErrorEnding};
+    const TKindOutcome uncomputed{TOutcome::Uncomputed};
+    const TKindOutcome empty{TOutcome::Empty};
+    const TKindOutcome ends{TOutcome::EndsList};
+    const TKindRow kinds[] = {
+        {"number", false, half, half, half, half},
+        {"number", true, half, half, half, half},
+        {"text", false, half, half, half, half},
+        {"text", true, half, half, half, half},
+        {"boolean", false, booleanRefused, booleanRefused, {TOutcome::Value, "TRUE"}, empty},
+        {"boolean", true, booleanRefused, booleanRefused, {TOutcome::Value, "TRUE"}, empty},
+        {"error", false, errorRefused, errorRefused, {TOutcome::Value, "#N/A"}, empty},
+        {"error", true, errorRefused, errorRefused, {TOutcome::Value, "#N/A"}, empty},
+        {"date",
+         false,
+         {TOutcome::Value, "2024/3/15"},
+         {TOutcome::Refused, "2024/3/15", DateEnding},
+         {TOutcome::Value, "2024/3/15"},
+         {TOutcome::Message, "2024/3/15", NotANumberEnding}},
+        {"date",
+         true,
+         {TOutcome::Value, "2024/3/15"},
+         {TOutcome::Refused, "2024/3/15", DateEnding},
+         {TOutcome::Value, "2024/3/15"},
+         {TOutcome::Message, "2024/3/15", NotANumberEnding}},
+        {"blank", false, ends, ends, empty, empty},
+        {"blank", true, ends, ends, empty, empty},
+        {"missing", false, ends, ends, empty, empty},
+        {"number-formula", false, half, half, half, half},
+        {"text-formula", false, half, half, half, half},
+        {"boolean-formula", false, booleanRefused, booleanRefused, {TOutcome::Value, "TRUE"}, empty},
+        {"error-formula", false, errorRefused, errorRefused, {TOutcome::Value, "#N/A"}, empty},
+        {"number-formula-without-result", false, uncomputed, uncomputed, empty, empty},
+        {"boolean-formula-without-result", false, uncomputed, uncomputed, empty, empty},
+        {"error-formula-without-result", false, uncomputed, uncomputed, empty, empty},
+        // XlsxWriter writes 0 for a result it was not given, in a workbook that asks to be calculated when opened.
+        {"number-formula-stand-in", false, uncomputed, uncomputed, {TOutcome::Value, "0"}, {TOutcome::Value, "0"}},
+    };
+    // The lines hold the kind in columns B to M, then A.
+    std::vector<int32_t> columns;
+    for (int32_t col = 1; col < 13; ++col) {
+        columns.push_back(col);
+    }
+    columns.push_back(0);
+    for (const TKindRow& kind : kinds) {
+        const std::string workbook = std::string("app/kind-") + kind.Kind + (kind.Xls ? ".xls" : ".xlsx");
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true));
+        const bool nameEnds = OutcomeIn(kind, 0).Outcome == TOutcome::EndsList;
+        ASSERT_EQ(Records.GetRecordCount(), nameEnds ? 12 : 13);
+        std::vector<std::string> uncomputedCells;
+        for (int32_t record = 0; record < Records.GetRecordCount(); ++record) {
+            const int32_t col = columns[static_cast<size_t>(record)];
+            const int32_t item = col + 1;
+            const int32_t row = record + 2;
+            const std::string captionText = Utf8(app::InvoiceItemCaption(item, true));
+            const char* caption = captionText.c_str();
+            const TKindOutcome outcome = OutcomeIn(kind, col);
+            SCOPED_TRACE(caption);
+            const bool refused = outcome.Outcome == TOutcome::Refused || outcome.Outcome == TOutcome::Uncomputed;
+            EXPECT_EQ(Refused.FirstItem(record), refused ? std::optional<int32_t>(item) : std::nullopt);
+            switch (outcome.Outcome) {
+            case TOutcome::Value:
+                EXPECT_EQ(Value(record, item), outcome.Text);
+                break;
+            case TOutcome::Refused:
+                EXPECT_EQ(Value(record, item), "Null");
+                EXPECT_EQ(RefusedText(record, item), outcome.Text) << "the grid shows it";
+                EXPECT_TRUE(Contains(RefusedValue(row, item, caption, outcome.Text, outcome.Ending)));
+                break;
+            case TOutcome::Uncomputed:
+                EXPECT_EQ(Value(record, item), "Null");
+                uncomputedCells.push_back("第" + std::to_string(row) + "行第" + std::to_string(item) + "列“" + caption +
+                                          "”");
+                break;
+            case TOutcome::Message:
+                EXPECT_EQ(Value(record, item), "Null");
+                EXPECT_TRUE(Contains(RefusedValue(row, item, caption, outcome.Text, outcome.Ending)));
+                break;
+            case TOutcome::Empty:
+            case TOutcome::EndsList:
+                EXPECT_EQ(Value(record, item), "Null");
+                break;
+            }
+        }
+        if (uncomputedCells.empty()) {
+            continue;
+        }
+        std::string box = "warning: ";
+        for (size_t index = 0; index < 5; ++index) {
+            box += (index > 0 ? "、" : "") + uncomputedCells[index];
+        }
+        box += "等" + std::to_string(uncomputedCells.size()) +
+               "个单元格是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有"
+               "导入。\r\n\r\n请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
+        EXPECT_TRUE(Contains(box)) << box;
+        EXPECT_EQ(Messages.Shown.size(), 2u) << "the box and the totals";
     }
 }
 

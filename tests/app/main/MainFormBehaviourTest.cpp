@@ -23,6 +23,7 @@
 #include "ui/editors/filtercontrol/uiFilterControlLink.h"
 #include "ui/editors/filtercontrol/uiFilterControlRows.h"
 #include "ui/editors/text/textedit/uiTextEdit.h"
+#include "ui/grid/customtable/data/uiCustomGridTableViewData.h"
 #include "ui/grid/customtable/data/uiGridDataController.h"
 #include "ui/grid/customtable/uiCustomGridTableOptions.h"
 #include "ui/grid/tableview/controller/uiGridTableController.h"
@@ -40,6 +41,7 @@
 #include "vcl/stdctrls/Edit.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -758,6 +760,111 @@ TEST_F(MainFormTest, TheBoxesThatEndAnImportOrAnExportShowOverTheWindowGivenBack
     }
     EXPECT_EQ(seen,
               (std::vector<std::string>{"question enabled", "cell disabled", "totals enabled", "success enabled"}));
+}
+
+// The width of text in the font a window draws with.
+int32_t TextWidthIn(HWND window, rtl::UnicodeStringView text) {
+    HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
+// The columns from the first to the last that show a text pixel (of another colour than the background, the most
+// common one) of a window's client area.
+int32_t TextSpanOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    ui_test::TDibSurface surface(client.right, client.bottom);
+    ui_test::CopyWindowPixels(window, surface);
+    const std::vector<vcl::TColor> pixels = surface.PixelsIn(vcl::Rect(0, 0, client.right, client.bottom));
+    std::map<vcl::TColor, size_t> counts;
+    for (const vcl::TColor pixel : pixels) {
+        ++counts[pixel];
+    }
+    const vcl::TColor background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                       return a.second < b.second;
+                                   })->first;
+    int32_t first = client.right;
+    int32_t last = -1;
+    for (int32_t x = 0; x < client.right; ++x) {
+        for (int32_t y = 0; y < client.bottom; ++y) {
+            if (surface.Pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return last - first + 1;
+}
+
+// Imports the test list through the import button, its file dialog and the question answered (IDNO: the amounts do not
+// include tax), the boxes of the import answered.
+void ImportTestList(app::TmainForm& form, const char* list, int32_t amountsQuestionAnswer) {
+    ui_test::TScriptedFileDialogs dialogs;
+    ui_test::TRecordedMessageBoxes boxes;
+    dialogs.Accept(test_support::DataPath(list));
+    boxes.Answers.push_back(amountsQuestionAnswer);
+    ClickButton(*form.Btn_import);
+    ui_test::ProcessPendingMessages();
+}
+
+// The totals edits dropped the leading digits of a total wider than they are (250752702990.98 showed as
+// 50752702990.98, while the totals box showed it whole): every digit of the largest totals an import gives shows.
+TEST_F(MainFormTest, TheTotalsEditsShowEveryDigitOfTheTotals) {
+    app::TmainForm& form = ShowForm();
+    ImportTestList(form, "app/large-totals.xlsx", IDNO);
+    for (ui::TuiTextEdit* total : {form.Edit_JeHJ, form.Edit_JeBhsHJ, form.Edit_SeHJ}) {
+        const rtl::UnicodeString text = app::EditText(*total);
+        SCOPED_TRACE(Utf8(text));
+        EXPECT_GE(text.size(), 15u) << "a total of 12 digits before the point at least";
+        HWND inner = total->InnerEdit().Handle();
+        EXPECT_GE(TextSpanOf(inner), TextWidthIn(inner, text) - 2) << "the text shows whole";
+    }
+}
+
+// The text a grid cell shows, as the grid's painter asks its column for it.
+std::string ShownText(ui::TuiGridTableView& view, int32_t record, int32_t item) {
+    ui::TuiCustomGridRecord* row = view.ViewData().GetRecordAt(record);
+    rtl::UnicodeString text = rtl::VarToStr(view.DataController().GetValue(record, item));
+    view.Columns(item)->DoGetDisplayText(row, text);
+    return Utf8(text);
+}
+
+// The pixels of the mark colour in a record's row as the display shows the grid.
+size_t MarkedPixels(ui::TuiGridTableView& view, int32_t record) {
+    ui::TuiGridSite& site = view.Site();
+    const vcl::TRect client = site.GetClientBounds();
+    ui_test::TDibSurface surface(client.Right, client.Bottom);
+    ui_test::CopyWindowPixels(site.Handle(), surface);
+    // Inside the row's bounds, which share their edges with the rows beside it.
+    vcl::TRect bounds = static_cast<ui::TuiGridTableViewInfo&>(view.ViewInfo()).RowOfRecord(record)->Bounds();
+    bounds.Top += 2;
+    bounds.Bottom -= 2;
+    const std::vector<vcl::TColor> pixels = surface.PixelsIn(bounds);
+    constexpr vcl::TColor Mark = 0xCEC7FF;
+    return static_cast<size_t>(std::count(pixels.begin(), pixels.end(), Mark));
+}
+
+// A refused cell showed as an empty cell although the workbook holds a value: it shows the text the workbook holds
+// (a word in the amount's number column, a rate "13%", an amount too large), and every line that holds one is marked
+// in the fill of a spreadsheet program's "bad" cells; the other lines are not.
+TEST_F(MainFormTest, ARefusedCellShowsWhatTheWorkbookHoldsAndItsLineIsMarked) {
+    app::TmainForm& form = ShowForm();
+    ImportTestList(form, "app/cell-kinds.xlsx", IDYES);
+    ui::TuiGridTableView& view = *form.uiGrid1TableView1;
+    ASSERT_EQ(view.DataController().GetRecordCount(), 7);
+    EXPECT_EQ(ShownText(view, 2, app::iiAmount), "abc");
+    EXPECT_EQ(ShownText(view, 2, app::iiTaxRate), "13%");
+    EXPECT_EQ(ShownText(view, 5, app::iiAmount), "1E300");
+    EXPECT_EQ(ShownText(view, 0, app::iiAmount), "12.35") << "a cell taken shows its value";
+    for (int32_t record = 0; record < 7; ++record) {
+        const bool refused = record == 2 || record == 5;
+        EXPECT_EQ(MarkedPixels(view, record) > 0, refused) << "record " << record;
+    }
 }
 
 // A character outside code page 936 pasted into a field of the window ("•", U+F8FF) is kept as pasted and refused by

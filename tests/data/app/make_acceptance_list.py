@@ -19,10 +19,17 @@ acceptance-cases.xlsx holds last month's list on a hidden first sheet, then the 
 that is the error value #N/A, a rate of 1, a name and a unit with ideographic blanks around them, a model with a line
 break (Alt+Enter), a name of ideographic blanks that ends the list, and a line below it.
 
+acceptance-formulas.xlsx is written by python3-xlsxwriter, which asks every workbook to be calculated when opened and
+writes the formulas' results its caller gives: amounts =ROUND(D*E,2) with their results, models kept as numbers under
+the formats "BG-"0000 and 0%, a unit 12 under 0"只". acceptance-kinds.xlsx, by XlsxWriter too, holds beside whole
+lines a quantity =ISNUMBER(...) whose result is TRUE and a rate =1.13-0.13 whose result, 0.9999999999999999, is 1
+in 15 digits.
+
 Run from this folder: /usr/bin/python3 make_acceptance_list.py
 """
 import datetime
 
+import xlsxwriter
 import xlwt
 from openpyxl import Workbook
 
@@ -108,12 +115,45 @@ def write_xls(path):
     book.save(path)
 
 
+# Lines of XlsxWriter: a cell is a value, a formula and its result ("=..." , result), or a number and its format.
+FORMULA_LINES = [
+    ["办公椅", (1, '"BG-"0000'), "把", 2, 565, ("=ROUND(D2*E2,2)", 1130), 0.13, "1050201020000000000"],
+    ["酒精", (0.75, "0%"), "瓶", 10, 22.6, ("=ROUND(D3*E3,2)", 226), 0.13, "1070214020000000000"],
+    ["纸杯", "250ml", (12, '0"只"'), 5, 2.26, ("=ROUND(D4*E4,2)", 11.3), 0.13, "1060201000000000000"],
+]
+
+KINDS_LINES = [
+    ["办公椅", "人体工学", "把", 2, 565, ("=ROUND(D2*E2,2)", 1130), 0.13, "1050201020000000000"],
+    ["打印纸", "A4", "箱", ("=ISNUMBER(E3)", True), 22.6, 22.6, 0.13, "1060101000000000000"],
+    ["技术服务费", None, None, None, None, 1000, ("=1.13-0.13", 1.13 - 0.13), "3040201000000000000"],
+    ["运输服务", "市内", "次", 1, 106, 106, 0.06, "3010102000000000000"],
+]
+
+
+def write_xlsxwriter(path, lines):
+    book = xlsxwriter.Workbook(path)
+    book.set_properties({"created": datetime.datetime(2026, 1, 1)})
+    sheet = book.add_worksheet(SHEET_TITLE)
+    sheet.write_row(0, 0, HEADER)
+    for row, line in enumerate(lines, start=1):
+        for col, cell in enumerate(line):
+            if isinstance(cell, tuple) and isinstance(cell[0], str) and cell[0].startswith("="):
+                sheet.write_formula(row, col, cell[0], None, cell[1])
+            elif isinstance(cell, tuple):
+                sheet.write_number(row, col, cell[0], book.add_format({"num_format": cell[1]}))
+            elif cell is not None:
+                sheet.write(row, col, cell)
+    book.close()
+
+
 def main():
     write_xlsx("acceptance-list.xlsx")
     write_xls("acceptance-list.xls")
     write_xlsx("long-list.xlsx", LONG_LINES)
     write_xlsx("acceptance-refused.xlsx", REFUSED_LINES, {"F4": "yyyy/m/d"})
     write_cases("acceptance-cases.xlsx")
+    write_xlsxwriter("acceptance-formulas.xlsx", FORMULA_LINES)
+    write_xlsxwriter("acceptance-kinds.xlsx", KINDS_LINES)
 
 
 if __name__ == "__main__":

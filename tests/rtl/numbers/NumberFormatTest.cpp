@@ -95,6 +95,9 @@ TEST(NumberFormat, LiteralsAreCopied) {
         {u"0\\.00", 5.0L, u"0.05"}, // an escaped point is text between three integer placeholders
         {u"0 \\E+", 5.0L, u"5 E+"},
         {u"\"a;b\"0;(0)", -5.0L, u"(5)"}, // a quoted ';' does not split sections
+        {u"\"a;b\"0", 5.0L, u"a;b5"},     // nor in the only section
+        {u"\\;0", 5.0L, u";5"},           // nor an escaped one
+        {u"0;(0);\"x;y\"", 0.0L, u"x;y"}, // nor in the last section
         {u"0\"", 5.0L, u"5"},             // an unterminated quote runs to the end
         {u"0.00 元", 12.5L, u"12.50 元"},
         {u"abc", 12.5L, u"abc"}, // no placeholder: the number is not shown

@@ -1,0 +1,248 @@
+#!/usr/bin/python3
+"""Writes the sales lists of the import's table of cell kinds and columns, one small workbook per kind of cell the
+reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlwt:
+
+- kind-<kind>.xlsx: a header, then one line per column B to M whose cell in that column is of the kind (the other
+  cells a whole line's), then a line whose product name (column A) is of the kind, last, since an empty name ends the
+  list. The kinds: number (0.5), text ("0.5"), boolean (TRUE), error (#N/A), date (2024/3/15), blank (a cell with a
+  format and no value), missing (no cell) by openpyxl; number-formula, text-formula, boolean-formula and
+  error-formula with their results (0.5, "0.5", TRUE, #N/A) by XlsxWriter; number-formula-stand-in by XlsxWriter
+  without the result, for which it writes 0 into a workbook that asks to be calculated when opened;
+  number-formula-without-result by openpyxl, which writes no result; boolean- and error-formula-without-result:
+  XlsxWriter's formulas of those results with the value element taken out, as writers that do not calculate leave
+  them.
+- kind-<kind>.xls: the kinds number to blank by xlwt.
+- formats-in-text-columns.xlsx (openpyxl): numbers under number formats in the text columns (规格型号, 计量单位,
+  税收分类编码, 企业自编码, 商品名称) and in the policy description, which the invoice file never takes: formats the
+  program lays out as Excel does, and formats it does not follow.
+- formulas-with-results.xlsx (XlsxWriter, which asks for calculation when opened and writes the results its caller
+  gives): amounts =ROUND(D*E,2), a quantity =ISNUMBER(...) whose result is TRUE, and a rate =1.13-0.13 whose result is
+  0.9999999999999999, written as 1 in 15 digits.
+- formulas-without-values.xlsx (XlsxWriter): the same formulas without the results, each written as 0.
+- second-sheet-list.xlsx (openpyxl): a list pasted into the second sheet of a new workbook, whose first sheet is
+  empty, with one amount that is no number.
+- large-totals.xlsx (openpyxl): a list of two lines whose totals have 12 and 15 digits before the point.
+
+Run from this folder: /usr/bin/python3 make_cell_kind_lists.py
+"""
+import datetime
+import re
+
+import xlsxwriter
+import xlwt
+from openpyxl import Workbook
+
+from make_sales_lists import rewrite_parts
+
+HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单价", "金额", "税率", "税收分类编码", "企业自编码",
+          "是否使用优惠政策", "零税率标识", "优惠政策说明", "差额税计算扣除额"]
+TAX_CODE = "1090511030000000000"
+SHEET_TITLE = "销货清单"
+
+
+def whole_line(column):
+    """The cells of a whole line for the column (from 0) that holds the kind: its name tells the column."""
+    return ["品" + chr(ord("A") + column), "M1", "个", 2, 50, 100, 0.13, TAX_CODE, "SP01", "0", "0", "说明", 0]
+
+
+# The columns in the order of the lines: B to M, then A.
+COLUMNS = list(range(1, 13)) + [0]
+
+
+def kind_lines():
+    """Each line's cells and the column of its cell of the kind, from the first line below the header."""
+    return [(whole_line(column), column) for column in COLUMNS]
+
+
+# The plain kinds: a function writing the kind's cell through openpyxl, and the value xlwt writes (with its format).
+def openpyxl_cell(sheet, row, column, kind):
+    cell = sheet.cell(row=row, column=column + 1)
+    if kind == "number":
+        cell.value = 0.5
+    elif kind == "text":
+        cell.value = "0.5"
+    elif kind == "boolean":
+        cell.value = True
+    elif kind == "error":
+        cell.value = "#N/A"
+        cell.data_type = "e"
+    elif kind == "date":
+        cell.value = datetime.date(2024, 3, 15)
+        cell.number_format = "yyyy/m/d"
+    elif kind == "blank":
+        cell.number_format = "@"
+    elif kind == "number-formula-without-result":
+        cell.value = "=0.25*2"
+
+
+def openpyxl_kind(path, kind):
+    book = Workbook()
+    sheet = book.active
+    sheet.title = SHEET_TITLE
+    sheet.append(HEADER)
+    for row, (line, column) in enumerate(kind_lines(), start=2):
+        line[column] = None
+        sheet.append(line)
+        openpyxl_cell(sheet, row, column, kind)
+    book.save(path)
+
+
+XLWT_CELLS = {
+    "number": (0.5, None),
+    "text": ("0.5", None),
+    "boolean": (True, None),
+    "date": (datetime.date(2024, 3, 15), "yyyy/m/d"),
+}
+
+
+def xlwt_kind(path, kind):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet(SHEET_TITLE)
+    for col, caption in enumerate(HEADER):
+        sheet.write(0, col, caption)
+    for row, (line, column) in enumerate(kind_lines(), start=1):
+        for col, value in enumerate(line):
+            if col != column:
+                sheet.write(row, col, value)
+        if kind == "error":
+            sheet.row(row).set_cell_error(column, 0x2A)
+        elif kind == "blank":
+            sheet.write(row, column, None, xlwt.easyxf(num_format_str="@"))
+        else:
+            value, number_format = XLWT_CELLS[kind]
+            style = xlwt.easyxf(num_format_str=number_format) if number_format else xlwt.Style.default_style
+            sheet.write(row, column, value, style)
+    book.save(path)
+
+
+# The formula kinds XlsxWriter writes: the formula and the result it is given (None: no result, written as 0).
+XLSXWRITER_FORMULAS = {
+    "number-formula": ("=0.25*2", 0.5),
+    "text-formula": ('="0."&"5"', "0.5"),
+    "boolean-formula": ("=ISNUMBER(0.5)", True),
+    "error-formula": ("=NA()", "#N/A"),
+    "number-formula-stand-in": ("=0.25*2", None),
+    "boolean-formula-without-result": ("=ISNUMBER(0.5)", True),
+    "error-formula-without-result": ("=NA()", "#N/A"),
+}
+
+
+def xlsxwriter_book(path):
+    book = xlsxwriter.Workbook(path)
+    book.set_properties({"created": datetime.datetime(2026, 1, 1)})
+    return book, book.add_worksheet(SHEET_TITLE)
+
+
+def xlsxwriter_kind(path, kind):
+    formula, result = XLSXWRITER_FORMULAS[kind]
+    book, sheet = xlsxwriter_book(path)
+    sheet.write_row(0, 0, HEADER)
+    for row, (line, column) in enumerate(kind_lines(), start=1):
+        sheet.write_row(row, 0, line)
+        if result is None:
+            sheet.write_formula(row, column, formula)
+        else:
+            sheet.write_formula(row, column, formula, None, result)
+    book.close()
+    if kind.endswith("-without-result"):
+        drop_formula_results(path)
+
+
+def drop_formula_results(path):
+    rewrite_parts(path, {"xl/worksheets/sheet1.xml": lambda text: re.sub(r"(</f>)<v>[^<]*</v>", r"\1", text)})
+
+
+# A line of numbers under a format in one column: the column (from 0), the number and its format.
+FORMAT_LINES = [
+    (1, 1, '"BG-"0000'), (1, 1, "0000;-0000"), (1, 7, "000000_ "), (1, 0.75, "0%"), (1, 0.5, "0.00"),
+    (1, 1200, "#,##0"), (2, 12, '0"只"'), (8, 1200.5, '[$￥-804]#,##0.00'), (0, -3, "0;(0)"),
+    (7, 1060201070000000000, "0"), (1, 2.5, "0000"), (1, 1234, "0.00E+00"),
+    # Not followed: a condition, a fraction, a fill, a thousands scaling comma.
+    (1, 150, "[>100]0;0.0"), (2, 1.5, "# ?/?"), (8, 5, "_-* #,##0_-"), (1, 1500, "#,##0,"),
+    # The policy description, which the invoice file never takes: laid out, or its general text.
+    (11, 0.75, "0%"), (11, 1.5, "# ?/?"),
+]
+
+
+def formats_in_text_columns(path):
+    book = Workbook()
+    sheet = book.active
+    sheet.title = SHEET_TITLE
+    sheet.append(HEADER)
+    for row, (column, number, number_format) in enumerate(FORMAT_LINES, start=2):
+        line = ["品%d" % row, None, "个", 1, 100, 100, 0.13, TAX_CODE]
+        line += [None] * (13 - len(line))
+        line[column] = number
+        sheet.append(line)
+        sheet.cell(row=row, column=column + 1).number_format = number_format
+    book.save(path)
+
+
+# Lines whose amount is =ROUND(quantity*price,2), as lists made by programs are, one with a quantity of
+# =ISNUMBER(...) (TRUE) and one with a rate of =1.13-0.13.
+# A formula is given as the formula and its result.
+FORMULA_LINES = [
+    ("办公椅", 2, 565, 0.13),
+    ("打印纸", 10, 22.6, 0.13),
+    ("墨盒", ("=ISNUMBER(E4)", True), 89.9, 0.13),
+    ("技术服务费", 1, 1000, ("=1.13-0.13", 1.13 - 0.13)),
+]
+
+
+def formulas_list(path, with_results):
+    book, sheet = xlsxwriter_book(path)
+    sheet.write_row(0, 0, HEADER)
+    for index, (name, quantity, price, rate) in enumerate(FORMULA_LINES):
+        row = index + 1
+        sheet.write_row(row, 0, [name, None, "个"])
+        quantity_value = 1 if isinstance(quantity, tuple) else quantity
+        amount = ("=ROUND(D%d*E%d,2)" % (row + 1, row + 1), round(quantity_value * price, 2))
+        for column, value in ((3, quantity), (4, price), (5, amount), (6, rate)):
+            if not isinstance(value, tuple):
+                sheet.write(row, column, value)
+            elif with_results:
+                sheet.write_formula(row, column, value[0], None, value[1])
+            else:
+                sheet.write_formula(row, column, value[0])
+        sheet.write(row, 7, TAX_CODE)
+    book.close()
+
+
+def second_sheet_list(path):
+    book = Workbook()
+    book.active.title = "Sheet1"
+    sheet = book.create_sheet("Sheet2")
+    sheet.append(HEADER)
+    sheet.append(["办公椅", "人体工学", "把", 2, 565, 1130, 0.13, TAX_CODE])
+    sheet.append(["打印纸", "A4", "箱", 10, 22.6, "金额", 0.13, TAX_CODE])
+    book.active = 1
+    book.save(path)
+
+
+def large_totals(path):
+    book = Workbook()
+    sheet = book.active
+    sheet.title = SHEET_TITLE
+    sheet.append(HEADER)
+    sheet.append(["设备", None, "台", 1, 250752702990.98, 250752702990.98, 0.13, TAX_CODE])
+    sheet.append(["工程", None, "项", 1, 899999999999999.99, 899999999999999.99, 0.13, TAX_CODE])
+    book.save(path)
+
+
+def main():
+    for kind in ("number", "text", "boolean", "error", "date", "blank", "missing",
+                 "number-formula-without-result"):
+        openpyxl_kind("kind-%s.xlsx" % kind, kind)
+    for kind in ("number", "text", "boolean", "error", "date", "blank"):
+        xlwt_kind("kind-%s.xls" % kind, kind)
+    for kind in XLSXWRITER_FORMULAS:
+        xlsxwriter_kind("kind-%s.xlsx" % kind, kind)
+    formats_in_text_columns("formats-in-text-columns.xlsx")
+    formulas_list("formulas-with-results.xlsx", True)
+    formulas_list("formulas-without-values.xlsx", False)
+    second_sheet_list("second-sheet-list.xlsx")
+    large_totals("large-totals.xlsx")
+
+
+if __name__ == "__main__":
+    main()
