@@ -15,6 +15,7 @@
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
 #include "app/main/MainTexts.h"
+#include "app/main/RefusedCellsShown.h"
 #include "app/main/WindowWork.h"
 #include "bench/AppBenchSupport.h"
 #include "bench/HeapCounter.h"
@@ -98,9 +99,10 @@ TExportRun Export(app::TmainForm& form, const app::TRefusedCells& refused, const
 
 void PrintExportFigures(app::TmainForm& form, const rtl::UnicodeString& listName) {
     TSilentMessages messages;
-    app::TGridSalesListView view(*form.uiGrid1TableView1);
-    ui::TuiCustomDataController& records = form.uiGrid1TableView1->DataController();
     app::TRefusedCells refused;
+    app::TRefusedCellsShown refusedShown(*form.uiGrid1TableView1, refused);
+    app::TGridSalesListView view(*form.uiGrid1TableView1, refusedShown);
+    ui::TuiCustomDataController& records = form.uiGrid1TableView1->DataController();
     app::TSalesListImport import(*form.XLS, records, refused, view, messages);
     import.Import(listName, false, 0, u"一千");
     bench::PumpMessages();

@@ -16,6 +16,7 @@
 #include "app/main/GridSalesListView.h"
 #include "app/main/Main.h"
 #include "app/main/MainTexts.h"
+#include "app/main/RefusedCellsShown.h"
 #include "app/main/WindowWork.h"
 #include "bench/AppBenchSupport.h"
 #include "bench/MainFormBench.h"
@@ -44,7 +45,7 @@ constexpr int Runs = 5;
 // The main window's grid, its batch end and column fit timed: where an import's time goes beside the read.
 class TTimedView final : public app::ISalesListView {
 public:
-    explicit TTimedView(ui::TuiGridTableView& view) : FView(view) {}
+    TTimedView(ui::TuiGridTableView& view, app::TRefusedCellsShown& refusedCells) : FView(view, refusedCells) {}
 
     void BeginUpdate() override { FView.BeginUpdate(); }
     void EndUpdate() override {
@@ -111,14 +112,15 @@ TTimes BareRead(const rtl::UnicodeString& fileName) {
 TImportRun Import(app::TmainForm& form, const rtl::UnicodeString& fileName, int& messageCount) {
     TImportRun run;
     TSilentMessages messages;
-    TTimedView view(*form.uiGrid1TableView1);
+    app::TRefusedCells refused;
+    app::TRefusedCellsShown refusedShown(*form.uiGrid1TableView1, refused);
+    TTimedView view(*form.uiGrid1TableView1, refusedShown);
     bench::TMessageWaitProbe probe;
     const TStopwatch stopwatch;
     {
         app::TWindowWork work(form.uxStatusBar1->Panels().Item(0), {form.Btn_import, form.uiGrid1});
         work.Begin(app::MainTexts::ImportInProgress);
         TTimedWork timedWork(work, view);
-        app::TRefusedCells refused;
         app::TSalesListImport import(*form.XLS, form.uiGrid1TableView1->DataController(), refused, view, messages,
                                      timedWork);
         import.Import(fileName, false, 0, u"一千");
