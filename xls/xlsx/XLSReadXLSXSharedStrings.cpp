@@ -238,8 +238,10 @@ bool TXLSReadXLSXSharedStrings::HasString(int32_t index) {
         return true;
     }
     Finish();
+    // The table also holds the texts the cells added since (inline strings, texts kept as text), which no index of
+    // the file names.
     const TXc12DataSST& sst = FManager.SST();
-    return index >= 0 && index < sst.Count() && sst.Item(index) != nullptr;
+    return index >= 0 && index < FAdded.load(std::memory_order_acquire) && sst.Item(index) != nullptr;
 }
 
 rtl::UnicodeString TXLSReadXLSXSharedStrings::Text(int32_t index) {

@@ -487,6 +487,53 @@ TEST(XLSReadXLSXCells, SharedStringIndexesThatNameNoStringReadAsRefErrors) {
     }
 }
 
+// An index names a string of the file's shared-string table: the texts the cells add to the model's table while they
+// are read (inline strings, texts kept as text), on their own sheet or another, are none of them, and an index past the
+// file's table reads as #REF! with warning 2004 whatever was read before, in a plain cell and as a formula's result.
+TEST(XLSReadXLSXCells, AStringIndexPastTheFilesTableNamesNoTextTheCellsAdded) {
+    constexpr std::string_view Inline = R"(<c r="A1" t="inlineStr"><is><t>inline</t></is></c>)";
+    constexpr std::string_view Text = R"(<c r="A1" t="str"><v>text</v></c>)";
+    const struct {
+        const char* Name;
+        std::string Sheet1; // the cells of row 1
+        std::string Sheet2;
+        const char* Index;
+        const char* Plain;   // the plain cell B1 of the sheet of the indexes described
+        const char* Formula; // the result of C1
+    } cases[] = {
+        {"after an inline string", std::string(Inline), "", "6", "error 4", "formula error 4"},
+        {"after a text kept as text", std::string(Text), "", "6", "error 4", "formula error 4"},
+        {"on the sheet after an inline string's", std::string(Inline), "<c r=\"A1\"/>", "6", "error 4",
+         "formula error 4"},
+        {"within the table", std::string(Inline), "", "5", "string 'five'", "formula 'five'"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const std::string v = std::string("<v>") + test.Index + "</v>";
+        const std::string indexes = R"(<c r="B1" t="s">)" + v + R"(</c><c r="C1" t="s"><f>"x"</f>)" + v + "</c>";
+        const bool second = !test.Sheet2.empty();
+        TPackage package = TPackage::WithSheets(
+            {{"Sheet1", "<row r=\"1\">" + test.Sheet1 + (second ? "" : indexes) + "</row>"},
+             {"Sheet2", "<row r=\"1\">" + (second ? test.Sheet2 + indexes : std::string()) + "</row>"}});
+        package.SetSharedStrings(std::string(SharedStrings));
+        const std::vector<int32_t> warnings(std::string(test.Plain) == "error 4" ? 2 : 0, XLSWarningSharedStringIndex);
+        for (const bool plainCellsStraight : {true, false}) {
+            SCOPED_TRACE(plainCellsStraight);
+            TModel model;
+            model.Read(package.Zip(), plainCellsStraight);
+            TXLSCellMMU& cells = model.Sheet(second ? 1 : 0).GetCells();
+            TXLSCellHandle handle;
+            ASSERT_TRUE(cells.FindCell(1, 0, handle));
+            EXPECT_EQ(cells.GetKind(handle) == XLSKindError ? "error " + std::to_string(cells.GetError(handle))
+                                                            : "string '" + Utf8(cells.GetString(handle)) + "'",
+                      test.Plain);
+            ASSERT_TRUE(cells.FindCell(2, 0, handle));
+            EXPECT_EQ("formula " + FormulaResult(cells, handle), test.Formula);
+            EXPECT_EQ(model.WarningNumbers(), warnings);
+        }
+    }
+}
+
 TEST(XLSReadXLSXCells, FailuresEndTheReadWithTheirMessage) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"(<row r="1"><c r="XFD1"><v>1</v></c><c><v>2</v></c></row>)", "Invalid cell column 16384"},

@@ -228,6 +228,8 @@ private:
     void ReadValueCells();
     void ReadLabel();
     void ReadLabelSST();
+    // Whether index names a string the file's SST gave that the model's table still holds.
+    bool IsSSTString(uint32_t index) const;
     void ReadBlank2();
     void ReadBoolErr2();
     void ReadInteger2();
@@ -376,6 +378,9 @@ private:
     // The merged ranges of the sheet substream, each packed into one number: a range is taken once, and a search of
     // the ranges taken would make a sheet of many MERGECELLS records take time growing with their square.
     std::unordered_set<uint64_t> FMergedRanges;
+
+    // The strings of the model's table that the file's SST records gave; the texts of LABEL records come after them.
+    int32_t FSSTCount = 0;
 
     uint32_t FCodePage = 0;
     // The user name of a BIFF2-7 WRITEACCESS, which comes before CODEPAGE: it is converted once the read is done.

@@ -283,6 +283,34 @@ TEST(TBIFFSheetRuns, StringsOnEveryCountPageGetTheirReferences) {
     EXPECT_EQ(threads.Failure, "no exception");
 }
 
+// A LABELSST names a string of the file's SST: the text of a LABEL record, which joins the model's table after the
+// SST's strings, is none of them, on the sheet of the LABEL or another, and an index of it reads as #REF! (error 4)
+// with warning 2004, whether the sheet is read on a worker or by the reader. The SST claims more strings than it
+// holds, so that the workers' bound lets the index pass to the check of the run's strings.
+TEST(TBIFFSheetRuns, AStringIndexPastTheFilesTableNamesNoTextALabelAdded) {
+    const TBytes label = CellRecord(BIFFRecordLabel, 0, 0, 0, Concat({Word(4), Flagged16(u"text")}));
+    const TBytes pastTable = CellRecord(BIFFRecordLabelSST, 1, 0, 0, DWord(1));
+    const TBytes inTable = CellRecord(BIFFRecordLabelSST, 1, 0, 0, DWord(0));
+    const TBytes workbook = WorkbookOfSheets({Concat({label, pastTable}), pastTable, inTable}, StringTable(1, 5));
+    const TRunsRead threads = ReadRuns(workbook, false);
+    ExpectSameReads(threads, ReadRuns(workbook, true));
+    for (const bool oneThread : {true, false}) {
+        SCOPED_TRACE(oneThread);
+        TBIFFModel model;
+        model.Biff.SetOneThread(oneThread);
+        model.ReadWorkbook8(workbook);
+        const auto kindAt = [&](int32_t sheet) {
+            TXLSCellHandle cell;
+            TXLSCellMMU& cells = model.Sheet(sheet).GetCells();
+            return cells.FindCell(0, 1, cell) ? cells.GetKind(cell) : -1;
+        };
+        EXPECT_EQ(kindAt(0), XLSKindError);
+        EXPECT_EQ(kindAt(1), XLSKindError);
+        EXPECT_EQ(kindAt(2), XLSKindString);
+        EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>(2, XLSWarningSharedStringIndex));
+    }
+}
+
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
 // text cell, a record too short for its fields; the reader goes on after it, and the results agree.
 TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromThere) {
