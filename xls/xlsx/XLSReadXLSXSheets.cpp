@@ -166,6 +166,11 @@ void TXLSReadXLSX::ReadWorksheet(const rtl::AnsiString& id) {
                                     plainCellsStraight ? &FCells : nullptr);
         document.Reader().SetRawConstructReader(&rawRows);
         document.LoadFromStream(*stream);
+        if (!document.Reader().DocumentElementClosed()) {
+            // A writer that failed midway and still closed the archive: the rows before the cut are not the sheet.
+            FCurrentWorksheet->GetReadGaps().SetCutShort(true);
+            FManager.Errors()->ReportWarning(FCurrentWorksheet->GetName(), XLSWarningSheetCutShort);
+        }
         // The shared strings were read beside the first worksheet's cells; what follows reads on one thread.
         FCells.SharedStrings().Finish();
         CopyWorksheet(document.GetWorksheet());

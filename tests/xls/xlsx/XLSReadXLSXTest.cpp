@@ -122,6 +122,71 @@ TEST(XLSReadXLSX, SheetEntriesBecomeSheets) {
     EXPECT_EQ(model.Manager.Workbook().GetSheets().Count(), 0);
 }
 
+// A worksheet part whose XML stops between its constructs before its document element closes (a writer that failed
+// midway and still closed the archive) is cut short: the rows before the cut are read, each cell that ended, the
+// sheet keeps the mark and warning 2015 names it. A part that stops inside a tag fails the read, as broken XML does.
+// Alike whichever way the rows are read: straight from the part, through their elements, to the read-cell event.
+TEST(XLSReadXLSX, AWorksheetPartThatEndsBeforeItsRootClosesIsCutShort) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\"" +
+                             std::string(xlsx_test::MainNs) + "\"><sheetData>";
+    const std::string firstRow = R"(<row r="1"><c r="A1"><v>1</v></c><c r="B1"><v>2</v></c></row>)";
+    const struct {
+        const char* Name;
+        std::string Part;
+        bool CutShort;
+        const char* B2; // B2 as shown, "" for none
+        const char* Failure = "";
+    } cases[] = {
+        {"whole", head + firstRow + R"(<row r="2"><c r="B2"><v>3</v></c></row></sheetData></worksheet>)", false, "3"},
+        {"whole with blanks after its root", head + firstRow + "</sheetData></worksheet>\n\n", false, ""},
+        {"after a row", head + firstRow, true, ""},
+        {"after a cell of a row", head + firstRow + R"(<row r="2"><c r="B2"><v>3</v></c>)", true, "3"},
+        {"inside a value", head + firstRow + R"(<row r="2"><c r="B2"><v>34)", true, ""},
+        {"after the sheet data", head + firstRow + "</sheetData>", true, ""},
+        {"inside a tag", head + firstRow + R"(<row r="2"><c r="B)", false, "", "Unexcpected end of file in XML"},
+        {"without its root", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", true, ""},
+        {"empty", "", true, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TPackage package = TPackage::WithSheets({{"Cut", ""}, {"Whole", firstRow}});
+        package.Parts["xl/worksheets/sheet1.xml"] = test.Part;
+        const std::string bytes = package.Zip();
+        const bool readsA1 = std::string(test.Failure).empty() && test.Part.find(firstRow) != std::string::npos;
+        for (const int32_t way : {0, 1, 2}) {
+            SCOPED_TRACE(way);
+            TModel model;
+            model.Manager.SetDirectRead(way == 2);
+            int32_t events = 0;
+            model.Manager.SetOnReadCell([&events](TXLSEventCell*) { ++events; });
+            try {
+                model.Read(bytes, way == 0);
+            } catch (const rtl::Exception& error) {
+                EXPECT_EQ(Utf8(error.Message()), test.Failure);
+                continue;
+            }
+            EXPECT_EQ(std::string(test.Failure), "");
+            EXPECT_EQ(model.Sheet(0).GetReadGaps().GetCutShort(), test.CutShort);
+            EXPECT_FALSE(model.Sheet(1).GetReadGaps().GetCutShort());
+            EXPECT_EQ(model.WarningNumbers(),
+                      test.CutShort ? std::vector<int32_t>{XLSWarningSheetCutShort} : std::vector<int32_t>{});
+            if (test.CutShort) {
+                EXPECT_EQ(Utf8(model.Errors.Messages().at(0).Text),
+                          "W2015: Sheet cut short, the rows after the cut are lost \"Cut\"");
+            }
+            if (way == 2) {
+                const int32_t cells = (readsA1 ? 2 : 0) + (std::string(test.B2).empty() ? 0 : 1);
+                EXPECT_EQ(events, cells + 2);
+                continue;
+            }
+            TXLSCellMMU& cells = model.Sheet(0).GetCells();
+            EXPECT_EQ(Shown(cells, 0, 0), readsA1 ? "1" : "");
+            EXPECT_EQ(Shown(cells, 1, 1), test.B2);
+            EXPECT_EQ(Shown(model.Sheet(1).GetCells(), 1, 0), "2");
+        }
+    }
+}
+
 TEST(XLSReadXLSX, DimensionAndSheetFormatAreCopied) {
     const std::vector<std::pair<std::string, TXLSCellAreaRec>> cases = {
         {R"(<dimension ref="B3:D7"/>)", {2, 6, 1, 3}},

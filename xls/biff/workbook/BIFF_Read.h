@@ -84,7 +84,11 @@ private:
 
     // The record loop (BIFF_Read.cpp).
     void ReadBIFF4Worksheet();
+    // Reads records until the last substream the sheet list names has ended or the stream ends.
     void RunRecordLoop(void (TXLSReadBIFF::*handleRecord)());
+    // Where the records of a worksheet substream end before its EOF (the stream ends, or zeros follow): the sheet is
+    // cut short, which it keeps and warning 2015 names, and its substream ends there. Nothing outside a worksheet.
+    void CutSheetShort();
     // Reads the body of the record whose header was read, reports progress and hands it to handleRecord.
     void HandleRead(void (TXLSReadBIFF::*handleRecord)());
     // Raises the failure of the current record, numbered and placed.
