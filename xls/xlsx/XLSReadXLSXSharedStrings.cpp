@@ -32,7 +32,7 @@ TXLSReadXLSXSharedStrings::~TXLSReadXLSXSharedStrings() {
 bool TXLSReadXLSXSharedStrings::ReadsBeside(rtl::TStream& stream) const {
     auto* entry = dynamic_cast<TXLSOwnerStream*>(&stream);
     return entry != nullptr && !FManager.GetDirectRead() &&
-           entry->Entry().Local().Header.CompressedSize >= MinSharedStringsBesideSize && entry->HoldCompressedData();
+           entry->CompressedSize() >= MinSharedStringsBesideSize && entry->HoldCompressedData();
 }
 
 void TXLSReadXLSXSharedStrings::Read(std::unique_ptr<rtl::TStream> stream) {
