@@ -628,17 +628,21 @@ void TOPCContainer::ListUnreadParts(TOPCItemList& list) {
 
 bool TOPCContainer::CopyPartData(TOPCItem& item) {
     const rtl::UnicodeString path = item.ResolvePath();
-    const auto [kept, first] = FKeptParts.try_emplace(item.PartKey());
-    if (first && FZip != nullptr && FZip->Find(path) >= 0) {
+    // Only the parts the archive holds are remembered: many relationships to lost parts cost nothing more.
+    if (FZip == nullptr || FZip->Find(path) < 0) {
+        return false;
+    }
+    const auto [kept, first] = FKeptParts.try_emplace(AsciiUpper(path));
+    if (first) {
         try {
             kept->second = FZip->HoldFile(path);
         } catch (const rtl::Exception&) { // NOLINT(bugprone-empty-catch): a part that cannot be held has no bytes
         }
     }
-    item.SetData(kept->second);
     if (kept->second == nullptr) {
         return false;
     }
+    item.SetData(kept->second);
     const int32_t index = FContentTypes.FindOverride(u"/" + path);
     item.SetContentType(index < 0 ? rtl::UnicodeString() : FContentTypes.GetItem(index).GetContentType());
     return true;

@@ -150,6 +150,20 @@ int64_t RecoveredEntryEnd(rtl::TStream& stream, int64_t streamSize, TXLSZipLocal
     return MeasureDeflatedEntry(stream, local);
 }
 
+// Raises for an entry whose declared sizes do not fit its method (stored bytes are as many as they inflate to, deflate
+// packs at most MaxDeflateRatio to one) or the data that holds it.
+void CheckDeclaredSizes(const TLocalFile& header, const rtl::UnicodeString& name, rtl::TStream& data,
+                        int64_t dataPosition) {
+    const uint64_t compressed = header.CompressedSize;
+    const uint64_t uncompressed = header.UncompressedSize;
+    const bool inData = dataPosition + static_cast<int64_t>(compressed) <= data.Size();
+    const bool possible =
+        header.Method == ZipMethodStored ? compressed == uncompressed : uncompressed <= compressed * MaxDeflateRatio;
+    if (!inData || !possible) {
+        Raise(rtl::Format(ZipMessages::ImpossibleSizes, {name, compressed, uncompressed}));
+    }
+}
+
 rtl::UnicodeString DecodeName(const rtl::AnsiString& name, uint16_t flags) {
     return (flags & ZipFlagUtf8Name) != 0 ? rtl::Utf8ToUnicode(name) : rtl::AnsiToUnicode(name);
 }
@@ -217,13 +231,12 @@ void TXLSZipFile::CopyToStream(rtl::TStream& stream) {
 // TXLSZipHeldEntry
 
 TXLSZipHeldEntry::TXLSZipHeldEntry(TXLSZipFile& entry) : FHeader(entry.Local().Header), FName(entry.Name()) {
-    // Opening checks the declared sizes.
-    const TXLSOwnerStream check(entry, entry.Name());
     if (!IsSupportedMethod(FHeader.Method)) {
         return;
     }
-    FData.resize(FHeader.CompressedSize);
     rtl::TStream& archive = *entry.Archive().Stream();
+    CheckDeclaredSizes(FHeader, FName, archive, entry.Local().DataPosition);
+    FData.resize(FHeader.CompressedSize);
     archive.SetPosition(entry.Local().DataPosition);
     archive.ReadBuffer(FData.data(), static_cast<int32_t>(FData.size()));
 }
@@ -234,7 +247,7 @@ TXLSOwnerStream::TXLSOwnerStream(TXLSZipFile& entry, rtl::UnicodeString name)
     : FHeader(entry.Local().Header), FEntryName(entry.Name()), FName(std::move(name)),
       FSource(entry.Archive().Stream()), FDataPosition(entry.Local().DataPosition) {
     if (IsSupportedMethod(FHeader.Method)) {
-        CheckDeclaredSizes();
+        CheckDeclaredSizes(FHeader, FEntryName, *FSource, FDataPosition);
         Restart();
     }
 }
@@ -244,7 +257,7 @@ TXLSOwnerStream::TXLSOwnerStream(std::shared_ptr<const TXLSZipHeldEntry> held)
       FHeldEntry(std::move(held)) {
     ReadFromMemory(FHeldEntry->Data().data());
     if (IsSupportedMethod(FHeader.Method)) {
-        CheckDeclaredSizes();
+        CheckDeclaredSizes(FHeader, FEntryName, *FSource, FDataPosition);
         Restart();
     }
 }
@@ -256,17 +269,6 @@ void TXLSOwnerStream::ReadFromMemory(const uint8_t* bytes) {
         std::make_unique<rtl::TCustomMemoryStream>(const_cast<uint8_t*>(bytes), int64_t{FHeader.CompressedSize});
     FSource = FHeldSource.get();
     FDataPosition = 0;
-}
-
-void TXLSOwnerStream::CheckDeclaredSizes() const {
-    const uint64_t compressed = FHeader.CompressedSize;
-    const uint64_t uncompressed = FHeader.UncompressedSize;
-    const bool inArchive = FDataPosition + static_cast<int64_t>(compressed) <= FSource->Size();
-    const bool possible =
-        FHeader.Method == ZipMethodStored ? compressed == uncompressed : uncompressed <= compressed * MaxDeflateRatio;
-    if (!inArchive || !possible) {
-        Raise(rtl::Format(ZipMessages::ImpossibleSizes, {FEntryName, compressed, uncompressed}));
-    }
 }
 
 void TXLSOwnerStream::Restart() {

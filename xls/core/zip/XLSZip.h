@@ -156,7 +156,6 @@ public:
     bool HoldCompressedData();
 
 private:
-    void CheckDeclaredSizes() const;
     // Reads from the start of the entry's data.
     void Restart();
     int32_t ReadData(uint8_t* buffer, int32_t count);
