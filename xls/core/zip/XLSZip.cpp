@@ -255,7 +255,7 @@ TXLSOwnerStream::TXLSOwnerStream(TXLSZipFile& entry, rtl::UnicodeString name)
 TXLSOwnerStream::TXLSOwnerStream(std::shared_ptr<const TXLSZipHeldEntry> held)
     : FHeader(held->Header()), FEntryName(held->Name()), FName(held->Name()), FSource(nullptr), FDataPosition(0),
       FHeldEntry(std::move(held)) {
-    ReadFromMemory(FHeldEntry->Data().data());
+    ReadFromMemory(FHeldEntry->Data());
     if (IsSupportedMethod(FHeader.Method)) {
         CheckDeclaredSizes(FHeader, FEntryName, *FSource, FDataPosition);
         Restart();
@@ -264,9 +264,10 @@ TXLSOwnerStream::TXLSOwnerStream(std::shared_ptr<const TXLSZipHeldEntry> held)
 
 TXLSOwnerStream::~TXLSOwnerStream() = default;
 
-void TXLSOwnerStream::ReadFromMemory(const uint8_t* bytes) {
-    FHeldSource =
-        std::make_unique<rtl::TCustomMemoryStream>(const_cast<uint8_t*>(bytes), int64_t{FHeader.CompressedSize});
+void TXLSOwnerStream::ReadFromMemory(const std::vector<uint8_t>& bytes) {
+    // Read only: the memory stream's interface is not const.
+    FHeldSource = std::make_unique<rtl::TCustomMemoryStream>(const_cast<uint8_t*>(bytes.data()),
+                                                             static_cast<int64_t>(bytes.size()));
     FSource = FHeldSource.get();
     FDataPosition = 0;
 }
@@ -302,7 +303,7 @@ bool TXLSOwnerStream::HoldCompressedData() {
     FHeld.resize(compressed);
     FSource->SetPosition(FDataPosition);
     FSource->ReadBuffer(FHeld.data(), static_cast<int32_t>(compressed));
-    ReadFromMemory(FHeld.data());
+    ReadFromMemory(FHeld);
     Restart();
     return true;
 }

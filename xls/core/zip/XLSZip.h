@@ -162,7 +162,7 @@ private:
     // Checks the CRC and, for deflated data, that the data ends exactly at the declared size.
     void CheckComplete();
     // Reads the entry's data from bytes in memory from now on.
-    void ReadFromMemory(const uint8_t* bytes);
+    void ReadFromMemory(const std::vector<uint8_t>& bytes);
 
     // What the entry declares, its name for messages, and where its data lies: in the archive's stream, or in memory.
     TLocalFile FHeader;
