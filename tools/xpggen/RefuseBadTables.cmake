@@ -57,6 +57,7 @@ expect_refused(tribool_fallback "a bool defaults to true or false"
 expect_refused(fallback_of_an_int "only a bool or tribool has a fallback value"
                "${valid}class TCT_Sized\n    about Sized.\n    attribute size Size int fallback 1\n")
 expect_refused(child_counts_one "only an optional member or a list counts as one" "${valid}    child other Other TCT_Item counts-one\n")
+expect_refused(child_present "only a text child keeps whether it occurred" "${valid}    child other Other TCT_Item present\n")
 expect_refused(any_in_a_group "only an element class keeps any elements, in one member"
                "${valid}group TEG_Kept\n    about Kept.\n    any Kept\n")
 expect_refused(two_any_members "only an element class keeps any elements, in one member"

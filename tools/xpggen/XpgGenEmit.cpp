@@ -31,6 +31,11 @@ std::string Field(const std::string& name) {
     return "F" + CppName(name);
 }
 
+// The field of a text child that keeps whether the child occurred.
+std::string PresenceField(const TMember& member) {
+    return "FHas" + CppName(member.Field);
+}
+
 std::string ListClass(const std::string& itemClass) {
     return CppName(itemClass) + "XpgList";
 }
@@ -650,6 +655,10 @@ void THeader::Accessors(const TClass& item) {
         switch (member.Kind) {
         case TMemberKind::TextChild:
             text(member.Field, member.TextType);
+            if (member.Present) {
+                FCode.Line("    bool Has" + name + "() const { return " + PresenceField(member) + "; }");
+                FCode.Line("    void SetHas" + name + "(bool value) { " + PresenceField(member) + " = value; }");
+            }
             break;
         case TMemberKind::Values:
             FCode.Line("    " + member.Class + "& Get" + name + "() { return " + Field(member.Field) + "; }");
@@ -740,6 +749,9 @@ void THeader::Fields(const TClass& item) {
     for (const TMember& member : item.Members) {
         if (member.Kind == TMemberKind::TextChild) {
             textField(member.Field, member.TextType);
+            if (member.Present) {
+                fields.push_back("bool " + PresenceField(member) + " = false;");
+            }
             continue;
         }
         if (member.Kind == TMemberKind::Values) {
@@ -1059,6 +1071,9 @@ void TSource::Clear(const TClass& item) {
         switch (member.Kind) {
         case TMemberKind::TextChild:
             FCode.Line("    " + TextResetStatement(member.TextType, field));
+            if (member.Present) {
+                FCode.Line("    " + PresenceField(member) + " = false;");
+            }
             break;
         case TMemberKind::Values:
             FCode.Line("    " + field + ".Clear();");
@@ -1154,6 +1169,9 @@ void TSource::ChildCase(const TMember& member, const std::string& name, const st
                    (member.TextType == TTextType::Text
                         ? "reader.DecodeText(" + field + ");"
                         : field + " = " + TextConversion(member.TextType, "reader.GetText()") + ";"));
+        if (member.Present) {
+            FCode.Line(indent + "    " + PresenceField(member) + " = true;");
+        }
         FCode.Line(indent + "    return this;");
         break;
     case TMemberKind::Values:

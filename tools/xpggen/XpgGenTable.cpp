@@ -324,10 +324,12 @@ private:
         if (member.Kind == TMemberKind::Stream) {
             member.Callback = line.Tokens[next++];
         }
-        ReadOptions(line, next, {"main", "document", "counts-one", "hash"},
+        ReadOptions(line, next, {"main", "document", "counts-one", "present", "hash"},
                     [&](const std::string& option, const std::string& value) {
                         if (option == "main") {
                             member.Main = true;
+                        } else if (option == "present") {
+                            member.Present = true;
                         } else if (option == "document") {
                             member.DocumentCallback = true;
                         } else if (option == "counts-one") {
@@ -351,7 +353,8 @@ private:
         return TTextType::Text;
     }
 
-    // Options are a word ("main", "document", "required", "counts-one") or a word with a value ("hash 1266").
+    // Options are a word ("main", "document", "required", "counts-one", "present") or a word with a value ("hash
+    // 1266").
     template <class F>
     void ReadOptions(const TLine& line, size_t next, std::initializer_list<std::string> allowed, F take) const {
         while (next < line.Tokens.size()) {
@@ -359,7 +362,8 @@ private:
             if (std::find(allowed.begin(), allowed.end(), option) == allowed.end()) {
                 Fail(line.Number, "unexpected \"" + option + "\"");
             }
-            if (option == "main" || option == "document" || option == "required" || option == "counts-one") {
+            if (option == "main" || option == "document" || option == "required" || option == "counts-one" ||
+                option == "present") {
                 take(option, {});
                 continue;
             }
@@ -583,6 +587,9 @@ void TReader::CheckClass(const TClass& item) const {
         }
         if (member.CountsOne && member.Kind != TMemberKind::Optional && member.Kind != TMemberKind::List) {
             Fail(member.Line, "only an optional member or a list counts as one");
+        }
+        if (member.Present && member.Kind != TMemberKind::TextChild) {
+            Fail(member.Line, "only a text child keeps whether it occurred");
         }
         if (member.DocumentCallback && (member.Kind != TMemberKind::Stream || FTable.Document.empty())) {
             Fail(member.Line, "only a stream of a unit with a document has a document callback");

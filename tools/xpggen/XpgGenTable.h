@@ -85,7 +85,9 @@
 //                                      one reused object, cleared at each begin tag and handed to the callback after
 //                                      its end tag; a document callback is set on the document, so that the items of a
 //                                      list all hand their objects to one callback
-//   textchild <xml name> <field> [<text type>] [hash <n>]  the text of a child element, kept in a field
+//   textchild <xml name> <field> [<text type>] [present] [hash <n>]  the text of a child element, kept in a field;
+//       with present also whether the child occurred, in Has<field>(), so that an empty child (<v/>, <v></v>) is
+//       told from none
 //       text types (default text): text; int (32-bit, 0 for a text that is no integer); bool (false for a text that
 //       is no boolean); extended (an 80-bit float, 0 for a text that is no number); date (a date-time as XML writes
 //       it, 0 for other text)
@@ -158,6 +160,8 @@ struct TMember {
     // An optional member that its owner counts as one while it exists, or a list while it holds an item, whatever
     // they hold.
     bool CountsOne = false;
+    // A text child that also keeps whether it occurred.
+    bool Present = false;
     int Line = 0;
 };
 

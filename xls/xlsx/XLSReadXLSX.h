@@ -10,7 +10,8 @@
 // drawing, a legacy drawing, the comments) and cannot be read is reported as warning 2007 and left out: the cells
 // and the other parts still read. Sheet entries without a readable part (an empty relationship id, one that names
 // nothing, macro and dialog sheets) stay as empty sheets, so that sheet positions keep their meaning, after warning
-// 2008; a macro or dialog sheet's part is kept unread with the package.
+// 2008; a macro or dialog sheet's part is kept unread with the package. So does a sheet entry that names a part an
+// earlier entry names (by its relationship or another spelling of its path): a part's cells and tables are read once.
 
 #include "rtl/core/Object.h"
 #include "rtl/io/Streams.h"
@@ -19,9 +20,11 @@
 #include "xls/xlsx/XLSReadXLSXStyles.h"
 
 #include <functional>
+#include <vector>
 
 namespace xls {
 
+class TOPCItem;
 class TXLSFormulaHandler;
 class TXc12Manager;
 class TXc12DataWorksheet;
@@ -76,6 +79,10 @@ private:
     // The sheet level (XLSReadXLSXSheets.cpp).
     void ReadSheets();
     void AddSheets();
+    // The part of the sheet's entry, or nullptr.
+    const TOPCItem* SheetPart(const TXc12DataWorksheet& sheet) const;
+    // For each sheet, the first sheet whose entry names the same part (itself when it is the first).
+    void FindSheetPartReaders();
     // Every worksheet's tables, before any cell: formulas name tables of their own and of later sheets.
     void ReadTables();
     void ReadTable(TXc12DataWorksheet& sheet, const rtl::AnsiString& id);
@@ -96,6 +103,8 @@ private:
     TXLSReadXLSXStyles FStyles;
     TXLSReadXLSXCells FCells;
     TXc12DataWorksheet* FCurrentWorksheet = nullptr; // not owned
+    // By sheet index: the index of the sheet that reads the part of its entry.
+    std::vector<int32_t> FSheetPartReaders;
     bool FPlainCellsStraight = true;
 };
 

@@ -1,6 +1,5 @@
 #include "xls/xlsx/XLSReadXLSXCells.h"
 
-#include "rtl/core/Exceptions.h"
 #include "rtl/numbers/NumberConversions.h"
 #include "rtl/text/StringUtils.h"
 #include "xls/core/base/XLSErrorManager.h"
@@ -146,9 +145,12 @@ bool ParseSharedStringIndex(TView text, int32_t& index) {
     return true;
 }
 
-// Booleans and numbers are XML Schema values, whose blanks and line breaks around them do not count.
-bool CellBoolean(rtl::UnicodeStringView text) {
-    return XmlStrToBoolDef(rtl::TrimmedView(text), false);
+// Booleans and numbers are XML Schema values, whose blanks and line breaks around them do not count. False for a text
+// that is no truth value ("2", "yes", a blank).
+bool TryCellBoolean(rtl::UnicodeStringView text, bool& value) {
+    const rtl::UnicodeStringView trimmed = rtl::TrimmedView(text);
+    value = XmlStrToBoolDef(trimmed, false);
+    return value == XmlStrToBoolDef(trimmed, true);
 }
 
 bool TryCellNumber(rtl::UnicodeStringView text, double& value) {
@@ -190,13 +192,14 @@ private:
 };
 
 // Whether a formula cell holds no result: a number, truth value, error, date or string index is never empty. An
-// empty text result is a result ("" of =IF(A1="","",A1)).
+// empty text result is a result ("" of =IF(A1="","",A1), written <v></v> or <v/>); only a text without its value
+// element is none.
 bool FormulaResultAbsent(const TCT_Cell& cell) {
     switch (cell.GetT()) {
     case TST_CellType::Str:
-        return false;
+        return !cell.HasV();
     case TST_CellType::InlineStr:
-        return cell.GetV().empty() && !cell.GetIs().Assigned();
+        return !cell.HasV() && !cell.GetIs().Assigned();
     default:
         return cell.GetV().empty();
     }
@@ -279,12 +282,33 @@ bool TXLSReadXLSXCells::CellPosition(const TCT_Row& row, rtl::UnicodeStringView 
     return true;
 }
 
-int32_t TXLSReadXLSXCells::CheckedXF(int32_t xf) const {
+rtl::UnicodeString TXLSReadXLSXCells::CellName(int32_t col, int32_t row) const {
+    return QuoteSheetName(FSheet->GetName()) + u"!" + ColRowToStr(col, row);
+}
+
+int32_t TXLSReadXLSXCells::StoredXF(int32_t xf, int32_t col, int32_t row) const {
+    // The cell store holds 16-bit indexes: a style sheet may have more cell formats than a cell can name.
+    if (xf >= 0 && xf < FManager.StyleSheet().XFs().Count() && xf <= XLSMaxXFIndex) {
+        return xf;
+    }
+    const rtl::UnicodeString rowNumber = rtl::IntToStr(row + 1);
+    ReportStyleIndex(
+        col < 0 ? QuoteSheetName(FSheet->GetName()) + u"!" + rowNumber + u":" + rowNumber : CellName(col, row), xf);
+    return 0;
+}
+
+int32_t TXLSReadXLSXCells::ColumnXF(int32_t xf, int32_t first, int32_t last) const {
     if (xf >= 0 && xf < FManager.StyleSheet().XFs().Count()) {
         return xf;
     }
-    FManager.Errors()->ReportWarning(u"s=" + rtl::IntToStr(xf), XLSWarningStyleIndex);
+    ReportStyleIndex(QuoteSheetName(FSheet->GetName()) + u" columns " + rtl::IntToStr(first + 1) + u"-" +
+                         rtl::IntToStr(last + 1),
+                     xf);
     return 0;
+}
+
+void TXLSReadXLSXCells::ReportStyleIndex(rtl::UnicodeStringView where, int32_t xf) const {
+    FManager.Errors()->ReportWarning(rtl::UnicodeString(where) + u": s=" + rtl::IntToStr(xf), XLSWarningStyleIndex);
 }
 
 const TXLSReadXLSXCells::TFormulaArea* TXLSReadXLSXCells::FindFormulaArea(int32_t col, int32_t row) {
@@ -356,6 +380,26 @@ TXLSCellValue TXLSReadXLSXCells::NumberValue(rtl::UnicodeStringView text, int32_
     return NonFiniteNumberError(*FManager.Errors(), FSheet->GetName(), col, row);
 }
 
+TXLSCellValue TXLSReadXLSXCells::BooleanValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const {
+    // No text is a formula's missing cached result, which reads as FALSE.
+    bool value = false;
+    if (text.empty() || TryCellBoolean(text, value)) {
+        return TXLSCellValue::OfBoolean(value);
+    }
+    return NonFiniteNumberError(*FManager.Errors(), FSheet->GetName(), col, row);
+}
+
+TXLSCellValue TXLSReadXLSXCells::ErrorValue(rtl::UnicodeStringView text) {
+    // Error values of later versions (#SPILL!, #CALC!) have no index: they keep their text.
+    const int32_t index = ErrorStrToIndex(text);
+    return index > 0 ? TXLSCellValue::OfIndex(TXLSCellValue::vkError, index) : TXLSCellValue::OfString(text);
+}
+
+TXLSCellValue TXLSReadXLSXCells::UntypedValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const {
+    FManager.Errors()->ReportWarning(CellName(col, row), XLSWarningUnknownCellType);
+    return NumberValue(text, col, row);
+}
+
 TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, int32_t row) const {
     const rtl::UnicodeString& v = cell.GetV();
     if (cell.GetT() == TST_CellType::InlineStr) {
@@ -368,11 +412,11 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
     }
     switch (cell.GetT()) {
     case TST_CellType::B:
-        return TXLSCellValue::OfBoolean(CellBoolean(v));
+        return BooleanValue(v, col, row);
     case TST_CellType::N:
         return NumberValue(v, col, row);
     case TST_CellType::E:
-        return TXLSCellValue::OfIndex(TXLSCellValue::vkError, ErrorStrToIndex(v));
+        return ErrorValue(v);
     case TST_CellType::S:
         return SharedStringValue(v);
     case TST_CellType::Str:
@@ -380,8 +424,7 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
     case TST_CellType::D:
         return DateValue(v);
     default:
-        // A t that names no type ("", "x") leaves the cell of the default type, whose value is kept, not lost.
-        return NumberValue(v, col, row);
+        return UntypedValue(v, col, row);
     }
 }
 
@@ -396,14 +439,11 @@ TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col,
     }
     switch (cell.GetT()) {
     case TST_CellType::B:
-        return TXLSCellValue::OfBoolean(CellBoolean(v));
+        return BooleanValue(v, col, row);
     case TST_CellType::N:
         return NumberValue(v, col, row);
-    case TST_CellType::E: {
-        // Error values of later versions (#SPILL!, #CALC!) have no index: they keep their text.
-        const int32_t index = ErrorStrToIndex(v);
-        return index > 0 ? TXLSCellValue::OfIndex(TXLSCellValue::vkError, index) : TXLSCellValue::OfString(v);
-    }
+    case TST_CellType::E:
+        return ErrorValue(v);
     case TST_CellType::Str:
         return StringValue(v);
     case TST_CellType::D:
@@ -416,7 +456,7 @@ TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col,
                                                            : value;
     }
     default:
-        throw rtl::Exception(u"Unsupported type of formula cell: " + rtl::IntToStr(cell.GetT()));
+        return UntypedValue(v, col, row);
     }
 }
 
@@ -426,8 +466,7 @@ bool TXLSReadXLSXCells::Compile(rtl::UnicodeStringView text, int32_t col, int32_
     rtl::UnicodeString failure;
     const int32_t length = FHandler.TryEncodeFormula(text, FPtgs, FSheet->Index(), failure);
     if (!failure.empty()) {
-        const rtl::UnicodeString cell = QuoteSheetName(FSheet->GetName()) + u"!" + ColRowToStr(col, row);
-        FManager.Errors()->ReportWarning(cell + u": " + failure, XLSWarningFormulaNotCompiled);
+        FManager.Errors()->ReportWarning(CellName(col, row) + u": " + failure, XLSWarningFormulaNotCompiled);
     }
     return length > 0;
 }
@@ -550,7 +589,7 @@ void TXLSReadXLSXCells::DoCell(const TCT_Row& row, const TCT_Cell& cell) {
     if (!MayStore(col, rowIndex, cell.GetR())) {
         return;
     }
-    const int32_t xf = CheckedXF(cell.GetS());
+    const int32_t xf = StoredXF(cell.GetS(), col, rowIndex);
     if (cell.GetF().Assigned()) {
         StoreFormula(cell, col, rowIndex, xf);
     } else if (const TFormulaArea* area = FindFormulaArea(col, rowIndex)) {
@@ -601,7 +640,7 @@ bool TXLSReadXLSXCells::DoPlainCell(const TCT_Row& row, const TXLSPlainCell& cel
         return true;
     }
     // Most cells have no format of their own, which reads as 0 as the element's absent s does.
-    const int32_t xf = CheckedXF(cell.S.empty() ? 0 : XmlBytesToIntDef(cell.S, 0));
+    const int32_t xf = StoredXF(cell.S.empty() ? 0 : XmlBytesToIntDef(cell.S, 0), col, rowIndex);
     StoreCellValue(Cells(), col, rowIndex, xf, PlainCellValue(cell, col, rowIndex));
     return true;
 }
@@ -657,7 +696,7 @@ void TXLSReadXLSXCells::DoRow(const TCT_Row& row) {
         AdvanceRow(row);
         return;
     }
-    TXLSRowRecord record = Cells().SetRowFormat(rowIndex, CheckedXF(row.GetS()));
+    TXLSRowRecord record = Cells().SetRowFormat(rowIndex, StoredXF(row.GetS(), -1, rowIndex));
     record.SetHeight(RowHeight(row.GetHt()));
     record.SetFlags(RowFlags(row));
     record.SetOutlineLevel(static_cast<uint8_t>(std::clamp(row.GetOutlineLevel(), 0, XLSMaxOutlineLevel)));
@@ -672,7 +711,7 @@ void TXLSReadXLSXCells::DoCol(const TCT_Col& col) {
         return;
     }
     TXc12DataStyleSheet& styleSheet = FManager.StyleSheet();
-    TXc12XF* xf = styleSheet.XFs().GetItem(CheckedXF(col.GetStyle()));
+    TXc12XF* xf = styleSheet.XFs().GetItem(ColumnXF(col.GetStyle(), first, last));
     TXc12Column* column = FSheet->GetColumns().Add(xf);
     styleSheet.XFEditor().UseXF(xf);
     column->SetFirstCol(first);

@@ -111,8 +111,15 @@ private:
                            int32_t& rowIndex);
     // The value of a plain cell at (col, row), as PlainValue gives the element's.
     TXLSCellValue PlainCellValue(const TXLSPlainCell& cell, int32_t col, int32_t row) const;
-    // xf when the style sheet has such a cell format, else 0 after a warning.
-    int32_t CheckedXF(int32_t xf) const;
+    // The cell's name for a warning: "Sheet1!A1".
+    rtl::UnicodeString CellName(int32_t col, int32_t row) const;
+    // xf when the style sheet has such a cell format and the cell store can hold its index, else 0 after warning
+    // 2002 naming the cell at (col, row), or the row when col is -1.
+    int32_t StoredXF(int32_t xf, int32_t col, int32_t row) const;
+    // xf when the style sheet has such a cell format, else 0 after warning 2002 naming the columns (1-based, as the
+    // file numbers them).
+    int32_t ColumnXF(int32_t xf, int32_t first, int32_t last) const;
+    void ReportStyleIndex(rtl::UnicodeStringView where, int32_t xf) const;
     // The area of the first array formula or data table registered that covers the cell.
     const TFormulaArea* FindFormulaArea(int32_t col, int32_t row);
     // Remembers the area of an array formula or data table whose master is at (col, row).
@@ -126,6 +133,14 @@ private:
     // A number's text, no text being 0; text that is no finite number ("NaN", "INF", "1e999", or no number at all) is
     // #NUM! with a warning, as a NaN or an infinity of an .xls is.
     TXLSCellValue NumberValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const;
+    // A truth value's text, no text being FALSE; text that is no truth value ("2", "yes", a blank) is #NUM! with the
+    // warning of a number's text that is no number.
+    TXLSCellValue BooleanValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const;
+    // An error's text: a known error, or the text itself for one the library does not know (#SPILL!).
+    static TXLSCellValue ErrorValue(rtl::UnicodeStringView text);
+    // The value of a cell whose t names no type ("", "x"): a number, the default type, after warning 2014 naming the
+    // cell.
+    TXLSCellValue UntypedValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const;
     // A string value, its _xHHHH_ escapes decoded.
     static TXLSCellValue StringValue(rtl::UnicodeStringView text);
     TXLSCellValue DateValue(rtl::UnicodeStringView text) const;

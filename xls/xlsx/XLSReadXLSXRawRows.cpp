@@ -336,6 +336,7 @@ void TXLSReadXLSXRawRows::EmitRow() {
         if (tag.HasValue) {
             XpgDecodeText(tag.Value, value);
             cell.SetV(value);
+            cell.SetHasV(true);
             cell.HandleElementEnd();
         }
         row.HandleElementEnd();

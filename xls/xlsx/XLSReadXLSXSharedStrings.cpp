@@ -32,7 +32,7 @@ TXLSReadXLSXSharedStrings::~TXLSReadXLSXSharedStrings() {
 bool TXLSReadXLSXSharedStrings::ReadsBeside(rtl::TStream& stream) const {
     auto* entry = dynamic_cast<TXLSOwnerStream*>(&stream);
     return entry != nullptr && !FManager.GetDirectRead() &&
-           entry->Entry().Local().Header.CompressedSize >= MinSharedStringsBesideSize && entry->HoldCompressedData();
+           entry->CompressedSize() >= MinSharedStringsBesideSize && entry->HoldCompressedData();
 }
 
 void TXLSReadXLSXSharedStrings::Read(std::unique_ptr<rtl::TStream> stream) {
@@ -238,8 +238,10 @@ bool TXLSReadXLSXSharedStrings::HasString(int32_t index) {
         return true;
     }
     Finish();
+    // The table also holds the texts the cells added since (inline strings, texts kept as text), which no index of
+    // the file names.
     const TXc12DataSST& sst = FManager.SST();
-    return index >= 0 && index < sst.Count() && sst.Item(index) != nullptr;
+    return index >= 0 && index < FAdded.load(std::memory_order_acquire) && sst.Item(index) != nullptr;
 }
 
 rtl::UnicodeString TXLSReadXLSXSharedStrings::Text(int32_t index) {

@@ -55,9 +55,9 @@ public:
     // failure. Nothing runs on another thread after it; without a helper it does nothing.
     void Finish();
 
-    // Whether index names a string of the table; waits for the helper when it has not added index yet. The first call
-    // after the helper has ended finishes it, so that the cells after it take their references directly instead of
-    // counting them.
+    // Whether index names a string the part gave (not one the cells added to the table since, such as an inline
+    // string); waits for the helper when it has not added index yet. The first call after the helper has ended
+    // finishes it, so that the cells after it take their references directly instead of counting them.
     bool HasString(int32_t index);
     // The text of the string at index, after the helper.
     rtl::UnicodeString Text(int32_t index);
@@ -110,7 +110,8 @@ private:
     std::thread FHelper;
     // Decoded text of a plain item, kept until the table has copied it.
     rtl::UnicodeString FXstring;
-    // Strings added by the helper; the table itself is the helper's until Finish.
+    // Strings the part has added to the table, on the helper or here: the bound of the indexes a cell may name. The
+    // table itself is the helper's until Finish.
     std::atomic<int32_t> FAdded{0};
     // The index the reader waits for in AwaitAdded (NoIndexAwaited when it waits for none): the helper wakes it once
     // the index is added.

@@ -23,6 +23,7 @@
 #include "xls/xlsx/xpgParserXLSX.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace xls {
@@ -77,6 +78,22 @@ void TXLSReadXLSX::AddSheets() {
         sheet->SetState(entry.GetState());
         sheet->SetRId(entry.GetRId());
     }
+    FindSheetPartReaders();
+}
+
+const TOPCItem* TXLSReadXLSX::SheetPart(const TXc12DataWorksheet& sheet) const {
+    const rtl::AnsiString& id = sheet.GetRId();
+    return id.empty() ? nullptr : FManager.FileData().GetPackage().FindWorkbookChild(id);
+}
+
+void TXLSReadXLSX::FindSheetPartReaders() {
+    const TXc12DataWorksheets& sheets = FManager.Worksheets();
+    std::unordered_map<rtl::UnicodeString, int32_t> readers;
+    FSheetPartReaders.clear();
+    for (int32_t i = 0; i < sheets.Count(); ++i) {
+        const TOPCItem* part = SheetPart(*sheets.GetItem(i));
+        FSheetPartReaders.push_back(part == nullptr ? i : readers.try_emplace(part->PartKey(), i).first->second);
+    }
 }
 
 void TXLSReadXLSX::ReadTables() {
@@ -85,7 +102,8 @@ void TXLSReadXLSX::ReadTables() {
     for (int32_t i = 0; i < sheets.Count(); ++i) {
         TXc12DataWorksheet& sheet = *sheets.GetItem(i);
         std::vector<rtl::AnsiString> ids;
-        if (sheet.GetRId().empty() || !package.ListSheetTableIds(sheet.GetRId(), ids)) {
+        if (FSheetPartReaders[static_cast<size_t>(i)] != i || sheet.GetRId().empty() ||
+            !package.ListSheetTableIds(sheet.GetRId(), ids)) {
             continue;
         }
         for (const rtl::AnsiString& id : ids) {
@@ -122,7 +140,20 @@ void TXLSReadXLSX::ReadSheet(TXc12DataWorksheet& sheet) {
     FCurrentWorksheet = &sheet;
     const rtl::AnsiString& id = sheet.GetRId();
     FManager.FileData().AddSheetId(rtl::AnsiToUnicode(id));
-    const TOPCItem* part = id.empty() ? nullptr : FManager.FileData().GetPackage().FindWorkbookChild(id);
+    const int32_t reader = FSheetPartReaders[static_cast<size_t>(sheet.Index())];
+    if (reader != sheet.Index()) {
+        // Read once, for the first entry: the others stay empty sheets in their places.
+        FManager.Errors()->ReportWarning(sheet.GetName() + u": the part of " +
+                                             FManager.Worksheets().GetItem(reader)->GetName(),
+                                         XLSWarningSheetNotRead);
+        return;
+    }
+    const TOPCItem* part = SheetPart(sheet);
+    if (part != nullptr && FManager.FileData().GetPackage().PartHandedOut(*part)) {
+        // A part of another kind, read already (the workbook part, a table): no sheet of it.
+        FManager.Errors()->ReportWarning(sheet.GetName() + u": a part read already", XLSWarningSheetNotRead);
+        return;
+    }
     if (part != nullptr && part->GetRelType() == OPCRelTypes::Chartsheet) {
         sheet.SetIsChartsheet(true);
         ReadChartsheet(id);
@@ -166,6 +197,11 @@ void TXLSReadXLSX::ReadWorksheet(const rtl::AnsiString& id) {
                                     plainCellsStraight ? &FCells : nullptr);
         document.Reader().SetRawConstructReader(&rawRows);
         document.LoadFromStream(*stream);
+        if (!document.Reader().DocumentElementClosed()) {
+            // A writer that failed midway and still closed the archive: the rows before the cut are not the sheet.
+            FCurrentWorksheet->GetReadGaps().SetCutShort(true);
+            FManager.Errors()->ReportWarning(FCurrentWorksheet->GetName(), XLSWarningSheetCutShort);
+        }
         // The shared strings were read beside the first worksheet's cells; what follows reads on one thread.
         FCells.SharedStrings().Finish();
         CopyWorksheet(document.GetWorksheet());

@@ -2883,6 +2883,7 @@ void TCT_Cell::Clear() {
     FPh = false;
     FF->Clear();
     FV.clear();
+    FHasV = false;
     FIs->Clear();
     FExtLst->Clear();
 }
@@ -2897,6 +2898,7 @@ TXPGBase* TCT_Cell::FindChild(TXPGReader& reader) {
     case XpgByteSumHash("v"):
         if (reader.IsElement("v")) {
             reader.DecodeText(FV);
+            FHasV = true;
             return this;
         }
         break;

@@ -2187,7 +2187,8 @@ private:
     std::unique_ptr<TCT_ExtensionList> FExtLst;
 };
 
-// A cell: reference as written, style, type (255, reported, for a text that is no type), formula and value.
+// A cell: reference as written, style, type (255, reported, for a text that is no type), formula and value, and
+// whether its value element was there (an empty one is an empty value).
 class TCT_Cell : public TXPGBase {
 public:
     explicit TCT_Cell(TXPGDocBase& owner);
@@ -2208,6 +2209,8 @@ public:
     TCT_CellFormula& GetF() const { return *FF; }
     const rtl::UnicodeString& GetV() const { return FV; }
     void SetV(rtl::UnicodeStringView value) { FV = value; }
+    bool HasV() const { return FHasV; }
+    void SetHasV(bool value) { FHasV = value; }
     TCT_Rst& GetIs() const { return *FIs; }
     TCT_ExtensionList& GetExtLst() const { return *FExtLst; }
 
@@ -2225,6 +2228,7 @@ private:
     bool FPh = false;
     std::unique_ptr<TCT_CellFormula> FF;
     rtl::UnicodeString FV;
+    bool FHasV = false;
     std::unique_ptr<TCT_Rst> FIs;
     std::unique_ptr<TCT_ExtensionList> FExtLst;
 };

@@ -24,8 +24,13 @@ public:
         Store.SetPackage(&FPackage);
     }
 
-    // Opens the drawing of the sheet's relationship id and registers its images.
+    // Makes the drawing of the sheet's relationship id the current one: opens it and registers its images, as the
+    // reader does, the first time (the package hands a part out once).
     void OpenDrawing(std::string_view id) {
+        if (FOpened == id) {
+            return;
+        }
+        FOpened = id;
         FPackage.CloseDrawing();
         FPackage.OpenDrawing(id);
         const rtl::UnicodeString owner = FPackage.GetCurrentDrawing()->ResolvePath();
@@ -60,6 +65,7 @@ private:
 
     rtl::TStringStream FBytes{Workbook()};
     TOPC_XLSX FPackage;
+    std::string_view FOpened;
 };
 
 TEST(DrawingFills, APictureFindsTheImageOfTheDrawingBeingRead) {

@@ -110,7 +110,7 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
         {"shared string index out of range", R"(<row r="1"><c r="A1" t="s"><v>6</v></c></row>)", "A1", "error 4"},
         {"negative shared string index", R"(<row r="1"><c r="A1" t="s"><v>-1</v></c></row>)", "A1", "error 4"},
         {"boolean 1", R"(<row r="1"><c r="A1" t="b"><v>1</v></c></row>)", "A1", "TRUE"},
-        {"boolean yes", R"(<row r="1"><c r="A1" t="b"><v>yes</v></c></row>)", "A1", "FALSE"},
+        {"boolean yes", R"(<row r="1"><c r="A1" t="b"><v>yes</v></c></row>)", "A1", "error 6"},
         // Booleans and numbers are XML Schema values, whose blanks and line breaks around them do not count.
         {"boolean with blanks around it", R"(<row r="1"><c r="A1" t="b"><v> 1 </v></c></row>)", "A1", "TRUE"},
         {"boolean on a line of its own", "<row r=\"1\"><c r=\"A1\" t=\"b\"><v>\n\ttrue\n</v></c></row>", "A1", "TRUE"},
@@ -122,7 +122,7 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
         {"type no type", R"(<row r="1"><c r="A1" t="x"><v>3</v></c></row>)", "A1", "float 3"},
         {"empty type", R"(<row r="1"><c r="A1" t=""><v>1.5</v></c></row>)", "A1", "float 1.5"},
         {"known error", R"(<row r="1"><c r="A1" t="e"><v>#DIV/0!</v></c></row>)", "A1", "error 2"},
-        {"unknown error", R"(<row r="1"><c r="A1" t="e"><v>#BOGUS!</v></c></row>)", "A1", "error 0"},
+        {"unknown error", R"(<row r="1"><c r="A1" t="e"><v>#BOGUS!</v></c></row>)", "A1", "string '#BOGUS!'"},
         {"plain formula string", R"(<row r="1"><c r="A1" t="str"><v>text</v></c></row>)", "A1", "string 'text'"},
         {"text on two lines", "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>two\r\nlines</t></is></c></row>", "A1",
          "string 'two\nlines'"},
@@ -304,6 +304,110 @@ TEST(XLSReadXLSXCells, NumbersThatAreNotFiniteReadAsNumErrorsWithAWarning) {
     }
 }
 
+// A value that names no value of its cell's type is not read as some other value without a word: a truth value other
+// than 0, 1, true and false reads as #NUM! with the warning of a number's text that is no number; an error text the
+// library does not know keeps its text; a t that names no type reads its value as a number, the default type, with
+// warning 2014. Each names the cell, in a plain cell and as a formula's result, whichever way the cell is read.
+TEST(XLSReadXLSXCells, ValuesThatAreNoneOfTheirTypeAreNotReadAsAnotherWithoutAWord) {
+    const struct {
+        const char* Type;
+        const char* Value;
+        const char* Plain;             // the plain cell A1 described
+        const char* Formula;           // the result of the formula cell B1 described
+        std::vector<int32_t> Warnings; // of each of the two cells
+    } cases[] = {
+        {"b", "2", "error 6", "formula error 6", {XLSWarningNumberNotFinite}},
+        {"b", "-1", "error 6", "formula error 6", {XLSWarningNumberNotFinite}},
+        {"b", "yes", "error 6", "formula error 6", {XLSWarningNumberNotFinite}},
+        {"b", " ", "error 6", "formula error 6", {XLSWarningNumberNotFinite}},
+        {"b", "1.0", "error 6", "formula error 6", {XLSWarningNumberNotFinite}},
+        {"b", "TRUE", "TRUE", "formula TRUE", {}},
+        {"b", " 0 ", "FALSE", "formula FALSE", {}},
+        {"e", "#SPILL!", "string '#SPILL!'", "formula '#SPILL!'", {}},
+        {"e", "#bogus", "string '#bogus'", "formula '#bogus'", {}},
+        {"e", "#N/A", "error 7", "formula error 7", {}},
+        {"x", "3", "float 3", "formula 3", {XLSWarningUnknownCellType}},
+        {"", "2.5", "float 2.5", "formula 2.5", {XLSWarningUnknownCellType}},
+        {"x", "abc", "error 6", "formula error 6", {XLSWarningUnknownCellType, XLSWarningNumberNotFinite}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.Type) + " " + test.Value);
+        const std::string t = std::string(" t=\"") + test.Type + "\"";
+        const std::string v = std::string("<v>") + test.Value + "</v>";
+        const std::string package =
+            TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1")" + t + ">" + v + R"(</c><c r="B1")" + t +
+                                                 "><f>C1</f>" + v + "</c></row>"}})
+                .Zip();
+        std::vector<int32_t> warnings = test.Warnings;
+        warnings.insert(warnings.end(), test.Warnings.begin(), test.Warnings.end());
+        for (const bool plainCellsStraight : {true, false}) {
+            SCOPED_TRACE(plainCellsStraight);
+            TModel model;
+            model.Read(package, plainCellsStraight);
+            EXPECT_EQ(Describe(model, 0, 0), test.Plain);
+            EXPECT_EQ(Describe(model, 1, 0), std::string(test.Formula) + " kind 0 f=C1");
+            EXPECT_EQ(model.WarningNumbers(), warnings);
+            if (!warnings.empty() && model.Errors.Messages().size() == warnings.size()) {
+                EXPECT_NE(Utf8(model.Errors.Messages().back().Text).find("\"Sheet1!B1\""), std::string::npos);
+            }
+            EXPECT_FALSE(model.Sheet(0).GetReadGaps().HasFormulasWithoutResult());
+        }
+        TModel events;
+        events.Manager.SetDirectRead(true);
+        int32_t seen = 0;
+        events.Manager.SetOnReadCell([&seen](TXLSEventCell*) { ++seen; });
+        events.Read(package);
+        EXPECT_EQ(seen, 2);
+        EXPECT_EQ(events.WarningNumbers(), warnings);
+    }
+}
+
+// A cell or row names its cell format in 16 bits of the cell store: an index past them reads as the default format
+// with warning 2002 naming the cell or row, as an index past the style sheet's cell formats does; a column, which
+// holds the format itself, takes any of the style sheet's. Nothing of it refuses the workbook.
+TEST(XLSReadXLSXCells, CellFormatIndexesTheCellsCannotHoldWarnNamingTheCell) {
+    std::string formats = R"(<cellXfs count="70001">)";
+    for (int32_t i = 0; i < 70001; ++i) {
+        formats += "<xf/>";
+    }
+    formats += "</cellXfs>";
+    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, R"(<cols><col min="2" max="3" style="70000"/><col min="4" max="4" style="80000"/></cols>)"
+                            R"(<sheetData><row r="1"><c r="A1" s="65535"><v>1</v></c><c r="B1" s="65536"><v>2</v></c>)"
+                            R"(<c r="C1" s="70000"><v>3</v></c><c r="D1" s="70001"><v>4</v></c>)"
+                            R"(<c r="E1" s="70000"><f>1</f><v>5</v></c></row>)"
+                            R"(<row r="2" s="70000" customFormat="1"><c r="A2"><v>6</v></c></row></sheetData>)");
+    package.SetStyles(formats);
+    const std::string bytes = package.Zip();
+    for (const bool plainCellsStraight : {true, false}) {
+        SCOPED_TRACE(plainCellsStraight);
+        TModel model;
+        model.Read(bytes, plainCellsStraight);
+        const std::pair<const char*, const char*> expected[] = {
+            {"A1", "float 1 xf65535"},      {"B1", "float 2"}, {"C1", "float 3"}, {"D1", "float 4"},
+            {"E1", "formula 5 kind 0 f=1"}, {"A2", "float 6"},
+        };
+        ExpectCells(model, expected);
+        std::vector<std::string> messages;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            if (message.Number == XLSWarningStyleIndex) {
+                messages.push_back(Utf8(message.Text));
+            }
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{
+                                "W2002: Style index out of range \"Sheet1 columns 4-4: s=80000\"",
+                                "W2002: Style index out of range \"Sheet1!B1: s=65536\"",
+                                "W2002: Style index out of range \"Sheet1!C1: s=70000\"",
+                                "W2002: Style index out of range \"Sheet1!D1: s=70001\"",
+                                "W2002: Style index out of range \"Sheet1!E1: s=70000\"",
+                                "W2002: Style index out of range \"Sheet1!2:2: s=70000\"",
+                            }));
+        const TXc12Columns& columns = model.Sheet(0).GetColumns();
+        ASSERT_EQ(columns.Count(), 2);
+        EXPECT_EQ(columns.GetItem(0)->GetStyle(), model.Manager.StyleSheet().XFs().GetItem(70000));
+    }
+}
+
 TEST(XLSReadXLSXCells, PackageWithoutSharedStringsGivesErrorCells) {
     TModel model;
     model.Read(TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}}).Zip());
@@ -383,9 +487,55 @@ TEST(XLSReadXLSXCells, SharedStringIndexesThatNameNoStringReadAsRefErrors) {
     }
 }
 
+// An index names a string of the file's shared-string table: the texts the cells add to the model's table while they
+// are read (inline strings, texts kept as text), on their own sheet or another, are none of them, and an index past the
+// file's table reads as #REF! with warning 2004 whatever was read before, in a plain cell and as a formula's result.
+TEST(XLSReadXLSXCells, AStringIndexPastTheFilesTableNamesNoTextTheCellsAdded) {
+    constexpr std::string_view Inline = R"(<c r="A1" t="inlineStr"><is><t>inline</t></is></c>)";
+    constexpr std::string_view Text = R"(<c r="A1" t="str"><v>text</v></c>)";
+    const struct {
+        const char* Name;
+        std::string Sheet1; // the cells of row 1
+        std::string Sheet2;
+        const char* Index;
+        const char* Plain;   // the plain cell B1 of the sheet of the indexes described
+        const char* Formula; // the result of C1
+    } cases[] = {
+        {"after an inline string", std::string(Inline), "", "6", "error 4", "formula error 4"},
+        {"after a text kept as text", std::string(Text), "", "6", "error 4", "formula error 4"},
+        {"on the sheet after an inline string's", std::string(Inline), "<c r=\"A1\"/>", "6", "error 4",
+         "formula error 4"},
+        {"within the table", std::string(Inline), "", "5", "string 'five'", "formula 'five'"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const std::string v = std::string("<v>") + test.Index + "</v>";
+        const std::string indexes = R"(<c r="B1" t="s">)" + v + R"(</c><c r="C1" t="s"><f>"x"</f>)" + v + "</c>";
+        const bool second = !test.Sheet2.empty();
+        TPackage package = TPackage::WithSheets(
+            {{"Sheet1", "<row r=\"1\">" + test.Sheet1 + (second ? "" : indexes) + "</row>"},
+             {"Sheet2", "<row r=\"1\">" + (second ? test.Sheet2 + indexes : std::string()) + "</row>"}});
+        package.SetSharedStrings(std::string(SharedStrings));
+        const std::vector<int32_t> warnings(std::string(test.Plain) == "error 4" ? 2 : 0, XLSWarningSharedStringIndex);
+        for (const bool plainCellsStraight : {true, false}) {
+            SCOPED_TRACE(plainCellsStraight);
+            TModel model;
+            model.Read(package.Zip(), plainCellsStraight);
+            TXLSCellMMU& cells = model.Sheet(second ? 1 : 0).GetCells();
+            TXLSCellHandle handle;
+            ASSERT_TRUE(cells.FindCell(1, 0, handle));
+            EXPECT_EQ(cells.GetKind(handle) == XLSKindError ? "error " + std::to_string(cells.GetError(handle))
+                                                            : "string '" + Utf8(cells.GetString(handle)) + "'",
+                      test.Plain);
+            ASSERT_TRUE(cells.FindCell(2, 0, handle));
+            EXPECT_EQ("formula " + FormulaResult(cells, handle), test.Formula);
+            EXPECT_EQ(model.WarningNumbers(), warnings);
+        }
+    }
+}
+
 TEST(XLSReadXLSXCells, FailuresEndTheReadWithTheirMessage) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"(<row r="1"><c r="A1" t="x"><f>A2</f><v>0</v></c></row>)", "Unsupported type of formula cell: 255"},
         {R"(<row r="1"><c r="XFD1"><v>1</v></c><c><v>2</v></c></row>)", "Invalid cell column 16384"},
         {R"(<row r="1048577"><c><v>1</v></c></row>)", "Invalid cell row 1048576"},
     };
@@ -600,40 +750,78 @@ TEST(XLSReadXLSXCells, DatesOfThe1904SystemCountFromIt) {
 
 // A formula without its result reads as a stand-in (0, FALSE, an empty text); the cell is kept among its sheet's read
 // gaps and the sheet asks to be calculated when opened, so that a reader of the results can tell the stand-in from a
-// result. A result of 0 or an empty text result is a result.
+// result. A result of 0 or an empty text result (<v></v> or <v/>) is a result. Every way a formula cell is read
+// records it: a cell read through its element, a row read straight from the part (whose members of an array formula
+// go through their elements), the read-cell event, a shared formula's other cells and the members of an array formula
+// or data table (which raise no event).
 TEST(XLSReadXLSXCells, AFormulaSavedWithoutItsResultIsKeptAsAGapOfItsSheet) {
+    constexpr std::string_view ArrayMaster =
+        R"(<row r="1"><c r="A1"><f t="array" ref="A1:A2">B1:B2</f><v>1</v></c></row>)";
+    constexpr std::string_view SharedMaster =
+        R"(<row r="1"><c r="A1"><f t="shared" ref="A1:A2" si="0">B1</f><v>1</v></c></row>)";
+    constexpr std::string_view TableMaster =
+        R"(<row r="1"><c r="A1"><f t="dataTable" ref="A1:A2" dt2D="0" dtr="0" r1="C1"/><v>1</v></c></row>)";
     const struct {
-        const char* Cell;
+        std::string Before; // rows above row 2
+        const char* Cell;   // A2
         bool ResultMissing;
+        bool RaisesEvent = true;
     } cases[] = {
-        {R"(<c r="A1"><f>B1*2</f></c>)", true},
-        {R"(<c r="A1"><f>B1*2</f><v></v></c>)", true},
-        {R"(<c r="A1" t="n"><f>B1*2</f><v/></c>)", true},
-        {R"(<c r="A1" t="b"><f>ISNUMBER(B1)</f></c>)", true},
-        {R"(<c r="A1" t="e"><f>1/0</f></c>)", true},
-        {R"(<c r="A1" t="s"><f>B1</f></c>)", true},
-        {R"(<c r="A1" t="d"><f>TODAY()</f></c>)", true},
-        {R"(<c r="A1" t="inlineStr"><f>B1</f></c>)", true},
-        {R"(<c r="A1"><f>B1*2</f><v>0</v></c>)", false},
-        {R"(<c r="A1" t="b"><f>ISNUMBER(B1)</f><v>0</v></c>)", false},
-        {R"(<c r="A1" t="str"><f>""</f><v></v></c>)", false},
-        {R"(<c r="A1" t="inlineStr"><f>B1</f><is><t>x</t></is></c>)", false},
-        {R"(<c r="A1"><v></v></c>)", false},
+        {"", R"(<c r="A2"><f>B1*2</f></c>)", true},
+        {"", R"(<c r="A2"><f>B1*2</f><v></v></c>)", true},
+        {"", R"(<c r="A2" t="n"><f>B1*2</f><v/></c>)", true},
+        {"", R"(<c r="A2" t="b"><f>ISNUMBER(B1)</f></c>)", true},
+        {"", R"(<c r="A2" t="e"><f>1/0</f></c>)", true},
+        {"", R"(<c r="A2" t="s"><f>B1</f></c>)", true},
+        {"", R"(<c r="A2" t="d"><f>TODAY()</f></c>)", true},
+        {"", R"(<c r="A2" t="inlineStr"><f>B1</f></c>)", true},
+        {"", R"(<c r="A2" t="str"><f>B1</f></c>)", true},
+        {"", R"(<c r="A2" t="x"><f>B1</f></c>)", true},
+        {"", R"(<c r="A2"><f>B1*2</f><v>0</v></c>)", false},
+        {"", R"(<c r="A2" t="b"><f>ISNUMBER(B1)</f><v>0</v></c>)", false},
+        {"", R"(<c r="A2" t="str"><f>""</f><v></v></c>)", false},
+        {"", R"(<c r="A2" t="str"><f>""</f><v/></c>)", false},
+        {"", R"(<c r="A2" t="inlineStr"><f>B1</f><is><t>x</t></is></c>)", false},
+        {"", R"(<c r="A2"><v></v></c>)", false},
+        {std::string(SharedMaster), R"(<c r="A2"><f t="shared" si="0"/></c>)", true},
+        {std::string(SharedMaster), R"(<c r="A2" t="str"><f t="shared" si="0"/></c>)", true},
+        {std::string(SharedMaster), R"(<c r="A2" t="str"><f t="shared" si="0"/><v></v></c>)", false},
+        {std::string(SharedMaster), R"(<c r="A2"><f t="shared" si="0"/><v>2</v></c>)", false},
+        {std::string(ArrayMaster), R"(<c r="A2"/>)", true, false},
+        {std::string(ArrayMaster), R"(<c r="A2" t="str"/>)", true, false},
+        {std::string(ArrayMaster), R"(<c r="A2" t="str"><v></v></c>)", false, false},
+        {std::string(ArrayMaster), R"(<c r="A2" t="str"><v/></c>)", false, false},
+        {std::string(ArrayMaster), R"(<c r="A2"><v>4</v></c>)", false, false},
+        {std::string(TableMaster), R"(<c r="A2"/>)", true, false},
+        {std::string(TableMaster), R"(<c r="A2"><v>4</v></c>)", false, false},
     };
     for (const auto& testCase : cases) {
-        SCOPED_TRACE(testCase.Cell);
-        TModel model;
-        model.Read(TPackage::WithSheets({{"Sheet1", std::string(R"(<row r="1">)") + testCase.Cell +
-                                                        R"(<c r="B1"><f>1</f><v>1</v></c></row>)"},
-                                         {"Sheet2", R"(<row r="1"><c r="A1"><f>1</f><v>1</v></c></row>)"}})
-                       .Zip());
-        const TXc12SheetReadGaps& gaps = model.Sheet(0).GetReadGaps();
-        EXPECT_EQ(gaps.FormulaResultMissing(0, 0), testCase.ResultMissing);
-        EXPECT_EQ(gaps.HasFormulasWithoutResult(), testCase.ResultMissing);
-        EXPECT_FALSE(gaps.FormulaResultMissing(1, 0));
-        EXPECT_EQ(model.Sheet(0).GetSheetCalcPr().GetFullCalcOnLoad(), testCase.ResultMissing);
-        EXPECT_FALSE(model.Sheet(1).GetReadGaps().HasFormulasWithoutResult());
-        EXPECT_FALSE(model.Sheet(1).GetSheetCalcPr().GetFullCalcOnLoad());
+        SCOPED_TRACE(testCase.Before + testCase.Cell);
+        const std::string package =
+            TPackage::WithSheets({{"Sheet1", testCase.Before + R"(<row r="2">)" + testCase.Cell +
+                                                 R"(</row><row r="3"><c r="B3"><f>1</f><v>1</v></c></row>)"},
+                                  {"Sheet2", R"(<row r="1"><c r="A1"><f>1</f><v>1</v></c></row>)"}})
+                .Zip();
+        for (const bool plainCellsStraight : {true, false}) {
+            SCOPED_TRACE(plainCellsStraight);
+            TModel model;
+            model.Read(package, plainCellsStraight);
+            const TXc12SheetReadGaps& gaps = model.Sheet(0).GetReadGaps();
+            EXPECT_EQ(gaps.FormulaResultMissing(0, 1), testCase.ResultMissing);
+            EXPECT_EQ(gaps.HasFormulasWithoutResult(), testCase.ResultMissing);
+            EXPECT_FALSE(gaps.FormulaResultMissing(1, 2));
+            EXPECT_FALSE(gaps.FormulaResultMissing(0, 0));
+            EXPECT_EQ(model.Sheet(0).GetSheetCalcPr().GetFullCalcOnLoad(), testCase.ResultMissing);
+            EXPECT_FALSE(model.Sheet(1).GetReadGaps().HasFormulasWithoutResult());
+            EXPECT_FALSE(model.Sheet(1).GetSheetCalcPr().GetFullCalcOnLoad());
+        }
+        // The read-cell event reports no value for the members of an array formula or data table.
+        TModel events;
+        events.Manager.SetDirectRead(true);
+        events.Read(package);
+        EXPECT_EQ(events.Sheet(0).GetReadGaps().FormulaResultMissing(0, 1),
+                  testCase.ResultMissing && testCase.RaisesEvent);
+        EXPECT_FALSE(events.Sheet(0).GetReadGaps().FormulaResultMissing(1, 2));
     }
 }
 

@@ -9,10 +9,12 @@
 #include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
 #include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/package/Xc12DrawingDocument.h"
+#include "xls/core/model/package/Xc12FileData5.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
 #include "xls/core/model/workbook/Xc12DataXLinks5.h"
 #include "xls/core/opc/OPCPackage.h"
+#include "xls/core/zip/XLSZip.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -680,6 +682,112 @@ TEST(XLSReadXLSXParts, LinksToPlacesInTheWorkbookNameNoPart) {
     const TXLSSavedFileDataList& kept = model.Manager.FileData().GetSheetParts(0)->GetParts();
     ASSERT_EQ(kept.Count(), 1);
     EXPECT_EQ(kept.GetItem(0).GetPartPath(), u"../drawings/drawing1.xml");
+}
+
+// A part that nothing reads is kept once, as the archive holds it (compressed), however many relationships name it,
+// from whichever relationships parts, of whichever types, by whichever spelling of its path: every kept relationship
+// shares the one copy, which reads back whole.
+TEST(XLSReadXLSXParts, APartManyRelationshipsNameIsKeptOnceAsTheArchiveHoldsIt) {
+    TPackage package = SheetWith("", TPackage::Relationship("rIdB", "customXml", "../media/blob.bin") +
+                                         TPackage::Relationship("rIdC", "package", "../media/./BLOB.bin"));
+    constexpr size_t BlobSize = 1024 * 1024;
+    package.Parts["xl/media/blob.bin"] = std::string(BlobSize, '\0');
+    package.WorkbookRels += TPackage::Relationship("rIdB1", "customXml", "media/blob.bin") +
+                            TPackage::Relationship("rIdB2", "oleObject", "./media/blob.bin") +
+                            R"(<Relationship Id="rIdB3" Type="urn:unknown" Target="/xl/MEDIA/Blob.bin"/>)";
+    package.Parts["_rels/.rels"] =
+        Relationships(TPackage::Relationship("rId1", "officeDocument", "xl/workbook.xml") +
+                      R"(<Relationship Id="rIdB4" Type="urn:unknown" Target="xl/media/blob.bin"/>)");
+    TModel model;
+    model.Read(package.Zip());
+    TXc12FileData& data = model.Manager.FileData();
+    std::vector<const TXLSSavedFileData*> kept;
+    for (TXLSSavedFileDataList* list :
+         {&data.GetParts(), &data.GetWorkbookParts(), &data.GetSheetParts(0)->GetParts()}) {
+        for (int32_t i = 0; i < list->Count(); ++i) {
+            kept.push_back(&list->GetItem(i));
+        }
+    }
+    ASSERT_EQ(kept.size(), 6U);
+    for (const TXLSSavedFileData* part : kept) {
+        SCOPED_TRACE(Utf8(part->GetPartPath()));
+        EXPECT_EQ(&part->GetData(), &kept[0]->GetData());
+    }
+    EXPECT_LT(kept[0]->GetData().Data().size(), BlobSize / 100);
+    rtl::TMemoryStream bytes;
+    bytes.LoadFromStream(*kept[0]->OpenData());
+    EXPECT_EQ(bytes.Size(), static_cast<int64_t>(BlobSize));
+    EXPECT_TRUE(model.WarningNumbers().empty());
+}
+
+// A part is read once, whatever relationships lead to it again: a table or comments that two sheets' parts name, an
+// external link or pivot cache that the workbook lists twice.
+// The first reader has it; each later one is left out with a warning naming where, and the rest of the workbook reads.
+TEST(XLSReadXLSXParts, APartReachedAgainIsReadOnceAndLeftOutWithAWarningAfter) {
+    const std::string comments =
+        Part("comments", R"(<authors><author>A</author></authors><commentList><comment ref="A1" authorId="0">)"
+                         R"(<text><t>x</t></text></comment></commentList>)");
+    const std::string table = "<table xmlns=\"" + std::string(MainNs) +
+                              R"(" id="1" name="T1" displayName="T1" ref="A1:A2"><tableColumns count="1">)"
+                              R"(<tableColumn id="1" name="a"/></tableColumns></table>)";
+    const struct {
+        const char* Name;
+        std::string SheetRel;  // the relationship both sheets' parts have
+        std::string SheetBody; // what the sheets' parts say of it
+        std::string Workbook;  // inserted into the workbook part
+        std::string Warning;   // the one warning, about the second reader
+        int32_t Counted = 1;   // what the first reader holds
+    } cases[] = {
+        {"a table", TPackage::Relationship("rIdT", "table", "../tables/table1.xml"),
+         R"(<tableParts count="1"><tablePart r:id="rIdT"/></tableParts>)", "",
+         "W2007: Part not read \"Two: table rIdT: The part xl/tables/table1.xml is read already\""},
+        {"comments", TPackage::Relationship("rIdC", "comments", "../comments1.xml"), "", "",
+         "W2007: Part not read \"Two: comments rId2: The part xl/comments1.xml is read already\""},
+        {"an external link", "", "",
+         R"(<externalReferences><externalReference r:id="rIdX"/><externalReference r:id="rIdY"/></externalReferences>)",
+         "W2007: Part not read \"external link rIdY: The part xl/externalLinks/externalLink1.xml is read already\"", 2},
+        {"a pivot cache", "", "",
+         R"(<pivotCaches><pivotCache cacheId="5" r:id="rIdP"/><pivotCache cacheId="6" r:id="rIdP"/></pivotCaches>)",
+         "W2007: Part not read \"pivot cache rIdP: The part xl/pivotCache/definition1.xml is read already\""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TPackage package = TPackage::WithSheets({{"One", OneCell}, {"Two", OneCell}});
+        for (const int32_t sheet : {1, 2}) {
+            package.SetWorksheet(sheet, "<sheetData>" + OneCell + "</sheetData>" + test.SheetBody);
+            if (!test.SheetRel.empty()) {
+                package.Parts["xl/worksheets/_rels/sheet" + std::to_string(sheet) + ".xml.rels"] =
+                    Relationships(test.SheetRel);
+            }
+        }
+        std::string& workbook = package.Parts["xl/workbook.xml"];
+        workbook.insert(workbook.find("</workbook>"), test.Workbook);
+        package.WorkbookRels += TPackage::Relationship("rIdX", "externalLink", "externalLinks/externalLink1.xml") +
+                                TPackage::Relationship("rIdY", "externalLink", "./externalLinks/externalLink1.xml") +
+                                TPackage::Relationship("rIdP", "pivotCacheDefinition", "pivotCache/definition1.xml");
+        package.Parts["xl/tables/table1.xml"] = table;
+        package.Parts["xl/comments1.xml"] = comments;
+        package.Parts["xl/externalLinks/externalLink1.xml"] = LinkPart(R"(<externalBook r:id="rId1"/>)");
+        package.Parts["xl/pivotCache/definition1.xml"] = Part("pivotCacheDefinition", "");
+        TModel model;
+        model.Read(package.Zip());
+        std::vector<std::string> warnings;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            warnings.push_back(Utf8(message.Text));
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{test.Warning});
+        EXPECT_EQ(A1(model, 0), "1");
+        EXPECT_EQ(A1(model, 1), "1");
+        const int32_t counts[] = {
+            model.Sheet(0).GetTables().Count() + model.Sheet(0).GetComments().Count(),
+            model.Sheet(1).GetTables().Count() + model.Sheet(1).GetComments().Count(),
+            model.Manager.XLinks().Count(),
+            model.Manager.Workbook().GetPivotCaches().Count(),
+        };
+        const int32_t held = counts[0] + counts[2] + counts[3];
+        EXPECT_EQ(held, test.Counted);
+        EXPECT_EQ(counts[1], 0);
+    }
 }
 
 // pattern with its "%d" replaced by number.

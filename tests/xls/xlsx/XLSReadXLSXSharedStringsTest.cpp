@@ -167,6 +167,27 @@ TEST(XLSReadXLSXSharedStrings, CellsReadBesideTheStringsHoldTheirStringsAndRefer
     EXPECT_EQ(sst.Item(5) == nullptr, uses.count(5) == 0) << "a string nothing refers to any more is freed";
 }
 
+// An inline string read while the helper adds the part's strings joins the table after them once the helper is done:
+// a later index of that position names no string of the part and reads as #REF! with warning 2004, as on one thread.
+TEST(XLSReadXLSXSharedStrings, AnIndexPastThePartsStringsNamesNoInlineStringReadBeside) {
+    const std::string sheetData = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>inline</t></is></c></row>)" +
+                                  StringCell(2, StringCount) + StringCell(3, StringCount - 1);
+    const std::string bytes = PackageWith(LargeItems(), sheetData);
+    ExpectReadBeside(bytes);
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct);
+        TModel model;
+        ASSERT_EQ(ReadFailure(model, bytes, direct), "");
+        EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{XLSWarningSharedStringIndex});
+        if (!direct) {
+            TXLSCellMMU& cells = model.Sheet(0).GetCells();
+            EXPECT_EQ(CellText(cells, 0, 0), "inline");
+            EXPECT_EQ(CellText(cells, 0, 1), "kind " + std::to_string(XLSKindError));
+            EXPECT_EQ(CellText(cells, 0, 2), StringText(StringCount - 1));
+        }
+    }
+}
+
 // Cells naming the strings in the order the part holds them, as writers number them, meet strings the helper is still
 // adding: each waits for its own string only, and once the helper has ended the cells take their references directly.
 // The helper's warning (an unknown element) comes before the sheet's last cell's (a string index past the table), as on

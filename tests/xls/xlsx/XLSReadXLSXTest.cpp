@@ -122,6 +122,130 @@ TEST(XLSReadXLSX, SheetEntriesBecomeSheets) {
     EXPECT_EQ(model.Manager.Workbook().GetSheets().Count(), 0);
 }
 
+// A part is read once, for the first sheet entry that names it, by the same relationship or another, by whichever
+// spelling of its path: its cells and tables go to that sheet, and each further entry stays an empty sheet in its
+// place with warning 2008 naming the sheet that read the part; so does an entry on a part of another kind read before
+// (the workbook part). Alike in read-cell mode.
+TEST(XLSReadXLSX, APartThatSeveralSheetEntriesNameIsReadOnce) {
+    TPackage package = TPackage::WithSheets({});
+    package.Parts["xl/workbook.xml"] = TPackage::Workbook(
+        R"(<sheet name="First" sheetId="1" r:id="rId1"/><sheet name="Again" sheetId="2" r:id="rId1"/>)"
+        R"(<sheet name="Spelt" sheetId="3" r:id="rId3"/><sheet name="Other" sheetId="4" r:id="rId4"/>)"
+        R"(<sheet name="Book" sheetId="5" r:id="rId5"/>)");
+    package.WorkbookRels = TPackage::Relationship("rId1", "worksheet", "worksheets/sheet1.xml") +
+                           TPackage::Relationship("rId3", "worksheet", "/xl/Worksheets/./SHEET1.xml") +
+                           TPackage::Relationship("rId4", "worksheet", "worksheets/sheet2.xml") +
+                           TPackage::Relationship("rId5", "worksheet", "workbook.xml");
+    package.SetWorksheet(1, R"(<sheetData><row r="1"><c r="A1"><v>1</v></c><c r="B1"><v>2</v></c></row></sheetData>)"
+                            R"(<tableParts count="1"><tablePart r:id="rIdT"/></tableParts>)");
+    package.Parts["xl/worksheets/_rels/sheet1.xml.rels"] =
+        TPackage::Relationships(TPackage::Relationship("rIdT", "table", "../tables/table1.xml"));
+    package.Parts["xl/tables/table1.xml"] =
+        "<table xmlns=\"" + std::string(xlsx_test::MainNs) +
+        R"(" id="1" name="T1" displayName="T1" ref="A1:B1"><tableColumns count="2"><tableColumn id="1" name="a"/>)"
+        R"(<tableColumn id="2" name="b"/></tableColumns></table>)";
+    package.SetWorksheet(2, R"(<sheetData><row r="1"><c r="A1"><v>3</v></c></row></sheetData>)");
+    const std::string bytes = package.Zip();
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct);
+        TModel model;
+        model.Manager.SetDirectRead(direct);
+        std::vector<std::string> events;
+        model.Manager.SetOnReadCell([&events](TXLSEventCell* cell) {
+            events.push_back(std::to_string(cell->GetSheetIndex()) + ":" +
+                             Utf8(ColRowToStr(cell->GetCol(), cell->GetRow())));
+        });
+        TXLSReadXLSX reader(model.Manager, model.Handler);
+        rtl::TStringStream stream(bytes);
+        reader.LoadFromStream(stream);
+        ASSERT_EQ(model.Manager.Worksheets().Count(), 5);
+        std::vector<std::string> messages;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            messages.push_back(Utf8(message.Text));
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{"W2008: Sheet not read \"Again: the part of First\"",
+                                                      "W2008: Sheet not read \"Spelt: the part of First\"",
+                                                      "W2008: Sheet not read \"Book: a part read already\""}));
+        EXPECT_EQ(reader.CellCount(), 3);
+        if (direct) {
+            EXPECT_EQ(events, (std::vector<std::string>{"0:A1", "0:B1", "3:A1"}));
+            continue;
+        }
+        EXPECT_EQ(Shown(model.Sheet(0).GetCells(), 1, 0), "2");
+        EXPECT_EQ(Shown(model.Sheet(3).GetCells(), 0, 0), "3");
+        EXPECT_EQ(model.Sheet(0).GetTables().Count(), 1);
+        for (const int32_t empty : {1, 2, 4}) {
+            EXPECT_FALSE(model.Sheet(empty).GetCells().BeginIterate(0)) << empty;
+            EXPECT_EQ(model.Sheet(empty).GetTables().Count(), 0) << empty;
+        }
+    }
+}
+
+// A worksheet part whose XML stops between its constructs before its document element closes (a writer that failed
+// midway and still closed the archive) is cut short: the rows before the cut are read, each cell that ended, the
+// sheet keeps the mark and warning 2015 names it. A part that stops inside a tag fails the read, as broken XML does.
+// Alike whichever way the rows are read: straight from the part, through their elements, to the read-cell event.
+TEST(XLSReadXLSX, AWorksheetPartThatEndsBeforeItsRootClosesIsCutShort) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\"" +
+                             std::string(xlsx_test::MainNs) + "\"><sheetData>";
+    const std::string firstRow = R"(<row r="1"><c r="A1"><v>1</v></c><c r="B1"><v>2</v></c></row>)";
+    const struct {
+        const char* Name;
+        std::string Part;
+        bool CutShort;
+        const char* B2; // B2 as shown, "" for none
+        const char* Failure = "";
+    } cases[] = {
+        {"whole", head + firstRow + R"(<row r="2"><c r="B2"><v>3</v></c></row></sheetData></worksheet>)", false, "3"},
+        {"whole with blanks after its root", head + firstRow + "</sheetData></worksheet>\n\n", false, ""},
+        {"after a row", head + firstRow, true, ""},
+        {"after a cell of a row", head + firstRow + R"(<row r="2"><c r="B2"><v>3</v></c>)", true, "3"},
+        {"inside a value", head + firstRow + R"(<row r="2"><c r="B2"><v>34)", true, ""},
+        {"after the sheet data", head + firstRow + "</sheetData>", true, ""},
+        {"inside a tag", head + firstRow + R"(<row r="2"><c r="B)", false, "", "Unexcpected end of file in XML"},
+        {"without its root", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", true, ""},
+        {"empty", "", true, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TPackage package = TPackage::WithSheets({{"Cut", ""}, {"Whole", firstRow}});
+        package.Parts["xl/worksheets/sheet1.xml"] = test.Part;
+        const std::string bytes = package.Zip();
+        const bool readsA1 = std::string(test.Failure).empty() && test.Part.find(firstRow) != std::string::npos;
+        for (const int32_t way : {0, 1, 2}) {
+            SCOPED_TRACE(way);
+            TModel model;
+            model.Manager.SetDirectRead(way == 2);
+            int32_t events = 0;
+            model.Manager.SetOnReadCell([&events](TXLSEventCell*) { ++events; });
+            try {
+                model.Read(bytes, way == 0);
+            } catch (const rtl::Exception& error) {
+                EXPECT_EQ(Utf8(error.Message()), test.Failure);
+                continue;
+            }
+            EXPECT_EQ(std::string(test.Failure), "");
+            EXPECT_EQ(model.Sheet(0).GetReadGaps().GetCutShort(), test.CutShort);
+            EXPECT_FALSE(model.Sheet(1).GetReadGaps().GetCutShort());
+            EXPECT_EQ(model.WarningNumbers(),
+                      test.CutShort ? std::vector<int32_t>{XLSWarningSheetCutShort} : std::vector<int32_t>{});
+            if (test.CutShort) {
+                EXPECT_EQ(Utf8(model.Errors.Messages().at(0).Text),
+                          "W2015: Sheet cut short, the rows after the cut are lost \"Cut\"");
+            }
+            if (way == 2) {
+                const int32_t cells = (readsA1 ? 2 : 0) + (std::string(test.B2).empty() ? 0 : 1);
+                EXPECT_EQ(events, cells + 2);
+                continue;
+            }
+            TXLSCellMMU& cells = model.Sheet(0).GetCells();
+            EXPECT_EQ(Shown(cells, 0, 0), readsA1 ? "1" : "");
+            EXPECT_EQ(Shown(cells, 1, 1), test.B2);
+            EXPECT_EQ(Shown(model.Sheet(1).GetCells(), 1, 0), "2");
+        }
+    }
+}
+
 TEST(XLSReadXLSX, DimensionAndSheetFormatAreCopied) {
     const std::vector<std::pair<std::string, TXLSCellAreaRec>> cases = {
         {R"(<dimension ref="B3:D7"/>)", {2, 6, 1, 3}},

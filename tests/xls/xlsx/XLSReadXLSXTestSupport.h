@@ -89,7 +89,8 @@ public:
         WorkbookRels += Relationship("rIdT", "styles", "styles.xml");
     }
 
-    std::string Zip() const {
+    // streamed: further parts whose bytes come from streams, read from their positions, for parts too large to hold.
+    std::string Zip(const std::vector<std::pair<std::string, rtl::TStream*>>& streamed = {}) const {
         // The content types and root relationships of a plain package, unless the test gives its own.
         std::map<std::string, std::string> parts = Parts;
         parts.emplace(
@@ -105,6 +106,9 @@ public:
         for (const auto& [path, text] : parts) {
             rtl::TStringStream data(text);
             archive.AddFile(rtl::UnicodeString(path.begin(), path.end()), data);
+        }
+        for (const auto& [path, stream] : streamed) {
+            archive.AddFile(rtl::UnicodeString(path.begin(), path.end()), *stream);
         }
         archive.Close();
         return out.DataString();

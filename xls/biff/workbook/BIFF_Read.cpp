@@ -273,11 +273,28 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
             continue;
         }
         if (FStream.ReadHeader(FHeader) != HeaderSize) {
+            CutSheetShort();
             break;
+        }
+        // No record is empty with id 0 (a BIFF2 DIMENSIONS has its fields): zeros where a record should begin are the
+        // unwritten rest of a stream whose writer stopped. They are passed over, and a worksheet they cut ends there.
+        if (FHeader.RecID == 0 && FHeader.Length == 0) {
+            CutSheetShort();
+            continue;
         }
         HandleRead(handleRecord);
     }
     FSheetRun.reset();
+}
+
+void TXLSReadBIFF::CutSheetShort() {
+    if (!InSheet()) {
+        return;
+    }
+    FCurrentWorksheet->GetReadGaps().SetCutShort(true);
+    FManager.Errors()->ReportWarning(FCurrentWorksheet->GetName(), XLSWarningSheetCutShort);
+    ForgetSheetFormulas();
+    EndSubstream();
 }
 
 void TXLSReadBIFF::HandleRead(void (TXLSReadBIFF::*handleRecord)()) {

@@ -84,7 +84,11 @@ private:
 
     // The record loop (BIFF_Read.cpp).
     void ReadBIFF4Worksheet();
+    // Reads records until the last substream the sheet list names has ended or the stream ends.
     void RunRecordLoop(void (TXLSReadBIFF::*handleRecord)());
+    // Where the records of a worksheet substream end before its EOF (the stream ends, or zeros follow): the sheet is
+    // cut short, which it keeps and warning 2015 names, and its substream ends there. Nothing outside a worksheet.
+    void CutSheetShort();
     // Reads the body of the record whose header was read, reports progress and hands it to handleRecord.
     void HandleRead(void (TXLSReadBIFF::*handleRecord)());
     // Raises the failure of the current record, numbered and placed.
@@ -228,6 +232,8 @@ private:
     void ReadValueCells();
     void ReadLabel();
     void ReadLabelSST();
+    // Whether index names a string the file's SST gave that the model's table still holds.
+    bool IsSSTString(uint32_t index) const;
     void ReadBlank2();
     void ReadBoolErr2();
     void ReadInteger2();
@@ -376,6 +382,9 @@ private:
     // The merged ranges of the sheet substream, each packed into one number: a range is taken once, and a search of
     // the ranges taken would make a sheet of many MERGECELLS records take time growing with their square.
     std::unordered_set<uint64_t> FMergedRanges;
+
+    // The strings of the model's table that the file's SST records gave; the texts of LABEL records come after them.
+    int32_t FSSTCount = 0;
 
     uint32_t FCodePage = 0;
     // The user name of a BIFF2-7 WRITEACCESS, which comes before CODEPAGE: it is converted once the read is done.

@@ -132,13 +132,18 @@ void TXLSReadBIFF::ReadLabelSST() {
         return;
     }
     const uint32_t index = Body().DWord(CellValue);
-    const TXc12DataSST& sst = FManager.SST();
-    if (index < static_cast<uint32_t>(sst.Count()) && sst.Item(static_cast<int32_t>(index)) != nullptr) {
+    if (IsSSTString(index)) {
         PutRecordCell(TXLSCellValue::OfIndex(TXLSCellValue::vkSharedString, static_cast<int32_t>(index)));
         return;
     }
     FManager.Errors()->ReportWarning(rtl::Format(u"string %u", {index}), XLSWarningSharedStringIndex);
     PutRecordCell(TXLSCellValue::OfIndex(TXLSCellValue::vkError, XLSErrorIndexRef));
+}
+
+bool TXLSReadBIFF::IsSSTString(uint32_t index) const {
+    // The model's table also holds the texts of the LABEL records read since, which no index of the file names.
+    const TXc12DataSST& sst = FManager.SST();
+    return index < static_cast<uint32_t>(FSSTCount) && sst.Item(static_cast<int32_t>(index)) != nullptr;
 }
 
 void TXLSReadBIFF::ReadBlank2() {

@@ -324,6 +324,7 @@ void TXLSReadBIFF::ReadSst() {
                 static_cast<size_t>(ContinueRecordBytes()));
     // Records past the table's last string are read as part of it.
     ReadContinueRecords([](std::span<const uint8_t> /*piece*/) {});
+    FSSTCount = FManager.SST().Count();
 }
 
 void TXLSReadBIFF::ReadMsoDrawingGroup() {

@@ -53,11 +53,10 @@ bool TXLSReadBIFF::CanTake(const TBIFFSheetRun& run) {
         FManager.StyleSheet().XFs().Count() != FSheetRuns->Context().XFCount) {
         return false;
     }
-    // A string an earlier sheet freed would have been reported by the reader.
-    const TXc12DataSST& sst = FManager.SST();
+    // A string the SST did not give, or one an earlier sheet freed, would have been reported by the reader.
     bool known = true;
     run.Uses.ForEachStringRef(
-        [&](int32_t index, int32_t /*count*/) { known = known && index < sst.Count() && sst.Item(index) != nullptr; });
+        [&](int32_t index, int32_t /*count*/) { known = known && IsSSTString(static_cast<uint32_t>(index)); });
     return known;
 }
 

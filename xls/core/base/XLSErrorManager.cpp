@@ -38,6 +38,8 @@ constexpr TMessageText MessageTexts[] = {
     {2011, u"Invalid comment anchor \"%s\""},
     {2012, u"Record too short, skipped \"%s\""},
     {2013, u"Number not finite, read as #NUM! \"%s\""},
+    {2014, u"Unknown cell type, read as a number \"%s\""},
+    {2015, u"Sheet cut short, the rows after the cut are lost \"%s\""},
     {3001, u"Can not find Defined Name \"%s\""},
     {3002, u"Circular formula \"%s\""},
     {3003, u"There is allready a sheet with name \"%s\""},

@@ -56,6 +56,12 @@ inline constexpr int32_t XLSWarningRecordSkipped = 2012;
 // A cell whose number is a NaN or an infinity (bits of an .xls number, or .xlsx text such as "INF" or "1e999"), which
 // no cell can hold: it reads as the error #NUM!.
 inline constexpr int32_t XLSWarningNumberNotFinite = 2013;
+// An .xlsx cell whose t names no type: its value is read as a number, the default type.
+inline constexpr int32_t XLSWarningUnknownCellType = 2014;
+// A sheet whose part or substream ends before its end (an .xlsx worksheet whose XML stops before its root element
+// closes, a BIFF worksheet substream that ends without its EOF record or runs into zeros): the rows after the cut are
+// lost, and the sheet says so (TXc12SheetReadGaps::GetCutShort).
+inline constexpr int32_t XLSWarningSheetCutShort = 2015;
 inline constexpr int32_t XLSErrorInvalidCellReference = 3004;
 inline constexpr int32_t XLSWarningUnknownImageType = 3006;
 inline constexpr int32_t XLSWarningImageError = 3008;

@@ -40,8 +40,6 @@ constexpr uint16_t DataTableRefSize = 14;
 constexpr int64_t CompactLow = -2147483646;
 constexpr int64_t CompactHigh = 2147483647;
 
-constexpr int32_t MaxXF = 0xFFFF;
-
 [[noreturn]] void Raise(const char16_t* message) {
     throw rtl::Exception(message);
 }
@@ -578,7 +576,7 @@ void TXLSCellMMU::CheckCell(int32_t col, int32_t row) {
 }
 
 void TXLSCellMMU::CheckXF(int32_t xf) {
-    if (xf < 0 || xf > MaxXF) {
+    if (xf < 0 || xf > XLSMaxXFIndex) {
         throw rtl::Exception(rtl::Format(CellMMUMessages::InvalidXF, {xf}));
     }
 }

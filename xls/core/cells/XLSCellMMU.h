@@ -40,6 +40,9 @@ inline constexpr char16_t InvalidXF[] = u"Invalid cell format index %d";
 inline constexpr char16_t FormulaTooLarge[] = u"Formula cell too large (%d bytes)";
 } // namespace CellMMUMessages
 
+// The highest cell format index a cell or row record holds (16 bits).
+inline constexpr int32_t XLSMaxXFIndex = 0xFFFF;
+
 // Cell type codes.
 inline constexpr uint8_t XLSCellBlank = 1;
 inline constexpr uint8_t XLSCellInt8 = 2;

@@ -6,6 +6,7 @@
 #include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/opc/xpgParseContentType.h"
 #include "xls/core/opc/xpgParseOPC.h"
+#include "xls/core/zip/XLSZip.h"
 #include "xls/core/zip/XLSZipIntf.h"
 
 #include <algorithm>
@@ -271,6 +272,10 @@ rtl::UnicodeString TOPCItem::ResolvePath() const {
     return ResolveTarget(FParent, *FDirectory, FFileName);
 }
 
+rtl::UnicodeString TOPCItem::PartKey() const {
+    return AsciiUpper(ResolvePath());
+}
+
 rtl::UnicodeString TOPCItem::ResolveTarget(const TOPCItem* source, rtl::UnicodeStringView directory,
                                            rtl::UnicodeStringView fileName) {
     if (directory.starts_with(u'/')) {
@@ -437,6 +442,8 @@ void TOPCContainer::AbandonOpen() {
 void TOPCContainer::ClearTree() {
     FRoot.ClearChildren();
     FSharedTexts.clear();
+    FKeptParts.clear();
+    FHandedOut.clear();
     FRejectedTargets.clear();
     FRejectedTargetCount = 0;
 }
@@ -583,7 +590,11 @@ std::unique_ptr<rtl::TStream> TOPCContainer::OpenPartStream(TOPCItem& item) {
     if (FReadOnOpen) {
         item.SetRead();
     }
-    return FZip->OpenFile(item.ResolvePath());
+    const rtl::UnicodeString path = item.ResolvePath();
+    if (!FHandedOut.insert(AsciiUpper(path)).second && !SharedByDesign(item)) {
+        throw rtl::Exception(rtl::Format(u"The part %s is read already", {path}));
+    }
+    return FZip->OpenFile(path);
 }
 
 void TOPCContainer::CloseItem(TOPCItem& item) {
@@ -617,21 +628,24 @@ void TOPCContainer::ListUnreadParts(TOPCItemList& list) {
 
 bool TOPCContainer::CopyPartData(TOPCItem& item) {
     const rtl::UnicodeString path = item.ResolvePath();
+    // Only the parts the archive holds are remembered: many relationships to lost parts cost nothing more.
     if (FZip == nullptr || FZip->Find(path) < 0) {
         return false;
     }
-    try {
-        std::unique_ptr<rtl::TStream> stream = FZip->OpenFile(path);
-        auto data = std::make_unique<rtl::TMemoryStream>();
-        data->LoadFromStream(*stream);
-        const int32_t index = FContentTypes.FindOverride(u"/" + path);
-        item.SetContentType(index < 0 ? rtl::UnicodeString() : FContentTypes.GetItem(index).GetContentType());
-        item.SetData(std::move(data));
-        return true;
-    } catch (const rtl::Exception&) {
-        item.SetData(nullptr);
+    const auto [kept, first] = FKeptParts.try_emplace(AsciiUpper(path));
+    if (first) {
+        try {
+            kept->second = FZip->HoldFile(path);
+        } catch (const rtl::Exception&) { // NOLINT(bugprone-empty-catch): a part that cannot be held has no bytes
+        }
+    }
+    if (kept->second == nullptr) {
         return false;
     }
+    item.SetData(kept->second);
+    const int32_t index = FContentTypes.FindOverride(u"/" + path);
+    item.SetContentType(index < 0 ? rtl::UnicodeString() : FContentTypes.GetItem(index).GetContentType());
+    return true;
 }
 
 void TOPCContainer::CopyUnreadParts(TOPCItemList& list) {
@@ -937,6 +951,11 @@ std::unique_ptr<rtl::TStream> TOPC_XLSX::OpenImage(std::string_view id, rtl::Uni
     TOPCItem& item = RequireRelated(FCurrentDrawing, OPCRelTypes::Image, id, u"Can not find Image in OPC");
     path = item.GetPartPath();
     return StreamAndClose(item);
+}
+
+bool TOPC_XLSX::SharedByDesign(const TOPCItem& item) const {
+    const rtl::UnicodeString& type = item.GetRelType();
+    return type == OPCRelTypes::Image || type == OPCRelTypes::ChartStyle || type == OPCRelTypes::ChartColorStyle;
 }
 
 bool TOPC_XLSX::IsChartsheet(std::string_view id) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The OPC package (ECMA-376 Part 2): a zip archive seen as a tree of parts linked by relationships. TOPCContainer
-// reads the content types and every relationship part of a package at Open, hands out part streams by
-// relationship, and writes the content types and relationship parts of a new package at Close; TOPC_XLSX adds the
-// lookups of a SpreadsheetML package.
+// reads the content types and every relationship part of a package at Open, hands out part streams by relationship
+// (each part once, however many relationships lead to it), keeps the parts nobody read as the archive holds them, and
+// writes the content types and relationship parts of a new package at Close; TOPC_XLSX adds the lookups of a
+// SpreadsheetML package.
 
 #include "rtl/core/Object.h"
 #include "rtl/io/Streams.h"
@@ -20,6 +21,7 @@ namespace xls {
 class TOPCContainer;
 class TOPCItemList;
 class TXLSZipArchiveIntf;
+class TXLSZipHeldEntry;
 
 // Relationship types, compared exactly.
 namespace OPCRelTypes {
@@ -71,7 +73,7 @@ enum TOPCTargetMode : uint8_t { otmExternal = 0, otmInternal = 1 };
 
 // One part of the package as reached through one relationship, or the package root. A package may hold a great many
 // relationships, so an item keeps its type and directory as texts the container shares, and the relationship's text
-// and a copied part's bytes only when it has them.
+// and a kept part's bytes only when it has them.
 class TOPCItem : public rtl::TObject {
 public:
     TOPCItem(TOPCContainer& container, TOPCItem* parent);
@@ -109,11 +111,14 @@ public:
     // Whether the relationship's target is a place inside its source part ("#Sheet1!A1", as a drawing links to a
     // cell) rather than a part: an internal target that is a fragment alone.
     bool LinksIntoSource() const;
-    // The copy of the part's bytes made for an unread part, or nullptr.
-    rtl::TMemoryStream* GetData() const { return FKept != nullptr ? FKept->Data.get() : nullptr; }
-    void SetData(std::unique_ptr<rtl::TMemoryStream> data) { Kept().Data = std::move(data); }
-    // Hands the copied bytes to the caller; the item keeps none.
-    std::unique_ptr<rtl::TMemoryStream> ExtractData() { return FKept != nullptr ? std::move(FKept->Data) : nullptr; }
+    // The bytes kept of an unread part, as the archive holds them, or nullptr; every item of the same part shares
+    // them.
+    const TXLSZipHeldEntry* GetData() const { return FKept != nullptr ? FKept->Data.get() : nullptr; }
+    void SetData(std::shared_ptr<const TXLSZipHeldEntry> data) { Kept().Data = std::move(data); }
+    // Hands the kept bytes to the caller; the item keeps none.
+    std::shared_ptr<const TXLSZipHeldEntry> ExtractData() {
+        return FKept != nullptr ? std::move(FKept->Data) : nullptr;
+    }
     const rtl::UnicodeString& GetContentType() const;
     void SetContentType(rtl::UnicodeStringView contentType) { Kept().ContentType = contentType; }
 
@@ -121,6 +126,9 @@ public:
     rtl::UnicodeString GetPartPath() const;
     // The part's path inside the archive.
     rtl::UnicodeString ResolvePath() const;
+    // ResolvePath with its ASCII letters upper-cased: one text for every spelling of a path that names the same part,
+    // as the archive matches names.
+    rtl::UnicodeString PartKey() const;
     // The path inside the archive of a target directory and file name related from source (nullptr: the root), with
     // its ".." steps taken; a target that climbs above the package root keeps a leading "..".
     static rtl::UnicodeString ResolveTarget(const TOPCItem* source, rtl::UnicodeStringView directory,
@@ -139,10 +147,10 @@ public:
     void ClearChildren();
 
 private:
-    // What few items have: the relationship's text, and the bytes and content type of a part copied unread.
+    // What few items have: the relationship's text, and the bytes and content type of a part kept unread.
     struct TKept {
         rtl::UnicodeString RelText;
-        std::unique_ptr<rtl::TMemoryStream> Data;
+        std::shared_ptr<const TXLSZipHeldEntry> Data;
         rtl::UnicodeString ContentType;
     };
 
@@ -257,8 +265,12 @@ public:
     TOPCItem* OpenRelated(TOPCItem& parent, rtl::UnicodeStringView relType, std::string_view id);
     // FindOnlyChildOfType, opened.
     TOPCItem* OpenOnlyRelated(TOPCItem& parent, rtl::UnicodeStringView relType);
-    // A new stream of the part's bytes; sets Read when ReadOnOpen, also when the archive cannot give them.
+    // A new stream of the part's bytes; sets Read when ReadOnOpen, also when the archive cannot give them. A part is
+    // handed out once (by its PartKey, whichever relationship names it), so that no structure of relationships makes
+    // a reader read it twice; asked for again it raises "The part %s is read already", unless SharedByDesign.
     std::unique_ptr<rtl::TStream> OpenPartStream(TOPCItem& item);
+    // Whether the part's stream was handed out, under this relationship or another.
+    bool PartHandedOut(const TOPCItem& item) const { return FHandedOut.contains(item.PartKey()); }
     // Raises "Close on not open OPC Item." unless the item is open.
     void CloseItem(TOPCItem& item);
     // The stream of "[Content_Types].xml", or nullptr when the archive has none.
@@ -266,7 +278,8 @@ public:
     // Clears list and adds every item below the root that has a FileName, was not read and does not link into its
     // source.
     void ListUnreadParts(TOPCItemList& list);
-    // Copies the part's bytes into the item's Data with its content type; false (and no Data) on any failure.
+    // Keeps the part's bytes, as the archive holds them, in the item's Data with its content type; false (and no
+    // Data) on any failure. The items of one part (by PartKey) share one copy, however many relationships name it.
     bool CopyPartData(TOPCItem& item);
     // ListUnreadParts, then CopyPartData for each internal item listed.
     void CopyUnreadParts(TOPCItemList& list);
@@ -292,6 +305,8 @@ public:
     const rtl::UnicodeString& GetRootRelationshipsError() const { return FRootRelationshipsError; }
 
 protected:
+    // Whether parts share the part by design, so that it is handed out again each time.
+    virtual bool SharedByDesign(const TOPCItem& /*item*/) const { return false; }
     // Leaves the package closed and empty after a failed Open.
     void AbandonOpen();
     // Loads the relationships below start, which must be in the tree.
@@ -314,6 +329,10 @@ private:
     std::unique_ptr<TXLSZipArchiveIntf> FZip;
     bool FReadOnOpen = false;
     std::unordered_set<rtl::UnicodeString> FSharedTexts;
+    // The bytes kept of each part by its PartKey (nullptr: the archive could not give them), and the PartKeys of the
+    // parts handed out, until the tree is freed.
+    std::unordered_map<rtl::UnicodeString, std::shared_ptr<const TXLSZipHeldEntry>> FKeptParts;
+    std::unordered_set<rtl::UnicodeString> FHandedOut;
     TOPCItem FRoot;
     rtl::UnicodeString FRelNamespace;
     TOPC_ContentTypes FContentTypes;
@@ -400,6 +419,8 @@ private:
     bool ListIdsOfType(TOPCItem* parent, rtl::UnicodeStringView relType, std::vector<rtl::AnsiString>& list);
     TOPCItem* WorkbookChildOfType(std::string_view id, rtl::UnicodeStringView relType) const;
     void CloseCurrent(TOPCItem*& item);
+    // Pictures, which many drawings show (the picture store keeps each once), and a chart's style parts.
+    bool SharedByDesign(const TOPCItem& item) const override;
 
     TOPCItemList FItems;
     TOPCItem* FWorkbook = nullptr;       // not owned

@@ -155,6 +155,7 @@ void TXpgSchemeReaderBase::Restart() {
     FRenamingBindings = 0;
     FDepth = 0;
     FSkipDepth = 0;
+    FDocumentElementClosed = false;
 }
 
 bool TXpgSchemeReaderBase::EnterScope() {
@@ -192,6 +193,7 @@ bool TXpgSchemeReaderBase::LeaveScope() {
         FBindings.pop_back();
     }
     --FDepth;
+    FDocumentElementClosed = FDocumentElementClosed || FDepth == 0;
     return !skipped;
 }
 

@@ -148,6 +148,11 @@ public:
     // Whether every prefix that the current mc:Choice requires is bound to a namespace of the unit.
     bool RequirementsKnown() const;
 
+    // After a parse: whether the document element ended. A stream that stops between constructs before it ends (a
+    // writer that failed midway and still closed the archive), or holds none, leaves it open; the elements it did not
+    // end reached no callback.
+    bool DocumentElementClosed() const { return FDocumentElementClosed; }
+
     // Parsing starts from the root with no binding in scope, also after a parse that failed.
     int64_t Parse(rtl::TStream& stream) override;
     int64_t ParseLoose(rtl::TStream& stream) override;
@@ -196,6 +201,7 @@ private:
     std::string FFallbackName;
     int32_t FDepth = 0;
     int64_t FSkipDepth = 0;
+    bool FDocumentElementClosed = false;
     std::string_view FElementName;
     std::string FTranslatedName;
     TXpgXMLAttributeList FTranslatedAttributes;

@@ -150,6 +150,20 @@ int64_t RecoveredEntryEnd(rtl::TStream& stream, int64_t streamSize, TXLSZipLocal
     return MeasureDeflatedEntry(stream, local);
 }
 
+// Raises for an entry whose declared sizes do not fit its method (stored bytes are as many as they inflate to, deflate
+// packs at most MaxDeflateRatio to one) or the data that holds it.
+void CheckDeclaredSizes(const TLocalFile& header, const rtl::UnicodeString& name, rtl::TStream& data,
+                        int64_t dataPosition) {
+    const uint64_t compressed = header.CompressedSize;
+    const uint64_t uncompressed = header.UncompressedSize;
+    const bool inData = dataPosition + static_cast<int64_t>(compressed) <= data.Size();
+    const bool possible =
+        header.Method == ZipMethodStored ? compressed == uncompressed : uncompressed <= compressed * MaxDeflateRatio;
+    if (!inData || !possible) {
+        Raise(rtl::Format(ZipMessages::ImpossibleSizes, {name, compressed, uncompressed}));
+    }
+}
+
 rtl::UnicodeString DecodeName(const rtl::AnsiString& name, uint16_t flags) {
     return (flags & ZipFlagUtf8Name) != 0 ? rtl::Utf8ToUnicode(name) : rtl::AnsiToUnicode(name);
 }
@@ -214,27 +228,48 @@ void TXLSZipFile::CopyToStream(rtl::TStream& stream) {
     }
 }
 
+// TXLSZipHeldEntry
+
+TXLSZipHeldEntry::TXLSZipHeldEntry(TXLSZipFile& entry) : FHeader(entry.Local().Header), FName(entry.Name()) {
+    if (!IsSupportedMethod(FHeader.Method)) {
+        return;
+    }
+    rtl::TStream& archive = *entry.Archive().Stream();
+    CheckDeclaredSizes(FHeader, FName, archive, entry.Local().DataPosition);
+    FData.resize(FHeader.CompressedSize);
+    archive.SetPosition(entry.Local().DataPosition);
+    archive.ReadBuffer(FData.data(), static_cast<int32_t>(FData.size()));
+}
+
 // TXLSOwnerStream
 
-TXLSOwnerStream::TXLSOwnerStream(TXLSZipFile& entry, rtl::UnicodeString name) : FEntry(entry), FName(std::move(name)) {
-    if (IsSupportedMethod(FEntry.Local().Header.Method)) {
-        CheckDeclaredSizes();
+TXLSOwnerStream::TXLSOwnerStream(TXLSZipFile& entry, rtl::UnicodeString name)
+    : FHeader(entry.Local().Header), FEntryName(entry.Name()), FName(std::move(name)),
+      FSource(entry.Archive().Stream()), FDataPosition(entry.Local().DataPosition) {
+    if (IsSupportedMethod(FHeader.Method)) {
+        CheckDeclaredSizes(FHeader, FEntryName, *FSource, FDataPosition);
+        Restart();
+    }
+}
+
+TXLSOwnerStream::TXLSOwnerStream(std::shared_ptr<const TXLSZipHeldEntry> held)
+    : FHeader(held->Header()), FEntryName(held->Name()), FName(held->Name()), FSource(nullptr), FDataPosition(0),
+      FHeldEntry(std::move(held)) {
+    ReadFromMemory(FHeldEntry->Data());
+    if (IsSupportedMethod(FHeader.Method)) {
+        CheckDeclaredSizes(FHeader, FEntryName, *FSource, FDataPosition);
         Restart();
     }
 }
 
 TXLSOwnerStream::~TXLSOwnerStream() = default;
 
-void TXLSOwnerStream::CheckDeclaredSizes() const {
-    const TXLSZipLocalEntry& local = FEntry.Local();
-    const uint64_t compressed = local.Header.CompressedSize;
-    const uint64_t uncompressed = local.Header.UncompressedSize;
-    const bool inArchive = local.DataPosition + static_cast<int64_t>(compressed) <= FEntry.Archive().Stream()->Size();
-    const bool possible = local.Header.Method == ZipMethodStored ? compressed == uncompressed
-                                                                 : uncompressed <= compressed * MaxDeflateRatio;
-    if (!inArchive || !possible) {
-        Raise(rtl::Format(ZipMessages::ImpossibleSizes, {FEntry.Name(), compressed, uncompressed}));
-    }
+void TXLSOwnerStream::ReadFromMemory(const std::vector<uint8_t>& bytes) {
+    // Read only: the memory stream's interface is not const.
+    FHeldSource = std::make_unique<rtl::TCustomMemoryStream>(const_cast<uint8_t*>(bytes.data()),
+                                                             static_cast<int64_t>(bytes.size()));
+    FSource = FHeldSource.get();
+    FDataPosition = 0;
 }
 
 void TXLSOwnerStream::Restart() {
@@ -243,39 +278,33 @@ void TXLSOwnerStream::Restart() {
     FChecked = false;
     FInflater.reset();
     FAhead.reset();
-    FHeldSource.reset();
-    FHeld = {};
-    if (FEntry.Local().Header.Method != ZipMethodDeflated) {
+    if (FHeader.Method != ZipMethodDeflated) {
         return;
     }
-    rtl::TStream& archive = *FEntry.Archive().Stream();
-    const int64_t position = FEntry.Local().DataPosition;
-    const uint32_t compressed = FEntry.Local().Header.CompressedSize;
+    const uint32_t compressed = FHeader.CompressedSize;
     if (compressed >= MinInflateAheadSize) {
-        FAhead = std::make_unique<TInflateAheadStream>(archive, position, compressed);
+        FAhead = std::make_unique<TInflateAheadStream>(*FSource, FDataPosition, compressed);
         return;
     }
-    archive.SetPosition(position);
-    FInflater = std::make_unique<TDecompressionStream>(archive, compressed);
+    FSource->SetPosition(FDataPosition);
+    FInflater = std::make_unique<TDecompressionStream>(*FSource, compressed);
 }
 
 bool TXLSOwnerStream::HoldCompressedData() {
-    const uint32_t compressed = FEntry.Local().Header.CompressedSize;
+    const uint32_t compressed = FHeader.CompressedSize;
     if ((FInflater == nullptr && FAhead == nullptr) || FProduced != 0 || compressed > MaxHeldCompressedSize) {
         return false;
+    }
+    if (FHeldSource != nullptr) {
+        return true;
     }
     FInflater.reset();
     FAhead.reset();
     FHeld.resize(compressed);
-    rtl::TStream& archive = *FEntry.Archive().Stream();
-    archive.SetPosition(FEntry.Local().DataPosition);
-    archive.ReadBuffer(FHeld.data(), static_cast<int32_t>(compressed));
-    FHeldSource = std::make_unique<rtl::TCustomMemoryStream>(FHeld.data(), static_cast<int64_t>(compressed));
-    if (compressed >= MinInflateAheadSize) {
-        FAhead = std::make_unique<TInflateAheadStream>(*FHeldSource, 0, compressed);
-    } else {
-        FInflater = std::make_unique<TDecompressionStream>(*FHeldSource, compressed);
-    }
+    FSource->SetPosition(FDataPosition);
+    FSource->ReadBuffer(FHeld.data(), static_cast<int32_t>(compressed));
+    ReadFromMemory(FHeld);
+    Restart();
     return true;
 }
 
@@ -288,10 +317,10 @@ bool TXLSOwnerStream::InflatingEnded() const {
 }
 
 int32_t TXLSOwnerStream::Read(void* buffer, int32_t count) {
-    if (!IsSupportedMethod(FEntry.Local().Header.Method)) {
+    if (!IsSupportedMethod(FHeader.Method)) {
         Raise(ZipMessages::NotOpen);
     }
-    const uint32_t size = FEntry.UncompressedSize();
+    const uint32_t size = FHeader.UncompressedSize;
     if (count <= 0) {
         return 0;
     }
@@ -304,7 +333,7 @@ int32_t TXLSOwnerStream::Read(void* buffer, int32_t count) {
     auto* bytes = static_cast<uint8_t*>(buffer);
     const int32_t got = ReadData(bytes, static_cast<int32_t>(std::min<uint32_t>(count, size - FProduced)));
     if (got <= 0) {
-        Raise(rtl::Format(ZipMessages::FileTruncated, {FEntry.Name(), FProduced, size}));
+        Raise(rtl::Format(ZipMessages::FileTruncated, {FEntryName, FProduced, size}));
     }
     // An entry inflated ahead has its CRC computed by the worker.
     if (FAhead == nullptr) {
@@ -321,26 +350,24 @@ int32_t TXLSOwnerStream::ReadData(uint8_t* buffer, int32_t count) {
     if (rtl::TStream* inflating = Inflating()) {
         return inflating->Read(buffer, count);
     }
-    // A stored entry reads straight from the archive, from its own place.
-    rtl::TStream& archive = *FEntry.Archive().Stream();
-    archive.SetPosition(FEntry.Local().DataPosition + FProduced);
-    return archive.Read(buffer, count);
+    // A stored entry reads straight from its source, from its own place.
+    FSource->SetPosition(FDataPosition + FProduced);
+    return FSource->Read(buffer, count);
 }
 
 void TXLSOwnerStream::CheckComplete() {
-    const TLocalFile& header = FEntry.Local().Header;
     if (rtl::TStream* inflating = Inflating()) {
         uint8_t extra = 0;
         if (inflating->Read(&extra, 1) != 0) {
-            Raise(rtl::Format(ZipMessages::FileOversized, {FEntry.Name(), header.UncompressedSize}));
+            Raise(rtl::Format(ZipMessages::FileOversized, {FEntryName, FHeader.UncompressedSize}));
         }
         if (!InflatingEnded()) {
             throw EDecompressionError(ZlibMessages::ZlibDecompressError);
         }
     }
     const uint32_t crc = FAhead != nullptr ? FAhead->DataCrc32() : FCrc;
-    if (crc != header.Crc32) {
-        Raise(rtl::Format(ZipMessages::CrcError, {FEntry.Name(), header.Crc32, crc}));
+    if (crc != FHeader.Crc32) {
+        Raise(rtl::Format(ZipMessages::CrcError, {FEntryName, FHeader.Crc32, crc}));
     }
     FChecked = true;
 }
@@ -350,7 +377,7 @@ int32_t TXLSOwnerStream::Write(const void*, int32_t) {
 }
 
 int64_t TXLSOwnerStream::Seek(int64_t offset, rtl::TSeekOrigin origin) {
-    const int64_t target = std::min<int64_t>(SeekTarget(offset, origin, FProduced), FEntry.UncompressedSize());
+    const int64_t target = std::min<int64_t>(SeekTarget(offset, origin, FProduced), FHeader.UncompressedSize);
     if (target < FProduced) {
         Restart();
     }
@@ -363,7 +390,7 @@ int64_t TXLSOwnerStream::Seek(int64_t offset, rtl::TSeekOrigin origin) {
 }
 
 int64_t TXLSOwnerStream::Size() {
-    return FEntry.UncompressedSize();
+    return FHeader.UncompressedSize;
 }
 
 // TXLSZipArchive: reading

@@ -103,14 +103,37 @@ inline constexpr uint32_t MinInflateAheadSize = 1024 * 1024;
 // The largest entry whose compressed bytes a stream holds in memory to be read beside the archive.
 inline constexpr uint32_t MaxHeldCompressedSize = 64 * 1024 * 1024;
 
+// One entry's bytes as the archive holds them (compressed), copied out with what reading them back needs, so that
+// they outlive the archive and its stream: a part kept unread takes the room its bytes take in the file, not the room
+// they inflate to. TXLSOwnerStream reads them.
+class TXLSZipHeldEntry {
+public:
+    // Copies the entry's compressed bytes; an entry whose declared sizes do not fit its method and the archive raises
+    // as opening it does.
+    explicit TXLSZipHeldEntry(TXLSZipFile& entry);
+
+    const TLocalFile& Header() const { return FHeader; }
+    // The entry's name in UTF-16.
+    const rtl::UnicodeString& Name() const { return FName; }
+    const std::vector<uint8_t>& Data() const { return FData; }
+    uint32_t UncompressedSize() const { return FHeader.UncompressedSize; }
+
+private:
+    TLocalFile FHeader;
+    rtl::UnicodeString FName;
+    std::vector<uint8_t> FData;
+};
+
 // Reads one entry's data from the archive stream. Each instance keeps its own place, so any number of entry streams
 // may be read interleaved. The bytes are checked against the declared size and CRC-32: the read that reaches the end
 // of the entry raises rather than return data that does not match. An entry stream must be freed before its archive
-// is closed.
+// is closed; one made on held bytes depends on no archive.
 class TXLSOwnerStream : public rtl::TStream {
 public:
     // Checks the entry's declared sizes against its method and the archive before anything is read.
     TXLSOwnerStream(TXLSZipFile& entry, rtl::UnicodeString name);
+    // Reads held bytes, which the stream keeps alive.
+    explicit TXLSOwnerStream(std::shared_ptr<const TXLSZipHeldEntry> held);
     ~TXLSOwnerStream() override;
 
     // An entry whose method is neither stored nor deflated raises "ZIP file is not open".
@@ -122,30 +145,40 @@ public:
     // The entry's uncompressed size.
     int64_t Size() override;
 
-    TXLSZipFile& Entry() const { return FEntry; }
+    // The entry's size in the archive.
+    uint32_t CompressedSize() const { return FHeader.CompressedSize; }
     // The name the entry was opened under.
     const rtl::UnicodeString& Name() const { return FName; }
-    // Makes the stream hold the entry's compressed bytes before anything is read, so that reading it forwards touches
-    // the archive no more: another thread may then read it while the archive serves other entries. False, changing
-    // nothing, for a stored entry, one too large to be held (MaxHeldCompressedSize) or once reading has begun.
+    // Makes the stream hold the entry's compressed bytes before anything is read, so that reading it touches the
+    // archive no more: another thread may then read it while the archive serves other entries. False, changing
+    // nothing, for a stored entry, one too large to be held (MaxHeldCompressedSize) or once reading has begun; true
+    // at once for a stream that reads held bytes.
     bool HoldCompressedData();
 
 private:
-    void CheckDeclaredSizes() const;
+    // Reads from the start of the entry's data.
     void Restart();
     int32_t ReadData(uint8_t* buffer, int32_t count);
     // Checks the CRC and, for deflated data, that the data ends exactly at the declared size.
     void CheckComplete();
+    // Reads the entry's data from bytes in memory from now on.
+    void ReadFromMemory(const std::vector<uint8_t>& bytes);
 
-    TXLSZipFile& FEntry; // not owned
+    // What the entry declares, its name for messages, and where its data lies: in the archive's stream, or in memory.
+    TLocalFile FHeader;
+    rtl::UnicodeString FEntryName;
     rtl::UnicodeString FName;
+    rtl::TStream* FSource; // not owned; the archive's stream or FHeldSource
+    int64_t FDataPosition;
     // The inflating stream of a deflated entry, and whether its data ended properly.
     rtl::TStream* Inflating() const;
     bool InflatingEnded() const;
 
-    // The compressed bytes of an entry that HoldCompressedData made independent of the archive, and their stream.
+    // The compressed bytes that HoldCompressedData copied out of the archive, or that the stream was made on, and the
+    // stream over them.
     std::vector<uint8_t> FHeld;
-    std::unique_ptr<rtl::TStream> FHeldSource;       // owned; over FHeld
+    std::shared_ptr<const TXLSZipHeldEntry> FHeldEntry;
+    std::unique_ptr<rtl::TStream> FHeldSource;       // owned; over FHeld or FHeldEntry's data
     std::unique_ptr<TDecompressionStream> FInflater; // owned; deflated entries read in place
     std::unique_ptr<TInflateAheadStream> FAhead;     // owned; large deflated entries, inflated on a worker thread
     uint32_t FProduced = 0;

@@ -54,12 +54,20 @@ int32_t TXLSZipArchiveIntfXLS::Find(rtl::UnicodeStringView name) {
     return FArchive->Find(name);
 }
 
-std::unique_ptr<rtl::TStream> TXLSZipArchiveIntfXLS::OpenFile(rtl::UnicodeStringView name) {
+TXLSZipFile& TXLSZipArchiveIntfXLS::FindFile(rtl::UnicodeStringView name) const {
     const int32_t index = FArchive->Find(name);
     if (index < 0) {
         throw rtl::Exception(rtl::Format(ZipMessages::FileNotFound, {name}));
     }
-    return std::make_unique<TXLSOwnerStream>(FArchive->GetFile(index), rtl::UnicodeString(name));
+    return FArchive->GetFile(index);
+}
+
+std::unique_ptr<rtl::TStream> TXLSZipArchiveIntfXLS::OpenFile(rtl::UnicodeStringView name) {
+    return std::make_unique<TXLSOwnerStream>(FindFile(name), rtl::UnicodeString(name));
+}
+
+std::shared_ptr<const TXLSZipHeldEntry> TXLSZipArchiveIntfXLS::HoldFile(rtl::UnicodeStringView name) {
+    return std::make_shared<const TXLSZipHeldEntry>(FindFile(name));
 }
 
 rtl::TStream& TXLSZipArchiveIntfXLS::CreateFile(rtl::UnicodeStringView path) {

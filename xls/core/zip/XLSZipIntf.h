@@ -12,6 +12,8 @@
 namespace xls {
 
 class TXLSZipArchive;
+class TXLSZipFile;
+class TXLSZipHeldEntry;
 
 // What the package layer needs of a zip archive.
 class TXLSZipArchiveIntf {
@@ -28,6 +30,8 @@ public:
     virtual int32_t Find(rtl::UnicodeStringView name) = 0;
     // A read stream for the entry; raises "Can not find file %s in ZIP" for an unknown name.
     virtual std::unique_ptr<rtl::TStream> OpenFile(rtl::UnicodeStringView name) = 0;
+    // The entry's compressed bytes copied out of the archive (TXLSOwnerStream reads them); raises as OpenFile does.
+    virtual std::shared_ptr<const TXLSZipHeldEntry> HoldFile(rtl::UnicodeStringView name) = 0;
     // A write stream for a new entry, owned by the archive; CloseFile finishes the entry.
     virtual rtl::TStream& CreateFile(rtl::UnicodeStringView path) = 0;
     virtual rtl::TStream& CreateFileIn(rtl::UnicodeStringView directory, rtl::UnicodeStringView name) = 0;
@@ -49,6 +53,7 @@ public:
     void OpenRead(rtl::TStream& stream) override;
     int32_t Find(rtl::UnicodeStringView name) override;
     std::unique_ptr<rtl::TStream> OpenFile(rtl::UnicodeStringView name) override;
+    std::shared_ptr<const TXLSZipHeldEntry> HoldFile(rtl::UnicodeStringView name) override;
     rtl::TStream& CreateFile(rtl::UnicodeStringView path) override;
     rtl::TStream& CreateFileIn(rtl::UnicodeStringView directory, rtl::UnicodeStringView name) override;
     void CloseFile(rtl::TStream& stream) override;
@@ -60,6 +65,9 @@ public:
     TXLSZipArchive& Archive() const { return *FArchive; }
 
 private:
+    // The entry of name; raises "Can not find file %s in ZIP" for an unknown name.
+    TXLSZipFile& FindFile(rtl::UnicodeStringView name) const;
+
     std::unique_ptr<TXLSZipArchive> FArchive; // owned
 };
 

@@ -262,7 +262,12 @@ public:
 
 TEST(XLSDrawingCharts, TheChartBytesOfADrawingStopAtTheLimit) {
     EXPECT_EQ(TXPGDocXLSXDrawing().GetChartByteLimit(), MaxDrawingChartBytes);
-    const TChartPackage package(TwoCellAnchor(Frame("First", "rIdC2")) + TwoCellAnchor(Frame("Again", "rIdC2")));
+    // Two charts of the same bytes, each in its own part (a part is read once).
+    TChartPackage package(TwoCellAnchor(Frame("First", "rIdC2")) + TwoCellAnchor(Frame("Again", "rIdC3")));
+    std::string& relationships = package.Package.Parts["xl/drawings/_rels/drawing1.xml.rels"];
+    relationships.insert(relationships.find("</Relationships>"),
+                         TPackage::Relationship("rIdC3", "chart", "../charts/chart3.xml"));
+    package.Package.Parts["xl/charts/chart3.xml"] = TChartPackage::Chart;
     const int64_t twice = 2 * static_cast<int64_t>(TChartPackage::Chart.size());
     for (const int64_t limit : {twice, twice - 1}) {
         SCOPED_TRACE(limit);
@@ -282,6 +287,20 @@ TEST(XLSDrawingCharts, TheChartBytesOfADrawingStopAtTheLimit) {
         EXPECT_EQ(anchors.GetItem(1).GetObjects().GetGraphicFrame()->HasChart(), limit == twice);
         EXPECT_EQ(WarningTexts(errors, XLSWarningPartNotRead).size(), limit == twice ? 0U : 1U);
     }
+}
+
+// A chart part that two frames name is read for the first: the second is left out with warning 2007, as a chart that
+// does not read is.
+TEST(XLSDrawingCharts, AChartPartTwoFramesNameIsReadForTheFirst) {
+    auto book = NewSpreadsheet();
+    TChartPackage(TwoCellAnchor(Frame("First", "rIdC2")) + TwoCellAnchor(Frame("Again", "rIdC2"))).Read(*book);
+    auto& doc = dynamic_cast<TXPGDocXLSXDrawing&>(*book->GetManager()->Worksheets().GetItem(0)->GetDrawing());
+    const TCT_TwoCellAnchorXpgList& anchors = doc.GetWsDr().GetAnchors().GetTwoCellAnchors();
+    EXPECT_TRUE(anchors.GetItem(0).GetObjects().GetGraphicFrame()->HasChart());
+    EXPECT_FALSE(anchors.GetItem(1).GetObjects().GetGraphicFrame()->HasChart());
+    EXPECT_EQ(WarningTexts(book->GetErrors(), XLSWarningPartNotRead),
+              std::vector<std::string>{"W2007: Part not read \"Sheet1: drawing rIdD: chart rIdC2: The part "
+                                       "xl/charts/chart2.xml is read already\""});
 }
 
 TEST(XLSDrawingCharts, ASecondReadListsOnlyTheNewWorkbooksObjects) {

@@ -73,25 +73,35 @@ TBytes StringTable(int32_t count, int32_t unique = -1) {
 }
 
 // A workbook of the cell globals, a shared-string table (the records strings, by default an SST of 8 strings) and
-// one worksheet per sheet records, its sheet list pointing at each worksheet's BOF.
-TBytes WorkbookOfSheets(const std::vector<TBytes>& sheets, const TBytes& strings = StringTable(8)) {
+// the worksheet substreams as given, its sheet list pointing at each one's start.
+TBytes WorkbookOfSubstreams(const std::vector<TBytes>& substreams, const TBytes& strings = StringTable(8)) {
     const auto globals = [&](const std::vector<uint32_t>& starts) {
         TBytes bytes = Concat({BOF8(SubstreamGlobals), CellGlobals()});
-        for (size_t i = 0; i < sheets.size(); ++i) {
+        for (size_t i = 0; i < substreams.size(); ++i) {
             bytes = Concat({bytes, BoundSheetAt(u"S" + std::u16string(1, static_cast<char16_t>(u'1' + i)), starts[i])});
         }
         return Concat({bytes, strings, EOFRecord()});
     };
-    std::vector<uint32_t> starts(sheets.size());
+    std::vector<uint32_t> starts(substreams.size());
     auto position = static_cast<uint32_t>(globals(starts).size());
-    TBytes substreams;
-    for (size_t i = 0; i < sheets.size(); ++i) {
+    for (size_t i = 0; i < substreams.size(); ++i) {
         starts[i] = position;
-        const TBytes substream = Concat({BOF8(SubstreamWorksheet), sheets[i], EOFRecord()});
-        position += static_cast<uint32_t>(substream.size());
-        substreams = Concat({substreams, substream});
+        position += static_cast<uint32_t>(substreams[i].size());
     }
-    return Concat({globals(starts), substreams});
+    TBytes bytes = globals(starts);
+    for (const TBytes& substream : substreams) {
+        bytes = Concat({bytes, substream});
+    }
+    return bytes;
+}
+
+// The same with one worksheet per sheet records.
+TBytes WorkbookOfSheets(const std::vector<TBytes>& sheets, const TBytes& strings = StringTable(8)) {
+    std::vector<TBytes> substreams;
+    for (const TBytes& records : sheets) {
+        substreams.push_back(Concat({BOF8(SubstreamWorksheet), records, EOFRecord()}));
+    }
+    return WorkbookOfSubstreams(substreams, strings);
 }
 
 TBytes RowRecord(uint16_t row, uint16_t height, uint8_t options, uint16_t xf) {
@@ -283,6 +293,34 @@ TEST(TBIFFSheetRuns, StringsOnEveryCountPageGetTheirReferences) {
     EXPECT_EQ(threads.Failure, "no exception");
 }
 
+// A LABELSST names a string of the file's SST: the text of a LABEL record, which joins the model's table after the
+// SST's strings, is none of them, on the sheet of the LABEL or another, and an index of it reads as #REF! (error 4)
+// with warning 2004, whether the sheet is read on a worker or by the reader. The SST claims more strings than it
+// holds, so that the workers' bound lets the index pass to the check of the run's strings.
+TEST(TBIFFSheetRuns, AStringIndexPastTheFilesTableNamesNoTextALabelAdded) {
+    const TBytes label = CellRecord(BIFFRecordLabel, 0, 0, 0, Concat({Word(4), Flagged16(u"text")}));
+    const TBytes pastTable = CellRecord(BIFFRecordLabelSST, 1, 0, 0, DWord(1));
+    const TBytes inTable = CellRecord(BIFFRecordLabelSST, 1, 0, 0, DWord(0));
+    const TBytes workbook = WorkbookOfSheets({Concat({label, pastTable}), pastTable, inTable}, StringTable(1, 5));
+    const TRunsRead threads = ReadRuns(workbook, false);
+    ExpectSameReads(threads, ReadRuns(workbook, true));
+    for (const bool oneThread : {true, false}) {
+        SCOPED_TRACE(oneThread);
+        TBIFFModel model;
+        model.Biff.SetOneThread(oneThread);
+        model.ReadWorkbook8(workbook);
+        const auto kindAt = [&](int32_t sheet) {
+            TXLSCellHandle cell;
+            TXLSCellMMU& cells = model.Sheet(sheet).GetCells();
+            return cells.FindCell(0, 1, cell) ? cells.GetKind(cell) : -1;
+        };
+        EXPECT_EQ(kindAt(0), XLSKindError);
+        EXPECT_EQ(kindAt(1), XLSKindError);
+        EXPECT_EQ(kindAt(2), XLSKindString);
+        EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>(2, XLSWarningSharedStringIndex));
+    }
+}
+
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
 // text cell, a record too short for its fields; the reader goes on after it, and the results agree.
 TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromThere) {
@@ -311,6 +349,65 @@ TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromTh
         const TRunsRead threads = ReadRuns(workbook, false);
         ExpectSameReads(threads, ReadRuns(workbook, true));
         EXPECT_EQ(threads.RunsTaken, RunsSheetCount);
+    }
+}
+
+// A worksheet substream whose records end before its EOF, at the end of the stream or where zeros begin (the unwritten
+// rest of a stream whose writer stopped), is cut short: the rows before the cut are read, the sheet keeps the mark,
+// warning 2015 names it, and a sheet after the zeros reads as it is. A substream that ends with its EOF is whole
+// whatever follows, and one whose EOF is missing before the next sheet's BOF loses nothing. Alike on workers, on one
+// thread and in read-cell mode.
+TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
+    const auto sheet = [](int32_t number) { return Concat({BOF8(SubstreamWorksheet), SheetOfRows(3, number)}); };
+    const TBytes zeros(64, 0);
+    const struct {
+        const char* Name;
+        std::vector<TBytes> Substreams;
+        std::vector<bool> CutShort;
+    } cases[] = {
+        {"whole", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord()})}, {false, false}},
+        {"the stream ends in the last sheet", {Concat({sheet(0), EOFRecord()}), sheet(1)}, {false, true}},
+        {"zeros in the last sheet", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), zeros})}, {false, true}},
+        {"zeros in the first sheet", {Concat({sheet(0), zeros}), Concat({sheet(1), EOFRecord()})}, {true, false}},
+        {"zeros after the last EOF",
+         {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord(), zeros})},
+         {false, false}},
+        {"no EOF before the next BOF", {sheet(0), Concat({sheet(1), EOFRecord()})}, {false, false}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const TBytes workbook = WorkbookOfSubstreams(test.Substreams);
+        std::vector<int32_t> warnings;
+        for (size_t i = 0; i < test.CutShort.size(); ++i) {
+            if (test.CutShort[i]) {
+                warnings.push_back(XLSWarningSheetCutShort);
+            }
+        }
+        const TRunsRead threads = ReadRuns(workbook, false);
+        ExpectSameReads(threads, ReadRuns(workbook, true));
+        EXPECT_EQ(threads.Failure, "no exception");
+        for (const int32_t mode : {0, 1, 2}) {
+            SCOPED_TRACE(mode);
+            TBIFFModel model;
+            model.Biff.SetOneThread(mode == 1);
+            model.Manager.SetDirectRead(mode == 2);
+            model.ReadWorkbook8(workbook);
+            ASSERT_EQ(model.Manager.Worksheets().Count(), 2);
+            for (int32_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(model.Sheet(i).GetReadGaps().GetCutShort(), test.CutShort[static_cast<size_t>(i)]) << i;
+                if (mode != 2) {
+                    TXLSCellHandle cell;
+                    ASSERT_TRUE(model.Sheet(i).GetCells().FindCell(0, 2, cell)) << i;
+                    EXPECT_EQ(model.Sheet(i).GetCells().GetFloat(cell), i * 1000 + 2.25);
+                }
+            }
+            EXPECT_EQ(model.WarningNumbers(), warnings);
+            if (!warnings.empty() && model.Errors.Messages().size() == warnings.size()) {
+                const std::string cut = test.CutShort[0] ? "S1" : "S2";
+                EXPECT_EQ(test_support::Utf8(model.Errors.Messages()[0].Text),
+                          "W2015: Sheet cut short, the rows after the cut are lost \"" + cut + "\"");
+            }
+        }
     }
 }
 

@@ -440,6 +440,40 @@ TEST(XpgScheme, WritesKeptAttributesEscapedAgain) {
     }
 }
 
+// A text child kept with its presence tells an empty child (<v/>, <v></v>) from none, and a streamed object forgets
+// it with the rest when the next element begins.
+TEST(XpgScheme, ATextChildKeptWithItsPresenceTellsAnEmptyChildFromNone) {
+    Sample sample;
+    std::vector<std::string> present;
+    sample.Doc.GetWorksheet().GetSheetData().GetRow().SetOnCell([&present](TCT_Cell& cell) {
+        present.push_back(Utf8(cell.GetR()) + (cell.HasV() ? " v=" + Utf8(cell.GetV()) : " none"));
+    });
+    sample.Load(R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c><c r="B1"/><c r="C1"><v/></c>)"
+                R"(<c r="D1"><v></v></c><c r="E1"><f>1</f></c></row></sheetData></worksheet>)");
+    EXPECT_EQ(present, (std::vector<std::string>{"A1 v=1", "B1 none", "C1 v=", "D1 v=", "E1 none"}));
+}
+
+// After a parse, whether the document element closed: a stream that stops before it ends, or holds none, leaves it
+// open. Each parse starts afresh.
+TEST(XpgScheme, TellsWhetherTheDocumentElementClosed) {
+    const std::pair<const char*, bool> cases[] = {
+        {"<worksheet><sheetData/></worksheet>", true},
+        {"<worksheet><sheetData/></worksheet>\n  ", true},
+        {"<worksheet><sheetData/>", false},
+        {"<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1", false},
+        {"<unknown><sheetData/></unknown>", true},
+        {"<unknown><sheetData/>", false},
+        {"<?xml version=\"1.0\"?>", false},
+        {"", false},
+    };
+    Sample sample;
+    for (const auto& [xml, closed] : cases) {
+        SCOPED_TRACE(xml);
+        sample.Load(xml);
+        EXPECT_EQ(sample.Doc.Reader().DocumentElementClosed(), closed);
+    }
+}
+
 TEST(XpgScheme, FindsEnumerationValuesInAnyLetterCase) {
     const TXpgEnumType& cellType = Enums().ST_CellType;
     EXPECT_EQ(cellType.Find(u"INLINESTR"), 6);

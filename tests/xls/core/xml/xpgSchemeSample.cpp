@@ -412,6 +412,7 @@ void TCT_Cell::Clear() {
     FT = TST_CellType::n;
     FFormula->Clear();
     FV.clear();
+    FHasV = false;
     FInlineString.reset();
 }
 
@@ -425,6 +426,7 @@ TXPGBase* TCT_Cell::FindChild(TXPGReader& reader) {
     case XpgByteSumHash("v"):
         if (reader.IsElement("v")) {
             reader.DecodeText(FV);
+            FHasV = true;
             return this;
         }
         break;

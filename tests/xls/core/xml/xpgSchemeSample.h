@@ -344,6 +344,8 @@ public:
     TCT_CellFormula& GetFormula() const { return *FFormula; }
     const rtl::UnicodeString& GetV() const { return FV; }
     void SetV(rtl::UnicodeStringView value) { FV = value; }
+    bool HasV() const { return FHasV; }
+    void SetHasV(bool value) { FHasV = value; }
     TCT_Rst* GetInlineString() const { return FInlineString.get(); }
 
     void Clear();
@@ -358,6 +360,7 @@ private:
     TUnit::TOrdinal FT = TST_CellType::n;
     std::unique_ptr<TCT_CellFormula> FFormula;
     rtl::UnicodeString FV;
+    bool FHasV = false;
     std::unique_ptr<TCT_Rst> FInlineString;
 };
 

@@ -467,6 +467,44 @@ TEST(XLSZipOwnerStream, AnEntryThatHoldsItsBytesReadsBesideTheArchive) {
     }
 }
 
+// A held entry keeps the bytes the archive holds, compressed, and reads them back checked as an entry stream does,
+// after the archive and its stream are gone; an entry whose declared sizes cannot be is refused when it is held.
+TEST(XLSZipOwnerStream, AHeldEntryReadsBackWithoutItsArchive) {
+    const std::string zeros(4 * 1024 * 1024, '\0');
+    const std::vector<TTestEntry> entries = {
+        {.Name = "zeros.bin", .Data = zeros},
+        {.Name = "stored.bin", .Data = NoiseBytes(1000, 3), .Method = 0},
+        {.Name = "big.bin", .Data = NoiseBytes(size_t{MinInflateAheadSize} + 4096, 4)},
+        {.Name = "bad crc.bin", .Data = NoiseBytes(5000, 5), .Crc = 1},
+        {.Name = "impossible.bin", .Data = zeros, .UncompressedSize = 1U << 31},
+    };
+    std::vector<std::shared_ptr<const TXLSZipHeldEntry>> held;
+    {
+        auto stream = StreamOf(BuildArchive(entries).Bytes);
+        TXLSZipArchive archive;
+        archive.OpenRead(*stream);
+        for (int32_t i = 0; i < 4; ++i) {
+            held.push_back(std::make_shared<const TXLSZipHeldEntry>(archive.GetFile(i)));
+        }
+        EXPECT_NE(MessageOf([&] {
+                      TXLSZipHeldEntry impossible(archive.GetFile(4));
+                  }).find("File impossible.bin in ZIP declares impossible sizes"),
+                  std::string::npos);
+    }
+    EXPECT_LT(held[0]->Data().size(), size_t{64 * 1024}) << "the zeros are held compressed";
+    EXPECT_EQ(held[0]->UncompressedSize(), zeros.size());
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(entries[i].Name);
+        TXLSOwnerStream stream(held[i]);
+        EXPECT_EQ(ReadAll(stream), entries[i].Data);
+        // Read again from the start, as a backward seek does.
+        stream.Seek(0, rtl::soBeginning);
+        EXPECT_EQ(ReadAll(stream), entries[i].Data);
+    }
+    TXLSOwnerStream damaged(held[3]);
+    EXPECT_NE(MessageOf([&] { ReadAll(damaged); }).find("CRC error in file bad crc.bin in ZIP"), std::string::npos);
+}
+
 TEST(XLSZipOwnerStream, SeeksByReadingOnOrStartingOver) {
     const std::string data = NoiseBytes(100000);
     for (const uint16_t method : {uint16_t{0}, uint16_t{8}}) {

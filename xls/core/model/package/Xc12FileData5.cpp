@@ -10,6 +10,7 @@
 #include "xls/core/opc/xpgParseContentType.h"
 #include "xls/core/xml/XpgSimpleDOM.h"
 #include "xls/core/xml/XpgValueLists.h"
+#include "xls/core/zip/XLSZip.h"
 
 #include <unordered_set>
 
@@ -60,11 +61,15 @@ void CheckIndex(const TItems& items, int32_t index) {
 // TXLSSavedFileData
 
 TXLSSavedFileData::TXLSSavedFileData(rtl::UnicodeStringView relType, rtl::UnicodeStringView partPath,
-                                     std::unique_ptr<rtl::TMemoryStream> data, rtl::UnicodeStringView contentType)
+                                     std::shared_ptr<const TXLSZipHeldEntry> data, rtl::UnicodeStringView contentType)
     : FRelType(relType), FPartPath(partPath), FContentType(contentType), FData(std::move(data)) {}
 
+std::unique_ptr<rtl::TStream> TXLSSavedFileData::OpenData() const {
+    return std::make_unique<TXLSOwnerStream>(FData);
+}
+
 TXLSSavedFileData& TXLSSavedFileDataList::AddPart(rtl::UnicodeStringView relType, rtl::UnicodeStringView partPath,
-                                                  std::unique_ptr<rtl::TMemoryStream> data,
+                                                  std::shared_ptr<const TXLSZipHeldEntry> data,
                                                   rtl::UnicodeStringView contentType) {
     return *FItems.emplace_back(std::make_unique<TXLSSavedFileData>(relType, partPath, std::move(data), contentType));
 }

@@ -18,6 +18,7 @@ namespace xls {
 
 class TOPC_XLSX;
 class TXLSErrorManager;
+class TXLSZipHeldEntry;
 class TXpgSimpleDOM;
 namespace xpgParseContentType {
 class TXPGDocContentType;
@@ -26,30 +27,33 @@ namespace xpgParseDocPropsApp {
 class TXPGDocDocPropsApp;
 } // namespace xpgParseDocPropsApp
 
-// One part kept as bytes.
+// One relationship to a part kept as bytes. The bytes are those the package holds, compressed, shared by every
+// relationship to the same part: a package cannot make the read keep a part twice, nor inflate one it does not read.
 class TXLSSavedFileData : public rtl::TObject {
 public:
     TXLSSavedFileData(rtl::UnicodeStringView relType, rtl::UnicodeStringView partPath,
-                      std::unique_ptr<rtl::TMemoryStream> data, rtl::UnicodeStringView contentType);
+                      std::shared_ptr<const TXLSZipHeldEntry> data, rtl::UnicodeStringView contentType);
 
     const rtl::UnicodeString& GetRelType() const { return FRelType; }
     const rtl::UnicodeString& GetPartPath() const { return FPartPath; }
     const rtl::UnicodeString& GetContentType() const { return FContentType; }
-    rtl::TMemoryStream& GetData() const { return *FData; }
+    const TXLSZipHeldEntry& GetData() const { return *FData; }
+    // A new stream of the part's bytes, inflated as they are read and checked against the archive's CRC-32.
+    std::unique_ptr<rtl::TStream> OpenData() const;
 
 private:
     rtl::UnicodeString FRelType;
     rtl::UnicodeString FPartPath;
     rtl::UnicodeString FContentType;
-    std::unique_ptr<rtl::TMemoryStream> FData;
+    std::shared_ptr<const TXLSZipHeldEntry> FData;
 };
 
 // Kept parts, owned, in the order they were kept.
 class TXLSSavedFileDataList : public rtl::TObject {
 public:
-    // Appends a kept part that takes over data.
+    // Appends a kept part with its bytes.
     TXLSSavedFileData& AddPart(rtl::UnicodeStringView relType, rtl::UnicodeStringView partPath,
-                               std::unique_ptr<rtl::TMemoryStream> data, rtl::UnicodeStringView contentType);
+                               std::shared_ptr<const TXLSZipHeldEntry> data, rtl::UnicodeStringView contentType);
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
     // An index outside 0..Count()-1 raises rtl::EListError.
     TXLSSavedFileData& GetItem(int32_t index) const;
@@ -86,10 +90,11 @@ public:
     const rtl::UnicodeString& GetCorePropertiesError() const { return FCorePropertiesError; }
     // Registers a worksheet's relationship id, in workbook order; its kept parts are made on demand.
     void AddSheetId(rtl::UnicodeStringView id);
-    // Copies the parts nobody read out of the package into the kept-part lists. A part below a worksheet whose id
-    // was not registered is kept with the package's parts, after warning 2008 naming the id once; a part that the
-    // archive lacks or cannot give is reported with warning 2007 and its path (the first XLSMaxRepeatedWarnings of
-    // them; one more warning counts the rest).
+    // Keeps the parts nobody read in the kept-part lists, one entry per relationship, their bytes as the archive
+    // holds them and one copy per part (TOPCContainer::CopyUnreadParts). A part below a worksheet whose id was not
+    // registered is kept with the package's parts, after warning 2008 naming the id once; a part that the archive
+    // lacks or cannot give is reported with warning 2007 and its path (the first XLSMaxRepeatedWarnings of them; one
+    // more warning counts the rest).
     void KeepUnreadParts(TXLSErrorManager& errors);
     // The extended properties declare their two namespaces (and no other); the core properties are those of a
     // workbook never saved.

@@ -8,6 +8,7 @@
 #include "xls/core/opc/OPCPackage.h"
 #include "xls/core/opc/xpgParseContentType.h"
 #include "xls/core/xml/XpgSimpleDOM.h"
+#include "xls/core/zip/XLSZip.h"
 #include "xls/core/zip/XLSZipIntf.h"
 
 #include <algorithm>
@@ -137,7 +138,10 @@ TEST(Xc12FileData5Test, KeepUnreadPartsRoutesEachPartToItsList) {
     const TXLSSavedFileData& table = data.GetSheetParts(0)->GetTables().GetItem(0);
     EXPECT_EQ(table.GetRelType(), OPCRelTypes::Table);
     EXPECT_EQ(table.GetContentType(), u"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml");
-    EXPECT_GT(table.GetData().Size(), 0);
+    EXPECT_GT(table.GetData().UncompressedSize(), 0u);
+    rtl::TMemoryStream bytes;
+    bytes.LoadFromStream(*table.OpenData());
+    EXPECT_EQ(bytes.Size(), table.GetData().UncompressedSize());
 }
 
 TEST(Xc12FileData5Test, UnreadPartsOfAnUnregisteredSheetStayWithThePackageAfterOneWarning) {
