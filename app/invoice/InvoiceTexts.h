@@ -73,6 +73,13 @@ inline constexpr char16_t ControlCharacterEnd[] =
 inline constexpr char16_t NoVisibleWorksheetStart[] = u"这个工作簿中没有可见的工作表，不能导入：\r\n";
 inline constexpr char16_t NoVisibleWorksheetEnd[] =
     u"\r\n\r\n请在Excel中取消隐藏存放开票清单的工作表，保存后重新导入。";
+// A worksheet whose part in the file ends before its end, so that the rows after the cut are lost: the beginning,
+// the sheet's name, the middle, the file's path, the ending.
+inline constexpr char16_t WorksheetCutShortStart[] = u"这个工作簿已经损坏：工作表“";
+inline constexpr char16_t WorksheetCutShortMiddle[] =
+    u"”在文件中没有写完，后面的行读不到。为免漏开，没有导入任何数据：\r\n";
+inline constexpr char16_t WorksheetCutShortEnd[] =
+    u"\r\n\r\n请找回完整的工作簿（例如用生成它的程序重新保存或导出）后重新导入。";
 // A workbook that could not be read: one of these beginnings, the file's path and the ending that goes with it.
 inline constexpr char16_t WorkbookMissingStart[] = u"找不到文件：\r\n";
 inline constexpr char16_t WorkbookMissingEnd[] = u"\r\n\r\n文件可能已被移动、改名或删除。";

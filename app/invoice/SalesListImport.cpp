@@ -56,7 +56,8 @@ xls::TXLSWorksheet* FirstVisibleWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
         if (sheet.GetIsChartsheet() || sheet.GetState() != xls::x12ssVisible) {
             continue;
         }
-        if (HoldsAnyCell(sheet)) {
+        // A sheet cut short may have held the list in the rows lost: it is no empty sheet.
+        if (HoldsAnyCell(sheet) || sheet.GetReadGaps().GetCutShort()) {
             return spreadsheet.GetSheet(index);
         }
         firstVisible = firstVisible < 0 ? index : firstVisible;
@@ -303,6 +304,14 @@ std::optional<TTotalsTexts> TSalesListImport::Import(rtl::UnicodeStringView file
     // Which sheet was read, where the user could take another for the list: every box names it.
     const rtl::UnicodeString sheetName = WorksheetCount(FSpreadsheet) > 1 ? sheet->GetName() : rtl::UnicodeString();
     FSheetNamed = SheetNamePrefix(sheetName);
+    // The rows after the cut are lost: a list read so would leave lines out of the invoices without a word.
+    if (DataWorksheetOf(*sheet).GetReadGaps().GetCutShort()) {
+        FProgress.Finish();
+        FMessages.ShowBox(mkError, InvoiceTexts::WorksheetCutShortStart + sheet->GetName() +
+                                       InvoiceTexts::WorksheetCutShortMiddle + rtl::UnicodeString(fileName) +
+                                       InvoiceTexts::WorksheetCutShortEnd);
+        return std::nullopt;
+    }
     FView.BeginUpdate();
     FRecords.BeginUpdate();
     std::optional<TInvoiceTotals> totals;

@@ -455,6 +455,29 @@ TEST_F(SalesListImport, AWorkbookThatCannotBeReadIsNamedInAnErrorBoxSayingWhyAnd
     }
 }
 
+// A worksheet that ends in the file before its end (a writer that failed while writing, a copy that lost a block) has
+// lost the rows after the cut: the list is refused as a damaged workbook naming the sheet, before any line is taken,
+// and nothing of the last list stays. An .xlsx part cut before its root closes, and an .xls sheet whose records
+// turn into zeros before its EOF.
+TEST_F(SalesListImport, AWorksheetCutShortInTheFileIsRefusedAsDamagedWithoutAnyLine) {
+    for (const char* fixture : {"app/cut-short-list.xlsx", "app/cut-short-list.xls"}) {
+        SCOPED_TRACE(fixture);
+        Records.SetRecordCount(3);
+        Refused.Add(1, app::iiModel);
+        Messages.Shown.clear();
+        View.Calls.clear();
+        EXPECT_FALSE(Import(fixture, true));
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{
+                                      "error: 这个工作簿已经损坏：工作表“销货清单”在文件中没有写完，后面的行读不到。"
+                                      "为免漏开，没有导入任何数据：\r\n" +
+                                      Utf8(test_support::DataPath(fixture)) +
+                                      "\r\n\r\n请找回完整的工作簿（例如用生成它的程序重新保存或导出）后重新导入。"});
+        EXPECT_EQ(Records.GetRecordCount(), 0);
+        EXPECT_FALSE(Refused.FirstItem(1));
+        EXPECT_TRUE(View.Calls.empty()) << "no batch of records for a sheet not read";
+    }
+}
+
 // A workbook another program holds open for itself cannot be opened, which is not to say it is damaged. (Only Windows
 // keeps a file's sharing.)
 #if defined(_WIN32)
@@ -1385,6 +1408,7 @@ TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefused
         {"number-formula-without-result", false, uncomputed, uncomputed, empty, empty},
         {"boolean-formula-without-result", false, uncomputed, uncomputed, empty, empty},
         {"error-formula-without-result", false, uncomputed, uncomputed, empty, empty},
+        {"text-formula-without-result", false, uncomputed, uncomputed, empty, empty},
         // XlsxWriter writes 0 for a result it was not given, in a workbook that asks to be calculated when opened.
         {"number-formula-stand-in", false, uncomputed, uncomputed, {TOutcome::Value, "0"}, {TOutcome::Value, "0"}},
     };

@@ -8,7 +8,7 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
   format and no value), missing (no cell) by openpyxl; number-formula, text-formula, boolean-formula and
   error-formula with their results (0.5, "0.5", TRUE, #N/A) by XlsxWriter; number-formula-stand-in by XlsxWriter
   without the result, for which it writes 0 into a workbook that asks to be calculated when opened;
-  number-formula-without-result by openpyxl, which writes no result; boolean- and error-formula-without-result:
+  number-formula-without-result by openpyxl, which writes no result; boolean-, error- and text-formula-without-result:
   XlsxWriter's formulas of those results with the value element taken out, as writers that do not calculate leave
   them.
 - kind-<kind>.xls: the kinds number to blank by xlwt.
@@ -124,6 +124,7 @@ XLSXWRITER_FORMULAS = {
     "number-formula-stand-in": ("=0.25*2", None),
     "boolean-formula-without-result": ("=ISNUMBER(0.5)", True),
     "error-formula-without-result": ("=NA()", "#N/A"),
+    "text-formula-without-result": ('="0."&"5"', "0.5"),
 }
 
 

@@ -77,12 +77,17 @@
   blanks-and-breaks.xls: the same written by python3-xlwt, whose repeated texts are shared strings.
 - long-numbers.xlsx: 20-digit tax classification codes (one ending in 0), and quantities and unit prices typed as
   texts: "0012.50", "1e3", 20 digits, "1e308", a word and a price of 17 significant digits.
+- cut-short-list.xlsx: the lines of sales-list.xlsx whose worksheet part ends after its fourth row, before its root
+  element closes, as a writer that failed while writing and still closed the zip leaves it; cut-short-list.xls: six
+  lines written by python3-xlwt whose sheet's records from the fourth line to its end (EOF) are zeros, as a copy that
+  lost a block of the file leaves it.
 
 Run from this folder: /usr/bin/python3 make_sales_lists.py
 """
 import os
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import zipfile
@@ -621,6 +626,37 @@ def hidden_first_sheet_xls(path):
     book.save(path)
 
 
+def cut_short_list(path):
+    sales_list(path)
+    rewrite_parts(path, {"xl/worksheets/sheet1.xml": lambda text: text[:text.index('<row r="5"')]})
+
+
+# The offsets of the records of the BIFF stream in data from the first BOF on, with their ids and bodies.
+def biff_records(data):
+    offset = data.index(b"\x09\x08")
+    while offset + 4 <= len(data):
+        record_id, size = struct.unpack_from("<HH", data, offset)
+        yield offset, record_id, data[offset + 4:offset + 4 + size]
+        offset += 4 + size
+        if record_id == 0x000A and data[offset:offset + 2] != b"\x09\x08":
+            return
+
+
+def cut_short_list_xls(path):
+    lines = [[name, model, unit, quantity, price, amount, rate, code]
+             for name, model, unit, quantity, price, amount, rate, code in PRODUCTS[:6]]
+    save_list_xls(path, lines)
+    with open(path, "rb") as file:
+        data = bytearray(file.read())
+    # The cells of rows 4 on (0-based, below the header) and every record after them up to the sheet's EOF.
+    cells = [offset for offset, record_id, body in biff_records(bytes(data))
+             if record_id in (0x0203, 0x00FD, 0x027E) and struct.unpack_from("<H", body)[0] >= 4]
+    end = max(offset for offset, record_id, _ in biff_records(bytes(data)) if record_id == 0x000A) + 4
+    data[cells[0]:end] = bytes(end - cells[0])
+    with open(path, "wb") as file:
+        file.write(data)
+
+
 def no_visible_worksheet(path):
     book, sheet = new_sheet()
     sheet.append(HEADER)
@@ -734,6 +770,8 @@ def main():
     save_list("blanks-and-breaks.xlsx", blanks_and_breaks_lines())
     save_list_xls("blanks-and-breaks.xls", blanks_and_breaks_lines())
     long_numbers("long-numbers.xlsx")
+    cut_short_list("cut-short-list.xlsx")
+    cut_short_list_xls("cut-short-list.xls")
 
 
 if __name__ == "__main__":
