@@ -1,9 +1,10 @@
 // The upgrade's download over the loopback address: the HTTP client fetches a 64 MB file from a server of this
 // program into a file, as the updater fetches a new program, with a progress handler on the UI thread as the wizard
-// has one, the messages served as the program's own loop serves them; with the default block size and with the 4 KB
-// blocks it once read. Beside it a plain socket client that reads the same answer into a file: the most the server
-// and the loopback give. Best of five runs, in MB/s (the goal for the client: at least 50 under Wine). A timing, never
-// a test: it asserts nothing and prints a table.
+// has one, the messages served as the program's own loop serves them; with the default block size, with the 4 KB
+// blocks it once read, and sent there by a redirect whose body is 256 MB (which is not to be read). Beside it a plain
+// socket client that reads the same answer into a file: the most the server and the loopback give. Best of five runs,
+// in MB/s (the goal for the client: at least 50 under Wine). A timing, never a test: it asserts nothing and prints a
+// table.
 
 #include "rtl/WindowsApi.h"
 #include "rtl/core/Component.h"
@@ -32,11 +33,10 @@ double MegabytesPerSecond(Clock::time_point start) {
     return static_cast<double>(FileSize) / (1024.0 * 1024.0) / seconds;
 }
 
-// One download by the HTTP client, the UI thread serving messages until it has ended; 0 when it failed.
-double ClientDownload(test_support::TLoopbackHTTPServer& server, const std::filesystem::path& target,
-                      au::TauBufferSize blockSize) {
+// One download of url by the HTTP client, the UI thread serving messages until it has ended; 0 when it failed.
+double ClientDownload(const std::string& url, const std::filesystem::path& target, au::TauBufferSize blockSize) {
     std::unique_ptr<au::TauCustomHTTP, rtl::TComponentDeleter> client(new au::TauCustomHTTP(nullptr));
-    client->SetURL(rtl::Utf8ToUnicode(server.URL(FilePath)));
+    client->SetURL(rtl::Utf8ToUnicode(url));
     client->SetFileName(target.u16string());
     client->TransferBufferSize = blockSize;
     bool ended = false;
@@ -94,6 +94,17 @@ double SocketDownload(test_support::TLoopbackHTTPServer& server, const std::file
     return received > FileSize ? MegabytesPerSecond(start) : 0;
 }
 
+// The download sent to the file by a redirect of a server of its own, whose body of 256 MB comes without pause.
+double RedirectedDownload(test_support::TLoopbackHTTPServer& server, const std::filesystem::path& target) {
+    test_support::TLoopbackHTTPServer redirecting;
+    test_support::TLoopbackResponse redirect{
+        302, "Found", {"Location: " + server.URL(FilePath)}, std::string(65536, 'R')};
+    redirect.Endless = true;
+    redirect.AnnouncedLength = 256 * 1024 * 1024;
+    redirecting.Script(FilePath, redirect);
+    return ClientDownload(redirecting.URL(FilePath), target, 64 * 1024);
+}
+
 } // namespace
 
 int main() {
@@ -105,8 +116,10 @@ int main() {
         std::function<double()> run;
         double best = 0;
     } rows[] = {
-        {"HTTP client, 64 KB blocks (default)", [&] { return ClientDownload(server, target, 64 * 1024); }},
-        {"HTTP client, 4 KB blocks", [&] { return ClientDownload(server, target, 4096); }},
+        {"HTTP client, 64 KB blocks (default)",
+         [&] { return ClientDownload(server.URL(FilePath), target, 64 * 1024); }},
+        {"HTTP client, 4 KB blocks", [&] { return ClientDownload(server.URL(FilePath), target, 4096); }},
+        {"HTTP client, after a redirect of 256 MB", [&] { return RedirectedDownload(server, target); }},
         {"plain socket client", [&] { return SocketDownload(server, target); }},
     };
     for (int run = 0; run < Runs; ++run) {

@@ -8,6 +8,7 @@
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "rtl/text/StringUtils.h"
+#include "upgrade/auHTTPCloser.h"
 #include "upgrade/auUtils.h"
 #include "vcl/system/CallbackBoundary.h"
 #include "vcl/system/Messages.h"
@@ -295,6 +296,10 @@ struct TauHTTPWorker {
     void FireUploadProgress(int64_t size, int64_t bytesDone);
     void Finish();
     void ReleaseHandles();
+    // The handles of the request, which the worker no longer holds.
+    TauHTTPHandles TakeHandles();
+    // What is left of the request's body after bytesRead of it; UnknownRest when its length was not announced.
+    int64_t UnreadRest(int64_t bytesRead) const;
 };
 
 // A failure on the worker ends the transfer there; Finish still settles it, so that it leaves nothing open.
@@ -343,13 +348,11 @@ bool TauHTTPWorker::OpenLocalFile() {
 
 // Redirects are followed here rather than by WinInet, which follows a redirect loop without end and goes on after
 // the transfer was given up: at most MaxRedirects of them, each only while the transfer goes on. The answer that
-// would have needed one more stands as the server's answer (an error of its status).
+// would have needed one more stands as the server's answer (an error of its status). Each request has a session of
+// its own, so that a redirect's request left open unread holds nothing of the next.
 bool TauHTTPWorker::SendAndReceive() {
-    if (!OpenSession()) {
-        return false;
-    }
     for (int redirects = 0;; ++redirects) {
-        if (!OpenRequest() || !SendRequest()) {
+        if (!OpenSession() || !OpenRequest() || !SendRequest()) {
             return false;
         }
         if (!FollowRedirect(redirects)) {
@@ -448,7 +451,7 @@ bool TauHTTPWorker::SendRequest() {
 }
 
 // Whether the answer is a redirect that is followed: the next request goes to its location, as a GET (as WinInet
-// sends it), on a connection of its own.
+// sends it), on a session and connection of its own.
 bool TauHTTPWorker::FollowRedirect(int redirects) {
     if (!IsRedirectStatus(static_cast<DWORD>(Transfer.Status)) || redirects == TauCustomHTTP::MaxRedirects ||
         Thread.Terminated()) {
@@ -465,9 +468,9 @@ bool TauHTTPWorker::FollowRedirect(int redirects) {
         TauCustomHTTP* component = Transfer.Component;
         Thread.Synchronize([&] { component->OnRedirect(*component, url); });
     }
-    // A redirect's body is a line or two, read to its end as WinInet closes the request.
-    InternetCloseHandle(std::exchange(Request, nullptr));
-    InternetCloseHandle(std::exchange(Connection, nullptr));
+    // A redirect's body is usually a line or two, but it is the server's to choose: it is left unread.
+    const int64_t rest = UnreadRest(0);
+    ReleaseUnreadRequest(TakeHandles(), rest);
     Transfer.URL = url;
     Parts = parts;
     Transfer.Status = -1;
@@ -686,24 +689,30 @@ void TauHTTPWorker::Finish() {
     ReleaseHandles();
 }
 
-// WinInet reads the rest of a body when its request closes, however large, to keep the connection (Wine's does, for
-// as long as more has arrived): a request whose body was given up before its end is left open instead, its
-// connection idle until the program ends, so that neither a cancel nor a refused download reads on. A body read to
-// its end, a read that failed (the connection is gone then) and a request without an answer close.
+// A body given up before its end (the read stopped, the connection still there) is left unread; one read to its end,
+// a read that failed (the connection is gone then) and a request without an answer close.
 void TauHTTPWorker::ReleaseHandles() {
     const bool unreadBody = Request != nullptr && Transfer.Status != -1 && !BodyEnded && !ReadFailed;
-    for (HINTERNET& handle : {std::ref(Request), std::ref(Connection), std::ref(Session)}) {
-        if (handle == nullptr) {
-            continue;
-        }
-        if (unreadBody) {
-            // The transfer goes before the handle does: nothing may call back into it.
-            InternetSetStatusCallbackW(handle, nullptr);
-        } else {
-            InternetCloseHandle(handle);
-        }
-        handle = nullptr;
+    const int64_t rest = unreadBody ? UnreadRest(Transfer.BytesDone) : 0;
+    TauHTTPHandles handles = TakeHandles();
+    if (unreadBody) {
+        ReleaseUnreadRequest(handles, rest);
+    } else {
+        CloseHTTPHandles(handles);
     }
+}
+
+TauHTTPHandles TauHTTPWorker::TakeHandles() {
+    return {std::exchange(Session, nullptr), std::exchange(Connection, nullptr), std::exchange(Request, nullptr)};
+}
+
+// A body sent in chunks ends with its last chunk, whatever length is announced beside them.
+int64_t TauHTTPWorker::UnreadRest(int64_t bytesRead) const {
+    const int64_t length = ParseContentLength(QueryHeader(Request, HTTP_QUERY_CONTENT_LENGTH));
+    if (length < 0 || !QueryHeader(Request, HTTP_QUERY_TRANSFER_ENCODING).empty()) {
+        return UnknownRest;
+    }
+    return std::max<int64_t>(0, length - bytesRead);
 }
 
 // --- TauLoginComponent ---

@@ -6,7 +6,8 @@
 // Everything received is untrusted: a body kept in memory is bounded by MaxMemorySize, a retry after an
 // authentication request is bounded, a server that stops sending ends the transfer after StallTimeout, and a target
 // file that did not receive the whole body is deleted. A transfer that is given up (Abort) ends at once: its target
-// file goes, and its worker, let go, reads no more of the body than had arrived and leaves the connection unread.
+// file goes, and its worker, let go, reads no more of the body than had arrived. A request whose body is left unread
+// (given up, or a redirect's) is closed or kept open unread as auHTTPCloser.h says.
 
 #include "rtl/core/Component.h"
 #include "rtl/core/Events.h"

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After the socket headers, which it needs.
+#include <iphlpapi.h>
 
 namespace test_support {
 
@@ -134,8 +137,39 @@ size_t TLoopbackHTTPServer::Send(uintptr_t clientSocket, std::string_view data) 
     return sent;
 }
 
-void TLoopbackHTTPServer::SendBody(uintptr_t client, std::string_view body) {
-    FBodyBytesSent += static_cast<int64_t>(Send(client, body));
+bool TLoopbackHTTPServer::SendBody(uintptr_t client, std::string_view body) {
+    for (size_t at = 0; at < body.size(); at += SendBlock) {
+        const std::string_view block = body.substr(at, SendBlock);
+        const size_t sent = Send(client, block);
+        FBodyBytesSent += static_cast<int64_t>(sent);
+        if (sent < block.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The machine's TCP table, as netstat shows it: the client's end of a connection to this server is the row whose
+// remote port is the server's.
+int TLoopbackHTTPServer::ClientConnectionsOpen() const {
+    std::vector<char> table;
+    ULONG size = 0;
+    DWORD result = ERROR_INSUFFICIENT_BUFFER;
+    while (result == ERROR_INSUFFICIENT_BUFFER) {
+        table.resize(size);
+        result = GetTcpTable(reinterpret_cast<MIB_TCPTABLE*>(table.data()), &size, FALSE);
+    }
+    if (result != NO_ERROR) {
+        throw std::runtime_error("no TCP table");
+    }
+    const auto* rows = reinterpret_cast<const MIB_TCPTABLE*>(table.data());
+    int open = 0;
+    for (DWORD i = 0; i < rows->dwNumEntries; ++i) {
+        const MIB_TCPROW& row = rows->table[i];
+        open += ntohs(static_cast<u_short>(row.dwRemotePort)) == FPort &&
+                (row.dwState == MIB_TCP_STATE_ESTAB || row.dwState == MIB_TCP_STATE_CLOSE_WAIT);
+    }
+    return open;
 }
 
 // One byte at a time while the client is there; a client that closes shows as a readable socket.
@@ -288,6 +322,11 @@ bool TLoopbackHTTPServer::Answer(uintptr_t clientSocket) {
     }
     if (response.Trickle) {
         Trickle(client, body.substr(early));
+        return true;
+    }
+    if (response.Endless) {
+        while (!body.empty() && SendBody(client, body)) {
+        }
         return true;
     }
     if (response.Stall) {

@@ -41,6 +41,9 @@ struct TLoopbackResponse {
     // The server sends SentBeforeHold bytes of the body and then the rest one byte at a time, a byte every 20 ms,
     // until the client closes the connection or the body ends.
     bool Trickle = false;
+    // The server sends the body again and again, at full speed, until the client closes the connection or the server
+    // stops (announce what it likes through AnnouncedLength).
+    bool Endless = false;
 };
 
 // A single-threaded HTTP/1.0 server on 127.0.0.1 at a free port, serving until destroyed. A path without a script
@@ -62,8 +65,11 @@ public:
     void Release();
     // Holds the bodies of later answers again until the next Release.
     void Hold();
-    // The bytes of the body of the last answer that the client has taken so far.
+    // The bytes of the body of the last answer that the client has taken so far, counted a block at a time.
     int64_t BodyBytesSent() const { return FBodyBytesSent.load(); }
+    // How many connections to this server its clients on this machine hold open: established, or closed by the server
+    // and not yet by the client. A client that has closed its end holds none.
+    int ClientConnectionsOpen() const;
 
 private:
     void Serve();
@@ -74,7 +80,8 @@ private:
     void WaitForClientClose(uintptr_t client);
     // Sends all of data unless the client closes or fails, or the server stops; the bytes sent.
     size_t Send(uintptr_t client, std::string_view data);
-    void SendBody(uintptr_t client, std::string_view body);
+    // Whether the whole body went.
+    bool SendBody(uintptr_t client, std::string_view body);
     void Trickle(uintptr_t client, std::string_view body);
     bool Stopping();
 

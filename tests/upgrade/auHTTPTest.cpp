@@ -563,11 +563,31 @@ TEST_F(HTTPClientFixture, AbortStopsARunningTransferAndLeavesNoPartialFile) {
     EXPECT_EQ(Outcome.Ended, "aborted");
 }
 
-// The worker's system thread, recorded from WinInet's status callback, which runs on it.
+// The worker's system thread, recorded from WinInet's status callback, which runs on it, while the object exists.
 std::atomic<DWORD> WorkerThreadId = 0;
 void RecordWorkerThread(uint32_t) {
     WorkerThreadId = GetCurrentThreadId();
 }
+class TRecordedWorker {
+public:
+    TRecordedWorker() {
+        WorkerThreadId = 0;
+        au::SetHTTPStatusCheck(&RecordWorkerThread);
+    }
+    ~TRecordedWorker() { au::SetHTTPStatusCheck(nullptr); }
+    TRecordedWorker(const TRecordedWorker&) = delete;
+    TRecordedWorker& operator=(const TRecordedWorker&) = delete;
+
+    // The worker of the transfer under way, once it has reported a status.
+    static HANDLE Open() { return OpenThread(SYNCHRONIZE, FALSE, WorkerThreadId); }
+    // Whether the worker ends while the UI thread's messages are served for up to 20 s; closes its handle.
+    static bool Ends(HANDLE worker) {
+        const bool ended =
+            au_test::PumpMessagesUntil([worker] { return WaitForSingleObject(worker, 0) == WAIT_OBJECT_0; }, 2000);
+        CloseHandle(worker);
+        return ended;
+    }
+};
 
 // A download given up ends at once, whatever its server does: its file goes as the cancel returns, and its worker,
 // let go, reads no more than had arrived (WinInet reads the rest of a body when its request closes, and fills a
@@ -581,11 +601,10 @@ TEST_F(HTTPClientFixture, ACancelledDownloadGoesAtOnceAndReadsNoFurther) {
         TLoopbackResponse response;
     } cases[] = {{"a large body arriving fast", {200, "OK", {}, body}}, {"a body that trickles", trickling}};
     const std::string target = TargetPath("big.exe.uTMP");
-    au::SetHTTPStatusCheck(&RecordWorkerThread);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Outcome = {};
-        WorkerThreadId = 0;
+        const TRecordedWorker recorded;
         // The connection given up stays open and its answer waits for room: a server of its own for each.
         TLoopbackHTTPServer server;
         server.Script("/big.exe", c.response);
@@ -597,19 +616,128 @@ TEST_F(HTTPClientFixture, ACancelledDownloadGoesAtOnceAndReadsNoFurther) {
         Client->SetURL(rtl::U16(server.URL("/big.exe")));
         ASSERT_TRUE(Client->Read());
         ASSERT_TRUE(au_test::PumpMessagesUntil([&arrived] { return arrived > 0; }));
-        const HANDLE worker = OpenThread(SYNCHRONIZE, FALSE, WorkerThreadId);
+        const HANDLE worker = TRecordedWorker::Open();
         ASSERT_NE(worker, nullptr);
         Client->Abort();
         EXPECT_EQ(Outcome.Ended, "aborted");
         EXPECT_FALSE(std::filesystem::exists(target)) << "the download goes as the cancel returns";
-        EXPECT_TRUE(
-            au_test::PumpMessagesUntil([worker] { return WaitForSingleObject(worker, 0) == WAIT_OBJECT_0; }, 2000))
-            << "the worker ends";
-        CloseHandle(worker);
+        EXPECT_TRUE(TRecordedWorker::Ends(worker));
         EXPECT_LT(server.BodyBytesSent(), static_cast<int64_t>(c.response.Body.size())) << "the rest is not fetched";
         EXPECT_EQ(Outcome.Ended, "aborted");
     }
-    au::SetHTTPStatusCheck(nullptr);
+}
+
+// Every transfer given up before its body ends leaves a connection with the rest of its body unread: cancelled while
+// the body arrives, refused at its start, or too large to keep. Closing such a connection reads the rest for as long
+// as more keeps arriving (WinInet under Wine), so one with little left is closed, and one with much left stays open
+// unread until the next such one takes its place: however many are given up, at most one connection stays open.
+TEST_F(HTTPClientFixture, TransfersGivenUpLeaveAtMostOneConnectionOpen) {
+    enum class TGiveUp { Cancel, Refuse, TooLarge };
+    TLoopbackResponse trickling{200, "OK", {}, std::string(64 * 1024, 't')};
+    trickling.Trickle = true;
+    // Trickling, not standing still: a server that stops sending ends the transfer's connection by the stall timeout.
+    // What comes at once stays under the 8 KB that WinInet buffers: more, and the worker reads a whole block, which
+    // it waits to fill however slowly the rest trickles in.
+    TLoopbackResponse largeTrickling{200, "OK", {}, std::string(64 * 1024, 'T')};
+    largeTrickling.Trickle = true;
+    largeTrickling.SentBeforeHold = 4 * 1024;
+    largeTrickling.AnnouncedLength = 64 * 1024 * 1024;
+    const TLoopbackResponse large{200, "OK", {}, std::string(4 * 1024 * 1024, 'l')};
+    const struct {
+        const char* Name;
+        TGiveUp How;
+        TLoopbackResponse Response;
+        int OpenAfter;
+    } cases[] = {{"cancelled while a small body trickles", TGiveUp::Cancel, trickling, 0},
+                 {"cancelled while a large body trickles", TGiveUp::Cancel, largeTrickling, 1},
+                 {"refused at its start", TGiveUp::Refuse, large, 1},
+                 {"too large to keep in memory", TGiveUp::TooLarge, large, 1}};
+    constexpr int GivenUp = 3;
+    int64_t arrived = 0;
+    Client->OnProgress = [&arrived](TauCustomHTTP&, const TauHTTPProgressInfo& progress) {
+        arrived = progress.BytesDone;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Client->SetFileName(c.How == TGiveUp::TooLarge ? u"" : rtl::U16(TargetPath("app.exe.uTMP")));
+        Client->MaxMemorySize = c.How == TGiveUp::TooLarge ? 64 * 1024 : au::DefaultMaxMemorySize;
+        Client->OnFileStart = [&c](TauCustomHTTP&, const au::TauHTTPFileStartInfo&, bool& accept) {
+            accept = c.How != TGiveUp::Refuse;
+        };
+        // A connection left open keeps its server at its answer: a server of its own for each.
+        std::vector<std::unique_ptr<TLoopbackHTTPServer>> servers;
+        for (int i = 0; i < GivenUp; ++i) {
+            TLoopbackHTTPServer& server = *servers.emplace_back(std::make_unique<TLoopbackHTTPServer>());
+            server.Script("/app.exe", c.Response);
+            Outcome = {};
+            arrived = 0;
+            if (c.How != TGiveUp::Cancel) {
+                Transfer(server.URL("/app.exe"));
+                EXPECT_EQ(Outcome.Ended, c.How == TGiveUp::Refuse ? "skipped" : "error");
+                continue;
+            }
+            Client->SetURL(rtl::U16(server.URL("/app.exe")));
+            ASSERT_TRUE(Client->Read());
+            ASSERT_TRUE(au_test::PumpMessagesUntil([&arrived] { return arrived > 0; }));
+            Client->Abort();
+            EXPECT_EQ(Outcome.Ended, "aborted");
+        }
+        const auto open = [&servers] {
+            int connections = 0;
+            for (const auto& server : servers) {
+                connections += server->ClientConnectionsOpen();
+            }
+            return connections;
+        };
+        EXPECT_TRUE(au_test::PumpMessagesUntil([&] { return open() <= c.OpenAfter; }, 1000)) << open() << " open";
+    }
+}
+
+// A redirect is followed once its answer's headers are in, its body left unread however large it is or without end,
+// and a transfer given up at a redirect ends its worker.
+TEST_F(HTTPClientFixture, ARedirectIsFollowedWithoutReadingItsBody) {
+    const std::string largeBody(64 * 1024 * 1024, 'r');
+    TLoopbackResponse endless{302, "Found", {}, std::string(64 * 1024, 'e')};
+    endless.Endless = true;
+    endless.AnnouncedLength = int64_t{1} << 40;
+    // Chunks without end, whatever length is announced beside them.
+    TLoopbackResponse chunked{
+        302, "Found", {"Transfer-Encoding: chunked"}, "10000\r\n" + std::string(0x10000, 'c') + "\r\n"};
+    chunked.Endless = true;
+    chunked.AnnouncedLength = 100;
+    const struct {
+        const char* Name;
+        TLoopbackResponse Redirect;
+        bool CancelAtRedirect;
+        const char* Ended;
+    } cases[] = {{"a large body", {302, "Found", {}, largeBody}, false, "done"},
+                 {"an endless body", endless, false, "done"},
+                 {"endless chunks with a short length announced", chunked, false, "done"},
+                 {"an endless body, cancelled at the redirect", endless, true, "aborted"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Outcome = {};
+        const TRecordedWorker recorded;
+        TLoopbackHTTPServer moved;
+        TLoopbackHTTPServer target;
+        target.Script("/app.exe", {200, "OK", {}, "arrived"});
+        TLoopbackResponse redirect = c.Redirect;
+        redirect.Headers.push_back("Location: " + target.URL("/app.exe"));
+        moved.Script("/app.exe", redirect);
+        HANDLE worker = nullptr;
+        Client->OnRedirect = [&](TauCustomHTTP& sender, const rtl::UnicodeString&) {
+            worker = TRecordedWorker::Open();
+            if (c.CancelAtRedirect) {
+                sender.Abort();
+            }
+        };
+        Transfer(moved.URL("/app.exe"));
+        EXPECT_EQ(Outcome.Ended, c.Ended);
+        EXPECT_EQ(Outcome.Body, Outcome.Ended == "done" ? "arrived" : "");
+        ASSERT_NE(worker, nullptr);
+        EXPECT_TRUE(TRecordedWorker::Ends(worker));
+        EXPECT_LT(moved.BodyBytesSent(), 16 * 1024 * 1024) << "the redirect's body is not read";
+    }
 }
 
 // A body that stands still goes on being reported, its rate falling, and once nothing has arrived for a while its
