@@ -7,7 +7,7 @@ set -euo pipefail
 readonly objdump=$1
 shift
 
-readonly system_dlls='^(kernel32|user32|gdi32|gdiplus|advapi32|shell32|shlwapi|ole32|oleaut32|comctl32|comdlg32|uxtheme|dwmapi|msimg32|version|wininet|wsock32|ws2_32|winmm|msvcrt|ntdll|imm32|winspool\.drv|rpcrt4|crypt32|bcrypt|secur32|usp10|imagehlp)(\.dll)?$'
+readonly system_dlls='^(kernel32|user32|gdi32|gdiplus|advapi32|shell32|shlwapi|ole32|oleaut32|comctl32|comdlg32|uxtheme|dwmapi|msimg32|version|wininet|wsock32|ws2_32|winmm|msvcrt|ntdll|imm32|winspool\.drv|rpcrt4|crypt32|bcrypt|secur32|usp10|imagehlp|iphlpapi)(\.dll)?$'
 
 status=0
 for executable in "$@"; do
