@@ -41,7 +41,11 @@ void ShowFailure(au::TauUpdaterText role, const std::wstring& argument = {}) {
     if (const size_t at = text.find(L"%s"); at != std::wstring::npos) {
         text.replace(at, 2, argument);
     }
-    MessageBoxW(nullptr, text.c_str(), Text(au::TauUpdaterText::WizardCaption).c_str(), MB_OK | MB_ICONERROR);
+    // Started by a program that has ended, the helper owns no window the user looks at: its message must come to the
+    // front and stay there, or it waits unseen behind other programs' windows with no program running. (Wine makes a
+    // box topmost for MB_SYSTEMMODAL only; Windows for either.)
+    MessageBoxW(nullptr, text.c_str(), Text(au::TauUpdaterText::WizardCaption).c_str(),
+                MB_OK | MB_ICONERROR | MB_SYSTEMMODAL | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 // The started process, nullptr when it could not be started.

@@ -71,6 +71,12 @@ void ExpectPaintedOnScreen(TProgram& program, std::initializer_list<HWND> window
     }
 }
 
+// The helper's messages come from a program whose window nobody has clicked, once the program has ended: they must
+// show over every window, or the user sees no program and no word of why.
+void ExpectOverEveryWindow(HWND box) {
+    EXPECT_NE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "the helper's message stays over every window";
+}
+
 HWND WaitForWindow(TProgram& program, std::wstring_view className) {
     HWND window = nullptr;
     program.WaitUntil("a window " + Utf8(className),
@@ -754,6 +760,7 @@ TEST_F(UpgradeAcceptance, AProgramFileThatAnotherProgramHoldsIsSaidAndTheOldProg
     program.WaitUntil("the text of the helper's message",
                       [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
     program.WaitUntilPainted(box, TProgram::NextStep("HelperMessage"), acceptance::MessageBoxTextControl(box));
+    ExpectOverEveryWindow(box);
     EXPECT_EQ(Utf8(text), "文档" + Utf8(Work->Program()) + "正被另一个程序使用，升级没有安装，程序保持原样。");
     program.Answer(box, IDOK);
     HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
@@ -813,6 +820,7 @@ TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsA
     program.WaitUntil("the text of the helper's message",
                       [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
     program.WaitUntilPainted(box, TProgram::NextStep("HelperUndid"), acceptance::MessageBoxTextControl(box));
+    ExpectOverEveryWindow(box);
     EXPECT_EQ(Utf8(text), "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。");
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the old program back";
     program.Answer(box, IDOK);
