@@ -565,7 +565,9 @@ void TuiCustomEdit::CalculateCurrentViewInfo(TuiCanvas& canvas, vcl::TPoint poin
     viewInfo.PressedIndex = PressedButtonSlot();
     viewInfo.IsPaintCopy = ControlState().Contains(vcl::csPaintCopy);
     viewData->Calculate(canvas, {0, 0, Width(), Height()}, true, viewInfo, shift, button, point);
-    viewData->ApplyDisplayValue(canvas, GetEditValue(), viewInfo);
+    // A value a control inside the editor shows is neither copied nor laid out at each recalculation: a memo's text
+    // may be millions of characters, and a look switch recalculates several times.
+    viewData->ApplyDisplayValue(canvas, viewData->ShowsValue(viewInfo) ? GetEditValue() : rtl::Variant(u""), viewInfo);
     FCurrentViewInfoValid = true;
     FRecalculatedHotTrackKey.reset();
 }
