@@ -156,8 +156,9 @@ double RunLookSwitches(const std::u16string& text, bool pageShown) {
     memo->SetParent(page);
     memo->MemoProperties().SetScrollBars(vcl::ssVertical);
     memo->SetBounds(0, 0, Width, Height);
-    memo->SetEditValue(rtl::Variant(text));
     form->Show();
+    // Set into the window once it has its font: a font given later lays the whole text out again.
+    memo->SetEditValue(rtl::Variant(text));
     page->SetVisible(pageShown);
     bench::PumpMessages();
     UpdateWindow(form->Handle());

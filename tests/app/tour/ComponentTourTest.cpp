@@ -11,6 +11,7 @@
 #include "tests/app/acceptance/UserInput.h"
 #include "tests/app/acceptance/WindowQueries.h"
 #include "tests/app/tour/HostScreen.h"
+#include "tests/ui/support/EditWindowView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -184,21 +185,6 @@ std::wstring LongMemoText() {
     return text;
 }
 
-// The lines in sight and the selection of a multi-line edit window.
-struct TMemoView {
-    LRESULT FirstLine = -1;
-    DWORD SelStart = 0;
-    DWORD SelEnd = 0;
-    bool operator==(const TMemoView&) const = default;
-};
-
-TMemoView ViewOf(HWND edit) {
-    TMemoView view;
-    view.FirstLine = SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&view.SelStart), reinterpret_cast<LPARAM>(&view.SelEnd));
-    return view;
-}
-
 class ComponentTourTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -321,6 +307,15 @@ protected:
         EXPECT_NE(Screen.Capture(rect).Pixels, picture.Pixels) << what << " never showed on the display";
     }
 
+    // Puts the first look on the window and shows the tab of the given caption: its sheet, nullptr when there is none.
+    static HWND ShowTabInFirstLook(std::wstring_view caption) {
+        const std::vector<HWND> looks = LookButtons();
+        if (looks.empty()) {
+            return nullptr;
+        }
+        acceptance::ClickWindow(looks.front());
+        return ShowTab(caption);
+    }
     // Shows the tab of the given caption by stepping from the first; nullptr when there is none.
     static HWND ShowTab(std::wstring_view caption) {
         SelectFirstTab();
@@ -521,9 +516,7 @@ TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady
 }
 
 TEST_F(ComponentTourTest, TheOrdersLevelShowsTheDetailsOfItsExpandedOrders) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Grid");
+    HWND sheet = ShowTabInFirstLook(L"Grid");
     ASSERT_NE(sheet, nullptr);
     HWND grid = ControlOn(sheet, L"TuiGrid");
     ASSERT_NE(grid, nullptr);
@@ -589,9 +582,7 @@ TEST_F(ComponentTourTest, AnEntryAnEditorRefusesIsReportedOnceAndItsPageStays) {
 // The date editor takes typed characters after its calendar was opened and closed: emptied, it shows the year typed
 // with the separator that follows it.
 TEST_F(ComponentTourTest, TheDateEditorTakesTypedDigitsAfterItsCalendarClosed) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Dates");
+    HWND sheet = ShowTabInFirstLook(L"Dates");
     ASSERT_NE(sheet, nullptr);
     HWND editor = ControlOn(sheet, L"TuiDateEdit");
     ASSERT_NE(editor, nullptr);
@@ -617,9 +608,7 @@ TEST_F(ComponentTourTest, TheDateEditorTakesTypedDigitsAfterItsCalendarClosed) {
 // Tab from the check box before the radio group enters the group at its checked item, whose focus frame shows, and
 // Down chooses the next item.
 TEST_F(ComponentTourTest, TabEntersTheRadioGroupAtItsCheckedItemAndDownChoosesTheNext) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Check boxes");
+    HWND sheet = ShowTabInFirstLook(L"Check boxes");
     ASSERT_NE(sheet, nullptr);
     HWND group = ControlOn(sheet, L"TuiRadioGroup");
     HWND lastBox = ControlOn(sheet, L"TuiCheckBox", 2);
@@ -690,9 +679,7 @@ TEST_F(ComponentTourTest, TheSkinsEditorTextAndCalendarAndTheNativeHighlightedTa
 // After the keyboard was on a group row or in the filter row (clicked into, or a rate typed and Enter), a click on a
 // record's amount takes it there: a digit typed next opens that cell's editor under the pointer, not the filter row's.
 TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupRowAndTheFilterRow) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Grid");
+    HWND sheet = ShowTabInFirstLook(L"Grid");
     ASSERT_NE(sheet, nullptr);
     HWND grid = ControlOn(sheet, L"TuiGrid");
     ASSERT_NE(grid, nullptr);
@@ -761,10 +748,10 @@ TEST_F(ComponentTourTest, ALookSwitchKeepsTheLinesAndSelectionOfAMemoHoldingALon
     PressShiftedKey(VK_DOWN);
     PressShiftedKey(VK_DOWN);
     Program->WaitUntil("two lines selected", [text] {
-        const TMemoView view = ViewOf(text);
+        const ui_test::TEditWindowView view = ui_test::EditWindowViewOf(text);
         return view.FirstLine > 0 && view.SelEnd > view.SelStart;
     });
-    const TMemoView read = ViewOf(text);
+    const ui_test::TEditWindowView read = ui_test::EditWindowViewOf(text);
     // Compared as the memo shows when its page is chosen again: without the focus, so without the caret.
     ShowTab(L"Memo");
     RestPointer();
@@ -781,7 +768,7 @@ TEST_F(ComponentTourTest, ALookSwitchKeepsTheLinesAndSelectionOfAMemoHoldingALon
         RestPointer();
         Program->WaitUntil("the first look again", [&] { return Screen.Capture(lookBar).Pixels == firstLook.Pixels; });
         ShowTab(L"Memo");
-        EXPECT_EQ(ViewOf(text), read);
+        EXPECT_EQ(ui_test::EditWindowViewOf(text), read);
         RestPointer();
         EXPECT_EQ(SteadyPicture(memo, "the memo after the looks").Pixels, before.Pixels);
     }
@@ -789,9 +776,7 @@ TEST_F(ComponentTourTest, ALookSwitchKeepsTheLinesAndSelectionOfAMemoHoldingALon
 
 // The Mail editor takes a plain address as a mail address, the Web editor a plain host as a web address.
 TEST_F(ComponentTourTest, TheLinkEditorsPutTheirOwnSchemeBeforeAPlainAddress) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Hyperlink");
+    HWND sheet = ShowTabInFirstLook(L"Hyperlink");
     ASSERT_NE(sheet, nullptr);
     struct TCase {
         size_t Editor;

@@ -10,6 +10,7 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "tests/tools/GalleryLooks.h"
+#include "tests/ui/support/EditWindowView.h"
 #include "ui/core/controls/containers/uiContainer.h"
 #include "ui/core/painters/uiLookAndFeels.h"
 #include "ui/editors/choice/checklistbox/uiCheckListBox.h"
@@ -104,20 +105,8 @@ std::u16string LongText() {
     return text;
 }
 
-// The lines in sight and the selection of a memo's window.
-struct TMemoView {
-    LRESULT FirstLine = -1;
-    DWORD SelStart = 0;
-    DWORD SelEnd = 0;
-    bool operator==(const TMemoView&) const = default;
-};
-
-TMemoView ViewOf(ui::TuiMemo& memo) {
-    HWND window = memo.InnerControl()->Handle();
-    TMemoView view;
-    view.FirstLine = SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&view.SelStart), reinterpret_cast<LPARAM>(&view.SelEnd));
-    return view;
+ui_test::TEditWindowView ViewOf(ui::TuiMemo& memo) {
+    return ui_test::EditWindowViewOf(memo.InnerControl()->Handle());
 }
 
 class LookSwitchTest : public testing::Test {
@@ -194,7 +183,7 @@ protected:
         const std::vector<HWND> children = NativeChildren();
         const std::vector<LRESULT> fonts = FontsOf(children);
         std::map<HWND, TNativeSettings> settings;
-        const TMemoView memo = ViewOf(*Memo);
+        const ui_test::TEditWindowView memo = ViewOf(*Memo);
         std::vector<const gallery::TGalleryLook*> looks;
         for (const gallery::TGalleryLook& look : gallery::GalleryLooks) {
             looks.push_back(&look);
@@ -239,14 +228,14 @@ protected:
 };
 
 TEST_F(LookSwitchTest, TheWindowsControlsKeepTheirFontLayoutAndSelectionThroughEveryLook) {
-    const TMemoView read = ViewOf(*Memo);
+    const ui_test::TEditWindowView read = ViewOf(*Memo);
     ASSERT_GT(read.FirstLine, 0) << "the memo shows lines further down";
     ASSERT_LT(read.SelStart, read.SelEnd) << "and two selected lines";
     SwitchThroughEveryLook();
 }
 
 TEST_F(LookSwitchTest, AMemoOnAHiddenPageShowsTheSameLinesAndSelectionWhenItsPageShowsAgain) {
-    const TMemoView read = ViewOf(*Memo);
+    const ui_test::TEditWindowView read = ViewOf(*Memo);
     Page->Hide();
     ui_test::ProcessPendingMessages();
     SwitchThroughEveryLook();
