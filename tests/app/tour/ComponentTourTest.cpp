@@ -749,7 +749,8 @@ TEST_F(ComponentTourTest, ALookSwitchKeepsTheLinesAndSelectionOfAMemoHoldingALon
     PressShiftedKey(VK_DOWN);
     Program->WaitUntil("two lines selected", [text] {
         const ui_test::TEditWindowView view = ui_test::EditWindowViewOf(text);
-        return view.FirstLine > 0 && view.SelEnd > view.SelStart;
+        const auto lineOf = [text](DWORD position) { return SendMessageW(text, EM_LINEFROMCHAR, position, 0); };
+        return view.FirstLine > 0 && lineOf(view.SelEnd) - lineOf(view.SelStart) == 2;
     });
     const ui_test::TEditWindowView read = ui_test::EditWindowViewOf(text);
     // Compared as the memo shows when its page is chosen again: without the focus, so without the caret.
