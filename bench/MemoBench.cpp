@@ -1,20 +1,24 @@
 // The memo beside the platform's: 20,000 lines of Chinese text set as the value of our TuiMemo and as the text of a
 // plain multi-line EDIT window, each of the same size on a window of its own, then read page by page as a user does:
 // Page Down pressed in the focused text, the window repainted after each page, until the last line shows. Both receive
-// the same messages; the times cover their handling and painting. Best of three runs. A timing, never a test: it
-// asserts nothing and prints a table.
+// the same messages; the times cover their handling and painting. Then the look switch: each look of the component
+// tour's look bar put on the root in turn, with the memo holding ten million characters and with it empty, shown and
+// on a hidden page. Best of three runs. A timing, never a test: it asserts nothing and prints tables.
 
 #include "bench/WindowsBenchSupport.h"
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/Variant.h"
+#include "tests/tools/GalleryLooks.h"
 #include "ui/core/uiCoreUnits.h"
 #include "ui/editors/framework/uiEditFrameworkUnit.h"
 #include "ui/editors/text/memo/uiMemo.h"
+#include "vcl/extctrls/Panel.h"
 #include "vcl/forms/Form.h"
 
 #include <algorithm>
 #include <commctrl.h>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -125,6 +129,66 @@ TTimes RunEdit(const std::u16string& text) {
     return times;
 }
 
+// Ten million characters of the same Chinese lines.
+constexpr size_t LongTextLength = 10'000'000;
+
+std::u16string LongText(const std::u16string& lines) {
+    std::u16string text;
+    text.reserve(LongTextLength + lines.size());
+    while (text.size() < LongTextLength) {
+        text += lines;
+        text += u"\r\n";
+    }
+    return text;
+}
+
+// One round of the tour's looks put on the root, the first again at the end, the memo holding text and its page shown
+// or not; the processor time of the round, painting included.
+double RunLookSwitches(const std::u16string& text, bool pageShown) {
+    const bench::TFormPtr form = bench::NewBenchForm(Width, Height);
+    // The root keeps the looks while the controller exists, as in the tour.
+    new ui::TuiLookAndFeelController(form.get());
+    gallery::ApplyGalleryLookToRoot(gallery::GalleryLooks[0]);
+    auto* page = new vcl::TPanel(form.get());
+    page->SetBounds(0, 0, Width, Height);
+    page->SetParent(form.get());
+    auto* memo = new ui::TuiMemo(form.get());
+    memo->SetParent(page);
+    memo->MemoProperties().SetScrollBars(vcl::ssVertical);
+    memo->SetBounds(0, 0, Width, Height);
+    form->Show();
+    // Set into the window once it has its font: a font given later lays the whole text out again.
+    memo->SetEditValue(rtl::Variant(text));
+    page->SetVisible(pageShown);
+    bench::PumpMessages();
+    UpdateWindow(form->Handle());
+    const double start = bench::ProcessCpuMilliseconds();
+    for (const gallery::TGalleryLook& look : gallery::GalleryLooks) {
+        gallery::ApplyGalleryLookToRoot(look);
+        bench::PumpMessages();
+    }
+    gallery::ApplyGalleryLookToRoot(gallery::GalleryLooks[0]);
+    bench::PumpMessages();
+    return bench::ProcessCpuMilliseconds() - start;
+}
+
+void PrintLookSwitches(const std::u16string& lines) {
+    const std::u16string text = LongText(lines);
+    std::printf("\nThe %zu looks of the tour and the first again, processor time, best of %d runs\n",
+                std::size(gallery::GalleryLooks), Runs);
+    std::printf("%-30s %12s %12s\n", "", "page shown", "page hidden");
+    for (const bool holdsText : {false, true}) {
+        double shown = 1e300;
+        double hidden = 1e300;
+        for (int run = 0; run < Runs; ++run) {
+            shown = std::min(shown, RunLookSwitches(holdsText ? text : std::u16string(), true));
+            hidden = std::min(hidden, RunLookSwitches(holdsText ? text : std::u16string(), false));
+        }
+        std::printf("%-30s %9.1f ms %9.1f ms\n", holdsText ? "TuiMemo, 10 million characters" : "TuiMemo, empty", shown,
+                    hidden);
+    }
+}
+
 void PrintRow(const char* name, const TTimes& times) {
     std::printf("%-30s %9.1f ms %9.1f ms %8d %9.3f ms\n", name, times.SetText, times.Pages, times.PageCount,
                 times.Pages / std::max(times.PageCount, 1));
@@ -148,5 +212,6 @@ int main() {
     // Per page: the two fonts need not fit the same number of lines on a page.
     std::printf("%-30s %12.2f %12s %8s %12.2f\n", "ratio", ours.SetText / platform.SetText, "", "",
                 (ours.Pages / std::max(ours.PageCount, 1)) / (platform.Pages / std::max(platform.PageCount, 1)));
+    PrintLookSwitches(text);
     return 0;
 }

@@ -221,7 +221,10 @@ void FillBlobPage(vcl::TWinControl& sheet) {
 void FillHyperLinkPage(vcl::TWinControl& sheet) {
     AddRowEditor<ui::TuiHyperLinkEdit>(sheet, 0, u"Web", 300)
         ->SetEditValue(rtl::Variant(u"http://www.example.com/发票"));
-    AddRowEditor<ui::TuiHyperLinkEdit>(sheet, 1, u"Mail", 300)->SetEditValue(rtl::Variant(u"mailto:sales@example.com"));
+    // A plain address typed here is a mail address.
+    auto* mail = AddRowEditor<ui::TuiHyperLinkEdit>(sheet, 1, u"Mail", 300);
+    mail->HyperLinkEditProperties().SetPrefix(u"mailto:");
+    mail->SetEditValue(rtl::Variant(u"mailto:sales@example.com"));
 }
 
 void FillMRUPage(vcl::TWinControl& sheet) {

@@ -423,9 +423,15 @@ void TWinControl::CMColorChanged() {
     Invalidate();
 }
 
+// A change of the colour alone keeps the GDI font, and a window that already has it is not given it again: a
+// multi-line edit lays all its text out anew for every WM_SETFONT. A font changed in any other way is a new GDI font,
+// made while the old one still exists, so it never equals the window's.
 void TWinControl::CMFontChanged() {
     if (FHandle) {
-        Perform(WM_SETFONT, reinterpret_cast<uintptr_t>(Font().Handle()), 0);
+        const auto font = reinterpret_cast<uintptr_t>(Font().Handle());
+        if (static_cast<uintptr_t>(Perform(WM_GETFONT)) != font) {
+            Perform(WM_SETFONT, font, 0);
+        }
     }
     NotifyControls(CM_PARENTFONTCHANGED);
     Invalidate();

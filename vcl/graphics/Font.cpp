@@ -29,7 +29,9 @@ void TFont::Assign(const rtl::TPersistent* source) {
         TPersistent::Assign(source);
         return;
     }
-    if (SameAs(*font) && FPixelsPerInch == font->FPixelsPerInch) {
+    // A font that differs in its colour alone keeps the GDI font, as SetColor does.
+    if (DescribesSameGdiFont(*font) && FPixelsPerInch == font->FPixelsPerInch) {
+        SetColor(font->FColor);
         return;
     }
     FName = font->FName;
@@ -155,8 +157,12 @@ void TFont::SetHandle(HFONT handle) {
 }
 
 bool TFont::SameAs(const TFont& other) const {
+    return DescribesSameGdiFont(other) && FColor == other.FColor;
+}
+
+bool TFont::DescribesSameGdiFont(const TFont& other) const {
     return FName == other.FName && FHeight == other.FHeight && FCharset == other.FCharset && FStyle == other.FStyle &&
-           FColor == other.FColor && FPitch == other.FPitch && FOrientation == other.FOrientation;
+           FPitch == other.FPitch && FOrientation == other.FOrientation;
 }
 
 // The old GDI font goes only after the listeners ran, so that a canvas can first select it out of its device context.

@@ -71,6 +71,8 @@ public:
     bool SameAs(const TFont& other) const;
 
 private:
+    // True when both make the same GDI font: all but the colour.
+    bool DescribesSameGdiFont(const TFont& other) const;
     void Changed();
     void NotifyChange();
 

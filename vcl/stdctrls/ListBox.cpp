@@ -534,8 +534,11 @@ void TCustomListBox::Dispatch(TMessage& message) {
 
 void TCustomListBox::CMFontChanged(TMessage& message) {
     TWinControl::Dispatch(message);
+    // A new height makes the window lay out its lines anew; a font changed in its colour alone keeps the height.
     if (FStyle == lbVirtual && HandleAllocated()) {
-        Send(LB_SETITEMHEIGHT, 0, FontLineHeight());
+        if (const int32_t height = FontLineHeight(); Send(LB_GETITEMHEIGHT) != height) {
+            Send(LB_SETITEMHEIGHT, 0, height);
+        }
         Invalidate();
     }
 }

@@ -11,6 +11,7 @@
 #include "tests/app/acceptance/UserInput.h"
 #include "tests/app/acceptance/WindowQueries.h"
 #include "tests/app/tour/HostScreen.h"
+#include "tests/ui/support/EditWindowView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +48,16 @@ constexpr POINT OrdersLevelTab{117, 14};
 // The orders the tour's orders level shows expanded, each with its details in windows of their own.
 constexpr int ExpandedOrders = 6;
 constexpr POINT RatesFilterButton{113, 72};
+// The sales records' filter row, first group row and the first two records below it once that group is open, and
+// the amount's and the tax rate's columns, from the grid's top left.
+constexpr int SalesFilterRowY = 92;
+constexpr int SalesFirstGroupRowY = 117;
+constexpr int SalesFirstRecordY = 136;
+constexpr int SalesSecondRecordY = 155;
+constexpr int SalesAmountX = 544;
+constexpr int SalesRateX = 631;
+// A text of ten million characters for the memo: numbered lines of a sales list.
+constexpr size_t LongMemoLength = 10'000'000;
 // A message box that shows again more often than this after Enter closed it comes back for ever.
 constexpr size_t RepeatedBoxLimit = 4;
 // How long no message box must show for the boxes to count as gone.
@@ -149,6 +160,29 @@ bool HoldsOtherThan(const TScreenPicture& picture, uint32_t colour) {
         }
     }
     return false;
+}
+
+// Presses and releases the key with Shift held, in the window that has the keyboard focus.
+void PressShiftedKey(WORD virtualKey) {
+    const auto key = [](WORD code, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.dwFlags = flags;
+        return input;
+    };
+    INPUT inputs[] = {key(VK_SHIFT, 0), key(virtualKey, 0), key(virtualKey, KEYEVENTF_KEYUP),
+                      key(VK_SHIFT, KEYEVENTF_KEYUP)};
+    SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
+}
+
+std::wstring LongMemoText() {
+    std::wstring text;
+    text.reserve(LongMemoLength + 64);
+    for (int line = 1; text.size() < LongMemoLength; ++line) {
+        text += L"第" + std::to_wstring(line) + L"行 销售清单 sales list line\r\n";
+    }
+    return text;
 }
 
 class ComponentTourTest : public testing::Test {
@@ -273,6 +307,15 @@ protected:
         EXPECT_NE(Screen.Capture(rect).Pixels, picture.Pixels) << what << " never showed on the display";
     }
 
+    // Puts the first look on the window and shows the tab of the given caption: its sheet, nullptr when there is none.
+    static HWND ShowTabInFirstLook(std::wstring_view caption) {
+        const std::vector<HWND> looks = LookButtons();
+        if (looks.empty()) {
+            return nullptr;
+        }
+        acceptance::ClickWindow(looks.front());
+        return ShowTab(caption);
+    }
     // Shows the tab of the given caption by stepping from the first; nullptr when there is none.
     static HWND ShowTab(std::wstring_view caption) {
         SelectFirstTab();
@@ -473,9 +516,7 @@ TEST_F(ComponentTourTest, TheDropDownsAndTheCustomizationFormArePaintedAndSteady
 }
 
 TEST_F(ComponentTourTest, TheOrdersLevelShowsTheDetailsOfItsExpandedOrders) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Grid");
+    HWND sheet = ShowTabInFirstLook(L"Grid");
     ASSERT_NE(sheet, nullptr);
     HWND grid = ControlOn(sheet, L"TuiGrid");
     ASSERT_NE(grid, nullptr);
@@ -541,9 +582,7 @@ TEST_F(ComponentTourTest, AnEntryAnEditorRefusesIsReportedOnceAndItsPageStays) {
 // The date editor takes typed characters after its calendar was opened and closed: emptied, it shows the year typed
 // with the separator that follows it.
 TEST_F(ComponentTourTest, TheDateEditorTakesTypedDigitsAfterItsCalendarClosed) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Dates");
+    HWND sheet = ShowTabInFirstLook(L"Dates");
     ASSERT_NE(sheet, nullptr);
     HWND editor = ControlOn(sheet, L"TuiDateEdit");
     ASSERT_NE(editor, nullptr);
@@ -569,9 +608,7 @@ TEST_F(ComponentTourTest, TheDateEditorTakesTypedDigitsAfterItsCalendarClosed) {
 // Tab from the check box before the radio group enters the group at its checked item, whose focus frame shows, and
 // Down chooses the next item.
 TEST_F(ComponentTourTest, TabEntersTheRadioGroupAtItsCheckedItemAndDownChoosesTheNext) {
-    ASSERT_FALSE(LookButtons().empty());
-    acceptance::ClickWindow(LookButtons().front());
-    HWND sheet = ShowTab(L"Check boxes");
+    HWND sheet = ShowTabInFirstLook(L"Check boxes");
     ASSERT_NE(sheet, nullptr);
     HWND group = ControlOn(sheet, L"TuiRadioGroup");
     HWND lastBox = ControlOn(sheet, L"TuiCheckBox", 2);
@@ -636,6 +673,132 @@ TEST_F(ComponentTourTest, TheSkinsEditorTextAndCalendarAndTheNativeHighlightedTa
         RestPointer();
         const TScreenPicture picture = SteadyPicture(control, "the control in its look");
         EXPECT_TRUE(holds(picture, test.Wanted));
+    }
+}
+
+// After the keyboard was on a group row or in the filter row (clicked into, or a rate typed and Enter), a click on a
+// record's amount takes it there: a digit typed next opens that cell's editor under the pointer, not the filter row's.
+TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupRowAndTheFilterRow) {
+    HWND sheet = ShowTabInFirstLook(L"Grid");
+    ASSERT_NE(sheet, nullptr);
+    HWND grid = ControlOn(sheet, L"TuiGrid");
+    ASSERT_NE(grid, nullptr);
+    const RECT rect = acceptance::ScreenRectOf(grid);
+    const auto at = [&rect](int x, int y) { return POINT{rect.left + x, rect.top + y}; };
+    // The first product's records show under its group row.
+    acceptance::ClickAt(at(SalesAmountX, SalesFirstGroupRowY));
+    acceptance::PressKey(VK_RIGHT);
+    struct TCase {
+        const char* From;
+        std::function<void()> Enter;
+        int RecordY;
+    };
+    const TCase cases[] = {
+        {"the group row", [] {}, SalesFirstRecordY},
+        {"the filter row, clicked", [&] { acceptance::ClickAt(at(SalesAmountX, SalesFilterRowY)); },
+         SalesSecondRecordY},
+        {"the filter row, a rate typed and Enter",
+         [&] {
+             acceptance::ClickAt(at(SalesRateX, SalesFilterRowY));
+             acceptance::TypeText(L"0.13");
+             acceptance::PressKey(VK_RETURN);
+         },
+         SalesFirstRecordY},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.From);
+        test.Enter();
+        const POINT cell = at(SalesAmountX, test.RecordY);
+        acceptance::ClickAt(cell);
+        acceptance::TypeText(L"7");
+        Program->WaitUntil("the record's editor holding the typed digit under the pointer", [cell] {
+            HWND focused = FocusedWindow();
+            const RECT editor = acceptance::ScreenRectOf(focused);
+            return PtInRect(&editor, cell) != FALSE && acceptance::TextOf(focused) == L"7";
+        });
+        acceptance::PressKey(VK_ESCAPE);
+        acceptance::PressKey(VK_ESCAPE);
+    }
+    RestPointer();
+    SteadyPicture(Window, "the grid after the clicks", KeptPicture("GridClickedFromFilterRow"));
+}
+
+// A look switch leaves a memo holding ten million characters as the user left it, its page shown or not: the same
+// lines in sight and the same selection, and in the first look again the same picture.
+TEST_F(ComponentTourTest, ALookSwitchKeepsTheLinesAndSelectionOfAMemoHoldingALongText) {
+    const std::vector<HWND> looks = LookButtons();
+    ASSERT_GE(looks.size(), 2u);
+    acceptance::ClickWindow(looks.front());
+    HWND sheet = ShowTab(L"Memo");
+    ASSERT_NE(sheet, nullptr);
+    HWND memo = ControlOn(sheet, L"TuiMemo");
+    ASSERT_NE(memo, nullptr);
+    acceptance::ClickWindow(memo);
+    Program->WaitUntil("the memo's focus", [memo] { return IsChild(memo, FocusedWindow()) != FALSE; });
+    HWND text = FocusedWindow();
+    acceptance::PressKey(VK_END, true);
+    acceptance::PutTextOnClipboard(LongMemoText());
+    acceptance::PressKey('V', true);
+    Program->WaitUntil("the pasted text", [text] {
+        return static_cast<size_t>(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0)) > LongMemoLength;
+    });
+    // The user reads some pages down from the top and selects two lines.
+    acceptance::PressKey(VK_HOME, true);
+    PressKeyTimes(VK_NEXT, 40);
+    PressShiftedKey(VK_DOWN);
+    PressShiftedKey(VK_DOWN);
+    Program->WaitUntil("two lines selected", [text] {
+        const ui_test::TEditWindowView view = ui_test::EditWindowViewOf(text);
+        const auto lineOf = [text](DWORD position) { return SendMessageW(text, EM_LINEFROMCHAR, position, 0); };
+        return view.FirstLine > 0 && lineOf(view.SelEnd) - lineOf(view.SelStart) == 2;
+    });
+    const ui_test::TEditWindowView read = ui_test::EditWindowViewOf(text);
+    // Compared as the memo shows when its page is chosen again: without the focus, so without the caret.
+    ShowTab(L"Memo");
+    RestPointer();
+    const TScreenPicture before = SteadyPicture(memo, "the memo read", KeptPicture("MemoRead"));
+    const RECT lookBar{acceptance::ScreenRectOf(Window).left, acceptance::ScreenRectOf(looks.front()).top,
+                       acceptance::ScreenRectOf(Window).right, acceptance::ScreenRectOf(looks.front()).bottom};
+    const TScreenPicture firstLook = Screen.Capture(lookBar);
+    for (const wchar_t* shown : {L"Memo", L"Image"}) {
+        SCOPED_TRACE(acceptance::Utf8(shown));
+        ShowTab(shown);
+        for (size_t look = 1; look <= looks.size(); ++look) {
+            acceptance::ClickWindow(looks[look % looks.size()]);
+        }
+        RestPointer();
+        Program->WaitUntil("the first look again", [&] { return Screen.Capture(lookBar).Pixels == firstLook.Pixels; });
+        ShowTab(L"Memo");
+        EXPECT_EQ(ui_test::EditWindowViewOf(text), read);
+        RestPointer();
+        EXPECT_EQ(SteadyPicture(memo, "the memo after the looks").Pixels, before.Pixels);
+    }
+}
+
+// The Mail editor takes a plain address as a mail address, the Web editor a plain host as a web address.
+TEST_F(ComponentTourTest, TheLinkEditorsPutTheirOwnSchemeBeforeAPlainAddress) {
+    HWND sheet = ShowTabInFirstLook(L"Hyperlink");
+    ASSERT_NE(sheet, nullptr);
+    struct TCase {
+        size_t Editor;
+        const wchar_t* Typed;
+        const wchar_t* Link;
+    };
+    const TCase cases[] = {{0, L"www.example.com", L"http://www.example.com"},
+                           {1, L"sales@example.com", L"mailto:sales@example.com"}};
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(acceptance::Utf8(test.Typed));
+        HWND editor = ControlOn(sheet, L"TuiHyperLinkEdit", test.Editor);
+        ASSERT_NE(editor, nullptr);
+        acceptance::ClickWindow(editor);
+        Program->WaitUntil("the editor's focus", [editor] { return IsChild(editor, FocusedWindow()) != FALSE; });
+        HWND text = FocusedWindow();
+        acceptance::PressKey(VK_END);
+        PressKeyTimes(VK_BACK, static_cast<int>(acceptance::TextOf(text).size()));
+        acceptance::TypeText(test.Typed);
+        // Leaving the editor commits the text.
+        acceptance::ClickWindow(ControlOn(sheet, L"TuiHyperLinkEdit", 1 - test.Editor));
+        Program->WaitUntil("the committed link", [&] { return acceptance::TextOf(text) == test.Link; });
     }
 }
 

@@ -113,6 +113,9 @@ bool RunHostCommand(const std::string& command) {
 TXRootWindowSource::TXRootWindowSource() : FFolder(HostFolderOfTest()) {
     const char* reader = std::getenv("TALLYVANE_X_ROOT_CAPTURE");
     CreateDirectoryW(WindowsPathOf(FFolder).c_str(), nullptr);
+    // Wine gives a later program the process id of an earlier one: a request the earlier test's reader never read
+    // (its "quit" after the reader had ended by itself) would end this test's reader at once.
+    DeleteFileW(WindowsPathOf(FFolder + "/request").c_str());
     if (reader) {
         RunHostCommand(std::string("/usr/bin/python3 '") + reader + "' '" + FFolder + "' </dev/null >/dev/null 2>&1 &");
     }

@@ -7,7 +7,11 @@
 #include "tests/vcl/TestControls.h"
 #include "vcl/controls/SizeConstraints.h"
 #include "vcl/forms/Application.h"
+#include "vcl/stdctrls/Edit.h"
+#include "vcl/stdctrls/ListBox.h"
+#include "vcl/stdctrls/Memo.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +67,74 @@ TEST(ComponentMessages, AChangeIsAnnouncedToTheControlAndWhatChildrenInheritToTh
         change.Change(*parent);
         EXPECT_TRUE(parent->Got(change.OwnMessage));
         EXPECT_EQ(child->Got(change.ChildMessage), change.ChildMessage != 0);
+    }
+}
+
+// A Windows control that counts the messages making it lay out its contents anew: a font given, a line height set.
+template <class TNative>
+class TLayoutCounting : public TNative {
+public:
+    using TNative::TNative;
+    int* Layouts = nullptr; // not owned
+
+    void Dispatch(vcl::TMessage& message) override {
+        *Layouts += message.Msg == WM_SETFONT || message.Msg == LB_SETITEMHEIGHT ? 1 : 0;
+        TNative::Dispatch(message);
+    }
+};
+
+template <class TNative>
+TNative* AddLayoutCounting(vcl::TWinControl& parent, int& layouts) {
+    auto* control = new TLayoutCounting<TNative>(&parent);
+    control->Layouts = &layouts;
+    control->SetBoundsRect(vcl::Bounds(0, 0, 80, 60));
+    control->SetParent(&parent);
+    return control;
+}
+
+// A Windows control is given the control's font only when the GDI font changed: a colour changed alone, on the
+// control or on the parent whose font it takes, leaves the window as it is (a multi-line edit would lay all its text
+// out anew), and a new size reaches it.
+TEST(ComponentMessages, AWindowsControlIsGivenTheFontOnlyWhenItsGdiFontChanges) {
+    struct TCase {
+        const char* What;
+        std::function<vcl::TWinControl*(vcl::TWinControl&, int&)> Add;
+    };
+    const TCase cases[] = {
+        {"edit", AddLayoutCounting<vcl::TEdit>},
+        {"memo", AddLayoutCounting<vcl::TMemo>},
+        {"virtual list box",
+         [](vcl::TWinControl& parent, int& layouts) {
+             auto* list = AddLayoutCounting<vcl::TListBox>(parent, layouts);
+             list->SetStyle(vcl::lbVirtual);
+             list->SetCount(30);
+             return list;
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto form = ui_test::ShowNewTestForm(200, 100, ui_test::TFormPlacement::OffScreen);
+        int layouts = 0;
+        vcl::TWinControl& control = *c.Add(*form, layouts);
+        const auto windowFont = [&control] { return SendMessageW(control.Handle(), WM_GETFONT, 0, 0); };
+        const LRESULT given = windowFont();
+        ASSERT_EQ(given, reinterpret_cast<LRESULT>(control.Font().Handle()));
+        layouts = 0;
+
+        control.Font().SetColor(vcl::clRed);
+        vcl::TFont blue;
+        blue.Assign(&control.Font());
+        blue.SetColor(vcl::clBlue);
+        control.Font().Assign(&blue);
+        control.SetParentFont(true);
+        form->Font().SetColor(vcl::clGreen);
+        EXPECT_EQ(control.Font().Color(), vcl::clGreen);
+        EXPECT_EQ(windowFont(), given) << "the window keeps its very font";
+        EXPECT_EQ(layouts, 0) << "and lays nothing out anew";
+
+        form->Font().SetSize(14);
+        EXPECT_EQ(windowFont(), reinterpret_cast<LRESULT>(control.Font().Handle()));
+        EXPECT_GT(layouts, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "vcl/graphics/Canvas.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +84,41 @@ TEST(Font, EachRealChangeNotifiesOnceAndGivesANewHandle) {
     copy.Assign(&font);
     font.Assign(&copy);
     EXPECT_EQ(changes, 2) << "assigning an equal font changes nothing";
+}
+
+// The colour is no part of the GDI font: a font that differs from the assigned one in its colour alone keeps its GDI
+// font, as SetColor keeps it, and tells one change; one that differs in anything else makes a new one.
+TEST(Font, AssigningAFontThatDiffersInItsColourAloneKeepsTheGdiFont) {
+    struct TCase {
+        const char* What;
+        std::function<void(vcl::TFont&)> Change;
+        bool KeepsGdiFont;
+    };
+    const TCase cases[] = {
+        {"colour", [](vcl::TFont& f) { f.SetColor(vcl::clRed); }, true},
+        {"nothing", [](vcl::TFont&) {}, true},
+        {"colour and size",
+         [](vcl::TFont& f) {
+             f.SetColor(vcl::clRed);
+             f.SetSize(14);
+         },
+         false},
+        {"name", [](vcl::TFont& f) { f.SetName(u"Tahoma"); }, false},
+        {"style", [](vcl::TFont& f) { f.SetStyle({vcl::fsBold}); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        vcl::TFont font;
+        vcl::TFont source;
+        c.Change(source);
+        int changes = 0;
+        font.SetOnChange([&](rtl::TObject*) { ++changes; });
+        const HFONT before = font.Handle();
+        font.Assign(&source);
+        EXPECT_TRUE(font.SameAs(source));
+        EXPECT_EQ(font.Handle() == before, c.KeepsGdiFont);
+        EXPECT_EQ(changes, source.SameAs(vcl::TFont()) ? 0 : 1);
+    }
 }
 
 TEST(Font, ATurnedFontDiffersFromItsUprightTwinAndAssignCarriesTheTurnBothWays) {

@@ -38,32 +38,38 @@ BOOL CALLBACK ListShownWindow(HWND window, LPARAM list) {
     });
 }
 
+// Wine hands a window's painting to the display when the thread looks for input, or at a paint 50 ms after it last
+// did.
+void HandPaintingToTheDisplay() {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+}
+
 // What the change made invalid, painted in one pass once every control has the new look, rather than window by
-// window in later rounds of the message loop. Wine hands a window's painting to the display when the thread looks for
-// input, or at a paint 50 ms after it last did: the thread looks once before the paints, which then reach the display
-// together, and once after them.
+// window in later rounds of the message loop.
 void PaintChangedWindows() {
     TShownWindows shown;
     EnumThreadWindows(GetCurrentThreadId(), ListShownWindow, reinterpret_cast<LPARAM>(&shown));
     shown.Boundary.RaiseKept();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     for (HWND window : shown.Windows) {
         RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
 }
 
-// The root's change ends: the outermost end runs the actions put off until then, and then paints.
+// The root's change ends: the outermost end runs the actions put off until then, and then paints. What those paint
+// (a new window region paints its window's frame and its parent's area at once) reaches the display together with
+// the paints: the thread looks for input once before the actions and once after the paints.
 void EndRootChange() {
     if (--RootChangeDepth != 0) {
         return;
     }
+    HandPaintingToTheDisplay();
     while (!ActionsAfterRootChange.empty()) {
         const std::function<void()> action = std::move(ActionsAfterRootChange.front().second);
         ActionsAfterRootChange.erase(ActionsAfterRootChange.begin());
         action();
     }
     PaintChangedWindows();
+    HandPaintingToTheDisplay();
 }
 
 bool IsController(IuiLookAndFeelClient* client) {

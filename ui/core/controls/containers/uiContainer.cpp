@@ -58,6 +58,7 @@ void TuiContainer::TakePreferredColor() {
 }
 
 TuiContainer::~TuiContainer() {
+    ForgetRootLookAndFeelChangeAction(&FAppliedRegion);
     StopMouseTracking(this);
     FStyles->SetOnChanged({});
 }
@@ -360,9 +361,14 @@ bool TuiContainer::RecalculateAtPoint(vcl::TPoint point, int32_t button, vcl::TS
     if (FViewInfo->ClientRect != previousClient) {
         Realign();
     }
-    AlignInnerControl();
     ApplyStyleToInnerControl();
-    ApplyWindowRegion();
+    // A window moved or given a new region paints at once, frame and background, and its parent's area beneath it:
+    // under a look put on the root that waits for the end of it, so that no window shows the new look while others
+    // still show the old one.
+    RunAfterRootLookAndFeelChange(&FAppliedRegion, [this] {
+        AlignInnerControl();
+        ApplyWindowRegion();
+    });
     InvalidateRecalculated(point, button, shift);
     if (HasState(csfHot)) {
         StartMouseTracking(this, GetBounds(), this);

@@ -119,6 +119,9 @@ public:
     int32_t GetRecordListItem(int32_t position) const;
     // The position of a record, -1 when it is filtered out.
     int32_t IndexOfRecord(int32_t recordIndex) const;
+    // Whether the record passes the filter by the values it holds: a record being edited, which every filtering lets
+    // through until it is posted, as its post will find it.
+    bool PassesFilterAsPosted(int32_t recordIndex);
 
     TuiDataGroups& Groups() const { return *FGroups; }
     bool IsGrouped() const;

@@ -204,8 +204,11 @@ void TuiCustomDataControllerInfo::CheckFocusedRow() {
 void TuiCustomDataControllerInfo::CorrectFocusedRow() {
     const int32_t recordRow = GetFocusedRowIndexFromRecord(false);
     const int32_t focusedRow = FFocusingInfo->RowIndex();
+    // A group row names the first record of its group, as that record's own row does: the level tells them apart.
+    const int32_t level = FFocusingInfo->Level();
     const bool focusedRowLost = focusedRow < 0 || focusedRow >= GetRowCount() ||
-                                GetRowInfo(focusedRow).RecordIndex != FFocusingInfo->RecordIndex();
+                                GetRowInfo(focusedRow).RecordIndex != FFocusingInfo->RecordIndex() ||
+                                (level >= 0 && GetRowInfo(focusedRow).Level != level);
     if (recordRow != focusedRow && focusedRowLost) {
         ChangeFocusedRow(recordRow, true);
     }

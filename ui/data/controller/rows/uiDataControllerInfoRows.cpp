@@ -100,6 +100,12 @@ bool TuiCustomDataControllerInfo::PassesFilter(const TRecordFilter& filter, int3
             (filter.Criteria == nullptr || filter.Criteria->FilterRecord(recordIndex)));
 }
 
+bool TuiCustomDataControllerInfo::PassesFilterAsPosted(int32_t recordIndex) {
+    TRecordFilter filter = CurrentRecordFilter();
+    filter.EditingRecordIndex = -1;
+    return PassesFilter(filter, recordIndex);
+}
+
 void TuiCustomDataControllerInfo::FilterRecords() {
     TuiCustomDataController& controller = FDataController;
     const TRecordFilter filter = CurrentRecordFilter();

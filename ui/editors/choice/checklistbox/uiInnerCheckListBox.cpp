@@ -113,8 +113,10 @@ bool TuiCustomInnerCheckListBox::RightToLeft() const {
 TuiCustomInnerCheckListBox::TCheckMetrics TuiCustomInnerCheckListBox::GetCheckMetrics() const {
     const TuiCustomCheckListBox* container = CheckListContainer();
     const bool native = container && container->NativeStyle();
-    const TuiLookAndFeelKind kind = container ? container->LookAndFeel().Kind() : LookAndFeel().Kind();
-    const TuiCustomLookAndFeelPainterClass skin = LookAndFeel().SkinPainter();
+    // The container's look, whole: a look put on the root may reach the list's own look-and-feel after the container.
+    const TuiLookAndFeel& look = container ? container->LookAndFeel() : LookAndFeel();
+    const TuiLookAndFeelKind kind = look.Kind();
+    const TuiCustomLookAndFeelPainterClass skin = look.SkinPainter();
     const vcl::TBitmap* glyph = FGlyph.get();
     const vcl::TSize size = GetEditorCheckSize(native, glyph, FGlyphCount, skin);
     const int32_t indent = GetCheckBorderIndent(kind, native, IsCheckGlyphUsable(glyph, FGlyphCount), skin);
@@ -503,10 +505,18 @@ void TuiCustomInnerCheckListBox::Dispatch(vcl::TMessage& message) {
         SetHotAndPressed(-1, -1);
         StopMouseTracking(this);
         return;
-    case vcl::CM_FONTCHANGED:
+    case vcl::CM_FONTCHANGED: {
+        // A font changed in its colour alone keeps the rows' height: the rows are painted again, not laid out (and
+        // not laid out on the way, while the look that sizes the checks still changes).
+        const bool newFont = !HandleAllocated() || Perform(WM_GETFONT) != reinterpret_cast<intptr_t>(Font().Handle());
         TuiInnerListBox::Dispatch(message);
-        LayoutChanged();
+        if (newFont) {
+            LayoutChanged();
+        } else {
+            InvalidateClient();
+        }
         return;
+    }
     case vcl::CM_COLORCHANGED:
         TuiInnerListBox::Dispatch(message);
         InvalidateClient();

@@ -232,11 +232,17 @@ protected:
     // The view info of the editor's bounds with the pointer at point (client coordinates), showing value.
     std::unique_ptr<TuiCustomEditViewInfo> CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point,
                                                                const rtl::Variant& value);
+    // The same showing the edit value (ShownEditValue).
     std::unique_ptr<TuiCustomEditViewInfo> CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point);
-    // The same with the mouse buttons given as held (of ssLeft, ssRight, ssMiddle) instead of those held now.
+    // The same with the mouse buttons given as held (of ssLeft, ssRight, ssMiddle) instead of those held now; without
+    // a value, the edit value (ShownEditValue).
     std::unique_ptr<TuiCustomEditViewInfo> CalculateViewInfoHolding(TuiCanvas& canvas, vcl::TPoint point,
-                                                                    const rtl::Variant& value,
+                                                                    const rtl::Variant* value,
                                                                     vcl::TShiftState heldButtons);
+    // The edit value where the view info shows it; an empty text where a control inside the editor shows it, which is
+    // then neither copied nor laid out (a memo's text may be millions of characters, and the view info is calculated
+    // at every look change, click and hint).
+    rtl::Variant ShownEditValue(const TuiCustomEditViewData& viewData, const TuiCustomEditViewInfo& viewInfo) const;
     // The view info's place of the button pressed on this editor; -1 when none is.
     int32_t PressedButtonSlot();
     // The button pressed with the mouse counts as released (no click follows).

@@ -277,8 +277,7 @@ int32_t TuiCustomEdit::GetButtonIndexAt(vcl::TPoint point) {
         return -1;
     }
     // Where the buttons lie does not depend on the mouse buttons held.
-    const std::unique_ptr<TuiCustomEditViewInfo> viewInfo =
-        CalculateViewInfoHolding(UICanvas(), point, GetEditValue(), {});
+    const std::unique_ptr<TuiCustomEditViewInfo> viewInfo = CalculateViewInfoHolding(UICanvas(), point, nullptr, {});
     const int32_t slot = viewInfo->GetButtonAt(point);
     return slot >= 0 ? viewInfo->Buttons(slot).ButtonIndex : -1;
 }
@@ -530,11 +529,11 @@ int32_t TuiCustomEdit::PressedButtonSlot() {
 // held over it, and no button is hot while a mouse button is held.
 std::unique_ptr<TuiCustomEditViewInfo> TuiCustomEdit::CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point,
                                                                           const rtl::Variant& value) {
-    return CalculateViewInfoHolding(canvas, point, value, HeldMouseButtonsAt(point, {Width(), Height()}));
+    return CalculateViewInfoHolding(canvas, point, &value, HeldMouseButtonsAt(point, {Width(), Height()}));
 }
 
 std::unique_ptr<TuiCustomEditViewInfo> TuiCustomEdit::CalculateViewInfoHolding(TuiCanvas& canvas, vcl::TPoint point,
-                                                                               const rtl::Variant& value,
+                                                                               const rtl::Variant* value,
                                                                                vcl::TShiftState heldButtons) {
     std::unique_ptr<TuiCustomEditViewData> viewData = CreateViewData();
     std::unique_ptr<TuiCustomEditViewInfo> viewInfo = GetEffectiveProperties().CreateViewInfo();
@@ -542,12 +541,17 @@ std::unique_ptr<TuiCustomEditViewInfo> TuiCustomEdit::CalculateViewInfoHolding(T
     viewInfo->PressedIndex = PressedButtonSlot();
     viewInfo->IsPaintCopy = ControlState().Contains(vcl::csPaintCopy);
     viewData->Calculate(canvas, {0, 0, Width(), Height()}, true, *viewInfo, heldButtons, std::nullopt, point);
-    viewData->ApplyDisplayValue(canvas, value, *viewInfo);
+    viewData->ApplyDisplayValue(canvas, value != nullptr ? *value : ShownEditValue(*viewData, *viewInfo), *viewInfo);
     return viewInfo;
 }
 
 std::unique_ptr<TuiCustomEditViewInfo> TuiCustomEdit::CalculateViewInfoAt(TuiCanvas& canvas, vcl::TPoint point) {
-    return CalculateViewInfoAt(canvas, point, GetEditValue());
+    return CalculateViewInfoHolding(canvas, point, nullptr, HeldMouseButtonsAt(point, {Width(), Height()}));
+}
+
+rtl::Variant TuiCustomEdit::ShownEditValue(const TuiCustomEditViewData& viewData,
+                                           const TuiCustomEditViewInfo& viewInfo) const {
+    return viewData.ShowsValue(viewInfo) ? GetEditValue() : rtl::Variant(u"");
 }
 
 TuiCustomEditViewInfo& TuiCustomEdit::CurrentViewInfo() {
@@ -565,7 +569,7 @@ void TuiCustomEdit::CalculateCurrentViewInfo(TuiCanvas& canvas, vcl::TPoint poin
     viewInfo.PressedIndex = PressedButtonSlot();
     viewInfo.IsPaintCopy = ControlState().Contains(vcl::csPaintCopy);
     viewData->Calculate(canvas, {0, 0, Width(), Height()}, true, viewInfo, shift, button, point);
-    viewData->ApplyDisplayValue(canvas, GetEditValue(), viewInfo);
+    viewData->ApplyDisplayValue(canvas, ShownEditValue(*viewData, viewInfo), viewInfo);
     FCurrentViewInfoValid = true;
     FRecalculatedHotTrackKey.reset();
 }

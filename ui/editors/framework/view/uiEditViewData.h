@@ -50,6 +50,9 @@ public:
     vcl::TSize GetEditSize(TuiCanvas& canvas, const rtl::Variant& editValue, const TuiEditSizeRequest& request);
     // Lets the view info know what to draw; nothing here.
     virtual void ApplyDisplayValue(TuiCanvas&, const rtl::Variant&, TuiCustomEditViewInfo&) {}
+    // Whether the calculated view info shows the value itself; false where a control inside the editor shows it and
+    // the view info is laid out without it.
+    virtual bool ShowsValue(const TuiCustomEditViewInfo&) const { return true; }
 
     TuiContainerState GetContainerState(const vcl::TRect& bounds, vcl::TPoint mousePos, vcl::TShiftState shift) const;
     // Margins between the bounds and the border rectangle.

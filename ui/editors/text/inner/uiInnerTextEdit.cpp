@@ -251,8 +251,13 @@ void TuiCustomInnerTextEdit::CreateWnd() {
     ApplyMargins();
 }
 
+// Margins set make a multi-line edit lay all its text out anew, even when they are the ones it has: they are set only
+// where the edit lacks them (a new font gives it the font's own).
 void TuiCustomInnerTextEdit::ApplyMargins() {
-    SendToWindow(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 1));
+    constexpr intptr_t margins = MAKELONG(0, 1);
+    if (SendToWindow(EM_GETMARGINS) != margins) {
+        SendToWindow(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, margins);
+    }
 }
 
 void TuiCustomInnerTextEdit::DefaultHandler(vcl::TMessage& message) {

@@ -122,6 +122,11 @@ void TuiCustomTextEditViewData::ApplyDisplayValue(TuiCanvas& canvas, const rtl::
     }
 }
 
+bool TuiCustomTextEditViewData::ShowsValue(const TuiCustomEditViewInfo& viewInfo) const {
+    const TuiCustomTextEditProperties* properties = TextProperties();
+    return !IsInnerEditShown() || viewInfo.IsPaintCopy || properties == nullptr || !properties->IsMultiLineText();
+}
+
 void TuiCustomTextEditViewData::SetViewInfoText(const rtl::Variant& value, TuiCustomTextEditViewInfo& viewInfo) const {
     rtl::UnicodeString text = rtl::VarToStr(value);
     if (const TuiCustomTextEditProperties* properties = TextProperties()) {

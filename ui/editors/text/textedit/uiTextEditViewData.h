@@ -20,6 +20,8 @@ public:
                    vcl::TShiftState shift, std::optional<vcl::TMouseButton> button, vcl::TPoint mousePos) override;
     // The view info's text: empty for a view data made with the extra flag, else the display text of value.
     void ApplyDisplayValue(TuiCanvas& canvas, const rtl::Variant& value, TuiCustomEditViewInfo& viewInfo) override;
+    // A multi-line text the inner edit shows is no part of the view info (but for a paint copy, which draws it).
+    bool ShowsValue(const TuiCustomEditViewInfo& viewInfo) const override;
     // The view info's text: value's string, prepared (echo, case).
     void SetViewInfoText(const rtl::Variant& value, TuiCustomTextEditViewInfo& viewInfo) const;
     // The text of value, prepared, also when the conversion fails.

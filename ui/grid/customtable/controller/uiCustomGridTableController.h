@@ -110,7 +110,7 @@ public:
 
     // Focuses the row and brings it into view; whether the data controller took it. Without a selection anchor the
     // anchor is set at the new row.
-    bool FocusRowAt(int32_t rowIndex);
+    virtual bool FocusRowAt(int32_t rowIndex);
     // The record keys: whether the focus moved; with extendSelection the selection runs from the anchor to the row.
     // The first and the last record come into view also when they had the focus already.
     bool GoToPrevRecord(bool extendSelection);

@@ -7,6 +7,7 @@
 #include "ui/core/controls/containers/uiContainerStyle.h"
 #include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiDrawParams.h"
+#include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/editors/framework/control/uiCustomEdit.h"
 #include "ui/editors/framework/repository/uiEditRepository.h"
 #include "ui/grid/control/uiCustomGrid.h"
@@ -376,12 +377,19 @@ void TuiGridEditingController::PostEditingData() {
 }
 
 // Enter ends the edit of a record that existed before: posted, it takes its place in the order, the focus with it. A
-// new record waits until it is left, as one typed into the new-item row does.
+// record its post takes out of the filtered rows leaves the focus where Down puts it, on the row that stood below it
+// (else on the one above): moving there posts it. A new record waits until it is left, as one typed into the new-item
+// row does.
 void TuiGridEditingController::PostEditedRecord() {
     TuiGridDataController& data = TableView().DataController();
-    if (data.IsEditingRecord() && !data.GetEditState().Contains(dceInsert)) {
-        data.Post();
+    if (!data.IsEditingRecord() || data.GetEditState().Contains(dceInsert)) {
+        return;
     }
+    if (!data.DataControllerInfo().PassesFilterAsPosted(data.GetEditingRecordIndex()) &&
+        (FController.GoToNextRecord(false) || FController.GoToPrevRecord(false))) {
+        return;
+    }
+    data.Post();
 }
 
 void TuiGridEditingController::ReviewEditor() {

@@ -139,6 +139,9 @@ public:
     // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
     // whether the focus moved.
     bool FocusSpecialRowDown();
+    // A row of the records taking the focus (by a click, a key, a drag) takes the keyboard out of the filter row as
+    // the data controller takes it out of the new-item row: what is typed next is the row's.
+    bool FocusRowAt(int32_t rowIndex) override;
     // The special row at its place from the top (0: the topmost shown) takes the focus, from wherever it was; an
     // editor open elsewhere closes first, keeping its value. Whether the row took it.
     bool FocusSpecialRowAt(int32_t place);

@@ -173,17 +173,26 @@ bool TuiGridTableController::FocusSpecialRowDown() {
             DataController().SetNewItemRowFocused(true);
             return DataController().NewItemRowFocused();
         }
-        if (!FocusRowAt(TopRecordIndex())) {
-            return false;
-        }
-        filterRow->SetSelected(false);
-        return true;
+        return FocusRowAt(TopRecordIndex());
     }
     if (DataController().NewItemRowFocused()) {
         DataController().SetNewItemRowFocused(false);
         return FocusRowAt(TopRecordIndex()) && DataController().GetFocusedRowIndex() == TopRecordIndex();
     }
     return false;
+}
+
+// The row takes the data controller's focus first: an entry the filter row's editor still holds filters when the
+// row gives the focus up, and the rows it filters away leave the focused record where it is.
+bool TuiGridTableController::FocusRowAt(int32_t rowIndex) {
+    if (!TuiCustomGridTableController::FocusRowAt(rowIndex)) {
+        return false;
+    }
+    if (TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
+        filterRow != nullptr && filterRow->GetSelected()) {
+        filterRow->SetSelected(false);
+    }
+    return true;
 }
 
 bool TuiGridTableController::FocusSpecialRowAt(int32_t place) {

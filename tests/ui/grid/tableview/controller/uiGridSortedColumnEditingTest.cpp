@@ -7,6 +7,7 @@
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/tableview/controller/GridTableOnScreenTest.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 #include "ui/grid/control/uiGridLevel.h"
@@ -16,6 +17,7 @@
 #include "ui/grid/tableview/uiGridTableView.h"
 #include "ui/grid/view/uiGridSite.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -125,18 +127,19 @@ protected:
         ASSERT_TRUE(Controller().EditingController().IsEditing());
     }
     // Where the top row must be to show the focused row when it was at top before: unchanged while the row is in
-    // sight, else just far enough that it shows first or last.
+    // sight, else just far enough that it shows first or last; never so far down that the last page is not full.
     int32_t TopShowing(int32_t top, int32_t visible, int32_t row) {
         if (row < top) {
             return row;
         }
-        return row < top + visible ? top : row - visible + 1;
+        return std::min(row < top + visible ? top : row - visible + 1, std::max(Data().GetRowCount() - visible, 0));
     }
 };
 
 struct TSortedEditCase {
     const char* What;
     bool Grouped;
+    bool Filtered;          // only amounts below 500 pass
     int32_t Top;            // the top row the user scrolled to
     const char16_t* Edited; // the record whose amount is typed
     const char16_t* Typed;
@@ -155,23 +158,33 @@ constexpr uint16_t Down = VK_DOWN;
 // Ungrouped, r14 (150) stands at row 14; grouped, group A's row is 0 and r14 stands at row 8 (the seven even records
 // before it), group B's row is 16.
 const TSortedEditCase SortedEditCases[] = {
-    {"Enter, moves up in sight", false, 10, u"r14", u"115", Enter, u"r14", 11},
-    {"Enter, moves up out of sight to the first row", false, 10, u"r14", u"5", Enter, u"r14", 0},
-    {"Enter, moves down in sight", false, 10, u"r14", u"175", Enter, u"r14", 16},
-    {"Enter, moves down out of sight to the last row", false, 10, u"r14", u"999", Enter, u"r14", 29},
-    {"Enter, stays", false, 10, u"r14", u"155", Enter, u"r14", 14},
-    {"Down, moves up in sight", false, 10, u"r14", u"115", Down, u"r15", 11},
-    {"Down, moves up out of sight to the first row", false, 10, u"r14", u"5", Down, u"r15", 0},
-    {"Down, moves down in sight", false, 10, u"r14", u"175", Down, u"r15", 16},
-    {"Down, moves down out of sight to the last row", false, 10, u"r14", u"999", Down, u"r15", 29},
-    {"Down, moves one place down", false, 10, u"r14", u"165", Down, u"r15", 15},
-    {"Down, stays", false, 10, u"r14", u"155", Down, u"r15", 14},
-    {"Down from the first row to the last", false, 0, u"r00", u"999", Down, u"r01", 29},
-    {"grouped, Enter, to the first of its group", true, 0, u"r14", u"5", Enter, u"r14", 1},
-    {"grouped, Enter, to the last of its group", true, 0, u"r14", u"999", Enter, u"r14", 15},
-    {"grouped, Down, to the first of its group", true, 0, u"r14", u"5", Down, u"r16", 1},
-    {"grouped, Down, to the last of its group", true, 0, u"r14", u"999", Down, u"r16", 15},
-    {"grouped, Down from the last of a group to the next group's row", true, 8, u"r28", u"5", Down, u"[B]", 1},
+    {"Enter, moves up in sight", false, false, 10, u"r14", u"115", Enter, u"r14", 11},
+    {"Enter, moves up out of sight to the first row", false, false, 10, u"r14", u"5", Enter, u"r14", 0},
+    {"Enter, moves down in sight", false, false, 10, u"r14", u"175", Enter, u"r14", 16},
+    {"Enter, moves down out of sight to the last row", false, false, 10, u"r14", u"999", Enter, u"r14", 29},
+    {"Enter, stays", false, false, 10, u"r14", u"155", Enter, u"r14", 14},
+    {"Down, moves up in sight", false, false, 10, u"r14", u"115", Down, u"r15", 11},
+    {"Down, moves up out of sight to the first row", false, false, 10, u"r14", u"5", Down, u"r15", 0},
+    {"Down, moves down in sight", false, false, 10, u"r14", u"175", Down, u"r15", 16},
+    {"Down, moves down out of sight to the last row", false, false, 10, u"r14", u"999", Down, u"r15", 29},
+    {"Down, moves one place down", false, false, 10, u"r14", u"165", Down, u"r15", 15},
+    {"Down, stays", false, false, 10, u"r14", u"155", Down, u"r15", 14},
+    {"Down from the first row to the last", false, false, 0, u"r00", u"999", Down, u"r01", 29},
+    {"grouped, Enter, to the first of its group", true, false, 0, u"r14", u"5", Enter, u"r14", 1},
+    {"grouped, Enter, to the last of its group", true, false, 0, u"r14", u"999", Enter, u"r14", 15},
+    {"grouped, Down, to the first of its group", true, false, 0, u"r14", u"5", Down, u"r16", 1},
+    {"grouped, Down, to the last of its group", true, false, 0, u"r14", u"999", Down, u"r16", 15},
+    {"grouped, Down from the last of a group to the next group's row", true, false, 8, u"r28", u"5", Down, u"[B]", 1},
+    // An amount the filter refuses takes the record out of the rows: Enter focuses what Down focuses, the record that
+    // stood right below; below the last row, the one above.
+    {"filtered, Enter, leaves", false, true, 10, u"r14", u"999", Enter, u"r15", -1},
+    {"filtered, Down, leaves", false, true, 10, u"r14", u"999", Down, u"r15", -1},
+    {"filtered, Enter on the first row, leaves", false, true, 0, u"r00", u"999", Enter, u"r01", -1},
+    {"filtered, Enter on the last row, leaves", false, true, 19, u"r29", u"999", Enter, u"r28", -1},
+    {"grouped, filtered, Enter, leaves", true, true, 0, u"r14", u"999", Enter, u"r16", -1},
+    {"grouped, filtered, Down, leaves", true, true, 0, u"r14", u"999", Down, u"r16", -1},
+    {"grouped, filtered, Enter on the last of a group, leaves", true, true, 8, u"r28", u"999", Enter, u"[B]", -1},
+    {"grouped, filtered, Down on the last of a group, leaves", true, true, 8, u"r28", u"999", Down, u"[B]", -1},
 };
 
 class GridSortedColumnEditingCases : public GridSortedColumnEditingTest,
@@ -181,6 +194,11 @@ TEST_P(GridSortedColumnEditingCases, APostedAmountTakesItsPlaceAndTheFocusGoesWh
     const TSortedEditCase& test = GetParam();
     if (test.Grouped) {
         GroupByTheGroupColumn();
+    }
+    if (test.Filtered) {
+        Data().Filter().AddItem(nullptr, View->Columns(AmountColumn), fokLess, rtl::Variant(500), u"500");
+        Data().Filter().SetActive(true);
+        ui_test::ProcessPendingMessages();
     }
     const int32_t visible = Controller().VisibleRecordCount();
     ASSERT_GE(visible, 8);

@@ -1172,6 +1172,112 @@ TEST_F(GridSpecialRowEditingTest, EachSpecialRowsCellAnswersItsHitTestAndAClickT
     }
 }
 
+// Wherever the keyboard is, in the filter row (a value typed and Enter, a click into it, Up from the records), in the
+// new-item row (Up, a click into it) or on a group row (Ctrl+Home, a click on it), a click on a data cell or a key
+// that goes to a record (Ctrl+End, Ctrl+Home) takes it to that record's cell: a click opens the cell's editor over the
+// cell, again at a further click, and what is typed goes into the record and not into the filter.
+TEST_F(GridSpecialRowEditingTest, AClickOnADataCellOrAKeyToARecordTakesTheKeyboardThereFromAnySpecialOrGroupRow) {
+    const auto clickSpecialRow = [this](TuiGridSpecialRowKind kind) {
+        const vcl::TRect row = SpecialRowViewInfo(kind).ContentBounds();
+        const vcl::TRect header = Layout().ColumnHeaders(0).Bounds();
+        ui_test::Click(Site(), vcl::Point((header.Left + header.Right) / 2, (row.Top + row.Bottom) / 2));
+    };
+    const auto upUp = [] {
+        ui_test::PressKey(VK_UP);
+        ui_test::PressKey(VK_UP);
+    };
+    const auto inFilterRow = [this] { return FilterRow().GetSelected(); };
+    const auto inNewItemRow = [this] { return Data().NewItemRowFocused(); };
+    const auto onGroupRow = [this] { return Data().GetFocusedRowIndex() == 0 && !FilterRow().GetSelected(); };
+    constexpr int32_t ByCtrlEnd = -1;
+    constexpr int32_t ByCtrlHome = -2;
+    struct TCase {
+        const char* From;
+        bool Grouped;
+        std::function<void()> Enter;
+        std::function<bool()> IsThere;
+        int32_t Row; // the row whose cell is clicked, or the key that goes to a record
+    };
+    const TCase cases[] = {
+        {"the filter row, a value typed and Enter, a click", false,
+         [&] {
+             upUp();
+             TypeCharacters(u"r1%");
+             ui_test::PressKey(VK_RETURN);
+         },
+         inFilterRow, 2},
+        {"the filter row, clicked, a click", false, [&] { clickSpecialRow(TuiGridSpecialRowKind::Filter); },
+         inFilterRow, 2},
+        {"the filter row, Up from the records, a click", false, upUp, inFilterRow, 2},
+        {"the new-item row, Up from the records, a click", false, [] { ui_test::PressKey(VK_UP); }, inNewItemRow, 2},
+        {"the new-item row, clicked, a click", false, [&] { clickSpecialRow(TuiGridSpecialRowKind::NewItem); },
+         inNewItemRow, 2},
+        {"a group row, Ctrl+Home, a click", true, [] { ui_test::PressKey(VK_HOME, {vcl::ssCtrl}); }, onGroupRow, 3},
+        {"a group row, clicked, a click", true,
+         [this] { ui_test::Click(Site(), ui_test::CentreOf(Layout().RowOfRecord(0)->Bounds())); }, onGroupRow, 3},
+        {"the filter row, a value typed and Enter, Ctrl+End", false,
+         [&] {
+             upUp();
+             TypeCharacters(u"r1%");
+             ui_test::PressKey(VK_RETURN);
+         },
+         inFilterRow, ByCtrlEnd},
+        {"the filter row, Up from the records, Ctrl+Home", false, upUp, inFilterRow, ByCtrlHome},
+        {"the new-item row, Up from the records, Ctrl+End", false, [] { ui_test::PressKey(VK_UP); }, inNewItemRow,
+         ByCtrlEnd},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.From);
+        if (c.Grouped) {
+            View->Columns(0)->SetGroupIndex(0);
+            Data().Groups().FullExpand();
+        }
+        Controller().SetTopRecordIndex(0);
+        FocusCell(c.Grouped ? 1 : 0, 1);
+        c.Enter();
+        ui_test::ProcessPendingMessages();
+        ASSERT_TRUE(c.IsThere());
+        const int32_t rows = Data().GetRowCount();
+        if (c.Row >= 0) {
+            const vcl::TPoint cell = CellCentre(c.Row, 2);
+            ui_test::Click(Site(), cell);
+            ui_test::ProcessPendingMessages();
+            ASSERT_NE(Editing().Edit(), nullptr);
+            EXPECT_TRUE(EditorWindowBounds().Contains(cell)) << "the editor opens over the clicked cell";
+            ui_test::PressKey(VK_ESCAPE);
+            ui_test::Click(Site(), cell);
+            ui_test::ProcessPendingMessages();
+            ASSERT_NE(Editing().Edit(), nullptr) << "a further click edits the cell again";
+            EXPECT_TRUE(EditorWindowBounds().Contains(cell));
+            ui_test::PressKey(VK_ESCAPE);
+        } else {
+            ui_test::PressKey(c.Row == ByCtrlEnd ? VK_END : VK_HOME, {vcl::ssCtrl});
+            ui_test::ProcessPendingMessages();
+        }
+        const int32_t row = c.Row >= 0 ? c.Row : c.Row == ByCtrlEnd ? rows - 1 : 0;
+        EXPECT_FALSE(FilterRow().GetSelected());
+        EXPECT_FALSE(Data().NewItemRowFocused());
+        EXPECT_EQ(Data().GetFocusedRowIndex(), row);
+        ASSERT_NE(Controller().FocusedItem(), nullptr);
+        const int32_t column = Controller().FocusedItem()->Index();
+        EXPECT_EQ(column, c.Row >= 0 ? 2 : 1);
+        const int32_t record = Data().GetRowInfo(row).RecordIndex;
+        const std::u16string filter = rtl::VarToStr(FilterRow().GetValue(column)).c_str();
+        // A value the filter typed into the filter row lets through.
+        TypeCharacters(u"r17");
+        ui_test::PressKey(VK_RETURN);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(Value(record, column), u"r17") << "the typed value is the record's";
+        EXPECT_EQ(rtl::VarToStr(FilterRow().GetValue(column)).c_str(), filter) << "and filters nothing";
+        EXPECT_EQ(Data().GetRowCount(), rows);
+
+        Data().SetValue(record, column, rtl::Variant(Text(record, column).c_str()));
+        FilterRow().SetValue(1, rtl::Variant::Null());
+        View->Columns(0)->SetGroupIndex(-1);
+        ui_test::ProcessPendingMessages();
+    }
+}
+
 TEST_F(GridSpecialRowEditingTest, TheFocusedCellOfTheFilterRowShowsSelectedWithItsFocusRectangle) {
     const vcl::TRect row = SpecialRowViewInfo(TuiGridSpecialRowKind::Filter).ContentBounds();
     const vcl::TRect header = Layout().ColumnHeaders(2).Bounds();
