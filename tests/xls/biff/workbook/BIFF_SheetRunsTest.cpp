@@ -4,6 +4,7 @@
 #include "xls/biff/workbook/BIFF_SheetRuns.h"
 
 #include "rtl/io/Streams.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/crypto/CryptoTestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
@@ -337,6 +338,10 @@ TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromTh
         {"a text cell", CellRecord(BIFFRecordLabel, 0, 20, 0, Concat({Word(2), Flagged16(u"ab")}))},
         {"a record cut inside its fields", Record(BIFFRecordNumber, Concat({Word(0), Word(20), Word(0)}))},
         {"a column past the sheet's last", CellRecord(BIFFRecordBlank, 0, 300, 0, {})},
+        {"a MULRK reaching past the sheet's last column", MulRK(0, 254, {1, 2, 3})},
+        {"a MULRK without its last column", Record(BIFFRecordMulRK, Concat({Word(0), Word(20), Word(0), DWord(1)}))},
+        {"a truth value of 2", CellRecord(BIFFRecordBoolErr, 0, 20, 0, {2, 0})},
+        {"an error code that names no error", CellRecord(BIFFRecordBoolErr, 0, 20, 0, {0x99, 1})},
         {"another record", Record(BIFFRecordWsBool, Word(0x04C1))},
     };
     for (const TCase& c : cases) {
@@ -409,6 +414,91 @@ TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
             }
         }
     }
+}
+
+// The stream may end before the substreams of sheets its sheet list names: inside the globals, after them, after an
+// earlier sheet or inside one, or where zeros begin. Each sheet whose substream it does not reach is cut short too, so
+// that no caller takes it for an empty sheet, and warning 2015 names it; alike on workers, on one thread and in
+// read-cell mode.
+TEST(TBIFFSheetRuns, SheetsWhoseSubstreamsTheStreamDoesNotReachAreCutShort) {
+    const auto sheet = [](int32_t number) {
+        return Concat({BOF8(SubstreamWorksheet), SheetOfRows(3, number), EOFRecord()});
+    };
+    const std::vector<TBytes> substreams = {sheet(0), sheet(1), sheet(2)};
+    const TBytes whole = WorkbookOfSubstreams(substreams);
+    const size_t globalsEnd = whole.size() - 3 * substreams[0].size();
+    const size_t firstEnd = globalsEnd + substreams[0].size();
+    const auto upTo = [&](size_t end) { return TBytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(end)); };
+    const size_t eofSize = EOFRecord().size();
+    const struct {
+        const char* Name;
+        TBytes Records;
+        // The sheets the read reaches, and those cut short.
+        int32_t Reached;
+        std::vector<bool> CutShort;
+    } cases[] = {
+        {"whole", whole, 3, {false, false, false}},
+        {"inside the globals", upTo(globalsEnd - eofSize), 0, {true, true, true}},
+        {"after the globals", upTo(globalsEnd), 0, {true, true, true}},
+        {"zeros after the globals", Concat({upTo(globalsEnd), TBytes(64, 0)}), 0, {true, true, true}},
+        {"after the first sheet", upTo(firstEnd), 1, {false, true, true}},
+        {"inside the first sheet", upTo(firstEnd - eofSize), 1, {true, true, true}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        std::vector<std::string> warnings;
+        for (size_t i = 0; i < test.CutShort.size(); ++i) {
+            if (test.CutShort[i]) {
+                warnings.push_back("W2015: Sheet cut short, the rows after the cut are lost \"S" +
+                                   std::to_string(i + 1) + "\"");
+            }
+        }
+        const TRunsRead threads = ReadRuns(test.Records, false);
+        ExpectSameReads(threads, ReadRuns(test.Records, true));
+        EXPECT_EQ(threads.Failure, "no exception");
+        for (const int32_t mode : {0, 1, 2}) {
+            SCOPED_TRACE(mode);
+            TBIFFModel model;
+            model.Biff.SetOneThread(mode == 1);
+            model.Manager.SetDirectRead(mode == 2);
+            model.ReadWorkbook8(test.Records);
+            ASSERT_EQ(model.Manager.Worksheets().Count(), 3);
+            for (int32_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(model.Sheet(i).GetReadGaps().GetCutShort(), test.CutShort[static_cast<size_t>(i)]) << i;
+                TXLSCellHandle cell;
+                EXPECT_EQ(model.Sheet(i).GetCells().FindCell(0, 2, cell), mode != 2 && i < test.Reached) << i;
+            }
+            std::vector<std::string> reported;
+            for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+                reported.push_back(test_support::Utf8(message.Text));
+            }
+            EXPECT_EQ(reported, warnings);
+        }
+    }
+}
+
+// Of many sheets the stream does not reach the first ten are named, and one more warning counts the rest; a chart
+// sheet is cut short as a worksheet is, and a VB module, which makes no sheet, is not counted.
+TEST(TBIFFSheetRuns, ManySheetsTheStreamDoesNotReachAreCountedAfterTheFirstTen) {
+    TBytes globals = Concat({BOF8(SubstreamGlobals), CellGlobals()});
+    for (int32_t i = 1; i <= 12; ++i) {
+        globals = Concat({globals, BoundSheetAt(u"W" + rtl::IntToStr(i), 0)});
+    }
+    constexpr uint8_t chartSheet = 2;
+    constexpr uint8_t vbModule = 6;
+    globals = Concat(
+        {globals, test::BoundSheet8(u"Chart", 0, chartSheet), test::BoundSheet8(u"Code", 0, vbModule), EOFRecord()});
+    TBIFFModel model;
+    model.ReadWorkbook8(globals);
+    ASSERT_EQ(model.Manager.Worksheets().Count(), 13);
+    for (int32_t i = 0; i < 13; ++i) {
+        EXPECT_TRUE(model.Sheet(i).GetReadGaps().GetCutShort()) << i;
+    }
+    const std::vector<TXLSErrorMessage>& messages = model.Errors.Messages();
+    ASSERT_EQ(messages.size(), 11u);
+    EXPECT_EQ(test_support::Utf8(messages[9].Text), "W2015: Sheet cut short, the rows after the cut are lost \"W10\"");
+    EXPECT_EQ(test_support::Utf8(messages[10].Text),
+              "W2015: Sheet cut short, the rows after the cut are lost \"3 more sheets\"");
 }
 
 TEST(TBIFFSheetRuns, AFailureInAMiddleSheetReportsTheRecordAndPositionOfTheOneThreadRead) {
