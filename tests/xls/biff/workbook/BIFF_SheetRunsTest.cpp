@@ -359,33 +359,47 @@ TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromTh
 
 // A worksheet substream whose records end before its EOF, at the end of the stream or where zeros begin (the unwritten
 // rest of a stream whose writer stopped), is cut short: the rows before the cut are read, the sheet keeps the mark,
-// warning 2015 names it, and a sheet after the zeros reads as it is. A substream that ends with its EOF is whole
-// whatever follows, and one whose EOF is missing before the next sheet's BOF loses nothing. Alike on workers, on one
-// thread and in read-cell mode.
+// warning 2015 names it, and a sheet after the zeros reads as it is. A sheet whose substream the stream does not reach
+// at all (it ends inside the globals, after them, or after or inside an earlier sheet) is cut short too, so that no
+// caller takes it for an empty sheet. A substream that ends with its EOF is whole whatever follows, and one whose EOF
+// is missing before the next sheet's BOF loses nothing. Alike on workers, on one thread and in read-cell mode.
 TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
     const auto sheet = [](int32_t number) { return Concat({BOF8(SubstreamWorksheet), SheetOfRows(3, number)}); };
     const TBytes zeros(64, 0);
     const struct {
         const char* Name;
+        // The substreams after the globals, and the bytes taken from the end of the workbook.
         std::vector<TBytes> Substreams;
+        size_t CutFromEnd;
+        // The sheets the read reaches, and those cut short.
+        int32_t Reached;
         std::vector<bool> CutShort;
     } cases[] = {
-        {"whole", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord()})}, {false, false}},
-        {"the stream ends in the last sheet", {Concat({sheet(0), EOFRecord()}), sheet(1)}, {false, true}},
-        {"zeros in the last sheet", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), zeros})}, {false, true}},
-        {"zeros in the first sheet", {Concat({sheet(0), zeros}), Concat({sheet(1), EOFRecord()})}, {true, false}},
+        {"whole", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord()})}, 0, 2, {false, false}},
+        {"the stream ends in the last sheet", {Concat({sheet(0), EOFRecord()}), sheet(1)}, 0, 2, {false, true}},
+        {"zeros in the last sheet", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), zeros})}, 0, 2, {false, true}},
+        {"zeros in the first sheet", {Concat({sheet(0), zeros}), Concat({sheet(1), EOFRecord()})}, 0, 2, {true, false}},
         {"zeros after the last EOF",
          {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord(), zeros})},
+         0,
+         2,
          {false, false}},
-        {"no EOF before the next BOF", {sheet(0), Concat({sheet(1), EOFRecord()})}, {false, false}},
+        {"no EOF before the next BOF", {sheet(0), Concat({sheet(1), EOFRecord()})}, 0, 2, {false, false}},
+        {"the stream ends inside the globals", {{}, {}}, EOFRecord().size(), 0, {true, true}},
+        {"the stream ends after the globals", {{}, {}}, 0, 0, {true, true}},
+        {"zeros after the globals", {zeros, {}}, 0, 0, {true, true}},
+        {"the stream ends after the first sheet", {Concat({sheet(0), EOFRecord()}), {}}, 0, 1, {false, true}},
+        {"the stream ends in the first sheet", {sheet(0), {}}, 0, 1, {true, true}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
-        const TBytes workbook = WorkbookOfSubstreams(test.Substreams);
-        std::vector<int32_t> warnings;
+        TBytes workbook = WorkbookOfSubstreams(test.Substreams);
+        workbook.resize(workbook.size() - test.CutFromEnd);
+        std::vector<std::string> warnings;
         for (size_t i = 0; i < test.CutShort.size(); ++i) {
             if (test.CutShort[i]) {
-                warnings.push_back(XLSWarningSheetCutShort);
+                warnings.push_back("W2015: Sheet cut short, the rows after the cut are lost \"S" +
+                                   std::to_string(i + 1) + "\"");
             }
         }
         const TRunsRead threads = ReadRuns(workbook, false);
@@ -400,73 +414,12 @@ TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
             ASSERT_EQ(model.Manager.Worksheets().Count(), 2);
             for (int32_t i = 0; i < 2; ++i) {
                 EXPECT_EQ(model.Sheet(i).GetReadGaps().GetCutShort(), test.CutShort[static_cast<size_t>(i)]) << i;
-                if (mode != 2) {
-                    TXLSCellHandle cell;
-                    ASSERT_TRUE(model.Sheet(i).GetCells().FindCell(0, 2, cell)) << i;
+                TXLSCellHandle cell;
+                const bool stored = mode != 2 && i < test.Reached;
+                ASSERT_EQ(model.Sheet(i).GetCells().FindCell(0, 2, cell), stored) << i;
+                if (stored) {
                     EXPECT_EQ(model.Sheet(i).GetCells().GetFloat(cell), i * 1000 + 2.25);
                 }
-            }
-            EXPECT_EQ(model.WarningNumbers(), warnings);
-            if (!warnings.empty() && model.Errors.Messages().size() == warnings.size()) {
-                const std::string cut = test.CutShort[0] ? "S1" : "S2";
-                EXPECT_EQ(test_support::Utf8(model.Errors.Messages()[0].Text),
-                          "W2015: Sheet cut short, the rows after the cut are lost \"" + cut + "\"");
-            }
-        }
-    }
-}
-
-// The stream may end before the substreams of sheets its sheet list names: inside the globals, after them, after an
-// earlier sheet or inside one, or where zeros begin. Each sheet whose substream it does not reach is cut short too, so
-// that no caller takes it for an empty sheet, and warning 2015 names it; alike on workers, on one thread and in
-// read-cell mode.
-TEST(TBIFFSheetRuns, SheetsWhoseSubstreamsTheStreamDoesNotReachAreCutShort) {
-    const auto sheet = [](int32_t number) {
-        return Concat({BOF8(SubstreamWorksheet), SheetOfRows(3, number), EOFRecord()});
-    };
-    const std::vector<TBytes> substreams = {sheet(0), sheet(1), sheet(2)};
-    const TBytes whole = WorkbookOfSubstreams(substreams);
-    const size_t globalsEnd = whole.size() - 3 * substreams[0].size();
-    const size_t firstEnd = globalsEnd + substreams[0].size();
-    const auto upTo = [&](size_t end) { return TBytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(end)); };
-    const size_t eofSize = EOFRecord().size();
-    const struct {
-        const char* Name;
-        TBytes Records;
-        // The sheets the read reaches, and those cut short.
-        int32_t Reached;
-        std::vector<bool> CutShort;
-    } cases[] = {
-        {"whole", whole, 3, {false, false, false}},
-        {"inside the globals", upTo(globalsEnd - eofSize), 0, {true, true, true}},
-        {"after the globals", upTo(globalsEnd), 0, {true, true, true}},
-        {"zeros after the globals", Concat({upTo(globalsEnd), TBytes(64, 0)}), 0, {true, true, true}},
-        {"after the first sheet", upTo(firstEnd), 1, {false, true, true}},
-        {"inside the first sheet", upTo(firstEnd - eofSize), 1, {true, true, true}},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Name);
-        std::vector<std::string> warnings;
-        for (size_t i = 0; i < test.CutShort.size(); ++i) {
-            if (test.CutShort[i]) {
-                warnings.push_back("W2015: Sheet cut short, the rows after the cut are lost \"S" +
-                                   std::to_string(i + 1) + "\"");
-            }
-        }
-        const TRunsRead threads = ReadRuns(test.Records, false);
-        ExpectSameReads(threads, ReadRuns(test.Records, true));
-        EXPECT_EQ(threads.Failure, "no exception");
-        for (const int32_t mode : {0, 1, 2}) {
-            SCOPED_TRACE(mode);
-            TBIFFModel model;
-            model.Biff.SetOneThread(mode == 1);
-            model.Manager.SetDirectRead(mode == 2);
-            model.ReadWorkbook8(test.Records);
-            ASSERT_EQ(model.Manager.Worksheets().Count(), 3);
-            for (int32_t i = 0; i < 3; ++i) {
-                EXPECT_EQ(model.Sheet(i).GetReadGaps().GetCutShort(), test.CutShort[static_cast<size_t>(i)]) << i;
-                TXLSCellHandle cell;
-                EXPECT_EQ(model.Sheet(i).GetCells().FindCell(0, 2, cell), mode != 2 && i < test.Reached) << i;
             }
             std::vector<std::string> reported;
             for (const TXLSErrorMessage& message : model.Errors.Messages()) {
