@@ -283,7 +283,7 @@ bool TXLSReadXLSXCells::CellPosition(const TCT_Row& row, rtl::UnicodeStringView 
 }
 
 rtl::UnicodeString TXLSReadXLSXCells::CellName(int32_t col, int32_t row) const {
-    return QuoteSheetName(FSheet->GetName()) + u"!" + ColRowToStr(col, row);
+    return SheetCellName(FSheet->GetName(), col, row);
 }
 
 int32_t TXLSReadXLSXCells::StoredXF(int32_t xf, int32_t col, int32_t row) const {
@@ -430,12 +430,9 @@ TXLSCellValue TXLSReadXLSXCells::PlainValue(const TCT_Cell& cell, int32_t col, i
 
 TXLSCellValue TXLSReadXLSXCells::FormulaValue(const TCT_Cell& cell, int32_t col, int32_t row) const {
     const rtl::UnicodeString& v = cell.GetV();
-    // A formula saved without its result (by a writer that does not calculate) reads as a stand-in (0, FALSE, an
-    // empty text): the cell is kept among the sheet's gaps, and the sheet asks to be calculated when opened, as the
-    // writers that know their results are missing say of their workbooks.
+    // A formula saved without its result (by a writer that does not calculate) reads as a stand-in.
     if (FormulaResultAbsent(cell)) {
-        FSheet->GetReadGaps().AddFormulaWithoutResult(col, row);
-        FSheet->GetSheetCalcPr().SetFullCalcOnLoad(true);
+        KeepFormulaWithoutResult(*FSheet, col, row);
     }
     switch (cell.GetT()) {
     case TST_CellType::B:

@@ -2,6 +2,8 @@
 
 #include "xls/core/cells/XLSCellMMU.h"
 
+#include <limits>
+
 namespace xls {
 
 namespace {
@@ -18,15 +20,27 @@ constexpr uint8_t RowFormatted = 0x80;
 constexpr uint16_t RowXFMask = 0x0FFF;
 constexpr uint16_t RowHeightMask = 0x7FFF;
 
+// What a byte that names no truth value or error stands for: no value a cell can hold, as the bits of a NaN are none.
+// It takes their way, to #NUM! with warning 2013 naming the cell, on every road a cell is read (the reader, the sheet
+// runs, which leave it to the reader, and a formula's result).
+TXLSCellValue ValueOfNoCell() {
+    return TXLSCellValue::OfFloat(std::numeric_limits<double>::quiet_NaN());
+}
+
 } // namespace
 
-TXLSCellValue BoolErrCellValue(const TBIFFBody& body, int32_t offset) {
-    const uint8_t value = body.Byte(offset);
-    if (body.Byte(offset + 1) != 0) {
-        // A code that is no error keeps its place as the unknown error.
-        return TXLSCellValue::OfIndex(TXLSCellValue::vkError, ErrorByteToIndex(value));
+TXLSCellValue BooleanOrErrorValue(uint8_t value, bool error) {
+    const int32_t errorIndex = error ? ErrorByteToIndex(value) : 0;
+    if (errorIndex > 0) {
+        return TXLSCellValue::OfIndex(TXLSCellValue::vkError, errorIndex);
     }
-    return TXLSCellValue::OfBoolean(value != 0);
+    return !error && value <= 1 ? TXLSCellValue::OfBoolean(value != 0) : ValueOfNoCell();
+}
+
+TXLSCellValue BoolErrCellValue(const TBIFFBody& body, int32_t offset) {
+    // The error flag is a truth value too: one that is neither says nothing of what the value byte holds.
+    const uint8_t error = body.Byte(offset + 1);
+    return error <= 1 ? BooleanOrErrorValue(body.Byte(offset), error != 0) : ValueOfNoCell();
 }
 
 int32_t RowXFNumber(const TBIFFBody& body) {

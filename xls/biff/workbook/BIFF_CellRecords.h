@@ -6,7 +6,6 @@
 // A cell record starts with its row, column and XF number (MS-XLS 2.5.14 Cell); MULRK and MULBLANK (2.4.175, 2.4.174)
 // give a row, a first column, one entry per cell and the last column.
 
-#include "xls/biff/BIFF_Limits.h"
 #include "xls/biff/BIFF_RecordIds.h"
 #include "xls/biff/stream/BIFF_RecordBody.h"
 #include "xls/biff/stream/BIFF_Utils.h"
@@ -39,16 +38,37 @@ struct TBIFFRecordCell {
     TXLSCellValue Value;
 };
 
-// The boolean or error of a BOOLERR body whose value byte is at offset, its error flag after it.
+// The truth value (0 or 1), or with error the error code, of a BOOLERR record or a formula's result. A byte that
+// names neither, and a BOOLERR's error flag other than 0 or 1, give a NaN: no value a cell can hold, which the readers
+// store as #NUM! with warning 2013 naming the cell.
+TXLSCellValue BooleanOrErrorValue(uint8_t value, bool error);
+// The value of a BOOLERR body whose value byte is at offset, its error flag after it.
 TXLSCellValue BoolErrCellValue(const TBIFFBody& body, int32_t offset);
 
-// The cells of a MULRK or MULBLANK body whose entries are entrySize bytes: as many as the body holds and the row has
-// columns for from the first one on.
+inline bool IsMulRecord(uint16_t id) {
+    return id == BIFFRecordMulRK || id == BIFFRecordMulBlank;
+}
+
+// The bytes of one entry of a MULRK (an XF number and an RK value) or a MULBLANK (an XF number).
+inline int32_t MulEntrySize(uint16_t id) {
+    return id == BIFFRecordMulRK ? BIFFCellField::MulRKEntrySize : BIFFCellField::MulBlankEntrySize;
+}
+
+// The cells of a MULRK or MULBLANK body whose entries are entrySize bytes: as many whole entries as the body holds
+// before its last-column field. Those past the sheet's last column are the reader's to leave out with a warning.
 inline int32_t MulCellCount(const TBIFFBody& body, int32_t entrySize) {
     using namespace BIFFCellField;
-    // A short body counts no cells, and a row holds no cells past its last column.
-    const int32_t entries = std::max(0, (body.Size() - MulEntries - MulLastColSize) / entrySize);
-    return std::min(entries, std::max(0, BIFFMaxColumn + 1 - body.Word(Col)));
+    return std::max(0, (body.Size() - MulEntries - MulLastColSize) / entrySize);
+}
+
+// Whether a MULRK or MULBLANK body is its first four bytes, one or more whole entries and the last-column field naming
+// the last entry's column, and nothing more: a body of another length has lost an entry or part of one, or names
+// another last column than its entries reach.
+inline bool MulRecordWhole(const TBIFFBody& body, int32_t entrySize) {
+    using namespace BIFFCellField;
+    const int32_t count = MulCellCount(body, entrySize);
+    return count > 0 && body.Size() == MulEntries + count * entrySize + MulLastColSize &&
+           body.Word(body.Size() - MulLastColSize) == body.Word(Col) + count - 1;
 }
 
 // True for the records whose cells ForEachRecordCell gives.
@@ -78,9 +98,9 @@ void ForEachRecordCell(uint16_t id, const TBIFFBody& body, TPut&& put) {
     TXLSCellValue& value = cell.Value;
     cell.Row = body.Word(Row);
     cell.Col = body.Word(Col);
-    if (id == BIFFRecordMulRK || id == BIFFRecordMulBlank) {
+    if (IsMulRecord(id)) {
         const bool rk = id == BIFFRecordMulRK;
-        const int32_t entrySize = rk ? MulRKEntrySize : MulBlankEntrySize;
+        const int32_t entrySize = MulEntrySize(id);
         const int32_t count = MulCellCount(body, entrySize);
         const int32_t firstCol = cell.Col;
         value.Kind = rk ? TXLSCellValue::vkFloat : TXLSCellValue::vkNone;

@@ -8,6 +8,7 @@
 #include "xls/biff/vba/BIFF_VBA.h"
 #include "xls/biff/workbook/BIFF5.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/styles/Xc12DataStyleSheet5.h"
 #include "xls/core/model/workbook/Xc12DataWorkbook5.h"
@@ -274,6 +275,7 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
         }
         if (FStream.ReadHeader(FHeader) != HeaderSize) {
             CutSheetShort();
+            CutUnreachedSheetsShort();
             break;
         }
         // No record is empty with id 0 (a BIFF2 DIMENSIONS has its fields): zeros where a record should begin are the
@@ -295,6 +297,23 @@ void TXLSReadBIFF::CutSheetShort() {
     FManager.Errors()->ReportWarning(FCurrentWorksheet->GetName(), XLSWarningSheetCutShort);
     ForgetSheetFormulas();
     EndSubstream();
+}
+
+void TXLSReadBIFF::CutUnreachedSheetsShort() {
+    TXLSErrorManager& errors = *FManager.Errors();
+    int32_t cut = 0;
+    for (auto entry = static_cast<size_t>(FBoundSheetIndex + 1); entry < FSheetEntryModels.size(); ++entry) {
+        // A VB module's entry made no sheet.
+        if (FSheetEntryModels[entry] < 0) {
+            continue;
+        }
+        TXc12DataWorksheet& sheet = *FManager.Worksheets().GetItem(FSheetEntryModels[entry]);
+        sheet.GetReadGaps().SetCutShort(true);
+        if (++cut <= XLSMaxRepeatedWarnings) {
+            errors.ReportWarning(sheet.GetName(), XLSWarningSheetCutShort);
+        }
+    }
+    errors.ReportMoreWarnings(XLSWarningSheetCutShort, cut - XLSMaxRepeatedWarnings, u"sheets");
 }
 
 void TXLSReadBIFF::HandleRead(void (TXLSReadBIFF::*handleRecord)()) {

@@ -89,6 +89,10 @@ private:
     // Where the records of a worksheet substream end before its EOF (the stream ends, or zeros follow): the sheet is
     // cut short, which it keeps and warning 2015 names, and its substream ends there. Nothing outside a worksheet.
     void CutSheetShort();
+    // Where the stream ends before the substreams of sheets the sheet list names: each such sheet is cut short, which
+    // it keeps, so that it is not taken for an empty one, and warning 2015 names it (the first ten; one more warning
+    // counts the rest).
+    void CutUnreachedSheetsShort();
     // Reads the body of the record whose header was read, reports progress and hands it to handleRecord.
     void HandleRead(void (TXLSReadBIFF::*handleRecord)());
     // Raises the failure of the current record, numbered and placed.
@@ -241,7 +245,13 @@ private:
     void ReadLabel2();
     // The model XF of a BIFF XF number; one the style sheet does not hold gives no XF (0) with warning 2002.
     int32_t CellXF(uint16_t xfNumber) const;
-    // Stores the cell, or in read-cell mode fires it (blanks are stored in either mode).
+    // Whether the cell lies within the columns of a BIFF sheet; a cell past its last is left out, with warning 2017
+    // naming it.
+    bool WithinSheet(int32_t col, int32_t row) const;
+    // The cell of the current sheet as messages name it.
+    rtl::UnicodeString CellName(int32_t col, int32_t row) const;
+    // Stores the cell, or in read-cell mode fires it (blanks are stored in either mode); one past the sheet's last
+    // column is left out.
     void PutCell(int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value);
     // The cell of the record's header (from BIFF3 on), and of a BIFF2 record's, which is stored with no XF.
     void PutRecordCell(const TXLSCellValue& value);
@@ -311,6 +321,9 @@ private:
     void ReadArrayRecord();
     // The text of the STRING record that follows, after the TABLE record of a data table's cell; false when none does.
     bool ReadStringResult(TXLSCellValue& result);
+    // A text result whose STRING record is missing: the formula is kept with an empty text in its place, among the
+    // sheet's read gaps, and warning 2016 names the cell.
+    void KeepWithoutResult(TBIFFFormulaCell& cell);
     // The text of a BIFF8 STRING record read into FFollowingBody, whose characters may go on in CONTINUE records.
     rtl::UnicodeString ContinuedStringResult();
     // Reads the next record into body and returns its id.

@@ -65,7 +65,22 @@ int32_t TXLSReadBIFF::CellXF(uint16_t xfNumber) const {
     return 0;
 }
 
+bool TXLSReadBIFF::WithinSheet(int32_t col, int32_t row) const {
+    if (col <= BIFFMaxColumn) {
+        return true;
+    }
+    FManager.Errors()->ReportWarning(CellName(col, row), XLSWarningCellPastLastColumn);
+    return false;
+}
+
+rtl::UnicodeString TXLSReadBIFF::CellName(int32_t col, int32_t row) const {
+    return SheetCellName(FCurrentWorksheet->GetName(), col, row);
+}
+
 void TXLSReadBIFF::PutCell(int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value) {
+    if (!WithinSheet(col, row)) {
+        return;
+    }
     if (IsNonFiniteNumber(value)) {
         PutCell(col, row, xf, NonFiniteNumberError(*FManager.Errors(), FCurrentWorksheet->GetName(), col, row));
         return;
@@ -101,11 +116,20 @@ void TXLSReadBIFF::PutRecordCell2(const TXLSCellValue& value) {
 }
 
 void TXLSReadBIFF::ReadValueCells() {
-    if (InSheet()) {
-        ForEachRecordCell(FHeader.RecID, Body(), [this](const TBIFFRecordCell& cell) {
-            PutCell(cell.Col, cell.Row, CellXF(cell.XFNumber), cell.Value);
-        });
+    if (!InSheet()) {
+        return;
     }
+    const TBIFFBody body = Body();
+    if (IsMulRecord(FHeader.RecID) && !MulRecordWhole(body, MulEntrySize(FHeader.RecID))) {
+        // Its whole entries are read; what it lost is named.
+        FManager.Errors()->ReportWarning(
+            rtl::Format(u"%s: record %.4X of %d bytes",
+                        {CellName(body.Word(CellCol), body.Word(CellRow)), FHeader.RecID, body.Size()}),
+            XLSWarningRecordDamaged);
+    }
+    ForEachRecordCell(FHeader.RecID, body, [this](const TBIFFRecordCell& cell) {
+        PutCell(cell.Col, cell.Row, CellXF(cell.XFNumber), cell.Value);
+    });
 }
 
 void TXLSReadBIFF::ReadLabel() {

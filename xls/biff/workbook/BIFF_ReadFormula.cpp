@@ -3,13 +3,14 @@
 // record of a string result. Those records are read here and never reach the dispatch.
 //
 // Only BIFF8 tokens are kept: the tokens of earlier versions have other sizes and references, so their cells keep
-// their cached result alone (and an empty formula text).
+// their cached result alone (and an empty formula text), as a formula saved without tokens does.
 
 #include "rtl/text/Format.h"
 #include "xls/biff/BIFF_Messages.h"
 #include "xls/biff/formula/BIFF_DecodeFormula.h"
 #include "xls/biff/stream/BIFF_ContinuedData.h"
 #include "xls/biff/stream/BIFF_Utils.h"
+#include "xls/biff/workbook/BIFF_CellRecords.h"
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSPlatform.h"
@@ -128,11 +129,13 @@ void TXLSReadBIFF::ReadFormula() {
             cell.Extra.assign(parts.Extra.begin(), parts.Extra.end());
         }
     }
-    if (cell.ResultInStringRecord && !ReadStringResult(cell.Result)) {
+    // The records that belong to the formula are read whether or not the cell is kept.
+    const bool resultRead = !cell.ResultInStringRecord || ReadStringResult(cell.Result);
+    if (!WithinSheet(cell.Col, cell.Row)) {
         return;
     }
-    if (tokenLength == 0 && cell.Result.Kind == TXLSCellValue::vkFloat) {
-        return;
+    if (!resultRead) {
+        KeepWithoutResult(cell);
     }
     if (IsNonFiniteNumber(cell.Result)) {
         cell.Result = NonFiniteNumberError(*FManager.Errors(), FCurrentWorksheet->GetName(), cell.Col, cell.Row);
@@ -153,10 +156,8 @@ void TXLSReadBIFF::ReadFormulaResult(int32_t offset, TBIFFFormulaCell& cell) con
         cell.ResultInStringRecord = true;
         break;
     case ResultBoolean:
-        cell.Result = TXLSCellValue::OfBoolean(value != 0);
-        break;
     case ResultError:
-        cell.Result = TXLSCellValue::OfIndex(TXLSCellValue::vkError, ErrorByteToIndex(value));
+        cell.Result = BooleanOrErrorValue(value, type == ResultError);
         break;
     default:
         cell.Result = TXLSCellValue::OfString(u"");
@@ -239,7 +240,6 @@ bool TXLSReadBIFF::ReadStringResult(TXLSCellValue& result) {
         throw EBIFFError(BIFFMessages::UnexpectedShrFmla);
     }
     if (next != BIFFRecordString && next != BIFFRecordString2) {
-        // Without its text the cell is left out.
         return false;
     }
     ReadNextRecord(FFollowingBody);
@@ -253,6 +253,12 @@ bool TXLSReadBIFF::ReadStringResult(TXLSCellValue& result) {
         result.Text = Text8Checked(body.From(2), body.Word(0));
     }
     return true;
+}
+
+void TXLSReadBIFF::KeepWithoutResult(TBIFFFormulaCell& cell) {
+    cell.Result = TXLSCellValue::OfString(u"");
+    KeepFormulaWithoutResult(*FCurrentWorksheet, cell.Col, cell.Row);
+    FManager.Errors()->ReportWarning(CellName(cell.Col, cell.Row), XLSWarningFormulaResultMissing);
 }
 
 rtl::UnicodeString TXLSReadBIFF::ContinuedStringResult() {
@@ -317,9 +323,8 @@ rtl::UnicodeString TXLSReadBIFF::EventFormulaText(const TXLSFormulaHelper& helpe
         FFormulaDecoder.DecodeBIFFFormula(helper.Ptgs(), helper.PtgsSize(), FCurrentWorksheet->Index(), text,
                                           XLSPlatform().GetListSeparator(), 0, 0);
     } catch (const rtl::Exception& error) {
-        const rtl::UnicodeString cell =
-            QuoteSheetName(FCurrentWorksheet->GetName()) + u"!" + ColRowToStr(helper.Col(), helper.Row());
-        FManager.Errors()->ReportWarning(cell + u": " + error.Message(), XLSWarningFormulaNotCompiled);
+        FManager.Errors()->ReportWarning(CellName(helper.Col(), helper.Row()) + u": " + error.Message(),
+                                         XLSWarningFormulaNotCompiled);
         text.clear();
     }
     return text;

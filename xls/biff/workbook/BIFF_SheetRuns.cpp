@@ -197,7 +197,9 @@ private:
             StoreRowRecord(*run.Cells, FBody, xf);
             return true;
         }
-        if (!HoldsOnlyNewCells(*run.Cells) || !AffordStringCount(run.Uses)) {
+        // A MULRK or MULBLANK that lost part of itself is reported by the reader.
+        const bool damaged = IsMulRecord(FId) && !MulRecordWhole(FBody, MulEntrySize(FId));
+        if (damaged || !HoldsOnlyNewCells(*run.Cells) || !AffordStringCount(run.Uses)) {
             return false;
         }
         ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {

@@ -9,9 +9,10 @@
 // changes on a worker, so the result, each message and each event are those of a read on one thread.
 //
 // A run ends before the first record that could give a different result on the reader's thread, which then reads it
-// and the rest of the sheet itself: any other record, a record too short for its fields, a cell format the workbook
-// did not have when the workers started, a string index beyond what the table can hold, a number no cell can hold, a
-// cell written twice, a column past the sheet's last. Warnings and failures therefore always come from the reader's
+// and the rest of the sheet itself: any other record, a record too short for its fields, a MULRK or MULBLANK that lost
+// part of itself, a cell format the workbook did not have when the workers started, a string index beyond what the
+// table can hold, a number no cell can hold (or a BOOLERR byte that names no value), a cell written twice, a column
+// past the sheet's last. Warnings and failures therefore always come from the reader's
 // thread, in order, with its record count and position. Before the run's first record no record may write cells; a
 // run whose sheet already holds cells, that refers to a string the table does not hold, or whose reader's state
 // differs from the one the worker assumed, is not taken and its records are read again.

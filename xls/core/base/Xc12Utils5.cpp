@@ -362,6 +362,10 @@ UnicodeString QuoteSheetName(UnicodeStringView name) {
     return name.empty() ? UnicodeString() : QuoteSheetReference({}, name);
 }
 
+UnicodeString SheetCellName(UnicodeStringView sheet, int32_t col, int32_t row) {
+    return QuoteSheetName(sheet) + u"!" + ColRowToStr(col, row);
+}
+
 bool IsValidCell(int32_t col, int32_t row) {
     return col >= 0 && col <= XLSMaxCol && row >= 0 && row <= XLSMaxRow;
 }

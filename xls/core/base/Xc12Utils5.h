@@ -61,6 +61,8 @@ rtl::UnicodeString QuoteSheetReference(rtl::UnicodeStringView book, rtl::Unicode
                                        rtl::UnicodeStringView last = {});
 // One sheet's name as QuoteSheetReference writes it; empty for an empty name.
 rtl::UnicodeString QuoteSheetName(rtl::UnicodeStringView name);
+// A cell of a sheet as messages name it: the sheet's name as QuoteSheetName writes it, "!" and the A1 reference.
+rtl::UnicodeString SheetCellName(rtl::UnicodeStringView sheet, int32_t col, int32_t row);
 // A text constant of a formula: between double quotes, each double quote inside written twice.
 rtl::UnicodeString QuoteFormulaText(rtl::UnicodeStringView text);
 

@@ -136,8 +136,6 @@ TEST(TXLSReadBIFF, CellRecordsStoreTheirValuesWithTheirCellFormats) {
         CellRecord(BIFFRecordBoolErr, 0, 3, 0, {1, 0}),
         CellRecord(BIFFRecordBlank, 0, 4, 1, {}),
         CellRecord(BIFFRecordBoolErr, 1, 0, 0, {0x2A, 1}),
-        // An error byte that is no error keeps its place as the unknown error.
-        CellRecord(BIFFRecordBoolErr, 1, 1, 0, {0x99, 1}),
     }));
     EXPECT_EQ(Shown(model, 0, 0), "5:2.5");
     EXPECT_EQ(Shown(model, 1, 0), "5:-7");
@@ -145,7 +143,6 @@ TEST(TXLSReadBIFF, CellRecordsStoreTheirValuesWithTheirCellFormats) {
     EXPECT_EQ(Shown(model, 3, 0), "2:TRUE");
     EXPECT_EQ(Shown(model, 4, 0), "1:");
     EXPECT_EQ(Shown(model, 0, 1), "3:#N/A");
-    EXPECT_EQ(Shown(model, 1, 1), "3:_ERROR_ERROR_");
     // BIFF XF n is the model's cell format n + 1.
     EXPECT_EQ(XFOf(model, 0, 0), 2);
     EXPECT_EQ(XFOf(model, 1, 0), 3);
@@ -211,24 +208,296 @@ TEST(TXLSReadBIFF, FormulaResultsOfEveryType) {
         Formula8(1, 0, SpecialResult(1, 1), 0, onePlusTwo),
         Formula8(2, 0, SpecialResult(2, 0x07), 0, onePlusTwo),
         Formula8(3, 0, SpecialResult(3), 0, onePlusTwo),
-        // A string result with its STRING record, and one without: that cell is left out.
+        // A string result with its STRING record, and one without: that formula is kept with an empty text.
         Formula8(4, 0, SpecialResult(0), 0, onePlusTwo),
         StringRecord8(u"三"),
         Formula8(5, 0, SpecialResult(0), 0, onePlusTwo),
-        // An error code that is no error keeps the formula, and the read goes on.
+        // An error code that is no error keeps the formula with #NUM!, and the read goes on.
         Formula8(6, 0, SpecialResult(2, 0x99), 0, onePlusTwo),
         CellRecord(BIFFRecordNumber, 7, 0, 0, DoubleOf(8)),
+        // A formula saved without tokens keeps its result, whatever its type.
+        Formula8(8, 0, DoubleOf(9), 0, {}),
+        Formula8(9, 0, SpecialResult(1, 0), 0, {}),
     }));
     EXPECT_EQ(Shown(model, 0, 0), "6:3=1+2");
     EXPECT_EQ(Shown(model, 0, 1), "8:TRUE=1+2");
     EXPECT_EQ(Shown(model, 0, 2), "9:#DIV/0!=1+2");
     EXPECT_EQ(Shown(model, 0, 3), "7:=1+2");
     EXPECT_EQ(Shown(model, 0, 4), "7:三=1+2");
-    EXPECT_EQ(Shown(model, 0, 5), "none");
-    EXPECT_EQ(Shown(model, 0, 6), "7:_ERROR_ERROR_=1+2");
+    EXPECT_EQ(Shown(model, 0, 5), "7:=1+2");
+    EXPECT_EQ(Shown(model, 0, 6), "9:#NUM!=1+2");
     EXPECT_EQ(Shown(model, 0, 7), "5:8");
+    EXPECT_EQ(Shown(model, 0, 8), "6:9=");
+    EXPECT_EQ(Shown(model, 0, 9), "8:FALSE=");
+    EXPECT_EQ(model.WarningNumbers(),
+              (std::vector<int32_t>{XLSWarningFormulaResultMissing, XLSWarningNumberNotFinite}));
     // The STRING record never reached the dispatch, which would have kept it raw.
     EXPECT_EQ(model.Biff.GetSheet(0).Storage().Find(BIFFRecordString), -1);
+}
+
+// A truth value is 0 or 1, and an error code one of the codes of the error values: a BOOLERR or a formula's result
+// whose byte names neither (or whose error flag is neither 0 nor 1) reads as #NUM! with warning 2013 naming the cell,
+// as a NaN's bits do, whether stored or handed to the read-cell event. The values that are sound read without a word.
+TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) {
+    const TBytes onePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    const auto boolErr = [](uint8_t value, uint8_t error) {
+        return CellRecord(BIFFRecordBoolErr, 0, 0, 0, {value, error});
+    };
+    const auto formula = [&](uint8_t type, uint8_t value) {
+        return Formula8(0, 0, SpecialResult(type, value), 0, onePlusTwo);
+    };
+    struct TCase {
+        std::string Name;
+        TBytes Record;
+        std::string Shown;
+        bool Warned;
+    };
+    std::vector<TCase> cases = {
+        {"false", boolErr(0, 0), "2:FALSE", false},
+        {"true", boolErr(1, 0), "2:TRUE", false},
+        {"a truth value of 2", boolErr(2, 0), "3:#NUM!", true},
+        {"a truth value of 255", boolErr(0xFF, 0), "3:#NUM!", true},
+        {"an error code that names no error", boolErr(0x99, 1), "3:#NUM!", true},
+        {"an error code between two", boolErr(0x01, 1), "3:#NUM!", true},
+        {"an error flag of 2", boolErr(1, 2), "3:#NUM!", true},
+        {"an error flag of 255 on an error code", boolErr(0x07, 0xFF), "3:#NUM!", true},
+        {"a formula's truth value", formula(1, 1), "8:TRUE=1+2", false},
+        {"a formula's truth value of 2", formula(1, 2), "9:#NUM!=1+2", true},
+        {"a formula's error code", formula(2, 0x2B), "9:#GETTING_DATA=1+2", false},
+        {"a formula's error code that names no error", formula(2, 0x99), "9:#NUM!=1+2", true},
+    };
+    const std::pair<uint8_t, const char*> errors[] = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"},      {0x0F, "#VALUE!"},
+                                                      {0x17, "#REF!"},  {0x1D, "#NAME?"},       {0x24, "#NUM!"},
+                                                      {0x2A, "#N/A"},   {0x2B, "#GETTING_DATA"}};
+    for (const auto& [code, text] : errors) {
+        cases.push_back({text, boolErr(code, 1), std::string("3:") + text, false});
+    }
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const std::vector<int32_t> warnings =
+            test.Warned ? std::vector<int32_t>{XLSWarningNumberNotFinite} : std::vector<int32_t>{};
+        TBIFFModel model;
+        model.ReadWorkbook8(CellWorkbook8({test.Record}));
+        EXPECT_EQ(Shown(model, 0, 0), test.Shown);
+        EXPECT_EQ(model.WarningNumbers(), warnings);
+        if (test.Warned && model.Errors.Messages().size() == 1) {
+            EXPECT_EQ(Utf8(model.Errors.Messages()[0].Text), "W2013: Number not finite, read as #NUM! \"S!A1\"");
+        }
+
+        TBIFFModel event;
+        event.Manager.SetDirectRead(true);
+        std::vector<int32_t> fired;
+        event.Manager.SetOnReadCell([&](TXLSEventCell* cell) { fired.push_back(cell->GetError()); });
+        event.ReadWorkbook8(CellWorkbook8({test.Record}));
+        EXPECT_EQ(event.WarningNumbers(), warnings);
+        if (test.Warned) {
+            EXPECT_EQ(fired, std::vector<int32_t>{XLSErrorIndexNum});
+        }
+    }
+}
+
+// A formula whose result is a text is followed by the STRING record that holds it. Without that record the formula is
+// kept with an empty text in place of its result: the cell is among its sheet's read gaps, the sheet asks to be
+// calculated when opened, and warning 2016 names the cell, whichever way the cell gets its tokens (its own, a shared
+// formula's, an array formula's, a data table's) and also in read-cell mode. An empty text result, and a text with
+// its STRING record, are results.
+TEST(TXLSReadBIFF, ATextResultWithoutItsStringRecordKeepsTheFormulaAmongTheSheetsReadGaps) {
+    const TBytes onePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    const TBytes text = SpecialResult(0);
+    const TBytes shared = Concat({{0x4C}, Word(0), Word(0xC001), {0x1E, 2, 0, 0x05}});
+    const TBytes shrfmla =
+        Record(BIFFRecordShrFmla,
+               Concat({Word(0), Word(1), {0, 0, 0, 2}, Word(static_cast<uint16_t>(shared.size())), shared}));
+    const TBytes arrayTokens = Concat({{0x25}, Word(0), Word(2), Word(0xC000), Word(0xC000), {0x1E, 0, 0, 0x0D}});
+    const TBytes array = Record(BIFFRecordArray, Concat({Word(0),
+                                                         Word(1),
+                                                         {1, 1},
+                                                         Word(0),
+                                                         DWord(0),
+                                                         Word(static_cast<uint16_t>(arrayTokens.size())),
+                                                         arrayTokens}));
+    const TBytes table =
+        Record(BIFFRecordTable, Concat({Word(0), Word(3), {1, 2}, Word(0), Word(0), Word(0), Word(0), Word(0)}));
+    // Shown: what the cell shows; nullptr for a cell whose tokens the test's decoding does not show (an array's member,
+    // a data table's cell), which is to hold an empty text.
+    struct TCell {
+        int32_t Col;
+        int32_t Row;
+        const char* Shown;
+        bool Gap;
+    };
+    const struct {
+        const char* Name;
+        std::vector<TBytes> Records;
+        std::vector<TCell> Cells;
+    } cases[] = {
+        {"a formula before another cell",
+         {Formula8(0, 0, text, 0, onePlusTwo), CellRecord(BIFFRecordNumber, 1, 0, 0, DoubleOf(8))},
+         {{0, 0, "7:=1+2", true}, {0, 1, "5:8", false}}},
+        {"a formula that ends its sheet", {Formula8(0, 0, text, 0, onePlusTwo)}, {{0, 0, "7:=1+2", true}}},
+        {"a formula with its STRING record",
+         {Formula8(0, 0, text, 0, onePlusTwo), StringRecord8(u"三")},
+         {{0, 0, "7:三=1+2", false}}},
+        {"an empty text result", {Formula8(0, 0, SpecialResult(3), 0, onePlusTwo)}, {{0, 0, "7:=1+2", false}}},
+        {"the cells of a shared formula",
+         {Formula8(0, 0, text, 0x0008, PtgExp(0, 0)), shrfmla, Formula8(1, 0, text, 0x0008, PtgExp(0, 0))},
+         {{0, 0, "7:=B1*2", true}, {0, 1, "7:=B2*2", true}}},
+        {"the master and a member of an array formula",
+         {Formula8(0, 1, text, 0, PtgExp(0, 1)), array, Formula8(1, 1, text, 0, PtgExp(0, 1))},
+         {{1, 0, "7:=A1:A3>0", true}, {1, 1, nullptr, true}}},
+        {"a cell of a data table",
+         {Formula8(0, 1, text, 0, Concat({{0x02}, Word(0), Word(1)})), table},
+         {{1, 0, nullptr, true}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TBytes records;
+        for (const TBytes& record : test.Records) {
+            records = Concat({records, record});
+        }
+        std::vector<int32_t> warnings;
+        for (const TCell& cell : test.Cells) {
+            if (cell.Gap) {
+                warnings.push_back(XLSWarningFormulaResultMissing);
+            }
+        }
+        for (const bool directRead : {false, true}) {
+            SCOPED_TRACE(directRead);
+            TBIFFModel model;
+            model.Manager.SetDirectRead(directRead);
+            std::vector<std::string> fired;
+            model.Manager.SetOnReadCell([&](TXLSEventCell* cell) { fired.push_back(Utf8(cell->GetString())); });
+            model.ReadWorkbook8(CellWorkbook8({records}));
+            const TXc12DataWorksheet& sheet = model.Sheet(0);
+            for (const TCell& cell : test.Cells) {
+                if (!directRead) {
+                    const std::string shown = Shown(model, cell.Col, cell.Row);
+                    EXPECT_EQ(cell.Shown != nullptr ? shown : shown.substr(0, 3),
+                              cell.Shown != nullptr ? cell.Shown : "7:=")
+                        << cell.Col << "," << cell.Row;
+                }
+                EXPECT_EQ(sheet.GetReadGaps().FormulaResultMissing(cell.Col, cell.Row), cell.Gap)
+                    << cell.Col << "," << cell.Row;
+            }
+            EXPECT_EQ(model.Sheet(0).GetSheetCalcPr().GetFullCalcOnLoad(), !warnings.empty());
+            EXPECT_EQ(model.WarningNumbers(), warnings);
+            if (!warnings.empty() && !model.Errors.Messages().empty()) {
+                const TCell& first = test.Cells[0];
+                EXPECT_EQ(Utf8(model.Errors.Messages()[0].Text),
+                          "W2016: Formula result missing, read as an empty text \"S!" +
+                              Utf8(ColRowToStr(first.Col, first.Row)) + "\"");
+            }
+            if (directRead && test.Cells[0].Gap) {
+                ASSERT_FALSE(fired.empty());
+                EXPECT_EQ(fired[0], "");
+            }
+        }
+    }
+}
+
+// A BIFF sheet has 256 columns: a cell record whose column lies past the last (IV) is left out with warning 2017
+// naming the cell, whichever record holds it, also the entries of a MULRK or MULBLANK that reach past it and a
+// formula, whose STRING record is read all the same. Columns far past it do not fail the read.
+TEST(TXLSReadBIFF, ACellPastTheSheetsLastColumnIsLeftOutWithAWarning) {
+    const TBytes sst = Record(BIFFRecordSST, Concat({DWord(1), DWord(1), Word(2), {0}, Bytes8("ok")}));
+    const struct {
+        const char* Name;
+        TBytes Record;
+        std::vector<const char*> LeftOut;
+        std::vector<int32_t> Kept;
+    } cases[] = {
+        {"NUMBER", CellRecord(BIFFRecordNumber, 0, 256, 0, DoubleOf(1)), {"IW1"}, {}},
+        {"RK", CellRecord(BIFFRecordRK, 0, 300, 0, DWord(IntegerRK(1))), {"KO1"}, {}},
+        {"LABEL", CellRecord(BIFFRecordLabel, 0, 256, 0, Concat({Word(1), Flagged16(u"a")})), {"IW1"}, {}},
+        {"LABELSST", CellRecord(BIFFRecordLabelSST, 0, 20000, 0, DWord(0)), {"ACOG1"}, {}},
+        {"BOOLERR", CellRecord(BIFFRecordBoolErr, 0, 65535, 0, {1, 0}), {"CRXP1"}, {}},
+        {"BLANK", CellRecord(BIFFRecordBlank, 0, 256, 0, {}), {"IW1"}, {}},
+        {"FORMULA", Concat({Formula8(0, 256, SpecialResult(0), 0, {0x1E, 1, 0}), StringRecord8(u"x")}), {"IW1"}, {}},
+        {"MULRK",
+         Record(BIFFRecordMulRK, Concat({Word(0), Word(254), Word(0), DWord(IntegerRK(1)), Word(0), DWord(IntegerRK(2)),
+                                         Word(0), DWord(IntegerRK(3)), Word(256)})),
+         {"IW1"},
+         {254, 255}},
+        {"MULBLANK",
+         Record(BIFFRecordMulBlank, Concat({Word(0), Word(255), Word(0), Word(0), Word(256)})),
+         {"IW1"},
+         {255}},
+        {"the last column", CellRecord(BIFFRecordNumber, 0, 255, 0, DoubleOf(1)), {}, {255}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TBIFFModel model;
+        model.ReadWorkbook8(CellWorkbook8({test.Record, CellRecord(BIFFRecordNumber, 1, 0, 0, DoubleOf(2))}, sst));
+        std::vector<std::string> messages;
+        for (const char* cell : test.LeftOut) {
+            messages.push_back(std::string("W2017: Cell past the sheet's last column, left out \"S!") + cell + "\"");
+        }
+        std::vector<std::string> reported;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            reported.push_back(Utf8(message.Text));
+        }
+        EXPECT_EQ(reported, messages);
+        std::vector<int32_t> kept;
+        TXLSCellMMU& cells = Cells(model);
+        for (bool row = cells.BeginIterate(0); row && cells.IterRow() == 0; row = cells.NextRow()) {
+            while (cells.NextCell()) {
+                kept.push_back(cells.IterCol());
+            }
+        }
+        EXPECT_EQ(kept, test.Kept);
+        EXPECT_EQ(Shown(model, 0, 1), "5:2");
+        EXPECT_EQ(model.Biff.GetSheet(0).Storage().Find(BIFFRecordString), -1);
+    }
+}
+
+// A MULRK or MULBLANK is its row and first column, whole entries and the last column they reach. One that lost an
+// entry or part of one, or whose last column is not its entries', reads the entries it holds whole before its last two
+// bytes, with warning 2018 naming the record: a value it lost is not lost without a word.
+TEST(TXLSReadBIFF, AMulRecordThatLostPartOfItselfReadsWhatItHoldsWithAWarning) {
+    const auto entries = [](int32_t count) {
+        TBytes bytes;
+        for (int32_t i = 0; i < count; ++i) {
+            bytes = Concat({bytes, Word(0), DWord(IntegerRK(i + 1))});
+        }
+        return bytes;
+    };
+    const TBytes start = Concat({Word(0), Word(0)});
+    const struct {
+        const char* Name;
+        TBytes Record;
+        int32_t Cells;
+        const char* Damage;
+    } cases[] = {
+        {"a whole MULRK", Record(BIFFRecordMulRK, Concat({start, entries(3), Word(2)})), 3, nullptr},
+        {"no last column", Record(BIFFRecordMulRK, Concat({start, entries(3)})), 2, "record 00BD of 22 bytes"},
+        {"one entry and no last column", Record(BIFFRecordMulRK, Concat({start, entries(1)})), 0,
+         "record 00BD of 10 bytes"},
+        {"part of an entry", Record(BIFFRecordMulRK, Concat({start, entries(3), {0, 0, 1}, Word(3)})), 3,
+         "record 00BD of 27 bytes"},
+        {"another last column", Record(BIFFRecordMulRK, Concat({start, entries(3), Word(7)})), 3,
+         "record 00BD of 24 bytes"},
+        {"no entry", Record(BIFFRecordMulRK, Concat({start, Word(0)})), 0, "record 00BD of 6 bytes"},
+        {"a whole MULBLANK", Record(BIFFRecordMulBlank, Concat({start, Word(0), Word(0), Word(1)})), 2, nullptr},
+        {"a MULBLANK without its last column", Record(BIFFRecordMulBlank, Concat({start, Word(0), Word(0), Word(0)})),
+         2, "record 00BE of 10 bytes"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TBIFFModel model;
+        model.ReadWorkbook8(CellWorkbook8({test.Record}));
+        for (int32_t col = 0; col < 4; ++col) {
+            EXPECT_EQ(Shown(model, col, 0) != "none", col < test.Cells) << col;
+        }
+        std::vector<std::string> reported;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            reported.push_back(Utf8(message.Text));
+        }
+        EXPECT_EQ(reported, test.Damage == nullptr
+                                ? std::vector<std::string>{}
+                                : std::vector<std::string>{
+                                      std::string("W2018: Record damaged, read as far as it holds \"S!A1: ") +
+                                      test.Damage + "\""});
+    }
 }
 
 // No cell can hold a NaN or an infinity: the bits of one in a NUMBER, an RK, a MULRK entry or a FORMULA result read
@@ -511,10 +780,14 @@ TEST(TXLSReadBIFF, BIFF2AndBIFF3SheetsRead) {
             Record(BIFFRecordBlank2, Concat({Word(3), Word(0), attributes})),
             Record(BIFFRecordBoolErr2, Concat({Word(3), Word(1), attributes, {1, 0}})),
             Record(BIFFRecordBoolErr2, Concat({Word(3), Word(2), attributes, {0x07, 1}})),
+            // A truth value of 2 is none.
+            Record(BIFFRecordBoolErr2, Concat({Word(3), Word(3), attributes, {2, 0}})),
         }));
     EXPECT_EQ(Shown(biff2, 0, 3), "1:");
     EXPECT_EQ(Shown(biff2, 1, 3), "2:TRUE");
     EXPECT_EQ(Shown(biff2, 2, 3), "3:#DIV/0!");
+    EXPECT_EQ(Shown(biff2, 3, 3), "3:#NUM!");
+    EXPECT_EQ(biff2.WarningNumbers(), std::vector<int32_t>{XLSWarningNumberNotFinite});
     EXPECT_EQ(Shown(biff2, 0, 0), "5:7");
     EXPECT_EQ(Shown(biff2, 1, 0), "5:1.5");
     EXPECT_EQ(Shown(biff2, 0, 1), "4:ab");

@@ -4,6 +4,7 @@
 #include "xls/biff/workbook/BIFF_SheetRuns.h"
 
 #include "rtl/io/Streams.h"
+#include "rtl/numbers/NumberConversions.h"
 #include "tests/support/TestSupport.h"
 #include "tests/xls/biff/crypto/CryptoTestSupport.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
@@ -337,6 +338,10 @@ TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromTh
         {"a text cell", CellRecord(BIFFRecordLabel, 0, 20, 0, Concat({Word(2), Flagged16(u"ab")}))},
         {"a record cut inside its fields", Record(BIFFRecordNumber, Concat({Word(0), Word(20), Word(0)}))},
         {"a column past the sheet's last", CellRecord(BIFFRecordBlank, 0, 300, 0, {})},
+        {"a MULRK reaching past the sheet's last column", MulRK(0, 254, {1, 2, 3})},
+        {"a MULRK without its last column", Record(BIFFRecordMulRK, Concat({Word(0), Word(20), Word(0), DWord(1)}))},
+        {"a truth value of 2", CellRecord(BIFFRecordBoolErr, 0, 20, 0, {2, 0})},
+        {"an error code that names no error", CellRecord(BIFFRecordBoolErr, 0, 20, 0, {0x99, 1})},
         {"another record", Record(BIFFRecordWsBool, Word(0x04C1))},
     };
     for (const TCase& c : cases) {
@@ -354,33 +359,47 @@ TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromTh
 
 // A worksheet substream whose records end before its EOF, at the end of the stream or where zeros begin (the unwritten
 // rest of a stream whose writer stopped), is cut short: the rows before the cut are read, the sheet keeps the mark,
-// warning 2015 names it, and a sheet after the zeros reads as it is. A substream that ends with its EOF is whole
-// whatever follows, and one whose EOF is missing before the next sheet's BOF loses nothing. Alike on workers, on one
-// thread and in read-cell mode.
+// warning 2015 names it, and a sheet after the zeros reads as it is. A sheet whose substream the stream does not reach
+// at all (it ends inside the globals, after them, or after or inside an earlier sheet) is cut short too, so that no
+// caller takes it for an empty sheet. A substream that ends with its EOF is whole whatever follows, and one whose EOF
+// is missing before the next sheet's BOF loses nothing. Alike on workers, on one thread and in read-cell mode.
 TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
     const auto sheet = [](int32_t number) { return Concat({BOF8(SubstreamWorksheet), SheetOfRows(3, number)}); };
     const TBytes zeros(64, 0);
     const struct {
         const char* Name;
+        // The substreams after the globals, and the bytes taken from the end of the workbook.
         std::vector<TBytes> Substreams;
+        size_t CutFromEnd;
+        // The sheets the read reaches, and those cut short.
+        int32_t Reached;
         std::vector<bool> CutShort;
     } cases[] = {
-        {"whole", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord()})}, {false, false}},
-        {"the stream ends in the last sheet", {Concat({sheet(0), EOFRecord()}), sheet(1)}, {false, true}},
-        {"zeros in the last sheet", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), zeros})}, {false, true}},
-        {"zeros in the first sheet", {Concat({sheet(0), zeros}), Concat({sheet(1), EOFRecord()})}, {true, false}},
+        {"whole", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord()})}, 0, 2, {false, false}},
+        {"the stream ends in the last sheet", {Concat({sheet(0), EOFRecord()}), sheet(1)}, 0, 2, {false, true}},
+        {"zeros in the last sheet", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), zeros})}, 0, 2, {false, true}},
+        {"zeros in the first sheet", {Concat({sheet(0), zeros}), Concat({sheet(1), EOFRecord()})}, 0, 2, {true, false}},
         {"zeros after the last EOF",
          {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord(), zeros})},
+         0,
+         2,
          {false, false}},
-        {"no EOF before the next BOF", {sheet(0), Concat({sheet(1), EOFRecord()})}, {false, false}},
+        {"no EOF before the next BOF", {sheet(0), Concat({sheet(1), EOFRecord()})}, 0, 2, {false, false}},
+        {"the stream ends inside the globals", {{}, {}}, EOFRecord().size(), 0, {true, true}},
+        {"the stream ends after the globals", {{}, {}}, 0, 0, {true, true}},
+        {"zeros after the globals", {zeros, {}}, 0, 0, {true, true}},
+        {"the stream ends after the first sheet", {Concat({sheet(0), EOFRecord()}), {}}, 0, 1, {false, true}},
+        {"the stream ends in the first sheet", {sheet(0), {}}, 0, 1, {true, true}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
-        const TBytes workbook = WorkbookOfSubstreams(test.Substreams);
-        std::vector<int32_t> warnings;
+        TBytes workbook = WorkbookOfSubstreams(test.Substreams);
+        workbook.resize(workbook.size() - test.CutFromEnd);
+        std::vector<std::string> warnings;
         for (size_t i = 0; i < test.CutShort.size(); ++i) {
             if (test.CutShort[i]) {
-                warnings.push_back(XLSWarningSheetCutShort);
+                warnings.push_back("W2015: Sheet cut short, the rows after the cut are lost \"S" +
+                                   std::to_string(i + 1) + "\"");
             }
         }
         const TRunsRead threads = ReadRuns(workbook, false);
@@ -395,20 +414,44 @@ TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
             ASSERT_EQ(model.Manager.Worksheets().Count(), 2);
             for (int32_t i = 0; i < 2; ++i) {
                 EXPECT_EQ(model.Sheet(i).GetReadGaps().GetCutShort(), test.CutShort[static_cast<size_t>(i)]) << i;
-                if (mode != 2) {
-                    TXLSCellHandle cell;
-                    ASSERT_TRUE(model.Sheet(i).GetCells().FindCell(0, 2, cell)) << i;
+                TXLSCellHandle cell;
+                const bool stored = mode != 2 && i < test.Reached;
+                ASSERT_EQ(model.Sheet(i).GetCells().FindCell(0, 2, cell), stored) << i;
+                if (stored) {
                     EXPECT_EQ(model.Sheet(i).GetCells().GetFloat(cell), i * 1000 + 2.25);
                 }
             }
-            EXPECT_EQ(model.WarningNumbers(), warnings);
-            if (!warnings.empty() && model.Errors.Messages().size() == warnings.size()) {
-                const std::string cut = test.CutShort[0] ? "S1" : "S2";
-                EXPECT_EQ(test_support::Utf8(model.Errors.Messages()[0].Text),
-                          "W2015: Sheet cut short, the rows after the cut are lost \"" + cut + "\"");
+            std::vector<std::string> reported;
+            for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+                reported.push_back(test_support::Utf8(message.Text));
             }
+            EXPECT_EQ(reported, warnings);
         }
     }
+}
+
+// Of many sheets the stream does not reach the first ten are named, and one more warning counts the rest; a chart
+// sheet is cut short as a worksheet is, and a VB module, which makes no sheet, is not counted.
+TEST(TBIFFSheetRuns, ManySheetsTheStreamDoesNotReachAreCountedAfterTheFirstTen) {
+    TBytes globals = Concat({BOF8(SubstreamGlobals), CellGlobals()});
+    for (int32_t i = 1; i <= 12; ++i) {
+        globals = Concat({globals, BoundSheetAt(u"W" + rtl::IntToStr(i), 0)});
+    }
+    constexpr uint8_t chartSheet = 2;
+    constexpr uint8_t vbModule = 6;
+    globals = Concat(
+        {globals, test::BoundSheet8(u"Chart", 0, chartSheet), test::BoundSheet8(u"Code", 0, vbModule), EOFRecord()});
+    TBIFFModel model;
+    model.ReadWorkbook8(globals);
+    ASSERT_EQ(model.Manager.Worksheets().Count(), 13);
+    for (int32_t i = 0; i < 13; ++i) {
+        EXPECT_TRUE(model.Sheet(i).GetReadGaps().GetCutShort()) << i;
+    }
+    const std::vector<TXLSErrorMessage>& messages = model.Errors.Messages();
+    ASSERT_EQ(messages.size(), 11u);
+    EXPECT_EQ(test_support::Utf8(messages[9].Text), "W2015: Sheet cut short, the rows after the cut are lost \"W10\"");
+    EXPECT_EQ(test_support::Utf8(messages[10].Text),
+              "W2015: Sheet cut short, the rows after the cut are lost \"3 more sheets\"");
 }
 
 TEST(TBIFFSheetRuns, AFailureInAMiddleSheetReportsTheRecordAndPositionOfTheOneThreadRead) {

@@ -6,6 +6,7 @@
 #include "xls/core/cells/XLSFormulaHelper.h"
 #include "xls/core/model/styles/Xc12DataSST.h"
 #include "xls/core/model/workbook/Xc12Manager5.h"
+#include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <cmath>
 
@@ -45,8 +46,13 @@ bool IsNonFiniteNumber(const TXLSCellValue& value) {
 
 TXLSCellValue NonFiniteNumberError(TXLSErrorManager& errors, rtl::UnicodeStringView sheetName, int32_t col,
                                    int32_t row) {
-    errors.ReportWarning(QuoteSheetName(sheetName) + u"!" + ColRowToStr(col, row), XLSWarningNumberNotFinite);
+    errors.ReportWarning(SheetCellName(sheetName, col, row), XLSWarningNumberNotFinite);
     return TXLSCellValue::OfIndex(TXLSCellValue::vkError, XLSErrorIndexNum);
+}
+
+void KeepFormulaWithoutResult(TXc12DataWorksheet& sheet, int32_t col, int32_t row) {
+    sheet.GetReadGaps().AddFormulaWithoutResult(col, row);
+    sheet.GetSheetCalcPr().SetFullCalcOnLoad(true);
 }
 
 void StoreCellValue(TXLSCellMMU& cells, int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value) {

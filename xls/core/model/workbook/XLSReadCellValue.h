@@ -14,6 +14,7 @@ class TXc12DataSST;
 class TXLSCellMMU;
 class TXLSEventCell;
 class TXLSFormulaHelper;
+class TXc12DataWorksheet;
 
 struct TXLSCellValue {
     enum TKind : uint8_t { vkNone, vkBoolean, vkFloat, vkError, vkString, vkSharedString };
@@ -34,10 +35,16 @@ struct TXLSCellValue {
 
 // True for a number that no cell can hold: a NaN or an infinity.
 bool IsNonFiniteNumber(const TXLSCellValue& value);
-// What a reader stores in place of such a number: the error #NUM!, which a calculation out of range shows, after
-// warning 2013 naming the cell at col and row of the sheet. Formatting never sees the number.
+// What a reader stores in place of such a number, and of a value that is none of its type (an .xlsx truth value
+// "yes", an .xls BOOLERR byte that names no truth value or error): the error #NUM!, which a calculation out of range
+// shows, after warning 2013 naming the cell at col and row of the sheet. Formatting never sees the number.
 TXLSCellValue NonFiniteNumberError(TXLSErrorManager& errors, rtl::UnicodeStringView sheetName, int32_t col,
                                    int32_t row);
+
+// Keeps the formula cell at col and row among the sheet's read gaps as one saved without its result, whose stand-in
+// (0, FALSE, an empty text) a caller could take for a result, and has the sheet ask to be calculated when opened, as
+// the writers that know their results are missing say of their workbooks.
+void KeepFormulaWithoutResult(TXc12DataWorksheet& sheet, int32_t col, int32_t row);
 
 // Stores the value in the cell with cell format xf; no value stores a blank cell.
 void StoreCellValue(TXLSCellMMU& cells, int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value);

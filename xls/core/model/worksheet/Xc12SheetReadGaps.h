@@ -9,8 +9,9 @@
 namespace xls {
 
 // The formulas a sheet part saved without their results, whose cells read a stand-in (0, FALSE, an empty text) that
-// a caller cannot tell from a result, and whether the part ends before its last record, so that the rows after the
-// cut are lost. Both are set by the readers only; a sheet made in memory has no gaps.
+// a caller cannot tell from a result, and whether the part ends before its last record (or the file before the part
+// begins), so that the rows after the cut are lost. Both are set by the readers only; a sheet made in memory has no
+// gaps.
 class TXc12SheetReadGaps {
 public:
     void AddFormulaWithoutResult(int32_t col, int32_t row);
