@@ -3,7 +3,9 @@
 
 Every workbook that both readers open must give the same cells in every worksheet xlrd lists, matched by name: the
 same positions, strings exactly, booleans and error codes alike, numbers (and dates, as serial numbers) to 15
-significant digits. Blank cells are left out on both sides. A file that either reader refuses is counted, not compared:
+significant digits. Blank cells are left out on both sides, and so are the formulas read_workbook names in warning
+2016 as read without their result: the file holds a stand-in there (xlwt's empty text for a sum, LibreOffice's 0 for a
+text), which xlrd reads as it stands. A file that either reader refuses is counted, not compared:
 which files must open is the business of the readers' own tests. On a difference the file and its first differing
 cells are named.
 
@@ -52,17 +54,42 @@ def value(kind, text):
     return (kind, text)
 
 
+# The warning that names a formula read without its result: "W2016: <text> "<sheet>!<cell>"".
+RESULT_MISSING = "W2016:"
+
+
+def cell_position(reference):
+    """(row, col) from 0 of an A1 reference."""
+    letters = reference.rstrip("0123456789")
+    col = 0
+    for letter in letters:
+        col = col * 26 + ord(letter) - ord("A") + 1
+    return int(reference[len(letters):]) - 1, col - 1
+
+
+def without_result(line):
+    """(sheet name, (row, col)) of the cell a warning 2016 names."""
+    named = line[line.index('"') + 1:line.rindex('"')]
+    sheet, reference = named.rsplit("!", 1)
+    if sheet.startswith("'"):
+        sheet = sheet[1:-1].replace("''", "'")
+    return sheet, cell_position(reference)
+
+
 def ours(program, path):
-    """{sheet name: {(row, col): value}}, or the error message when read_workbook refuses the file."""
+    """({sheet name: {(row, col): value}}, [(sheet name, (row, col)) of each formula read without its result]), or
+    the error message when read_workbook refuses the file."""
     try:
-        run = subprocess.run([program, "--names", path], capture_output=True, timeout=READ_TIMEOUT)
+        run = subprocess.run([program, "--names", "--warnings", path], capture_output=True, timeout=READ_TIMEOUT)
     except subprocess.TimeoutExpired:
         return f"read_workbook took more than {READ_TIMEOUT} s"
     if run.returncode != 0:
         return run.stderr.decode("utf-8", "replace").strip() or f"exit code {run.returncode}"
-    names, sheets = {}, {}
+    names, sheets, stand_ins = {}, {}, []
     for line in run.stdout.decode("utf-8").split("\n"):
-        if not line:
+        if line.startswith(RESULT_MISSING):
+            stand_ins.append(without_result(line))
+        if not line or line[0] in "EW":
             continue
         fields = line.split("\t", 4)
         if fields[0] == "#sheet":
@@ -82,7 +109,7 @@ def ours(program, path):
         else:
             continue
         sheets[names[sheet]][(int(row), int(col))] = cell
-    return sheets
+    return sheets, stand_ins
 
 
 def theirs(xlrd, path, log):
@@ -169,6 +196,10 @@ def main():
                     print(f"{path} refused: ours: {str(our_sheets)[:200]!r}; xlrd: {str(their_sheets)[:200]!r}")
                 continue
             compared += 1
+            our_sheets, stand_ins = our_sheets
+            for sheet, position in stand_ins:
+                their_sheets.get(sheet, {}).pop(position, None)
+                our_sheets.get(sheet, {}).pop(position, None)
             found = differences(our_sheets, their_sheets)
             if found:
                 differing += 1

@@ -1368,8 +1368,9 @@ TKindOutcome OutcomeIn(const TKindRow& kind, int32_t col) {
 // text, boolean, error, date, blank, missing, a formula of each result kind with its result and without it), one
 // outcome. A boolean was taken as an empty cell (a TRUE quantity went out as none with success), a formula of a list
 // written by XlsxWriter was refused although it held its result, and a formula without its result gave a message per
-// cell. Each kind's workbook holds a line per column B to M whose cell in that column is of the kind, then one whose
-// product name is, made by openpyxl, XlsxWriter or xlwt.
+// cell; an .xls formula of xlwt or LibreOffice whose stand-in was of another kind than its formula gives went out as
+// an empty text or 0. Each kind's workbook holds a line per column B to M whose cell in that column is of the kind,
+// then one whose product name is, made by openpyxl, XlsxWriter, xlwt or LibreOffice.
 TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefusedCell) {
     const TKindOutcome half{TOutcome::Value, "0.5"};
     const TKindOutcome booleanRefused{TOutcome::Refused, "TRUE", BooleanEnding};
@@ -1402,10 +1403,17 @@ TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefused
         {"blank", true, ends, ends, empty, empty},
         {"missing", false, ends, ends, empty, empty},
         {"number-formula", false, half, half, half, half},
+        {"number-formula", true, half, half, half, half},
         {"text-formula", false, half, half, half, half},
         {"boolean-formula", false, booleanRefused, booleanRefused, {TOutcome::Value, "TRUE"}, empty},
+        {"boolean-formula", true, booleanRefused, booleanRefused, {TOutcome::Value, "TRUE"}, empty},
         {"error-formula", false, errorRefused, errorRefused, {TOutcome::Value, "#N/A"}, empty},
+        {"error-formula", true, errorRefused, errorRefused, {TOutcome::Value, "#N/A"}, empty},
         {"number-formula-without-result", false, uncomputed, uncomputed, empty, empty},
+        // xlwt writes an empty text in place of every formula's result.
+        {"number-formula-without-result", true, uncomputed, uncomputed, empty, empty},
+        // LibreOffice writes the number 0 in place of a text result into an .xls.
+        {"text-formula-stand-in", true, uncomputed, uncomputed, empty, empty},
         {"boolean-formula-without-result", false, uncomputed, uncomputed, empty, empty},
         {"error-formula-without-result", false, uncomputed, uncomputed, empty, empty},
         {"text-formula-without-result", false, uncomputed, uncomputed, empty, empty},

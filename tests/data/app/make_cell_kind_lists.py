@@ -11,7 +11,10 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
   number-formula-without-result by openpyxl, which writes no result; boolean-, error- and text-formula-without-result:
   XlsxWriter's formulas of those results with the value element taken out, as writers that do not calculate leave
   them.
-- kind-<kind>.xls: the kinds number to blank by xlwt.
+- kind-<kind>.xls: the kinds number to blank by xlwt; number-formula-without-result by xlwt, which writes an empty
+  text in place of every formula's result; number-formula, boolean-formula and error-formula converted from the
+  .xlsx by LibreOffice headless, which writes their results, and text-formula-stand-in converted from
+  kind-text-formula.xlsx, for which LibreOffice writes the number 0 in place of the text.
 - formats-in-text-columns.xlsx (openpyxl): numbers under number formats in the text columns (规格型号, 计量单位,
   税收分类编码, 企业自编码, 商品名称) and in the policy description, which the invoice file never takes: formats the
   program lays out as Excel does, and formats it does not follow.
@@ -26,7 +29,10 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
 Run from this folder: /usr/bin/python3 make_cell_kind_lists.py
 """
 import datetime
+import os
 import re
+import subprocess
+import tempfile
 
 import xlsxwriter
 import xlwt
@@ -106,6 +112,8 @@ def xlwt_kind(path, kind):
                 sheet.write(row, col, value)
         if kind == "error":
             sheet.row(row).set_cell_error(column, 0x2A)
+        elif kind == "number-formula-without-result":
+            sheet.write(row, column, xlwt.Formula("0.25*2"))
         elif kind == "blank":
             sheet.write(row, column, None, xlwt.easyxf(num_format_str="@"))
         else:
@@ -163,6 +171,15 @@ FORMAT_LINES = [
     # The policy description, which the invoice file never takes: laid out, or its general text.
     (11, 0.75, "0%"), (11, 1.5, "# ?/?"),
 ]
+
+
+def libreoffice_xls(source, target):
+    """Converts the .xlsx source to the .xls target with LibreOffice headless, in a profile of its own."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + folder + "/profile",
+                        "--convert-to", "xls:MS Excel 97", "--outdir", folder, source], check=True,
+                       stdout=subprocess.DEVNULL)
+        os.replace(os.path.join(folder, os.path.splitext(os.path.basename(source))[0] + ".xls"), target)
 
 
 def formats_in_text_columns(path):
@@ -234,10 +251,13 @@ def main():
     for kind in ("number", "text", "boolean", "error", "date", "blank", "missing",
                  "number-formula-without-result"):
         openpyxl_kind("kind-%s.xlsx" % kind, kind)
-    for kind in ("number", "text", "boolean", "error", "date", "blank"):
+    for kind in ("number", "text", "boolean", "error", "date", "blank", "number-formula-without-result"):
         xlwt_kind("kind-%s.xls" % kind, kind)
     for kind in XLSXWRITER_FORMULAS:
         xlsxwriter_kind("kind-%s.xlsx" % kind, kind)
+    for kind in ("number-formula", "boolean-formula", "error-formula"):
+        libreoffice_xls("kind-%s.xlsx" % kind, "kind-%s.xls" % kind)
+    libreoffice_xls("kind-text-formula.xlsx", "kind-text-formula-stand-in.xls")
     formats_in_text_columns("formats-in-text-columns.xlsx")
     formulas_list("formulas-with-results.xlsx", True)
     formulas_list("formulas-without-values.xlsx", False)

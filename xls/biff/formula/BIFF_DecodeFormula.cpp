@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ namespace {
 constexpr uint8_t PtgEnd = 0x00;
 constexpr uint8_t PtgTbl = 0x02;
 constexpr uint8_t PtgAdd = 0x03;
+constexpr uint8_t PtgPower = 0x07;
+constexpr uint8_t PtgConcat = 0x08;
+constexpr uint8_t PtgLt = 0x09;
 constexpr uint8_t PtgNe = 0x0E;
 constexpr uint8_t PtgIsect = 0x0F;
 constexpr uint8_t PtgUnion = 0x10;
@@ -77,6 +81,7 @@ constexpr uint8_t RelativeToAbsolute = PtgRefN - PtgRef;
 // PtgAttr (MS-XLS 2.5.198.37 ff.) flags.
 constexpr uint8_t AttrChoose = 0x04;
 constexpr uint8_t AttrSum = 0x10;
+constexpr uint8_t AttrSpace = 0x40;
 
 // PtgExtend's eptg values (MS-XLS 2.5.198.44 ff.) by the size of their token.
 constexpr uint8_t EptgElfRw = 0x06;
@@ -582,6 +587,26 @@ int32_t SharedTokenSize(const TTokenReader& reader) {
     return size;
 }
 
+// Spaces and parentheses only spell a formula: they compute nothing.
+bool SpellsOnly(const TTokenReader& reader) {
+    const uint8_t id = PtgRefClassId(reader.From(0)[0]);
+    return id == PtgParen || (id == PtgAttr && (reader.Byte(1) & AttrSpace) != 0);
+}
+
+TBIFFResultKind ResultKindOfToken(uint8_t raw) {
+    const uint8_t id = PtgRefClassId(raw);
+    if ((id >= PtgAdd && id <= PtgPower) || id == PtgUminus || id == PtgPercent || id == PtgInt || id == PtgNum) {
+        return TBIFFResultKind::Number;
+    }
+    if (id == PtgConcat || id == PtgStr) {
+        return TBIFFResultKind::Text;
+    }
+    if ((id >= PtgLt && id <= PtgNe) || id == PtgBool) {
+        return TBIFFResultKind::Boolean;
+    }
+    return TBIFFResultKind::Undecided;
+}
+
 // The row and column field of a PtgRefN cell at bytes, made absolute for the cell at baseCol, baseRow.
 void ConvertCell(uint8_t* row, uint8_t* field, int32_t baseRow, int32_t baseCol) {
     const uint16_t columnField = LoadUInt16LE(field);
@@ -596,6 +621,24 @@ void DecodeBIFFFormula(std::span<const uint8_t> buffer, int32_t sheetIndex, int3
                        rtl::UnicodeString& text) {
     text.clear();
     text = TBIFFDecodeRun(sheetIndex, baseCol, baseRow, lookup, separators).Decode(buffer);
+}
+
+TBIFFResultKind BIFFFormulaResultKind(std::span<const uint8_t> tokens) {
+    TTokenReader reader(tokens);
+    std::optional<uint8_t> last;
+    try {
+        while (!reader.AtEnd()) {
+            const int32_t size = SharedTokenSize(reader);
+            reader.Need(size);
+            if (!SpellsOnly(reader)) {
+                last = reader.From(0)[0];
+            }
+            reader.Skip(size);
+        }
+    } catch (const EBIFFError&) {
+        return TBIFFResultKind::Undecided;
+    }
+    return last && *last < 0x80 ? ResultKindOfToken(*last) : TBIFFResultKind::Undecided;
 }
 
 void ConvertSharedFormula(std::span<uint8_t> tokens, int32_t baseRow, int32_t baseCol) {

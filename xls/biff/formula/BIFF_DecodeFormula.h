@@ -55,6 +55,13 @@ void DecodeBIFFFormula(std::span<const uint8_t> buffer, int32_t sheetIndex, int3
 // converted too. A token it does not know raises "Unknown ptg[%.2X] in Shared Formula", one cut short raises too.
 void ConvertSharedFormula(std::span<uint8_t> tokens, int32_t baseRow, int32_t baseCol);
 
+// The kind of value BIFF8 formula tokens (no prefix byte) give where their last operation alone decides it: a number
+// (arithmetic, negation, a percent, a number constant), a text (&, a text constant) or a truth value (a comparison, a
+// truth-value constant); any formula may give an error instead. Other last tokens (a function, a reference, a name),
+// and tokens that cannot be walked, decide nothing.
+enum class TBIFFResultKind : uint8_t { Undecided, Number, Text, Boolean };
+TBIFFResultKind BIFFFormulaResultKind(std::span<const uint8_t> tokens);
+
 // The workbook model's decoder of the BIFF formulas its cells and names keep, in the texts an .xlsx formula gives:
 // sheets, ranges of sheets and defined names from the model, other workbooks by their paths and add-in functions by
 // name from the model's external names (an entry the file lacks raises); the array columns separated as the model's own

@@ -321,8 +321,8 @@ private:
     void ReadArrayRecord();
     // The text of the STRING record that follows, after the TABLE record of a data table's cell; false when none does.
     bool ReadStringResult(TXLSCellValue& result);
-    // A text result whose STRING record is missing: the formula is kept with an empty text in its place, among the
-    // sheet's read gaps, and warning 2016 names the cell.
+    // A text result whose STRING record is missing, or a stand-in of a kind the formula cannot give: the formula is
+    // kept with an empty text in its place, among the sheet's read gaps, and warning 2016 names the cell.
     void KeepWithoutResult(TBIFFFormulaCell& cell);
     // The text of a BIFF8 STRING record read into FFollowingBody, whose characters may go on in CONTINUE records.
     rtl::UnicodeString ContinuedStringResult();

@@ -94,6 +94,32 @@ bool Covers(const TXLSCellAreaRec& area, int32_t col, int32_t row) {
     return col >= area.Col1 && col <= area.Col2 && row >= area.Row1 && row <= area.Row2;
 }
 
+TBIFFResultKind KindOfResult(const TXLSCellValue& value) {
+    switch (value.Kind) {
+    case TXLSCellValue::vkFloat:
+        return TBIFFResultKind::Number;
+    case TXLSCellValue::vkBoolean:
+        return TBIFFResultKind::Boolean;
+    case TXLSCellValue::vkString:
+    case TXLSCellValue::vkSharedString:
+        return TBIFFResultKind::Text;
+    default:
+        return TBIFFResultKind::Undecided;
+    }
+}
+
+// A writer that calculates nothing stores a stand-in of a kind its formula cannot give (xlwt an empty text for every
+// formula, LibreOffice's .xls the number 0 for a text), and the spreadsheet programs calculate such a file when they
+// open it: the stand-in is no result. A number no cell can hold has a warning of its own.
+bool ResultOfAnotherKind(const TBIFFFormulaCell& cell) {
+    if (IsNonFiniteNumber(cell.Result)) {
+        return false;
+    }
+    const TBIFFResultKind formula = BIFFFormulaResultKind(cell.Tokens);
+    const TBIFFResultKind result = KindOfResult(cell.Result);
+    return formula != TBIFFResultKind::Undecided && result != TBIFFResultKind::Undecided && formula != result;
+}
+
 } // namespace
 
 void TXLSReadBIFF::ReadFormula() {
@@ -134,7 +160,7 @@ void TXLSReadBIFF::ReadFormula() {
     if (!WithinSheet(cell.Col, cell.Row)) {
         return;
     }
-    if (!resultRead) {
+    if (!resultRead || ResultOfAnotherKind(cell)) {
         KeepWithoutResult(cell);
     }
     if (IsNonFiniteNumber(cell.Result)) {

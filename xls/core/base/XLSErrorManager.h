@@ -62,8 +62,9 @@ inline constexpr int32_t XLSWarningUnknownCellType = 2014;
 // closes, a BIFF worksheet substream that ends without its EOF record or runs into zeros): the rows after the cut are
 // lost, and the sheet says so (TXc12SheetReadGaps::GetCutShort).
 inline constexpr int32_t XLSWarningSheetCutShort = 2015;
-// An .xls formula whose result is a text that the STRING record after it holds, without that record: the formula is
-// kept with an empty text in its place and among its sheet's read gaps (TXc12SheetReadGaps::FormulaResultMissing).
+// An .xls formula whose result is a text that the STRING record after it holds, without that record, or whose result
+// is of a kind its last operation cannot give (a number for a text made with &, an empty text for a sum): the formula
+// is kept with an empty text in its place and among its sheet's read gaps (TXc12SheetReadGaps::FormulaResultMissing).
 inline constexpr int32_t XLSWarningFormulaResultMissing = 2016;
 // An .xls cell record whose column lies past the last a BIFF sheet has (IV, the 256th): the cell is left out.
 inline constexpr int32_t XLSWarningCellPastLastColumn = 2017;

@@ -228,5 +228,37 @@ TEST(ConvertSharedFormula, RefusesTokensItCannotWalk) {
               "Formula token 2C needs 5 bytes, but only 3 are left");
 }
 
+// The kind of result a formula's last operation decides, past the spaces and parentheses that only spell it; a
+// function, a reference, a name or tokens that cannot be walked decide nothing.
+TEST(BIFFFormulaResultKind, IsWhatTheLastOperationGives) {
+    const TBytes onePlusTwo = Concat({Int(1), Int(2), {0x03}});
+    const TBytes space = {0x19, 0x40, 0x00, 0x01};
+    const struct {
+        const char* Name;
+        TBytes Tokens;
+        TBIFFResultKind Kind;
+    } cases[] = {
+        {"a sum", onePlusTwo, TBIFFResultKind::Number},
+        {"each arithmetic operator", Concat({onePlusTwo, Int(3), {0x07}}), TBIFFResultKind::Number},
+        {"a negation of a reference", Concat({Ref(0, 0xC000, 0x44), {0x13}}), TBIFFResultKind::Number},
+        {"a percent", Concat({Int(5), {0x14}}), TBIFFResultKind::Number},
+        {"a number constant", {0x1F, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, TBIFFResultKind::Number},
+        {"a sum in parentheses, spaces after it", Concat({onePlusTwo, {0x15}, space}), TBIFFResultKind::Number},
+        {"a joined text", {0x17, 1, 0, 'a', 0x17, 1, 0, 'b', 0x08}, TBIFFResultKind::Text},
+        {"a text constant", {0x17, 1, 1, 'a', 0}, TBIFFResultKind::Text},
+        {"a comparison", Concat({Int(1), Int(2), {0x0B}}), TBIFFResultKind::Boolean},
+        {"a truth value", {0x1D, 1}, TBIFFResultKind::Boolean},
+        {"a function of a sum", Concat({onePlusTwo, {0x21}, W(24)}), TBIFFResultKind::Undecided},
+        {"a reference", Ref(0, 0xC000), TBIFFResultKind::Undecided},
+        {"a plus sign, which keeps a text", Concat({Ref(0, 0xC000, 0x44), {0x12}}), TBIFFResultKind::Undecided},
+        {"a pointer to a shared formula", Concat({{0x01}, W(0), W(0)}), TBIFFResultKind::Undecided},
+        {"a token cut short", {0x1E, 1}, TBIFFResultKind::Undecided},
+        {"no tokens", {}, TBIFFResultKind::Undecided},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(BIFFFormulaResultKind(test.Tokens), test.Kind) << test.Name;
+    }
+}
+
 } // namespace
 } // namespace xls

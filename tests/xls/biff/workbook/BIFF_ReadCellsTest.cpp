@@ -59,6 +59,11 @@ TBytes SpecialResult(uint8_t type, uint8_t value = 0) {
     return {type, 0, value, 0, 0, 0, 0xFF, 0xFF};
 }
 
+// The tokens of =B1, a formula whose result may be of any kind.
+TBytes ReferenceB1() {
+    return {0x24, 0, 0, 1, 0xC0};
+}
+
 TBytes StringRecord8(std::u16string_view text) {
     return Record(BIFFRecordString, Concat({Word(static_cast<uint16_t>(text.size())), Flagged16(text)}));
 }
@@ -201,31 +206,31 @@ TEST(TXLSReadBIFF, ADamagedStringIndexOrCellFormatBecomesAWarning) {
 }
 
 TEST(TXLSReadBIFF, FormulaResultsOfEveryType) {
-    const TBytes onePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    const TBytes cellB1 = ReferenceB1();
     TBIFFModel model;
     model.ReadWorkbook8(CellWorkbook8({
-        Formula8(0, 0, DoubleOf(3), 0, onePlusTwo),
-        Formula8(1, 0, SpecialResult(1, 1), 0, onePlusTwo),
-        Formula8(2, 0, SpecialResult(2, 0x07), 0, onePlusTwo),
-        Formula8(3, 0, SpecialResult(3), 0, onePlusTwo),
+        Formula8(0, 0, DoubleOf(3), 0, cellB1),
+        Formula8(1, 0, SpecialResult(1, 1), 0, cellB1),
+        Formula8(2, 0, SpecialResult(2, 0x07), 0, cellB1),
+        Formula8(3, 0, SpecialResult(3), 0, cellB1),
         // A string result with its STRING record, and one without: that formula is kept with an empty text.
-        Formula8(4, 0, SpecialResult(0), 0, onePlusTwo),
+        Formula8(4, 0, SpecialResult(0), 0, cellB1),
         StringRecord8(u"三"),
-        Formula8(5, 0, SpecialResult(0), 0, onePlusTwo),
+        Formula8(5, 0, SpecialResult(0), 0, cellB1),
         // An error code that is no error keeps the formula with #NUM!, and the read goes on.
-        Formula8(6, 0, SpecialResult(2, 0x99), 0, onePlusTwo),
+        Formula8(6, 0, SpecialResult(2, 0x99), 0, cellB1),
         CellRecord(BIFFRecordNumber, 7, 0, 0, DoubleOf(8)),
         // A formula saved without tokens keeps its result, whatever its type.
         Formula8(8, 0, DoubleOf(9), 0, {}),
         Formula8(9, 0, SpecialResult(1, 0), 0, {}),
     }));
-    EXPECT_EQ(Shown(model, 0, 0), "6:3=1+2");
-    EXPECT_EQ(Shown(model, 0, 1), "8:TRUE=1+2");
-    EXPECT_EQ(Shown(model, 0, 2), "9:#DIV/0!=1+2");
-    EXPECT_EQ(Shown(model, 0, 3), "7:=1+2");
-    EXPECT_EQ(Shown(model, 0, 4), "7:三=1+2");
-    EXPECT_EQ(Shown(model, 0, 5), "7:=1+2");
-    EXPECT_EQ(Shown(model, 0, 6), "9:#NUM!=1+2");
+    EXPECT_EQ(Shown(model, 0, 0), "6:3=B1");
+    EXPECT_EQ(Shown(model, 0, 1), "8:TRUE=B1");
+    EXPECT_EQ(Shown(model, 0, 2), "9:#DIV/0!=B1");
+    EXPECT_EQ(Shown(model, 0, 3), "7:=B1");
+    EXPECT_EQ(Shown(model, 0, 4), "7:三=B1");
+    EXPECT_EQ(Shown(model, 0, 5), "7:=B1");
+    EXPECT_EQ(Shown(model, 0, 6), "9:#NUM!=B1");
     EXPECT_EQ(Shown(model, 0, 7), "5:8");
     EXPECT_EQ(Shown(model, 0, 8), "6:9=");
     EXPECT_EQ(Shown(model, 0, 9), "8:FALSE=");
@@ -239,12 +244,12 @@ TEST(TXLSReadBIFF, FormulaResultsOfEveryType) {
 // whose byte names neither (or whose error flag is neither 0 nor 1) reads as #NUM! with warning 2013 naming the cell,
 // as a NaN's bits do, whether stored or handed to the read-cell event. The values that are sound read without a word.
 TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) {
-    const TBytes onePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    const TBytes cellB1 = ReferenceB1();
     const auto boolErr = [](uint8_t value, uint8_t error) {
         return CellRecord(BIFFRecordBoolErr, 0, 0, 0, {value, error});
     };
     const auto formula = [&](uint8_t type, uint8_t value) {
-        return Formula8(0, 0, SpecialResult(type, value), 0, onePlusTwo);
+        return Formula8(0, 0, SpecialResult(type, value), 0, cellB1);
     };
     struct TCase {
         std::string Name;
@@ -261,10 +266,10 @@ TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) 
         {"an error code between two", boolErr(0x01, 1), "3:#NUM!", true},
         {"an error flag of 2", boolErr(1, 2), "3:#NUM!", true},
         {"an error flag of 255 on an error code", boolErr(0x07, 0xFF), "3:#NUM!", true},
-        {"a formula's truth value", formula(1, 1), "8:TRUE=1+2", false},
-        {"a formula's truth value of 2", formula(1, 2), "9:#NUM!=1+2", true},
-        {"a formula's error code", formula(2, 0x2B), "9:#GETTING_DATA=1+2", false},
-        {"a formula's error code that names no error", formula(2, 0x99), "9:#NUM!=1+2", true},
+        {"a formula's truth value", formula(1, 1), "8:TRUE=B1", false},
+        {"a formula's truth value of 2", formula(1, 2), "9:#NUM!=B1", true},
+        {"a formula's error code", formula(2, 0x2B), "9:#GETTING_DATA=B1", false},
+        {"a formula's error code that names no error", formula(2, 0x99), "9:#NUM!=B1", true},
     };
     const std::pair<uint8_t, const char*> errors[] = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"},      {0x0F, "#VALUE!"},
                                                       {0x17, "#REF!"},  {0x1D, "#NAME?"},       {0x24, "#NUM!"},
@@ -299,10 +304,15 @@ TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) 
 // A formula whose result is a text is followed by the STRING record that holds it. Without that record the formula is
 // kept with an empty text in place of its result: the cell is among its sheet's read gaps, the sheet asks to be
 // calculated when opened, and warning 2016 names the cell, whichever way the cell gets its tokens (its own, a shared
-// formula's, an array formula's, a data table's) and also in read-cell mode. An empty text result, and a text with
-// its STRING record, are results.
-TEST(TXLSReadBIFF, ATextResultWithoutItsStringRecordKeepsTheFormulaAmongTheSheetsReadGaps) {
+// formula's, an array formula's, a data table's) and also in read-cell mode. So is a formula whose result is of a kind
+// its last operation cannot give: the stand-in of a writer that calculates nothing (xlwt's empty text for a sum,
+// LibreOffice's number 0 for a text joined with &). An empty text result of a text, a text with its STRING record, a
+// truth value of a comparison, an error of any formula and any result of a function are results.
+TEST(TXLSReadBIFF, AResultMissingOrOfAnotherKindThanItsFormulaGivesKeepsTheFormulaAmongTheSheetsReadGaps) {
     const TBytes onePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    const TBytes joined = {0x17, 1, 0, 'a', 0x17, 1, 0, 'b', 0x08};
+    const TBytes compared = {0x1E, 1, 0, 0x1E, 2, 0, 0x09};
+    const TBytes function = {0x1E, 1, 0, 0x21, 0x18, 0};
     const TBytes text = SpecialResult(0);
     const TBytes shared = Concat({{0x4C}, Word(0), Word(0xC001), {0x1E, 2, 0, 0x05}});
     const TBytes shrfmla =
@@ -336,9 +346,22 @@ TEST(TXLSReadBIFF, ATextResultWithoutItsStringRecordKeepsTheFormulaAmongTheSheet
          {{0, 0, "7:=1+2", true}, {0, 1, "5:8", false}}},
         {"a formula that ends its sheet", {Formula8(0, 0, text, 0, onePlusTwo)}, {{0, 0, "7:=1+2", true}}},
         {"a formula with its STRING record",
+         {Formula8(0, 0, text, 0, joined), StringRecord8(u"三")},
+         {{0, 0, "7:三=\"a\"&\"b\"", false}}},
+        {"an empty text result", {Formula8(0, 0, SpecialResult(3), 0, joined)}, {{0, 0, "7:=\"a\"&\"b\"", false}}},
+        {"an empty text in place of a sum's result",
+         {Formula8(0, 0, SpecialResult(3), 0, onePlusTwo)},
+         {{0, 0, "7:=1+2", true}}},
+        {"a number in place of a joined text",
+         {Formula8(0, 0, DoubleOf(0), 0, joined)},
+         {{0, 0, "7:=\"a\"&\"b\"", true}}},
+        {"a text with its STRING record in place of a sum's result",
          {Formula8(0, 0, text, 0, onePlusTwo), StringRecord8(u"三")},
-         {{0, 0, "7:三=1+2", false}}},
-        {"an empty text result", {Formula8(0, 0, SpecialResult(3), 0, onePlusTwo)}, {{0, 0, "7:=1+2", false}}},
+         {{0, 0, "7:=1+2", true}}},
+        {"a truth value of a comparison, an error of a sum, a text of a function",
+         {Formula8(0, 0, SpecialResult(1, 1), 0, compared), Formula8(1, 0, SpecialResult(2, 0x07), 0, onePlusTwo),
+          Formula8(2, 0, text, 0, function), StringRecord8(u"三")},
+         {{0, 0, "8:TRUE=1<2", false}, {0, 1, "9:#DIV/0!=1+2", false}, {0, 2, "7:三=ABS(1)", false}}},
         {"the cells of a shared formula",
          {Formula8(0, 0, text, 0x0008, PtgExp(0, 0)), shrfmla, Formula8(1, 0, text, 0x0008, PtgExp(0, 0))},
          {{0, 0, "7:=B1*2", true}, {0, 1, "7:=B2*2", true}}},
@@ -559,7 +582,7 @@ TEST(TXLSReadBIFF, AStringResultGoesOnInContinueRecords) {
     });
     TBIFFModel model;
     model.ReadWorkbook8(CellWorkbook8({
-        Formula8(0, 0, SpecialResult(0), 0, {0x1E, 1, 0}),
+        Formula8(0, 0, SpecialResult(0), 0, ReferenceB1()),
         string,
         CellRecord(BIFFRecordNumber, 1, 0, 0, DoubleOf(2)),
     }));
@@ -724,11 +747,11 @@ TEST(TXLSReadBIFF, AFormulaOfTheBIFF4IdInABIFF8FileReadsItsFields) {
         CellRecord(
             BIFFRecordFormula4, 0, 0, 0,
             Concat({DoubleOf(3), Word(0), DWord(0), Word(static_cast<uint16_t>(onePlusTwo.size())), onePlusTwo})),
-        CellRecord(BIFFRecordFormula3, 1, 0, 0, Concat({SpecialResult(0), Word(0), DWord(0), Word(3), {0x1E, 1, 0}})),
+        CellRecord(BIFFRecordFormula3, 1, 0, 0, Concat({SpecialResult(0), Word(0), DWord(0), Word(5), ReferenceB1()})),
         StringRecord8(u"s"),
     }));
     EXPECT_EQ(Shown(model, 0, 0), "6:3=1+2");
-    EXPECT_EQ(Shown(model, 0, 1), "7:s=1");
+    EXPECT_EQ(Shown(model, 0, 1), "7:s=B1");
 }
 
 // A record cut short inside its fixed fields is skipped with a warning: no cell stands for a value it lacks.
