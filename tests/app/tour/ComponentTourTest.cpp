@@ -695,7 +695,15 @@ TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupR
     };
     const TCase cases[] = {
         {"the group row", [] {}, SalesFirstRecordY},
-        {"the filter row, clicked", [&] { acceptance::ClickAt(at(SalesAmountX, SalesFilterRowY)); },
+        {"the filter row, clicked",
+         [&] {
+             const POINT filterCell = at(SalesAmountX, SalesFilterRowY);
+             acceptance::ClickAt(filterCell);
+             Program->WaitUntil("the filter row's editor under the pointer", [filterCell] {
+                 const RECT editor = acceptance::ScreenRectOf(FocusedWindow());
+                 return PtInRect(&editor, filterCell) != FALSE;
+             });
+         },
          SalesSecondRecordY},
         {"the filter row, a rate typed and Enter",
          [&] {
