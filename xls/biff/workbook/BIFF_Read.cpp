@@ -511,6 +511,8 @@ void TXLSReadBIFF::ReportProgressAt(int64_t position) {
 void TXLSReadBIFF::FinishRead() {
     // Workers of sheets the read never reached stop, and what they read is freed.
     FSheetRuns.reset();
+    FManager.Errors()->ReportMoreWarnings(XLSWarningFormulaResultMissing,
+                                          FFormulasWithoutResult - XLSMaxRepeatedWarnings, u"formulas");
     if (FDrawingPending) {
         FinishDrawing();
     }

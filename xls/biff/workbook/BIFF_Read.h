@@ -322,7 +322,9 @@ private:
     // The text of the STRING record that follows, after the TABLE record of a data table's cell; false when none does.
     bool ReadStringResult(TXLSCellValue& result);
     // A text result whose STRING record is missing, or a stand-in of a kind the formula cannot give: the formula is
-    // kept with an empty text in its place, among the sheet's read gaps, and warning 2016 names the cell.
+    // kept with an empty text in its place, among the sheet's read gaps, and warning 2016 names the cell (the first
+    // ten; at the end of the read one more counts the rest, as a writer that calculates nothing leaves every formula
+    // so).
     void KeepWithoutResult(TBIFFFormulaCell& cell);
     // The text of a BIFF8 STRING record read into FFollowingBody, whose characters may go on in CONTINUE records.
     rtl::UnicodeString ContinuedStringResult();
@@ -352,6 +354,8 @@ private:
     std::span<const uint8_t> FInPlaceBody;
     bool FBodyInPlace = false;
     int32_t FRecordCount = 0;
+    // The formulas kept without their result; warning 2016 names the first XLSMaxRepeatedWarnings of them.
+    int64_t FFormulasWithoutResult = 0;
     int32_t FLastPercent = -1;
     TKeep FKeep = TKeep::Raw;
     bool FFinished = false;

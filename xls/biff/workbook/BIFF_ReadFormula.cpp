@@ -14,6 +14,7 @@
 #include "xls/biff/workbook/BIFF_Read.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSPlatform.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/workbook/XLSReadCellValue.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
@@ -284,7 +285,9 @@ bool TXLSReadBIFF::ReadStringResult(TXLSCellValue& result) {
 void TXLSReadBIFF::KeepWithoutResult(TBIFFFormulaCell& cell) {
     cell.Result = TXLSCellValue::OfString(u"");
     KeepFormulaWithoutResult(*FCurrentWorksheet, cell.Col, cell.Row);
-    FManager.Errors()->ReportWarning(CellName(cell.Col, cell.Row), XLSWarningFormulaResultMissing);
+    if (++FFormulasWithoutResult <= XLSMaxRepeatedWarnings) {
+        FManager.Errors()->ReportWarning(CellName(cell.Col, cell.Row), XLSWarningFormulaResultMissing);
+    }
 }
 
 rtl::UnicodeString TXLSReadBIFF::ContinuedStringResult() {

@@ -418,6 +418,27 @@ TEST(TXLSReadBIFF, AResultMissingOrOfAnotherKindThanItsFormulaGivesKeepsTheFormu
     }
 }
 
+// A writer that calculates nothing leaves every formula without its result: each cell is among the read gaps, the
+// first ten are named in warning 2016 and one more warning counts the rest.
+TEST(TXLSReadBIFF, FormulasWithoutTheirResultAreNamedTenAtMostAndCountedBeyond) {
+    const TBytes onePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    TBytes records;
+    constexpr uint16_t Formulas = 13;
+    for (uint16_t row = 0; row < Formulas; ++row) {
+        records = Concat({records, Formula8(row, 0, SpecialResult(3), 0, onePlusTwo)});
+    }
+    TBIFFModel model;
+    model.ReadWorkbook8(CellWorkbook8({records}));
+    for (uint16_t row = 0; row < Formulas; ++row) {
+        EXPECT_TRUE(model.Sheet(0).GetReadGaps().FormulaResultMissing(0, row)) << row;
+    }
+    EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>(11, XLSWarningFormulaResultMissing));
+    ASSERT_EQ(model.Errors.Messages().size(), 11u);
+    EXPECT_EQ(Utf8(model.Errors.Messages()[9].Text), "W2016: Formula result missing, read as an empty text \"S!A10\"");
+    EXPECT_EQ(Utf8(model.Errors.Messages()[10].Text),
+              "W2016: Formula result missing, read as an empty text \"3 more formulas\"");
+}
+
 // A BIFF sheet has 256 columns: a cell record whose column lies past the last (IV) is left out with warning 2017
 // naming the cell, whichever record holds it, also the entries of a MULRK or MULBLANK that reach past it and a
 // formula, whose STRING record is read all the same. Columns far past it do not fail the read.
