@@ -68,8 +68,10 @@ def cell_position(reference):
 
 
 def without_result(line):
-    """(sheet name, (row, col)) of the cell a warning 2016 names."""
+    """(sheet name, (row, col)) of the cell a warning 2016 names; None for the warning that counts those not named."""
     named = line[line.index('"') + 1:line.rindex('"')]
+    if "!" not in named:
+        return None
     sheet, reference = named.rsplit("!", 1)
     if sheet.startswith("'"):
         sheet = sheet[1:-1].replace("''", "'")
@@ -158,6 +160,21 @@ def differences(our_sheets, their_sheets):
     return found
 
 
+def leave_out_stand_ins(our_sheets, their_sheets, stand_ins):
+    """Leaves out the cells of formulas read without their result: those named, and where a warning counts more than
+    are named, every cell read as the empty text such a formula reads as."""
+    for named in stand_ins:
+        if named is None:
+            for sheet, cells in our_sheets.items():
+                for position in [p for p, cell in cells.items() if cell == ("string", "")]:
+                    cells.pop(position)
+                    their_sheets.get(sheet, {}).pop(position, None)
+            continue
+        sheet, position = named
+        their_sheets.get(sheet, {}).pop(position, None)
+        our_sheets.get(sheet, {}).pop(position, None)
+
+
 def workbooks(places):
     for place in places:
         if os.path.isfile(place):
@@ -197,9 +214,7 @@ def main():
                 continue
             compared += 1
             our_sheets, stand_ins = our_sheets
-            for sheet, position in stand_ins:
-                their_sheets.get(sheet, {}).pop(position, None)
-                our_sheets.get(sheet, {}).pop(position, None)
+            leave_out_stand_ins(our_sheets, their_sheets, stand_ins)
             found = differences(our_sheets, their_sheets)
             if found:
                 differing += 1
