@@ -1204,30 +1204,34 @@ std::string UncomputedBox(const std::string& cells, const char* ending = Uncompu
 // is a refused cell, all of them named in one box (a message per cell was followed by the question about many bad
 // cells) that says to save the workbook in a spreadsheet program first; one in a column the file never takes says
 // nothing. XlsxWriter writes 0 where it was given no result, into a workbook that asks to be calculated when opened:
-// that 0 is no result either. (Formulas saved with their results are taken: FormulasWithTheirResultsAreTaken...)
+// that 0 may be no result either, and so may a 0 it was given (an exempt line's rate =IF(...,0,0.13)); the box said
+// that the workbook holds no result, which is false: it says that the saved 0 may not be the formula's result.
+// (Formulas saved with their results are taken: FormulasWithTheirResultsAreTaken...)
 TEST_F(SalesListImportAndExport, TheFormulasOfAWorkbookSavedWithoutTheirResultsAreRefusedInOneBox) {
     const struct {
         const char* Workbook;
         std::string Box;
         const char* LeftOutRows;
         int32_t FirstRecord;
-        const char* FirstCaption;
+        int32_t FirstItem;
     } workbooks[] = {
         // openpyxl's, which asks to be calculated when opened, and the same as a writer leaves it that asks nothing.
         {"app/formulas-without-results.xlsx",
          UncomputedBox("第3行第1列“商品名称”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第7列“税率”"), "3、4", 1,
-         "商品名称"},
+         app::iiProductName},
         {"app/formulas-without-results-unasked.xlsx",
          UncomputedBox("第3行第1列“商品名称”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第7列“税率”"), "3、4", 1,
-         "商品名称"},
+         app::iiProductName},
         // XlsxWriter's, its amounts =ROUND(D*E,2), a quantity =ISNUMBER(...) and a rate =1.13-0.13, each with the
-        // 0 it writes for a result it was not given: said to be a 0 that may be no result.
+        // 0 it writes for a result it was not given.
         {"app/formulas-without-values.xlsx",
          UncomputedBox(
              "第2行第6列“金额(不含税)”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第6列“金额(不含税)”、"
              "第5行第6列“金额(不含税)”等6个单元格",
              SavedZeroEnding),
-         "2、3、4、5", 0, "金额(不含税)"},
+         "2、3、4、5", 0, app::iiAmount},
+        // XlsxWriter's with the rates =IF(J2="1",0,0.13) and their results: the exempt line's 0, and 0.13, taken.
+        {"app/exempt-rate-formula.xlsx", UncomputedBox("第2行第7列“税率”", SavedZeroEnding), "2", 0, app::iiTaxRate},
     };
     for (const auto& workbook : workbooks) {
         SCOPED_TRACE(workbook.Workbook);
@@ -1238,14 +1242,16 @@ TEST_F(SalesListImportAndExport, TheFormulasOfAWorkbookSavedWithoutTheirResultsA
         EXPECT_EQ(Messages.Shown[0], workbook.Box);
         ASSERT_TRUE(totals);
         EXPECT_TRUE(Messages.Shown[1].ends_with(LeftOut(workbook.LeftOutRows))) << Messages.Shown[1];
-        EXPECT_EQ(Value(workbook.FirstRecord,
-                        workbook.FirstCaption == std::string("商品名称") ? app::iiProductName : app::iiAmount),
-                  "Null");
+        EXPECT_EQ(Value(workbook.FirstRecord, workbook.FirstItem), "Null");
 
         EXPECT_FALSE(Export(false));
-        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(workbook.FirstRecord + 2, workbook.FirstCaption));
+        EXPECT_EQ(Messages.Shown.back(),
+                  RefusedAtImport(workbook.FirstRecord + 2,
+                                  Utf8(app::InvoiceItemCaption(workbook.FirstItem, false)).c_str()));
         EXPECT_EQ(Written(), "");
     }
+    ASSERT_TRUE(Import("app/exempt-rate-formula.xlsx", false));
+    EXPECT_EQ(Value(1, app::iiTaxRate), "0.13") << "a result other than 0 is taken";
     ASSERT_TRUE(Import("app/formulas-without-results.xlsx", false));
     EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
     EXPECT_EQ(Value(3, app::iiPreferentialPolicy), "Null") << "nor its stand-in 0";

@@ -22,6 +22,8 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
   gives): amounts =ROUND(D*E,2), a quantity =ISNUMBER(...) whose result is TRUE, and a rate =1.13-0.13 whose result is
   0.9999999999999999, written as 1 in 15 digits.
 - formulas-without-values.xlsx (XlsxWriter): the same formulas without the results, each written as 0.
+- exempt-rate-formula.xlsx (XlsxWriter): four lines whose rate is =IF(J="1",0,0.13) with its result, the first an
+  exempt line (policy use "1") whose result is 0.
 - second-sheet-list.xlsx (openpyxl): a list pasted into the second sheet of a new workbook, whose first sheet is
   empty, with one amount that is no number. framed-first-sheet.xlsx (openpyxl) and framed-first-sheet.xls (xlwt): the
   same list behind a first sheet that holds a table frame drawn (cells with borders) and no value.
@@ -242,6 +244,17 @@ FRAME_ROWS = 12
 FRAME_COLUMNS = 8
 
 
+def exempt_rate_formula(path):
+    book, sheet = xlsxwriter_book(path)
+    sheet.write_row(0, 0, HEADER)
+    for row in range(1, 5):
+        exempt = row == 1
+        sheet.write_row(row, 0, ["品%d" % row, None, "个", 1, 100, 100])
+        sheet.write_formula(row, 6, '=IF(J%d="1",0,0.13)' % (row + 1), None, 0 if exempt else 0.13)
+        sheet.write_row(row, 7, [TAX_CODE, None, "1" if exempt else "0"])
+    book.close()
+
+
 def second_sheet_list(path, framed=False):
     book = Workbook()
     first = book.active
@@ -353,6 +366,7 @@ def main():
     formats_in_text_columns("formats-in-text-columns.xlsx")
     formulas_list("formulas-with-results.xlsx", True)
     formulas_list("formulas-without-values.xlsx", False)
+    exempt_rate_formula("exempt-rate-formula.xlsx")
     second_sheet_list("second-sheet-list.xlsx")
     second_sheet_list("framed-first-sheet.xlsx", framed=True)
     framed_first_sheet_xls("framed-first-sheet.xls")
