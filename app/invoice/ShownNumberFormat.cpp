@@ -4,10 +4,12 @@
 #include "app/invoice/TextBlanks.h"
 #include "rtl/numbers/DecimalDigits.h"
 #include "rtl/numbers/FormatSettings.h"
+#include "rtl/numbers/NumberFormat.h"
 #include "rtl/text/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -383,12 +385,13 @@ private:
             FText += token.Text;
             break;
         case TTokenKind::IntegerDigit:
-            WriteIntegerPlaceholder(token.Index);
+            rtl::AppendPlaceholderDigits(FDigits.Integer, FSection.IntegerPlaceholders, token.Index,
+                                         ThousandSeparator(), FText);
             break;
         case TTokenKind::Point:
             // A section without integer placeholders (".00") shows the integer digits before its point.
             if (FSection.IntegerPlaceholders == 0) {
-                WriteIntegerDigits(0, FDigits.Integer.size());
+                rtl::AppendPlaceholderDigits(FDigits.Integer, 0, 0, ThousandSeparator(), FText);
             }
             FText += FSettings.DecimalSeparator;
             break;
@@ -406,26 +409,8 @@ private:
         }
     }
 
-    // Digits are right-aligned on the placeholders; the first placeholder also takes the digits that have none.
-    void WriteIntegerPlaceholder(int32_t placeholder) {
-        const auto digits = static_cast<int32_t>(FDigits.Integer.size());
-        const int32_t offset = FSection.IntegerPlaceholders - digits;
-        if (placeholder == 0 && offset < 0) {
-            WriteIntegerDigits(0, static_cast<size_t>(1 - offset));
-        } else if (placeholder >= offset) {
-            WriteIntegerDigits(static_cast<size_t>(placeholder - offset), 1);
-        }
-    }
-
-    void WriteIntegerDigits(size_t first, size_t count) {
-        const size_t digits = FDigits.Integer.size();
-        for (size_t index = first; index < first + count && index < digits; ++index) {
-            FText += static_cast<char16_t>(FDigits.Integer[index]);
-            const size_t remaining = digits - 1 - index;
-            if (FSection.Thousands && remaining > 0 && remaining % 3 == 0) {
-                FText += FSettings.ThousandSeparator;
-            }
-        }
+    std::optional<char16_t> ThousandSeparator() const {
+        return FSection.Thousands ? std::optional<char16_t>(FSettings.ThousandSeparator) : std::nullopt;
     }
 
     // "E+" writes the exponent's sign always, "E-" only before a negative exponent.
