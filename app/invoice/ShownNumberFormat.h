@@ -22,9 +22,12 @@ namespace app {
 
 // How a format shows a number.
 enum class TShownAs : uint8_t {
-    General,     // in the general format: the format says no more than General does ("General", "@", empty)
-    Text,        // as the text given
-    NotFollowed, // in a way the program does not follow
+    // In the general format: the format says no more than General does ("General", "G/通用格式", "@", empty).
+    General,
+    // As the text given.
+    Text,
+    // In a way the program does not follow.
+    NotFollowed,
 };
 
 class TShownNumberFormat {
