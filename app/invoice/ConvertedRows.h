@@ -27,6 +27,9 @@ struct TCellValue {
         Refused,  // Text is the message, Written the text the cell holds
         // A formula without its result (SalesListRows.h): Text names the cell. Such cells are told in one message.
         Uncomputed,
+        // A number formula whose result the file holds as 0 in a workbook that asks to be calculated when opened, a 0
+        // that may be a stand-in for the result (SalesListRows.h): Text names the cell; told in one message too.
+        SavedZero,
     };
     TKind Kind = TKind::Number;
     // A number cell of the amount or rate column: a value its item cannot take is reported as a number.

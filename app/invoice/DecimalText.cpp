@@ -133,4 +133,20 @@ rtl::UnicodeString GeneralDecimalText(double value) {
     return rtl::FloatToStr(value);
 }
 
+rtl::UnicodeString SpreadsheetGeneralText(double value) {
+    rtl::UnicodeString text = GeneralDecimalText(value);
+    const size_t exponent = text.find(u'E');
+    if (exponent == rtl::UnicodeString::npos) {
+        return text;
+    }
+    const bool negative = text[exponent + 1] == u'-';
+    const rtl::UnicodeString digits = text.substr(exponent + (negative ? 2 : 1));
+    text.resize(exponent + 1);
+    text += negative ? u'-' : u'+';
+    if (digits.size() < 2) {
+        text += u'0';
+    }
+    return text + digits;
+}
+
 } // namespace app

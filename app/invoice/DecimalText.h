@@ -14,4 +14,9 @@ rtl::UnicodeString PlainDecimalText(long double value, int significantDigits);
 // is, laid out from its count of cents instead of through the general rounding.
 rtl::UnicodeString GeneralDecimalText(double value);
 
+// GeneralDecimalText's text of value with its exponent written as a spreadsheet program's general format writes it,
+// signed and of two digits at least: 1.06050301E+18 and 1E-05, where the runtime writes 1.06050301E18 and 1E-5, a
+// text the user sees nowhere. How a refused number is named.
+rtl::UnicodeString SpreadsheetGeneralText(double value);
+
 } // namespace app

@@ -42,14 +42,18 @@ inline constexpr char16_t UnfollowedFormatEnd[] =
     u"”不能按Excel的显示方式转为文字，请把这个单元格的数字格式改为“常规”，或把它直接输入为文字后重新导入。";
 // The name of a built-in number format whose text depends on the language, which the workbook names by its number.
 inline constexpr char16_t BuiltInFormatStart[] = u"内置格式";
-// The formulas saved without their results (or with the stand-in 0 of a writer that calculates nothing), in one box:
-// their cells "第" row "行第" column "列“" caption "”" joined by "、" (the first FormulaCellsNamed of them, then "等"
-// count "个单元格"), then the ending.
+// The formulas saved without their results, in one box: their cells "第" row "行第" column "列“" caption "”" joined
+// by "、" (the first FormulaCellsNamed of them, then "等" count "个单元格"), then the ending and the advice. The
+// number formulas whose saved result is 0 in a workbook that asks to be calculated when opened (which may be the
+// stand-in 0 of a writer that calculates nothing) in one box of their own, with their ending.
 inline constexpr char16_t UncomputedMoreStart[] = u"等";
 inline constexpr char16_t UncomputedMoreEnd[] = u"个单元格";
 inline constexpr char16_t UncomputedEnd[] =
-    u"是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有导入。\r\n\r\n"
-    u"请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
+    u"是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有导入。";
+inline constexpr char16_t SavedZeroEnd[] =
+    u"是公式，工作簿中保存的结果是0，但这个工作簿要求在打开时重新计算公式（由其他程序生成的工作簿常常如此），"
+    u"保存的0不一定是公式的计算结果，这些单元格没有导入。";
+inline constexpr char16_t UncomputedAdvice[] = u"\r\n\r\n请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
 // A cell of a merged area below its first row: "第" row "行第" column "列“" caption "”" and this.
 inline constexpr char16_t MergedCellEnd[] =
     u"在合并单元格中：合并单元格的值只属于它的第一行，这一行的值是空的。请取消合并、在每一行填写后重新导入。";

@@ -17,6 +17,7 @@
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
 #include "xls/core/base/XLSErrorManager.h"
+#include "xls/core/cells/XLSCellCursor.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
@@ -33,21 +34,28 @@ namespace app {
 
 namespace {
 
-bool HoldsAnyCell(xls::TXc12DataWorksheet& sheet) {
-    xls::TXLSCellCursor cursor(sheet.GetCells());
+// A blank cell holds a format and no value: a sheet of them is a table frame drawn, or a range formatted, before
+// anything was typed.
+bool HoldsAnyValue(xls::TXc12DataWorksheet& sheet) {
+    const xls::TXLSCellMMU& cells = sheet.GetCells();
+    xls::TXLSCellCursor cursor(cells);
     for (bool hasRow = cursor.BeginIterate(0); hasRow; hasRow = cursor.NextRow()) {
-        if (cursor.NextCell()) {
-            return true;
+        while (cursor.NextCell()) {
+            const int32_t kind = cells.GetKind(cursor.IterCell());
+            if (kind != xls::XLSKindNone && kind != xls::XLSKindBlank) {
+                return true;
+            }
         }
     }
     return false;
 }
 
-// The list is on the first worksheet the user sees that holds a cell: a hidden sheet before it (a template's hidden
+// The list is on the first worksheet the user sees that holds a value: a hidden sheet before it (a template's hidden
 // sheet that holds last month's list) is passed over, and so is a chart sheet, which holds no cells (Excel inserts one
-// before the sheet in use), and an empty sheet (a list pasted into the second sheet of a new workbook). The first
-// visible worksheet when all are empty; null for a workbook without a visible worksheet. The sheets are looked at in
-// the read's model, position for position, so that only the sheet read is wrapped.
+// before the sheet in use), and a sheet without a value (a list pasted into the second sheet of a new workbook, whose
+// first sheet is empty or holds only a table frame drawn with no value typed). The first visible worksheet when none
+// holds a value; null for a workbook without a visible worksheet. The sheets are looked at in the read's model,
+// position for position, so that only the sheet read is wrapped.
 xls::TXLSWorksheet* FirstVisibleWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
     xls::TXc12DataWorksheets& sheets = spreadsheet.GetManager()->Worksheets();
     int32_t firstVisible = -1;
@@ -57,7 +65,7 @@ xls::TXLSWorksheet* FirstVisibleWorksheet(xls::TXLSSpreadsheet& spreadsheet) {
             continue;
         }
         // A sheet cut short may have held the list in the rows lost: it is no empty sheet.
-        if (HoldsAnyCell(sheet) || sheet.GetReadGaps().GetCutShort()) {
+        if (HoldsAnyValue(sheet) || sheet.GetReadGaps().GetCutShort()) {
             return spreadsheet.GetSheet(index);
         }
         firstVisible = firstVisible < 0 ? index : firstVisible;
@@ -265,7 +273,8 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow) {
            rtl::IntToStr(rowsBelow) + InvoiceTexts::RowsNotReadEnd;
 }
 
-rtl::UnicodeString UncomputedFormulasMessage(const std::vector<rtl::UnicodeString>& namedCells, int64_t count) {
+rtl::UnicodeString UncomputedFormulasMessage(const std::vector<rtl::UnicodeString>& namedCells, int64_t count,
+                                             rtl::UnicodeStringView ending) {
     rtl::UnicodeString message;
     for (size_t index = 0; index < namedCells.size(); ++index) {
         message += (index > 0 ? InvoiceTexts::LeftOutSeparator : u"") + namedCells[index];
@@ -273,7 +282,14 @@ rtl::UnicodeString UncomputedFormulasMessage(const std::vector<rtl::UnicodeStrin
     if (count > static_cast<int64_t>(namedCells.size())) {
         message += InvoiceTexts::UncomputedMoreStart + rtl::IntToStr(count) + InvoiceTexts::UncomputedMoreEnd;
     }
-    return message + InvoiceTexts::UncomputedEnd;
+    return message + rtl::UnicodeString(ending) + InvoiceTexts::UncomputedAdvice;
+}
+
+void TSalesListImport::TUncomputedCells::Add(rtl::UnicodeString cell) {
+    if (Named.size() < FormulaCellsNamed) {
+        Named.push_back(std::move(cell));
+    }
+    ++Count;
 }
 
 TSalesListImport::TSalesListImport(xls::TXLSSpreadsheet& spreadsheet, ui::TuiCustomDataController& records,
@@ -359,8 +375,8 @@ std::optional<TInvoiceTotals> TSalesListImport::ReadRecords(xls::TXLSWorksheet& 
     FStopped = false;
     FEndRow = -1;
     FRowsBelowEnd = 0;
-    FUncomputedNamed.clear();
-    FUncomputedCount = 0;
+    FUncomputed = {};
+    FSavedZeros = {};
     FAmountsIncludeTax = amountsIncludeTax;
     sheet.CalcDimensions();
     const int32_t headerRow = sheet.GetFirstRow();
@@ -456,11 +472,9 @@ void TSalesListImport::StoreValue(const TConvertedBatch& batch, TCellValue& valu
             message = std::move(value.Text);
             break;
         case TCellValue::TKind::Uncomputed:
+        case TCellValue::TKind::SavedZero:
             // Told in one box once the list is stored.
-            if (FUncomputedNamed.size() < FormulaCellsNamed) {
-                FUncomputedNamed.push_back(std::move(value.Text));
-            }
-            ++FUncomputedCount;
+            (value.Kind == TCellValue::TKind::Uncomputed ? FUncomputed : FSavedZeros).Add(std::move(value.Text));
             RefuseCell(row.Record, item, {});
             amounts.Refused |= IsAmountOrRateColumn(value.Col);
             return;
@@ -487,7 +501,7 @@ rtl::UnicodeString TSalesListImport::UntakenValueMessage(int32_t row, const TCel
         return RefusedValueMessage(row, value.Col, caption, value.Text, InvoiceTexts::NotANumberInColumnEnd);
     }
     if (value.Kind == TCellValue::TKind::Number && value.Col == iiAmount - 1) {
-        return RefusedValueMessage(row, value.Col, caption, rtl::FloatToStr(value.Number),
+        return RefusedValueMessage(row, value.Col, caption, SpreadsheetGeneralText(value.Number),
                                    InvoiceTexts::AmountTooLargeEnd);
     }
     return BadCellMessage(row, value.Col, value.NumberCell);
@@ -497,7 +511,7 @@ rtl::UnicodeString TSalesListImport::UntakenValueMessage(int32_t row, const TCel
 rtl::UnicodeString TSalesListImport::WrittenText(const TConvertedBatch& batch, const TCellValue& value) {
     switch (value.Kind) {
     case TCellValue::TKind::Number:
-        return GeneralDecimalText(value.Number);
+        return SpreadsheetGeneralText(value.Number);
     case TCellValue::TKind::Text:
         return value.Text;
     case TCellValue::TKind::AnsiText:
@@ -544,10 +558,15 @@ void TSalesListImport::ReportRowsNotRead() {
 }
 
 // The formulas without their results are one fault of the workbook, not one of each cell: they are told in one box
-// and do not count among the bad cells.
+// and do not count among the bad cells. The saved 0s of a workbook that asks to be calculated are told in a box of
+// their own, as 0s that may be no results: the file holds them, and saying that it holds no result was false.
 void TSalesListImport::ReportUncomputedFormulas() {
-    if (FUncomputedCount > 0) {
-        FMessages.ShowBox(mkWarning, FSheetNamed + UncomputedFormulasMessage(FUncomputedNamed, FUncomputedCount));
+    const std::pair<const TUncomputedCells*, const char16_t*> reasons[] = {{&FUncomputed, InvoiceTexts::UncomputedEnd},
+                                                                           {&FSavedZeros, InvoiceTexts::SavedZeroEnd}};
+    for (const auto& [cells, ending] : reasons) {
+        if (cells->Count > 0) {
+            FMessages.ShowBox(mkWarning, FSheetNamed + UncomputedFormulasMessage(cells->Named, cells->Count, ending));
+        }
     }
 }
 

@@ -62,8 +62,10 @@ rtl::UnicodeString RowsNotReadMessage(int32_t endRow, int32_t rowsBelow);
 
 // The formula cells without results that the one box about them names; the others it counts.
 inline constexpr size_t FormulaCellsNamed = 5;
-// That box: the first cells ("第3行第6列“金额(含税)”") of the formulas without results, their count, and what to do.
-rtl::UnicodeString UncomputedFormulasMessage(const std::vector<rtl::UnicodeString>& namedCells, int64_t count);
+// Such a box: the first cells ("第3行第6列“金额(含税)”") of the formulas refused for one reason, their count, and
+// ending, which says the reason, followed by what to do.
+rtl::UnicodeString UncomputedFormulasMessage(const std::vector<rtl::UnicodeString>& namedCells, int64_t count,
+                                             rtl::UnicodeStringView ending);
 
 class TSalesListImport {
 public:
@@ -125,6 +127,14 @@ private:
     void ReportBadCell(const rtl::UnicodeString& message);
     void ReportUncomputedFormulas();
 
+    // The formula cells refused for one reason: the first of them, named as their box names them, and their count.
+    struct TUncomputedCells {
+        std::vector<rtl::UnicodeString> Named;
+        int64_t Count = 0;
+
+        void Add(rtl::UnicodeString cell);
+    };
+
     xls::TXLSSpreadsheet& FSpreadsheet;
     ui::TuiCustomDataController& FRecords;
     TRefusedCells& FRefusedCells;
@@ -145,9 +155,10 @@ private:
     // something.
     int32_t FEndRow = -1;
     int32_t FRowsBelowEnd = 0;
-    // The first cells of the formulas without results, named as their box names them, and their count.
-    std::vector<rtl::UnicodeString> FUncomputedNamed;
-    int64_t FUncomputedCount = 0;
+    // The formulas saved without their results, and those of a workbook that asks to be calculated when opened whose
+    // saved result is 0.
+    TUncomputedCells FUncomputed;
+    TUncomputedCells FSavedZeros;
     // The start of every box that names the sheet read ("工作表“销货清单”："), empty for a workbook of one worksheet.
     rtl::UnicodeString FSheetNamed;
     // Whether the amounts of this import include tax: the captions of the price and amount columns say it.

@@ -147,10 +147,16 @@ private:
     rtl::UnicodeString FWritten;
 };
 
-// A formula without its result in a column the invoice file takes; the message names the cell.
+// A formula without a result to take in a column the invoice file takes; the message names the cell, the kind says
+// why (TCellValue::TKind::Uncomputed or SavedZero).
 class EUncomputedFormula : public rtl::Exception {
 public:
-    using rtl::Exception::Exception;
+    EUncomputedFormula(const rtl::UnicodeString& cell, TCellValue::TKind kind) : rtl::Exception(cell), FKind(kind) {}
+
+    TCellValue::TKind Kind() const { return FKind; }
+
+private:
+    TCellValue::TKind FKind;
 };
 
 // The text of a number format as the workbook shows it: a built-in format whose text depends on the language as a
@@ -296,7 +302,7 @@ bool TSalesListRows::GivesNoProductName(bool hasCell) {
             return text->Ansi.empty();
         }
         if (IsTextKind(kind)) {
-            return TrimBlanks(CellText(kind)).empty() && !ResultUncomputed(kind, ProductNameColumn, FCursor.IterRow());
+            return TrimBlanks(CellText(kind)).empty() && !UncomputedKind(kind, ProductNameColumn, FCursor.IterRow());
         }
         return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
     } catch (const std::exception&) {
@@ -356,7 +362,7 @@ void TSalesListRows::ReadCell(int32_t col, int32_t row) {
     } catch (const ECellRefused& error) {
         AddRefused(col, TCellValue::TKind::Refused, error.Message(), error.Written());
     } catch (const EUncomputedFormula& error) {
-        AddRefused(col, TCellValue::TKind::Uncomputed, error.Message(), {});
+        AddRefused(col, error.Kind(), error.Message(), {});
     } catch (const EUnwritableCellText& error) {
         // Only the items of the columns A to M take text.
         AddRefused(col, TCellValue::TKind::Refused,
@@ -375,9 +381,9 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
     const bool textKind = IsTextKind(kind);
     // A formula saved without its result reads as a stand-in (0, FALSE, an empty text): taken, it wrote an amount of
     // 0, a rate of 0 and a product name "0". A column the file never takes keeps nothing of it.
-    if (IsFormulaKind(kind) && ResultUncomputed(kind, col, row)) {
+    if (const auto uncomputed = IsFormulaKind(kind) ? UncomputedKind(kind, col, row) : std::nullopt) {
         if (IsWrittenToInvoiceFile(col + 1)) {
-            throw EUncomputedFormula(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)));
+            throw EUncomputedFormula(CellName(row, col, InvoiceItemCaption(col + 1, FAmountsIncludeTax)), *uncomputed);
         }
         return;
     }
@@ -412,12 +418,17 @@ void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringVie
                        value);
 }
 
-bool TSalesListRows::ResultUncomputed(int32_t kind, int32_t col, int32_t row) {
+// XlsxWriter writes 0 for each result its caller did not give, and so does a 0 its caller gave: the two cannot be
+// told apart, and the workbook's request to be calculated says that its results may be none.
+std::optional<TCellValue::TKind> TSalesListRows::UncomputedKind(int32_t kind, int32_t col, int32_t row) {
     if (FReadGaps.HasFormulasWithoutResult() && FReadGaps.FormulaResultMissing(col, row)) {
-        return true;
+        return TCellValue::TKind::Uncomputed;
     }
-    return FAsksToBeCalculated && kind == xls::XLSResultFloat && IsWrittenToInvoiceFile(col + 1) &&
-           CellNumber(kind) == 0;
+    if (FAsksToBeCalculated && kind == xls::XLSResultFloat && IsWrittenToInvoiceFile(col + 1) &&
+        CellNumber(kind) == 0) {
+        return TCellValue::TKind::SavedZero;
+    }
+    return std::nullopt;
 }
 
 // A boolean (TRUE of an ISNUMBER, typed) or an error value (#N/A of a VLOOKUP that found nothing, #REF!) is no value
@@ -535,8 +546,9 @@ std::optional<rtl::UnicodeString> TSalesListRows::FormattedText(double number, i
     }
     const rtl::UnicodeStringView format = NumberFormatText(*FLastFormat);
     rtl::UnicodeString text;
-    const TShownAs shown =
-        format.empty() && FLastFormat->Index() != 0 ? TShownAs::NotFollowed : FLastShown->Show(number, text);
+    const TShownAs shown = format.empty() && FLastFormat->Index() != 0
+                               ? TShownAs::NotFollowed
+                               : FLastShown->Show(number, KeepsPlainDecimals(col), text);
     if (shown == TShownAs::Text) {
         return text;
     }
@@ -544,7 +556,7 @@ std::optional<rtl::UnicodeString> TSalesListRows::FormattedText(double number, i
         const rtl::UnicodeString name = format.empty()
                                             ? InvoiceTexts::BuiltInFormatStart + rtl::IntToStr(FLastFormat->Index())
                                             : rtl::UnicodeString(format);
-        RefuseValue(row, col, GeneralDecimalText(number),
+        RefuseValue(row, col, SpreadsheetGeneralText(number),
                     InvoiceTexts::UnfollowedFormatStart + name + InvoiceTexts::UnfollowedFormatEnd);
     }
     return std::nullopt;
@@ -566,7 +578,7 @@ void TSalesListRows::ConvertNumber(int32_t kind, int32_t col, int32_t row) {
         number = rtl::StrToFloat(GeneralDecimalText(number));
         if (!IsFractionRate(number)) {
             // The value as the user wrote it: a text trimmed, a number in the general format.
-            RefuseValue(row, col, IsTextKind(kind) ? TrimBlanks(CellText(kind)) : GeneralDecimalText(number),
+            RefuseValue(row, col, IsTextKind(kind) ? TrimBlanks(CellText(kind)) : SpreadsheetGeneralText(number),
                         InvoiceTexts::RateOutsideFractionEnd);
         }
     }

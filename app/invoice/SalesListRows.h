@@ -93,10 +93,11 @@ private:
     // cell holds.
     [[noreturn]] void RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value,
                                   rtl::UnicodeStringView ending) const;
-    // Whether the current formula cell, of kind, holds no result of its formula: the file saved it without one, or (in
-    // a column the invoice file takes) a workbook that asks to be calculated when opened holds the 0 that writers
-    // which calculate nothing put in a result's place.
-    bool ResultUncomputed(int32_t kind, int32_t col, int32_t row);
+    // Why the current formula cell, of kind, holds no result the import takes: the file saved it without one
+    // (TCellValue::TKind::Uncomputed), or (in a column the invoice file takes) a workbook that asks to be calculated
+    // when opened holds 0 for it (TCellValue::TKind::SavedZero), the value writers which calculate nothing put in a
+    // result's place; nullopt for a result to take.
+    std::optional<TCellValue::TKind> UncomputedKind(int32_t kind, int32_t col, int32_t row);
     // Whether the current cell, of kind, holds an error value: of an error kind, or a formula's result that is the
     // text of an error value the workbook model has no index for ("#SPILL!").
     bool IsErrorValue(int32_t kind);

@@ -2,36 +2,58 @@
 
 #include "app/invoice/DecimalText.h"
 #include "app/invoice/TextBlanks.h"
+#include "rtl/numbers/DecimalDigits.h"
+#include "rtl/numbers/FormatSettings.h"
 #include "rtl/numbers/NumberFormat.h"
 #include "rtl/text/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace app {
 
 struct TShownNumberFormat::TSection {
+    enum class TTokenKind : uint8_t { Literal, IntegerDigit, Point, FractionDigit, Exponent, General };
+
+    struct TToken {
+        TTokenKind Kind = TTokenKind::Literal;
+        // A literal's text; an exponent's letter and sign as written ("E+").
+        rtl::UnicodeString Text;
+        // Which integer or fraction placeholder; the least digits of an exponent.
+        int32_t Index = 0;
+    };
+
     TShownAs Kind = TShownAs::Text;
-    // The layout as the runtime's number patterns write it (rtl::FormatFloat), every literal escaped.
-    rtl::UnicodeString Pattern;
+    std::vector<TToken> Tokens;
     // The percent signs: the number is shown times 100 for each.
     int32_t Percents = 0;
-    // Whether the section is made of zeros alone ("0000"), and whether it shows an exponent.
-    bool ZerosOnly = false;
+    int32_t IntegerPlaceholders = 0;
+    // The integer digits shown at least: the placeholders from the first zero on.
+    int32_t MinimumIntegerDigits = 0;
+    int32_t FractionPlaceholders = 0;
+    // The decimals shown at least: the placeholders up to the last zero.
+    int32_t MinimumFractionDigits = 0;
+    bool Point = false;
+    bool Thousands = false;
     bool Scientific = false;
+    // Whether the general format's name stands in the section.
+    bool General = false;
 };
 
 namespace {
 
 using TSection = TShownNumberFormat::TSection;
+using TTokenKind = TSection::TTokenKind;
 
 // The sections of numbers a format has at most; a fourth section shows texts.
 constexpr size_t NumberSections = 3;
-// The runtime's patterns lay out at most this many integer digits; past them it writes the general format.
-constexpr double LeastNumberPastFixedDigits = 1e18;
-// The significant digits a spreadsheet program shows of a number.
+// The significant digits a spreadsheet program keeps of a number, and shows: the rest show as zeros.
 constexpr int ShownDigits = 15;
+// The names of the general format: Excel's, and the one Chinese versions of Excel and WPS write.
+constexpr rtl::UnicodeStringView GeneralNames[] = {u"General", u"G/通用格式"};
 
 bool IsAsciiLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -81,49 +103,63 @@ bool IsColour(rtl::UnicodeStringView name) {
            std::all_of(number.begin(), number.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
-// Reads one section into the runtime's pattern, or finds what it does not follow.
+// The length of the general format's name at i, in any case; 0 where none starts.
+size_t GeneralNameLength(rtl::UnicodeStringView format, size_t i) {
+    for (const rtl::UnicodeStringView name : GeneralNames) {
+        if (rtl::SameText(format.substr(i, name.size()), name)) {
+            return name.size();
+        }
+    }
+    return 0;
+}
+
+// Reads one section into its tokens, or finds what it does not follow.
 class TSectionReader {
 public:
     explicit TSectionReader(rtl::UnicodeStringView section) : FText(section) {}
 
     TSection Read() && {
-        if (IsGeneral()) {
-            FSection.Kind = TShownAs::General;
-            return FSection;
-        }
         for (size_t i = 0; i < FText.size() && FSection.Kind != TShownAs::NotFollowed;) {
             i = ReadUnit(i);
         }
-        // Zeros alone: the pattern holds nothing but the placeholders, none of them a '#'.
-        FSection.ZerosOnly = FIntegerZeros > 0 && FSection.Pattern.size() == static_cast<size_t>(FIntegerZeros);
-        return FSection;
+        Finish();
+        return std::move(FSection);
     }
 
 private:
-    // "General", also with colours and language tags ("[$-804]") around it.
-    bool IsGeneral() const {
-        rtl::UnicodeString rest;
-        for (size_t i = 0; i < FText.size(); i = SkipUnit(FText, i)) {
-            const size_t next = SkipUnit(FText, i);
-            const rtl::UnicodeStringView tag = FText.substr(i + 1, next - i - 2);
-            if (FText[i] != u'[' || !(IsColour(tag) || tag.starts_with(u"$-"))) {
-                rest.append(FText.substr(i, next - i));
-            }
-        }
-        return rtl::SameText(rest, u"general");
-    }
-
     void NotFollowed() { FSection.Kind = TShownAs::NotFollowed; }
 
+    void AddToken(TTokenKind kind, int32_t index = 0) { FSection.Tokens.push_back({kind, {}, index}); }
+
     void AddLiteral(rtl::UnicodeStringView text) {
-        for (const char16_t c : text) {
-            FSection.Pattern += u'\\';
-            FSection.Pattern += c;
+        if (text.empty()) {
+            return;
+        }
+        if (FSection.Tokens.empty() || FSection.Tokens.back().Kind != TTokenKind::Literal) {
+            AddToken(TTokenKind::Literal);
+        }
+        FSection.Tokens.back().Text.append(text);
+    }
+
+    // The general format's name shows the number in its place; placeholders beside it would show it again. A section
+    // of the name alone (with colours) is the general format.
+    void Finish() {
+        if (FSection.General && (FSection.IntegerPlaceholders > 0 || FSection.Point || FSection.Scientific)) {
+            NotFollowed();
+        }
+        FSection.MinimumIntegerDigits = FFirstIntegerZero < 0 ? 0 : FSection.IntegerPlaceholders - FFirstIntegerZero;
+        if (FSection.Kind == TShownAs::Text && FSection.General && FSection.Tokens.size() == 1 &&
+            FSection.Percents == 0) {
+            FSection.Kind = TShownAs::General;
         }
     }
 
     // Reads the unit at i; returns the index after it.
     size_t ReadUnit(size_t i) {
+        if (const size_t length = GeneralNameLength(FText, i)) {
+            AddGeneral();
+            return i + length;
+        }
         const size_t next = SkipUnit(FText, i);
         const char16_t c = FText[i];
         switch (c) {
@@ -144,7 +180,7 @@ private:
             AddPlaceholder(c);
             break;
         case u'.':
-            AddPoint(i);
+            AddPoint();
             break;
         case u',':
             AddThousands(i);
@@ -161,6 +197,15 @@ private:
             break;
         }
         return next;
+    }
+
+    void AddGeneral() {
+        if (FSection.General) {
+            NotFollowed();
+            return;
+        }
+        FSection.General = true;
+        AddToken(TTokenKind::General);
     }
 
     void ReadQuoted(size_t i, size_t next) {
@@ -195,57 +240,63 @@ private:
         if (AfterExponent()) {
             return;
         }
-        FSection.Pattern += c;
-        if (!FSeenPoint) {
-            ++FIntegerPlaceholders;
-            FIntegerZeros += c == u'0' ? 1 : 0;
+        if (!FSection.Point) {
+            if (c == u'0' && FFirstIntegerZero < 0) {
+                FFirstIntegerZero = FSection.IntegerPlaceholders;
+            }
+            AddToken(TTokenKind::IntegerDigit, FSection.IntegerPlaceholders++);
+            return;
+        }
+        AddToken(TTokenKind::FractionDigit, FSection.FractionPlaceholders++);
+        if (c == u'0') {
+            FSection.MinimumFractionDigits = FSection.FractionPlaceholders;
         } else {
-            FFractionOnlyZeros &= c == u'0';
+            FFractionOnlyZeros = false;
         }
     }
 
-    // The spreadsheet program writes the point even where no decimal follows it, the runtime only before a decimal:
-    // a point is followed when a zero comes right after it, so that a decimal always does.
-    void AddPoint(size_t i) {
-        if (AfterExponent() || FSeenPoint || i + 1 >= FText.size() || FText[i + 1] != u'0') {
+    // The spreadsheet program writes the point wherever the section has one, also where no decimal follows it.
+    void AddPoint() {
+        if (AfterExponent() || FSection.Point) {
             NotFollowed();
             return;
         }
-        FSeenPoint = true;
-        FSection.Pattern += u'.';
+        FSection.Point = true;
+        AddToken(TTokenKind::Point);
     }
 
     // Between placeholders of the integer part a comma asks for thousands separators; after the last one it divides
     // the number by 1000, which is not followed.
     void AddThousands(size_t i) {
-        if (AfterExponent() || FSeenPoint || FIntegerPlaceholders == 0 || i + 1 >= FText.size() ||
+        if (AfterExponent() || FSection.Point || FSection.IntegerPlaceholders == 0 || i + 1 >= FText.size() ||
             !IsPlaceholder(FText[i + 1])) {
             NotFollowed();
             return;
         }
-        FSection.Pattern += u',';
+        FSection.Thousands = true;
     }
 
-    // E+00 or E-00 after an integer part of one zero and a fraction of zeros: the scientific notation the runtime
-    // writes as the spreadsheet program does.
+    // E+00 or E-00 after an integer part of one zero and a fraction of zeros: the scientific notation. Of more
+    // integer placeholders the exponent is a multiple of their count (engineering), which is not followed.
     size_t ReadExponent(size_t i) {
         const bool signed_ = i + 1 < FText.size() && (FText[i + 1] == u'+' || FText[i + 1] == u'-');
         size_t end = i + 2;
         while (end < FText.size() && FText[end] == u'0') {
             ++end;
         }
-        if (!signed_ || end == i + 2 || FSection.Scientific || FIntegerPlaceholders != 1 || FIntegerZeros != 1 ||
-            !FFractionOnlyZeros) {
+        if (!signed_ || end == i + 2 || FSection.Scientific || FSection.IntegerPlaceholders != 1 ||
+            FFirstIntegerZero != 0 || !FFractionOnlyZeros) {
             NotFollowed();
             return end;
         }
         FSection.Scientific = true;
-        FSection.Pattern.append(FText.substr(i, end - i));
+        FSection.Tokens.push_back(
+            {TTokenKind::Exponent, rtl::UnicodeString(FText.substr(i, 2)), static_cast<int32_t>(end - i - 2)});
         return end;
     }
 
     // Letters are codes of their own (and a text section's @); a fill, a fraction and the digit placeholder ? lay
-    // out what the runtime does not; any other character stands for itself.
+    // out what the program does not; any other character stands for itself.
     void ReadOther(char16_t c) {
         if (IsAsciiLetter(c) || c == u'@' || c == u'*' || c == u'/' || c == u'?') {
             NotFollowed();
@@ -256,9 +307,7 @@ private:
 
     rtl::UnicodeStringView FText;
     TSection FSection;
-    bool FSeenPoint = false;
-    size_t FIntegerPlaceholders = 0;
-    int32_t FIntegerZeros = 0;
+    int32_t FFirstIntegerZero = -1;
     bool FFractionOnlyZeros = true;
 };
 
@@ -278,16 +327,122 @@ TSection ReadSection(rtl::UnicodeStringView section, bool only) {
     return TSectionReader(section).Read();
 }
 
-// The number as the section lays it out, nullopt past what the runtime's patterns lay out.
-std::optional<rtl::UnicodeString> LaidOut(const TSection& section, long double magnitude) {
-    if (section.Scientific || magnitude < LeastNumberPastFixedDigits) {
-        return rtl::FormatFloat(section.Pattern, magnitude);
+// The digits of a magnitude that a section shows, and its exponent: the integer digits with the least the section
+// shows, and the decimals without the zeros at their end that the section does not show.
+struct TShownDigits {
+    std::string Integer;
+    std::string Fraction;
+    int32_t Exponent = 0;
+};
+
+// The magnitude is rounded to the significant digits a number cell keeps, then to the section's decimals (or, with
+// an exponent, to its significant digits): 2.675 under 0.00 shows 2.68, as its 15 digits say.
+TShownDigits DigitsOf(const TSection& section, long double magnitude) {
+    using rtl::detail::TRounding;
+    const rtl::detail::TDecimal kept =
+        rtl::detail::TFloatDigits(magnitude).Rounded(TRounding::Significant, ShownDigits);
+    const rtl::detail::TDecimal rounded =
+        section.Scientific ? rtl::detail::RoundDecimal(kept, TRounding::Significant, 1 + section.FractionPlaceholders)
+                           : rtl::detail::RoundDecimal(kept, TRounding::Decimals, section.FractionPlaceholders);
+    TShownDigits digits;
+    int32_t integerDigits = rounded.Exponent;
+    if (section.Scientific && !rounded.IsZero()) {
+        digits.Exponent = rounded.Exponent - 1;
+        integerDigits = 1;
     }
-    // A section of zeros shows all the digits of a whole number, as long as it is: a tax classification code of 19.
-    if (section.ZerosOnly) {
-        return PlainDecimalText(magnitude, ShownDigits);
+    for (int32_t index = 0; index < integerDigits; ++index) {
+        digits.Integer += rounded.DigitAt(index);
     }
-    return std::nullopt;
+    if (static_cast<int32_t>(digits.Integer.size()) < section.MinimumIntegerDigits) {
+        digits.Integer.insert(0, static_cast<size_t>(section.MinimumIntegerDigits) - digits.Integer.size(), '0');
+    }
+    for (int32_t index = 0; index < section.FractionPlaceholders; ++index) {
+        digits.Fraction += rounded.DigitAt(integerDigits + index);
+    }
+    const size_t lastShown = digits.Fraction.find_last_not_of('0');
+    const size_t shown = lastShown == std::string::npos ? 0 : lastShown + 1;
+    digits.Fraction.resize(std::max(shown, static_cast<size_t>(section.MinimumFractionDigits)));
+    return digits;
+}
+
+// Writes a section's tokens with a magnitude's digits in their places.
+class TShownTextWriter {
+public:
+    TShownTextWriter(const TSection& section, const TShownDigits& digits, rtl::UnicodeStringView general)
+        : FSection(section), FDigits(digits), FGeneral(general), FSettings(rtl::FormatSettings()) {}
+
+    rtl::UnicodeString Write() && {
+        for (const TSection::TToken& token : FSection.Tokens) {
+            WriteToken(token);
+        }
+        return std::move(FText);
+    }
+
+private:
+    void WriteToken(const TSection::TToken& token) {
+        switch (token.Kind) {
+        case TTokenKind::Literal:
+            FText += token.Text;
+            break;
+        case TTokenKind::IntegerDigit:
+            rtl::AppendPlaceholderDigits(FDigits.Integer, FSection.IntegerPlaceholders, token.Index,
+                                         ThousandSeparator(), FText);
+            break;
+        case TTokenKind::Point:
+            // A section without integer placeholders (".00") shows the integer digits before its point.
+            if (FSection.IntegerPlaceholders == 0) {
+                rtl::AppendPlaceholderDigits(FDigits.Integer, 0, 0, ThousandSeparator(), FText);
+            }
+            FText += FSettings.DecimalSeparator;
+            break;
+        case TTokenKind::FractionDigit:
+            if (token.Index < static_cast<int32_t>(FDigits.Fraction.size())) {
+                FText += static_cast<char16_t>(FDigits.Fraction[static_cast<size_t>(token.Index)]);
+            }
+            break;
+        case TTokenKind::Exponent:
+            WriteExponent(token);
+            break;
+        case TTokenKind::General:
+            FText += FGeneral;
+            break;
+        }
+    }
+
+    std::optional<char16_t> ThousandSeparator() const {
+        return FSection.Thousands ? std::optional<char16_t>(FSettings.ThousandSeparator) : std::nullopt;
+    }
+
+    // "E+" writes the exponent's sign always, "E-" only before a negative exponent.
+    void WriteExponent(const TSection::TToken& token) {
+        FText += token.Text.front();
+        if (FDigits.Exponent < 0) {
+            FText += u'-';
+        } else if (token.Text.back() == u'+') {
+            FText += u'+';
+        }
+        const std::string digits = std::to_string(std::abs(FDigits.Exponent));
+        FText.append(static_cast<size_t>(std::max<int32_t>(token.Index - static_cast<int32_t>(digits.size()), 0)),
+                     u'0');
+        FText.append(digits.begin(), digits.end());
+    }
+
+    const TSection& FSection;
+    const TShownDigits& FDigits;
+    rtl::UnicodeStringView FGeneral;
+    const rtl::TFormatSettings& FSettings;
+    rtl::UnicodeString FText;
+};
+
+// The magnitude as the section lays it out; the general format's name writes it as the column writes a number of
+// the general format.
+rtl::UnicodeString LaidOut(const TSection& section, long double magnitude, bool plainGeneral) {
+    rtl::UnicodeString general;
+    if (section.General) {
+        const auto number = static_cast<double>(magnitude);
+        general = plainGeneral ? PlainDecimalText(number, ShownDigits) : GeneralDecimalText(number);
+    }
+    return TShownTextWriter(section, DigitsOf(section, magnitude), general).Write();
 }
 
 } // namespace
@@ -318,25 +473,20 @@ const TShownNumberFormat::TSection& TShownNumberFormat::SectionOf(double number,
     return number == 0 && FSections.size() > 2 ? FSections[2] : FSections.front();
 }
 
-TShownAs TShownNumberFormat::Show(double number, rtl::UnicodeString& text) const {
+// The general format of a later section shows the number in its place without a sign, as any other layout there.
+TShownAs TShownNumberFormat::Show(double number, bool plainGeneral, rtl::UnicodeString& text) const {
     bool minus = false;
     const TSection& section = SectionOf(number, minus);
-    // The general format of the negative section would show the number without its sign.
-    if (section.Kind == TShownAs::General && &section != &FSections.front()) {
-        return TShownAs::NotFollowed;
-    }
-    if (section.Kind != TShownAs::Text) {
+    if (section.Kind == TShownAs::NotFollowed ||
+        (section.Kind == TShownAs::General && &section == &FSections.front())) {
         return section.Kind;
     }
     long double magnitude = std::fabs(static_cast<long double>(number));
     for (int32_t percent = 0; percent < section.Percents; ++percent) {
         magnitude *= 100;
     }
-    const std::optional<rtl::UnicodeString> laidOut = LaidOut(section, magnitude);
-    if (!laidOut) {
-        return TShownAs::NotFollowed;
-    }
-    const rtl::UnicodeStringView shown = TrimBlanks(*laidOut);
+    const rtl::UnicodeString laidOut = LaidOut(section, magnitude, plainGeneral);
+    const rtl::UnicodeStringView shown = TrimBlanks(laidOut);
     if (shown.empty()) {
         return TShownAs::NotFollowed;
     }

@@ -226,11 +226,12 @@ private:
             FText += token.Text;
             break;
         case TTokenKind::IntegerDigit:
-            WriteIntegerPlaceholder(token.Index);
+            AppendPlaceholderDigits(FParts.Integer, FLayout.IntegerPlaceholders, token.Index, ThousandSeparator(),
+                                    FText);
             break;
         case TTokenKind::Point:
             if (FLayout.IntegerPlaceholders == 0) {
-                WriteIntegerDigits(0, FParts.Integer.size());
+                AppendPlaceholderDigits(FParts.Integer, 0, 0, ThousandSeparator(), FText);
             }
             if (!FParts.Fraction.empty()) {
                 FText += FSettings.DecimalSeparator;
@@ -247,26 +248,8 @@ private:
         }
     }
 
-    // Digits are right-aligned on the placeholders; the first placeholder also takes the digits that have none.
-    void WriteIntegerPlaceholder(int placeholder) {
-        const int digits = static_cast<int>(FParts.Integer.size());
-        const int offset = FLayout.IntegerPlaceholders - digits;
-        if (placeholder == 0 && offset < 0) {
-            WriteIntegerDigits(0, static_cast<size_t>(1 - offset));
-        } else if (placeholder >= offset) {
-            WriteIntegerDigits(static_cast<size_t>(placeholder - offset), 1);
-        }
-    }
-
-    void WriteIntegerDigits(size_t first, size_t count) {
-        const size_t digits = FParts.Integer.size();
-        for (size_t i = first; i < first + count && i < digits; ++i) {
-            FText += static_cast<char16_t>(FParts.Integer[i]);
-            const size_t remaining = digits - 1 - i;
-            if (FLayout.Thousands && remaining > 0 && remaining % 3 == 0) {
-                FText += FSettings.ThousandSeparator;
-            }
-        }
+    std::optional<char16_t> ThousandSeparator() const {
+        return FLayout.Thousands ? std::optional<char16_t>(FSettings.ThousandSeparator) : std::nullopt;
     }
 
     void WriteExponent(const TToken& token) {
@@ -350,6 +333,25 @@ bool FormatDecimal(UnicodeStringView pattern, const TDecimal& value, bool negati
 }
 
 } // namespace
+
+void AppendPlaceholderDigits(std::string_view digits, int placeholders, int placeholder,
+                             std::optional<char16_t> thousandSeparator, UnicodeString& text) {
+    const auto count = static_cast<int>(digits.size());
+    const int offset = placeholders - count;
+    int first = placeholder - offset;
+    int last = first;
+    if (placeholder == 0 && offset < 0) {
+        first = 0;
+        last = -offset;
+    }
+    for (int index = std::max(first, 0); index <= last && index < count; ++index) {
+        text += static_cast<char16_t>(digits[static_cast<size_t>(index)]);
+        const int remaining = count - 1 - index;
+        if (thousandSeparator && remaining > 0 && remaining % 3 == 0) {
+            text += *thousandSeparator;
+        }
+    }
+}
 
 UnicodeString FormatFloat(UnicodeStringView format, long double value) {
     return FormatFloat(format, value, FormatSettings());

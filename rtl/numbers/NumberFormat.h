@@ -16,6 +16,9 @@
 
 #include "rtl/text/StringTypes.h"
 
+#include <optional>
+#include <string_view>
+
 namespace rtl {
 
 struct TFormatSettings;
@@ -31,5 +34,12 @@ UnicodeString FormatCurr(UnicodeStringView format, Currency value);
 UnicodeString FormatCurr(UnicodeStringView format, Currency value, const TFormatSettings& settings);
 // The same, written over text, whose room is kept: a column formatting every record's amount reuses one string.
 void FormatCurr(UnicodeStringView format, Currency value, const TFormatSettings& settings, UnicodeString& text);
+
+// Appends to text the integer digits (ASCII) that a section of `placeholders` integer placeholders shows at the one
+// numbered placeholder (from 0): the digits stand right-aligned on the placeholders and the first also shows those
+// that have none; a section without integer placeholders shows them all at 0. With a thousand separator, one follows
+// each digit that has a multiple of three digits after it. For layouts of their own that follow these rules.
+void AppendPlaceholderDigits(std::string_view digits, int placeholders, int placeholder,
+                             std::optional<char16_t> thousandSeparator, UnicodeString& text);
 
 } // namespace rtl

@@ -525,4 +525,37 @@ TEST_F(ProgramAcceptance, ListsOfFormulasAndFormatsAreTakenAsExcelShowsThemOrRef
     Exit(program, window);
 }
 
+// A list whose text columns carry the number formats of Chinese Excel and WPS, behind a first sheet with a table frame
+// drawn and no value, as a user meets it: the first sheet is passed over (it hid the list: "表头下面没有商品行"), and
+// the import takes every cell without a box but the totals, which name the sheet read. The file holds the tax
+// classification codes kept as numbers under 0_ and 0_);[Red]\(0\) as their 19 digits, 1.5 under 0.##, 12 under
+// General"只" and 7 under G/通用格式 as Excel shows them; each was refused before.
+TEST_F(ProgramAcceptance, NumbersUnderTheFormatsOfChineseProgramsAreTakenAsExcelShowsThem) {
+    TProgram program(Work->Program(), Work->ProgramFolder());
+    const TMainWindow window(program);
+    ImportTestList(program, window, L"acceptance-formats.xlsx");
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)), "本开票清单（工作表“销货清单”）合计数\r\n\r\n"
+                                                    "　含税金额合计：1480.30\r\n不含税金额合计：1310.00\r\n"
+                                                    "　　　税额合计：170.30");
+    window.WaitForTextBeside(L"含税金额：", L"1480.30");
+    const RECT grid = window.GridRect();
+    program.WaitUntil("four lines of text in the grid", [&] { return acceptance::DarkRowBands(grid) >= 4; });
+    program.WaitUntilPainted(window.Handle(), program.NextStep("main-window-formats"));
+
+    const std::wstring invoice = Work->Path() + L"acceptance-formats.xml";
+    program.ChooseFile(window.ClickForDialog(L"生成开票文件"), invoice);
+    EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
+              Utf8(invoice) + "\r\n文件导出成功！\r\n请在开票软件中导入该.xml文件并开具发票。");
+    const std::string file = acceptance::ReadFileBytes(invoice);
+    const std::string code = "<Spbm>1060503010000000000</Spbm>";
+    const size_t first = file.find(code);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(file.find(code, first + code.size()), std::string::npos) << "both codes";
+    for (const char* element : {"<Ggxh>1.5</Ggxh>", "<Ggxh>7</Ggxh>", "<Je>1000</Je>", "<Je>10</Je>"}) {
+        EXPECT_NE(file.find(element), std::string::npos) << element;
+    }
+    EXPECT_NE(file.find("<Jldw>12\xD6\xBB</Jldw>"), std::string::npos) << "12只 in GBK";
+    Exit(program, window);
+}
+
 } // namespace

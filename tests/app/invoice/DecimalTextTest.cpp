@@ -155,4 +155,25 @@ TEST(GeneralDecimalText, GivesTheTextOfTheGeneralFormat) {
     }
 }
 
+// A refused number is named as the spreadsheet program's general format writes it: the runtime's exponent (E18, E-5)
+// is one the user sees nowhere.
+TEST(SpreadsheetGeneralText, WritesTheExponentSignedWithTwoDigitsAtLeast) {
+    const struct {
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {1060503010000000000, "1.06050301E+18"},
+        {-1e20, "-1E+20"},
+        {1e300, "1E+300"},
+        {1e-5, "1E-05"},
+        {1.5e-100, "1.5E-100"},
+        {12.5, "12.5"},
+        {-3, "-3"},
+        {0, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8(app::SpreadsheetGeneralText(c.Value)), c.Text) << c.Value;
+    }
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "xls/api/XLSSpreadsheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -59,6 +60,18 @@ const char DateEnding[] = "”是日期或时间，不是数字，请修改开�
 const char NotANumberEnding[] = "”不是数字，这一列要填写数字，请修改开票清单后重新导入。";
 const char ErrorEnding[] = "”是Excel的错误值（公式或引用的数据有错），请修改开票清单后重新导入。";
 const char BooleanEnding[] = "”是Excel的逻辑值（TRUE或FALSE），不是这一列要填写的内容，请修改开票清单后重新导入。";
+// Why the formulas of a box were not taken: saved without their results, or saved as 0 in a workbook that asks to be
+// calculated when opened.
+const char UncomputedEnding[] =
+    "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有导入。";
+const char SavedZeroEnding[] = "是公式，工作簿中保存的结果是0，但这个工作簿要求在打开时重新计算公式（由其他程序生成的"
+                               "工作簿常常如此），保存的0不一定是公式的计算结果，这些单元格没有导入。";
+
+// The ending of the message of a number whose format the program does not follow, naming the format.
+std::string UnfollowedEnding(const std::string& format) {
+    return "”的数字格式“" + format +
+           "”不能按Excel的显示方式转为文字，请把这个单元格的数字格式改为“常规”，或把它直接输入为文字后重新导入。";
+}
 
 // The note below the totals naming the lines left out of them.
 std::string LeftOut(const char* rows) {
@@ -135,7 +148,7 @@ TEST_F(SalesListImport, EachKindOfCellIsStoredOrReportedOnce) {
     EXPECT_EQ(Messages.Shown[1], RefusedValue(4, 7, "税率", "13%", RateEnding));
     EXPECT_EQ(Messages.Shown[2], RefusedValue(5, 13, "差额税计算扣除额", "无", NotANumberEnding));
     EXPECT_EQ(Messages.Shown[3], BadCell(6, 14, "String"));
-    EXPECT_EQ(Messages.Shown[4], RefusedValue(7, 6, "金额(含税)", "1E300",
+    EXPECT_EQ(Messages.Shown[4], RefusedValue(7, 6, "金额(含税)", "1E+300",
                                               "”超出了金额的范围（绝对值要小于922337203685477.58），"
                                               "请修改开票清单后重新导入。"));
     EXPECT_EQ(Messages.Shown[5], RowsNotRead(9, 1));
@@ -585,10 +598,6 @@ TEST_F(SalesListImport, ANumberUnderAFormatOfZerosKeepsTheLeadingZerosItShows) {
 // not follow the format (a condition, a fraction, a fill, a thousands scaling), refused naming the format; in a column
 // the invoice file never takes, it keeps its general text then.
 TEST_F(SalesListImport, ANumberInATextColumnIsTakenAsItsFormatShowsItOrRefusedNamingTheFormat) {
-    const auto unfollowed = [](const char* format) {
-        return std::string("”的数字格式“") + format +
-               "”不能按Excel的显示方式转为文字，请把这个单元格的数字格式改为“常规”，或把它直接输入为文字后重新导入。";
-    };
     const struct {
         int32_t Item;
         const char* Shown;
@@ -626,9 +635,103 @@ TEST_F(SalesListImport, ANumberInATextColumnIsTakenAsItsFormatShowsItOrRefusedNa
         EXPECT_EQ(Value(record, line.Item), "Null");
         EXPECT_EQ(RefusedText(record, line.Item), line.Shown);
         EXPECT_TRUE(Contains(RefusedValue(record + 2, line.Item, Utf8(app::InvoiceItemCaption(line.Item, true)).c_str(),
-                                          line.Shown, unfollowed(line.Format).c_str())));
+                                          line.Shown, UnfollowedEnding(line.Format).c_str())));
     }
     EXPECT_EQ(Messages.Shown.size(), 5u) << "four refused numbers and the totals";
+}
+
+// The numbers of the table of shown numbers, each on a line of its own under each format: the first four in the model
+// column, the last, a tax classification code, in its own column; and each one's general text as a spreadsheet
+// program writes it, which names a number refused.
+constexpr double DialogNumbers[] = {0, 7, 12.5, -3, 1060503010000000000};
+constexpr const char* DialogNumbersQuoted[] = {"0", "7", "12.5", "-3", "1.06050301E+18"};
+
+// A format of the table and what each number of DialogNumbers shows under it; nullptr for a number refused.
+struct TDialogFormat {
+    const char* Format;
+    std::array<const char*, std::size(DialogNumbers)> Shown;
+};
+
+constexpr const char* Unfollowed = nullptr;
+constexpr std::array<const char*, std::size(DialogNumbers)> AllUnfollowed = {Unfollowed, Unfollowed, Unfollowed,
+                                                                             Unfollowed, Unfollowed};
+
+// The formats of dialog-formats.xlsx and .xls, in the order of their lines (make_cell_kind_lists.py).
+const TDialogFormat DialogFormats[] = {
+    // 数值: 0 to 4 decimals, with and without the thousands separator, and each negative style.
+    {"0_ ", {"0", "7", "13", "-3", "1060503010000000000"}},
+    {"0.0_ ", {"0.0", "7.0", "12.5", "-3.0", "1060503010000000000.0"}},
+    {"0.00_ ", {"0.00", "7.00", "12.50", "-3.00", "1060503010000000000.00"}},
+    {"0.000_ ", {"0.000", "7.000", "12.500", "-3.000", "1060503010000000000.000"}},
+    {"0.0000_ ", {"0.0000", "7.0000", "12.5000", "-3.0000", "1060503010000000000.0000"}},
+    {"#,##0_ ", {"0", "7", "13", "-3", "1,060,503,010,000,000,000"}},
+    {"#,##0.00_ ", {"0.00", "7.00", "12.50", "-3.00", "1,060,503,010,000,000,000.00"}},
+    {"0;[Red]0", {"0", "7", "13", "3", "1060503010000000000"}},
+    {"0.00;[Red]0.00", {"0.00", "7.00", "12.50", "3.00", "1060503010000000000.00"}},
+    {"0;[Red]\\-0", {"0", "7", "13", "-3", "1060503010000000000"}},
+    {"#,##0.0;[Red]\\-#,##0.0", {"0.0", "7.0", "12.5", "-3.0", "1,060,503,010,000,000,000.0"}},
+    {"0_);\\(0\\)", {"0", "7", "13", "(3)", "1060503010000000000"}},
+    {"0_);[Red]\\(0\\)", {"0", "7", "13", "(3)", "1060503010000000000"}},
+    {"#,##0.00_);[Red]\\(#,##0.00\\)", {"0.00", "7.00", "12.50", "(3.00)", "1,060,503,010,000,000,000.00"}},
+    // 货币, 百分比, 科学记数, 文本.
+    {"\"￥\"#,##0.00;\"￥\"\\-#,##0.00", {"￥0.00", "￥7.00", "￥12.50", "￥-3.00", "￥1,060,503,010,000,000,000.00"}},
+    {"0%", {"0%", "700%", "1250%", "-300%", "106050301000000000000%"}},
+    {"0.00%", {"0.00%", "700.00%", "1250.00%", "-300.00%", "106050301000000000000.00%"}},
+    {"0.00E+00", {"0.00E+00", "7.00E+00", "1.25E+01", "-3.00E+00", "1.06E+18"}},
+    {"0E+00", {"0E+00", "7E+00", "1E+01", "-3E+00", "1E+18"}},
+    {"@", {"0", "7", "12.5", "-3", "1060503010000000000"}},
+    // The general format as Chinese Excel and WPS name it, alone and with a unit; the formats users type.
+    {"G/通用格式", {"0", "7", "12.5", "-3", "1060503010000000000"}},
+    {"G/通用格式\"件\"", {"0件", "7件", "12.5件", "-3件", "1060503010000000000件"}},
+    {"0.##", {"0.", "7.", "12.5", "-3.", "1060503010000000000."}},
+    {"#.##", {".", "7.", "12.5", "-3.", "1060503010000000000."}},
+    {"0\"只\"", {"0只", "7只", "13只", "-3只", "1060503010000000000只"}},
+    {"General\"只\"", {"0只", "7只", "12.5只", "-3只", "1060503010000000000只"}},
+    // Refused: a fill (会计专用), Chinese numerals, a fraction, the engineering exponent (built-in 48).
+    {"_ * #,##0.00_ ;_ * \\-#,##0.00_ ;_ * \"-\"??_ ;_ @_ ", AllUnfollowed},
+    {"[DBNum1][$-804]G/通用格式", AllUnfollowed},
+    {"# ?/?", AllUnfollowed},
+    {"##0.0E+0", AllUnfollowed},
+};
+
+// Each format the Format Cells dialogs of Chinese Excel and of WPS write (数值 with 0 to 4 decimals, with and without
+// thousands separators, in each negative style; 货币; 百分比; 科学记数; 文本; the general format by its Chinese name
+// G/通用格式, also with a unit), and those users type to drop zeros or add a unit (0.##, #.##, 0"只", General"只"),
+// shows a number of a text column as Excel shows it: a tax classification code of 19 digits under 0_ and
+// 0_);[Red]\(0\) was refused (the last round's program wrote its digits), and so were 0.##, General"只" and G/通用格式.
+// Only a format whose text depends on the column's width or on Chinese numerals is refused, naming the format and the
+// number as the general format writes it (1.06050301E+18, not the runtime's 1.06050301E18), the built-in format 48 by
+// its text ##0.0E+0. The same formats and numbers as openpyxl and xlwt write them.
+TEST_F(SalesListImport, EachFormatOfTheDialogsShowsANumberOfATextColumnAsExcelShowsIt) {
+    for (const char* workbook : {"app/dialog-formats.xlsx", "app/dialog-formats.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true));
+        ASSERT_EQ(Records.GetRecordCount(), static_cast<int32_t>(std::size(DialogFormats) * std::size(DialogNumbers)));
+        std::vector<std::string> refusals;
+        int32_t record = 0;
+        for (const TDialogFormat& format : DialogFormats) {
+            for (size_t number = 0; number < std::size(DialogNumbers); ++number, ++record) {
+                SCOPED_TRACE(std::string(format.Format) + " " + DialogNumbersQuoted[number]);
+                const int32_t item = number + 1 == std::size(DialogNumbers) ? app::iiTaxCode : app::iiModel;
+                const char* shown = format.Shown[number];
+                if (shown != Unfollowed) {
+                    EXPECT_EQ(Value(record, item), shown);
+                    EXPECT_FALSE(Refused.FirstItem(record));
+                    continue;
+                }
+                EXPECT_EQ(Value(record, item), "Null");
+                EXPECT_EQ(RefusedText(record, item), DialogNumbersQuoted[number]) << "the grid shows it";
+                refusals.push_back(RefusedValue(record + 2, item, Utf8(app::InvoiceItemCaption(item, true)).c_str(),
+                                                DialogNumbersQuoted[number], UnfollowedEnding(format.Format).c_str()));
+            }
+        }
+        // The first refused cells each in a box, then the question whether to go on without the others' boxes.
+        ASSERT_EQ(Messages.Shown.size(), static_cast<size_t>(app::BadCellsBeforeQuestion) + 2);
+        for (size_t index = 0; index < static_cast<size_t>(app::BadCellsBeforeQuestion); ++index) {
+            EXPECT_EQ(Messages.Shown[index], refusals[index]);
+        }
+    }
 }
 
 // The East Asian built-in dates and times, which a workbook names by id alone, are taken as a Chinese spreadsheet
@@ -1091,11 +1194,9 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
     EXPECT_FALSE(Refused.FirstItem(9));
 }
 
-// The box of the formulas without results: their cells and what to do.
-std::string UncomputedBox(const std::string& cells) {
-    return "warning: " + cells +
-           "是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有导入。\r\n\r\n"
-           "请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
+// The box of the formulas without results: their cells, why they were not taken, and what to do.
+std::string UncomputedBox(const std::string& cells, const char* ending = UncomputedEnding) {
+    return "warning: " + cells + ending + "\r\n\r\n请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
 }
 
 // A workbook written with formulas but without their results read its formulas as 0: the file said <Je>0</Je>,
@@ -1103,28 +1204,34 @@ std::string UncomputedBox(const std::string& cells) {
 // is a refused cell, all of them named in one box (a message per cell was followed by the question about many bad
 // cells) that says to save the workbook in a spreadsheet program first; one in a column the file never takes says
 // nothing. XlsxWriter writes 0 where it was given no result, into a workbook that asks to be calculated when opened:
-// that 0 is no result either. (Formulas saved with their results are taken: FormulasWithTheirResultsAreTaken...)
+// that 0 may be no result either, and so may a 0 it was given (an exempt line's rate =IF(...,0,0.13)); the box said
+// that the workbook holds no result, which is false: it says that the saved 0 may not be the formula's result.
+// (Formulas saved with their results are taken: FormulasWithTheirResultsAreTaken...)
 TEST_F(SalesListImportAndExport, TheFormulasOfAWorkbookSavedWithoutTheirResultsAreRefusedInOneBox) {
     const struct {
         const char* Workbook;
         std::string Box;
         const char* LeftOutRows;
         int32_t FirstRecord;
-        const char* FirstCaption;
+        int32_t FirstItem;
     } workbooks[] = {
         // openpyxl's, which asks to be calculated when opened, and the same as a writer leaves it that asks nothing.
         {"app/formulas-without-results.xlsx",
          UncomputedBox("第3行第1列“商品名称”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第7列“税率”"), "3、4", 1,
-         "商品名称"},
+         app::iiProductName},
         {"app/formulas-without-results-unasked.xlsx",
          UncomputedBox("第3行第1列“商品名称”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第7列“税率”"), "3、4", 1,
-         "商品名称"},
-        // XlsxWriter's, its amounts =ROUND(D*E,2), a quantity =ISNUMBER(...) and a rate =1.13-0.13.
+         app::iiProductName},
+        // XlsxWriter's, its amounts =ROUND(D*E,2), a quantity =ISNUMBER(...) and a rate =1.13-0.13, each with the
+        // 0 it writes for a result it was not given.
         {"app/formulas-without-values.xlsx",
          UncomputedBox(
              "第2行第6列“金额(不含税)”、第3行第6列“金额(不含税)”、第4行第4列“数量”、第4行第6列“金额(不含税)”、"
-             "第5行第6列“金额(不含税)”等6个单元格"),
-         "2、3、4、5", 0, "金额(不含税)"},
+             "第5行第6列“金额(不含税)”等6个单元格",
+             SavedZeroEnding),
+         "2、3、4、5", 0, app::iiAmount},
+        // XlsxWriter's with the rates =IF(J2="1",0,0.13) and their results: the exempt line's 0, and 0.13, taken.
+        {"app/exempt-rate-formula.xlsx", UncomputedBox("第2行第7列“税率”", SavedZeroEnding), "2", 0, app::iiTaxRate},
     };
     for (const auto& workbook : workbooks) {
         SCOPED_TRACE(workbook.Workbook);
@@ -1135,14 +1242,16 @@ TEST_F(SalesListImportAndExport, TheFormulasOfAWorkbookSavedWithoutTheirResultsA
         EXPECT_EQ(Messages.Shown[0], workbook.Box);
         ASSERT_TRUE(totals);
         EXPECT_TRUE(Messages.Shown[1].ends_with(LeftOut(workbook.LeftOutRows))) << Messages.Shown[1];
-        EXPECT_EQ(Value(workbook.FirstRecord,
-                        workbook.FirstCaption == std::string("商品名称") ? app::iiProductName : app::iiAmount),
-                  "Null");
+        EXPECT_EQ(Value(workbook.FirstRecord, workbook.FirstItem), "Null");
 
         EXPECT_FALSE(Export(false));
-        EXPECT_EQ(Messages.Shown.back(), RefusedAtImport(workbook.FirstRecord + 2, workbook.FirstCaption));
+        EXPECT_EQ(Messages.Shown.back(),
+                  RefusedAtImport(workbook.FirstRecord + 2,
+                                  Utf8(app::InvoiceItemCaption(workbook.FirstItem, false)).c_str()));
         EXPECT_EQ(Written(), "");
     }
+    ASSERT_TRUE(Import("app/exempt-rate-formula.xlsx", false));
+    EXPECT_EQ(Value(1, app::iiTaxRate), "0.13") << "a result other than 0 is taken";
     ASSERT_TRUE(Import("app/formulas-without-results.xlsx", false));
     EXPECT_FALSE(Refused.FirstItem(3)) << "the policy use is no value of the file";
     EXPECT_EQ(Value(3, app::iiPreferentialPolicy), "Null") << "nor its stand-in 0";
@@ -1238,22 +1347,28 @@ TEST_F(SalesListImport, TheFirstVisibleWorksheetIsReadAndNamedInTheTotals) {
     EXPECT_EQ(Records.GetRecordCount(), 0);
 }
 
-// A list pasted into the second sheet of a new workbook was hidden by the empty first one: "表头下面没有商品行". A
-// visible worksheet that holds no cell is passed over as a hidden one is, and every box of the import names the sheet
-// read, the bad cells' and the limit's as the totals'.
-TEST_F(SalesListImport, AnEmptyFirstWorksheetIsPassedOverAndEveryBoxNamesTheSheetRead) {
-    ASSERT_TRUE(Import("app/second-sheet-list.xlsx", true, 9));
-    ASSERT_EQ(Records.GetRecordCount(), 2);
-    EXPECT_EQ(Value(0, app::iiProductName), "办公椅");
-    EXPECT_EQ(Messages.Shown,
-              (std::vector<std::string>{
-                  "message: 工作表“Sheet2”：第3行第6列“金额(含税)”的值“金额”不是数字，这一列要填写数字，"
-                  "请修改开票清单后重新导入。",
-                  "information: 本开票清单（工作表“Sheet2”）合计数\r\n\r\n　含税金额合计：1130.00\r\n"
-                  "不含税金额合计：1000.00\r\n　　　税额合计：130.00" +
-                      LeftOut("3"),
-                  "warning: 工作表“Sheet2”：请注意，这张发票的金额合计数超过了设置的发票开票限额【千万】!",
-              }));
+// A list pasted into the second sheet of a new workbook was hidden by the empty first one, and then by a first one
+// that holds a table frame drawn and no value typed (cells with borders): "表头下面没有商品行". A visible worksheet
+// that holds no value is passed over as a hidden one is, and every box of the import names the sheet read, the bad
+// cells' and the limit's as the totals'.
+TEST_F(SalesListImport, AFirstWorksheetWithoutAValueIsPassedOverAndEveryBoxNamesTheSheetRead) {
+    for (const char* workbook :
+         {"app/second-sheet-list.xlsx", "app/framed-first-sheet.xlsx", "app/framed-first-sheet.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true, 9));
+        ASSERT_EQ(Records.GetRecordCount(), 2);
+        EXPECT_EQ(Value(0, app::iiProductName), "办公椅");
+        EXPECT_EQ(Messages.Shown,
+                  (std::vector<std::string>{
+                      "message: 工作表“Sheet2”：第3行第6列“金额(含税)”的值“金额”不是数字，这一列要填写数字，"
+                      "请修改开票清单后重新导入。",
+                      "information: 本开票清单（工作表“Sheet2”）合计数\r\n\r\n　含税金额合计：1130.00\r\n"
+                      "不含税金额合计：1000.00\r\n　　　税额合计：130.00" +
+                          LeftOut("3"),
+                      "warning: 工作表“Sheet2”：请注意，这张发票的金额合计数超过了设置的发票开票限额【千万】!",
+                  }));
+    }
 }
 
 // A name of ideographic blanks (U+3000) went to the invoice as a line without a name, and "　东北大米　" kept its
@@ -1375,7 +1490,8 @@ TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefused
     const TKindOutcome half{TOutcome::Value, "0.5"};
     const TKindOutcome booleanRefused{TOutcome::Refused, "TRUE", BooleanEnding};
     const TKindOutcome errorRefused{TOutcome::Refused, "#N/A", ErrorEnding};
-    const TKindOutcome uncomputed{TOutcome::Uncomputed};
+    const TKindOutcome uncomputed{TOutcome::Uncomputed, "", UncomputedEnding};
+    const TKindOutcome savedZero{TOutcome::Uncomputed, "", SavedZeroEnding};
     const TKindOutcome empty{TOutcome::Empty};
     const TKindOutcome ends{TOutcome::EndsList};
     const TKindRow kinds[] = {
@@ -1418,7 +1534,7 @@ TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefused
         {"error-formula-without-result", false, uncomputed, uncomputed, empty, empty},
         {"text-formula-without-result", false, uncomputed, uncomputed, empty, empty},
         // XlsxWriter writes 0 for a result it was not given, in a workbook that asks to be calculated when opened.
-        {"number-formula-stand-in", false, uncomputed, uncomputed, {TOutcome::Value, "0"}, {TOutcome::Value, "0"}},
+        {"number-formula-stand-in", false, savedZero, savedZero, {TOutcome::Value, "0"}, {TOutcome::Value, "0"}},
     };
     // The lines hold the kind in columns B to M, then A.
     std::vector<int32_t> columns;
@@ -1434,6 +1550,7 @@ TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefused
         const bool nameEnds = OutcomeIn(kind, 0).Outcome == TOutcome::EndsList;
         ASSERT_EQ(Records.GetRecordCount(), nameEnds ? 12 : 13);
         std::vector<std::string> uncomputedCells;
+        const char* uncomputedEnding = "";
         for (int32_t record = 0; record < Records.GetRecordCount(); ++record) {
             const int32_t col = columns[static_cast<size_t>(record)];
             const int32_t item = col + 1;
@@ -1457,6 +1574,7 @@ TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefused
                 EXPECT_EQ(Value(record, item), "Null");
                 uncomputedCells.push_back("第" + std::to_string(row) + "行第" + std::to_string(item) + "列“" + caption +
                                           "”");
+                uncomputedEnding = outcome.Ending;
                 break;
             case TOutcome::Message:
                 EXPECT_EQ(Value(record, item), "Null");
@@ -1471,13 +1589,12 @@ TEST_F(SalesListImport, EachKindOfCellInEachColumnIsTheValueExcelShowsOrARefused
         if (uncomputedCells.empty()) {
             continue;
         }
-        std::string box = "warning: ";
+        std::string cells;
         for (size_t index = 0; index < 5; ++index) {
-            box += (index > 0 ? "、" : "") + uncomputedCells[index];
+            cells += (index > 0 ? "、" : "") + uncomputedCells[index];
         }
-        box += "等" + std::to_string(uncomputedCells.size()) +
-               "个单元格是公式，而这个工作簿没有保存公式的计算结果（由其他程序生成的工作簿常常如此），这些单元格没有"
-               "导入。\r\n\r\n请在Excel或WPS表格中打开这个工作簿并保存后重新导入。";
+        const std::string box =
+            UncomputedBox(cells + "等" + std::to_string(uncomputedCells.size()) + "个单元格", uncomputedEnding);
         EXPECT_TRUE(Contains(box)) << box;
         EXPECT_EQ(Messages.Shown.size(), 2u) << "the box and the totals";
     }

@@ -1,5 +1,6 @@
 // Numbers as a spreadsheet program shows them through number formats that are no date formats: the sections chosen by
-// the sign, zeros, literals, percent, thousands, decimals and exponents, and what the program does not follow.
+// the sign, zeros, literals, percent, thousands, decimals and exponents, the general format among literals, and what
+// the program does not follow.
 
 #include "app/invoice/ShownNumberFormat.h"
 
@@ -12,10 +13,10 @@ namespace {
 using test_support::Utf8;
 
 // What a format shows for a number: its text, "General" for the general format, "not followed" for a format the
-// program does not follow.
-std::string Shown(const char16_t* format, double number) {
+// program does not follow. plainGeneral: whether the general format among literals writes a plain decimal.
+std::string Shown(const char16_t* format, double number, bool plainGeneral = false) {
     rtl::UnicodeString text;
-    switch (app::TShownNumberFormat(format).Show(number, text)) {
+    switch (app::TShownNumberFormat(format).Show(number, plainGeneral, text)) {
     case app::TShownAs::General:
         return "General";
     case app::TShownAs::NotFollowed:
@@ -46,9 +47,22 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"0000", 2.5, "0003"},
         {u"0000", 12345, "12345"},
         {u"0", 0.4, "0"},
-        // A section made of zeros shows every digit of a tax classification code of 19 digits.
+        // Every integer digit shows, past the 15 a number cell keeps as zeros, however many there are: a tax
+        // classification code of 19 digits under zeros with a blank's width, colours and literals, as a user gets it
+        // by giving Excel's 1.06E+18 a number format of no decimals, and under thousands separators and decimals.
         {u"0", 1060201070000000000, "1060201070000000000"},
         {u"0000000000000000000", 3040201000000000000, "3040201000000000000"},
+        {u"0_ ", 1060503010000000000, "1060503010000000000"},
+        {u"0_);[Red]\\(0\\)", 1060503010000000000, "1060503010000000000"},
+        {u"[Red]\"No.\"0\"号\"", 1060503010000000000, "No.1060503010000000000号"},
+        {u"0", 1234567890123456789.0, "1234567890123460000"},
+        {u"#,##0", 1e20, "100,000,000,000,000,000,000"},
+        {u"0.00", 1060503010000000000, "1060503010000000000.00"},
+        // Rounded to 15 digits, these are 10^18: written as under 0, not as the runtime's general 1E18. (The double
+        // nearest to 999,999,999,999,999,500 lies below it, and keeps its 15 nines.)
+        {u"0", 999999999999999600.0, "1000000000000000000"},
+        {u"0_ ", 999999999999999999.0, "1000000000000000000"},
+        {u"0", 999999999999999500.0, "999999999999999000"},
         // Percent, decimals, thousands.
         {u"0%", 0.75, "75%"},
         {u"0.00%", 0.07, "7.00%"},
@@ -56,6 +70,12 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"0.00", 0.5, "0.50"},
         {u"0.0#", 1.5, "1.5"},
         {u"0.0#", 1, "1.0"},
+        // A point without a zero after it is written also where no decimal follows it, as the spreadsheet program
+        // writes it.
+        {u"0.##", 1.5, "1.5"},
+        {u"0.##", 7, "7."},
+        {u"#.##", 0.25, ".25"},
+        {u"0.", 5, "5."},
         {u"#.00", 0.5, ".50"},
         {u"#,##0", 1200, "1,200"},
         {u"#,##0.00", 1234567.891, "1,234,567.89"},
@@ -90,39 +110,55 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"@", 1.5, "General"},
         {u"", 1.5, "General"},
         {u"General;-General", 1.5, "General"},
+        // Its name as Chinese versions of Excel and WPS write it.
+        {u"G/通用格式", 7, "General"},
+        {u"[$-804]G/通用格式", -7, "General"},
+        // Among literals, and in a later section, where it shows the number without its sign.
+        {u"General\"只\"", 12, "12只"},
+        {u"G/通用格式\"件\"", -12.5, "-12.5件"},
+        {u"\"BG-\"General", 5, "BG-5"},
+        {u"0;-General", -5, "-5"},
+        {u"General;(General)", -1.5, "(1.5)"},
+        {u"G/通用格式\"件\"", 1060503010000000000, "1.06050301E18件"},
         // What would show another text than the spreadsheet program's is not followed, never laid out as some other
         // text: a condition, Chinese numerals, a fraction, the placeholder of a blank, a fill, thousands scaled away.
         {u"[>100]0;0.0", 5, "not followed"},
         {u"[DBNum1]0", 5, "not followed"},
+        {u"[DBNum1][$-804]G/通用格式", 5, "not followed"},
         {u"# ?/?", 1.5, "not followed"},
         {u"0.0?", 1.5, "not followed"},
         {u"_-* #,##0_-;-* #,##0_-", 5, "not followed"},
         {u"#,##0,", 1500, "not followed"},
-        // A point without decimals, or without a zero after it; two points; the engineering exponent; letters.
-        {u"0.", 5, "not followed"},
-        {u"#.##", 5, "not followed"},
+        // Two points; the engineering exponent; letters; the general format beside placeholders or twice.
         {u"0.0.0", 5, "not followed"},
         {u"##0.0E+0", 12345, "not followed"},
         {u"0E", 5, "not followed"},
         {u"0 kg", 5, "not followed"},
-        // The general format among literals or in the negative section, a text section among the numbers'.
-        {u"\"BG-\"General", 5, "not followed"},
-        {u"0;-General", -5, "not followed"},
+        {u"0General", 5, "not followed"},
+        {u"GeneralGeneral", 5, "not followed"},
+        // A text section among the numbers'.
         {u"0;@", -5, "not followed"},
         // A section that shows nothing: empty, or # of a zero.
         {u"0;", -5, "not followed"},
         {u"0;-0;", 0, "not followed"},
         {u"#", 0, "not followed"},
         {u"#,###", 0, "not followed"},
-        // A quote or a bracket that is not closed, an escape of nothing, an integer part past 18 digits.
+        // A quote or a bracket that is not closed, an escape of nothing.
         {u"\"BG", 5, "not followed"},
         {u"[Red0", 5, "not followed"},
         {u"0\\", 5, "not followed"},
-        {u"#,##0", 1e20, "not followed"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Shown(c.Format, c.Number), c.Expected) << Utf8(c.Format) << " " << c.Number;
     }
+}
+
+// The general format among literals writes the number as the caller's column writes a number of the general format:
+// a tax classification code as its digits.
+TEST(ShownNumberFormat, TheGeneralFormatAmongLiteralsWritesTheNumberAsItsColumnDoes) {
+    EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, true), "1060503010000000000号");
+    EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, false), "1.06050301E18号");
+    EXPECT_EQ(Shown(u"G/通用格式", 1060503010000000000, true), "General") << "the column writes it itself";
 }
 
 } // namespace

@@ -859,7 +859,7 @@ TEST_F(MainFormTest, ARefusedCellShowsWhatTheWorkbookHoldsAndItsLineIsMarked) {
     ASSERT_EQ(view.DataController().GetRecordCount(), 7);
     EXPECT_EQ(ShownText(view, 2, app::iiAmount), "abc");
     EXPECT_EQ(ShownText(view, 2, app::iiTaxRate), "13%");
-    EXPECT_EQ(ShownText(view, 5, app::iiAmount), "1E300");
+    EXPECT_EQ(ShownText(view, 5, app::iiAmount), "1E+300");
     EXPECT_EQ(ShownText(view, 0, app::iiAmount), "12.35") << "a cell taken shows its value";
     for (int32_t record = 0; record < 7; ++record) {
         const bool refused = record == 2 || record == 5;

@@ -25,6 +25,11 @@ the formats "BG-"0000 and 0%, a unit 12 under 0"只". acceptance-kinds.xlsx, by 
 lines a quantity =ISNUMBER(...) whose result is TRUE and a rate =1.13-0.13 whose result, 0.9999999999999999, is 1
 in 15 digits.
 
+acceptance-formats.xlsx holds a first sheet with a table frame drawn (cells with borders) and no value, then the list
+on its second sheet, whose text columns hold numbers under the formats of Chinese Excel and WPS: 19-digit tax
+classification codes kept as numbers under 0_ and 0_);[Red]\(0\) (what Excel's 数值 format of no decimals gives
+1.06E+18), a model 1.5 under 0.##, a unit 12 under General"只" and a model 7 under G/通用格式.
+
 Run from this folder: /usr/bin/python3 make_acceptance_list.py
 """
 import datetime
@@ -32,6 +37,7 @@ import datetime
 import xlsxwriter
 import xlwt
 from openpyxl import Workbook
+from openpyxl.styles import Border, Side
 
 HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单价", "金额", "税率", "税收分类编码", "企业自编码",
           "是否使用优惠政策", "零税率标识", "优惠政策说明", "差额税计算扣除额"]
@@ -86,6 +92,36 @@ def write_cases(path):
     for row in [HEADER] + CASES_LINES:
         sheet.append(row)
     book.active = 1
+    book.save(path)
+
+
+# Lines of the list behind the framed sheet: a cell is a value, or a number and its format.
+FORMATS_LINES = [
+    ["办公椅", "人体工学", "把", 2, 565, 1130, 0.13, (1060503010000000000, "0_ ")],
+    ["打印纸", "A4", "箱", 10, 22.6, 226, 0.13, (1060503010000000000, "0_);[Red]\\(0\\)")],
+    ["酒精", (1.5, "0.##"), (12, 'General"只"'), 1, 113, 113, 0.13, "1070214020000000000"],
+    ["纸杯", (7, "G/通用格式"), "个", 5, 2.26, 11.3, 0.13, "1060201000000000000"],
+]
+# The table frame of the first sheet: rows and columns of cells with borders and no value.
+FRAME_ROWS = 10
+FRAME_COLUMNS = 8
+
+
+def write_formats(path):
+    book = Workbook()
+    frame = book.active
+    frame.title = "表格"
+    side = Side(style="thin")
+    for row in range(1, FRAME_ROWS + 1):
+        for column in range(1, FRAME_COLUMNS + 1):
+            frame.cell(row=row, column=column).border = Border(left=side, right=side, top=side, bottom=side)
+    sheet = book.create_sheet(SHEET_TITLE)
+    sheet.append(HEADER)
+    for row, line in enumerate(FORMATS_LINES, start=2):
+        sheet.append([cell[0] if isinstance(cell, tuple) else cell for cell in line])
+        for column, cell in enumerate(line, start=1):
+            if isinstance(cell, tuple):
+                sheet.cell(row=row, column=column).number_format = cell[1]
     book.save(path)
 
 
@@ -154,6 +190,7 @@ def main():
     write_cases("acceptance-cases.xlsx")
     write_xlsxwriter("acceptance-formulas.xlsx", FORMULA_LINES)
     write_xlsxwriter("acceptance-kinds.xlsx", KINDS_LINES)
+    write_formats("acceptance-formats.xlsx")
 
 
 if __name__ == "__main__":

@@ -22,8 +22,15 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
   gives): amounts =ROUND(D*E,2), a quantity =ISNUMBER(...) whose result is TRUE, and a rate =1.13-0.13 whose result is
   0.9999999999999999, written as 1 in 15 digits.
 - formulas-without-values.xlsx (XlsxWriter): the same formulas without the results, each written as 0.
+- exempt-rate-formula.xlsx (XlsxWriter): four lines whose rate is =IF(J="1",0,0.13) with its result, the first an
+  exempt line (policy use "1") whose result is 0.
 - second-sheet-list.xlsx (openpyxl): a list pasted into the second sheet of a new workbook, whose first sheet is
-  empty, with one amount that is no number.
+  empty, with one amount that is no number. framed-first-sheet.xlsx (openpyxl) and framed-first-sheet.xls (xlwt): the
+  same list behind a first sheet that holds a table frame drawn (cells with borders) and no value.
+- dialog-formats.xlsx (openpyxl) and dialog-formats.xls (xlwt): the numbers 0, 7, 12.5 and -3 in the model column and
+  the tax classification code 1060503010000000000 in its column, each on a line of its own, under each number format
+  of DIALOG_FORMATS: those the Format Cells dialogs of Chinese Excel and of WPS write, those users type to drop zeros
+  or add a unit, and some the import refuses. The formats equal to a built-in one go into the file by its id.
 - large-totals.xlsx (openpyxl): a list of two lines whose totals have 12 and 15 digits before the point.
 
 Run from this folder: /usr/bin/python3 make_cell_kind_lists.py
@@ -37,6 +44,7 @@ import tempfile
 import xlsxwriter
 import xlwt
 from openpyxl import Workbook
+from openpyxl.styles import Border, Side
 
 from make_sales_lists import rewrite_parts
 
@@ -226,14 +234,111 @@ def formulas_list(path, with_results):
     book.close()
 
 
-def second_sheet_list(path):
+SECOND_SHEET_LINES = [
+    HEADER,
+    ["办公椅", "人体工学", "把", 2, 565, 1130, 0.13, TAX_CODE],
+    ["打印纸", "A4", "箱", 10, 22.6, "金额", 0.13, TAX_CODE],
+]
+# The frame drawn on the first sheet: rows and columns of cells with borders and no value.
+FRAME_ROWS = 12
+FRAME_COLUMNS = 8
+
+
+def exempt_rate_formula(path):
+    book, sheet = xlsxwriter_book(path)
+    sheet.write_row(0, 0, HEADER)
+    for row in range(1, 5):
+        exempt = row == 1
+        sheet.write_row(row, 0, ["品%d" % row, None, "个", 1, 100, 100])
+        sheet.write_formula(row, 6, '=IF(J%d="1",0,0.13)' % (row + 1), None, 0 if exempt else 0.13)
+        sheet.write_row(row, 7, [TAX_CODE, None, "1" if exempt else "0"])
+    book.close()
+
+
+def second_sheet_list(path, framed=False):
     book = Workbook()
-    book.active.title = "Sheet1"
+    first = book.active
+    first.title = "Sheet1"
+    if framed:
+        side = Side(style="thin")
+        for row in range(1, FRAME_ROWS + 1):
+            for column in range(1, FRAME_COLUMNS + 1):
+                first.cell(row=row, column=column).border = Border(left=side, right=side, top=side, bottom=side)
     sheet = book.create_sheet("Sheet2")
-    sheet.append(HEADER)
-    sheet.append(["办公椅", "人体工学", "把", 2, 565, 1130, 0.13, TAX_CODE])
-    sheet.append(["打印纸", "A4", "箱", 10, 22.6, "金额", 0.13, TAX_CODE])
+    for line in SECOND_SHEET_LINES:
+        sheet.append(line)
     book.active = 1
+    book.save(path)
+
+
+def framed_first_sheet_xls(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    first = book.add_sheet("Sheet1")
+    frame = xlwt.easyxf("borders: left thin, right thin, top thin, bottom thin")
+    for row in range(FRAME_ROWS):
+        for column in range(FRAME_COLUMNS):
+            first.write(row, column, None, frame)
+    sheet = book.add_sheet("Sheet2")
+    for row, line in enumerate(SECOND_SHEET_LINES):
+        for column, value in enumerate(line):
+            sheet.write(row, column, value)
+    book.active_sheet = 1
+    book.save(path)
+
+
+# The number formats of the table of shown numbers, in the order of its lines. The test's table lists the same
+# formats in the same order, with the text each number shows under each.
+DIALOG_FORMATS = [
+    # 数值: 0 to 4 decimals, with and without the thousands separator, and each negative style.
+    "0_ ", "0.0_ ", "0.00_ ", "0.000_ ", "0.0000_ ", "#,##0_ ", "#,##0.00_ ",
+    "0;[Red]0", "0.00;[Red]0.00", "0;[Red]\\-0", "#,##0.0;[Red]\\-#,##0.0",
+    "0_);\\(0\\)", "0_);[Red]\\(0\\)", "#,##0.00_);[Red]\\(#,##0.00\\)",
+    # 货币, 百分比, 科学记数, 文本.
+    '"￥"#,##0.00;"￥"\\-#,##0.00', "0%", "0.00%", "0.00E+00", "0E+00", "@",
+    # The general format as Chinese Excel and WPS name it, alone and with a unit; the formats users type.
+    "G/通用格式", 'G/通用格式"件"', "0.##", "#.##", '0"只"', 'General"只"',
+    # Refused: a fill (会计专用), Chinese numerals, a fraction, the engineering exponent (built-in 48).
+    '_ * #,##0.00_ ;_ * \\-#,##0.00_ ;_ * "-"??_ ;_ @_ ', "[DBNum1][$-804]G/通用格式", "# ?/?", "##0.0E+0",
+]
+# The numbers of each format, each on a line of its own: the first four in the model column (B), the last, a tax
+# classification code, in its own column (H).
+DIALOG_NUMBERS = [0, 7, 12.5, -3, 1060503010000000000]
+
+
+def dialog_format_lines():
+    """Each line's cells, the sheet column (from 0) of its number and its format."""
+    lines = []
+    for number_format in DIALOG_FORMATS:
+        for index, number in enumerate(DIALOG_NUMBERS):
+            column = 7 if index == len(DIALOG_NUMBERS) - 1 else 1
+            line = ["品%d" % (len(lines) + 1), None, "个", 1, 100, 100, 0.13, TAX_CODE]
+            line[column] = number
+            lines.append((line, column, number_format))
+    return lines
+
+
+def dialog_formats(path):
+    book = Workbook()
+    sheet = book.active
+    sheet.title = SHEET_TITLE
+    sheet.append(HEADER)
+    for row, (line, column, number_format) in enumerate(dialog_format_lines(), start=2):
+        sheet.append(line)
+        sheet.cell(row=row, column=column + 1).number_format = number_format
+    book.save(path)
+
+
+def dialog_formats_xls(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet(SHEET_TITLE)
+    for column, caption in enumerate(HEADER):
+        sheet.write(0, column, caption)
+    for row, (line, number_column, number_format) in enumerate(dialog_format_lines(), start=1):
+        for column, value in enumerate(line):
+            if column == number_column:
+                sheet.write(row, column, value, xlwt.easyxf(num_format_str=number_format))
+            elif value is not None:
+                sheet.write(row, column, value)
     book.save(path)
 
 
@@ -261,7 +366,12 @@ def main():
     formats_in_text_columns("formats-in-text-columns.xlsx")
     formulas_list("formulas-with-results.xlsx", True)
     formulas_list("formulas-without-values.xlsx", False)
+    exempt_rate_formula("exempt-rate-formula.xlsx")
     second_sheet_list("second-sheet-list.xlsx")
+    second_sheet_list("framed-first-sheet.xlsx", framed=True)
+    framed_first_sheet_xls("framed-first-sheet.xls")
+    dialog_formats("dialog-formats.xlsx")
+    dialog_formats_xls("dialog-formats.xls")
     large_totals("large-totals.xlsx")
 
 

@@ -19,7 +19,7 @@ constexpr TBuiltInFormat BuiltInFormats[] = {
     {18, u"h:mm AM/PM"}, {19, u"h:mm:ss AM/PM"}, {20, u"h:mm"}, {21, u"h:mm:SS"}, {22, u"m/d/yy h:mm"},
     {37, u"_(#,##0_);(#,##0)"}, {38, u"_(#,##0_);[Red](#,##0)"}, {39, u"_(#,##0.00_);(#,##0.00)"},
     {40, u"_(#,##0.00_);[Red](#,##0.00)"}, {45, u"mm:ss"}, {46, u"[h]:mm:ss"}, {47, u"mm:ss.0"},
-    {48, u"# #0.0E+0"}, {49, u"@"},
+    {48, u"##0.0E+0"}, {49, u"@"},
 };
 // clang-format on
 

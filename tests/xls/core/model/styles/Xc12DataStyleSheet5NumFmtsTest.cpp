@@ -28,7 +28,7 @@ TEST(Xc12DataStyleSheet5NumFmts, BuiltInFormats) {
                           {23, ""},
                           {36, ""},
                           {40, "_(#,##0.00_);[Red](#,##0.00)"},
-                          {48, "# #0.0E+0"},
+                          {48, "##0.0E+0"},
                           {49, "@"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
