@@ -410,6 +410,8 @@ private:
 
     // The strings of the model's table that the file's SST records gave; the texts of LABEL records come after them.
     int32_t FSSTCount = 0;
+    // Whether the globals' SST was read: the one table LABELSST records name.
+    bool FSSTRead = false;
 
     uint32_t FCodePage = 0;
     // The user name of a BIFF2-7 WRITEACCESS, which comes before CODEPAGE: it is converted once the read is done.

@@ -322,6 +322,47 @@ TEST(TBIFFSheetRuns, AStringIndexPastTheFilesTableNamesNoTextALabelAdded) {
     }
 }
 
+// Only the globals' first shared-string table holds the strings that LABELSST records name: another one, in a sheet
+// or a second one in the globals, is left out with warning 2007, so that an index past the workbook's table names no
+// text, neither one of the other table nor that of a LABEL record added after the first table.
+TEST(TBIFFSheetRuns, OnlyTheGlobalsFirstStringTableBoundsTheStringIndexes) {
+    const TBytes label = CellRecord(BIFFRecordLabel, 0, 0, 0, Concat({Word(4), Flagged16(u"text")}));
+    const TBytes pastTable = CellRecord(BIFFRecordLabelSST, 1, 0, 0, DWord(1));
+    const struct {
+        const char* Name;
+        std::vector<TBytes> Sheets;
+        TBytes Strings;
+        std::vector<int32_t> Warnings;
+    } cases[] = {
+        {"a table inside a sheet",
+         {Concat({label, StringTable(3)}), pastTable},
+         StringTable(1),
+         {XLSWarningPartNotRead, XLSWarningSharedStringIndex}},
+        {"a second table in the globals",
+         {Concat({label, pastTable}), pastTable},
+         Concat({StringTable(1), StringTable(3)}),
+         {XLSWarningPartNotRead, XLSWarningSharedStringIndex, XLSWarningSharedStringIndex}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TBytes workbook = WorkbookOfSheets(c.Sheets, c.Strings);
+        ExpectSameReads(ReadRuns(workbook, false), ReadRuns(workbook, true));
+        TBIFFModel model;
+        model.ReadWorkbook8(workbook);
+        TXLSCellHandle cell;
+        for (int32_t sheet = 0; sheet < 2; ++sheet) {
+            TXLSCellMMU& cells = model.Sheet(sheet).GetCells();
+            if (cells.FindCell(0, 1, cell)) {
+                EXPECT_EQ(cells.GetKind(cell), XLSKindError) << sheet;
+            }
+        }
+        ASSERT_TRUE(model.Sheet(1).GetCells().FindCell(0, 1, cell));
+        EXPECT_EQ(model.Manager.SST().Count(), 2) << "the first table's string and the label's text";
+        ASSERT_EQ(model.WarningNumbers(), c.Warnings);
+        EXPECT_NE(test_support::Utf8(model.Errors.Messages()[0].Text).find("SST at offset "), std::string::npos);
+    }
+}
+
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
 // text cell, a record too short for its fields; the reader goes on after it, and the results agree.
 TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromThere) {
