@@ -408,6 +408,57 @@ TEST(XLSReadXLSXCells, CellFormatIndexesTheCellsCannotHoldWarnNamingTheCell) {
     }
 }
 
+// An index too large for 32 bits names no cell format either, however it would wrap (2^32 to the default format,
+// 2^32 + 3 and 2^64 + 3 to the third): the cell, row or column reads with the default format and warning 2002 names
+// it with the index as written. One written as no number at all has no format of its own, as ever.
+TEST(XLSReadXLSXCells, CellFormatIndexesPast32BitsWarnNamingTheCell) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, R"(<cols><col min="2" max="2" style="4294967299"/></cols>)"
+                            R"(<sheetData><row r="1"><c r="A1" s="4294967296"><v>1</v></c>)"
+                            R"(<c r="B1" s="4294967299"><v>2</v></c><c r="C1" s="18446744073709551619"><v>3</v></c>)"
+                            R"(<c r="D1" s="2147483648"><v>4</v></c><c r="E1" s="4294967299"><f>1</f><v>5</v></c>)"
+                            R"(<c r="F1" s="3"><v>6</v></c><c r="G1" s="x"><v>7</v></c></row>)"
+                            R"(<row r="2" s="4294967299" customFormat="1"><c r="A2"><v>8</v></c></row></sheetData>)");
+    package.SetStyles(std::string(FourXfs));
+    const std::string bytes = package.Zip();
+    for (const bool plainCellsStraight : {true, false}) {
+        SCOPED_TRACE(plainCellsStraight);
+        TModel model;
+        model.Read(bytes, plainCellsStraight);
+        const std::pair<const char*, const char*> expected[] = {
+            {"A1", "float 1"},
+            {"B1", "float 2"},
+            {"C1", "float 3"},
+            {"D1", "float 4"},
+            {"E1", "formula 5 kind 0 f=1"},
+            {"F1", "float 6 xf3"},
+            {"G1", "float 7"},
+            {"A2", "float 8"},
+        };
+        ExpectCells(model, expected);
+        EXPECT_EQ(model.Sheet(0).GetCells().GetRowRecord(1).XF(), 0);
+        const std::vector<std::string> texts = {
+            "W2002: Style index out of range \"Sheet1 columns 2-2: s=4294967299\"",
+            "W2002: Style index out of range \"Sheet1!A1: s=4294967296\"",
+            "W2002: Style index out of range \"Sheet1!B1: s=4294967299\"",
+            "W2002: Style index out of range \"Sheet1!C1: s=18446744073709551619\"",
+            "W2002: Style index out of range \"Sheet1!D1: s=2147483648\"",
+            "W2002: Style index out of range \"Sheet1!E1: s=4294967299\"",
+            "W2002: Style index out of range \"Sheet1!2:2: s=4294967299\"",
+        };
+        std::vector<std::string> messages;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            if (message.Number == XLSWarningStyleIndex) {
+                messages.push_back(Utf8(message.Text));
+            }
+        }
+        EXPECT_EQ(messages, texts);
+        const TXc12Columns& columns = model.Sheet(0).GetColumns();
+        ASSERT_EQ(columns.Count(), 1);
+        EXPECT_EQ(columns.GetItem(0)->GetStyle(), model.Manager.StyleSheet().XFs().GetItem(0));
+    }
+}
+
 TEST(XLSReadXLSXCells, PackageWithoutSharedStringsGivesErrorCells) {
     TModel model;
     model.Read(TPackage::WithSheets({{"Sheet1", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}}).Zip());
