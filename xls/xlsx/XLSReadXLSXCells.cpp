@@ -408,9 +408,13 @@ TXLSCellValue TXLSReadXLSXCells::BooleanValue(rtl::UnicodeStringView text, int32
 }
 
 TXLSCellValue TXLSReadXLSXCells::ErrorValue(rtl::UnicodeStringView text) {
-    // Error values of later versions (#SPILL!, #CALC!) have no index: they keep their text.
+    // Error values of later versions (#SPILL!, #CALC!) have no index: they are errors of no known kind that keep their
+    // text. No text is a formula's missing cached result, which reads as an empty text.
     const int32_t index = ErrorStrToIndex(text);
-    return index > 0 ? TXLSCellValue::OfIndex(TXLSCellValue::vkError, index) : TXLSCellValue::OfString(text);
+    if (index > 0) {
+        return TXLSCellValue::OfIndex(TXLSCellValue::vkError, index);
+    }
+    return text.empty() ? TXLSCellValue::OfString(text) : TXLSCellValue::OfUnknownError(text);
 }
 
 TXLSCellValue TXLSReadXLSXCells::UntypedValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const {

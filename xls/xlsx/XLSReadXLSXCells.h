@@ -139,7 +139,7 @@ private:
     // A truth value's text, no text being FALSE; text that is no truth value ("2", "yes", a blank) is #NUM! with the
     // warning of a number's text that is no number.
     TXLSCellValue BooleanValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const;
-    // An error's text: a known error, or the text itself for one the library does not know (#SPILL!).
+    // An error's text: a known error, or an error of no known kind keeping the text (#SPILL!).
     static TXLSCellValue ErrorValue(rtl::UnicodeStringView text);
     // The value of a cell whose t names no type ("", "x"): a number, the default type, after warning 2014 naming the
     // cell.

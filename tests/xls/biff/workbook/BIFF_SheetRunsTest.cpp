@@ -169,7 +169,7 @@ std::string ReadOutcome(TBIFFModel& model) {
                 } else if (kind == XLSKindBoolean) {
                     out << cells.GetBoolean(cell);
                 } else if (kind == XLSKindError) {
-                    out << cells.GetError(cell);
+                    out << cells.GetError(cell) << " " << test_support::Utf8(cells.GetErrorText(cell));
                 }
                 out << "]";
             }
