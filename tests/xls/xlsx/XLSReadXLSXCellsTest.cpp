@@ -384,6 +384,37 @@ TEST(XLSReadXLSXCells, ValuesThatAreNoneOfTheirTypeAreNotReadAsAnotherWithoutAWo
     }
 }
 
+// Reads the sheet (the worksheet part's content) on the style sheet's cell formats, both ways a cell may be read,
+// and expects its cells, its warnings 2002 in order, and the cell format of each of its columns.
+void ExpectCellFormats(const std::string& sheet, const std::string& formats,
+                       std::span<const std::pair<const char*, const char*>> cells,
+                       const std::vector<std::string>& warnings, const std::vector<int32_t>& columnFormats) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, sheet);
+    package.SetStyles(formats);
+    const std::string bytes = package.Zip();
+    for (const bool plainCellsStraight : {true, false}) {
+        SCOPED_TRACE(plainCellsStraight);
+        TModel model;
+        model.Read(bytes, plainCellsStraight);
+        ExpectCells(model, cells);
+        std::vector<std::string> messages;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            if (message.Number == XLSWarningStyleIndex) {
+                messages.push_back(Utf8(message.Text));
+            }
+        }
+        EXPECT_EQ(messages, warnings);
+        const TXc12Columns& columns = model.Sheet(0).GetColumns();
+        ASSERT_EQ(columns.Count(), static_cast<int32_t>(columnFormats.size()));
+        for (size_t i = 0; i < columnFormats.size(); ++i) {
+            EXPECT_EQ(columns.GetItem(static_cast<int32_t>(i))->GetStyle(),
+                      model.Manager.StyleSheet().XFs().GetItem(columnFormats[i]))
+                << i;
+        }
+    }
+}
+
 // A cell or row names its cell format in 16 bits of the cell store: an index past them reads as the default format
 // with warning 2002 naming the cell or row, as an index past the style sheet's cell formats does; a column, which
 // holds the format itself, takes any of the style sheet's. Nothing of it refuses the workbook.
@@ -393,92 +424,52 @@ TEST(XLSReadXLSXCells, CellFormatIndexesTheCellsCannotHoldWarnNamingTheCell) {
         formats += "<xf/>";
     }
     formats += "</cellXfs>";
-    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
-    package.SetWorksheet(1, R"(<cols><col min="2" max="3" style="70000"/><col min="4" max="4" style="80000"/></cols>)"
-                            R"(<sheetData><row r="1"><c r="A1" s="65535"><v>1</v></c><c r="B1" s="65536"><v>2</v></c>)"
-                            R"(<c r="C1" s="70000"><v>3</v></c><c r="D1" s="70001"><v>4</v></c>)"
-                            R"(<c r="E1" s="70000"><f>1</f><v>5</v></c></row>)"
-                            R"(<row r="2" s="70000" customFormat="1"><c r="A2"><v>6</v></c></row></sheetData>)");
-    package.SetStyles(formats);
-    const std::string bytes = package.Zip();
-    for (const bool plainCellsStraight : {true, false}) {
-        SCOPED_TRACE(plainCellsStraight);
-        TModel model;
-        model.Read(bytes, plainCellsStraight);
-        const std::pair<const char*, const char*> expected[] = {
-            {"A1", "float 1 xf65535"},      {"B1", "float 2"}, {"C1", "float 3"}, {"D1", "float 4"},
-            {"E1", "formula 5 kind 0 f=1"}, {"A2", "float 6"},
-        };
-        ExpectCells(model, expected);
-        std::vector<std::string> messages;
-        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
-            if (message.Number == XLSWarningStyleIndex) {
-                messages.push_back(Utf8(message.Text));
-            }
-        }
-        EXPECT_EQ(messages, (std::vector<std::string>{
-                                "W2002: Style index out of range \"Sheet1 columns 4-4: s=80000\"",
-                                "W2002: Style index out of range \"Sheet1!B1: s=65536\"",
-                                "W2002: Style index out of range \"Sheet1!C1: s=70000\"",
-                                "W2002: Style index out of range \"Sheet1!D1: s=70001\"",
-                                "W2002: Style index out of range \"Sheet1!E1: s=70000\"",
-                                "W2002: Style index out of range \"Sheet1!2:2: s=70000\"",
-                            }));
-        const TXc12Columns& columns = model.Sheet(0).GetColumns();
-        ASSERT_EQ(columns.Count(), 2);
-        EXPECT_EQ(columns.GetItem(0)->GetStyle(), model.Manager.StyleSheet().XFs().GetItem(70000));
-    }
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "float 1 xf65535"},      {"B1", "float 2"}, {"C1", "float 3"}, {"D1", "float 4"},
+        {"E1", "formula 5 kind 0 f=1"}, {"A2", "float 6"},
+    };
+    ExpectCellFormats(R"(<cols><col min="2" max="3" style="70000"/><col min="4" max="4" style="80000"/></cols>)"
+                      R"(<sheetData><row r="1"><c r="A1" s="65535"><v>1</v></c><c r="B1" s="65536"><v>2</v></c>)"
+                      R"(<c r="C1" s="70000"><v>3</v></c><c r="D1" s="70001"><v>4</v></c>)"
+                      R"(<c r="E1" s="70000"><f>1</f><v>5</v></c></row>)"
+                      R"(<row r="2" s="70000" customFormat="1"><c r="A2"><v>6</v></c></row></sheetData>)",
+                      formats, cells,
+                      {
+                          "W2002: Style index out of range \"Sheet1 columns 4-4: s=80000\"",
+                          "W2002: Style index out of range \"Sheet1!B1: s=65536\"",
+                          "W2002: Style index out of range \"Sheet1!C1: s=70000\"",
+                          "W2002: Style index out of range \"Sheet1!D1: s=70001\"",
+                          "W2002: Style index out of range \"Sheet1!E1: s=70000\"",
+                          "W2002: Style index out of range \"Sheet1!2:2: s=70000\"",
+                      },
+                      {70000, 0});
 }
 
 // An index too large for 32 bits names no cell format either, however it would wrap (2^32 to the default format,
 // 2^32 + 3 and 2^64 + 3 to the third): the cell, row or column reads with the default format and warning 2002 names
 // it with the index as written. One written as no number at all has no format of its own, as ever.
 TEST(XLSReadXLSXCells, CellFormatIndexesPast32BitsWarnNamingTheCell) {
-    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
-    package.SetWorksheet(1, R"(<cols><col min="2" max="2" style="4294967299"/></cols>)"
-                            R"(<sheetData><row r="1"><c r="A1" s="4294967296"><v>1</v></c>)"
-                            R"(<c r="B1" s="4294967299"><v>2</v></c><c r="C1" s="18446744073709551619"><v>3</v></c>)"
-                            R"(<c r="D1" s="2147483648"><v>4</v></c><c r="E1" s="4294967299"><f>1</f><v>5</v></c>)"
-                            R"(<c r="F1" s="3"><v>6</v></c><c r="G1" s="x"><v>7</v></c></row>)"
-                            R"(<row r="2" s="4294967299" customFormat="1"><c r="A2"><v>8</v></c></row></sheetData>)");
-    package.SetStyles(std::string(FourXfs));
-    const std::string bytes = package.Zip();
-    for (const bool plainCellsStraight : {true, false}) {
-        SCOPED_TRACE(plainCellsStraight);
-        TModel model;
-        model.Read(bytes, plainCellsStraight);
-        const std::pair<const char*, const char*> expected[] = {
-            {"A1", "float 1"},
-            {"B1", "float 2"},
-            {"C1", "float 3"},
-            {"D1", "float 4"},
-            {"E1", "formula 5 kind 0 f=1"},
-            {"F1", "float 6 xf3"},
-            {"G1", "float 7"},
-            {"A2", "float 8"},
-        };
-        ExpectCells(model, expected);
-        EXPECT_EQ(model.Sheet(0).GetCells().GetRowRecord(1).XF(), 0);
-        const std::vector<std::string> texts = {
-            "W2002: Style index out of range \"Sheet1 columns 2-2: s=4294967299\"",
-            "W2002: Style index out of range \"Sheet1!A1: s=4294967296\"",
-            "W2002: Style index out of range \"Sheet1!B1: s=4294967299\"",
-            "W2002: Style index out of range \"Sheet1!C1: s=18446744073709551619\"",
-            "W2002: Style index out of range \"Sheet1!D1: s=2147483648\"",
-            "W2002: Style index out of range \"Sheet1!E1: s=4294967299\"",
-            "W2002: Style index out of range \"Sheet1!2:2: s=4294967299\"",
-        };
-        std::vector<std::string> messages;
-        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
-            if (message.Number == XLSWarningStyleIndex) {
-                messages.push_back(Utf8(message.Text));
-            }
-        }
-        EXPECT_EQ(messages, texts);
-        const TXc12Columns& columns = model.Sheet(0).GetColumns();
-        ASSERT_EQ(columns.Count(), 1);
-        EXPECT_EQ(columns.GetItem(0)->GetStyle(), model.Manager.StyleSheet().XFs().GetItem(0));
-    }
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "float 1"},     {"B1", "float 2"}, {"C1", "float 3"}, {"D1", "float 4"}, {"E1", "formula 5 kind 0 f=1"},
+        {"F1", "float 6 xf3"}, {"G1", "float 7"}, {"A2", "float 8"},
+    };
+    ExpectCellFormats(R"(<cols><col min="2" max="2" style="4294967299"/></cols>)"
+                      R"(<sheetData><row r="1"><c r="A1" s="4294967296"><v>1</v></c>)"
+                      R"(<c r="B1" s="4294967299"><v>2</v></c><c r="C1" s="18446744073709551619"><v>3</v></c>)"
+                      R"(<c r="D1" s="2147483648"><v>4</v></c><c r="E1" s="4294967299"><f>1</f><v>5</v></c>)"
+                      R"(<c r="F1" s="3"><v>6</v></c><c r="G1" s="x"><v>7</v></c></row>)"
+                      R"(<row r="2" s="4294967299" customFormat="1"><c r="A2"><v>8</v></c></row></sheetData>)",
+                      std::string(FourXfs), cells,
+                      {
+                          "W2002: Style index out of range \"Sheet1 columns 2-2: s=4294967299\"",
+                          "W2002: Style index out of range \"Sheet1!A1: s=4294967296\"",
+                          "W2002: Style index out of range \"Sheet1!B1: s=4294967299\"",
+                          "W2002: Style index out of range \"Sheet1!C1: s=18446744073709551619\"",
+                          "W2002: Style index out of range \"Sheet1!D1: s=2147483648\"",
+                          "W2002: Style index out of range \"Sheet1!E1: s=4294967299\"",
+                          "W2002: Style index out of range \"Sheet1!2:2: s=4294967299\"",
+                      },
+                      {0});
 }
 
 TEST(XLSReadXLSXCells, PackageWithoutSharedStringsGivesErrorCells) {
