@@ -279,8 +279,8 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
             break;
         }
         // Zeros from a record's start to the end of the stream are the unwritten rest of a stream whose writer
-        // stopped: a worksheet they cut ends there. An empty record of id 0 before anything else is passed over as
-        // any record is that the reader does not know (report writers put such records among a sheet's settings).
+        // stopped: a worksheet they cut ends there. An empty record of id 0 with other bytes after it is passed over
+        // as any record the reader does not know is (report writers put such records among a sheet's settings).
         if (FHeader.RecID == 0 && FHeader.Length == 0 && OnlyZerosFollow()) {
             CutSheetShort();
             FStream.Seek(0, rtl::soEnd);
