@@ -10,8 +10,12 @@
 // the file's expanded size (peak_per_expanded, the sum of its entries' inflated sizes; the goal is well below 1, the
 // read holding no part twice and inflating none it does not read): many relationships of a type nothing reads to one
 // part of 32 MB of zeros (a file of some 35 KB, once 2 GB for 64 of them), one such relationship to a part that
-// inflates to hundreds of megabytes (a file of about a thousandth of that, once held whole), and thousands of sheet
-// entries naming one worksheet part of 10,000 cells (once read for each entry: 2.5 GB and 107 s for 65,536).
+// inflates to hundreds of megabytes (a file of about a thousandth of that, once held whole), thousands of sheet
+// entries naming one worksheet part of 10,000 cells (once read for each entry: 2.5 GB and 107 s for 65,536), a
+// drawing whose pictures name one image part of 32 MB through four spellings of its path (once inflated and kept for
+// each picture: 3.2 GB for 100), and charts naming one style part of 8 MB (once parsed into a tree of some 25 times
+// its size for each chart, also by a read that never looks at it: 3.5 GB for 20 charts of a smaller part, 210 MB for
+// one chart of this one).
 //
 // The workbooks are built in memory, as the reader's tests build theirs; the heap is counted by this program's global
 // allocation functions, and on Linux the resident memory too (peak_rss_MB, rss_per_expanded), which also holds what
@@ -22,6 +26,7 @@
 #include "rtl/io/Streams.h"
 #include "rtl/text/CodePages.h"
 #include "tests/xls/biff/workbook/BIFFReadTestSupport.h"
+#include "tests/xls/drawing/DrawingPartText.h"
 #include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/core/zip/XLSZip.h"
@@ -168,6 +173,79 @@ THostileWorkbook SheetListToOnePartXlsx(int32_t entries) {
                                                                package.Parts["xl/worksheets/sheet1.xml"].size()));
 }
 
+// A sheet whose drawing holds one part's drawing anchors, given with their relationships.
+TPackage DrawingPackage(const std::string& anchors, const std::string& relationships) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, R"(<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData><drawing r:id="rIdD"/>)");
+    package.Parts["xl/worksheets/_rels/sheet1.xml.rels"] =
+        TPackage::Relationships(TPackage::Relationship("rIdD", "drawing", "../drawings/drawing1.xml"));
+    package.Parts["xl/drawings/drawing1.xml"] =
+        R"(<xdr:wsDr xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing")"
+        R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main")"
+        R"( xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart")"
+        R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)" +
+        anchors + "</xdr:wsDr>";
+    package.Parts["xl/drawings/_rels/drawing1.xml.rels"] = TPackage::Relationships(relationships);
+    return package;
+}
+
+// An .xlsx package whose drawing shows pictures pictures, all of one image part of 32 MB of zeros, named by four
+// spellings of its path in turn.
+THostileWorkbook PicturesOfOneImagePartXlsx(int32_t pictures) {
+    constexpr int64_t ImageSize = 32 * 1024 * 1024;
+    static constexpr const char* Spellings[] = {"../media/image1.png", "../media/./image1.png", "../media/IMAGE1.PNG",
+                                                "/xl/media/image1.png"};
+    std::string anchors;
+    std::string relationships;
+    for (int32_t i = 0; i < pictures; ++i) {
+        const std::string id = "rIdI" + std::to_string(i);
+        anchors += xls::drawing_test::TwoCellAnchor(
+            R"(<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=")" + std::to_string(i + 2) +
+            R"(" name="Picture"/><xdr:cNvPicPr/></xdr:nvPicPr><xdr:blipFill><a:blip r:embed=")" + id +
+            R"("/></xdr:blipFill></xdr:pic><xdr:clientData/>)");
+        relationships += TPackage::Relationship(id, "image", Spellings[i % std::size(Spellings)]);
+    }
+    const TPackage package = DrawingPackage(anchors, relationships);
+    TZerosStream zeros(ImageSize);
+    return PackageWorkbook(package.Zip({{"xl/media/image1.png", &zeros}}), ImageSize);
+}
+
+// An .xlsx package whose drawing shows charts charts, each of its own chart part naming one chart style part of about
+// 8 MB (elements with an attribute each, as a style part's entries are).
+THostileWorkbook ChartsOfOneStylePartXlsx(int32_t charts) {
+    constexpr size_t StyleSize = 8 * 1024 * 1024;
+    std::string style = R"(<cs:chartStyle xmlns:cs="http://schemas.microsoft.com/office/drawing/2012/chartStyle")"
+                        R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" id="201">)";
+    while (style.size() < StyleSize) {
+        style += R"(<cs:axisTitle mods="ignoreCSTransforms"><cs:lnRef idx="0"/></cs:axisTitle>)";
+    }
+    style += "</cs:chartStyle>";
+    std::string anchors;
+    std::string relationships;
+    TPackage package;
+    for (int32_t i = 1; i <= charts; ++i) {
+        const std::string id = "rIdC" + std::to_string(i);
+        const std::string chart = "chart" + std::to_string(i) + ".xml";
+        anchors += xls::drawing_test::TwoCellAnchor(
+            R"(<xdr:graphicFrame macro=""><xdr:nvGraphicFramePr><xdr:cNvPr id=")" + std::to_string(i + 1) +
+            R"(" name="Chart"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><a:graphic><a:graphicData )"
+            R"(uri="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart r:id=")" +
+            id + R"("/></a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/>)");
+        relationships += TPackage::Relationship(id, "chart", "../charts/" + chart);
+        package.Parts["xl/charts/" + chart] =
+            R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart>)"
+            R"(<c:plotArea><c:barChart><c:ser><c:idx val="0"/></c:ser></c:barChart></c:plotArea></c:chart>)"
+            R"(</c:chartSpace>)";
+        package.Parts["xl/charts/_rels/" + chart + ".rels"] =
+            TPackage::Relationships(R"(<Relationship Id="rId1" Target="style1.xml")"
+                                    R"( Type="http://schemas.microsoft.com/office/2011/relationships/chartStyle"/>)");
+    }
+    TPackage workbook = DrawingPackage(anchors, relationships);
+    workbook.Parts.insert(package.Parts.begin(), package.Parts.end());
+    workbook.Parts["xl/charts/style1.xml"] = style;
+    return PackageWorkbook(workbook.Zip(), static_cast<int64_t>(style.size()));
+}
+
 #ifdef __linux__
 // A size line of /proc/self/status ("VmRSS:", "VmHWM:") in bytes.
 int64_t StatusBytes(const std::string& field) {
@@ -271,6 +349,16 @@ BENCHMARK_CAPTURE(BM_ReadHostileWorkbook, XlsxSheetListToOnePart, SheetListToOne
     ->Arg(1024)
     ->Arg(16384)
     ->Arg(65536)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadHostileWorkbook, XlsxPicturesOfOneImagePart, PicturesOfOneImagePartXlsx)
+    ->Arg(4)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadHostileWorkbook, XlsxChartsOfOneStylePart, ChartsOfOneStylePartXlsx)
+    ->Arg(1)
+    ->Arg(20)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -30,14 +30,6 @@ rtl::UnicodeString BooleanText(bool value) {
     return rtl::UnicodeString(value ? XLSTrueText : XLSFalseText);
 }
 
-// An index outside the table (a damaged cell) reads as no text.
-rtl::UnicodeString ErrorText(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(XLSErrorTexts.size())) {
-        return {};
-    }
-    return rtl::UnicodeString(XLSErrorTexts[static_cast<size_t>(index)]);
-}
-
 // The positive decimal number that digits spells, or 0 when it spells none.
 int32_t PositiveNumber(rtl::UnicodeStringView digits) {
     if (digits.empty() || digits.size() > 9) {
@@ -134,7 +126,8 @@ void TXLSWorksheet::ReadAsString(int32_t col, int32_t row, rtl::UnicodeString& t
         text = BooleanText(FCells->GetBoolean(cell));
         return;
     case XLSKindError:
-        text = ErrorText(FCells->GetError(cell));
+    case XLSResultError:
+        text = FCells->GetErrorText(cell);
         return;
     case XLSKindString:
         FCells->ReadString(cell, text);
@@ -150,9 +143,6 @@ void TXLSWorksheet::ReadAsString(int32_t col, int32_t row, rtl::UnicodeString& t
         return;
     case XLSResultBoolean:
         text = BooleanText(FCells->GetFormulaBoolResult(cell));
-        return;
-    case XLSResultError:
-        text = ErrorText(FCells->GetFormulaErrorResult(cell));
         return;
     default:
         text.clear();

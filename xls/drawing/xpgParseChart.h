@@ -8,13 +8,14 @@
 // nothing is evaluated, converted, sorted or checked against the point count. The series and the shared
 // settings of the chart kinds, the chart kinds, axes and data table, and the chart space with its chart, plot area,
 // legend, 3-D view, walls, print settings and protection; the document reads one chart part and keeps the chart's
-// style and colour-style parts as simple DOMs. A percentage (gap, overlap, hole, pie and bubble sizes, the 3-D
-// view's height and depth) may be written with its sign: "150%" reads 150.
+// style and colour-style parts as simple DOMs, which the charts naming a part share and which are parsed when first
+// asked for. A percentage (gap, overlap, hole, pie and bubble sizes, the 3-D view's height and depth) may be written
+// with its sign: "150%" reads 150.
 
 #include "memory"
 #include "rtl/text/StringTypes.h"
 #include "xls/core/xml/XpgScheme.h"
-#include "xls/core/xml/XpgSimpleDOM.h"
+#include "xls/core/xml/XpgSharedDOM.h"
 #include "xls/drawing/xpgParseDrawingCommon.h"
 
 #include <bit>
@@ -3449,17 +3450,21 @@ public:
     TXPGDocXLSXChart() = default;
     // A document whose error sink hands every report to handler, which may raise or let the read go on.
     explicit TXPGDocXLSXChart(TXpgPErrors::TErrorHandler handler);
-    // An empty DOM for the chart-style part, to be parsed by the caller; it replaces (and frees) one made before.
+    // An empty DOM for the chart-style part, to be filled by the caller; it replaces one made or shared before.
     TXpgSimpleDOM& CreateStyleDOM();
     // An empty DOM for the colour-style part, as CreateStyleDOM.
     TXpgSimpleDOM& CreateColorStyleDOM();
-    // The style DOMs; null until made.
-    TXpgSimpleDOM* GetStyleDOM() const { return FStyleDOM.get(); }
-    TXpgSimpleDOM* GetColorStyleDOM() const { return FColorStyleDOM.get(); }
+    // The style parts the chart names, shared with every chart that names them (parsed when first asked for).
+    void SetStylePart(std::shared_ptr<TXpgSharedDOM> part) { FStyle = std::move(part); }
+    void SetColorStylePart(std::shared_ptr<TXpgSharedDOM> part) { FColorStyle = std::move(part); }
+    // The style DOMs, null without one; the part of one is parsed at the first call, and a part that does not
+    // parse raises the XML reader's error.
+    TXpgSimpleDOM* GetStyleDOM() const { return FStyle != nullptr ? &FStyle->DOM() : nullptr; }
+    TXpgSimpleDOM* GetColorStyleDOM() const { return FColorStyle != nullptr ? &FColorStyle->DOM() : nullptr; }
 
 private:
-    std::unique_ptr<TXpgSimpleDOM> FStyleDOM;
-    std::unique_ptr<TXpgSimpleDOM> FColorStyleDOM;
+    std::shared_ptr<TXpgSharedDOM> FStyle;
+    std::shared_ptr<TXpgSharedDOM> FColorStyle;
 };
 
 } // namespace xls::xpgParseChart

@@ -11,13 +11,13 @@ TXPGDocXLSXChart::TXPGDocXLSXChart(TXpgPErrors::TErrorHandler handler) {
 }
 
 TXpgSimpleDOM& TXPGDocXLSXChart::CreateStyleDOM() {
-    FStyleDOM = std::make_unique<TXpgSimpleDOM>();
-    return *FStyleDOM;
+    FStyle = std::make_shared<TXpgSharedDOM>();
+    return FStyle->DOM();
 }
 
 TXpgSimpleDOM& TXPGDocXLSXChart::CreateColorStyleDOM() {
-    FColorStyleDOM = std::make_unique<TXpgSimpleDOM>();
-    return *FColorStyleDOM;
+    FColorStyle = std::make_shared<TXpgSharedDOM>();
+    return FColorStyle->DOM();
 }
 
 } // namespace xls::xpgParseChart

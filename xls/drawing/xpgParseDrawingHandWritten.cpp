@@ -63,9 +63,11 @@ void TXPGDocXLSXDrawing::LoadFromStream(rtl::TStream& stream, const TWarningHand
     LoadFromStream(stream);
 }
 
-// Reads the chart part and its style parts, counting their bytes against the drawing's limit before each is parsed.
-// A chart that fails is dropped whole; during a load with a warning handler the failure is a warning and reading goes
-// on, otherwise it raises as unknown content does.
+// Reads the chart part, counting its bytes against the drawing's limit before it is parsed, and takes its style parts,
+// which every chart naming them shares and which are parsed only when asked for (a style part that many charts name,
+// parsed for each, made a workbook of a few kilobytes take gigabytes). A chart that fails is dropped whole; during a
+// load with a warning handler the failure is a warning and reading goes on, otherwise it raises as unknown content
+// does.
 std::unique_ptr<TXPGDocXLSXChart> TXPGDocXLSXDrawing::ReadChart(rtl::UnicodeStringView relId) {
     auto chart = std::make_unique<TXPGDocXLSXChart>(Errors().OnError());
     const rtl::AnsiString id = rtl::UnicodeToAnsi(relId);
@@ -84,19 +86,10 @@ std::unique_ptr<TXPGDocXLSXChart> TXPGDocXLSXDrawing::ReadChart(rtl::UnicodeStri
         TOPCItem& item = package->OpenChartItem(id);
         for (int32_t i = 0; i < item.GetChildCount(); ++i) {
             const TOPCItem& related = item.GetChild(i);
-            std::unique_ptr<rtl::TStream> style;
-            TXpgSimpleDOM* dom = nullptr;
             if (related.GetRelType() == OPCRelTypes::ChartStyle) {
-                style = package->OpenChartStyle(item, related.GetRelId());
-                take(*style);
-                dom = &chart->CreateStyleDOM();
+                chart->SetStylePart(package->ShareChartStyle(item, related.GetRelId()));
             } else if (related.GetRelType() == OPCRelTypes::ChartColorStyle) {
-                style = package->OpenChartColorStyle(item, related.GetRelId());
-                take(*style);
-                dom = &chart->CreateColorStyleDOM();
-            }
-            if (dom != nullptr) {
-                dom->Parse(*style);
+                chart->SetColorStylePart(package->ShareChartColorStyle(item, related.GetRelId()));
             }
         }
         item.ResetOpenState();

@@ -170,6 +170,18 @@ rtl::UnicodeString PlainCellText(std::string_view bytes) {
     return rtl::UnicodeString(bytes.begin(), bytes.end());
 }
 
+// The cell format index a style attribute names as written: the number it is, as XmlStrToIntDef reads one; 0, no
+// format of its own, for one left out or written as no number at all; and -1, which names no format, for any other
+// number (4294967296, too large for 32 bits, which would otherwise read as no format of its own).
+int32_t WrittenStyleIndex(rtl::UnicodeStringView text) {
+    int32_t index = 0;
+    if (text.empty() || TryXmlStrToInt(text, index)) {
+        return index;
+    }
+    double number = 0;
+    return TryCellNumber(text, number) ? -1 : 0;
+}
+
 // Gives back the font uses that a string's runs hold unless they were handed on to the shared-string table, so that
 // a string whose reading fails midway leaves every font's use count as it was.
 class TFontRunUsesGuard {
@@ -286,29 +298,35 @@ rtl::UnicodeString TXLSReadXLSXCells::CellName(int32_t col, int32_t row) const {
     return SheetCellName(FSheet->GetName(), col, row);
 }
 
-int32_t TXLSReadXLSXCells::StoredXF(int32_t xf, int32_t col, int32_t row) const {
+bool TXLSReadXLSXCells::IsStoredXF(int32_t xf) const {
     // The cell store holds 16-bit indexes: a style sheet may have more cell formats than a cell can name.
-    if (xf >= 0 && xf < FManager.StyleSheet().XFs().Count() && xf <= XLSMaxXFIndex) {
+    return xf >= 0 && xf < FManager.StyleSheet().XFs().Count() && xf <= XLSMaxXFIndex;
+}
+
+int32_t TXLSReadXLSXCells::StoredXF(rtl::UnicodeStringView s, int32_t col, int32_t row) const {
+    const int32_t xf = WrittenStyleIndex(s);
+    if (IsStoredXF(xf)) {
         return xf;
     }
     const rtl::UnicodeString rowNumber = rtl::IntToStr(row + 1);
     ReportStyleIndex(
-        col < 0 ? QuoteSheetName(FSheet->GetName()) + u"!" + rowNumber + u":" + rowNumber : CellName(col, row), xf);
+        col < 0 ? QuoteSheetName(FSheet->GetName()) + u"!" + rowNumber + u":" + rowNumber : CellName(col, row), s);
     return 0;
 }
 
-int32_t TXLSReadXLSXCells::ColumnXF(int32_t xf, int32_t first, int32_t last) const {
+int32_t TXLSReadXLSXCells::ColumnXF(rtl::UnicodeStringView style, int32_t first, int32_t last) const {
+    const int32_t xf = WrittenStyleIndex(style);
     if (xf >= 0 && xf < FManager.StyleSheet().XFs().Count()) {
         return xf;
     }
     ReportStyleIndex(QuoteSheetName(FSheet->GetName()) + u" columns " + rtl::IntToStr(first + 1) + u"-" +
                          rtl::IntToStr(last + 1),
-                     xf);
+                     style);
     return 0;
 }
 
-void TXLSReadXLSXCells::ReportStyleIndex(rtl::UnicodeStringView where, int32_t xf) const {
-    FManager.Errors()->ReportWarning(rtl::UnicodeString(where) + u": s=" + rtl::IntToStr(xf), XLSWarningStyleIndex);
+void TXLSReadXLSXCells::ReportStyleIndex(rtl::UnicodeStringView where, rtl::UnicodeStringView s) const {
+    FManager.Errors()->ReportWarning(rtl::UnicodeString(where) + u": s=" + rtl::UnicodeString(s), XLSWarningStyleIndex);
 }
 
 const TXLSReadXLSXCells::TFormulaArea* TXLSReadXLSXCells::FindFormulaArea(int32_t col, int32_t row) {
@@ -390,9 +408,13 @@ TXLSCellValue TXLSReadXLSXCells::BooleanValue(rtl::UnicodeStringView text, int32
 }
 
 TXLSCellValue TXLSReadXLSXCells::ErrorValue(rtl::UnicodeStringView text) {
-    // Error values of later versions (#SPILL!, #CALC!) have no index: they keep their text.
+    // Error values of later versions (#SPILL!, #CALC!) have no index: they are errors of no known kind that keep their
+    // text. No text is a formula's missing cached result, which reads as an empty text.
     const int32_t index = ErrorStrToIndex(text);
-    return index > 0 ? TXLSCellValue::OfIndex(TXLSCellValue::vkError, index) : TXLSCellValue::OfString(text);
+    if (index > 0) {
+        return TXLSCellValue::OfIndex(TXLSCellValue::vkError, index);
+    }
+    return text.empty() ? TXLSCellValue::OfString(text) : TXLSCellValue::OfUnknownError(text);
 }
 
 TXLSCellValue TXLSReadXLSXCells::UntypedValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const {
@@ -636,8 +658,10 @@ bool TXLSReadXLSXCells::DoPlainCell(const TCT_Row& row, const TXLSPlainCell& cel
         ReportOutOfOrder(PlainCellText(cell.R));
         return true;
     }
-    // Most cells have no format of their own, which reads as 0 as the element's absent s does.
-    const int32_t xf = StoredXF(cell.S.empty() ? 0 : XmlBytesToIntDef(cell.S, 0), col, rowIndex);
+    // Most cells have no format of their own, which reads as 0 as the element's absent s does, or a plain index the
+    // style sheet has; any other s is judged as written.
+    const int32_t plainXF = cell.S.empty() ? 0 : XmlBytesToIntDef(cell.S, -1);
+    const int32_t xf = IsStoredXF(plainXF) ? plainXF : StoredXF(PlainCellText(cell.S), col, rowIndex);
     StoreCellValue(Cells(), col, rowIndex, xf, PlainCellValue(cell, col, rowIndex));
     return true;
 }

@@ -113,13 +113,16 @@ private:
     TXLSCellValue PlainCellValue(const TXLSPlainCell& cell, int32_t col, int32_t row) const;
     // The cell's name for a warning: "Sheet1!A1".
     rtl::UnicodeString CellName(int32_t col, int32_t row) const;
-    // xf when the style sheet has such a cell format and the cell store can hold its index, else 0 after warning
-    // 2002 naming the cell at (col, row), or the row when col is -1.
-    int32_t StoredXF(int32_t xf, int32_t col, int32_t row) const;
-    // xf when the style sheet has such a cell format, else 0 after warning 2002 naming the columns (1-based, as the
-    // file numbers them).
-    int32_t ColumnXF(int32_t xf, int32_t first, int32_t last) const;
-    void ReportStyleIndex(rtl::UnicodeStringView where, int32_t xf) const;
+    // Whether the style sheet has the cell format xf and the cell store can hold its index.
+    bool IsStoredXF(int32_t xf) const;
+    // The cell format s names as written (none, 0, when it is left out or no number), when the style sheet has it and
+    // the cell store can hold its index; else 0 after warning 2002 naming the cell at (col, row), or the row when col
+    // is -1.
+    int32_t StoredXF(rtl::UnicodeStringView s, int32_t col, int32_t row) const;
+    // The cell format style names as written, when the style sheet has it; else 0 after warning 2002 naming the
+    // columns (1-based, as the file numbers them).
+    int32_t ColumnXF(rtl::UnicodeStringView style, int32_t first, int32_t last) const;
+    void ReportStyleIndex(rtl::UnicodeStringView where, rtl::UnicodeStringView s) const;
     // The area of the first array formula or data table registered that covers the cell.
     const TFormulaArea* FindFormulaArea(int32_t col, int32_t row);
     // Remembers the area of an array formula or data table whose master is at (col, row).
@@ -136,7 +139,7 @@ private:
     // A truth value's text, no text being FALSE; text that is no truth value ("2", "yes", a blank) is #NUM! with the
     // warning of a number's text that is no number.
     TXLSCellValue BooleanValue(rtl::UnicodeStringView text, int32_t col, int32_t row) const;
-    // An error's text: a known error, or the text itself for one the library does not know (#SPILL!).
+    // An error's text: a known error, or an error of no known kind keeping the text (#SPILL!).
     static TXLSCellValue ErrorValue(rtl::UnicodeStringView text);
     // The value of a cell whose t names no type ("", "x"): a number, the default type, after warning 2014 naming the
     // cell.

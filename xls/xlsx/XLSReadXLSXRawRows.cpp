@@ -135,7 +135,7 @@ bool SetPlainRowAttribute(TCT_Row& row, TPlainRowAttribute attribute, std::strin
         // Only a hint of the row's extent, which no stored cell or row depends on: not read.
         return true;
     case TPlainRowAttribute::S:
-        row.SetS(XmlBytesToIntDef(value, 0));
+        row.SetS(rtl::UnicodeString(value.begin(), value.end()));
         return true;
     case TPlainRowAttribute::Ht: {
         double height = 0;

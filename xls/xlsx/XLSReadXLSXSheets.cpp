@@ -304,9 +304,15 @@ void TXLSReadXLSX::ReadDrawingImages() {
     for (const rtl::AnsiString& id : ids) {
         const rtl::UnicodeString relId = rtl::AnsiToUnicode(id);
         ReadOptionalPart(SheetPartName(*FCurrentWorksheet, u"image", relId), [&] {
-            rtl::UnicodeString path;
-            const std::unique_ptr<rtl::TStream> stream = package.OpenImage(id, path);
-            FManager.GraphicManager().Images().AddFromPart(*stream, ExtensionOf(path), path, owner, relId);
+            // A part named again, by whatever spelling of its path, is neither inflated nor kept again.
+            TOPCItem& image = package.OpenImage(id);
+            const rtl::UnicodeString key = image.PartKey();
+            TXc12GraphicImages& images = FManager.GraphicManager().Images();
+            if (images.AddUseOfPart(key, owner, relId) == nullptr) {
+                const std::unique_ptr<rtl::TStream> stream = package.OpenItemStream(image);
+                const rtl::UnicodeString path = image.GetPartPath();
+                images.AddFromPart(*stream, ExtensionOf(path), path, key, owner, relId);
+            }
         });
     }
 }

@@ -2728,7 +2728,7 @@ void TCT_Row::Clear() {
     SetFlags(0);
     FR = 0;
     FSpans.Clear();
-    FS = 0;
+    FS.clear();
     FCustomFormat = false;
     FHt = 0;
     FHidden = false;
@@ -2782,7 +2782,7 @@ bool TCT_Row::AssignAttribute(const TXpgXmlAttribute& attribute) {
         return false;
     case XpgByteSumHash("s"):
         if (attribute.NameIs("s")) {
-            FS = XmlStrToIntDef(attribute.PlainValue(), 0);
+            FS = attribute.PlainValue();
             return true;
         }
         return false;
@@ -2849,7 +2849,7 @@ int32_t TCT_Row::CheckAssigned() {
     int32_t attributes = 0;
     attributes += FR != 0;
     attributes += FSpans.GetCount() > 0;
-    attributes += FS != 0;
+    attributes += !FS.empty();
     attributes += FCustomFormat;
     attributes += FHt != 0;
     attributes += FHidden;
@@ -2876,7 +2876,7 @@ TCT_Cell::~TCT_Cell() = default;
 void TCT_Cell::Clear() {
     SetFlags(0);
     FR.clear();
-    FS = 0;
+    FS.clear();
     FT = TST_CellType::N;
     FCm = 0;
     FVm = 0;
@@ -2926,7 +2926,7 @@ bool TCT_Cell::AssignAttribute(const TXpgXmlAttribute& attribute) {
         return false;
     case XpgByteSumHash("s"):
         if (attribute.NameIs("s")) {
-            FS = XmlStrToIntDef(attribute.PlainValue(), 0);
+            FS = attribute.PlainValue();
             return true;
         }
         return false;
@@ -2962,7 +2962,7 @@ bool TCT_Cell::AssignAttribute(const TXpgXmlAttribute& attribute) {
 int32_t TCT_Cell::CheckAssigned() {
     int32_t attributes = 0;
     attributes += !FR.empty();
-    attributes += FS != 0;
+    attributes += !FS.empty();
     attributes += FT != TST_CellType::N;
     attributes += FCm != 0;
     attributes += FVm != 0;
@@ -5262,7 +5262,7 @@ void TCT_Col::Clear() {
     FMin = 0;
     FMax = 0;
     FWidth = 0;
-    FStyle = 0;
+    FStyle.clear();
     FHidden = false;
     FBestFit = false;
     FCustomWidth = false;
@@ -5293,7 +5293,7 @@ bool TCT_Col::AssignAttribute(const TXpgXmlAttribute& attribute) {
         return false;
     case XpgByteSumHash("style"):
         if (attribute.NameIs("style")) {
-            FStyle = XmlStrToIntDef(attribute.PlainValue(), 0);
+            FStyle = attribute.PlainValue();
             return true;
         }
         return false;
@@ -5343,7 +5343,7 @@ int32_t TCT_Col::CheckAssigned() {
     attributes += FMin != 0;
     attributes += FMax != 0;
     attributes += FWidth != 0;
-    attributes += FStyle != 0;
+    attributes += !FStyle.empty();
     attributes += FHidden;
     attributes += FBestFit;
     attributes += FCustomWidth;

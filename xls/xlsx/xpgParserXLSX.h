@@ -2129,7 +2129,8 @@ private:
     std::function<void(TCT_Row&)> FOnRow;
 };
 
-// A row: its attributes, and each of its cells handed to OnCell as it ends; r is 1-based, 0 when absent.
+// A row: its attributes, and each of its cells handed to OnCell as it ends; r is 1-based, 0 when absent; s as
+// written, for the reader to tell a format index past 32 bits from none.
 class TCT_Row : public TXPGBase {
 public:
     explicit TCT_Row(TXPGDocBase& owner);
@@ -2139,8 +2140,8 @@ public:
     void SetR(int32_t value) { FR = value; }
     TStringXpgList& GetSpans() { return FSpans; }
     const TStringXpgList& GetSpans() const { return FSpans; }
-    int32_t GetS() const { return FS; }
-    void SetS(int32_t value) { FS = value; }
+    const rtl::UnicodeString& GetS() const { return FS; }
+    void SetS(rtl::UnicodeStringView value) { FS = value; }
     bool GetCustomFormat() const { return FCustomFormat; }
     void SetCustomFormat(bool value) { FCustomFormat = value; }
     double GetHt() const { return FHt; }
@@ -2172,7 +2173,7 @@ public:
 private:
     int32_t FR = 0;
     TStringXpgList FSpans;
-    int32_t FS = 0;
+    rtl::UnicodeString FS;
     bool FCustomFormat = false;
     double FHt = 0;
     bool FHidden = false;
@@ -2187,8 +2188,8 @@ private:
     std::unique_ptr<TCT_ExtensionList> FExtLst;
 };
 
-// A cell: reference as written, style, type (255, reported, for a text that is no type), formula and value, and
-// whether its value element was there (an empty one is an empty value).
+// A cell: reference and style as written, type (255, reported, for a text that is no type), formula and value,
+// and whether its value element was there (an empty one is an empty value).
 class TCT_Cell : public TXPGBase {
 public:
     explicit TCT_Cell(TXPGDocBase& owner);
@@ -2196,8 +2197,8 @@ public:
 
     const rtl::UnicodeString& GetR() const { return FR; }
     void SetR(rtl::UnicodeStringView value) { FR = value; }
-    int32_t GetS() const { return FS; }
-    void SetS(int32_t value) { FS = value; }
+    const rtl::UnicodeString& GetS() const { return FS; }
+    void SetS(rtl::UnicodeStringView value) { FS = value; }
     TUnit::TOrdinal GetT() const { return FT; }
     void SetT(TUnit::TOrdinal value) { FT = value; }
     int32_t GetCm() const { return FCm; }
@@ -2221,7 +2222,7 @@ public:
 
 private:
     rtl::UnicodeString FR;
-    int32_t FS = 0;
+    rtl::UnicodeString FS;
     TUnit::TOrdinal FT = TST_CellType::N;
     int32_t FCm = 0;
     int32_t FVm = 0;
@@ -3374,7 +3375,7 @@ private:
     std::unique_ptr<TCT_Col> FCol;
 };
 
-// The width and format of the columns min to max (1-based, 0 when absent).
+// The width and format of the columns min to max (1-based, 0 when absent); the format as written.
 class TCT_Col : public TXPGBase {
 public:
     explicit TCT_Col(TXPGDocBase& owner);
@@ -3386,8 +3387,8 @@ public:
     void SetMax(int32_t value) { FMax = value; }
     double GetWidth() const { return FWidth; }
     void SetWidth(double value) { FWidth = value; }
-    int32_t GetStyle() const { return FStyle; }
-    void SetStyle(int32_t value) { FStyle = value; }
+    const rtl::UnicodeString& GetStyle() const { return FStyle; }
+    void SetStyle(rtl::UnicodeStringView value) { FStyle = value; }
     bool GetHidden() const { return FHidden; }
     void SetHidden(bool value) { FHidden = value; }
     bool GetBestFit() const { return FBestFit; }
@@ -3409,7 +3410,7 @@ private:
     int32_t FMin = 0;
     int32_t FMax = 0;
     double FWidth = 0;
-    int32_t FStyle = 0;
+    rtl::UnicodeString FStyle;
     bool FHidden = false;
     bool FBestFit = false;
     bool FCustomWidth = false;

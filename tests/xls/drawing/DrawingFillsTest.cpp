@@ -37,9 +37,10 @@ public:
         std::vector<rtl::AnsiString> ids;
         FPackage.ListDrawingImageIds(ids);
         for (const rtl::AnsiString& imageId : ids) {
-            rtl::UnicodeString path;
-            const std::unique_ptr<rtl::TStream> image = FPackage.OpenImage(imageId, path);
-            Store.Images().AddFromPart(*image, u"png", path, owner, rtl::AnsiToUnicode(imageId));
+            TOPCItem& item = FPackage.OpenImage(imageId);
+            const std::unique_ptr<rtl::TStream> image = FPackage.OpenItemStream(item);
+            Store.Images().AddFromPart(*image, u"png", item.GetPartPath(), item.PartKey(), owner,
+                                       rtl::AnsiToUnicode(imageId));
         }
     }
 

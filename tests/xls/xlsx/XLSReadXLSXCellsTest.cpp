@@ -25,6 +25,11 @@ using xlsx_test::TPackage;
 // Three cell formats besides the default, so that s="3" names one.
 constexpr std::string_view FourXfs = R"(<cellXfs count="4"><xf/><xf/><xf/><xf/></cellXfs>)";
 
+// An error by its index, and one of no known kind (index 0) with its own text too.
+std::string ErrorDescription(TXLSCellMMU& cells, int32_t index, const TXLSCellHandle& handle) {
+    return "error " + std::to_string(index) + (index == 0 ? " '" + Utf8(cells.GetErrorText(handle)) + "'" : "");
+}
+
 std::string FormulaResult(TXLSCellMMU& cells, const TXLSCellHandle& handle) {
     switch (cells.GetKind(handle)) {
     case XLSResultFloat:
@@ -34,7 +39,7 @@ std::string FormulaResult(TXLSCellMMU& cells, const TXLSCellHandle& handle) {
     case XLSResultBoolean:
         return cells.GetFormulaBoolResult(handle) ? "TRUE" : "FALSE";
     default:
-        return "error " + std::to_string(cells.GetFormulaErrorResult(handle));
+        return ErrorDescription(cells, cells.GetFormulaErrorResult(handle), handle);
     }
 }
 
@@ -72,7 +77,7 @@ std::string Describe(TModel& model, int32_t col, int32_t row) {
     case XLSKindBoolean:
         return std::string(cells.GetBoolean(handle) ? "TRUE" : "FALSE") + xf;
     case XLSKindError:
-        return "error " + std::to_string(cells.GetError(handle)) + xf;
+        return ErrorDescription(cells, cells.GetError(handle), handle) + xf;
     case XLSKindString:
         return "string '" + Utf8(cells.GetString(handle)) + "'" + xf;
     case XLSKindFloat:
@@ -122,7 +127,7 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
         {"type no type", R"(<row r="1"><c r="A1" t="x"><v>3</v></c></row>)", "A1", "float 3"},
         {"empty type", R"(<row r="1"><c r="A1" t=""><v>1.5</v></c></row>)", "A1", "float 1.5"},
         {"known error", R"(<row r="1"><c r="A1" t="e"><v>#DIV/0!</v></c></row>)", "A1", "error 2"},
-        {"unknown error", R"(<row r="1"><c r="A1" t="e"><v>#BOGUS!</v></c></row>)", "A1", "string '#BOGUS!'"},
+        {"unknown error", R"(<row r="1"><c r="A1" t="e"><v>#BOGUS!</v></c></row>)", "A1", "error 0 '#BOGUS!'"},
         {"plain formula string", R"(<row r="1"><c r="A1" t="str"><v>text</v></c></row>)", "A1", "string 'text'"},
         {"text on two lines", "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>two\r\nlines</t></is></c></row>", "A1",
          "string 'two\nlines'"},
@@ -164,7 +169,7 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
         {"formula with error result", R"(<row r="1"><c r="A1" t="e"><f>1/0</f><v>#DIV/0!</v></c></row>)", "A1",
          "formula error 2 kind 0 f=1/0"},
         {"formula with a later error", R"(<row r="1"><c r="A1" t="e"><f>SEQUENCE(2)</f><v>#SPILL!</v></c></row>)", "A1",
-         "formula '#SPILL!' kind 0 f=SEQUENCE(2)"},
+         "formula error 0 '#SPILL!' kind 0 f=SEQUENCE(2)"},
         {"formula with date result", R"(<row r="1"><c r="A1" t="d"><f>TODAY()</f><v>2024-03-01</v></c></row>)", "A1",
          "formula 45352 kind 0 f=TODAY()"},
         {"shared master", R"(<row r="2"><c r="B2"><f t="shared" ref="B2:B4" si="0">A2*2</f><v>2</v></c></row>)", "B2",
@@ -306,8 +311,9 @@ TEST(XLSReadXLSXCells, NumbersThatAreNotFiniteReadAsNumErrorsWithAWarning) {
 
 // A value that names no value of its cell's type is not read as some other value without a word: a truth value other
 // than 0, 1, true and false reads as #NUM! with the warning of a number's text that is no number; an error text the
-// library does not know keeps its text; a t that names no type reads its value as a number, the default type, with
-// warning 2014. Each names the cell, in a plain cell and as a formula's result, whichever way the cell is read.
+// library does not know reads as an error of no known kind (index 0) that keeps its text, never as a text; a t that
+// names no type reads its value as a number, the default type, with warning 2014. Each names the cell, in a plain cell
+// and as a formula's result, whichever way the cell is read, and the read-cell event sees the same kinds.
 TEST(XLSReadXLSXCells, ValuesThatAreNoneOfTheirTypeAreNotReadAsAnotherWithoutAWord) {
     const struct {
         const char* Type;
@@ -323,8 +329,14 @@ TEST(XLSReadXLSXCells, ValuesThatAreNoneOfTheirTypeAreNotReadAsAnotherWithoutAWo
         {"b", "1.0", "error 6", "formula error 6", {XLSWarningNumberNotFinite}},
         {"b", "TRUE", "TRUE", "formula TRUE", {}},
         {"b", " 0 ", "FALSE", "formula FALSE", {}},
-        {"e", "#SPILL!", "string '#SPILL!'", "formula '#SPILL!'", {}},
-        {"e", "#bogus", "string '#bogus'", "formula '#bogus'", {}},
+        {"e", "#SPILL!", "error 0 '#SPILL!'", "formula error 0 '#SPILL!'", {}},
+        {"e", "#CALC!", "error 0 '#CALC!'", "formula error 0 '#CALC!'", {}},
+        {"e", "#FIELD!", "error 0 '#FIELD!'", "formula error 0 '#FIELD!'", {}},
+        {"e", "#BUSY!", "error 0 '#BUSY!'", "formula error 0 '#BUSY!'", {}},
+        {"e", "#BLOCKED!", "error 0 '#BLOCKED!'", "formula error 0 '#BLOCKED!'", {}},
+        {"e", "#CONNECT!", "error 0 '#CONNECT!'", "formula error 0 '#CONNECT!'", {}},
+        {"e", "#UNKNOWN!", "error 0 '#UNKNOWN!'", "formula error 0 '#UNKNOWN!'", {}},
+        {"e", "#bogus", "error 0 '#bogus'", "formula error 0 '#bogus'", {}},
         {"e", "#N/A", "error 7", "formula error 7", {}},
         {"x", "3", "float 3", "formula 3", {XLSWarningUnknownCellType}},
         {"", "2.5", "float 2.5", "formula 2.5", {XLSWarningUnknownCellType}},
@@ -354,11 +366,52 @@ TEST(XLSReadXLSXCells, ValuesThatAreNoneOfTheirTypeAreNotReadAsAnotherWithoutAWo
         }
         TModel events;
         events.Manager.SetDirectRead(true);
-        int32_t seen = 0;
-        events.Manager.SetOnReadCell([&seen](TXLSEventCell*) { ++seen; });
+        std::vector<TXLSEventCellType> seen;
+        events.Manager.SetOnReadCell([&](TXLSEventCell* cell) {
+            seen.push_back(cell->GetCellType());
+            if (cell->GetCellType() == xectError || cell->GetCellType() == xectErrorFormula) {
+                const std::string plain(test.Plain);
+                EXPECT_EQ("error " + std::to_string(cell->GetError()) +
+                              (cell->GetError() == 0 ? " '" + Utf8(cell->GetString()) + "'" : ""),
+                          plain);
+            }
+        });
         events.Read(package);
-        EXPECT_EQ(seen, 2);
+        ASSERT_EQ(seen.size(), 2U);
+        EXPECT_EQ(seen[0] == xectError, seen[1] == xectErrorFormula);
+        EXPECT_EQ(seen[0] == xectError, std::string(test.Plain).starts_with("error"));
         EXPECT_EQ(events.WarningNumbers(), warnings);
+    }
+}
+
+// Reads the sheet (the worksheet part's content) on the style sheet's cell formats, both ways a cell may be read,
+// and expects its cells, its warnings 2002 in order, and the cell format of each of its columns.
+void ExpectCellFormats(const std::string& sheet, const std::string& formats,
+                       std::span<const std::pair<const char*, const char*>> cells,
+                       const std::vector<std::string>& warnings, const std::vector<int32_t>& columnFormats) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, sheet);
+    package.SetStyles(formats);
+    const std::string bytes = package.Zip();
+    for (const bool plainCellsStraight : {true, false}) {
+        SCOPED_TRACE(plainCellsStraight);
+        TModel model;
+        model.Read(bytes, plainCellsStraight);
+        ExpectCells(model, cells);
+        std::vector<std::string> messages;
+        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
+            if (message.Number == XLSWarningStyleIndex) {
+                messages.push_back(Utf8(message.Text));
+            }
+        }
+        EXPECT_EQ(messages, warnings);
+        const TXc12Columns& columns = model.Sheet(0).GetColumns();
+        ASSERT_EQ(columns.Count(), static_cast<int32_t>(columnFormats.size()));
+        for (size_t i = 0; i < columnFormats.size(); ++i) {
+            EXPECT_EQ(columns.GetItem(static_cast<int32_t>(i))->GetStyle(),
+                      model.Manager.StyleSheet().XFs().GetItem(columnFormats[i]))
+                << i;
+        }
     }
 }
 
@@ -371,41 +424,52 @@ TEST(XLSReadXLSXCells, CellFormatIndexesTheCellsCannotHoldWarnNamingTheCell) {
         formats += "<xf/>";
     }
     formats += "</cellXfs>";
-    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
-    package.SetWorksheet(1, R"(<cols><col min="2" max="3" style="70000"/><col min="4" max="4" style="80000"/></cols>)"
-                            R"(<sheetData><row r="1"><c r="A1" s="65535"><v>1</v></c><c r="B1" s="65536"><v>2</v></c>)"
-                            R"(<c r="C1" s="70000"><v>3</v></c><c r="D1" s="70001"><v>4</v></c>)"
-                            R"(<c r="E1" s="70000"><f>1</f><v>5</v></c></row>)"
-                            R"(<row r="2" s="70000" customFormat="1"><c r="A2"><v>6</v></c></row></sheetData>)");
-    package.SetStyles(formats);
-    const std::string bytes = package.Zip();
-    for (const bool plainCellsStraight : {true, false}) {
-        SCOPED_TRACE(plainCellsStraight);
-        TModel model;
-        model.Read(bytes, plainCellsStraight);
-        const std::pair<const char*, const char*> expected[] = {
-            {"A1", "float 1 xf65535"},      {"B1", "float 2"}, {"C1", "float 3"}, {"D1", "float 4"},
-            {"E1", "formula 5 kind 0 f=1"}, {"A2", "float 6"},
-        };
-        ExpectCells(model, expected);
-        std::vector<std::string> messages;
-        for (const TXLSErrorMessage& message : model.Errors.Messages()) {
-            if (message.Number == XLSWarningStyleIndex) {
-                messages.push_back(Utf8(message.Text));
-            }
-        }
-        EXPECT_EQ(messages, (std::vector<std::string>{
-                                "W2002: Style index out of range \"Sheet1 columns 4-4: s=80000\"",
-                                "W2002: Style index out of range \"Sheet1!B1: s=65536\"",
-                                "W2002: Style index out of range \"Sheet1!C1: s=70000\"",
-                                "W2002: Style index out of range \"Sheet1!D1: s=70001\"",
-                                "W2002: Style index out of range \"Sheet1!E1: s=70000\"",
-                                "W2002: Style index out of range \"Sheet1!2:2: s=70000\"",
-                            }));
-        const TXc12Columns& columns = model.Sheet(0).GetColumns();
-        ASSERT_EQ(columns.Count(), 2);
-        EXPECT_EQ(columns.GetItem(0)->GetStyle(), model.Manager.StyleSheet().XFs().GetItem(70000));
-    }
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "float 1 xf65535"},      {"B1", "float 2"}, {"C1", "float 3"}, {"D1", "float 4"},
+        {"E1", "formula 5 kind 0 f=1"}, {"A2", "float 6"},
+    };
+    ExpectCellFormats(R"(<cols><col min="2" max="3" style="70000"/><col min="4" max="4" style="80000"/></cols>)"
+                      R"(<sheetData><row r="1"><c r="A1" s="65535"><v>1</v></c><c r="B1" s="65536"><v>2</v></c>)"
+                      R"(<c r="C1" s="70000"><v>3</v></c><c r="D1" s="70001"><v>4</v></c>)"
+                      R"(<c r="E1" s="70000"><f>1</f><v>5</v></c></row>)"
+                      R"(<row r="2" s="70000" customFormat="1"><c r="A2"><v>6</v></c></row></sheetData>)",
+                      formats, cells,
+                      {
+                          "W2002: Style index out of range \"Sheet1 columns 4-4: s=80000\"",
+                          "W2002: Style index out of range \"Sheet1!B1: s=65536\"",
+                          "W2002: Style index out of range \"Sheet1!C1: s=70000\"",
+                          "W2002: Style index out of range \"Sheet1!D1: s=70001\"",
+                          "W2002: Style index out of range \"Sheet1!E1: s=70000\"",
+                          "W2002: Style index out of range \"Sheet1!2:2: s=70000\"",
+                      },
+                      {70000, 0});
+}
+
+// An index too large for 32 bits names no cell format either, however it would wrap (2^32 to the default format,
+// 2^32 + 3 and 2^64 + 3 to the third): the cell, row or column reads with the default format and warning 2002 names
+// it with the index as written. One written as no number at all has no format of its own, as ever.
+TEST(XLSReadXLSXCells, CellFormatIndexesPast32BitsWarnNamingTheCell) {
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "float 1"},     {"B1", "float 2"}, {"C1", "float 3"}, {"D1", "float 4"}, {"E1", "formula 5 kind 0 f=1"},
+        {"F1", "float 6 xf3"}, {"G1", "float 7"}, {"A2", "float 8"},
+    };
+    ExpectCellFormats(R"(<cols><col min="2" max="2" style="4294967299"/></cols>)"
+                      R"(<sheetData><row r="1"><c r="A1" s="4294967296"><v>1</v></c>)"
+                      R"(<c r="B1" s="4294967299"><v>2</v></c><c r="C1" s="18446744073709551619"><v>3</v></c>)"
+                      R"(<c r="D1" s="2147483648"><v>4</v></c><c r="E1" s="4294967299"><f>1</f><v>5</v></c>)"
+                      R"(<c r="F1" s="3"><v>6</v></c><c r="G1" s="x"><v>7</v></c></row>)"
+                      R"(<row r="2" s="4294967299" customFormat="1"><c r="A2"><v>8</v></c></row></sheetData>)",
+                      std::string(FourXfs), cells,
+                      {
+                          "W2002: Style index out of range \"Sheet1 columns 2-2: s=4294967299\"",
+                          "W2002: Style index out of range \"Sheet1!A1: s=4294967296\"",
+                          "W2002: Style index out of range \"Sheet1!B1: s=4294967299\"",
+                          "W2002: Style index out of range \"Sheet1!C1: s=18446744073709551619\"",
+                          "W2002: Style index out of range \"Sheet1!D1: s=2147483648\"",
+                          "W2002: Style index out of range \"Sheet1!E1: s=4294967299\"",
+                          "W2002: Style index out of range \"Sheet1!2:2: s=4294967299\"",
+                      },
+                      {0});
 }
 
 TEST(XLSReadXLSXCells, PackageWithoutSharedStringsGivesErrorCells) {

@@ -292,8 +292,8 @@ TEST(xpgParserXLSX, ReadsEveryAttributeOfRowsCellsAndFormulas) {
     TCT_SheetData& sheetData = part.Doc.GetWorksheet().GetSheetData();
     sheetData.GetRow().SetOnCell([&](TCT_Cell& cell) {
         const TCT_CellFormula& f = cell.GetF();
-        seen.push_back(Utf8(cell.GetR()) + " s" + std::to_string(cell.GetS()) + " cm" + std::to_string(cell.GetCm()) +
-                       " vm" + std::to_string(cell.GetVm()) + " ph" + std::to_string(cell.GetPh()) + " | " +
+        seen.push_back(Utf8(cell.GetR()) + " s" + Utf8(cell.GetS()) + " cm" + std::to_string(cell.GetCm()) + " vm" +
+                       std::to_string(cell.GetVm()) + " ph" + std::to_string(cell.GetPh()) + " | " +
                        std::to_string(f.GetT()) + std::to_string(f.GetAca()) + Utf8(f.GetRef()) +
                        std::to_string(f.GetDt2D()) + std::to_string(f.GetDtr()) + std::to_string(f.GetDel1()) +
                        std::to_string(f.GetDel2()) + Utf8(f.GetR1()) + Utf8(f.GetR2()) + std::to_string(f.GetCa()) +
@@ -301,7 +301,7 @@ TEST(xpgParserXLSX, ReadsEveryAttributeOfRowsCellsAndFormulas) {
     });
     sheetData.SetOnRow([&](TCT_Row& row) {
         seen.push_back(std::to_string(row.GetR()) + " " + Utf8(row.GetSpans().GetDelimitedText()) + " s" +
-                       std::to_string(row.GetS()) + " " + std::to_string(row.GetCustomFormat()) +
+                       Utf8(row.GetS()) + " " + std::to_string(row.GetCustomFormat()) +
                        std::to_string(row.GetHidden()) + std::to_string(row.GetCustomHeight()) + " level" +
                        std::to_string(row.GetOutlineLevel()) + " " + std::to_string(row.GetCollapsed()) +
                        std::to_string(row.GetThickTop()) + std::to_string(row.GetThickBot()) +
@@ -314,7 +314,7 @@ TEST(xpgParserXLSX, ReadsEveryAttributeOfRowsCellsAndFormulas) {
               R"( del2="1" r1="C1" r2="D1" ca="1" si="12" bx="1"/></c>)"
               R"(<c r="B7"/></row></sheetData></worksheet>)");
     EXPECT_EQ(seen, (std::vector<std::string>{"A7 s4 cm1 vm2 ph1 | 21A7:B81111C1D11121",
-                                              "B7 s0 cm0 vm0 ph0 | 0000000655350", "7 1:3 5:6 s2 111 level3 1111"}));
+                                              "B7 s cm0 vm0 ph0 | 0000000655350", "7 1:3 5:6 s2 111 level3 1111"}));
     EXPECT_EQ(part.Joined(), "");
 }
 
@@ -553,15 +553,15 @@ TEST(xpgParserXLSX, HandsOutTheColumnsOfEveryColsElementToTheDocument) {
     std::vector<std::string> columns;
     part.Doc.SetOnCol([&](TCT_Col& col) {
         columns.push_back(std::to_string(col.GetMin()) + "-" + std::to_string(col.GetMax()) + " w" +
-                          std::to_string(col.GetWidth()).substr(0, 4) + " s" + std::to_string(col.GetStyle()) +
+                          std::to_string(col.GetWidth()).substr(0, 4) + " s" + Utf8(col.GetStyle()) +
                           (col.GetHidden() ? " hidden" : ""));
     });
     part.Load(
         R"(<worksheet xmlns="MAIN"><cols><col min="1" max="2" width="9.5" style="3" hidden="1"/>)"
         R"(<col min="3" max="3"/><col max="4" width="2"><x/></col></cols><sheetData/>)"
         R"(<cols><col min="5" max="5" width="1"/><coll/><col/><col min="7" max="9" style="1"/></cols></worksheet>)");
-    EXPECT_EQ(columns, (std::vector<std::string>{"1-2 w9.50 s3 hidden", "3-3 w0.00 s0", "0-4 w2.00 s0", "5-5 w1.00 s0",
-                                                 "0-0 w0.00 s0", "7-9 w0.00 s1"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{"1-2 w9.50 s3 hidden", "3-3 w0.00 s", "0-4 w2.00 s", "5-5 w1.00 s",
+                                                 "0-0 w0.00 s", "7-9 w0.00 s1"}));
     EXPECT_EQ(part.Doc.GetWorksheet().GetCols().Count(), 2);
     EXPECT_EQ(part.Joined(), R"(Row 1: Unknown Element "coll")");
 }

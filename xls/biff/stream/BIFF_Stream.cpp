@@ -392,6 +392,26 @@ int32_t TXLSStream::CountRecordsAhead(uint16_t id, int32_t limit) {
     return count;
 }
 
+int64_t TXLSStream::ZerosEnd() {
+    if (!FStream) {
+        return 0;
+    }
+    const int64_t start = FStream->Seek(0, rtl::soCurrent);
+    constexpr int32_t ChunkSize = 4096;
+    std::array<uint8_t, ChunkSize> chunk{};
+    int64_t end = start;
+    for (int32_t got = FStream->Read(chunk.data(), ChunkSize); got > 0; got = FStream->Read(chunk.data(), ChunkSize)) {
+        const auto last = chunk.begin() + got;
+        const auto nonZero = std::find_if(chunk.begin(), last, [](uint8_t byte) { return byte != 0; });
+        end += nonZero - chunk.begin();
+        if (nonZero != last) {
+            break;
+        }
+    }
+    FStream->Seek(start, rtl::soBeginning);
+    return end;
+}
+
 void TXLSStream::RaiseCutShort(const TBIFFHeader& header, int32_t got) {
     throw EBIFFError(rtl::Format(BIFFMessages::RecordCutShort, {header.RecID, got, header.Length}));
 }

@@ -83,6 +83,9 @@ public:
     // How many records of the id follow one another from the position, counted up to limit, leaving the position and
     // the current record alone.
     int32_t CountRecordsAhead(uint16_t id, int32_t limit);
+    // Where the zero bytes from the position end: the position of the first byte that is not zero, or the stream's
+    // size. Leaves the position and the current record alone; the bytes are read as stored, as headers are.
+    int64_t ZerosEnd();
     // Reads the body of the record whose header was just read; a body cut short by the end of the stream raises
     // "Record %.4X is cut short ...". Inline: the reader calls it for every record.
     void ReadBody(const TBIFFHeader& header, std::vector<uint8_t>& body) {

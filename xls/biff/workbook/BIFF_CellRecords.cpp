@@ -20,9 +20,9 @@ constexpr uint8_t RowFormatted = 0x80;
 constexpr uint16_t RowXFMask = 0x0FFF;
 constexpr uint16_t RowHeightMask = 0x7FFF;
 
-// What a byte that names no truth value or error stands for: no value a cell can hold, as the bits of a NaN are none.
-// It takes their way, to #NUM! with warning 2013 naming the cell, on every road a cell is read (the reader, the sheet
-// runs, which leave it to the reader, and a formula's result).
+// What a byte that names no truth value stands for: no value a cell can hold, as the bits of a NaN are none. It takes
+// their way, to #NUM! with warning 2013 naming the cell, on every road a cell is read (the reader, the sheet runs,
+// which leave it to the reader, and a formula's result).
 TXLSCellValue ValueOfNoCell() {
     return TXLSCellValue::OfFloat(std::numeric_limits<double>::quiet_NaN());
 }
@@ -30,11 +30,14 @@ TXLSCellValue ValueOfNoCell() {
 } // namespace
 
 TXLSCellValue BooleanOrErrorValue(uint8_t value, bool error) {
-    const int32_t errorIndex = error ? ErrorByteToIndex(value) : 0;
-    if (errorIndex > 0) {
-        return TXLSCellValue::OfIndex(TXLSCellValue::vkError, errorIndex);
+    if (!error) {
+        return value <= 1 ? TXLSCellValue::OfBoolean(value != 0) : ValueOfNoCell();
     }
-    return !error && value <= 1 ? TXLSCellValue::OfBoolean(value != 0) : ValueOfNoCell();
+    // An error code that names none of the known errors is an error of no known kind, as an .xlsx error text the
+    // library does not know is, with the text the formula decoder gives such a code.
+    const int32_t errorIndex = ErrorByteToIndex(value);
+    return errorIndex > 0 ? TXLSCellValue::OfIndex(TXLSCellValue::vkError, errorIndex)
+                          : TXLSCellValue::OfUnknownError(ErrorByteToText(value));
 }
 
 TXLSCellValue BoolErrCellValue(const TBIFFBody& body, int32_t offset) {

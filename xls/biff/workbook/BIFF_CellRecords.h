@@ -38,9 +38,10 @@ struct TBIFFRecordCell {
     TXLSCellValue Value;
 };
 
-// The truth value (0 or 1), or with error the error code, of a BOOLERR record or a formula's result. A byte that
-// names neither, and a BOOLERR's error flag other than 0 or 1, give a NaN: no value a cell can hold, which the readers
-// store as #NUM! with warning 2013 naming the cell.
+// The truth value (0 or 1), or with error the error code, of a BOOLERR record or a formula's result. An error code
+// that names no known error gives an error of no known kind with the text "#???"; a truth value other than 0 or 1,
+// and a BOOLERR's error flag other than 0 or 1, give a NaN: no value a cell can hold, which the readers store as
+// #NUM! with warning 2013 naming the cell.
 TXLSCellValue BooleanOrErrorValue(uint8_t value, bool error);
 // The value of a BOOLERR body whose value byte is at offset, its error flag after it.
 TXLSCellValue BoolErrCellValue(const TBIFFBody& body, int32_t offset);

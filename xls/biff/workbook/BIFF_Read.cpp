@@ -278,15 +278,27 @@ void TXLSReadBIFF::RunRecordLoop(void (TXLSReadBIFF::*handleRecord)()) {
             CutUnreachedSheetsShort();
             break;
         }
-        // No record is empty with id 0 (a BIFF2 DIMENSIONS has its fields): zeros where a record should begin are the
-        // unwritten rest of a stream whose writer stopped. They are passed over, and a worksheet they cut ends there.
-        if (FHeader.RecID == 0 && FHeader.Length == 0) {
+        // Zeros from a record's start to the end of the stream are the unwritten rest of a stream whose writer
+        // stopped: a worksheet they cut ends there. An empty record of id 0 with other bytes after it is passed over
+        // as any record the reader does not know is (report writers put such records among a sheet's settings).
+        if (FHeader.RecID == 0 && FHeader.Length == 0 && OnlyZerosFollow()) {
             CutSheetShort();
+            FStream.Seek(0, rtl::soEnd);
             continue;
         }
         HandleRead(handleRecord);
     }
     FSheetRun.reset();
+}
+
+bool TXLSReadBIFF::OnlyZerosFollow() {
+    // A run of zeros found once answers for every record inside it, so that a long run of empty records followed by
+    // more records costs one search, not one for each of them.
+    if (FRecordStart < FZerosStart || FRecordStart >= FZerosEnd) {
+        FZerosStart = FRecordStart;
+        FZerosEnd = FStream.ZerosEnd();
+    }
+    return FZerosEnd >= FStream.Size();
 }
 
 void TXLSReadBIFF::CutSheetShort() {

@@ -86,8 +86,12 @@ private:
     void ReadBIFF4Worksheet();
     // Reads records until the last substream the sheet list names has ended or the stream ends.
     void RunRecordLoop(void (TXLSReadBIFF::*handleRecord)());
-    // Where the records of a worksheet substream end before its EOF (the stream ends, or zeros follow): the sheet is
-    // cut short, which it keeps and warning 2015 names, and its substream ends there. Nothing outside a worksheet.
+    // Whether the record whose header was just read (empty, of id 0) and every byte after it to the end of the stream
+    // are zeros.
+    bool OnlyZerosFollow();
+    // Where the records of a worksheet substream end before its EOF (the stream ends, or nothing but zeros follows to
+    // its end): the sheet is cut short, which it keeps and warning 2015 names, and its substream ends there. Nothing
+    // outside a worksheet.
     void CutSheetShort();
     // Where the stream ends before the substreams of sheets the sheet list names: each such sheet is cut short, which
     // it keeps, so that it is not taken for an empty one, and warning 2015 names it (the first ten; one more warning
@@ -372,6 +376,10 @@ private:
     std::vector<int64_t> FWorksheetStarts;
     // Where the current record begins.
     int64_t FRecordStart = 0;
+    // The last run of zero bytes searched for its end: where it starts and the first byte after it that is not zero
+    // (the stream's size when none is).
+    int64_t FZerosStart = 0;
+    int64_t FZerosEnd = 0;
     std::unique_ptr<TBIFFSheetRuns> FSheetRuns;
     // The current worksheet's run until it is reached.
     std::unique_ptr<TBIFFSheetRun> FSheetRun;
@@ -402,6 +410,8 @@ private:
 
     // The strings of the model's table that the file's SST records gave; the texts of LABEL records come after them.
     int32_t FSSTCount = 0;
+    // Whether the globals' SST was read: the one table LABELSST records name.
+    bool FSSTRead = false;
 
     uint32_t FCodePage = 0;
     // The user name of a BIFF2-7 WRITEACCESS, which comes before CODEPAGE: it is converted once the read is done.

@@ -312,6 +312,15 @@ void TXLSReadBIFF::ReadXct() {
 }
 
 void TXLSReadBIFF::ReadSst() {
+    // LABELSST records name the strings of the globals' first table alone: another table (in a sheet, or a second
+    // one) would move the bound of their indexes past the texts of LABEL records added since, so that an index past
+    // the workbook's table read another cell's text.
+    if (FSubstream != TSubstream::Globals || FSSTRead) {
+        FManager.Errors()->ReportWarning(rtl::Format(BIFFMessages::SSTLeftOut, {FRecordStart}), XLSWarningPartNotRead);
+        ReadContinueRecords([](std::span<const uint8_t> /*piece*/) {});
+        return;
+    }
+    FSSTRead = true;
     // The workers need the sheet list only: they read the sheets while the strings are read here.
     if (MayStartSheetRuns()) {
         StartSheetRuns(SSTStringBound());

@@ -211,7 +211,7 @@ private:
     }
 
     // Whether each cell of the record lies past the cells its row holds, in the sheet, with a cell format and a value
-    // the reader takes without a word.
+    // the reader takes without a word and that needs no text of the shared strings (an error of no known kind does).
     bool HoldsOnlyNewCells(TXLSCellMMU& cells) {
         bool sound = true;
         ForEachRecordCell(FId, FBody, [&](const TBIFFRecordCell& cell) {
@@ -219,7 +219,7 @@ private:
             const bool knownString =
                 value.Kind != TXLSCellValue::vkSharedString || (value.Index >= 0 && value.Index < FContext.StringBound);
             sound = sound && cell.Col <= BIFFMaxColumn && cell.Col > LastColumn(cells, cell.Row) &&
-                    ModelXF(cell.XFNumber) >= 0 && knownString && !IsNonFiniteNumber(value);
+                    ModelXF(cell.XFNumber) >= 0 && knownString && !IsNonFiniteNumber(value) && !IsUnknownError(value);
         });
         return sound;
     }

@@ -59,8 +59,8 @@ inline constexpr int32_t XLSWarningNumberNotFinite = 2013;
 // An .xlsx cell whose t names no type: its value is read as a number, the default type.
 inline constexpr int32_t XLSWarningUnknownCellType = 2014;
 // A sheet whose part or substream ends before its end (an .xlsx worksheet whose XML stops before its root element
-// closes, a BIFF worksheet substream that ends without its EOF record or runs into zeros): the rows after the cut are
-// lost, and the sheet says so (TXc12SheetReadGaps::GetCutShort).
+// closes, a BIFF worksheet substream that ends without its EOF record, or where nothing but zeros follows to the end of
+// the stream): the rows after the cut are lost, and the sheet says so (TXc12SheetReadGaps::GetCutShort).
 inline constexpr int32_t XLSWarningSheetCutShort = 2015;
 // An .xls formula whose result is a text that the STRING record after it holds, without that record, or whose result
 // is of a kind its last operation cannot give (a number for a text made with &, an empty text for a sum): the formula

@@ -265,6 +265,11 @@ public:
         Put<uint16_t>(static_cast<uint16_t>(col));
         Put<int32_t>(row);
     }
+    // A text as a formula's string result or an unknown error's text keeps it: a 16-bit count, then UTF-16.
+    void PutText16(const rtl::UnicodeString& text) {
+        Put<uint16_t>(static_cast<uint16_t>(text.size()));
+        PutBytes(text.data(), 2 * text.size());
+    }
 
 private:
     void Reserve(size_t count) {
@@ -326,9 +331,14 @@ TFormulaParts FormulaPartsOf(const TXLSCellHandle& handle) {
     case XLSCellStringFormula:
         reader.Take(2 * static_cast<size_t>(reader.Get<uint16_t>()));
         break;
-    default:
-        reader.Take(1);
+    default: {
+        // An error of index 0 keeps its own text behind it.
+        const uint8_t result = *reader.Take(1);
+        if (result == 0 && CodeOf(handle) == XLSCellErrorFormula) {
+            reader.Take(2 * static_cast<size_t>(reader.Get<uint16_t>()));
+        }
         break;
+    }
     }
     parts.Length = reader.Get<uint16_t>();
     parts.Tag = reader.Get<uint8_t>();
@@ -517,6 +527,7 @@ const TXLSMMULayout& TXLSCellMMU::Layout() {
             {XLSCellTenThousandths, 4}, {XLSCellSingle, 4},      {XLSCellDouble, 8},       {XLSCellSST16, 2},
             {XLSCellSST32, 4},          {XLSCellBoolean, 1},     {XLSCellError, 1},        {XLSCellInt24, 3},
             {XLSCellSST24, 3},          {XLSCellHundredths8, 1}, {XLSCellHundredths16, 2}, {XLSCellHundredths24, 3},
+            {XLSCellErrorText, 4},
         };
         for (const auto& [code, size] : valueSizes) {
             result.SetTypeSize(code, size);
@@ -620,7 +631,11 @@ bool TXLSCellMMU::SelectBlock(int32_t row) {
 }
 
 TXLSCellMMU::TCellUses TXLSCellMMU::UsesOf(const TXLSCellHandle& handle) const {
-    return {true, GetXF(handle), GetSSTIndex(handle)};
+    return {true, GetXF(handle), StringRefOf(handle)};
+}
+
+int32_t TXLSCellMMU::StringRefOf(const TXLSCellHandle& handle) const {
+    return FixedCodeOf(handle) == XLSCellErrorText ? GetInt32(ValueAddress(handle)) : GetSSTIndex(handle);
 }
 
 void TXLSCellMMU::ReleaseUses(const TCellUses& uses) {
@@ -717,6 +732,17 @@ void TXLSCellMMU::StoreError(int32_t col, int32_t row, int32_t xf, int32_t error
     *StoreFixed(col, row, xf, XLSCellError, -1) = static_cast<uint8_t>(errorIndex);
 }
 
+void TXLSCellMMU::StoreUnknownError(int32_t col, int32_t row, int32_t xf, rtl::UnicodeStringView text) {
+    CheckCell(col, row);
+    CheckXF(xf);
+    StoreUnknownErrorIndex(col, row, xf, FSST->FindOrAddString(text));
+}
+
+void TXLSCellMMU::StoreUnknownErrorIndex(int32_t col, int32_t row, int32_t xf, int32_t index) {
+    FSST->CheckString(index);
+    PutPacked<int32_t>(StoreFixed(col, row, xf, XLSCellErrorText, index), index);
+}
+
 void TXLSCellMMU::StoreFloat(int32_t col, int32_t row, int32_t xf, double value) {
     std::array<uint8_t, 8> bytes;
     const uint8_t code = CompactNumber(value, bytes);
@@ -771,14 +797,16 @@ void TXLSCellMMU::WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* 
         writer.Put<double>(helper.FloatResult());
         break;
     case XLSResultString:
-        writer.Put<uint16_t>(static_cast<uint16_t>(helper.StringResult().size()));
-        writer.PutBytes(helper.StringResult().data(), 2 * helper.StringResult().size());
+        writer.PutText16(helper.StringResult());
         break;
     case XLSResultBoolean:
         writer.Put<uint8_t>(helper.BooleanResult() ? 1 : 0);
         break;
     default:
         writer.Put<uint8_t>(helper.ErrorResult());
+        if (helper.HasUnknownErrorResult()) {
+            writer.PutText16(helper.StringResult());
+        }
         break;
     }
     PutFormulaPart(writer, helper);
@@ -847,7 +875,11 @@ void TXLSCellMMU::RewriteWithXF(int32_t col, int32_t row, const TXLSCellHandle& 
         StoreBoolean(col, row, xf, GetBoolean(handle));
         break;
     case XLSKindError:
-        StoreError(col, row, xf, GetError(handle));
+        if (FixedCodeOf(handle) == XLSCellErrorText) {
+            StoreUnknownErrorIndex(col, row, xf, StringRefOf(handle));
+        } else {
+            StoreError(col, row, xf, GetError(handle));
+        }
         break;
     case XLSKindString:
         StoreSSTIndex(col, row, xf, GetSSTIndex(handle));
@@ -969,6 +1001,23 @@ int32_t TXLSCellMMU::GetError(const TXLSCellHandle& handle) const {
     return FixedCodeOf(handle) == XLSCellError ? *ValueAddress(handle) : 0;
 }
 
+rtl::UnicodeString TXLSCellMMU::GetErrorText(const TXLSCellHandle& handle) const {
+    const uint8_t code = handle.Data != nullptr ? CodeOf(handle) : 0;
+    if (code != XLSCellError && code != XLSCellErrorText && code != XLSCellErrorFormula) {
+        return {};
+    }
+    if (code == XLSCellErrorText) {
+        rtl::UnicodeString text;
+        FSST->ReadString(StringRefOf(handle), text);
+        return text;
+    }
+    const uint8_t* value = ValueAddress(handle);
+    if (code == XLSCellErrorFormula && *value == 0) {
+        return WideText(value + 3, GetUInt16(value + 1));
+    }
+    return *value < XLSErrorTexts.size() ? rtl::UnicodeString(XLSErrorTexts[*value]) : rtl::UnicodeString();
+}
+
 int32_t TXLSCellMMU::GetSSTIndex(const TXLSCellHandle& handle) const {
     switch (FixedCodeOf(handle)) {
     case XLSCellSST16:
@@ -1070,7 +1119,11 @@ void TXLSCellMMU::LoadFormula(const TXLSCellHandle& handle) {
         helper.SetBooleanResult(GetFormulaBoolResult(handle));
         break;
     case XLSCellErrorFormula:
-        helper.SetErrorResult(GetFormulaErrorResult(handle));
+        if (GetFormulaErrorResult(handle) == 0) {
+            helper.SetUnknownErrorResult(GetErrorText(handle));
+        } else {
+            helper.SetErrorResult(GetFormulaErrorResult(handle));
+        }
         break;
     default:
         Raise(CellMMUMessages::InvalidXLateCode);

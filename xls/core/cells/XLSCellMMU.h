@@ -64,6 +64,9 @@ inline constexpr uint8_t XLSCellSST24 = 14;
 inline constexpr uint8_t XLSCellHundredths8 = 15;
 inline constexpr uint8_t XLSCellHundredths16 = 16;
 inline constexpr uint8_t XLSCellHundredths24 = 17;
+// An error of no kind the error texts know (#SPILL! of a later version), with its own text: the 32-bit shared-string
+// index of the text.
+inline constexpr uint8_t XLSCellErrorText = 18;
 inline constexpr uint8_t XLSCellFloatFormula = 20;
 inline constexpr uint8_t XLSCellStringFormula = 21;
 inline constexpr uint8_t XLSCellBooleanFormula = 22;
@@ -96,6 +99,7 @@ constexpr std::array<int8_t, XLSCellCodeMask + 1> MakeCellKinds() {
     }
     kinds[XLSCellBoolean] = XLSKindBoolean;
     kinds[XLSCellError] = XLSKindError;
+    kinds[XLSCellErrorText] = XLSKindError;
     for (int32_t code = XLSCellFloatFormula; code <= XLSCellErrorFormula; ++code) {
         kinds[code] = static_cast<int8_t>(code - XLSCellFloatFormula + XLSResultFloat);
     }
@@ -177,6 +181,9 @@ public:
     void StoreBoolean(int32_t col, int32_t row, int32_t xf, bool value);
     // errorIndex 0..8, the position in XLSErrorTexts; another raises "Invalid error value".
     void StoreError(int32_t col, int32_t row, int32_t xf, int32_t errorIndex);
+    // An error of no kind the error texts know, keeping its text (#SPILL!): its error index is 0 and GetErrorText
+    // gives the text, which the cell takes one reference to in the shared strings.
+    void StoreUnknownError(int32_t col, int32_t row, int32_t xf, rtl::UnicodeStringView text);
     void StoreFloat(int32_t col, int32_t row, int32_t xf, double value);
     // Takes one reference to the string; an index outside the table or of a freed string raises.
     void StoreSSTIndex(int32_t col, int32_t row, int32_t xf, int32_t index);
@@ -229,7 +236,11 @@ public:
     int32_t GetXF(const TXLSCellHandle& handle) const;
     double GetFloat(const TXLSCellHandle& handle) const;
     bool GetBoolean(const TXLSCellHandle& handle) const;
+    // The error index of an error cell, 0 for an error of no kind the error texts know.
     int32_t GetError(const TXLSCellHandle& handle) const;
+    // The text of an error cell or of a formula's error result: the error text of its index (XLSErrorTexts), or the
+    // own text of an error of no kind they know; empty for any other cell.
+    rtl::UnicodeString GetErrorText(const TXLSCellHandle& handle) const;
     rtl::UnicodeString GetString(const TXLSCellHandle& handle) const;
     // GetString into text, whose room a reader of many cells uses again.
     void ReadString(const TXLSCellHandle& handle, rtl::UnicodeString& text) const;
@@ -237,6 +248,8 @@ public:
     double GetFormulaFloatResult(const TXLSCellHandle& handle) const;
     rtl::UnicodeString GetFormulaStringResult(const TXLSCellHandle& handle) const;
     bool GetFormulaBoolResult(const TXLSCellHandle& handle) const;
+    // The error index of a formula's error result, 0 for an error of no kind the error texts know (GetErrorText gives
+    // its text).
     int32_t GetFormulaErrorResult(const TXLSCellHandle& handle) const;
     // The formula as text; empty for a position without a formula cell. A compiled formula raises "Formula is
     // compiled".
@@ -301,6 +314,9 @@ private:
     void ForgetFoundCell() { FFound = TFoundCell{}; }
     bool HasRows(size_t block) const;
     TCellUses UsesOf(const TXLSCellHandle& handle) const;
+    // The shared string a fixed-size cell refers to (a text cell's, an unknown error's text), -1 for none.
+    int32_t StringRefOf(const TXLSCellHandle& handle) const;
+    void StoreUnknownErrorIndex(int32_t col, int32_t row, int32_t xf, int32_t index);
     void ReleaseUses(const TCellUses& uses);
     // Adds a cell of type (variable-size with length when length >= 0): takes the XF's use (and a reference to
     // string sstIndex when not -1) and gives back the overwritten cell's uses; returns the cell's data address.

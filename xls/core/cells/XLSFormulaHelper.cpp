@@ -176,6 +176,12 @@ void TXLSFormulaHelper::SetErrorResultText(rtl::UnicodeStringView text) {
     SetErrorResult(ErrorStrToIndex(text));
 }
 
+void TXLSFormulaHelper::SetUnknownErrorResult(rtl::UnicodeStringView text) {
+    FResultKind = XLSResultError;
+    FErrorResult = 0;
+    FStringResult = text;
+}
+
 int64_t TXLSFormulaHelper::CalcCellSize() const {
     int64_t size = 1 + (FXF != 0 ? 2 : 0);
     switch (FResultKind) {
@@ -186,7 +192,8 @@ int64_t TXLSFormulaHelper::CalcCellSize() const {
         size += 2 + 2 * static_cast<int64_t>(FStringResult.size());
         break;
     default:
-        size += 1;
+        // An error of index 0 is followed by its own text.
+        size += 1 + (HasUnknownErrorResult() ? 2 + 2 * static_cast<int64_t>(FStringResult.size()) : 0);
         break;
     }
     if (FFormulaKind == XLSFormulaDataTable) {

@@ -114,10 +114,15 @@ public:
     void SetErrorResult(int32_t errorIndex);
     // The error text's index; a text that is no error text raises "Invalid error value".
     void SetErrorResultText(rtl::UnicodeStringView text);
+    // An error of no kind the error texts know (#SPILL! of a later version): error index 0, with its own text.
+    void SetUnknownErrorResult(rtl::UnicodeStringView text);
     double FloatResult() const { return FFloatResult; }
+    // The string result, or the own text of an error result of index 0.
     const rtl::UnicodeString& StringResult() const { return FStringResult; }
     bool BooleanResult() const { return FBooleanResult; }
     uint8_t ErrorResult() const { return FErrorResult; }
+    // Whether the result is an error that keeps its own text: one of index 0.
+    bool HasUnknownErrorResult() const { return FResultKind == XLSResultError && FErrorResult == 0; }
 
     // The bytes the cell store needs for this cell, without the item header and length.
     int64_t CalcCellSize() const;

@@ -6,6 +6,7 @@
 #include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/opc/xpgParseContentType.h"
 #include "xls/core/opc/xpgParseOPC.h"
+#include "xls/core/xml/XpgSharedDOM.h"
 #include "xls/core/zip/XLSZip.h"
 #include "xls/core/zip/XLSZipIntf.h"
 
@@ -444,6 +445,7 @@ void TOPCContainer::ClearTree() {
     FSharedTexts.clear();
     FKeptParts.clear();
     FHandedOut.clear();
+    FSharedDOMs.clear();
     FRejectedTargets.clear();
     FRejectedTargetCount = 0;
 }
@@ -595,6 +597,29 @@ std::unique_ptr<rtl::TStream> TOPCContainer::OpenPartStream(TOPCItem& item) {
         throw rtl::Exception(rtl::Format(u"The part %s is read already", {path}));
     }
     return FZip->OpenFile(path);
+}
+
+std::shared_ptr<TXpgSharedDOM> TOPCContainer::SharedPartDOM(TOPCItem& item) {
+    if (FZip == nullptr) {
+        throw rtl::EInvalidOperation(u"OPC is not open");
+    }
+    if (FReadOnOpen) {
+        item.SetRead();
+    }
+    const rtl::UnicodeString path = item.ResolvePath();
+    const auto [shared, first] = FSharedDOMs.try_emplace(AsciiUpper(path));
+    if (first) {
+        try {
+            const std::shared_ptr<const TXLSZipHeldEntry> held = FZip->HoldFile(path);
+            shared->second =
+                std::make_shared<TXpgSharedDOM>([held] { return std::make_unique<TXLSOwnerStream>(held); });
+        } catch (...) {
+            FSharedDOMs.erase(shared);
+            throw;
+        }
+        FHandedOut.insert(shared->first);
+    }
+    return shared->second;
 }
 
 void TOPCContainer::CloseItem(TOPCItem& item) {
@@ -939,23 +964,33 @@ TOPCItem& TOPC_XLSX::OpenChartItem(std::string_view id) {
     return RequireRelated(FCurrentDrawing, OPCRelTypes::Chart, id, u"Can not find Chart in OPC");
 }
 
-std::unique_ptr<rtl::TStream> TOPC_XLSX::OpenChartStyle(TOPCItem& chartItem, std::string_view id) {
-    return StreamAndClose(RequireRelated(&chartItem, OPCRelTypes::ChartStyle, id, u"Can not find Chart in OPC"));
+std::shared_ptr<TXpgSharedDOM> TOPC_XLSX::ShareChartStyle(TOPCItem& chartItem, std::string_view id) {
+    return ShareAndClose(RequireRelated(&chartItem, OPCRelTypes::ChartStyle, id, u"Can not find Chart in OPC"));
 }
 
-std::unique_ptr<rtl::TStream> TOPC_XLSX::OpenChartColorStyle(TOPCItem& chartItem, std::string_view id) {
-    return StreamAndClose(RequireRelated(&chartItem, OPCRelTypes::ChartColorStyle, id, u"Can not find Chart in OPC"));
+std::shared_ptr<TXpgSharedDOM> TOPC_XLSX::ShareChartColorStyle(TOPCItem& chartItem, std::string_view id) {
+    return ShareAndClose(RequireRelated(&chartItem, OPCRelTypes::ChartColorStyle, id, u"Can not find Chart in OPC"));
 }
 
-std::unique_ptr<rtl::TStream> TOPC_XLSX::OpenImage(std::string_view id, rtl::UnicodeString& path) {
+std::shared_ptr<TXpgSharedDOM> TOPC_XLSX::ShareAndClose(TOPCItem& item) {
+    std::shared_ptr<TXpgSharedDOM> shared = SharedPartDOM(item);
+    CloseItem(item);
+    return shared;
+}
+
+TOPCItem& TOPC_XLSX::OpenImage(std::string_view id) {
     TOPCItem& item = RequireRelated(FCurrentDrawing, OPCRelTypes::Image, id, u"Can not find Image in OPC");
-    path = item.GetPartPath();
-    return StreamAndClose(item);
+    // Read, whether or not its caller opens it: the part is not kept among the unread ones.
+    if (GetReadOnOpen()) {
+        item.SetRead();
+    }
+    CloseItem(item);
+    return item;
 }
 
 bool TOPC_XLSX::SharedByDesign(const TOPCItem& item) const {
-    const rtl::UnicodeString& type = item.GetRelType();
-    return type == OPCRelTypes::Image || type == OPCRelTypes::ChartStyle || type == OPCRelTypes::ChartColorStyle;
+    // Chart style parts are shared through SharedPartDOM, which holds each once.
+    return item.GetRelType() == OPCRelTypes::Image;
 }
 
 bool TOPC_XLSX::IsChartsheet(std::string_view id) const {

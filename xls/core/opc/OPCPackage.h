@@ -22,6 +22,7 @@ class TOPCContainer;
 class TOPCItemList;
 class TXLSZipArchiveIntf;
 class TXLSZipHeldEntry;
+class TXpgSharedDOM;
 
 // Relationship types, compared exactly.
 namespace OPCRelTypes {
@@ -271,6 +272,10 @@ public:
     std::unique_ptr<rtl::TStream> OpenPartStream(TOPCItem& item);
     // Whether the part's stream was handed out, under this relationship or another.
     bool PartHandedOut(const TOPCItem& item) const { return FHandedOut.contains(item.PartKey()); }
+    // The DOM of a part that parts share by design, one for all the items that name the part (by its PartKey): the
+    // part is held as the archive holds it and parsed when the DOM is first asked for, once, however many items name
+    // it. Sets Read when ReadOnOpen; a part the archive lacks raises as OpenPartStream does.
+    std::shared_ptr<TXpgSharedDOM> SharedPartDOM(TOPCItem& item);
     // Raises "Close on not open OPC Item." unless the item is open.
     void CloseItem(TOPCItem& item);
     // The stream of "[Content_Types].xml", or nullptr when the archive has none.
@@ -333,6 +338,8 @@ private:
     // parts handed out, until the tree is freed.
     std::unordered_map<rtl::UnicodeString, std::shared_ptr<const TXLSZipHeldEntry>> FKeptParts;
     std::unordered_set<rtl::UnicodeString> FHandedOut;
+    // The DOMs of the parts shared by design, by PartKey, until the tree is freed (their owners may keep them longer).
+    std::unordered_map<rtl::UnicodeString, std::shared_ptr<TXpgSharedDOM>> FSharedDOMs;
     TOPCItem FRoot;
     rtl::UnicodeString FRelNamespace;
     TOPC_ContentTypes FContentTypes;
@@ -386,10 +393,13 @@ public:
     std::unique_ptr<rtl::TStream> OpenChart(std::string_view id);
     // The chart item itself, left open; the caller resets its open state.
     TOPCItem& OpenChartItem(std::string_view id);
-    std::unique_ptr<rtl::TStream> OpenChartStyle(TOPCItem& chartItem, std::string_view id);
-    std::unique_ptr<rtl::TStream> OpenChartColorStyle(TOPCItem& chartItem, std::string_view id);
-    // Also gives the image's target as written.
-    std::unique_ptr<rtl::TStream> OpenImage(std::string_view id, rtl::UnicodeString& path);
+    // The chart's style and colour-style parts under id, each shared by every chart that names the part
+    // (SharedPartDOM).
+    std::shared_ptr<TXpgSharedDOM> ShareChartStyle(TOPCItem& chartItem, std::string_view id);
+    std::shared_ptr<TXpgSharedDOM> ShareChartColorStyle(TOPCItem& chartItem, std::string_view id);
+    // The current drawing's image item under id, read: its stream is opened (OpenItemStream) only by a caller that
+    // does not hold the part already, which PartKey names whatever spelling of its path the relationship uses.
+    TOPCItem& OpenImage(std::string_view id);
     std::unique_ptr<rtl::TStream> OpenItemStream(TOPCItem& item) { return OpenPartStream(item); }
 
     // Whether the workbook's child under id is a chartsheet.
@@ -414,6 +424,7 @@ private:
     TOPCItem& RequireRelated(TOPCItem* parent, rtl::UnicodeStringView relType, std::string_view id,
                              rtl::UnicodeStringView message);
     std::unique_ptr<rtl::TStream> StreamAndClose(TOPCItem& item);
+    std::shared_ptr<TXpgSharedDOM> ShareAndClose(TOPCItem& item);
     std::unique_ptr<rtl::TStream> OpenOptional(TOPCItem* parent, rtl::UnicodeStringView relType);
     std::unique_ptr<rtl::TStream> OpenSheet(std::string_view id, rtl::UnicodeStringView relType);
     bool ListIdsOfType(TOPCItem* parent, rtl::UnicodeStringView relType, std::vector<rtl::AnsiString>& list);

@@ -226,6 +226,77 @@ TEST(XLSDrawingCharts, AFrameReadsItsChartWithTheStylePartsItRelates) {
     EXPECT_EQ(WarningTexts(book->GetErrors(), XLSWarningPartNotRead), std::vector<std::string>{});
 }
 
+// Charts that name one style part share it: its DOM is one tree for all of them, made when first asked for, not while
+// the workbook is read (a style part that twenty charts name took 3.5 GB, a tree for each chart). So a style part that
+// does not parse costs no chart: the read leaves every chart in, and asking for the DOM raises the reader's error.
+TEST(XLSDrawingCharts, ChartsNamingOneStylePartShareItsDOMMadeWhenFirstAskedFor) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        auto book = NewSpreadsheet();
+        TChartPackage package(TwoCellAnchor(Frame("Chart 1", "rIdC1")) + TwoCellAnchor(Frame("Chart 2", "rIdC2")));
+        package.Package.Parts["xl/charts/_rels/chart2.xml.rels"] = TPackage::Relationships(
+            R"(<Relationship Id="rIdS" Target="/xl/charts/STYLE1.xml")"
+            R"( Type="http://schemas.microsoft.com/office/2011/relationships/chartStyle"/>)"
+            R"(<Relationship Id="rIdC" Target="./colors1.xml")"
+            R"( Type="http://schemas.microsoft.com/office/2011/relationships/chartColorStyle"/>)");
+        if (broken) {
+            package.Package.Parts["xl/charts/style1.xml"] = "<cs:chartStyle";
+        }
+        package.Read(*book);
+        const TXLSDrawingObjects<TXLSDrawingChart>& charts = book->GetSheet(0)->GetDrawing().GetCharts();
+        ASSERT_EQ(charts.Count(), 2);
+        EXPECT_EQ(WarningTexts(book->GetErrors(), XLSWarningPartNotRead), std::vector<std::string>{});
+        const auto& first = *charts.GetItem(0).GetChart();
+        const auto& second = *charts.GetItem(1).GetChart();
+        EXPECT_EQ(first.GetColorStyleDOM(), second.GetColorStyleDOM());
+        EXPECT_EQ(Utf8(second.GetColorStyleDOM()->Root().GetChild(0).Attributes().GetStrValue(u"meth")), "cycle");
+        if (broken) {
+            EXPECT_THROW(first.GetStyleDOM(), rtl::Exception);
+            EXPECT_THROW(second.GetStyleDOM(), rtl::Exception);
+        } else {
+            EXPECT_EQ(first.GetStyleDOM(), second.GetStyleDOM());
+            EXPECT_EQ(Utf8(second.GetStyleDOM()->Root().GetChild(0).Attributes().GetStrValue(u"id")), "201");
+        }
+    }
+}
+
+// A picture named through several spellings of its image part's path is one picture: the part is inflated and kept
+// once (a drawing of 100 such pictures of a 32 MB image held 3.2 GB), each spelling finds it, and another part is
+// another picture.
+TEST(XLSDrawingImages, AnImagePartNamedThroughSeveralSpellingsIsOnePicture) {
+    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, R"(<sheetData/><drawing r:id="rIdD"/>)");
+    package.Parts["xl/worksheets/_rels/sheet1.xml.rels"] =
+        TPackage::Relationships(TPackage::Relationship("rIdD", "drawing", "../drawings/drawing1.xml"));
+    const char* const targets[] = {"../media/image1.png", "../media/./image1.png", "../media/IMAGE1.PNG",
+                                   "/xl/media/image1.png", "../media/image2.png"};
+    std::string anchors;
+    std::string relationships;
+    for (size_t i = 0; i < std::size(targets); ++i) {
+        const std::string id = "rIdI" + std::to_string(i + 1);
+        anchors += TwoCellAnchor(R"(<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=")" + std::to_string(i + 2) +
+                                 R"(" name="Picture"/><xdr:cNvPicPr/></xdr:nvPicPr><xdr:blipFill><a:blip r:embed=")" +
+                                 id + R"("/></xdr:blipFill></xdr:pic>)");
+        relationships += TPackage::Relationship(id, "image", targets[i]);
+    }
+    package.Parts["xl/drawings/drawing1.xml"] = DrawingPart(anchors);
+    package.Parts["xl/drawings/_rels/drawing1.xml.rels"] = TPackage::Relationships(relationships);
+    package.Parts["xl/media/image1.png"] = std::string("\x89PNG\r\n\x1a\n", 8) + "one";
+    package.Parts["xl/media/image2.png"] = std::string("\x89PNG\r\n\x1a\n", 8) + "two";
+    auto book = NewSpreadsheet();
+    rtl::TStringStream stream(package.Zip());
+    book->LoadFromStream(stream, true);
+    const TXc12GraphicImages& store = book->GetManager()->GraphicManager().Images();
+    ASSERT_EQ(store.Count(), 2);
+    EXPECT_EQ(store.GetItem(0)->UseCount(), 4);
+    EXPECT_EQ(Utf8(store.GetItem(0)->Name()), "../media/image1.png");
+    const TXLSDrawingObjects<TXLSDrawingImage>& images = book->GetSheet(0)->GetDrawing().GetImages();
+    ASSERT_EQ(images.Count(), 5);
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(images.GetItem(i).GetImage(), store.GetItem(i < 4 ? 0 : 1)) << i;
+    }
+}
+
 TEST(XLSDrawingCharts, AChartThatDoesNotReadCostsOnlyItself) {
     auto book = NewSpreadsheet();
     TChartPackage package(TwoCellAnchor(Frame("Missing", "rIdNone")) + TwoCellAnchor(Frame("Image", "rIdI")) +

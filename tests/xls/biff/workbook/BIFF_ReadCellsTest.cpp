@@ -96,7 +96,7 @@ std::string Shown(TBIFFModel& model, int32_t col, int32_t row) {
     case XLSKindBoolean:
         return shown + (cells.GetBoolean(cell) ? "TRUE" : "FALSE");
     case XLSKindError:
-        return shown + Utf8(XLSErrorTexts[cells.GetError(cell)]);
+        return shown + Utf8(cells.GetErrorText(cell));
     case XLSKindString:
         return shown + Utf8(cells.GetString(cell));
     case XLSKindFloat:
@@ -111,7 +111,7 @@ std::string Shown(TBIFFModel& model, int32_t col, int32_t row) {
         shown += cells.GetFormulaBoolResult(cell) ? "TRUE" : "FALSE";
         break;
     case XLSResultError:
-        shown += Utf8(XLSErrorTexts[cells.GetFormulaErrorResult(cell)]);
+        shown += Utf8(cells.GetErrorText(cell));
         break;
     default:
         return shown;
@@ -217,7 +217,7 @@ TEST(TXLSReadBIFF, FormulaResultsOfEveryType) {
         Formula8(4, 0, SpecialResult(0), 0, cellB1),
         StringRecord8(u"三"),
         Formula8(5, 0, SpecialResult(0), 0, cellB1),
-        // An error code that is no error keeps the formula with #NUM!, and the read goes on.
+        // An error code that names no error is an error of no known kind, and the read goes on.
         Formula8(6, 0, SpecialResult(2, 0x99), 0, cellB1),
         CellRecord(BIFFRecordNumber, 7, 0, 0, DoubleOf(8)),
         // A formula saved without tokens keeps its result, whatever its type.
@@ -230,20 +230,22 @@ TEST(TXLSReadBIFF, FormulaResultsOfEveryType) {
     EXPECT_EQ(Shown(model, 0, 3), "7:=B1");
     EXPECT_EQ(Shown(model, 0, 4), "7:三=B1");
     EXPECT_EQ(Shown(model, 0, 5), "7:=B1");
-    EXPECT_EQ(Shown(model, 0, 6), "9:#NUM!=B1");
+    EXPECT_EQ(Shown(model, 0, 6), "9:#???"
+                                  "=B1");
     EXPECT_EQ(Shown(model, 0, 7), "5:8");
     EXPECT_EQ(Shown(model, 0, 8), "6:9=");
     EXPECT_EQ(Shown(model, 0, 9), "8:FALSE=");
-    EXPECT_EQ(model.WarningNumbers(),
-              (std::vector<int32_t>{XLSWarningFormulaResultMissing, XLSWarningNumberNotFinite}));
+    EXPECT_EQ(model.WarningNumbers(), (std::vector<int32_t>{XLSWarningFormulaResultMissing}));
     // The STRING record never reached the dispatch, which would have kept it raw.
     EXPECT_EQ(model.Biff.GetSheet(0).Storage().Find(BIFFRecordString), -1);
 }
 
-// A truth value is 0 or 1, and an error code one of the codes of the error values: a BOOLERR or a formula's result
-// whose byte names neither (or whose error flag is neither 0 nor 1) reads as #NUM! with warning 2013 naming the cell,
-// as a NaN's bits do, whether stored or handed to the read-cell event. The values that are sound read without a word.
-TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) {
+// A truth value is 0 or 1: a BOOLERR or a formula's result whose byte names neither (or whose error flag is neither 0
+// nor 1) reads as #NUM! with warning 2013 naming the cell, as a NaN's bits do, whether stored or handed to the
+// read-cell event. An error code that names none of the error values reads as an error of no known kind (index 0)
+// with the text "#???", as an .xlsx error text the library does not know reads as one with its own text: a caller
+// tells it from a text and refuses it as any error. The values that are sound read without a word.
+TEST(TXLSReadBIFF, BytesThatNameNoTruthValueReadAsNumErrorsWithAWarningAndUnknownErrorCodesAsErrors) {
     const TBytes cellB1 = ReferenceB1();
     const auto boolErr = [](uint8_t value, uint8_t error) {
         return CellRecord(BIFFRecordBoolErr, 0, 0, 0, {value, error});
@@ -256,20 +258,24 @@ TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) 
         TBytes Record;
         std::string Shown;
         bool Warned;
+        bool UnknownKind = false;
     };
     std::vector<TCase> cases = {
         {"false", boolErr(0, 0), "2:FALSE", false},
         {"true", boolErr(1, 0), "2:TRUE", false},
         {"a truth value of 2", boolErr(2, 0), "3:#NUM!", true},
         {"a truth value of 255", boolErr(0xFF, 0), "3:#NUM!", true},
-        {"an error code that names no error", boolErr(0x99, 1), "3:#NUM!", true},
-        {"an error code between two", boolErr(0x01, 1), "3:#NUM!", true},
+        {"an error code that names no error", boolErr(0x99, 1), "3:#???", false, true},
+        {"an error code between two", boolErr(0x01, 1), "3:#???", false, true},
         {"an error flag of 2", boolErr(1, 2), "3:#NUM!", true},
         {"an error flag of 255 on an error code", boolErr(0x07, 0xFF), "3:#NUM!", true},
         {"a formula's truth value", formula(1, 1), "8:TRUE=B1", false},
         {"a formula's truth value of 2", formula(1, 2), "9:#NUM!=B1", true},
         {"a formula's error code", formula(2, 0x2B), "9:#GETTING_DATA=B1", false},
-        {"a formula's error code that names no error", formula(2, 0x99), "9:#NUM!=B1", true},
+        {"a formula's error code that names no error", formula(2, 0x99),
+         "9:#???"
+         "=B1",
+         false, true},
     };
     const std::pair<uint8_t, const char*> errors[] = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"},      {0x0F, "#VALUE!"},
                                                       {0x17, "#REF!"},  {0x1D, "#NAME?"},       {0x24, "#NUM!"},
@@ -285,6 +291,14 @@ TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) 
         model.ReadWorkbook8(CellWorkbook8({test.Record}));
         EXPECT_EQ(Shown(model, 0, 0), test.Shown);
         EXPECT_EQ(model.WarningNumbers(), warnings);
+        TXLSCellHandle cell;
+        ASSERT_TRUE(Cells(model).FindCell(0, 0, cell));
+        const int32_t kind = Cells(model).GetKind(cell);
+        if (kind == XLSKindError || kind == XLSResultError) {
+            const int32_t index =
+                kind == XLSKindError ? Cells(model).GetError(cell) : Cells(model).GetFormulaErrorResult(cell);
+            EXPECT_EQ(index == 0, test.UnknownKind);
+        }
         if (test.Warned && model.Errors.Messages().size() == 1) {
             EXPECT_EQ(Utf8(model.Errors.Messages()[0].Text), "W2013: Number not finite, read as #NUM! \"S!A1\"");
         }
@@ -292,11 +306,19 @@ TEST(TXLSReadBIFF, BytesThatNameNoTruthValueOrErrorReadAsNumErrorsWithAWarning) 
         TBIFFModel event;
         event.Manager.SetDirectRead(true);
         std::vector<int32_t> fired;
-        event.Manager.SetOnReadCell([&](TXLSEventCell* cell) { fired.push_back(cell->GetError()); });
+        std::string firedText;
+        event.Manager.SetOnReadCell([&](TXLSEventCell* cell) {
+            fired.push_back(cell->GetError());
+            firedText = Utf8(cell->GetString());
+        });
         event.ReadWorkbook8(CellWorkbook8({test.Record}));
         EXPECT_EQ(event.WarningNumbers(), warnings);
         if (test.Warned) {
             EXPECT_EQ(fired, std::vector<int32_t>{XLSErrorIndexNum});
+        }
+        if (test.UnknownKind) {
+            EXPECT_EQ(fired, std::vector<int32_t>{0});
+            EXPECT_EQ(firedText, "#???");
         }
     }
 }

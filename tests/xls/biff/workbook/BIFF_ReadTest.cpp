@@ -9,6 +9,7 @@
 #include "xls/biff/stream/BIFF_ExtraObjects.h"
 #include "xls/core/base/XLSErrorManager.h"
 #include "xls/core/base/XLSReadLimits.h"
+#include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/model/worksheet/Xc12DataWorksheet5.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,30 @@ TEST(TXLSReadBIFF, ABodyCutShortByTheEndOfTheStreamFailsTheRead) {
     EXPECT_EQ(MessageOf([&] { model.ReadWorkbook8(records); }),
               "Error on reading record # 2, 0063 Offs: 00000021\rRecord 0063 is cut short: 3 of its 8 bytes are left "
               "in the file");
+}
+
+// A report writer's four empty records of id 0 after a sheet's margin records (xlwt-empty-records.xls) are no zeros
+// after the end of the stream: every row after them is read, the sheet is whole and nothing is warned, as xlrd reads
+// the 23 rows by 33 columns.
+TEST(TXLSReadBIFF, EmptyRecordsOfIdZeroAmongASheetsRecordsCutNothing) {
+    TBIFFModel model;
+    model.Read(test::FileBytes(test_support::DataPath("biff/xlwt-empty-records.xls")));
+    EXPECT_EQ(model.WarningNumbers(), std::vector<int32_t>{});
+    EXPECT_FALSE(model.Sheet(0).GetReadGaps().GetCutShort());
+    TXLSCellMMU& cells = model.Sheet(0).GetCells();
+    cells.CalcDimension();
+    EXPECT_EQ(cells.Dimension().Row2, 22);
+    EXPECT_EQ(cells.Dimension().Col2, 32);
+    int32_t count = 0;
+    for (bool row = cells.BeginIterate(0); row; row = cells.NextRow()) {
+        while (cells.NextCell()) {
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 23 * 33);
+    TXLSCellHandle last;
+    ASSERT_TRUE(cells.FindCell(32, 22, last));
+    EXPECT_EQ(cells.GetFloat(last), 2232);
 }
 
 TEST(TXLSReadBIFF, MacroSheetsAndVBModulesAreSkippedAndKeepTheSheetIndexesInStep) {

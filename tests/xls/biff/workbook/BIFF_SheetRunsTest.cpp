@@ -169,7 +169,7 @@ std::string ReadOutcome(TBIFFModel& model) {
                 } else if (kind == XLSKindBoolean) {
                     out << cells.GetBoolean(cell);
                 } else if (kind == XLSKindError) {
-                    out << cells.GetError(cell);
+                    out << cells.GetError(cell) << " " << test_support::Utf8(cells.GetErrorText(cell));
                 }
                 out << "]";
             }
@@ -322,6 +322,47 @@ TEST(TBIFFSheetRuns, AStringIndexPastTheFilesTableNamesNoTextALabelAdded) {
     }
 }
 
+// Only the globals' first shared-string table holds the strings that LABELSST records name: another one, in a sheet
+// or a second one in the globals, is left out with warning 2007, so that an index past the workbook's table names no
+// text, neither one of the other table nor that of a LABEL record added after the first table.
+TEST(TBIFFSheetRuns, OnlyTheGlobalsFirstStringTableBoundsTheStringIndexes) {
+    const TBytes label = CellRecord(BIFFRecordLabel, 0, 0, 0, Concat({Word(4), Flagged16(u"text")}));
+    const TBytes pastTable = CellRecord(BIFFRecordLabelSST, 1, 0, 0, DWord(1));
+    const struct {
+        const char* Name;
+        std::vector<TBytes> Sheets;
+        TBytes Strings;
+        std::vector<int32_t> Warnings;
+    } cases[] = {
+        {"a table inside a sheet",
+         {Concat({label, StringTable(3)}), pastTable},
+         StringTable(1),
+         {XLSWarningPartNotRead, XLSWarningSharedStringIndex}},
+        {"a second table in the globals",
+         {Concat({label, pastTable}), pastTable},
+         Concat({StringTable(1), StringTable(3)}),
+         {XLSWarningPartNotRead, XLSWarningSharedStringIndex, XLSWarningSharedStringIndex}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TBytes workbook = WorkbookOfSheets(c.Sheets, c.Strings);
+        ExpectSameReads(ReadRuns(workbook, false), ReadRuns(workbook, true));
+        TBIFFModel model;
+        model.ReadWorkbook8(workbook);
+        TXLSCellHandle cell;
+        for (int32_t sheet = 0; sheet < 2; ++sheet) {
+            TXLSCellMMU& cells = model.Sheet(sheet).GetCells();
+            if (cells.FindCell(0, 1, cell)) {
+                EXPECT_EQ(cells.GetKind(cell), XLSKindError) << sheet;
+            }
+        }
+        ASSERT_TRUE(model.Sheet(1).GetCells().FindCell(0, 1, cell));
+        EXPECT_EQ(model.Manager.SST().Count(), 2) << "the first table's string and the label's text";
+        ASSERT_EQ(model.WarningNumbers(), c.Warnings);
+        EXPECT_NE(test_support::Utf8(model.Errors.Messages()[0].Text).find("SST at offset "), std::string::npos);
+    }
+}
+
 // Each record that the reader must read itself ends a sheet's run: a warning, a cell written twice, a formula or a
 // text cell, a record too short for its fields; the reader goes on after it, and the results agree.
 TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromThere) {
@@ -357,15 +398,22 @@ TEST(TBIFFSheetRuns, ARecordAWorkerCannotTakeEndsItsRunAndTheReaderReadsOnFromTh
     }
 }
 
-// A worksheet substream whose records end before its EOF, at the end of the stream or where zeros begin (the unwritten
-// rest of a stream whose writer stopped), is cut short: the rows before the cut are read, the sheet keeps the mark,
-// warning 2015 names it, and a sheet after the zeros reads as it is. A sheet whose substream the stream does not reach
-// at all (it ends inside the globals, after them, or after or inside an earlier sheet) is cut short too, so that no
-// caller takes it for an empty sheet. A substream that ends with its EOF is whole whatever follows, and one whose EOF
-// is missing before the next sheet's BOF loses nothing. Alike on workers, on one thread and in read-cell mode.
+// A worksheet substream whose records end before its EOF, at the end of the stream or where nothing but zeros follows
+// to its end (the unwritten rest of a stream whose writer stopped), is cut short: the rows before the cut are read,
+// the sheet keeps the mark and warning 2015 names it. A sheet whose substream the stream does not reach at all (it
+// ends inside the globals, after them, or after or inside an earlier sheet) is cut short too, so that no caller takes
+// it for an empty sheet. A substream that ends with its EOF is whole whatever follows, and one whose EOF is missing
+// before the next sheet's BOF loses nothing, zeros before that BOF too. Empty records of id 0 with records after them
+// cut nothing: a report writer puts four after a sheet's margins, and every row after them is read. Alike on workers,
+// on one thread and in read-cell mode.
 TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
-    const auto sheet = [](int32_t number) { return Concat({BOF8(SubstreamWorksheet), SheetOfRows(3, number)}); };
+    const auto sheet = [](int32_t number, const TBytes& extra = {}) {
+        return Concat({BOF8(SubstreamWorksheet), SheetOfRows(3, number, extra)});
+    };
     const TBytes zeros(64, 0);
+    const TBytes emptyRecords(4 * 4, 0);
+    const TBytes margins =
+        Concat({Record(BIFFRecordLeftMargin, DoubleOf(0.75)), Record(BIFFRecordTopMargin, DoubleOf(1)), emptyRecords});
     const struct {
         const char* Name;
         // The substreams after the globals, and the bytes taken from the end of the workbook.
@@ -378,7 +426,21 @@ TEST(TBIFFSheetRuns, ASheetWhoseRecordsEndBeforeItsEOFIsCutShort) {
         {"whole", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord()})}, 0, 2, {false, false}},
         {"the stream ends in the last sheet", {Concat({sheet(0), EOFRecord()}), sheet(1)}, 0, 2, {false, true}},
         {"zeros in the last sheet", {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), zeros})}, 0, 2, {false, true}},
-        {"zeros in the first sheet", {Concat({sheet(0), zeros}), Concat({sheet(1), EOFRecord()})}, 0, 2, {true, false}},
+        {"zeros in the first sheet, then the next sheet",
+         {Concat({sheet(0), zeros}), Concat({sheet(1), EOFRecord()})},
+         0,
+         2,
+         {false, false}},
+        {"empty records of id 0 among the records of the last sheet",
+         {Concat({sheet(0), EOFRecord()}), Concat({sheet(1, margins), emptyRecords, EOFRecord()})},
+         0,
+         2,
+         {false, false}},
+        {"empty records of id 0, then zeros to the end",
+         {Concat({sheet(0), EOFRecord()}), Concat({sheet(1, margins), zeros, {0, 0}})},
+         0,
+         2,
+         {false, true}},
         {"zeros after the last EOF",
          {Concat({sheet(0), EOFRecord()}), Concat({sheet(1), EOFRecord(), zeros})},
          0,

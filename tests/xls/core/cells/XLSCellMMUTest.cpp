@@ -271,18 +271,65 @@ TEST(XLSCellMMU, ValuesReadBack) {
     EXPECT_EQ(store.Find(0, 5000).Data, nullptr);
 }
 
+// An error of no kind the error texts know (#SPILL! of a later version) is an error cell of index 0 that keeps its
+// text: a reader of cells tells it from a text by its kind and gets the text from GetErrorText, as it gets a known
+// error's. The text holds one reference in the shared strings, given back when the cell is written over; a formula
+// keeps it behind its error result, and what follows the result still reads.
+TEST(XLSCellMMU, AnErrorOfNoKnownKindKeepsItsText) {
+    TStore store;
+    TXLSCellMMU& cells = store.FCells;
+    cells.StoreUnknownError(0, 0, 2, u"#SPILL!");
+    cells.StoreError(1, 0, 0, 7);
+    cells.StoreString(2, 0, u"#SPILL!", 0);
+    TXLSFormulaHelper& helper = cells.FormulaHelper();
+    helper.Clear();
+    helper.SetCell(3, 0);
+    helper.SetFormulaText(u"SEQUENCE(2)");
+    helper.SetUnknownErrorResult(u"#CALC!");
+    cells.StoreFormula();
+    helper.Clear();
+    helper.SetCell(4, 0);
+    helper.SetFormulaText(u"1/0");
+    helper.SetErrorResult(2);
+    cells.StoreFormula();
+    const struct {
+        int32_t Col;
+        int32_t Kind;
+        int32_t Index;
+        const char* Text;
+    } cases[] = {
+        {0, XLSKindError, 0, "#SPILL!"},  {1, XLSKindError, 7, "#N/A"},      {2, XLSKindString, 0, ""},
+        {3, XLSResultError, 0, "#CALC!"}, {4, XLSResultError, 2, "#DIV/0!"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Col);
+        const TXLSCellHandle cell = store.Find(test.Col, 0);
+        EXPECT_EQ(cells.GetKind(cell), test.Kind);
+        EXPECT_EQ(test.Kind == XLSKindError ? cells.GetError(cell) : cells.GetFormulaErrorResult(cell), test.Index);
+        EXPECT_EQ(Utf8(cells.GetErrorText(cell)), test.Text);
+    }
+    EXPECT_EQ(cells.GetXF(store.Find(0, 0)), 2);
+    EXPECT_EQ(Utf8(cells.GetString(store.Find(0, 0))), "") << "no text cell";
+    EXPECT_EQ(Utf8(cells.GetFormulaText(store.Find(3, 0))), "SEQUENCE(2)");
+    EXPECT_EQ(Utf8(cells.GetErrorText(store.Find(9, 0))), "");
+    ASSERT_EQ(store.FSST.Count(), 1);
+    EXPECT_EQ(store.FSST.RefCount(0), 2) << "the error's text and the text cell share one string";
+    cells.StoreFloat(0, 0, 0, 1);
+    EXPECT_EQ(store.FSST.RefCount(0), 1);
+}
+
 TEST(XLSCellMMU, CellKinds) {
     const struct {
         int32_t Type;
         int32_t Kind;
     } cases[] = {{1, 1},    {65, 1},   {2, 5},    {8, 5},    {72, 5},   {9, 4},    {10, 4}, {11, 2},
                  {75, 2},   {12, 3},   {13, 5},   {0x6D, 5}, {14, 4},   {0x2E, 4}, {15, 5}, {16, 5},
-                 {0x71, 5}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}};
+                 {0x71, 5}, {0x94, 6}, {0xD4, 6}, {0x95, 7}, {0x96, 8}, {0x97, 9}, {18, 3}, {0x72, 3}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Type);
         EXPECT_EQ(TXLSCellMMU::CellKind(test.Type), test.Kind);
     }
-    for (const int32_t type : {0, 18, 19, 24, 31, 0x40}) {
+    for (const int32_t type : {0, 19, 24, 31, 0x40}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(MessageOf([type] { TXLSCellMMU::CellKind(type); }), "Invalid XLate code");
     }
@@ -455,6 +502,18 @@ TEST(XLSCellMMU, FormulaCellsLoadBack) {
          4,
          "\u4E2D&\"x\"",
          {}},
+        {"16-bit text with an array area, an error result of no known kind",
+         [](TXLSFormulaHelper& h) {
+             h.SetXF(4);
+             h.SetFormulaKind(XLSFormulaArray);
+             h.SetFormulaText(u"\u4E2D&\"x\"");
+             h.SetUnknownErrorResult(u"#SPILL!\u4E2D");
+             EXPECT_TRUE(h.SetAreaText(u"A1:B3"));
+         },
+         0xD7,
+         4,
+         "\u4E2D&\"x\"",
+         {}},
         {"BIFF tokens, boolean result",
          [](TXLSFormulaHelper& h) {
              h.SetCompiledPtgs(encoded, 3);
@@ -527,6 +586,18 @@ TEST(XLSCellMMU, FormulaCellsLoadBack) {
          0,
          "Formula is compiled",
          {0xBA, 0x0C, 1, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0}},
+        {"data table, an error result of no known kind",
+         [](TXLSFormulaHelper& h) {
+             h.SetFormulaKind(XLSFormulaDataTable);
+             h.SetTableOptions(0x0C);
+             EXPECT_TRUE(h.SetTableRef1Text(u"B1"));
+             EXPECT_TRUE(h.SetAreaText(u"A1:C3"));
+             h.SetUnknownErrorResult(u"#CALC!");
+         },
+         0x97,
+         0,
+         "Formula is compiled",
+         {0xBA, 0x0C, 1, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -632,6 +703,8 @@ std::vector<TKindCase> KindCases() {
         {"blank", [](TXLSCellMMU& cells, int32_t xf) { cells.StoreBlank(0, 0, xf); }},
         {"boolean", [](TXLSCellMMU& cells, int32_t xf) { cells.StoreBoolean(0, 0, xf, true); }},
         {"error", [](TXLSCellMMU& cells, int32_t xf) { cells.StoreError(0, 0, xf, 4); }},
+        {"error of no known kind",
+         [](TXLSCellMMU& cells, int32_t xf) { cells.StoreUnknownError(0, 0, xf, u"#BUSY!"); }},
         {"string", [](TXLSCellMMU& cells, int32_t xf) { cells.StoreString(0, 0, u"Süd", xf); }},
         {"float", [](TXLSCellMMU& cells, int32_t xf) { cells.StoreFloat(0, 0, xf, 1234.5678); }},
         {"formula",
@@ -655,8 +728,9 @@ std::string Describe(TXLSCellMMU& cells) {
     TXLSCellHandle cell;
     cells.FindCell(0, 0, cell);
     std::string text = std::to_string(cells.GetKind(cell)) + " " + std::to_string(cells.GetBoolean(cell)) + " " +
-                       std::to_string(cells.GetError(cell)) + " " + Utf8(cells.GetString(cell)) + " " +
-                       std::to_string(cells.GetFloat(cell)) + " " + Utf8(cells.GetFormulaText(cell));
+                       std::to_string(cells.GetError(cell)) + " " + Utf8(cells.GetErrorText(cell)) + " " +
+                       Utf8(cells.GetString(cell)) + " " + std::to_string(cells.GetFloat(cell)) + " " +
+                       Utf8(cells.GetFormulaText(cell));
     if (cells.GetKind(cell) >= XLSResultFloat) {
         cells.LoadFormula(cell);
         const TXLSFormulaHelper& helper = cells.FormulaHelper();
@@ -696,6 +770,9 @@ TEST(XLSCellMMU, SetCellXFKeepsValueAndCounts) {
                 // Only a blank cell keeps an XF field for XF 0.
                 const bool field = change.To != 0 || store.FCells.GetKind(cell) == XLSKindBlank;
                 EXPECT_EQ((cell.CellType & (XLSCellHasXF | XLSCellHasXF8)) != 0, field);
+                if (std::string(kind.Name) == "error of no known kind") {
+                    EXPECT_EQ(store.FSST.RefCount(0), 1) << "its text, once";
+                }
                 if (store.FCells.GetKind(cell) == XLSKindString) {
                     EXPECT_EQ(store.FSST.RefCount(0), 1);
                     // A two-byte field keeps its size for a small number; a one-byte field gives way to a large one. A
@@ -773,8 +850,10 @@ TEST(XLSCellMMU, SetString) {
         int32_t ExpectedKind;
         int32_t ExpectedXF;
     } results[] = {
-        {"blank", 5, XLSKindString, 5},  {"boolean", 5, XLSKindString, 5}, {"error", 0, XLSKindString, 4},
-        {"string", 5, XLSKindString, 5}, {"float", 0, XLSKindString, 4},   {"formula", 5, XLSResultString, 5},
+        {"blank", 5, XLSKindString, 5},     {"boolean", 5, XLSKindString, 5},
+        {"error", 0, XLSKindString, 4},     {"error of no known kind", 5, XLSKindString, 5},
+        {"string", 5, XLSKindString, 5},    {"float", 0, XLSKindString, 4},
+        {"formula", 5, XLSResultString, 5},
     };
     const std::vector<TKindCase> kinds = KindCases();
     for (size_t i = 0; i < kinds.size(); ++i) {

@@ -114,9 +114,9 @@ TEST(OPCPackageTest, OpenFindsWorkbookAndLoadsTheTree) {
     std::vector<rtl::AnsiString> ids;
     EXPECT_TRUE(package.ListDrawingImageIds(ids));
     EXPECT_EQ(ids, std::vector<rtl::AnsiString>{"rId7"});
-    rtl::UnicodeString path;
-    EXPECT_EQ(ReadAll(*package.OpenImage("rId7", path)), "PNG");
-    EXPECT_EQ(path, u"/xl/media/image1.png");
+    TOPCItem& image = package.OpenImage("rId7");
+    EXPECT_EQ(ReadAll(*package.OpenItemStream(image)), "PNG");
+    EXPECT_EQ(image.GetPartPath(), u"/xl/media/image1.png");
     EXPECT_EQ(package.GetSheetRelTarget("rId3", "rId2"), u"https://example.com/x");
     EXPECT_FALSE(package.IsChartsheet("rId3"));
     package.CloseDrawing();

@@ -66,17 +66,30 @@ void TXc12GraphicImage::AddUse(rtl::UnicodeStringView ownerPart, rtl::UnicodeStr
 TXc12GraphicImages::TXc12GraphicImages(TXLSErrorManager* errors) : FErrors(errors) {}
 
 TXc12GraphicImage* TXc12GraphicImages::AddFromPart(rtl::TStream& stream, rtl::UnicodeStringView extension,
-                                                   rtl::UnicodeStringView imagePartPath,
+                                                   rtl::UnicodeStringView imagePartPath, rtl::UnicodeStringView partKey,
                                                    rtl::UnicodeStringView ownerPart, rtl::UnicodeStringView relId) {
-    if (TXc12GraphicImage* stored = FindByName(imagePartPath)) {
-        stored->AddUse(ownerPart, relId);
-        // The lookup above took the stored picture's earlier references in; this one joins them.
-        TakeReferencePosition(stored->FReferences.back(), stored->Index());
+    if (TXc12GraphicImage* stored = AddUseOfPart(partKey, ownerPart, relId)) {
         return stored;
     }
     TXc12GraphicImage* image = Append(rtl::UnicodeString(imagePartPath), TypeFromExtension(extension), stream);
+    // Set before any lookup takes the new picture in.
+    image->FPartKey = rtl::UnicodeString(partKey);
     image->FReferences.push_back({rtl::UnicodeString(ownerPart), rtl::UnicodeString(relId)});
     return image;
+}
+
+TXc12GraphicImage* TXc12GraphicImages::AddUseOfPart(rtl::UnicodeStringView partKey, rtl::UnicodeStringView ownerPart,
+                                                    rtl::UnicodeStringView relId) {
+    UpdatePositions();
+    const auto found = FPartPositions.find(rtl::UnicodeString(partKey));
+    if (found == FPartPositions.end()) {
+        return nullptr;
+    }
+    TXc12GraphicImage* stored = GetItem(found->second);
+    stored->AddUse(ownerPart, relId);
+    // The lookup above took the stored picture's earlier references in; this one joins them.
+    TakeReferencePosition(stored->FReferences.back(), stored->Index());
+    return stored;
 }
 
 TXc12GraphicImage* TXc12GraphicImages::FindByRelId(rtl::UnicodeStringView ownerPart,
@@ -122,6 +135,7 @@ TXc12GraphicImage* TXc12GraphicImages::FindByFileName(rtl::UnicodeStringView fil
 void TXc12GraphicImages::UpdatePositions() const {
     if (FPositionsRemovals != Removals()) {
         FNamePositions.clear();
+        FPartPositions.clear();
         FFileNamePositions.clear();
         FReferencePositions.clear();
         FPositionsTaken = 0;
@@ -130,6 +144,9 @@ void TXc12GraphicImages::UpdatePositions() const {
     for (; FPositionsTaken < Count(); ++FPositionsTaken) {
         const TXc12GraphicImage& image = *GetItem(FPositionsTaken);
         FNamePositions.emplace(image.Name(), FPositionsTaken);
+        if (!image.PartKey().empty()) {
+            FPartPositions.emplace(image.PartKey(), FPositionsTaken);
+        }
         FFileNamePositions.emplace(rtl::WideUpperCase(image.FileName()), FPositionsTaken);
         for (const TXc12GraphicImageRef& reference : image.FReferences) {
             TakeReferencePosition(reference, FPositionsTaken);

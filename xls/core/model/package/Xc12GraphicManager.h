@@ -1,7 +1,8 @@
 #pragma once
 // The picture store: every picture of a workbook once, as the raw bytes of its file with its type. Pictures read from
-// a package are keyed by their image part's path and found again by the drawing part that refers to them and the
-// relationship id it uses; an image part shown by several drawings is stored once and found through each of them.
+// a package are keyed by their image part (the part itself, whichever spelling of its path a relationship uses) and
+// found again by the drawing part that refers to them and the relationship id it uses; an image part shown by several
+// drawings, or named by one through several spellings, is stored once and found through each of them.
 // Pictures added through the API get a generated name ("Image4.png") and remember the file name they came from.
 // Problems are warnings through the error manager: 3006 for an unknown picture type, 3008 for bytes that do not
 // read as a picture of their type.
@@ -51,8 +52,11 @@ public:
     TXc12GraphicImageType ImageType() const { return FImageType; }
     std::span<const uint8_t> Data() const { return FData; }
     int32_t DataSize() const { return static_cast<int32_t>(FData.size()); }
-    // The image part's path, or the generated name "Image<n>.<extension>".
+    // The image part's path as its first relationship wrote it, or the generated name "Image<n>.<extension>".
     const rtl::UnicodeString& Name() const { return FName; }
+    // The key of the image part it was read from (one text for every spelling of the part's path); empty for
+    // pictures added through the API.
+    const rtl::UnicodeString& PartKey() const { return FPartKey; }
     // The file name the picture was added from through the API.
     const rtl::UnicodeString& FileName() const { return FFileName; }
 
@@ -66,6 +70,7 @@ private:
     TXc12GraphicImageType FImageType;
     std::vector<uint8_t> FData;
     rtl::UnicodeString FName;
+    rtl::UnicodeString FPartKey;
     rtl::UnicodeString FFileName;
 };
 
@@ -75,12 +80,18 @@ public:
     // errors is not owned and must outlive the list.
     explicit TXc12GraphicImages(TXLSErrorManager* errors);
 
-    // A picture read from a package: when one of the name imagePartPath is stored, it gains a use and the reference;
-    // otherwise the stream's bytes from its position become a new picture of the extension's type. Returns the
-    // picture. More than 2^31 - 1 bytes raise "Image too large"; a stream that ends early raises EReadError.
+    // A picture read from a package's image part, partKey (TOPCItem::PartKey: one text for every spelling of the
+    // part's path): when the part's picture is stored, it gains a use and the reference and the stream is not read;
+    // otherwise the stream's bytes from its position become a new picture named imagePartPath, of the extension's
+    // type. Returns the picture. More than 2^31 - 1 bytes raise "Image too large"; a stream that ends early raises
+    // EReadError.
     TXc12GraphicImage* AddFromPart(rtl::TStream& stream, rtl::UnicodeStringView extension,
-                                   rtl::UnicodeStringView imagePartPath, rtl::UnicodeStringView ownerPart,
-                                   rtl::UnicodeStringView relId);
+                                   rtl::UnicodeStringView imagePartPath, rtl::UnicodeStringView partKey,
+                                   rtl::UnicodeStringView ownerPart, rtl::UnicodeStringView relId);
+    // The stored picture of the image part partKey, which gains a use and the reference; nullptr, changing nothing,
+    // when none is stored: a reader asks this first, so that it opens the part only for its first picture.
+    TXc12GraphicImage* AddUseOfPart(rtl::UnicodeStringView partKey, rtl::UnicodeStringView ownerPart,
+                                    rtl::UnicodeStringView relId);
     // The first picture that ownerPart refers to under relId (both compared exactly), or nullptr.
     TXc12GraphicImage* FindByRelId(rtl::UnicodeStringView ownerPart, rtl::UnicodeStringView relId) const;
     // A new picture of the stream's bytes from its position, named "Image<n>.<extension>" with the first n from
@@ -106,17 +117,19 @@ public:
 private:
     TXc12GraphicImage* Append(rtl::UnicodeString name, TXc12GraphicImageType imageType, rtl::TStream& stream);
     rtl::UnicodeString FreeGeneratedName(TXc12GraphicImageType imageType) const;
-    // Takes the pictures added since the last lookup into the positions by name, file name and reference, after a
-    // removal all of them again.
+    // Takes the pictures added since the last lookup into the positions by name, image part, file name and reference,
+    // after a removal all of them again.
     void UpdatePositions() const;
     // Takes one reference of the picture at position into the positions by reference, where no earlier picture
     // holds it.
     void TakeReferencePosition(const TXc12GraphicImageRef& reference, int32_t position) const;
 
     TXLSErrorManager* FErrors; // not owned
-    // The first position of each name and of each file name (upper-cased, as the lookup ignores case): a search of
-    // the list for each picture added made a workbook of many pictures take time growing with their square.
+    // The first position of each name, of each image part and of each file name (upper-cased, as the lookup ignores
+    // case): a search of the list for each picture added made a workbook of many pictures take time growing with
+    // their square.
     mutable std::unordered_map<rtl::UnicodeString, int32_t> FNamePositions;
+    mutable std::unordered_map<rtl::UnicodeString, int32_t> FPartPositions;
     mutable std::unordered_map<rtl::UnicodeString, int32_t> FFileNamePositions;
     // The first position of each reference (owner part, a NUL, relationship id): the drawing reader looks up the
     // picture of every blip.

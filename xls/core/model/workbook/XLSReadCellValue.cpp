@@ -40,6 +40,16 @@ TXLSCellValue TXLSCellValue::OfString(rtl::UnicodeStringView text) {
     return result;
 }
 
+TXLSCellValue TXLSCellValue::OfUnknownError(rtl::UnicodeStringView text) {
+    TXLSCellValue result = OfIndex(vkError, 0);
+    result.Text = text;
+    return result;
+}
+
+bool IsUnknownError(const TXLSCellValue& value) {
+    return value.Kind == TXLSCellValue::vkError && value.Index == 0;
+}
+
 bool IsNonFiniteNumber(const TXLSCellValue& value) {
     return value.Kind == TXLSCellValue::vkFloat && !std::isfinite(value.Float);
 }
@@ -64,7 +74,11 @@ void StoreCellValue(TXLSCellMMU& cells, int32_t col, int32_t row, int32_t xf, co
         cells.StoreFloat(col, row, xf, value.Float);
         break;
     case TXLSCellValue::vkError:
-        cells.StoreError(col, row, xf, value.Index);
+        if (IsUnknownError(value)) {
+            cells.StoreUnknownError(col, row, xf, value.Text);
+        } else {
+            cells.StoreError(col, row, xf, value.Index);
+        }
         break;
     case TXLSCellValue::vkString:
         cells.StoreString(col, row, value.Text, xf);
@@ -84,11 +98,10 @@ void SetFormulaHelperResult(TXLSFormulaHelper& helper, const TXLSCellValue& valu
         helper.SetBooleanResult(value.Boolean);
         break;
     case TXLSCellValue::vkError:
-        // The helper refuses the unknown error; the formula is kept with its text, as an unknown error cell shows.
-        if (value.Index > 0) {
-            helper.SetErrorResult(value.Index);
+        if (IsUnknownError(value)) {
+            helper.SetUnknownErrorResult(value.Text);
         } else {
-            helper.SetStringResult(XLSErrorTexts[0]);
+            helper.SetErrorResult(value.Index);
         }
         break;
     case TXLSCellValue::vkString:
@@ -106,7 +119,11 @@ void SetEventCellValue(TXLSEventCell& event, const TXc12DataSST& sst, const TXLS
         event.SetBoolean(value.Boolean);
         break;
     case TXLSCellValue::vkError:
-        event.SetError(static_cast<uint8_t>(value.Index));
+        if (IsUnknownError(value)) {
+            event.SetUnknownError(value.Text);
+        } else {
+            event.SetError(static_cast<uint8_t>(value.Index));
+        }
         break;
     case TXLSCellValue::vkString:
         event.SetString(value.Text);

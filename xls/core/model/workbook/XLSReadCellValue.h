@@ -22,8 +22,9 @@ struct TXLSCellValue {
     TKind Kind = vkNone;
     bool Boolean = false;
     double Float = 0;
-    // An error index of XLSErrorTexts (0 for an error code that is none of them), or the shared-string index.
+    // An error index of XLSErrorTexts (0 for an error of no kind they know), or the shared-string index.
     int32_t Index = 0;
+    // A text, or the own text of an error of index 0.
     rtl::UnicodeString Text;
 
     static TXLSCellValue OfBoolean(bool value);
@@ -31,7 +32,12 @@ struct TXLSCellValue {
     // An error or a shared string, by its index.
     static TXLSCellValue OfIndex(TKind kind, int32_t index);
     static TXLSCellValue OfString(rtl::UnicodeStringView text);
+    // An error value of no kind the error texts know, with its text (#SPILL! of a later version).
+    static TXLSCellValue OfUnknownError(rtl::UnicodeStringView text);
 };
+
+// True for an error of no kind the error texts know, which keeps its text in the shared strings.
+bool IsUnknownError(const TXLSCellValue& value);
 
 // True for a number that no cell can hold: a NaN or an infinity.
 bool IsNonFiniteNumber(const TXLSCellValue& value);
@@ -48,8 +54,7 @@ void KeepFormulaWithoutResult(TXc12DataWorksheet& sheet, int32_t col, int32_t ro
 
 // Stores the value in the cell with cell format xf; no value stores a blank cell.
 void StoreCellValue(TXLSCellMMU& cells, int32_t col, int32_t row, int32_t xf, const TXLSCellValue& value);
-// Makes the value the result of the formula cell being written; an error that is none of the known ones keeps its
-// place as the unknown error's text, and no value is the number 0.
+// Makes the value the result of the formula cell being written; no value is the number 0.
 void SetFormulaHelperResult(TXLSFormulaHelper& helper, const TXLSCellValue& value);
 // Gives the value to the read-cell event, a shared string as its text; no value is the number 0.
 void SetEventCellValue(TXLSEventCell& event, const TXc12DataSST& sst, const TXLSCellValue& value);

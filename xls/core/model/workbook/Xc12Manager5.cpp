@@ -55,6 +55,11 @@ void TXLSEventCell::SetError(uint8_t code) {
     FCellType = TypeFor(xectError, xectErrorFormula);
 }
 
+void TXLSEventCell::SetUnknownError(rtl::UnicodeStringView text) {
+    SetError(0);
+    FString = text;
+}
+
 void TXLSEventCell::SetFloat(double value) {
     FFloat = value;
     FCellType = TypeFor(xectFloat, xectFloatFormula);

@@ -70,6 +70,8 @@ public:
     void SetFormula(rtl::UnicodeStringView text);
     void SetBoolean(bool value);
     void SetError(uint8_t code);
+    // An error of no kind the error texts know (#SPILL!): error 0, and its text as GetString.
+    void SetUnknownError(rtl::UnicodeStringView text);
     void SetFloat(double value);
     void SetString(rtl::UnicodeStringView text);
 

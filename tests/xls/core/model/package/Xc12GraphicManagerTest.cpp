@@ -30,10 +30,11 @@ class Xc12GraphicStore : public ::testing::Test {
 protected:
     Xc12GraphicStore() { FErrors.SetSaveToList(true); }
 
+    // A part whose key is its path as written, as each test's paths spell each part one way.
     TXc12GraphicImage* AddPart(const std::string& bytes, const char16_t* path, const char16_t* owner,
                                const char16_t* relId) {
         rtl::TStringStream stream(bytes);
-        return Images().AddFromPart(stream, u"png", path, owner, relId);
+        return Images().AddFromPart(stream, u"png", path, path, owner, relId);
     }
     TXc12GraphicImages& Images() { return FManager.Images(); }
     // The numbers of the warnings reported after the first count.
@@ -176,6 +177,29 @@ TEST_F(Xc12GraphicStore, AddFromPartStoresAPartOnceAndFindsItThroughEveryDrawing
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Images().FindByRelId(c.owner, c.relId), c.expected);
     }
+}
+
+// A picture is keyed by its image part, not by the path a relationship writes: two spellings of one part are one
+// picture, whose stream is not read again, and one path of two parts (relative to two folders) is two pictures.
+TEST_F(Xc12GraphicStore, AddFromPartKeysAPictureByItsPartWhateverItsPath) {
+    TXc12GraphicImage* first = AddPart("x", u"../media/image1.png", u"d1", u"rId1");
+    rtl::TStringStream again("other");
+    EXPECT_EQ(Images().AddFromPart(again, u"png", u"../media/./IMAGE1.PNG", u"../media/image1.png", u"d1", u"rId2"),
+              first);
+    EXPECT_EQ(again.Position(), 0) << "a stored part is not read again";
+    EXPECT_EQ(Images().AddUseOfPart(u"../media/image1.png", u"d2", u"rId9"), first);
+    EXPECT_EQ(first->UseCount(), 3);
+    EXPECT_EQ(first->Name(), u"../media/image1.png");
+    EXPECT_EQ(Images().FindByRelId(u"d1", u"rId2"), first);
+    EXPECT_EQ(Images().FindByRelId(u"d2", u"rId9"), first);
+
+    EXPECT_EQ(Images().AddUseOfPart(u"XL/MEDIA/IMAGE2.PNG", u"d1", u"rId3"), nullptr);
+    rtl::TStringStream otherPart("y");
+    TXc12GraphicImage* second =
+        Images().AddFromPart(otherPart, u"png", u"../media/image1.png", u"XL/MEDIA/IMAGE2.PNG", u"d3", u"rId1");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(DataOf(*second), BytesOf("y"));
+    EXPECT_EQ(Images().Count(), 2);
 }
 
 TEST_F(Xc12GraphicStore, AddFromPartRecordsARepeatedReferenceOnce) {
