@@ -12,7 +12,6 @@
 #include "rtl/text/CodePages.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
-#include "xls/core/base/Xc12Utils5.h"
 #include "xls/core/cells/XLSCellCursor.h"
 #include "xls/core/cells/XLSCellMMU.h"
 #include "xls/core/cells/XLSFormulaHelper.h"
@@ -66,14 +65,6 @@ bool AsksToBeCalculated(xls::TXLSSpreadsheet& spreadsheet) {
 // The texts of the booleans as Excel shows them.
 rtl::UnicodeString BooleanText(bool value) {
     return value ? u"TRUE" : u"FALSE";
-}
-
-// The error values of later spreadsheet versions (a blocked spill, a calculation the version cannot do, a field or
-// connection that is not there): the workbook model has no index for them, so a formula's result keeps their text.
-bool IsLaterVersionErrorText(rtl::UnicodeStringView text) {
-    static constexpr rtl::UnicodeStringView Texts[] = {u"#SPILL!",   u"#CALC!", u"#FIELD!",  u"#BLOCKED!", u"#CONNECT!",
-                                                       u"#UNKNOWN!", u"#BUSY!", u"#PYTHON!", u"#EXTERNAL!"};
-    return std::find(std::begin(Texts), std::end(Texts), text) != std::end(Texts);
 }
 
 // The text columns where a number belongs: the invoice file writes their texts as they are.
@@ -387,7 +378,7 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
         }
         return;
     }
-    if (IsBooleanKind(kind) || IsErrorValue(kind)) {
+    if (IsBooleanKind(kind) || IsErrorKind(kind)) {
         ConvertBooleanOrError(kind, col, row);
         return;
     }
@@ -436,7 +427,7 @@ std::optional<TCellValue::TKind> TSalesListRows::UncomputedKind(int32_t kind, in
 // left the totals without a word. A column the file never takes shows it as Excel does.
 void TSalesListRows::ConvertBooleanOrError(int32_t kind, int32_t col, int32_t row) {
     const bool boolean = IsBooleanKind(kind);
-    const rtl::UnicodeString text = !boolean ? ErrorText(kind)
+    const rtl::UnicodeString text = !boolean ? ErrorText()
                                     : kind == xls::XLSKindBoolean
                                         ? BooleanText(FCells.GetBoolean(FCursor.IterCell()))
                                         : BooleanText(FCells.GetFormulaBoolResult(FCursor.IterCell()));
@@ -448,20 +439,8 @@ void TSalesListRows::ConvertBooleanOrError(int32_t kind, int32_t col, int32_t ro
     }
 }
 
-bool TSalesListRows::IsErrorValue(int32_t kind) {
-    return IsErrorKind(kind) || (kind == xls::XLSResultString && IsLaterVersionErrorText(CellText(kind)));
-}
-
-rtl::UnicodeString TSalesListRows::ErrorText(int32_t kind) {
-    if (kind == xls::XLSResultString) {
-        return CellText(kind);
-    }
-    const int32_t index = kind == xls::XLSKindError ? FCells.GetError(FCursor.IterCell())
-                                                    : FCells.GetFormulaErrorResult(FCursor.IterCell());
-    // An error the model has no text for is named as the BIFF reader names an unknown error byte.
-    return index > 0 && static_cast<size_t>(index) < xls::XLSErrorTexts.size()
-               ? rtl::UnicodeString(xls::XLSErrorTexts[static_cast<size_t>(index)])
-               : rtl::UnicodeString(u"#???");
+rtl::UnicodeString TSalesListRows::ErrorText() const {
+    return FCells.GetErrorText(FCursor.IterCell());
 }
 
 // A number typed as text where the invoice file writes the text (a quantity, a unit price) is held to what a number

@@ -98,11 +98,9 @@ private:
     // when opened holds 0 for it (TCellValue::TKind::SavedZero), the value writers which calculate nothing put in a
     // result's place; nullopt for a result to take.
     std::optional<TCellValue::TKind> UncomputedKind(int32_t kind, int32_t col, int32_t row);
-    // Whether the current cell, of kind, holds an error value: of an error kind, or a formula's result that is the
-    // text of an error value the workbook model has no index for ("#SPILL!").
-    bool IsErrorValue(int32_t kind);
-    // The error value of the current cell, one IsErrorValue finds, as Excel shows it ("#N/A").
-    rtl::UnicodeString ErrorText(int32_t kind);
+    // The error value of the current cell, typed or a formula's result, as Excel shows it ("#N/A"), also one of a
+    // later version that the workbook model keeps by its text alone ("#SPILL!").
+    rtl::UnicodeString ErrorText() const;
     // A boolean or an error value: refused where the invoice file takes it, else its text where the item takes one.
     void ConvertBooleanOrError(int32_t kind, int32_t col, int32_t row);
     void ConvertNumberText(int32_t col, int32_t row, rtl::UnicodeStringView text);

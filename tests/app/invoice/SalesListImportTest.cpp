@@ -1153,11 +1153,16 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
         {2, app::iiAmount, "金额(不含税)", "#DIV/0!"},
         {3, app::iiQuantity, "数量", "#VALUE!"},
     };
-    // Error values of later versions, which the workbook model keeps as a formula's text.
+    // Error values of later versions, which the workbook model keeps by their text: a formula's result, and typed.
     const std::vector<TErrorCell> laterErrors = {
         {1, app::iiModel, "规格型号", "#SPILL!"},
         {2, app::iiAmount, "金额(不含税)", "#CALC!"},
         {3, app::iiOwnProductCode, "企业自编码", "#BLOCKED!"},
+    };
+    const std::vector<TErrorCell> laterTypedErrors = {
+        {1, app::iiModel, "规格型号", "#FIELD!"},
+        {2, app::iiAmount, "金额(不含税)", "#CONNECT!"},
+        {3, app::iiOwnProductCode, "企业自编码", "#BUSY!"},
     };
     const struct {
         const char* Workbook;
@@ -1167,7 +1172,7 @@ TEST_F(SalesListImportAndExport, AnErrorValueInAWrittenColumnIsRefusedNamingTheE
     } workbooks[] = {
         {"app/error-values.xlsx", typed, "7、8", 10},   {"app/error-values.xls", typed, "7、8", 10},
         {"app/error-formulas.xlsx", formulas, "4", 4},  {"app/error-formulas.xls", formulas, "4", 4},
-        {"app/later-errors.xlsx", laterErrors, "4", 4},
+        {"app/later-errors.xlsx", laterErrors, "4", 4}, {"app/later-typed-errors.xlsx", laterTypedErrors, "4", 4},
     };
     for (const auto& workbook : workbooks) {
         SCOPED_TRACE(workbook.Workbook);

@@ -60,7 +60,9 @@
   quantity; saved by LibreOffice, which computes the results, and as Excel 97-2003 in error-formulas.xls.
 - later-errors.xlsx: formulas whose cached results are error values of later spreadsheet versions, as Excel saves
   them (#SPILL! in the model, #CALC! in the amount, #BLOCKED! in the company's own code): openpyxl's formulas with
-  those results written into the sheet, since no producer here computes them.
+  those results written into the sheet, since no producer here computes them; later-typed-errors.xlsx: such errors
+  typed (#FIELD! in the model, #CONNECT! in the amount, #BUSY! in the company's own code), as Excel keeps a value
+  pasted from a formula.
 - zero-padded-numbers.xlsx: numbers in text columns under formats of zeros, as codes with leading zeros are kept
   (1 shown as 0001), beside a number that is not whole, a negative one and the one-zero format.
 - merged-cells.xlsx: a list whose first amount is merged over two lines, whose third unit is merged with the
@@ -513,9 +515,11 @@ def error_formulas(path):
 # A formula's cell and its cached error: the sheet column (from 1), the formula and the error.
 LATER_ERRORS = [(2, "_xlfn.FILTER(N1:N2,N1:N2=\"SP99\")", "#SPILL!"), (6, "_xlfn.LAMBDA(1)", "#CALC!"),
                 (9, "_xlfn.STOCKHISTORY(\"SP01\",1)", "#BLOCKED!")]
+# The same columns holding such errors typed, as Excel saves a value pasted from a formula: t="e" with no formula.
+LATER_TYPED_ERRORS = [(2, None, "#FIELD!"), (6, None, "#CONNECT!"), (9, None, "#BUSY!")]
 
 
-def later_errors(path):
+def later_errors(path, errors=LATER_ERRORS):
     lines = [plain_line(product) + ["SP%02d" % index] for index, product in enumerate(PRODUCTS[:4])]
     book, sheet = new_sheet()
     sheet.append(HEADER + ["SP01"])
@@ -523,9 +527,10 @@ def later_errors(path):
         sheet.append(line)
     book.save(path)
     cells = {}
-    for row, (column, formula, error) in enumerate(LATER_ERRORS, start=3):
+    for row, (column, formula, error) in enumerate(errors, start=3):
         reference = sheet.cell(row=row, column=column).coordinate
-        cells[reference] = '<c r="%s" t="e"><f>%s</f><v>%s</v></c>' % (reference, formula.replace('"', "&quot;"), error)
+        formula_xml = "<f>%s</f>" % formula.replace('"', "&quot;") if formula else ""
+        cells[reference] = '<c r="%s" t="e">%s<v>%s</v></c>' % (reference, formula_xml, error)
     replace_cells(path, "xl/worksheets/sheet1.xml", cells)
 
 
@@ -760,6 +765,7 @@ def main():
         libreoffice_convert(source, "error-formulas.xlsx", "xlsx:Calc MS Excel 2007 XML")
         libreoffice_convert(source, "error-formulas.xls", "xls:MS Excel 97")
     later_errors("later-errors.xlsx")
+    later_errors("later-typed-errors.xlsx", LATER_TYPED_ERRORS)
     formulas_without_results("formulas-without-results.xlsx")
     formulas_without_results_unasked("formulas-without-results-unasked.xlsx")
     merged_cells("merged-cells.xlsx")
