@@ -1,9 +1,9 @@
 #pragma once
-// What the helper program does once the program it upgrades has ended: read the parameter the program gave it, put
-// the downloads in place of the files they replace, all or none, with a file of each name there at every moment,
-// start the program and wait for it to say that it started, and otherwise put the replaced files back. Also the
-// program's side of that: the signal that it started. Plain Win32, so that the helper program stays small: it links
-// nothing of the framework.
+// The helper program's steps once the program it upgrades has ended: read the parameter the program gave it, wait
+// for the program's end, put the downloads in place of the files they replace, all or none, with a file of each name
+// there at every moment, and keep them or put the replaced files back, each step checked; end the programs that run
+// the installed files; the start signal of the new program, the helper's side and the program's. Plain Win32, so
+// that the helper program stays small: it links nothing of the framework.
 
 #include <cstdint>
 #include <string>
