@@ -339,6 +339,21 @@ protected:
         program.Click(WaitForControl(program, main, L"button", L"退出"));
     }
 
+    // The program the helper started again offers the upgrade once more, its question painted over its window: the
+    // question is declined and the program ended through its exit button. Started by the helper, which has ended, the
+    // program's tree of processes no longer leads to it.
+    void DeclineTheOfferAgainAndExit(TProgram& program, const TRunningProgram& restarted, HWND main,
+                                     const std::string& step) {
+        HWND again = nullptr;
+        program.WaitUntil("the question of the program started again",
+                          [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
+        ExpectPaintedOnScreen(program, {main, again}, step);
+        program.Click(WaitForControl(program, again, L"button", LaterButton));
+        ExitThroughTheButton(program, main);
+        program.WaitUntil("the program started again to end",
+                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    }
+
     // The main window of the program the helper started again, once it shows its caption; restarted gets the process.
     HWND WaitForTheRestartedProgram(TProgram& program, TRunningProgram& restarted, DWORD firstId,
                                     const std::wstring& executable = {}) const {
@@ -799,15 +814,7 @@ TEST_F(UpgradeAcceptance, AProgramFileThatAnotherProgramHoldsIsSaidAndTheOldProg
     EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
     EXPECT_TRUE(LeftInProgramFolder().empty());
-    // Started by the helper, which has ended: the program's tree of processes no longer leads to it.
-    HWND again = nullptr;
-    program.WaitUntil("the question of the program started again",
-                      [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
-    ExpectPaintedOnScreen(program, {main, again}, "OfferedAgain");
-    program.Click(WaitForControl(program, again, L"button", LaterButton));
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    DeclineTheOfferAgainAndExit(program, restarted, main, "OfferedAgain");
 }
 
 // Cancelling a download whose server trickles: the download goes as the upgrade is abandoned, not once the worker
@@ -831,62 +838,31 @@ TEST_F(UpgradeAcceptance, CancellingADownloadThatTricklesRemovesItAtOnce) {
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
 }
 
-// The new program passes every check of the download but fails at every start: two blocks of its code were joined out
-// of order (a broken mirror or proxy), which keeps its CheckSum. The helper starts it, sees it end without having
-// started, puts the old program back, says so and starts the old program, which offers the upgrade again.
+// The new program passes every check of the download but fails at its start or soon after: two blocks of its code
+// were joined out of order (a broken mirror or proxy), which keeps its CheckSum, and it fails at every start; it hangs
+// without a window, and meanwhile the user, seeing the helper's window that the new version is starting, starts the
+// program again; or it shows its window, says it started and faults a second later. The helper ends every copy of the
+// new program, puts the old one back, says which of these happened and starts the old program, which offers the
+// upgrade again.
 TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsAgain) {
     const std::string damaged = test_support::WithCodeBlocksSwapped(NewProgramBytes);
     ASSERT_NE(damaged, NewProgramBytes);
-    Server.Script(NewProgramPath, {200, "OK", {}, damaged});
-    TRunningProgram restarted;
-    TProgram program(Work->Program(), Work->ProgramFolder());
-    const DWORD firstId = program.ProcessIds().front();
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
-    program.Click(WaitForTheCompletedWizard(program, WaitForWindow(program, WizardClass)));
-    EXPECT_EQ(program.WaitForExit(), 0u);
-
-    HWND box = program.WaitForStartedWindow(L"#32770");
-    std::wstring text;
-    program.WaitUntil("the text of the helper's message",
-                      [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
-    program.WaitUntilPainted(box, TProgram::NextStep("HelperUndid"), acceptance::MessageBoxTextControl(box));
-    ExpectOverEveryWindow(box);
-    EXPECT_EQ(Utf8(text), "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。");
-    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the old program back";
-    program.Answer(box, IDOK);
-    HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
-    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
-    EXPECT_TRUE(LeftInProgramFolder().empty());
-    HWND again = nullptr;
-    program.WaitUntil("the question of the program started again",
-                      [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
-    ExpectPaintedOnScreen(program, {main, again}, "OldProgramAgain");
-    program.Click(WaitForControl(program, again, L"button", LaterButton));
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
-}
-
-// Two releases that pass every check of the download and fail soon after their start: one hangs without a window, and
-// meanwhile the user, seeing the helper's window that the new version is starting, starts the program again; the
-// other shows its window, says it started and faults a second later. The helper ends every copy of the new program,
-// puts the old one back, says which of the two happened and starts the old program, which offers the upgrade again.
-TEST_F(UpgradeAcceptance, AReleaseThatHangsOrFaultsSoonAfterItsStartIsUndoneAndTheOldProgramStartsAgain) {
     const struct {
         const char* name;
-        const char* release;
+        std::string release;
         bool startedAgain;
         std::string said;
     } cases[] = {
-        {"hangs while the user starts it again", HANGING_RELEASE, true,
+        {"fails at every start", damaged, false,
          "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
-        {"faults after its signal", FAULTING_RELEASE, false,
+        {"hangs while the user starts it again", OfferedAsTheNewVersion(HANGING_RELEASE), true,
+         "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
+        {"faults after its signal", OfferedAsTheNewVersion(FAULTING_RELEASE), false,
          "新版本的程序" + Utf8(Work->Program()) + "启动后异常结束，升级已撤销，程序保持原样。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Server.Script(NewProgramPath, {200, "OK", {}, OfferedAsTheNewVersion(c.release)});
+        Server.Script(NewProgramPath, {200, "OK", {}, c.release});
         TRunningProgram restarted;
         TProgram program(Work->Program(), Work->ProgramFolder());
         const DWORD firstId = program.ProcessIds().front();
@@ -910,12 +886,10 @@ TEST_F(UpgradeAcceptance, AReleaseThatHangsOrFaultsSoonAfterItsStartIsUndoneAndT
         std::wstring text;
         program.WaitUntil("the text of the helper's message",
                           [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
-        program.WaitUntilPainted(box, TProgram::NextStep("HelperUndidTheRelease"),
-                                 acceptance::MessageBoxTextControl(box));
+        program.WaitUntilPainted(box, TProgram::NextStep("HelperUndid"), acceptance::MessageBoxTextControl(box));
         ExpectOverEveryWindow(box);
         EXPECT_EQ(Utf8(text), c.said);
         EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the old program back";
-        EXPECT_TRUE(LeftInProgramFolder().empty());
         if (copy) {
             EXPECT_EQ(WaitForSingleObject(copy->Handle(), 0), static_cast<DWORD>(WAIT_OBJECT_0))
                 << "the copy the user started was ended for the undo";
@@ -923,14 +897,8 @@ TEST_F(UpgradeAcceptance, AReleaseThatHangsOrFaultsSoonAfterItsStartIsUndoneAndT
         program.Answer(box, IDOK);
         HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
         EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
-        HWND again = nullptr;
-        program.WaitUntil("the question of the program started again",
-                          [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
-        ExpectPaintedOnScreen(program, {main, again}, "OldProgramAfterTheRelease");
-        program.Click(WaitForControl(program, again, L"button", LaterButton));
-        ExitThroughTheButton(program, main);
-        program.WaitUntil("the program started again to end",
-                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        EXPECT_TRUE(LeftInProgramFolder().empty());
+        DeclineTheOfferAgainAndExit(program, restarted, main, "OldProgramAgain");
     }
 }
 
