@@ -41,21 +41,24 @@ void ServeMessages() {
     }
 }
 
+// What EnumWindows looks for: a visible top-level window of a process.
+struct TWindowSearch {
+    DWORD ProcessId;
+    bool Found;
+};
+
+BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM parameter) {
+    auto& search = *reinterpret_cast<TWindowSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    search.Found = owner == search.ProcessId && IsWindowVisible(window);
+    return !search.Found;
+}
+
 // Whether the process shows a top-level window: what the user sees of a program.
 bool ShowsWindow(DWORD processId) {
-    struct TSearch {
-        DWORD ProcessId;
-        bool Found;
-    } search{processId, false};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& wanted = *reinterpret_cast<TSearch*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wanted.Found = owner == wanted.ProcessId && IsWindowVisible(window);
-            return !wanted.Found;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TWindowSearch search{processId, false};
+    EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
     return search.Found;
 }
 
