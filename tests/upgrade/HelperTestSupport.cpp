@@ -76,7 +76,17 @@ std::wstring TextOf(HWND window) {
 }
 
 void THelperFolderTest::SetUp() {
-    fs::remove_all(Folder, Ignored);
+    EmptyFolder();
+}
+
+void THelperFolderTest::EmptyFolder() {
+    for (int round = 0; round < 200; ++round) {
+        fs::remove_all(Folder, Ignored);
+        if (!fs::exists(Folder)) {
+            break;
+        }
+        Sleep(50);
+    }
     fs::create_directories(Folder);
 }
 

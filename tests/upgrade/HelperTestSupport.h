@@ -31,6 +31,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Empties the folder, waiting for a program that a test before started, and that holds its file as it ends.
+    void EmptyFolder();
+
     void Write(const std::string& name, const std::string& bytes) const;
     std::string Read(const std::string& name) const;
     // The names of the folder's files, sorted.

@@ -467,8 +467,7 @@ TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Folder, Ignored);
-        fs::create_directories(Folder);
+        EmptyFolder();
         Write("Tallyvane.exe", "old program");
         Write("Tallyvane.exe.uTMP", "new program");
         Write("help.chm.uTMP", "new help");

@@ -230,8 +230,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Folder, Ignored);
-        fs::create_directories(Folder);
+        EmptyFolder();
         for (const auto& [name, bytes] : asItWas) {
             Write(name, bytes);
         }
@@ -305,8 +304,7 @@ TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
     const std::wstring program = Program();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Folder, Ignored);
-        fs::create_directories(Folder);
+        EmptyFolder();
         Write("app.exe", "old program");
         Write("app.exe.uTMP", c.program);
         TauHelperRun run = RunFor(program);
@@ -346,6 +344,7 @@ TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
             TerminateProcess(copy, 1);
             CloseHandle(copy);
         }
+        EXPECT_EQ(au::WaitForProgramEnd(program, 10000, 5000), TauProgramEnd::peEnded) << "nothing runs it any more";
     }
 }
 
@@ -407,6 +406,7 @@ TEST_F(HelperRunFixture, TheHelperShowsItsOwnWindowWhileTheNewVersionStarts) {
     EXPECT_TRUE(Read("app.exe") == au_test::NewProgramBytes()) << "the program as it was";
     EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return fs::exists(Folder / "app.exe.started"); }, 2000))
         << "started again";
+    EXPECT_EQ(au::WaitForProgramEnd(program, 10000, 5000), TauProgramEnd::peEnded);
 }
 
 } // namespace
