@@ -39,7 +39,7 @@ constexpr uint32_t StringTableSizeField = 4;
 // Positioned reads of a file, each checked against the file's size.
 class TFileBytes {
 public:
-    explicit TFileBytes(const std::filesystem::path& path) : FFile(path, std::ios::binary) {
+    explicit TFileBytes(std::istream& file) : FFile(file) {
         if (FFile) {
             FFile.seekg(0, std::ios::end);
             FSize = static_cast<uint64_t>(std::max<std::streamoff>(0, FFile.tellg()));
@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    std::ifstream FFile;
+    std::istream& FFile;
     uint64_t FSize = 0;
 };
 
@@ -150,9 +150,12 @@ std::optional<TImageLayout> ReadLayout(TFileBytes& file) {
     }
     const uint16_t sectionCount = Word(coff + 6);
     const uint16_t optionalSize = Word(coff + 20);
-    std::vector<uint8_t> optional(optionalSize);
     if (sectionCount == 0 || sectionCount > MaxSections || optionalSize < 96 ||
-        !file.Read(uint64_t{pe} + 24, optional.data(), optionalSize)) {
+        !file.Contains(uint64_t{pe} + 24, optionalSize)) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> optional(optionalSize);
+    if (!file.Read(uint64_t{pe} + 24, optional.data(), optionalSize)) {
         return std::nullopt;
     }
     const uint16_t magic = Word(optional.data());
@@ -260,11 +263,16 @@ std::optional<std::vector<uint8_t>> ReadVersionResource(TFileBytes& file, const 
     if (!entry || (*entry & SubdirectoryFlag) != 0 || !directory.Read(*entry, data, sizeof data)) {
         return std::nullopt;
     }
+    // The size the file declares is only believed within the limit and inside a section: a few bytes declaring 4 GB
+    // were 4 GB to allocate.
     const uint32_t size = DoubleWord(data + 4);
     const std::optional<uint64_t> at = FileOffset(layout, DoubleWord(data), size);
-    std::vector<uint8_t> bytes(size);
     if (size < FixedFileInfoOffset + FixedFileInfoSize || size > MaxVersionResourceSize || !at ||
-        !file.Read(*at, bytes.data(), size)) {
+        !file.Contains(*at, size)) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(size);
+    if (!file.Read(*at, bytes.data(), size)) {
         return std::nullopt;
     }
     return bytes;
@@ -369,8 +377,8 @@ bool SameFileName(std::u16string_view a, std::u16string_view b) {
 
 namespace {
 
-TauExecutableCheck Examine(const std::filesystem::path& path, bool verifyChecksum) {
-    TFileBytes file(path);
+TauExecutableCheck Examine(std::istream& bytes, bool verifyChecksum) {
+    TFileBytes file(bytes);
     TauExecutableCheck result;
     const std::optional<TImageLayout> layout = ReadLayout(file);
     // A program whose CheckSum field is 0 was built without one: its layout is all there is to check.
@@ -391,11 +399,17 @@ TauExecutableCheck Examine(const std::filesystem::path& path, bool verifyChecksu
 } // namespace
 
 TauExecutableCheck CheckExecutable(const std::filesystem::path& path) {
-    return Examine(path, true);
+    std::ifstream file(path, std::ios::binary);
+    return Examine(file, true);
+}
+
+TauExecutableCheck CheckExecutable(std::istream& file) {
+    return Examine(file, true);
 }
 
 TauExecutableCheck ReadRunningProgram(const std::filesystem::path& path) {
-    return Examine(path, false);
+    std::ifstream file(path, std::ios::binary);
+    return Examine(file, false);
 }
 
 bool CanReplaceProgram(const TauExecutableCheck& download, const TauExecutableCheck& running) {

@@ -4,12 +4,13 @@
 // A program is complete when it is a Windows executable whose headers, section table, sections, certificate and
 // symbol table all lie inside the file, and whose CheckSum, when it carries one, is that of the file (the sum of
 // CheckSumMappedFile; a program built without one has 0 there and is judged by its layout alone). Its version is the
-// file version of its version resource. Portable, and it trusts nothing in the file: every offset is checked against
-// the file's size before it is read.
+// file version of its version resource. Portable, and it trusts nothing in the file: every offset and every size it
+// declares is checked against the file's size, and a size against its limit, before it is read or allocated.
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 
 namespace au {
@@ -37,6 +38,8 @@ struct TauExecutableCheck {
 // Looks at the file at path; a file that cannot be read is not complete, and of a file that is not, nothing else is
 // told.
 TauExecutableCheck CheckExecutable(const std::filesystem::path& path);
+// The same check of the bytes a stream holds, from its start to its end.
+TauExecutableCheck CheckExecutable(std::istream& file);
 // The running program's file looked at as CheckExecutable does, its CheckSum left unchecked: the program runs, and a
 // file changed after its build (its resources edited) is still the program it was.
 TauExecutableCheck ReadRunningProgram(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <tlhelp32.h>
+#include <utility>
 
 namespace au {
 
@@ -59,10 +60,6 @@ std::wstring UpgradeLockName(const std::wstring& folder) {
     return ObjectName(L"auUpgradeLock-", folder);
 }
 
-std::wstring BackupOf(const std::wstring& target) {
-    return target + std::wstring(HelperBackupSuffix);
-}
-
 bool Exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -90,9 +87,8 @@ bool HeldByAnother(const std::wstring& path) {
 // file itself, which a copy onto it would empty.
 bool MakeBackup(const std::wstring& target) {
     const std::wstring backup = BackupOf(target);
-    SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(backup.c_str());
-    return CreateHardLinkW(backup.c_str(), target.c_str(), nullptr) || CopyFileW(target.c_str(), backup.c_str(), TRUE);
+    const TauFileSteps& steps = FileSteps();
+    return steps.Delete(backup) && (steps.Link(backup, target) || steps.Copy(target, backup));
 }
 
 // The signal's name tells the program's file by its identity (its volume and index), so that every name of it (its
@@ -112,9 +108,9 @@ std::wstring StartSignalName(const std::wstring& path) {
                                                 std::to_wstring(information.nFileIndexLow));
 }
 
-// The processes besides this one that run the program at path, opened to be waited for; at most as many as one wait
-// takes.
-std::vector<HANDLE> ProcessesRunning(const std::wstring& path) {
+// The processes besides this one that run the program at path, opened to be waited for (and with access, for more);
+// at most as many as one wait takes.
+std::vector<HANDLE> ProcessesRunning(const std::wstring& path, DWORD access = 0) {
     std::vector<HANDLE> running;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) {
@@ -127,7 +123,8 @@ std::vector<HANDLE> ProcessesRunning(const std::wstring& path) {
         if (entry.th32ProcessID == GetCurrentProcessId()) {
             continue;
         }
-        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, entry.th32ProcessID);
+        const HANDLE process =
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE | access, FALSE, entry.th32ProcessID);
         if (process == nullptr) {
             continue;
         }
@@ -144,7 +141,39 @@ std::vector<HANDLE> ProcessesRunning(const std::wstring& path) {
     return running;
 }
 
+const TauFileSteps SystemFileSteps;
+const TauFileSteps* InjectedFileSteps = nullptr;
+
 } // namespace
+
+bool TauFileSteps::Link(const std::wstring& link, const std::wstring& existing) const {
+    return CreateHardLinkW(link.c_str(), existing.c_str(), nullptr);
+}
+
+bool TauFileSteps::Copy(const std::wstring& from, const std::wstring& to) const {
+    return CopyFileW(from.c_str(), to.c_str(), TRUE);
+}
+
+bool TauFileSteps::Move(const std::wstring& from, const std::wstring& to) const {
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+bool TauFileSteps::Delete(const std::wstring& path) const {
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+const TauFileSteps& FileSteps() {
+    return InjectedFileSteps != nullptr ? *InjectedFileSteps : SystemFileSteps;
+}
+
+const TauFileSteps* SetFileSteps(const TauFileSteps* steps) {
+    return std::exchange(InjectedFileSteps, steps);
+}
+
+std::wstring BackupOf(const std::wstring& target) {
+    return target + std::wstring(HelperBackupSuffix);
+}
 
 bool ParseHelperParameter(std::wstring_view parameter, TauHelperParameter& result) {
     if (parameter.size() < 3 || parameter.front() != L'+' || (parameter.back() != L'0' && parameter.back() != L'1')) {
@@ -190,6 +219,10 @@ TauProgramEnd WaitForProgramEnd(const std::wstring& path, uint32_t timeoutMs, ui
         }
     }
     return WaitForFileRelease(path, releaseMs) ? TauProgramEnd::peEnded : TauProgramEnd::peFileInUse;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L"\\/:") + 1);
 }
 
 std::wstring ResolvedPath(const std::wstring& path) {
@@ -261,12 +294,13 @@ bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>&
     installed.clear();
     heldFile.clear();
     std::vector<TauInstalledFile> placed;
-    const auto undo = [&placed, &folder, &heldFile](DWORD error, const std::wstring& download,
-                                                    const std::wstring& target) {
+    const TauFileSteps& steps = FileSteps();
+    const auto undo = [&placed, &folder, &heldFile, &installed](DWORD error, const std::wstring& download,
+                                                                const std::wstring& target) {
         if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) {
             heldFile = HeldByAnother(target) ? target : HeldByAnother(download) ? download : std::wstring();
         }
-        UndoInstall(placed);
+        installed = UndoInstall(placed);
         DeleteDownloads(folder);
         return false;
     };
@@ -283,11 +317,12 @@ bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>&
         if (next.Replaced && !MakeBackup(next.Target)) {
             return undo(GetLastError(), download, next.Target);
         }
-        if (!MoveFileExW(download.c_str(), next.Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            // Why the move failed is taken before the backup of the file it left in place goes.
+        if (!steps.Move(download, next.Target)) {
+            // Why the move failed is taken before the backup of the file it left in place goes; a backup that stays
+            // goes at the program's next start.
             const DWORD error = GetLastError();
             if (next.Replaced) {
-                DeleteFileW(BackupOf(next.Target).c_str());
+                steps.Delete(BackupOf(next.Target));
             }
             return undo(error, download, next.Target);
         }
@@ -301,26 +336,36 @@ bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>&
 void KeepInstalled(const std::vector<TauInstalledFile>& installed) {
     for (const TauInstalledFile& file : installed) {
         if (file.Replaced) {
-            DeleteFileW(BackupOf(file.Target).c_str());
+            FileSteps().Delete(BackupOf(file.Target));
         }
     }
 }
 
-void UndoInstall(const std::vector<TauInstalledFile>& installed) {
+std::vector<TauInstalledFile> UndoInstall(const std::vector<TauInstalledFile>& installed) {
+    const TauFileSteps& steps = FileSteps();
+    std::vector<TauInstalledFile> left;
     for (auto it = installed.rbegin(); it != installed.rend(); ++it) {
-        if (it->Replaced) {
-            MoveFileExW(BackupOf(it->Target).c_str(), it->Target.c_str(), MOVEFILE_REPLACE_EXISTING);
-        } else {
-            DeleteFileW(it->Target.c_str());
+        const bool undone = it->Replaced ? steps.Move(BackupOf(it->Target), it->Target) : steps.Delete(it->Target);
+        if (!undone) {
+            left.insert(left.begin(), *it);
         }
+    }
+    return left;
+}
+
+void EndProgramsRunning(const std::vector<TauInstalledFile>& installed, uint32_t timeoutMs) {
+    for (const TauInstalledFile& file : installed) {
+        for (const HANDLE process : ProcessesRunning(file.Target, PROCESS_TERMINATE)) {
+            TerminateProcess(process, 1);
+            CloseHandle(process);
+        }
+        WaitForProgramEnd(file.Target, timeoutMs, timeoutMs);
     }
 }
 
 void DeleteBackups(const std::wstring& folder) {
     for (const std::wstring& name : NamesEndingWith(folder, HelperBackupSuffix)) {
-        const std::wstring path = folder + name;
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
+        FileSteps().Delete(folder + name);
     }
 }
 
@@ -370,9 +415,7 @@ bool DeleteDownloads(const std::wstring& folder, const std::vector<std::wstring>
         if (kept) {
             continue;
         }
-        const std::wstring path = folder + name;
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        allGone = (DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) && allGone;
+        allGone = FileSteps().Delete(folder + name) && allGone;
     }
     return allGone;
 }

@@ -18,15 +18,15 @@
 // be written (the program's, the helper's) and a file to be replaced that cannot be written are said before anything
 // downloads, a full disk as such, and when files were missing and skipped the finished wizard says which are installed
 // and which are not. The checks neither keep nor send cookies, and the password of the info file is asked for once in a
-// run. Started again after an upgrade, the program tells the helper once its main window shows, and says when the
-// version that runs is not the one announced. While its files download and until the program ends, an upgrade holds its
-// folder's upgrade lock: another copy of the program then neither removes them nor checks for an upgrade of its own,
-// nor starts the one it offered before the lock was taken. A program that carries no helper says so before it downloads
-// anything. The helper gets exactly the files this upgrade downloaded whole: any other download in the program's folder
-// goes before the hand-over, and an upgrade that downloaded nothing hands nothing over. Closing the program while files
-// download asks, as the wizard's Cancel does, and stops the upgrade; downloads left by a program that ended otherwise
-// go at the next start. The answer to that question holds whatever the downloads did while it was open: their end,
-// finished or failed, waits for it.
+// run. Started again after an upgrade, the program tells the helper once its main window has shown and painted
+// (whether or not it became active), and says when the version that runs is not the one announced. While its files
+// download and until the program ends, an upgrade holds its folder's upgrade lock: another copy of the program then
+// neither removes them nor checks for an upgrade of its own, nor starts the one it offered before the lock was taken. A
+// program that carries no helper says so before it downloads anything. The helper gets exactly the files this upgrade
+// downloaded whole: any other download in the program's folder goes before the hand-over, and an upgrade that
+// downloaded nothing hands nothing over. Closing the program while files download asks, as the wizard's Cancel does,
+// and stops the upgrade; downloads left by a program that ended otherwise go at the next start. The answer to that
+// question holds whatever the downloads did while it was open: their end, finished or failed, waits for it.
 //
 // With AutoCheck a hidden window's timer starts a check ten seconds after it is armed, when the machine is on a
 // network; it is armed again only after a check that found the host unreachable.
@@ -153,7 +153,7 @@ public:
     void Loaded() override;
     // The program's main window shows. Started again after an upgrade, it tells the helper program, which waits for
     // that before it lets the replaced program go, and says when the version that runs is not the one the upgrade
-    // announced. The program calls it once, when its main window first shows.
+    // announced. The program calls it once, when its main window has first shown and painted.
     void ProgramStarted();
 
     bool AutoCheck() const { return FAutoCheck; }

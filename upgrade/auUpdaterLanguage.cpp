@@ -53,4 +53,12 @@ uint32_t UpdaterStringId(TauUpdaterText role, TauUpdaterLanguage language) {
            static_cast<uint32_t>(role);
 }
 
+std::wstring UpdaterText(TauUpdaterText role) {
+    const wchar_t* text = nullptr;
+    // With no buffer the call gives the string where the resource holds it.
+    const int length = LoadStringW(GetModuleHandleW(nullptr), UpdaterStringId(role, TauUpdaterLanguage::wlAuto),
+                                   reinterpret_cast<wchar_t*>(&text), 0);
+    return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
+}
+
 } // namespace au

@@ -1,11 +1,12 @@
 #pragma once
 // The languages of the upgrade component's texts and where each text stands in the string table auUpdaterStrings.rc:
-// a block of 46 strings for each of 25 languages, the string of a role at 40950 + 50 x the language's index + the
+// a block of 49 strings for each of 25 languages, the string of a role at 40950 + 50 x the language's index + the
 // role, and three strings outside the blocks. wlAuto stands for the language of the system's default language
 // identifier, English when no block has it. Plain Win32, so that the helper program, which carries the same table,
 // chooses its texts as the program does.
 
 #include <cstdint>
+#include <string>
 
 namespace au {
 
@@ -41,8 +42,9 @@ enum class TauUpdaterLanguage : uint8_t {
 inline constexpr int UpdaterLanguageCount = static_cast<int>(TauUpdaterLanguage::wlIcelandic) + 1;
 
 // The roles of the strings in a block; 15 ("&No") and 20 ("Warning") are in every block but unused here. The roles
-// from 31 to 41 and from 43 to 45 tell how an upgrade that did not take place, or took place in part, ended, in the
-// updater and in the helper program; 42 is the time left of a download that cannot be estimated.
+// from 31 to 41 and from 43 to 47 tell how an upgrade that did not take place, or took place in part, ended, in the
+// updater and in the helper program; 42 is the time left of a download that cannot be estimated, 48 the helper's
+// window while the new version starts.
 enum class TauUpdaterText : uint8_t {
     WizardCaption = 0,
     WizardDownloading = 1,
@@ -88,8 +90,11 @@ enum class TauUpdaterText : uint8_t {
     NotThisProgram = 43,
     UpgradeUndone = 44,
     UpgradeNotRunning = 45,
+    UpgradeUndoneAfterEnd = 46,
+    UpgradeNotUndone = 47,
+    StartingNewVersion = 48,
 };
-inline constexpr int UpdaterTextRoles = 46;
+inline constexpr int UpdaterTextRoles = 49;
 
 // The strings outside the blocks: the title shown in place of a default application title, the word that marks such
 // a title, and the wizard's engraved caption.
@@ -105,5 +110,7 @@ TauUpdaterLanguage UpdaterLanguageOf(uint16_t languageId);
 TauUpdaterLanguage ResolveUpdaterLanguage(TauUpdaterLanguage language);
 // The string-table identifier of role in language's block (wlAuto resolved).
 uint32_t UpdaterStringId(TauUpdaterText role, TauUpdaterLanguage language);
+// The text of role in the system's language, from the string table of the running program; empty when it has none.
+std::wstring UpdaterText(TauUpdaterText role);
 
 } // namespace au

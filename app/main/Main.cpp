@@ -59,6 +59,9 @@ namespace {
 // The smallest font a total is shown in, as a font height (a negative one: the characters' height in pixels).
 constexpr int32_t SmallestTotalFontHeight = -6;
 
+// Posted by the window's first paint: handled once that paint is done.
+constexpr UINT WindowShownMessage = WM_APP + 1;
+
 int32_t TextWidth(HWND window, HFONT font, rtl::UnicodeStringView text) {
     HDC dc = GetDC(window);
     const HGDIOBJ previous = SelectObject(dc, font);
@@ -105,6 +108,27 @@ TmainForm::TmainForm(rtl::TComponent* owner) : TForm(owner) {
 // The grid's handlers go before the grid does, with the form's components.
 TmainForm::~TmainForm() {
     FRefusedCellsShown.reset();
+}
+
+void TmainForm::Dispatch(vcl::TMessage& message) {
+    if (message.Msg == WindowShownMessage) {
+        WindowShown();
+        return;
+    }
+    TForm::Dispatch(message);
+    if (message.Msg == WM_PAINT && !FFirstPaintSeen && IsWindowVisible(Handle())) {
+        FFirstPaintSeen = true;
+        PostMessageW(Handle(), WindowShownMessage, 0, 0);
+    }
+}
+
+// What the user sees is what tells: the window's controls paint what they still have to before the update check hears
+// that the window has shown.
+void TmainForm::WindowShown() {
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (IUpdateCheck* updates = MainServices().Updates) {
+        updates->WindowShown();
+    }
 }
 
 void TmainForm::CreateParams(vcl::TCreateParams& params) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the workbook import and the invoice export with their files, the buyer's fields, the invoice
 // settings, the totals, the grid of product lines and the status bar. It reads its settings when it is created,
-// writes them when it goes, and asks for a newer version each time it becomes active.
+// writes them when it goes, asks for a newer version each time it becomes active, and tells the update check once it
+// has first shown and painted.
 
 #include "app/invoice/RefusedCells.h"
 #include "app/main/RefusedCellsShown.h"
@@ -112,6 +113,8 @@ public:
     xls::TXLSSpreadsheet* XLS = nullptr;
     vcl::TXPManifest* XPManifest1 = nullptr;
 
+    void Dispatch(vcl::TMessage& message) override;
+
 protected:
     void CreateParams(vcl::TCreateParams& params) override;
     // The window does not close while the update check keeps it (an upgrade downloads and the user goes on with it),
@@ -125,10 +128,13 @@ private:
     TInvoiceHeader InvoiceHeader() const;
     TWindowWork WindowWork();
     void ShowTotals(rtl::UnicodeStringView withTax, rtl::UnicodeStringView withoutTax, rtl::UnicodeStringView tax);
+    void WindowShown();
 
     TVclUserMessages FMessages;
     bool FAmountsIncludeTax = true;
     bool FWorking = false;
+    // Whether the window's first paint was seen, after which it tells the update check that it has shown.
+    bool FFirstPaintSeen = false;
     // The cells the last import refused, which the export refuses to leave out, and the grid shows.
     TRefusedCells FRefusedCells;
     std::unique_ptr<TRefusedCellsShown> FRefusedCellsShown;

@@ -14,6 +14,9 @@ public:
     virtual void CheckUpdate() = 0;
     // Whether the program may close now; while an upgrade downloads it asks the user and, when they agree, stops it.
     virtual bool CanCloseProgram() = 0;
+    // The main window has shown and painted, which a program started again after an upgrade tells the helper program
+    // waiting for it. Called once, whether or not the window became active.
+    virtual void WindowShown() = 0;
 
 protected:
     ~IUpdateCheck() = default;

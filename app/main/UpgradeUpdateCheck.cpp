@@ -8,8 +8,6 @@
 #include "vcl/graphics/images/Picture.h"
 #include "vcl/resources/ResourceStream.h"
 
-#include <utility>
-
 namespace app {
 
 rtl::UnicodeString UpdateInfoFileURL() {
@@ -33,12 +31,7 @@ void TUpgradeUpdateCheck::SetVersionNumber(rtl::UnicodeStringView version) {
     FUpdater->VersionNumber = rtl::UnicodeString(version);
 }
 
-// The window checks on each activation: the first one is the window shown, which a program started again after an
-// upgrade tells the helper program waiting for it.
 void TUpgradeUpdateCheck::CheckUpdate() {
-    if (!std::exchange(FShown, true)) {
-        FUpdater->ProgramStarted();
-    }
     if (!FUpgradeOffered) {
         FUpdater->CheckUpdate();
     }
@@ -46,6 +39,13 @@ void TUpgradeUpdateCheck::CheckUpdate() {
 
 bool TUpgradeUpdateCheck::CanCloseProgram() {
     return FUpdater->CanCloseProgram();
+}
+
+// Told when the window has shown, not when it becomes active: a window started from a background process may show
+// without being activated (the foreground lock, after the user clicked another program meanwhile), and the helper
+// would take the program the user sees for one that never started.
+void TUpgradeUpdateCheck::WindowShown() {
+    FUpdater->ProgramStarted();
 }
 
 void TUpgradeUpdateCheck::Loaded() {

@@ -25,10 +25,11 @@ public:
     void SetVersionNumber(rtl::UnicodeStringView version) override;
     // Checks, until an upgrade has been offered to the user: the window checks on each activation, and the closing
     // of the question, or of a message about the download, activates it again; the user who said later, or whose
-    // download failed, is not asked again in the same run. The first check, the window shown, tells the updater that
-    // the program started.
+    // download failed, is not asked again in the same run.
     void CheckUpdate() override;
     bool CanCloseProgram() override;
+    // Tells the updater that the program started.
+    void WindowShown() override;
     // The updater is set up: as a form's component after reading, it fires OnAfterRestart when the helper program
     // started the program again after an upgrade, and the downloads and backups of an upgrade that never reached its
     // end (the program or the helper ended on the way) go. The program calls it once, at start-up.
@@ -39,7 +40,6 @@ public:
 private:
     std::unique_ptr<au::TauUpdater, rtl::TComponentDeleter> FUpdater;
     bool FUpgradeOffered = false;
-    bool FShown = false;
 };
 
 } // namespace app

@@ -120,6 +120,12 @@ std::wstring TestProgramPath(TTestProgram program) {
         return Wide(OTHER_PRODUCT_PROGRAM);
     case TTestProgram::OtherMachine:
         return Wide(OTHER_MACHINE_PROGRAM);
+    case TTestProgram::HangingProgram:
+        return Wide(HANGING_PROGRAM);
+    case TTestProgram::FaultingProgram:
+        return Wide(FAULTING_PROGRAM);
+    case TTestProgram::SilentWindowProgram:
+        return Wide(SILENT_WINDOW_PROGRAM);
     }
     return {};
 }

@@ -77,8 +77,19 @@ std::wstring UpdateHelperProgram();
 std::wstring NewProgramPath();
 std::string NewProgramBytes();
 // The programs the build makes from the newer program's source: the newer program itself, the running program it
-// replaces (1.1.7.0), and, of version 1.2.0.0, the kinds that may not replace the program.
-enum class TTestProgram { NewProgram, OldProgram, Library, ConsoleProgram, OtherProduct, OtherMachine };
+// replaces (1.1.7.0), and, of version 1.2.0.0, the kinds that may not replace the program and the broken releases of
+// the trial start (NewProgram.cpp).
+enum class TTestProgram {
+    NewProgram,
+    OldProgram,
+    Library,
+    ConsoleProgram,
+    OtherProduct,
+    OtherMachine,
+    HangingProgram,
+    FaultingProgram,
+    SilentWindowProgram,
+};
 std::wstring TestProgramPath(TTestProgram program);
 
 // A link at path to the host's file target while the object exists, which Wine follows as the file (Linux's

@@ -188,6 +188,11 @@ TEST_F(ExecutableCheckFixture, ABrokenVersionResourceGivesNoVersion) {
     Put32(badSignature, ResourceData + VersionInfo + 40, 0xFEEF04BE);
     std::string tooShort = Image(1, 2, 0, 0);
     Put32(tooShort, ResourceData + 0x4C, 40);
+    // A download of 1 KB declaring 4 GB: believed, the size was allocated before it was compared with anything.
+    std::string declaredHuge = Image(1, 2, 0, 0);
+    Put32(declaredHuge, ResourceData + 0x4C, 0xFFFFFFF0);
+    std::string beyondItsSection = Image(1, 2, 0, 0);
+    Put32(beyondItsSection, ResourceData + 0x4C, 0x8000);
     const struct {
         const char* name;
         std::string bytes;
@@ -198,6 +203,8 @@ TEST_F(ExecutableCheckFixture, ABrokenVersionResourceGivesNoVersion) {
         {"data outside every section", dataOutside},
         {"no fixed file information", badSignature},
         {"a version resource too short", tooShort},
+        {"a version resource declaring 4 GB", declaredHuge},
+        {"a version resource larger than its section", beyondItsSection},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

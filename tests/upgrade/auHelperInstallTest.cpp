@@ -3,6 +3,7 @@
 
 #include "upgrade/auHelperInstall.h"
 
+#include "HelperTestSupport.h"
 #include "UpgradeTestSupport.h"
 #include "rtl/WindowsApi.h"
 #include "tests/support/ProgramDamage.h"
@@ -19,6 +20,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using au_test::HelperImage;
+using au_test::MessageBoxOf;
+using au_test::StartProcess;
 
 TEST(auHelperInstall, TheParameterIsPlusTheRestartParametersAndTheMethodDigit) {
     au::TauHelperParameter parameter;
@@ -33,54 +37,8 @@ TEST(auHelperInstall, TheParameterIsPlusTheRestartParametersAndTheMethodDigit) {
     }
 }
 
-// Starts line; false when it did not start. process receives its handle, which a Unix program started through Wine
-// does not give (nullptr).
-bool StartProcess(std::wstring line, HANDLE& process) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-        return false;
-    }
-    if (started.hThread != nullptr) {
-        CloseHandle(started.hThread);
-    }
-    process = started.hProcess;
-    return true;
-}
-
-// The helper program's path as Windows names a running program.
-std::wstring HelperImage() {
-    std::wstring helper = au_test::UpdateHelperProgram();
-    std::replace(helper.begin(), helper.end(), L'/', L'\\');
-    return helper;
-}
-
-class HelperInstallFixture : public ::testing::Test {
+class HelperInstallFixture : public au_test::THelperFolderTest {
 protected:
-    void SetUp() override {
-        fs::remove_all(Folder, Ignored);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override { fs::remove_all(Folder, Ignored); }
-
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Folder / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const { return au_test::ReadFileBytes(Folder / name); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(Folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::wstring FolderText() const { return Folder.wstring() + L"\\"; }
-    // The helper's command line for the program of the folder.
-    std::wstring HelperCommandLine(const std::wstring& parameter, const std::wstring& program = L"app.exe") const {
-        return L"\"" + au_test::UpdateHelperProgram() + L"\" \"" + FolderText() + program + L"\" " + parameter;
-    }
     // Installs while the file name is held open without sharing, so that it can be neither replaced nor moved; the
     // file held is said to be held.
     bool InstallWhileHeld(const std::string& name, std::vector<au::TauInstalledFile>& installed) const {
@@ -93,9 +51,6 @@ protected:
         EXPECT_EQ(heldFile, FolderText() + std::wstring(name.begin(), name.end()));
         return done;
     }
-
-    const fs::path Folder = fs::temp_directory_path() / ("auHelper" + std::to_string(GetCurrentProcessId()));
-    std::error_code Ignored;
 };
 
 std::vector<std::wstring> Targets(const std::vector<au::TauInstalledFile>& installed) {
@@ -292,42 +247,6 @@ TEST_F(HelperInstallFixture, TheExternalSetupMethodRunsTheSetupAndThenTheProgram
     CloseHandle(process);
     EXPECT_TRUE(au_test::PumpMessagesUntil([this] { return fs::exists(Folder / "app.exe.started"); }, 2000));
     EXPECT_TRUE(fs::exists(Folder / "setup.exe.started"));
-}
-
-// The message box a running program shows, once it is up; nullptr when none shows within 20 seconds.
-HWND MessageBoxOf(const std::wstring& program) {
-    struct Search {
-        const std::wstring& Program;
-        HWND Found;
-    } search{program, nullptr};
-    for (int round = 0; round < 400 && search.Found == nullptr; ++round) {
-        EnumWindows(
-            [](HWND window, LPARAM parameter) -> BOOL {
-                auto& wanted = *reinterpret_cast<Search*>(parameter);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t className[16] = {};
-                GetClassNameW(window, className, 16);
-                if (!IsWindowVisible(window) || std::wstring(className) != L"#32770") {
-                    return TRUE;
-                }
-                const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, owner);
-                wchar_t image[MAX_PATH] = {};
-                DWORD length = MAX_PATH;
-                if (process != nullptr && QueryFullProcessImageNameW(process, 0, image, &length) &&
-                    CompareStringOrdinal(image, static_cast<int>(length), wanted.Program.c_str(), -1, TRUE) ==
-                        CSTR_EQUAL) {
-                    wanted.Found = window;
-                }
-                if (process != nullptr) {
-                    CloseHandle(process);
-                }
-                return wanted.Found == nullptr ? TRUE : FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        Sleep(50);
-    }
-    return search.Found;
 }
 
 // The program's file stays held by another program (a backup or a scanner, reading it) after the program has ended:
@@ -548,8 +467,7 @@ TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Folder, Ignored);
-        fs::create_directories(Folder);
+        EmptyFolder();
         Write("Tallyvane.exe", "old program");
         Write("Tallyvane.exe.uTMP", "new program");
         Write("help.chm.uTMP", "new help");
@@ -560,7 +478,7 @@ TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
         if (c.keep) {
             au::KeepInstalled(installed);
         } else {
-            au::UndoInstall(installed);
+            EXPECT_TRUE(au::UndoInstall(installed).empty()) << "every file back";
         }
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(Read("Tallyvane.exe"), c.program);

@@ -16,6 +16,7 @@
 #include "tests/support/ProgramDamage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <commctrl.h>
 #include <cstring>
 #include <filesystem>
@@ -51,6 +52,7 @@ constexpr char NotACompleteProgramText[] = "下载的文档Tallyvane.exe不是�
 constexpr char NotInstalledText[] = "无法安装升级，程序保持原样。";
 constexpr char NotThisProgramText[] = "下载的文档Tallyvane.exe不是适用于本计算机的本程序，升级没有安装，程序保持原样。";
 constexpr wchar_t CancelButton[] = L"[&C]取消";
+constexpr wchar_t StartingWindowClass[] = L"TauStartingWindow";
 constexpr wchar_t FragmentName[] = L"Tallyvane.exe.uTMP";
 constexpr DWORD EndWaitMilliseconds = 5000;
 
@@ -121,6 +123,23 @@ HWND WaitForTheCompletedWizard(TProgram& program, HWND wizard) {
     }
 }
 
+// The helper's message once the new program's trial has ended: the wait goes on as long as the helper's own window
+// says that the new version is starting, which a release that hangs keeps for the trial's minute.
+HWND WaitForTheHelpersMessage(TProgram& program) {
+    for (;;) {
+        const auto since = std::chrono::steady_clock::now();
+        HWND box = nullptr;
+        program.WaitUntil("the helper's message, or its own window for half a minute more", [&] {
+            box = VisibleWindowOf(program.ProcessIds(), L"#32770");
+            return box != nullptr || (VisibleWindowOf(program.ProcessIds(), StartingWindowClass) != nullptr &&
+                                      std::chrono::steady_clock::now() - since > std::chrono::seconds(30));
+        });
+        if (box != nullptr) {
+            return box;
+        }
+    }
+}
+
 // The middle of the window's close box, where the window itself says it is.
 POINT CloseBoxOf(HWND window) {
     const RECT frame = acceptance::ScreenRectOf(window);
@@ -166,6 +185,18 @@ std::wstring CommandLineOf(HANDLE process) {
 class TRunningProgram {
 public:
     TRunningProgram() = default;
+    // Starts the executable as a user does, from its folder.
+    explicit TRunningProgram(const std::wstring& executable) {
+        std::wstring line = L"\"" + executable + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started{};
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+            CloseHandle(started.hThread);
+            FProcess = started.hProcess;
+            FId = started.dwProcessId;
+        }
+    }
     TRunningProgram(const TRunningProgram&) = delete;
     TRunningProgram& operator=(const TRunningProgram&) = delete;
     ~TRunningProgram() {
@@ -306,6 +337,21 @@ protected:
 
     void ExitThroughTheButton(TProgram& program, HWND main) {
         program.Click(WaitForControl(program, main, L"button", L"退出"));
+    }
+
+    // The program the helper started again offers the upgrade once more, its question painted over its window: the
+    // question is declined and the program ended through its exit button. Started by the helper, which has ended, the
+    // program's tree of processes no longer leads to it.
+    void DeclineTheOfferAgainAndExit(TProgram& program, const TRunningProgram& restarted, HWND main,
+                                     const std::string& step) {
+        HWND again = nullptr;
+        program.WaitUntil("the question of the program started again",
+                          [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
+        ExpectPaintedOnScreen(program, {main, again}, step);
+        program.Click(WaitForControl(program, again, L"button", LaterButton));
+        ExitThroughTheButton(program, main);
+        program.WaitUntil("the program started again to end",
+                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
     }
 
     // The main window of the program the helper started again, once it shows its caption; restarted gets the process.
@@ -768,15 +814,7 @@ TEST_F(UpgradeAcceptance, AProgramFileThatAnotherProgramHoldsIsSaidAndTheOldProg
     EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
     EXPECT_TRUE(LeftInProgramFolder().empty());
-    // Started by the helper, which has ended: the program's tree of processes no longer leads to it.
-    HWND again = nullptr;
-    program.WaitUntil("the question of the program started again",
-                      [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
-    ExpectPaintedOnScreen(program, {main, again}, "OfferedAgain");
-    program.Click(WaitForControl(program, again, L"button", LaterButton));
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    DeclineTheOfferAgainAndExit(program, restarted, main, "OfferedAgain");
 }
 
 // Cancelling a download whose server trickles: the download goes as the upgrade is abandoned, not once the worker
@@ -800,41 +838,68 @@ TEST_F(UpgradeAcceptance, CancellingADownloadThatTricklesRemovesItAtOnce) {
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
 }
 
-// The new program passes every check of the download but fails at every start: two blocks of its code were joined out
-// of order (a broken mirror or proxy), which keeps its CheckSum. The helper starts it, sees it end without having
-// started, puts the old program back, says so and starts the old program, which offers the upgrade again.
+// The new program passes every check of the download but fails at its start or soon after: two blocks of its code
+// were joined out of order (a broken mirror or proxy), which keeps its CheckSum, and it fails at every start; it hangs
+// without a window, and meanwhile the user, seeing the helper's window that the new version is starting, starts the
+// program again; or it shows its window, says it started and faults a second later. The helper ends every copy of the
+// new program, puts the old one back, says which of these happened and starts the old program, which offers the
+// upgrade again.
 TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsAgain) {
     const std::string damaged = test_support::WithCodeBlocksSwapped(NewProgramBytes);
     ASSERT_NE(damaged, NewProgramBytes);
-    Server.Script(NewProgramPath, {200, "OK", {}, damaged});
-    TRunningProgram restarted;
-    TProgram program(Work->Program(), Work->ProgramFolder());
-    const DWORD firstId = program.ProcessIds().front();
-    HWND question = StartAndWaitForTheQuestion(program);
-    program.Click(WaitForControl(program, question, L"button", UpgradeButton));
-    program.Click(WaitForTheCompletedWizard(program, WaitForWindow(program, WizardClass)));
-    EXPECT_EQ(program.WaitForExit(), 0u);
+    const struct {
+        const char* name;
+        std::string release;
+        bool startedAgain;
+        std::string said;
+    } cases[] = {
+        {"fails at every start", damaged, false,
+         "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
+        {"hangs while the user starts it again", OfferedAsTheNewVersion(HANGING_RELEASE), true,
+         "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
+        {"faults after its signal", OfferedAsTheNewVersion(FAULTING_RELEASE), false,
+         "新版本的程序" + Utf8(Work->Program()) + "启动后异常结束，升级已撤销，程序保持原样。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server.Script(NewProgramPath, {200, "OK", {}, c.release});
+        TRunningProgram restarted;
+        TProgram program(Work->Program(), Work->ProgramFolder());
+        const DWORD firstId = program.ProcessIds().front();
+        HWND question = StartAndWaitForTheQuestion(program);
+        program.Click(WaitForControl(program, question, L"button", UpgradeButton));
+        program.Click(WaitForTheCompletedWizard(program, WaitForWindow(program, WizardClass)));
+        EXPECT_EQ(program.WaitForExit(), 0u);
 
-    HWND box = program.WaitForStartedWindow(L"#32770");
-    std::wstring text;
-    program.WaitUntil("the text of the helper's message",
-                      [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
-    program.WaitUntilPainted(box, TProgram::NextStep("HelperUndid"), acceptance::MessageBoxTextControl(box));
-    ExpectOverEveryWindow(box);
-    EXPECT_EQ(Utf8(text), "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。");
-    EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the old program back";
-    program.Answer(box, IDOK);
-    HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
-    EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
-    EXPECT_TRUE(LeftInProgramFolder().empty());
-    HWND again = nullptr;
-    program.WaitUntil("the question of the program started again",
-                      [&] { return (again = VisibleWindowOf({restarted.Id()}, QuestionClass)) != nullptr; });
-    ExpectPaintedOnScreen(program, {main, again}, "OldProgramAgain");
-    program.Click(WaitForControl(program, again, L"button", LaterButton));
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        std::unique_ptr<TRunningProgram> copy;
+        if (c.startedAgain) {
+            HWND starting = program.WaitForStartedWindow(StartingWindowClass);
+            EXPECT_EQ(Utf8(acceptance::TextOf(starting)), "软件升级精灵");
+            HWND text = acceptance::FindControl(starting, L"static", L"正在启动新版本…");
+            ASSERT_NE(text, nullptr);
+            program.WaitUntilPainted(starting, TProgram::NextStep("HelperStarting"), text);
+            ExpectOverEveryWindow(starting);
+            copy = std::make_unique<TRunningProgram>(Work->Program());
+            ASSERT_NE(copy->Handle(), nullptr);
+        }
+        HWND box = WaitForTheHelpersMessage(program);
+        std::wstring text;
+        program.WaitUntil("the text of the helper's message",
+                          [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
+        program.WaitUntilPainted(box, TProgram::NextStep("HelperUndid"), acceptance::MessageBoxTextControl(box));
+        ExpectOverEveryWindow(box);
+        EXPECT_EQ(Utf8(text), c.said);
+        EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the old program back";
+        if (copy) {
+            EXPECT_EQ(WaitForSingleObject(copy->Handle(), 0), static_cast<DWORD>(WAIT_OBJECT_0))
+                << "the copy the user started was ended for the undo";
+        }
+        program.Answer(box, IDOK);
+        HWND main = WaitForTheRestartedProgram(program, restarted, firstId);
+        EXPECT_EQ(Utf8(acceptance::TextOf(main)), Utf8(CaptionStart + acceptance::VersionText(OldVersion)));
+        EXPECT_TRUE(LeftInProgramFolder().empty());
+        DeclineTheOfferAgainAndExit(program, restarted, main, "OldProgramAgain");
+    }
 }
 
 // The program renamed (a second download of it, "Tallyvane (2).exe") is upgraded in its own file, which starts again

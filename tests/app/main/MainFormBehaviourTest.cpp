@@ -271,6 +271,36 @@ TEST_F(MainFormTest, EachActivationHandsTheCheckTheVersionAndStartsIt) {
     EXPECT_EQ(Updates.Calls, (std::vector<std::string>{"version 1.1.7.0", "check"})) << "active again after the box";
 }
 
+// A window started from a background process may show without becoming active (the foreground lock, once the user
+// clicked another program meanwhile): the update check hears that the window has shown all the same, once, when it
+// and its controls have painted, so that the helper waiting for a program started again after an upgrade sees the
+// window the user sees.
+TEST_F(MainFormTest, TheCheckHearsOnceThatTheWindowHasShownAndPaintedWithoutAnActivation) {
+    app::TmainForm& form = CreateForm();
+    int unpainted = -1;
+    Updates.OnWindowShown = [&form, &unpainted] {
+        unpainted = GetUpdateRect(form.Handle(), nullptr, FALSE) ? 1 : 0;
+        EnumChildWindows(
+            form.Handle(),
+            [](HWND child, LPARAM count) {
+                *reinterpret_cast<int*>(count) += IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&unpainted));
+    };
+    form.SetPosition(vcl::poDesigned);
+    form.SetLeft(0);
+    form.SetTop(0);
+    ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(ui_test::PumpUntil([&] { return Updates.WindowsShown > 0; }));
+    EXPECT_FALSE(form.Active());
+    EXPECT_TRUE(Updates.Calls.empty()) << "no activation, no check";
+    EXPECT_EQ(unpainted, 0) << "the window and its controls painted before";
+    InvalidateRect(form.Handle(), nullptr, TRUE);
+    ui_test::ProcessPendingMessages();
+    EXPECT_EQ(Updates.WindowsShown, 1) << "once";
+}
+
 TEST_F(MainFormTest, AFailingCheckNeverReachesTheUser) {
     Updates.Raises = true;
     ui_test::TRecordedMessageBoxes boxes;

@@ -25,6 +25,13 @@ bool TRecordingUpdateCheck::CanCloseProgram() {
     return AllowsClose;
 }
 
+void TRecordingUpdateCheck::WindowShown() {
+    ++WindowsShown;
+    if (OnWindowShown) {
+        OnWindowShown();
+    }
+}
+
 void TRecordingUpdateCheck::CheckUpdate() {
     Calls.push_back("check");
     if (Raises) {

@@ -28,14 +28,19 @@ public:
     mutable std::vector<rtl::UnicodeString> Asked;
 };
 
-// Records "version TEXT", "check" and "close?" as they come; a check raises when told to.
+// Records "version TEXT", "check" and "close?" as they come, and counts the windows shown apart from them; a check
+// raises when told to.
 class TRecordingUpdateCheck final : public app::IUpdateCheck {
 public:
     void SetVersionNumber(rtl::UnicodeStringView version) override;
     void CheckUpdate() override;
     bool CanCloseProgram() override;
+    void WindowShown() override;
 
     std::vector<std::string> Calls;
+    int WindowsShown = 0;
+    // Runs when the window says it has shown.
+    std::function<void()> OnWindowShown;
     bool Raises = false;
     // The answer to whether the program may close.
     bool AllowsClose = true;

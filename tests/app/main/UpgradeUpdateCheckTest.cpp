@@ -6,6 +6,7 @@
 
 #include "rtl/WindowsApi.h"
 #include "upgrade/auFormPresenter.h"
+#include "upgrade/auHelperInstall.h"
 #include "upgrade/auUpdater.h"
 #include "vcl/graphics/images/Picture.h"
 
@@ -83,6 +84,33 @@ TEST(UpgradeUpdateCheck, LoadedFiresOnAfterRestartOnlyForAProgramStartedAgainAft
         EXPECT_EQ(check.Updater().Wizard.Pic118x218().Width(), 118) << "the wizard's side picture";
         EXPECT_EQ(check.Updater().Wizard.Pic118x218().Height(), 218);
     }
+}
+
+// Started again after an upgrade, the program tells the helper that waits for it once its window has shown, and not
+// at its first check, which comes with an activation that a window shown from a background process may never get.
+TEST(UpgradeUpdateCheck, TheHelperHearsOfTheStartWhenTheWindowHasShownNotAtTheFirstCheck) {
+    const std::filesystem::path program =
+        std::filesystem::temp_directory_path() / ("UpgradedProgram" + std::to_string(GetCurrentProcessId()) + ".exe");
+    { std::ofstream(program, std::ios::binary) << "program"; }
+    {
+        app::TUpgradeUpdateCheck check;
+        check.Updater().FirstParameter = u"/afterupgrade";
+        check.Updater().ProgramPath = rtl::UnicodeString(program.u16string());
+        check.Updater().InfoFileURL = rtl::UnicodeString((u"file:///" + program.u16string() + u".missing.inf"));
+        const au::TauStartSignal signal(program.wstring());
+        check.CheckUpdate();
+        EXPECT_EQ(signal.WaitForStart(GetCurrentProcess(), 0), au::TauProgramStart::psSilent);
+        check.WindowShown();
+        EXPECT_EQ(signal.WaitForStart(GetCurrentProcess(), 0), au::TauProgramStart::psStarted);
+        for (int round = 0; round < 500 && check.Updater().Busy(); ++round) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                DispatchMessageW(&message);
+            }
+            Sleep(10);
+        }
+    }
+    std::filesystem::remove(program);
 }
 
 // A program that ended while it downloaded left a part of its new version beside it; the next start removes it, so
