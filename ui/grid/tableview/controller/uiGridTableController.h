@@ -259,6 +259,8 @@ private:
     void ExpandOnDoubleClick(int32_t rowIndex);
     // Left and Right: the focused cell steps, else the focused row expands or collapses, else the view scrolls.
     void HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift);
+    // Up and Down from a row of the records.
+    void StepRecordByArrow(bool down, bool extendSelection);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
     bool IsGroupRow(int32_t rowIndex) const;

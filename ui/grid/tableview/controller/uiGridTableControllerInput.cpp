@@ -342,7 +342,7 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
             break;
         }
         if (!IsSpecialRowFocused()) {
-            key == VK_DOWN ? GoToNextRecordOrAppend(extend) : GoToPrevRecord(extend);
+            StepRecordByArrow(key == VK_DOWN, extend);
             BringRecordIntoView(DataController().GetFocusedRowIndex());
         }
         key = 0;
@@ -353,6 +353,15 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
     }
     if (key == 0 && FocusedItem() != prevFocusedItem) {
         UpdateColumnSelection(extend);
+    }
+}
+
+// Down with no row below (and none appended) still ends the edit of the focused record, as Enter does.
+void TuiGridTableController::StepRecordByArrow(bool down, bool extendSelection) {
+    if (!down) {
+        GoToPrevRecord(extendSelection);
+    } else if (!GoToNextRecordOrAppend(extendSelection) && HasEditingController()) {
+        EditingController().PostEditedRecord();
     }
 }
 
