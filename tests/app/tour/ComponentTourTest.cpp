@@ -23,6 +23,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -54,8 +55,11 @@ constexpr int SalesFilterRowY = 92;
 constexpr int SalesFirstGroupRowY = 117;
 constexpr int SalesFirstRecordY = 136;
 constexpr int SalesSecondRecordY = 155;
+constexpr int SalesRowHeight = SalesSecondRecordY - SalesFirstRecordY;
 constexpr int SalesAmountX = 544;
 constexpr int SalesRateX = 631;
+// The records of the first group whose rates are read before a rate is left in the filter row.
+constexpr int SalesRatesRead = 8;
 // A text of ten million characters for the memo: numbered lines of a sales list.
 constexpr size_t LongMemoLength = 10'000'000;
 // A message box that shows again more often than this after Enter closed it comes back for ever.
@@ -384,6 +388,29 @@ protected:
         GUITHREADINFO info{};
         info.cbSize = sizeof(info);
         return GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &info) ? info.hwndFocus : nullptr;
+    }
+    // The text of the editor that has the keyboard focus when it lies over the cell at point (a window of a row's
+    // height, not the grid itself); nothing otherwise.
+    static std::optional<std::wstring> CellEditorTextAt(POINT cell) {
+        HWND focused = FocusedWindow();
+        const RECT editor = acceptance::ScreenRectOf(focused);
+        if (!PtInRect(&editor, cell) || editor.bottom - editor.top >= 2 * SalesRowHeight) {
+            return std::nullopt;
+        }
+        return acceptance::TextOf(focused);
+    }
+    // The text of the focused cell at point, read as a user reads it: F2 opens its editor, which shows it; Escape
+    // closes it again.
+    static std::wstring FocusedCellText(POINT cell) {
+        acceptance::PressKey(VK_F2);
+        std::wstring text;
+        Program->WaitUntil("the focused cell's editor", [&] {
+            const std::optional<std::wstring> shown = CellEditorTextAt(cell);
+            text = shown.value_or(L"");
+            return shown.has_value();
+        });
+        acceptance::PressKey(VK_ESCAPE);
+        return text;
     }
     // The visible message boxes of the tour.
     static std::vector<HWND> MessageBoxes() {
@@ -729,6 +756,82 @@ TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupR
     }
     RestPointer();
     SteadyPicture(Window, "the grid after the clicks", KeptPicture("GridClickedFromFilterRow"));
+}
+
+// A rate typed into the filter row and left in its editor, then a click on a sales record: the rate filters first,
+// and the click acts on the record it was aimed at, found where the filter moved it (what is typed next goes into
+// that record's amount, in its editor there); a record the rate filters away gets nothing, and what is typed next
+// stays in the filter row.
+TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTakesTheKeyboard) {
+    HWND sheet = ShowTabInFirstLook(L"Grid");
+    ASSERT_NE(sheet, nullptr);
+    HWND grid = ControlOn(sheet, L"TuiGrid");
+    ASSERT_NE(grid, nullptr);
+    const RECT rect = acceptance::ScreenRectOf(grid);
+    const auto at = [&rect](int x, int y) { return POINT{rect.left + x, rect.top + y}; };
+    const auto recordAt = [&at](int x, int row) { return at(x, SalesFirstRecordY + row * SalesRowHeight); };
+    // The first group opened, the rates of its first records are read down the rate column (the last but one).
+    acceptance::ClickAt(at(SalesAmountX, SalesFirstGroupRowY));
+    acceptance::PressKey(VK_RIGHT);
+    acceptance::PressKey(VK_DOWN);
+    acceptance::PressKey(VK_END);
+    acceptance::PressKey(VK_LEFT);
+    std::vector<std::wstring> rates;
+    for (int row = 0; row < SalesRatesRead; ++row) {
+        rates.push_back(FocusedCellText(recordAt(SalesRateX, row)));
+        acceptance::PressKey(VK_DOWN);
+    }
+    // The rate of the first record below one of another rate, which the filter takes away: the record moves up to
+    // the row after the records of its rate above it. Not the rate 0, which the filter row's completion would turn
+    // into the first rate beginning with it.
+    const auto movesUp = [&rates](int row) {
+        return rates[row] != L"0" && std::count(rates.begin(), rates.begin() + row, rates[row]) < row;
+    };
+    int kept = 1;
+    while (kept < SalesRatesRead && !movesUp(kept)) {
+        ++kept;
+    }
+    ASSERT_LT(kept, SalesRatesRead) << "no record of the first ones moves up";
+    const std::wstring rate = rates[kept];
+    const int keptRowFiltered = static_cast<int>(std::count(rates.begin(), rates.begin() + kept, rate));
+    const int removed = static_cast<int>(
+        std::find_if(rates.begin(), rates.end(), [&](const std::wstring& other) { return other != rate; }) -
+        rates.begin());
+    const POINT filterCell = at(SalesRateX, SalesFilterRowY);
+    const auto typeRateIntoFilterRow = [&filterCell](const std::wstring& text) {
+        acceptance::ClickAt(filterCell);
+        Program->WaitUntil("the filter row's editor",
+                           [&filterCell] { return CellEditorTextAt(filterCell).has_value(); });
+        // The cell's text goes first: no rate is longer than four characters.
+        acceptance::PressKey(VK_END);
+        PressKeyTimes(VK_BACK, 8);
+        acceptance::TypeText(text);
+    };
+
+    typeRateIntoFilterRow(rate);
+    acceptance::ClickAt(recordAt(SalesAmountX, kept));
+    acceptance::TypeText(L"7");
+    const POINT keptCell = recordAt(SalesAmountX, keptRowFiltered);
+    Program->WaitUntil("the clicked record's editor holding the typed digit where the filter moved the record",
+                       [keptCell] { return CellEditorTextAt(keptCell) == std::optional<std::wstring>(L"7"); });
+    acceptance::PressKey(VK_ESCAPE);
+    acceptance::PressKey(VK_ESCAPE);
+    RestPointer();
+    SteadyPicture(Window, "the grid after the click on a record the rate keeps",
+                  KeptPicture("GridClickedWithRateLeftInFilterRow"));
+
+    // The rate cleared, the records stand where they stood; a rate they do not hold filters the clicked one away.
+    typeRateIntoFilterRow(L"");
+    acceptance::PressKey(VK_RETURN);
+    typeRateIntoFilterRow(rate);
+    acceptance::ClickAt(recordAt(SalesAmountX, removed));
+    acceptance::TypeText(L"7");
+    Program->WaitUntil("the typed digit in the filter row's editor, in no record",
+                       [&filterCell] { return CellEditorTextAt(filterCell) == std::optional<std::wstring>(L"7"); });
+    acceptance::PressKey(VK_ESCAPE);
+    RestPointer();
+    SteadyPicture(Window, "the grid after the click on a record the rate filters away",
+                  KeptPicture("GridClickedOnRecordFilteredAway"));
 }
 
 // A look switch leaves a memo holding ten million characters as the user left it, its page shown or not: the same
