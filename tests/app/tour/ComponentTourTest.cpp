@@ -377,6 +377,19 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         acceptance::ClickAt({rect.left + RatesFilterButton.x, rect.top + RatesFilterButton.y});
     }
+    // Shows the grid page in the first look with the first product's records open under their group row, which has
+    // the keyboard: the grid's rectangle on the screen, empty when the page or the grid is missing.
+    static RECT OpenFirstSalesGroup() {
+        HWND sheet = ShowTabInFirstLook(L"Grid");
+        HWND grid = sheet != nullptr ? ControlOn(sheet, L"TuiGrid") : nullptr;
+        if (grid == nullptr) {
+            return {};
+        }
+        const RECT rect = acceptance::ScreenRectOf(grid);
+        acceptance::ClickAt({rect.left + SalesAmountX, rect.top + SalesFirstGroupRowY});
+        acceptance::PressKey(VK_RIGHT);
+        return rect;
+    }
     // Clicks the drop-down button at the right end of an editor.
     static void ClickEditorButton(HWND editor) {
         const RECT rect = acceptance::ScreenRectOf(editor);
@@ -706,15 +719,9 @@ TEST_F(ComponentTourTest, TheSkinsEditorTextAndCalendarAndTheNativeHighlightedTa
 // After the keyboard was on a group row or in the filter row (clicked into, or a rate typed and Enter), a click on a
 // record's amount takes it there: a digit typed next opens that cell's editor under the pointer, not the filter row's.
 TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupRowAndTheFilterRow) {
-    HWND sheet = ShowTabInFirstLook(L"Grid");
-    ASSERT_NE(sheet, nullptr);
-    HWND grid = ControlOn(sheet, L"TuiGrid");
-    ASSERT_NE(grid, nullptr);
-    const RECT rect = acceptance::ScreenRectOf(grid);
+    const RECT rect = OpenFirstSalesGroup();
+    ASSERT_FALSE(IsRectEmpty(&rect));
     const auto at = [&rect](int x, int y) { return POINT{rect.left + x, rect.top + y}; };
-    // The first product's records show under its group row.
-    acceptance::ClickAt(at(SalesAmountX, SalesFirstGroupRowY));
-    acceptance::PressKey(VK_RIGHT);
     struct TCase {
         const char* From;
         std::function<void()> Enter;
@@ -763,16 +770,11 @@ TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupR
 // that record's amount, in its editor there); a record the rate filters away gets nothing, and what is typed next
 // stays in the filter row.
 TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTakesTheKeyboard) {
-    HWND sheet = ShowTabInFirstLook(L"Grid");
-    ASSERT_NE(sheet, nullptr);
-    HWND grid = ControlOn(sheet, L"TuiGrid");
-    ASSERT_NE(grid, nullptr);
-    const RECT rect = acceptance::ScreenRectOf(grid);
+    const RECT rect = OpenFirstSalesGroup();
+    ASSERT_FALSE(IsRectEmpty(&rect));
     const auto at = [&rect](int x, int y) { return POINT{rect.left + x, rect.top + y}; };
     const auto recordAt = [&at](int x, int row) { return at(x, SalesFirstRecordY + row * SalesRowHeight); };
-    // The first group opened, the rates of its first records are read down the rate column (the last but one).
-    acceptance::ClickAt(at(SalesAmountX, SalesFirstGroupRowY));
-    acceptance::PressKey(VK_RIGHT);
+    // The rates of the first records, read down the rate column (the last but one).
     acceptance::PressKey(VK_DOWN);
     acceptance::PressKey(VK_END);
     acceptance::PressKey(VK_LEFT);
