@@ -154,17 +154,15 @@ public:
     std::u16string FocusedName() {
         return Controller().IsSpecialRowFocused() ? u"(filter row)" : NameAt(Data().GetFocusedRowIndex());
     }
-    const TuiCustomGridRowViewInfo& RowShown(const std::u16string& name) {
+    // A click on the part of the laid-out row that shows name; a failure when no row shows it.
+    void ClickOnRow(const std::u16string& name,
+                    const std::function<vcl::TPoint(const TuiCustomGridRowViewInfo&)>& part) {
         const TuiCustomGridRowViewInfo* row = Layout().RowOfRecord(RowOf(name));
         if (row == nullptr) {
             ADD_FAILURE() << "row " << RowOf(name) << " is not laid out";
-            return *Layout().RowOfRecord(0);
+            return;
         }
-        return *row;
-    }
-    vcl::TPoint NameCellOf(const std::u16string& name) {
-        const auto& row = static_cast<const TuiGridDataRowViewInfo&>(RowShown(name));
-        return ui_test::CentreOf(row.Cells(OrderNameColumn).Bounds());
+        ui_test::Click(Site(), part(*row));
     }
     // The filter row's cell under the column's header.
     vcl::TPoint FilterCellOf(int32_t column) {
@@ -207,16 +205,24 @@ struct TLeavingCase {
 
 TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundAgain) {
     using T = GridFilterRowLeavingTest;
-    const TLeave clickCell = [](T& t, const std::u16string& name) { ui_test::Click(t.Site(), t.NameCellOf(name)); };
+    const TLeave clickCell = [](T& t, const std::u16string& name) {
+        t.ClickOnRow(name, [](const TuiCustomGridRowViewInfo& row) {
+            return ui_test::CentreOf(static_cast<const TuiGridDataRowViewInfo&>(row).Cells(OrderNameColumn).Bounds());
+        });
+    };
     const TLeave clickRow = [](T& t, const std::u16string& name) {
-        const vcl::TRect bounds = t.RowShown(name).Bounds();
-        ui_test::Click(t.Site(), vcl::Point(bounds.Right - 10, (bounds.Top + bounds.Bottom) / 2));
+        t.ClickOnRow(name, [](const TuiCustomGridRowViewInfo& row) {
+            return vcl::Point(row.Bounds().Right - 10, (row.Bounds().Top + row.Bounds().Bottom) / 2);
+        });
     };
     const TLeave clickExpandButton = [](T& t, const std::u16string& name) {
-        ui_test::Click(t.Site(), ui_test::CentreOf(t.RowShown(name).ExpandButtonBounds()));
+        t.ClickOnRow(name,
+                     [](const TuiCustomGridRowViewInfo& row) { return ui_test::CentreOf(row.ExpandButtonBounds()); });
     };
     const TLeave clickIndicator = [](T& t, const std::u16string& name) {
-        ui_test::Click(t.Site(), ui_test::CentreOf(t.Layout().Indicator().RowItemBounds(t.RowShown(name))));
+        t.ClickOnRow(name, [&t](const TuiCustomGridRowViewInfo& row) {
+            return ui_test::CentreOf(t.Layout().Indicator().RowItemBounds(row));
+        });
     };
     const TLeave clickFooter = [](T& t, const std::u16string&) {
         ui_test::Click(t.Site(), ui_test::CentreOf(t.Layout().Footer().Bounds()));
