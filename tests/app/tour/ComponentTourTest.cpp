@@ -768,7 +768,7 @@ TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupR
 // A rate typed into the filter row and left in its editor, then a click on a sales record: the rate filters first,
 // and the click acts on the record it was aimed at, found where the filter moved it (what is typed next goes into
 // that record's amount, in its editor there); a record the rate filters away gets nothing, and what is typed next
-// stays in the filter row.
+// stays in the filter row. Page Down instead of the click takes the keyboard to the first record left.
 TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTakesTheKeyboard) {
     const RECT rect = OpenFirstSalesGroup();
     ASSERT_FALSE(IsRectEmpty(&rect));
@@ -834,6 +834,18 @@ TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTa
     RestPointer();
     SteadyPicture(Window, "the grid after the click on a record the rate filters away",
                   KeptPicture("GridClickedOnRecordFilteredAway"));
+
+    // Page Down from the rate left in the filter row goes to the first record it leaves, past the group's row.
+    typeRateIntoFilterRow(L"");
+    acceptance::PressKey(VK_RETURN);
+    typeRateIntoFilterRow(rate);
+    acceptance::PressKey(VK_NEXT);
+    acceptance::TypeText(L"7");
+    const POINT firstRate = recordAt(SalesRateX, 0);
+    Program->WaitUntil("the typed digit in the first record's rate, below the group's row",
+                       [firstRate] { return CellEditorTextAt(firstRate) == std::optional<std::wstring>(L"7"); });
+    acceptance::PressKey(VK_ESCAPE);
+    acceptance::PressKey(VK_ESCAPE);
 }
 
 // A look switch leaves a memo holding ten million characters as the user left it, its page shown or not: the same

@@ -137,8 +137,8 @@ public:
     // Up from the first data row to the new-item row, or from it (or the first data row) to the filter row: whether
     // a special row took the focus.
     bool FocusSpecialRowUp();
-    // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
-    // whether the focus moved.
+    // Down from the filter row to the new-item row or the top record's row in sight, or from the new-item row to the
+    // top data row: whether the focus moved.
     bool FocusSpecialRowDown();
     // A row of the records taking the focus (by a click, a key, a drag, the program) takes the keyboard out of the
     // filter row as the data controller takes it out of the new-item row: what is typed next is the row's. An entry
@@ -309,6 +309,8 @@ private:
     bool IsPressOnRecords(vcl::TPoint point);
     // What the filter row's editor holds goes into the filter, as leaving the row's cell does.
     void ApplyFilterRowEntry();
+    // The first row in sight from the top that shows a record, not a group; the top row when all in sight are groups.
+    int32_t TopRecordRowInSight();
     // The index that the row at rowIndex has once an entry still in the filter row's editor has filtered the rows:
     // rowIndex itself without such an entry, nothing when the filter took the row away.
     std::optional<int32_t> RowAfterFilterRowEntry(int32_t rowIndex);

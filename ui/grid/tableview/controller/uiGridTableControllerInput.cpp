@@ -173,8 +173,8 @@ bool TuiGridTableController::FocusSpecialRowUp() {
     return false;
 }
 
-// From the filter row the row below is the one the row's entry leaves on top: the entry filters first, as Enter
-// would have filtered it.
+// From the filter row the keys go to the rows its entry leaves: the entry filters first, as Enter would have
+// filtered it.
 bool TuiGridTableController::FocusSpecialRowDown() {
     TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
     if (filterRow != nullptr && filterRow->GetSelected()) {
@@ -184,7 +184,7 @@ bool TuiGridTableController::FocusSpecialRowDown() {
             return DataController().NewItemRowFocused();
         }
         ApplyFilterRowEntry();
-        return FocusRowAt(TopRecordIndex());
+        return FocusRowAt(TopRecordRowInSight());
     }
     if (DataController().NewItemRowFocused()) {
         DataController().SetNewItemRowFocused(false);
@@ -203,6 +203,18 @@ bool TuiGridTableController::FocusRowAt(int32_t rowIndex) {
         filterRow->SetSelected(false);
     }
     return true;
+}
+
+// Past the group rows on top, where typed keys would go nowhere.
+int32_t TuiGridTableController::TopRecordRowInSight() {
+    const int32_t top = TopRecordIndex();
+    const int32_t end = std::min(top + VisibleRecordCount(), DataController().GetRowCount());
+    for (int32_t row = top; row < end; ++row) {
+        if (!IsGroupRow(row)) {
+            return row;
+        }
+    }
+    return top;
 }
 
 bool TuiGridTableController::IsFilterRowFocused() const {
