@@ -810,42 +810,37 @@ TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTa
         acceptance::TypeText(text);
     };
 
-    typeRateIntoFilterRow(rate);
-    acceptance::ClickAt(recordAt(SalesAmountX, kept));
-    acceptance::TypeText(L"7");
-    const POINT keptCell = recordAt(SalesAmountX, keptRowFiltered);
-    Program->WaitUntil("the clicked record's editor holding the typed digit where the filter moved the record",
-                       [keptCell] { return CellEditorTextAt(keptCell) == std::optional<std::wstring>(L"7"); });
-    acceptance::PressKey(VK_ESCAPE);
-    acceptance::PressKey(VK_ESCAPE);
-    RestPointer();
-    SteadyPicture(Window, "the grid after the click on a record the rate keeps",
-                  KeptPicture("GridClickedWithRateLeftInFilterRow"));
-
-    // The rate cleared, the records stand where they stood; a rate they do not hold filters the clicked one away.
-    typeRateIntoFilterRow(L"");
-    acceptance::PressKey(VK_RETURN);
-    typeRateIntoFilterRow(rate);
-    acceptance::ClickAt(recordAt(SalesAmountX, removed));
-    acceptance::TypeText(L"7");
-    Program->WaitUntil("the typed digit in the filter row's editor, in no record",
-                       [&filterCell] { return CellEditorTextAt(filterCell) == std::optional<std::wstring>(L"7"); });
-    acceptance::PressKey(VK_ESCAPE);
-    RestPointer();
-    SteadyPicture(Window, "the grid after the click on a record the rate filters away",
-                  KeptPicture("GridClickedOnRecordFilteredAway"));
-
-    // Page Down from the rate left in the filter row goes to the first record it leaves, past the group's row.
-    typeRateIntoFilterRow(L"");
-    acceptance::PressKey(VK_RETURN);
-    typeRateIntoFilterRow(rate);
-    acceptance::PressKey(VK_NEXT);
-    acceptance::TypeText(L"7");
-    const POINT firstRate = recordAt(SalesRateX, 0);
-    Program->WaitUntil("the typed digit in the first record's rate, below the group's row",
-                       [firstRate] { return CellEditorTextAt(firstRate) == std::optional<std::wstring>(L"7"); });
-    acceptance::PressKey(VK_ESCAPE);
-    acceptance::PressKey(VK_ESCAPE);
+    // Each step starts from the rate cleared, the records standing where they stood, and leaves the rate typed in the
+    // filter row without Enter; the digit typed next must land where the step took the keyboard.
+    struct TStep {
+        const char* What;
+        std::function<void()> Leave;
+        POINT DigitAt;
+        const char* Picture;
+    };
+    const TStep steps[] = {
+        {"a click on a record of the rate, which the filter moves up",
+         [&] { acceptance::ClickAt(recordAt(SalesAmountX, kept)); }, recordAt(SalesAmountX, keptRowFiltered),
+         "GridClickedWithRateLeftInFilterRow"},
+        {"a click on a record of another rate, which the filter takes away: the digit stays in the filter row",
+         [&] { acceptance::ClickAt(recordAt(SalesAmountX, removed)); }, filterCell, "GridClickedOnRecordFilteredAway"},
+        {"Page Down, to the first record left, past the group's row", [] { acceptance::PressKey(VK_NEXT); },
+         recordAt(SalesRateX, 0), "GridPageDownWithRateLeftInFilterRow"},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.What);
+        typeRateIntoFilterRow(L"");
+        acceptance::PressKey(VK_RETURN);
+        typeRateIntoFilterRow(rate);
+        step.Leave();
+        acceptance::TypeText(L"7");
+        Program->WaitUntil(std::string("the typed digit after ") + step.What,
+                           [&step] { return CellEditorTextAt(step.DigitAt) == std::optional<std::wstring>(L"7"); });
+        acceptance::PressKey(VK_ESCAPE);
+        acceptance::PressKey(VK_ESCAPE);
+        RestPointer();
+        SteadyPicture(Window, step.What, KeptPicture(step.Picture));
+    }
 }
 
 // A look switch leaves a memo holding ten million characters as the user left it, its page shown or not: the same
