@@ -23,6 +23,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -54,8 +55,11 @@ constexpr int SalesFilterRowY = 92;
 constexpr int SalesFirstGroupRowY = 117;
 constexpr int SalesFirstRecordY = 136;
 constexpr int SalesSecondRecordY = 155;
+constexpr int SalesRowHeight = SalesSecondRecordY - SalesFirstRecordY;
 constexpr int SalesAmountX = 544;
 constexpr int SalesRateX = 631;
+// The records of the first group whose rates are read before a rate is left in the filter row.
+constexpr int SalesRatesRead = 8;
 // A text of ten million characters for the memo: numbered lines of a sales list.
 constexpr size_t LongMemoLength = 10'000'000;
 // A message box that shows again more often than this after Enter closed it comes back for ever.
@@ -373,6 +377,19 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         acceptance::ClickAt({rect.left + RatesFilterButton.x, rect.top + RatesFilterButton.y});
     }
+    // Shows the grid page in the first look with the first product's records open under their group row, which has
+    // the keyboard: the grid's rectangle on the screen, empty when the page or the grid is missing.
+    static RECT OpenFirstSalesGroup() {
+        HWND sheet = ShowTabInFirstLook(L"Grid");
+        HWND grid = sheet != nullptr ? ControlOn(sheet, L"TuiGrid") : nullptr;
+        if (grid == nullptr) {
+            return {};
+        }
+        const RECT rect = acceptance::ScreenRectOf(grid);
+        acceptance::ClickAt({rect.left + SalesAmountX, rect.top + SalesFirstGroupRowY});
+        acceptance::PressKey(VK_RIGHT);
+        return rect;
+    }
     // Clicks the drop-down button at the right end of an editor.
     static void ClickEditorButton(HWND editor) {
         const RECT rect = acceptance::ScreenRectOf(editor);
@@ -384,6 +401,29 @@ protected:
         GUITHREADINFO info{};
         info.cbSize = sizeof(info);
         return GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &info) ? info.hwndFocus : nullptr;
+    }
+    // The text of the editor that has the keyboard focus when it lies over the cell at point (a window of a row's
+    // height, not the grid itself); nothing otherwise.
+    static std::optional<std::wstring> CellEditorTextAt(POINT cell) {
+        HWND focused = FocusedWindow();
+        const RECT editor = acceptance::ScreenRectOf(focused);
+        if (!PtInRect(&editor, cell) || editor.bottom - editor.top >= 2 * SalesRowHeight) {
+            return std::nullopt;
+        }
+        return acceptance::TextOf(focused);
+    }
+    // The text of the focused cell at point, read as a user reads it: F2 opens its editor, which shows it; Escape
+    // closes it again.
+    static std::wstring FocusedCellText(POINT cell) {
+        acceptance::PressKey(VK_F2);
+        std::wstring text;
+        Program->WaitUntil("the focused cell's editor", [&] {
+            const std::optional<std::wstring> shown = CellEditorTextAt(cell);
+            text = shown.value_or(L"");
+            return shown.has_value();
+        });
+        acceptance::PressKey(VK_ESCAPE);
+        return text;
     }
     // The visible message boxes of the tour.
     static std::vector<HWND> MessageBoxes() {
@@ -679,15 +719,9 @@ TEST_F(ComponentTourTest, TheSkinsEditorTextAndCalendarAndTheNativeHighlightedTa
 // After the keyboard was on a group row or in the filter row (clicked into, or a rate typed and Enter), a click on a
 // record's amount takes it there: a digit typed next opens that cell's editor under the pointer, not the filter row's.
 TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupRowAndTheFilterRow) {
-    HWND sheet = ShowTabInFirstLook(L"Grid");
-    ASSERT_NE(sheet, nullptr);
-    HWND grid = ControlOn(sheet, L"TuiGrid");
-    ASSERT_NE(grid, nullptr);
-    const RECT rect = acceptance::ScreenRectOf(grid);
+    const RECT rect = OpenFirstSalesGroup();
+    ASSERT_FALSE(IsRectEmpty(&rect));
     const auto at = [&rect](int x, int y) { return POINT{rect.left + x, rect.top + y}; };
-    // The first product's records show under its group row.
-    acceptance::ClickAt(at(SalesAmountX, SalesFirstGroupRowY));
-    acceptance::PressKey(VK_RIGHT);
     struct TCase {
         const char* From;
         std::function<void()> Enter;
@@ -729,6 +763,84 @@ TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupR
     }
     RestPointer();
     SteadyPicture(Window, "the grid after the clicks", KeptPicture("GridClickedFromFilterRow"));
+}
+
+// A rate typed into the filter row and left in its editor, then a click on a sales record: the rate filters first,
+// and the click acts on the record it was aimed at, found where the filter moved it (what is typed next goes into
+// that record's amount, in its editor there); a record the rate filters away gets nothing, and what is typed next
+// stays in the filter row. Page Down instead of the click takes the keyboard to the first record left.
+TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTakesTheKeyboard) {
+    const RECT rect = OpenFirstSalesGroup();
+    ASSERT_FALSE(IsRectEmpty(&rect));
+    const auto at = [&rect](int x, int y) { return POINT{rect.left + x, rect.top + y}; };
+    const auto recordAt = [&at](int x, int row) { return at(x, SalesFirstRecordY + row * SalesRowHeight); };
+    // The rates of the first records, read down the rate column (the last but one).
+    acceptance::PressKey(VK_DOWN);
+    acceptance::PressKey(VK_END);
+    acceptance::PressKey(VK_LEFT);
+    std::vector<std::wstring> rates;
+    for (int row = 0; row < SalesRatesRead; ++row) {
+        rates.push_back(FocusedCellText(recordAt(SalesRateX, row)));
+        acceptance::PressKey(VK_DOWN);
+    }
+    // The rate of the first record below one of another rate, which the filter takes away: the record moves up to
+    // the row after the records of its rate above it. Not the rate 0, which the filter row's completion would turn
+    // into the first rate beginning with it.
+    const auto movesUp = [&rates](int row) {
+        return rates[row] != L"0" && std::count(rates.begin(), rates.begin() + row, rates[row]) < row;
+    };
+    int kept = 1;
+    while (kept < SalesRatesRead && !movesUp(kept)) {
+        ++kept;
+    }
+    ASSERT_LT(kept, SalesRatesRead) << "no record of the first ones moves up";
+    const std::wstring rate = rates[kept];
+    const int keptRowFiltered = static_cast<int>(std::count(rates.begin(), rates.begin() + kept, rate));
+    const int removed = static_cast<int>(
+        std::find_if(rates.begin(), rates.end(), [&](const std::wstring& other) { return other != rate; }) -
+        rates.begin());
+    const POINT filterCell = at(SalesRateX, SalesFilterRowY);
+    const auto typeRateIntoFilterRow = [&filterCell](const std::wstring& text) {
+        acceptance::ClickAt(filterCell);
+        Program->WaitUntil("the filter row's editor",
+                           [&filterCell] { return CellEditorTextAt(filterCell).has_value(); });
+        // The cell's text goes first: no rate is longer than four characters.
+        acceptance::PressKey(VK_END);
+        PressKeyTimes(VK_BACK, 8);
+        acceptance::TypeText(text);
+    };
+
+    // Each step starts from the rate cleared, the records standing where they stood, and leaves the rate typed in the
+    // filter row without Enter; the digit typed next must land where the step took the keyboard.
+    struct TStep {
+        const char* What;
+        std::function<void()> Leave;
+        POINT DigitAt;
+        const char* Picture;
+    };
+    const TStep steps[] = {
+        {"a click on a record of the rate, which the filter moves up",
+         [&] { acceptance::ClickAt(recordAt(SalesAmountX, kept)); }, recordAt(SalesAmountX, keptRowFiltered),
+         "GridClickedWithRateLeftInFilterRow"},
+        {"a click on a record of another rate, which the filter takes away: the digit stays in the filter row",
+         [&] { acceptance::ClickAt(recordAt(SalesAmountX, removed)); }, filterCell, "GridClickedOnRecordFilteredAway"},
+        {"Page Down, to the first record left, past the group's row", [] { acceptance::PressKey(VK_NEXT); },
+         recordAt(SalesRateX, 0), "GridPageDownWithRateLeftInFilterRow"},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.What);
+        typeRateIntoFilterRow(L"");
+        acceptance::PressKey(VK_RETURN);
+        typeRateIntoFilterRow(rate);
+        step.Leave();
+        acceptance::TypeText(L"7");
+        Program->WaitUntil(std::string("the typed digit after ") + step.What,
+                           [&step] { return CellEditorTextAt(step.DigitAt) == std::optional<std::wstring>(L"7"); });
+        acceptance::PressKey(VK_ESCAPE);
+        acceptance::PressKey(VK_ESCAPE);
+        RestPointer();
+        SteadyPicture(Window, step.What, KeptPicture(step.Picture));
+    }
 }
 
 // A look switch leaves a memo holding ten million characters as the user left it, its page shown or not: the same

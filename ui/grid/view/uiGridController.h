@@ -40,6 +40,9 @@ public:
     virtual void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
+    // Whether a press at point leaves the focus where it is until MouseDown has handled it; the site takes the focus
+    // before otherwise. False here.
+    virtual bool KeepsFocusForPressAt(vcl::TPoint /*point*/) { return false; }
     // The press under way was cancelled (the site lost the mouse): what it began ends without acting. Nothing here.
     virtual void CancelMouseOperations() {}
     // The pointer left the site. Nothing in the base.

@@ -192,6 +192,10 @@ void TuiGridSite::StartDeferredSizeChanged() {
     FDeferredSizeTimer->SetEnabled(true);
 }
 
+bool TuiGridSite::CanFocusOnClickAt(int32_t x, int32_t y) const {
+    return TuiControl::CanFocusOnClickAt(x, y) && !GridView().Controller().KeepsFocusForPressAt(vcl::Point(x, y));
+}
+
 void TuiGridSite::BeforeMouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     TuiControl::BeforeMouseDown(button, shift, x, y);
     if (HandleAllocated()) {

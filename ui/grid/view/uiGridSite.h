@@ -30,6 +30,8 @@ public:
     TuiCustomGridViewInfo& ViewInfo() const { return FViewInfo; }
     TuiCustomGridView& GridView() const;
     bool AdjustsPressPoint() const override { return false; }
+    // Not where the controller handles the press before the focus moves.
+    bool CanFocusOnClickAt(int32_t x, int32_t y) const override;
     // The built-in bars' rectangles, for the view info's size calculations.
     vcl::TRect HScrollBarBounds() const { return GetHScrollBarBounds(); }
     vcl::TRect VScrollBarBounds() const { return GetVScrollBarBounds(); }

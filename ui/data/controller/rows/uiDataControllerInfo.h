@@ -134,6 +134,9 @@ public:
     // The record's row: -1 when it is filtered out or, without makeVisible, inside a collapsed group; with
     // makeVisible its groups are expanded.
     int32_t GetRowIndexByRecordIndex(int32_t recordIndex, bool makeVisible);
+    // The row that shows the record at a level: its own row at the level of records, else the group row of that
+    // level holding it; the groups around that row are expanded to show it. -1 when the record is filtered out.
+    int32_t GetRowIndexByRecordIndexAtLevel(int32_t recordIndex, int32_t level);
     // The data row of a position in a deepest group; without makeVisible -1 unless the group is visible and expanded.
     int32_t GetDataRowIndex(int32_t groupIndex, int32_t position, bool makeVisible);
     // The row to focus after row is deleted.
@@ -275,6 +278,8 @@ private:
     int32_t RowOfFocusedRecordExpanding(int32_t groupIndex, int32_t position);
     // The row of the group, its parents expanded as needed.
     int32_t RowOfShownGroup(int32_t groupIndex);
+    // The row of the group of level holding the deepest group groupIndex, its parents expanded as needed.
+    int32_t RowOfShownGroupAtLevel(int32_t groupIndex, int32_t level);
 
     // Expansion and selection around a rebuild (uiDataControllerInfoExpanding.cpp).
     void PrepareExpandingSave();

@@ -165,11 +165,7 @@ int32_t TuiCustomDataControllerInfo::RowOfFocusedRecordExpanding(int32_t groupIn
     if (level >= 0 && level < FGroups->LevelCount()) {
         // A focused group row stays the focused row, collapsed as it was, whichever record a sort or a filter put
         // first in its group: the group of its level that holds the record.
-        int32_t index = groupIndex;
-        while (FGroups->GetLevel(index) > level) {
-            index = FGroups->GetParent(index);
-        }
-        return RowOfShownGroup(index);
+        return RowOfShownGroupAtLevel(groupIndex, level);
     }
     if (level != -1 || position != FGroups->GetItem(groupIndex).Begin) {
         return GetDataRowIndex(groupIndex, position, true);
@@ -178,6 +174,14 @@ int32_t TuiCustomDataControllerInfo::RowOfFocusedRecordExpanding(int32_t groupIn
     int32_t index = groupIndex;
     while (index > 0 && FGroups->GetLevel(index - 1) < FGroups->GetLevel(index)) {
         --index;
+    }
+    return RowOfShownGroup(index);
+}
+
+int32_t TuiCustomDataControllerInfo::RowOfShownGroupAtLevel(int32_t groupIndex, int32_t level) {
+    int32_t index = groupIndex;
+    while (FGroups->GetLevel(index) > level) {
+        index = FGroups->GetParent(index);
     }
     return RowOfShownGroup(index);
 }

@@ -375,6 +375,21 @@ int32_t TuiCustomDataControllerInfo::GetRowIndexByRecordIndex(int32_t recordInde
     return row;
 }
 
+int32_t TuiCustomDataControllerInfo::GetRowIndexByRecordIndexAtLevel(int32_t recordIndex, int32_t level) {
+    if (!IsGrouped() || level >= FGroups->LevelCount()) {
+        return GetRowIndexByRecordIndex(recordIndex, true);
+    }
+    const int32_t position = IndexOfRecord(recordIndex);
+    const int32_t groupIndex =
+        position < 0 ? -1 : FGroups->FindGroupOfRecordListIndex(position, FGroups->LevelCount() - 1);
+    if (groupIndex < 0) {
+        return -1;
+    }
+    const int32_t row = RowOfShownGroupAtLevel(groupIndex, level);
+    CheckChanges();
+    return row;
+}
+
 int32_t TuiCustomDataControllerInfo::GetDataRowIndex(int32_t groupIndex, int32_t position, bool makeVisible) {
     if (!makeVisible) {
         if (!FGroups->IsGroupVisible(groupIndex) || !FGroups->GetItem(groupIndex).Expanded) {

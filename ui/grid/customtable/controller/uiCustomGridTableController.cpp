@@ -451,6 +451,17 @@ bool TuiCustomGridTableController::GoToNextRecord(bool extendSelection) {
     return StepToNeighbour(true, extendSelection);
 }
 
+bool TuiCustomGridTableController::GoToPrevRecordOfAnother() {
+    ScrollBufferBeforeStep(false);
+    TuiGridDataController& dataController = DataController();
+    const int32_t record = dataController.GetFocusedRecordIndex();
+    int32_t row = dataController.GetFocusedRowIndex();
+    do {
+        row = FindNeighbourRow(row, false);
+    } while (row >= 0 && dataController.GetRowInfo(row).RecordIndex == record);
+    return row >= 0 && StepFocus(row, false);
+}
+
 bool TuiCustomGridTableController::StepToNeighbour(bool forward, bool extendSelection) {
     ScrollBufferBeforeStep(forward);
     const int32_t row = FindNeighbourRow(DataController().GetFocusedRowIndex(), forward);

@@ -115,6 +115,9 @@ public:
     // The first and the last record come into view also when they had the focus already.
     bool GoToPrevRecord(bool extendSelection);
     bool GoToNextRecord(bool extendSelection);
+    // Up past the rows that show the focused record too (the group rows right above a group's only record name it):
+    // whether the focus moved.
+    bool GoToPrevRecordOfAnother();
     bool GoToFirstRecord(bool extendSelection);
     bool GoToLastRecord(bool extendSelection);
     // The focused row goes to the last (first) visible row; when it is there already, a page scrolls first.

@@ -376,17 +376,18 @@ void TuiGridEditingController::PostEditingData() {
     TableView().DataController().PostEditingData();
 }
 
-// Enter ends the edit of a record that existed before: posted, it takes its place in the order, the focus with it. A
-// record its post takes out of the filtered rows leaves the focus where Down puts it, on the row that stood below it
-// (else on the one above): moving there posts it. A new record waits until it is left, as one typed into the new-item
-// row does.
+// Posted, the record takes its place in the order, the focus with it. A record its post takes out of the filtered
+// rows leaves the focus where Down puts it, on the row that stood below it, else on the nearest one above that shows
+// another record: moving there posts it first, and the rows that show no other record (its group's row when it was
+// the group's only one) go with it. A new record waits until it is left, as one typed into the new-item row does.
 void TuiGridEditingController::PostEditedRecord() {
     TuiGridDataController& data = TableView().DataController();
     if (!data.IsEditingRecord() || data.GetEditState().Contains(dceInsert)) {
         return;
     }
+    StoreEditorValue();
     if (!data.DataControllerInfo().PassesFilterAsPosted(data.GetEditingRecordIndex()) &&
-        (FController.GoToNextRecord(false) || FController.GoToPrevRecord(false))) {
+        (FController.GoToNextRecord(false) || FController.GoToPrevRecordOfAnother())) {
         return;
     }
     data.Post();

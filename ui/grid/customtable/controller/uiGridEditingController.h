@@ -65,6 +65,8 @@ public:
     bool MustCloseOnRecordChange() const;
     // A failed close on the editor's exit: the focus may not move to another record until a close succeeds.
     bool ErrorOnExit() const { return FErrorOnExit; }
+    // Enter, or Down on the last row, ends the edit of a record that existed before, with what the editor holds.
+    void PostEditedRecord();
 
     // The mouse on a data cell of the item: with AlwaysShowEditor, or on a button of a cell that tracks the pointer
     // (onEditorButton), a left press goes straight to the editor; other clicks wait for the button to come up, and
@@ -125,7 +127,6 @@ private:
     bool CanLoadEditorValue() const;
     bool SiteOrEditorFocused() const;
     bool EditorDependsOnRecord() const;
-    void PostEditedRecord();
     TuiCustomEditData*& EditDataOf(const TuiCustomEdit& edit) { return FEditData[&edit]; }
 
     void EditAfterKeyDown(uint16_t& key, vcl::TShiftState shift);

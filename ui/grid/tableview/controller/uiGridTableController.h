@@ -91,6 +91,7 @@ public:
     void SelectFocusedRecordOnly() override;
 
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
+    bool KeepsFocusForPressAt(vcl::TPoint point) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     // The pressed header comes up, pull focusing stops and the pressed row and cell are forgotten.
     void CancelMouseOperations() override;
@@ -136,12 +137,16 @@ public:
     // Up from the first data row to the new-item row, or from it (or the first data row) to the filter row: whether
     // a special row took the focus.
     bool FocusSpecialRowUp();
-    // Down from the filter row to the new-item row or the top data row, or from the new-item row to the top data row:
-    // whether the focus moved.
+    // Down from the filter row to the new-item row or the top record's row in sight, or from the new-item row to the
+    // top data row: whether the focus moved.
     bool FocusSpecialRowDown();
-    // A row of the records taking the focus (by a click, a key, a drag) takes the keyboard out of the filter row as
-    // the data controller takes it out of the new-item row: what is typed next is the row's.
+    // A row of the records taking the focus (by a click, a key, a drag, the program) takes the keyboard out of the
+    // filter row as the data controller takes it out of the new-item row: what is typed next is the row's. An entry
+    // still in the filter row's editor filters first and the row is found again among the rows it leaves; a row it
+    // took away takes nothing (false), the keyboard staying in the filter row.
     bool FocusRowAt(int32_t rowIndex) override;
+    // The filter row is shown and has the keyboard.
+    bool IsFilterRowFocused() const;
     // The special row at its place from the top (0: the topmost shown) takes the focus, from wherever it was; an
     // editor open elsewhere closes first, keeping its value. Whether the row took it.
     bool FocusSpecialRowAt(int32_t place);
@@ -158,7 +163,8 @@ public:
     // filters away move the focused data row, not the focus out of the filter row and its editor.
     void ApplyFilterRowValue(const std::function<void()>& apply);
     bool IsApplyingFilterRowValue() const { return FApplyingFilterRowValue; }
-    // Ignored while the focused filter row applies a value.
+    // Ignored while the focused filter row applies a value; otherwise a record the data controller focused (the
+    // program's doing) takes the keyboard out of the filter row.
     void FocusedRecordChanged() override;
     // Before the filter row takes or gives up the focus, the open editor closes and hands its entry to the row it
     // was typed in (dropped while the view is being destroyed); before it takes the focus, the incremental search
@@ -259,6 +265,8 @@ private:
     void ExpandOnDoubleClick(int32_t rowIndex);
     // Left and Right: the focused cell steps, else the focused row expands or collapses, else the view scrolls.
     void HandleHorzArrowKey(uint16_t& key, vcl::TShiftState shift);
+    // Up and Down from a row of the records.
+    void StepRecordByArrow(bool down, bool extendSelection);
     TuiGridTablePainter& TablePainter() const;
     TuiGridTableMeasures Measures() const;
     bool IsGroupRow(int32_t rowIndex) const;
@@ -280,14 +288,35 @@ private:
     bool CheckColumnHeaderHint(vcl::TPoint point);
     void InvalidateColumnHeader(const TuiGridColumn* column);
     // Focuses the row and, where the row selects cells, the column; with selects the press selects records too
-    // (and columns, under cell multi-selection).
-    void ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects, vcl::TMouseButton button,
-                     vcl::TShiftState shift);
+    // (and columns, under cell multi-selection). The row clicked as it stands once focused; nothing when it took no
+    // focus (an entry of the filter row filtered it away).
+    std::optional<int32_t> ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects, vcl::TMouseButton button,
+                                       vcl::TShiftState shift);
     // A press on a record or its data cell focuses and selects it and prepares the editor; on a cell a double click
     // fires OnCellDblClick first, and a handler that took it or freed the cell ends the press, as does one that
-    // freed the view. Answers whether the press goes on (the view may be gone when it does not).
-    bool PressRecord(int32_t rowIndex, TuiGridColumn* column, TuiGridDataCellViewInfo* cell, bool selects,
-                     vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint point);
+    // freed the view. Answers the row pressed as it stands now when the press goes on, else nothing (the view may
+    // be gone then).
+    std::optional<int32_t> PressRecord(int32_t rowIndex, TuiGridColumn* column, TuiGridDataCellViewInfo* cell,
+                                       bool selects, vcl::TMouseButton button, vcl::TShiftState shift,
+                                       vcl::TPoint point);
+    // A press on a row's expand button opens or closes the row.
+    void PressExpandButton(int32_t rowIndex);
+    // What lies under the press decides: its hit test, the column and the container a column hit test names, and
+    // whether a record hit test lets the press select records.
+    void Press(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
+    // The press at point is aimed at a row of the records (not a special row, not a row's sizing edge) or at the
+    // footer.
+    bool IsPressOnRecords(vcl::TPoint point);
+    // What the filter row's editor holds goes into the filter, as leaving the row's cell does.
+    void ApplyFilterRowEntry();
+    // The first row in sight from the top that shows a record, not a group; the top row when all in sight are groups.
+    int32_t TopRecordRowInSight();
+    // The index that the row at rowIndex has once an entry still in the filter row's editor has filtered the rows:
+    // rowIndex itself without such an entry, nothing when the filter took the row away.
+    std::optional<int32_t> RowAfterFilterRowEntry(int32_t rowIndex);
+    // A press on the footer takes the keyboard out of the filter row to the record the data controller holds
+    // focused, found again as FocusRowAt finds its row.
+    void LeaveFilterRowForFocusedRecord();
     // A release on the pressed cell fires OnCellClick: whether a handler took it (nothing more happens then).
     bool ClickPressedCell(TuiGridDataCellViewInfo* cell, vcl::TMouseButton button, vcl::TShiftState shift);
     // The editor follows the layout after it was worked out again or scrolled.

@@ -46,6 +46,7 @@
 #include "ui/grid/tableview/viewinfo/uiGridIndicatorViewInfo.h"
 #include "ui/grid/tableview/viewinfo/uiGridMasterRowDetails.h"
 #include "ui/grid/tableview/viewinfo/uiGridNewItemRowViewInfo.h"
+#include "ui/grid/tableview/viewinfo/uiGridTableHitTests.h"
 #include "ui/grid/tableview/viewinfo/uiGridTableViewInfo.h"
 #include "ui/grid/uiGridUnit.h"
 #include "ui/grid/view/uiGridHintHelper.h"
@@ -54,12 +55,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace ui {
 
 namespace {
+
+bool IsFooterHitTest(const TuiCustomGridHitTest& hitTest) {
+    return dynamic_cast<const TuiGridFooterHitTest*>(&hitTest) != nullptr ||
+           dynamic_cast<const TuiGridFooterCellHitTest*>(&hitTest) != nullptr;
+}
 
 const TuiGridRowPlacement* PlacedRow(const TuiGridTablePlacement& placement, int32_t recordIndex) {
     for (const TuiGridRowPlacement& row : placement.Rows) {
@@ -96,7 +103,9 @@ bool TuiGridTableController::StepFocusCell(bool forward, bool allowRecordChange)
     if (!allowRecordChange || !TableView().OptionsSelection().CellSelect() || columns.empty()) {
         return false;
     }
-    const bool moved = forward ? GoToNextRecord(false) : GoToPrevRecord(false);
+    // From the filter row the next record is the row below it, and nothing lies above it.
+    const bool moved = IsFilterRowFocused() ? forward && FocusSpecialRowDown()
+                                            : (forward ? GoToNextRecord(false) : GoToPrevRecord(false));
     if (moved) {
         SetFocusedItem(forward ? columns.front() : columns.back());
     }
@@ -122,8 +131,7 @@ TuiGridFilterRow* ShownFilterRow(TuiGridTableView& view) {
 } // namespace
 
 bool TuiGridTableController::IsSpecialRowFocused() const {
-    const TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
-    return (filterRow != nullptr && filterRow->GetSelected()) || DataController().NewItemRowFocused();
+    return IsFilterRowFocused() || DataController().NewItemRowFocused();
 }
 
 TuiCustomGridRecord* TuiGridTableController::FocusedRecord() const {
@@ -165,6 +173,8 @@ bool TuiGridTableController::FocusSpecialRowUp() {
     return false;
 }
 
+// From the filter row the keys go to the rows its entry leaves: the entry filters first, as Enter would have
+// filtered it.
 bool TuiGridTableController::FocusSpecialRowDown() {
     TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
     if (filterRow != nullptr && filterRow->GetSelected()) {
@@ -173,7 +183,8 @@ bool TuiGridTableController::FocusSpecialRowDown() {
             DataController().SetNewItemRowFocused(true);
             return DataController().NewItemRowFocused();
         }
-        return FocusRowAt(TopRecordIndex());
+        ApplyFilterRowEntry();
+        return FocusRowAt(TopRecordRowInSight());
     }
     if (DataController().NewItemRowFocused()) {
         DataController().SetNewItemRowFocused(false);
@@ -182,10 +193,9 @@ bool TuiGridTableController::FocusSpecialRowDown() {
     return false;
 }
 
-// The row takes the data controller's focus first: an entry the filter row's editor still holds filters when the
-// row gives the focus up, and the rows it filters away leave the focused record where it is.
 bool TuiGridTableController::FocusRowAt(int32_t rowIndex) {
-    if (!TuiCustomGridTableController::FocusRowAt(rowIndex)) {
+    const std::optional<int32_t> row = RowAfterFilterRowEntry(rowIndex);
+    if (!row || !TuiCustomGridTableController::FocusRowAt(*row)) {
         return false;
     }
     if (TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
@@ -193,6 +203,62 @@ bool TuiGridTableController::FocusRowAt(int32_t rowIndex) {
         filterRow->SetSelected(false);
     }
     return true;
+}
+
+// Past the group rows on top, where typed keys would go nowhere.
+int32_t TuiGridTableController::TopRecordRowInSight() {
+    const int32_t top = TopRecordIndex();
+    const int32_t end = std::min(top + VisibleRecordCount(), DataController().GetRowCount());
+    for (int32_t row = top; row < end; ++row) {
+        if (!IsGroupRow(row)) {
+            return row;
+        }
+    }
+    return top;
+}
+
+bool TuiGridTableController::IsFilterRowFocused() const {
+    const TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
+    return filterRow != nullptr && filterRow->GetSelected();
+}
+
+void TuiGridTableController::ApplyFilterRowEntry() {
+    if (IsFilterRowFocused() && HasEditingController()) {
+        EditingController().CloseEditor(true);
+    }
+}
+
+// A group row is found again by the first of its records the filter leaves (its first record may be gone while the
+// group stays), a record's row by its record.
+std::optional<int32_t> TuiGridTableController::RowAfterFilterRowEntry(int32_t rowIndex) {
+    TuiGridDataController& data = DataController();
+    if (!IsFilterRowFocused() || !HasEditingController() || !EditingController().IsEditing() || rowIndex < 0 ||
+        rowIndex >= data.GetRowCount()) {
+        return rowIndex;
+    }
+    const TuiRowInfo shown = data.GetRowInfo(rowIndex);
+    std::vector<int32_t> records{shown.RecordIndex};
+    if (shown.Level < data.Groups().GroupingFieldCount()) {
+        records.clear();
+        data.Groups().CollectRecordIndexesOfRow(records, rowIndex);
+    }
+    ApplyFilterRowEntry();
+    for (const int32_t record : records) {
+        if (data.GetFilteredIndexByRecordIndex(record) >= 0) {
+            return data.DataControllerInfo().GetRowIndexByRecordIndexAtLevel(record, shown.Level);
+        }
+    }
+    return std::nullopt;
+}
+
+void TuiGridTableController::LeaveFilterRowForFocusedRecord() {
+    if (!IsFilterRowFocused()) {
+        return;
+    }
+    const std::optional<int32_t> row = RowAfterFilterRowEntry(DataController().GetFocusedRowIndex());
+    if (row && *row >= 0) {
+        FocusRowAt(*row);
+    }
 }
 
 bool TuiGridTableController::FocusSpecialRowAt(int32_t place) {
@@ -269,11 +335,13 @@ void TuiGridTableController::ApplyFilterRowValue(const std::function<void()>& ap
 }
 
 void TuiGridTableController::FocusedRecordChanged() {
-    const TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
-    if (FApplyingFilterRowValue && filterRow != nullptr && filterRow->GetSelected()) {
+    if (FApplyingFilterRowValue && IsFilterRowFocused()) {
         return;
     }
     TuiCustomGridTableController::FocusedRecordChanged();
+    if (IsFilterRowFocused()) {
+        ShownFilterRow(GridTableView())->SetSelected(false);
+    }
 }
 
 void TuiGridTableController::PrepareFilterRowSelection(bool selecting) {
@@ -342,7 +410,7 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
             break;
         }
         if (!IsSpecialRowFocused()) {
-            key == VK_DOWN ? GoToNextRecordOrAppend(extend) : GoToPrevRecord(extend);
+            StepRecordByArrow(key == VK_DOWN, extend);
             BringRecordIntoView(DataController().GetFocusedRowIndex());
         }
         key = 0;
@@ -353,6 +421,15 @@ void TuiGridTableController::HandleGridKey(uint16_t& key, vcl::TShiftState shift
     }
     if (key == 0 && FocusedItem() != prevFocusedItem) {
         UpdateColumnSelection(extend);
+    }
+}
+
+// Down with no row below (and none appended) still ends the edit of the focused record, as Enter does.
+void TuiGridTableController::StepRecordByArrow(bool down, bool extendSelection) {
+    if (!down) {
+        GoToPrevRecord(extendSelection);
+    } else if (!GoToNextRecordOrAppend(extendSelection) && HasEditingController()) {
+        EditingController().PostEditedRecord();
     }
 }
 
@@ -469,36 +546,39 @@ void TuiGridTableController::SortPressedColumn(TuiGridColumn& column, vcl::TShif
     SetPressedColumn(nullptr);
 }
 
-void TuiGridTableController::ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects,
-                                         vcl::TMouseButton button, vcl::TShiftState shift) {
+std::optional<int32_t> TuiGridTableController::ClickRecord(int32_t rowIndex, TuiGridColumn* column, bool selects,
+                                                           vcl::TMouseButton button, vcl::TShiftState shift) {
     // Another button on a selected cell leaves the selection for the popup menu it opens.
     if (button != vcl::mbLeft && DataController().IsRowSelected(rowIndex) &&
         (!IsCellMultiSelect() || IsColumnSelected(column))) {
-        return;
+        return rowIndex;
     }
     if (!FocusRowAt(rowIndex)) {
-        return;
+        return std::nullopt;
     }
+    // Where the record clicked stands now: an entry of the filter row the focus took along filtered the rows.
+    rowIndex = DataController().GetFocusedRowIndex();
     const auto* row = dynamic_cast<const TuiCustomGridRow*>(GridTableView().ViewData().GetRecordAt(rowIndex));
     const bool cellSelection = row != nullptr && row->SupportsCellSelection();
     if (column != nullptr && cellSelection && TableView().OptionsSelection().CellSelect()) {
         SetFocusedItem(column);
     }
-    if (!selects) {
-        return;
+    if (selects) {
+        FPressedRow = rowIndex;
+        SelectOnMouseDown(rowIndex, button, shift);
+        if (cellSelection) {
+            UpdateColumnSelection(shift.Contains(vcl::ssShift));
+        }
     }
-    FPressedRow = rowIndex;
-    SelectOnMouseDown(rowIndex, button, shift);
-    if (cellSelection) {
-        UpdateColumnSelection(shift.Contains(vcl::ssShift));
-    }
+    return rowIndex;
 }
 
 // The cell stands among the layout's processing cells while handlers run: a handler may free the view, or lay it
 // out anew and so free the cell, and the press ends then without touching either.
-bool TuiGridTableController::PressRecord(int32_t rowIndex, TuiGridColumn* column, TuiGridDataCellViewInfo* cell,
-                                         bool selects, vcl::TMouseButton button, vcl::TShiftState shift,
-                                         vcl::TPoint point) {
+std::optional<int32_t> TuiGridTableController::PressRecord(int32_t rowIndex, TuiGridColumn* column,
+                                                           TuiGridDataCellViewInfo* cell, bool selects,
+                                                           vcl::TMouseButton button, vcl::TShiftState shift,
+                                                           vcl::TPoint point) {
     TuiCustomGridViewInfo& viewInfo = GridView().ViewInfo();
     const TuiGridListenerLink link(&GridView());
     if (cell != nullptr) {
@@ -508,31 +588,34 @@ bool TuiGridTableController::PressRecord(int32_t rowIndex, TuiGridColumn* column
     if (cell != nullptr && doubleClick) {
         const bool handled = GridTableView().DoCellDblClick(cell, button, shift);
         if (link.GridView() == nullptr) {
-            return false;
+            return std::nullopt;
         }
         if (handled || !viewInfo.IsProcessingCell(cell)) {
             viewInfo.RemoveProcessingCell(cell, false);
-            return false;
+            return std::nullopt;
         }
     }
     const bool wasFocusedCell =
         column != nullptr && column == FocusedItem() && rowIndex == DataController().GetFocusedRowIndex();
     // Asked before the focus moves: focusing may lay the view out anew.
     const bool onEditorButton = cell != nullptr && cell->IsPointOnEditorButton(point);
-    ClickRecord(rowIndex, column, selects, button, shift);
+    const std::optional<int32_t> clicked = ClickRecord(rowIndex, column, selects, button, shift);
     if (link.GridView() == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    EditingController().CellMouseDown(column, wasFocusedCell, onEditorButton, button, shift, point);
+    // A record the filter row's entry filtered away gets nothing: no editor opens for the press.
+    if (clicked) {
+        EditingController().CellMouseDown(column, wasFocusedCell, onEditorButton, button, shift, point);
+    }
     if (cell == nullptr) {
-        return true;
+        return clicked;
     }
-    if (!doubleClick && !column->Editing()) {
-        FPressedCellRow = rowIndex;
+    if (clicked && !doubleClick && !column->Editing()) {
+        FPressedCellRow = *clicked;
         FPressedCellColumn = column;
     }
     viewInfo.RemoveProcessingCell(cell, false);
-    return true;
+    return clicked;
 }
 
 bool TuiGridTableController::ClickPressedCell(TuiGridDataCellViewInfo* cell, vcl::TMouseButton button,
@@ -552,9 +635,24 @@ bool TuiGridTableController::CanPullFocus(vcl::TMouseButton button, vcl::TShiftS
            site.DragMode() == vcl::dmManual && (IsCellMultiSelect() || TableView().OptionsBehavior().PullFocusing());
 }
 
-// What lies under the press decides: its hit test, the column and the container a column hit test names, and
-// whether a record hit test lets the press select records.
+// A press aimed at the records while the filter row's editor holds an entry finds its row before the entry filters:
+// the site took no focus for it, and the editor closes as the press focuses a row (FocusRowAt). A press that focused
+// none (the filter took its row away, a sizing edge) gives the site the focus afterwards, whose taking it from the
+// editor takes the entry into the filter, as any other press does at once.
+bool TuiGridTableController::KeepsFocusForPressAt(vcl::TPoint point) {
+    return IsFilterRowFocused() && HasEditingController() && EditingController().IsEditing() && IsPressOnRecords(point);
+}
+
 void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    const TuiGridListenerLink link(&GridView());
+    const bool focusKept = KeepsFocusForPressAt(vcl::Point(x, y));
+    Press(button, shift, x, y);
+    if (focusKept && link.GridView() != nullptr && IsFilterRowFocused() && EditingController().IsEditing()) {
+        GridView().Site().SetFocus();
+    }
+}
+
+void TuiGridTableController::Press(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     // The navigator bar takes its presses; the records hear nothing of them.
     if (TuiNavigatorSiteViewInfo& navigator = GridTableView().NavigatorSite(); navigator.Bounds().Contains({x, y})) {
         if (button == vcl::mbLeft) {
@@ -573,6 +671,10 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         return;
     }
     const bool leftClick = button == vcl::mbLeft && !shift.Contains(vcl::ssDouble);
+    if (leftClick && IsFooterHitTest(hitTest)) {
+        LeaveFilterRowForFocusedRecord();
+        return;
+    }
     if (auto* columnHitTest = dynamic_cast<TuiCustomGridColumnHitTest*>(&hitTest)) {
         PressColumn(*columnHitTest, button, shift);
     } else if (auto* recordHitTest = dynamic_cast<TuiGridRecordHitTest*>(&hitTest)) {
@@ -633,18 +735,12 @@ void TuiGridTableController::PressRecordHitTest(TuiGridRecordHitTest& hitTest, v
     }
     if (button == vcl::mbLeft && dynamic_cast<TuiGridExpandButtonHitTest*>(&hitTest) != nullptr &&
         record->GetExpandable()) {
-        const bool groupRow = IsGroupRow(rowIndex);
-        record->ToggleExpanded();
-        // The group row opened or closed takes the focus, so that the keys go on from it.
-        if (groupRow) {
-            FocusRowAt(rowIndex);
-        }
+        PressExpandButton(rowIndex);
         return;
     }
     const bool selects = hitTest.AllowsRecordSelection();
     if (dynamic_cast<TuiGridRowIndicatorHitTest*>(&hitTest) != nullptr) {
-        ClickRecord(rowIndex, nullptr, selects, button, shift);
-        if (selects && IsCellMultiSelect()) {
+        if (ClickRecord(rowIndex, nullptr, selects, button, shift) && selects && IsCellMultiSelect()) {
             SelectColumns(nullptr, nullptr);
         }
         return;
@@ -652,14 +748,44 @@ void TuiGridTableController::PressRecordHitTest(TuiGridRecordHitTest& hitTest, v
     auto* cellHitTest = dynamic_cast<TuiGridRecordCellHitTest*>(&hitTest);
     auto* column = cellHitTest != nullptr ? dynamic_cast<TuiGridColumn*>(cellHitTest->Item()) : nullptr;
     auto* cell = column != nullptr ? dynamic_cast<TuiGridDataCellViewInfo*>(hitTest.ViewInfo()) : nullptr;
-    if (!PressRecord(rowIndex, column, cell, selects, button, shift, point)) {
+    const std::optional<int32_t> pressed = PressRecord(rowIndex, column, cell, selects, button, shift, point);
+    if (!pressed) {
         return;
     }
+    // A record the filter row's entry moved from under the pointer starts no pull: the pointer is over another one.
     if (button == vcl::mbLeft && doubleClick) {
-        ExpandOnDoubleClick(rowIndex);
-    } else if (selects && CanPullFocus(button, shift)) {
+        ExpandOnDoubleClick(*pressed);
+    } else if (selects && *pressed == rowIndex && CanPullFocus(button, shift)) {
         FPullFocusing->Start(shift, point);
     }
+}
+
+// The group row opened or closed takes the focus, so that the keys go on from it; so does a master row when the
+// keyboard was in the filter row, whose entry filters first.
+void TuiGridTableController::PressExpandButton(int32_t rowIndex) {
+    const bool fromFilterRow = IsFilterRowFocused();
+    const std::optional<int32_t> row = RowAfterFilterRowEntry(rowIndex);
+    TuiCustomGridRecord* record = row ? GridTableView().ViewData().GetRecordAt(*row) : nullptr;
+    if (record == nullptr || !record->GetExpandable()) {
+        return;
+    }
+    const bool groupRow = IsGroupRow(*row);
+    record->ToggleExpanded();
+    if (groupRow || fromFilterRow) {
+        FocusRowAt(*row);
+    }
+}
+
+bool TuiGridTableController::IsPressOnRecords(vcl::TPoint point) {
+    if (GridTableView().NavigatorSite().Bounds().Contains(point)) {
+        return false;
+    }
+    TuiCustomGridHitTest& hitTest = GridView().ViewInfo().GetHitTest(point);
+    const auto* recordHitTest = dynamic_cast<const TuiGridRecordHitTest*>(&hitTest);
+    const TuiCustomGridRecord* record = recordHitTest != nullptr ? recordHitTest->GridRecord() : nullptr;
+    const bool onRow = record != nullptr && !IsSpecialRecord(*record) &&
+                       dynamic_cast<const TuiGridRowSizingEdgeHitTest*>(&hitTest) == nullptr;
+    return onRow || IsFooterHitTest(hitTest);
 }
 
 bool TuiGridTableController::IsSpecialRecord(const TuiCustomGridRecord& record) const {

@@ -1,7 +1,7 @@
 // Amounts typed into the column a table view is sorted by, as someone fills them in row by row: Enter posts the amount
 // and the record takes its place in the order, keeping the focus; Down posts it and focuses the record that stood
-// right below the edited one, wherever the edited record went; the view scrolls only as far as keeping the focused
-// row in sight needs. With and without the records grouped.
+// right below the edited one, wherever the edited record went (on the last row it posts as Enter does); the view
+// scrolls only as far as keeping the focused row in sight needs. With and without the records grouped.
 
 #include "rtl/variants/VariantConversions.h"
 #include "tests/support/ui/MessagePump.h"
@@ -181,6 +181,8 @@ const TSortedEditCase SortedEditCases[] = {
     {"filtered, Down, leaves", false, true, 10, u"r14", u"999", Down, u"r15", -1},
     {"filtered, Enter on the first row, leaves", false, true, 0, u"r00", u"999", Enter, u"r01", -1},
     {"filtered, Enter on the last row, leaves", false, true, 19, u"r29", u"999", Enter, u"r28", -1},
+    {"filtered, Down on the last row, leaves", false, true, 19, u"r29", u"999", Down, u"r28", -1},
+    {"filtered, Down on the last row, stays", false, true, 19, u"r29", u"295", Down, u"r29", 29},
     {"grouped, filtered, Enter, leaves", true, true, 0, u"r14", u"999", Enter, u"r16", -1},
     {"grouped, filtered, Down, leaves", true, true, 0, u"r14", u"999", Down, u"r16", -1},
     {"grouped, filtered, Enter on the last of a group, leaves", true, true, 8, u"r28", u"999", Enter, u"[B]", -1},
@@ -223,6 +225,32 @@ INSTANTIATE_TEST_SUITE_P(Moves, GridSortedColumnEditingCases, testing::ValuesIn(
                              }
                              return name;
                          });
+
+// The last group holds one record, whose edit takes it out of the filter: Enter, and Down on that last row, post the
+// record (Escape then takes nothing back) and focus the nearest row above that shows another record, the last of the
+// group before; the group's own row, which names the same record, goes with it.
+TEST_F(GridSortedColumnEditingTest, EnterOrDownPostsTheOnlyRecordOfTheLastGroupAnEditTakesOutOfTheFilter) {
+    Data().SetValue(29, GroupColumn, rtl::Variant(u"C"));
+    GroupByTheGroupColumn();
+    Data().Filter().AddItem(nullptr, View->Columns(AmountColumn), fokLess, rtl::Variant(500), u"500");
+    Data().Filter().SetActive(true);
+    ui_test::ProcessPendingMessages();
+    for (const uint16_t key : {Enter, Down}) {
+        SCOPED_TRACE(key == Enter ? "Enter" : "Down");
+        Controller().SetTopRecordIndex(Data().GetRowCount());
+        TypeAmount(Controller().TopRecordIndex(), u"r29", u"999");
+        ui_test::PressKey(key);
+        EXPECT_FALSE(Data().IsEditingRecord()) << "the amount is posted";
+        EXPECT_EQ(RowOf(u"r29"), -1);
+        EXPECT_EQ(RowOf(u"[C]"), -1) << "the group goes with its only record";
+        EXPECT_EQ(FocusedName(), u"r27");
+        ui_test::PressKey(VK_ESCAPE);
+        EXPECT_EQ(rtl::VarToInteger(Data().GetValue(29, AmountColumn)), 999) << "Escape takes nothing back";
+        Data().SetValue(29, AmountColumn, rtl::Variant(300));
+        Data().Groups().FullExpand();
+        ui_test::ProcessPendingMessages();
+    }
+}
 
 // Amounts that send each record far down or to the top in turn, typed row by row from the first row with Down: every
 // record has the focus at some step, and each step focuses the record that stood right below the edited one.
