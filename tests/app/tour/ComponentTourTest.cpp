@@ -793,7 +793,13 @@ TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTa
     while (kept < SalesRatesRead && !movesUp(kept)) {
         ++kept;
     }
-    ASSERT_LT(kept, SalesRatesRead) << "no record of the first ones moves up";
+    ASSERT_LT(kept, SalesRatesRead) << "no record of the first ones moves up, rates read: " << [&rates] {
+        std::string read;
+        for (const std::wstring& rate : rates) {
+            read += "'" + acceptance::Utf8(rate) + "' ";
+        }
+        return read;
+    }();
     const std::wstring rate = rates[kept];
     const int keptRowFiltered = static_cast<int>(std::count(rates.begin(), rates.begin() + kept, rate));
     const int removed = static_cast<int>(
