@@ -44,6 +44,17 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"0只", 12, "12只"},
         {u"000-0000", 1234567, "123-4567"},
         {u"\\B\\G0", 5, "BG5"},
+        // ! shows the next character as \ does. A literal among the integer placeholders stands among the digits:
+        // the number's digits fill the placeholders on both sides of it, the first taking those left over, so that
+        // 123456 under 0!.0000"万元" shows 12.3456万元, an amount in units of 10,000 yuan written without dividing it.
+        {u"0!.0000\"万元\"", 123456, "12.3456万元"},
+        {u"0!.0000", 1234567, "123.4567"},
+        {u"0!.0000", 5, "0.0005"},
+        {u"0!-0000", 12345, "1-2345"},
+        {u"0\\.0000", 1234567, "123.4567"},
+        {u"0\\-0000", 12345, "1-2345"},
+        {u"!B!G0", 5, "BG5"},
+        {u"\"!\"0", 5, "!5"},
         {u"0000", 2.5, "0003"},
         {u"0000", 12345, "12345"},
         {u"0", 0.4, "0"},
@@ -101,6 +112,8 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"\"有\"", 7, "有"},
         // A semicolon, a bracket or a quote inside a literal separates nothing.
         {u"\";\"0", 1, ";1"},
+        {u"0!;0", 5, "0;5"},
+        {u"0\\;0", 5, "0;5"},
         {u"\"[\"0", 1, "[1"},
         // The general format, also coloured, and the text format, which shows numbers in it.
         {u"General", 1.5, "General"},
@@ -147,6 +160,7 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"\"BG", 5, "not followed"},
         {u"[Red0", 5, "not followed"},
         {u"0\\", 5, "not followed"},
+        {u"0!", 5, "not followed"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Shown(c.Format, c.Number), c.Expected) << Utf8(c.Format) << " " << c.Number;
