@@ -160,8 +160,8 @@ rtl::UnicodeStringView NumberFormatText(const xls::TXc12NumberFormat& format) {
 }
 
 // The text columns whose numbers are kept as plain decimals: the invoicing software's importer takes a quantity or a
-// unit price only without an exponent (the general form writes 0.000001 as 1E-6), and a tax classification code is
-// its digits as the cell shows them (the general form wrote 1060201070000000000 as 1.06020107E18).
+// unit price only without an exponent (the general form writes 0.000001 as 1E-06), and a tax classification code is
+// its digits as the cell shows them (the general form writes 1060201070000000000 as 1.06020107E+18).
 bool KeepsPlainDecimals(int32_t col) {
     return col == iiQuantity - 1 || col == iiUnitPrice - 1 || col == iiTaxCode - 1;
 }
@@ -482,7 +482,7 @@ rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t row, int3
         }
     }
     const double number = CellNumber(kind);
-    return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : GeneralDecimalText(number);
+    return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : SpreadsheetGeneralText(number);
 }
 
 // The format of the current cell, found through the store.
@@ -513,7 +513,7 @@ std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
     }
     const double number = CellNumber(kind);
     return FormatDateSerial(number, NumberFormatText(*FLastFormat), FSpreadsheet.GetWorkbookData().GetDate1904())
-        .value_or(rtl::FloatToStr(number));
+        .value_or(SpreadsheetGeneralText(number));
 }
 
 // A format the program does not follow is named where the invoice file takes the cell, and gives the general text
@@ -564,9 +564,9 @@ void TSalesListRows::ConvertNumber(int32_t kind, int32_t col, int32_t row) {
     if (col == AmountColumn) {
         number = RoundDecimal(2, number);
     }
-    // A text item holds the number's general text, which the item would make from the number itself.
+    // A text item holds the number's general text.
     if (ItemTextKindOf(col) == TItemTextKind::AnsiText) {
-        rtl::AssignUnicodeToAnsi(GeneralDecimalText(number), FAnsiText, rtl::cpProcessAnsi);
+        rtl::AssignUnicodeToAnsi(SpreadsheetGeneralText(number), FAnsiText, rtl::cpProcessAnsi);
         AddAnsiText(col, FAnsiText).Number = number;
     } else {
         AddValue(col, TCellValue::TKind::Number).Number = number;

@@ -446,7 +446,7 @@ rtl::UnicodeString LaidOut(const TSection& section, long double magnitude, bool 
     rtl::UnicodeString general;
     if (section.General) {
         const auto number = static_cast<double>(magnitude);
-        general = plainGeneral ? PlainDecimalText(number, ShownDigits) : GeneralDecimalText(number);
+        general = plainGeneral ? PlainDecimalText(number, ShownDigits) : SpreadsheetGeneralText(number);
     }
     return TShownTextWriter(section, DigitsOf(section, magnitude), general).Write();
 }

@@ -734,6 +734,40 @@ TEST_F(SalesListImport, EachFormatOfTheDialogsShowsANumberOfATextColumnAsExcelSh
     }
 }
 
+// An amount in units of 10,000 yuan under 0!.0000"万元" was taken as "123456!.0000万元" where Excel shows
+// 12.3456万元: the escape ! was a literal of its own. A number in the general format (General, @, G/通用格式, or among
+// literals) took the runtime's exponent, 1.06050301E18 for Excel's 1.06050301E+18, and so did a number under a date
+// format that shows no date for it and a tiny rate. Each is taken as Excel shows it, from openpyxl's .xlsx and xlwt's
+// .xls alike.
+TEST_F(SalesListImport, TheEscapeAndTheGeneralFormatsExponentAreTakenAsExcelShowsThem) {
+    const struct {
+        int32_t Item;
+        const char* Shown;
+    } lines[] = {
+        {app::iiModel, "12.3456万元"},
+        {app::iiUnit, "1-2345"},
+        {app::iiProductName, "1.06050301E+18"},
+        {app::iiModel, "1E+16"},
+        {app::iiUnit, "1E-07"},
+        {app::iiOwnProductCode, "1.06050301E+18件"},
+        {app::iiPolicyDescription, "1E+20"},
+        {app::iiModel, "1E+20"},
+        {app::iiTaxRate, "1E-05"},
+    };
+    for (const char* workbook : {"app/escapes-and-exponents.xlsx", "app/escapes-and-exponents.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true));
+        ASSERT_EQ(Records.GetRecordCount(), static_cast<int32_t>(std::size(lines)));
+        for (int32_t record = 0; record < Records.GetRecordCount(); ++record) {
+            SCOPED_TRACE(lines[record].Shown);
+            EXPECT_EQ(Value(record, lines[record].Item), lines[record].Shown);
+            EXPECT_FALSE(Refused.FirstItem(record));
+        }
+        EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
+    }
+}
+
 // The East Asian built-in dates and times, which a workbook names by id alone, are taken as a Chinese spreadsheet
 // program shows them: ids 27 to 36 in the model column, 50 to 58 and the short date in the policy description.
 TEST_F(SalesListImport, AnEastAsianBuiltInDateIsTakenAsAChineseProgramShowsIt) {

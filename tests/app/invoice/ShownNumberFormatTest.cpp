@@ -132,7 +132,11 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"\"BG-\"General", 5, "BG-5"},
         {u"0;-General", -5, "-5"},
         {u"General;(General)", -1.5, "(1.5)"},
-        {u"G/通用格式\"件\"", 1060503010000000000, "1.06050301E18件"},
+        // As Excel's general format writes a number: the exponent signed and of two digits at least.
+        {u"G/通用格式\"件\"", 1060503010000000000, "1.06050301E+18件"},
+        {u"General\"只\"", 1e16, "1E+16只"},
+        {u"\"BG-\"General", 1e-7, "BG-1E-07"},
+        {u"0;-General", -1e20, "-1E+20"},
         // What would show another text than the spreadsheet program's is not followed, never laid out as some other
         // text: a condition, Chinese numerals, a fraction, the placeholder of a blank, a fill, thousands scaled away.
         {u"[>100]0;0.0", 5, "not followed"},
@@ -171,7 +175,7 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
 // a tax classification code as its digits.
 TEST(ShownNumberFormat, TheGeneralFormatAmongLiteralsWritesTheNumberAsItsColumnDoes) {
     EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, true), "1060503010000000000号");
-    EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, false), "1.06050301E18号");
+    EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, false), "1.06050301E+18号");
     EXPECT_EQ(Shown(u"G/通用格式", 1060503010000000000, true), "General") << "the column writes it itself";
 }
 

@@ -32,6 +32,10 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
   of DIALOG_FORMATS: those the Format Cells dialogs of Chinese Excel and of WPS write, those users type to drop zeros
   or add a unit, and some the import refuses. The formats equal to a built-in one go into the file by its id.
 - large-totals.xlsx (openpyxl): a list of two lines whose totals have 12 and 15 digits before the point.
+- escapes-and-exponents.xlsx (openpyxl) and escapes-and-exponents.xls (xlwt): numbers in text columns under formats
+  with the escape ! among their digit placeholders (0!.0000"万元", 0!-0000), then numbers whose general text needs an
+  exponent, in the general format (General, @, G/通用格式, G/通用格式"件") in the text columns 商品名称, 规格型号,
+  计量单位, 企业自编码 and 优惠政策说明, under a date format that shows no date for them, and as a rate.
 
 Run from this folder: /usr/bin/python3 make_cell_kind_lists.py
 """
@@ -317,29 +321,50 @@ def dialog_format_lines():
     return lines
 
 
-def dialog_formats(path):
+def numbers_under_formats(path, lines):
+    """A list of the lines given as (cells, sheet column of the number, its format), by openpyxl."""
     book = Workbook()
     sheet = book.active
     sheet.title = SHEET_TITLE
     sheet.append(HEADER)
-    for row, (line, column, number_format) in enumerate(dialog_format_lines(), start=2):
+    for row, (line, column, number_format) in enumerate(lines, start=2):
         sheet.append(line)
         sheet.cell(row=row, column=column + 1).number_format = number_format
     book.save(path)
 
 
-def dialog_formats_xls(path):
+def numbers_under_formats_xls(path, lines):
+    """The same by xlwt."""
     book = xlwt.Workbook(encoding="utf-8")
     sheet = book.add_sheet(SHEET_TITLE)
     for column, caption in enumerate(HEADER):
         sheet.write(0, column, caption)
-    for row, (line, number_column, number_format) in enumerate(dialog_format_lines(), start=1):
+    for row, (line, number_column, number_format) in enumerate(lines, start=1):
         for column, value in enumerate(line):
             if column == number_column:
                 sheet.write(row, column, value, xlwt.easyxf(num_format_str=number_format))
             elif value is not None:
                 sheet.write(row, column, value)
     book.save(path)
+
+
+# Numbers under the escape !, then numbers whose general text needs an exponent: a line each, the column (from 0) of
+# the number, the number and its format. The test's table lists what each line shows, in the same order.
+ESCAPE_AND_EXPONENT_LINES = [
+    (1, 123456, '0!.0000"万元"'), (2, 12345, "0!-0000"),
+    (0, 1060503010000000000, "General"), (1, 1e16, "@"), (2, 1e-7, "G/通用格式"),
+    (8, 1060503010000000000, 'G/通用格式"件"'), (11, 1e20, "General"), (1, 1e20, "yyyy/m/d"), (6, 1e-5, "General"),
+]
+
+
+def escape_and_exponent_lines():
+    """Each line's cells, the column of its number and its format."""
+    lines = []
+    for column, number, number_format in ESCAPE_AND_EXPONENT_LINES:
+        line = ["品%d" % (len(lines) + 1), None, "个", 1, 100, 100, 0.13, TAX_CODE, None, None, None, None, None]
+        line[column] = number
+        lines.append((line, column, number_format))
+    return lines
 
 
 def large_totals(path):
@@ -370,9 +395,11 @@ def main():
     second_sheet_list("second-sheet-list.xlsx")
     second_sheet_list("framed-first-sheet.xlsx", framed=True)
     framed_first_sheet_xls("framed-first-sheet.xls")
-    dialog_formats("dialog-formats.xlsx")
-    dialog_formats_xls("dialog-formats.xls")
+    numbers_under_formats("dialog-formats.xlsx", dialog_format_lines())
+    numbers_under_formats_xls("dialog-formats.xls", dialog_format_lines())
     large_totals("large-totals.xlsx")
+    numbers_under_formats("escapes-and-exponents.xlsx", escape_and_exponent_lines())
+    numbers_under_formats_xls("escapes-and-exponents.xls", escape_and_exponent_lines())
 
 
 if __name__ == "__main__":
