@@ -2,6 +2,7 @@
 
 #include "app/invoice/DateFormats.h"
 #include "app/invoice/DecimalText.h"
+#include "app/invoice/EmptyCells.h"
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RoundDecimal.h"
@@ -38,10 +39,6 @@ constexpr int32_t RateColumn = iiTaxRate - 1;
 
 bool IsNumberKind(int32_t kind) {
     return kind == xls::XLSKindFloat || kind == xls::XLSResultFloat;
-}
-
-bool IsTextKind(int32_t kind) {
-    return kind == xls::XLSKindString || kind == xls::XLSResultString;
 }
 
 bool IsErrorKind(int32_t kind) {
@@ -279,9 +276,9 @@ bool TSalesListRows::NextCell() {
 }
 
 // Whether the product-name cell, the row's first cell when it is in column A, gives its line no name, which ends the
-// list: a missing or blank cell, or a text of blanks. Any other value is a name or a name refused: a boolean or an
-// error value (a VLOOKUP that found nothing) ended the list, and a last line lost that way went without a word. A cell
-// that cannot be read, and a formula without its result, give a name: they are reported when their row is read.
+// list: a cell without a value (EmptyCells.h). Any other value is a name or a name refused: a boolean or an error
+// value (a VLOOKUP that found nothing) ended the list, and a last line lost that way went without a word. A cell that
+// cannot be read, and a formula without its result, give a name: they are reported when their row is read.
 bool TSalesListRows::GivesNoProductName(bool hasCell) {
     if (!hasCell || FCursor.IterCol() != ProductNameColumn) {
         return true;
@@ -292,10 +289,9 @@ bool TSalesListRows::GivesNoProductName(bool hasCell) {
             // A text is blank exactly when its code page text is empty: every character gives a byte at least.
             return text->Ansi.empty();
         }
-        if (IsTextKind(kind)) {
-            return TrimBlanks(CellText(kind)).empty() && !UncomputedKind(kind, ProductNameColumn, FCursor.IterRow());
-        }
-        return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
+        const bool noName = HoldsNoValue(FCells, FCursor, FReadGaps, kind, FCellText);
+        FCellTextRead = IsTextKind(kind);
+        return noName;
     } catch (const std::exception&) {
         return false;
     }
@@ -310,9 +306,7 @@ int32_t TSalesListRows::CountRowsBelow(int32_t endRow) {
         bool empty = true;
         while (empty && NextCell()) {
             try {
-                const int32_t kind = FCells.GetKind(FCursor.IterCell());
-                empty = IsTextKind(kind) ? TrimBlanks(CellText(kind)).empty()
-                                         : kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
+                empty = HoldsNoValue(FCells, FCursor, FReadGaps, FCells.GetKind(FCursor.IterCell()), FCellText);
             } catch (const std::exception&) {
                 empty = false;
             }
@@ -326,11 +320,7 @@ int32_t TSalesListRows::CountRowsBelow(int32_t endRow) {
 // moves on.
 const rtl::UnicodeString& TSalesListRows::CellText(int32_t kind) {
     if (!FCellTextRead) {
-        if (kind == xls::XLSKindString) {
-            FCells.ReadString(FCursor.IterCell(), FCellText);
-        } else {
-            FCellText = FCells.GetFormulaStringResult(FCursor.IterCell());
-        }
+        ReadCellText(FCells, FCursor, kind, FCellText);
         FCellTextRead = true;
     }
     return FCellText;

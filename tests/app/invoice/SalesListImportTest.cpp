@@ -223,10 +223,13 @@ TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
 }
 
 // The row below the end row is not read, but not without a word: the user learns which row ended the list and how
-// many rows below it were left out.
+// many rows below it were left out. A name of ="" ends the list as an empty text does, also saved with XlsxWriter's
+// stand-in 0 (before, a name refused as a result that may be none); below the end, a row of ="" and =" " counts for
+// nothing, and a name saved without its result counts as a row left out.
 TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRowsBelowItAreNamed) {
     for (const char* fixture :
-         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx"}) {
+         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx",
+          "app/end-by-empty-formula-name.xlsx", "app/end-by-empty-formula-name.xls"}) {
         Messages.Shown.clear();
         const std::optional<app::TTotalsTexts> totals = Import(fixture, false);
         EXPECT_EQ(Records.GetRecordCount(), 2) << fixture;
@@ -1387,12 +1390,15 @@ TEST_F(SalesListImport, TheFirstVisibleWorksheetIsReadAndNamedInTheTotals) {
 }
 
 // A list pasted into the second sheet of a new workbook was hidden by the empty first one, and then by a first one
-// that holds a table frame drawn and no value typed (cells with borders): "表头下面没有商品行". A visible worksheet
-// that holds no value is passed over as a hidden one is, and every box of the import names the sheet read, the bad
-// cells' and the limit's as the totals'.
+// that holds a table frame drawn and no value typed (cells with borders): "表头下面没有商品行". So it was by a first
+// sheet that shows nothing but holds texts of blanks, or formulas ="" (XlsxWriter's, saved with the stand-in 0 or
+// with none, and LibreOffice's with their empty results). A visible worksheet that holds no value is passed over as a
+// hidden one is, and every box of the import names the sheet read, the bad cells' and the limit's as the totals'.
 TEST_F(SalesListImport, AFirstWorksheetWithoutAValueIsPassedOverAndEveryBoxNamesTheSheetRead) {
     for (const char* workbook :
-         {"app/second-sheet-list.xlsx", "app/framed-first-sheet.xlsx", "app/framed-first-sheet.xls"}) {
+         {"app/second-sheet-list.xlsx", "app/framed-first-sheet.xlsx", "app/framed-first-sheet.xls",
+          "app/blank-text-first-sheet.xlsx", "app/blank-text-first-sheet.xls", "app/empty-formula-first-sheet.xlsx",
+          "app/empty-formula-first-sheet-libreoffice.xlsx", "app/empty-formula-first-sheet.xls"}) {
         SCOPED_TRACE(workbook);
         Messages.Shown.clear();
         ASSERT_TRUE(Import(workbook, true, 9));
