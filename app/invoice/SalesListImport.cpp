@@ -14,6 +14,7 @@
 #include "rtl/core/ThreadsApart.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/CodePages.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
