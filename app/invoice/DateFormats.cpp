@@ -115,6 +115,7 @@ private:
             ReadQuoted();
             return;
         case u'\\':
+        case u'!': // an escape as \ is
             AddLiteral(rest.substr(1, 1));
             FAt += 2;
             return;

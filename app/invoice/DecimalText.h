@@ -16,7 +16,8 @@ rtl::UnicodeString GeneralDecimalText(double value);
 
 // GeneralDecimalText's text of value with its exponent written as a spreadsheet program's general format writes it,
 // signed and of two digits at least: 1.06050301E+18 and 1E-05, where the runtime writes 1.06050301E18 and 1E-5, a
-// text the user sees nowhere. How a refused number is named.
+// text the user sees nowhere. The one text of a number taken in the general format, wherever the program writes one
+// (a text column, the general format among literals, a rate) or names one refused.
 rtl::UnicodeString SpreadsheetGeneralText(double value);
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/invoice/ConvertedRows.h"
 #include "app/invoice/DecimalText.h"
+#include "app/invoice/EmptyCells.h"
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceRecords.h"
 #include "app/invoice/InvoiceTexts.h"
@@ -13,6 +14,7 @@
 #include "rtl/core/ThreadsApart.h"
 #include "rtl/io/FileUtils.h"
 #include "rtl/numbers/NumberConversions.h"
+#include "rtl/text/CodePages.h"
 #include "ui/data/controller/uiCustomDataController.h"
 #include "xls/api/XLSSpreadsheet.h"
 #include "xls/api/XLSWorksheet.h"
@@ -34,15 +36,21 @@ namespace app {
 
 namespace {
 
-// A blank cell holds a format and no value: a sheet of them is a table frame drawn, or a range formatted, before
-// anything was typed.
+// Whether a cell of the sheet holds a value (EmptyCells.h): a sheet of blank cells is a table frame drawn, or a range
+// formatted, before anything was typed, and one of empty texts (="") or blanks shows nothing either. A cell that
+// cannot be read may hold one, as at the list's end.
 bool HoldsAnyValue(xls::TXc12DataWorksheet& sheet) {
     const xls::TXLSCellMMU& cells = sheet.GetCells();
+    const xls::TXc12SheetReadGaps& gaps = sheet.GetReadGaps();
     xls::TXLSCellCursor cursor(cells);
+    rtl::UnicodeString text;
     for (bool hasRow = cursor.BeginIterate(0); hasRow; hasRow = cursor.NextRow()) {
         while (cursor.NextCell()) {
-            const int32_t kind = cells.GetKind(cursor.IterCell());
-            if (kind != xls::XLSKindNone && kind != xls::XLSKindBlank) {
+            try {
+                if (!HoldsNoValue(cells, cursor, gaps, cells.GetKind(cursor.IterCell()), text)) {
+                    return true;
+                }
+            } catch (const std::exception&) {
                 return true;
             }
         }
@@ -169,10 +177,6 @@ private:
     rtl::TThreadsApart FThreads; // last: its threads use the members above
 };
 
-bool IsTextCell(int32_t kind) {
-    return kind == xls::XLSKindString || kind == xls::XLSResultString;
-}
-
 // The word of each column of numbers that a caption of the column holds: the template's own captions, and those of
 // lists of the user's own ("数量(个)", "含税金额").
 struct TCaptionWord {
@@ -191,7 +195,7 @@ std::optional<int32_t> NumberInHeaderRow(xls::TXLSWorksheet& sheet, int32_t head
         const int32_t kind = sheet.GetCellType(col, headerRow);
         double number = 0;
         if (kind == xls::XLSKindFloat || kind == xls::XLSResultFloat ||
-            (IsTextCell(kind) && rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
+            (IsTextKind(kind) && rtl::TryStrToFloat(TrimBlanks(sheet.GetAsString(col, headerRow)), number))) {
             return item;
         }
     }
@@ -212,7 +216,7 @@ struct TMisplacedCaption {
 std::optional<TMisplacedCaption> MisplacedCaption(xls::TXLSWorksheet& sheet, int32_t headerRow) {
     for (const auto& [item, word] : NumberCaptionWords) {
         const int32_t col = item - 1;
-        if (!IsTextCell(sheet.GetCellType(col, headerRow))) {
+        if (!IsTextKind(sheet.GetCellType(col, headerRow))) {
             continue;
         }
         const rtl::UnicodeString caption(TrimBlanks(sheet.GetAsString(col, headerRow)));

@@ -1,5 +1,5 @@
 #pragma once
-// The import of a sales list: the first visible worksheet that holds a cell, of a workbook filled in from the template
+// The import of a sales list: the first visible worksheet that holds a value, of a workbook filled in from the template
 // (a header row, then one row per product in columns A to M), becomes the records of a data controller, one record per
 // row. The rows are read and converted apart from the window's thread (SalesListRows.h) while this thread stores them
 // (a short list's in turn with the storing, on this thread): each cell that cannot be taken is reported (the formulas

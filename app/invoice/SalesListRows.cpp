@@ -2,6 +2,7 @@
 
 #include "app/invoice/DateFormats.h"
 #include "app/invoice/DecimalText.h"
+#include "app/invoice/EmptyCells.h"
 #include "app/invoice/InvoiceMessages.h"
 #include "app/invoice/InvoiceTexts.h"
 #include "app/invoice/RoundDecimal.h"
@@ -38,10 +39,6 @@ constexpr int32_t RateColumn = iiTaxRate - 1;
 
 bool IsNumberKind(int32_t kind) {
     return kind == xls::XLSKindFloat || kind == xls::XLSResultFloat;
-}
-
-bool IsTextKind(int32_t kind) {
-    return kind == xls::XLSKindString || kind == xls::XLSResultString;
 }
 
 bool IsErrorKind(int32_t kind) {
@@ -160,8 +157,8 @@ rtl::UnicodeStringView NumberFormatText(const xls::TXc12NumberFormat& format) {
 }
 
 // The text columns whose numbers are kept as plain decimals: the invoicing software's importer takes a quantity or a
-// unit price only without an exponent (the general form writes 0.000001 as 1E-6), and a tax classification code is
-// its digits as the cell shows them (the general form wrote 1060201070000000000 as 1.06020107E18).
+// unit price only without an exponent (the general form writes 0.000001 as 1E-06), and a tax classification code is
+// its digits as the cell shows them (the general form writes 1060201070000000000 as 1.06020107E+18).
 bool KeepsPlainDecimals(int32_t col) {
     return col == iiQuantity - 1 || col == iiUnitPrice - 1 || col == iiTaxCode - 1;
 }
@@ -279,9 +276,9 @@ bool TSalesListRows::NextCell() {
 }
 
 // Whether the product-name cell, the row's first cell when it is in column A, gives its line no name, which ends the
-// list: a missing or blank cell, or a text of blanks. Any other value is a name or a name refused: a boolean or an
-// error value (a VLOOKUP that found nothing) ended the list, and a last line lost that way went without a word. A cell
-// that cannot be read, and a formula without its result, give a name: they are reported when their row is read.
+// list: a cell without a value (EmptyCells.h). Any other value is a name or a name refused: a boolean or an error
+// value (a VLOOKUP that found nothing) ended the list, and a last line lost that way went without a word. A cell that
+// cannot be read, and a formula without its result, give a name: they are reported when their row is read.
 bool TSalesListRows::GivesNoProductName(bool hasCell) {
     if (!hasCell || FCursor.IterCol() != ProductNameColumn) {
         return true;
@@ -292,10 +289,9 @@ bool TSalesListRows::GivesNoProductName(bool hasCell) {
             // A text is blank exactly when its code page text is empty: every character gives a byte at least.
             return text->Ansi.empty();
         }
-        if (IsTextKind(kind)) {
-            return TrimBlanks(CellText(kind)).empty() && !UncomputedKind(kind, ProductNameColumn, FCursor.IterRow());
-        }
-        return kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
+        const bool noName = HoldsNoValue(FCells, FCursor, FReadGaps, kind, FCellText);
+        FCellTextRead = IsTextKind(kind);
+        return noName;
     } catch (const std::exception&) {
         return false;
     }
@@ -310,9 +306,7 @@ int32_t TSalesListRows::CountRowsBelow(int32_t endRow) {
         bool empty = true;
         while (empty && NextCell()) {
             try {
-                const int32_t kind = FCells.GetKind(FCursor.IterCell());
-                empty = IsTextKind(kind) ? TrimBlanks(CellText(kind)).empty()
-                                         : kind == xls::XLSKindNone || kind == xls::XLSKindBlank;
+                empty = HoldsNoValue(FCells, FCursor, FReadGaps, FCells.GetKind(FCursor.IterCell()), FCellText);
             } catch (const std::exception&) {
                 empty = false;
             }
@@ -326,11 +320,7 @@ int32_t TSalesListRows::CountRowsBelow(int32_t endRow) {
 // moves on.
 const rtl::UnicodeString& TSalesListRows::CellText(int32_t kind) {
     if (!FCellTextRead) {
-        if (kind == xls::XLSKindString) {
-            FCells.ReadString(FCursor.IterCell(), FCellText);
-        } else {
-            FCellText = FCells.GetFormulaStringResult(FCursor.IterCell());
-        }
+        ReadCellText(FCells, FCursor, kind, FCellText);
         FCellTextRead = true;
     }
     return FCellText;
@@ -482,7 +472,7 @@ rtl::UnicodeString TSalesListRows::NumberCellText(int32_t col, int32_t row, int3
         }
     }
     const double number = CellNumber(kind);
-    return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : GeneralDecimalText(number);
+    return KeepsPlainDecimals(col) ? PlainDecimalText(number, GeneralDigits) : SpreadsheetGeneralText(number);
 }
 
 // The format of the current cell, found through the store.
@@ -513,7 +503,7 @@ std::optional<rtl::UnicodeString> TSalesListRows::DateOrTimeText(int32_t kind) {
     }
     const double number = CellNumber(kind);
     return FormatDateSerial(number, NumberFormatText(*FLastFormat), FSpreadsheet.GetWorkbookData().GetDate1904())
-        .value_or(rtl::FloatToStr(number));
+        .value_or(SpreadsheetGeneralText(number));
 }
 
 // A format the program does not follow is named where the invoice file takes the cell, and gives the general text
@@ -564,9 +554,9 @@ void TSalesListRows::ConvertNumber(int32_t kind, int32_t col, int32_t row) {
     if (col == AmountColumn) {
         number = RoundDecimal(2, number);
     }
-    // A text item holds the number's general text, which the item would make from the number itself.
+    // A text item holds the number's general text.
     if (ItemTextKindOf(col) == TItemTextKind::AnsiText) {
-        rtl::AssignUnicodeToAnsi(GeneralDecimalText(number), FAnsiText, rtl::cpProcessAnsi);
+        rtl::AssignUnicodeToAnsi(SpreadsheetGeneralText(number), FAnsiText, rtl::cpProcessAnsi);
         AddAnsiText(col, FAnsiText).Number = number;
     } else {
         AddValue(col, TCellValue::TKind::Number).Number = number;

@@ -5,7 +5,7 @@
 // number cell holds, texts trimmed of their blanks (TextBlanks.h), converted to the process code page and checked that
 // it holds them, booleans, error values, control characters and formulas without their results refused where the
 // invoice file takes the cell, and each cell that cannot be taken given its message and the text it holds. The list
-// ends at the first row whose product-name cell is empty (missing, blank or blanks only). Nothing here
+// ends at the first row whose product-name cell holds no value (EmptyCells.h). Nothing here
 // touches the records or the window, and the cell store is read through a cursor of its own: the rows are converted on
 // several threads at once, each with its own TSalesListRows, and handed over (ConvertedRows.h) to be stored (a short
 // list's on the thread that stores them).

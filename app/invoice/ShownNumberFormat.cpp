@@ -63,6 +63,11 @@ bool IsPlaceholder(char16_t c) {
     return c == u'0' || c == u'#';
 }
 
+// The escapes before a character shown as it is: Excel writes \ and takes ! the same way.
+bool IsEscape(char16_t c) {
+    return c == u'\\' || c == u'!';
+}
+
 // The index after the quoted text or the bracket that starts at i, or after the character an escape or a blank
 // stands for; i + 1 for any other character. An unclosed one runs to the end.
 size_t SkipUnit(rtl::UnicodeStringView format, size_t i) {
@@ -71,7 +76,7 @@ size_t SkipUnit(rtl::UnicodeStringView format, size_t i) {
         const size_t close = format.find(c == u'"' ? u'"' : u']', i + 1);
         return close == rtl::UnicodeStringView::npos ? format.size() : close + 1;
     }
-    if ((c == u'\\' || c == u'_' || c == u'*') && i + 1 < format.size()) {
+    if ((IsEscape(c) || c == u'_' || c == u'*') && i + 1 < format.size()) {
         return i + 2;
     }
     return i + 1;
@@ -170,6 +175,7 @@ private:
             ReadBracket(FText.substr(i + 1, next - i - 2), next);
             break;
         case u'\\':
+        case u'!':
             next == i + 2 ? AddLiteral(FText.substr(i + 1, 1)) : NotFollowed();
             break;
         case u'_':
@@ -440,7 +446,7 @@ rtl::UnicodeString LaidOut(const TSection& section, long double magnitude, bool 
     rtl::UnicodeString general;
     if (section.General) {
         const auto number = static_cast<double>(magnitude);
-        general = plainGeneral ? PlainDecimalText(number, ShownDigits) : GeneralDecimalText(number);
+        general = plainGeneral ? PlainDecimalText(number, ShownDigits) : SpreadsheetGeneralText(number);
     }
     return TShownTextWriter(section, DigitsOf(section, magnitude), general).Write();
 }

@@ -5,12 +5,13 @@
 // zero; negative (without a sign of its own); zero; text. In a section the program follows the digit placeholders 0
 // and #, the decimal point (written also where no decimal follows it: 7 under 0.## shows "7."), thousands separators
 // between placeholders, the exponent of E+00 and E-00 after one 0, the percent sign (the number times 100), quoted and
-// escaped literals, the blank that _ makes, colours ([Red]), currency tags ([$¥-804]) and the general format's name
-// ("General", or "G/通用格式" as Chinese spreadsheet programs write it) with literals around it (12 under
-// General"只" shows 12只). Digits past the 15 significant ones a number cell holds show as zeros, however many the
-// integer part has (a tax classification code of 19 digits under 0_ shows all of them). It does not follow what it
-// would show as another text than the spreadsheet program's: a condition ([>100]), a fill (*), a fraction (/ and ?),
-// Chinese numerals ([DBNum1]), a thousands scaling comma after the last placeholder, the engineering exponent
+// escaped literals (\ and ! alike; among the integer placeholders the digits flow around them, so 123456 under
+// 0!.0000"万元" shows 12.3456万元), the blank that _ makes, colours ([Red]), currency tags ([$¥-804]) and the
+// general format's name ("General", or "G/通用格式" as Chinese spreadsheet programs write it) with literals around it
+// (12 under General"只" shows 12只). Digits past the 15 significant ones a number cell holds show as zeros, however
+// many the integer part has (a tax classification code of 19 digits under 0_ shows all of them). It does not follow
+// what it would show as another text than the spreadsheet program's: a condition ([>100]), a fill (*), a fraction (/
+// and ?), Chinese numerals ([DBNum1]), a thousands scaling comma after the last placeholder, the engineering exponent
 // (##0.0E+0), letters, or a section that shows nothing.
 
 #include "rtl/text/StringTypes.h"

@@ -27,6 +27,7 @@ TEST(DateFormats, ADateOrTimeFormatShowsTheSerialAsTheWorkbookDoes) {
         {45000, u"dddd, mmmm d, ddd mmmmm", false, "Wednesday, March 15, Wed M"},
         {45000, u"aaaa aaa", false, "星期三 三"},
         {45000, u"yyyy\\-m", false, "2023-3"},
+        {45000, u"yyyy!-m!-d!d", false, "2023-3-15d"},
         // The day count of spreadsheet programs: day 1 is 1 January 1900, day 60 the 29 February they count, and a
         // time alone has day 0.
         {1, u"yyyy/m/d", false, "1900/1/1"},
@@ -68,11 +69,9 @@ TEST(DateFormats, NumberFormatsAndSerialsThatAreNoDateGiveNone) {
         double Serial;
         const char16_t* Format;
     } cases[] = {
-        {46000, u""},         {46000, u"General"},
-        {46000, u"0.00"},     {46000, u"#,##0.00_);[Red](#,##0.00)"},
-        {46000, u"0.00E+00"}, {46000, u"@"},
-        {46000, u"0%"},       {46000, u"\"年\"0"},
-        {-1, u"yyyy-mm-dd"},  {2958466, u"yyyy-mm-dd"},
+        {46000, u""},         {46000, u"General"},   {46000, u"0.00"},    {46000, u"#,##0.00_);[Red](#,##0.00)"},
+        {46000, u"0.00E+00"}, {46000, u"@"},         {46000, u"0%"},      {46000, u"\"年\"0"},
+        {46000, u"!y!m!d"},   {46000, u"\\y\\m\\d"}, {-1, u"yyyy-mm-dd"}, {2958466, u"yyyy-mm-dd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Utf8(c.Format));

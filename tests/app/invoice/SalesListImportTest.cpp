@@ -223,10 +223,13 @@ TEST_F(SalesListImport, TaxExclusiveAmountsAddTheirTax) {
 }
 
 // The row below the end row is not read, but not without a word: the user learns which row ended the list and how
-// many rows below it were left out.
+// many rows below it were left out. A name of ="" ends the list as an empty text does, also saved with XlsxWriter's
+// stand-in 0 (before, a name refused as a result that may be none); below the end, a row of ="" and =" " counts for
+// nothing, and a name saved without its result counts as a row left out.
 TEST_F(SalesListImport, TheRowThatEndsTheListIsNeitherARecordNorCountedAndTheRowsBelowItAreNamed) {
     for (const char* fixture :
-         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx"}) {
+         {"app/end-by-missing-name.xlsx", "app/end-by-blank-name.xlsx", "app/end-by-blank-text-name.xlsx",
+          "app/end-by-empty-formula-name.xlsx", "app/end-by-empty-formula-name.xls"}) {
         Messages.Shown.clear();
         const std::optional<app::TTotalsTexts> totals = Import(fixture, false);
         EXPECT_EQ(Records.GetRecordCount(), 2) << fixture;
@@ -731,6 +734,40 @@ TEST_F(SalesListImport, EachFormatOfTheDialogsShowsANumberOfATextColumnAsExcelSh
         for (size_t index = 0; index < static_cast<size_t>(app::BadCellsBeforeQuestion); ++index) {
             EXPECT_EQ(Messages.Shown[index], refusals[index]);
         }
+    }
+}
+
+// An amount in units of 10,000 yuan under 0!.0000"万元" was taken as "123456!.0000万元" where Excel shows
+// 12.3456万元: the escape ! was a literal of its own. A number in the general format (General, @, G/通用格式, or among
+// literals) took the runtime's exponent, 1.06050301E18 for Excel's 1.06050301E+18, and so did a number under a date
+// format that shows no date for it and a tiny rate. Each is taken as Excel shows it, from openpyxl's .xlsx and xlwt's
+// .xls alike.
+TEST_F(SalesListImport, TheEscapeAndTheGeneralFormatsExponentAreTakenAsExcelShowsThem) {
+    const struct {
+        int32_t Item;
+        const char* Shown;
+    } lines[] = {
+        {app::iiModel, "12.3456万元"},
+        {app::iiUnit, "1-2345"},
+        {app::iiProductName, "1.06050301E+18"},
+        {app::iiModel, "1E+16"},
+        {app::iiUnit, "1E-07"},
+        {app::iiOwnProductCode, "1.06050301E+18件"},
+        {app::iiPolicyDescription, "1E+20"},
+        {app::iiModel, "1E+20"},
+        {app::iiTaxRate, "1E-05"},
+    };
+    for (const char* workbook : {"app/escapes-and-exponents.xlsx", "app/escapes-and-exponents.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true));
+        ASSERT_EQ(Records.GetRecordCount(), static_cast<int32_t>(std::size(lines)));
+        for (int32_t record = 0; record < Records.GetRecordCount(); ++record) {
+            SCOPED_TRACE(lines[record].Shown);
+            EXPECT_EQ(Value(record, lines[record].Item), lines[record].Shown);
+            EXPECT_FALSE(Refused.FirstItem(record));
+        }
+        EXPECT_EQ(Messages.Shown.size(), 1u) << "the totals only";
     }
 }
 
@@ -1353,12 +1390,15 @@ TEST_F(SalesListImport, TheFirstVisibleWorksheetIsReadAndNamedInTheTotals) {
 }
 
 // A list pasted into the second sheet of a new workbook was hidden by the empty first one, and then by a first one
-// that holds a table frame drawn and no value typed (cells with borders): "表头下面没有商品行". A visible worksheet
-// that holds no value is passed over as a hidden one is, and every box of the import names the sheet read, the bad
-// cells' and the limit's as the totals'.
+// that holds a table frame drawn and no value typed (cells with borders): "表头下面没有商品行". So it was by a first
+// sheet that shows nothing but holds texts of blanks, or formulas ="" (XlsxWriter's, saved with the stand-in 0 or
+// with none, and LibreOffice's with their empty results). A visible worksheet that holds no value is passed over as a
+// hidden one is, and every box of the import names the sheet read, the bad cells' and the limit's as the totals'.
 TEST_F(SalesListImport, AFirstWorksheetWithoutAValueIsPassedOverAndEveryBoxNamesTheSheetRead) {
     for (const char* workbook :
-         {"app/second-sheet-list.xlsx", "app/framed-first-sheet.xlsx", "app/framed-first-sheet.xls"}) {
+         {"app/second-sheet-list.xlsx", "app/framed-first-sheet.xlsx", "app/framed-first-sheet.xls",
+          "app/blank-text-first-sheet.xlsx", "app/blank-text-first-sheet.xls", "app/empty-formula-first-sheet.xlsx",
+          "app/empty-formula-first-sheet-libreoffice.xlsx", "app/empty-formula-first-sheet.xls"}) {
         SCOPED_TRACE(workbook);
         Messages.Shown.clear();
         ASSERT_TRUE(Import(workbook, true, 9));

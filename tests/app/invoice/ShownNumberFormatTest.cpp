@@ -44,6 +44,17 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"0只", 12, "12只"},
         {u"000-0000", 1234567, "123-4567"},
         {u"\\B\\G0", 5, "BG5"},
+        // ! shows the next character as \ does. A literal among the integer placeholders stands among the digits:
+        // the number's digits fill the placeholders on both sides of it, the first taking those left over, so that
+        // 123456 under 0!.0000"万元" shows 12.3456万元, an amount in units of 10,000 yuan written without dividing it.
+        {u"0!.0000\"万元\"", 123456, "12.3456万元"},
+        {u"0!.0000", 1234567, "123.4567"},
+        {u"0!.0000", 5, "0.0005"},
+        {u"0!-0000", 12345, "1-2345"},
+        {u"0\\.0000", 1234567, "123.4567"},
+        {u"0\\-0000", 12345, "1-2345"},
+        {u"!B!G0", 5, "BG5"},
+        {u"\"!\"0", 5, "!5"},
         {u"0000", 2.5, "0003"},
         {u"0000", 12345, "12345"},
         {u"0", 0.4, "0"},
@@ -101,6 +112,8 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"\"有\"", 7, "有"},
         // A semicolon, a bracket or a quote inside a literal separates nothing.
         {u"\";\"0", 1, ";1"},
+        {u"0!;0", 5, "0;5"},
+        {u"0\\;0", 5, "0;5"},
         {u"\"[\"0", 1, "[1"},
         // The general format, also coloured, and the text format, which shows numbers in it.
         {u"General", 1.5, "General"},
@@ -119,7 +132,11 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"\"BG-\"General", 5, "BG-5"},
         {u"0;-General", -5, "-5"},
         {u"General;(General)", -1.5, "(1.5)"},
-        {u"G/通用格式\"件\"", 1060503010000000000, "1.06050301E18件"},
+        // As Excel's general format writes a number: the exponent signed and of two digits at least.
+        {u"G/通用格式\"件\"", 1060503010000000000, "1.06050301E+18件"},
+        {u"General\"只\"", 1e16, "1E+16只"},
+        {u"\"BG-\"General", 1e-7, "BG-1E-07"},
+        {u"0;-General", -1e20, "-1E+20"},
         // What would show another text than the spreadsheet program's is not followed, never laid out as some other
         // text: a condition, Chinese numerals, a fraction, the placeholder of a blank, a fill, thousands scaled away.
         {u"[>100]0;0.0", 5, "not followed"},
@@ -147,6 +164,7 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
         {u"\"BG", 5, "not followed"},
         {u"[Red0", 5, "not followed"},
         {u"0\\", 5, "not followed"},
+        {u"0!", 5, "not followed"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Shown(c.Format, c.Number), c.Expected) << Utf8(c.Format) << " " << c.Number;
@@ -157,7 +175,7 @@ TEST(ShownNumberFormat, ANumberShowsAsTheFormatLaysItOutOrTheFormatIsNotFollowed
 // a tax classification code as its digits.
 TEST(ShownNumberFormat, TheGeneralFormatAmongLiteralsWritesTheNumberAsItsColumnDoes) {
     EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, true), "1060503010000000000号");
-    EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, false), "1.06050301E18号");
+    EXPECT_EQ(Shown(u"G/通用格式\"号\"", 1060503010000000000, false), "1.06050301E+18号");
     EXPECT_EQ(Shown(u"G/通用格式", 1060503010000000000, true), "General") << "the column writes it itself";
 }
 

@@ -27,11 +27,25 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
 - second-sheet-list.xlsx (openpyxl): a list pasted into the second sheet of a new workbook, whose first sheet is
   empty, with one amount that is no number. framed-first-sheet.xlsx (openpyxl) and framed-first-sheet.xls (xlwt): the
   same list behind a first sheet that holds a table frame drawn (cells with borders) and no value.
+  blank-text-first-sheet.xlsx (openpyxl) and blank-text-first-sheet.xls (xlwt): behind a first sheet that holds
+  texts of blanks only (ASCII and ideographic). empty-formula-first-sheet.xlsx (XlsxWriter): behind a first sheet
+  that holds formulas ="" (one saved with XlsxWriter's stand-in 0, one with the empty result XlsxWriter writes as
+  none), =" " with its text result and ="　" (an ideographic blank) with the stand-in 0;
+  empty-formula-first-sheet-libreoffice.xlsx and empty-formula-first-sheet.xls: the same saved by LibreOffice
+  headless, which calculates the formula saved without a result and keeps the stand-ins.
+- end-by-empty-formula-name.xlsx (XlsxWriter): a list ended by a product name ="", saved with the stand-in 0; below it
+  a row whose name is a formula saved without its result, and a row of ="" and =" " formulas.
+  end-by-empty-formula-name.xls: the same saved by LibreOffice headless, which calculates the name saved without its
+  result and keeps the stand-ins.
 - dialog-formats.xlsx (openpyxl) and dialog-formats.xls (xlwt): the numbers 0, 7, 12.5 and -3 in the model column and
   the tax classification code 1060503010000000000 in its column, each on a line of its own, under each number format
   of DIALOG_FORMATS: those the Format Cells dialogs of Chinese Excel and of WPS write, those users type to drop zeros
   or add a unit, and some the import refuses. The formats equal to a built-in one go into the file by its id.
 - large-totals.xlsx (openpyxl): a list of two lines whose totals have 12 and 15 digits before the point.
+- escapes-and-exponents.xlsx (openpyxl) and escapes-and-exponents.xls (xlwt): numbers in text columns under formats
+  with the escape ! among their digit placeholders (0!.0000"万元", 0!-0000), then numbers whose general text needs an
+  exponent, in the general format (General, @, G/通用格式, G/通用格式"件") in the text columns 商品名称, 规格型号,
+  计量单位, 企业自编码 and 优惠政策说明, under a date format that shows no date for them, and as a rate.
 
 Run from this folder: /usr/bin/python3 make_cell_kind_lists.py
 """
@@ -46,7 +60,7 @@ import xlwt
 from openpyxl import Workbook
 from openpyxl.styles import Border, Side
 
-from make_sales_lists import rewrite_parts
+from make_sales_lists import libreoffice_convert, rewrite_parts
 
 HEADER = ["商品名称", "规格型号", "计量单位", "数量", "单价", "金额", "税率", "税收分类编码", "企业自编码",
           "是否使用优惠政策", "零税率标识", "优惠政策说明", "差额税计算扣除额"]
@@ -255,7 +269,11 @@ def exempt_rate_formula(path):
     book.close()
 
 
-def second_sheet_list(path, framed=False):
+# The texts of blanks of a first sheet that shows nothing: their cells by row and column (from 0).
+BLANK_TEXTS = {(0, 0): "   ", (1, 1): "\u3000\u3000", (2, 0): " "}
+
+
+def second_sheet_list(path, framed=False, blank_texts=False):
     book = Workbook()
     first = book.active
     first.title = "Sheet1"
@@ -264,6 +282,9 @@ def second_sheet_list(path, framed=False):
         for row in range(1, FRAME_ROWS + 1):
             for column in range(1, FRAME_COLUMNS + 1):
                 first.cell(row=row, column=column).border = Border(left=side, right=side, top=side, bottom=side)
+    if blank_texts:
+        for (row, column), text in BLANK_TEXTS.items():
+            first.cell(row=row + 1, column=column + 1, value=text)
     sheet = book.create_sheet("Sheet2")
     for line in SECOND_SHEET_LINES:
         sheet.append(line)
@@ -271,19 +292,55 @@ def second_sheet_list(path, framed=False):
     book.save(path)
 
 
-def framed_first_sheet_xls(path):
+def second_sheet_list_xls(path, framed=False, blank_texts=False):
     book = xlwt.Workbook(encoding="utf-8")
     first = book.add_sheet("Sheet1")
-    frame = xlwt.easyxf("borders: left thin, right thin, top thin, bottom thin")
-    for row in range(FRAME_ROWS):
-        for column in range(FRAME_COLUMNS):
-            first.write(row, column, None, frame)
+    if framed:
+        frame = xlwt.easyxf("borders: left thin, right thin, top thin, bottom thin")
+        for row in range(FRAME_ROWS):
+            for column in range(FRAME_COLUMNS):
+                first.write(row, column, None, frame)
+    if blank_texts:
+        for (row, column), text in BLANK_TEXTS.items():
+            first.write(row, column, text)
     sheet = book.add_sheet("Sheet2")
     for row, line in enumerate(SECOND_SHEET_LINES):
         for column, value in enumerate(line):
             sheet.write(row, column, value)
     book.active_sheet = 1
     book.save(path)
+
+
+def empty_formula_first_sheet(path):
+    book = xlsxwriter.Workbook(path)
+    book.set_properties({"created": datetime.datetime(2026, 1, 1)})
+    first = book.add_worksheet("Sheet1")
+    first.write_formula(0, 0, '=""')
+    first.write_formula(1, 1, '=""', None, "")
+    first.write_formula(2, 0, '=" "', None, " ")
+    first.write_formula(3, 2, '="\u3000"')
+    sheet = book.add_worksheet("Sheet2")
+    for row, line in enumerate(SECOND_SHEET_LINES):
+        sheet.write_row(row, 0, line)
+    sheet.activate()
+    book.close()
+
+
+def end_by_empty_formula_name(path):
+    book, sheet = xlsxwriter_book(path)
+    sheet.write_row(0, 0, HEADER)
+    sheet.write_row(1, 0, ["甲", None, None, None, None, 100, 0.13])
+    sheet.write_row(2, 0, ["乙", None, None, None, None, 200, 0.13])
+    sheet.write_formula(3, 0, '=""')
+    sheet.write_row(3, 1, ["合计", None, None, None, 300])
+    sheet.write_formula(4, 0, '="丙"', None, "丙")
+    sheet.write_row(4, 5, [400, 0.13])
+    sheet.write_formula(5, 0, '=""')
+    sheet.write_formula(5, 1, '=" "', None, " ")
+    book.close()
+    # The name below the end saved without its result, as writers that calculate nothing leave a formula.
+    rewrite_parts(path, {"xl/worksheets/sheet1.xml": lambda text: re.sub(r'(<c r="A5"[^>]*><f>[^<]*</f>)<v>[^<]*</v>',
+                                                                          r"\1", text)})
 
 
 # The number formats of the table of shown numbers, in the order of its lines. The test's table lists the same
@@ -317,29 +374,50 @@ def dialog_format_lines():
     return lines
 
 
-def dialog_formats(path):
+def numbers_under_formats(path, lines):
+    """A list of the lines given as (cells, sheet column of the number, its format), by openpyxl."""
     book = Workbook()
     sheet = book.active
     sheet.title = SHEET_TITLE
     sheet.append(HEADER)
-    for row, (line, column, number_format) in enumerate(dialog_format_lines(), start=2):
+    for row, (line, column, number_format) in enumerate(lines, start=2):
         sheet.append(line)
         sheet.cell(row=row, column=column + 1).number_format = number_format
     book.save(path)
 
 
-def dialog_formats_xls(path):
+def numbers_under_formats_xls(path, lines):
+    """The same by xlwt."""
     book = xlwt.Workbook(encoding="utf-8")
     sheet = book.add_sheet(SHEET_TITLE)
     for column, caption in enumerate(HEADER):
         sheet.write(0, column, caption)
-    for row, (line, number_column, number_format) in enumerate(dialog_format_lines(), start=1):
+    for row, (line, number_column, number_format) in enumerate(lines, start=1):
         for column, value in enumerate(line):
             if column == number_column:
                 sheet.write(row, column, value, xlwt.easyxf(num_format_str=number_format))
             elif value is not None:
                 sheet.write(row, column, value)
     book.save(path)
+
+
+# Numbers under the escape !, then numbers whose general text needs an exponent: a line each, the column (from 0) of
+# the number, the number and its format. The test's table lists what each line shows, in the same order.
+ESCAPE_AND_EXPONENT_LINES = [
+    (1, 123456, '0!.0000"万元"'), (2, 12345, "0!-0000"),
+    (0, 1060503010000000000, "General"), (1, 1e16, "@"), (2, 1e-7, "G/通用格式"),
+    (8, 1060503010000000000, 'G/通用格式"件"'), (11, 1e20, "General"), (1, 1e20, "yyyy/m/d"), (6, 1e-5, "General"),
+]
+
+
+def escape_and_exponent_lines():
+    """Each line's cells, the column of its number and its format."""
+    lines = []
+    for column, number, number_format in ESCAPE_AND_EXPONENT_LINES:
+        line = ["品%d" % (len(lines) + 1), None, "个", 1, 100, 100, 0.13, TAX_CODE, None, None, None, None, None]
+        line[column] = number
+        lines.append((line, column, number_format))
+    return lines
 
 
 def large_totals(path):
@@ -369,10 +447,20 @@ def main():
     exempt_rate_formula("exempt-rate-formula.xlsx")
     second_sheet_list("second-sheet-list.xlsx")
     second_sheet_list("framed-first-sheet.xlsx", framed=True)
-    framed_first_sheet_xls("framed-first-sheet.xls")
-    dialog_formats("dialog-formats.xlsx")
-    dialog_formats_xls("dialog-formats.xls")
+    second_sheet_list_xls("framed-first-sheet.xls", framed=True)
+    second_sheet_list("blank-text-first-sheet.xlsx", blank_texts=True)
+    second_sheet_list_xls("blank-text-first-sheet.xls", blank_texts=True)
+    empty_formula_first_sheet("empty-formula-first-sheet.xlsx")
+    libreoffice_convert("empty-formula-first-sheet.xlsx", "empty-formula-first-sheet.xls", "xls:MS Excel 97")
+    libreoffice_convert("empty-formula-first-sheet.xlsx", "empty-formula-first-sheet-libreoffice.xlsx",
+                        "xlsx:Calc MS Excel 2007 XML")
+    end_by_empty_formula_name("end-by-empty-formula-name.xlsx")
+    libreoffice_convert("end-by-empty-formula-name.xlsx", "end-by-empty-formula-name.xls", "xls:MS Excel 97")
+    numbers_under_formats("dialog-formats.xlsx", dialog_format_lines())
+    numbers_under_formats_xls("dialog-formats.xls", dialog_format_lines())
     large_totals("large-totals.xlsx")
+    numbers_under_formats("escapes-and-exponents.xlsx", escape_and_exponent_lines())
+    numbers_under_formats_xls("escapes-and-exponents.xls", escape_and_exponent_lines())
 
 
 if __name__ == "__main__":
