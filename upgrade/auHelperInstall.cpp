@@ -363,12 +363,6 @@ void EndProgramsRunning(const std::vector<TauInstalledFile>& installed, uint32_t
     }
 }
 
-void DeleteBackups(const std::wstring& folder) {
-    for (const std::wstring& name : NamesEndingWith(folder, HelperBackupSuffix)) {
-        FileSteps().Delete(folder + name);
-    }
-}
-
 TauStartSignal::TauStartSignal(const std::wstring& path)
     : FEvent(CreateEventW(nullptr, TRUE, FALSE, StartSignalName(path).c_str())) {}
 

@@ -110,8 +110,6 @@ std::vector<TauInstalledFile> UndoInstall(const std::vector<TauInstalledFile>& i
 void EndProgramsRunning(const std::vector<TauInstalledFile>& installed, uint32_t timeoutMs);
 // Deletes the downloads of folder but those named in keep (file names, in any case); whether every other is gone.
 bool DeleteDownloads(const std::wstring& folder, const std::vector<std::wstring>& keep = {});
-// Deletes the backups that an upgrade left in folder (killed before it could tell whether the program started).
-void DeleteBackups(const std::wstring& folder);
 
 // How the program started by the helper came up.
 enum class TauProgramStart {

@@ -283,13 +283,13 @@ void TauUpdater::AfterAbortAnswer(std::function<void()> end) {
     }
 }
 
-// Downloads of another copy's upgrade under way are not stale, nor are the backups of a helper that waits for the
-// upgraded program to start.
+// Downloads of another copy's upgrade under way are not stale. Backups are never: they are the old version of an
+// upgrade whose new version has not yet ended normally under its helper (the helper was killed, or could not undo
+// it), the one way back, which only the user or the next upgrade replaces.
 void TauUpdater::RemoveStaleDownloads() const {
     const std::wstring folder = WideText(ProgramFolder());
     if (!IsUpgradeUnderWay(folder)) {
         DeleteDownloads(folder);
-        DeleteBackups(folder);
         rtl::RemoveFile(AnnouncedVersionPath());
     }
 }

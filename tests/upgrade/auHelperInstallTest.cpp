@@ -452,9 +452,8 @@ TEST_F(HelperInstallFixture, AReplacedFileKeepsItsNameAtEveryMoment) {
     EXPECT_EQ(Read("Tallyvane.exe.uBAK"), "old program");
 }
 
-// The backups of the replaced files stay until it is known whether the new program starts: kept, the new files stay
+// The backups of the replaced files stay until it is known whether the new program works: kept, the new files stay
 // and the backups go; undone, each replaced file comes back, a file that replaced none goes, and so do the backups.
-// Backups that a killed helper left go at the program's next start.
 TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
     const struct {
         const char* name;
@@ -483,11 +482,6 @@ TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(Read("Tallyvane.exe"), c.program);
     }
-    Write("a.dll.uBAK", "left by a killed helper");
-    Write("Tallyvane.exe.uBAK", "left by a killed helper");
-    SetFileAttributesW((Folder / "a.dll.uBAK").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
-    au::DeleteBackups(FolderText());
-    EXPECT_EQ(Names(), std::vector<std::string>{"Tallyvane.exe"});
 }
 
 // The program started after the install says that it started through a signal of its file, whatever name it was

@@ -527,10 +527,10 @@ TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy)
     }
 }
 
-// A fragment of the program left by an earlier run must never replace it: the start removes the one it finds (and a
-// backup of the program that a killed helper left, 13 MB), and the hand-over removes one that came later, so that the
-// helper installs only the file this upgrade downloaded (here the help, not the program) and the program starts again
-// unchanged.
+// A fragment of the program left by an earlier run must never replace it: the start removes the one it finds (but not
+// a backup of the program that a killed helper left, the old program of an upgrade never seen to work), and the
+// hand-over removes one that came later, so that the helper installs only the file this upgrade downloaded (here the
+// help, not the program) and the program starts again unchanged.
 TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnotherFile) {
     constexpr char HelpPath[] = "/help.txt";
     Server.Script(HelpPath, {200, "OK", {}, "new help"});
@@ -541,7 +541,8 @@ TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnot
     TProgram program(Work->Program(), Work->ProgramFolder());
     const DWORD firstId = program.ProcessIds().front();
     HWND question = StartAndWaitForTheQuestion(program);
-    EXPECT_TRUE(LeftInProgramFolder().empty()) << "the start removed the fragment and the backup a helper left";
+    EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{L"Tallyvane.exe.uBAK"})
+        << "the start removed the fragment, and kept the backup a helper left: the old program, the way back";
     LeaveFragment();
     program.Click(WaitForControl(program, question, L"button", UpgradeButton));
     HWND wizard = WaitForWindow(program, WizardClass);
@@ -553,7 +554,7 @@ TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnot
                       [&] { return VisibleWindowOf({restarted.Id()}, MainWindowClass) != nullptr; });
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the program as it was";
     EXPECT_EQ(acceptance::ReadFileBytes(Work->ProgramFolder() + L"help.txt"), "new help");
-    EXPECT_TRUE(LeftInProgramFolder().empty());
+    EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{L"Tallyvane.exe.uBAK"}) << "no download left";
 }
 
 // Closing the program with its exit button while the wizard downloads asks as the wizard's Cancel does: No goes on,
