@@ -51,7 +51,8 @@ public:
     std::function<void(const std::vector<TauInstalledFile>& installed)> EndProgramsRunning;
 
 private:
-    TauHelperOutcome NotInstalled(const std::vector<TauInstalledFile>& left, const std::wstring& heldFile) const;
+    TauHelperOutcome NotInstalled(const std::vector<TauInstalledFile>& placed,
+                                  const std::vector<TauInstalledFile>& left, const std::wstring& heldFile) const;
     TauHelperOutcome Undo(const std::vector<TauInstalledFile>& installed, TauUpdaterText undone) const;
 
     std::wstring FProgram;

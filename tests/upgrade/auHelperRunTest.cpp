@@ -98,7 +98,8 @@ protected:
 
 // The program, a file it replaces beside it and a file it adds, with the downloads of each; wherever a step fails, the
 // run says what it leaves, starts the program as it was only when every file is back, and leaves nothing else behind
-// (a download or a backup that stays goes at the program's next start).
+// (a download that stays goes at the program's next start, a backup that stays is the way back). An undo that cannot
+// put every file back says of each file the upgrade put in place what it is now.
 TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
     const TFiles asItWas{{"app.exe", "old program"}, {"data.dll", "old data"}};
     const TFiles upgraded{{"app.exe", "new program"}, {"data.dll", "new data"}, {"help.chm", "new help"}};
@@ -109,6 +110,13 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
         return files;
     };
     const std::wstring program = Program();
+    const auto stillNewState = [this](const std::wstring& name) {
+        return FolderText() + name + L"仍是新版本的，它替换的原来的文档在旁边，名为" + name + L".uBAK。";
+    };
+    const auto addedState = [this](const std::wstring& name) {
+        return FolderText() + name + L"是升级添加的文档，仍然存在。";
+    };
+    const auto asItWasState = [this](const std::wstring& name) { return FolderText() + name + L"已恢复原样。"; };
     const struct {
         const char* name;
         TauProgramEnd programEnd;
@@ -165,7 +173,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trStarted,
          {{TFailure::Move, L"data.dll.uTMP"}, {TFailure::Move, L"app.exe.uBAK"}},
          TauUpdaterText::UpgradeNotUndone,
-         program,
+         stillNewState(L"app.exe"),
          false,
          with(asItWas, {{"app.exe", "new program"}, {"app.exe.uBAK", "old program"}})},
         {"a download cannot be moved, nor another deleted",
@@ -197,7 +205,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trNotStarted,
          {{TFailure::Move, L"app.exe.uBAK"}},
          TauUpdaterText::UpgradeNotUndone,
-         program,
+         stillNewState(L"app.exe") + L"\r" + asItWasState(L"data.dll") + L"\r" + asItWasState(L"help.chm"),
          false,
          with(asItWas, {{"app.exe", "new program"}, {"app.exe.uBAK", "old program"}})},
         {"the new program ends after its start and neither file can be put back (both still in use)",
@@ -205,7 +213,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trEndedAfterStart,
          {{TFailure::Move, L"app.exe.uBAK"}, {TFailure::Move, L"data.dll.uBAK"}},
          TauUpdaterText::UpgradeNotUndone,
-         program + L"\r" + FolderText() + L"data.dll",
+         stillNewState(L"app.exe") + L"\r" + stillNewState(L"data.dll") + L"\r" + asItWasState(L"help.chm"),
          false,
          {{"app.exe", "new program"},
           {"app.exe.uBAK", "old program"},
@@ -216,7 +224,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trNotStarted,
          {{TFailure::Delete, L"help.chm"}},
          TauUpdaterText::UpgradeNotUndone,
-         FolderText() + L"help.chm",
+         asItWasState(L"app.exe") + L"\r" + asItWasState(L"data.dll") + L"\r" + addedState(L"help.chm"),
          false,
          with(asItWas, {{"help.chm", "new help"}})},
         {"a backup cannot be deleted once the new program started",
@@ -250,6 +258,14 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
         const TauHelperOutcome outcome = run.Run();
         EXPECT_EQ(outcome.Message, c.message);
         EXPECT_EQ(outcome.Argument, c.argument);
+        if (c.message == TauUpdaterText::UpgradeNotUndone) {
+            EXPECT_EQ(
+                au::FormatUpdaterText(*outcome.Message, {outcome.Argument}),
+                L"升级没有完成，也无法完全撤销：\r" + c.argument +
+                    L"\r\r要恢复原来的版本，请在再次启动程序之前，删除仍是新版本的和升级添加的文档，再去掉每个被替换"
+                    L"的文档名称后的.uBAK。")
+                << "what the user does";
+        }
         EXPECT_EQ(outcome.RestartProgram, c.restart);
         EXPECT_EQ(outcome.ExitCode, c.message ? 1 : 0);
         EXPECT_EQ(Files(), c.files);
