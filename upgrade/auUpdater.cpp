@@ -44,8 +44,6 @@ constexpr UINT DialogWaitInterval = 250;
 constexpr UINT AbortAnsweredMessage = WM_APP + 1;
 // Posted to the hidden window once the user confirmed the finished upgrade: the hand-over.
 constexpr UINT HandOverMessage = WM_APP + 2;
-// Beside the program, the version an upgrade announced, for the program started again after it.
-constexpr char16_t AnnouncedVersionSuffix[] = u".uVER";
 // More than a version holds; a longer record is read no further.
 constexpr int64_t MaxAnnouncedVersionSize = 64;
 
@@ -723,7 +721,7 @@ bool TauUpdater::WriteAnnouncedVersion() const {
 }
 
 UnicodeString TauUpdater::AnnouncedVersionPath() const {
-    return ProgramPath + AnnouncedVersionSuffix;
+    return TextOf(AnnouncedVersionRecordOf(WideText(ProgramPath)));
 }
 
 // Why a download just completed may not be put in place; empty when it may. The transfer cannot always tell a

@@ -274,13 +274,14 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
     }
 }
 
-// The new program's window, once the helper has seen it: a visible window of its class while the helper's own
-// window, shown while nothing of the program showed, has gone again.
-HWND SeenNewProgramWindow() {
+// The new program's window, once the helper has seen it: a visible window of its class while the helper's own window,
+// shown while nothing of the program showed, has gone again; or gone for good, for a program that said it started.
+HWND SeenNewProgramWindow(bool saysItStarted) {
     for (int round = 0; round < 600; ++round) {
         const HWND window = FindWindowW(L"NewProgramWindow", nullptr);
         const HWND starting = FindWindowW(au::TauStartingWindow::ClassName, nullptr);
-        if (window != nullptr && IsWindowVisible(window) && starting != nullptr && !IsWindowVisible(starting)) {
+        const bool seen = saysItStarted ? starting == nullptr : starting != nullptr && !IsWindowVisible(starting);
+        if (window != nullptr && IsWindowVisible(window) && seen) {
             return window;
         }
         Sleep(50);
@@ -288,34 +289,45 @@ HWND SeenNewProgramWindow() {
     return nullptr;
 }
 
-// The new program as the helper tries it, with what it does after its start. Whatever the user saw of it (its signal
-// after its window, or its window alone) makes a program that started: it stays unless it ends abnormally, and then
-// the message says it ended after its start, never that it could not start. One that hangs without a window is ended,
-// with the copy the user started meanwhile, which would keep its file from the undo.
+// The new program as the helper tries it, with what it does after its start and how it ends. Whatever the user saw of
+// it (its signal after its window, or its window alone) makes a program that started: it is waited for to its end,
+// the old files kept beside it meanwhile, and stays when it ends normally; when it ends abnormally, at any time, the
+// message says it ended after its start, never that it could not start. A program of the announced version that
+// shows a window (the box that says why its window could not be made) and ends without its signal did not start,
+// however it ends. One that hangs without a window is ended, with the copy the user started meanwhile, which would
+// keep its file from the undo.
 TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
     enum class TUser { Waits, StartsItAgain, ClosesItsWindow, EndsIt };
+    const std::string silentWindow =
+        au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::SilentWindowProgram));
     const struct {
         const char* name;
         std::string program;
+        bool announced;
         TUser user;
         uint32_t startMs;
         std::optional<TauUpdaterText> message;
     } cases[] = {
-        {"says it started and ends", au_test::NewProgramBytes(), TUser::Waits, 30000, std::nullopt},
+        {"says it started and ends", au_test::NewProgramBytes(), true, TUser::Waits, 30000, std::nullopt},
         {"faults a second after it said it started",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::FaultingProgram)), TUser::Waits, 30000,
+         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::FaultingProgram)), true, TUser::Waits, 30000,
          TauUpdaterText::UpgradeUndoneAfterEnd},
-        {"faults before it says anything", test_support::WithCodeBlocksSwapped(au_test::NewProgramBytes()),
+        {"says it started, runs until the user closes it and faults on its way out",
+         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::FaultingAtEndProgram)), true,
+         TUser::ClosesItsWindow, 30000, TauUpdaterText::UpgradeUndoneAfterEnd},
+        {"faults before it says anything", test_support::WithCodeBlocksSwapped(au_test::NewProgramBytes()), true,
          TUser::Waits, 30000, TauUpdaterText::UpgradeUndone},
-        {"shows its window without a word, which the user closes",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::SilentWindowProgram)), TUser::ClosesItsWindow,
-         30000, std::nullopt},
-        {"shows its window without a word, and the user ends it",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::SilentWindowProgram)), TUser::EndsIt, 30000,
+        {"shows its window without a word, which the user closes", silentWindow, false, TUser::ClosesItsWindow, 30000,
+         std::nullopt},
+        {"shows its window without a word, and the user ends it", silentWindow, false, TUser::EndsIt, 30000,
          TauUpdaterText::UpgradeUndoneAfterEnd},
+        {"of the announced version, shows a window without a word (its error box), which the user closes", silentWindow,
+         true, TUser::ClosesItsWindow, 30000, TauUpdaterText::UpgradeUndone},
+        {"of the announced version, shows a window without a word, and the user ends it", silentWindow, true,
+         TUser::EndsIt, 30000, TauUpdaterText::UpgradeUndone},
         {"hangs without a window, and the user starts it again",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::HangingProgram)), TUser::StartsItAgain, 1000,
-         TauUpdaterText::UpgradeUndone},
+         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::HangingProgram)), true, TUser::StartsItAgain,
+         1000, TauUpdaterText::UpgradeUndone},
     };
     const std::wstring program = Program();
     for (const auto& c : cases) {
@@ -323,20 +335,24 @@ TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
         EmptyFolder();
         Write("app.exe", "old program");
         Write("app.exe.uTMP", c.program);
+        if (c.announced) {
+            Write("app.exe.uVER", "1.2.0.0");
+        }
         TauHelperRun run = RunFor(program);
         HANDLE copy = nullptr;
         run.TryProgram = [&] {
             if (c.user == TUser::StartsItAgain) {
                 EXPECT_TRUE(au_test::StartProcess(L"\"" + program + L"\"", copy));
             }
-            return au::TryUpgradedProgram(program, L"/afterupgrade", {c.startMs, 30000, 0});
+            return au::TryUpgradedProgram(program, L"/afterupgrade", {c.startMs, 0});
         };
-        std::thread user([&c] {
+        std::thread user([&] {
             if (c.user != TUser::ClosesItsWindow && c.user != TUser::EndsIt) {
                 return;
             }
-            const HWND window = SeenNewProgramWindow();
+            const HWND window = SeenNewProgramWindow(c.program != silentWindow);
             ASSERT_NE(window, nullptr) << "the helper saw the new program's window";
+            EXPECT_EQ(Read("app.exe.uBAK"), "old program") << "the old program kept while the new one runs";
             if (c.user == TUser::ClosesItsWindow) {
                 PostMessageW(window, WM_CLOSE, 0, 0);
                 return;
@@ -354,6 +370,7 @@ TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
         EXPECT_TRUE(Read("app.exe") == (c.message ? "old program" : c.program));
         std::vector<std::string> left = Names();
         std::erase(left, "app.exe.started");
+        std::erase(left, "app.exe.uVER");
         EXPECT_EQ(left, std::vector<std::string>{"app.exe"}) << "no backup and no download left";
         if (copy != nullptr) {
             EXPECT_EQ(WaitForSingleObject(copy, 0), WAIT_OBJECT_0) << "the user's copy was ended before the undo";

@@ -354,6 +354,22 @@ protected:
                           [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
     }
 
+    // The new version the helper started runs with the old program kept beside it, as backup, until it has ended
+    // normally: then the backup goes and the helper ends.
+    void ExitOnceAndSeeTheOldProgramGo(TProgram& program, const TRunningProgram& restarted, HWND main,
+                                       const std::wstring& backup = L"Tallyvane.exe.uBAK") {
+        EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{backup})
+            << "the old program kept while the new one runs";
+        ExitThroughTheButton(program, main);
+        program.WaitUntil("the program started again to end",
+                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        DWORD exitCode = 1;
+        GetExitCodeProcess(restarted.Handle(), &exitCode);
+        EXPECT_EQ(exitCode, 0u) << "the new version ended normally";
+        program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
+        program.WaitUntil("the helper to end", [&] { return program.ProcessIds().size() == 1; });
+    }
+
     // The main window of the program the helper started again, once it shows its caption; restarted gets the process.
     HWND WaitForTheRestartedProgram(TProgram& program, TRunningProgram& restarted, DWORD firstId,
                                     const std::wstring& executable = {}) const {
@@ -418,12 +434,7 @@ TEST_F(UpgradeAcceptance, YesDownloadsThroughTheWizardAndTheHelperRestartsTheNew
             << Utf8(CommandLineOf(restarted.Handle()));
         ExpectPaintedOnScreen(program, {main}, "Restarted");
         EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in place";
-        // The helper lets the old program go once the new one said it started.
-        program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
-
-        ExitThroughTheButton(program, main);
-        program.WaitUntil("the program started again to end",
-                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        ExitOnceAndSeeTheOldProgramGo(program, restarted, main);
     }
 }
 
@@ -921,10 +932,7 @@ TEST_F(UpgradeAcceptance, ARenamedProgramIsUpgradedInItsOwnFile) {
     ExpectPaintedOnScreen(program, {main}, "RenamedRestarted");
     EXPECT_TRUE(acceptance::ReadFileBytes(renamed) == NewProgramBytes);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Work->Program()))) << "no program installed beside it";
-    program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    ExitOnceAndSeeTheOldProgramGo(program, restarted, main, L"Tallyvane (2).exe.uBAK");
 }
 
 // A program file that cannot be written is said before anything downloads: found at the hand-over, it came after the
