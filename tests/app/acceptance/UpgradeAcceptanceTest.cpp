@@ -323,6 +323,46 @@ protected:
         return acceptance::ReadFileBytes(copy);
     }
 
+    // The new program with the bitmap of its import button cut short: a release whose main window cannot be made, as
+    // a build that damaged a resource makes it.
+    std::string WithItsImportGlyphDamaged() const {
+        const std::wstring copy = Work->MakeFolder(L"broken") + acceptance::ProgramFileName;
+        std::filesystem::copy_file(std::filesystem::path(Work->MakeFolder(L"new") + acceptance::ProgramFileName),
+                                   std::filesystem::path(copy), std::filesystem::copy_options::overwrite_existing);
+        acceptance::DamageBitmap(copy, L"GLYPH_IMPORT");
+        return acceptance::ReadFileBytes(copy);
+    }
+
+    // The new version whose main window cannot be made says why in its error box, read from the screen, and once the
+    // user has read it ends with an exit code of its own: a start that failed.
+    static void ReadTheNewVersionsErrorBox(TProgram& program, const TRunningProgram& release) {
+        HWND box = nullptr;
+        program.WaitUntil("the new version's error box",
+                          [&] { return (box = VisibleWindowOf({release.Id()}, L"#32770")) != nullptr; });
+        std::wstring text;
+        program.WaitUntil("the text of the error box",
+                          [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
+        EXPECT_EQ(Utf8(text), "Bitmap image is not valid.");
+        program.WaitUntilPainted(box, TProgram::NextStep("NewVersionCannotStart"),
+                                 acceptance::MessageBoxTextControl(box));
+        program.Answer(box, IDOK);
+        program.WaitUntil("the new version to end",
+                          [&] { return WaitForSingleObject(release.Handle(), 0) == WAIT_OBJECT_0; });
+        DWORD exitCode = 0;
+        GetExitCodeProcess(release.Handle(), &exitCode);
+        EXPECT_EQ(exitCode, 1u) << "the start that failed ends with its own exit code";
+    }
+
+    // The new version that faults later shows its window, and meanwhile the old program is kept beside it.
+    void WatchTheNewVersionRun(TProgram& program, const TRunningProgram& release) const {
+        HWND window = nullptr;
+        program.WaitUntil("the new version's window",
+                          [&] { return (window = VisibleWindowOf({release.Id()}, L"NewProgramWindow")) != nullptr; });
+        program.WaitUntilPainted(window, TProgram::NextStep("NewVersionRuns"));
+        EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{L"Tallyvane.exe.uBAK"})
+            << "the old program kept while the new version runs";
+    }
+
     // Files the program's folder holds beyond the distribution folder's (downloads, backups).
     std::vector<std::wstring> LeftInProgramFolder() const {
         std::vector<std::wstring> left;
@@ -850,27 +890,34 @@ TEST_F(UpgradeAcceptance, CancellingADownloadThatTricklesRemovesItAtOnce) {
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
 }
 
-// The new program passes every check of the download but fails at its start or soon after: two blocks of its code
-// were joined out of order (a broken mirror or proxy), which keeps its CheckSum, and it fails at every start; it hangs
-// without a window, and meanwhile the user, seeing the helper's window that the new version is starting, starts the
-// program again; or it shows its window, says it started and faults a second later. The helper ends every copy of the
-// new program, puts the old one back, says which of these happened and starts the old program, which offers the
-// upgrade again.
+// The new program passes every check of the download but fails at its start or after it: two blocks of its code were
+// joined out of order (a broken mirror or proxy), which keeps its CheckSum, and it fails at every start; the bitmap of
+// its import button is damaged, so that its main window cannot be made, and it says so in its error box and ends with
+// an exit code of its own once the user has read it; it hangs without a window, and meanwhile the user, seeing the
+// helper's window that the new version is starting, starts the program again; it shows its window, says it started
+// and faults a second later; or it does so eleven seconds later, as a release that fails at the user's first import,
+// while the old program is still kept beside it. The helper ends every copy of the new program, puts the old one
+// back, says which of these happened and starts the old program, which offers the upgrade again.
 TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsAgain) {
     const std::string damaged = test_support::WithCodeBlocksSwapped(NewProgramBytes);
     ASSERT_NE(damaged, NewProgramBytes);
+    enum class TUser { Waits, StartsItAgain, ReadsItsErrorBox, WatchesItRun };
+    const std::string notStarted = "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。";
+    const std::string endedAfterStart =
+        "新版本的程序" + Utf8(Work->Program()) + "启动后异常结束，升级已撤销，程序保持原样。";
     const struct {
         const char* name;
         std::string release;
-        bool startedAgain;
+        TUser user;
         std::string said;
     } cases[] = {
-        {"fails at every start", damaged, false,
-         "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
-        {"hangs while the user starts it again", OfferedAsTheNewVersion(HANGING_RELEASE), true,
-         "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
-        {"faults after its signal", OfferedAsTheNewVersion(FAULTING_RELEASE), false,
-         "新版本的程序" + Utf8(Work->Program()) + "启动后异常结束，升级已撤销，程序保持原样。"},
+        {"fails at every start", damaged, TUser::Waits, notStarted},
+        {"its main window cannot be made", WithItsImportGlyphDamaged(), TUser::ReadsItsErrorBox, notStarted},
+        {"hangs while the user starts it again", OfferedAsTheNewVersion(HANGING_RELEASE), TUser::StartsItAgain,
+         notStarted},
+        {"faults after its signal", OfferedAsTheNewVersion(FAULTING_RELEASE), TUser::Waits, endedAfterStart},
+        {"faults eleven seconds after its signal", OfferedAsTheNewVersion(LATE_FAULTING_RELEASE), TUser::WatchesItRun,
+         endedAfterStart},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -884,7 +931,14 @@ TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsA
         EXPECT_EQ(program.WaitForExit(), 0u);
 
         std::unique_ptr<TRunningProgram> copy;
-        if (c.startedAgain) {
+        TRunningProgram release;
+        if (c.user == TUser::ReadsItsErrorBox || c.user == TUser::WatchesItRun) {
+            program.WaitUntil("the new version", [&] { return release.Find(Work->Program(), firstId); });
+        }
+        switch (c.user) {
+        case TUser::Waits:
+            break;
+        case TUser::StartsItAgain: {
             HWND starting = program.WaitForStartedWindow(StartingWindowClass);
             EXPECT_EQ(Utf8(acceptance::TextOf(starting)), "软件升级精灵");
             HWND text = acceptance::FindControl(starting, L"static", L"正在启动新版本…");
@@ -893,6 +947,14 @@ TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsA
             ExpectOverEveryWindow(starting);
             copy = std::make_unique<TRunningProgram>(Work->Program());
             ASSERT_NE(copy->Handle(), nullptr);
+            break;
+        }
+        case TUser::ReadsItsErrorBox:
+            ReadTheNewVersionsErrorBox(program, release);
+            break;
+        case TUser::WatchesItRun:
+            WatchTheNewVersionRun(program, release);
+            break;
         }
         HWND box = WaitForTheHelpersMessage(program);
         std::wstring text;
