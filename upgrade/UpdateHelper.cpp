@@ -2,8 +2,9 @@
 //   UpdateHelper.exe "program path" +<restart parameters><method digit>
 // it installs the downloads once the program has ended and tries the new program (auHelperRun.h), says what went
 // wrong in the language the program's upgrade texts take, from the same string table, and starts the program as it
-// was when that is what the run ends with. While it works it holds the folder's upgrade lock, which the program held
-// until it ended, so that a copy of the program started meanwhile leaves the downloads and the backups alone.
+// was when that is what the run ends with. While it works, until the new version has ended, it holds the folder's
+// upgrade lock, which the program held until it ended, so that a copy of the program started meanwhile leaves the
+// downloads alone and starts no upgrade over the one whose backups are still needed.
 
 #include "rtl/WindowsApi.h"
 #include "upgrade/auHelperRun.h"
@@ -13,12 +14,12 @@
 
 namespace {
 
+// The first of the levels at which Windows ends applications when the session ends.
+constexpr DWORD HelperShutdownLevel = 0x3FF;
+
 // The text of role with its "%s" replaced by argument.
 void ShowFailure(au::TauUpdaterText role, const std::wstring& argument) {
-    std::wstring text = au::UpdaterText(role);
-    if (const size_t at = text.find(L"%s"); at != std::wstring::npos) {
-        text.replace(at, 2, argument);
-    }
+    const std::wstring text = au::FormatUpdaterText(role, {argument});
     // Started by a program that has ended, the helper owns no window the user looks at: its message must come to the
     // front and stay there, or it waits unseen behind other programs' windows with no program running. (Wine makes a
     // box topmost for MB_SYSTEMMODAL only; Windows for either.)
@@ -37,6 +38,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     }
     const std::wstring program = arguments[1];
     LocalFree(arguments);
+    // The helper waits for the new version's end as long as it runs; a session that ends meanwhile ends the programs
+    // from outside, which the helper would undo. Ended first (the highest level an application may take), it leaves
+    // the upgrade as it stands, the old files beside the new ones.
+    SetProcessShutdownParameters(HelperShutdownLevel, 0);
     const au::TauUpgradeLock lock(au::FolderOf(program));
     const au::TauHelperOutcome outcome = au::TauHelperRun(program, parameter).Run();
     if (outcome.Message) {

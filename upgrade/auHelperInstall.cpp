@@ -175,6 +175,10 @@ std::wstring BackupOf(const std::wstring& target) {
     return target + std::wstring(HelperBackupSuffix);
 }
 
+std::wstring AnnouncedVersionRecordOf(const std::wstring& program) {
+    return program + L".uVER";
+}
+
 bool ParseHelperParameter(std::wstring_view parameter, TauHelperParameter& result) {
     if (parameter.size() < 3 || parameter.front() != L'+' || (parameter.back() != L'0' && parameter.back() != L'1')) {
         return false;
@@ -290,17 +294,20 @@ bool IsUpgradeUnderWay(const std::wstring& folder) {
     return true;
 }
 
-bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>& installed, std::wstring& heldFile) {
+bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>& installed,
+                      std::vector<TauInstalledFile>& left, std::wstring& heldFile) {
     installed.clear();
+    left.clear();
     heldFile.clear();
     std::vector<TauInstalledFile> placed;
     const TauFileSteps& steps = FileSteps();
-    const auto undo = [&placed, &folder, &heldFile, &installed](DWORD error, const std::wstring& download,
-                                                                const std::wstring& target) {
+    const auto undo = [&placed, &folder, &heldFile, &installed, &left](DWORD error, const std::wstring& download,
+                                                                       const std::wstring& target) {
         if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) {
             heldFile = HeldByAnother(target) ? target : HeldByAnother(download) ? download : std::wstring();
         }
-        installed = UndoInstall(placed);
+        left = UndoInstall(placed);
+        installed = std::move(placed);
         DeleteDownloads(folder);
         return false;
     };
@@ -319,7 +326,7 @@ bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>&
         }
         if (!steps.Move(download, next.Target)) {
             // Why the move failed is taken before the backup of the file it left in place goes; a backup that stays
-            // goes at the program's next start.
+            // is a second name of that file.
             const DWORD error = GetLastError();
             if (next.Replaced) {
                 steps.Delete(BackupOf(next.Target));
@@ -360,12 +367,6 @@ void EndProgramsRunning(const std::vector<TauInstalledFile>& installed, uint32_t
             CloseHandle(process);
         }
         WaitForProgramEnd(file.Target, timeoutMs, timeoutMs);
-    }
-}
-
-void DeleteBackups(const std::wstring& folder) {
-    for (const std::wstring& name : NamesEndingWith(folder, HelperBackupSuffix)) {
-        FileSteps().Delete(folder + name);
     }
 }
 

@@ -91,15 +91,20 @@ struct TauInstalledFile {
 };
 // The backup of a file that a download replaces: its name with ".uBAK".
 std::wstring BackupOf(const std::wstring& target);
+// The record of the version an upgrade announced, which the program leaves beside itself at the hand-over when the
+// upgrade replaces it with that version, for the program started again after it: its path with ".uVER".
+std::wstring AnnouncedVersionRecordOf(const std::wstring& program);
 // Puts each "name.uTMP" of folder (with its trailing backslash) in place of the file "name" names (by its own name,
 // when "name" is another name for it). A file it replaces is kept as its backup, a second name of it (a hard link, or
 // a copy where the file system has none), and the download then takes its name in one step: killed at any moment, the
 // helper leaves a file of that name. installed receives what was put in place, in name order; the backups stay until
-// KeepInstalled or UndoInstall. When one cannot be placed, those placed are undone and the downloads deleted: false,
-// and installed receives the files the undo could not put back (normally none; see UndoInstall), heldFile the file
-// another program held open when that kept one from its place, else empty.
-bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>& installed, std::wstring& heldFile);
-// The installed files stay: their backups go (a backup that stays goes at the program's next start).
+// KeepInstalled or UndoInstall. When one cannot be placed, those placed are undone and the downloads deleted: false;
+// installed then receives the files that had been placed, left those of them the undo could not put back (normally
+// none; see UndoInstall), heldFile the file another program held open when that kept one from its place, else empty.
+bool InstallDownloads(const std::wstring& folder, std::vector<TauInstalledFile>& installed,
+                      std::vector<TauInstalledFile>& left, std::wstring& heldFile);
+// The installed files stay: their backups go (a backup that cannot be deleted stays until the next upgrade replaces
+// it).
 void KeepInstalled(const std::vector<TauInstalledFile>& installed);
 // The installed files go and the files they replaced come back, each in one step. Returns, in the order given, the
 // files that stay as installed because their step failed (a program still runs them, another holds them): the file
@@ -110,8 +115,6 @@ std::vector<TauInstalledFile> UndoInstall(const std::vector<TauInstalledFile>& i
 void EndProgramsRunning(const std::vector<TauInstalledFile>& installed, uint32_t timeoutMs);
 // Deletes the downloads of folder but those named in keep (file names, in any case); whether every other is gone.
 bool DeleteDownloads(const std::wstring& folder, const std::vector<std::wstring>& keep = {});
-// Deletes the backups that an upgrade left in folder (killed before it could tell whether the program started).
-void DeleteBackups(const std::wstring& folder);
 
 // How the program started by the helper came up.
 enum class TauProgramStart {

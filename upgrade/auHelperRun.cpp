@@ -2,6 +2,7 @@
 
 #include "rtl/WindowsApi.h"
 
+#include <algorithm>
 #include <shellapi.h>
 #include <utility>
 
@@ -38,13 +39,28 @@ void RunFirstSetup(const std::vector<TauInstalledFile>& installed, const std::ws
     }
 }
 
-// The files named one to a line.
-std::wstring FileList(const std::vector<TauInstalledFile>& files) {
-    std::wstring list;
-    for (const TauInstalledFile& file : files) {
-        list += (list.empty() ? L"" : L"\r") + file.Target;
+// What became of a file the install put in place, once its undo has run: back as it was, or still the new version's
+// beside the backup of the file it replaced, or still there though the upgrade added it.
+std::wstring FileState(const TauInstalledFile& file, bool left) {
+    if (!left) {
+        return FormatUpdaterText(TauUpdaterText::FileAsItWas, {file.Target});
     }
-    return list;
+    if (!file.Replaced) {
+        return FormatUpdaterText(TauUpdaterText::FileAdded, {file.Target});
+    }
+    const std::wstring backup = BackupOf(file.Target);
+    return FormatUpdaterText(TauUpdaterText::FileStillNew, {file.Target, backup.substr(FolderOf(backup).size())});
+}
+
+// The state of each file put in place, one a line.
+std::wstring FileStates(const std::vector<TauInstalledFile>& installed, const std::vector<TauInstalledFile>& left) {
+    std::wstring states;
+    for (const TauInstalledFile& file : installed) {
+        const bool stays = std::any_of(left.begin(), left.end(),
+                                       [&file](const TauInstalledFile& kept) { return kept.Target == file.Target; });
+        states += (states.empty() ? L"" : L"\r") + FileState(file, stays);
+    }
+    return states;
 }
 
 TauHelperOutcome Failure(TauUpdaterText message, std::wstring argument, bool restartProgram) {
@@ -83,9 +99,10 @@ TauHelperOutcome TauHelperRun::Run() const {
         return Failure(TauUpdaterText::FileInUse, FProgram, true);
     }
     std::vector<TauInstalledFile> installed;
+    std::vector<TauInstalledFile> left;
     std::wstring heldFile;
-    if (!InstallDownloads(FFolder, installed, heldFile) || installed.empty()) {
-        return NotInstalled(installed, heldFile);
+    if (!InstallDownloads(FFolder, installed, left, heldFile) || installed.empty()) {
+        return NotInstalled(installed, left, heldFile);
     }
     if (FParameter.MethodDigit == L'1') {
         RunSetup(installed);
@@ -103,10 +120,11 @@ TauHelperOutcome TauHelperRun::Run() const {
 }
 
 // An install that failed was undone as it went; what it could not put back is said as an undo's.
-TauHelperOutcome TauHelperRun::NotInstalled(const std::vector<TauInstalledFile>& left,
+TauHelperOutcome TauHelperRun::NotInstalled(const std::vector<TauInstalledFile>& placed,
+                                            const std::vector<TauInstalledFile>& left,
                                             const std::wstring& heldFile) const {
     if (!left.empty()) {
-        return Failure(TauUpdaterText::UpgradeNotUndone, FileList(left), false);
+        return Failure(TauUpdaterText::UpgradeNotUndone, FileStates(placed, left), false);
     }
     if (!heldFile.empty()) {
         return Failure(TauUpdaterText::FileInUse, heldFile, true);
@@ -120,7 +138,7 @@ TauHelperOutcome TauHelperRun::Undo(const std::vector<TauInstalledFile>& install
     EndProgramsRunning(installed);
     const std::vector<TauInstalledFile> left = UndoInstall(installed);
     if (!left.empty()) {
-        return Failure(TauUpdaterText::UpgradeNotUndone, FileList(left), false);
+        return Failure(TauUpdaterText::UpgradeNotUndone, FileStates(installed, left), false);
     }
     return Failure(undone, FProgram, true);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // What the helper program does, from the program's end to what it says: it waits until the program has ended, puts
 // the downloads of the program's folder in place (all or none), runs the downloaded setup for the external-setup
-// method, and tries the new program (auHelperTrial.h). The install stays once the new program has started; otherwise
-// every process that runs an installed file is ended and the install is undone, each step of it checked. The helper
-// says that the upgrade was undone and starts the program as it was only when every file is back in place; otherwise
-// it says which files are still the new version's and that the files they replaced are their backups beside them,
-// and starts nothing. Plain Win32, as the rest of the helper.
+// method, and tries the new program (auHelperTrial.h). The install stays, and the backups of the files it replaced
+// go, once the new program has started and ended normally; otherwise every process that runs an installed file is
+// ended and the install is undone, each step of it checked. The helper says that the upgrade was undone and starts
+// the program as it was only when every file is back in place; otherwise it says of each file put in place whether it
+// is back as it was, still the new version's beside the backup of the file it replaced, or still there though the
+// upgrade added it, and how to put the old version back, and starts nothing. Plain Win32, as the rest of the helper.
 
 #include "upgrade/auHelperInstall.h"
 #include "upgrade/auHelperTrial.h"
@@ -51,7 +52,8 @@ public:
     std::function<void(const std::vector<TauInstalledFile>& installed)> EndProgramsRunning;
 
 private:
-    TauHelperOutcome NotInstalled(const std::vector<TauInstalledFile>& left, const std::wstring& heldFile) const;
+    TauHelperOutcome NotInstalled(const std::vector<TauInstalledFile>& placed,
+                                  const std::vector<TauInstalledFile>& left, const std::wstring& heldFile) const;
     TauHelperOutcome Undo(const std::vector<TauInstalledFile>& installed, TauUpdaterText undone) const;
 
     std::wstring FProgram;

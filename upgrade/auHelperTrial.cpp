@@ -62,8 +62,8 @@ bool ShowsWindow(DWORD processId) {
     return search.Found;
 }
 
-// A program that has started ends well only with exit code 0: a fault gives its exception's code, and so does a
-// program ended from outside, which the user ended because it hung.
+// A program that has started ends well only with exit code 0: a fault gives its exception's code, a start that failed
+// a code of its own, and a program ended from outside the code it was given (the user ended it because it hung).
 TauTrialResult EndedAs(HANDLE process) {
     DWORD exitCode = 1;
     GetExitCodeProcess(process, &exitCode);
@@ -115,33 +115,34 @@ void* StartProgram(const std::wstring& path, const std::wstring& parameters) {
     return process.hProcess;
 }
 
-// A program that said it started is watched for a while, since a release can fail soon after its start; one whose
-// window showed without a word is waited for to its end. One that stayed silent without a window is ended, so that
-// its file can be replaced again.
+// A program that said it started, or showed its window, is waited for to its end: a release can fail at any time, the
+// first time the user imports or exports, and its old files stay until it has once ended normally. One that stayed
+// silent without a window is ended, so that its file can be replaced again. The record of the announced version is
+// looked for before the start, which takes it.
 TauTrialResult TryUpgradedProgram(const std::wstring& path, const std::wstring& restartParams,
                                   const TauTrialLimits& limits) {
+    const bool ofAnnouncedVersion =
+        GetFileAttributesW(AnnouncedVersionRecordOf(path).c_str()) != INVALID_FILE_ATTRIBUTES;
     const TauStartSignal signal(path);
     const TProcessHandle process(StartProgram(path, restartParams));
     if (process.Get() == nullptr) {
         return TauTrialResult::trNotStarted;
     }
-    const TStartSeen seen = WaitForStart(signal, process.Get(), limits);
-    switch (seen.Start) {
-    case TauProgramStart::psStarted:
-        return WaitForSingleObject(process.Get(), limits.WatchMs) == WAIT_TIMEOUT ? TauTrialResult::trStarted
-                                                                                  : EndedAs(process.Get());
-    case TauProgramStart::psEnded:
-        return seen.WindowSeen ? EndedAs(process.Get()) : TauTrialResult::trNotStarted;
-    case TauProgramStart::psSilent:
-        break;
+    TStartSeen seen = WaitForStart(signal, process.Get(), limits);
+    if (seen.Start == TauProgramStart::psSilent && !seen.WindowSeen) {
+        TerminateProcess(process.Get(), 1);
+        WaitForSingleObject(process.Get(), EndedProcessMs);
+        return TauTrialResult::trNotStarted;
     }
-    if (seen.WindowSeen) {
+    // A window shows, the program's or the box that says why it cannot start: the user takes the time it takes.
+    if (seen.Start == TauProgramStart::psSilent) {
+        seen.Start = signal.WaitForStart(process.Get(), INFINITE);
+    }
+    if (seen.Start == TauProgramStart::psStarted) {
         WaitForSingleObject(process.Get(), INFINITE);
         return EndedAs(process.Get());
     }
-    TerminateProcess(process.Get(), 1);
-    WaitForSingleObject(process.Get(), EndedProcessMs);
-    return TauTrialResult::trNotStarted;
+    return seen.WindowSeen && !ofAnnouncedVersion ? EndedAs(process.Get()) : TauTrialResult::trNotStarted;
 }
 
 } // namespace au

@@ -44,8 +44,6 @@ constexpr UINT DialogWaitInterval = 250;
 constexpr UINT AbortAnsweredMessage = WM_APP + 1;
 // Posted to the hidden window once the user confirmed the finished upgrade: the hand-over.
 constexpr UINT HandOverMessage = WM_APP + 2;
-// Beside the program, the version an upgrade announced, for the program started again after it.
-constexpr char16_t AnnouncedVersionSuffix[] = u".uVER";
 // More than a version holds; a longer record is read no further.
 constexpr int64_t MaxAnnouncedVersionSize = 64;
 
@@ -283,13 +281,13 @@ void TauUpdater::AfterAbortAnswer(std::function<void()> end) {
     }
 }
 
-// Downloads of another copy's upgrade under way are not stale, nor are the backups of a helper that waits for the
-// upgraded program to start.
+// Downloads of another copy's upgrade under way are not stale. Backups are never: they are the old version of an
+// upgrade whose new version has not yet ended normally under its helper (the helper was killed, or could not undo
+// it), the one way back, which only the user or the next upgrade replaces.
 void TauUpdater::RemoveStaleDownloads() const {
     const std::wstring folder = WideText(ProgramFolder());
     if (!IsUpgradeUnderWay(folder)) {
         DeleteDownloads(folder);
-        DeleteBackups(folder);
         rtl::RemoveFile(AnnouncedVersionPath());
     }
 }
@@ -723,7 +721,7 @@ bool TauUpdater::WriteAnnouncedVersion() const {
 }
 
 UnicodeString TauUpdater::AnnouncedVersionPath() const {
-    return ProgramPath + AnnouncedVersionSuffix;
+    return TextOf(AnnouncedVersionRecordOf(WideText(ProgramPath)));
 }
 
 // Why a download just completed may not be put in place; empty when it may. The transfer cannot always tell a

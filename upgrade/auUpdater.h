@@ -146,7 +146,8 @@ public:
     // Yes aborts it; an upgrade whose wizard waits for OK is abandoned.
     bool CanCloseProgram();
     // Deletes the downloads that an upgrade which never reached the hand-over left in the program's folder (the
-    // program ended while it downloaded). The program calls it once at start-up.
+    // program ended while it downloaded), and the record of an announced version; the backups of the files an
+    // upgrade replaced stay. The program calls it once at start-up.
     void RemoveStaleDownloads() const;
     // Fires OnAfterRestart when the program was started again by the helper program (FirstParameter is
     // RestartParams). The program calls it once its handlers are set.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr uint32_t FirstBlockBase = 40950;
 constexpr uint32_t BlockSize = 50;
+// Where the roles from the block size on stand: beyond the last language's block and the strings outside them.
+constexpr uint32_t SecondBlockOffset = 3000;
 
 // The primary language identifier of each language, in the order of the blocks (wlAuto first, with none).
 constexpr std::array<uint16_t, UpdaterLanguageCount> PrimaryLanguages{
@@ -49,8 +51,9 @@ TauUpdaterLanguage ResolveUpdaterLanguage(TauUpdaterLanguage language) {
 }
 
 uint32_t UpdaterStringId(TauUpdaterText role, TauUpdaterLanguage language) {
-    return FirstBlockBase + BlockSize * static_cast<uint32_t>(ResolveUpdaterLanguage(language)) +
-           static_cast<uint32_t>(role);
+    const auto place = static_cast<uint32_t>(role);
+    return FirstBlockBase + SecondBlockOffset * (place / BlockSize) +
+           BlockSize * static_cast<uint32_t>(ResolveUpdaterLanguage(language)) + place % BlockSize;
 }
 
 std::wstring UpdaterText(TauUpdaterText role) {
@@ -59,6 +62,20 @@ std::wstring UpdaterText(TauUpdaterText role) {
     const int length = LoadStringW(GetModuleHandleW(nullptr), UpdaterStringId(role, TauUpdaterLanguage::wlAuto),
                                    reinterpret_cast<wchar_t*>(&text), 0);
     return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
+}
+
+std::wstring FormatUpdaterText(TauUpdaterText role, std::initializer_list<std::wstring> arguments) {
+    std::wstring text = UpdaterText(role);
+    size_t at = 0;
+    for (const std::wstring& argument : arguments) {
+        at = text.find(L"%s", at);
+        if (at == std::wstring::npos) {
+            break;
+        }
+        text.replace(at, 2, argument);
+        at += argument.size();
+    }
+    return text;
 }
 
 } // namespace au

@@ -1,11 +1,13 @@
 #pragma once
 // The languages of the upgrade component's texts and where each text stands in the string table auUpdaterStrings.rc:
-// a block of 49 strings for each of 25 languages, the string of a role at 40950 + 50 x the language's index + the
-// role, and three strings outside the blocks. wlAuto stands for the language of the system's default language
-// identifier, English when no block has it. Plain Win32, so that the helper program, which carries the same table,
-// chooses its texts as the program does.
+// a block of 52 strings for each of 25 languages, the string of a role below 50 at 40950 + 50 x the language's index +
+// the role, and of a role from 50 on in a second block 3000 further (44000 for English's role 50), since a block's 50
+// places are taken; and three strings outside the blocks. wlAuto stands for the language of the system's default
+// language identifier, English when no block has it. Plain Win32, so that the helper program, which carries the same
+// table, chooses its texts as the program does.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace au {
@@ -44,7 +46,7 @@ inline constexpr int UpdaterLanguageCount = static_cast<int>(TauUpdaterLanguage:
 // The roles of the strings in a block; 15 ("&No") and 20 ("Warning") are in every block but unused here. The roles
 // from 31 to 41 and from 43 to 47 tell how an upgrade that did not take place, or took place in part, ended, in the
 // updater and in the helper program; 42 is the time left of a download that cannot be estimated, 48 the helper's
-// window while the new version starts.
+// window while the new version starts, 49 to 51 the state of each file an undo that failed leaves.
 enum class TauUpdaterText : uint8_t {
     WizardCaption = 0,
     WizardDownloading = 1,
@@ -93,8 +95,11 @@ enum class TauUpdaterText : uint8_t {
     UpgradeUndoneAfterEnd = 46,
     UpgradeNotUndone = 47,
     StartingNewVersion = 48,
+    FileStillNew = 49,
+    FileAdded = 50,
+    FileAsItWas = 51,
 };
-inline constexpr int UpdaterTextRoles = 49;
+inline constexpr int UpdaterTextRoles = 52;
 
 // The strings outside the blocks: the title shown in place of a default application title, the word that marks such
 // a title, and the wizard's engraved caption.
@@ -112,5 +117,7 @@ TauUpdaterLanguage ResolveUpdaterLanguage(TauUpdaterLanguage language);
 uint32_t UpdaterStringId(TauUpdaterText role, TauUpdaterLanguage language);
 // The text of role in the system's language, from the string table of the running program; empty when it has none.
 std::wstring UpdaterText(TauUpdaterText role);
+// That text with each "%s" replaced by the next of arguments, in their order.
+std::wstring FormatUpdaterText(TauUpdaterText role, std::initializer_list<std::wstring> arguments);
 
 } // namespace au

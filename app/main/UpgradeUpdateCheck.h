@@ -31,8 +31,9 @@ public:
     // Tells the updater that the program started.
     void WindowShown() override;
     // The updater is set up: as a form's component after reading, it fires OnAfterRestart when the helper program
-    // started the program again after an upgrade, and the downloads and backups of an upgrade that never reached its
-    // end (the program or the helper ended on the way) go. The program calls it once, at start-up.
+    // started the program again after an upgrade, and the downloads of an upgrade that never reached the hand-over
+    // (the program ended on the way) go; the backups of the files an upgrade replaced stay, the way back to the old
+    // version. The program calls it once, at start-up.
     void Loaded();
 
     au::TauUpdater& Updater() const { return *FUpdater; }

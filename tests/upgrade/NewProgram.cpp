@@ -5,24 +5,35 @@
 // The variants of the trial start, which the build makes beside it, behave as broken releases do:
 //   NEW_PROGRAM_HANGS                 says nothing, shows nothing and never ends;
 //   NEW_PROGRAM_FAULTS_AFTER_START    shows its window, says it started, and faults a second later;
+//   NEW_PROGRAM_FAULTS_LATER          shows its window, says it started, and faults eleven seconds later, as a release
+//                                     that fails at the user's first import does, past a start's first seconds;
+//   NEW_PROGRAM_FAULTS_AT_END         shows its window, says it started, runs until it is closed and faults on its
+//                                     way out;
 //   NEW_PROGRAM_SHOWS_WITHOUT_SIGNAL  shows its window without a word and runs until it is closed, as a build from
-//                                     before the signal does.
+//                                     before the signal does, or a program whose error box says why it cannot start.
 
 #include "rtl/WindowsApi.h"
 #include "upgrade/auHelperInstall.h"
 
 namespace {
 
-enum class TBehaviour { StartsAndEnds, Hangs, FaultsAfterStart, ShowsWithoutSignal };
+enum class TBehaviour { StartsAndEnds, Hangs, FaultsAfterStart, FaultsLater, FaultsAtEnd, ShowsWithoutSignal };
 #if defined(NEW_PROGRAM_HANGS)
 constexpr TBehaviour Behaviour = TBehaviour::Hangs;
 #elif defined(NEW_PROGRAM_FAULTS_AFTER_START)
 constexpr TBehaviour Behaviour = TBehaviour::FaultsAfterStart;
+#elif defined(NEW_PROGRAM_FAULTS_LATER)
+constexpr TBehaviour Behaviour = TBehaviour::FaultsLater;
+#elif defined(NEW_PROGRAM_FAULTS_AT_END)
+constexpr TBehaviour Behaviour = TBehaviour::FaultsAtEnd;
 #elif defined(NEW_PROGRAM_SHOWS_WITHOUT_SIGNAL)
 constexpr TBehaviour Behaviour = TBehaviour::ShowsWithoutSignal;
 #else
 constexpr TBehaviour Behaviour = TBehaviour::StartsAndEnds;
 #endif
+
+// A second past the ten seconds in which an upgrade's helper once watched a new version for a fault.
+constexpr UINT FaultsLaterMs = 11000;
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
@@ -45,12 +56,16 @@ void ShowMainWindow() {
     UpdateWindow(window);
 }
 
-int RunUntilClosed() {
+// Serves the window until it is closed, or until a timer of the thread set before is due.
+void ServeWindow() {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0 && !(message.message == WM_TIMER && message.hwnd == nullptr)) {
         DispatchMessageW(&message);
     }
-    return 0;
+}
+
+void Fault() {
+    RaiseException(static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION), EXCEPTION_NONCONTINUABLE, 0, nullptr);
 }
 
 } // namespace
@@ -80,11 +95,25 @@ int main() {
         ShowMainWindow();
         au::SignalProgramStarted(path);
         Sleep(1000);
-        RaiseException(static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION), EXCEPTION_NONCONTINUABLE, 0, nullptr);
+        Fault();
+        return 0;
+    case TBehaviour::FaultsLater:
+        ShowMainWindow();
+        au::SignalProgramStarted(path);
+        SetTimer(nullptr, 0, FaultsLaterMs, nullptr);
+        ServeWindow();
+        Fault();
+        return 0;
+    case TBehaviour::FaultsAtEnd:
+        ShowMainWindow();
+        au::SignalProgramStarted(path);
+        ServeWindow();
+        Fault();
         return 0;
     case TBehaviour::ShowsWithoutSignal:
         ShowMainWindow();
-        return RunUntilClosed();
+        ServeWindow();
+        return 0;
     }
     return 0;
 }

@@ -124,6 +124,8 @@ std::wstring TestProgramPath(TTestProgram program) {
         return Wide(HANGING_PROGRAM);
     case TTestProgram::FaultingProgram:
         return Wide(FAULTING_PROGRAM);
+    case TTestProgram::FaultingAtEndProgram:
+        return Wide(FAULTING_AT_END_PROGRAM);
     case TTestProgram::SilentWindowProgram:
         return Wide(SILENT_WINDOW_PROGRAM);
     }

@@ -88,6 +88,7 @@ enum class TTestProgram {
     OtherMachine,
     HangingProgram,
     FaultingProgram,
+    FaultingAtEndProgram,
     SilentWindowProgram,
 };
 std::wstring TestProgramPath(TTestProgram program);

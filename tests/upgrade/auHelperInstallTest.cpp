@@ -41,12 +41,13 @@ class HelperInstallFixture : public au_test::THelperFolderTest {
 protected:
     // Installs while the file name is held open without sharing, so that it can be neither replaced nor moved; the
     // file held is said to be held.
-    bool InstallWhileHeld(const std::string& name, std::vector<au::TauInstalledFile>& installed) const {
+    bool InstallWhileHeld(const std::string& name, std::vector<au::TauInstalledFile>& placed,
+                          std::vector<au::TauInstalledFile>& left) const {
         const HANDLE held = CreateFileW((Folder / name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(held, INVALID_HANDLE_VALUE);
         std::wstring heldFile;
-        const bool done = au::InstallDownloads(FolderText(), installed, heldFile);
+        const bool done = au::InstallDownloads(FolderText(), placed, left, heldFile);
         CloseHandle(held);
         EXPECT_EQ(heldFile, FolderText() + std::wstring(name.begin(), name.end()));
         return done;
@@ -68,12 +69,13 @@ TEST_F(HelperInstallFixture, EveryDownloadReplacesItsFileOrJoinsTheFolder) {
     Write("templates.xls.uTMP", "new templates");
     SetFileAttributesW((Folder / "Tallyvane.exe.uTMP").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
     std::vector<au::TauInstalledFile> installed;
+    std::vector<au::TauInstalledFile> left;
     std::wstring heldFile;
-    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, left, heldFile));
     EXPECT_EQ(heldFile, L"");
     EXPECT_EQ(Targets(installed),
               (std::vector<std::wstring>{FolderText() + L"Tallyvane.exe", FolderText() + L"templates.xls"}));
-    EXPECT_EQ(Read("Tallyvane.exe.uBAK"), "old program") << "kept until the new program is known to start";
+    EXPECT_EQ(Read("Tallyvane.exe.uBAK"), "old program") << "kept until the new program is known to work";
     au::KeepInstalled(installed);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Tallyvane.exe", "help.chm", "templates.xls"}));
     EXPECT_EQ(Read("Tallyvane.exe"), "new program");
@@ -88,10 +90,12 @@ TEST_F(HelperInstallFixture, ADownloadThatCannotBePlacedLeavesEveryFileAsItWas) 
     Write("a.dll.uTMP", "new a");
     Write("b.dll.uTMP", "new b");
     Write("c.txt.uTMP", "new c");
-    // A file in use cannot be replaced.
-    std::vector<au::TauInstalledFile> installed;
-    EXPECT_FALSE(InstallWhileHeld("b.dll", installed));
-    EXPECT_TRUE(installed.empty());
+    // A file in use cannot be replaced; the one placed before it is put back.
+    std::vector<au::TauInstalledFile> placed;
+    std::vector<au::TauInstalledFile> left;
+    EXPECT_FALSE(InstallWhileHeld("b.dll", placed, left));
+    EXPECT_EQ(Targets(placed), std::vector<std::wstring>{FolderText() + L"a.dll"});
+    EXPECT_TRUE(left.empty());
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.dll", "b.dll"}));
     EXPECT_EQ(Read("a.dll"), "old a");
     EXPECT_EQ(Read("b.dll"), "old b");
@@ -101,9 +105,11 @@ TEST_F(HelperInstallFixture, ADownloadThatCannotBeMovedBringsTheFileItReplacedBa
     Write("a.dll", "old a");
     Write("a.dll.uTMP", "new a");
     // The download in use cannot be moved, after its file already had its backup.
-    std::vector<au::TauInstalledFile> installed;
-    EXPECT_FALSE(InstallWhileHeld("a.dll.uTMP", installed));
-    EXPECT_TRUE(installed.empty());
+    std::vector<au::TauInstalledFile> placed;
+    std::vector<au::TauInstalledFile> left;
+    EXPECT_FALSE(InstallWhileHeld("a.dll.uTMP", placed, left));
+    EXPECT_TRUE(placed.empty());
+    EXPECT_TRUE(left.empty());
     EXPECT_EQ(Read("a.dll"), "old a");
     EXPECT_FALSE(fs::exists(Folder / "a.dll.uBAK"));
 }
@@ -150,8 +156,9 @@ TEST_F(HelperInstallFixture, ADownloadUnderTheProgramsShortNameReplacesTheProgra
             .wstring();
     Write(fs::path(shortName + L".uTMP").string(), "new program");
     std::vector<au::TauInstalledFile> installed;
+    std::vector<au::TauInstalledFile> left;
     std::wstring heldFile;
-    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, left, heldFile));
     au::KeepInstalled(installed);
     EXPECT_EQ(Targets(installed), std::vector<std::wstring>{FolderText() + L"Tallyvane.exe"});
     EXPECT_EQ(Names(), std::vector<std::string>{"Tallyvane.exe"});
@@ -437,8 +444,9 @@ TEST_F(HelperInstallFixture, AReplacedFileKeepsItsNameAtEveryMoment) {
     Write("Tallyvane.exe.uTMP", "new program");
     TFolderWatch watch(Folder);
     std::vector<au::TauInstalledFile> installed;
+    std::vector<au::TauInstalledFile> left;
     std::wstring heldFile;
-    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+    ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, left, heldFile));
     const std::vector<std::pair<DWORD, std::wstring>> changes = watch.Stop();
     EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [](const auto& change) {
         return change.second == L"Tallyvane.exe";
@@ -452,9 +460,8 @@ TEST_F(HelperInstallFixture, AReplacedFileKeepsItsNameAtEveryMoment) {
     EXPECT_EQ(Read("Tallyvane.exe.uBAK"), "old program");
 }
 
-// The backups of the replaced files stay until it is known whether the new program starts: kept, the new files stay
+// The backups of the replaced files stay until it is known whether the new program works: kept, the new files stay
 // and the backups go; undone, each replaced file comes back, a file that replaced none goes, and so do the backups.
-// Backups that a killed helper left go at the program's next start.
 TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
     const struct {
         const char* name;
@@ -472,8 +479,9 @@ TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
         Write("Tallyvane.exe.uTMP", "new program");
         Write("help.chm.uTMP", "new help");
         std::vector<au::TauInstalledFile> installed;
+        std::vector<au::TauInstalledFile> left;
         std::wstring heldFile;
-        ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, heldFile));
+        ASSERT_TRUE(au::InstallDownloads(FolderText(), installed, left, heldFile));
         EXPECT_EQ(Names(), (std::vector<std::string>{"Tallyvane.exe", "Tallyvane.exe.uBAK", "help.chm"}));
         if (c.keep) {
             au::KeepInstalled(installed);
@@ -483,11 +491,6 @@ TEST_F(HelperInstallFixture, TheBackupsStayUntilTheInstallIsKeptOrUndone) {
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(Read("Tallyvane.exe"), c.program);
     }
-    Write("a.dll.uBAK", "left by a killed helper");
-    Write("Tallyvane.exe.uBAK", "left by a killed helper");
-    SetFileAttributesW((Folder / "a.dll.uBAK").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
-    au::DeleteBackups(FolderText());
-    EXPECT_EQ(Names(), std::vector<std::string>{"Tallyvane.exe"});
 }
 
 // The program started after the install says that it started through a signal of its file, whatever name it was

@@ -98,7 +98,8 @@ protected:
 
 // The program, a file it replaces beside it and a file it adds, with the downloads of each; wherever a step fails, the
 // run says what it leaves, starts the program as it was only when every file is back, and leaves nothing else behind
-// (a download or a backup that stays goes at the program's next start).
+// (a download that stays goes at the program's next start, a backup that stays is the way back). An undo that cannot
+// put every file back says of each file the upgrade put in place what it is now.
 TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
     const TFiles asItWas{{"app.exe", "old program"}, {"data.dll", "old data"}};
     const TFiles upgraded{{"app.exe", "new program"}, {"data.dll", "new data"}, {"help.chm", "new help"}};
@@ -109,6 +110,13 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
         return files;
     };
     const std::wstring program = Program();
+    const auto stillNewState = [this](const std::wstring& name) {
+        return FolderText() + name + L"仍是新版本的，它替换的原来的文档在旁边，名为" + name + L".uBAK。";
+    };
+    const auto addedState = [this](const std::wstring& name) {
+        return FolderText() + name + L"是升级添加的文档，仍然存在。";
+    };
+    const auto asItWasState = [this](const std::wstring& name) { return FolderText() + name + L"已恢复原样。"; };
     const struct {
         const char* name;
         TauProgramEnd programEnd;
@@ -165,7 +173,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trStarted,
          {{TFailure::Move, L"data.dll.uTMP"}, {TFailure::Move, L"app.exe.uBAK"}},
          TauUpdaterText::UpgradeNotUndone,
-         program,
+         stillNewState(L"app.exe"),
          false,
          with(asItWas, {{"app.exe", "new program"}, {"app.exe.uBAK", "old program"}})},
         {"a download cannot be moved, nor another deleted",
@@ -197,7 +205,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trNotStarted,
          {{TFailure::Move, L"app.exe.uBAK"}},
          TauUpdaterText::UpgradeNotUndone,
-         program,
+         stillNewState(L"app.exe") + L"\r" + asItWasState(L"data.dll") + L"\r" + asItWasState(L"help.chm"),
          false,
          with(asItWas, {{"app.exe", "new program"}, {"app.exe.uBAK", "old program"}})},
         {"the new program ends after its start and neither file can be put back (both still in use)",
@@ -205,7 +213,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trEndedAfterStart,
          {{TFailure::Move, L"app.exe.uBAK"}, {TFailure::Move, L"data.dll.uBAK"}},
          TauUpdaterText::UpgradeNotUndone,
-         program + L"\r" + FolderText() + L"data.dll",
+         stillNewState(L"app.exe") + L"\r" + stillNewState(L"data.dll") + L"\r" + asItWasState(L"help.chm"),
          false,
          {{"app.exe", "new program"},
           {"app.exe.uBAK", "old program"},
@@ -216,7 +224,7 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
          TauTrialResult::trNotStarted,
          {{TFailure::Delete, L"help.chm"}},
          TauUpdaterText::UpgradeNotUndone,
-         FolderText() + L"help.chm",
+         asItWasState(L"app.exe") + L"\r" + asItWasState(L"data.dll") + L"\r" + addedState(L"help.chm"),
          false,
          with(asItWas, {{"help.chm", "new help"}})},
         {"a backup cannot be deleted once the new program started",
@@ -250,6 +258,14 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
         const TauHelperOutcome outcome = run.Run();
         EXPECT_EQ(outcome.Message, c.message);
         EXPECT_EQ(outcome.Argument, c.argument);
+        if (c.message == TauUpdaterText::UpgradeNotUndone) {
+            EXPECT_EQ(
+                au::FormatUpdaterText(*outcome.Message, {outcome.Argument}),
+                L"升级没有完成，也无法完全撤销：\r" + c.argument +
+                    L"\r\r要恢复原来的版本，请在再次启动程序之前，删除仍是新版本的和升级添加的文档，再去掉每个被替换"
+                    L"的文档名称后的.uBAK。")
+                << "what the user does";
+        }
         EXPECT_EQ(outcome.RestartProgram, c.restart);
         EXPECT_EQ(outcome.ExitCode, c.message ? 1 : 0);
         EXPECT_EQ(Files(), c.files);
@@ -258,13 +274,14 @@ TEST_F(HelperRunFixture, WhereverAStepFailsTheRunSaysWhatItLeavesWhere) {
     }
 }
 
-// The new program's window, once the helper has seen it: a visible window of its class while the helper's own
-// window, shown while nothing of the program showed, has gone again.
-HWND SeenNewProgramWindow() {
+// The new program's window, once the helper has seen it: a visible window of its class while the helper's own window,
+// shown while nothing of the program showed, has gone again; or gone for good, for a program that said it started.
+HWND SeenNewProgramWindow(bool saysItStarted) {
     for (int round = 0; round < 600; ++round) {
         const HWND window = FindWindowW(L"NewProgramWindow", nullptr);
         const HWND starting = FindWindowW(au::TauStartingWindow::ClassName, nullptr);
-        if (window != nullptr && IsWindowVisible(window) && starting != nullptr && !IsWindowVisible(starting)) {
+        const bool seen = saysItStarted ? starting == nullptr : starting != nullptr && !IsWindowVisible(starting);
+        if (window != nullptr && IsWindowVisible(window) && seen) {
             return window;
         }
         Sleep(50);
@@ -272,34 +289,45 @@ HWND SeenNewProgramWindow() {
     return nullptr;
 }
 
-// The new program as the helper tries it, with what it does after its start. Whatever the user saw of it (its signal
-// after its window, or its window alone) makes a program that started: it stays unless it ends abnormally, and then
-// the message says it ended after its start, never that it could not start. One that hangs without a window is ended,
-// with the copy the user started meanwhile, which would keep its file from the undo.
+// The new program as the helper tries it, with what it does after its start and how it ends. Whatever the user saw of
+// it (its signal after its window, or its window alone) makes a program that started: it is waited for to its end,
+// the old files kept beside it meanwhile, and stays when it ends normally; when it ends abnormally, at any time, the
+// message says it ended after its start, never that it could not start. A program of the announced version that
+// shows a window (the box that says why its window could not be made) and ends without its signal did not start,
+// however it ends. One that hangs without a window is ended, with the copy the user started meanwhile, which would
+// keep its file from the undo.
 TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
     enum class TUser { Waits, StartsItAgain, ClosesItsWindow, EndsIt };
+    const std::string silentWindow =
+        au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::SilentWindowProgram));
     const struct {
         const char* name;
         std::string program;
+        bool announced;
         TUser user;
         uint32_t startMs;
         std::optional<TauUpdaterText> message;
     } cases[] = {
-        {"says it started and ends", au_test::NewProgramBytes(), TUser::Waits, 30000, std::nullopt},
+        {"says it started and ends", au_test::NewProgramBytes(), true, TUser::Waits, 30000, std::nullopt},
         {"faults a second after it said it started",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::FaultingProgram)), TUser::Waits, 30000,
+         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::FaultingProgram)), true, TUser::Waits, 30000,
          TauUpdaterText::UpgradeUndoneAfterEnd},
-        {"faults before it says anything", test_support::WithCodeBlocksSwapped(au_test::NewProgramBytes()),
+        {"says it started, runs until the user closes it and faults on its way out",
+         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::FaultingAtEndProgram)), true,
+         TUser::ClosesItsWindow, 30000, TauUpdaterText::UpgradeUndoneAfterEnd},
+        {"faults before it says anything", test_support::WithCodeBlocksSwapped(au_test::NewProgramBytes()), true,
          TUser::Waits, 30000, TauUpdaterText::UpgradeUndone},
-        {"shows its window without a word, which the user closes",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::SilentWindowProgram)), TUser::ClosesItsWindow,
-         30000, std::nullopt},
-        {"shows its window without a word, and the user ends it",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::SilentWindowProgram)), TUser::EndsIt, 30000,
+        {"shows its window without a word, which the user closes", silentWindow, false, TUser::ClosesItsWindow, 30000,
+         std::nullopt},
+        {"shows its window without a word, and the user ends it", silentWindow, false, TUser::EndsIt, 30000,
          TauUpdaterText::UpgradeUndoneAfterEnd},
+        {"of the announced version, shows a window without a word (its error box), which the user closes", silentWindow,
+         true, TUser::ClosesItsWindow, 30000, TauUpdaterText::UpgradeUndone},
+        {"of the announced version, shows a window without a word, and the user ends it", silentWindow, true,
+         TUser::EndsIt, 30000, TauUpdaterText::UpgradeUndone},
         {"hangs without a window, and the user starts it again",
-         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::HangingProgram)), TUser::StartsItAgain, 1000,
-         TauUpdaterText::UpgradeUndone},
+         au_test::ReadFileBytes(au_test::TestProgramPath(TTestProgram::HangingProgram)), true, TUser::StartsItAgain,
+         1000, TauUpdaterText::UpgradeUndone},
     };
     const std::wstring program = Program();
     for (const auto& c : cases) {
@@ -307,20 +335,24 @@ TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
         EmptyFolder();
         Write("app.exe", "old program");
         Write("app.exe.uTMP", c.program);
+        if (c.announced) {
+            Write("app.exe.uVER", "1.2.0.0");
+        }
         TauHelperRun run = RunFor(program);
         HANDLE copy = nullptr;
         run.TryProgram = [&] {
             if (c.user == TUser::StartsItAgain) {
                 EXPECT_TRUE(au_test::StartProcess(L"\"" + program + L"\"", copy));
             }
-            return au::TryUpgradedProgram(program, L"/afterupgrade", {c.startMs, 30000, 0});
+            return au::TryUpgradedProgram(program, L"/afterupgrade", {c.startMs, 0});
         };
-        std::thread user([&c] {
+        std::thread user([&] {
             if (c.user != TUser::ClosesItsWindow && c.user != TUser::EndsIt) {
                 return;
             }
-            const HWND window = SeenNewProgramWindow();
+            const HWND window = SeenNewProgramWindow(c.program != silentWindow);
             ASSERT_NE(window, nullptr) << "the helper saw the new program's window";
+            EXPECT_EQ(Read("app.exe.uBAK"), "old program") << "the old program kept while the new one runs";
             if (c.user == TUser::ClosesItsWindow) {
                 PostMessageW(window, WM_CLOSE, 0, 0);
                 return;
@@ -338,6 +370,7 @@ TEST_F(HelperRunFixture, TheNewProgramIsJudgedByWhatTheUserSawOfIt) {
         EXPECT_TRUE(Read("app.exe") == (c.message ? "old program" : c.program));
         std::vector<std::string> left = Names();
         std::erase(left, "app.exe.started");
+        std::erase(left, "app.exe.uVER");
         EXPECT_EQ(left, std::vector<std::string>{"app.exe"}) << "no backup and no download left";
         if (copy != nullptr) {
             EXPECT_EQ(WaitForSingleObject(copy, 0), WAIT_OBJECT_0) << "the user's copy was ended before the undo";

@@ -592,16 +592,19 @@ TEST_F(UpdaterDownloadFixture, OnlyTheFilesThisUpgradeDownloadedWholeAreHandedOv
     }
 }
 
-// What an upgrade that never came to its end leaves goes at the next start: the downloads, the backups of the helper
-// (a 13 MB program stayed for good beside the new one) and the announced version.
-TEST_F(UpdaterDownloadFixture, TheDownloadsOfAnUpgradeThatNeverEndedGoAtTheNextStart) {
+// What an upgrade that never came to its end leaves goes at the next start: the downloads and the announced version.
+// The backups stay: they are the old version of an upgrade whose new version has not been seen to end normally (its
+// helper was killed, or said it could not undo the upgrade and where the old files are), and that start may be the
+// new version's, which fails again later.
+TEST_F(UpdaterDownloadFixture, TheDownloadsOfAnUpgradeThatNeverEndedGoAtTheNextStartAndItsBackupsStay) {
     for (const char* name : {"Tallyvane.exe.uTMP", "help.chm.uTMP", "notes.txt", "Tallyvane.exe.uBAK", "help.chm.uBAK",
                              "Tallyvane.exe.uVER"}) {
         std::ofstream(Folder / name, std::ios::binary) << name;
     }
     SetFileAttributesW((Folder / "help.chm.uTMP").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
     Updater->RemoveStaleDownloads();
-    EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"notes.txt"}));
+    EXPECT_EQ(LeftInFolder(), (std::vector<std::string>{"Tallyvane.exe.uBAK", "help.chm.uBAK", "notes.txt"}));
+    EXPECT_EQ(au_test::ReadFileBytes(Folder / "Tallyvane.exe.uBAK"), "Tallyvane.exe.uBAK");
     EXPECT_TRUE(au_test::ReadFileBytes(Folder / "Tallyvane.exe") == OldProgram);
 }
 

@@ -74,6 +74,11 @@ TEST(auUpdaterTexts, EachLanguageReadsItsOwnBlockOfStringsNumberedByIndexAndRole
     EXPECT_EQ(au::UpdaterStringId(TauUpdaterText::WizardCaption, TauUpdaterLanguage::wlChineseTraditional), 42000u);
     EXPECT_EQ(au::UpdaterStringId(TauUpdaterText::WizardCaption, TauUpdaterLanguage::wlChineseSimplified), 42050u);
     EXPECT_EQ(au::UpdaterStringId(TauUpdaterText::ConnectionLost, TauUpdaterLanguage::wlIcelandic), 42230u);
+    // A block has 50 places: the roles from 50 on stand in a second block of each language.
+    EXPECT_EQ(au::UpdaterStringId(TauUpdaterText::FileStillNew, TauUpdaterLanguage::wlEnglish), 41049u);
+    EXPECT_EQ(au::UpdaterStringId(TauUpdaterText::FileAdded, TauUpdaterLanguage::wlEnglish), 44000u);
+    EXPECT_EQ(au::UpdaterStringId(TauUpdaterText::FileAsItWas, TauUpdaterLanguage::wlChineseSimplified), 45051u);
+    EXPECT_EQ(au::UpdaterStringId(TauUpdaterText::FileAsItWas, TauUpdaterLanguage::wlIcelandic), 45201u);
     EXPECT_EQ(au::LoadAUString(TauUpdaterText::WizardCaption),
               au::LoadAUString(TauUpdaterText::WizardCaption, au::ResolveUpdaterLanguage(TauUpdaterLanguage::wlAuto)));
 

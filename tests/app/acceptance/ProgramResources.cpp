@@ -140,4 +140,14 @@ void SetFileVersion(const std::wstring& executable, const TFileVersion& version)
     WriteResource(executable, RT_VERSION, name, resource);
 }
 
+// Wine's UpdateResource keeps a resource it is asked to take out (no data, no size): the bitmap is cut short instead.
+void DamageBitmap(const std::wstring& executable, const wchar_t* name) {
+    TResourceCopy bitmap = ReadResource(executable, RT_BITMAP, name);
+    if (bitmap.Bytes.empty()) {
+        throw std::runtime_error("the program carries no such bitmap");
+    }
+    bitmap.Bytes.resize(bitmap.Bytes.size() / 2);
+    WriteResource(executable, RT_BITMAP, name, bitmap);
+}
+
 } // namespace acceptance

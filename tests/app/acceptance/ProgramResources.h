@@ -1,7 +1,8 @@
 #pragma once
 // A copy of the program made into what a maker builds with other settings, by rewriting its resources with the
-// system's resource updating (BeginUpdateResource): the update address its string table holds, and the version its
-// version resource gives. Each rewritten program gets its checksum again, as the build gives it one.
+// system's resource updating (BeginUpdateResource): the update address its string table holds, the version its
+// version resource gives, and a bitmap it damaged. Each rewritten program gets its checksum again, as the build gives
+// it one.
 
 #include <array>
 #include <string>
@@ -21,5 +22,7 @@ TFileVersion FileVersionNumbers(const std::wstring& executable);
 void SetUpdateAddress(const std::wstring& executable, const std::wstring& address);
 // Gives the executable another file and product version, numbers and texts; the texts must be as long as before.
 void SetFileVersion(const std::wstring& executable, const TFileVersion& version);
+// Cuts the bitmap resource of that name to its first half, as a build that damaged it makes the program.
+void DamageBitmap(const std::wstring& executable, const wchar_t* name);
 
 } // namespace acceptance

@@ -323,6 +323,46 @@ protected:
         return acceptance::ReadFileBytes(copy);
     }
 
+    // The new program with the bitmap of its import button cut short: a release whose main window cannot be made, as
+    // a build that damaged a resource makes it.
+    std::string WithItsImportGlyphDamaged() const {
+        const std::wstring copy = Work->MakeFolder(L"broken") + acceptance::ProgramFileName;
+        std::filesystem::copy_file(std::filesystem::path(Work->MakeFolder(L"new") + acceptance::ProgramFileName),
+                                   std::filesystem::path(copy), std::filesystem::copy_options::overwrite_existing);
+        acceptance::DamageBitmap(copy, L"GLYPH_IMPORT");
+        return acceptance::ReadFileBytes(copy);
+    }
+
+    // The new version whose main window cannot be made says why in its error box, read from the screen, and once the
+    // user has read it ends with an exit code of its own: a start that failed.
+    static void ReadTheNewVersionsErrorBox(TProgram& program, const TRunningProgram& release) {
+        HWND box = nullptr;
+        program.WaitUntil("the new version's error box",
+                          [&] { return (box = VisibleWindowOf({release.Id()}, L"#32770")) != nullptr; });
+        std::wstring text;
+        program.WaitUntil("the text of the error box",
+                          [&] { return !(text = acceptance::MessageBoxText(box)).empty(); });
+        EXPECT_EQ(Utf8(text), "Bitmap image is not valid.");
+        program.WaitUntilPainted(box, TProgram::NextStep("NewVersionCannotStart"),
+                                 acceptance::MessageBoxTextControl(box));
+        program.Answer(box, IDOK);
+        program.WaitUntil("the new version to end",
+                          [&] { return WaitForSingleObject(release.Handle(), 0) == WAIT_OBJECT_0; });
+        DWORD exitCode = 0;
+        GetExitCodeProcess(release.Handle(), &exitCode);
+        EXPECT_EQ(exitCode, 1u) << "the start that failed ends with its own exit code";
+    }
+
+    // The new version that faults later shows its window, and meanwhile the old program is kept beside it.
+    void WatchTheNewVersionRun(TProgram& program, const TRunningProgram& release) const {
+        HWND window = nullptr;
+        program.WaitUntil("the new version's window",
+                          [&] { return (window = VisibleWindowOf({release.Id()}, L"NewProgramWindow")) != nullptr; });
+        program.WaitUntilPainted(window, TProgram::NextStep("NewVersionRuns"));
+        EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{L"Tallyvane.exe.uBAK"})
+            << "the old program kept while the new version runs";
+    }
+
     // Files the program's folder holds beyond the distribution folder's (downloads, backups).
     std::vector<std::wstring> LeftInProgramFolder() const {
         std::vector<std::wstring> left;
@@ -352,6 +392,22 @@ protected:
         ExitThroughTheButton(program, main);
         program.WaitUntil("the program started again to end",
                           [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    }
+
+    // The new version the helper started runs with the old program kept beside it, as backup, until it has ended
+    // normally: then the backup goes and the helper ends.
+    void ExitOnceAndSeeTheOldProgramGo(TProgram& program, const TRunningProgram& restarted, HWND main,
+                                       const std::wstring& backup = L"Tallyvane.exe.uBAK") {
+        EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{backup})
+            << "the old program kept while the new one runs";
+        ExitThroughTheButton(program, main);
+        program.WaitUntil("the program started again to end",
+                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        DWORD exitCode = 1;
+        GetExitCodeProcess(restarted.Handle(), &exitCode);
+        EXPECT_EQ(exitCode, 0u) << "the new version ended normally";
+        program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
+        program.WaitUntil("the helper to end", [&] { return program.ProcessIds().size() == 1; });
     }
 
     // The main window of the program the helper started again, once it shows its caption; restarted gets the process.
@@ -418,12 +474,7 @@ TEST_F(UpgradeAcceptance, YesDownloadsThroughTheWizardAndTheHelperRestartsTheNew
             << Utf8(CommandLineOf(restarted.Handle()));
         ExpectPaintedOnScreen(program, {main}, "Restarted");
         EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == NewProgramBytes) << "the new program in place";
-        // The helper lets the old program go once the new one said it started.
-        program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
-
-        ExitThroughTheButton(program, main);
-        program.WaitUntil("the program started again to end",
-                          [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+        ExitOnceAndSeeTheOldProgramGo(program, restarted, main);
     }
 }
 
@@ -527,10 +578,10 @@ TEST_F(UpgradeAcceptance, ABrokenOrOldProgramIsNotInstalledAndTheProgramSaysWhy)
     }
 }
 
-// A fragment of the program left by an earlier run must never replace it: the start removes the one it finds (and a
-// backup of the program that a killed helper left, 13 MB), and the hand-over removes one that came later, so that the
-// helper installs only the file this upgrade downloaded (here the help, not the program) and the program starts again
-// unchanged.
+// A fragment of the program left by an earlier run must never replace it: the start removes the one it finds (but not
+// a backup of the program that a killed helper left, the old program of an upgrade never seen to work), and the
+// hand-over removes one that came later, so that the helper installs only the file this upgrade downloaded (here the
+// help, not the program) and the program starts again unchanged.
 TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnotherFile) {
     constexpr char HelpPath[] = "/help.txt";
     Server.Script(HelpPath, {200, "OK", {}, "new help"});
@@ -541,7 +592,8 @@ TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnot
     TProgram program(Work->Program(), Work->ProgramFolder());
     const DWORD firstId = program.ProcessIds().front();
     HWND question = StartAndWaitForTheQuestion(program);
-    EXPECT_TRUE(LeftInProgramFolder().empty()) << "the start removed the fragment and the backup a helper left";
+    EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{L"Tallyvane.exe.uBAK"})
+        << "the start removed the fragment, and kept the backup a helper left: the old program, the way back";
     LeaveFragment();
     program.Click(WaitForControl(program, question, L"button", UpgradeButton));
     HWND wizard = WaitForWindow(program, WizardClass);
@@ -553,7 +605,7 @@ TEST_F(UpgradeAcceptance, AFragmentOfTheProgramIsNeverInstalledByAnUpgradeOfAnot
                       [&] { return VisibleWindowOf({restarted.Id()}, MainWindowClass) != nullptr; });
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes) << "the program as it was";
     EXPECT_EQ(acceptance::ReadFileBytes(Work->ProgramFolder() + L"help.txt"), "new help");
-    EXPECT_TRUE(LeftInProgramFolder().empty());
+    EXPECT_EQ(LeftInProgramFolder(), std::vector<std::wstring>{L"Tallyvane.exe.uBAK"}) << "no download left";
 }
 
 // Closing the program with its exit button while the wizard downloads asks as the wizard's Cancel does: No goes on,
@@ -838,27 +890,34 @@ TEST_F(UpgradeAcceptance, CancellingADownloadThatTricklesRemovesItAtOnce) {
     EXPECT_TRUE(acceptance::ReadFileBytes(Work->Program()) == OldProgramBytes);
 }
 
-// The new program passes every check of the download but fails at its start or soon after: two blocks of its code
-// were joined out of order (a broken mirror or proxy), which keeps its CheckSum, and it fails at every start; it hangs
-// without a window, and meanwhile the user, seeing the helper's window that the new version is starting, starts the
-// program again; or it shows its window, says it started and faults a second later. The helper ends every copy of the
-// new program, puts the old one back, says which of these happened and starts the old program, which offers the
-// upgrade again.
+// The new program passes every check of the download but fails at its start or after it: two blocks of its code were
+// joined out of order (a broken mirror or proxy), which keeps its CheckSum, and it fails at every start; the bitmap of
+// its import button is damaged, so that its main window cannot be made, and it says so in its error box and ends with
+// an exit code of its own once the user has read it; it hangs without a window, and meanwhile the user, seeing the
+// helper's window that the new version is starting, starts the program again; it shows its window, says it started
+// and faults a second later; or it does so eleven seconds later, as a release that fails at the user's first import,
+// while the old program is still kept beside it. The helper ends every copy of the new program, puts the old one
+// back, says which of these happened and starts the old program, which offers the upgrade again.
 TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsAgain) {
     const std::string damaged = test_support::WithCodeBlocksSwapped(NewProgramBytes);
     ASSERT_NE(damaged, NewProgramBytes);
+    enum class TUser { Waits, StartsItAgain, ReadsItsErrorBox, WatchesItRun };
+    const std::string notStarted = "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。";
+    const std::string endedAfterStart =
+        "新版本的程序" + Utf8(Work->Program()) + "启动后异常结束，升级已撤销，程序保持原样。";
     const struct {
         const char* name;
         std::string release;
-        bool startedAgain;
+        TUser user;
         std::string said;
     } cases[] = {
-        {"fails at every start", damaged, false,
-         "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
-        {"hangs while the user starts it again", OfferedAsTheNewVersion(HANGING_RELEASE), true,
-         "新版本的程序" + Utf8(Work->Program()) + "无法启动，升级已撤销，程序保持原样。"},
-        {"faults after its signal", OfferedAsTheNewVersion(FAULTING_RELEASE), false,
-         "新版本的程序" + Utf8(Work->Program()) + "启动后异常结束，升级已撤销，程序保持原样。"},
+        {"fails at every start", damaged, TUser::Waits, notStarted},
+        {"its main window cannot be made", WithItsImportGlyphDamaged(), TUser::ReadsItsErrorBox, notStarted},
+        {"hangs while the user starts it again", OfferedAsTheNewVersion(HANGING_RELEASE), TUser::StartsItAgain,
+         notStarted},
+        {"faults after its signal", OfferedAsTheNewVersion(FAULTING_RELEASE), TUser::Waits, endedAfterStart},
+        {"faults eleven seconds after its signal", OfferedAsTheNewVersion(LATE_FAULTING_RELEASE), TUser::WatchesItRun,
+         endedAfterStart},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -872,7 +931,14 @@ TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsA
         EXPECT_EQ(program.WaitForExit(), 0u);
 
         std::unique_ptr<TRunningProgram> copy;
-        if (c.startedAgain) {
+        TRunningProgram release;
+        if (c.user == TUser::ReadsItsErrorBox || c.user == TUser::WatchesItRun) {
+            program.WaitUntil("the new version", [&] { return release.Find(Work->Program(), firstId); });
+        }
+        switch (c.user) {
+        case TUser::Waits:
+            break;
+        case TUser::StartsItAgain: {
             HWND starting = program.WaitForStartedWindow(StartingWindowClass);
             EXPECT_EQ(Utf8(acceptance::TextOf(starting)), "软件升级精灵");
             HWND text = acceptance::FindControl(starting, L"static", L"正在启动新版本…");
@@ -881,6 +947,14 @@ TEST_F(UpgradeAcceptance, ANewProgramThatDoesNotStartIsUndoneAndTheOldOneStartsA
             ExpectOverEveryWindow(starting);
             copy = std::make_unique<TRunningProgram>(Work->Program());
             ASSERT_NE(copy->Handle(), nullptr);
+            break;
+        }
+        case TUser::ReadsItsErrorBox:
+            ReadTheNewVersionsErrorBox(program, release);
+            break;
+        case TUser::WatchesItRun:
+            WatchTheNewVersionRun(program, release);
+            break;
         }
         HWND box = WaitForTheHelpersMessage(program);
         std::wstring text;
@@ -920,10 +994,7 @@ TEST_F(UpgradeAcceptance, ARenamedProgramIsUpgradedInItsOwnFile) {
     ExpectPaintedOnScreen(program, {main}, "RenamedRestarted");
     EXPECT_TRUE(acceptance::ReadFileBytes(renamed) == NewProgramBytes);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Work->Program()))) << "no program installed beside it";
-    program.WaitUntil("the backup of the old program to go", [&] { return LeftInProgramFolder().empty(); });
-    ExitThroughTheButton(program, main);
-    program.WaitUntil("the program started again to end",
-                      [&] { return WaitForSingleObject(restarted.Handle(), 0) == WAIT_OBJECT_0; });
+    ExitOnceAndSeeTheOldProgramGo(program, restarted, main, L"Tallyvane (2).exe.uBAK");
 }
 
 // A program file that cannot be written is said before anything downloads: found at the hand-over, it came after the
