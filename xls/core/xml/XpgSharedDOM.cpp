@@ -5,21 +5,25 @@
 namespace xls {
 
 TXpgSimpleDOM& TXpgSharedDOM::DOM() {
+    const std::lock_guard lock(FParse);
     if (FOpen) {
-        const TPartOpener open = std::move(FOpen);
-        FOpen = nullptr;
-        try {
-            FDOM.Parse(*open());
-        } catch (const rtl::Exception& error) {
-            FDOM.Clear();
-            FFailure = error.Message();
-            FFailed = true;
-        }
+        ParseOnce();
     }
-    if (FFailed) {
-        throw rtl::Exception(FFailure);
+    if (FFailure) {
+        std::rethrow_exception(FFailure);
     }
     return FDOM;
+}
+
+void TXpgSharedDOM::ParseOnce() {
+    const TPartOpener open = std::move(FOpen);
+    FOpen = nullptr;
+    try {
+        FDOM.Parse(*open());
+    } catch (...) {
+        FFailure = std::current_exception();
+        FDOM.Clear();
+    }
 }
 
 } // namespace xls
