@@ -1,6 +1,9 @@
 #include "xls/core/xml/XpgSharedDOM.h"
 
 #include "rtl/core/Exceptions.h"
+#include "rtl/text/Format.h"
+#include "xls/core/base/XLSReadLimits.h"
+#include "xls/core/xml/XpgMessages.h"
 
 namespace xls {
 
@@ -19,7 +22,11 @@ void TXpgSharedDOM::ParseOnce() {
     const TPartOpener open = std::move(FOpen);
     FOpen = nullptr;
     try {
-        FDOM.Parse(*open());
+        const std::unique_ptr<rtl::TStream> part = open();
+        if (part->Size() > XpgMaxSharedPartBytes) {
+            throw rtl::Exception(rtl::Format(XpgMessages::PartTooLarge, {XpgMaxSharedPartBytes}));
+        }
+        FDOM.Parse(*part);
     } catch (...) {
         FFailure = std::current_exception();
         FDOM.Clear();

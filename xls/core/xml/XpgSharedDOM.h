@@ -26,14 +26,16 @@ public:
 
     // An empty DOM, which its maker fills before it shares it: nothing is parsed.
     TXpgSharedDOM() = default;
-    // The DOM of the part that open gives, parsed when first asked for.
+    // The DOM of the part that open gives, parsed when first asked for; a part of more than XpgMaxSharedPartBytes is
+    // not parsed (a part of empty elements makes a tree of some 25 times its size).
     explicit TXpgSharedDOM(TPartOpener open) : FOpen(std::move(open)) {}
     TXpgSharedDOM(const TXpgSharedDOM&) = delete;
     TXpgSharedDOM& operator=(const TXpgSharedDOM&) = delete;
 
     // The tree, parsed from the part at the first call, after which the opener is let go; safe to call from several
-    // threads at once. A part that does not parse raises the reader's error; whatever the first parse raised (an
-    // allocation that failed too) is raised again at every later call, and the tree is left empty.
+    // threads at once. A part that does not parse raises the reader's error, one past the byte limit rtl::Exception
+    // "XML error: a part of more than %d bytes"; whatever the first parse raised (an allocation that failed too) is
+    // raised again at every later call, and the tree is left empty.
     TXpgSimpleDOM& DOM();
 
 private:

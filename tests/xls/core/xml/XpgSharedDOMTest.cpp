@@ -2,6 +2,7 @@
 
 #include "rtl/core/Exceptions.h"
 #include "tests/support/TestSupport.h"
+#include "xls/core/base/XLSReadLimits.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,6 +30,11 @@ public:
     }
 };
 
+// A part of exactly size bytes: one element holding blanks.
+std::string PartOfSize(int64_t size) {
+    return "<a>" + std::string(static_cast<size_t>(size) - 7, ' ') + "</a>";
+}
+
 // The document element's name, or what the ask raised.
 std::string Ask(TXpgSharedDOM& shared) {
     try {
@@ -41,8 +47,8 @@ std::string Ask(TXpgSharedDOM& shared) {
 }
 
 // The part is opened and parsed at the first ask and never again, so that owners that never ask cost nothing and many
-// owners asking cost one tree. A part that does not parse, or whose parse fails any other way (memory running out),
-// raises the same at every ask and leaves no tree.
+// owners asking cost one tree. A part that does not parse, that holds more bytes than a part parsed on demand may,
+// or whose parse fails any other way (memory running out) raises the same at every ask and leaves no tree.
 TEST(XpgSharedDOM, ThePartIsParsedOnceAtTheFirstAsk) {
     using TMaker = std::function<std::unique_ptr<rtl::TStream>(const std::string&)>;
     const TMaker plain = [](const std::string& part) { return std::make_unique<rtl::TStringStream>(part); };
@@ -57,6 +63,9 @@ TEST(XpgSharedDOM, ThePartIsParsedOnceAtTheFirstAsk) {
         {"a sound part", R"(<cs:chartStyle xmlns:cs="x" id="201"><cs:x/></cs:chartStyle>)", plain, "cs:chartStyle"},
         {"a part cut short", "<cs:chartStyle", plain, "raised Unexcpected end of file in XML"},
         {"a part whose parse runs out of memory", manyElements, outOfMemory, "raised std::bad_alloc"},
+        {"a part of the most bytes parsed on demand", PartOfSize(XpgMaxSharedPartBytes), plain, "a"},
+        {"a part of a byte more", PartOfSize(XpgMaxSharedPartBytes + 1), plain,
+         "raised XML error: a part of more than 4194304 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
