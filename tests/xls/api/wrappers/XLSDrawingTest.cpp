@@ -13,6 +13,7 @@
 #include "xls/drawing/xpgParseDrawing.h"
 
 #include <atomic>
+#include <exception>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -323,6 +324,8 @@ TStyleSeen SeeStyleParts(const xpgParseChart::TXPGDocXLSXChart& chart) {
         seen.Method = Utf8(colors->Root().GetChild(0).Attributes().GetStrValue(u"meth"));
     } catch (const rtl::Exception& error) {
         seen.LastIndex = Utf8(error.Message());
+    } catch (const std::exception& error) {
+        seen.LastIndex = error.what();
     }
     return seen;
 }
