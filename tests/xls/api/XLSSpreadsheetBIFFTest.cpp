@@ -106,6 +106,22 @@ TEST(XLSSpreadsheetBIFF, ABIFF8WorkbookGivesTheCellsAndFormulasOfItsXlsxTwin) {
     ExpectSameSheets(*xls, *xlsx, true);
 }
 
+// A formula whose cached text result is Excel's longest cell text (=REPT("a",32767)) reads with its result in either
+// format, as the cells beside it do: it refused the whole workbook ("Formula cell too large (65553 bytes)").
+TEST(XLSSpreadsheetBIFF, AFormulaWithTheLongestTextResultReadsInEitherFormat) {
+    auto xls = ReadDataWorkbook("api/long-results.xls");
+    auto xlsx = ReadDataWorkbook("api/long-results.xlsx");
+    ExpectSameSheets(*xls, *xlsx, true);
+    const TReadSheet cells = ReadSheet(*xls->GetSheet(0), true);
+    ASSERT_EQ(cells.size(), 4U);
+    EXPECT_EQ(cells.at({0, 0}).Kind, XLSResultString);
+    EXPECT_EQ(cells.at({0, 0}).Text, std::string(32767, 'a'));
+    EXPECT_EQ(cells.at({0, 0}).Formula, "REPT(\"a\",32767)");
+    EXPECT_EQ(cells.at({0, 1}).Number, 17);
+    EXPECT_EQ(cells.at({1, 0}).Text, "beside");
+    EXPECT_EQ(cells.at({1, 1}).Number, 34);
+}
+
 // A component that reads another workbook after the cells of the first were looked up gives the second one's cells,
 // as a fresh component does.
 TEST(XLSSpreadsheetBIFF, AWorkbookReadAfterAnotherGivesItsOwnCells) {

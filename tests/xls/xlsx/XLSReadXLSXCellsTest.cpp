@@ -108,6 +108,9 @@ struct CellCase {
 };
 
 TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
+    // Excel's longest cell text, and a longer error text than any version writes.
+    const std::string longest(32767, 'a');
+    const std::string longError = "#" + std::string(40000, 'E');
     const std::vector<CellCase> cases = {
         {"style without value", R"(<row r="2"><c r="B2" s="3"/></row>)", "B2", "blank xf3"},
         {"shared string", R"(<row r="1"><c r="A1" t="s"><v>5</v></c></row>)", "A1", "string 'five'"},
@@ -172,6 +175,17 @@ TEST(XLSReadXLSXCells, CellElementsStoreTheValuesTheyCarry) {
          "formula error 0 '#SPILL!' kind 0 f=SEQUENCE(2)"},
         {"formula with date result", R"(<row r="1"><c r="A1" t="d"><f>TODAY()</f><v>2024-03-01</v></c></row>)", "A1",
          "formula 45352 kind 0 f=TODAY()"},
+        // Results longer than a formula cell holds are kept beside it.
+        {"formula with the longest string result",
+         R"(<row r="1"><c r="A1" t="str"><f>REPT("a",32767)</f><v>)" + longest + "</v></c></row>", "A1",
+         "formula '" + longest + "' kind 0 f=REPT(\"a\",32767)"},
+        {"formula with a later error of a long text",
+         R"(<row r="1"><c r="A1" t="e"><f>SEQUENCE(2)</f><v>)" + longError + "</v></c></row>", "A1",
+         "formula error 0 '" + longError + "' kind 0 f=SEQUENCE(2)"},
+        {"array member with the longest string result",
+         R"(<row r="1"><c r="A1" t="str"><f t="array" ref="A1:A2">REPT("a",32767)</f><v>)" + longest +
+             R"(</v></c></row><row r="2"><c r="A2" t="str"><v>)" + longest + "</v></c></row>",
+         "A2", "formula '" + longest + "' member 3 of A1"},
         {"shared master", R"(<row r="2"><c r="B2"><f t="shared" ref="B2:B4" si="0">A2*2</f><v>2</v></c></row>)", "B2",
          "formula 2 kind 0 f=A2*2"},
         {"shared dependent takes the master's formula moved to its cell",

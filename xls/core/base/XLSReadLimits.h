@@ -47,6 +47,10 @@ inline constexpr int32_t XpgMaxTagAttributes = 65535;
 // The deepest nesting of elements that the element classes and the simple DOM take: far more than any schema nests,
 // and a bound on the stacks they keep per open element.
 inline constexpr int32_t XpgMaxElementDepth = 1024;
+// The largest part parsed into a tree only when a caller asks for it (a chart style part, which every chart naming it
+// shares): the read counts its bytes against no other limit, and a part of empty elements makes a tree of some 25
+// times its size. Real style parts hold some 10 KB.
+inline constexpr int64_t XpgMaxSharedPartBytes = int64_t{4} << 20;
 
 // A warning that each of many items of one kind raises (parts the package lacks, relationship targets outside it) is
 // said for this many items and then once with the count of the rest: a relationship part of a million such entries
@@ -57,9 +61,10 @@ inline constexpr int32_t XLSMaxRepeatedWarnings = 10;
 // deeper chain of relationships is hostile and would only make each part's path longer to resolve.
 inline constexpr int32_t OPCMaxRelationshipDepth = 32;
 
-// Drawings. Every graphic frame that names a chart reads the chart part and its style parts, so a drawing of many
-// frames naming one large chart would read it again for each; the chart and style bytes that one drawing reads
-// together stop here (real drawings read a few megabytes), and the charts beyond are reported and left unread.
+// Drawings. Every graphic frame that names a chart reads the chart part, so a drawing of many frames naming one large
+// chart would read it again for each; the chart bytes that one drawing reads together stop here (real drawings read a
+// few megabytes), and the charts beyond are reported and left unread. A chart's style parts are shared and parsed
+// only when asked for, within XpgMaxSharedPartBytes.
 inline constexpr int64_t MaxDrawingChartBytes = int64_t{256} << 20;
 
 } // namespace xls

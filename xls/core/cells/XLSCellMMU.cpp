@@ -27,6 +27,11 @@ constexpr uint8_t TagWideText = 0;
 constexpr uint8_t TagNarrowText = 1;
 constexpr uint8_t TagCompiled = 255;
 
+// The count field of a formula's result text kept apart from the cell, in the shared strings, followed by the string's
+// 32-bit index. No text in the cell has that count: 65,535 characters would take twice the bytes a cell's 16-bit
+// length lets in.
+constexpr uint16_t TextKeptApart = 0xFFFF;
+
 // Formula flags besides the formula kind.
 constexpr uint8_t FormulaHasArea = 0x40;
 constexpr uint8_t FormulaHasTable = 0x80;
@@ -101,6 +106,27 @@ uint8_t* XFAddress(const TXLSCellHandle& handle) {
 
 uint8_t* ValueAddress(const TXLSCellHandle& handle) {
     return XFAddress(handle) + XFFieldSize(handle);
+}
+
+// Where a formula cell's result text is, its count field: a string result's, or the own text of an error result of
+// index 0; nullptr for any other cell.
+const uint8_t* ResultTextField(const TXLSCellHandle& handle) {
+    switch (FormulaCodeOf(handle)) {
+    case XLSCellStringFormula:
+        return ValueAddress(handle);
+    case XLSCellErrorFormula: {
+        const uint8_t* value = ValueAddress(handle);
+        return *value == 0 ? value + 1 : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// The shared string a formula cell's result text is kept in, -1 for a text in the cell or none.
+int32_t ResultTextApart(const TXLSCellHandle& handle) {
+    const uint8_t* field = ResultTextField(handle);
+    return field != nullptr && GetUInt16(field) == TextKeptApart ? GetInt32(field + 2) : -1;
 }
 
 rtl::UnicodeString WideText(const uint8_t* bytes, int32_t count) {
@@ -265,8 +291,14 @@ public:
         Put<uint16_t>(static_cast<uint16_t>(col));
         Put<int32_t>(row);
     }
-    // A text as a formula's string result or an unknown error's text keeps it: a 16-bit count, then UTF-16.
-    void PutText16(const rtl::UnicodeString& text) {
+    // A formula's string result or an unknown error's text: a 16-bit count, then UTF-16; or, for one kept apart in
+    // the shared strings (keptApart not -1), TextKeptApart and the string's index.
+    void PutResultText(const rtl::UnicodeString& text, int32_t keptApart) {
+        if (keptApart >= 0) {
+            Put<uint16_t>(TextKeptApart);
+            Put<int32_t>(keptApart);
+            return;
+        }
         Put<uint16_t>(static_cast<uint16_t>(text.size()));
         PutBytes(text.data(), 2 * text.size());
     }
@@ -303,6 +335,11 @@ public:
         col = Get<uint16_t>();
         row = Get<int32_t>();
     }
+    // Passes over a result text as PutResultText wrote it.
+    void SkipResultText() {
+        const uint16_t count = Get<uint16_t>();
+        Take(count == TextKeptApart ? 4 : 2 * static_cast<size_t>(count));
+    }
 
 private:
     const uint8_t* FPos;
@@ -329,13 +366,13 @@ TFormulaParts FormulaPartsOf(const TXLSCellHandle& handle) {
         reader.Take(8);
         break;
     case XLSCellStringFormula:
-        reader.Take(2 * static_cast<size_t>(reader.Get<uint16_t>()));
+        reader.SkipResultText();
         break;
     default: {
         // An error of index 0 keeps its own text behind it.
         const uint8_t result = *reader.Take(1);
         if (result == 0 && CodeOf(handle) == XLSCellErrorFormula) {
-            reader.Take(2 * static_cast<size_t>(reader.Get<uint16_t>()));
+            reader.SkipResultText();
         }
         break;
     }
@@ -635,6 +672,9 @@ TXLSCellMMU::TCellUses TXLSCellMMU::UsesOf(const TXLSCellHandle& handle) const {
 }
 
 int32_t TXLSCellMMU::StringRefOf(const TXLSCellHandle& handle) const {
+    if (IsFormulaCell(handle)) {
+        return ResultTextApart(handle);
+    }
     return FixedCodeOf(handle) == XLSCellErrorText ? GetInt32(ValueAddress(handle)) : GetSSTIndex(handle);
 }
 
@@ -775,17 +815,22 @@ void TXLSCellMMU::StoreFormula() {
     CheckCell(helper.Col(), helper.Row());
     CheckXF(helper.XF());
     CheckFormulaRefs(helper);
-    const int64_t size = helper.CalcCellSize();
+    // A result text too long for the cell (a text cell's 32,767 characters take 65,534 bytes here) is kept in the
+    // shared strings, as an error cell's own text is, and the cell refers to it.
+    const bool keepTextApart = helper.CalcCellSize() > XLSMMUMaxVarCellLength && helper.HasResultText();
+    const int64_t size = helper.CalcCellSize(keepTextApart);
     if (size > XLSMMUMaxVarCellLength) {
         throw rtl::Exception(rtl::Format(CellMMUMessages::FormulaTooLarge, {size}));
     }
+    const int32_t textApart = keepTextApart ? FSST->FindOrAddString(helper.StringResult()) : -1;
     const int32_t length = static_cast<int32_t>(size);
     const uint8_t type = helper.XF() != 0 ? code | XLSCellHasXF : code;
-    uint8_t* data = AddCellData(helper.Col(), helper.Row(), helper.XF(), type, length, -1);
-    WriteFormulaPayload(helper, data + 2, length);
+    uint8_t* data = AddCellData(helper.Col(), helper.Row(), helper.XF(), type, length, textApart);
+    WriteFormulaPayload(helper, data + 2, length, textApart);
 }
 
-void TXLSCellMMU::WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* payload, int32_t length) {
+void TXLSCellMMU::WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* payload, int32_t length,
+                                      int32_t textApart) {
     TPayloadWriter writer(payload, length);
     writer.Put<uint8_t>(static_cast<uint8_t>(helper.FormulaKind() | (helper.HasArea() ? FormulaHasArea : 0) |
                                              (helper.HasTable() ? FormulaHasTable : 0)));
@@ -797,7 +842,7 @@ void TXLSCellMMU::WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* 
         writer.Put<double>(helper.FloatResult());
         break;
     case XLSResultString:
-        writer.PutText16(helper.StringResult());
+        writer.PutResultText(helper.StringResult(), textApart);
         break;
     case XLSResultBoolean:
         writer.Put<uint8_t>(helper.BooleanResult() ? 1 : 0);
@@ -805,7 +850,7 @@ void TXLSCellMMU::WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* 
     default:
         writer.Put<uint8_t>(helper.ErrorResult());
         if (helper.HasUnknownErrorResult()) {
-            writer.PutText16(helper.StringResult());
+            writer.PutResultText(helper.StringResult(), textApart);
         }
         break;
     }
@@ -1013,7 +1058,7 @@ rtl::UnicodeString TXLSCellMMU::GetErrorText(const TXLSCellHandle& handle) const
     }
     const uint8_t* value = ValueAddress(handle);
     if (code == XLSCellErrorFormula && *value == 0) {
-        return WideText(value + 3, GetUInt16(value + 1));
+        return ResultText(value + 1);
     }
     return *value < XLSErrorTexts.size() ? rtl::UnicodeString(XLSErrorTexts[*value]) : rtl::UnicodeString();
 }
@@ -1051,11 +1096,17 @@ double TXLSCellMMU::GetFormulaFloatResult(const TXLSCellHandle& handle) const {
 }
 
 rtl::UnicodeString TXLSCellMMU::GetFormulaStringResult(const TXLSCellHandle& handle) const {
-    if (FormulaCodeOf(handle) != XLSCellStringFormula) {
-        return {};
+    return FormulaCodeOf(handle) == XLSCellStringFormula ? ResultText(ValueAddress(handle)) : rtl::UnicodeString();
+}
+
+rtl::UnicodeString TXLSCellMMU::ResultText(const uint8_t* field) const {
+    const uint16_t count = GetUInt16(field);
+    if (count != TextKeptApart) {
+        return WideText(field + 2, count);
     }
-    const uint8_t* value = ValueAddress(handle);
-    return WideText(value + 2, GetUInt16(value));
+    rtl::UnicodeString text;
+    FSST->ReadString(GetInt32(field + 2), text);
+    return text;
 }
 
 bool TXLSCellMMU::GetFormulaBoolResult(const TXLSCellHandle& handle) const {

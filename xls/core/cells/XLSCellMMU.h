@@ -1,8 +1,9 @@
 #pragma once
 // The cell store of one worksheet: every cell's value, cell format (XF index) and, for formulas, the formula and its
 // cached result, packed into the row vectors of the cell memory, plus one row record per row. Text cells refer to the
-// shared-string table by index. Every cell and row record holds one use of its XF in the style sheet, and every text
-// cell one reference to its string: writing a cell takes them, overwriting a cell gives back what the old one held.
+// shared-string table by index, and so does a formula whose result text is too long for its cell. Every cell and row
+// record holds one use of its XF in the style sheet, and every cell that refers to a string one reference to it:
+// writing a cell takes them, overwriting a cell gives back what the old one held.
 //
 // Each cell carries a type byte: bits 0-4 the code below, 0x40 a uint16 XF index in front of the value, 0x20
 // (fixed-size cells with an XF index below 256, as nearly all are) a uint8 one instead, both (0x60) no XF field: the
@@ -188,8 +189,9 @@ public:
     // Takes one reference to the string; an index outside the table or of a freed string raises.
     void StoreSSTIndex(int32_t col, int32_t row, int32_t xf, int32_t index);
     void StoreString(int32_t col, int32_t row, rtl::UnicodeStringView text, int32_t xf);
-    // Writes the cell the formula helper holds. A result kind other than 6-9 raises "Invalid formula cell type", a
-    // cell of more than 65535 bytes "Formula cell too large".
+    // Writes the cell the formula helper holds. A result text too long for the cell is kept in the shared strings
+    // (the cell takes a reference to it), as an unknown error's text is. A result kind other than 6-9 raises "Invalid
+    // formula cell type", a cell of more than 65535 bytes even so "Formula cell too large".
     void StoreFormula();
     // Gives the row the default row record with format xf; the caller then sets height, flags and outline level.
     TXLSRowRecord SetRowFormat(int32_t row, int32_t xf);
@@ -314,8 +316,11 @@ private:
     void ForgetFoundCell() { FFound = TFoundCell{}; }
     bool HasRows(size_t block) const;
     TCellUses UsesOf(const TXLSCellHandle& handle) const;
-    // The shared string a fixed-size cell refers to (a text cell's, an unknown error's text), -1 for none.
+    // The shared string a cell refers to (a text cell's, an unknown error's text, a formula's result text kept
+    // apart), -1 for none.
     int32_t StringRefOf(const TXLSCellHandle& handle) const;
+    // A formula's result text from its count field, in the cell or kept apart in the shared strings.
+    rtl::UnicodeString ResultText(const uint8_t* field) const;
     void StoreUnknownErrorIndex(int32_t col, int32_t row, int32_t xf, int32_t index);
     void ReleaseUses(const TCellUses& uses);
     // Adds a cell of type (variable-size with length when length >= 0): takes the XF's use (and a reference to
@@ -329,7 +334,10 @@ private:
     int32_t LookUpRowCellXF(int32_t row);
     // The handle of the cell at data in the current row.
     TXLSCellHandle CurrentRowHandle(uint8_t type, uint8_t* data);
-    static void WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* payload, int32_t length);
+    // Writes the payload; the result text is the shared string textApart, when it is not -1, instead of the
+    // helper's.
+    static void WriteFormulaPayload(const TXLSFormulaHelper& helper, uint8_t* payload, int32_t length,
+                                    int32_t textApart);
     void RewriteWithXF(int32_t col, int32_t row, const TXLSCellHandle& handle, int32_t xf);
     void UseXF(int32_t xf);
     void ReleaseXF(int32_t xf);

@@ -182,18 +182,20 @@ void TXLSFormulaHelper::SetUnknownErrorResult(rtl::UnicodeStringView text) {
     FStringResult = text;
 }
 
-int64_t TXLSFormulaHelper::CalcCellSize() const {
+int64_t TXLSFormulaHelper::CalcCellSize(bool textApart) const {
+    // A text is a 16-bit count and its UTF-16 characters, or one kept apart a 16-bit mark and a 32-bit reference.
+    const int64_t text = textApart ? 2 + 4 : 2 + 2 * static_cast<int64_t>(FStringResult.size());
     int64_t size = 1 + (FXF != 0 ? 2 : 0);
     switch (FResultKind) {
     case XLSResultFloat:
         size += 8;
         break;
     case XLSResultString:
-        size += 2 + 2 * static_cast<int64_t>(FStringResult.size());
+        size += text;
         break;
     default:
         // An error of index 0 is followed by its own text.
-        size += 1 + (HasUnknownErrorResult() ? 2 + 2 * static_cast<int64_t>(FStringResult.size()) : 0);
+        size += 1 + (HasUnknownErrorResult() ? text : 0);
         break;
     }
     if (FFormulaKind == XLSFormulaDataTable) {

@@ -123,9 +123,12 @@ public:
     uint8_t ErrorResult() const { return FErrorResult; }
     // Whether the result is an error that keeps its own text: one of index 0.
     bool HasUnknownErrorResult() const { return FResultKind == XLSResultError && FErrorResult == 0; }
+    // Whether the result has a text: a string result, or the own text of an error result.
+    bool HasResultText() const { return FResultKind == XLSResultString || HasUnknownErrorResult(); }
 
-    // The bytes the cell store needs for this cell, without the item header and length.
-    int64_t CalcCellSize() const;
+    // The bytes the cell store needs for this cell, without the item header and length; with textApart the result's
+    // text counts as kept apart from the cell, which holds only a reference to it.
+    int64_t CalcCellSize(bool textApart = false) const;
 
 private:
     void SetOwnedPtgs(std::vector<uint8_t> buffer);

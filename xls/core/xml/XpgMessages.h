@@ -27,5 +27,7 @@ inline constexpr char16_t RowPrefix[] = u"Row %d: ";
 // Element classes and the simple DOM.
 inline constexpr char16_t UnknownEnum[] = u"Can not find enum \"%s\"";
 inline constexpr char16_t NodeNotFound[] = u"XML error: Can not find expected node \"%s\"";
+// A part parsed on demand (a DOM that parts share) past its byte limit.
+inline constexpr char16_t PartTooLarge[] = u"XML error: a part of more than %d bytes";
 
 } // namespace xls::XpgMessages

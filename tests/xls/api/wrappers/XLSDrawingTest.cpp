@@ -12,7 +12,13 @@
 #include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/drawing/xpgParseDrawing.h"
 
+#include <atomic>
+#include <exception>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace xls {
 namespace {
@@ -256,6 +262,117 @@ TEST(XLSDrawingCharts, ChartsNamingOneStylePartShareItsDOMMadeWhenFirstAskedFor)
         } else {
             EXPECT_EQ(first.GetStyleDOM(), second.GetStyleDOM());
             EXPECT_EQ(Utf8(second.GetStyleDOM()->Root().GetChild(0).Attributes().GetStrValue(u"id")), "201");
+        }
+    }
+}
+
+// A workbook of sheets sheets, each with a drawing of one chart, and every chart naming one style part of elements
+// elements and one colour-style part.
+std::string ChartsOfOneStylePart(int32_t sheets, int32_t elements) {
+    std::vector<std::pair<std::string, std::string>> names;
+    for (int32_t i = 1; i <= sheets; ++i) {
+        names.emplace_back("Sheet" + std::to_string(i), "");
+    }
+    TPackage package = TPackage::WithSheets(names);
+    for (int32_t i = 1; i <= sheets; ++i) {
+        const std::string number = std::to_string(i);
+        package.SetWorksheet(i, R"(<sheetData/><drawing r:id="rIdD"/>)");
+        package.Parts["xl/worksheets/_rels/sheet" + number + ".xml.rels"] =
+            TPackage::Relationships(TPackage::Relationship("rIdD", "drawing", "../drawings/drawing" + number + ".xml"));
+        package.Parts["xl/drawings/drawing" + number + ".xml"] =
+            DrawingPart(TwoCellAnchor(Frame("Chart " + number, "rIdC")));
+        package.Parts["xl/drawings/_rels/drawing" + number + ".xml.rels"] =
+            TPackage::Relationships(TPackage::Relationship("rIdC", "chart", "../charts/chart" + number + ".xml"));
+        package.Parts["xl/charts/chart" + number + ".xml"] = TChartPackage::Chart;
+        package.Parts["xl/charts/_rels/chart" + number + ".xml.rels"] = TPackage::Relationships(
+            R"(<Relationship Id="rId1" Type="http://schemas.microsoft.com/office/2011/relationships/chartStyle")"
+            R"( Target="style1.xml"/><Relationship Id="rId2")"
+            R"( Type="http://schemas.microsoft.com/office/2011/relationships/chartColorStyle" Target="colors1.xml"/>)");
+    }
+    std::string style = R"(<cs:chartStyle xmlns:cs="http://schemas.microsoft.com/office/drawing/2012/chartStyle")"
+                        R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" id="201">)";
+    for (int32_t i = 0; i < elements; ++i) {
+        style +=
+            R"(<cs:axisTitle mods="ignoreCSTransforms"><cs:lnRef idx=")" + std::to_string(i) + R"("/></cs:axisTitle>)";
+    }
+    package.Parts["xl/charts/style1.xml"] = style + "</cs:chartStyle>";
+    package.Parts["xl/charts/colors1.xml"] =
+        R"(<cs:colorStyle xmlns:cs="http://schemas.microsoft.com/office/drawing/2012/chartStyle" meth="cycle"/>)";
+    return package.Zip();
+}
+
+// What one thread saw of a chart's style parts: the trees and what it read in them.
+struct TStyleSeen {
+    const TXpgSimpleDOM* Style = nullptr;
+    const TXpgSimpleDOM* Colors = nullptr;
+    int32_t Elements = -1;
+    std::string LastIndex;
+    std::string Method;
+};
+
+// A tree that is not whole raises, which the thread records instead of ending the program.
+TStyleSeen SeeStyleParts(const xpgParseChart::TXPGDocXLSXChart& chart) {
+    TStyleSeen seen;
+    try {
+        TXpgSimpleDOM* style = chart.GetStyleDOM();
+        TXpgSimpleDOM* colors = chart.GetColorStyleDOM();
+        seen.Style = style;
+        seen.Colors = colors;
+        const TXpgDOMNode& element = style->Root().GetChild(0);
+        seen.Elements = element.GetChildCount();
+        seen.LastIndex = Utf8(element.GetChild(seen.Elements - 1).GetChild(0).Attributes().GetStrValue(u"idx"));
+        seen.Method = Utf8(colors->Root().GetChild(0).Attributes().GetStrValue(u"meth"));
+    } catch (const rtl::Exception& error) {
+        seen.LastIndex = Utf8(error.Message());
+    } catch (const std::exception& error) {
+        seen.LastIndex = error.what();
+    }
+    return seen;
+}
+
+// Charts of different sheets that name one style part share one tree, which a library user may ask for from several
+// threads at once: every thread gets the whole tree, parsed once. The first ask parsed it without a lock, so the
+// other threads got a half-built tree or read its node vector while it grew (ThreadSanitizer runs this test).
+TEST(XLSDrawingChartThreads, ChartsSharingAStylePartGiveEveryThreadTheWholeTree) {
+    constexpr int32_t Sheets = 4;
+    constexpr int32_t Elements = 3000;
+    constexpr int32_t Threads = 8;
+    auto book = NewSpreadsheet();
+    rtl::TStringStream stream(ChartsOfOneStylePart(Sheets, Elements));
+    book->LoadFromStream(stream, true);
+    std::vector<const xpgParseChart::TXPGDocXLSXChart*> charts;
+    for (int32_t i = 0; i < Sheets; ++i) {
+        const TXLSDrawingObjects<TXLSDrawingChart>& sheetCharts = book->GetSheet(i)->GetDrawing().GetCharts();
+        ASSERT_EQ(sheetCharts.Count(), 1) << i;
+        ASSERT_NE(sheetCharts.GetItem(0).GetChart(), nullptr) << i;
+        charts.push_back(sheetCharts.GetItem(0).GetChart());
+    }
+    std::vector<std::vector<TStyleSeen>> seen(Threads);
+    std::atomic<bool> start = false;
+    std::vector<std::thread> threads;
+    for (int32_t t = 0; t < Threads; ++t) {
+        threads.emplace_back([&, t] {
+            while (!start.load()) {
+                std::this_thread::yield();
+            }
+            // Each thread starts at another sheet's chart.
+            for (int32_t i = 0; i < Sheets; ++i) {
+                seen[t].push_back(SeeStyleParts(*charts[(t + i) % Sheets]));
+            }
+        });
+    }
+    start = true;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const TStyleSeen& first = seen[0][0];
+    for (int32_t t = 0; t < Threads; ++t) {
+        for (const TStyleSeen& chart : seen[t]) {
+            EXPECT_EQ(chart.Style, first.Style) << t;
+            EXPECT_EQ(chart.Colors, first.Colors) << t;
+            EXPECT_EQ(chart.Elements, Elements) << t;
+            EXPECT_EQ(chart.LastIndex, std::to_string(Elements - 1)) << t;
+            EXPECT_EQ(chart.Method, "cycle") << t;
         }
     }
 }

@@ -637,7 +637,7 @@ TEST(XLSCellMMU, FormulaCellLimits) {
         {"65535 bytes", std::u16string(65530, u'A'), u"", "no exception"},
         {"65536 bytes", std::u16string(65531, u'A'), u"", "Formula cell too large (65536 bytes)"},
         {"16-bit text", std::u16string(32767, u'\u4E2D'), u"", "Formula cell too large (65539 bytes)"},
-        {"long string result", u"A1", std::u16string(40000, u'x'), "Formula cell too large (80008 bytes)"},
+        {"long string result, kept apart", u"A1", std::u16string(40000, u'x'), "no exception"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -690,6 +690,70 @@ TEST(XLSCellMMU, FormulaStringResult) {
     EXPECT_EQ(Utf8(store.FCells.GetFormulaText(cell)), "A1&B1");
     EXPECT_EQ(store.FCells.GetXF(cell), 6);
     EXPECT_EQ(store.Uses(6), 1);
+}
+
+// A result text too long for the cell (its length is 16 bits, a character two bytes; Excel's longest cell text is
+// 32,767 characters) is kept in the shared strings and the cell refers to it, as an error cell's own text is; one
+// that fits stays in the cell. The cell holds one reference to the string, given back when the cell changes.
+TEST(XLSCellMMU, AResultTextTooLongForTheCellIsKeptInTheSharedStrings) {
+    // The cell of formula "A1" without XF: 1 byte of flags, 2 + 2 per character of result text, 5 of formula.
+    constexpr int32_t LongestInCell = (XLSMMUMaxVarCellLength - 1 - 2 - 5) / 2;
+    const std::u16string excelsLongest = std::u16string(32766, u'a') + u"\u4E2D";
+    const struct {
+        const char* Name;
+        std::u16string Text;
+        bool Error; // the own text of an error of no known kind, else a string result
+        int32_t XF;
+        bool Apart;
+    } cases[] = {
+        {"the longest result in the cell", std::u16string(LongestInCell, u'x'), false, 0, false},
+        {"a character more", std::u16string(LongestInCell + 1, u'x'), false, 0, true},
+        {"Excel's longest text, with an XF and an area", excelsLongest, false, 5, true},
+        {"a long error text of a later version", u"#" + std::u16string(40000, u'E'), true, 0, true},
+        {"a short error text", u"#SPILL!", true, 3, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TStore store;
+        TXLSCellMMU& cells = store.FCells;
+        TXLSFormulaHelper& helper = cells.FormulaHelper();
+        helper.SetCell(1, 1);
+        helper.SetXF(test.XF);
+        helper.SetFormulaText(u"A1");
+        if (test.Error) {
+            helper.SetUnknownErrorResult(test.Text);
+        } else {
+            helper.SetStringResult(test.Text);
+        }
+        if (test.XF != 0) {
+            helper.SetArea(1, 1, 1, 2);
+            helper.SetHasArea(true);
+        }
+        const std::string stored = HelperText(helper);
+        cells.StoreFormula();
+        const auto text = [&] {
+            const TXLSCellHandle cell = store.Find(1, 1);
+            return test.Error ? cells.GetErrorText(cell) : cells.GetFormulaStringResult(cell);
+        };
+        EXPECT_EQ(text(), test.Text);
+        EXPECT_EQ(Utf8(cells.GetFormulaText(store.Find(1, 1))), "A1");
+        EXPECT_EQ(cells.GetKind(store.Find(1, 1)), test.Error ? XLSResultError : XLSResultString);
+        ASSERT_EQ(store.FSST.Count(), test.Apart ? 1 : 0);
+        cells.LoadFormula(store.Find(1, 1));
+        EXPECT_EQ(HelperText(helper), stored);
+        // Written again with another XF, a new string result and another value: one reference, then none.
+        cells.SetCellXF(1, 1, 7);
+        EXPECT_EQ(text(), test.Text);
+        if (test.Apart) {
+            EXPECT_EQ(store.FSST.RefCount(0), 1);
+        }
+        cells.SetFormulaStringResult(1, 1, u"short");
+        EXPECT_EQ(Utf8(cells.GetFormulaStringResult(store.Find(1, 1))), "short");
+        cells.SetFormulaStringResult(1, 1, test.Text);
+        EXPECT_EQ(Utf8(cells.GetFormulaStringResult(store.Find(1, 1))), Utf8(test.Text));
+        cells.StoreFloat(1, 1, 0, 2);
+        EXPECT_EQ(store.FSST.Count() - store.FSST.FreeSlots(), 0) << "no string is left";
+    }
 }
 
 // One cell of every kind at row 0, for the tests that change cells in place.
