@@ -49,8 +49,9 @@ constexpr POINT OrdersLevelTab{117, 14};
 // The orders the tour's orders level shows expanded, each with its details in windows of their own.
 constexpr int ExpandedOrders = 6;
 constexpr POINT RatesFilterButton{113, 72};
-// The sales records' filter row, first group row and the first two records below it once that group is open, and
-// the amount's and the tax rate's columns, from the grid's top left.
+// The sales records' column headers, filter row, first group row and the first two records below it once that group
+// is open, and the amount's and the tax rate's columns, from the grid's top left.
+constexpr int SalesHeaderY = 72;
 constexpr int SalesFilterRowY = 92;
 constexpr int SalesFirstGroupRowY = 117;
 constexpr int SalesFirstRecordY = 136;
@@ -768,7 +769,8 @@ TEST_F(ComponentTourTest, AClickOnARecordsCellTakesTheKeyboardThereFromTheGroupR
 // A rate typed into the filter row and left in its editor, then a click on a sales record: the rate filters first,
 // and the click acts on the record it was aimed at, found where the filter moved it (what is typed next goes into
 // that record's amount, in its editor there); a record the rate filters away gets nothing, and what is typed next
-// stays in the filter row. Page Down instead of the click takes the keyboard to the first record left.
+// stays in the filter row. Page Down instead of the click takes the keyboard to the first record left; a click on a
+// column's header, which sorts the records, leaves it in the filter row.
 TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTakesTheKeyboard) {
     const RECT rect = OpenFirstSalesGroup();
     ASSERT_FALSE(IsRectEmpty(&rect));
@@ -832,6 +834,10 @@ TEST_F(ComponentTourTest, ARateLeftInTheFilterRowFiltersBeforeTheClickedRecordTa
          [&] { acceptance::ClickAt(recordAt(SalesAmountX, removed)); }, filterCell, "GridClickedOnRecordFilteredAway"},
         {"Page Down, to the first record left, past the group's row", [] { acceptance::PressKey(VK_NEXT); },
          recordAt(SalesRateX, 0), "GridPageDownWithRateLeftInFilterRow"},
+        // Last: the sort moves the records the steps before count on.
+        {"a click on the amount's header, which sorts: the digit stays in the filter row",
+         [&] { acceptance::ClickAt(at(SalesAmountX, SalesHeaderY)); }, filterCell,
+         "GridHeaderClickedWithRateLeftInFilterRow"},
     };
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.What);

@@ -460,7 +460,8 @@ public:
     virtual int32_t GetFocusedRecord() const;
     // The record the provider has focused when it navigates itself; else the focused record.
     virtual int32_t GetFocusedRecordIndexFromProvider() const;
-    // Moves the focus to the row (clamped to the rows; -1 none): whether it was done.
+    // Moves the focus to the row (clamped to the rows; -1 none): whether it was done. The notice of the move says
+    // it was asked for, unless the move follows a deletion (FocusNearestRecord) or a cancel.
     bool ChangeFocusedRowIndex(int32_t rowIndex);
     // Focuses the record's row, expanding its groups.
     bool ChangeFocusedRecordIndex(int32_t recordIndex);
@@ -883,6 +884,7 @@ private:
     TuiCustomDataField* FIncrementalFilterField = nullptr;
     rtl::AnsiString FIncrementalFilterText;
     bool FInCancel = false;
+    bool FFocusingNearestRecord = false;
     bool FCreatingLinkObject = false;
     bool FRecreatingLinkObject = false;
     bool FDetailExpanding = false;

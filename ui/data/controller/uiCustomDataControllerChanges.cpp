@@ -202,6 +202,7 @@ void TuiCustomDataController::SendFocusNotices() {
     const int32_t previousRow = previous.RowIndex();
     const int32_t previousRecord = previous.RecordedRecordIndex();
     const bool newItemRowChanged = previous.NewItemRowChanged();
+    const bool moveAsked = previous.MoveAsked();
     const int32_t focusedRow = FInfo->GetFocusedRowIndex();
     const int32_t focusedRecord = FInfo->GetFocusedRecordIndex();
     // The previous focus is what the next notices compare with, also when the view raises.
@@ -211,7 +212,7 @@ void TuiCustomDataController::SendFocusNotices() {
     }
     if (previousRecord >= 0 || focusedRecord >= 0 || newItemRowChanged) {
         SendNotice(std::make_unique<TuiFocusedRecordChangedInfo>(previousRecord, focusedRecord, previousRow, focusedRow,
-                                                                 newItemRowChanged));
+                                                                 newItemRowChanged, moveAsked));
         Search().Cancel();
     }
 }

@@ -1,5 +1,6 @@
 // TuiCustomDataController: rows, the focus, the selection and the bookmark, all kept by the row information.
 
+#include "rtl/core/FlagScope.h"
 #include "ui/data/common/uiDataConsts.h"
 #include "ui/data/controller/provider/uiDataProvider.h"
 #include "ui/data/controller/rows/uiDataControllerGroups.h"
@@ -130,8 +131,14 @@ bool TuiCustomDataController::ChangeFocusedRowIndex(int32_t rowIndex) {
     const int32_t previousRow = GetFocusedRowIndex();
     const auto moveFocus = [&] {
         FInfo->ChangeFocusedRow(rowIndex, false);
+        if (GetFocusedRowIndex() == previousRow) {
+            return;
+        }
+        if (!FInCancel && !FFocusingNearestRecord) {
+            FInfo->FocusMoveAsked();
+        }
         // In single-select mode the focused row is the selection.
-        if (GetFocusedRowIndex() != previousRow && IsSingleSelect()) {
+        if (IsSingleSelect()) {
             FInfo->SelectionChanged();
         }
     };
@@ -232,6 +239,7 @@ bool TuiCustomDataController::CanFocusRecord(int32_t recordIndex) {
 }
 
 void TuiCustomDataController::FocusNearestRecord() {
+    const rtl::TFlagScope focusing(FFocusingNearestRecord);
     if (FNearestRecordIndex == uiNoIndex) {
         if (FInfo->LockCount() == 0 && GetFocusedRecordIndex() == uiNoIndex) {
             ChangeFocusedRecordIndex(GetLastRowRecordIndex());

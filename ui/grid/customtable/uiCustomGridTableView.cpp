@@ -565,9 +565,9 @@ bool TuiCustomGridTableView::ShowsValueChangeInPlace(const TuiDataChangedInfo& i
 
 void TuiCustomGridTableView::FocusedRecordChanged(int32_t prevFocusedRowIndex, int32_t focusedRowIndex,
                                                   int32_t prevFocusedRecordIndex, int32_t focusedRecordIndex,
-                                                  bool newItemRecordFocusingChanged) {
+                                                  bool newItemRecordFocusingChanged, bool moveAsked) {
     if (TuiCustomGridTableController* controller = EditingTableController()) {
-        controller->FocusedRecordChanged();
+        controller->FocusedRecordChanged(moveAsked);
     }
     PostChange(std::make_unique<TuiGridFocusedRecordChange>(this, prevFocusedRowIndex, focusedRowIndex,
                                                             prevFocusedRecordIndex, focusedRecordIndex,
@@ -636,7 +636,7 @@ void TuiCustomGridTableView::DataChanged(TuiUpdateControlInfo& info) {
     } else if (auto* focused = dynamic_cast<TuiFocusedRecordChangedInfo*>(&info)) {
         FocusedRecordChanged(focused->PrevFocusedRowIndex(), focused->FocusedRowIndex(),
                              focused->PrevFocusedRecordIndex(), focused->FocusedRecordIndex(),
-                             focused->NewItemRowFocusingChanged());
+                             focused->NewItemRowFocusingChanged(), focused->MoveAsked());
     } else if (auto* selection = dynamic_cast<TuiSelectionChangedInfo*>(&info)) {
         SelectionChanged(*selection);
     } else if (dynamic_cast<TuiSearchChangedInfo*>(&info)) {

@@ -308,9 +308,11 @@ protected:
 
     void DataChanged(TuiUpdateControlInfo& info) override;
     virtual void RecordChanged(int32_t recordIndex);
+    // moveAsked: the user or the program moved the focus, which did not only follow its record through a change of
+    // the rows.
     virtual void FocusedRecordChanged(int32_t prevFocusedRowIndex, int32_t focusedRowIndex,
                                       int32_t prevFocusedRecordIndex, int32_t focusedRecordIndex,
-                                      bool newItemRecordFocusingChanged);
+                                      bool newItemRecordFocusingChanged, bool moveAsked);
     virtual void SelectionChanged(TuiSelectionChangedInfo& info);
     // The records at the rows info names repaint; when it names none, the view is laid out again. A descendant that
     // knows how its laid-out records show the selection may repaint only those that show it wrong now.

@@ -196,6 +196,15 @@ bool TuiGridSite::CanFocusOnClickAt(int32_t x, int32_t y) const {
     return TuiControl::CanFocusOnClickAt(x, y) && !GridView().Controller().KeepsFocusForPressAt(vcl::Point(x, y));
 }
 
+void TuiGridSite::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
+    const vcl::TControlLink link(this);
+    if (GridView().Controller().PrepareForPress()) {
+        TuiControl::MouseDown(button, shift, x, y);
+    } else if (link.Alive()) {
+        SetMouseCapture(false);
+    }
+}
+
 void TuiGridSite::BeforeMouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     TuiControl::BeforeMouseDown(button, shift, x, y);
     if (HandleAllocated()) {

@@ -54,6 +54,8 @@ protected:
     // Nothing beyond the inherited handling while the window is made, and nothing at all while the view comes or
     // goes.
     void BoundsChanged() override;
+    // Nothing, the mouse let go, when the controller takes the press no further (PrepareForPress).
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void BeforeMouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y) override;
     void MouseLeave(vcl::TControl* control) override;

@@ -1,5 +1,6 @@
 #include "ControllerTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/controller/links/uiDataListenerLink.h"
 #include "ui/data/controller/rows/uiDataControllerInfo.h"
 #include "ui/data/controller/rows/uiDataSelection.h"
@@ -7,6 +8,7 @@
 #include "ui/data/controller/uiCustomDataController.h"
 #include "ui/data/values/uiScalarValueTypes.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -211,6 +213,56 @@ TEST_F(DataChanges, ANoticeIsFreedAndTheStateResetWhenTheViewRaises) {
         [&](TuiUpdateControlInfo& info) { entries.push_back(TNoticeLog::Describe(info)); });
     FController.SetValue(2, 0, Variant(3));
     EXPECT_EQ(entries, StringList{"data 0 0 2"});
+}
+
+// A focus notice tells a move of the focus that the user or the program asked for from one that only followed the
+// rows: a sort, a filter, a deletion or a cancelled append move the focused record's row, or focus another record,
+// without being asked.
+TEST_F(DataChanges, AFocusNoticeSaysWhetherTheMoveWasAskedFor) {
+    struct TCase {
+        const char* Change;
+        std::function<void(TTestDataController&)> Make;
+        bool Asked;
+    };
+    const TCase cases[] = {
+        {"a row focused", [](TTestDataController& c) { c.ChangeFocusedRowIndex(3); }, true},
+        {"a record focused", [](TTestDataController& c) { c.ChangeFocusedRecordIndex(0); }, true},
+        {"the last row focused", [](TTestDataController& c) { c.GotoLast(); }, true},
+        {"a sort", [](TTestDataController& c) { c.ChangeSortOrder(0, soDescending); }, false},
+        {"a filter taking the focused record away",
+         [](TTestDataController& c) {
+             c.Filter().AddItem(nullptr, c.GetItem(0), fokGreater, 25, u"25");
+             c.Filter().SetActive(true);
+         },
+         false},
+        {"the focused record deleted", [](TTestDataController& c) { c.DeleteFocused(); }, false},
+        {"an append cancelled",
+         [](TTestDataController& c) {
+             c.Append();
+             c.ChangeFocusedRowIndex(1);
+             c.Append();
+             c.Cancel();
+         },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Change);
+        TTestDataController controller;
+        controller.AddTypedItem(&TuiIntegerValueType::Instance());
+        for (const int value : {10, 20, 30, 40}) {
+            controller.AddRecord({Variant(value)});
+        }
+        controller.ChangeFocusedRowIndex(1);
+        std::vector<bool> asked;
+        controller.SetControlNotification([&asked](TuiUpdateControlInfo& info) {
+            if (const auto* focus = dynamic_cast<const TuiFocusedRecordChangedInfo*>(&info)) {
+                asked.push_back(focus->MoveAsked());
+            }
+        });
+        c.Make(controller);
+        ASSERT_FALSE(asked.empty()) << "the focus moved";
+        EXPECT_EQ(asked.back(), c.Asked);
+    }
 }
 
 TEST_F(DataChanges, ASelectionNoticeNamesTheRowsOfSingleSelections) {

@@ -5,6 +5,7 @@
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
+#include "tests/ui/grid/GridPopupListSupport.h"
 #include "tests/ui/grid/GridTestSupport.h"
 #include "ui/data/controller/filtering/uiDataFilter.h"
 #include "ui/data/values/uiReferenceValueTypes.h"
@@ -77,19 +78,10 @@ protected:
     TuiGridFilterPopup& Popup() { return View->Controller().FilterPopup(); }
     TuiGridFilterPopupListBox& List() { return Popup().ListBox(); }
     int32_t LineOf(const std::u16string& text) { return List().Items().IndexOf(text); }
-    // A point on the line's text, or on its check box (the middle of the check area at its left).
     vcl::TPoint LinePoint(int32_t index, bool onCheckBox = false) {
-        const vcl::TRect line = List().GetItemRectInContainer(index);
-        const int32_t x = onCheckBox ? line.Left + List().CheckAreaWidth() / 2 : line.Right - 10;
-        const vcl::TPoint inList = vcl::Point(x, (line.Top + line.Bottom) / 2);
-        return List().InnerListBox().ScreenToClient(List().ClientToScreen(inList));
+        return ui_test::PopupLinePoint(List(), index, onCheckBox);
     }
-    void ClickLine(int32_t index, bool onCheckBox = false) {
-        ASSERT_GE(index, 0);
-        ui_test::MouseMove(List().InnerListBox(), LinePoint(index, onCheckBox));
-        ui_test::Click(List().InnerListBox(), LinePoint(index, onCheckBox));
-        ui_test::ProcessPendingMessages();
-    }
+    void ClickLine(int32_t index, bool onCheckBox = false) { ui_test::ClickPopupLine(List(), index, onCheckBox); }
     void ClickCheckBox(int32_t index) { ClickLine(index, true); }
     // The values the filter asks of the column, in the order of its conditions.
     std::vector<std::u16string> FilteredValues() {

@@ -88,7 +88,11 @@ void TuiControl::HandleWindowsMessageAfter(const vcl::TMessage& message, const v
     }
 }
 
+// A control whose window went during the press (a grid's detail that the press hid) starts neither.
 void TuiControl::StartDragOnMouseDown(vcl::TMouseButton button, int32_t x, int32_t y) {
+    if (!HandleAllocated()) {
+        return;
+    }
     if (button == vcl::mbLeft && DragMode() == vcl::dmAutomatic && MouseCapture() &&
         !ComponentState().Contains(rtl::TComponentState::csDesigning) && CanDrag(x, y) &&
         DetectDrag(WindowHandle(), CursorPosOrInvalid()) == ddrDrag) {

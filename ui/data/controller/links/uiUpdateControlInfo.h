@@ -61,20 +61,23 @@ private:
     int32_t FPrevFocusedRowIndex;
 };
 
-// The focused record changed, or may have.
+// The focused record changed, or may have. MoveAsked: among the changes is a move of the focus that the user or the
+// program asked for; without it the focus only followed its record (or went to another when its record went) through
+// changes of the rows: a sort, a filter, the grouping, an expansion, a deletion.
 class TuiFocusedRecordChangedInfo : public TuiUpdateControlInfo {
     RTL_DECLARE_CLASS(TuiFocusedRecordChangedInfo, TuiUpdateControlInfo)
 public:
     TuiFocusedRecordChangedInfo(int32_t prevFocusedRecordIndex, int32_t focusedRecordIndex, int32_t prevFocusedRowIndex,
-                                int32_t focusedRowIndex, bool newItemRowFocusingChanged)
+                                int32_t focusedRowIndex, bool newItemRowFocusingChanged, bool moveAsked)
         : FFocusedRecordIndex(focusedRecordIndex), FPrevFocusedRecordIndex(prevFocusedRecordIndex),
           FFocusedRowIndex(focusedRowIndex), FPrevFocusedRowIndex(prevFocusedRowIndex),
-          FNewItemRowFocusingChanged(newItemRowFocusingChanged) {}
+          FNewItemRowFocusingChanged(newItemRowFocusingChanged), FMoveAsked(moveAsked) {}
     int32_t FocusedRecordIndex() const { return FFocusedRecordIndex; }
     int32_t PrevFocusedRecordIndex() const { return FPrevFocusedRecordIndex; }
     int32_t FocusedRowIndex() const { return FFocusedRowIndex; }
     int32_t PrevFocusedRowIndex() const { return FPrevFocusedRowIndex; }
     bool NewItemRowFocusingChanged() const { return FNewItemRowFocusingChanged; }
+    bool MoveAsked() const { return FMoveAsked; }
 
 private:
     int32_t FFocusedRecordIndex;
@@ -82,6 +85,7 @@ private:
     int32_t FFocusedRowIndex;
     int32_t FPrevFocusedRowIndex;
     bool FNewItemRowFocusingChanged;
+    bool FMoveAsked;
 };
 
 // The selection changed. The listed rows are the only ones affected; none listed means the change cannot be

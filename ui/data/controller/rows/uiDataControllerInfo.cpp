@@ -156,6 +156,12 @@ void TuiCustomDataControllerInfo::PrevFocusChanged(bool newItemRow) {
     }
 }
 
+void TuiCustomDataControllerInfo::FocusMoveAsked() {
+    if (FChangeMask.Contains(dcicFocus)) {
+        FPrevFocusingInfo->SetMoveAsked(true);
+    }
+}
+
 void TuiCustomDataControllerInfo::RemoveField(TuiCustomDataField& field) {
     FChangedRecord = ManyChangedRecords;
     ForgetRanks();

@@ -97,6 +97,8 @@ public:
     void ProviderFocusChanged();
     // The focus is to be reported again at the next delivery; with newItemRow also as a move of the new-item row.
     void PrevFocusChanged(bool newItemRow = false);
+    // The focus change waiting for the next delivery was asked for (by the user or the program): the notice says so.
+    void FocusMoveAsked();
     // A field leaves the controller: its sorting and grouping entries go (a grouped one takes the selection along).
     void RemoveField(TuiCustomDataField& field);
 

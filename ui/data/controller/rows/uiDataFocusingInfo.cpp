@@ -11,6 +11,7 @@ void TuiDataFocusingInfo::Assign(const TuiDataFocusingInfo& source) {
     FRecordIndex = source.FRecordIndex;
     FRowIndex = source.FRowIndex;
     FNewItemRowChanged = false;
+    FMoveAsked = false;
 }
 
 void TuiDataFocusingInfo::Reset() {

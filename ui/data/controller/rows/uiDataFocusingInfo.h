@@ -28,8 +28,12 @@ public:
     // Set when the new-item row gained or lost the focus.
     bool NewItemRowChanged() const { return FNewItemRowChanged; }
     void SetNewItemRowChanged(bool changed) { FNewItemRowChanged = changed; }
+    // Set when the focus was moved as the user or the program asked, not to follow its record through a change of
+    // the rows.
+    bool MoveAsked() const { return FMoveAsked; }
+    void SetMoveAsked(bool asked) { FMoveAsked = asked; }
 
-    // Copies the focus and clears the new-item-row flag.
+    // Copies the focus and clears the new-item-row and move-asked flags.
     void Assign(const TuiDataFocusingInfo& source);
     // No focus: row, level and record -1.
     void Reset();
@@ -41,6 +45,7 @@ public:
 private:
     TuiCustomDataControllerInfo& FInfo;
     bool FNewItemRowChanged = false;
+    bool FMoveAsked = false;
     int32_t FLevel = -1;
     int32_t FRecordedRecordIndex = -1;
     int32_t FRecordIndex = -1;

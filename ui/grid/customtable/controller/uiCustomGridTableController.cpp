@@ -136,7 +136,7 @@ std::unique_ptr<TuiGridEditingController> TuiCustomGridTableController::CreateEd
     return std::make_unique<TuiGridEditingController>(*this);
 }
 
-void TuiCustomGridTableController::FocusedRecordChanged() {
+void TuiCustomGridTableController::FocusedRecordChanged(bool /*moveAsked*/) {
     if (!FEditingController) {
         ReviewEditor();
         return;

@@ -57,8 +57,9 @@ public:
     // The items' quick customization drop-down, made on first use and kept until the controller goes.
     TuiCustomGridItemsCustomizationPopup& ItemsCustomizationPopup();
     TuiCustomGridItemsCustomizationPopup* ExistingItemsCustomizationPopup() const;
-    // The editor closes (accepting) when the focused record changed and the editing controller asks for it.
-    virtual void FocusedRecordChanged();
+    // The editor closes (accepting) when the focused record changed and the editing controller asks for it; moveAsked:
+    // the user or the program moved the focus, which did not only follow its record through a change of the rows.
+    virtual void FocusedRecordChanged(bool moveAsked);
     // With AlwaysShowEditor the focused item's editor is shown (over the focused record) while the grid has the focus.
     void ReviewEditor();
     // Enter in the editor after it closed: the grid's Enter, as a key the focused record does not see.

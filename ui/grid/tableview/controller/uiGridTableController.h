@@ -90,6 +90,12 @@ public:
     void ClearSelection() override;
     void SelectFocusedRecordOnly() override;
 
+    // A press in a detail while a master's filter row holds an entry: the entry filters the master first, before
+    // the detail's site takes the focus; a detail the filter hid (it took away a master record above it) takes the
+    // press no further, and the keyboard stays in the master's filter row.
+    bool PrepareForPress() override;
+    // The second press of a double click whose first went through an entry of the filter row acts on the row the
+    // first acted on, where the filter moved it, or on nothing when the filter took that row away.
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     bool KeepsFocusForPressAt(vcl::TPoint point) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
@@ -137,8 +143,8 @@ public:
     // Up from the first data row to the new-item row, or from it (or the first data row) to the filter row: whether
     // a special row took the focus.
     bool FocusSpecialRowUp();
-    // Down from the filter row to the new-item row or the top record's row in sight, or from the new-item row to the
-    // top data row: whether the focus moved.
+    // Down from the filter row to the new-item row or the top record's row in sight (none when its entry leaves no
+    // record), or from the new-item row to the top data row: whether the focus moved.
     bool FocusSpecialRowDown();
     // A row of the records taking the focus (by a click, a key, a drag, the program) takes the keyboard out of the
     // filter row as the data controller takes it out of the new-item row: what is typed next is the row's. An entry
@@ -163,9 +169,11 @@ public:
     // filters away move the focused data row, not the focus out of the filter row and its editor.
     void ApplyFilterRowValue(const std::function<void()>& apply);
     bool IsApplyingFilterRowValue() const { return FApplyingFilterRowValue; }
-    // Ignored while the focused filter row applies a value; otherwise a record the data controller focused (the
-    // program's doing) takes the keyboard out of the filter row.
-    void FocusedRecordChanged() override;
+    // The filter row keeps the keyboard through whatever moves the focused record's row or focuses another record (a
+    // sort, a filter, the filter row applying a value, a change of the grouping, the expansion or the values, a
+    // deletion): the notice is ignored then. A move of the focus that the user or the program asked for (a record
+    // the data controller was asked to focus) takes the keyboard out of the filter row.
+    void FocusedRecordChanged(bool moveAsked) override;
     // Before the filter row takes or gives up the focus, the open editor closes and hands its entry to the row it
     // was typed in (dropped while the view is being destroyed); before it takes the focus, the incremental search
     // also ends and a data record's pending edit is posted (cancelled when nothing was changed).
@@ -317,6 +325,17 @@ private:
     // A press on the footer takes the keyboard out of the filter row to the record the data controller holds
     // focused, found again as FocusRowAt finds its row.
     void LeaveFilterRowForFocusedRecord();
+    // The filter row has the keyboard, and its editor an entry not yet in the filter.
+    bool HoldsFilterRowEntry();
+    // The controller of the view up this detail's masters whose filter row holds an entry; nullptr when none does.
+    TuiGridTableController* MasterHoldingFilterRowEntry() const;
+    // Each master record between this detail and master has its row among its master's rows.
+    bool IsShownUnder(const TuiCustomGridView& master) const;
+    // Where the press at point acts: point itself, but for the second press of a double click (MouseDown); nothing
+    // when it acts on nothing.
+    std::optional<vcl::TPoint> PressPoint(vcl::TShiftState shift, vcl::TPoint point);
+    // The height of point within the laid-out row of the records under it; nothing elsewhere.
+    std::optional<int32_t> HeightWithinRowAt(vcl::TPoint point);
     // A release on the pressed cell fires OnCellClick: whether a handler took it (nothing more happens then).
     bool ClickPressedCell(TuiGridDataCellViewInfo* cell, vcl::TMouseButton button, vcl::TShiftState shift);
     // The editor follows the layout after it was worked out again or scrolled.
@@ -337,6 +356,13 @@ private:
     mutable std::vector<int> FRecordHeights;
     mutable std::vector<int> FSpecialRowHeights;
     int32_t FPressedRow = -1;
+    // A left press that went through an entry of the filter row to a row of the records: its height within that row,
+    // and whether the row was left to act on. The double click it begins acts on that row, where the filter moved it.
+    struct TPressThroughFilterRowEntry {
+        int32_t Height;
+        bool RowLeft;
+    };
+    std::optional<TPressThroughFilterRowEntry> FPressThroughFilterRowEntry;
     // The data cell a press began on, which a release on it clicks: its row and column, as a new layout after the
     // press (a selection change) makes the cell anew.
     int32_t FPressedCellRow = -1;

@@ -174,7 +174,7 @@ bool TuiGridTableController::FocusSpecialRowUp() {
 }
 
 // From the filter row the keys go to the rows its entry leaves: the entry filters first, as Enter would have
-// filtered it.
+// filtered it. An entry that leaves none keeps the keyboard, as a click on a record it took away does.
 bool TuiGridTableController::FocusSpecialRowDown() {
     TuiGridFilterRow* filterRow = ShownFilterRow(GridTableView());
     if (filterRow != nullptr && filterRow->GetSelected()) {
@@ -184,7 +184,7 @@ bool TuiGridTableController::FocusSpecialRowDown() {
             return DataController().NewItemRowFocused();
         }
         ApplyFilterRowEntry();
-        return FocusRowAt(TopRecordRowInSight());
+        return DataController().GetRowCount() > 0 && FocusRowAt(TopRecordRowInSight());
     }
     if (DataController().NewItemRowFocused()) {
         DataController().SetNewItemRowFocused(false);
@@ -334,11 +334,11 @@ void TuiGridTableController::ApplyFilterRowValue(const std::function<void()>& ap
     apply();
 }
 
-void TuiGridTableController::FocusedRecordChanged() {
-    if (FApplyingFilterRowValue && IsFilterRowFocused()) {
+void TuiGridTableController::FocusedRecordChanged(bool moveAsked) {
+    if (IsFilterRowFocused() && (FApplyingFilterRowValue || !moveAsked)) {
         return;
     }
-    TuiCustomGridTableController::FocusedRecordChanged();
+    TuiCustomGridTableController::FocusedRecordChanged(moveAsked);
     if (IsFilterRowFocused()) {
         ShownFilterRow(GridTableView())->SetSelected(false);
     }
@@ -366,7 +366,7 @@ void TuiGridTableController::PrepareFilterRowSelection(bool selecting) {
 }
 
 void TuiGridTableController::ReannounceFocusedRecord() {
-    TuiCustomGridTableController::FocusedRecordChanged();
+    TuiCustomGridTableController::FocusedRecordChanged(false);
     GridTableView().RefreshNavigators();
 }
 
@@ -640,16 +640,89 @@ bool TuiGridTableController::CanPullFocus(vcl::TMouseButton button, vcl::TShiftS
 // none (the filter took its row away, a sizing edge) gives the site the focus afterwards, whose taking it from the
 // editor takes the entry into the filter, as any other press does at once.
 bool TuiGridTableController::KeepsFocusForPressAt(vcl::TPoint point) {
-    return IsFilterRowFocused() && HasEditingController() && EditingController().IsEditing() && IsPressOnRecords(point);
+    return HoldsFilterRowEntry() && IsPressOnRecords(point);
 }
 
 void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     const TuiGridListenerLink link(&GridView());
-    const bool focusKept = KeepsFocusForPressAt(vcl::Point(x, y));
-    Press(button, shift, x, y);
-    if (focusKept && link.GridView() != nullptr && IsFilterRowFocused() && EditingController().IsEditing()) {
+    const std::optional<vcl::TPoint> point = PressPoint(shift, vcl::Point(x, y));
+    if (!point) {
+        return;
+    }
+    const bool focusKept = KeepsFocusForPressAt(*point);
+    const std::optional<int32_t> height = focusKept ? HeightWithinRowAt(*point) : std::nullopt;
+    Press(button, shift, point->X, point->Y);
+    if (link.GridView() == nullptr) {
+        return;
+    }
+    if (height && button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
+        FPressThroughFilterRowEntry = TPressThroughFilterRowEntry{*height, !IsFilterRowFocused()};
+    }
+    if (focusKept && HoldsFilterRowEntry()) {
         GridView().Site().SetFocus();
     }
+}
+
+// The second press of a double click whose first went through an entry of the filter row is hit-tested where the row
+// of the first stands now; the first press left nothing to act on when the filter took its row away.
+std::optional<vcl::TPoint> TuiGridTableController::PressPoint(vcl::TShiftState shift, vcl::TPoint point) {
+    const std::optional<TPressThroughFilterRowEntry> first = std::exchange(FPressThroughFilterRowEntry, std::nullopt);
+    if (!shift.Contains(vcl::ssDouble) || !first) {
+        return point;
+    }
+    const TuiGridTableViewInfo* viewInfo = first->RowLeft ? LaidOutViewInfo() : nullptr;
+    const TuiCustomGridRowViewInfo* row =
+        viewInfo != nullptr ? viewInfo->RowOfRecord(DataController().GetFocusedRowIndex()) : nullptr;
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    return vcl::Point(point.X, row->Bounds().Top + first->Height);
+}
+
+std::optional<int32_t> TuiGridTableController::HeightWithinRowAt(vcl::TPoint point) {
+    const int32_t rowIndex = DataRowAt(point);
+    const TuiGridTableViewInfo* viewInfo = LaidOutViewInfo();
+    const TuiCustomGridRowViewInfo* row = viewInfo != nullptr ? viewInfo->RowOfRecord(rowIndex) : nullptr;
+    if (rowIndex < 0 || row == nullptr) {
+        return std::nullopt;
+    }
+    return point.Y - row->Bounds().Top;
+}
+
+bool TuiGridTableController::HoldsFilterRowEntry() {
+    return IsFilterRowFocused() && HasEditingController() && EditingController().IsEditing();
+}
+
+TuiGridTableController* TuiGridTableController::MasterHoldingFilterRowEntry() const {
+    for (TuiCustomGridView* master = GridView().MasterGridView(); master != nullptr;
+         master = master->MasterGridView()) {
+        auto* controller = dynamic_cast<TuiGridTableController*>(&master->Controller());
+        if (controller != nullptr && controller->HoldsFilterRowEntry()) {
+            return controller;
+        }
+    }
+    return nullptr;
+}
+
+bool TuiGridTableController::PrepareForPress() {
+    TuiGridTableController* master = MasterHoldingFilterRowEntry();
+    if (master == nullptr) {
+        return true;
+    }
+    const TuiGridListenerLink link(&GridView());
+    master->ApplyFilterRowEntry();
+    return link.GridView() != nullptr && IsShownUnder(master->GridView());
+}
+
+bool TuiGridTableController::IsShownUnder(const TuiCustomGridView& master) const {
+    for (const TuiCustomGridView* view = &GridView(); view != &master; view = view->MasterGridView()) {
+        const TuiCustomGridView* above = view->MasterGridView();
+        if (above == nullptr ||
+            above->DataController().GetRowIndexByRecordIndex(view->MasterRecordIndex(), false) < 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TuiGridTableController::Press(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
