@@ -100,11 +100,16 @@ TStartSeen WaitForStart(const TauStartSignal& signal, HANDLE process, const TauT
 
 } // namespace
 
-void* StartProgram(const std::wstring& path, const std::wstring& parameters) {
+std::wstring ProgramCommandLine(const std::wstring& path, const std::wstring& parameters) {
     std::wstring line = L"\"" + path + L"\"";
     if (!parameters.empty()) {
         line += L" " + parameters;
     }
+    return line;
+}
+
+void* StartProgram(const std::wstring& path, const std::wstring& parameters) {
+    std::wstring line = ProgramCommandLine(path, parameters);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

@@ -33,6 +33,8 @@ struct TauTrialLimits {
     uint32_t WindowDelayMs = 1500;
 };
 
+// The command line that starts the program at path with parameters.
+std::wstring ProgramCommandLine(const std::wstring& path, const std::wstring& parameters);
 // Starts the program at path with parameters; the process's handle, nullptr when it could not be started.
 void* StartProgram(const std::wstring& path, const std::wstring& parameters);
 // Starts the upgraded program at path with its restart parameters and waits for the end of its trial, which is the

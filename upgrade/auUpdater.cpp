@@ -13,6 +13,7 @@
 #include "rtl/time/DateTime.h"
 #include "upgrade/auExecutableCheck.h"
 #include "upgrade/auHelperInstall.h"
+#include "upgrade/auHelperTrial.h"
 #include "upgrade/auUpdaterMessageForm.h"
 #include "upgrade/auUpdaterPasswordForm.h"
 #include "upgrade/auUpdaterWizard.h"
@@ -88,7 +89,8 @@ TauUpdaterWizard::~TauUpdaterWizard() = default;
 TauUpdater::TauUpdater(rtl::TComponent* owner)
     : TauCustomHTTP(owner), VersionDate(FormatVersionDate(rtl::Date())), ProgramPath(ExecutablePath()),
       FirstParameter(FirstCommandLineParameter()), HelperModule(GetModuleHandleW(nullptr)),
-      HelperPath(GetTempFolder() + UpgradeHelperFileName), StartHelper(&StartProgram) {
+      HelperPath(GetTempFolder() + UpgradeHelperFileName),
+      StartHelper([](const UnicodeString& commandLine) { return StartProgram(commandLine); }) {
     HideTargetFile = true;
     // The checks are the program's own business: a server's cookie is neither kept in the user's profile nor sent.
     UseCookies = false;
@@ -702,12 +704,15 @@ UnicodeString TauUpdater::HandOverFailure(const UnicodeString& parameter) {
 
 // The program started again after the upgrade compares its version with this: a program that replaces itself
 // cannot tell otherwise whether the version it was upgraded to is the one that runs. Written only when the upgrade
-// replaces the program and announced its version.
+// replaces the program, announced its version, and the program started again knows its restart: the helper takes a
+// program of the announced version that ends without saying that it started for one that did not start, and one that
+// does not know its restart says nothing.
 bool TauUpdater::WriteAnnouncedVersion() const {
     const bool replacesProgram = std::any_of(FDownloaded.begin(), FDownloaded.end(), [this](const UnicodeString& file) {
         return IsProgram(InstalledPath(file));
     });
-    if (!replacesProgram || VersionControl != TauUpdaterVersionControl::byNumber || FAnnouncedVersion.empty()) {
+    if (!replacesProgram || VersionControl != TauUpdaterVersionControl::byNumber || FAnnouncedVersion.empty() ||
+        !RestartIsKnown()) {
         return true;
     }
     try {
@@ -718,6 +723,13 @@ bool TauUpdater::WriteAnnouncedVersion() const {
     } catch (const rtl::Exception&) {
         return false;
     }
+}
+
+// The helper starts the program with the restart parameters after its path; the program knows its restart when its
+// first parameter is those parameters, which a blank, or parameters of several words or in quotes, never are.
+bool TauUpdater::RestartIsKnown() const {
+    const std::wstring line = ProgramCommandLine(WideText(ProgramPath), WideText(FRestartParams));
+    return FirstParameterOf(line.c_str()) == FRestartParams;
 }
 
 UnicodeString TauUpdater::AnnouncedVersionPath() const {

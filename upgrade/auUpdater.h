@@ -252,6 +252,7 @@ private:
     UnicodeString WriteFailure() const;
     UnicodeString DownloadTarget(const UnicodeString& url) const;
     bool WriteAnnouncedVersion() const;
+    bool RestartIsKnown() const;
     UnicodeString AnnouncedVersionPath() const;
     UnicodeString ReplaceFailure() const;
     UnicodeString ProgramFolder() const;

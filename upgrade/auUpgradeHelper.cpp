@@ -75,15 +75,19 @@ UnicodeString ExecutablePath() {
     return UnicodeString(reinterpret_cast<const char16_t*>(buffer.data()), length);
 }
 
-UnicodeString FirstCommandLineParameter() {
+UnicodeString FirstParameterOf(const wchar_t* commandLine) {
     int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t** arguments = CommandLineToArgvW(commandLine, &count);
     if (arguments == nullptr) {
         return {};
     }
     UnicodeString first = count > 1 ? UnicodeString(reinterpret_cast<const char16_t*>(arguments[1])) : u"";
     LocalFree(arguments);
     return first;
+}
+
+UnicodeString FirstCommandLineParameter() {
+    return FirstParameterOf(GetCommandLineW());
 }
 
 } // namespace au

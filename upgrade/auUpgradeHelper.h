@@ -23,6 +23,8 @@ bool StartProgram(const UnicodeString& commandLine);
 
 // The full path of the running program.
 UnicodeString ExecutablePath();
+// The first parameter of commandLine, as the program it starts takes it; empty when it has none.
+UnicodeString FirstParameterOf(const wchar_t* commandLine);
 // The running program's first command-line parameter; empty when it has none.
 UnicodeString FirstCommandLineParameter();
 

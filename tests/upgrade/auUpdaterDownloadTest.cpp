@@ -13,8 +13,10 @@
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/support/ui/TestForms.h"
 #include "upgrade/auHelperInstall.h"
+#include "upgrade/auHelperTrial.h"
 #include "upgrade/auUpdater.h"
 #include "upgrade/auUpdaterWizard.h"
+#include "upgrade/auUpgradeHelper.h"
 #include "upgrade/auUtils.h"
 #include "vcl/extctrls/Image.h"
 #include "vcl/extctrls/ProgressBar.h"
@@ -34,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <shellapi.h>
 #include <wininet.h>
 
 namespace {
@@ -857,6 +860,56 @@ TEST_F(UpdaterDownloadFixture, TheProgramStartedAgainTellsTheHelperAndSaysWhenIt
         EXPECT_EQ(signal.WaitForStart(GetCurrentProcess(), 0),
                   *c.parameter != 0 ? au::TauProgramStart::psStarted : au::TauProgramStart::psSilent);
         EXPECT_FALSE(fs::exists(Folder / "Tallyvane.exe.uVER"));
+    }
+}
+
+// The hand-over leaves the announced version beside the program only when the program the helper starts again finds
+// its restart parameters as its first parameter, reads the record and says that it started: the helper takes a
+// program of that version that ends without a word for one that did not start. A blank (what an empty text becomes),
+// parameters of several words or in quotes never come back as the first parameter, and a new version that worked
+// was undone once the user closed it.
+TEST_F(UpdaterDownloadFixture, TheAnnouncedVersionIsLeftOnlyForAProgramThatKnowsItsRestart) {
+    const struct {
+        const char16_t* restartParams;
+        bool known;
+    } cases[] = {{u"/afterupgrade", true},
+                 {u"-u", true},
+                 {u"", false},
+                 {u"/after upgrade", false},
+                 {u"\"/afterupgrade\"", false}};
+    Serve("/v2/Tallyvane.exe", NewProgram);
+    const std::wstring program = (Folder / "Tallyvane.exe").wstring();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rtl::UnicodeToUtf8(c.restartParams));
+        Events.clear();
+        Updater->SetRestartParams(c.restartParams);
+        Upgrade({"/v2/Tallyvane.exe"});
+        ASSERT_EQ(Events.back(), "close");
+        const bool recordLeft = fs::exists(Folder / "Tallyvane.exe.uVER");
+        EXPECT_EQ(recordLeft, c.known);
+        // The helper puts the new program in place and starts it with what follows "+" on its command line.
+        int count = 0;
+        wchar_t** arguments = CommandLineToArgvW(reinterpret_cast<const wchar_t*>(CommandLine.c_str()), &count);
+        au::TauHelperParameter parameter;
+        ASSERT_TRUE(count == 3 && au::ParseHelperParameter(arguments[2], parameter));
+        LocalFree(arguments);
+        fs::rename(Folder / "Tallyvane.exe.uTMP", Folder / "Tallyvane.exe");
+        const au::TauStartSignal signal(program);
+        std::unique_ptr<TauUpdater, rtl::TComponentDeleter> restarted{new TauUpdater(nullptr)};
+        restarted->ProgramPath = Path("Tallyvane.exe");
+        restarted->SetRestartParams(c.restartParams);
+        restarted->FirstParameter =
+            au::FirstParameterOf(au::ProgramCommandLine(program, parameter.RestartParams).c_str());
+        restarted->Loaded();
+        restarted->ProgramStarted();
+        EXPECT_EQ(signal.WaitForStart(GetCurrentProcess(), 0) == au::TauProgramStart::psStarted, recordLeft)
+            << "a record is left for a program that says it started, and only for one";
+        restarted.reset();
+        std::error_code ignored;
+        for (const char* left : {"Tallyvane.exe.uVER", "UpdateHelper.exe"}) {
+            fs::remove(Folder / left, ignored);
+        }
+        std::ofstream(Folder / "Tallyvane.exe", std::ios::binary) << OldProgram;
     }
 }
 
